@@ -1,0 +1,30 @@
+#include "common/Context.h"
+
+#include <QCoreApplication>
+
+namespace doza {
+
+namespace {
+FolderContext g_folders;
+WorkFileContext g_work;
+} // namespace
+
+FolderContext &folders() { return g_folders; }
+WorkFileContext &workFile() { return g_work; }
+
+QString AppPath()
+{
+    if (g_folders.programFolder.isEmpty() && QCoreApplication::instance())
+        g_folders.programFolder = QCoreApplication::applicationDirPath();
+    return g_folders.programFolder;
+}
+
+void SetAppPath(const QString &folder) { g_folders.programFolder = folder; }
+
+void ResetContexts()
+{
+    g_folders = FolderContext{};
+    g_work = WorkFileContext{};
+}
+
+} // namespace doza

@@ -1,0 +1,18 @@
+#include "controls/MainWindow.h"
+
+#include <QMdiArea>
+
+#include "common/Context.h"
+
+namespace doza {
+
+void InstallWidgetServices() {}
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
+{
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setCentralWidget(m_mdi);
+    resize(1024, 768);
+}
+
+} // namespace doza

@@ -1,0 +1,23 @@
+#pragma once
+#include <QMainWindow>
+
+class QMdiArea;
+
+namespace doza {
+
+// Installs the widget implementations of the services that logic code reaches through hooks
+// (message boxes, hourglass cursor).
+void InstallWidgetServices();
+
+// The MDI main window titled "Doza2027"; start-up proper fills it with the work-file list.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    QMdiArea *mdiArea() const { return m_mdi; }
+
+private:
+    QMdiArea *m_mdi;
+};
+
+} // namespace doza

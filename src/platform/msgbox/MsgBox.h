@@ -1,0 +1,75 @@
+#pragma once
+// The VB message box, reachable from logic code that has no widgets. The user interface installs the
+// real box at start-up; tests install a MsgBoxResponder that answers boxes in order.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace doza {
+
+enum VbMsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+enum VbMsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+inline int MsgBoxButtons(int style) { return style & 0x0F; }
+inline int MsgBoxIcon(int style) { return style & 0xF0; }
+inline int MsgBoxDefaultButton(int style) { return (style & 0xF00) / 256; } // 0-based
+
+struct MsgBoxCall {
+    QString prompt;
+    int buttons = vbOKOnly;
+    QString title; // already defaulted to the program title
+};
+
+using MsgBoxHandler = std::function<int(const MsgBoxCall &)>;
+
+// Shows a box and returns the VB result. The empty title means the program title.
+int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = QString());
+
+// Installs the handler that shows boxes; returns the previous one. An empty handler answers every box
+// with its default button without showing anything.
+MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler);
+
+// Test helper: answers the boxes in the order queued; an unexpected box fails the test through the
+// failure callback (set by the test framework glue) and is answered with its default button.
+class MsgBoxResponder {
+public:
+    MsgBoxResponder();
+    ~MsgBoxResponder();
+    MsgBoxResponder(const MsgBoxResponder &) = delete;
+    MsgBoxResponder &operator=(const MsgBoxResponder &) = delete;
+
+    // Queues an answer; the optional text must be contained in the box's prompt.
+    MsgBoxResponder &answer(int result, const QString &expectContains = QString());
+    const std::vector<MsgBoxCall> &calls() const { return m_calls; }
+    bool allAnswered() const { return m_queue.empty(); }
+
+    static void setFailureReporter(std::function<void(const QString &)> report);
+
+private:
+    struct Expected {
+        int result;
+        QString contains;
+    };
+    std::deque<Expected> m_queue;
+    std::vector<MsgBoxCall> m_calls;
+    MsgBoxHandler m_previous;
+};
+
+} // namespace doza

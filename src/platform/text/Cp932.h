@@ -1,0 +1,17 @@
+#pragma once
+// Windows code page 932 (Shift-JIS with the NEC/IBM extensions): the encoding of every INI, text and
+// exchange file and the unit of every byte limit. Convert only at those boundaries; keep QString inside.
+#include <QByteArray>
+#include <QString>
+
+namespace doza {
+
+// Unmappable characters become "?" as the Windows converter does.
+QByteArray ToCp932(const QString &text);
+// Invalid or truncated byte sequences become U+FFFD; never fails.
+QString FromCp932(const QByteArray &bytes);
+QString FromCp932(const char *data, qsizetype size);
+// Length in CP932 bytes: ASCII and half-width katakana count 1, other characters 2.
+qsizetype Cp932ByteLength(const QString &text);
+
+} // namespace doza

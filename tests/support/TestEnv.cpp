@@ -1,0 +1,48 @@
+#include "support/TestEnv.h"
+
+#include <QFile>
+
+namespace doza::test {
+
+namespace {
+void copyTree(const QString &from, const QString &to)
+{
+    QDir src(from);
+    QDir().mkpath(to);
+    for (const QFileInfo &fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (fi.isDir())
+            copyTree(fi.filePath(), to + "/" + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), to + "/" + fi.fileName());
+    }
+}
+} // namespace
+
+void TestEnv::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ResetContexts();
+    copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
+    SetAppPath(m_dir.path());
+}
+
+void TestEnv::TearDown() { ResetContexts(); }
+
+void TestEnv::writeFile(const QString &relative, const QByteArray &bytes) const
+{
+    const QString p = path(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray TestEnv::readFile(const QString &relative) const
+{
+    QFile f(path(relative));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace doza::test
