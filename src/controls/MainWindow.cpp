@@ -3,13 +3,16 @@
 #include <QMdiArea>
 
 #include "common/Context.h"
+#include "controls/WidgetMsgBox.h"
+#include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
-void InstallWidgetServices() {}
+void InstallWidgetServices() {
+    SetMsgBoxHandler(&ShowWidgetMsgBox);
+}
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this))
-{
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this)) {
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setCentralWidget(m_mdi);
     resize(1024, 768);

@@ -1,0 +1,97 @@
+#include "controls/WidgetMsgBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+#include <vector>
+
+namespace doza {
+
+namespace {
+
+struct ButtonSpec {
+    int result;
+    const char *caption;
+};
+
+std::vector<ButtonSpec> buttonsFor(int style) {
+    switch (MsgBoxButtons(style)) {
+    case vbOKCancel:
+        return {{vbOK, "OK"}, {vbCancel, "キャンセル"}};
+    case vbAbortRetryIgnore:
+        return {{vbAbort, "中止"}, {vbRetry, "再試行"}, {vbIgnore, "無視"}};
+    case vbYesNoCancel:
+        return {{vbYes, "はい"}, {vbNo, "いいえ"}, {vbCancel, "キャンセル"}};
+    case vbYesNo:
+        return {{vbYes, "はい"}, {vbNo, "いいえ"}};
+    case vbRetryCancel:
+        return {{vbRetry, "再試行"}, {vbCancel, "キャンセル"}};
+    default:
+        return {{vbOK, "OK"}};
+    }
+}
+
+QMessageBox::Icon iconFor(int style) {
+    switch (MsgBoxIcon(style)) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int ShowWidgetMsgBox(const MsgBoxCall &call) {
+    const std::vector<ButtonSpec> specs = buttonsFor(call.buttons);
+    int defaultIndex = MsgBoxDefaultButton(call.buttons);
+    if (defaultIndex < 0 || defaultIndex >= static_cast<int>(specs.size()))
+        defaultIndex = 0;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return specs[defaultIndex].result;
+
+    QWidget *parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(parent);
+    box.setWindowTitle(call.title);
+    box.setIcon(iconFor(call.buttons));
+    // Prompts are plain text: "<" in data must not switch to rich text.
+    box.setTextFormat(Qt::PlainText);
+    QString prompt = call.prompt;
+    prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(prompt);
+
+    // One role for all buttons keeps them in the VB order on every platform layout.
+    std::vector<std::pair<QPushButton *, int>> buttons;
+    QPushButton *cancel = nullptr;
+    for (const ButtonSpec &s : specs) {
+        QPushButton *b = box.addButton(QString::fromUtf8(s.caption), QMessageBox::ActionRole);
+        buttons.emplace_back(b, s.result);
+        if (s.result == vbCancel)
+            cancel = b;
+    }
+    box.setDefaultButton(buttons[defaultIndex].first);
+    // Escape (and the close box) answer Cancel; a lone OK button is answered by Escape as well.
+    if (cancel)
+        box.setEscapeButton(cancel);
+    else if (buttons.size() == 1)
+        box.setEscapeButton(buttons.front().first);
+
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    for (const auto &[button, result] : buttons) {
+        if (button == clicked)
+            return result;
+    }
+    return cancel ? vbCancel : specs[defaultIndex].result;
+}
+
+} // namespace doza

@@ -1,0 +1,180 @@
+#include "controls/WidgetMsgBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "controls/MainWindow.h"
+
+namespace doza {
+namespace {
+
+struct Seen {
+    QStringList captions; // left to right
+    QString defaultCaption;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Waits for the box to appear, records it, then acts on it.
+void actOnBox(Seen &seen, std::function<void(QMessageBox *)> act) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, &seen, act] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+        std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
+        for (QPushButton *b : buttons) {
+            if (b->isVisible())
+                seen.captions << b->text();
+        }
+        if (box->defaultButton())
+            seen.defaultCaption = box->defaultButton()->text();
+        seen.text = box->text();
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        act(box);
+    });
+    timer->start();
+}
+
+std::function<void(QMessageBox *)> click(const QString &caption) {
+    return [caption](QMessageBox *box) {
+        for (QPushButton *b : box->findChildren<QPushButton *>()) {
+            if (b->text() == caption) {
+                b->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        box->done(0);
+    };
+}
+
+void pressKey(QWidget *w, Qt::Key k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+std::function<void(QMessageBox *)> key(Qt::Key k) {
+    return [k](QMessageBox *box) { pressKey(box, k); };
+}
+
+const QString kOk = QStringLiteral("OK");
+const QString kCancel = QStringLiteral("キャンセル");
+const QString kAbort = QStringLiteral("中止");
+const QString kRetry = QStringLiteral("再試行");
+const QString kIgnore = QStringLiteral("無視");
+const QString kYes = QStringLiteral("はい");
+const QString kNo = QStringLiteral("いいえ");
+
+TEST(WidgetMsgBoxTest, ButtonSetsCaptionsOrderDefaultsAndResults) {
+    struct Case {
+        int style;
+        QStringList captions;
+        QString defaultCaption;
+        QString press;
+        int result;
+    };
+    const Case cases[] = {
+        {vbOKOnly, {kOk}, kOk, kOk, vbOK},
+        {vbOKCancel | vbDefaultButton2, {kOk, kCancel}, kCancel, kOk, vbOK},
+        {vbAbortRetryIgnore, {kAbort, kRetry, kIgnore}, kAbort, kIgnore, vbIgnore},
+        {vbAbortRetryIgnore | vbDefaultButton2, {kAbort, kRetry, kIgnore}, kRetry, kRetry, vbRetry},
+        {vbYesNoCancel | vbDefaultButton3, {kYes, kNo, kCancel}, kCancel, kNo, vbNo},
+        {vbYesNo, {kYes, kNo}, kYes, kYes, vbYes},
+        {vbYesNo | vbDefaultButton3, {kYes, kNo}, kYes, kNo, vbNo}, // out of range: the first
+        {vbRetryCancel, {kRetry, kCancel}, kRetry, kCancel, vbCancel},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        Seen seen;
+        actOnBox(seen, click(c.press));
+        EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("prompt"), c.style, QStringLiteral("t")}), c.result);
+        EXPECT_EQ(seen.captions, c.captions);
+        EXPECT_EQ(seen.defaultCaption, c.defaultCaption);
+    }
+}
+
+TEST(WidgetMsgBoxTest, EnterPressesTheDefaultAndEscapeCancels) {
+    struct Case {
+        int style;
+        Qt::Key key;
+        int result;
+    };
+    const Case cases[] = {
+        {vbYesNoCancel | vbDefaultButton2, Qt::Key_Return, vbNo},
+        {vbYesNoCancel, Qt::Key_Escape, vbCancel},
+        {vbOKCancel, Qt::Key_Escape, vbCancel},
+        {vbRetryCancel, Qt::Key_Escape, vbCancel},
+        {vbOKOnly, Qt::Key_Escape, vbOK},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        Seen seen;
+        actOnBox(seen, key(c.key));
+        EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), c.style, QStringLiteral("t")}), c.result);
+    }
+}
+
+TEST(WidgetMsgBoxTest, EscapeDoesNothingWithoutCancel) {
+    Seen seen;
+    actOnBox(seen, [](QMessageBox *box) {
+        pressKey(box, Qt::Key_Escape);
+        // Still open: answer it.
+        EXPECT_TRUE(box->isVisible());
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("いいえ"))
+                b->click();
+    });
+    EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion, QStringLiteral("t")}), vbNo);
+}
+
+TEST(WidgetMsgBoxTest, PromptTitleAndIcon) {
+    struct Case {
+        int icon;
+        QMessageBox::Icon shown;
+    };
+    const Case cases[] = {{vbCritical, QMessageBox::Critical},
+                          {vbQuestion, QMessageBox::Question},
+                          {vbExclamation, QMessageBox::Warning},
+                          {vbInformation, QMessageBox::Information},
+                          {0, QMessageBox::NoIcon}};
+    for (const Case &c : cases) {
+        Seen seen;
+        actOnBox(seen, click(kOk));
+        ShowWidgetMsgBox({QStringLiteral("一行目\r\n<二行目>\r\n"), vbOKOnly | c.icon, QStringLiteral("確認")});
+        EXPECT_EQ(seen.icon, c.shown);
+        EXPECT_EQ(seen.title, QStringLiteral("確認"));
+        EXPECT_EQ(seen.text, QStringLiteral("一行目\n<二行目>\n"));
+    }
+}
+
+TEST(WidgetMsgBoxTest, InstalledServicesAnswerMsgBox) {
+    MsgBoxHandler previous = SetMsgBoxHandler(nullptr);
+    InstallWidgetServices();
+    Seen seen;
+    actOnBox(seen, click(kYes));
+    const int result = MsgBox(QStringLiteral("保存しますか？"), vbYesNo | vbQuestion);
+    SetMsgBoxHandler(std::move(previous));
+    EXPECT_EQ(result, vbYes);
+    EXPECT_EQ(seen.title, QStringLiteral("Doza2027"));
+}
+
+} // namespace
+} // namespace doza
