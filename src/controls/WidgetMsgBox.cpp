@@ -1,6 +1,7 @@
 #include "controls/WidgetMsgBox.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -85,7 +86,13 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     else if (buttons.size() == 1)
         box.setEscapeButton(buttons.front().first);
 
+    // The hourglass of a long job must not hide the pointer over the question.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     box.exec();
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
     QAbstractButton *clicked = box.clickedButton();
     for (const auto &[button, result] : buttons) {
         if (button == clicked)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/MainWindow.h"
+#include "platform/cursor/Hourglass.h"
 
 namespace doza {
 namespace {
@@ -174,6 +175,20 @@ TEST(WidgetMsgBoxTest, InstalledServicesAnswerMsgBox) {
     SetMsgBoxHandler(std::move(previous));
     EXPECT_EQ(result, vbYes);
     EXPECT_EQ(seen.title, QStringLiteral("Doza2027"));
+}
+
+TEST(WidgetMsgBoxTest, ArrowPointerOverTheBoxDuringHourglass) {
+    HourglassCursor busy;
+    Seen seen;
+    Qt::CursorShape during = Qt::WaitCursor;
+    actOnBox(seen, [&during](QMessageBox *box) {
+        during = QGuiApplication::overrideCursor()->shape();
+        box->defaultButton()->click();
+    });
+    ShowWidgetMsgBox({QStringLiteral("p"), vbOKOnly, QStringLiteral("t")});
+    EXPECT_EQ(during, Qt::ArrowCursor);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 }
 
 } // namespace
