@@ -11,12 +11,12 @@ namespace doza {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonDef {
     int result;
     const char *caption;
 };
 
-std::vector<ButtonSpec> buttonsFor(int style) {
+std::vector<ButtonDef> buttonsFor(int style) {
     switch (MsgBoxButtons(style)) {
     case vbOKCancel:
         return {{vbOK, "OK"}, {vbCancel, "キャンセル"}};
@@ -51,12 +51,12 @@ QMessageBox::Icon iconFor(int style) {
 } // namespace
 
 int ShowWidgetMsgBox(const MsgBoxCall &call) {
-    const std::vector<ButtonSpec> specs = buttonsFor(call.buttons);
+    const std::vector<ButtonDef> defs = buttonsFor(call.buttons);
     int defaultIndex = MsgBoxDefaultButton(call.buttons);
-    if (defaultIndex < 0 || defaultIndex >= static_cast<int>(specs.size()))
+    if (defaultIndex < 0 || defaultIndex >= static_cast<int>(defs.size()))
         defaultIndex = 0;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return specs[defaultIndex].result;
+        return defs[defaultIndex].result;
 
     QWidget *parent = QApplication::activeModalWidget();
     if (!parent)
@@ -73,7 +73,7 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     // One role for all buttons keeps them in the VB order on every platform layout.
     std::vector<std::pair<QPushButton *, int>> buttons;
     QPushButton *cancel = nullptr;
-    for (const ButtonSpec &s : specs) {
+    for (const ButtonDef &s : defs) {
         QPushButton *b = box.addButton(QString::fromUtf8(s.caption), QMessageBox::ActionRole);
         buttons.emplace_back(b, s.result);
         if (s.result == vbCancel)
@@ -98,7 +98,7 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
         if (button == clicked)
             return result;
     }
-    return cancel ? vbCancel : specs[defaultIndex].result;
+    return cancel ? vbCancel : defs[defaultIndex].result;
 }
 
 } // namespace doza
