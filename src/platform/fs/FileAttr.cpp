@@ -35,11 +35,13 @@ bool SetAttr(const QString &path, int attributes) {
     if (GetAttr(path) < 0)
         return false;
     const QString resolved = ResolvePath(path);
-    QFile::Permissions perms = QFileInfo(resolved).permissions();
+    // Only the mode bits: the "user" flags reflect access checks, which the superuser always passes.
+    QFile::Permissions perms =
+        QFileInfo(resolved).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     if (attributes & vbReadOnly)
-        perms &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+        perms &= ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
     else
-        perms |= QFile::WriteOwner | QFile::WriteUser;
+        perms |= QFile::WriteOwner;
     return QFile::setPermissions(resolved, perms);
 }
 
