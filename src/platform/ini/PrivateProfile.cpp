@@ -15,22 +15,26 @@ namespace {
 // The file is handled as CP932 bytes so that lines we do not touch (and bytes that do not decode) are
 // written back exactly as they were read.
 
-bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool isTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+bool isLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool isTrailByte(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
 
 // Length of the character starting at i: 2 for a complete double-byte character, else 1.
-qsizetype charLength(const QByteArray &s, qsizetype i)
-{
+qsizetype charLength(const QByteArray &s, qsizetype i) {
     if (isLeadByte(static_cast<unsigned char>(s.at(i))) && i + 1 < s.size() &&
         isTrailByte(static_cast<unsigned char>(s.at(i + 1))))
         return 2;
     return 1;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-QByteArray trimBlanks(const QByteArray &s)
-{
+QByteArray trimBlanks(const QByteArray &s) {
     // Blanks are never trail bytes, so trimming bytes cannot split a character.
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s.at(b)))
@@ -41,8 +45,7 @@ QByteArray trimBlanks(const QByteArray &s)
 }
 
 // ASCII letters folded to lower case; the bytes of double-byte characters are left alone.
-QByteArray foldName(const QByteArray &s)
-{
+QByteArray foldName(const QByteArray &s) {
     QByteArray out = s;
     for (qsizetype i = 0; i < out.size();) {
         const qsizetype n = charLength(out, i);
@@ -54,8 +57,7 @@ QByteArray foldName(const QByteArray &s)
 }
 
 // The longest prefix of at most maxBytes bytes that does not end inside a double-byte character.
-QByteArray cutBytes(const QByteArray &s, qsizetype maxBytes)
-{
+QByteArray cutBytes(const QByteArray &s, qsizetype maxBytes) {
     if (maxBytes <= 0)
         return {};
     if (s.size() <= maxBytes)
@@ -80,8 +82,7 @@ struct Line {
     bool hasValue = false;
 };
 
-Line parseLine(const QByteArray &raw)
-{
+Line parseLine(const QByteArray &raw) {
     Line line;
     line.raw = raw;
     const QByteArray t = trimBlanks(raw);
@@ -122,8 +123,7 @@ struct Document {
 };
 
 // False when an existing file cannot be read.
-bool load(const QString &file, Document &doc)
-{
+bool load(const QString &file, Document &doc) {
     doc.path = ResolvePath(file);
     doc.lines.clear();
     QFileInfo fi(doc.path);
@@ -152,8 +152,7 @@ bool load(const QString &file, Document &doc)
     return true;
 }
 
-bool save(const Document &doc)
-{
+bool save(const Document &doc) {
     if (doc.path.isEmpty())
         return false;
     QByteArray data;
@@ -172,8 +171,7 @@ bool save(const Document &doc)
 }
 
 // Index of the section's header line, or -1.
-qsizetype findSection(const Document &doc, const QByteArray &foldedName)
-{
+qsizetype findSection(const Document &doc, const QByteArray &foldedName) {
     for (size_t i = 0; i < doc.lines.size(); ++i)
         if (doc.lines[i].kind == Kind::Section && foldName(doc.lines[i].name) == foldedName)
             return static_cast<qsizetype>(i);
@@ -181,16 +179,14 @@ qsizetype findSection(const Document &doc, const QByteArray &foldedName)
 }
 
 // One past the last line of the section whose header is at index header.
-qsizetype sectionEnd(const Document &doc, qsizetype header)
-{
+qsizetype sectionEnd(const Document &doc, qsizetype header) {
     qsizetype i = header + 1;
     while (i < static_cast<qsizetype>(doc.lines.size()) && doc.lines[i].kind != Kind::Section)
         ++i;
     return i;
 }
 
-qsizetype findKey(const Document &doc, qsizetype header, const QByteArray &foldedKey)
-{
+qsizetype findKey(const Document &doc, qsizetype header, const QByteArray &foldedKey) {
     const qsizetype end = sectionEnd(doc, header);
     for (qsizetype i = header + 1; i < end; ++i)
         if (doc.lines[i].kind == Kind::Entry && foldName(doc.lines[i].name) == foldedKey)
@@ -199,8 +195,7 @@ qsizetype findKey(const Document &doc, qsizetype header, const QByteArray &folde
 }
 
 // Where a new entry of the section goes: after its last entry, or right after the header.
-qsizetype insertPosition(const Document &doc, qsizetype header)
-{
+qsizetype insertPosition(const Document &doc, qsizetype header) {
     const qsizetype end = sectionEnd(doc, header);
     qsizetype pos = header + 1;
     for (qsizetype i = header + 1; i < end; ++i)
@@ -209,8 +204,7 @@ qsizetype insertPosition(const Document &doc, qsizetype header)
     return pos;
 }
 
-QByteArray stripQuotes(const QByteArray &v)
-{
+QByteArray stripQuotes(const QByteArray &v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         return v.mid(1, v.size() - 2);
     return v;
@@ -219,8 +213,7 @@ QByteArray stripQuotes(const QByteArray &v)
 } // namespace
 
 QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
-                                qsizetype bufferBytes, const QString &file)
-{
+                                qsizetype bufferBytes, const QString &file) {
     if (bufferBytes <= 0)
         return {};
     QByteArray result;
@@ -245,8 +238,7 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
 }
 
 bool WritePrivateProfileString(const QString &section, const std::optional<QString> &key,
-                               const std::optional<QString> &value, const QString &file)
-{
+                               const std::optional<QString> &value, const QString &file) {
     if (file.isEmpty())
         return false;
     Document doc;
@@ -283,8 +275,7 @@ bool WritePrivateProfileString(const QString &section, const std::optional<QStri
     return save(doc);
 }
 
-QString GetPrivateProfileSection(const QString &section, qsizetype bufferBytes, const QString &file)
-{
+QString GetPrivateProfileSection(const QString &section, qsizetype bufferBytes, const QString &file) {
     if (file.isEmpty() || bufferBytes <= 2)
         return {};
     Document doc;
@@ -315,8 +306,7 @@ QString GetPrivateProfileSection(const QString &section, qsizetype bufferBytes, 
     return parts.join(QChar(0));
 }
 
-bool WritePrivateProfileSection(const QString &section, const QString &entries, const QString &file)
-{
+bool WritePrivateProfileSection(const QString &section, const QString &entries, const QString &file) {
     if (file.isEmpty())
         return false;
     Document doc;

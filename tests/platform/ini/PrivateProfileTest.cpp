@@ -13,31 +13,29 @@ namespace {
 class PrivateProfile : public ::testing::Test {
 protected:
     QString file(const QString &name = QStringLiteral("Test.ini")) const { return m_dir.filePath(name); }
-    void put(const QByteArray &bytes, const QString &name = QStringLiteral("Test.ini")) const
-    {
+    void put(const QByteArray &bytes, const QString &name = QStringLiteral("Test.ini")) const {
         QFile f(file(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }
-    QByteArray contents(const QString &name = QStringLiteral("Test.ini")) const
-    {
+    QByteArray contents(const QString &name = QStringLiteral("Test.ini")) const {
         QFile f(file(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QString get(const QString &section, const QString &key, qsizetype size = 1024) const
-    {
+    QString get(const QString &section, const QString &key, qsizetype size = 1024) const {
         return GetPrivateProfileString(section, key, QStringLiteral("<none>"), size, file());
     }
 
     QTemporaryDir m_dir;
 };
 
-QString sjis(const char *utf8) { return QString::fromUtf8(utf8); }
+QString sjis(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 } // namespace
 
-TEST_F(PrivateProfile, ReadsNamesWithoutRegardToAsciiCaseAndTrimsBlanks)
-{
+TEST_F(PrivateProfile, ReadsNamesWithoutRegardToAsciiCaseAndTrimsBlanks) {
     put(ToCp932(sjis("top=ignored\r\n"
                      "[Main]\r\n"
                      "  Path  =  C:\\Data  \r\n"
@@ -54,18 +52,11 @@ TEST_F(PrivateProfile, ReadsNamesWithoutRegardToAsciiCaseAndTrimsBlanks)
     struct Case {
         const char *section, *key, *expected;
     } cases[] = {
-        {"main", "PATH", "C:\\Data"},
-        {"MAIN", "dq", "  quoted  "},
-        {"Main", "Sq", "single"},
-        {"Main", "Mixed", "\"open'"},
-        {"Main", "Empty", ""},
-        {"Main", "ア", "katakana"},
+        {"main", "PATH", "C:\\Data"},   {"MAIN", "dq", "  quoted  "}, {"Main", "Sq", "single"},
+        {"Main", "Mixed", "\"open'"},   {"Main", "Empty", ""},        {"Main", "ア", "katakana"},
         {"Main", "ヂ", "<none>"}, // "ア" with its trail byte (A) lower-cased
-        {"Main", "; Hidden", "<none>"},
-        {"Main", "top", "<none>"},
-        {"スキャナ設定", "ピクセルタイプ", "3"},
-        {"ＡＢＣ", "k", "fullwidth"},
-        {"ａｂｃ", "k", "<none>"}, // full-width letters match exactly
+        {"Main", "; Hidden", "<none>"}, {"Main", "top", "<none>"},    {"スキャナ設定", "ピクセルタイプ", "3"},
+        {"ＡＢＣ", "k", "fullwidth"},   {"ａｂｃ", "k", "<none>"}, // full-width letters match exactly
         {"Missing", "k", "<none>"},
     };
     for (const Case &c : cases)
@@ -75,8 +66,7 @@ TEST_F(PrivateProfile, ReadsNamesWithoutRegardToAsciiCaseAndTrimsBlanks)
     EXPECT_EQ(GetPrivateProfileString("Main", "Path", "", 1024, file("absent.ini")), "");
 }
 
-TEST_F(PrivateProfile, ReadsAnyLineEndAndSurvivesBadBytesAndLongLines)
-{
+TEST_F(PrivateProfile, ReadsAnyLineEndAndSurvivesBadBytesAndLongLines) {
     const QByteArray longValue(100000, 'x');
     put("[A]\nlf=1\n[B]\rcr=2\r[C]\r\nbad=\x81\xff\x82\r\nlong=" + longValue + "\r\nafter=ok");
     EXPECT_EQ(get("a", "lf"), "1");
@@ -93,8 +83,7 @@ TEST_F(PrivateProfile, ReadsAnyLineEndAndSurvivesBadBytesAndLongLines)
     EXPECT_TRUE(now.endsWith("after=ok\r\n"));
 }
 
-TEST_F(PrivateProfile, BufferIsCountedInCp932BytesAndNeverSplitsACharacter)
-{
+TEST_F(PrivateProfile, BufferIsCountedInCp932BytesAndNeverSplitsACharacter) {
     // "ab" then three double-byte characters: 8 bytes.
     WritePrivateProfileString("S", QString("k"), sjis("abあいう"), file());
     struct Case {
@@ -108,8 +97,7 @@ TEST_F(PrivateProfile, BufferIsCountedInCp932BytesAndNeverSplitsACharacter)
     EXPECT_EQ(GetPrivateProfileString("S", "long", "", 1024, file()), QString(1023, 'v'));
 }
 
-TEST_F(PrivateProfile, WritesKeepCommentsOrderAndSpelling)
-{
+TEST_F(PrivateProfile, WritesKeepCommentsOrderAndSpelling) {
     put("; header comment\r\n[One]\r\nA=1\r\n; note\r\nB=2\r\n\r\n[Two]\r\nC=3\r\n");
     ASSERT_TRUE(WritePrivateProfileString("one", QString("b"), QString("20"), file()));
     ASSERT_TRUE(WritePrivateProfileString("ONE", QString("New"), QString("n"), file()));
@@ -123,8 +111,7 @@ TEST_F(PrivateProfile, WritesKeepCommentsOrderAndSpelling)
     EXPECT_EQ(contents(), "; header comment\r\n[One]\r\n; note\r\nB=20\r\nNew=n\r\n\r\n[Three]\r\nD=4\r\n");
 }
 
-TEST_F(PrivateProfile, CreatesFilesButNotFoldersAndFindsFilesWithoutRegardToCase)
-{
+TEST_F(PrivateProfile, CreatesFilesButNotFoldersAndFindsFilesWithoutRegardToCase) {
     EXPECT_FALSE(WritePrivateProfileString("S", QString("k"), QString("v"), m_dir.filePath("nofolder/x.ini")));
     EXPECT_FALSE(QDir(m_dir.filePath("nofolder")).exists());
 
@@ -140,8 +127,7 @@ TEST_F(PrivateProfile, CreatesFilesButNotFoldersAndFindsFilesWithoutRegardToCase
     EXPECT_FALSE(QFile::exists(file("none.ini")));
 }
 
-TEST_F(PrivateProfile, SectionsReadAndReplaceAsNulSeparatedLists)
-{
+TEST_F(PrivateProfile, SectionsReadAndReplaceAsNulSeparatedLists) {
     put("[T]\r\n a = 1 \r\n;c\r\nflag\r\nq=\"x\"\r\n\r\n[U]\r\nz=9\r\n");
     const QChar nul(0);
     EXPECT_EQ(GetPrivateProfileSection("t", 32765, file()), QString("a=1%1flag%1q=\"x\"").arg(nul));
