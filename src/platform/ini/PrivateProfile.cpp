@@ -2,7 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/fs/FsPath.h"
@@ -77,8 +83,9 @@ enum class Kind { Blank, Comment, Section, Entry };
 struct Line {
     QByteArray raw;
     Kind kind = Kind::Blank;
-    QByteArray name;  // section name or key, blanks trimmed, original spelling
-    QByteArray value; // entry value, blanks trimmed
+    QByteArray name;   // section name or key, blanks trimmed, original spelling
+    QByteArray folded; // name as compared
+    QByteArray value;  // entry value, blanks trimmed
     bool hasValue = false;
 };
 
@@ -100,6 +107,7 @@ Line parseLine(const QByteArray &raw) {
         if (close > 0) {
             line.kind = Kind::Section;
             line.name = trimBlanks(t.mid(1, close - 1));
+            line.folded = foldName(line.name);
             return line;
         }
     }
@@ -113,42 +121,116 @@ Line parseLine(const QByteArray &raw) {
         line.value = trimBlanks(t.mid(eq + 1));
         line.hasValue = true;
     }
+    line.folded = foldName(line.name);
     return line;
 }
 
+using Lines = std::vector<Line>;
+
+// The lines of a file, shared with the cache until a writer asks to change them.
 struct Document {
     QString path; // resolved path on disk (or the path the file gets)
     bool exists = false;
-    std::vector<Line> lines;
+    std::shared_ptr<const Lines> shared = std::make_shared<const Lines>();
+    std::optional<Lines> own;
+
+    const Lines &lines() const { return own ? *own : *shared; }
+    Lines &edit() {
+        if (!own)
+            own = *shared;
+        return *own;
+    }
 };
+
+// Parsed files, reused while the file's size, times and inode are unchanged. A file changed within a
+// couple of seconds of its stamp is not kept: a second change in the same clock tick could leave the stamp
+// as it was.
+struct FileStamp {
+    qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
+    quint64 inode = 0, device = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+struct CacheEntry {
+    FileStamp stamp;
+    std::shared_ptr<const Lines> lines;
+};
+
+constexpr size_t kMaxCachedFiles = 32;
+constexpr qint64 kRacyNs = 2'000'000'000;
+
+QMutex g_cacheMutex;
+std::map<QString, CacheEntry> g_cache;
+
+bool statFile(const QString &path, FileStamp &stamp) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    stamp.size = st.st_size;
+    stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    stamp.ctimeNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    stamp.inode = st.st_ino;
+    stamp.device = st.st_dev;
+    return true;
+}
+
+qint64 nowNs() {
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
+
+void forget(const QString &path) {
+    QMutexLocker lock(&g_cacheMutex);
+    g_cache.erase(path);
+}
 
 // False when an existing file cannot be read.
 bool load(const QString &file, Document &doc) {
     doc.path = ResolvePath(file);
-    doc.lines.clear();
     QFileInfo fi(doc.path);
     doc.exists = fi.exists();
     if (!doc.exists)
         return true;
-    if (!fi.isFile())
+    FileStamp stamp;
+    if (!statFile(doc.path, stamp))
         return false;
+    {
+        QMutexLocker lock(&g_cacheMutex);
+        const auto it = g_cache.find(doc.path);
+        if (it != g_cache.end() && it->second.stamp == stamp) {
+            doc.shared = it->second.lines;
+            return true;
+        }
+    }
+    // Read after taking the stamp: a change in between gives a new stamp next time, never stale lines.
     QFile f(doc.path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = f.readAll();
+    auto lines = std::make_shared<Lines>();
     qsizetype start = 0;
     const qsizetype n = data.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = data.at(i);
         if (c != '\r' && c != '\n')
             continue;
-        doc.lines.push_back(parseLine(data.mid(start, i - start)));
+        lines->push_back(parseLine(data.mid(start, i - start)));
         if (c == '\r' && i + 1 < n && data.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        doc.lines.push_back(parseLine(data.mid(start)));
+        lines->push_back(parseLine(data.mid(start)));
+    doc.shared = lines;
+
+    const qint64 newest = std::max(stamp.mtimeNs, stamp.ctimeNs);
+    if (nowNs() - newest > kRacyNs) {
+        QMutexLocker lock(&g_cacheMutex);
+        if (g_cache.size() >= kMaxCachedFiles)
+            g_cache.clear();
+        g_cache[doc.path] = CacheEntry{stamp, doc.shared};
+    }
     return true;
 }
 
@@ -156,7 +238,7 @@ bool save(const Document &doc) {
     if (doc.path.isEmpty())
         return false;
     QByteArray data;
-    for (const Line &l : doc.lines) {
+    for (const Line &l : doc.lines()) {
         data += l.raw;
         data += "\r\n";
     }
@@ -167,13 +249,15 @@ bool save(const Document &doc) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    const bool ok = f.commit();
+    forget(doc.path);
+    return ok;
 }
 
 // Index of the section's header line, or -1.
 qsizetype findSection(const Document &doc, const QByteArray &foldedName) {
-    for (size_t i = 0; i < doc.lines.size(); ++i)
-        if (doc.lines[i].kind == Kind::Section && foldName(doc.lines[i].name) == foldedName)
+    for (size_t i = 0; i < doc.lines().size(); ++i)
+        if (doc.lines()[i].kind == Kind::Section && doc.lines()[i].folded == foldedName)
             return static_cast<qsizetype>(i);
     return -1;
 }
@@ -181,7 +265,7 @@ qsizetype findSection(const Document &doc, const QByteArray &foldedName) {
 // One past the last line of the section whose header is at index header.
 qsizetype sectionEnd(const Document &doc, qsizetype header) {
     qsizetype i = header + 1;
-    while (i < static_cast<qsizetype>(doc.lines.size()) && doc.lines[i].kind != Kind::Section)
+    while (i < static_cast<qsizetype>(doc.lines().size()) && doc.lines()[i].kind != Kind::Section)
         ++i;
     return i;
 }
@@ -189,7 +273,7 @@ qsizetype sectionEnd(const Document &doc, qsizetype header) {
 qsizetype findKey(const Document &doc, qsizetype header, const QByteArray &foldedKey) {
     const qsizetype end = sectionEnd(doc, header);
     for (qsizetype i = header + 1; i < end; ++i)
-        if (doc.lines[i].kind == Kind::Entry && foldName(doc.lines[i].name) == foldedKey)
+        if (doc.lines()[i].kind == Kind::Entry && doc.lines()[i].folded == foldedKey)
             return i;
     return -1;
 }
@@ -199,7 +283,7 @@ qsizetype insertPosition(const Document &doc, qsizetype header) {
     const qsizetype end = sectionEnd(doc, header);
     qsizetype pos = header + 1;
     for (qsizetype i = header + 1; i < end; ++i)
-        if (doc.lines[i].kind == Kind::Entry)
+        if (doc.lines()[i].kind == Kind::Entry)
             pos = i + 1;
     return pos;
 }
@@ -224,7 +308,7 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
         if (header >= 0) {
             const qsizetype at = findKey(doc, header, foldName(ToCp932(key)));
             if (at >= 0) {
-                result = stripQuotes(doc.lines[at].value);
+                result = stripQuotes(doc.lines()[at].value);
                 found = true;
             }
         }
@@ -250,7 +334,9 @@ bool WritePrivateProfileString(const QString &section, const std::optional<QStri
     if (!key) {
         if (header < 0)
             return true;
-        doc.lines.erase(doc.lines.begin() + header, doc.lines.begin() + sectionEnd(doc, header));
+        const qsizetype end = sectionEnd(doc, header);
+        Lines &lines = doc.edit();
+        lines.erase(lines.begin() + header, lines.begin() + end);
         return save(doc);
     }
 
@@ -259,18 +345,21 @@ bool WritePrivateProfileString(const QString &section, const std::optional<QStri
     if (!value) {
         if (at < 0)
             return true;
-        doc.lines.erase(doc.lines.begin() + at);
+        Lines &lines = doc.edit();
+        lines.erase(lines.begin() + at);
         return save(doc);
     }
 
     const QByteArray v = ToCp932(*value);
+    const qsizetype pos = header >= 0 && at < 0 ? insertPosition(doc, header) : -1;
+    Lines &lines = doc.edit();
     if (at >= 0) {
-        doc.lines[at] = parseLine(doc.lines[at].name + '=' + v);
+        lines[at] = parseLine(lines[at].name + '=' + v);
     } else if (header >= 0) {
-        doc.lines.insert(doc.lines.begin() + insertPosition(doc, header), parseLine(k + '=' + v));
+        lines.insert(lines.begin() + pos, parseLine(k + '=' + v));
     } else {
-        doc.lines.push_back(parseLine('[' + sec + ']'));
-        doc.lines.push_back(parseLine(k + '=' + v));
+        lines.push_back(parseLine('[' + sec + ']'));
+        lines.push_back(parseLine(k + '=' + v));
     }
     return save(doc);
 }
@@ -287,7 +376,7 @@ QString GetPrivateProfileSection(const QString &section, qsizetype bufferBytes, 
     QByteArray list; // each entry followed by its NUL
     const qsizetype end = sectionEnd(doc, header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        const Line &l = doc.lines[i];
+        const Line &l = doc.lines()[i];
         if (l.kind != Kind::Entry)
             continue;
         list += l.name;
@@ -320,20 +409,21 @@ bool WritePrivateProfileSection(const QString &section, const QString &entries, 
     }
     const QByteArray sec = ToCp932(section);
     qsizetype header = findSection(doc, foldName(sec));
+    Lines &lines = doc.edit();
     if (header < 0) {
-        doc.lines.push_back(parseLine('[' + sec + ']'));
-        header = static_cast<qsizetype>(doc.lines.size()) - 1;
+        lines.push_back(parseLine('[' + sec + ']'));
+        header = static_cast<qsizetype>(lines.size()) - 1;
     } else {
         // Blank lines stay so the spacing between sections is kept.
         const qsizetype end = sectionEnd(doc, header);
         std::vector<Line> blanks;
         for (qsizetype i = header + 1; i < end; ++i)
-            if (doc.lines[i].kind == Kind::Blank)
-                blanks.push_back(doc.lines[i]);
-        doc.lines.erase(doc.lines.begin() + header + 1, doc.lines.begin() + end);
-        doc.lines.insert(doc.lines.begin() + header + 1, blanks.begin(), blanks.end());
+            if (lines[i].kind == Kind::Blank)
+                blanks.push_back(lines[i]);
+        lines.erase(lines.begin() + header + 1, lines.begin() + end);
+        lines.insert(lines.begin() + header + 1, blanks.begin(), blanks.end());
     }
-    doc.lines.insert(doc.lines.begin() + header + 1, fresh.begin(), fresh.end());
+    lines.insert(lines.begin() + header + 1, fresh.begin(), fresh.end());
     return save(doc);
 }
 

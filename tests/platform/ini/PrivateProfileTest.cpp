@@ -1,6 +1,9 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "platform/ini/PrivateProfile.h"
@@ -140,4 +143,32 @@ TEST_F(PrivateProfile, SectionsReadAndReplaceAsNulSeparatedLists) {
     ASSERT_TRUE(WritePrivateProfileSection("V", QString("x=1%1%1ignored").arg(nul), file()));
     EXPECT_TRUE(contents().endsWith("[U]\r\nz=9\r\n[V]\r\nx=1\r\n"));
     EXPECT_EQ(GetPrivateProfileSection("T", 32765, file()), QString("b=2%1c=3").arg(nul));
+}
+
+TEST_F(PrivateProfile, ParsedFilesAreReusedOnlyWhileUnchanged) {
+    // Parsed files are kept only once they are a couple of seconds old.
+    put("[S]\r\nk=old\r\n");
+    const QDateTime mtime = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(mtime, QFileDevice::FileModificationTime));
+    }
+    QThread::msleep(2100);
+    EXPECT_EQ(get("S", "k"), "old");
+    EXPECT_EQ(get("S", "k"), "old");
+
+    // Rewritten in place with the same size and the same modification time.
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(7);
+        f.write("new");
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(mtime, QFileDevice::FileModificationTime);
+    }
+    EXPECT_EQ(get("S", "k"), "new");
+    ASSERT_TRUE(WritePrivateProfileString("S", QString("k"), QString("mid"), file()));
+    EXPECT_EQ(get("S", "k"), "mid");
 }
