@@ -93,6 +93,8 @@ TEST_F(IniFiles, SpreadDirectAndAppSettings) {
     EXPECT_EQ(GetAppSetting("FrmVerCheck", "ExeOpen", "0"), "1");
     EXPECT_EQ(GetAppSetting("FrmCsvImp", "CsvPath"), u8("/data/取込"));
     EXPECT_EQ(GetAppSetting("FrmCsvImp_S", "CsvPath"), "");
+    SaveAppSetting("Doza2027", u8("PDF保存場所"), u8("/home/鑑定/pdf"));
+    EXPECT_EQ(GetAppSetting("Doza2027", u8("PDF保存場所")), u8("/home/鑑定/pdf"));
     EXPECT_TRUE(QFile::exists(path("user-config/registry.ini")));
 
     // The program folder of the point-map program and others is read from the same store.
