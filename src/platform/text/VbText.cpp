@@ -1,0 +1,185 @@
+#include "platform/text/VbText.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace doza {
+
+namespace {
+
+bool skippedByVal(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+double radixValue(const QString &digits, int radix) {
+    uint64_t v = 0;
+    for (QChar c : digits) {
+        const int d = c.isDigit() ? c.digitValue() : c.toUpper().unicode() - u'A' + 10;
+        v = v * radix + static_cast<uint64_t>(d);
+        if (v > 0xFFFFFFFFull)
+            return static_cast<double>(v); // VB overflows here; keep the magnitude
+    }
+    if (v <= 0xFFFF)
+        return static_cast<int16_t>(static_cast<uint16_t>(v));
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
+bool isDigitIn(QChar c, int radix) {
+    if (radix == 16)
+        return (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
+    if (radix == 8)
+        return c >= u'0' && c <= u'7';
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+double Val(const QString &text) {
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (!skippedByVal(c))
+            s += c;
+
+    qsizetype i = 0;
+    auto at = [&](qsizetype k) { return k < s.size() ? s.at(k) : QChar(); };
+
+    if (at(0) == u'&') {
+        const QChar kind = at(1).toUpper();
+        const int radix = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
+        if (radix == 0)
+            return 0;
+        QString digits;
+        for (i = 2; i < s.size() && isDigitIn(s.at(i), radix); ++i)
+            digits += s.at(i);
+        return radixValue(digits, radix);
+    }
+
+    QString number;
+    if (at(i) == u'+' || at(i) == u'-')
+        number += s.at(i++);
+    bool any = false;
+    while (isDigitIn(at(i), 10)) {
+        number += s.at(i++);
+        any = true;
+    }
+    if (at(i) == u'.') {
+        number += s.at(i++);
+        while (isDigitIn(at(i), 10)) {
+            number += s.at(i++);
+            any = true;
+        }
+    }
+    if (!any)
+        return 0;
+    const QChar e = at(i).toUpper();
+    if (e == u'E' || e == u'D') {
+        qsizetype k = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (at(k) == u'+' || at(k) == u'-')
+            exponent += s.at(k++);
+        bool digits = false;
+        while (isDigitIn(at(k), 10)) {
+            exponent += s.at(k++);
+            digits = true;
+        }
+        if (digits)
+            number += exponent;
+    }
+    return number.toDouble();
+}
+
+QString VbFormat(double value, const QString &pattern) {
+    const qsizetype dot = pattern.indexOf(u'.');
+    const QString intPattern = dot < 0 ? pattern : pattern.left(dot);
+    const QString fracPattern = dot < 0 ? QString() : pattern.mid(dot + 1);
+    const bool grouping = intPattern.contains(u',');
+    const qsizetype minInt = intPattern.count(u'0');
+    const qsizetype fracMax = fracPattern.count(u'0') + fracPattern.count(u'#');
+    const qsizetype fracMin = fracPattern.count(u'0');
+
+    // The value as printed: 15 significant digits and a decimal exponent.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value < 0 ? -value : value);
+    QByteArray digits;
+    for (const char *p = buf; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+
+    // Round half away from zero at the last decimal kept.
+    const qsizetype keep = exp10 + 1 + fracMax;
+    if (keep < 0) {
+        digits = "0";
+        exp10 = 0;
+    } else if (keep < digits.size()) {
+        const bool up = digits.at(keep) >= '5';
+        digits.truncate(keep);
+        if (up) {
+            qsizetype k = keep - 1;
+            while (k >= 0 && digits.at(k) == '9')
+                digits[k--] = '0';
+            if (k >= 0) {
+                digits[k] = static_cast<char>(digits.at(k) + 1);
+            } else {
+                digits.prepend('1');
+                ++exp10;
+            }
+        }
+        if (digits.isEmpty()) {
+            digits = "0";
+            exp10 = 0;
+        }
+    }
+
+    QString intPart, fracPart;
+    for (qsizetype k = 0; k <= exp10; ++k)
+        intPart += QLatin1Char(k < digits.size() ? digits.at(k) : '0');
+    for (qsizetype k = 0; k < fracMax; ++k) {
+        const qsizetype pos = exp10 + 1 + k;
+        fracPart += QLatin1Char(pos >= 0 && pos < digits.size() ? digits.at(pos) : '0');
+    }
+    while (intPart.startsWith(u'0'))
+        intPart.remove(0, 1);
+    while (intPart.size() < minInt)
+        intPart.prepend(u'0');
+    while (fracPart.size() > fracMin && fracPart.endsWith(u'0'))
+        fracPart.chop(1);
+    bool zero = true;
+    for (QChar c : intPart + fracPart)
+        if (c != u'0')
+            zero = false;
+
+    if (grouping)
+        for (qsizetype k = intPart.size() - 3; k > 0; k -= 3)
+            intPart.insert(k, u',');
+
+    QString out = intPart;
+    if (dot >= 0)
+        out += u'.' + fracPart;
+    if (value < 0 && !zero)
+        out.prepend(u'-');
+    return out;
+}
+
+QString RTrimBlanks(const QString &text) {
+    qsizetype e = text.size();
+    while (e > 0 && text.at(e - 1) == u' ')
+        --e;
+    return text.left(e);
+}
+
+QString LTrim(const QString &text) {
+    qsizetype b = 0;
+    while (b < text.size() && text.at(b) == u' ')
+        ++b;
+    return text.mid(b);
+}
+
+QString Trim(const QString &text) {
+    return LTrim(RTrimBlanks(text));
+}
+
+} // namespace doza

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "platform/text/VbText.h"
+
+using namespace doza;
+
+TEST(VbText, ValReadsTheLeadingNumberAsVbDoes) {
+    struct Case {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"", 0},        {"abc", 0},         {"  42", 42},       {"1 2 3", 123},     {"\t-\n7", -7}, {"1,000", 1},
+        {"3.5.1", 3.5}, {".5", 0.5},        {"-2.5kg", -2.5},   {"1e3", 1000},      {"2D2", 200},   {"1.5E-1x", 0.15},
+        {"1e", 1},      {"7e+", 7},         {"+8", 8},          {"--1", 0},         {"&HFF", 255},  {"&hff", 255},
+        {"&HFFFF", -1}, {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},   {"&X1", 0},
+        {"12&H1", 12},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+    // The full-width space is not a blank to Val.
+    EXPECT_EQ(Val(QString::fromUtf8("　5")), 0);
+}
+
+TEST(VbText, FormatPatternsRoundHalfAwayFromZeroOnPrintedDigits) {
+    struct Case {
+        double value;
+        const char *pattern, *expected;
+    } cases[] = {
+        {12, "000000", "000012"},  {1, "0000", "0001"},        {12345, "0000", "12345"},
+        {7, "00", "07"},           {12.5, "000000", "000013"}, {-12.5, "000000", "-000013"},
+        {0.4, "00", "00"},         {-0.4, "0", "0"},           {1234567.5, "#,##0", "1,234,568"},
+        {999.5, "#,##0", "1,000"}, {0, "#,##0", "0"},          {-1234, "#,##0", "-1,234"},
+        {2.675, "0.00", "2.68"},   {1.005, "0.00", "1.01"},    {-2.675, "0.00", "-2.68"},
+        {0.125, "0.00", "0.13"},   {3, "0.00", "3.00"},        {99.995, "0.00", "100.00"},
+        {0, "##0", "0"},           {5.5, "##0", "6"},          {1e20, "0", "100000000000000000000"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(VbFormat(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+}
+
+TEST(VbText, TrimsOnlyAsciiSpaces) {
+    const QString s = QString::fromUtf8("　 a b\t ");
+    EXPECT_EQ(RTrimBlanks(s), QString::fromUtf8("　 a b\t"));
+    EXPECT_EQ(LTrim(s), QString::fromUtf8("　 a b\t "));
+    EXPECT_EQ(Trim(QStringLiteral("  x  ")), "x");
+    EXPECT_EQ(Trim(QStringLiteral("   ")), "");
+}
