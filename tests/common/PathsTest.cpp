@@ -8,6 +8,8 @@
 #include "common/Paths.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsError.h"
+#include "common/IniFiles.h"
+#include "support/TestEnv.h"
 
 using namespace doza;
 
@@ -296,4 +298,15 @@ TEST_F(PathsFs, ImageFileKindPassesOnAnUnreadableFile) {
     writeBytes(at("a.bmp"), "BM");
     QFile::setPermissions(at("a.bmp"), QFileDevice::Permissions());
     EXPECT_THROW(ImageFileKind(at("a.bmp")), FsError);
+}
+
+class MapPicName : public doza::test::TestEnv {};
+
+TEST_F(MapPicName, FollowsTheScannerSetting)
+{
+    EXPECT_EQ(MapPicFileName(1, QString(), 0, QStringLiteral("T")), QString());
+    EXPECT_EQ(MapPicFileName(1, QStringLiteral("A"), 12, QStringLiteral("T")), QStringLiteral("A-12_T位.bmp"));
+    EXPECT_EQ(MapPicFileName(2, QString(), 3.5, QStringLiteral("S")), QStringLiteral("-3.5_S地.bmp"));
+    WriteIni(QStringLiteral("スキャナ設定"), QStringLiteral("ピクセルタイプ"), QString(), QStringLiteral("1"));
+    EXPECT_EQ(MapPicFileName(3, QStringLiteral("K"), 7, QStringLiteral("Z")), QStringLiteral("K-7_Z.jpg"));
 }

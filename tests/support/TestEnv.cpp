@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/registry/SettingsStore.h"
+
 namespace doza::test {
 
 namespace {
@@ -24,9 +26,15 @@ void TestEnv::SetUp()
     ResetContexts();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
+    // Per-user settings of a test stay inside its temporary folder.
+    SetSettingsStoreFolder(m_dir.filePath(QStringLiteral("user-config")));
 }
 
-void TestEnv::TearDown() { ResetContexts(); }
+void TestEnv::TearDown()
+{
+    SetSettingsStoreFolder(QString());
+    ResetContexts();
+}
 
 void TestEnv::writeFile(const QString &relative, const QByteArray &bytes) const
 {

@@ -182,4 +182,13 @@ QString Trim(const QString &text) {
     return LTrim(RTrimBlanks(text));
 }
 
+QString CStr(double value)
+{
+    QString t = QString::number(value, 'g', 15);
+    const qsizetype e = t.indexOf(QLatin1Char('e'));
+    if (e >= 0)
+        t[e] = QLatin1Char('E');
+    return t;
+}
+
 } // namespace doza

@@ -15,6 +15,9 @@ double Val(const QString &text);
 // printed with 15 significant digits, so 2.675 with "0.00" gives "2.68".
 QString VbFormat(double value, const QString &pattern);
 
+// VB CStr of a Double: up to 15 significant digits, no trailing zeros, "1E+20" beyond that range.
+QString CStr(double value);
+
 // VB RTrim, LTrim and Trim: only the ASCII space is removed, not tabs or the full-width space.
 QString RTrimBlanks(const QString &text);
 QString LTrim(const QString &text);
