@@ -1,0 +1,137 @@
+#pragma once
+// A DAO-like database over SQLCipher: one file per database, names matched without regard to case and
+// width, text compared by the file's collation, engine error numbers in DbError.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+namespace doza {
+
+struct DbCore;
+
+// Collation locale of a file, chosen when it is made.
+enum class DbLocale { Japanese, English };
+
+// The engine's locale texts ";LANGID=0x0411;CP=932;COUNTRY=0" and ";LANGID=0x0409;CP=1252;COUNTRY=0".
+inline const char *const dbLangJapanese = ";LANGID=0x0411;CP=932;COUNTRY=0";
+inline const char *const dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
+// The locale named in such a text (LANGID 0x0411 is Japanese, anything else the general one).
+DbLocale LocaleFromText(const QString &connect);
+
+enum class DbType { Boolean = 1, Byte = 2, Integer = 3, Long = 4, Currency = 5, Single = 6, Double = 7, Date = 8,
+                    Text = 10, Memo = 12 };
+
+// Table attributes as the engine reports them.
+constexpr long dbSystemObject = static_cast<long>(0x80000002);
+constexpr long dbHiddenObject = 1;
+
+struct FieldDef {
+    QString name;
+    DbType type = DbType::Text;
+    int size = 0; // characters for Text (1-255); ignored otherwise
+    QVariant defaultValue; // null = none
+    bool allowZeroLength = false;
+    bool required = false;
+
+    static FieldDef Text(const QString &name, int size, bool allowZeroLength = true)
+    {
+        return {name, DbType::Text, size, {}, allowZeroLength, false};
+    }
+    static FieldDef Of(const QString &name, DbType type, QVariant defaultValue = {})
+    {
+        return {name, type, 0, std::move(defaultValue), false, false};
+    }
+};
+
+struct IndexDef {
+    QString name;
+    QStringList fields; // in key order; a leading "-" sorts that field descending
+    bool primary = false;
+    bool unique = false;
+};
+
+struct TableDef {
+    QString name;
+    long attributes = 0;
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+
+    // The field of that name (folded match), or nullptr.
+    const FieldDef *field(const QString &name) const;
+    const IndexDef *index(const QString &name) const;
+};
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database &);
+    Database &operator=(const Database &);
+
+    // Makes a new file (3204 when it exists, 3044 when its folder does not) and opens it exclusively.
+    static Database CreateDatabase(const QString &path, DbLocale locale = DbLocale::Japanese);
+    // Empty password = a plain file; otherwise the SQLCipher key. Exclusive holds a lock on the file for
+    // the life of the handle, so a second open (this process or another) fails.
+    static Database OpenDatabase(const QString &path, bool exclusive = true, bool readOnly = false,
+                                 const QString &password = QString());
+    // Copies src into the new file dst with the given locale and password (empty = plain).
+    static void CompactDatabase(const QString &src, const QString &dst, DbLocale locale,
+                                const QString &dstPassword = QString(), const QString &srcPassword = QString());
+    // True when the file starts with the plain SQLite header (no key needed to read it).
+    static bool IsPlainSqliteFile(const QString &path);
+
+    bool IsOpen() const;
+    void Close(); // closes its record sets too; a closed handle may be closed again
+    QString Name() const; // the path
+    DbLocale Locale() const;
+    bool IsReadOnly() const;
+
+    // Runs engine SQL with ? parameters; returns the rows affected.
+    long Execute(const QString &sql, const QVariantList &params = {});
+    long RecordsAffected() const;
+
+    // A table name gives a table-type record set; SQL text a dynaset (or a snapshot when asked).
+    Recordset OpenRecordset(const QString &source, RecordsetType type = RecordsetType::Default,
+                            const QVariantList &params = {});
+
+    // Tables in creation order; this layer's own tables are not listed.
+    std::vector<TableDef> TableDefs();
+    TableDef GetTableDef(const QString &name); // 3265 when missing
+    bool HasTable(const QString &name);
+    void CreateTableDef(const TableDef &def); // 3010 when the table exists
+    void AddField(const QString &table, const FieldDef &field); // 3191 when the field exists
+    void CreateIndex(const QString &table, const IndexDef &index);
+    void DeleteTableDef(const QString &name); // 3265 when missing
+
+    // User-defined text properties of the database ("ﾌｧｲﾙﾀｲﾌﾟ").
+    void CreateProperty(const QString &name, const QString &value); // 3367 when it exists
+    QString Property(const QString &name); // 3270 when missing
+    bool HasProperty(const QString &name);
+    void SetProperty(const QString &name, const QString &value); // 3270 when missing
+
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionDepth() const;
+
+    // Another file reachable in SQL as alias.table while attached.
+    void Attach(const QString &path, const QString &alias, const QString &password = QString());
+    void Detach(const QString &alias);
+
+    // Changes the file's password (empty = none); 3031 when oldPassword is not the current one.
+    void SetPassword(const QString &oldPassword, const QString &newPassword);
+
+    DbCore *core() const { return d.get(); }
+
+private:
+    explicit Database(std::shared_ptr<DbCore> core);
+    std::shared_ptr<DbCore> d;
+};
+
+} // namespace doza

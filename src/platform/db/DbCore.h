@@ -1,0 +1,93 @@
+#pragma once
+// Internals shared by Database and Recordset.
+#include <QHash>
+#include <QMultiHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <sqlcipher/sqlite3.h>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
+
+namespace doza {
+
+struct ColumnMeta {
+    QString name;   // as created
+    QString folded; // the SQLite column name
+    DbType type = DbType::Text;
+    int size = 0;
+    QVariant defaultValue;
+    bool allowZeroLength = true;
+    bool required = false;
+};
+
+struct IndexMeta {
+    QString name;
+    QString folded;
+    std::vector<int> columns; // ordinals
+    std::vector<bool> descending;
+    bool primary = false;
+    bool unique = false;
+};
+
+struct TableMeta {
+    QString name;
+    QString folded;
+    long attributes = 0;
+    std::vector<ColumnMeta> columns;
+    QHash<QString, int> byFolded;
+    std::vector<IndexMeta> indexes;
+
+    const IndexMeta *index(const QString &name) const;
+};
+
+struct DbCore {
+    sqlite3 *db = nullptr;
+    QString path;
+    QString password;
+    bool readOnly = false;
+    int lockFd = -1;
+    DbLocale locale = DbLocale::Japanese;
+    int transDepth = 0;
+    long affected = 0;
+
+    QHash<QString, std::shared_ptr<TableMeta>> tables; // folded name -> layout (loaded on demand)
+    QHash<QString, TranslatedSql> translations;
+    QMultiHash<QByteArray, sqlite3_stmt *> pool;
+    std::vector<RecordsetImpl *> recordsets;
+
+    ~DbCore();
+    void ensureOpen() const;
+    [[noreturn]] void fail(int rc, const QString &context = QString()) const;
+    void check(int rc, const QString &context = QString()) const
+    {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+            fail(rc, context);
+    }
+
+    sqlite3_stmt *acquire(const QString &sql);
+    void release(sqlite3_stmt *stmt);
+    // Runs SQLite SQL (no translation) with parameters; returns the rows changed.
+    long exec(const QString &sql, const QVariantList &params = {});
+    const TranslatedSql &translate(const QString &jetSql);
+
+    // Open record sets give up their cursors before the file changes.
+    void beforeWrite();
+    std::shared_ptr<TableMeta> table(const QString &name); // nullptr when missing
+    std::shared_ptr<TableMeta> tableOrThrow(const QString &name);
+    void schemaChanged();
+    void closeAll();
+    // The original spelling of a folded column name when it is known.
+    QString spellingOf(const QString &folded, const QString &table = QString());
+};
+
+// Values between QVariant and SQLite.
+void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value);
+QVariant ReadColumn(sqlite3_stmt *stmt, int column, int jetType); // jetType 0 = by storage class
+int JetTypeFromDecl(const char *decl);
+// A value converted for a field on assignment (3421 conversion, 3163 too long, 3349 overflow).
+QVariant ConvertForField(const ColumnMeta &col, const QVariant &value);
+
+} // namespace doza

@@ -1,0 +1,797 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/RecordsetImpl.h"
+
+namespace doza {
+
+namespace {
+
+int FieldSize(const ColumnMeta &c)
+{
+    switch (c.type) {
+    case DbType::Text:
+        return c.size;
+    case DbType::Boolean:
+    case DbType::Byte:
+        return 1;
+    case DbType::Integer:
+        return 2;
+    case DbType::Long:
+    case DbType::Single:
+        return 4;
+    case DbType::Memo:
+        return 0;
+    default:
+        return 8;
+    }
+}
+
+bool IsSqlText(const QString &source)
+{
+    const QString head = source.trimmed().section(u' ', 0, 0).toLower();
+    return head == u"select" || head == u"transform" || head.startsWith(u'(') || head == u"with";
+}
+
+} // namespace
+
+// ---------------- opening ----------------
+
+std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore> &core, const QString &source,
+                                                   RecordsetType type, const QVariantList &params)
+{
+    auto r = std::make_shared<RecordsetImpl>();
+    r->core = core;
+    const bool sql = IsSqlText(source);
+    std::shared_ptr<TableMeta> table = sql ? nullptr : core->table(source);
+    if (!sql && !table)
+        throw DbError::make(dberr::TableNotFound, source.trimmed());
+    if (table && (type == RecordsetType::Default || type == RecordsetType::Table)) {
+        r->type = RecordsetType::Table;
+        r->table = table;
+        r->selectList = QStringLiteral("rowid");
+        for (size_t i = 0; i < table->columns.size(); ++i) {
+            const ColumnMeta &c = table->columns[i];
+            r->fields.push_back({c.name, c.type, FieldSize(c), int(i)});
+            r->cols.push_back(c);
+            r->tableCol.push_back(int(i));
+            r->byFolded.insert(c.folded, int(i));
+            r->selectList += QLatin1String(", ") + QuoteName(c.folded);
+        }
+        r->values.resize(r->fields.size());
+        r->loaded.assign(r->fields.size(), 0);
+        core->recordsets.push_back(r.get());
+        r->stream(false, false);
+        return r;
+    }
+    if (type == RecordsetType::Table)
+        throw DbError::make(dberr::NotForThisType);
+
+    // Dynaset or snapshot: the rows are read at once.
+    r->type = type == RecordsetType::Snapshot ? RecordsetType::Snapshot : RecordsetType::Dynaset;
+    const TranslatedSql t = core->translate(sql ? source : QStringLiteral("SELECT * FROM [%1]").arg(source.trimmed()));
+    QString q = t.sql;
+    std::shared_ptr<TableMeta> target;
+    if (r->type == RecordsetType::Dynaset && !t.singleTable.isEmpty() && t.selectEnd > 0)
+        target = core->table(t.singleTable);
+    if (target)
+        q.insert(t.selectEnd, QLatin1String(" rowid AS doza_rowid,"));
+    sqlite3_stmt *s = core->acquire(q);
+    struct Release {
+        DbCore *c;
+        sqlite3_stmt *s;
+        ~Release() { c->release(s); }
+    } guard{core.get(), s};
+    for (int i = 0; i < params.size(); ++i)
+        BindValue(s, i + 1, params[i]);
+    const int base = target ? 1 : 0;
+    const int n = sqlite3_column_count(s) - base;
+    std::vector<int> jetTypes;
+    for (int i = 0; i < n; ++i) {
+        const int c = i + base;
+        const QString name = QString::fromUtf8(sqlite3_column_name(s, c));
+        const char *origin = sqlite3_column_origin_name(s, c);
+        const char *tab = sqlite3_column_table_name(s, c);
+        ColumnMeta meta;
+        meta.folded = FoldName(name);
+        meta.name = t.spellings.value(meta.folded);
+        const int jt = JetTypeFromDecl(sqlite3_column_decltype(s, c));
+        meta.type = jt ? DbType(jt) : DbType::Double;
+        int tcol = -1;
+        if (origin && tab) {
+            const QString tabName = QString::fromUtf8(tab);
+            if (auto tm = core->table(tabName)) {
+                const int oc = tm->byFolded.value(QString::fromUtf8(origin), -1);
+                if (oc >= 0) {
+                    const ColumnMeta &src = tm->columns[size_t(oc)];
+                    if (meta.name.isEmpty())
+                        meta.name = meta.folded == src.folded ? src.name : name;
+                    meta.type = src.type;
+                    meta.size = src.size;
+                    meta.defaultValue = src.defaultValue;
+                    meta.allowZeroLength = src.allowZeroLength;
+                    meta.required = src.required;
+                    if (target && tm == target)
+                        tcol = oc;
+                    meta.folded = FoldName(name);
+                }
+            }
+        }
+        if (meta.name.isEmpty())
+            meta.name = name;
+        jetTypes.push_back(jt);
+        r->fields.push_back({meta.name, meta.type, FieldSize(meta), i});
+        if (tcol >= 0) {
+            meta.folded = target->columns[size_t(tcol)].folded; // the column it writes
+            meta.name = target->columns[size_t(tcol)].name;
+        }
+        r->cols.push_back(meta);
+        r->tableCol.push_back(tcol);
+        if (!r->byFolded.contains(FoldName(name)))
+            r->byFolded.insert(FoldName(name), i);
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::vector<QVariant> row(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            row[size_t(i)] = ReadColumn(s, i + base, jetTypes[size_t(i)]);
+        r->rows.push_back(std::move(row));
+        r->rowids.push_back(target ? sqlite3_column_int64(s, 0) : 0);
+        r->deleted.push_back(0);
+    }
+    if (rc != SQLITE_DONE)
+        throw SqliteError(rc, core->db, source);
+    if (target)
+        r->dynTable = target->folded;
+    r->table = target;
+    r->values.resize(size_t(n));
+    r->loaded.assign(size_t(n), 1);
+    core->recordsets.push_back(r.get());
+    if (r->rows.empty()) {
+        r->setNone(true, true);
+    } else {
+        r->pos = 0;
+        r->values = r->rows[0];
+        r->onRow = true;
+        r->bof = r->eof = false;
+    }
+    return r;
+}
+
+RecordsetImpl::~RecordsetImpl()
+{
+    close();
+}
+
+void RecordsetImpl::close()
+{
+    if (!isOpen)
+        return;
+    isOpen = false;
+    for (sqlite3_stmt *s : std::as_const(stmts))
+        core->release(s);
+    stmts.clear();
+    cursor = nullptr;
+    cursorLive = false;
+    auto &v = core->recordsets;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+void RecordsetImpl::ensureOpen() const
+{
+    if (!isOpen || !core->db)
+        throw DbError::make(dberr::InvalidObject);
+}
+
+int RecordsetImpl::ordinal(const QString &name)
+{
+    auto it = byName.constFind(name);
+    if (it != byName.constEnd())
+        return it.value();
+    const int i = byFolded.value(FoldName(name), -1);
+    if (i < 0)
+        throw DbError::make(dberr::ItemNotFound);
+    byName.insert(name, i);
+    return i;
+}
+
+sqlite3_stmt *RecordsetImpl::stmt(const QString &sql)
+{
+    auto it = stmts.constFind(sql);
+    if (it != stmts.constEnd())
+        return it.value();
+    sqlite3_stmt *s = core->acquire(sql);
+    stmts.insert(sql, s);
+    return s;
+}
+
+void RecordsetImpl::resetCursor()
+{
+    if (cursor)
+        sqlite3_reset(cursor);
+    cursor = nullptr;
+    cursorLive = false;
+    cursorDir = 0;
+}
+
+void RecordsetImpl::loadAll()
+{
+    if (!onRow || currentDeleted)
+        return;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (!loaded[i]) {
+            values[i] = ReadColumn(cursor, int(i) + 1, int(cols[i].type));
+            loaded[i] = 1;
+        }
+    }
+}
+
+void RecordsetImpl::detachCursor()
+{
+    if (cursorLive) {
+        loadAll();
+        resetCursor();
+    }
+}
+
+void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir)
+{
+    cursor = s;
+    cursorDir = dir;
+    cursorLive = true;
+    onRow = true;
+    bof = eof = false;
+    currentDeleted = false;
+    rowid = sqlite3_column_int64(s, 0);
+    std::fill(loaded.begin(), loaded.end(), 0);
+}
+
+void RecordsetImpl::setNone(bool atBof, bool atEof)
+{
+    resetCursor();
+    onRow = false;
+    currentDeleted = false;
+    bof = atBof;
+    eof = atEof;
+}
+
+QString RecordsetImpl::orderBy(bool backward) const
+{
+    QString s = QStringLiteral(" ORDER BY ");
+    if (index >= 0) {
+        const IndexMeta &ix = table->indexes[size_t(index)];
+        for (size_t k = 0; k < ix.columns.size(); ++k) {
+            s += QuoteName(table->columns[size_t(ix.columns[k])].folded);
+            s += (ix.descending[k] != backward) ? QLatin1String(" DESC, ") : QLatin1String(", ");
+        }
+    }
+    s += backward ? QLatin1String("rowid DESC") : QLatin1String("rowid");
+    return s;
+}
+
+// Rows after (or before) the current one in the walking order: keys of the current row plus its row id.
+QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const
+{
+    if (index < 0) {
+        binds->append(rowid);
+        return backward ? QStringLiteral("rowid < ?1") : QStringLiteral("rowid > ?1");
+    }
+    const IndexMeta &ix = table->indexes[size_t(index)];
+    const size_t n = ix.columns.size();
+    bool simple = true;
+    for (size_t k = 0; k < n; ++k) {
+        const QVariant &v = values[size_t(ix.columns[k])];
+        binds->append(v);
+        simple = simple && !v.isNull() && !ix.descending[k];
+    }
+    binds->append(rowid);
+    if (simple) { // row values walk the index directly
+        QString l, r;
+        for (size_t k = 0; k < n; ++k) {
+            l += QuoteName(table->columns[size_t(ix.columns[k])].folded) + QLatin1String(", ");
+            r += QStringLiteral("?%1, ").arg(k + 1);
+        }
+        return QStringLiteral("(%1rowid) %2 (%3?%4)").arg(l, backward ? QStringLiteral("<") : QStringLiteral(">"), r)
+            .arg(n + 1);
+    }
+    // With Null keys or descending fields: the lexicographic order spelt out (Null sorts first).
+    QStringList ors;
+    QString equalPrefix;
+    for (size_t j = 0; j <= n; ++j) {
+        QString term;
+        if (j == n) {
+            term = backward ? QStringLiteral("rowid < ?%1").arg(n + 1) : QStringLiteral("rowid > ?%1").arg(n + 1);
+        } else {
+            const QString col = QuoteName(table->columns[size_t(ix.columns[j])].folded);
+            const bool isNull = binds->at(int(j)).isNull();
+            const bool later = ix.descending[j] == backward; // true: rows with a greater value come next
+            if (isNull)
+                term = later ? col + QLatin1String(" IS NOT NULL") : QStringLiteral("0");
+            else if (later)
+                term = QStringLiteral("%1 > ?%2").arg(col).arg(j + 1);
+            else
+                term = QStringLiteral("(%1 < ?%2 OR %1 IS NULL)").arg(col).arg(j + 1);
+        }
+        ors << QStringLiteral("(%1%2)").arg(equalPrefix, term);
+        if (j < n) {
+            const QString col = QuoteName(table->columns[size_t(ix.columns[j])].folded);
+            equalPrefix += binds->at(int(j)).isNull() ? col + QLatin1String(" IS NULL AND ")
+                                                      : QStringLiteral("%1 = ?%2 AND ").arg(col).arg(j + 1);
+        }
+    }
+    return ors.join(QLatin1String(" OR "));
+}
+
+void RecordsetImpl::stream(bool backward, bool fromCurrent)
+{
+    QVariantList binds;
+    QString where;
+    if (fromCurrent)
+        where = QLatin1String(" WHERE ") + continuation(backward, &binds);
+    const QString sql =
+        QLatin1String("SELECT ") + selectList + QLatin1String(" FROM ") + QuoteName(table->folded) + where + orderBy(backward);
+    resetCursor();
+    sqlite3_stmt *s = stmt(sql);
+    sqlite3_reset(s);
+    for (int i = 0; i < binds.size(); ++i)
+        BindValue(s, i + 1, binds[i]);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        setFromCursor(s, backward ? -1 : 1);
+        return;
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE)
+        core->fail(rc);
+    if (!fromCurrent)
+        setNone(true, true);
+    else
+        setNone(backward, !backward);
+}
+
+void RecordsetImpl::requireCurrent() const
+{
+    if (!onRow)
+        throw DbError::make(dberr::NoCurrentRecord);
+    if (currentDeleted)
+        throw DbError::make(dberr::RecordDeleted);
+}
+
+const QVariant &RecordsetImpl::value(int i)
+{
+    if (i < 0 || size_t(i) >= fields.size())
+        throw DbError::make(dberr::ItemNotFound);
+    if (editMode)
+        return buffer[size_t(i)];
+    requireCurrent();
+    if (!loaded[size_t(i)]) {
+        values[size_t(i)] = ReadColumn(cursor, i + 1, int(cols[size_t(i)].type));
+        loaded[size_t(i)] = 1;
+    }
+    return values[size_t(i)];
+}
+
+long RecordsetImpl::count()
+{
+    if (type != RecordsetType::Table)
+        return long(std::count(deleted.begin(), deleted.end(), 0));
+    sqlite3_stmt *s = stmt(QStringLiteral("SELECT count(*) FROM ") + QuoteName(table->folded));
+    sqlite3_reset(s);
+    const long n = sqlite3_step(s) == SQLITE_ROW ? long(sqlite3_column_int64(s, 0)) : 0;
+    sqlite3_reset(s);
+    return n;
+}
+
+// ---------------- Recordset ----------------
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(const Recordset &) = default;
+Recordset &Recordset::operator=(const Recordset &) = default;
+Recordset::Recordset(std::shared_ptr<RecordsetImpl> impl) : d(std::move(impl)) {}
+
+#define RS_IMPL                                                                                                        \
+    if (!d)                                                                                                            \
+        throw DbError::make(dberr::InvalidObject);                                                                     \
+    d->ensureOpen();                                                                                                   \
+    RecordsetImpl &r = *d
+
+bool Recordset::IsOpen() const
+{
+    return d && d->isOpen && d->core->db;
+}
+
+void Recordset::Close()
+{
+    if (d)
+        d->close();
+}
+
+RecordsetType Recordset::Type() const
+{
+    return d ? d->type : RecordsetType::Default;
+}
+
+void Recordset::SetIndex(const QString &name)
+{
+    RS_IMPL;
+    if (r.type != RecordsetType::Table)
+        throw DbError::make(dberr::NotForThisType);
+    const IndexMeta *ix = r.table->index(name);
+    if (!ix)
+        throw DbError::make(dberr::NotAnIndex, name);
+    r.editMode = 0;
+    r.index = int(ix - r.table->indexes.data());
+    r.stream(false, false);
+}
+
+QString Recordset::Index() const
+{
+    if (!d || d->index < 0)
+        return QString();
+    return d->table->indexes[size_t(d->index)].name;
+}
+
+void Recordset::Seek(const QString &comparison, const QVariantList &keys)
+{
+    RS_IMPL;
+    if (r.type != RecordsetType::Table)
+        throw DbError::make(dberr::NotForThisType);
+    if (r.index < 0)
+        throw DbError::make(dberr::NoCurrentIndex);
+    const IndexMeta &ix = r.table->indexes[size_t(r.index)];
+    const int n = int(keys.size());
+    if (n == 0 || size_t(n) > ix.columns.size())
+        throw DbError::make(dberr::ItemNotFound);
+    const QString op = comparison.trimmed();
+    if (op != u"=" && op != u">=" && op != u">" && op != u"<" && op != u"<=")
+        throw DbError::make(dberr::SyntaxError, comparison);
+    r.editMode = 0;
+    QString where;
+    if (op == u"=") {
+        for (int k = 0; k < n; ++k) {
+            const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+            if (k)
+                where += QLatin1String(" AND ");
+            where += keys[k].isNull() ? col + QLatin1String(" IS NULL") : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
+        }
+    } else {
+        QString l, p;
+        for (int k = 0; k < n; ++k) {
+            l += (k ? QLatin1String(", ") : QLatin1String("")) +
+                 QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+            p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
+        }
+        where = n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
+    }
+    const bool backward = op.startsWith(u'<'); // "<" and "<=" find the last such row
+    const QString sql = QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") +
+                        QuoteName(r.table->folded) + QLatin1String(" WHERE ") + where + r.orderBy(backward) +
+                        QLatin1String(" LIMIT 1");
+    r.resetCursor();
+    sqlite3_stmt *s = r.stmt(sql);
+    sqlite3_reset(s);
+    for (int k = 0; k < n; ++k) {
+        if (!keys[k].isNull())
+            BindValue(s, k + 1, keys[k]);
+    }
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        r.setFromCursor(s, 0);
+        r.noMatch = false;
+        return;
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE)
+        r.core->fail(rc);
+    r.noMatch = true;
+    r.setNone(false, true);
+}
+
+bool Recordset::NoMatch() const
+{
+    return d && d->noMatch;
+}
+
+void Recordset::MoveFirst()
+{
+    RS_IMPL;
+    r.editMode = 0;
+    if (r.type == RecordsetType::Table)
+        return r.stream(false, false);
+    r.pos = -1;
+    MoveNext();
+}
+
+void Recordset::MoveLast()
+{
+    RS_IMPL;
+    r.editMode = 0;
+    if (r.type == RecordsetType::Table)
+        return r.stream(true, false);
+    r.pos = int(r.rows.size());
+    r.eof = false;
+    r.onRow = true;
+    MovePrevious();
+}
+
+void Recordset::MoveNext()
+{
+    RS_IMPL;
+    r.editMode = 0;
+    if (r.eof && !r.onRow)
+        throw DbError::make(dberr::NoCurrentRecord);
+    if (r.type != RecordsetType::Table) {
+        int p = r.onRow ? r.pos + 1 : (r.bof ? 0 : r.pos + 1);
+        while (p < int(r.rows.size()) && r.deleted[size_t(p)])
+            ++p;
+        if (p >= int(r.rows.size())) {
+            r.pos = int(r.rows.size());
+            r.setNone(r.rows.empty() || r.count() == 0, true);
+            return;
+        }
+        r.pos = p;
+        r.values = r.rows[size_t(p)];
+        r.onRow = true;
+        r.currentDeleted = false;
+        r.bof = r.eof = false;
+        return;
+    }
+    if (!r.onRow && r.bof)
+        return r.stream(false, false);
+    if (r.cursorLive && r.cursorDir == 1) {
+        const int rc = sqlite3_step(r.cursor);
+        if (rc == SQLITE_ROW)
+            return r.setFromCursor(r.cursor, 1);
+        if (rc != SQLITE_DONE)
+            r.core->fail(rc);
+        return r.setNone(false, true);
+    }
+    r.stream(false, true);
+}
+
+void Recordset::MovePrevious()
+{
+    RS_IMPL;
+    r.editMode = 0;
+    if (r.bof && !r.onRow)
+        throw DbError::make(dberr::NoCurrentRecord);
+    if (r.type != RecordsetType::Table) {
+        int p = r.onRow ? r.pos - 1 : (r.eof ? int(r.rows.size()) - 1 : r.pos - 1);
+        while (p >= 0 && r.deleted[size_t(p)])
+            --p;
+        if (p < 0) {
+            r.pos = -1;
+            r.setNone(true, r.count() == 0);
+            return;
+        }
+        r.pos = p;
+        r.values = r.rows[size_t(p)];
+        r.onRow = true;
+        r.currentDeleted = false;
+        r.bof = r.eof = false;
+        return;
+    }
+    if (!r.onRow && r.eof)
+        return r.stream(true, false);
+    if (r.cursorLive && r.cursorDir == -1) {
+        const int rc = sqlite3_step(r.cursor);
+        if (rc == SQLITE_ROW)
+            return r.setFromCursor(r.cursor, -1);
+        if (rc != SQLITE_DONE)
+            r.core->fail(rc);
+        return r.setNone(true, false);
+    }
+    r.stream(true, true);
+}
+
+bool Recordset::IsEOF() const
+{
+    return !d || d->eof;
+}
+
+bool Recordset::IsBOF() const
+{
+    return !d || d->bof;
+}
+
+long Recordset::RecordCount()
+{
+    RS_IMPL;
+    return r.count();
+}
+
+int Recordset::FieldCount() const
+{
+    return d ? int(d->fields.size()) : 0;
+}
+
+const FieldInfo &Recordset::Field(int ordinal) const
+{
+    if (!d || ordinal < 0 || size_t(ordinal) >= d->fields.size())
+        throw DbError::make(dberr::ItemNotFound);
+    return d->fields[size_t(ordinal)];
+}
+
+int Recordset::FieldIndex(const QString &name) const
+{
+    if (!d)
+        return -1;
+    try {
+        return d->ordinal(name);
+    } catch (const DbError &) {
+        return -1;
+    }
+}
+
+QVariant Recordset::Value(const QString &name) const
+{
+    if (!d)
+        throw DbError::make(dberr::InvalidObject);
+    d->ensureOpen();
+    return d->value(d->ordinal(name));
+}
+
+QVariant Recordset::Value(int ordinal) const
+{
+    if (!d)
+        throw DbError::make(dberr::InvalidObject);
+    d->ensureOpen();
+    return d->value(ordinal);
+}
+
+void Recordset::SetValue(const QString &name, const QVariant &value)
+{
+    RS_IMPL;
+    SetValue(r.ordinal(name), value);
+}
+
+void Recordset::SetValue(int i, const QVariant &value)
+{
+    RS_IMPL;
+    if (i < 0 || size_t(i) >= r.fields.size())
+        throw DbError::make(dberr::ItemNotFound);
+    if (r.editMode == 0)
+        throw DbError::make(dberr::UpdateWithoutEdit);
+    if (r.tableCol[size_t(i)] < 0)
+        throw DbError::make(dberr::ReadOnly);
+    r.buffer[size_t(i)] = ConvertForField(r.cols[size_t(i)], value);
+    r.dirty[size_t(i)] = 1;
+}
+
+static void RequireUpdatable(const RecordsetImpl &r)
+{
+    if (r.type == RecordsetType::Snapshot || (r.type == RecordsetType::Dynaset && r.dynTable.isEmpty()) ||
+        r.core->readOnly)
+        throw DbError::make(dberr::ReadOnly);
+}
+
+void Recordset::AddNew()
+{
+    RS_IMPL;
+    RequireUpdatable(r);
+    r.editMode = 2;
+    r.buffer.assign(r.fields.size(), QVariant());
+    r.dirty.assign(r.fields.size(), 0);
+    for (size_t i = 0; i < r.fields.size(); ++i) {
+        if (r.tableCol[i] >= 0 && !r.cols[i].defaultValue.isNull())
+            r.buffer[i] = ConvertForField(r.cols[i], r.cols[i].defaultValue);
+    }
+}
+
+void Recordset::Edit()
+{
+    RS_IMPL;
+    RequireUpdatable(r);
+    r.editMode = 0;
+    r.requireCurrent();
+    r.loadAll();
+    r.buffer = r.values;
+    r.dirty.assign(r.fields.size(), 0);
+    r.editMode = 1;
+}
+
+void Recordset::Update()
+{
+    RS_IMPL;
+    if (r.editMode == 0)
+        throw DbError::make(dberr::UpdateWithoutEdit);
+    DbCore &c = *r.core;
+    const QString table = QuoteName(r.table->folded);
+    QVariantList binds;
+    QString sql;
+    if (r.editMode == 2) {
+        QString names, marks;
+        for (size_t i = 0; i < r.fields.size(); ++i) {
+            if (r.tableCol[i] < 0)
+                continue;
+            names += (binds.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded);
+            marks += binds.isEmpty() ? QLatin1String("?") : QLatin1String(", ?");
+            binds.append(r.buffer[i]);
+        }
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, marks);
+    } else {
+        QString sets;
+        for (size_t i = 0; i < r.fields.size(); ++i) {
+            if (!r.dirty[i] || r.tableCol[i] < 0)
+                continue;
+            sets += (binds.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded) +
+                    QLatin1String(" = ?");
+            binds.append(r.buffer[i]);
+        }
+        if (binds.isEmpty()) {
+            r.editMode = 0;
+            return;
+        }
+        binds.append(r.rowid);
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets);
+    }
+    c.beforeWrite();
+    sqlite3_stmt *s = r.stmt(sql);
+    sqlite3_reset(s);
+    for (int i = 0; i < binds.size(); ++i)
+        BindValue(s, i + 1, binds[i]);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE)
+        c.fail(rc);
+    const int mode = r.editMode;
+    r.editMode = 0;
+    if (r.type == RecordsetType::Table) {
+        if (mode == 1) { // the edited row stays current, at its new place in the order
+            sqlite3_stmt *q = r.stmt(QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") + table +
+                                     QLatin1String(" WHERE rowid = ?1"));
+            sqlite3_reset(q);
+            sqlite3_bind_int64(q, 1, r.rowid);
+            if (sqlite3_step(q) == SQLITE_ROW)
+                r.setFromCursor(q, 0);
+            else
+                sqlite3_reset(q);
+        }
+        return;
+    }
+    if (mode == 2) {
+        r.rows.push_back(r.buffer);
+        r.rowids.push_back(sqlite3_last_insert_rowid(c.db));
+        r.deleted.push_back(0);
+    } else {
+        r.rows[size_t(r.pos)] = r.buffer;
+        r.values = r.buffer;
+    }
+}
+
+void Recordset::CancelUpdate()
+{
+    RS_IMPL;
+    if (r.editMode == 0)
+        throw DbError::make(dberr::UpdateWithoutEdit);
+    r.editMode = 0;
+}
+
+void Recordset::Delete()
+{
+    RS_IMPL;
+    RequireUpdatable(r);
+    r.editMode = 0;
+    r.requireCurrent();
+    r.core->beforeWrite();
+    const qint64 id = r.type == RecordsetType::Table ? r.rowid : r.rowids[size_t(r.pos)];
+    sqlite3_stmt *s = r.stmt(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(QuoteName(r.table->folded)));
+    sqlite3_reset(s);
+    sqlite3_bind_int64(s, 1, id);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE)
+        r.core->fail(rc);
+    if (r.type != RecordsetType::Table)
+        r.deleted[size_t(r.pos)] = 1;
+    r.currentDeleted = true;
+}
+
+int Recordset::EditMode() const
+{
+    return d ? d->editMode : 0;
+}
+
+} // namespace doza

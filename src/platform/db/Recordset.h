@@ -1,0 +1,76 @@
+#pragma once
+// Record sets in DAO terms: a table type walks a table in the order of its current index and seeks on it;
+// a dynaset comes from SQL and is updatable when it reads one table; a snapshot is read-only.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+namespace doza {
+
+struct DbCore;
+struct RecordsetImpl;
+enum class DbType;
+
+enum class RecordsetType { Default, Table, Dynaset, Snapshot };
+
+struct FieldInfo {
+    QString name; // spelling as created
+    DbType type;
+    int size;     // characters of a Text field, else the storage size in bytes
+    int ordinal;
+};
+
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset &);
+    Recordset &operator=(const Recordset &);
+
+    bool IsOpen() const;
+    void Close();
+    RecordsetType Type() const;
+
+    // Table type only: "IDX1", "PrimaryKey" (the primary index), ...; moves to the first row in that order.
+    void SetIndex(const QString &name);
+    QString Index() const;
+    // Seeks with "=", "<", "<=", ">", ">=" on all or a leading part of the index fields.
+    void Seek(const QString &comparison, const QVariantList &keys);
+    template <class... A> void Seek(const QString &comparison, const A &...keys)
+    {
+        Seek(comparison, QVariantList{QVariant(keys)...});
+    }
+    bool NoMatch() const;
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    bool IsEOF() const; // the engine's EOF (a C macro name here)
+    bool IsBOF() const;
+    long RecordCount();
+
+    int FieldCount() const;
+    const FieldInfo &Field(int ordinal) const;
+    int FieldIndex(const QString &name) const; // -1 when missing
+    QVariant Value(const QString &name) const; // 3265 for an unknown name, 3021 without a current row
+    QVariant Value(int ordinal) const;
+    QVariant operator[](const QString &name) const { return Value(name); }
+    void SetValue(const QString &name, const QVariant &value);
+    void SetValue(int ordinal, const QVariant &value);
+
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    int EditMode() const; // 0 none, 1 Edit, 2 AddNew
+
+private:
+    friend class Database;
+    explicit Recordset(std::shared_ptr<RecordsetImpl> impl);
+    std::shared_ptr<RecordsetImpl> d;
+};
+
+} // namespace doza
