@@ -1096,8 +1096,14 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
         throw DbError::make(dberr::FileNotFound, path);
     // KEY '' for a plain file: without KEY an attached file would take this file's key.
     const bool plain = IsPlainSqliteFile(resolved);
-    d->exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(QuoteName(FoldName(alias))),
-            {resolved, plain ? QString(QLatin1String("")) : password});
+    try {
+        d->exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(QuoteName(FoldName(alias))),
+                {resolved, plain ? QString(QLatin1String("")) : password});
+    } catch (const DbError &e) {
+        if (e.number == dberr::Unrecognised && !plain)
+            throw RefusedKeyError(resolved);
+        throw;
+    }
     sqlite3_stmt *s = nullptr;
     const QByteArray probe = QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(QuoteName(FoldName(alias))).toUtf8();
     const int rc = sqlite3_prepare_v2(d->db, probe.constData(), -1, &s, nullptr);
@@ -1145,6 +1151,11 @@ void Database::SetPassword(const QString &oldPassword, const QString &newPasswor
             break;
     }
     try {
+        // ATTACH opens with this connection's flags, which do not create files.
+        const int fd = ::open(QFile::encodeName(tmp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throw DbError::make(dberr::CannotOpen, tmp);
+        ::close(fd);
         d->exec(QStringLiteral("ATTACH DATABASE ? AS doza_export KEY ?"), {tmp, newPassword.isEmpty() ? QString(QLatin1String("")) : newPassword});
         d->exec(QStringLiteral("SELECT sqlcipher_export('doza_export')"));
         d->exec(QStringLiteral("DETACH DATABASE doza_export"));

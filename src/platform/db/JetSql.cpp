@@ -26,13 +26,15 @@ QString QuoteName(const QString &folded)
 {
     QString out;
     out.reserve(folded.size() + 2);
-    out += u'"';
+    // Backticks, not double quotes: SQLite turns an unknown "name" into a string literal, which would hide
+    // a misspelt field name.
+    out += u'`';
     for (QChar c : folded) {
         out += c;
-        if (c == u'"')
-            out += u'"';
+        if (c == u'`')
+            out += u'`';
     }
-    out += u'"';
+    out += u'`';
     return out;
 }
 

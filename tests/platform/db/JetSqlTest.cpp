@@ -18,15 +18,15 @@ TEST(JetSql, TranslatesEngineForms)
         const char *jet;
         const char *sqlite;
     } cases[] = {
-        {"DELETE * FROM 主テーブル WHERE 管理１ = 'a''b'", "DELETE FROM \"主テーブル\" WHERE \"管理1\" = 'a''b'"},
-        {"SELECT count(*) as F_CNT From [取引宅地１]", "SELECT count(*) as \"f_cnt\" From \"取引宅地1\""},
-        {"SELECT * FROM t WHERE a <> \"\" AND b = \"x\"\"y\"", "SELECT * FROM \"t\" WHERE \"a\" <> '' AND \"b\" = 'x\"y'"},
-        {"UPDATE t SET f = True, g = False", "UPDATE \"t\" SET \"f\" = -1, \"g\" = 0"},
-        {"SELECT 市区町村 & 'x' FROM t", "SELECT \"市区町村\" || 'x' FROM \"t\""},
-        {"SELECT * FROM t WHERE d >= #2024/1/2#", "SELECT * FROM \"t\" WHERE \"d\" >= '2024-01-02 00:00:00'"},
-        {"SELECT Left(名称（カナ）, 2), Val(x) FROM t", "SELECT jet_left(\"名称(カナ)\", 2), jet_val(\"x\") FROM \"t\""},
-        {"SELECT t.A FROM t WHERE t.B Not Like 'x*'", "SELECT \"t\".\"a\" FROM \"t\" WHERE \"t\".\"b\" Not Like 'x*'"},
-        {"SELECT * FROM t WHERE x = ?", "SELECT * FROM \"t\" WHERE \"x\" = ?"},
+        {"DELETE * FROM 主テーブル WHERE 管理１ = 'a''b'", "DELETE FROM `主テーブル` WHERE `管理1` = 'a''b'"},
+        {"SELECT count(*) as F_CNT From [取引宅地１]", "SELECT count(*) as `f_cnt` From `取引宅地1`"},
+        {"SELECT * FROM t WHERE a <> \"\" AND b = \"x\"\"y\"", "SELECT * FROM `t` WHERE `a` <> '' AND `b` = 'x\"y'"},
+        {"UPDATE t SET f = True, g = False", "UPDATE `t` SET `f` = -1, `g` = 0"},
+        {"SELECT 市区町村 & 'x' FROM t", "SELECT `市区町村` || 'x' FROM `t`"},
+        {"SELECT * FROM t WHERE d >= #2024/1/2#", "SELECT * FROM `t` WHERE `d` >= '2024-01-02 00:00:00'"},
+        {"SELECT Left(名称（カナ）, 2), Val(x) FROM t", "SELECT jet_left(`名称(カナ)`, 2), jet_val(`x`) FROM `t`"},
+        {"SELECT t.A FROM t WHERE t.B Not Like 'x*'", "SELECT `t`.`a` FROM `t` WHERE `t`.`b` Not Like 'x*'"},
+        {"SELECT * FROM t WHERE x = ?", "SELECT * FROM `t` WHERE `x` = ?"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TranslateJetSql(QString::fromUtf8(c.jet)).sql, QString::fromUtf8(c.sqlite)) << c.jet;
