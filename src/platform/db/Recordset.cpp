@@ -286,7 +286,9 @@ QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const
         simple = simple && !v.isNull() && !ix.descending[k];
     }
     binds->append(rowid);
-    if (simple) { // row values walk the index directly
+    // Row values walk the index directly; they cannot go backward past Null keys (Null sorts first and
+    // compares as unknown), so that direction spells the order out.
+    if (simple && !backward) {
         QString l, r;
         for (size_t k = 0; k < n; ++k) {
             l += QuoteName(table->columns[size_t(ix.columns[k])].folded) + QLatin1String(", ");
@@ -327,6 +329,8 @@ void RecordsetImpl::stream(bool backward, bool fromCurrent)
 {
     QVariantList binds;
     QString where;
+    if (fromCurrent && cursorLive)
+        loadAll(); // the keys to continue from
     if (fromCurrent)
         where = QLatin1String(" WHERE ") + continuation(backward, &binds);
     const QString sql =
@@ -724,7 +728,7 @@ void Recordset::Update()
             r.editMode = 0;
             return;
         }
-        binds.append(r.rowid);
+        binds.append(r.type == RecordsetType::Table ? r.rowid : r.rowids[size_t(r.pos)]);
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets);
     }
     c.beforeWrite();
