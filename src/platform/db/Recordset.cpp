@@ -427,6 +427,7 @@ void Recordset::SetIndex(const QString &name)
         throw DbError::make(dberr::NotAnIndex, name);
     r.editMode = 0;
     r.index = int(ix - r.table->indexes.data());
+    r.seekStmts.clear();
     r.stream(false, false);
 }
 
@@ -452,6 +453,13 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys)
     if (op != u"=" && op != u">=" && op != u">" && op != u"<" && op != u"<=")
         throw DbError::make(dberr::SyntaxError, comparison);
     r.editMode = 0;
+    const bool backward = op.startsWith(u'<'); // "<" and "<=" find the last such row
+    quint64 code = quint64(op == u"=" ? 1 : op == u">=" ? 2 : op == u">" ? 3 : op == u"<" ? 4 : 5) << 40 |
+                   quint64(n) << 32;
+    for (int k = 0; k < n; ++k)
+        code |= keys[k].isNull() ? (quint64(1) << k) : 0;
+    sqlite3_stmt *s = r.seekStmts.value(code);
+    if (!s) {
     QString where;
     if (op == u"=") {
         for (int k = 0; k < n; ++k) {
@@ -469,12 +477,13 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys)
         }
         where = n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
     }
-    const bool backward = op.startsWith(u'<'); // "<" and "<=" find the last such row
     const QString sql = QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") +
                         QuoteName(r.table->folded) + QLatin1String(" WHERE ") + where + r.orderBy(backward) +
                         QLatin1String(" LIMIT 1");
+    s = r.stmt(sql);
+    r.seekStmts.insert(code, s);
+    }
     r.resetCursor();
-    sqlite3_stmt *s = r.stmt(sql);
     sqlite3_reset(s);
     for (int k = 0; k < n; ++k) {
         if (!keys[k].isNull())
@@ -676,12 +685,16 @@ void Recordset::AddNew()
     RS_IMPL;
     RequireUpdatable(r);
     r.editMode = 2;
-    r.buffer.assign(r.fields.size(), QVariant());
-    r.dirty.assign(r.fields.size(), 0);
-    for (size_t i = 0; i < r.fields.size(); ++i) {
-        if (r.tableCol[i] >= 0 && !r.cols[i].defaultValue.isNull())
-            r.buffer[i] = ConvertForField(r.cols[i], r.cols[i].defaultValue);
+    if (!r.defaultsReady) {
+        r.defaults.assign(r.fields.size(), QVariant());
+        for (size_t i = 0; i < r.fields.size(); ++i) {
+            if (r.tableCol[i] >= 0 && !r.cols[i].defaultValue.isNull())
+                r.defaults[i] = ConvertForField(r.cols[i], r.cols[i].defaultValue);
+        }
+        r.defaultsReady = true;
     }
+    r.buffer = r.defaults;
+    r.dirty.assign(r.fields.size(), 0);
 }
 
 void Recordset::Edit()
@@ -702,19 +715,30 @@ void Recordset::Update()
     if (r.editMode == 0)
         throw DbError::make(dberr::UpdateWithoutEdit);
     DbCore &c = *r.core;
-    const QString table = QuoteName(r.table->folded);
+    const QString &tableName = r.table->folded;
+    auto quotedTable = [&] { return QuoteName(tableName); };
     QVariantList binds;
     QString sql;
+    sqlite3_stmt *s = nullptr;
     if (r.editMode == 2) {
-        QString names, marks;
-        for (size_t i = 0; i < r.fields.size(); ++i) {
-            if (r.tableCol[i] < 0)
-                continue;
-            names += (binds.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded);
-            marks += binds.isEmpty() ? QLatin1String("?") : QLatin1String(", ?");
-            binds.append(r.buffer[i]);
+        if (!r.insertStmt) {
+            QString names, marks;
+            for (size_t i = 0; i < r.fields.size(); ++i) {
+                if (r.tableCol[i] < 0)
+                    continue;
+                names += (marks.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded);
+                marks += marks.isEmpty() ? QLatin1String("?") : QLatin1String(", ?");
+            }
+            r.insertStmt = r.stmt(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quotedTable(), names, marks));
         }
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, marks);
+        s = r.insertStmt;
+        c.beforeWrite();
+        sqlite3_reset(s);
+        int b = 0;
+        for (size_t i = 0; i < r.fields.size(); ++i) {
+            if (r.tableCol[i] >= 0)
+                BindValue(s, ++b, r.buffer[i]);
+        }
     } else {
         QString sets;
         for (size_t i = 0; i < r.fields.size(); ++i) {
@@ -729,13 +753,15 @@ void Recordset::Update()
             return;
         }
         binds.append(r.type == RecordsetType::Table ? r.rowid : r.rowids[size_t(r.pos)]);
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets);
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable(), sets);
     }
-    c.beforeWrite();
-    sqlite3_stmt *s = r.stmt(sql);
-    sqlite3_reset(s);
-    for (int i = 0; i < binds.size(); ++i)
-        BindValue(s, i + 1, binds[i]);
+    if (!s) {
+        c.beforeWrite();
+        s = r.stmt(sql);
+        sqlite3_reset(s);
+        for (int i = 0; i < binds.size(); ++i)
+            BindValue(s, i + 1, binds[i]);
+    }
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     if (rc != SQLITE_DONE)
@@ -744,7 +770,7 @@ void Recordset::Update()
     r.editMode = 0;
     if (r.type == RecordsetType::Table) {
         if (mode == 1) { // the edited row stays current, at its new place in the order
-            sqlite3_stmt *q = r.stmt(QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") + table +
+            sqlite3_stmt *q = r.stmt(QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") + quotedTable() +
                                      QLatin1String(" WHERE rowid = ?1"));
             sqlite3_reset(q);
             sqlite3_bind_int64(q, 1, r.rowid);

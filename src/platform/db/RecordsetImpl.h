@@ -34,6 +34,10 @@ struct RecordsetImpl {
     int index = -1; // into table->indexes
     QString selectList;
     QHash<QString, sqlite3_stmt *> stmts; // owned, by SQL text
+    QHash<quint64, sqlite3_stmt *> seekStmts; // by comparison, key count and Null keys (current index)
+    sqlite3_stmt *insertStmt = nullptr;
+    std::vector<QVariant> defaults; // per field, converted once
+    bool defaultsReady = false;
     sqlite3_stmt *cursor = nullptr;
     int cursorDir = 0; // +1/-1: stepping cursor gives the next row that way; 0: it gave this row only
     bool cursorLive = false;
