@@ -16,8 +16,7 @@ namespace {
 constexpr int kRows = 10000;
 std::map<std::string, double> g_perOp; // benchmark name -> ns per iteration
 
-TableDef BenchTable()
-{
+TableDef BenchTable() {
     TableDef t;
     t.name = QStringLiteral("主テーブル");
     t.fields = {FieldDef::Of(QStringLiteral("市区町村№"), DbType::Double, 0),
@@ -35,14 +34,12 @@ TableDef BenchTable()
     return t;
 }
 
-QString Town(int i)
-{
+QString Town(int i) {
     return QStringLiteral("町%1").arg(i % 50);
 }
 
 // A fresh file with the table; rows filled when asked.
-QString MakeFile(QTemporaryDir &dir, const char *name, bool fill)
-{
+QString MakeFile(QTemporaryDir &dir, const char *name, bool fill) {
     const QString path = dir.filePath(QLatin1String(name));
     Database db = Database::CreateDatabase(path);
     db.CreateTableDef(BenchTable());
@@ -65,8 +62,7 @@ QString MakeFile(QTemporaryDir &dir, const char *name, bool fill)
 }
 
 // The raw side opens the file as this layer does: exclusive locking, the collation and functions registered.
-sqlite3 *OpenRaw(const QString &path)
-{
+sqlite3 *OpenRaw(const QString &path) {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     RegisterSqlExtensions(db);
@@ -74,8 +70,7 @@ sqlite3 *OpenRaw(const QString &path)
     return db;
 }
 
-void BM_Seek_Layer(benchmark::State &state)
-{
+void BM_Seek_Layer(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = MakeFile(dir, "seek.mdb", true);
     Database db = Database::OpenDatabase(path);
@@ -93,16 +88,16 @@ void BM_Seek_Layer(benchmark::State &state)
     benchmark::DoNotOptimize(sum);
 }
 
-void BM_Seek_Raw(benchmark::State &state)
-{
+void BM_Seek_Raw(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = MakeFile(dir, "seek.mdb", true);
     sqlite3 *db = OpenRaw(path);
     sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT `地積` FROM `主テーブル` WHERE `市区町村no` = ? AND `市区町村` = ? AND `標準宅地番号` = ? "
-                       "AND `標準宅地番号1` = ? AND `標準宅地番号2` = ?",
-                       -1, &s, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT `地積` FROM `主テーブル` WHERE `市区町村no` = ? AND `市区町村` = ? AND `標準宅地番号` = ? "
+        "AND `標準宅地番号1` = ? AND `標準宅地番号2` = ?",
+        -1, &s, nullptr);
     const QString city = QStringLiteral("A");
     int i = 0;
     double sum = 0;
@@ -123,8 +118,7 @@ void BM_Seek_Raw(benchmark::State &state)
     sqlite3_close(db);
 }
 
-void BM_AddNew_Layer(benchmark::State &state)
-{
+void BM_AddNew_Layer(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -146,8 +140,7 @@ void BM_AddNew_Layer(benchmark::State &state)
     }
 }
 
-void BM_AddNew_Raw(benchmark::State &state)
-{
+void BM_AddNew_Raw(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -181,8 +174,7 @@ void BM_AddNew_Raw(benchmark::State &state)
 
 class Collect : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
+    void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &r : runs)
             g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
@@ -196,8 +188,7 @@ BENCHMARK(BM_Seek_Raw);
 BENCHMARK(BM_AddNew_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddNew_Raw)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     Collect reporter;

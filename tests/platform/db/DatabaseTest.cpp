@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "DbTestTables.h"
 #include "platform/db/Database.h"
 #include "support/TestEnv.h"
-#include "DbTestTables.h"
 
 using namespace doza;
 using doza::test::LotTable;
@@ -13,8 +13,7 @@ namespace {
 
 class DatabaseTest : public doza::test::TestEnv {
 protected:
-    long errorOf(const std::function<void()> &f)
-    {
+    long errorOf(const std::function<void()> &f) {
         try {
             f();
         } catch (const DbError &e) {
@@ -23,19 +22,18 @@ protected:
         return 0;
     }
     // A small file with rows, closed again.
-    QString makeFile(const QString &name, int rows = 3)
-    {
+    QString makeFile(const QString &name, int rows = 3) {
         Database db = Database::CreateDatabase(path(name));
         db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), true));
         for (int i = 1; i <= rows; ++i)
-            db.Execute(QStringLiteral("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 地積, 備考) "
-                                      "VALUES (1, '港区', 'A', ?, ?, 'x')"),
-                       {i, i * 10.5});
+            db.Execute(
+                QStringLiteral("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 地積, 備考) "
+                               "VALUES (1, '港区', 'A', ?, ?, 'x')"),
+                {i, i * 10.5});
         db.Close();
         return path(name);
     }
-    double sumOf(Database &db)
-    {
+    double sumOf(Database &db) {
         Recordset rs = db.OpenRecordset(QStringLiteral("SELECT sum(地積) AS S FROM 主テーブル"));
         return rs.Value(QStringLiteral("s")).toDouble();
     }
@@ -43,8 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(DatabaseTest, CreateOpenCloseKeepsTablesAndLocale)
-{
+TEST_F(DatabaseTest, CreateOpenCloseKeepsTablesAndLocale) {
     const QString file = makeFile(QStringLiteral("SI_01.MDB"));
     EXPECT_EQ(errorOf([&] { Database::CreateDatabase(file); }), dberr::DatabaseExists);
     Database db = Database::OpenDatabase(path(QStringLiteral("si_01.mdb")));
@@ -57,8 +54,7 @@ TEST_F(DatabaseTest, CreateOpenCloseKeepsTablesAndLocale)
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("DELETE FROM 主テーブル")); }), dberr::InvalidObject);
 }
 
-TEST_F(DatabaseTest, OpenFailuresGiveEngineNumbers)
-{
+TEST_F(DatabaseTest, OpenFailuresGiveEngineNumbers) {
     const QString file = makeFile(QStringLiteral("A.MDB"));
     writeFile(QStringLiteral("garbage.mdb"), QByteArray("this is not a database at all"));
     QByteArray damaged = readFile(QStringLiteral("A.MDB"));
@@ -86,8 +82,7 @@ TEST_F(DatabaseTest, OpenFailuresGiveEngineNumbers)
     EXPECT_EQ(errorOf([&] { rs.AddNew(); }), dberr::ReadOnly);
 }
 
-TEST_F(DatabaseTest, ExclusiveOpenRefusesASecondOpen)
-{
+TEST_F(DatabaseTest, ExclusiveOpenRefusesASecondOpen) {
     const QString file = makeFile(QStringLiteral("A.MDB"));
     {
         Database first = Database::OpenDatabase(file);
@@ -103,8 +98,7 @@ TEST_F(DatabaseTest, ExclusiveOpenRefusesASecondOpen)
     EXPECT_TRUE(again.IsOpen());
 }
 
-TEST_F(DatabaseTest, PasswordRoundTripsKeepEveryRow)
-{
+TEST_F(DatabaseTest, PasswordRoundTripsKeepEveryRow) {
     const QString file = makeFile(QStringLiteral("SI_T01.MDB"), 50);
     {
         Database db = Database::OpenDatabase(file);
@@ -134,8 +128,7 @@ TEST_F(DatabaseTest, PasswordRoundTripsKeepEveryRow)
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp0")));
 }
 
-TEST_F(DatabaseTest, CompactIntoANewFileWithLocaleAndPassword)
-{
+TEST_F(DatabaseTest, CompactIntoANewFileWithLocaleAndPassword) {
     const QString file = makeFile(QStringLiteral("A.MDB"), 20);
     {
         Database db = Database::OpenDatabase(file);
@@ -153,8 +146,7 @@ TEST_F(DatabaseTest, CompactIntoANewFileWithLocaleAndPassword)
     EXPECT_TRUE(t.indexes[0].primary);
 }
 
-TEST_F(DatabaseTest, TableDefsDescribeTablesAsCreated)
-{
+TEST_F(DatabaseTest, TableDefsDescribeTablesAsCreated) {
     Database db = Database::CreateDatabase(path(QStringLiteral("T.MDB")));
     db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), false));
     TableDef sys;
@@ -193,16 +185,16 @@ TEST_F(DatabaseTest, TableDefsDescribeTablesAsCreated)
     EXPECT_NE(t.field(QStringLiteral("標準宅地番号1")), nullptr);
 
     EXPECT_EQ(errorOf([&] { db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), true)); }), dberr::TableExists);
-    EXPECT_EQ(errorOf([&] { db.AddField(QStringLiteral("主テーブル"), FieldDef::Text(QStringLiteral("郵便番号"), 7)); }),
-              dberr::DuplicateField);
+    EXPECT_EQ(
+        errorOf([&] { db.AddField(QStringLiteral("主テーブル"), FieldDef::Text(QStringLiteral("郵便番号"), 7)); }),
+        dberr::DuplicateField);
     EXPECT_EQ(errorOf([&] { db.GetTableDef(QStringLiteral("なし")); }), dberr::ItemNotFound);
     db.DeleteTableDef(QStringLiteral("サブ"));
     EXPECT_FALSE(db.HasTable(QStringLiteral("サブ")));
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELECT * FROM サブ")); }), dberr::TableNotFound);
 }
 
-TEST_F(DatabaseTest, PropertiesRoundTrip)
-{
+TEST_F(DatabaseTest, PropertiesRoundTrip) {
     Database db = Database::CreateDatabase(path(QStringLiteral("P.MDB")));
     EXPECT_EQ(errorOf([&] { db.Property(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ")); }), dberr::PropertyNotFound);
     db.CreateProperty(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ"), QStringLiteral("SI_05"));
@@ -214,8 +206,7 @@ TEST_F(DatabaseTest, PropertiesRoundTrip)
     EXPECT_EQ(db.Property(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ")), QStringLiteral("SI_14"));
 }
 
-TEST_F(DatabaseTest, SqlResolvesNamesAndEngineFunctions)
-{
+TEST_F(DatabaseTest, SqlResolvesNamesAndEngineFunctions) {
     makeFile(QStringLiteral("A.MDB"), 3);
     Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));
     EXPECT_EQ(db.Execute(QStringLiteral("UPDATE [主テーブル] SET 備考 = 'ｺｰﾄﾞ' & Format(標準宅地番号１, \"0000\") "
@@ -242,8 +233,7 @@ TEST_F(DatabaseTest, SqlResolvesNamesAndEngineFunctions)
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELEC x")); }), dberr::SyntaxError);
 }
 
-TEST_F(DatabaseTest, TransactionsRollBackAndNest)
-{
+TEST_F(DatabaseTest, TransactionsRollBackAndNest) {
     makeFile(QStringLiteral("A.MDB"), 3);
     Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));
     db.BeginTrans();
@@ -264,8 +254,7 @@ TEST_F(DatabaseTest, TransactionsRollBackAndNest)
     EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dberr::NoTransaction);
 }
 
-TEST_F(DatabaseTest, AttachedFilesJoinAcrossFiles)
-{
+TEST_F(DatabaseTest, AttachedFilesJoinAcrossFiles) {
     makeFile(QStringLiteral("A.MDB"), 3);
     const QString other = makeFile(QStringLiteral("SI_T01.MDB"), 2);
     {
@@ -275,8 +264,9 @@ TEST_F(DatabaseTest, AttachedFilesJoinAcrossFiles)
     Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));
     EXPECT_EQ(errorOf([&] { db.Attach(other, QStringLiteral("src"), QStringLiteral("bad")); }), dberr::InvalidPassword);
     db.Attach(other, QStringLiteral("src"), QStringLiteral("pw"));
-    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT count(*) AS N FROM 主テーブル AS a INNER JOIN src.主テーブル AS b "
-                                                   "ON a.標準宅地番号１ = b.標準宅地番号1"));
+    Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT count(*) AS N FROM 主テーブル AS a INNER JOIN src.主テーブル AS b "
+                                        "ON a.標準宅地番号１ = b.標準宅地番号1"));
     EXPECT_EQ(rs.Value(QStringLiteral("N")).toInt(), 2);
     rs.Close();
     db.Detach(QStringLiteral("src"));

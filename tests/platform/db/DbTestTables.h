@@ -4,8 +4,7 @@
 
 namespace doza::test {
 
-inline TableDef LotTable(const QString &name, bool uniqueKey)
-{
+inline TableDef LotTable(const QString &name, bool uniqueKey) {
     TableDef t;
     t.name = name;
     t.fields = {FieldDef::Of(QStringLiteral("市区町村№"), DbType::Double, 0),

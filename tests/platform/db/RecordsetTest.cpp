@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "DbTestTables.h"
 #include "platform/db/Database.h"
 #include "support/TestEnv.h"
-#include "DbTestTables.h"
 
 using namespace doza;
 using doza::test::LotTable;
@@ -11,14 +11,12 @@ namespace {
 
 class RecordsetTest : public doza::test::TestEnv {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TestEnv::SetUp();
         db = Database::CreateDatabase(path(QStringLiteral("SI_05.MDB")));
         db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), false));
     }
-    long errorOf(const std::function<void()> &f)
-    {
+    long errorOf(const std::function<void()> &f) {
         try {
             f();
         } catch (const DbError &e) {
@@ -26,8 +24,7 @@ protected:
         }
         return 0;
     }
-    void add(Recordset &rs, double city, const QString &town, const QString &no, double n1, double n2, double area)
-    {
+    void add(Recordset &rs, double city, const QString &town, const QString &no, double n1, double n2, double area) {
         rs.AddNew();
         rs.SetValue(QStringLiteral("市区町村№"), city);
         rs.SetValue(QStringLiteral("市区町村"), town);
@@ -37,8 +34,7 @@ protected:
         rs.SetValue(QStringLiteral("地積"), area);
         rs.Update();
     }
-    QList<double> walk(Recordset &rs)
-    {
+    QList<double> walk(Recordset &rs) {
         QList<double> areas;
         for (; !rs.IsEOF(); rs.MoveNext())
             areas << rs.Value(QStringLiteral("地積")).toDouble();
@@ -49,8 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(RecordsetTest, SeekOnCompositeNonUniqueIndexAndWalkOn)
-{
+TEST_F(RecordsetTest, SeekOnCompositeNonUniqueIndexAndWalkOn) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
     EXPECT_TRUE(rs.IsEOF() && rs.IsBOF());
     add(rs, 2, QStringLiteral("港区"), QStringLiteral("B"), 1, 0, 5);
@@ -98,8 +93,7 @@ TEST_F(RecordsetTest, SeekOnCompositeNonUniqueIndexAndWalkOn)
     EXPECT_EQ(errorOf([&] { rs.SetIndex(QStringLiteral("IDX9")); }), dberr::NotAnIndex);
 }
 
-TEST_F(RecordsetTest, WalkSurvivesWritesAndNullKeys)
-{
+TEST_F(RecordsetTest, WalkSurvivesWritesAndNullKeys) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
     add(rs, 1, QStringLiteral("b"), QStringLiteral("x"), 1, 0, 2);
     add(rs, 1, QStringLiteral("a"), QStringLiteral("x"), 1, 0, 1);
@@ -130,8 +124,7 @@ TEST_F(RecordsetTest, WalkSurvivesWritesAndNullKeys)
     EXPECT_TRUE(rs.IsBOF());
 }
 
-TEST_F(RecordsetTest, AddNewAppliesDefaultsAndFieldRules)
-{
+TEST_F(RecordsetTest, AddNewAppliesDefaultsAndFieldRules) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
     rs.AddNew();
     EXPECT_EQ(rs.Value(QStringLiteral("地積")), QVariant(0.0)); // default
@@ -174,8 +167,7 @@ TEST_F(RecordsetTest, AddNewAppliesDefaultsAndFieldRules)
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE 主テーブル SET 備考 = ''")); }), dberr::ZeroLength);
 }
 
-TEST_F(RecordsetTest, UniqueIndexComparesByJapaneseCollation)
-{
+TEST_F(RecordsetTest, UniqueIndexComparesByJapaneseCollation) {
     TableDef t = LotTable(QStringLiteral("コード表"), true);
     db.CreateTableDef(t);
     Recordset rs = db.OpenRecordset(QStringLiteral("ｺｰﾄﾞ表"));
@@ -192,15 +184,14 @@ TEST_F(RecordsetTest, UniqueIndexComparesByJapaneseCollation)
     QStringList order;
     for (; !rs.IsEOF(); rs.MoveNext())
         order << rs.Value(QStringLiteral("市区町村")).toString();
-    EXPECT_EQ(order, (QStringList{QStringLiteral("a"), QStringLiteral("Ｂ"), QStringLiteral("あおい"),
-                                  QStringLiteral("かす"), QStringLiteral("ガス"), QStringLiteral("かな"),
-                                  QStringLiteral("さくら")}));
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("a"), QStringLiteral("Ｂ"), QStringLiteral("あおい"), QStringLiteral("かす"),
+                           QStringLiteral("ガス"), QStringLiteral("かな"), QStringLiteral("さくら")}));
     Recordset q = db.OpenRecordset(QStringLiteral("SELECT 地積 FROM コード表 WHERE 市区町村 = 'カナ'"));
     EXPECT_EQ(q.RecordCount(), 1);
 }
 
-TEST_F(RecordsetTest, DynasetUpdatesItsTableAndSnapshotIsReadOnly)
-{
+TEST_F(RecordsetTest, DynasetUpdatesItsTableAndSnapshotIsReadOnly) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
     for (int i = 1; i <= 3; ++i)
         add(rs, 1, QStringLiteral("港区"), QString::number(i), i, 0, i);
