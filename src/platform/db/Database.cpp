@@ -23,8 +23,7 @@ namespace {
 
 constexpr int kPageSize = 1024; // SQLCipher 3 pages; also the unit of the encrypted-file heuristic
 
-const char *DeclOf(DbType t)
-{
+const char *DeclOf(DbType t) {
     switch (t) {
     case DbType::Boolean:
         return "BOOL_INT";
@@ -50,8 +49,7 @@ const char *DeclOf(DbType t)
     return "TEXT";
 }
 
-int StorageSize(DbType t)
-{
+int StorageSize(DbType t) {
     switch (t) {
     case DbType::Boolean:
     case DbType::Byte:
@@ -70,8 +68,7 @@ int StorageSize(DbType t)
     }
 }
 
-QString SqlLiteral(const QVariant &v)
-{
+QString SqlLiteral(const QVariant &v) {
     switch (v.typeId()) {
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
@@ -88,8 +85,7 @@ QString SqlLiteral(const QVariant &v)
     }
 }
 
-QString ColumnSql(const FieldDef &f, DbLocale locale)
-{
+QString ColumnSql(const FieldDef &f, DbLocale locale) {
     const QString folded = FoldName(f.name);
     QString s = QuoteName(folded) + u' ' + QLatin1String(DeclOf(f.type));
     if (f.type == DbType::Text || f.type == DbType::Memo)
@@ -109,8 +105,7 @@ QString ColumnSql(const FieldDef &f, DbLocale locale)
     return s;
 }
 
-QString IndexSqlName(const QString &table, const QString &index)
-{
+QString IndexSqlName(const QString &table, const QString &index) {
     return QuoteName(table + u'|' + index);
 }
 
@@ -123,15 +118,13 @@ const char *kMetaSchema = "CREATE TABLE _doza_info (key TEXT PRIMARY KEY, value 
                           "isprimary INTEGER, isunique INTEGER, PRIMARY KEY (tbl, folded));"
                           "CREATE TABLE _doza_props (folded TEXT PRIMARY KEY, name TEXT, value TEXT);";
 
-bool IsMetaTable(const QString &name)
-{
+bool IsMetaTable(const QString &name) {
     return name.startsWith(QLatin1String("_doza_")) || name.startsWith(QLatin1String("sqlite_"));
 }
 
 // The lock that makes an open exclusive (flock locks belong to the open file, so a second open in this
 // process conflicts as well). Shared opens take a shared lock so that they, too, see an exclusive holder.
-int LockFile(const QString &path, bool exclusive)
-{
+int LockFile(const QString &path, bool exclusive) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
@@ -142,8 +135,7 @@ int LockFile(const QString &path, bool exclusive)
     return fd;
 }
 
-QByteArray ReadHeader(const QString &path, int bytes)
-{
+QByteArray ReadHeader(const QString &path, int bytes) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -154,8 +146,7 @@ QByteArray ReadHeader(const QString &path, int bytes)
 // encrypted database, 3343 otherwise. An encrypted file has no readable header and is made of whole pages,
 // so "not plain and a positive multiple of the page size" is taken as encrypted. Random bytes of exactly
 // such a size are reported as a bad password too, which is the best a header-less format allows.
-DbError RefusedKeyError(const QString &path)
-{
+DbError RefusedKeyError(const QString &path) {
     const qint64 size = QFileInfo(path).size();
     if (size > 0 && size % kPageSize == 0)
         return DbError::make(dberr::InvalidPassword);
@@ -163,8 +154,7 @@ DbError RefusedKeyError(const QString &path)
 }
 
 std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool readOnly, const QString &password,
-                                 bool create)
-{
+                                 bool create) {
     const QString path = ResolvePath(pathIn);
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
@@ -184,7 +174,7 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
         ::close(fd);
     } else if (!readOnly) {
         // A file without any write permission is the engine's read-only file (even for root).
-        struct stat st{};
+        struct stat st {};
         if (::stat(QFile::encodeName(path).constData(), &st) == 0 &&
             ((st.st_mode & 0222) == 0 || ::access(QFile::encodeName(path).constData(), W_OK) != 0))
             throw DbError::make(dberr::CannotOpen, pathIn);
@@ -245,16 +235,14 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
     return core;
 }
 
-void RecordTable(DbCore &c, const TableDef &def)
-{
+void RecordTable(DbCore &c, const TableDef &def) {
     const QString folded = FoldName(def.name);
     c.exec(QStringLiteral("INSERT OR REPLACE INTO _doza_tables (folded, name, attributes, seq) VALUES "
                           "(?, ?, ?, (SELECT coalesce(max(seq), 0) + 1 FROM _doza_tables))"),
            {folded, def.name, qlonglong(def.attributes)});
 }
 
-void RecordField(DbCore &c, const QString &table, const FieldDef &f)
-{
+void RecordField(DbCore &c, const QString &table, const FieldDef &f) {
     c.exec(QStringLiteral("INSERT OR REPLACE INTO _doza_fields (tbl, folded, name, seq, type, size, def, azl, req) "
                           "VALUES (?, ?, ?, (SELECT coalesce(max(seq), 0) + 1 FROM _doza_fields WHERE tbl = ?), "
                           "?, ?, ?, ?, ?)"),
@@ -263,8 +251,7 @@ void RecordField(DbCore &c, const QString &table, const FieldDef &f)
             f.required ? 1 : 0});
 }
 
-void MakeIndex(DbCore &c, const QString &table, const IndexDef &ix)
-{
+void MakeIndex(DbCore &c, const QString &table, const IndexDef &ix) {
     QStringList cols, stored;
     for (const QString &f : ix.fields) {
         const bool desc = f.startsWith(u'-');
@@ -281,8 +268,7 @@ void MakeIndex(DbCore &c, const QString &table, const IndexDef &ix)
            {table, folded, ix.name, stored.join(u'\t'), ix.primary ? 1 : 0, ix.unique || ix.primary ? 1 : 0});
 }
 
-TableDef ToDef(const TableMeta &t)
-{
+TableDef ToDef(const TableMeta &t) {
     TableDef d;
     d.name = t.name;
     d.attributes = t.attributes;
@@ -301,13 +287,11 @@ TableDef ToDef(const TableMeta &t)
 
 // ---------------- DbCore ----------------
 
-DbCore::~DbCore()
-{
+DbCore::~DbCore() {
     closeAll();
 }
 
-void DbCore::closeAll()
-{
+void DbCore::closeAll() {
     for (RecordsetImpl *r : std::vector<RecordsetImpl *>(recordsets))
         r->close();
     recordsets.clear();
@@ -326,19 +310,16 @@ void DbCore::closeAll()
     translations.clear();
 }
 
-void DbCore::ensureOpen() const
-{
+void DbCore::ensureOpen() const {
     if (!db)
         throw DbError::make(dberr::InvalidObject);
 }
 
-void DbCore::fail(int rc, const QString &context) const
-{
+void DbCore::fail(int rc, const QString &context) const {
     throw SqliteError(rc, db, context);
 }
 
-sqlite3_stmt *DbCore::acquire(const QString &sql)
-{
+sqlite3_stmt *DbCore::acquire(const QString &sql) {
     ensureOpen();
     const QByteArray key = sql.toUtf8();
     auto it = pool.find(key);
@@ -354,8 +335,7 @@ sqlite3_stmt *DbCore::acquire(const QString &sql)
     return s;
 }
 
-void DbCore::release(sqlite3_stmt *stmt)
-{
+void DbCore::release(sqlite3_stmt *stmt) {
     if (!stmt)
         return;
     if (!db) {
@@ -372,8 +352,7 @@ void DbCore::release(sqlite3_stmt *stmt)
     pool.insert(QByteArray(sqlite3_sql(stmt)), stmt);
 }
 
-long DbCore::exec(const QString &sql, const QVariantList &params)
-{
+long DbCore::exec(const QString &sql, const QVariantList &params) {
     sqlite3_stmt *s = acquire(sql);
     for (int i = 0; i < params.size(); ++i)
         BindValue(s, i + 1, params[i]);
@@ -392,8 +371,7 @@ long DbCore::exec(const QString &sql, const QVariantList &params)
     return n;
 }
 
-const TranslatedSql &DbCore::translate(const QString &jetSql)
-{
+const TranslatedSql &DbCore::translate(const QString &jetSql) {
     auto it = translations.find(jetSql);
     if (it == translations.end()) {
         if (translations.size() > 1000)
@@ -403,19 +381,16 @@ const TranslatedSql &DbCore::translate(const QString &jetSql)
     return it.value();
 }
 
-void DbCore::beforeWrite()
-{
+void DbCore::beforeWrite() {
     for (RecordsetImpl *r : recordsets)
         r->detachCursor();
 }
 
-void DbCore::schemaChanged()
-{
+void DbCore::schemaChanged() {
     tables.clear();
 }
 
-std::shared_ptr<TableMeta> DbCore::table(const QString &name)
-{
+std::shared_ptr<TableMeta> DbCore::table(const QString &name) {
     ensureOpen();
     QString folded = FoldName(name.trimmed());
     if (auto it = tables.find(folded); it != tables.end())
@@ -477,34 +452,33 @@ std::shared_ptr<TableMeta> DbCore::table(const QString &name)
               t->name = text(q, 0);
               t->attributes = long(sqlite3_column_int64(q, 1));
           });
-    query(QStringLiteral("SELECT folded, name, type, size, def, azl, req FROM %1_doza_fields WHERE tbl = ?")
-              .arg(schema),
-          [&](sqlite3_stmt *q) {
-              const auto it = t->byFolded.find(text(q, 0));
-              if (it == t->byFolded.end())
-                  return;
-              ColumnMeta &c = t->columns[size_t(it.value())];
-              c.name = text(q, 1);
-              c.type = DbType(sqlite3_column_int(q, 2));
-              c.size = sqlite3_column_int(q, 3);
-              if (sqlite3_column_type(q, 4) != SQLITE_NULL) {
-                  const QString lit = text(q, 4);
-                  if (lit.startsWith(u'\''))
-                      c.defaultValue = lit.mid(1, lit.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
-                  else if (lit.contains(u'.') || lit.contains(u'e'))
-                      c.defaultValue = lit.toDouble();
-                  else
-                      c.defaultValue = lit.toLongLong();
-              }
-              c.allowZeroLength = sqlite3_column_int(q, 5) != 0;
-              c.required = sqlite3_column_int(q, 6) != 0;
-          });
+    query(
+        QStringLiteral("SELECT folded, name, type, size, def, azl, req FROM %1_doza_fields WHERE tbl = ?").arg(schema),
+        [&](sqlite3_stmt *q) {
+            const auto it = t->byFolded.find(text(q, 0));
+            if (it == t->byFolded.end())
+                return;
+            ColumnMeta &c = t->columns[size_t(it.value())];
+            c.name = text(q, 1);
+            c.type = DbType(sqlite3_column_int(q, 2));
+            c.size = sqlite3_column_int(q, 3);
+            if (sqlite3_column_type(q, 4) != SQLITE_NULL) {
+                const QString lit = text(q, 4);
+                if (lit.startsWith(u'\''))
+                    c.defaultValue = lit.mid(1, lit.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+                else if (lit.contains(u'.') || lit.contains(u'e'))
+                    c.defaultValue = lit.toDouble();
+                else
+                    c.defaultValue = lit.toLongLong();
+            }
+            c.allowZeroLength = sqlite3_column_int(q, 5) != 0;
+            c.required = sqlite3_column_int(q, 6) != 0;
+        });
     for (ColumnMeta &c : t->columns) {
         if (c.type != DbType::Text)
             c.size = StorageSize(c.type);
         // Text defaults and numeric defaults come back typed for the field.
-        if (!c.defaultValue.isNull() && c.type != DbType::Text && c.type != DbType::Memo &&
-            c.type != DbType::Date)
+        if (!c.defaultValue.isNull() && c.type != DbType::Text && c.type != DbType::Memo && c.type != DbType::Date)
             c.defaultValue = ConvertForField(c, c.defaultValue);
     }
     query(QStringLiteral("SELECT folded, name, fields, isprimary, isunique FROM %1_doza_indexes WHERE tbl = ? "
@@ -530,16 +504,14 @@ std::shared_ptr<TableMeta> DbCore::table(const QString &name)
     return t;
 }
 
-std::shared_ptr<TableMeta> DbCore::tableOrThrow(const QString &name)
-{
+std::shared_ptr<TableMeta> DbCore::tableOrThrow(const QString &name) {
     auto t = table(name);
     if (!t)
         throw DbError::make(dberr::ItemNotFound);
     return t;
 }
 
-QString DbCore::spellingOf(const QString &folded, const QString &tableName)
-{
+QString DbCore::spellingOf(const QString &folded, const QString &tableName) {
     if (!tableName.isEmpty()) {
         if (auto t = table(tableName)) {
             const int i = t->byFolded.value(folded, -1);
@@ -550,8 +522,7 @@ QString DbCore::spellingOf(const QString &folded, const QString &tableName)
     return folded;
 }
 
-const IndexMeta *TableMeta::index(const QString &name) const
-{
+const IndexMeta *TableMeta::index(const QString &name) const {
     const QString folded = FoldName(name);
     for (const IndexMeta &ix : indexes) {
         if (ix.folded == folded)
@@ -568,8 +539,7 @@ const IndexMeta *TableMeta::index(const QString &name) const
 
 // ---------------- values ----------------
 
-void BindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
-{
+void BindValue(sqlite3_stmt *stmt, int index, const QVariant &v) {
     if (v.isNull() || !v.isValid()) {
         sqlite3_bind_null(stmt, index);
         return;
@@ -622,17 +592,16 @@ void BindValue(sqlite3_stmt *stmt, int index, const QVariant &v)
     }
 }
 
-int JetTypeFromDecl(const char *decl)
-{
+int JetTypeFromDecl(const char *decl) {
     if (!decl)
         return 0;
     static const struct {
         const char *decl;
         DbType type;
-    } map[] = {{"TEXT", DbType::Text},          {"MEMO_TEXT", DbType::Memo},     {"BYTE_INT", DbType::Byte},
-               {"SHORT_INT", DbType::Integer},  {"LONG_INT", DbType::Long},      {"SINGLE_REAL", DbType::Single},
-               {"DOUBLE", DbType::Double},      {"CURRENCY_REAL", DbType::Currency},
-               {"DATE_TEXT", DbType::Date},     {"BOOL_INT", DbType::Boolean}};
+    } map[] = {{"TEXT", DbType::Text},         {"MEMO_TEXT", DbType::Memo},         {"BYTE_INT", DbType::Byte},
+               {"SHORT_INT", DbType::Integer}, {"LONG_INT", DbType::Long},          {"SINGLE_REAL", DbType::Single},
+               {"DOUBLE", DbType::Double},     {"CURRENCY_REAL", DbType::Currency}, {"DATE_TEXT", DbType::Date},
+               {"BOOL_INT", DbType::Boolean}};
     for (const auto &m : map) {
         if (qstricmp(decl, m.decl) == 0)
             return int(m.type);
@@ -640,8 +609,7 @@ int JetTypeFromDecl(const char *decl)
     return 0;
 }
 
-QVariant ReadColumn(sqlite3_stmt *stmt, int col, int jetType)
-{
+QVariant ReadColumn(sqlite3_stmt *stmt, int col, int jetType) {
     const int storage = sqlite3_column_type(stmt, col);
     if (storage == SQLITE_NULL)
         return QVariant();
@@ -685,8 +653,7 @@ QVariant ReadColumn(sqlite3_stmt *stmt, int col, int jetType)
     }
 }
 
-QVariant ConvertForField(const ColumnMeta &col, const QVariant &v)
-{
+QVariant ConvertForField(const ColumnMeta &col, const QVariant &v) {
     if (v.isNull() || !v.isValid())
         return QVariant();
     const int tid = v.typeId();
@@ -769,8 +736,7 @@ QVariant ConvertForField(const ColumnMeta &col, const QVariant &v)
 
 // ---------------- Database ----------------
 
-const FieldDef *TableDef::field(const QString &n) const
-{
+const FieldDef *TableDef::field(const QString &n) const {
     const QString f = FoldName(n);
     for (const FieldDef &fd : fields) {
         if (FoldName(fd.name) == f)
@@ -779,8 +745,7 @@ const FieldDef *TableDef::field(const QString &n) const
     return nullptr;
 }
 
-const IndexDef *TableDef::index(const QString &n) const
-{
+const IndexDef *TableDef::index(const QString &n) const {
     const QString f = FoldName(n);
     for (const IndexDef &ix : indexes) {
         if (FoldName(ix.name) == f)
@@ -789,8 +754,7 @@ const IndexDef *TableDef::index(const QString &n) const
     return nullptr;
 }
 
-DbLocale LocaleFromText(const QString &connect)
-{
+DbLocale LocaleFromText(const QString &connect) {
     return connect.contains(QLatin1String("0x0411"), Qt::CaseInsensitive) ? DbLocale::Japanese : DbLocale::English;
 }
 
@@ -800,8 +764,7 @@ Database::Database(const Database &) = default;
 Database &Database::operator=(const Database &) = default;
 Database::Database(std::shared_ptr<DbCore> core) : d(std::move(core)) {}
 
-Database Database::CreateDatabase(const QString &path, DbLocale locale)
-{
+Database Database::CreateDatabase(const QString &path, DbLocale locale) {
     std::shared_ptr<DbCore> core;
     try {
         core = OpenCore(path, true, false, QString(), true);
@@ -818,44 +781,36 @@ Database Database::CreateDatabase(const QString &path, DbLocale locale)
     return Database(core);
 }
 
-Database Database::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &password)
-{
+Database Database::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &password) {
     return Database(OpenCore(path, exclusive, readOnly, password, false));
 }
 
-bool Database::IsPlainSqliteFile(const QString &path)
-{
+bool Database::IsPlainSqliteFile(const QString &path) {
     return ReadHeader(ResolvePath(path), 16) == QByteArray("SQLite format 3\0", 16);
 }
 
-bool Database::IsOpen() const
-{
+bool Database::IsOpen() const {
     return d && d->db;
 }
 
-void Database::Close()
-{
+void Database::Close() {
     if (d)
         d->closeAll();
 }
 
-QString Database::Name() const
-{
+QString Database::Name() const {
     return d ? d->path : QString();
 }
 
-DbLocale Database::Locale() const
-{
+DbLocale Database::Locale() const {
     return d ? d->locale : DbLocale::Japanese;
 }
 
-bool Database::IsReadOnly() const
-{
+bool Database::IsReadOnly() const {
     return d && d->readOnly;
 }
 
-long Database::Execute(const QString &sql, const QVariantList &params)
-{
+long Database::Execute(const QString &sql, const QVariantList &params) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
@@ -883,21 +838,18 @@ long Database::Execute(const QString &sql, const QVariantList &params)
     return d->affected;
 }
 
-long Database::RecordsAffected() const
-{
+long Database::RecordsAffected() const {
     return d ? d->affected : 0;
 }
 
-Recordset Database::OpenRecordset(const QString &source, RecordsetType type, const QVariantList &params)
-{
+Recordset Database::OpenRecordset(const QString &source, RecordsetType type, const QVariantList &params) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
     return Recordset(RecordsetImpl::open(d, source, type, params));
 }
 
-std::vector<TableDef> Database::TableDefs()
-{
+std::vector<TableDef> Database::TableDefs() {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
@@ -918,22 +870,19 @@ std::vector<TableDef> Database::TableDefs()
     return out;
 }
 
-TableDef Database::GetTableDef(const QString &name)
-{
+TableDef Database::GetTableDef(const QString &name) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     return ToDef(*d->tableOrThrow(name));
 }
 
-bool Database::HasTable(const QString &name)
-{
+bool Database::HasTable(const QString &name) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     return d->table(name) != nullptr;
 }
 
-void Database::CreateTableDef(const TableDef &def)
-{
+void Database::CreateTableDef(const TableDef &def) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
@@ -972,8 +921,7 @@ void Database::CreateTableDef(const TableDef &def)
     d->schemaChanged();
 }
 
-void Database::AddField(const QString &table, const FieldDef &field)
-{
+void Database::AddField(const QString &table, const FieldDef &field) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     auto t = d->tableOrThrow(table);
@@ -984,8 +932,7 @@ void Database::AddField(const QString &table, const FieldDef &field)
     d->schemaChanged();
 }
 
-void Database::CreateIndex(const QString &table, const IndexDef &index)
-{
+void Database::CreateIndex(const QString &table, const IndexDef &index) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     auto t = d->tableOrThrow(table);
@@ -995,8 +942,7 @@ void Database::CreateIndex(const QString &table, const IndexDef &index)
     d->schemaChanged();
 }
 
-void Database::DeleteTableDef(const QString &name)
-{
+void Database::DeleteTableDef(const QString &name) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     auto t = d->tableOrThrow(name);
@@ -1007,16 +953,14 @@ void Database::DeleteTableDef(const QString &name)
     d->schemaChanged();
 }
 
-void Database::CreateProperty(const QString &name, const QString &value)
-{
+void Database::CreateProperty(const QString &name, const QString &value) {
     if (HasProperty(name))
         throw DbError::make(dberr::NameExists);
     d->exec(QStringLiteral("INSERT INTO _doza_props (folded, name, value) VALUES (?, ?, ?)"),
             {FoldName(name), name, value});
 }
 
-bool Database::HasProperty(const QString &name)
-{
+bool Database::HasProperty(const QString &name) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     sqlite3_stmt *s = d->acquire(QStringLiteral("SELECT 1 FROM _doza_props WHERE folded = ?"));
@@ -1026,8 +970,7 @@ bool Database::HasProperty(const QString &name)
     return found;
 }
 
-QString Database::Property(const QString &name)
-{
+QString Database::Property(const QString &name) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     sqlite3_stmt *s = d->acquire(QStringLiteral("SELECT value FROM _doza_props WHERE folded = ?"));
@@ -1041,23 +984,20 @@ QString Database::Property(const QString &name)
     return v;
 }
 
-void Database::SetProperty(const QString &name, const QString &value)
-{
+void Database::SetProperty(const QString &name, const QString &value) {
     if (!HasProperty(name))
         throw DbError::make(dberr::PropertyNotFound);
     d->exec(QStringLiteral("UPDATE _doza_props SET value = ? WHERE folded = ?"), {value, FoldName(name)});
 }
 
-void Database::BeginTrans()
-{
+void Database::BeginTrans() {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->exec(d->transDepth == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT t%1").arg(d->transDepth));
     ++d->transDepth;
 }
 
-void Database::CommitTrans()
-{
+void Database::CommitTrans() {
     if (!d || d->transDepth == 0)
         throw DbError::make(dberr::NoTransaction);
     const int level = d->transDepth - 1;
@@ -1066,8 +1006,7 @@ void Database::CommitTrans()
     d->transDepth = level;
 }
 
-void Database::Rollback()
-{
+void Database::Rollback() {
     if (!d || d->transDepth == 0)
         throw DbError::make(dberr::NoTransaction);
     const int level = d->transDepth - 1;
@@ -1082,13 +1021,11 @@ void Database::Rollback()
     d->schemaChanged();
 }
 
-int Database::TransactionDepth() const
-{
+int Database::TransactionDepth() const {
     return d ? d->transDepth : 0;
 }
 
-void Database::Attach(const QString &path, const QString &alias, const QString &password)
-{
+void Database::Attach(const QString &path, const QString &alias, const QString &password) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     const QString resolved = ResolvePath(path);
@@ -1096,10 +1033,17 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
         throw DbError::make(dberr::FileNotFound, path);
     // KEY '' for a plain file: without KEY an attached file would take this file's key.
     const bool plain = IsPlainSqliteFile(resolved);
-    d->exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(QuoteName(FoldName(alias))),
-            {resolved, plain ? QString(QLatin1String("")) : password});
+    try {
+        d->exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(QuoteName(FoldName(alias))),
+                {resolved, plain ? QString(QLatin1String("")) : password});
+    } catch (const DbError &e) {
+        if (e.number == dberr::Unrecognised && !plain)
+            throw RefusedKeyError(resolved);
+        throw;
+    }
     sqlite3_stmt *s = nullptr;
-    const QByteArray probe = QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(QuoteName(FoldName(alias))).toUtf8();
+    const QByteArray probe =
+        QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(QuoteName(FoldName(alias))).toUtf8();
     const int rc = sqlite3_prepare_v2(d->db, probe.constData(), -1, &s, nullptr);
     const int step = rc == SQLITE_OK ? sqlite3_step(s) : rc;
     sqlite3_finalize(s);
@@ -1109,16 +1053,14 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
     }
 }
 
-void Database::Detach(const QString &alias)
-{
+void Database::Detach(const QString &alias) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->exec(QStringLiteral("DETACH DATABASE %1").arg(QuoteName(FoldName(alias))));
     d->schemaChanged();
 }
 
-void Database::SetPassword(const QString &oldPassword, const QString &newPassword)
-{
+void Database::SetPassword(const QString &oldPassword, const QString &newPassword) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
@@ -1145,7 +1087,13 @@ void Database::SetPassword(const QString &oldPassword, const QString &newPasswor
             break;
     }
     try {
-        d->exec(QStringLiteral("ATTACH DATABASE ? AS doza_export KEY ?"), {tmp, newPassword.isEmpty() ? QString(QLatin1String("")) : newPassword});
+        // ATTACH opens with this connection's flags, which do not create files.
+        const int fd = ::open(QFile::encodeName(tmp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            throw DbError::make(dberr::CannotOpen, tmp);
+        ::close(fd);
+        d->exec(QStringLiteral("ATTACH DATABASE ? AS doza_export KEY ?"),
+                {tmp, newPassword.isEmpty() ? QString(QLatin1String("")) : newPassword});
         d->exec(QStringLiteral("SELECT sqlcipher_export('doza_export')"));
         d->exec(QStringLiteral("DETACH DATABASE doza_export"));
     } catch (...) {
@@ -1180,8 +1128,7 @@ void Database::SetPassword(const QString &oldPassword, const QString &newPasswor
 }
 
 void Database::CompactDatabase(const QString &src, const QString &dst, DbLocale locale, const QString &dstPassword,
-                               const QString &srcPassword)
-{
+                               const QString &srcPassword) {
     Database from = OpenDatabase(src, true, true, srcPassword);
     Database to = CreateDatabase(dst, locale);
     try {

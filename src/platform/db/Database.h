@@ -24,8 +24,18 @@ inline const char *const dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
 // The locale named in such a text (LANGID 0x0411 is Japanese, anything else the general one).
 DbLocale LocaleFromText(const QString &connect);
 
-enum class DbType { Boolean = 1, Byte = 2, Integer = 3, Long = 4, Currency = 5, Single = 6, Double = 7, Date = 8,
-                    Text = 10, Memo = 12 };
+enum class DbType {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,
+    Long = 4,
+    Currency = 5,
+    Single = 6,
+    Double = 7,
+    Date = 8,
+    Text = 10,
+    Memo = 12
+};
 
 // Table attributes as the engine reports them.
 constexpr long dbSystemObject = static_cast<long>(0x80000002);
@@ -34,17 +44,15 @@ constexpr long dbHiddenObject = 1;
 struct FieldDef {
     QString name;
     DbType type = DbType::Text;
-    int size = 0; // characters for Text (1-255); ignored otherwise
+    int size = 0;          // characters for Text (1-255); ignored otherwise
     QVariant defaultValue; // null = none
     bool allowZeroLength = false;
     bool required = false;
 
-    static FieldDef Text(const QString &name, int size, bool allowZeroLength = true)
-    {
+    static FieldDef Text(const QString &name, int size, bool allowZeroLength = true) {
         return {name, DbType::Text, size, {}, allowZeroLength, false};
     }
-    static FieldDef Of(const QString &name, DbType type, QVariant defaultValue = {})
-    {
+    static FieldDef Of(const QString &name, DbType type, QVariant defaultValue = {}) {
         return {name, type, 0, std::move(defaultValue), false, false};
     }
 };
@@ -87,7 +95,7 @@ public:
     static bool IsPlainSqliteFile(const QString &path);
 
     bool IsOpen() const;
-    void Close(); // closes its record sets too; a closed handle may be closed again
+    void Close();         // closes its record sets too; a closed handle may be closed again
     QString Name() const; // the path
     DbLocale Locale() const;
     bool IsReadOnly() const;
@@ -104,14 +112,14 @@ public:
     std::vector<TableDef> TableDefs();
     TableDef GetTableDef(const QString &name); // 3265 when missing
     bool HasTable(const QString &name);
-    void CreateTableDef(const TableDef &def); // 3010 when the table exists
+    void CreateTableDef(const TableDef &def);                   // 3010 when the table exists
     void AddField(const QString &table, const FieldDef &field); // 3191 when the field exists
     void CreateIndex(const QString &table, const IndexDef &index);
     void DeleteTableDef(const QString &name); // 3265 when missing
 
     // User-defined text properties of the database ("ﾌｧｲﾙﾀｲﾌﾟ").
     void CreateProperty(const QString &name, const QString &value); // 3367 when it exists
-    QString Property(const QString &name); // 3270 when missing
+    QString Property(const QString &name);                          // 3270 when missing
     bool HasProperty(const QString &name);
     void SetProperty(const QString &name, const QString &value); // 3270 when missing
 

@@ -61,8 +61,7 @@ struct DbCore {
     ~DbCore();
     void ensureOpen() const;
     [[noreturn]] void fail(int rc, const QString &context = QString()) const;
-    void check(int rc, const QString &context = QString()) const
-    {
+    void check(int rc, const QString &context = QString()) const {
         if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
             fail(rc, context);
     }

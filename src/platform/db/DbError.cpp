@@ -27,9 +27,8 @@ constexpr Text kTexts[] = {
     {dberr::ReadOnly, "データベースまたはオブジェクトは読み取り専用なので、更新できません。"},
     {dberr::InvalidPassword, "パスワードが無効です。"},
     {dberr::NoTransaction, "トランザクションを開始せずに、コミットまたはロールバックしようとしました。"},
-    {dberr::BadPath,
-     "'|' は正しいパスではありません。パス名が正しいかどうか、およびファイルが置かれているサーバーに"
-     "接続されているかどうかを確認してください。"},
+    {dberr::BadPath, "'|' は正しいパスではありません。パス名が正しいかどうか、およびファイルが置かれているサーバーに"
+                     "接続されているかどうかを確認してください。"},
     {dberr::InUse, "ファイル '|' を使用できません。ファイルは既に使用されています。"},
     {dberr::Damaged, "データベース '|' を開けません。データベースが認識されないか、ファイルが破損しています。"},
     {dberr::CannotOpen,
@@ -38,9 +37,8 @@ constexpr Text kTexts[] = {
     {dberr::TooFewParameters, "パラメータが少なすぎます。1 を指定してください。(|)"},
     {dberr::SyntaxError, "クエリ式 '|' の 構文エラー"},
     {dberr::TableNotFound, "入力テーブルまたはクエリ '|' が見つかりませんでした。"},
-    {dberr::FieldTooSmall,
-     "フィールドが小さすぎて、追加しようとした量のデータを受け入れることができません。"
-     "挿入または貼り付けるデータ量を減らしてください。"},
+    {dberr::FieldTooSmall, "フィールドが小さすぎて、追加しようとした量のデータを受け入れることができません。"
+                           "挿入または貼り付けるデータ量を減らしてください。"},
     {dberr::RecordDeleted, "レコードは削除されています。"},
     {dberr::DuplicateField, "同じフィールド '|' を 2 回以上定義することはできません。"},
     {dberr::DatabaseExists, "データベースは既に存在します。"},
@@ -59,13 +57,11 @@ constexpr Text kTexts[] = {
 
 } // namespace
 
-DbError::DbError(long n, QString d) : number(n), description(std::move(d))
-{
+DbError::DbError(long n, QString d) : number(n), description(std::move(d)) {
     m_what = (QString::number(number) + ": " + description).toUtf8();
 }
 
-DbError DbError::make(long number, const QString &arg)
-{
+DbError DbError::make(long number, const QString &arg) {
     for (const Text &t : kTexts) {
         if (t.number == number)
             return DbError(number, QString::fromUtf8(t.text).replace(u'|', arg));
@@ -73,8 +69,7 @@ DbError DbError::make(long number, const QString &arg)
     return DbError(number, arg);
 }
 
-DbError SqliteError(int rc, sqlite3 *db, const QString &context)
-{
+DbError SqliteError(int rc, sqlite3 *db, const QString &context) {
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int ext = db ? sqlite3_extended_errcode(db) : rc;
     auto after = [&](const char *prefix) {

@@ -8,8 +8,7 @@
 
 namespace doza {
 
-QString FoldName(const QString &name)
-{
+QString FoldName(const QString &name) {
     bool plain = true;
     for (QChar c : name) {
         if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) {
@@ -22,38 +21,38 @@ QString FoldName(const QString &name)
     return name.normalized(QString::NormalizationForm_KC).toLower();
 }
 
-QString QuoteName(const QString &folded)
-{
+QString QuoteName(const QString &folded) {
     QString out;
     out.reserve(folded.size() + 2);
-    out += u'"';
+    // Backticks, not double quotes: SQLite turns an unknown "name" into a string literal, which would hide
+    // a misspelt field name.
+    out += u'`';
     for (QChar c : folded) {
         out += c;
-        if (c == u'"')
-            out += u'"';
+        if (c == u'`')
+            out += u'`';
     }
-    out += u'"';
+    out += u'`';
     return out;
 }
 
 namespace {
 
-const QSet<QString> &Keywords()
-{
+const QSet<QString> &Keywords() {
     static const QSet<QString> set = [] {
         QSet<QString> s;
         for (const char *k :
-             {"add",       "all",       "alter",     "and",        "as",       "asc",      "attach",   "autoincrement",
-              "begin",     "between",   "by",        "case",       "cast",     "check",    "collate",  "column",
-              "commit",    "constraint", "create",   "cross",      "default",  "delete",   "desc",     "detach",
-              "distinct",  "drop",      "else",      "end",        "escape",   "except",   "exists",   "from",
-              "full",      "glob",      "group",     "having",     "if",       "in",       "index",    "inner",
-              "insert",    "intersect", "into",      "is",         "isnull",   "join",     "key",      "left",
-              "like",      "limit",     "natural",   "not",        "notnull",  "null",     "offset",   "on",
-              "or",        "order",     "outer",     "pragma",     "primary",  "references", "release", "rename",
-              "replace",   "right",     "rollback",  "savepoint",  "select",   "set",      "table",    "then",
-              "transaction", "union",   "unique",    "update",     "using",    "vacuum",   "values",   "view",
-              "when",      "where",     "with",      "without"})
+             {"add",         "all",        "alter",    "and",       "as",      "asc",        "attach",  "autoincrement",
+              "begin",       "between",    "by",       "case",      "cast",    "check",      "collate", "column",
+              "commit",      "constraint", "create",   "cross",     "default", "delete",     "desc",    "detach",
+              "distinct",    "drop",       "else",     "end",       "escape",  "except",     "exists",  "from",
+              "full",        "glob",       "group",    "having",    "if",      "in",         "index",   "inner",
+              "insert",      "intersect",  "into",     "is",        "isnull",  "join",       "key",     "left",
+              "like",        "limit",      "natural",  "not",       "notnull", "null",       "offset",  "on",
+              "or",          "order",      "outer",    "pragma",    "primary", "references", "release", "rename",
+              "replace",     "right",      "rollback", "savepoint", "select",  "set",        "table",   "then",
+              "transaction", "union",      "unique",   "update",    "using",   "vacuum",     "values",  "view",
+              "when",        "where",      "with",     "without"})
             s.insert(QString::fromLatin1(k));
         return s;
     }();
@@ -61,50 +60,45 @@ const QSet<QString> &Keywords()
 }
 
 // Engine functions and the name each is registered under (Left/Right are SQLite keywords).
-const QHash<QString, QString> &JetFunctionNames()
-{
+const QHash<QString, QString> &JetFunctionNames() {
     static const QHash<QString, QString> map = [] {
         QHash<QString, QString> m;
-        for (const char *f : {"val", "iif", "nz", "len", "left", "right", "mid", "trim", "ltrim", "rtrim", "cstr",
-                              "cdbl", "clng", "cint", "int", "fix", "format", "ucase", "lcase", "instr"})
+        for (const char *f : {"val",  "iif",  "nz",   "len",  "left", "right", "mid",    "trim",  "ltrim", "rtrim",
+                              "cstr", "cdbl", "clng", "cint", "int",  "fix",   "format", "ucase", "lcase", "instr"})
             m.insert(QString::fromLatin1(f), QLatin1String("jet_") + QLatin1String(f));
-        for (const char *f : {"abs", "count", "sum", "min", "max", "avg", "total", "coalesce", "ifnull", "nullif",
-                              "length", "lower", "upper", "substr", "replace", "round", "typeof", "group_concat",
-                              "date", "datetime", "strftime", "printf"})
+        for (const char *f :
+             {"abs",    "count",        "sum",    "min",      "max",      "avg",    "total",   "coalesce",
+              "ifnull", "nullif",       "length", "lower",    "upper",    "substr", "replace", "round",
+              "typeof", "group_concat", "date",   "datetime", "strftime", "printf"})
             m.insert(QString::fromLatin1(f), QString::fromLatin1(f));
         return m;
     }();
     return map;
 }
 
-bool IsAggregate(const QString &lower)
-{
+bool IsAggregate(const QString &lower) {
     return lower == u"count" || lower == u"sum" || lower == u"min" || lower == u"max" || lower == u"avg" ||
            lower == u"total" || lower == u"group_concat";
 }
 
-bool IsIdentStart(QChar c)
-{
+bool IsIdentStart(QChar c) {
     return c.isLetter() || c == u'_' || c.unicode() >= 0x80;
 }
 
-bool IsIdentChar(QChar c)
-{
+bool IsIdentChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_' || c.unicode() >= 0x80;
 }
 
-QString SqlString(const QString &text)
-{
+QString SqlString(const QString &text) {
     QString out = text;
     out.replace(u'\'', QLatin1String("''"));
     return u'\'' + out + u'\'';
 }
 
 // #2024/1/2# (or the engine's #1/2/2024#, month first), with an optional time.
-bool DateLiteral(const QString &body, QString *out)
-{
-    static const QRegularExpression re(QStringLiteral(
-        R"(^\s*(\d{1,4})[/-](\d{1,2})[/-](\d{1,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
+bool DateLiteral(const QString &body, QString *out) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(\d{1,4})[/-](\d{1,2})[/-](\d{1,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
     const auto m = re.match(body);
     if (!m.hasMatch())
         return false;
@@ -127,17 +121,16 @@ bool DateLiteral(const QString &body, QString *out)
 
 } // namespace
 
-TranslatedSql TranslateJetSql(const QString &sql)
-{
+TranslatedSql TranslateJetSql(const QString &sql) {
     TranslatedSql r;
     QString &out = r.sql;
     out.reserve(sql.size() + 32);
     const int n = int(sql.size());
     int selects = 0;
     bool blocksUpdate = false;
-    bool afterFrom = false;     // the token after FROM is the table
-    int fromTables = 0;         // tables named after FROM at the top level
-    bool fromListOpen = false;  // still inside the FROM clause
+    bool afterFrom = false;    // the token after FROM is the table
+    int fromTables = 0;        // tables named after FROM at the top level
+    bool fromListOpen = false; // still inside the FROM clause
     int depth = 0;
     QString lastKeyword;
     QString prevWord;
@@ -321,8 +314,7 @@ struct PatItem {
     QString ranges; // pairs lo,hi
 };
 
-std::vector<PatItem> ParsePattern(const QString &p)
-{
+std::vector<PatItem> ParsePattern(const QString &p) {
     std::vector<PatItem> items;
     for (int i = 0; i < p.size(); ++i) {
         const QChar c = p[i];
@@ -363,8 +355,7 @@ std::vector<PatItem> ParsePattern(const QString &p)
     return items;
 }
 
-bool MatchOne(const PatItem &it, QChar c)
-{
+bool MatchOne(const PatItem &it, QChar c) {
     switch (it.kind) {
     case PatItem::Literal:
         return it.ch == c;
@@ -384,15 +375,13 @@ bool MatchOne(const PatItem &it, QChar c)
     return false;
 }
 
-QString FoldText(const QString &s)
-{
+QString FoldText(const QString &s) {
     return s.normalized(QString::NormalizationForm_KC).toLower();
 }
 
 } // namespace
 
-bool JetLike(const QString &textIn, const QString &patternIn)
-{
+bool JetLike(const QString &textIn, const QString &patternIn) {
     const QString text = FoldText(textIn);
     const std::vector<PatItem> pat = ParsePattern(FoldText(patternIn));
     // Greedy match with backtracking to the last star.
@@ -421,8 +410,7 @@ bool JetLike(const QString &textIn, const QString &patternIn)
 namespace {
 
 // Decodes UTF-8 into UTF-16; returns the number of units written (buffer holds at least len units).
-int Utf8ToUtf16(const unsigned char *s, int len, char16_t *out)
-{
+int Utf8ToUtf16(const unsigned char *s, int len, char16_t *out) {
     int o = 0;
     for (int i = 0; i < len;) {
         unsigned c = s[i];
@@ -456,8 +444,7 @@ int Utf8ToUtf16(const unsigned char *s, int len, char16_t *out)
     return o;
 }
 
-const QCollator &JapaneseCollator()
-{
+const QCollator &JapaneseCollator() {
     static const QCollator collator = [] {
         QCollator c{QLocale(QLocale::Japanese, QLocale::Japan)};
         // Secondary strength: letter case, width and hiragana/katakana compare equal, as the engine's
@@ -468,33 +455,28 @@ const QCollator &JapaneseCollator()
     return collator;
 }
 
-int CollateJa(void *, int len1, const void *s1, int len2, const void *s2)
-{
+int CollateJa(void *, int len1, const void *s1, int len2, const void *s2) {
     return JapaneseCompare(len1, s1, len2, s2);
 }
 
 // ---- engine functions ----
 
-QString ArgText(sqlite3_value *v)
-{
+QString ArgText(sqlite3_value *v) {
     const void *p = sqlite3_value_text16(v);
     const int bytes = sqlite3_value_bytes16(v);
     return p ? QString(reinterpret_cast<const QChar *>(p), bytes / 2) : QString();
 }
 
-bool IsNull(sqlite3_value *v)
-{
+bool IsNull(sqlite3_value *v) {
     return sqlite3_value_type(v) == SQLITE_NULL;
 }
 
-void ResultText(sqlite3_context *ctx, const QString &s)
-{
+void ResultText(sqlite3_context *ctx, const QString &s) {
     sqlite3_result_text16(ctx, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
 }
 
 // VB Val: blanks are skipped anywhere, the number ends at the first character that cannot continue it.
-double ValOf(const QString &s)
-{
+double ValOf(const QString &s) {
     QString digits;
     bool seenDigit = false, seenDot = false, seenExp = false;
     for (int i = 0; i < s.size(); ++i) {
@@ -504,8 +486,7 @@ double ValOf(const QString &s)
         if (c.isDigit() && c.unicode() < 0x80) {
             digits += c;
             seenDigit = true;
-        } else if ((c == u'+' || c == u'-') &&
-                   (digits.isEmpty() || digits.back() == u'e')) {
+        } else if ((c == u'+' || c == u'-') && (digits.isEmpty() || digits.back() == u'e')) {
             digits += c;
         } else if (c == u'.' && !seenDot && !seenExp) {
             digits += c;
@@ -524,8 +505,7 @@ double ValOf(const QString &s)
     return ok ? d : 0.0;
 }
 
-double NumberOf(sqlite3_value *v)
-{
+double NumberOf(sqlite3_value *v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
@@ -535,28 +515,24 @@ double NumberOf(sqlite3_value *v)
     }
 }
 
-bool Truth(sqlite3_value *v)
-{
+bool Truth(sqlite3_value *v) {
     return !IsNull(v) && NumberOf(v) != 0.0;
 }
 
-QString NumberText(double d)
-{
+QString NumberText(double d) {
     if (std::floor(d) == d && std::fabs(d) < 1e15)
         return QString::number(qint64(d));
     return QString::number(d, 'g', 15);
 }
 
-QString TextOf(sqlite3_value *v)
-{
+QString TextOf(sqlite3_value *v) {
     if (sqlite3_value_type(v) == SQLITE_FLOAT || sqlite3_value_type(v) == SQLITE_INTEGER)
         return NumberText(sqlite3_value_double(v));
     return ArgText(v);
 }
 
 // Format with a numeric pattern of 0, #, "," and "." ("0000", "00", "#,##0", "0.00").
-QString FormatNumber(double value, const QString &fmt)
-{
+QString FormatNumber(double value, const QString &fmt) {
     const int dot = fmt.indexOf(u'.');
     const QString intPart = dot < 0 ? fmt : fmt.left(dot);
     const QString fracPart = dot < 0 ? QString() : fmt.mid(dot + 1);
@@ -588,58 +564,49 @@ QString FormatNumber(double value, const QString &fmt)
 
 using Fn = void (*)(sqlite3_context *, int, sqlite3_value **);
 
-void FnLike(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnLike(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]) || IsNull(a[1]))
         return sqlite3_result_null(ctx);
     sqlite3_result_int(ctx, JetLike(TextOf(a[1]), TextOf(a[0])) ? 1 : 0);
 }
-void FnVal(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnVal(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     sqlite3_result_double(ctx, NumberOf(a[0]));
 }
-void FnIIf(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnIIf(sqlite3_context *ctx, int, sqlite3_value **a) {
     sqlite3_result_value(ctx, Truth(a[0]) ? a[1] : a[2]);
 }
-void FnNz(sqlite3_context *ctx, int argc, sqlite3_value **a)
-{
+void FnNz(sqlite3_context *ctx, int argc, sqlite3_value **a) {
     if (!IsNull(a[0]))
         return sqlite3_result_value(ctx, a[0]);
     if (argc > 1)
         return sqlite3_result_value(ctx, a[1]);
     sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
 }
-void FnLen(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnLen(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     sqlite3_result_int(ctx, int(TextOf(a[0]).size()));
 }
-void FnLeft(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnLeft(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     ResultText(ctx, TextOf(a[0]).left(qMax(0, sqlite3_value_int(a[1]))));
 }
-void FnRight(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnRight(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     ResultText(ctx, TextOf(a[0]).right(qMax(0, sqlite3_value_int(a[1]))));
 }
-void FnMid(sqlite3_context *ctx, int argc, sqlite3_value **a)
-{
+void FnMid(sqlite3_context *ctx, int argc, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     const int start = qMax(1, sqlite3_value_int(a[1]));
     const QString s = TextOf(a[0]);
     ResultText(ctx, argc > 2 ? s.mid(start - 1, qMax(0, sqlite3_value_int(a[2]))) : s.mid(start - 1));
 }
-template <int Side> void FnTrim(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+template <int Side> void FnTrim(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     QString s = TextOf(a[0]);
@@ -652,14 +619,12 @@ template <int Side> void FnTrim(sqlite3_context *ctx, int, sqlite3_value **a)
             --e;
     ResultText(ctx, s.mid(b, e - b));
 }
-void FnCStr(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnCStr(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     ResultText(ctx, TextOf(a[0]));
 }
-bool StrictNumber(sqlite3_context *ctx, sqlite3_value *v, double *out)
-{
+bool StrictNumber(sqlite3_context *ctx, sqlite3_value *v, double *out) {
     if (sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT) {
         *out = sqlite3_value_double(v);
         return true;
@@ -670,8 +635,7 @@ bool StrictNumber(sqlite3_context *ctx, sqlite3_value *v, double *out)
         sqlite3_result_error(ctx, "型が一致しません。", -1);
     return ok;
 }
-template <int Kind> void FnNumber(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+template <int Kind> void FnNumber(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     double d;
@@ -688,8 +652,7 @@ template <int Kind> void FnNumber(sqlite3_context *ctx, int, sqlite3_value **a)
         return sqlite3_result_double(ctx, std::trunc(d));
     }
 }
-void FnFormat(sqlite3_context *ctx, int argc, sqlite3_value **a)
-{
+void FnFormat(sqlite3_context *ctx, int argc, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     const QString fmt = argc > 1 ? TextOf(a[1]) : QString();
@@ -705,20 +668,17 @@ void FnFormat(sqlite3_context *ctx, int argc, sqlite3_value **a)
         d = ArgText(a[0]).trimmed().remove(u',').toDouble(&ok);
     ResultText(ctx, ok ? FormatNumber(d, fmt) : TextOf(a[0]));
 }
-void FnUCase(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnUCase(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     ResultText(ctx, TextOf(a[0]).toUpper());
 }
-void FnLCase(sqlite3_context *ctx, int, sqlite3_value **a)
-{
+void FnLCase(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
     ResultText(ctx, TextOf(a[0]).toLower());
 }
-void FnInStr(sqlite3_context *ctx, int argc, sqlite3_value **a)
-{
+void FnInStr(sqlite3_context *ctx, int argc, sqlite3_value **a) {
     int start = 1;
     if (argc == 3) {
         start = qMax(1, sqlite3_value_int(a[0]));
@@ -740,19 +700,18 @@ struct FnDef {
 
 // Add an engine function here and to JetFunctionNames().
 const FnDef kFunctions[] = {
-    {"like", 2, FnLike},          {"jet_val", 1, FnVal},         {"jet_iif", 3, FnIIf},
-    {"jet_nz", -1, FnNz},         {"jet_len", 1, FnLen},         {"jet_left", 2, FnLeft},
-    {"jet_right", 2, FnRight},    {"jet_mid", -1, FnMid},        {"jet_trim", 1, FnTrim<3>},
-    {"jet_ltrim", 1, FnTrim<1>},  {"jet_rtrim", 1, FnTrim<2>},   {"jet_cstr", 1, FnCStr},
-    {"jet_cdbl", 1, FnNumber<0>}, {"jet_clng", 1, FnNumber<1>},  {"jet_cint", 1, FnNumber<1>},
-    {"jet_int", 1, FnNumber<2>},  {"jet_fix", 1, FnNumber<3>},   {"jet_format", -1, FnFormat},
-    {"jet_ucase", 1, FnUCase},    {"jet_lcase", 1, FnLCase},     {"jet_instr", -1, FnInStr},
+    {"like", 2, FnLike},          {"jet_val", 1, FnVal},        {"jet_iif", 3, FnIIf},
+    {"jet_nz", -1, FnNz},         {"jet_len", 1, FnLen},        {"jet_left", 2, FnLeft},
+    {"jet_right", 2, FnRight},    {"jet_mid", -1, FnMid},       {"jet_trim", 1, FnTrim<3>},
+    {"jet_ltrim", 1, FnTrim<1>},  {"jet_rtrim", 1, FnTrim<2>},  {"jet_cstr", 1, FnCStr},
+    {"jet_cdbl", 1, FnNumber<0>}, {"jet_clng", 1, FnNumber<1>}, {"jet_cint", 1, FnNumber<1>},
+    {"jet_int", 1, FnNumber<2>},  {"jet_fix", 1, FnNumber<3>},  {"jet_format", -1, FnFormat},
+    {"jet_ucase", 1, FnUCase},    {"jet_lcase", 1, FnLCase},    {"jet_instr", -1, FnInStr},
 };
 
 } // namespace
 
-int JapaneseCompare(int len1, const void *s1, int len2, const void *s2)
-{
+int JapaneseCompare(int len1, const void *s1, int len2, const void *s2) {
     if (len1 == len2 && std::memcmp(s1, s2, size_t(len1)) == 0)
         return 0;
     char16_t buf1[256], buf2[256];
@@ -771,8 +730,7 @@ int JapaneseCompare(int len1, const void *s1, int len2, const void *s2)
     return JapaneseCollator().compare(QStringView(p1, n1), QStringView(p2, n2));
 }
 
-void RegisterSqlExtensions(sqlite3 *db)
-{
+void RegisterSqlExtensions(sqlite3 *db) {
     sqlite3_create_collation(db, "JA", SQLITE_UTF8, nullptr, CollateJa);
     for (const FnDef &f : kFunctions)
         sqlite3_create_function(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f.fn, nullptr,

@@ -11,7 +11,7 @@ namespace doza {
 // 標準宅地番号１, "標準宅地番号1" and "ｺｰﾄﾞ"/"コード" become the same name.
 QString FoldName(const QString &name);
 
-// A folded name as an SQLite identifier ("..." with inner quotes doubled).
+// A folded name as an SQLite identifier (`...` with inner backticks doubled).
 QString QuoteName(const QString &folded);
 
 struct TranslatedSql {

@@ -8,8 +8,7 @@ namespace doza {
 
 namespace {
 
-int FieldSize(const ColumnMeta &c)
-{
+int FieldSize(const ColumnMeta &c) {
     switch (c.type) {
     case DbType::Text:
         return c.size;
@@ -28,8 +27,7 @@ int FieldSize(const ColumnMeta &c)
     }
 }
 
-bool IsSqlText(const QString &source)
-{
+bool IsSqlText(const QString &source) {
     const QString head = source.trimmed().section(u' ', 0, 0).toLower();
     return head == u"select" || head == u"transform" || head.startsWith(u'(') || head == u"with";
 }
@@ -39,8 +37,7 @@ bool IsSqlText(const QString &source)
 // ---------------- opening ----------------
 
 std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore> &core, const QString &source,
-                                                   RecordsetType type, const QVariantList &params)
-{
+                                                   RecordsetType type, const QVariantList &params) {
     auto r = std::make_shared<RecordsetImpl>();
     r->core = core;
     const bool sql = IsSqlText(source);
@@ -159,13 +156,11 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore>
     return r;
 }
 
-RecordsetImpl::~RecordsetImpl()
-{
+RecordsetImpl::~RecordsetImpl() {
     close();
 }
 
-void RecordsetImpl::close()
-{
+void RecordsetImpl::close() {
     if (!isOpen)
         return;
     isOpen = false;
@@ -178,14 +173,12 @@ void RecordsetImpl::close()
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-void RecordsetImpl::ensureOpen() const
-{
+void RecordsetImpl::ensureOpen() const {
     if (!isOpen || !core->db)
         throw DbError::make(dberr::InvalidObject);
 }
 
-int RecordsetImpl::ordinal(const QString &name)
-{
+int RecordsetImpl::ordinal(const QString &name) {
     auto it = byName.constFind(name);
     if (it != byName.constEnd())
         return it.value();
@@ -196,8 +189,7 @@ int RecordsetImpl::ordinal(const QString &name)
     return i;
 }
 
-sqlite3_stmt *RecordsetImpl::stmt(const QString &sql)
-{
+sqlite3_stmt *RecordsetImpl::stmt(const QString &sql) {
     auto it = stmts.constFind(sql);
     if (it != stmts.constEnd())
         return it.value();
@@ -206,8 +198,7 @@ sqlite3_stmt *RecordsetImpl::stmt(const QString &sql)
     return s;
 }
 
-void RecordsetImpl::resetCursor()
-{
+void RecordsetImpl::resetCursor() {
     if (cursor)
         sqlite3_reset(cursor);
     cursor = nullptr;
@@ -215,8 +206,7 @@ void RecordsetImpl::resetCursor()
     cursorDir = 0;
 }
 
-void RecordsetImpl::loadAll()
-{
+void RecordsetImpl::loadAll() {
     if (!onRow || currentDeleted)
         return;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -227,16 +217,14 @@ void RecordsetImpl::loadAll()
     }
 }
 
-void RecordsetImpl::detachCursor()
-{
+void RecordsetImpl::detachCursor() {
     if (cursorLive) {
         loadAll();
         resetCursor();
     }
 }
 
-void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir)
-{
+void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir) {
     cursor = s;
     cursorDir = dir;
     cursorLive = true;
@@ -247,8 +235,7 @@ void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir)
     std::fill(loaded.begin(), loaded.end(), 0);
 }
 
-void RecordsetImpl::setNone(bool atBof, bool atEof)
-{
+void RecordsetImpl::setNone(bool atBof, bool atEof) {
     resetCursor();
     onRow = false;
     currentDeleted = false;
@@ -256,8 +243,7 @@ void RecordsetImpl::setNone(bool atBof, bool atEof)
     eof = atEof;
 }
 
-QString RecordsetImpl::orderBy(bool backward) const
-{
+QString RecordsetImpl::orderBy(bool backward) const {
     QString s = QStringLiteral(" ORDER BY ");
     if (index >= 0) {
         const IndexMeta &ix = table->indexes[size_t(index)];
@@ -271,8 +257,7 @@ QString RecordsetImpl::orderBy(bool backward) const
 }
 
 // Rows after (or before) the current one in the walking order: keys of the current row plus its row id.
-QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const
-{
+QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const {
     if (index < 0) {
         binds->append(rowid);
         return backward ? QStringLiteral("rowid < ?1") : QStringLiteral("rowid > ?1");
@@ -286,13 +271,16 @@ QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const
         simple = simple && !v.isNull() && !ix.descending[k];
     }
     binds->append(rowid);
-    if (simple) { // row values walk the index directly
+    // Row values walk the index directly; they cannot go backward past Null keys (Null sorts first and
+    // compares as unknown), so that direction spells the order out.
+    if (simple && !backward) {
         QString l, r;
         for (size_t k = 0; k < n; ++k) {
             l += QuoteName(table->columns[size_t(ix.columns[k])].folded) + QLatin1String(", ");
             r += QStringLiteral("?%1, ").arg(k + 1);
         }
-        return QStringLiteral("(%1rowid) %2 (%3?%4)").arg(l, backward ? QStringLiteral("<") : QStringLiteral(">"), r)
+        return QStringLiteral("(%1rowid) %2 (%3?%4)")
+            .arg(l, backward ? QStringLiteral("<") : QStringLiteral(">"), r)
             .arg(n + 1);
     }
     // With Null keys or descending fields: the lexicographic order spelt out (Null sorts first).
@@ -323,14 +311,15 @@ QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const
     return ors.join(QLatin1String(" OR "));
 }
 
-void RecordsetImpl::stream(bool backward, bool fromCurrent)
-{
+void RecordsetImpl::stream(bool backward, bool fromCurrent) {
     QVariantList binds;
     QString where;
+    if (fromCurrent && cursorLive)
+        loadAll(); // the keys to continue from
     if (fromCurrent)
         where = QLatin1String(" WHERE ") + continuation(backward, &binds);
-    const QString sql =
-        QLatin1String("SELECT ") + selectList + QLatin1String(" FROM ") + QuoteName(table->folded) + where + orderBy(backward);
+    const QString sql = QLatin1String("SELECT ") + selectList + QLatin1String(" FROM ") + QuoteName(table->folded) +
+                        where + orderBy(backward);
     resetCursor();
     sqlite3_stmt *s = stmt(sql);
     sqlite3_reset(s);
@@ -350,16 +339,14 @@ void RecordsetImpl::stream(bool backward, bool fromCurrent)
         setNone(backward, !backward);
 }
 
-void RecordsetImpl::requireCurrent() const
-{
+void RecordsetImpl::requireCurrent() const {
     if (!onRow)
         throw DbError::make(dberr::NoCurrentRecord);
     if (currentDeleted)
         throw DbError::make(dberr::RecordDeleted);
 }
 
-const QVariant &RecordsetImpl::value(int i)
-{
+const QVariant &RecordsetImpl::value(int i) {
     if (i < 0 || size_t(i) >= fields.size())
         throw DbError::make(dberr::ItemNotFound);
     if (editMode)
@@ -372,8 +359,7 @@ const QVariant &RecordsetImpl::value(int i)
     return values[size_t(i)];
 }
 
-long RecordsetImpl::count()
-{
+long RecordsetImpl::count() {
     if (type != RecordsetType::Table)
         return long(std::count(deleted.begin(), deleted.end(), 0));
     sqlite3_stmt *s = stmt(QStringLiteral("SELECT count(*) FROM ") + QuoteName(table->folded));
@@ -397,24 +383,20 @@ Recordset::Recordset(std::shared_ptr<RecordsetImpl> impl) : d(std::move(impl)) {
     d->ensureOpen();                                                                                                   \
     RecordsetImpl &r = *d
 
-bool Recordset::IsOpen() const
-{
+bool Recordset::IsOpen() const {
     return d && d->isOpen && d->core->db;
 }
 
-void Recordset::Close()
-{
+void Recordset::Close() {
     if (d)
         d->close();
 }
 
-RecordsetType Recordset::Type() const
-{
+RecordsetType Recordset::Type() const {
     return d ? d->type : RecordsetType::Default;
 }
 
-void Recordset::SetIndex(const QString &name)
-{
+void Recordset::SetIndex(const QString &name) {
     RS_IMPL;
     if (r.type != RecordsetType::Table)
         throw DbError::make(dberr::NotForThisType);
@@ -423,18 +405,17 @@ void Recordset::SetIndex(const QString &name)
         throw DbError::make(dberr::NotAnIndex, name);
     r.editMode = 0;
     r.index = int(ix - r.table->indexes.data());
+    r.seekStmts.clear();
     r.stream(false, false);
 }
 
-QString Recordset::Index() const
-{
+QString Recordset::Index() const {
     if (!d || d->index < 0)
         return QString();
     return d->table->indexes[size_t(d->index)].name;
 }
 
-void Recordset::Seek(const QString &comparison, const QVariantList &keys)
-{
+void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
     RS_IMPL;
     if (r.type != RecordsetType::Table)
         throw DbError::make(dberr::NotForThisType);
@@ -448,29 +429,43 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys)
     if (op != u"=" && op != u">=" && op != u">" && op != u"<" && op != u"<=")
         throw DbError::make(dberr::SyntaxError, comparison);
     r.editMode = 0;
-    QString where;
-    if (op == u"=") {
-        for (int k = 0; k < n; ++k) {
-            const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-            if (k)
-                where += QLatin1String(" AND ");
-            where += keys[k].isNull() ? col + QLatin1String(" IS NULL") : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
-        }
-    } else {
-        QString l, p;
-        for (int k = 0; k < n; ++k) {
-            l += (k ? QLatin1String(", ") : QLatin1String("")) +
-                 QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-            p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
-        }
-        where = n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
-    }
     const bool backward = op.startsWith(u'<'); // "<" and "<=" find the last such row
-    const QString sql = QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") +
-                        QuoteName(r.table->folded) + QLatin1String(" WHERE ") + where + r.orderBy(backward) +
-                        QLatin1String(" LIMIT 1");
+    quint64 code = quint64(op == u"="    ? 1
+                           : op == u">=" ? 2
+                           : op == u">"  ? 3
+                           : op == u"<"  ? 4
+                                         : 5)
+                       << 40 |
+                   quint64(n) << 32;
+    for (int k = 0; k < n; ++k)
+        code |= keys[k].isNull() ? (quint64(1) << k) : 0;
+    sqlite3_stmt *s = r.seekStmts.value(code);
+    if (!s) {
+        QString where;
+        if (op == u"=") {
+            for (int k = 0; k < n; ++k) {
+                const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+                if (k)
+                    where += QLatin1String(" AND ");
+                where +=
+                    keys[k].isNull() ? col + QLatin1String(" IS NULL") : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
+            }
+        } else {
+            QString l, p;
+            for (int k = 0; k < n; ++k) {
+                l += (k ? QLatin1String(", ") : QLatin1String("")) +
+                     QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+                p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
+            }
+            where = n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
+        }
+        const QString sql = QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") +
+                            QuoteName(r.table->folded) + QLatin1String(" WHERE ") + where + r.orderBy(backward) +
+                            QLatin1String(" LIMIT 1");
+        s = r.stmt(sql);
+        r.seekStmts.insert(code, s);
+    }
     r.resetCursor();
-    sqlite3_stmt *s = r.stmt(sql);
     sqlite3_reset(s);
     for (int k = 0; k < n; ++k) {
         if (!keys[k].isNull())
@@ -489,13 +484,11 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys)
     r.setNone(false, true);
 }
 
-bool Recordset::NoMatch() const
-{
+bool Recordset::NoMatch() const {
     return d && d->noMatch;
 }
 
-void Recordset::MoveFirst()
-{
+void Recordset::MoveFirst() {
     RS_IMPL;
     r.editMode = 0;
     if (r.type == RecordsetType::Table)
@@ -504,8 +497,7 @@ void Recordset::MoveFirst()
     MoveNext();
 }
 
-void Recordset::MoveLast()
-{
+void Recordset::MoveLast() {
     RS_IMPL;
     r.editMode = 0;
     if (r.type == RecordsetType::Table)
@@ -516,8 +508,7 @@ void Recordset::MoveLast()
     MovePrevious();
 }
 
-void Recordset::MoveNext()
-{
+void Recordset::MoveNext() {
     RS_IMPL;
     r.editMode = 0;
     if (r.eof && !r.onRow)
@@ -551,8 +542,7 @@ void Recordset::MoveNext()
     r.stream(false, true);
 }
 
-void Recordset::MovePrevious()
-{
+void Recordset::MovePrevious() {
     RS_IMPL;
     r.editMode = 0;
     if (r.bof && !r.onRow)
@@ -586,36 +576,30 @@ void Recordset::MovePrevious()
     r.stream(true, true);
 }
 
-bool Recordset::IsEOF() const
-{
+bool Recordset::IsEOF() const {
     return !d || d->eof;
 }
 
-bool Recordset::IsBOF() const
-{
+bool Recordset::IsBOF() const {
     return !d || d->bof;
 }
 
-long Recordset::RecordCount()
-{
+long Recordset::RecordCount() {
     RS_IMPL;
     return r.count();
 }
 
-int Recordset::FieldCount() const
-{
+int Recordset::FieldCount() const {
     return d ? int(d->fields.size()) : 0;
 }
 
-const FieldInfo &Recordset::Field(int ordinal) const
-{
+const FieldInfo &Recordset::Field(int ordinal) const {
     if (!d || ordinal < 0 || size_t(ordinal) >= d->fields.size())
         throw DbError::make(dberr::ItemNotFound);
     return d->fields[size_t(ordinal)];
 }
 
-int Recordset::FieldIndex(const QString &name) const
-{
+int Recordset::FieldIndex(const QString &name) const {
     if (!d)
         return -1;
     try {
@@ -625,30 +609,26 @@ int Recordset::FieldIndex(const QString &name) const
     }
 }
 
-QVariant Recordset::Value(const QString &name) const
-{
+QVariant Recordset::Value(const QString &name) const {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
     return d->value(d->ordinal(name));
 }
 
-QVariant Recordset::Value(int ordinal) const
-{
+QVariant Recordset::Value(int ordinal) const {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
     return d->value(ordinal);
 }
 
-void Recordset::SetValue(const QString &name, const QVariant &value)
-{
+void Recordset::SetValue(const QString &name, const QVariant &value) {
     RS_IMPL;
     SetValue(r.ordinal(name), value);
 }
 
-void Recordset::SetValue(int i, const QVariant &value)
-{
+void Recordset::SetValue(int i, const QVariant &value) {
     RS_IMPL;
     if (i < 0 || size_t(i) >= r.fields.size())
         throw DbError::make(dberr::ItemNotFound);
@@ -660,28 +640,29 @@ void Recordset::SetValue(int i, const QVariant &value)
     r.dirty[size_t(i)] = 1;
 }
 
-static void RequireUpdatable(const RecordsetImpl &r)
-{
+static void RequireUpdatable(const RecordsetImpl &r) {
     if (r.type == RecordsetType::Snapshot || (r.type == RecordsetType::Dynaset && r.dynTable.isEmpty()) ||
         r.core->readOnly)
         throw DbError::make(dberr::ReadOnly);
 }
 
-void Recordset::AddNew()
-{
+void Recordset::AddNew() {
     RS_IMPL;
     RequireUpdatable(r);
     r.editMode = 2;
-    r.buffer.assign(r.fields.size(), QVariant());
-    r.dirty.assign(r.fields.size(), 0);
-    for (size_t i = 0; i < r.fields.size(); ++i) {
-        if (r.tableCol[i] >= 0 && !r.cols[i].defaultValue.isNull())
-            r.buffer[i] = ConvertForField(r.cols[i], r.cols[i].defaultValue);
+    if (!r.defaultsReady) {
+        r.defaults.assign(r.fields.size(), QVariant());
+        for (size_t i = 0; i < r.fields.size(); ++i) {
+            if (r.tableCol[i] >= 0 && !r.cols[i].defaultValue.isNull())
+                r.defaults[i] = ConvertForField(r.cols[i], r.cols[i].defaultValue);
+        }
+        r.defaultsReady = true;
     }
+    r.buffer = r.defaults;
+    r.dirty.assign(r.fields.size(), 0);
 }
 
-void Recordset::Edit()
-{
+void Recordset::Edit() {
     RS_IMPL;
     RequireUpdatable(r);
     r.editMode = 0;
@@ -692,25 +673,35 @@ void Recordset::Edit()
     r.editMode = 1;
 }
 
-void Recordset::Update()
-{
+void Recordset::Update() {
     RS_IMPL;
     if (r.editMode == 0)
         throw DbError::make(dberr::UpdateWithoutEdit);
     DbCore &c = *r.core;
-    const QString table = QuoteName(r.table->folded);
+    const QString &tableName = r.table->folded;
+    auto quotedTable = [&] { return QuoteName(tableName); };
     QVariantList binds;
     QString sql;
+    sqlite3_stmt *s = nullptr;
     if (r.editMode == 2) {
-        QString names, marks;
-        for (size_t i = 0; i < r.fields.size(); ++i) {
-            if (r.tableCol[i] < 0)
-                continue;
-            names += (binds.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded);
-            marks += binds.isEmpty() ? QLatin1String("?") : QLatin1String(", ?");
-            binds.append(r.buffer[i]);
+        if (!r.insertStmt) {
+            QString names, marks;
+            for (size_t i = 0; i < r.fields.size(); ++i) {
+                if (r.tableCol[i] < 0)
+                    continue;
+                names += (marks.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded);
+                marks += marks.isEmpty() ? QLatin1String("?") : QLatin1String(", ?");
+            }
+            r.insertStmt = r.stmt(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quotedTable(), names, marks));
         }
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names, marks);
+        s = r.insertStmt;
+        c.beforeWrite();
+        sqlite3_reset(s);
+        int b = 0;
+        for (size_t i = 0; i < r.fields.size(); ++i) {
+            if (r.tableCol[i] >= 0)
+                BindValue(s, ++b, r.buffer[i]);
+        }
     } else {
         QString sets;
         for (size_t i = 0; i < r.fields.size(); ++i) {
@@ -724,14 +715,16 @@ void Recordset::Update()
             r.editMode = 0;
             return;
         }
-        binds.append(r.rowid);
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets);
+        binds.append(r.type == RecordsetType::Table ? r.rowid : r.rowids[size_t(r.pos)]);
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable(), sets);
     }
-    c.beforeWrite();
-    sqlite3_stmt *s = r.stmt(sql);
-    sqlite3_reset(s);
-    for (int i = 0; i < binds.size(); ++i)
-        BindValue(s, i + 1, binds[i]);
+    if (!s) {
+        c.beforeWrite();
+        s = r.stmt(sql);
+        sqlite3_reset(s);
+        for (int i = 0; i < binds.size(); ++i)
+            BindValue(s, i + 1, binds[i]);
+    }
     const int rc = sqlite3_step(s);
     sqlite3_reset(s);
     if (rc != SQLITE_DONE)
@@ -740,7 +733,7 @@ void Recordset::Update()
     r.editMode = 0;
     if (r.type == RecordsetType::Table) {
         if (mode == 1) { // the edited row stays current, at its new place in the order
-            sqlite3_stmt *q = r.stmt(QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") + table +
+            sqlite3_stmt *q = r.stmt(QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") + quotedTable() +
                                      QLatin1String(" WHERE rowid = ?1"));
             sqlite3_reset(q);
             sqlite3_bind_int64(q, 1, r.rowid);
@@ -761,16 +754,14 @@ void Recordset::Update()
     }
 }
 
-void Recordset::CancelUpdate()
-{
+void Recordset::CancelUpdate() {
     RS_IMPL;
     if (r.editMode == 0)
         throw DbError::make(dberr::UpdateWithoutEdit);
     r.editMode = 0;
 }
 
-void Recordset::Delete()
-{
+void Recordset::Delete() {
     RS_IMPL;
     RequireUpdatable(r);
     r.editMode = 0;
@@ -789,8 +780,7 @@ void Recordset::Delete()
     r.currentDeleted = true;
 }
 
-int Recordset::EditMode() const
-{
+int Recordset::EditMode() const {
     return d ? d->editMode : 0;
 }
 

@@ -17,7 +17,7 @@ enum class RecordsetType { Default, Table, Dynaset, Snapshot };
 struct FieldInfo {
     QString name; // spelling as created
     DbType type;
-    int size;     // characters of a Text field, else the storage size in bytes
+    int size; // characters of a Text field, else the storage size in bytes
     int ordinal;
 };
 
@@ -37,8 +37,7 @@ public:
     QString Index() const;
     // Seeks with "=", "<", "<=", ">", ">=" on all or a leading part of the index fields.
     void Seek(const QString &comparison, const QVariantList &keys);
-    template <class... A> void Seek(const QString &comparison, const A &...keys)
-    {
+    template <class... A> void Seek(const QString &comparison, const A &...keys) {
         Seek(comparison, QVariantList{QVariant(keys)...});
     }
     bool NoMatch() const;

@@ -24,16 +24,20 @@ struct RecordsetImpl {
     RecordsetType type = RecordsetType::Table;
     bool isOpen = true;
     std::vector<FieldInfo> fields;
-    std::vector<ColumnMeta> cols;     // per field: the table column it writes, for conversion
-    std::vector<int> tableCol;        // per field: ordinal in the table, -1 when not a table column
-    QHash<QString, int> byName;       // names as asked -> ordinal (saves folding on every access)
+    std::vector<ColumnMeta> cols; // per field: the table column it writes, for conversion
+    std::vector<int> tableCol;    // per field: ordinal in the table, -1 when not a table column
+    QHash<QString, int> byName;   // names as asked -> ordinal (saves folding on every access)
     QHash<QString, int> byFolded;
 
     // table type
     std::shared_ptr<TableMeta> table;
     int index = -1; // into table->indexes
     QString selectList;
-    QHash<QString, sqlite3_stmt *> stmts; // owned, by SQL text
+    QHash<QString, sqlite3_stmt *> stmts;     // owned, by SQL text
+    QHash<quint64, sqlite3_stmt *> seekStmts; // by comparison, key count and Null keys (current index)
+    sqlite3_stmt *insertStmt = nullptr;
+    std::vector<QVariant> defaults; // per field, converted once
+    bool defaultsReady = false;
     sqlite3_stmt *cursor = nullptr;
     int cursorDir = 0; // +1/-1: stepping cursor gives the next row that way; 0: it gave this row only
     bool cursorLive = false;

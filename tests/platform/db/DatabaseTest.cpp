@@ -1,0 +1,273 @@
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "DbTestTables.h"
+#include "platform/db/Database.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+using doza::test::LotTable;
+
+namespace {
+
+class DatabaseTest : public doza::test::TestEnv {
+protected:
+    long errorOf(const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const DbError &e) {
+            return e.number;
+        }
+        return 0;
+    }
+    // A small file with rows, closed again.
+    QString makeFile(const QString &name, int rows = 3) {
+        Database db = Database::CreateDatabase(path(name));
+        db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), true));
+        for (int i = 1; i <= rows; ++i)
+            db.Execute(
+                QStringLiteral("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 地積, 備考) "
+                               "VALUES (1, '港区', 'A', ?, ?, 'x')"),
+                {i, i * 10.5});
+        db.Close();
+        return path(name);
+    }
+    double sumOf(Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT sum(地積) AS S FROM 主テーブル"));
+        return rs.Value(QStringLiteral("s")).toDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(DatabaseTest, CreateOpenCloseKeepsTablesAndLocale) {
+    const QString file = makeFile(QStringLiteral("SI_01.MDB"));
+    EXPECT_EQ(errorOf([&] { Database::CreateDatabase(file); }), dberr::DatabaseExists);
+    Database db = Database::OpenDatabase(path(QStringLiteral("si_01.mdb")));
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_EQ(db.Locale(), DbLocale::Japanese);
+    EXPECT_DOUBLE_EQ(sumOf(db), 63.0);
+    db.Close();
+    db.Close();
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("DELETE FROM 主テーブル")); }), dberr::InvalidObject);
+}
+
+TEST_F(DatabaseTest, OpenFailuresGiveEngineNumbers) {
+    const QString file = makeFile(QStringLiteral("A.MDB"));
+    writeFile(QStringLiteral("garbage.mdb"), QByteArray("this is not a database at all"));
+    QByteArray damaged = readFile(QStringLiteral("A.MDB"));
+    damaged.replace(100, 400, QByteArray(400, '\xff'));
+    writeFile(QStringLiteral("damaged.mdb"), damaged);
+    writeFile(QStringLiteral("empty.mdb"), QByteArray());
+
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("none.mdb"))); }), dberr::FileNotFound);
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("nofolder/x.mdb"))); }), dberr::BadPath);
+    EXPECT_EQ(errorOf([&] { Database::CreateDatabase(path(QStringLiteral("nofolder/x.mdb"))); }), dberr::BadPath);
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("garbage.mdb"))); }), dberr::Unrecognised);
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("empty.mdb"))); }), dberr::Unrecognised);
+    EXPECT_EQ(errorOf([&] {
+                  Database db = Database::OpenDatabase(path(QStringLiteral("damaged.mdb")));
+                  db.TableDefs();
+              }),
+              dberr::Damaged);
+
+    ::chmod(QFile::encodeName(file).constData(), 0444);
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file); }), dberr::CannotOpen);
+    Database ro = Database::OpenDatabase(file, true, true);
+    EXPECT_DOUBLE_EQ(sumOf(ro), 63.0);
+    EXPECT_EQ(errorOf([&] { ro.Execute(QStringLiteral("DELETE * FROM 主テーブル")); }), dberr::ReadOnly);
+    Recordset rs = ro.OpenRecordset(QStringLiteral("主テーブル"));
+    EXPECT_EQ(errorOf([&] { rs.AddNew(); }), dberr::ReadOnly);
+}
+
+TEST_F(DatabaseTest, ExclusiveOpenRefusesASecondOpen) {
+    const QString file = makeFile(QStringLiteral("A.MDB"));
+    {
+        Database first = Database::OpenDatabase(file);
+        EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file); }), dberr::InUse);
+        EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file, true, true); }), dberr::InUse);
+        EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file, false); }), dberr::InUse);
+    }
+    { // read-only exclusive holds the lock too
+        Database ro = Database::OpenDatabase(file, true, true);
+        EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file); }), dberr::InUse);
+    }
+    Database again = Database::OpenDatabase(file); // released with the last handle
+    EXPECT_TRUE(again.IsOpen());
+}
+
+TEST_F(DatabaseTest, PasswordRoundTripsKeepEveryRow) {
+    const QString file = makeFile(QStringLiteral("SI_T01.MDB"), 50);
+    {
+        Database db = Database::OpenDatabase(file);
+        db.CreateProperty(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ"), QStringLiteral("SI_05"));
+        db.SetPassword(QString(), QStringLiteral("pw1"));
+        EXPECT_DOUBLE_EQ(sumOf(db), 10.5 * 50 * 51 / 2); // still usable after the swap
+    }
+    EXPECT_FALSE(Database::IsPlainSqliteFile(file));
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file); }), dberr::InvalidPassword);
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file, true, false, QStringLiteral("bad")); }),
+              dberr::InvalidPassword);
+    {
+        Database db = Database::OpenDatabase(file, true, false, QStringLiteral("pw1"));
+        EXPECT_EQ(errorOf([&] { db.SetPassword(QStringLiteral("wrong"), QStringLiteral("x")); }),
+                  dberr::InvalidPassword);
+        db.SetPassword(QStringLiteral("pw1"), QStringLiteral("pw2")); // rekey
+    }
+    {
+        Database db = Database::OpenDatabase(file, true, false, QStringLiteral("pw2"));
+        EXPECT_EQ(db.Property(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ")), QStringLiteral("SI_05"));
+        db.SetPassword(QStringLiteral("pw2"), QString());
+    }
+    EXPECT_TRUE(Database::IsPlainSqliteFile(file));
+    Database db = Database::OpenDatabase(file, true, false, QStringLiteral("ignored on a plain file"));
+    EXPECT_DOUBLE_EQ(sumOf(db), 10.5 * 50 * 51 / 2);
+    EXPECT_EQ(db.GetTableDef(QStringLiteral("主テーブル")).fields.size(), 8u);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp0")));
+}
+
+TEST_F(DatabaseTest, CompactIntoANewFileWithLocaleAndPassword) {
+    const QString file = makeFile(QStringLiteral("A.MDB"), 20);
+    {
+        Database db = Database::OpenDatabase(file);
+        db.CreateProperty(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ"), QStringLiteral("SI_06"));
+    }
+    const QString dst = path(QStringLiteral("A.000"));
+    Database::CompactDatabase(file, dst, DbLocale::English, QStringLiteral("pw"));
+    EXPECT_EQ(errorOf([&] { Database::CompactDatabase(file, dst, DbLocale::English); }), dberr::DatabaseExists);
+    Database db = Database::OpenDatabase(dst, true, false, QStringLiteral("pw"));
+    EXPECT_EQ(db.Locale(), DbLocale::English);
+    EXPECT_DOUBLE_EQ(sumOf(db), 10.5 * 20 * 21 / 2);
+    EXPECT_EQ(db.Property(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ")), QStringLiteral("SI_06"));
+    const TableDef t = db.GetTableDef(QStringLiteral("主テーブル"));
+    ASSERT_EQ(t.indexes.size(), 1u);
+    EXPECT_TRUE(t.indexes[0].primary);
+}
+
+TEST_F(DatabaseTest, TableDefsDescribeTablesAsCreated) {
+    Database db = Database::CreateDatabase(path(QStringLiteral("T.MDB")));
+    db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), false));
+    TableDef sys;
+    sys.name = QStringLiteral("MSysObjects");
+    sys.attributes = dbSystemObject;
+    sys.fields = {FieldDef::Of(QStringLiteral("Id"), DbType::Long)};
+    db.CreateTableDef(sys);
+    db.CreateTableDef({QStringLiteral("サブ"), 0, {FieldDef::Of(QStringLiteral("コード"), DbType::Integer)}, {}});
+    db.AddField(QStringLiteral("主テーブル"), FieldDef::Text(QStringLiteral("郵便番号"), 7));
+    db.AddField(QStringLiteral("主テーブル"), FieldDef::Of(QStringLiteral("特記事項"), DbType::Memo));
+
+    const std::vector<TableDef> defs = db.TableDefs();
+    ASSERT_EQ(defs.size(), 3u); // this layer's own tables are not listed
+    EXPECT_EQ(defs[0].name, QStringLiteral("主テーブル"));
+    EXPECT_EQ(defs[1].attributes, dbSystemObject);
+    EXPECT_EQ(defs[2].name, QStringLiteral("サブ"));
+
+    const TableDef &t = defs[0];
+    ASSERT_EQ(t.fields.size(), 10u);
+    EXPECT_EQ(t.fields[3].name, QStringLiteral("標準宅地番号１"));
+    EXPECT_EQ(t.fields[1].type, DbType::Text);
+    EXPECT_EQ(t.fields[1].size, 255);
+    EXPECT_TRUE(t.fields[1].allowZeroLength);
+    EXPECT_FALSE(t.fields[6].allowZeroLength);
+    EXPECT_EQ(t.fields[0].type, DbType::Double);
+    EXPECT_EQ(t.fields[0].defaultValue, QVariant(0.0));
+    EXPECT_TRUE(t.fields[7].defaultValue.isNull());
+    EXPECT_EQ(t.fields[8].name, QStringLiteral("郵便番号"));
+    EXPECT_EQ(t.fields[8].size, 7);
+    EXPECT_EQ(t.fields[9].type, DbType::Memo);
+    ASSERT_EQ(t.indexes.size(), 1u);
+    EXPECT_EQ(t.indexes[0].name, QStringLiteral("IDX1"));
+    EXPECT_FALSE(t.indexes[0].primary);
+    EXPECT_FALSE(t.indexes[0].unique);
+    EXPECT_EQ(t.indexes[0].fields.size(), 5);
+    EXPECT_NE(t.field(QStringLiteral("標準宅地番号1")), nullptr);
+
+    EXPECT_EQ(errorOf([&] { db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), true)); }), dberr::TableExists);
+    EXPECT_EQ(
+        errorOf([&] { db.AddField(QStringLiteral("主テーブル"), FieldDef::Text(QStringLiteral("郵便番号"), 7)); }),
+        dberr::DuplicateField);
+    EXPECT_EQ(errorOf([&] { db.GetTableDef(QStringLiteral("なし")); }), dberr::ItemNotFound);
+    db.DeleteTableDef(QStringLiteral("サブ"));
+    EXPECT_FALSE(db.HasTable(QStringLiteral("サブ")));
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELECT * FROM サブ")); }), dberr::TableNotFound);
+}
+
+TEST_F(DatabaseTest, PropertiesRoundTrip) {
+    Database db = Database::CreateDatabase(path(QStringLiteral("P.MDB")));
+    EXPECT_EQ(errorOf([&] { db.Property(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ")); }), dberr::PropertyNotFound);
+    db.CreateProperty(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ"), QStringLiteral("SI_05"));
+    EXPECT_EQ(errorOf([&] { db.CreateProperty(QStringLiteral("ファイルタイプ"), QStringLiteral("x")); }),
+              dberr::NameExists);
+    db.SetProperty(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ"), QStringLiteral("SI_14"));
+    db.Close();
+    db = Database::OpenDatabase(path(QStringLiteral("P.MDB")));
+    EXPECT_EQ(db.Property(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ")), QStringLiteral("SI_14"));
+}
+
+TEST_F(DatabaseTest, SqlResolvesNamesAndEngineFunctions) {
+    makeFile(QStringLiteral("A.MDB"), 3);
+    Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE [主テーブル] SET 備考 = 'ｺｰﾄﾞ' & Format(標準宅地番号１, \"0000\") "
+                                        "WHERE 標準宅地番号1 >= ?"),
+                         {2}),
+              2);
+    Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT 備考, Mid(備考, 2, 2) AS M, IIf(標準宅地番号１ > 2, 'big', 'small') AS K, "
+                       "Nz(済, 5) AS N, Val('12.5kg') AS V, Len(市区町村) AS L, InStr(備考, '0003') AS I "
+                       "FROM 主テーブル WHERE 備考 Like 'コード*' ORDER BY 標準宅地番号１ DESC"),
+        RecordsetType::Snapshot);
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.Field(0).name, QStringLiteral("備考"));
+    EXPECT_EQ(rs.Field(1).name, QStringLiteral("M"));
+    EXPECT_EQ(rs.Value(QStringLiteral("備考")).toString(), QStringLiteral("ｺｰﾄﾞ0003"));
+    EXPECT_EQ(rs.Value(QStringLiteral("m")).toString(), QStringLiteral("ｰﾄ"));
+    EXPECT_EQ(rs.Value(QStringLiteral("K")).toString(), QStringLiteral("big"));
+    EXPECT_EQ(rs.Value(QStringLiteral("N")).toInt(), 5);
+    EXPECT_DOUBLE_EQ(rs.Value(QStringLiteral("V")).toDouble(), 12.5);
+    EXPECT_EQ(rs.Value(QStringLiteral("L")).toInt(), 2);
+    EXPECT_EQ(rs.Value(QStringLiteral("I")).toInt(), 5);
+    EXPECT_EQ(db.Execute(QStringLiteral("DELETE * FROM 主テーブル WHERE 備考 Not Like '*0003'")), 2);
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELECT nosuch FROM 主テーブル")); }), dberr::TooFewParameters);
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELEC x")); }), dberr::SyntaxError);
+}
+
+TEST_F(DatabaseTest, TransactionsRollBackAndNest) {
+    makeFile(QStringLiteral("A.MDB"), 3);
+    Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));
+    db.BeginTrans();
+    db.Execute(QStringLiteral("DELETE * FROM 主テーブル"));
+    db.Rollback();
+    EXPECT_DOUBLE_EQ(sumOf(db), 63.0);
+
+    db.BeginTrans();
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    rs.Edit();
+    rs.SetValue(QStringLiteral("地積"), 100);
+    rs.Update();
+    db.BeginTrans();
+    db.Execute(QStringLiteral("DELETE * FROM 主テーブル"));
+    db.Rollback(); // inner level only
+    db.CommitTrans();
+    EXPECT_DOUBLE_EQ(sumOf(db), 63.0 - 10.5 + 100);
+    EXPECT_EQ(errorOf([&] { db.CommitTrans(); }), dberr::NoTransaction);
+}
+
+TEST_F(DatabaseTest, AttachedFilesJoinAcrossFiles) {
+    makeFile(QStringLiteral("A.MDB"), 3);
+    const QString other = makeFile(QStringLiteral("SI_T01.MDB"), 2);
+    {
+        Database o = Database::OpenDatabase(other);
+        o.SetPassword(QString(), QStringLiteral("pw"));
+    }
+    Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));
+    EXPECT_EQ(errorOf([&] { db.Attach(other, QStringLiteral("src"), QStringLiteral("bad")); }), dberr::InvalidPassword);
+    db.Attach(other, QStringLiteral("src"), QStringLiteral("pw"));
+    Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT count(*) AS N FROM 主テーブル AS a INNER JOIN src.主テーブル AS b "
+                                        "ON a.標準宅地番号１ = b.標準宅地番号1"));
+    EXPECT_EQ(rs.Value(QStringLiteral("N")).toInt(), 2);
+    rs.Close();
+    db.Detach(QStringLiteral("src"));
+}
