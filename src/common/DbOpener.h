@@ -1,0 +1,32 @@
+#pragma once
+// The single door through which the program opens and closes its databases, and the password policy:
+// which files carry a password, when a file is converted to it, and how the case databases of an open
+// work file lose their password while it is open.
+#include <QString>
+
+#include "platform/db/Database.h"
+
+namespace doza {
+
+// Password codes of DB_CheckPassword.
+enum DbPasswordCode : int { dbPassword1 = 0, dbPassword2 = 1, dbNoPassword = 2 };
+
+int DB_CheckPassword(const QString &path);
+// Exclusive, read-write. False after the standard error box; a second failure after the retries of a
+// damaged or locked file is thrown to the caller as DbError.
+bool DB_Open(Database &db, const QString &path);
+bool DB_OpenReadOnly(Database &db, const QString &path);
+bool DB_Close(Database &db);
+bool DB_DeleteLockFile(const QString &path, int tries, int waitMs);
+bool DB_ChangePassword(const QString &path, const QString &newPassword);
+bool DB_ApplyPasswordPolicy(const QString &path, bool once);
+bool DB_ApplyPolicyFolder(const QString &folder);
+bool DB_SetCasePasswords(const QString &folder);
+bool DB_ClearCasePasswords(const QString &folder);
+
+// True for the four case databases that carry database password 1 (name compared in upper case).
+bool IsPasswordCarryingFile(const QString &fileName);
+// The engine lock file of a database: the path in lower case with ".mdb" replaced by ".ldb".
+QString LockFilePath(const QString &path);
+
+} // namespace doza

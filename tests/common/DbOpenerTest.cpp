@@ -1,0 +1,181 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "platform/fs/FileAttr.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+class DbOpenerTest : public test::TestEnv {
+protected:
+    // A small database with one row, carrying the given password (empty = none).
+    QString makeDb(const QString &name, const QString &password = QString())
+    {
+        const QString p = path(name);
+        Database db = Database::CreateDatabase(p);
+        db.CreateTableDef(TableDef{QStringLiteral("表"), 0, {FieldDef::Text(QStringLiteral("名前"), 20)}, {}});
+        db.Execute(QStringLiteral("INSERT INTO 表 (名前) VALUES (?)"), {QStringLiteral("行")});
+        if (!password.isEmpty())
+            db.SetPassword(QString(), password);
+        db.Close();
+        return p;
+    }
+    long rowCount(Database &db) { return db.OpenRecordset(QStringLiteral("表")).RecordCount(); }
+};
+
+} // namespace
+
+TEST_F(DbOpenerTest, ProbesAndOpensEachKnownPasswordWithoutPrompt)
+{
+    struct Case {
+        const char *file;
+        QString password;
+        int code;
+    } cases[] = {{"plain.mdb", QString(), dbNoPassword},
+                 {"one.mdb", DbPassword1(), dbPassword1},
+                 {"two.mdb", DbPassword2(), dbPassword2}};
+    for (const Case &c : cases) {
+        const QString p = makeDb(QString::fromLatin1(c.file), c.password);
+        EXPECT_EQ(DB_CheckPassword(p), c.code) << c.file;
+        Database db;
+        ASSERT_TRUE(DB_Open(db, p)) << c.file;
+        EXPECT_EQ(rowCount(db), 1);
+        DB_Close(db);
+        ASSERT_TRUE(DB_OpenReadOnly(db, p)) << c.file;
+        EXPECT_TRUE(db.IsReadOnly());
+        EXPECT_EQ(rowCount(db), 1);
+        DB_Close(db);
+    }
+    EXPECT_EQ(DB_CheckPassword(path("missing.mdb")), dbNoPassword);
+}
+
+TEST_F(DbOpenerTest, MissingFileShowsTheErrorBoxWithThePath)
+{
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("[") + path("none.mdb") + QStringLiteral("]"));
+    Database db;
+    EXPECT_FALSE(DB_Open(db, path("none.mdb")));
+    EXPECT_FALSE(db.IsOpen());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(QStringLiteral("ｴﾗｰ番号：3024")));
+    EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("エラー"));
+}
+
+TEST_F(DbOpenerTest, ReadOnlyFileOpensAfterItsAttributeIsCleared)
+{
+    const QString p = makeDb(QStringLiteral("ro.mdb"));
+    ASSERT_TRUE(SetAttr(p, vbReadOnly));
+    Database db;
+    ASSERT_TRUE(DB_Open(db, p));
+    EXPECT_EQ(GetAttr(p) & vbReadOnly, 0);
+    DB_Close(db);
+}
+
+TEST_F(DbOpenerTest, DamagedFileGoesToTheCallerAfterOneRetry)
+{
+    writeFile(QStringLiteral("junk.mdb"), QByteArray("this is not a database at all"));
+    Database db;
+    EXPECT_THROW(DB_Open(db, path("junk.mdb")), DbError);
+}
+
+TEST_F(DbOpenerTest, CloseIsSafeOnAClearedReference)
+{
+    Database db;
+    EXPECT_TRUE(DB_Close(db));
+    ASSERT_TRUE(DB_Open(db, makeDb(QStringLiteral("a.mdb"))));
+    EXPECT_TRUE(DB_Close(db));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(DB_Close(db));
+}
+
+TEST_F(DbOpenerTest, ChangePasswordKeepsRowsAndDoesNothingWhenAlreadySet)
+{
+    const QString p = makeDb(QStringLiteral("SI_T01.MDB"));
+    EXPECT_TRUE(DB_ChangePassword(p, DbPassword1()));
+    EXPECT_EQ(DB_CheckPassword(p), dbPassword1);
+    const QByteArray before = readFile(QStringLiteral("SI_T01.MDB"));
+    EXPECT_TRUE(DB_ChangePassword(p, DbPassword1()));
+    EXPECT_EQ(readFile(QStringLiteral("SI_T01.MDB")), before);
+    EXPECT_TRUE(DB_ChangePassword(p, QString()));
+    EXPECT_EQ(DB_CheckPassword(p), dbNoPassword);
+    Database db;
+    ASSERT_TRUE(DB_Open(db, p));
+    EXPECT_EQ(rowCount(db), 1);
+    DB_Close(db);
+    // Nothing to do for an empty path or a missing file.
+    EXPECT_TRUE(DB_ChangePassword(QString(), DbPassword1()));
+    EXPECT_TRUE(DB_ChangePassword(path("none.mdb"), DbPassword1()));
+}
+
+TEST_F(DbOpenerTest, ChangePasswordOfAFileInUseSaysSoAndChangesNothing)
+{
+    const QString p = makeDb(QStringLiteral("SI_S05.MDB"));
+    Database holder;
+    ASSERT_TRUE(DB_Open(holder, p));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("]ファイルは使用中か、ldbファイルが削除できません"));
+    EXPECT_FALSE(DB_ChangePassword(p, DbPassword1()));
+    EXPECT_EQ(boxes.calls().at(0).buttons, vbCritical | vbOKOnly);
+    DB_Close(holder);
+    EXPECT_EQ(DB_CheckPassword(p), dbNoPassword);
+}
+
+TEST_F(DbOpenerTest, PolicyStampsTheFileAndHonoursTheMarkerOnlyWhenAskedOnce)
+{
+    const QString p = makeDb(QStringLiteral("si_t01.mdb")); // lower case still carries the password
+    const QString ini = path("VovovLock.Ini");
+    EXPECT_FALSE(DB_ApplyPasswordPolicy(QString(), true));
+    EXPECT_TRUE(DB_ApplyPasswordPolicy(path("none.mdb"), true));
+
+    ASSERT_TRUE(DB_ApplyPasswordPolicy(p, true));
+    EXPECT_EQ(DB_CheckPassword(p), dbPassword1);
+    EXPECT_EQ(ReadIni(QStringLiteral("si_t01.mdb"), QStringLiteral("Ver"), ini), QStringLiteral("20260331"));
+
+    // With the marker present, once = true leaves a changed file alone; once = false converts it again.
+    ASSERT_TRUE(DB_ChangePassword(p, QString()));
+    ASSERT_TRUE(DB_ApplyPasswordPolicy(p, true));
+    EXPECT_EQ(DB_CheckPassword(p), dbNoPassword);
+    ASSERT_TRUE(DB_ApplyPasswordPolicy(p, false));
+    EXPECT_EQ(DB_CheckPassword(p), dbPassword1);
+
+    // An older marker means the policy is still due; other files lose any password.
+    const QString other = makeDb(QStringLiteral("SI_00.MDB"), DbPassword2());
+    WriteIni(QStringLiteral("SI_00.MDB"), QStringLiteral("Ver"), ini, QStringLiteral("20250101"));
+    ASSERT_TRUE(DB_ApplyPasswordPolicy(other, true));
+    EXPECT_EQ(DB_CheckPassword(other), dbNoPassword);
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_00.MDB"), QStringLiteral("Ver"), ini), QStringLiteral("20260331"));
+}
+
+TEST_F(DbOpenerTest, WorkFolderCaseDatabasesLosePasswordWhileOpenAndRegainItOnLeaving)
+{
+    const QString folder = path("0001");
+    QDir().mkpath(folder);
+    const QString t01 = makeDb(QStringLiteral("0001/SI_T01.MDB"), DbPassword2());
+    const QString z01 = makeDb(QStringLiteral("0001/SI_Z01.MDB"));
+    const QString lot = makeDb(QStringLiteral("0001/SI_00.MDB"), DbPassword1());
+    writeFile(QStringLiteral("0001/notes.txt"), "x");
+
+    ASSERT_TRUE(DB_ApplyPolicyFolder(folder));
+    EXPECT_EQ(DB_CheckPassword(t01), dbPassword1);
+    EXPECT_EQ(DB_CheckPassword(z01), dbPassword1);
+    EXPECT_EQ(DB_CheckPassword(lot), dbNoPassword);
+    ASSERT_TRUE(DB_ClearCasePasswords(folder));
+    EXPECT_EQ(DB_CheckPassword(t01), dbNoPassword);
+    EXPECT_EQ(DB_CheckPassword(z01), dbNoPassword);
+
+    ASSERT_TRUE(DB_SetCasePasswords(folder));
+    EXPECT_EQ(DB_CheckPassword(t01), dbPassword1);
+    EXPECT_EQ(DB_CheckPassword(lot), dbNoPassword);
+    Database db;
+    ASSERT_TRUE(DB_Open(db, t01));
+    EXPECT_EQ(rowCount(db), 1);
+    DB_Close(db);
+
+    EXPECT_FALSE(DB_ApplyPolicyFolder(path("nowhere")));
+    EXPECT_FALSE(DB_SetCasePasswords(QString()));
+}
