@@ -49,25 +49,6 @@ const char *DeclOf(DbType t) {
     return "TEXT";
 }
 
-int StorageSize(DbType t) {
-    switch (t) {
-    case DbType::Boolean:
-    case DbType::Byte:
-        return 1;
-    case DbType::Integer:
-        return 2;
-    case DbType::Long:
-    case DbType::Single:
-        return 4;
-    case DbType::Currency:
-    case DbType::Double:
-    case DbType::Date:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
 QString SqlLiteral(const QVariant &v) {
     switch (v.typeId()) {
     case QMetaType::Bool:
@@ -476,7 +457,7 @@ std::shared_ptr<TableMeta> DbCore::table(const QString &name) {
         });
     for (ColumnMeta &c : t->columns) {
         if (c.type != DbType::Text)
-            c.size = StorageSize(c.type);
+            c.size = JetStorageSize(c.type);
         // Text defaults and numeric defaults come back typed for the field.
         if (!c.defaultValue.isNull() && c.type != DbType::Text && c.type != DbType::Memo && c.type != DbType::Date)
             c.defaultValue = ConvertForField(c, c.defaultValue);

@@ -37,6 +37,27 @@ enum class DbType {
     Memo = 12
 };
 
+// Bytes a value of a fixed-size type takes in the engine (0 for Text and Memo).
+constexpr int JetStorageSize(DbType t)
+{
+    switch (t) {
+    case DbType::Boolean:
+    case DbType::Byte:
+        return 1;
+    case DbType::Integer:
+        return 2;
+    case DbType::Long:
+    case DbType::Single:
+        return 4;
+    case DbType::Currency:
+    case DbType::Double:
+    case DbType::Date:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 // Table attributes as the engine reports them.
 constexpr long dbSystemObject = static_cast<long>(0x80000002);
 constexpr long dbHiddenObject = 1;

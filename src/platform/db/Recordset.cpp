@@ -8,24 +8,7 @@ namespace doza {
 
 namespace {
 
-int FieldSize(const ColumnMeta &c) {
-    switch (c.type) {
-    case DbType::Text:
-        return c.size;
-    case DbType::Boolean:
-    case DbType::Byte:
-        return 1;
-    case DbType::Integer:
-        return 2;
-    case DbType::Long:
-    case DbType::Single:
-        return 4;
-    case DbType::Memo:
-        return 0;
-    default:
-        return 8;
-    }
-}
+int FieldSize(const ColumnMeta &c) { return c.type == DbType::Text ? c.size : JetStorageSize(c.type); }
 
 bool IsSqlText(const QString &source) {
     const QString head = source.trimmed().section(u' ', 0, 0).toLower();
