@@ -391,8 +391,9 @@ QString WarekiTextToSeireki(const QString &text) {
 }
 
 bool IsValidWarekiDate(const QString &era, qint32 year, qint32 month, qint32 day, qint32 kind) {
-    // Beyond the calendar: no era check can catch these, as the date would only move into a later month.
-    if (year < 0 || month < 0 || day < 0 || month > 12 || day > 31)
+    // Beyond the calendar or the two-digit era year: the era check below cannot catch these, as the text
+    // would only shift into another month or year of the same era.
+    if (year < 0 || month < 0 || day < 0 || year > 99 || month > 12 || day > 31)
         return false;
 
     ClsDate cd;

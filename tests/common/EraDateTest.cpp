@@ -341,6 +341,7 @@ TEST(EraDate, ValidEraDates) {
         {"平成", 30, 13, 1, 0, false},
         {"平成", 30, 12, 32, 0, false},
         {"平成", -1, 1, 1, 0, false},
+        {"平成", 100, 1, 1, 0, false},
         // empty and partial dates
         {"", 0, 0, 0, 0, true},
         {"", 0, 0, 1, 0, false},
