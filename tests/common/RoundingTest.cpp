@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(TowardZero, RoundValueTable,
                                            // The four-decimal cut: 2.99999 is 2.9999, 0.99999999999 is 1.
                                            ValueCase{2.99999, 2, 0, 0, 2}, ValueCase{0.99999999999, 2, 0, 0, 1},
                                            ValueCase{2.99999, 2, 0, 1, 2}, ValueCase{2.99999, 2, -4, 0, 2.9999},
-                                           ValueCase{2.999999, 2, -5, 0, 2.99999},
-                                           ValueCase{1.23456, 2, -4, 0, 1.2345}));
+                                           ValueCase{2.999999, 2, -5, 0, 2.99999}, ValueCase{1.23456, 2, -4, 0, 1.2345},
+                                           ValueCase{-2.99999, 2, 0, 0, -2}, ValueCase{-0.99999999999, 2, 0, 0, -1}));
 
 INSTANTIATE_TEST_SUITE_P(ThreeSignificantDigits, RoundValueTable,
                          ::testing::Values(ValueCase{987.6, 3, 0, 0, 988}, ValueCase{12350, 3, 0, 0, 12400},
@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(ThreeSignificantDigits, RoundValueTable,
                                            ValueCase{0.4, 3, 0, 0, 0}, ValueCase{1234567890123456.0, 3, 0, 0, 1.23e15},
                                            ValueCase{999.9, 4, 0, 0, 999}, ValueCase{12399, 4, 0, 0, 12300},
                                            ValueCase{-12399, 4, 0, 0, -12300}, ValueCase{1000, 4, 0, 0, 1000},
-                                           ValueCase{1.2399e20, 4, 0, 0, 1.23e20}));
+                                           ValueCase{1.2399e20, 4, 0, 0, 1.23e20},
+                                           // The scaled value is held to four decimals before it is cut.
+                                           ValueCase{1239999999, 4, 0, 0, 1240000000},
+                                           ValueCase{1239990000, 4, 0, 0, 1230000000}));
 
 INSTANTIATE_TEST_SUITE_P(RoundUpFromATenth, RoundValueTable,
                          ::testing::Values(ValueCase{12311, 5, 2, 0, 12400}, ValueCase{12301, 5, 2, 0, 12300},
