@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/registry/SettingsStore.h"
+#include "settings/SettingsRecord.h"
 
 namespace doza::test {
 
@@ -24,6 +25,7 @@ void TestEnv::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     ResetContexts();
+    ResetSettings();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.
