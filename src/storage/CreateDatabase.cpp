@@ -1,0 +1,23 @@
+#include "storage/CreateDatabase.h"
+
+#include "common/DbOpener.h"
+#include "storage/SchemaText.h"
+
+namespace doza {
+
+void CreateDatabaseFromSchema(const QString &path, Database &db, const NewDatabase &spec)
+{
+    // Parse before touching the disk so that a faulty layout leaves no file behind.
+    const std::vector<TableDef> tables = ParseSchemaText(spec.schemaText);
+    db = Database::CreateDatabase(path, spec.locale);
+    db.BeginTrans();
+    for (const TableDef &t : tables)
+        db.CreateTableDef(t);
+    if (!spec.fileType.isEmpty())
+        db.CreateProperty(QString::fromUtf8(kFileTypeProperty), spec.fileType);
+    db.CommitTrans();
+    DB_Close(db);
+    DB_ApplyPasswordPolicy(path, false);
+}
+
+} // namespace doza

@@ -1,0 +1,77 @@
+#include "storage/SchemaVersion.h"
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/Version.h"
+#include "platform/text/Cp932.h"
+
+namespace doza {
+
+namespace {
+const char *const kStampIni = "Vovov.ini";
+const char *const kStampKey = "Ver";
+
+QString stampIni(const QString &folder) { return AddBackslash(folder) + QLatin1String(kStampIni); }
+} // namespace
+
+QString ProgramVersionStamp()
+{
+    const ProgramVersionInfo v = ProgramVersion();
+    return QStringLiteral("%1%2%3")
+        .arg(v.major, 4, 10, QLatin1Char('0'))
+        .arg(v.minor, 2, 10, QLatin1Char('0'))
+        .arg(v.revision, 2, 10, QLatin1Char('0'));
+}
+
+QString SchemaFolder(long folderCode)
+{
+    const FolderContext &f = folders();
+    switch (folderCode) {
+    case -1:
+        return f.gszLotMasterPath;
+    case -2:
+        return f.gszLotSentencePath;
+    case -3:
+        return f.gszCaseMasterPath;
+    case 0:
+        return f.gszDataPath;
+    default:
+        return AddBackslash(f.gszDataPath) + QStringLiteral("%1").arg(folderCode, 4, 10, QLatin1Char('0'));
+    }
+}
+
+QString ReadSchemaStamp(const QString &folder, const QString &fileName)
+{
+    return ReadIni(fileName, QLatin1String(kStampKey), stampIni(folder));
+}
+
+bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QString &stamp)
+{
+    return WriteIni(fileName, QLatin1String(kStampKey), stampIni(folder), stamp) != 0;
+}
+
+void WriteSchemaVersion(long fileNo, const QString &fileName)
+{
+    WriteSchemaStamp(SchemaFolder(fileNo), fileName, ProgramVersionStamp());
+}
+
+void ConvertOldStamp(const QString &folder, const QString &section, const QString &key)
+{
+    const QString ini = stampIni(folder);
+    if (!FileExists(ini) || section.isEmpty() || key.isEmpty())
+        return;
+    const QString value = ReadIni(section, key, ini);
+    const QByteArray bytes = ToCp932(value);
+    if (bytes.size() != 12)
+        return;
+    WriteIni(section, key, ini, FromCp932(bytes.mid(0, 4) + bytes.mid(6, 2) + bytes.mid(10, 2)));
+}
+
+void ConvertOldStamps(const QString &folder)
+{
+    for (const char *name : {"SI_05.MDB", "SI_06.MDB", "SI_07.MDB", "SI_08.MDB", "SI_12.MDB"})
+        ConvertOldStamp(folder, QLatin1String(name), QLatin1String(kStampKey));
+}
+
+} // namespace doza

@@ -1,0 +1,26 @@
+#pragma once
+// Schema stamps: "Vovov.ini" beside a database, section = its file name, key "Ver", an eight-digit date
+// compared as text. Creation routines stamp the program version; the upgrade engine stamps the date its
+// caller required.
+#include <QString>
+
+namespace doza {
+
+// The program version as an eight-digit stamp: major "0000", minor and revision "00".
+QString ProgramVersionStamp();
+
+// Folder of a folder code: -1 lot masters, -2 lot sentences, -3 case masters, 0 the data folder, n the work
+// folder of work file n.
+QString SchemaFolder(long folderCode);
+
+QString ReadSchemaStamp(const QString &folder, const QString &fileName);
+bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QString &stamp);
+
+// Writes the program version as the stamp of a file of work file number (0 = the data folder).
+void WriteSchemaVersion(long fileNo, const QString &fileName);
+
+// Older releases wrote twelve digits (four per part); keeps bytes 1-4, 7-8 and 11-12.
+void ConvertOldStamp(const QString &folder, const QString &section, const QString &key);
+void ConvertOldStamps(const QString &folder);
+
+} // namespace doza
