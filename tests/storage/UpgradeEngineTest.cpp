@@ -1,0 +1,168 @@
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "common/DbOpener.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/CreateDatabase.h"
+#include "storage/SchemaVersion.h"
+#include "storage/UpgradeEngine.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+// The old layout: a non-unique key, a field that goes away, a narrow text.
+const char *const kOld = R"(
+table 主テーブル
+番号 | Double | 0 |
+名前 | Text(50) | | allowed
+旧項目 | Double | 0 |
+index IDX1 | plain | 番号
+table 消える表
+A | Double | 0 |
+)";
+
+// The new layout: a unique key, new fields of several types, a shorter text.
+const char *const kNew = R"(
+table 主テーブル
+番号 | Double | 0 |
+名前 | Text(4) | | allowed
+新数値 | Long | 7 |
+新文字 | Text(10) | "x" | allowed
+新日付 | Date | |
+新真偽 | Boolean | -1 |
+index IDX1 | primary | 番号
+)";
+
+class UpgradeEngineTest : public test::TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        folders().gszDataPath = path("DATA");
+        QDir().mkpath(work());
+        SetCreatorLookupForTests([this](const QString &name, const QString &, long) -> CreatorFn {
+            if (name.toUpper() == QLatin1String("TEST.MDB"))
+                return {};
+            return [this](const QString &p, Database &db) {
+                ++created;
+                CreateDatabaseFromSchema(p, db, {QString::fromUtf8(kNew)});
+                WriteSchemaVersion(1, PathName(p));
+                if (failCreate) // fails after stamping, as a creator stopped half-way would
+                    throw DbError::make(dberr::DiskFull);
+            };
+        });
+    }
+    void TearDown() override
+    {
+        SetCreatorLookupForTests({});
+        TestEnv::TearDown();
+    }
+    static QString PathName(const QString &p) { return QFileInfo(p).fileName(); }
+    QString work() const { return path("DATA/0001"); }
+
+    QString makeOld(const QString &name)
+    {
+        const QString p = work() + "/" + name;
+        Database db;
+        CreateDatabaseFromSchema(p, db, {QString::fromUtf8(kOld)});
+        db = Database::OpenDatabase(p);
+        const char *sql = "INSERT INTO 主テーブル (番号, 名前, 旧項目) VALUES (?, ?, ?)";
+        db.Execute(QString::fromUtf8(sql), {1, QStringLiteral("短い"), 5});
+        db.Execute(QString::fromUtf8(sql), {1, QStringLiteral("重複"), 6}); // dropped under the unique key
+        db.Execute(QString::fromUtf8(sql), {2, QStringLiteral("長すぎる名前"), 7}); // name refused, row kept
+        db.Execute(QStringLiteral("INSERT INTO 主テーブル (番号, 名前) VALUES (3, NULL)"));
+        db.Close();
+        return p;
+    }
+    int created = 0;
+    bool failCreate = false;
+};
+
+} // namespace
+
+TEST_F(UpgradeEngineTest, RebuildCopiesRowsByNameAndStampsTheRequiredDate)
+{
+    const QString p = makeOld(QStringLiteral("si_05.mdb"));
+    ASSERT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("si_05.mdb"), QStringLiteral("20250101")));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("si_05.mdb")), QStringLiteral("20250101"));
+    EXPECT_FALSE(QFileInfo::exists(work() + "/BakSI_05.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(work() + "/.upgrade"));
+
+    Database db = Database::OpenDatabase(p);
+    EXPECT_FALSE(db.HasTable(QStringLiteral("消える表")));
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    rs.SetIndex(QStringLiteral("IDX1"));
+    ASSERT_EQ(rs.RecordCount(), 3);
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Value(QStringLiteral("名前")).toString(), QStringLiteral("短い"));
+    EXPECT_EQ(rs.Value(QStringLiteral("新数値")).toInt(), 0);    // numeric: 0, not the default
+    EXPECT_EQ(rs.Value(QStringLiteral("新文字")).toString(), QString()); // text: empty, not the default
+    EXPECT_TRUE(rs.Value(QStringLiteral("新日付")).isNull());     // other types keep their default
+    EXPECT_TRUE(rs.Value(QStringLiteral("新真偽")).toBool());
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value(QStringLiteral("名前")).toString(), QString()); // refused value passed over
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value(QStringLiteral("名前")).toString(), QString()); // Null leaves the initial value
+    db.Close();
+
+    // Up to date now: the same required date skips, one day later rebuilds.
+    EXPECT_FALSE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_05.MDB"), QStringLiteral("20250101")));
+    EXPECT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_05.MDB"), QStringLiteral("20250102")));
+    // An empty required date rebuilds every time and stamps the empty text.
+    EXPECT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_05.MDB"), QString()));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_05.MDB")), QString());
+}
+
+TEST_F(UpgradeEngineTest, SkippedFilesAreNeverTouched)
+{
+    makeOld(QStringLiteral("BakSI_05.MDB"));
+    makeOld(QStringLiteral("SI_S04.MDB"));
+    const QString test = makeOld(QStringLiteral("TEST.MDB"));
+    writeFile(QStringLiteral("DATA/0001/NOTES.TXT"), "x");
+    QFile f(test);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    EXPECT_FALSE(UpgradeDatabase(nullptr, 1, QStringLiteral("BakSI_05.MDB"), QString()));
+    EXPECT_FALSE(UpgradeDatabase(nullptr, 1, QStringLiteral("si_s04.mdb"), QString()));
+    EXPECT_FALSE(UpgradeDatabase(nullptr, 1, QStringLiteral("NOTES.TXT"), QString()));
+    EXPECT_FALSE(UpgradeDatabase(nullptr, 1, QStringLiteral("MISSING.MDB"), QString()));
+    EXPECT_FALSE(UpgradeDatabase(nullptr, 1, QStringLiteral("TEST.MDB"), QString())); // no rule
+    EXPECT_EQ(created, 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+}
+
+TEST_F(UpgradeEngineTest, AFailedRebuildLeavesTheOldFileAndStampAsTheyWere)
+{
+    const QString p = makeOld(QStringLiteral("SI_06.MDB"));
+    WriteSchemaStamp(work(), QStringLiteral("SI_06.MDB"), QStringLiteral("20000101"));
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+
+    failCreate = true;
+    EXPECT_FALSE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_06.MDB"), QStringLiteral("20250101")));
+    EXPECT_EQ(created, 1);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    f.close();
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_06.MDB")), QStringLiteral("20000101"));
+    EXPECT_FALSE(QFileInfo::exists(work() + "/BakSI_06.MDB"));
+    EXPECT_FALSE(QFileInfo::exists(work() + "/.upgrade"));
+}
+
+TEST_F(UpgradeEngineTest, FileTypeProperty)
+{
+    const QString p = work() + "/SI_07.MDB";
+    Database db;
+    CreateDatabaseFromSchema(p, db, {QStringLiteral("table T\nA | Double | 0 |"), QStringLiteral("SI_07")});
+    EXPECT_EQ(Db_GetFileType(p), QStringLiteral("SI_07"));
+    CreateDatabaseFromSchema(work() + "/x.mdb", db, {QStringLiteral("table T\nA | Double | 0 |")});
+    EXPECT_EQ(Db_GetFileType(work() + "/x.mdb"), QString());
+    EXPECT_EQ(Db_GetFileType(work() + "/none.mdb"), QString());
+}
