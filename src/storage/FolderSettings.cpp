@@ -34,10 +34,11 @@ const FolderKey kFolderKeys[] = {
     {u"固定文章マスタパス", &FolderContext::gszLotSentencePath, u"BUN_SI"},
 };
 
-QString settingsFile() { return AddBackslash(AppPath()) + QStringLiteral("SETFOLDER.Ini"); }
+QString settingsFile() {
+    return AddBackslash(AppPath()) + QStringLiteral("SETFOLDER.Ini");
+}
 
-QString defaultFolder(const FolderKey &k)
-{
+QString defaultFolder(const FolderKey &k) {
     const QString name = QString::fromUtf16(k.defaultName);
     return name.isEmpty() ? AppPath() : AddBackslash(AppPath()) + name;
 }
@@ -46,8 +47,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-bool ReadFolderSettings()
-{
+bool ReadFolderSettings() {
     const QString file = settingsFile();
     const bool found = FileExists(file);
     FolderContext &f = folders();
@@ -60,10 +60,9 @@ bool ReadFolderSettings()
     return found;
 }
 
-void ResetFolderSettings()
-{
+void ResetFolderSettings() {
     const QString file = settingsFile();
-    // Written in the order of the settings screen, which differs from the read order.
+    // The file has always kept this order, which differs from the read order.
     static const int kWriteOrder[] = {0, 1, 2, 3, 6, 7, 4, 5};
     for (int i : kWriteOrder) {
         const FolderKey &k = kFolderKeys[i];
@@ -71,12 +70,10 @@ void ResetFolderSettings()
     }
 }
 
-bool MakeFolders()
-{
+bool MakeFolders() {
     const FolderContext &f = folders();
-    const QString ordered[] = {f.gszRootPath,         f.gszDataPath,         f.gszCaseMasterPath,
-                               f.gszLotMasterPath,    f.gszCaseSentencePath, f.gszLotSentencePath,
-                               f.gszUnifiedCodePath,  f.gszLotCodePath};
+    const QString ordered[] = {f.gszRootPath,         f.gszDataPath,        f.gszCaseMasterPath,  f.gszLotMasterPath,
+                               f.gszCaseSentencePath, f.gszLotSentencePath, f.gszUnifiedCodePath, f.gszLotCodePath};
     bool all = true;
     for (const QString &folder : ordered) {
         if (!FolderExists(folder) && !MakeFolderTree(folder))
@@ -85,14 +82,12 @@ bool MakeFolders()
     return all;
 }
 
-QString WorkFolderPath()
-{
-    return AddBackslash(folders().gszDataPath) + VbFormat(static_cast<double>(workFile().glFileNo), QStringLiteral("0000")) +
-           QLatin1Char('/');
+QString WorkFolderPath() {
+    return AddBackslash(folders().gszDataPath) +
+           VbFormat(static_cast<double>(workFile().glFileNo), QStringLiteral("0000")) + QLatin1Char('/');
 }
 
-void InstallKihonFolders(StatusSink *form)
-{
+void InstallKihonFolders(StatusSink *form) {
     const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon");
     if (!FolderExists(kihon)) {
         MsgBox(QStringLiteral("『") + kihon + QStringLiteral("』が存在しません。") + kCrLf +
@@ -101,20 +96,19 @@ void InstallKihonFolders(StatusSink *form)
                vbExclamation);
         return;
     }
-    static const char16_t *const kSubfolders[] = {u"Bun", u"Bun_Si", u"Code", u"Code_Si", u"Data\\kihon", u"Mst", u"Mst_Si"};
+    static const char16_t *const kSubfolders[] = {u"Bun",         u"Bun_Si", u"Code",  u"Code_Si",
+                                                  u"Data\\kihon", u"Mst",    u"Mst_Si"};
     for (const char16_t *name : kSubfolders) {
         if (!InstallTemplateFolder(kihon, QString::fromUtf16(name), form))
             return;
     }
 }
 
-bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink *form)
-{
+bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink *form) {
     return InstallTemplateFolder(folder, name, form);
 }
 
-void InstallWorkTemplates(const QString &target)
-{
+void InstallWorkTemplates(const QString &target) {
     if (!FolderExists(target))
         return;
     const QString kihon = AddBackslash(folders().gszDataPath) + QStringLiteral("KIHON/");
@@ -127,8 +121,7 @@ void InstallWorkTemplates(const QString &target)
     }
 }
 
-int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form)
-{
+int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form) {
     const QString from = AddBackslash(source);
     const QString to = AddBackslash(target);
     // Ordinary files only: folders, hidden entries and "." / ".." are not listed.
@@ -146,7 +139,8 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
         if (CopyFileSafe(from + name, to + name))
             SetAttr(to + name, vbNormal);
         if (form)
-            form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)").arg(name, QString::number(i + 1), QString::number(count)));
+            form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)")
+                              .arg(name, QString::number(i + 1), QString::number(count)));
     }
     return 0;
 }

@@ -17,10 +17,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kVersionSection = QStringLiteral("ﾊﾞｰｼﾞｮﾝ");
 
 // Upper case, with "/" read as "\" so that "Data/kihon" names the same template as "Data\kihon".
-QString templateKey(const QString &name) { return name.toUpper().replace(QLatin1Char('/'), QLatin1Char('\\')); }
+QString templateKey(const QString &name) {
+    return name.toUpper().replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
 
-QString targetFolder(const QString &key)
-{
+QString targetFolder(const QString &key) {
     const FolderContext &f = folders();
     if (key == QLatin1String("CODE"))
         return f.gszUnifiedCodePath;
@@ -77,16 +78,14 @@ const Deletion kDeletions[] = {
     {"CODE_SI", "202500060007", {"sicd_001.mdb"}},
 };
 
-void deleteFiles(const QString &folder, const Deletion &d)
-{
+void deleteFiles(const QString &folder, const Deletion &d) {
     for (const char *file : d.files)
         KillFile(folder + QLatin1String(file));
 }
 
 } // namespace
 
-bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink *form)
-{
+bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink *form) {
     const QString source = NativeSeparators(AddBackslash(base) + name);
     if (!FolderExists(source)) {
         MsgBox(QStringLiteral("『") + source + QStringLiteral("』が存在しません。") + kCrLf +

@@ -76,7 +76,7 @@ TEST_F(FolderSettings, ResetWritesTheDefaultsInScreenOrderAndLeavesTheValues) {
 
     const QString text = FromCp932(readFile("SETFOLDER.Ini"));
     EXPECT_TRUE(text.startsWith("[KAN_SETFOLDER]\r\n"));
-    const char *order[] = {"ルートパス=",       "固定データパス=",     "事例マスタパス=", "固定マスタパス=",
+    const char *order[] = {"ルートパス=",         "固定データパス=",     "事例マスタパス=", "固定マスタパス=",
                            "事例文章マスタパス=", "固定文章マスタパス=", "統一コードパス=", "固定コードパス="};
     qsizetype last = -1;
     for (const char *key : order) {
@@ -135,14 +135,15 @@ TEST_F(FolderSettings, WithoutTheInstalledTemplatesTheUserIsToldAndNothingIsInst
 
 TEST_F(FolderSettings, InstallKihonFoldersFillsEveryTargetAndStopsAtTheFirstFailure) {
     ReadFolderSettings();
-    const char *files[] = {"Bun/BUN_001.MDB", "Bun_Si/sibn_011.MDB", "Code/CODE_001.MDB", "Code_Si/sicd_001.mdb",
-                           "Data/kihon/SI_05.MDB", "Mst/MST_011.MDB", "Mst_Si/simt_001.MDB"};
+    const char *files[] = {"Bun/BUN_001.MDB",      "Bun_Si/sibn_011.MDB", "Code/CODE_001.MDB",  "Code_Si/sicd_001.mdb",
+                           "Data/kihon/SI_05.MDB", "Mst/MST_011.MDB",     "Mst_Si/simt_001.MDB"};
     for (const char *f : files)
         writeFile(QString("Kihon/") + f, f);
     Recorder status;
     InstallKihonFolders(&status);
-    const char *installed[] = {"BUN/BUN_001.MDB", "BUN_SI/sibn_011.MDB", "CODE/CODE_001.MDB", "CODE_SI/sicd_001.mdb",
-                               "DATA/Kihon/SI_05.MDB", "MST/MST_011.MDB", "MST_SI/simt_001.MDB"};
+    const char *installed[] = {"BUN/BUN_001.MDB",      "BUN_SI/sibn_011.MDB",  "CODE/CODE_001.MDB",
+                               "CODE_SI/sicd_001.mdb", "DATA/Kihon/SI_05.MDB", "MST/MST_011.MDB",
+                               "MST_SI/simt_001.MDB"};
     for (const char *f : installed)
         EXPECT_TRUE(QFile::exists(path(f))) << f;
     EXPECT_EQ(status.texts.size(), 7);
