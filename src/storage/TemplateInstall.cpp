@@ -44,12 +44,12 @@ QString targetFolder(const QString &key) {
 
 struct Deletion {
     const char *name;
-    const char *below; // stamp key; nullptr: on a first install (no "QvSystem.ini")
-    std::initializer_list<const char *> files;
+    const char *below;     // stamp key; nullptr: on a first install (no "QvSystem.ini")
+    const char *files[10]; // unused entries stay null
 };
 
 // Masters that older installations left in a layout this edition no longer reads. Deleting them lets the
-// copy below bring them back fresh from the templates. Order matters only for readability.
+// copy below bring them back fresh from the templates.
 const Deletion kDeletions[] = {
     {"MST", nullptr, {"mst_003_*.mdb", "mst_004_*.mdb", "yuu_*.mdb"}},
     {"CODE_SI", nullptr, {"sicd_3*.mdb", "sicd_4*.mdb"}},
@@ -80,7 +80,8 @@ const Deletion kDeletions[] = {
 
 void deleteFiles(const QString &folder, const Deletion &d) {
     for (const char *file : d.files)
-        KillFile(folder + QLatin1String(file));
+        if (file)
+            KillFile(folder + QLatin1String(file));
 }
 
 } // namespace
