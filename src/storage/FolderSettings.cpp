@@ -1,0 +1,148 @@
+#include "storage/FolderSettings.h"
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "platform/fs/DirList.h"
+#include "platform/fs/FileAttr.h"
+#include "platform/fs/FsError.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "storage/TemplateInstall.h"
+
+namespace doza {
+
+namespace {
+
+const QString kSection = QStringLiteral("KAN_SETFOLDER");
+
+struct FolderKey {
+    const char16_t *key;
+    QString FolderContext::*value;
+    const char16_t *defaultName; // empty: the program folder itself
+};
+
+// In the order the settings are read.
+const FolderKey kFolderKeys[] = {
+    {u"ルートパス", &FolderContext::gszRootPath, u""},
+    {u"固定データパス", &FolderContext::gszDataPath, u"DATA"},
+    {u"事例マスタパス", &FolderContext::gszCaseMasterPath, u"MST"},
+    {u"固定マスタパス", &FolderContext::gszLotMasterPath, u"MST_SI"},
+    {u"統一コードパス", &FolderContext::gszUnifiedCodePath, u"CODE"},
+    {u"固定コードパス", &FolderContext::gszLotCodePath, u"CODE_SI"},
+    {u"事例文章マスタパス", &FolderContext::gszCaseSentencePath, u"BUN"},
+    {u"固定文章マスタパス", &FolderContext::gszLotSentencePath, u"BUN_SI"},
+};
+
+QString settingsFile() {
+    return AddBackslash(AppPath()) + QStringLiteral("SETFOLDER.Ini");
+}
+
+QString defaultFolder(const FolderKey &k) {
+    const QString name = QString::fromUtf16(k.defaultName);
+    return name.isEmpty() ? AppPath() : AddBackslash(AppPath()) + name;
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace
+
+bool ReadFolderSettings() {
+    const QString file = settingsFile();
+    const bool found = FileExists(file);
+    FolderContext &f = folders();
+    for (const FolderKey &k : kFolderKeys) {
+        QString value = ReadIni(kSection, QString::fromUtf16(k.key), file);
+        if (value.isEmpty())
+            value = defaultFolder(k);
+        f.*k.value = value;
+    }
+    return found;
+}
+
+void ResetFolderSettings() {
+    const QString file = settingsFile();
+    // The file has always kept this order, which differs from the read order.
+    static const int kWriteOrder[] = {0, 1, 2, 3, 6, 7, 4, 5};
+    for (int i : kWriteOrder) {
+        const FolderKey &k = kFolderKeys[i];
+        WriteIni(kSection, QString::fromUtf16(k.key), file, defaultFolder(k));
+    }
+}
+
+bool MakeFolders() {
+    const FolderContext &f = folders();
+    const QString ordered[] = {f.gszRootPath,         f.gszDataPath,        f.gszCaseMasterPath,  f.gszLotMasterPath,
+                               f.gszCaseSentencePath, f.gszLotSentencePath, f.gszUnifiedCodePath, f.gszLotCodePath};
+    bool all = true;
+    for (const QString &folder : ordered) {
+        if (!FolderExists(folder) && !MakeFolderTree(folder))
+            all = false;
+    }
+    return all;
+}
+
+QString WorkFolderPath() {
+    return AddBackslash(folders().gszDataPath) +
+           VbFormat(static_cast<double>(workFile().glFileNo), QStringLiteral("0000")) + QLatin1Char('/');
+}
+
+void InstallKihonFolders(StatusSink *form) {
+    const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon");
+    if (!FolderExists(kihon)) {
+        MsgBox(QStringLiteral("『") + kihon + QStringLiteral("』が存在しません。") + kCrLf +
+                   QStringLiteral("zuzaruda2027がインストールされていません。") + kCrLf +
+                   QStringLiteral("これ以上動作できませんので処理を終了します。"),
+               vbExclamation);
+        return;
+    }
+    static const char16_t *const kSubfolders[] = {u"Bun",         u"Bun_Si", u"Code",  u"Code_Si",
+                                                  u"Data\\kihon", u"Mst",    u"Mst_Si"};
+    for (const char16_t *name : kSubfolders) {
+        if (!InstallTemplateFolder(kihon, QString::fromUtf16(name), form))
+            return;
+    }
+}
+
+bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink *form) {
+    return InstallTemplateFolder(folder, name, form);
+}
+
+void InstallWorkTemplates(const QString &target) {
+    if (!FolderExists(target))
+        return;
+    const QString kihon = AddBackslash(folders().gszDataPath) + QStringLiteral("KIHON/");
+    for (const QString &name : DirEntries(kihon + QStringLiteral("*.mdb"))) {
+        const QString to = AddBackslash(target) + name;
+        if (FileExists(to))
+            continue;
+        if (!CopyFileSafe(kihon + name, to))
+            throw FsError(75, QStringLiteral("Path/File access error"), to);
+    }
+}
+
+int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form) {
+    const QString from = AddBackslash(source);
+    const QString to = AddBackslash(target);
+    // Ordinary files only: folders, hidden entries and "." / ".." are not listed.
+    QStringList files;
+    for (const QString &name : DirEntries(from)) {
+        const QString ext = GetExtension(name).toUpper();
+        if (ext == QLatin1String("MDB") || ext == QLatin1String("INI"))
+            files << name;
+    }
+    const qsizetype count = files.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &name = files.at(i);
+        if (FileExists(to + name))
+            continue;
+        if (CopyFileSafe(from + name, to + name))
+            SetAttr(to + name, vbNormal);
+        if (form)
+            form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)")
+                              .arg(name, QString::number(i + 1), QString::number(count)));
+    }
+    return 0;
+}
+
+} // namespace doza

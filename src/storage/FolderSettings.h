@@ -1,0 +1,39 @@
+#pragma once
+// The configured folder tree: reading and resetting "SETFOLDER.Ini", making the folders, the open work
+// folder's path, and filling the folders from the templates shipped beside the program.
+#include <QString>
+
+namespace doza {
+
+// Where long installs report their progress (the start-up window). Callers may pass nullptr.
+class StatusSink {
+public:
+    virtual ~StatusSink() = default;
+    virtual void DispMsg(const QString &text) = 0;
+};
+
+// Sets the eight folder values from "SETFOLDER.Ini" of the program folder, an empty or absent key taking
+// its default. True when the file exists; the values are set either way.
+bool ReadFolderSettings();
+// Writes the eight default folders into "SETFOLDER.Ini" (made when missing); the folder values stay as
+// they are.
+void ResetFolderSettings();
+// Makes every configured folder that is missing, with its parents. True when all eight exist afterwards;
+// a folder that cannot be made does not stop the others.
+bool MakeFolders();
+// The open work file's folder: data folder, the work-file number as "0000", and a final separator.
+QString WorkFolderPath();
+
+// Installs the program folder's "Kihon" subfolders into the configured folders, stopping at the first
+// failure. Without "Kihon" the user is told and nothing is installed.
+void InstallKihonFolders(StatusSink *form);
+// Installs one template subfolder of the given folder (see InstallTemplateFolder).
+bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink *form);
+// Copies every "*.mdb" of the data folder's "Kihon" that the target folder lacks; existing files are never
+// replaced. Nothing happens when the target is not a folder. A failed copy throws FsError.
+void InstallWorkTemplates(const QString &target);
+// Copies every ".mdb" and ".ini" file (neither hidden nor system) of the source that the target lacks,
+// reporting each copy to the form when one is given. Always 0.
+int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form);
+
+} // namespace doza

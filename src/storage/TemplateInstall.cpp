@@ -1,0 +1,134 @@
+#include "storage/TemplateInstall.h"
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/Version.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "storage/FolderSettings.h"
+
+namespace doza {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kVersionSection = QStringLiteral("ﾊﾞｰｼﾞｮﾝ");
+
+// Upper case, with "/" read as "\" so that "Data/kihon" names the same template as "Data\kihon".
+QString templateKey(const QString &name) {
+    return name.toUpper().replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+QString targetFolder(const QString &key) {
+    const FolderContext &f = folders();
+    if (key == QLatin1String("CODE"))
+        return f.gszUnifiedCodePath;
+    if (key == QLatin1String("CODE_SI"))
+        return f.gszLotCodePath;
+    if (key == QLatin1String("MST"))
+        return f.gszCaseMasterPath;
+    if (key == QLatin1String("MST_SI"))
+        return f.gszLotMasterPath;
+    if (key == QLatin1String("BUN"))
+        return f.gszCaseSentencePath;
+    if (key == QLatin1String("BUN_SI"))
+        return f.gszLotSentencePath;
+    if (key == QLatin1String("DATA\\KIHON"))
+        return AddBackslash(f.gszDataPath) + QStringLiteral("Kihon");
+    if (key == QLatin1String("ZAV_U8"))
+        return AddBackslash(AppPath()) + QStringLiteral("ZAV_U8");
+    return QString();
+}
+
+struct Deletion {
+    const char *name;
+    const char *below;     // stamp key; nullptr: on a first install (no "QvSystem.ini")
+    const char *files[10]; // unused entries stay null
+};
+
+// Masters that older installations left in a layout this edition no longer reads. Deleting them lets the
+// copy below bring them back fresh from the templates.
+const Deletion kDeletions[] = {
+    {"MST", nullptr, {"mst_003_*.mdb", "mst_004_*.mdb", "yuu_*.mdb"}},
+    {"CODE_SI", nullptr, {"sicd_3*.mdb", "sicd_4*.mdb"}},
+    {"CODE", nullptr, {"*.mdb"}},
+    {"MST", "201300080017", {"mst_003_*.mdb", "mst_004_*.mdb", "mst_005_*.mdb"}},
+    {"MST", "201300100001", {"mst_004_08.mdb", "mst_005_08.mdb"}},
+    {"CODE_SI", "201300080017", {"sicd_3*.mdb", "sicd_4*.mdb"}},
+    {"CODE_SI", "201300100001", {"sicd_408.mdb", "sicd_508.mdb"}},
+    {"MST", "201600070015", {"yuu_*.mdb"}},
+    {"MST", "201900010001", {"MST_001.MDB"}},
+    {"CODE", "200700050025", {"CODE_025.MDB", "CODE_028.MDB", "CODE_040.MDB"}},
+    {"CODE",
+     "201900040001",
+     {"CODE_017.MDB", "CODE_026_010107.MDB", "CODE_026_010206.MDB", "CODE_026_020102.MDB", "CODE_026_020204.MDB",
+      "CODE_026_030104.MDB", "CODE_026_030204.MDB", "CODE_088.MDB", "CODE_089.MDB", "CODE_107.MDB"}},
+    {"CODE", "202100120001", {"CODE_024.MDB"}},
+    {"CODE", "202500120025", {"CODE_106.MDB"}},
+    {"MST_SI", "200700060028", {"SIMT_026.MDB", "SIMT_027.MDB"}},
+    {"MST_SI", "201700020013", {"simt_H28_C.mdb"}},
+    {"MST_SI", "202500080001", {"SIMT_027.mdb"}},
+    {"MST", "201900040001", {"MST_001.MDB"}},
+    {"CODE_SI", "201900040001", {"sicd_001.mdb"}},
+    {"MST", "202100110011", {"mst_003_*.mdb"}},
+    {"CODE_SI", "202100110011", {"sicd_3*.mdb"}},
+    {"MST", "202500060007", {"mst_001.mdb"}},
+    {"CODE_SI", "202500060007", {"sicd_001.mdb"}},
+};
+
+void deleteFiles(const QString &folder, const Deletion &d) {
+    for (const char *file : d.files)
+        if (file)
+            KillFile(folder + QLatin1String(file));
+}
+
+} // namespace
+
+bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink *form) {
+    const QString source = NativeSeparators(AddBackslash(base) + name);
+    if (!FolderExists(source)) {
+        MsgBox(QStringLiteral("『") + source + QStringLiteral("』が存在しません。") + kCrLf +
+                   QStringLiteral("zuzaruda2027がインストールされていません。") + kCrLf +
+                   QStringLiteral("これ以上動作できませんので処理を終了してください。"),
+               vbExclamation);
+        return false;
+    }
+
+    const QString key = templateKey(name);
+    const QString target = targetFolder(key);
+    if (target.isEmpty() || !(FolderExists(target) || MakeFolderTree2(target))) {
+        MsgBox(QStringLiteral("『") + target + QStringLiteral("』の作成に失敗しました。") + kCrLf +
+                   QStringLiteral("パソコンを再起動してもう一度実行してみてください。") + kCrLf +
+                   QStringLiteral("これ以上動作できませんので処理を終了してください。"),
+               vbExclamation);
+        return false;
+    }
+
+    const QString folder = AddBackslash(target);
+    const QString ini = folder + QStringLiteral("QvSystem.ini");
+    const ProgramVersionInfo v = ProgramVersion();
+    const QString running = VersionKeyText(v.major, v.minor, v.revision);
+    QString stamp = CStr(Val(ReadIni(kVersionSection, name, ini)));
+    if (stamp == running)
+        return true;
+
+    const bool firstInstall = !FileExists(ini);
+    if (firstInstall) {
+        stamp.clear();
+        for (const Deletion &d : kDeletions)
+            if (!d.below && key == QLatin1String(d.name))
+                deleteFiles(folder, d);
+        WriteIni(QStringLiteral("ReMake"), name, ini, QStringLiteral("202500100031"));
+    }
+    for (const Deletion &d : kDeletions)
+        if (d.below && key == QLatin1String(d.name) && stamp < QLatin1String(d.below))
+            deleteFiles(folder, d);
+
+    CopyMissingTemplates(source, target, form);
+    WriteIni(kVersionSection, name, ini, running);
+    return true;
+}
+
+} // namespace doza
