@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "platform/fs/FsPath.h"
 #include "platform/ini/PrivateProfile.h"
@@ -29,10 +30,9 @@ QString programFile(const QString &name) {
     return joinPath(AppPath(), name);
 }
 
-// Folder of the case databases of the current storage mode. Stands in for JireiDB_Folder(-1) until the
-// storage-mode helpers exist.
+// Folder of the case databases of the current storage mode.
 QString caseDbFolderOfCurrentMode() {
-    return folders().gszDataPath;
+    return JireiDB_Folder(-1);
 }
 
 QString hendoNameFile() {

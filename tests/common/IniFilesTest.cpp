@@ -140,10 +140,13 @@ TEST_F(IniFiles, DriveTxtShowPutsTheTextAndTellsWhetherTheFolderExists) {
 }
 
 TEST_F(IniFiles, HendoNameKeysByCodeAndSixDigitNumber) {
+    // The file lies in the case-database folder of the current storage mode: the open work folder.
     folders().gszDataPath = path("Data");
-    QDir().mkpath(path("Data"));
+    folders().giJireiStoreMode = 3;
+    workFile().glFileNo = 7;
+    QDir().mkpath(path("Data/0007"));
     EXPECT_TRUE(HendoName_Write("T01", "A", 12, u8("北地区")));
-    EXPECT_EQ(ReadIni("T01", "A-000012", path("Data/HendoName.Ini")), u8("北地区"));
+    EXPECT_EQ(ReadIni("T01", "A-000012", path("Data/0007/HendoName.Ini")), u8("北地区"));
     EXPECT_EQ(HendoName_Read("T01", "A", 12), u8("北地区"));
     EXPECT_EQ(HendoName_Read("t01", "a", 12), u8("北地区"));
     EXPECT_TRUE(HendoName_Write("T01", "", 3, "C"));
@@ -154,7 +157,7 @@ TEST_F(IniFiles, HendoNameKeysByCodeAndSixDigitNumber) {
     EXPECT_FALSE(HendoName_Write("", "A", 12, "x"));
     EXPECT_FALSE(HendoName_Write("T01", "", 0, "x"));
     EXPECT_EQ(HendoName_Read("T01", "A", 12), u8("北地区"));
-    EXPECT_EQ(ReadIni("T01", "-000000", path("Data/HendoName.Ini")), "");
+    EXPECT_EQ(ReadIni("T01", "-000000", path("Data/0007/HendoName.Ini")), "");
     EXPECT_EQ(HendoName_Read("", "A", 12), "");
 
     // No case-database folder configured: nothing is read or written anywhere.

@@ -1,0 +1,118 @@
+#include "common/CaseDbLocation.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "platform/fs/FsPath.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+CaseStoreContext g_caseStore;
+
+int effectiveMode(int mode) {
+    return mode == -1 ? folders().giJireiStoreMode : mode;
+}
+
+// The old card stores were kept under a numbered folder whose number was never set.
+const QString kOldStoreNumber = QStringLiteral("0000");
+
+} // namespace
+
+CaseStoreContext &caseStore() {
+    return g_caseStore;
+}
+void ResetCaseStore() {
+    g_caseStore = CaseStoreContext{};
+}
+
+QString JireiDB_Folder(int mode) {
+    switch (effectiveMode(mode)) {
+    case 1:
+        return AppPath() + QStringLiteral("/KOUJI/") + kOldStoreNumber;
+    case 2:
+        return AppPath() + QStringLiteral("/COUSA/") + kOldStoreNumber;
+    case 3: {
+        // Without a data folder the join would point at the file system's root.
+        const QString data = folders().gszDataPath;
+        if (data.isEmpty())
+            return QString();
+        return AddBackslash(data) + VbFormat(double(workFile().glFileNo), QStringLiteral("0000"));
+    }
+    default:
+        return AppPath() + QStringLiteral("/CRD");
+    }
+}
+
+QString JireiDB_Prefix(const QString &name, int mode) {
+    switch (effectiveMode(mode)) {
+    case 1:
+        return QStringLiteral("KO_") + name;
+    case 2:
+        return QStringLiteral("CO_") + name;
+    case 3:
+        return QStringLiteral("SI_") + name;
+    default:
+        return QStringLiteral("CRD_") + name;
+    }
+}
+
+QString JireiDB_Path(const QString &name, int mode) {
+    const QString folder = JireiDB_Folder(3);
+    if (folder.isEmpty())
+        return QString();
+    return folder + QLatin1Char('/') + JireiDB_Prefix(name, mode);
+}
+
+QString Jirei_MapBackupName(const QString &caseKind) {
+    static const struct {
+        const char *kind;
+        const char *code;
+    } kinds[] = {{"取引(宅地・見込地)", "T01"},
+                 {"取引(林地)", "T02"},
+                 {"収益(間接)", "S02"},
+                 {"賃貸事例", "S05"},
+                 {"造成事例", "Z01"}};
+    for (const auto &k : kinds) {
+        if (caseKind == QString::fromUtf8(k.kind)) {
+            const QString base =
+                caseStore().giCaseFileFormat == 1 ? QStringLiteral("Qv_KAN_MAP") : QStringLiteral("Qv_SI_MAP");
+            return base + QLatin1String(k.code) + QStringLiteral("_Bk");
+        }
+    }
+    return QString();
+}
+
+void DeleteOldBackups(const QString &folder) {
+    if (folder.isEmpty() || !IsDirectory(folder))
+        return;
+    static const char *const markers[] = {"_OLD.MDB", "_BAK.MDB", "_BK.000", "_BK.LZH"};
+    const QFileInfoList files =
+        QDir(ResolvePath(folder)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : files) {
+        const QString upper = fi.fileName().toUpper();
+        for (const char *m : markers) {
+            if (upper.contains(QLatin1String(m))) {
+                KillIfExists(fi.filePath());
+                break;
+            }
+        }
+    }
+}
+
+int WizHendo_CloseCaseDB() {
+    std::vector<Database> &cells = dbArrays().gaWizHendoCaseDb;
+    if (cells.size() > 1) {
+        DB_Close(cells[1]);
+        cells[1] = Database();
+    }
+    return 0;
+}
+
+} // namespace doza
