@@ -4,6 +4,8 @@
 
 #include "platform/registry/SettingsStore.h"
 #include "settings/SettingsRecord.h"
+#include "common/CaseDbLocation.h"
+#include "common/RecordHelpers.h"
 
 namespace doza::test {
 
@@ -26,6 +28,8 @@ void TestEnv::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     ResetContexts();
     ResetSettings();
+    ResetDbArrays();
+    ResetCaseStore();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.
