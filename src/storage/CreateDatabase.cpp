@@ -10,14 +10,21 @@ void CreateDatabaseFromSchema(const QString &path, Database &db, const NewDataba
     // Parse before touching the disk so that a faulty layout leaves no file behind.
     const std::vector<TableDef> tables = ParseSchemaText(spec.schemaText);
     db = Database::CreateDatabase(path, spec.locale);
-    db.BeginTrans();
-    for (const TableDef &t : tables)
-        db.CreateTableDef(t);
-    if (!spec.fileType.isEmpty())
-        db.CreateProperty(QString::fromUtf8(kFileTypeProperty), spec.fileType);
-    db.CommitTrans();
+    try {
+        db.BeginTrans();
+        for (const TableDef &t : tables)
+            db.CreateTableDef(t);
+        if (!spec.fileType.isEmpty())
+            db.CreateProperty(QString::fromUtf8(kFileTypeProperty), spec.fileType);
+        db.CommitTrans();
+    } catch (...) {
+        // The caller gets the failure; the half-made file must not stay locked by its handle.
+        DB_Close(db);
+        throw;
+    }
     DB_Close(db);
-    DB_ApplyPasswordPolicy(path, false);
+    if (spec.applyPasswordPolicy)
+        DB_ApplyPasswordPolicy(path, false);
 }
 
 } // namespace doza

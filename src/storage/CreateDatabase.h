@@ -11,6 +11,8 @@ struct NewDatabase {
     QString schemaText;
     QString fileType; // value of the "ﾌｧｲﾙﾀｲﾌﾟ" property; empty = none
     DbLocale locale = DbLocale::Japanese;
+    // Files made for another program stay outside this program's password policy.
+    bool applyPasswordPolicy = true;
 };
 
 // `db` receives the new database and is closed again before this returns.

@@ -84,18 +84,10 @@ index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準
 
 void create(long fileNo, const QString &path, Database &db, const QString &fileName, bool forMemoProgram,
             const QString &layout) {
-    if (forMemoProgram) {
-        // The memo-price program's copies get no password policy (and so no marker beside them).
-        const std::vector<TableDef> tables = ParseSchemaText(layout);
-        db = Database::CreateDatabase(path, DbLocale::Japanese);
-        db.BeginTrans();
-        for (const TableDef &t : tables)
-            db.CreateTableDef(t);
-        db.CommitTrans();
-        DB_Close(db);
-    } else {
-        CreateDatabaseFromSchema(path, db, {layout, QString()});
-    }
+    // The memo-price program's copies get no password policy (and so no marker beside them).
+    NewDatabase spec{layout};
+    spec.applyPasswordPolicy = !forMemoProgram;
+    CreateDatabaseFromSchema(path, db, spec);
     WriteSchemaVersion(fileNo, fileName);
 }
 

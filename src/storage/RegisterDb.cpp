@@ -218,17 +218,10 @@ QString RegisterDbFileName(long municipalityNo) {
 }
 
 void CreateDb_H(long fileNo, const QString &path, Database &db, const QString &fileName, bool noPassword) {
-    const QString layout = QString::fromUtf8(kRegisterLayout);
-    if (noPassword) {
-        // Files made for the memo-price program stay out of this program's password policy.
-        const std::vector<TableDef> tables = ParseSchemaText(layout);
-        db = Database::CreateDatabase(path, DbLocale::Japanese);
-        for (const TableDef &t : tables)
-            db.CreateTableDef(t);
-        DB_Close(db);
-    } else {
-        CreateDatabaseFromSchema(path, db, {layout});
-    }
+    // Files made for the memo-price program stay out of this program's password policy.
+    NewDatabase spec{QString::fromUtf8(kRegisterLayout)};
+    spec.applyPasswordPolicy = !noPassword;
+    CreateDatabaseFromSchema(path, db, spec);
     WriteSchemaVersion(fileNo, fileName);
 }
 
