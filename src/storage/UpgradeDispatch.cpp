@@ -1,14 +1,102 @@
 #include "storage/UpgradeEngine.h"
 
+#include <QStringList>
+
+#include "storage/CatalogueDbs.h"
+#include "storage/CostApproachDb.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/DirectCorrectionDb.h"
+#include "storage/FactorDifferenceDbs.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/MemoPriceDbs.h"
+#include "storage/PointApproachDb.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RateListDb.h"
+#include "storage/RegisterDb.h"
+#include "storage/SalesComparisonDb.h"
+
 namespace doza {
+
+namespace {
+
+// One creation rule: the file-name endings it serves (upper case) and how it builds the file.
+struct NameRule {
+    QStringList endings;
+    std::function<CreatorFn(const QString &fileName, long fileNo)> make;
+};
+
+// A routine of a work-folder database that takes the work-file number whose folder receives its stamp.
+template <void (*F)(long, const QString &, Database &)> NameRule byNumber(QStringList endings)
+{
+    return {std::move(endings), [](const QString &, long fileNo) -> CreatorFn {
+                return [fileNo](const QString &path, Database &db) { F(fileNo, path, db); };
+            }};
+}
+
+// A routine that also takes the file name (the municipal databases, stamped under their own names).
+template <void (*F)(long, const QString &, Database &, const QString &, bool)> NameRule byName(QStringList endings)
+{
+    return {std::move(endings), [](const QString &fileName, long fileNo) -> CreatorFn {
+                return [fileName, fileNo](const QString &path, Database &db) { F(fileNo, path, db, fileName, false); };
+            }};
+}
+
+NameRule byKind(QStringList endings, void (*f)(const QString &, const QString &, Database &), const char *kind)
+{
+    const QString k = QString::fromLatin1(kind);
+    return {std::move(endings), [f, k](const QString &, long) -> CreatorFn {
+                return [f, k](const QString &path, Database &db) { f(k, path, db); };
+            }};
+}
+
+// In order: the first rule whose ending matches decides ("SI_S01_H" before the general "_H").
+const std::vector<NameRule> &nameRules()
+{
+    static const std::vector<NameRule> rules = [] {
+        std::vector<NameRule> r;
+        r.push_back(byKind({"SI_FILE.MDB"}, CreateDb_SI_FILE, "si_file"));
+        r.push_back(byNumber<CreateDb_SI_00>({"SI_00.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_01>({"SI_01.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_S01_H>({"SI_S01_H.MDB"}));
+        r.push_back(byName<CreateDb_H>({"_H.MDB"}));
+        r.push_back(byName<CreateDb_M>({"_M.MDB"}));
+        r.push_back(byName<CreateDb_K>({"_K.MDB"}));
+        r.push_back(byName<CreateDb_S>({"_S.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_04>({"SI_04.MDB", "SI_04_1.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_05>({"SI_05.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_06>({"SI_06.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_07>({"SI_07.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_08>({"SI_08.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_09>({"SI_09.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_10>({"SI_10.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_11>({"SI_11.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_12>({"SI_12.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_14>({"SI_14.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_PAGE>({"SI_PAGE.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_OPT_005>({"SI_OPT_005.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_OPT_006>({"SI_OPT_006.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_HOSEI>({"SI_HOSEI.MDB"}));
+        r.push_back(byKind({"SI_OPT_10.MDB"}, Create_MenuDB, "SI_OPT_010"));
+        r.push_back(byKind({"SI_OPT_2.MDB"}, CreateDb_SI_FILE, "SI_OPT_002"));
+        r.push_back(byKind({"SI_MENU1.MDB"}, Create_MenuDB, "si_MENU1"));
+        return r;
+    }();
+    return rules;
+}
+
+} // namespace
 
 // File-name rules are tried first, in order; folder rules only when no name rule applies. Kinds whose
 // creation routine is not part of the program yet have no rule, so their files are left as they are.
 CreatorFn CreatorForFile(const QString &fileName, const QString &folder, long folderCode)
 {
-    Q_UNUSED(fileName);
     Q_UNUSED(folder);
-    Q_UNUSED(folderCode);
+    const QString upper = fileName.toUpper();
+    for (const NameRule &rule : nameRules())
+        for (const QString &ending : rule.endings)
+            if (upper.endsWith(ending))
+                return rule.make(fileName, folderCode);
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/DbOpener.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/CatalogueDbs.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
@@ -165,4 +166,32 @@ TEST_F(UpgradeEngineTest, FileTypeProperty)
     CreateDatabaseFromSchema(work() + "/x.mdb", db, {QStringLiteral("table T\nA | Double | 0 |")});
     EXPECT_EQ(Db_GetFileType(work() + "/x.mdb"), QString());
     EXPECT_EQ(Db_GetFileType(work() + "/none.mdb"), QString());
+}
+
+TEST(UpgradeDispatch, NameRulesChooseACreatorByTheEndOfTheName)
+{
+    struct Case {
+        const char *name;
+        bool rule;
+    } cases[] = {{"SI_FILE.MDB", true},   {"si_05.mdb", true},     {"SI_131_H.MDB", true}, {"SI_S01_H.MDB", true},
+                 {"SI_013_M.MDB", true},  {"SI_04_1.MDB", true},   {"SI_OPT_2.MDB", true}, {"si_MENU1.MDB", true},
+                 {"TEST.MDB", false},     {"SI_S04.MDB", false},   {"SI_00.MDB.BAK", false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(static_cast<bool>(CreatorForFile(QString::fromLatin1(c.name), QString(), 1)), c.rule) << c.name;
+}
+
+TEST_F(UpgradeEngineTest, RealRebuildKeepsTheRowsOfATitlePage)
+{
+    SetCreatorLookupForTests({});
+    const QString p = work() + "/SI_01.MDB";
+    Database db;
+    CreateDb_SI_01(1, p, db);
+    db = Database::OpenDatabase(p);
+    db.Execute(QStringLiteral("INSERT INTO 主テーブル (頁番号, 氏名2) VALUES (1, ?)"), {QStringLiteral("鑑定 次郎")});
+    db.Close();
+    ASSERT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_01.MDB"), QString()));
+    db = Database::OpenDatabase(p);
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Value(QStringLiteral("氏名２")).toString(), QStringLiteral("鑑定 次郎"));
 }
