@@ -7,6 +7,7 @@
 
 #include "common/DbOpener.h"
 #include "platform/db/Database.h"
+#include "support/DbTestUtil.h"
 
 namespace doza::test {
 
@@ -91,6 +92,7 @@ inline void ExpectLayout(const QString &path, const Layout &want) {
         Recordset rs = db.OpenRecordset(s.table);
         EXPECT_EQ(rs.RecordCount(), 0);
         rs.AddNew();
+        FillKeyFields(db, rs, s.table);
         rs.SetValue(s.written, s.value);
         rs.Update();
         rs.MoveFirst();

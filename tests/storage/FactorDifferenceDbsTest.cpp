@@ -8,6 +8,7 @@
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
 
@@ -205,6 +206,7 @@ TEST_F(FactorDifferenceDbs, BreakdownMemoTakesLongText) {
     Recordset rs = check.OpenRecordset(S("主テーブル"));
     const QString longText(300, QChar(0x8857)); // 街 x 300
     rs.AddNew();
+    test::FillKeyFields(check, rs, S("主テーブル"));
     rs.SetValue(S("主税局内訳"), longText);
     rs.Update();
     rs.MoveFirst();

@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "platform/db/Database.h"
 #include "storage/SchemaVersion.h"
+#include "support/DbTestUtil.h"
 
 namespace doza::test::lotdb {
 
@@ -96,6 +97,7 @@ inline void ExpectCreated(const QString &path, const QString &stampFolder, const
             continue;
         Recordset rs = db.OpenRecordset(t.name);
         rs.AddNew();
+        FillKeyFields(rs, t);
         rs.SetValue(QStringLiteral("標準宅地番号1"), 7.0);
         rs.Update();
         rs.MoveFirst();

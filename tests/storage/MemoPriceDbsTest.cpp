@@ -8,6 +8,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
 
@@ -124,6 +125,7 @@ TEST_F(MemoPriceDbs, EachFileHasItsTablesKeysStampAndNoPassword) {
         // A new row takes the defaults; both spellings of a numbered field reach it.
         Recordset rs = check.OpenRecordset(QStringLiteral("主テーブル"));
         rs.AddNew();
+        test::FillKeyFields(check, rs, QStringLiteral("主テーブル"));
         rs.SetValue(QStringLiteral("市区町村"), QString());
         rs.SetValue(QStringLiteral("標準宅地番号1"), 7);
         rs.Update();
@@ -173,6 +175,7 @@ TEST_F(MemoPriceDbs, MemoProgramCopyHasSixNullFieldsAndNoPolicyMarker) {
 
     Recordset rs = check.OpenRecordset(QStringLiteral("主テーブル"));
     rs.AddNew();
+    test::FillKeyFields(check, rs, QStringLiteral("主テーブル"));
     rs.SetValue(QStringLiteral("市区町村"), QStringLiteral("千代田区"));
     rs.Update();
     rs.MoveFirst();

@@ -66,7 +66,7 @@ QString SqlLiteral(const QVariant &v) {
     }
 }
 
-QString ColumnSql(const FieldDef &f, DbLocale locale) {
+QString ColumnSql(const FieldDef &f, DbLocale locale, bool inPrimaryKey = false) {
     const QString folded = FoldName(f.name);
     QString s = QuoteName(folded) + u' ' + QLatin1String(DeclOf(f.type));
     if (f.type == DbType::Text || f.type == DbType::Memo)
@@ -80,6 +80,10 @@ QString ColumnSql(const FieldDef &f, DbLocale locale) {
         s += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) <= %3)")
                  .arg(QuoteName(QLatin1String("len:") + folded), QuoteName(folded))
                  .arg(f.size);
+    // A primary key refuses Null, as the engine does; SQLite's unique indexes would let Nulls repeat.
+    if (inPrimaryKey)
+        s += QStringLiteral(" CONSTRAINT %1 CHECK (%2 IS NOT NULL)")
+                 .arg(QuoteName(QLatin1String("pk:") + folded), QuoteName(folded));
     if ((f.type == DbType::Text || f.type == DbType::Memo) && !f.allowZeroLength)
         s += QStringLiteral(" CONSTRAINT %1 CHECK (length(%2) > 0)")
                  .arg(QuoteName(QLatin1String("zl:") + f.name), QuoteName(folded));
@@ -872,13 +876,18 @@ void Database::CreateTableDef(const TableDef &def) {
         throw DbError::make(dberr::SyntaxError, def.name);
     if (d->table(folded))
         throw DbError::make(dberr::TableExists, def.name);
+    QSet<QString> primary;
+    for (const IndexDef &ix : def.indexes)
+        if (ix.primary)
+            for (QString f : ix.fields)
+                primary.insert(FoldName(f.startsWith(u'-') ? f.mid(1) : f));
     QStringList cols;
     QSet<QString> seen;
     for (const FieldDef &f : def.fields) {
         if (seen.contains(FoldName(f.name)))
             throw DbError::make(dberr::DuplicateField, f.name);
         seen.insert(FoldName(f.name));
-        cols << ColumnSql(f, d->locale);
+        cols << ColumnSql(f, d->locale, primary.contains(FoldName(f.name)));
     }
     const bool outer = d->transDepth == 0;
     if (outer)

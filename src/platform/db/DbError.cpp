@@ -37,6 +37,7 @@ constexpr Text kTexts[] = {
     {dberr::TooFewParameters, "パラメータが少なすぎます。1 を指定してください。(|)"},
     {dberr::SyntaxError, "クエリ式 '|' の 構文エラー"},
     {dberr::TableNotFound, "入力テーブルまたはクエリ '|' が見つかりませんでした。"},
+    {dberr::NullInIndex, "インデックスまたは主キーには Null 値を挿入できません。"},
     {dberr::FieldTooSmall, "フィールドが小さすぎて、追加しようとした量のデータを受け入れることができません。"
                            "挿入または貼り付けるデータ量を減らしてください。"},
     {dberr::RecordDeleted, "レコードは削除されています。"},
@@ -87,6 +88,8 @@ DbError SqliteError(int rc, sqlite3 *db, const QString &context) {
             const QString name = after("CHECK constraint failed:");
             if (name.startsWith(QLatin1String("len:")))
                 return DbError::make(dberr::FieldTooSmall);
+            if (name.startsWith(QLatin1String("pk:")))
+                return DbError::make(dberr::NullInIndex);
             if (name.startsWith(QLatin1String("zl:")))
                 return DbError::make(dberr::ZeroLength, name.mid(3));
         }

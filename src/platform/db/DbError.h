@@ -30,6 +30,7 @@ enum : long {
     TableNotFound = 3078,
     RecordDeleted = 3167,
     FieldTooSmall = 3163,
+    NullInIndex = 3058,
     DuplicateField = 3191,
     DatabaseExists = 3204,
     NotForThisType = 3251,

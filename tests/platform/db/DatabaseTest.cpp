@@ -271,3 +271,24 @@ TEST_F(DatabaseTest, AttachedFilesJoinAcrossFiles) {
     rs.Close();
     db.Detach(QStringLiteral("src"));
 }
+
+TEST(DatabaseNullKeys, APrimaryKeyRefusesNullButAPlainIndexTakesIt)
+{
+    QTemporaryDir tmp;
+    Database db = Database::CreateDatabase(tmp.filePath("k.mdb"));
+    db.CreateTableDef(TableDef{QStringLiteral("P"), 0,
+                               {FieldDef::Text(QStringLiteral("名"), 10), FieldDef::Of(QStringLiteral("番号"), DbType::Double)},
+                               {IndexDef{QStringLiteral("IDX1"), {QStringLiteral("名"), QStringLiteral("番号")}, true, true}}});
+    db.CreateTableDef(TableDef{QStringLiteral("Q"), 0, {FieldDef::Text(QStringLiteral("名"), 10)},
+                               {IndexDef{QStringLiteral("IDX1"), {QStringLiteral("名")}, false, false}}});
+    try {
+        db.Execute(QStringLiteral("INSERT INTO P (番号) VALUES (1)"));
+        FAIL() << "a Null key part was accepted";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number, 3058);
+    }
+    db.Execute(QStringLiteral("INSERT INTO P (名, 番号) VALUES ('', 1)"));
+    db.Execute(QStringLiteral("INSERT INTO Q (名) VALUES (NULL)"));
+    db.Execute(QStringLiteral("INSERT INTO Q (名) VALUES (NULL)"));
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("Q")).RecordCount(), 2);
+}

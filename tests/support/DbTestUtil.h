@@ -1,0 +1,30 @@
+#pragma once
+// Test rows must give every primary-key field a value: the engine refuses Null there.
+#include "platform/db/Database.h"
+
+namespace doza::test {
+
+// Sets each field of the table's primary index on the new row to 0 or the empty text.
+inline void FillKeyFields(Recordset &rs, const TableDef &table)
+{
+    for (const IndexDef &ix : table.indexes) {
+        if (!ix.primary)
+            continue;
+        for (QString name : ix.fields) {
+            if (name.startsWith(QLatin1Char('-')))
+                name.remove(0, 1);
+            const FieldDef *f = table.field(name);
+            if (!f)
+                continue;
+            const bool text = f->type == DbType::Text || f->type == DbType::Memo;
+            rs.SetValue(name, text ? QVariant(QString()) : QVariant(0.0));
+        }
+    }
+}
+
+inline void FillKeyFields(Database &db, Recordset &rs, const QString &table)
+{
+    FillKeyFields(rs, db.GetTableDef(table));
+}
+
+} // namespace doza::test
