@@ -1,0 +1,134 @@
+#include "storage/ForestCaseDb.h"
+
+namespace doza {
+
+namespace {
+
+// Like the residential layout but narrower, and with no defaults at all.
+const char *const kT02Layout = R"(
+table 取引林地１
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+規模区分 | Integer | |
+KEY和暦 | Text(4) | | allowed
+事例番号 | Text(20) | | allowed
+評価員 | Text(20) | | allowed
+分科会 | Text(16) | | allowed
+調査和暦 | Text(4) | | allowed
+所在地番 | Text(60) | | allowed
+林地地域区分 | Text(6) | | allowed
+土地の種別 | Text(20) | | allowed
+類型 | Text(16) | | allowed
+その他類型 | Text(16) | | allowed
+樹種 | Text(20) | | allowed
+取引和暦 | Text(4) | | allowed
+取引時点 | Text(10) | | allowed
+事情の有無 | Text(2) | | allowed
+事情の内容 | Text(8) | | allowed
+限定価格 | Text(16) | | allowed
+その他事情 | Text(18) | | allowed
+契約当事者 | Text(8) | | allowed
+自己取扱 | Text(8) | | allowed
+その他収集源 | Text(28) | | allowed
+付近標準地 | Text(20) | | allowed
+付近基準地 | Text(20) | | allowed
+属性買主 | Text(10) | | allowed
+属性売主 | Text(10) | | allowed
+付近の目標物 | Text(30) | | allowed
+地域の特性 | Text(100) | | allowed
+交通方位 | Text(4) | | allowed
+交通接面道路 | Integer | |
+街路種類 | Text(8) | | allowed
+接面方位 | Text(4) | | allowed
+道路高低 | Text(4) | | allowed
+最寄り駅線 | Text(20) | | allowed
+最寄り駅 | Text(20) | | allowed
+最寄り駅方位 | Text(4) | | allowed
+最寄りバス停 | Text(20) | | allowed
+最寄りバス停方位 | Text(4) | | allowed
+最寄り集落 | Text(28) | | allowed
+最寄り市場 | Text(28) | | allowed
+行政区域区分 | Text(18) | | allowed
+行政用途地域 | Text(6) | | allowed
+森林法 | Text(30) | | allowed
+保安林 | Text(40) | | allowed
+公園法 | Text(22) | | allowed
+for n = 1..3
+  自然環境{n:w} | Text(26) | | allowed
+end
+自然環境その他 | Text(16) | | allowed
+伐採制限 | Text(4) | | allowed
+伐採有無 | Text(2) | | allowed
+開発都市計画法 | Text(2) | | allowed
+開発森林法 | Text(2) | | allowed
+開発その他 | Text(20) | | allowed
+日照 | Text(4) | | allowed
+気温 | Text(4) | | allowed
+降雨量 | Text(6) | | allowed
+風 | Text(4) | | allowed
+霧 | Text(6) | | allowed
+雪 | Text(6) | | allowed
+斜面方位 | Text(4) | | allowed
+斜面の型 | Text(6) | | allowed
+斜面の位置 | Text(4) | | allowed
+土壌の良否 | Text(4) | | allowed
+地質 | Text(8) | | allowed
+崩壊の状態 | Text(6) | | allowed
+縄区分 | Text(6) | | allowed
+形状区分 | Text(10) | | allowed
+その他特記事項 | Text(100) | | allowed
+備考 | Memo | | allowed
+地域の特性区分 | Integer | |
+搬出方法 | Text(24) | | allowed
+搬出地点種類 | Text(8) | | allowed
+接面道路有無 | Text(2) | | allowed
+接面道路方位 | Text(4) | | allowed
+接面道路種類 | Text(8) | | allowed
+郵便検索 | Text(6) | | allowed
+郵便番号 | Text(7) | | allowed
+事例区分 | Integer | |
+所在地番カナ | Text(100) | | allowed
+緯度 | Double | |
+経度 | Double | |
+公開サイン | Integer | |
+路線価和暦 | Text(4) | | allowed
+事例区分公開 | Integer | |
+地番 | Text(24) | | allowed
+契約日和暦 | Text(4) | | allowed
+契約日西暦 | Text(10) | | allowed
+index IDX1 | primary | 管理１, 管理２
+
+table 取引林地補正
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+for n = 1..12
+  標準条件{n:w} | Text(8) | | allowed
+  標準内容{n:w} | Text(30) | | allowed
+  標準その他内容{n:w} | Text(28) | | allowed
+end
+index IDX1 | primary | 管理１, 管理２
+
+table 取引林地２
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+頁番号 | Double | |
+値番号 | Double | |
+値 | Double | |
+index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
+
+table 取引林地３
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+頁番号 | Double | |
+値番号 | Double | |
+値 | Double | |
+index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
+)";
+
+} // namespace
+
+QString ForestCaseLayout() {
+    return QString::fromUtf8(kT02Layout);
+}
+
+} // namespace doza
