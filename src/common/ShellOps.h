@@ -1,0 +1,103 @@
+#pragma once
+// File operations in the manner of the Windows shell (copy, rename, delete with wildcard sources; deletions
+// into the desktop trash), the copy that asks before overwriting, the medium prompt, free-space queries, the
+// shell's open/explore actions, the desktop folder and the outside image converter.
+//
+// Paths may use "\" or "/"; existing names are found without regard to letter case.
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QUrl;
+
+namespace doza {
+
+// Flags of the file operations (the shell's bit values).
+enum ShellOpFlag : int {
+    kShellSilent = 4,          // no progress window (always the case here)
+    kShellNoConfirmation = 16, // no questions (always the case here)
+    kShellAllowUndo = 64,      // deletions go to the desktop trash instead of being final
+};
+inline constexpr int kShellCopyFlags = kShellSilent | kShellNoConfirmation;                     // 20
+inline constexpr int kShellDeleteFlags = kShellSilent | kShellNoConfirmation | kShellAllowUndo; // 84
+
+// Results of ShellCopy, ShellRename and ShellDelete (Win32 error numbers where one fits):
+enum ShellOpResult : int {
+    kShellOk = 0,
+    kShellFileNotFound = 2,    // the source does not exist, or no entry matches the pattern
+    kShellPathNotFound = 3,    // a folder on the way does not exist and could not be made
+    kShellAccessDenied = 5,    // no permission, a read-only target or file system
+    kShellNotReady = 21,       // no medium in the device
+    kShellDeviceMissing = 55,  // the device is not there
+    kShellFileExists = 80,     // a rename onto a name that is already taken
+    kShellDiskFull = 112,      // no space left
+    kShellSameFile = 113,      // source and target are the same entry
+    kShellInvalidName = 123,   // empty path, wildcards in the target, a name too long
+    kShellIoError = 1117,      // input/output error of the device
+    kShellOtherFailure = 1359, // anything else
+};
+
+// Copies every entry that matches the source (wildcards "*" and "?" allowed; folders with their content).
+// A target that is an existing folder receives the entries under their own names; with a wildcard source
+// the target is always a folder. Otherwise the target is the new name. Existing target files are replaced
+// (each in one step) and missing target folders are made, as the shell does without confirmation.
+int ShellCopy(const QString &source, const QString &target, int flags);
+// Renames (or moves) one file or folder. A target name that is taken by another entry is not replaced.
+int ShellRename(const QString &source, const QString &target, int flags);
+// Deletes every file and folder that matches the path (wildcards allowed, hidden entries included). With
+// kShellAllowUndo they go to the desktop trash; where the trash cannot take them they are deleted for
+// good, as the shell does on drives without a recycle bin.
+int ShellDelete(const QString &path, int flags);
+
+// False when either text is empty; otherwise a ShellCopy with the flags 20, true when it answers 0.
+bool CopyFileShell(const QString &source, const QString &target);
+// Renames the old path to the new one (flags 20); failures are not reported.
+int RenameQuiet(const QString &newPath, const QString &oldPath);
+// Copies one file over the target: false for an empty or equal pair or a missing source; an existing target
+// goes to the trash first. True when the copy succeeded.
+bool CopyFolder(const QString &source, const QString &target);
+// Copies one file, asking before overwriting when ask is set and explaining failures with a retry question.
+// True when copied; false when declined or failed.
+bool CopyFileAsk(const QString &source, const QString &target, bool ask);
+
+// Mode 1: asks (OK/Cancel) until the folder of the path can be read or the user cancels; mode 2: only puts
+// the path into the box. setBoxText writes the drive text box. Nothing happens for an empty path.
+void PromptInsertDisk(const std::function<void(const QString &)> &setBoxText, const QString &path, int mode);
+// Free bytes of the file system that holds the path (the total free, not the part available to the user);
+// 0 when the path has no root here ("D:\" and relative paths) or the query fails.
+double GetDiskFree(const QString &path);
+// 0 when the file system of the drive text has more bytes available than the file's length, -1 otherwise.
+// A drive-letter text ("D:\...") is cut to its first three characters (the caller's text too); such drives
+// do not exist here, so it always answers -1. An absolute folder path is queried as it stands.
+int CheckDiskSpaceForFile(QString &driveText, const QString &filePath);
+
+// Opens a document, file or web address with the desktop's default handler. A relative file name is taken
+// from the working folder (empty = the program folder). Parameters cannot be passed to a default handler
+// and are not used. Always 0.
+int ShellOpen(const QString &target, const QString &parameters = QString(), const QString &workFolder = QString());
+// Opens the file with its default handler; 42 when started, 2 when the file is missing, 31 when no handler
+// took it (32 or less means failure).
+int ShellOpenFile(QObject *owner, const QString &file, int showCode = 5);
+// Shows the folder in the desktop's file manager.
+void ExploreFolder(QObject *owner, const QString &folder);
+// There is no portable properties window: the file manager shows the folder that holds the path. Always 0.
+int ShowFileProperties(QObject *owner, const QString &path);
+// The user's desktop folder; empty when there is none.
+QString DesktopFolder();
+
+// Converts a picture with the outside converter (setting "Path" of section "ImageConverter" in "Vovov.ini"
+// of the program folder; default the program folder's "CnvImg"), started with the picture path and the mode
+// as two arguments and waited for at most waitMs. Answers the file name (without folder) of the expected
+// output beside the picture: ".jpg" for the modes 1, 4, 5, 6, ".bmp" for 2 and 3; the empty text when the
+// picture or the converter is missing, or the output did not appear. A converter still running after the
+// wait is stopped.
+inline constexpr int kConverterWaitMs = 100000;
+QString ConvertImageFile(const QString &picturePath, int mode, int waitMs = kConverterWaitMs);
+
+// Replaces the opener of ShellOpen, ShellOpenFile, ExploreFolder and ShowFileProperties (tests); an empty
+// one restores the desktop's. Returns the previous one.
+using UrlOpener = std::function<bool(const QUrl &)>;
+UrlOpener SetUrlOpener(UrlOpener opener);
+
+} // namespace doza

@@ -1,0 +1,74 @@
+#include "storage/WorkFolderCleanup.h"
+
+#include <QDir>
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "platform/fs/DirList.h"
+#include "platform/fs/FileAttr.h"
+#include "platform/fs/FsPath.h"
+
+namespace doza {
+
+namespace {
+
+const char *const kExchangePatterns[] = {"*.txt", "*.csv", "*.zip", "*.lzh", "*.lst"};
+constexpr int kLastVolume = 10;
+constexpr int kLastOldWorkFolder = 300;
+const QString kCleanupStamp = QStringLiteral("20211227");
+
+QString workFolderOf(long number) {
+    return AddBackslash(folders().gszDataPath) + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+// Deletes what the pattern matches when at least one ordinary file matches it.
+void deleteMatches(const QString &pattern) {
+    if (!DirEntries(pattern, vbNormal).isEmpty())
+        ShellDelete(pattern, kShellDeleteFlags);
+}
+
+void clearStagingFolder(const QString &name) {
+    const QString folder = AddBackslash(AppPath()) + name;
+    if (!FolderExists(folder) || DirEntries(AddBackslash(folder) + QStringLiteral("*.*"), vbNormal).isEmpty())
+        return;
+    ShellDelete(AddBackslash(folder) + QStringLiteral("*.*"), kShellDeleteFlags);
+    QDir().rmdir(ResolvePath(folder));
+}
+
+} // namespace
+
+bool CleanWorkFolder(const QString &folder, bool staging) {
+    const QString target = folder.isEmpty() ? workFolderOf(workFile().glFileNo) : folder;
+    if (FolderExists(target)) {
+        const QString base = AddBackslash(target);
+        for (const char *pattern : kExchangePatterns)
+            deleteMatches(base + QLatin1String(pattern));
+        for (int volume = 0; volume <= kLastVolume; ++volume)
+            deleteMatches(base + QStringLiteral("*.%1").arg(volume, 3, 10, QLatin1Char('0')));
+    }
+    if (staging) {
+        clearStagingFolder(QStringLiteral("TMP"));
+        clearStagingFolder(QStringLiteral("ZIP"));
+    }
+    return true;
+}
+
+void CleanupOldWorkFolders() {
+    const QString ini = AddBackslash(folders().gszDataPath) + QStringLiteral("QvSystem.ini");
+    const QString section = QStringLiteral("ﾊﾞｰｼﾞｮﾝ");
+    if (ReadIni(section, QStringLiteral("Data"), ini) >= kCleanupStamp)
+        return;
+    bool first = true;
+    for (long number = 1; number <= kLastOldWorkFolder; ++number) {
+        const QString folder = workFolderOf(number);
+        if (!FolderExists(folder))
+            continue;
+        CleanWorkFolder(folder, first);
+        first = false;
+    }
+    WriteIni(section, QStringLiteral("Data"), ini, kCleanupStamp);
+}
+
+} // namespace doza

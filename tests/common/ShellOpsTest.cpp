@@ -1,0 +1,387 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/IniFiles.h"
+#include "common/ShellOps.h"
+#include "platform/fs/FileAttr.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+// Keeps the desktop trash (and the home folder) inside the test's folder.
+class ShellOps : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        m_oldHome = qgetenv("HOME");
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", path("home").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", path("home/data").toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", path("home/config").toLocal8Bit());
+        QDir().mkpath(path("home/data"));
+    }
+    void TearDown() override {
+        qputenv("HOME", m_oldHome);
+        restore("XDG_DATA_HOME", m_oldData);
+        restore("XDG_CONFIG_HOME", m_oldConfig);
+        TestEnv::TearDown();
+    }
+    static void restore(const char *name, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    // Names of what went to the trash.
+    QStringList trashed() const {
+        return QDir(path("home/data/Trash/files"))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    QStringList names(const QString &folder) const {
+        return QDir(path(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    bool exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }
+
+private:
+    QByteArray m_oldHome, m_oldData, m_oldConfig;
+};
+
+} // namespace
+
+TEST_F(ShellOps, DeleteWildcardGoesToTrashWithoutAnyBox) {
+    writeFile("w/a.txt", "a");
+    writeFile("w/B.CSV", "b");
+    writeFile("w/.hidden", "h");
+    writeFile("w/sub/c.txt", "c");
+    MsgBoxResponder none;
+
+    EXPECT_EQ(ShellDelete(path("w") + "\\*.*", kShellDeleteFlags), kShellOk);
+    EXPECT_TRUE(names("w").isEmpty());
+    EXPECT_EQ(trashed(), (QStringList{".hidden", "B.CSV", "a.txt", "sub"}));
+    EXPECT_TRUE(exists("home/data/Trash/info/a.txt.trashinfo"));
+    EXPECT_TRUE(none.calls().empty());
+}
+
+TEST_F(ShellOps, DeleteWithoutUndoIsFinalAndReportsFailures) {
+    writeFile("w/a.txt", "a");
+    writeFile("w/sub/b.txt", "b");
+    EXPECT_EQ(ShellDelete(path("W/A.TXT"), kShellCopyFlags), kShellOk); // found without regard to case
+    EXPECT_EQ(ShellDelete(path("w/sub"), kShellCopyFlags), kShellOk);   // a folder with its content
+    EXPECT_TRUE(names("w").isEmpty());
+    EXPECT_TRUE(trashed().isEmpty());
+
+    EXPECT_EQ(ShellDelete(path("w/*.mdb"), kShellDeleteFlags), kShellFileNotFound);
+    EXPECT_EQ(ShellDelete(path("w/none.txt"), kShellDeleteFlags), kShellFileNotFound);
+    EXPECT_EQ(ShellDelete(QString(), kShellDeleteFlags), kShellInvalidName);
+    EXPECT_EQ(ShellDelete(path("*/a.txt"), kShellDeleteFlags), kShellInvalidName);
+    EXPECT_EQ(ShellDelete("/", kShellCopyFlags), kShellAccessDenied);
+}
+
+TEST_F(ShellOps, CopyCases) {
+    writeFile("src/A.txt", "new A");
+    writeFile("src/b.txt", "new b");
+    writeFile("src/c.csv", "c");
+    writeFile("src/tree/x/y.txt", "y");
+    writeFile("dst/a.TXT", "old a");
+    writeFile("ro/r.txt", "read-only");
+    ASSERT_TRUE(SetAttr(path("ro/r.txt"), vbReadOnly));
+
+    // File over an existing name that differs in case: replaced, not doubled.
+    EXPECT_EQ(ShellCopy(path("src\\A.txt"), path("dst"), kShellCopyFlags), kShellOk);
+    EXPECT_EQ(names("dst"), QStringList{"a.TXT"});
+    EXPECT_EQ(readFile("dst/a.TXT"), "new A");
+    // Wildcard into a folder that is made on the way.
+    EXPECT_EQ(ShellCopy(path("src/*.txt"), path("new/folder"), kShellCopyFlags), kShellOk);
+    EXPECT_EQ(names("new/folder"), (QStringList{"A.txt", "b.txt"}));
+    // Single file to a new name in a missing folder.
+    EXPECT_EQ(ShellCopy(path("src/c.csv"), path("made/C2.csv"), kShellCopyFlags), kShellOk);
+    EXPECT_EQ(readFile("made/C2.csv"), "c");
+    // A folder with its content.
+    EXPECT_EQ(ShellCopy(path("src/tree"), path("copy"), kShellCopyFlags), kShellOk);
+    EXPECT_EQ(readFile("copy/x/y.txt"), "y");
+    EXPECT_EQ(ShellCopy(path("src/tree"), path("copy"), kShellCopyFlags), kShellOk); // into the existing one
+    EXPECT_EQ(readFile("copy/tree/x/y.txt"), "y");
+
+    EXPECT_EQ(ShellCopy(path("src/missing.txt"), path("dst"), kShellCopyFlags), kShellFileNotFound);
+    EXPECT_EQ(ShellCopy(path("src/*.lzh"), path("dst"), kShellCopyFlags), kShellFileNotFound);
+    EXPECT_EQ(ShellCopy(path("src/b.txt"), path("SRC/B.TXT"), kShellCopyFlags), kShellSameFile);
+    EXPECT_EQ(ShellCopy(path("src/b.txt"), path("ro/r.txt"), kShellCopyFlags), kShellAccessDenied);
+    EXPECT_EQ(readFile("ro/r.txt"), "read-only");
+    EXPECT_EQ(ShellCopy(path("src/b.txt"), path("dst/*.txt"), kShellCopyFlags), kShellInvalidName);
+    EXPECT_EQ(ShellCopy(path("src"), path("src/inner"), kShellCopyFlags), kShellInvalidName);
+    EXPECT_FALSE(exists("src/inner"));
+    // No copy leaves a temporary file behind.
+    EXPECT_EQ(names("ro"), QStringList{"r.txt"});
+}
+
+TEST_F(ShellOps, RenameKeepsTakenNames) {
+    writeFile("r/old.txt", "old");
+    writeFile("r/taken.txt", "taken");
+
+    EXPECT_EQ(ShellRename(path("r/OLD.txt"), path("r/taken.TXT"), kShellCopyFlags), kShellFileExists);
+    EXPECT_EQ(readFile("r/taken.txt"), "taken");
+    EXPECT_EQ(readFile("r/old.txt"), "old");
+
+    EXPECT_EQ(ShellRename(path("r/old.txt"), path("r/OLD.TXT"), kShellCopyFlags), kShellOk); // case only
+    EXPECT_EQ(names("r"), (QStringList{"OLD.TXT", "taken.txt"}));
+    EXPECT_EQ(RenameQuiet(path("r/moved/x.txt"), path("r/OLD.TXT")), 0); // missing folder: nothing done
+    EXPECT_TRUE(exists("r/OLD.TXT"));
+    EXPECT_EQ(RenameQuiet(path("r/new.txt"), path("r/old.txt")), 0);
+    EXPECT_EQ(names("r"), (QStringList{"new.txt", "taken.txt"}));
+    EXPECT_EQ(ShellRename(path("r/none.txt"), path("r/x.txt"), kShellCopyFlags), kShellFileNotFound);
+}
+
+TEST_F(ShellOps, CopyFileShellAndCopyFolder) {
+    writeFile("s/db.mdb", "backup");
+    writeFile("t/db.mdb", "current");
+
+    EXPECT_FALSE(CopyFileShell(QString(), path("t/db.mdb")));
+    EXPECT_FALSE(CopyFileShell(path("s/none.mdb"), path("t/db.mdb")));
+
+    // Same text, the same file under another case, a missing source: false, nothing touched.
+    EXPECT_FALSE(CopyFolder(path("t/db.mdb"), path("t/db.mdb")));
+    EXPECT_FALSE(CopyFolder(path("t/db.mdb"), path("T/DB.MDB")));
+    EXPECT_FALSE(CopyFolder(path("s/none.mdb"), path("t/db.mdb")));
+    EXPECT_FALSE(CopyFolder(QString(), path("t/db.mdb")));
+    EXPECT_EQ(readFile("t/db.mdb"), "current");
+    EXPECT_TRUE(trashed().isEmpty());
+
+    EXPECT_TRUE(CopyFolder(path("s/db.mdb"), path("t/db.mdb")));
+    EXPECT_EQ(readFile("t/db.mdb"), "backup");
+    EXPECT_EQ(trashed(), QStringList{"db.mdb"});
+    EXPECT_EQ(readFile("home/data/Trash/files/db.mdb"), "current");
+}
+
+TEST_F(ShellOps, CopyFileAskQuestions) {
+    writeFile("s/a.txt", "new");
+    writeFile("t/a.txt", "old");
+    const QString question = QString::fromUtf8("既に同名のファイルが存在しています。\r\n上書きしても良いですか？");
+    {
+        MsgBoxResponder r; // asking off: no box at all
+        EXPECT_TRUE(CopyFileAsk(path("s/a.txt"), path("t/a.txt"), false));
+        EXPECT_EQ(readFile("t/a.txt"), "new");
+    }
+    writeFile("t/a.txt", "old");
+    {
+        MsgBoxResponder r;
+        r.answer(vbNo).answer(vbOK);
+        EXPECT_FALSE(CopyFileAsk(path("s/a.txt"), path("T/A.TXT"), true));
+        ASSERT_EQ(r.calls().size(), 2u);
+        EXPECT_EQ(r.calls()[0].prompt, question);
+        EXPECT_EQ(r.calls()[0].buttons, vbYesNo | vbQuestion);
+        EXPECT_EQ(r.calls()[0].title, QString::fromUtf8("複写確認"));
+        EXPECT_EQ(r.calls()[1].prompt, QString::fromUtf8(" 処理は中断します。"));
+        EXPECT_EQ(r.calls()[1].buttons, vbOKOnly | vbCritical);
+        EXPECT_EQ(r.calls()[1].title, QString::fromUtf8("複写中止"));
+        EXPECT_EQ(readFile("t/a.txt"), "old");
+    }
+    {
+        MsgBoxResponder r;
+        r.answer(vbYes);
+        EXPECT_TRUE(CopyFileAsk(path("s/a.txt"), path("t/a.txt"), true));
+        EXPECT_EQ(readFile("t/a.txt"), "new");
+    }
+}
+
+TEST_F(ShellOps, CopyFileAskFailureMessages) {
+    writeFile("s/a.txt", "new");
+    writeFile("t/a.txt", "old");
+    ASSERT_TRUE(SetAttr(path("t/a.txt"), vbReadOnly));
+    const QString denied = QString::fromUtf8("書き込みできません。\r\n書込禁止にしている可能性があります。\r\n"
+                                             "\r\n 継続しますか？");
+    {
+        // Retry asks the overwrite question again; No to the retry ends with the failure box.
+        MsgBoxResponder r;
+        r.answer(vbYes).answer(vbYes, denied).answer(vbYes).answer(vbNo, denied).answer(vbOK);
+        EXPECT_FALSE(CopyFileAsk(path("s/a.txt"), path("t/a.txt"), true));
+        ASSERT_EQ(r.calls().size(), 5u);
+        EXPECT_EQ(r.calls()[1].prompt, denied);
+        EXPECT_EQ(r.calls()[1].buttons, vbYesNo | vbQuestion);
+        EXPECT_EQ(r.calls()[1].title, QString::fromUtf8("複写エラー"));
+        EXPECT_EQ(r.calls()[4].prompt, QString::fromUtf8(" 正常に複写できませんでした。"));
+        EXPECT_EQ(r.calls()[4].buttons, vbOKOnly | vbCritical);
+        EXPECT_EQ(r.calls()[4].title, QString::fromUtf8("複写エラー"));
+        EXPECT_EQ(readFile("t/a.txt"), "old");
+    }
+    {
+        // The user mends the cause and retries: the copy goes through.
+        std::vector<QString> prompts;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            prompts.push_back(call.prompt);
+            SetAttr(path("t/a.txt"), vbNormal);
+            return vbYes;
+        });
+        EXPECT_TRUE(CopyFileAsk(path("s/a.txt"), path("t/a.txt"), false));
+        SetMsgBoxHandler(previous);
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0], denied);
+        EXPECT_EQ(readFile("t/a.txt"), "new");
+    }
+    struct Case {
+        QString source, target, prompt;
+    };
+    const Case cases[] = {
+        {path("s/a.txt"), QString(), QString::fromUtf8("パス名が無効です。\r\n\r\n 継続しますか？")},
+        {path("s/a.txt"), path("t/*.txt"), QString::fromUtf8("パス名が無効です。\r\n\r\n 継続しますか？")},
+        {path("s/a.txt"), path("t/a.txt/b.txt"), QString::fromUtf8("パスが見つかりません。\r\n\r\n 継続しますか？")},
+    };
+    for (const Case &c : cases) {
+        MsgBoxResponder r;
+        r.answer(vbNo, c.prompt).answer(vbOK);
+        EXPECT_FALSE(CopyFileAsk(c.source, c.target, false)) << c.target.toStdString();
+        EXPECT_EQ(r.calls().size(), 2u);
+    }
+    {
+        // A failure with no retry message: its description, once.
+        MsgBoxResponder r;
+        r.answer(vbOK);
+        EXPECT_FALSE(CopyFileAsk(path("s/none.txt"), path("t/b.txt"), true));
+        ASSERT_EQ(r.calls().size(), 1u);
+        EXPECT_EQ(r.calls()[0].prompt, QString::fromUtf8("ファイルが見つかりません。\r\nが発生しました。"));
+        EXPECT_EQ(r.calls()[0].buttons, vbOKOnly | vbCritical);
+        EXPECT_EQ(r.calls()[0].title, QString::fromUtf8("複写エラー"));
+    }
+}
+
+TEST_F(ShellOps, PromptInsertDisk) {
+    QString box = "unchanged";
+    const auto setBox = [&](const QString &t) { box = t; };
+    {
+        MsgBoxResponder r;
+        PromptInsertDisk(setBox, QString(), 1);
+        PromptInsertDisk(setBox, path("none"), 3);
+        EXPECT_EQ(box, "unchanged");
+        PromptInsertDisk(setBox, path("none"), 2);
+        EXPECT_EQ(box, path("none"));
+    }
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel);
+        PromptInsertDisk(setBox, path("media"), 1);
+        ASSERT_EQ(r.calls().size(), 1u);
+        EXPECT_EQ(r.calls()[0].prompt,
+                  QString::fromUtf8("『") + path("media") +
+                      QString::fromUtf8("』 より\r\nデータを読み込みます\r\n準備がよければ『OK』ﾎﾞﾀﾝを押してください。"
+                                        "\r\n処理を中断する場合は『ｷｬﾝｾﾙ』ﾎﾞﾀﾝを押してください。\r\n"));
+        EXPECT_EQ(r.calls()[0].buttons, vbOKCancel | vbQuestion);
+        EXPECT_EQ(r.calls()[0].title, QString::fromUtf8(kAppTitle));
+    }
+    {
+        // OK after the medium is in: asked once more only while the folder is missing.
+        int asked = 0;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &) {
+            if (++asked == 2)
+                QDir().mkpath(path("media"));
+            return vbOK;
+        });
+        PromptInsertDisk(setBox, path("media"), 1);
+        SetMsgBoxHandler(previous);
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(box, path("media"));
+    }
+}
+
+TEST_F(ShellOps, DiskSpace) {
+    const QStorageInfo here(programFolder());
+    EXPECT_GT(GetDiskFree(programFolder()), 0.0);
+    EXPECT_NEAR(GetDiskFree(path("not/yet/made.txt")), static_cast<double>(here.bytesFree()), 64.0 * 1024 * 1024);
+    EXPECT_EQ(GetDiskFree("D:\\DATA"), 0.0);
+    EXPECT_EQ(GetDiskFree("relative/path"), 0.0);
+
+    writeFile("small.bin", QByteArray(100, 'x'));
+    QFile huge(path("huge.bin"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(here.bytesAvailable() * 2 + 1)); // sparse: takes no space
+    huge.close();
+
+    QString drive = programFolder();
+    EXPECT_EQ(CheckDiskSpaceForFile(drive, path("small.bin")), 0);
+    EXPECT_EQ(drive, programFolder());
+    EXPECT_EQ(CheckDiskSpaceForFile(drive, path("huge.bin")), -1);
+    QString letter = "D:\\BACKUP\\X";
+    EXPECT_EQ(CheckDiskSpaceForFile(letter, path("small.bin")), -1);
+    EXPECT_EQ(letter, "D:\\");
+}
+
+namespace {
+const char *kConverter = "#!/bin/sh\n"
+                         "printf '%s|%s\\n' \"$1\" \"$2\" >> \"$(dirname \"$0\")/calls.log\"\n"
+                         "case \"$2\" in\n"
+                         "  1|4|5|6) : > \"${1%.*}.jpg\" ;;\n"
+                         "  2|3) : > \"${1%.*}.bmp\" ;;\n"
+                         "  9) sleep 3; : > \"${1%.*}.jpg\" ;;\n"
+                         "esac\n";
+} // namespace
+
+TEST_F(ShellOps, ConvertImageFile) {
+    const QString pics = "pic's $(touch x)";
+    writeFile(pics + "/A.PNG", "png");
+    writeFile(pics + "/B.PDF", "pdf");
+
+    // Converter missing: nothing to answer.
+    EXPECT_EQ(ConvertImageFile(path(pics + "/A.PNG"), 5), QString());
+
+    writeFile("CnvImg", kConverter);
+    QFile::setPermissions(path("CnvImg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ConvertImageFile(path(pics + "/a.png"), 5), "a.jpg");
+    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 2), "B.bmp");
+    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 7), QString()); // no output expected
+    EXPECT_EQ(ConvertImageFile(path(pics + "/none.png"), 5), QString());
+    EXPECT_EQ(ConvertImageFile(QString(), 5), QString());
+    // The path and the mode arrive as two plain arguments.
+    EXPECT_EQ(
+        readFile("calls.log"),
+        (path(pics + "/A.PNG") + "|5\n" + path(pics + "/B.PDF") + "|2\n" + path(pics + "/B.PDF") + "|7\n").toUtf8());
+
+    // Converter too slow: stopped, its file never appears.
+    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 9, 300), QString());
+    EXPECT_FALSE(exists(pics + "/B.jpg"));
+
+    // The converter's place is a setting.
+    writeFile("tools/conv.sh", kConverter);
+    QFile::setPermissions(path("tools/conv.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::remove(path("CnvImg"));
+    WriteIni("ImageConverter", "Path", QString(), path("tools/conv.sh"));
+    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 6), "B.jpg");
+    EXPECT_TRUE(exists("tools/calls.log"));
+}
+
+TEST_F(ShellOps, OpenActionsAndDesktop) {
+    std::vector<QUrl> opened;
+    bool accept = true;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &u) {
+        opened.push_back(u);
+        return accept;
+    });
+    writeFile("doc/Report.pdf", "%PDF");
+
+    EXPECT_EQ(ShellOpen("https://example.com/map?x=1&y=2"), 0);
+    EXPECT_EQ(ShellOpen("doc\\report.PDF"), 0);
+    EXPECT_EQ(ShellOpen("Report.pdf", QString(), path("doc")), 0);
+    ExploreFolder(nullptr, path("doc"));
+    EXPECT_EQ(ShowFileProperties(nullptr, path("doc/Report.pdf")), 0);
+    EXPECT_EQ(ShellOpenFile(nullptr, path("doc/none.pdf"), 5), 2);
+    EXPECT_EQ(ShellOpenFile(nullptr, path("doc/Report.pdf"), 5), 42);
+    accept = false;
+    EXPECT_EQ(ShellOpenFile(nullptr, path("doc/Report.pdf"), 5), 31);
+    SetUrlOpener(previous);
+
+    const QUrl report = QUrl::fromLocalFile(path("doc/Report.pdf"));
+    const QUrl folder = QUrl::fromLocalFile(path("doc"));
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl("https://example.com/map?x=1&y=2"), report, report, folder, folder,
+                                         report, report}));
+
+    EXPECT_EQ(DesktopFolder(), QString());
+    QDir().mkpath(path("home/Desktop"));
+    EXPECT_EQ(DesktopFolder(), path("home/Desktop"));
+}
