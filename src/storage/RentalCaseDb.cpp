@@ -1,0 +1,110 @@
+#include "storage/RentalCaseDb.h"
+
+#include "common/DbOpener.h"
+#include "storage/CreateDatabase.h"
+
+namespace doza {
+
+namespace {
+
+// Numbers, coordinates included, have no default (an unset value is Null).
+const char *const kRentalCaseLayout = R"(
+table 賃貸事例１
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+KEY和暦 | Text(4) | | allowed
+事例番号 | Text(20) | | allowed
+評価員 | Text(20) | | allowed
+分科会 | Text(16) | | allowed
+調査和暦 | Text(4) | | allowed
+郵便検索 | Text(6) | | allowed
+郵便番号 | Text(7) | | allowed
+所在地番 | Text(60) | | allowed
+住居表示 | Text(60) | | allowed
+ビルアパート名 | Text(40) | | allowed
+付近目標物 | Text(30) | | allowed
+土地の種別 | Text(20) | | allowed
+階層１ | Text(4) | | allowed
+階層２ | Text(4) | | allowed
+方位 | Text(4) | | allowed
+間取り | Text(16) | | allowed
+賃貸和暦 | Text(4) | | allowed
+契約用途 | Text(10) | | allowed
+契約用途他 | Text(30) | | allowed
+契約賃貸 | Text(10) | | allowed
+契約賃貸他 | Text(20) | | allowed
+契約内装 | Text(10) | | allowed
+契約内装他 | Text(20) | | allowed
+水道 | Text(10) | | allowed
+ガス | Text(10) | | allowed
+下水道 | Text(10) | | allowed
+設備他 | Text(60) | | allowed
+事情の有無 | Text(2) | | allowed
+事情の内容 | Text(18) | | allowed
+建物用途 | Text(36) | | allowed
+品等 | Text(4) | | allowed
+構造 | Text(6) | | allowed
+その他構造 | Text(14) | | allowed
+建築和暦 | Text(4) | | allowed
+建築区分 | Text(4) | | allowed
+駅前区分 | Text(12) | | allowed
+接面状況 | Text(8) | | allowed
+最寄り駅線 | Text(20) | | allowed
+最寄り駅 | Text(20) | | allowed
+最寄り駅方位 | Text(4) | | allowed
+最寄りバス停 | Text(20) | | allowed
+最寄りバス停方位 | Text(4) | | allowed
+自然環境 | Text(60) | | allowed
+周辺利用状況 | Text(72) | | allowed
+区域区分 | Text(18) | | allowed
+用途地域 | Text(6) | | allowed
+付近標準地 | Text(20) | | allowed
+付近基準地 | Text(20) | | allowed
+特記事項 | Memo | | allowed
+備考 | Memo | | allowed
+事例区分 | Integer | |
+所在地番カナ | Text(100) | | allowed
+緯度 | Double | |
+経度 | Double | |
+公開サイン | Integer | |
+事例区分公開 | Integer | |
+共益費との関係 | Text(40) | | allowed
+駐車場料金との関係 | Text(40) | | allowed
+賃料水準 | Text(10) | | allowed
+契約形態 | Text(10) | | allowed
+ＯＡフロアー | Text(10) | | allowed
+オートロック | Text(10) | | allowed
+ＥＶ | Text(10) | | allowed
+index IDX1 | primary | 管理１, 管理２
+
+table 賃貸事例２
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+頁番号 | Double | |
+値番号 | Double | |
+値 | Double | |
+index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
+
+table 賃貸事例３
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+頁番号 | Double | |
+値番号 | Double | |
+値 | Double | |
+index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
+)";
+
+} // namespace
+
+void Create_ChintaiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {
+    if (kind == QLatin1String("SI_S05") || kind == QLatin1String("CRD_S05")) {
+        CreateDatabaseFromSchema(path, db, {QString::fromUtf8(kRentalCaseLayout), QString()});
+        return;
+    }
+    // Nothing is made; the caller must not go on as if the file were there.
+    DB_Close(db);
+    DB_ApplyPasswordPolicy(path, false);
+    throw DbError::make(dberr::ItemNotFound, kind);
+}
+
+} // namespace doza
