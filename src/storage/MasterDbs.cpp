@@ -1,5 +1,7 @@
 #include "storage/MasterDbs.h"
 
+#include "storage/CreateDatabase.h"
+
 #include "common/DbOpener.h"
 #include "storage/SchemaText.h"
 
@@ -79,14 +81,10 @@ QString TextType(int len) {
 }
 
 void CreateMasterFileFromSchema(const QString &path, Database &db, const QString &schemaText) {
-    // Parse before touching the disk so that a faulty layout leaves no file behind.
-    const std::vector<TableDef> tables = ParseSchemaText(schemaText);
-    db = Database::CreateDatabase(path, DbLocale::Japanese);
-    db.BeginTrans();
-    for (const TableDef &t : tables)
-        db.CreateTableDef(t);
-    db.CommitTrans();
-    DB_Close(db);
+    // Masters are closed without the password step.
+    NewDatabase spec{schemaText};
+    spec.applyPasswordPolicy = false;
+    CreateDatabaseFromSchema(path, db, spec);
 }
 
 void Create_MasterDB(int kind, int len, const QString &path, Database &db) {

@@ -3,6 +3,10 @@
 #include <QStringList>
 
 #include "storage/CatalogueDbs.h"
+#include "storage/ComparisonTableDbs.h"
+#include "storage/DevelopmentCaseDb.h"
+#include "storage/PublishedPointDb.h"
+#include "storage/RentalCaseDb.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/DirectCorrectionDb.h"
@@ -15,6 +19,13 @@
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/MasterDbs.h"
+#include "storage/OptionDbs.h"
+#include "storage/SentenceDbs.h"
+#include "storage/SettingsDb.h"
+#include "storage/TimeTableDbs.h"
+#include "storage/TransactionCaseDb.h"
 
 namespace doza {
 
@@ -39,6 +50,31 @@ template <void (*F)(long, const QString &, Database &, const QString &, bool)> N
 {
     return {std::move(endings), [](const QString &fileName, long fileNo) -> CreatorFn {
                 return [fileName, fileNo](const QString &path, Database &db) { F(fileNo, path, db, fileName, false); };
+            }};
+}
+
+// A routine that takes only the path and the database cell.
+template <void (*F)(const QString &, Database &)> NameRule byPath(QStringList endings)
+{
+    return {std::move(endings), [](const QString &, long) -> CreatorFn { return F; }};
+}
+
+// A table routine that takes a kind name and a number besides the path.
+template <void (*F)(const QString &, int, const QString &, Database &)>
+NameRule byKindAndNumber(QStringList endings, const char *kind, int number)
+{
+    const QString k = QString::fromLatin1(kind);
+    return {std::move(endings), [k, number](const QString &, long) -> CreatorFn {
+                return [k, number](const QString &path, Database &db) { F(k, number, path, db); };
+            }};
+}
+
+// The comparison-table routines take a kind name and an unused number, and no database cell.
+template <void (*F)(const QString &, long, const QString &)> NameRule noCell(QStringList endings, const char *kind)
+{
+    const QString k = QString::fromLatin1(kind);
+    return {std::move(endings), [k](const QString &, long) -> CreatorFn {
+                return [k](const QString &path, Database &) { F(k, 0, path); };
             }};
 }
 
@@ -77,8 +113,34 @@ const std::vector<NameRule> &nameRules()
         r.push_back(byNumber<CreateDb_SI_OPT_005>({"SI_OPT_005.MDB"}));
         r.push_back(byNumber<CreateDb_SI_OPT_006>({"SI_OPT_006.MDB"}));
         r.push_back(byNumber<CreateDb_SI_HOSEI>({"SI_HOSEI.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_OPT_13>({"SI_OPT_13.MDB"}));
+        r.push_back(byNumber<CreateDb_SI_OPT_9>({"SI_OPT_9.MDB"}));
+        r.push_back(byKind({"SI_T01.MDB"}, Create_TorihikiDB, "SI_T01"));
+        r.push_back(byKind({"SI_S01.MDB"}, Create_ShuekiDB, "SI_S01"));
+        r.push_back(byKind({"SI_S02.MDB"}, Create_ShuekiDB, "SI_S02"));
+        r.push_back({{"SI_S05.MDB"}, [](const QString &, long) -> CreatorFn {
+                         return [](const QString &path, Database &db) { Create_ChintaiDB(QStringLiteral("SI_S05"), 0, path, db); };
+                     }});
+        r.push_back({{"SI_Z01.MDB"}, [](const QString &, long) -> CreatorFn {
+                         return [](const QString &path, Database &db) { Create_ZouseiDB(QStringLiteral("SI_Z01"), 0, path, db); };
+                     }});
+        r.push_back(byPath<KJN_CreateDb>({"SI_KOUJI.MDB", "SI_KIJUN.MDB"}));
+        r.push_back(noCell<CreateDb_SI_YOU_1>({"SI_YOU_1.MDB"}, "SI_YOU_1"));
+        r.push_back(noCell<CreateDb_SI_YOU_2>({"SI_YOU_2.MDB"}, "SI_YOU_2"));
+        r.push_back(noCell<CreateDb_SI_YOU_3>({"SI_YOU_3.MDB"}, "SI_YOU_3"));
+        r.push_back(noCell<CreateDb_SI_YOU_4>({"SI_YOU_4.MDB"}, "SI_YOU_4"));
+        r.push_back(noCell<CreateDb_SI_HJN>({"SI_HJN.MDB"}, "si_hjn_1"));
+        r.push_back(byPath<Create_ChinryoDB>({"SI_CHIN3.MDB"}));
+        r.push_back(byPath<Create_DentakuDB>({"SI_DENTAKU.MDB"}));
+        r.push_back(byKindAndNumber<Create_JitenDB>({"SI_JITEN.MDB"}, "SI_JITEN", 1));
+        r.push_back(byKindAndNumber<Create_JitenDB>({"SI_JITEN2.MDB"}, "SI_JITEN2", 1));
+        r.push_back(byKindAndNumber<Create_KanJitenDB>({"KAN_JITEN.MDB"}, "KAN_JITEN", 1));
+        r.push_back(byPath<Create_MapDB>({"SI_MAP.MDB"}));
         r.push_back(byKind({"SI_OPT_10.MDB"}, Create_MenuDB, "SI_OPT_010"));
         r.push_back(byKind({"SI_OPT_2.MDB"}, CreateDb_SI_FILE, "SI_OPT_002"));
+        r.push_back({{"SI_SET_1.MDB"}, [](const QString &, long) -> CreatorFn {
+                         return [](const QString &path, Database &) { CreateDb_SI_SET_1(QStringLiteral("SI_SET_1"), 0, path); };
+                     }});
         r.push_back(byKind({"SI_MENU1.MDB"}, Create_MenuDB, "si_MENU1"));
         return r;
     }();

@@ -4,6 +4,7 @@
 #include "common/DbOpener.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
+#include "storage/TransactionCaseDb.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
@@ -175,6 +176,9 @@ TEST(UpgradeDispatch, NameRulesChooseACreatorByTheEndOfTheName)
         bool rule;
     } cases[] = {{"SI_FILE.MDB", true},   {"si_05.mdb", true},     {"SI_131_H.MDB", true}, {"SI_S01_H.MDB", true},
                  {"SI_013_M.MDB", true},  {"SI_04_1.MDB", true},   {"SI_OPT_2.MDB", true}, {"si_MENU1.MDB", true},
+                 {"SI_T01.MDB", true},    {"SI_S05.MDB", true},    {"SI_Z01.MDB", true},   {"SI_KIJUN.MDB", true},
+                 {"SI_YOU_4.MDB", true},  {"SI_HJN.MDB", true},    {"SI_SET_1.MDB", true}, {"KAN_JITEN.MDB", true},
+                 {"SI_T02.MDB", false},   {"SI_S03.MDB", false},
                  {"TEST.MDB", false},     {"SI_S04.MDB", false},   {"SI_00.MDB.BAK", false}};
     for (const Case &c : cases)
         EXPECT_EQ(static_cast<bool>(CreatorForFile(QString::fromLatin1(c.name), QString(), 1)), c.rule) << c.name;
@@ -194,4 +198,21 @@ TEST_F(UpgradeEngineTest, RealRebuildKeepsTheRowsOfATitlePage)
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Value(QStringLiteral("氏名２")).toString(), QStringLiteral("鑑定 次郎"));
+}
+
+TEST_F(UpgradeEngineTest, CaseDatabaseRebuiltUnderItsPasswordKeepsItsCards)
+{
+    SetCreatorLookupForTests({});
+    const QString p = work() + "/SI_T01.MDB";
+    Database db;
+    Create_TorihikiDB(QStringLiteral("SI_T01"), p, db);
+    ASSERT_EQ(DB_CheckPassword(p), dbPassword1);
+    ASSERT_TRUE(DB_Open(db, p));
+    db.Execute(QStringLiteral("INSERT INTO 取引宅地１ (管理1, 管理2) VALUES ('A', 1)"));
+    DB_Close(db);
+    ASSERT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_T01.MDB"), QStringLiteral("20131009")));
+    EXPECT_EQ(DB_CheckPassword(p), dbPassword1);
+    ASSERT_TRUE(DB_Open(db, p));
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("取引宅地１")).RecordCount(), 1);
+    DB_Close(db);
 }
