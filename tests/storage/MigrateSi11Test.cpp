@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "common/Context.h"
@@ -185,6 +186,21 @@ index IDX1 | primary | 頁番号, インデックス番号
     WriteSchemaStamp(folder(), kSi14, "");
     EXPECT_TRUE(Migrate_SI_11_To_SI_14(folder(), kSi14, kDate));
     EXPECT_EQ(rows("SI_SET_1.MDB", S("SELECT * FROM 数値テーブル")), (QStringList{"1|186|1", "1|617|1", "2|617|5"}));
+}
+
+TEST_F(MigrateSi11, WindowEventsRunButCannotStartASecondMigration) {
+    create(CreateDb_SI_11, "SI_11.MDB");
+    create(CreateDb_SI_04, "SI_04.MDB");
+    create(CreateDb_SI_14, kSi14);
+    WriteSchemaStamp(folder(), kSi14, ""); // the creation stamp would mark it as migrated
+    addMain("A", 500);
+    int innerResult = -1;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { innerResult = Migrate_SI_11_To_SI_14(folder(), kSi14, kDate); },
+        Qt::QueuedConnection);
+    EXPECT_TRUE(Migrate_SI_11_To_SI_14(folder(), kSi14, kDate));
+    EXPECT_EQ(innerResult, 0);
+    EXPECT_EQ(rows(kSi14, S("SELECT 標準宅地番号 FROM 主テーブル")), QStringList{"A"});
 }
 
 } // namespace
