@@ -7,6 +7,7 @@
 #include "storage/CreatedLayoutCheck.h"
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -152,6 +153,7 @@ TEST_F(ComparisonTableDbs, FactorItemSetLayouts) {
         // The rows' table answers to the full-width spelling too.
         Recordset rs = db.OpenRecordset(QStringLiteral("サブテーブル１"));
         rs.AddNew();
+        test::FillKeyFields(db, rs, QStringLiteral("サブテーブル１"));
         rs.SetValue(QStringLiteral("行番号"), 0.0);
         rs.SetValue(item, QStringLiteral("83"));
         rs.Update();

@@ -23,6 +23,7 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/SchemaText.h"
 #include "support/TestEnv.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
 
@@ -137,6 +138,7 @@ protected:
             for (const Lot &lot : lots) {
                 Recordset rs = db.OpenRecordset(t.name, RecordsetType::Table);
                 rs.AddNew();
+                test::FillKeyFields(rs, t);
                 const QStringList fields = {S("市区町村№"), S("市区町村"), S("標準宅地番号"), S("標準宅地番号1"),
                                             S("標準宅地番号2")};
                 for (int i = 0; i < 5; ++i)

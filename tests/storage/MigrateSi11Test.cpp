@@ -137,7 +137,7 @@ TEST_F(MigrateSi11, StampDecidesAndAnOlderFileIsReplaced) {
     create(CreateDb_SI_04, "SI_04.MDB");
     create(CreateDb_SI_14, kSi14);
     addMain("A", 500);
-    exec(kSi14, S("INSERT INTO 主テーブル (標準宅地番号) VALUES ('old')"));
+    exec(kSi14, S("INSERT INTO 主テーブル (市区町村, 標準宅地番号) VALUES ('', 'old')"));
 
     WriteSchemaStamp(folder(), kSi14, "20170101");
     EXPECT_TRUE(Migrate_SI_11_To_SI_14(folder(), kSi14, kDate));
