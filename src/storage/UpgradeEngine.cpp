@@ -21,6 +21,52 @@ bool isInitialisedAsEmpty(DbType t)
            t == DbType::Memo;
 }
 
+const char *const kSourceAlias = "doza_rebuild_src";
+
+// The value a new row starts with: 0 or the empty text for the common types, else the field's default.
+QVariant initialValue(const FieldDef &f)
+{
+    switch (f.type) {
+    case DbType::Integer:
+    case DbType::Long:
+    case DbType::Double:
+        return 0;
+    case DbType::Text:
+    case DbType::Memo:
+        if (f.allowZeroLength)
+            return QString(QLatin1String(""));
+        break;
+    default:
+        break;
+    }
+    return f.defaultValue;
+}
+
+// Copies a table in one statement when that gives exactly what the row-by-row copy gives: every shared
+// field keeps its type, so no value needs converting; any refusal makes it fail and the caller falls back.
+bool copyTableAtOnce(Database &to, const TableDef &oldDef, const QString &table)
+{
+    if (!to.HasTable(table))
+        return true; // nothing to copy into
+    const TableDef newDef = to.GetTableDef(table);
+    std::vector<Database::RowCopyColumn> columns;
+    for (const FieldDef &f : newDef.fields) {
+        const FieldDef *old = oldDef.field(f.name);
+        if (old && (old->type != f.type || (f.type == DbType::Text && !f.allowZeroLength)))
+            return false;
+        columns.push_back({f.name, old ? old->name : QString(), initialValue(f)});
+    }
+    to.BeginTrans();
+    try {
+        to.CopyRows(QLatin1String(kSourceAlias), oldDef.name, table, columns);
+        to.CommitTrans();
+        return true;
+    } catch (const DbError &) {
+        to.Rollback();
+        return false;
+    }
+}
+
 void copyTable(Database &from, Database &to, const QString &table)
 {
     Recordset src;
@@ -75,13 +121,25 @@ void copyTable(Database &from, Database &to, const QString &table)
 
 void CopyRowsByName(Database &from, Database &to)
 {
-    for (const TableDef &t : from.TableDefs()) {
-        if ((t.attributes & dbSystemObject) == dbSystemObject || (t.attributes & dbHiddenObject))
-            continue;
-        copyTable(from, to, t.name);
+    const std::vector<TableDef> tables = from.TableDefs();
+    to.AttachDatabase(from, QLatin1String(kSourceAlias));
+    try {
+        to.BeginTrans();
+        for (const TableDef &t : tables) {
+            if ((t.attributes & dbSystemObject) == dbSystemObject || (t.attributes & dbHiddenObject))
+                continue;
+            if (!copyTableAtOnce(to, t, t.name))
+                copyTable(from, to, t.name);
+        }
+        to.CommitTrans();
+    } catch (...) {
+        if (to.TransactionDepth() > 0)
+            to.Rollback();
+        to.Detach(QLatin1String(kSourceAlias));
+        throw;
     }
+    to.Detach(QLatin1String(kSourceAlias));
 }
-
 void SetCreatorLookupForTests(std::function<CreatorFn(const QString &, const QString &, long)> lookup)
 {
     g_lookup = std::move(lookup);
@@ -131,14 +189,7 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
         Database to;
         if (!DB_Open(old, path) || !DB_Open(to, fresh))
             throw DbError::make(dberr::CannotOpen, path);
-        to.BeginTrans();
-        try {
-            CopyRowsByName(old, to);
-            to.CommitTrans();
-        } catch (...) {
-            to.Rollback();
-            throw;
-        }
+        CopyRowsByName(old, to);
         DB_Close(old);
         DB_Close(to);
 

@@ -1050,6 +1050,36 @@ void Database::Detach(const QString &alias) {
     d->schemaChanged();
 }
 
+void Database::AttachDatabase(const Database &other, const QString &alias) {
+    if (!other.d)
+        throw DbError::make(dberr::InvalidObject);
+    Attach(other.d->path, alias, other.d->password);
+}
+
+long Database::CopyRows(const QString &alias, const QString &sourceTable, const QString &targetTable,
+                        const std::vector<RowCopyColumn> &columns) {
+    if (!d)
+        throw DbError::make(dberr::InvalidObject);
+    d->ensureOpen();
+    QStringList targets;
+    QStringList exprs;
+    QVariantList params;
+    for (const RowCopyColumn &c : columns) {
+        targets << QuoteName(FoldName(c.target));
+        if (c.source.isEmpty()) {
+            exprs << QStringLiteral("?");
+        } else {
+            exprs << QStringLiteral("COALESCE(%1, ?)").arg(QuoteName(FoldName(c.source)));
+        }
+        params << c.initial;
+    }
+    const QString sql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %3 FROM %4.%5")
+                            .arg(QuoteName(FoldName(targetTable)), targets.join(u','), exprs.join(u','),
+                                 QuoteName(FoldName(alias)), QuoteName(FoldName(sourceTable)));
+    d->beforeWrite();
+    return d->exec(sql, params);
+}
+
 void Database::SetPassword(const QString &oldPassword, const QString &newPassword) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);

@@ -152,6 +152,20 @@ public:
     // Another file reachable in SQL as alias.table while attached.
     void Attach(const QString &path, const QString &alias, const QString &password = QString());
     void Detach(const QString &alias);
+    // Attaches another open database (with its key) under an alias; not inside a transaction.
+    void AttachDatabase(const Database &other, const QString &alias);
+
+    // One target field of a bulk copy: filled from a source field (Null becoming `initial`) or, without a
+    // source field, with `initial` itself.
+    struct RowCopyColumn {
+        QString target;
+        QString source; // empty = none
+        QVariant initial;
+    };
+    // Copies every row of alias.sourceTable into targetTable in one statement; any refusal (duplicate
+    // key, text too long, ...) fails the whole statement with the engine's error.
+    long CopyRows(const QString &alias, const QString &sourceTable, const QString &targetTable,
+                  const std::vector<RowCopyColumn> &columns);
 
     // Changes the file's password (empty = none); 3031 when oldPassword is not the current one.
     void SetPassword(const QString &oldPassword, const QString &newPassword);

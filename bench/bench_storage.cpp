@@ -1,0 +1,132 @@
+// Rebuilding a per-lot database through the upgrade engine against a plain INSERT ... SELECT of the same rows.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <sqlcipher/sqlite3.h>
+
+#include "common/Context.h"
+#include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/SalesComparisonDb.h"
+#include "storage/UpgradeEngine.h"
+
+using namespace doza;
+
+namespace {
+
+constexpr int kLots = 3000;
+std::map<std::string, double> g_perOp;
+QTemporaryDir *g_dir = nullptr;
+
+QString work() { return g_dir->path() + "/DATA/0001"; }
+QString fixture() { return g_dir->path() + "/fixture.mdb"; }
+
+void makeFixture()
+{
+    SetAppPath(g_dir->path());
+    folders().gszDataPath = g_dir->path() + "/DATA";
+    QDir().mkpath(work());
+    Database db;
+    CreateDb_SI_05(1, fixture(), db);
+    db = Database::OpenDatabase(fixture());
+    db.BeginTrans();
+    for (int i = 0; i < kLots; ++i) {
+        db.Execute(QStringLiteral("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, "
+                                  "標準宅地番号2, 管理1, 管理2, 理由) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {13101.0, QStringLiteral("千代田区"), QStringLiteral("%1").arg(i % 60), double(i), 0.0,
+                    QStringLiteral("取引%1").arg(i), double(i), QStringLiteral("比準の理由 %1").arg(i)});
+    }
+    db.CommitTrans();
+    db.Close();
+}
+
+void placeFixture(const QString &target)
+{
+    QFile::remove(target);
+    QFile::copy(fixture(), target);
+}
+
+void BM_Rebuild_Engine(benchmark::State &state)
+{
+    const QString target = work() + "/SI_05.MDB";
+    for (auto _ : state) {
+        state.PauseTiming();
+        placeFixture(target);
+        state.ResumeTiming();
+        if (!UpgradeDatabase(nullptr, 1, QStringLiteral("SI_05.MDB"), QString()))
+            state.SkipWithError("rebuild failed");
+    }
+}
+
+void BM_Rebuild_InsertSelect(benchmark::State &state)
+{
+    const QString old = work() + "/old.mdb";
+    const QString fresh = work() + "/fresh.mdb";
+    for (auto _ : state) {
+        state.PauseTiming();
+        placeFixture(old);
+        QFile::remove(fresh);
+        state.ResumeTiming();
+        Database cell;
+        CreateDb_SI_05(1, fresh, cell);
+        sqlite3 *db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(fresh).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        RegisterSqlExtensions(db);
+        const QByteArray attach = "ATTACH DATABASE '" + QFile::encodeName(old) + "' AS old";
+        sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM old.sqlite_master WHERE type = 'table' AND name NOT LIKE '\\_doza%' ESCAPE '\\'",
+                           -1, &s, nullptr);
+        std::vector<std::string> tables;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        for (const std::string &t : tables) {
+            const std::string sql = "INSERT INTO main.`" + t + "` SELECT * FROM old.`" + t + "`";
+            if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                state.SkipWithError(sqlite3_errmsg(db));
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "DETACH DATABASE old", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QFile::remove(old);
+        QFile::rename(fresh, old);
+    }
+}
+
+class Collect : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_Rebuild_Engine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild_InsertSelect)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_dir = &dir;
+    makeFixture();
+    benchmark::Initialize(&argc, argv);
+    Collect reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_perOp["BM_Rebuild_InsertSelect"] > 0)
+        std::printf("ratio rebuild of %d lots engine/INSERT...SELECT = %.2f (goal <= 2)\n", kLots,
+                    g_perOp["BM_Rebuild_Engine"] / g_perOp["BM_Rebuild_InsertSelect"]);
+    benchmark::Shutdown();
+    return 0;
+}
