@@ -1,5 +1,6 @@
 #include "storage/FactorDifferenceDbs.h"
 
+#include "storage/CommonLayouts.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaVersion.h"
 
@@ -83,32 +84,6 @@ table サブテーブル１
 index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 行番号
 )";
 
-const char *const kParentChildGrids = R"(
-table サブテーブル
-市区町村№     | Double    | 0 |
-市区町村       | Text(255) |   | allowed
-標準宅地番号   | Text(255) |   | allowed
-標準宅地番号１ | Double    | 0 |
-標準宅地番号２ | Double    | 0 |
-№             | Double    | 0 |
-列             | Double    | 0 |
-行             | Double    | 0 |
-値             | Double    | 0 |
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
-
-table サブテーブル２
-市区町村№     | Double    | 0 |
-市区町村       | Text(255) |   | allowed
-標準宅地番号   | Text(255) |   | allowed
-標準宅地番号１ | Double    | 0 |
-標準宅地番号２ | Double    | 0 |
-№             | Double    | 0 |
-列             | Double    | 0 |
-行             | Double    | 0 |
-値             | Text(255) |   | allowed
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
-)";
-
 // Keyed by the adopted case rather than the lot; the savers seek before adding, so the key is not unique.
 const char *const kCorrectionLayout = R"(
 table 主テーブル
@@ -140,7 +115,7 @@ void CreateDb_SI_12(long fileNo, const QString &path, Database &db) {
 }
 
 void CreateDb_SI_14(long fileNo, const QString &path, Database &db) {
-    Create(fileNo, path, db, QString::fromUtf8(kRateMainTable) + QString::fromUtf8(kParentChildGrids),
+    Create(fileNo, path, db, QString::fromUtf8(kRateMainTable) + QString::fromUtf8(kLotGridTables),
            QStringLiteral("SI_14"), QStringLiteral("SI_14.MDB"));
 }
 

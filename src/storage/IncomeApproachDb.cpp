@@ -1,5 +1,6 @@
 #include "storage/IncomeApproachDb.h"
 
+#include "storage/CommonLayouts.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaVersion.h"
 
@@ -61,37 +62,12 @@ table 主テーブル
 農収益価格         | Double    | 0 |
 index IDX1 | plain | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２
 
-# numeric cells of the correction grids
-table サブテーブル
-市区町村№     | Double    | 0 |
-市区町村       | Text(255) |   | allowed
-標準宅地番号   | Text(255) |   | allowed
-標準宅地番号１ | Double    | 0 |
-標準宅地番号２ | Double    | 0 |
-№             | Double    | 0 |
-列             | Double    | 0 |
-行             | Double    | 0 |
-値             | Double    | 0 |
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
-
-# text cells of the correction grids
-table サブテーブル２
-市区町村№     | Double    | 0 |
-市区町村       | Text(255) |   | allowed
-標準宅地番号   | Text(255) |   | allowed
-標準宅地番号１ | Double    | 0 |
-標準宅地番号２ | Double    | 0 |
-№             | Double    | 0 |
-列             | Double    | 0 |
-行             | Double    | 0 |
-値             | Text(255) |   | allowed
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
 )";
 
 } // namespace
 
 void CreateDb_SI_06(long fileNo, const QString &path, Database &db) {
-    CreateDatabaseFromSchema(path, db, {QString::fromUtf8(kLayout), QStringLiteral("SI_06")});
+    CreateDatabaseFromSchema(path, db, {QString::fromUtf8(kLayout) + QString::fromUtf8(kLotGridTables), QStringLiteral("SI_06")});
     WriteSchemaVersion(fileNo, QStringLiteral("SI_06.MDB"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "storage/CommonLayouts.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaVersion.h"
 
@@ -68,29 +69,6 @@ end
 const char *const kMainIndexAndGrids = R"(
 index IDX1 | plain | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２
 
-table サブテーブル
-市区町村№     | Double    | 0 |
-市区町村       | Text(255) |   | allowed
-標準宅地番号   | Text(255) |   | allowed
-標準宅地番号１ | Double    | 0 |
-標準宅地番号２ | Double    | 0 |
-№             | Double    | 0 |
-列             | Double    | 0 |
-行             | Double    | 0 |
-値             | Double    | 0 |
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
-
-table サブテーブル２
-市区町村№     | Double    | 0 |
-市区町村       | Text(255) |   | allowed
-標準宅地番号   | Text(255) |   | allowed
-標準宅地番号１ | Double    | 0 |
-標準宅地番号２ | Double    | 0 |
-№             | Double    | 0 |
-列             | Double    | 0 |
-行             | Double    | 0 |
-値             | Text(255) |   | allowed
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
 )";
 
 QString PointApproachLayout() {
@@ -99,7 +77,7 @@ QString PointApproachLayout() {
     // Only the leading mark of each field name changes.
     static const QRegularExpression leadingMark(QStringLiteral("^(\\s*)公"), QRegularExpression::MultilineOption);
     benchmark.replace(leadingMark, QStringLiteral("\\1基"));
-    return QString::fromUtf8(kMainHead) + official + benchmark + QString::fromUtf8(kMainIndexAndGrids);
+    return QString::fromUtf8(kMainHead) + official + benchmark + QString::fromUtf8(kMainIndexAndGrids) + QString::fromUtf8(kLotGridTables);
 }
 
 } // namespace
