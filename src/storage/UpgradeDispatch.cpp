@@ -20,6 +20,8 @@
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/IncomeCaseDbs.h"
+#include "storage/LotMasterDbs.h"
+#include "storage/MasterRefresh.h"
 #include "storage/MasterDbs.h"
 #include "storage/OptionDbs.h"
 #include "storage/SentenceDbs.h"
@@ -147,19 +149,106 @@ const std::vector<NameRule> &nameRules()
     return rules;
 }
 
+// The master number n: the three characters from the fifth on, 0 when they are no number.
+int masterNumber(const QString &upperName)
+{
+    bool ok = false;
+    const int n = upperName.mid(4, 3).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+CreatorFn masterCreator(int kind, int width)
+{
+    return [kind, width](const QString &path, Database &db) { Create_MasterDB(kind, width, path, db); };
+}
+
+// Case masters by their class and number.
+CreatorFn caseMasterCreator(const QString &upper)
+{
+    const int n = masterNumber(upper);
+    switch (MasterFileClass(upper)) {
+    case 1: {
+        const int w1 = BasicMasterCodeWidth(n);
+        if (n == 3)
+            return masterCreator(5, w1);
+        if (n == 4)
+            return masterCreator(2, 0);
+        if (n == 6 || n == 7)
+            return masterCreator(3, w1);
+        return masterCreator(1, w1); // 1, 2, 5, 8 and 9
+    }
+    case 2: {
+        static const char *const kPairs[] = {"MST_014.MDB", "MST_091.MDB", "MST_104.MDB", "MST_022.MDB", "MST_023.MDB",
+                                             "MST_024.MDB", "MST_025.MDB", "MST_026.MDB", "MST_092.MDB", "MST_211.MDB",
+                                             "MST_212.MDB", "MST_213.MDB", "MST_215.MDB", "MST_216.MDB", "MST_217.MDB",
+                                             "MST_219.MDB"};
+        for (const char *name : kPairs)
+            if (upper == QLatin1String(name))
+                return masterCreator(6, MasterCodeWidth(n));
+        return masterCreator(4, MasterCodeWidth(n));
+    }
+    case 3: {
+        const int kind = n == 1 ? 1 : n == 2 ? 2 : (n == 3 || n == 4) ? 3 : 0;
+        if (!kind)
+            return {};
+        return [kind](const QString &path, Database &db) { Create_SettingDB(kind, path, db); };
+    }
+    default:
+        return {};
+    }
+}
+
+// Lot code masters: the sixth character when it is 3, 4 or 5 (per-prefecture files), else the number from
+// the sixth character on.
+int lotCodeNumber(const QString &upperName)
+{
+    const QChar c = upperName.size() > 5 ? upperName.at(5) : QChar();
+    if (c == QLatin1Char('3') || c == QLatin1Char('4') || c == QLatin1Char('5'))
+        return c.digitValue();
+    bool ok = false;
+    const int n = upperName.mid(5, 3).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+// The rules by folder: they apply only to master folders that keep their default names.
+CreatorFn folderCreator(const QString &fileName, const QString &folder)
+{
+    QString f = folder.toUpper().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (f.endsWith(QLatin1Char('/')))
+        f.chop(1);
+    const QString upper = fileName.toUpper();
+    if (f.endsWith(QLatin1String("/MST_SI"))) {
+        if (upper.endsWith(QLatin1String("_C.MDB")))
+            return {};
+        return [](const QString &path, Database &db) { CreateTable_LotMaster(255, path, db); };
+    }
+    if (f.endsWith(QLatin1String("/MST")))
+        return caseMasterCreator(upper);
+    if (f.endsWith(QLatin1String("/BUN_SI")))
+        return [](const QString &path, Database &db) { CreateDb_Bun(2, 0, path, db); };
+    if (f.endsWith(QLatin1String("/BUN")))
+        return [](const QString &path, Database &db) { Create_BunshoDB(2, 0, path, db); };
+    if (f.endsWith(QLatin1String("/CODE_SI"))) {
+        const int code = lotCodeNumber(upper);
+        return [code](const QString &path, Database &db) { CreateDb_LotCode(code, path, db); };
+    }
+    if (f.endsWith(QLatin1String("/CODE")))
+        return [](const QString &path, Database &db) { Create_CodeDB(1, 1, path, db); };
+    return {};
+}
+
 } // namespace
 
 // File-name rules are tried first, in order; folder rules only when no name rule applies. Kinds whose
 // creation routine is not part of the program yet have no rule, so their files are left as they are.
 CreatorFn CreatorForFile(const QString &fileName, const QString &folder, long folderCode)
 {
-    Q_UNUSED(folder);
     const QString upper = fileName.toUpper();
     for (const NameRule &rule : nameRules())
         for (const QString &ending : rule.endings)
             if (upper.endsWith(ending))
                 return rule.make(fileName, folderCode);
-    return {};
+    return folderCreator(fileName, folder);
 }
 
 } // namespace doza

@@ -1,0 +1,113 @@
+#include "storage/KihonTemplates.h"
+
+#include <QDir>
+
+#include "common/Paths.h"
+#include "platform/fs/FsPath.h"
+#include "storage/SchemaVersion.h"
+#include "storage/UpgradeEngine.h"
+
+namespace doza {
+
+namespace {
+
+QStringList numbered(const char *prefix, int from, int to, int width, const char *suffix = ".MDB")
+{
+    QStringList names;
+    for (int n = from; n <= to; ++n)
+        names << QLatin1String(prefix) + QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')) +
+                     QLatin1String(suffix);
+    return names;
+}
+
+QStringList listed(const char *prefix, std::initializer_list<int> numbers)
+{
+    QStringList names;
+    for (int n : numbers)
+        names << QLatin1String(prefix) + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) +
+                     QStringLiteral(".MDB");
+    return names;
+}
+
+void setFileType(const QString &path, const QString &type)
+{
+    Database db = Database::OpenDatabase(path);
+    const QString name = QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ");
+    if (db.HasProperty(name))
+        db.SetProperty(name, type);
+    else
+        db.CreateProperty(name, type);
+    db.Close();
+}
+
+} // namespace
+
+std::vector<KihonFolder> KihonLayout()
+{
+    std::vector<KihonFolder> layout;
+    layout.push_back({QStringLiteral("Bun"), listed("BUN_", {61, 62, 63, 64, 65, 71, 72})});
+    layout.push_back({QStringLiteral("Bun_Si"), numbered("BUN_", 1, 8, 3) + numbered("sibn_", 9, 15, 3)});
+    layout.push_back({QStringLiteral("Code"),
+                      listed("CODE_", {1,  3,  4,  6,  7,  8,  9,  10, 12,  13,  14,  15,  17,  18,  20,  21,
+                                       24, 25, 28, 40, 41, 42, 52, 53, 54,  55,  56,  57,  58,  59,  60,  61,
+                                       62, 63, 64, 65, 69, 79, 80, 82, 83,  84,  85,  86,  87,  88,  89,  92,
+                                       93, 94, 95, 96, 97, 98, 100, 101, 102, 103, 104, 105, 106, 107, 110})});
+    // Eras, prefectures, and per prefecture the municipalities, appraisers and block names.
+    layout.push_back({QStringLiteral("Code_Si"), QStringList{QStringLiteral("sicd_001.mdb"),
+                                                             QStringLiteral("sicd_002.mdb")} +
+                                                     numbered("sicd_3", 1, 47, 2, ".mdb") +
+                                                     numbered("sicd_4", 1, 47, 2, ".mdb") +
+                                                     numbered("sicd_5", 1, 47, 2, ".mdb")});
+    layout.push_back({QStringLiteral("Data/kihon"),
+                      {QStringLiteral("SI_HJN.MDB"), QStringLiteral("SI_YOU_1.MDB"), QStringLiteral("SI_YOU_2.MDB"),
+                       QStringLiteral("SI_YOU_3.MDB"), QStringLiteral("SI_YOU_4.MDB")}});
+    layout.push_back(
+        {QStringLiteral("Mst"),
+         listed("MST_", {1, 2}) + numbered("MST_003_", 1, 47, 2) + numbered("MST_004_", 1, 47, 2) +
+             numbered("MST_005_", 1, 47, 2) + numbered("MST_", 8, 46, 3) + numbered("MST_", 66, 68, 3) +
+             numbered("MST_", 87, 92, 3) + listed("MST_", {103, 104, 207}) + numbered("MST_", 211, 219, 3) +
+             numbered("SET_", 1, 4, 3)});
+    layout.push_back({QStringLiteral("Mst_Si"), numbered("simt_", 1, 46, 3)});
+    return layout;
+}
+
+bool BuildKihonTemplates(const QString &programFolder)
+{
+    const QString root = AddBackslash(programFolder);
+    const QString kihon = root + QStringLiteral("Kihon");
+    if (FolderExists(kihon))
+        return true;
+    const QString staging = root + QStringLiteral("Kihon.new");
+    QDir(staging).removeRecursively();
+    const QString stamp = ProgramVersionStamp();
+    try {
+        for (const KihonFolder &sub : KihonLayout()) {
+            const QString folder = staging + QLatin1Char('/') + sub.subfolder;
+            if (!QDir().mkpath(folder))
+                throw DbError::make(dberr::BadPath, folder);
+            for (const QString &name : sub.files) {
+                const CreatorFn create = CreatorForFile(name, folder, 0);
+                if (!create)
+                    continue;
+                const QString path = folder + QLatin1Char('/') + name;
+                Database cell;
+                create(path, cell);
+                cell.Close();
+                if (name.compare(QLatin1String("SI_YOU_3.MDB"), Qt::CaseInsensitive) == 0)
+                    setFileType(path, QStringLiteral("SI_YOU3")); // already has its item-name column
+                // Installed copies are current: the start-up rebuilds must find nothing to do.
+                WriteSchemaStamp(folder, name, stamp);
+            }
+        }
+    } catch (const std::exception &) {
+        QDir(staging).removeRecursively();
+        return false;
+    }
+    if (!QDir().rename(staging, kihon)) {
+        QDir(staging).removeRecursively();
+        return false;
+    }
+    return true;
+}
+
+} // namespace doza

@@ -1,0 +1,20 @@
+#pragma once
+// The template tree "Kihon" of the program folder, made from the creation routines: empty masters, code
+// lists, sentence masters and work-folder templates in the current layout, each stamped as current.
+#include <QString>
+#include <QStringList>
+
+namespace doza {
+
+// The subfolders of "Kihon" and the database files each holds.
+struct KihonFolder {
+    QString subfolder; // "Bun", "Bun_Si", "Code", "Code_Si", "Data/kihon", "Mst", "Mst_Si"
+    QStringList files;
+};
+std::vector<KihonFolder> KihonLayout();
+
+// Builds programFolder/Kihon. The tree is made beside it and renamed into place only when complete, so
+// a failed build leaves no half tree behind. True when "Kihon" exists afterwards.
+bool BuildKihonTemplates(const QString &programFolder);
+
+} // namespace doza

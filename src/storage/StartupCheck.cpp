@@ -1,0 +1,72 @@
+#include "storage/StartupCheck.h"
+
+#include "common/Context.h"
+#include "common/Paths.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/CatalogueDbs.h"
+#include "storage/FolderSettings.h"
+#include "storage/KihonTemplates.h"
+#include "storage/LotDbFixes.h"
+#include "storage/MasterRefresh.h"
+#include "storage/SchemaVersion.h"
+#include "storage/TemplateTableRefresh.h"
+#include "storage/UpgradeEngine.h"
+
+namespace doza {
+
+namespace {
+
+void upgradeNumbered(long folderCode, const char *prefix, int from, int to, const QString &required)
+{
+    for (int n = from; n <= to; ++n)
+        UpgradeDatabase(nullptr, folderCode,
+                        QLatin1String(prefix) + QStringLiteral("%1.MDB").arg(n, 3, 10, QLatin1Char('0')), required);
+}
+
+// The catalogue is made here when missing, so that the work-file list always finds one.
+void ensureCatalogue()
+{
+    const QString data = folders().gszDataPath;
+    if (!FolderExists(data) || FileExists(ResolvePath(AddBackslash(data) + QStringLiteral("SI_FILE.MDB"))))
+        return;
+    Database db;
+    CreateDb_SI_FILE(QStringLiteral("si_file"), AddBackslash(data) + QStringLiteral("SI_FILE.MDB"), db);
+    WriteSchemaVersion(0, QStringLiteral("SI_FILE.MDB"));
+}
+
+} // namespace
+
+void CheckStorageAtStartup(StatusSink *splash)
+{
+    if (!MakeFolders()) {
+        MsgBox(QStringLiteral("設定されているフォルダが作成できません。\r\n規定値に戻します。"), vbCritical | vbOKOnly);
+        ResetFolderSettings();
+        ReadFolderSettings();
+        MakeFolders();
+    }
+
+    AddItemNameToKihonYou3();
+
+    UpgradeDatabase(nullptr, 0, QStringLiteral("SI_FILE.MDB"), QStringLiteral("20040801"));
+    upgradeNumbered(-1, "simt_", 1, 43, QStringLiteral("20040801"));
+    upgradeNumbered(-2, "BUN_", 1, 8, QStringLiteral("20071205"));
+    UpgradeDatabase(nullptr, -2, QStringLiteral("sibn_011.MDB"), QStringLiteral("20100815"));
+    UpgradeDatabase(nullptr, -3, QStringLiteral("MST_011.MDB"), QStringLiteral("20160720"));
+    ensureCatalogue();
+
+    RefreshYou3FromKihon(QString());
+    RefreshYou34FromKihon(QString());
+
+    // Nothing is shipped beside the program: the template tree is made on the first start.
+    if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")))
+        BuildKihonTemplates(AppPath());
+    InstallKihonFolders(splash);
+
+    RefreshMstFromKihon(splash);
+    RefreshSimtFromKihon(splash);
+
+    FixCoverageWordInFolder(AddBackslash(folders().gszDataPath) + QStringLiteral("KIHON/"), kFixGuarded);
+}
+
+} // namespace doza

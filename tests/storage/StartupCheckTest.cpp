@@ -1,0 +1,126 @@
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/FolderSettings.h"
+#include "storage/KihonTemplates.h"
+#include "storage/StartupCheck.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+struct Recorder : StatusSink {
+    QStringList texts;
+    void DispMsg(const QString &text) override { texts << text; }
+};
+
+void copyTree(const QString &from, const QString &to) {
+    QDir().mkpath(to);
+    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir())
+            copyTree(fi.filePath(), to + "/" + fi.fileName());
+        else
+            QFile::copy(fi.filePath(), to + "/" + fi.fileName());
+    }
+}
+
+// Every file of a tree with its size and modification time.
+QMap<QString, QString> snapshot(const QString &root) {
+    QMap<QString, QString> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files.insert(it.filePath(), QString::number(it.fileInfo().size()) + "@" +
+                                        QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch()));
+    }
+    return files;
+}
+
+class StartupCheck : public test::TestEnv {
+protected:
+    // Building the template tree takes a while: it is built once and copied into each program folder.
+    static void SetUpTestSuite() {
+        s_cache = new QTemporaryDir;
+        ASSERT_TRUE(BuildKihonTemplates(s_cache->path()));
+    }
+    static void TearDownTestSuite() {
+        delete s_cache;
+        s_cache = nullptr;
+    }
+    void useBuiltKihon() { copyTree(s_cache->path() + "/Kihon", path("Kihon")); }
+
+    static QTemporaryDir *s_cache;
+};
+QTemporaryDir *StartupCheck::s_cache = nullptr;
+
+} // namespace
+
+TEST_F(StartupCheck, BuildsAWholeTemplateTreeOfOpeningDatabases) {
+    for (const KihonFolder &sub : KihonLayout())
+        for (const QString &name : sub.files) {
+            const QString file = s_cache->path() + "/Kihon/" + sub.subfolder + "/" + name;
+            ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+        }
+    Database db = Database::OpenDatabase(s_cache->path() + "/Kihon/Data/kihon/SI_YOU_3.MDB");
+    EXPECT_EQ(db.Property(QString::fromUtf8("ﾌｧｲﾙﾀｲﾌﾟ")), "SI_YOU3");
+}
+
+TEST_F(StartupCheck, AFreshProgramFolderGetsEveryFolderCatalogueAndTemplateAndASecondRunChangesNothing) {
+    ReadFolderSettings();
+    // A fresh folder makes its own template tree on the first start.
+    Recorder splash;
+    CheckStorageAtStartup(&splash);
+    EXPECT_TRUE(QDir(path("Kihon")).exists());
+    for (const char *folder : {"DATA", "MST", "MST_SI", "CODE", "CODE_SI", "BUN", "BUN_SI", "DATA/Kihon"})
+        EXPECT_TRUE(QDir(path(folder)).exists()) << folder;
+    for (const char *file : {"DATA/SI_FILE.MDB", "MST/MST_011.MDB", "MST/MST_004_13.MDB", "MST/SET_001.MDB",
+                             "MST_SI/simt_011.MDB", "CODE/CODE_017.MDB", "CODE_SI/sicd_413.mdb", "BUN/BUN_063.MDB",
+                             "BUN_SI/sibn_011.MDB", "BUN_SI/BUN_001.MDB", "DATA/Kihon/SI_YOU_4.MDB",
+                             "DATA/Kihon/SI_HJN.MDB"})
+        EXPECT_TRUE(QFile::exists(path(file))) << file;
+    EXPECT_FALSE(splash.texts.isEmpty());
+
+    // Every installed database opens.
+    QDirIterator it(programFolder(), {"*.MDB", "*.mdb"}, QDir::Files, QDirIterator::Subdirectories);
+    int opened = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.contains("/Kihon/"))
+            continue;
+        EXPECT_NO_THROW(Database::OpenDatabase(file).Close()) << file.toStdString();
+        ++opened;
+    }
+    EXPECT_GT(opened, 400);
+
+    const QMap<QString, QString> before = snapshot(programFolder());
+    QElapsedTimer timer;
+    timer.start();
+    CheckStorageAtStartup(&splash);
+    const qint64 ms = timer.elapsed();
+    EXPECT_EQ(snapshot(programFolder()), before);
+    EXPECT_LT(ms, 2000);
+}
+
+TEST_F(StartupCheck, AFolderThatCannotBeMadeFallsBackToTheDefaults) {
+    useBuiltKihon();
+    writeFile("blocker", "a file where a folder should be");
+    WriteIni("KAN_SETFOLDER", QString::fromUtf8("事例マスタパス"), path("SETFOLDER.Ini"), path("blocker/MST"));
+    ReadFolderSettings();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QString::fromUtf8("設定されているフォルダが作成できません。"));
+    CheckStorageAtStartup();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(folders().gszCaseMasterPath, path("MST"));
+    EXPECT_EQ(ReadIni("KAN_SETFOLDER", QString::fromUtf8("事例マスタパス"), path("SETFOLDER.Ini")), path("MST"));
+    EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB")));
+}

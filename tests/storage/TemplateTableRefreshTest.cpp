@@ -1,0 +1,132 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "appraisal/FactorItemArrays.h"
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "platform/db/Database.h"
+#include "storage/ComparisonTableDbs.h"
+#include "storage/FolderSettings.h"
+#include "storage/TemplateTableRefresh.h"
+#include "storage/UpgradeEngine.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+class TemplateTableRefresh : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ReadFolderSettings();
+        MakeFolders();
+        QDir().mkpath(kihon());
+    }
+    QString kihon() const { return path("DATA/KIHON"); }
+    QString stamp() const {
+        return ReadIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data\\kihon", kihon() + "/QvSystem.ini");
+    }
+    void setStamp(const QString &v) const {
+        WriteIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data\\kihon", kihon() + "/QvSystem.ini", v);
+    }
+    // A group of SI_YOU_3 whose head says how many rows its layout has, with the given rows.
+    void addGroup(const QString &style, int count, std::initializer_list<int> rows) const {
+        Database db = Database::OpenDatabase(kihon() + "/SI_YOU_3.MDB");
+        db.Execute(QString::fromUtf8("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('住宅', ?, 1)"),
+                   {style});
+        for (int r : rows)
+            db.Execute(QString::fromUtf8("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 比準方法, 項目名) "
+                                         "VALUES ('住宅', ?, ?, ?, 'm', 'n')"),
+                       {style, r, r == 0 ? QString::number(count) : QString("item%1").arg(r)});
+        db.Close();
+    }
+    QMap<int, QString> rows(const QString &file, const QString &style) const {
+        Database db = Database::OpenDatabase(kihon() + "/" + file);
+        Recordset rs = db.OpenRecordset(
+            QString::fromUtf8("SELECT 行番号, 比準項目, 項目名 FROM サブテーブル1 WHERE 書式名 = ?"), {}, {style});
+        QMap<int, QString> out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.insert(rs.Value(0).toInt(), rs.Value(1).toString() + "|" + rs.Value(2).toString());
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(TemplateTableRefresh, OldGroupsMoveToTheCurrentRowsOnce) {
+    CreateDb_SI_YOU_3(kihon() + "/SI_YOU_3.MDB");
+    addGroup("old", 73, {0, 1, 32, 43, 54, 65, 66});
+    addGroup("new", 83, {0, 1, 32});
+    setStamp("200600010001");
+    RefreshYou3FromKihon(QString());
+
+    const QMap<int, QString> old = rows("SI_YOU_3.MDB", "old");
+    EXPECT_EQ(old.keys(), QList<int>({0, 2, 73, 74}));
+    EXPECT_EQ(old[0], "83|n");
+    EXPECT_EQ(old[73], QString::fromUtf8("item65|【その他条件】"));
+    EXPECT_EQ(rows("SI_YOU_3.MDB", "new").keys(), QList<int>({0, 1, 32}));
+    EXPECT_TRUE(QFile::exists(kihon() + "/SI_YOU_3_OLD.MDB"));
+    EXPECT_GE(stamp(), "200700080001");
+
+    // Once converted, the stamp stops a second conversion.
+    RefreshYou3FromKihon(QString());
+    EXPECT_EQ(rows("SI_YOU_3.MDB", "old").keys(), QList<int>({0, 2, 73, 74}));
+}
+
+TEST_F(TemplateTableRefresh, FactorItemSetIsMadeFromTheComparisonItems) {
+    CreateDb_SI_YOU_3(kihon() + "/SI_YOU_3.MDB");
+    addGroup("s", 83, {0, 1, 73});
+    setStamp("201500010001");
+    RefreshYou34FromKihon(QString());
+    EXPECT_EQ(rows("SI_YOU_4.MDB", "s").keys(), QList<int>({0, 1, 73}));
+    EXPECT_GE(stamp(), "201600060023");
+
+    LoadAry_YOU_4(QString::fromUtf8("住宅"), "s", kihon());
+    EXPECT_EQ(factorItems().gaszYouHikakuKomoku[73], "item73");
+    EXPECT_EQ(factorItems().gaszFactorItemNames[1], "n");
+    LoadAry_YOU_4(QString::fromUtf8("住宅"), "other", kihon());
+    EXPECT_TRUE(factorItems().gaszYouHikakuKomoku[73].isEmpty());
+}
+
+TEST_F(TemplateTableRefresh, AnExistingFactorItemSetIsLeftAloneWithItsStamp) {
+    CreateDb_SI_YOU_3(kihon() + "/SI_YOU_3.MDB");
+    CreateDb_SI_YOU_4(kihon() + "/SI_YOU_4.MDB");
+    addGroup("s", 83, {0});
+    setStamp("201500010001");
+    RefreshYou34FromKihon(QString());
+    EXPECT_EQ(stamp(), "201500010001");
+    EXPECT_TRUE(rows("SI_YOU_4.MDB", "s").isEmpty());
+}
+
+TEST_F(TemplateTableRefresh, ItemNamesAndFileTypeAreGivenOnce) {
+    // An older template without the item-name column.
+    {
+        Database db = Database::CreateDatabase(kihon() + "/SI_YOU_3.MDB");
+        db.CreateTableDef({QString::fromUtf8("サブテーブル1"),
+                           0,
+                           {FieldDef::Text(QString::fromUtf8("書式名"), 100),
+                            FieldDef::Of(QString::fromUtf8("行番号"), DbType::Double),
+                            FieldDef::Text(QString::fromUtf8("比準項目"), 100)},
+                           {}});
+        for (int r : {32, 65, 70})
+            db.Execute(QString::fromUtf8("INSERT INTO サブテーブル1 (書式名, 行番号, 比準項目) VALUES ('x', ?, 'i')"),
+                       {r});
+        db.Close();
+    }
+    AddItemNameToKihonYou3();
+    EXPECT_EQ(Db_GetFileType(kihon() + "/SI_YOU_3.MDB"), "SI_YOU3");
+    QMap<int, QString> r = rows("SI_YOU_3.MDB", "x");
+    EXPECT_EQ(r[32], QString::fromUtf8("i|【街路条件その他】"));
+    EXPECT_EQ(r[65], QString::fromUtf8("i|【行政的条件その他】"));
+    EXPECT_EQ(r[70], "i|");
+
+    {
+        Database db = Database::OpenDatabase(kihon() + "/SI_YOU_3.MDB");
+        db.Execute(QString::fromUtf8("UPDATE サブテーブル1 SET 項目名 = 'kept'"));
+        db.Close();
+    }
+    AddItemNameToKihonYou3();
+    EXPECT_EQ(rows("SI_YOU_3.MDB", "x")[32], "i|kept");
+}
