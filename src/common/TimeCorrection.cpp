@@ -9,8 +9,7 @@ namespace doza {
 namespace {
 
 // Month number of a date after the mid-month rounding.
-long roundedMonth(double year, double month, double day)
-{
+long roundedMonth(double year, double month, double day) {
     long m = static_cast<long>(year) * 12 + static_cast<long>(month);
     const int threshold = static_cast<long>(month) == 2 ? 15 : 16;
     if (day >= threshold)
@@ -18,22 +17,19 @@ long roundedMonth(double year, double month, double day)
     return m;
 }
 
-bool anyDatePartMissing(double a, double b, double c, double d, double e, double f)
-{
+bool anyDatePartMissing(double a, double b, double c, double d, double e, double f) {
     return a == 0 || b == 0 || c == 0 || d == 0 || e == 0 || f == 0;
 }
 
 } // namespace
 
 int TimeCorrectionMonths(double fromYear, double fromMonth, double fromDay, double toYear, double toMonth,
-                         double toDay)
-{
+                         double toDay) {
     return static_cast<int>(roundedMonth(toYear, toMonth, toDay) - roundedMonth(fromYear, fromMonth, fromDay));
 }
 
 QString JitenRitu_Kouho(double monthlyRate, double fromYear, double fromMonth, double fromDay, double toYear,
-                        double toMonth, double toDay, const QString &mode)
-{
+                        double toMonth, double toDay, const QString &mode) {
     const bool bulk = mode == QStringLiteral("一括");
     if (anyDatePartMissing(fromYear, fromMonth, fromDay, toYear, toMonth, toDay))
         return bulk ? QStringLiteral("0.0") : QString();
@@ -44,20 +40,17 @@ QString JitenRitu_Kouho(double monthlyRate, double fromYear, double fromMonth, d
 }
 
 double Getsuritu_FromJitenRitu(double rate, double fromYear, double fromMonth, double fromDay, double toYear,
-                               double toMonth, double toDay, QString &formula)
-{
+                               double toMonth, double toDay, QString &formula) {
     if (anyDatePartMissing(fromYear, fromMonth, fromDay, toYear, toMonth, toDay))
         return 0;
     const int months = TimeCorrectionMonths(fromYear, fromMonth, fromDay, toYear, toMonth, toDay);
-    formula = QStringLiteral("(") + QString::number(rate, 'f', 1) + QStringLiteral("-100)/") +
-              QString::number(months);
+    formula = QStringLiteral("(") + QString::number(rate, 'f', 1) + QStringLiteral("-100)/") + QString::number(months);
     if (months == 0 || rate == 0)
         return 0;
     return RoundValue((rate - 100) / months, 1, -2);
 }
 
-double AdjustedPrice(double price, double circumstance, double time, double standardisation)
-{
+double AdjustedPrice(double price, double circumstance, double time, double standardisation) {
     if (price == 0)
         return 0;
     double value = price;

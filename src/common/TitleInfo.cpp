@@ -10,16 +10,16 @@
 
 namespace doza {
 
-TitleInfo &titleInfo()
-{
+TitleInfo &titleInfo() {
     static TitleInfo info;
     return info;
 }
 
-void ResetTitleInfo() { titleInfo() = TitleInfo(); }
+void ResetTitleInfo() {
+    titleInfo() = TitleInfo();
+}
 
-bool ReadTitleInfo(const QString &folder, TitleInfo &info)
-{
+bool ReadTitleInfo(const QString &folder, TitleInfo &info) {
     const QString path = ResolvePath(AddBackslash(folder) + QStringLiteral("SI_01.MDB"));
     if (!FileExists(path))
         return false;
@@ -61,8 +61,7 @@ bool ReadTitleInfo(const QString &folder, TitleInfo &info)
     return true;
 }
 
-void LoadTitleInfo()
-{
+void LoadTitleInfo() {
     const QString folder =
         AddBackslash(folders().gszDataPath) + QStringLiteral("%1").arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
     ReadTitleInfo(folder, titleInfo());

@@ -16,12 +16,13 @@ namespace {
 
 const char *const kOpt13 = "SI_OPT_13.MDB";
 
-QString fileIn(const QString &folder, const QString &name) { return ResolvePath(AddBackslash(folder) + name); }
+QString fileIn(const QString &folder, const QString &name) {
+    return ResolvePath(AddBackslash(folder) + name);
+}
 
 } // namespace
 
-int ReportStyleNoOf(const QString &workFolder)
-{
+int ReportStyleNoOf(const QString &workFolder) {
     constexpr int kDefault = 5;
     const QString path = fileIn(workFolder, QStringLiteral("SI_SET_1.MDB"));
     if (!FileExists(path))
@@ -52,9 +53,8 @@ int ReportStyleNoOf(const QString &workFolder)
     return style;
 }
 
-bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile, double cityNo,
-                          const QString &city, const QString &lotNo, double lotNo1, double lotNo2)
-{
+bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile, double cityNo, const QString &city,
+                          const QString &lotNo, double lotNo1, double lotNo2) {
     const QString optPath = fileIn(workFolder, QLatin1String(kOpt13));
     const QString regPath = fileIn(workFolder, registerFile);
     if (!FileExists(optPath) || !FileExists(regPath))
@@ -115,8 +115,7 @@ bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile
     return true;
 }
 
-void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date)
-{
+void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date) {
     if (!FileExists(AddBackslash(workFolder) + QStringLiteral("Vovov.ini")))
         return;
     const QString stamp = ReadSchemaStamp(workFolder, registerFile);

@@ -14,8 +14,8 @@ int ReportStyleNoOf(const QString &workFolder);
 // when the key is empty (city number, lot numbers 0 and texts empty), else the lot of that key. A lot whose
 // record has neither line nor name keeps its station. False when one of the two files is missing or the copy
 // failed (after the standard error box; the register is then left as it was).
-bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile, double cityNo,
-                          const QString &city, const QString &lotNo, double lotNo1, double lotNo2);
+bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile, double cityNo, const QString &city,
+                          const QString &lotNo, double lotNo1, double lotNo2);
 
 // Once, for a register file stamped below `date` in a folder whose "SI_OPT_13.MDB" was stamped in 2016:
 // under the 2027rivuvi様式 style copies the station names of all lots and stamps the register file `date`.

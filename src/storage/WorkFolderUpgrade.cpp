@@ -31,9 +31,7 @@ class FileSteps {
 public:
     FileSteps(UpgradeStatus *status, long fileNo, const QString &folder, const QString &name)
         : m_status(status), m_fileNo(fileNo), m_folder(folder), m_name(name), m_upper(name.toUpper()),
-          m_path(AddBackslash(folder) + name)
-    {
-    }
+          m_path(AddBackslash(folder) + name) {}
 
     bool endsWith(const char *text) const { return m_upper.endsWith(QString::fromUtf8(text)); }
     const QString &upper() const { return m_upper; }
@@ -42,8 +40,7 @@ public:
     const QString &folder() const { return m_folder; }
 
     // The engine tells the user about a file it cannot rebuild; a failure there never stops the walk.
-    void upgradeTo(const char *date) const
-    {
+    void upgradeTo(const char *date) const {
         try {
             UpgradeDatabase(m_status, m_fileNo, m_name, QString::fromLatin1(date));
         } catch (const DbError &e) {
@@ -55,16 +52,14 @@ public:
 
     // A field addition on the file opened here; the step closes it. A file the opener refused has been
     // reported and is left for the next walk.
-    void withOpened(const std::function<void(Database &)> &step) const
-    {
+    void withOpened(const std::function<void(Database &)> &step) const {
         Database db;
         if (DB_Open(db, m_path))
             step(db);
         DB_Close(db);
     }
 
-    void fixCoverageWord(const char *date) const
-    {
+    void fixCoverageWord(const char *date) const {
         FixCoverageWord(m_folder, m_name, QString::fromLatin1(date), kFixGuarded);
     }
 
@@ -80,14 +75,12 @@ private:
     QString m_path;
 };
 
-bool isRegisterFile(const QString &upper)
-{
+bool isRegisterFile(const QString &upper) {
     static const QRegularExpression pattern(QStringLiteral("^SI_[0-9]{3}_H\\.MDB$"));
     return !upper.contains(QLatin1String("PNOTE")) && pattern.match(upper.right(12)).hasMatch();
 }
 
-void pointDatabaseSteps(const FileSteps &f)
-{
+void pointDatabaseSteps(const FileSteps &f) {
     AddPointStandardizationFields(f.path());
     FixStandardizeConditions(f.path());
     FixPointMonthlyRate(f.folder(), f.name());
@@ -96,8 +89,7 @@ void pointDatabaseSteps(const FileSteps &f)
 }
 
 // Every test that matches runs its steps; the dates of one file rise along its steps.
-void upgradeFile(const FileSteps &f)
-{
+void upgradeFile(const FileSteps &f) {
     const QString &folder = f.folder();
     if (f.endsWith("SI_00.MDB"))
         f.upgradeTo("20250414");
@@ -198,8 +190,7 @@ void upgradeFile(const FileSteps &f)
 }
 
 // After a step failed: a damaged file goes through the opener once more so its own handling applies.
-void reportFailure(long number, const QString &description, const QString &path)
-{
+void reportFailure(long number, const QString &description, const QString &path) {
     if (number == dberr::Damaged || number == dberr::Unrecognised) {
         Database db;
         try {
@@ -215,8 +206,7 @@ void reportFailure(long number, const QString &description, const QString &path)
 
 } // namespace
 
-void UpgradeWorkFolder(UpgradeStatus *status, long fileNo)
-{
+void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
     if (fileNo <= 0)
         return;
     const QString folder = SchemaFolder(fileNo);
@@ -251,14 +241,12 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo)
         status->HidePanel();
 }
 
-void ResetOpt13InputMsg()
-{
+void ResetOpt13InputMsg() {
     WriteIni(QStringLiteral("SI_OPT_13_INPUT_MSG"), QStringLiteral("Chk"),
              AddBackslash(SchemaFolder(workFile().glFileNo)) + QStringLiteral("Vovov.ini"), QStringLiteral("0"));
 }
 
-void FixPointMonthlyRate(const QString &folder, const QString &fileName)
-{
+void FixPointMonthlyRate(const QString &folder, const QString &fileName) {
     const QString done = QStringLiteral("20110125");
     const QString path = ResolvePath(AddBackslash(folder) + fileName);
     if (ReadSchemaStamp(folder, fileName) >= done || !FileExists(path))

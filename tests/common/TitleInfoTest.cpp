@@ -12,35 +12,32 @@ namespace {
 
 class TitleInfoTest : public test::TestEnv {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TestEnv::SetUp();
         ResetTitleInfo();
         folders().gszDataPath = path("DATA");
         workFile().glFileNo = 3;
         QDir().mkpath(path("DATA/0003"));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ResetTitleInfo();
         TestEnv::TearDown();
     }
-    void makeTitle(bool withRow)
-    {
+    void makeTitle(bool withRow) {
         const QString p = path("DATA/0003/SI_01.MDB");
         Database db;
         CreateDb_SI_01(3, p, db);
         if (!withRow)
             return;
         ASSERT_TRUE(DB_Open(db, p));
-        db.Execute(QStringLiteral("INSERT INTO 主テーブル (頁番号, 県コード№, 市区町村コード№, 市区町村コード, 価格時点, "
-                                  "価格年, 価格月, 提出先) VALUES (1, 13, 123, '江戸川区', '令和  ', 9, 1, '都税  ')"));
+        db.Execute(
+            QStringLiteral("INSERT INTO 主テーブル (頁番号, 県コード№, 市区町村コード№, 市区町村コード, 価格時点, "
+                           "価格年, 価格月, 提出先) VALUES (1, 13, 123, '江戸川区', '令和  ', 9, 1, '都税  ')"));
         DB_Close(db);
     }
 };
 
-TEST_F(TitleInfoTest, LoadsTheTitleRowAndThePriceYear)
-{
+TEST_F(TitleInfoTest, LoadsTheTitleRowAndThePriceYear) {
     makeTitle(true);
     LoadTitleInfo();
     const TitleInfo &t = titleInfo();
@@ -54,8 +51,7 @@ TEST_F(TitleInfoTest, LoadsTheTitleRowAndThePriceYear)
     EXPECT_EQ(t.gdPriceYearAD, 2027);
 }
 
-TEST_F(TitleInfoTest, MissingFileOrRowKeepsThePreviousValues)
-{
+TEST_F(TitleInfoTest, MissingFileOrRowKeepsThePreviousValues) {
     titleInfo().gszCityName = QStringLiteral("前の市");
     titleInfo().gdPriceYearAD = 2024;
     LoadTitleInfo(); // no file

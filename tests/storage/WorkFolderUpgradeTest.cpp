@@ -20,7 +20,9 @@ using namespace doza;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
 
 class RecordingStatus : public UpgradeStatus {
 public:
@@ -32,18 +34,17 @@ public:
 
 // The databases of a work folder that the walk knows, as this edition makes them.
 const char *const kWorkFiles[] = {
-    "SI_00.MDB",   "SI_01.MDB",      "SI_123_H.MDB",   "SI_123_M.MDB",  "SI_123_K.MDB",  "SI_123_S.MDB",
-    "SI_04.MDB",   "SI_04_1.MDB",    "SI_05.MDB",      "SI_06.MDB",     "SI_07.MDB",     "SI_08.MDB",
-    "SI_09.MDB",   "SI_10.MDB",      "SI_11.MDB",      "SI_12.MDB",     "SI_14.MDB",     "SI_PAGE.MDB",
+    "SI_00.MDB",      "SI_01.MDB",      "SI_123_H.MDB",  "SI_123_M.MDB", "SI_123_K.MDB", "SI_123_S.MDB",
+    "SI_04.MDB",      "SI_04_1.MDB",    "SI_05.MDB",     "SI_06.MDB",    "SI_07.MDB",    "SI_08.MDB",
+    "SI_09.MDB",      "SI_10.MDB",      "SI_11.MDB",     "SI_12.MDB",    "SI_14.MDB",    "SI_PAGE.MDB",
     "SI_OPT_005.MDB", "SI_OPT_006.MDB", "SI_JITEN2.MDB", "SI_HOSEI.MDB", "SI_S01_H.MDB", "SI_OPT_13.MDB",
-    "SI_OPT_9.MDB", "SI_S05.MDB",    "SI_Z01.MDB",     "SI_KIJUN.MDB",  "SI_KOUJI.MDB",  "SI_SET_1.MDB",
-    "SI_HJN.MDB",  "SI_YOU_1.MDB",   "SI_YOU_3.MDB",   "SI_YOU_4.MDB",  "SI_T01.MDB",    "SI_S01.MDB",
+    "SI_OPT_9.MDB",   "SI_S05.MDB",     "SI_Z01.MDB",    "SI_KIJUN.MDB", "SI_KOUJI.MDB", "SI_SET_1.MDB",
+    "SI_HJN.MDB",     "SI_YOU_1.MDB",   "SI_YOU_3.MDB",  "SI_YOU_4.MDB", "SI_T01.MDB",   "SI_S01.MDB",
 };
 
 class WorkFolderUpgradeTest : public test::TestEnv {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         TestEnv::SetUp();
         folders().gszDataPath = path("DATA");
         workFile().glFileNo = 1;
@@ -53,8 +54,7 @@ protected:
     QString file(const QString &name) const { return work() + "/" + name; }
     QString stamp(const QString &name) const { return ReadSchemaStamp(work(), name); }
 
-    void create(const QString &name)
-    {
+    void create(const QString &name) {
         const CreatorFn make = CreatorForFile(name, work(), 1);
         ASSERT_TRUE(make) << name.toStdString();
         Database db;
@@ -64,8 +64,7 @@ protected:
     void garbage(const QString &name) { writeFile("DATA/0001/" + name, QByteArray("not a database at all", 21)); }
 
     // Layout and rows of a database, to compare before and after.
-    static QStringList dump(const QString &p)
-    {
+    static QStringList dump(const QString &p) {
         QStringList out;
         Database db;
         EXPECT_TRUE(DB_Open(db, p));
@@ -93,8 +92,7 @@ protected:
     }
 
     // Adds a row to the first table with its key fields set and the first other text field holding `text`.
-    static QString addMarkerRow(const QString &p, const QString &text)
-    {
+    static QString addMarkerRow(const QString &p, const QString &text) {
         Database db;
         EXPECT_TRUE(DB_Open(db, p));
         const TableDef t = db.TableDefs().front();
@@ -118,8 +116,7 @@ protected:
         return t.name + "." + field;
     }
     // The layout of a fresh file of that name.
-    QStringList fresh(const QString &name)
-    {
+    QStringList fresh(const QString &name) {
         QDir().mkpath(path("fresh"));
         const QString p = path("fresh/") + name;
         if (!QFileInfo::exists(p)) {
@@ -131,8 +128,7 @@ protected:
     }
     // Makes an older file: only the first table of this edition's layout, without its last field. Returns
     // the name of that field.
-    QString makeOlder(const QString &name)
-    {
+    QString makeOlder(const QString &name) {
         fresh(name);
         Database db;
         EXPECT_TRUE(DB_Open(db, path("fresh/") + name));
@@ -145,8 +141,7 @@ protected:
         DB_Close(db);
         return lost;
     }
-    static long countRows(const QString &p, const QString &tableDotField, const QString &text)
-    {
+    static long countRows(const QString &p, const QString &tableDotField, const QString &text) {
         const QStringList parts = tableDotField.split('.');
         Database db;
         EXPECT_TRUE(DB_Open(db, p));
@@ -161,8 +156,7 @@ protected:
     }
 };
 
-TEST_F(WorkFolderUpgradeTest, FilesOfThisEditionKeepTheirLayoutAndRows)
-{
+TEST_F(WorkFolderUpgradeTest, FilesOfThisEditionKeepTheirLayoutAndRows) {
     std::map<QString, QStringList> before;
     std::map<QString, QString> stampsBefore;
     for (const char *n : kWorkFiles) {
@@ -186,14 +180,14 @@ TEST_F(WorkFolderUpgradeTest, FilesOfThisEditionKeepTheirLayoutAndRows)
     QStringList expected;
     for (const char *n : kWorkFiles)
         expected << QString::fromLatin1(n);
-    expected << "Vovov.ini" << "VovovLock.Ini";
+    expected << "Vovov.ini"
+             << "VovovLock.Ini";
     QStringList present = QDir(work()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &p : present)
         EXPECT_TRUE(expected.contains(p, Qt::CaseInsensitive)) << p.toStdString();
 }
 
-TEST_F(WorkFolderUpgradeTest, OlderFilesAreBroughtUpToDateWithTheirRows)
-{
+TEST_F(WorkFolderUpgradeTest, OlderFilesAreBroughtUpToDateWithTheirRows) {
     // Older layouts: only the first table, without its last field, and an old stamp.
     const QString lost00 = makeOlder("SI_00.MDB");
     WriteSchemaStamp(work(), "SI_00.MDB", "20000101");
@@ -232,8 +226,7 @@ TEST_F(WorkFolderUpgradeTest, OlderFilesAreBroughtUpToDateWithTheirRows)
     EXPECT_TRUE(QFileInfo::exists(file("si_page.mdb")));
 }
 
-TEST_F(WorkFolderUpgradeTest, PointMonthlyRatesFollowThePricePointOnce)
-{
+TEST_F(WorkFolderUpgradeTest, PointMonthlyRatesFollowThePricePointOnce) {
     create("SI_01.MDB");
     {
         Database db;
@@ -272,8 +265,7 @@ TEST_F(WorkFolderUpgradeTest, PointMonthlyRatesFollowThePricePointOnce)
     DB_Close(db);
 }
 
-TEST_F(WorkFolderUpgradeTest, PointRatesWaitForAPricePoint)
-{
+TEST_F(WorkFolderUpgradeTest, PointRatesWaitForAPricePoint) {
     Database db;
     KJN_CreateDb(file("SI_KOUJI.MDB"), db);
     ASSERT_TRUE(DB_Open(db, file("SI_KOUJI.MDB")));
@@ -289,8 +281,7 @@ TEST_F(WorkFolderUpgradeTest, PointRatesWaitForAPricePoint)
     DB_Close(db);
 }
 
-TEST_F(WorkFolderUpgradeTest, AFileThatCannotBeOpenedLeavesTheOthersUpgraded)
-{
+TEST_F(WorkFolderUpgradeTest, AFileThatCannotBeOpenedLeavesTheOthersUpgraded) {
     create("SI_00.MDB");
     WriteSchemaStamp(work(), "SI_00.MDB", "20000101");
     garbage("SI_09.MDB");
@@ -309,8 +300,7 @@ TEST_F(WorkFolderUpgradeTest, AFileThatCannotBeOpenedLeavesTheOthersUpgraded)
     EXPECT_EQ(stamp("SI_09.MDB"), "");
 }
 
-TEST_F(WorkFolderUpgradeTest, AFailingStepStopsTheWalkAndTheTemplates)
-{
+TEST_F(WorkFolderUpgradeTest, AFailingStepStopsTheWalkAndTheTemplates) {
     QDir().mkpath(path("DATA/KIHON"));
     create("SI_00.MDB");
     WriteSchemaStamp(work(), "SI_00.MDB", "20000101");
@@ -326,13 +316,13 @@ TEST_F(WorkFolderUpgradeTest, AFailingStepStopsTheWalkAndTheTemplates)
 
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(stamp("SI_00.MDB"), "20250414"); // before the failure
+    EXPECT_TRUE(status.shown.contains("SI_00.MDB"));
     EXPECT_EQ(stamp("SI_12.MDB"), "20000101"); // after it: not examined
     EXPECT_FALSE(QFileInfo::exists(file("SI_YOU_2.MDB")));
     EXPECT_TRUE(status.hidden);
 }
 
-TEST_F(WorkFolderUpgradeTest, NamesOutsideTheTableAndBackupsAreLeftAlone)
-{
+TEST_F(WorkFolderUpgradeTest, NamesOutsideTheTableAndBackupsAreLeftAlone) {
     // Each of these would fail loudly if the walk examined it.
     for (const char *n : {"bakSI_05.MDB", "BAKSI_09.MDB", "SI_12A_H.MDB", "PNOTE_SI_123_H.MDB", "TEST.MDB",
                           "SI_T02.MDB", "SI_JITEN.MDB", "GenkyoMap.mdb"})
@@ -345,8 +335,7 @@ TEST_F(WorkFolderUpgradeTest, NamesOutsideTheTableAndBackupsAreLeftAlone)
     EXPECT_TRUE(boxes.allAnswered());
 }
 
-TEST_F(WorkFolderUpgradeTest, AnEmptyFolderReceivesTheTemplatesWithoutOverwriting)
-{
+TEST_F(WorkFolderUpgradeTest, AnEmptyFolderReceivesTheTemplatesWithoutOverwriting) {
     QDir().mkpath(path("DATA/KIHON"));
     writeFile("DATA/KIHON/SI_YOU_1.MDB", "template");
     writeFile("DATA/KIHON/SI_YOU_3.mdb", "template");
@@ -367,8 +356,37 @@ TEST_F(WorkFolderUpgradeTest, AnEmptyFolderReceivesTheTemplatesWithoutOverwritin
     EXPECT_FALSE(QFileInfo::exists(path("DATA/0000")));
 }
 
-TEST_F(WorkFolderUpgradeTest, ResetOpt13InputMsgShowsTheNoticeAgain)
-{
+TEST_F(WorkFolderUpgradeTest, RegisterIsRebuiltAndTakesTheTokyoStations) {
+    create("SI_123_H.MDB");
+    Database db;
+    ASSERT_TRUE(DB_Open(db, file("SI_123_H.MDB")));
+    db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 最寄駅) "
+                 "VALUES (123, '港区', 'A', 1, 0, '旧駅')"));
+    DB_Close(db);
+    WriteSchemaStamp(work(), "SI_123_H.MDB", "20150101");
+    create("SI_OPT_13.MDB");
+    ASSERT_TRUE(DB_Open(db, file("SI_OPT_13.MDB")));
+    db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地, 番号1, 番号2, 最寄駅線, 最寄駅名) "
+                 "VALUES (123, '港区', 'A', 1, 0, '山手線', '目黒')"));
+    DB_Close(db);
+    WriteSchemaStamp(work(), "SI_OPT_13.MDB", "20160601");
+    create("SI_SET_1.MDB");
+    ASSERT_TRUE(DB_Open(db, file("SI_SET_1.MDB")));
+    db.Execute(U("INSERT INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, 232, -1)"));
+    DB_Close(db);
+
+    UpgradeWorkFolder(nullptr, 1);
+
+    EXPECT_EQ(stamp("SI_123_H.MDB"), "20161201");
+    ASSERT_TRUE(DB_Open(db, file("SI_123_H.MDB")));
+    Recordset rs = db.OpenRecordset(U("SELECT 最寄駅 FROM 主テーブル"));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(Nz_Str(rs.Value(0)), U("山手線 目黒"));
+    rs.Close();
+    DB_Close(db);
+}
+
+TEST_F(WorkFolderUpgradeTest, ResetOpt13InputMsgShowsTheNoticeAgain) {
     ResetOpt13InputMsg();
     EXPECT_EQ(ReadIni("SI_OPT_13_INPUT_MSG", "Chk", file("Vovov.ini")), "0");
 }
