@@ -13,6 +13,8 @@ class UpgradeStatus {
 public:
     virtual ~UpgradeStatus() = default;
     virtual void ShowConvertingFile(const QString &fileName) = 0;
+    // Hides the panel again once a whole folder has been walked.
+    virtual void HidePanel() {}
 };
 
 // Builds a new empty database of one kind at a path; `db` is the database cell the routines take.

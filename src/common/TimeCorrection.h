@@ -1,0 +1,28 @@
+#pragma once
+// Time correction of comparable cases: a rate in percent (100 = no change) that follows from a monthly
+// fluctuation rate and the months between a case's date and the price date. Pure calculations.
+#include <QString>
+
+namespace doza {
+
+// Months between two dates, each first reduced to a month: a day of 16 or later counts as the following
+// month (15 or later in February). Negative when the end lies before the start.
+int TimeCorrectionMonths(double fromYear, double fromMonth, double fromDay, double toYear, double toMonth,
+                         double toDay);
+
+// The candidate time-correction rate from a monthly rate. With the mode "一括" the plain figure ("101.2",
+// "0.0" when a date part is missing); otherwise "(候補= 101.2 )" (empty when a date part is missing).
+QString JitenRitu_Kouho(double monthlyRate, double fromYear, double fromMonth, double fromDay, double toYear,
+                        double toMonth, double toDay, const QString &mode);
+
+// The monthly rate that gives the time-correction rate over the period, to two decimals; 0 when a date part
+// is missing, the period is 0 months or the rate is 0. `formula` receives the calculation as shown to the
+// user, e.g. "(103.5-100)/12", whenever every date part is present.
+double Getsuritu_FromJitenRitu(double rate, double fromYear, double fromMonth, double fromDay, double toYear,
+                               double toMonth, double toDay, QString &formula);
+
+// The price after the circumstance, time and standardisation corrections (percent; 0 leaves a correction
+// out), rounded to a whole number. A price of 0 gives 0.
+double AdjustedPrice(double price, double circumstance, double time, double standardisation);
+
+} // namespace doza

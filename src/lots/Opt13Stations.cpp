@@ -1,0 +1,132 @@
+#include "lots/Opt13Stations.h"
+
+#include <QFile>
+#include <QVariantList>
+
+#include "common/DbOpener.h"
+#include "common/ErrorBox.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "platform/fs/FsPath.h"
+#include "storage/SchemaVersion.h"
+
+namespace doza {
+
+namespace {
+
+const char *const kOpt13 = "SI_OPT_13.MDB";
+
+QString fileIn(const QString &folder, const QString &name) {
+    return ResolvePath(AddBackslash(folder) + name);
+}
+
+} // namespace
+
+int ReportStyleNoOf(const QString &workFolder) {
+    constexpr int kDefault = 5;
+    const QString path = fileIn(workFolder, QStringLiteral("SI_SET_1.MDB"));
+    if (!FileExists(path))
+        return kDefault;
+    Database db;
+    if (!DB_Open(db, path))
+        return kDefault;
+    int style = kDefault;
+    try {
+        Recordset rs = db.OpenRecordset(QStringLiteral("数値テーブル"), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        auto chosen = [&rs](int item) {
+            rs.Seek(QStringLiteral("="), 1, item);
+            return !rs.NoMatch() && Nz_Num(rs.Value(QStringLiteral("データ"))) == -1;
+        };
+        // The options in the order they are read: the last chosen wins, and the farmland option of the
+        // style page overrides them all.
+        const std::pair<int, int> options[] = {{208, 0}, {209, 1}, {210, 2}, {232, 3}, {265, 4}, {272, 5}, {282, 6}};
+        for (const auto &[item, number] : options)
+            if (chosen(item))
+                style = number;
+        rs.Close();
+    } catch (...) {
+        DB_Close(db);
+        throw;
+    }
+    DB_Close(db);
+    return style;
+}
+
+bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile, double cityNo, const QString &city,
+                          const QString &lotNo, double lotNo1, double lotNo2) {
+    const QString optPath = fileIn(workFolder, QLatin1String(kOpt13));
+    const QString regPath = fileIn(workFolder, registerFile);
+    if (!FileExists(optPath) || !FileExists(regPath))
+        return false;
+    Database opt;
+    Database reg;
+    try {
+        if (!DB_Open(opt, optPath) || !DB_Open(reg, regPath)) {
+            DB_Close(opt);
+            DB_Close(reg);
+            return false;
+        }
+        Recordset stations = opt.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        stations.SetIndex(QStringLiteral("IDX1"));
+        const bool all = cityNo == 0 && city.isEmpty() && lotNo.isEmpty() && lotNo1 == 0 && lotNo2 == 0;
+        QString sql = QStringLiteral("SELECT * FROM 主テーブル");
+        QVariantList params;
+        if (!all) {
+            sql += QStringLiteral(" WHERE 市区町村№ = ? AND 市区町村 = ? AND 標準宅地番号 = ? AND 標準宅地番号1 = ?"
+                                  " AND 標準宅地番号2 = ?");
+            params = {cityNo, city, lotNo, lotNo1, lotNo2};
+        }
+        reg.BeginTrans();
+        try {
+            Recordset rows = reg.OpenRecordset(sql, RecordsetType::Dynaset, params);
+            for (; !rows.IsEOF(); rows.MoveNext()) {
+                stations.Seek(QStringLiteral("="), Nz_Num(rows.Value(QStringLiteral("市区町村№"))),
+                              Nz_Str(rows.Value(QStringLiteral("市区町村"))),
+                              Nz_Str(rows.Value(QStringLiteral("標準宅地番号"))),
+                              Nz_Num(rows.Value(QStringLiteral("標準宅地番号1"))),
+                              Nz_Num(rows.Value(QStringLiteral("標準宅地番号2"))));
+                if (stations.NoMatch())
+                    continue;
+                const QString line = Nz_Str(stations.Value(QStringLiteral("最寄駅線")));
+                const QString name = Nz_Str(stations.Value(QStringLiteral("最寄駅名")));
+                if (line.isEmpty() && name.isEmpty())
+                    continue;
+                rows.Edit();
+                rows.SetValue(QStringLiteral("最寄駅"), line + QLatin1Char(' ') + name);
+                rows.Update();
+            }
+            rows.Close();
+            reg.CommitTrans();
+        } catch (...) {
+            reg.Rollback();
+            throw;
+        }
+        stations.Close();
+    } catch (const DbError &e) {
+        // Reported, and not counted as done: the caller's stamp stays so the copy is tried again.
+        ShowErrorBox(e);
+        DB_Close(opt);
+        DB_Close(reg);
+        return false;
+    }
+    DB_Close(opt);
+    DB_Close(reg);
+    return true;
+}
+
+void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date) {
+    if (!FileExists(AddBackslash(workFolder) + QStringLiteral("Vovov.ini")))
+        return;
+    const QString stamp = ReadSchemaStamp(workFolder, registerFile);
+    if (stamp.isEmpty() || stamp >= date)
+        return;
+    if (!ReadSchemaStamp(workFolder, QLatin1String(kOpt13)).startsWith(QLatin1String("2016")))
+        return;
+    if (ReportStyleNoOf(workFolder) != 3)
+        return;
+    if (TakeStationFromOpt13(workFolder, registerFile, 0, QString(), QString(), 0, 0))
+        WriteSchemaStamp(workFolder, registerFile, date);
+}
+
+} // namespace doza

@@ -1,0 +1,292 @@
+#include "storage/WorkFolderUpgrade.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/ErrorBox.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "common/TimeCorrection.h"
+#include "common/TitleInfo.h"
+#include "lots/Opt13Stations.h"
+#include "platform/fs/DirList.h"
+#include "platform/fs/FsError.h"
+#include "platform/fs/FsPath.h"
+#include "storage/FolderSettings.h"
+#include "storage/LotDbFixes.h"
+#include "storage/MigrateSi11.h"
+#include "storage/OptionDbs.h"
+#include "storage/SchemaVersion.h"
+#include "storage/UpgradeEngine.h"
+
+namespace doza {
+
+namespace {
+
+// One file of the walk: its name as listed, the upper-case name tests run on, and the steps' helpers.
+class FileSteps {
+public:
+    FileSteps(UpgradeStatus *status, long fileNo, const QString &folder, const QString &name)
+        : m_status(status), m_fileNo(fileNo), m_folder(folder), m_name(name), m_upper(name.toUpper()),
+          m_path(AddBackslash(folder) + name) {}
+
+    bool endsWith(const char *text) const { return m_upper.endsWith(QString::fromUtf8(text)); }
+    const QString &upper() const { return m_upper; }
+    const QString &name() const { return m_name; }
+    const QString &path() const { return m_path; }
+    const QString &folder() const { return m_folder; }
+
+    // The engine tells the user about a file it cannot rebuild; a failure there never stops the walk.
+    void upgradeTo(const char *date) const {
+        try {
+            UpgradeDatabase(m_status, m_fileNo, m_name, QString::fromLatin1(date));
+        } catch (const DbError &e) {
+            ShowErrorBox(e, m_path);
+        } catch (const FsError &e) {
+            ShowErrorBox(e.number, e.description, m_path);
+        }
+    }
+
+    // A field addition on the file opened here; the step closes it. A file the opener refused has been
+    // reported and is left for the next walk.
+    void withOpened(const std::function<void(Database &)> &step) const {
+        Database db;
+        if (DB_Open(db, m_path))
+            step(db);
+        DB_Close(db);
+    }
+
+    void fixCoverageWord(const char *date) const {
+        FixCoverageWord(m_folder, m_name, QString::fromLatin1(date), kFixGuarded);
+    }
+
+    UpgradeStatus *status() const { return m_status; }
+    long fileNo() const { return m_fileNo; }
+
+private:
+    UpgradeStatus *m_status;
+    long m_fileNo;
+    QString m_folder;
+    QString m_name;
+    QString m_upper;
+    QString m_path;
+};
+
+bool isRegisterFile(const QString &upper) {
+    static const QRegularExpression pattern(QStringLiteral("^SI_[0-9]{3}_H\\.MDB$"));
+    return !upper.contains(QLatin1String("PNOTE")) && pattern.match(upper.right(12)).hasMatch();
+}
+
+void pointDatabaseSteps(const FileSteps &f) {
+    AddPointStandardizationFields(f.path());
+    FixStandardizeConditions(f.path());
+    FixPointMonthlyRate(f.folder(), f.name());
+    f.upgradeTo("20130619");
+    f.fixCoverageWord("20190716");
+}
+
+// Every test that matches runs its steps; the dates of one file rise along its steps.
+void upgradeFile(const FileSteps &f) {
+    const QString &folder = f.folder();
+    if (f.endsWith("SI_00.MDB"))
+        f.upgradeTo("20250414");
+    if (f.endsWith("SI_01.MDB"))
+        f.upgradeTo("20131101");
+    if (isRegisterFile(f.upper())) {
+        f.withOpened(AddDistanceFields_H);
+        f.upgradeTo("20161020");
+        SyncOpt13Stations(folder, f.name(), QStringLiteral("20161201"));
+    }
+    for (const char *ending : {"_M.MDB", "_K.MDB", "_S.MDB", "SI_04.MDB", "SI_04_1.MDB"})
+        if (f.endsWith(ending))
+            f.upgradeTo("20040801");
+    if (f.endsWith("SI_05.MDB")) {
+        AddSubTable2_SI_05(f.path());
+        RenumberGridColumns(folder, QStringLiteral("SI_05"));
+        f.upgradeTo("20160711");
+    }
+    if (f.endsWith("SI_06.MDB")) {
+        AddSubTable2_SI_06(f.path());
+        RenumberGridColumns(folder, QStringLiteral("SI_06"));
+        f.upgradeTo("20161029");
+    }
+    if (f.endsWith("SI_07.MDB")) {
+        AddSubTable2_SI_07(f.path());
+        RenumberGridColumns(folder, QStringLiteral("SI_07"));
+        f.upgradeTo("20100701");
+    }
+    if (f.endsWith("SI_08.MDB")) {
+        AddSubTable2_SI_08(f.path());
+        RenumberGridColumns(folder, QStringLiteral("SI_08"));
+        f.upgradeTo("20100629");
+        Upgrade_SI_08_Hyojunka(f.path());
+    }
+    if (f.endsWith("SI_09.MDB"))
+        f.upgradeTo("20130803");
+    if (f.endsWith("SI_10.MDB")) {
+        f.withOpened([&folder](Database &db) { Upgrade_SI_10(db, folder); });
+        f.upgradeTo("20170213");
+    }
+    if (f.endsWith("SI_11.MDB")) {
+        f.upgradeTo("20040801");
+        Migrate_SI_11_To_SI_14(folder, QStringLiteral("SI_14.MDB"), QStringLiteral("20161028"));
+    }
+    if (f.endsWith("SI_12.MDB")) {
+        f.withOpened(Upgrade_SI_12_TokyoFactors);
+        f.upgradeTo("20040801");
+        f.fixCoverageWord("20190716");
+    }
+    if (f.endsWith("SI_PAGE.MDB")) {
+        f.withOpened(AddPageLabelField);
+        f.upgradeTo("20040801");
+    }
+    if (f.endsWith("SI_OPT_005.MDB"))
+        f.upgradeTo("20040801");
+    if (f.endsWith("SI_OPT_006.MDB")) {
+        f.withOpened(AddPriceMethodField);
+        f.upgradeTo("20130905");
+    }
+    if (f.endsWith("SI_JITEN2.MDB"))
+        f.withOpened(AddQuarterFields_Jiten2);
+    if (f.endsWith("SI_HOSEI.MDB")) {
+        f.upgradeTo("20040801");
+        f.fixCoverageWord("20190531");
+    }
+    if (f.endsWith("SI_S01_H.MDB"))
+        f.upgradeTo("20040801");
+    if (f.endsWith("SI_OPT_13.MDB"))
+        f.upgradeTo("20140604");
+    if (f.endsWith("SI_OPT_9.MDB")) {
+        f.upgradeTo("20131015");
+        f.fixCoverageWord("20190716");
+    }
+    // SI_T01.MDB runs once the transaction-case migrations exist: its rebuild must come with the trade-date
+    // conversion of older files, and its stamp must not pass "20110303" before the contract-era fix has run.
+    // SI_S01.MDB runs once the income-case migrations exist: the old-layout renumbering must precede its
+    // rebuild, which would otherwise hide that the file needs it.
+    if (f.endsWith("SI_S02.MDB")) {
+        // The Tokyo and postcode field additions run here once the income-case migrations exist.
+        f.upgradeTo("20100701");
+    }
+    if (f.endsWith("SI_S05.MDB"))
+        f.upgradeTo("20100701");
+    if (f.endsWith("SI_Z01.MDB")) {
+        // The postcode fields and the gas fix ("20190716") run here once the transaction-case migrations exist.
+        f.upgradeTo("20100701");
+    }
+    if (f.endsWith("SI_KIJUN.MDB") || f.endsWith("SI_KOUJI.MDB"))
+        pointDatabaseSteps(f);
+    if (f.endsWith("SI_SET_1.MDB"))
+        Upgrade_SI_SET_1_Values(f.status(), f.fileNo());
+    if (f.endsWith("SI_HJN.MDB") || f.endsWith("SI_YOU_1.MDB") || f.endsWith("SI_YOU_4.MDB"))
+        f.fixCoverageWord("20190531");
+    if (f.endsWith("SI_YOU_3.MDB")) {
+        // The factor items are refreshed from the templates here once the template refresh exists.
+        f.fixCoverageWord("20190531");
+    }
+}
+
+// After a step failed: a damaged file goes through the opener once more so its own handling applies.
+void reportFailure(long number, const QString &description, const QString &path) {
+    if (number == dberr::Damaged || number == dberr::Unrecognised) {
+        Database db;
+        try {
+            DB_Open(db, path);
+        } catch (const DbError &e) {
+            ShowErrorBox(e, path);
+        }
+        DB_Close(db);
+        return;
+    }
+    ShowErrorBox(number, description);
+}
+
+} // namespace
+
+void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
+    if (fileNo <= 0)
+        return;
+    const QString folder = SchemaFolder(fileNo);
+    ConvertOldStamps(folder);
+
+    bool stopped = false;
+    // The listing is taken first: the engine's backup and work copies must not join the walk.
+    for (const QString &name : DirEntries(AddBackslash(folder))) {
+        if (name.left(3).toUpper() == QLatin1String("BAK"))
+            continue;
+        const FileSteps f(status, fileNo, folder, name);
+        try {
+            upgradeFile(f);
+        } catch (const DbError &e) {
+            reportFailure(e.number, e.description, f.path());
+            stopped = true;
+        } catch (const FsError &e) {
+            reportFailure(e.number, e.description, f.path());
+            stopped = true;
+        }
+        if (stopped)
+            break;
+    }
+    if (!stopped) {
+        try {
+            InstallWorkTemplates(folder);
+        } catch (const FsError &e) {
+            ShowErrorBox(e.number, e.description);
+        }
+    }
+    if (status)
+        status->HidePanel();
+}
+
+void ResetOpt13InputMsg() {
+    WriteIni(QStringLiteral("SI_OPT_13_INPUT_MSG"), QStringLiteral("Chk"),
+             AddBackslash(SchemaFolder(workFile().glFileNo)) + QStringLiteral("Vovov.ini"), QStringLiteral("0"));
+}
+
+void FixPointMonthlyRate(const QString &folder, const QString &fileName) {
+    const QString done = QStringLiteral("20110125");
+    const QString path = ResolvePath(AddBackslash(folder) + fileName);
+    if (ReadSchemaStamp(folder, fileName) >= done || !FileExists(path))
+        return;
+    // The price point of the folder being upgraded (a merge upgrades a folder that is not the open one).
+    // Without one every rate would become 0, so the fix waits until the title page gives it.
+    TitleInfo title;
+    if (!ReadTitleInfo(folder, title) || title.gdPriceYearAD == 0 || title.gdPriceMonth == 0)
+        return;
+
+    Database &db = dbArrays().gaoLotDb[1];
+    if (!DB_Open(db, path))
+        return;
+    try {
+        db.BeginTrans();
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            const double rate = Nz_Num(rs.Value(QStringLiteral("時点")));
+            const double year = Nz_Num(rs.Value(QStringLiteral("和暦№"))) + Nz_Num(rs.Value(QStringLiteral("年")));
+            const double month = Nz_Num(rs.Value(QStringLiteral("月")));
+            QString formula;
+            const double monthly =
+                Getsuritu_FromJitenRitu(rate, year, month, 1, title.gdPriceYearAD, title.gdPriceMonth, 1, formula);
+            rs.Edit();
+            rs.SetValue(QStringLiteral("月率変動率"), monthly);
+            rs.Update();
+        }
+        rs.Close();
+        db.CommitTrans();
+    } catch (...) {
+        try {
+            db.Rollback();
+        } catch (...) {
+        }
+        DB_Close(db);
+        throw;
+    }
+    DB_Close(db);
+    WriteSchemaStamp(folder, fileName, done);
+}
+
+} // namespace doza
