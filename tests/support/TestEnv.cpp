@@ -6,6 +6,8 @@
 #include "settings/SettingsRecord.h"
 #include "common/CaseDbLocation.h"
 #include "common/RecordHelpers.h"
+#include "common/TitleInfo.h"
+#include "appraisal/FactorItemArrays.h"
 
 namespace doza::test {
 
@@ -30,6 +32,8 @@ void TestEnv::SetUp()
     ResetSettings();
     ResetDbArrays();
     ResetCaseStore();
+    ResetTitleInfo();
+    ResetFactorItems();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.
