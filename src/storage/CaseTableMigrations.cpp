@@ -56,11 +56,13 @@ template <class F> void MigrateAndClose(Database &db, F &&work) {
     DB_Close(db);
 }
 
-template <class F> void Migrate(const QString &path, F &&work) {
+// False when the file was missing or could not be opened, so nothing ran.
+template <class F> bool Migrate(const QString &path, F &&work) {
     Database db;
     if (!OpenExisting(db, path))
-        return;
+        return false;
     MigrateAndClose(db, [&] { work(db); });
+    return true;
 }
 
 QString FolderFile(const QString &folder, const QString &fileName) {
@@ -241,7 +243,7 @@ void FixContractEraCode_T01(const QString &folder, const QString &fileName, cons
         return;
     if (!lookups().eraCodeByName)
         throw DbError::make(dberr::ItemNotFound, U("Mst001_CodeByName"));
-    Migrate(FolderFile(folder, fileName), [&](Database &db) {
+    const bool ran = Migrate(FolderFile(folder, fileName), [&](Database &db) {
         struct Row {
             CaseKey key;
             QString era;
@@ -257,7 +259,8 @@ void FixContractEraCode_T01(const QString &folder, const QString &fileName, cons
         for (const Row &r : rows)
             WriteValue(db, U("取引宅地３"), r.key, 1, 41, static_cast<double>(lookups().eraCodeByName(r.era)));
     });
-    WriteSchemaStamp(NativeSeparators(folder), fileName, requiredStamp);
+    if (ran)
+        WriteSchemaStamp(NativeSeparators(folder), fileName, requiredStamp);
 }
 
 void FixGradeTexts_T01(const QString &path) {
@@ -314,7 +317,7 @@ void FixGasField(const QString &folder, const QString &fileName, bool useStamp) 
     } else {
         throw DbError::make(dberr::ItemNotFound, fileName);
     }
-    Migrate(FolderFile(folder, fileName), [&](Database &db) {
+    const bool ran = Migrate(FolderFile(folder, fileName), [&](Database &db) {
         // A prefix test on the text itself: the collation must not widen what counts as city gas.
         Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ガス FROM %1").arg(header), RecordsetType::Dynaset);
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -329,7 +332,7 @@ void FixGasField(const QString &folder, const QString &fileName, bool useStamp) 
         db.Execute(QStringLiteral("UPDATE %1 SET 値 = 1 WHERE 頁番号 = 2 AND 値番号 = ? AND 値 = 2").arg(values),
                    {valueNo});
     });
-    if (useStamp)
+    if (ran && useStamp)
         WriteSchemaStamp(NativeSeparators(folder), fileName, U(kStamp));
 }
 
@@ -353,7 +356,7 @@ void FixEraFields_T01(const QString &folder, const QString &fileName, bool useSt
         {"路線価和暦1", 1, 42}, {"路線価和暦2", 1, 43},   {"路線価和暦3", 1, 44},
         {"路線価和暦", 4, 5},   {"路線価和暦見込", 5, 5},
     };
-    Migrate(FolderFile(folder, fileName), [&](Database &db) {
+    const bool ran = Migrate(FolderFile(folder, fileName), [&](Database &db) {
         for (const EraOffset &e : eras) {
             for (const EraField &f : fields) {
                 // Only existing value rows change; a null era field equals no era text.
@@ -367,7 +370,7 @@ void FixEraFields_T01(const QString &folder, const QString &fileName, bool useSt
             }
         }
     });
-    if (useStamp)
+    if (ran && useStamp)
         WriteSchemaStamp(NativeSeparators(folder), fileName, U(kStamp));
 }
 

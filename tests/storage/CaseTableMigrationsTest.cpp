@@ -5,6 +5,7 @@
 #include "CaseDbTestSupport.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/SchemaText.h"
@@ -44,11 +45,15 @@ protected:
         CaseDbTest::TearDown();
     }
 
-    QString t01() {
+    // The transaction cases as the creator makes them; without its password unless asked, since every probe
+    // of a keyed file is slow and the keyed open is the opener's concern.
+    QString t01(bool keyed = false) {
         const QString p = file("SI_T01.MDB");
         if (!FileExists(p)) {
             Database db;
             Create_TorihikiDB("SI_T01", p, db);
+            if (!keyed)
+                EXPECT_TRUE(DB_ChangePassword(p, QString()));
         }
         return p;
     }
@@ -127,7 +132,7 @@ protected:
 // --- field additions ---
 
 TEST_F(CaseTableMigrationsTest, PostcodeFieldsAreAddedToEachKindsHeaderOnlyWhenMissing) {
-    const QString t = t01();
+    const QString t = t01(true);
     dropFields(t, "取引宅地１", {U("郵便検索"), U("特記事項")});
     addCase(t, "取引宅地１", "A", 1, {U("郵便番号")}, {U("1000001")});
     AddPostcodeFields(t, "T01");
@@ -337,6 +342,7 @@ TEST_F(CaseTableMigrationsTest, GasFieldInBothKindsWithAndWithoutStamp) {
     };
     Database z;
     Create_ZouseiDB("SI_Z01", 0, file("SI_Z01.MDB"), z);
+    EXPECT_TRUE(DB_ChangePassword(file("SI_Z01.MDB"), QString()));
     t01();
     for (const Kind &k :
          {Kind{"SI_T01.MDB", "取引宅地１", "取引宅地３", 21}, Kind{"SI_Z01.MDB", "造成１", "造成３", 20}}) {
@@ -482,6 +488,20 @@ TEST_F(CaseTableMigrationsTest, FailureLeavesTheFileAsItWas) {
     // The file was closed: it opens again.
     Database db = open(p);
     DB_Close(db);
+}
+
+TEST_F(CaseTableMigrationsTest, LockedFileShowsTheOpenerBoxAndKeepsItsStamp) {
+    const QString t = t01();
+    WriteSchemaStamp(work(), "SI_T01.MDB", "20100701");
+    Database holder = open(t);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "3045").answer(vbOK, "3045").answer(vbOK, "3045");
+    FixContractEraCode_T01(work(), "SI_T01.MDB", "20110303");
+    FixGasField(work(), "SI_T01.MDB", true);
+    FixEraFields_T01(work(), "SI_T01.MDB", true);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(ReadSchemaStamp(work(), "SI_T01.MDB"), "20100701");
+    DB_Close(holder);
 }
 
 TEST_F(CaseTableMigrationsTest, MissingFilesAreLeftAlone) {
