@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/CaseTableMigrations.h"
 #include "storage/FolderSettings.h"
 #include "storage/MasterRefresh.h"
 #include "storage/StartupCheck.h"
@@ -17,6 +18,7 @@ namespace {
 bool PrepareStorage()
 {
     try {
+        doza::RegisterIndirectCaseSteps();
         doza::ReadFolderSettings();
         doza::CheckStorageAtStartup();
         doza::Upgrade_BunTable();

@@ -6,6 +6,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
+#include "storage/CaseTableMigrations.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaVersion.h"
 
@@ -189,9 +190,19 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
         Database to;
         if (!DB_Open(old, path) || !DB_Open(to, fresh))
             throw DbError::make(dberr::CannotOpen, path);
+        // Transaction cases from before the contract-date era field get their dates, grades and lot
+        // numbers converted once they stand in the new layout.
+        bool oldTradeDates = false;
+        if (upper.endsWith(QLatin1String("SI_T01.MDB")) && old.HasTable(QStringLiteral("取引宅地１")))
+            oldTradeDates = !old.GetTableDef(QStringLiteral("取引宅地１")).field(QStringLiteral("契約日和暦"));
         CopyRowsByName(old, to);
         DB_Close(old);
         DB_Close(to);
+        if (oldTradeDates) {
+            FixTradeDateEra_T01(fresh, QString(), 0);
+            FixGradeTexts_T01(fresh);
+            SplitLotNumber_T01(fresh);
+        }
 
         KillIfExists(ResolvePath(backup));
         if (!QFile::rename(path, backup))

@@ -1,5 +1,8 @@
 #include "storage/WorkFolderUpgrade.h"
 
+#include "storage/CaseTableMigrations.h"
+#include "storage/TemplateTableRefresh.h"
+
 #include <QRegularExpression>
 #include <functional>
 
@@ -163,19 +166,24 @@ void upgradeFile(const FileSteps &f) {
         f.upgradeTo("20131015");
         f.fixCoverageWord("20190716");
     }
-    // SI_T01.MDB runs once the transaction-case migrations exist: its rebuild must come with the trade-date
-    // conversion of older files, and its stamp must not pass "20110303" before the contract-era fix has run.
-    // SI_S01.MDB runs once the income-case migrations exist: the old-layout renumbering must precede its
-    // rebuild, which would otherwise hide that the file needs it.
+    // SI_T01.MDB runs once the era-master and address lookups of its contract-era and lot-number fixes
+    // exist: its stamp must not pass "20110303" before the contract-era fix has run.
+    if (f.endsWith("SI_S01.MDB")) {
+        AddTokyoFarField_S01(f.path());
+        UpgradeDirectTables_S01(f.path());
+        f.upgradeTo("20190517");
+    }
     if (f.endsWith("SI_S02.MDB")) {
-        // The Tokyo and postcode field additions run here once the income-case migrations exist.
+        AddTokyoFields_S02(f.path());
+        AddPostcodeFields(f.path(), QStringLiteral("S02"));
         f.upgradeTo("20100701");
     }
     if (f.endsWith("SI_S05.MDB"))
         f.upgradeTo("20100701");
     if (f.endsWith("SI_Z01.MDB")) {
-        // The postcode fields and the gas fix ("20190716") run here once the transaction-case migrations exist.
+        AddPostcodeFields(f.path(), QStringLiteral("Z01"));
         f.upgradeTo("20100701");
+        FixGasField(folder, QStringLiteral("SI_Z01.MDB"), true);
     }
     if (f.endsWith("SI_KIJUN.MDB") || f.endsWith("SI_KOUJI.MDB"))
         pointDatabaseSteps(f);
@@ -184,7 +192,7 @@ void upgradeFile(const FileSteps &f) {
     if (f.endsWith("SI_HJN.MDB") || f.endsWith("SI_YOU_1.MDB") || f.endsWith("SI_YOU_4.MDB"))
         f.fixCoverageWord("20190531");
     if (f.endsWith("SI_YOU_3.MDB")) {
-        // The factor items are refreshed from the templates here once the template refresh exists.
+        RefreshYou34FromKihon(AddBackslash(folder));
         f.fixCoverageWord("20190531");
     }
 }

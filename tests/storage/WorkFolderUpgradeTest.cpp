@@ -181,7 +181,8 @@ TEST_F(WorkFolderUpgradeTest, FilesOfThisEditionKeepTheirLayoutAndRows) {
     for (const char *n : kWorkFiles)
         expected << QString::fromLatin1(n);
     expected << "Vovov.ini"
-             << "VovovLock.Ini";
+             << "VovovLock.Ini"
+             << "QvSystem.ini"; // the factor-item refresh records its template version here
     QStringList present = QDir(work()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &p : present)
         EXPECT_TRUE(expected.contains(p, Qt::CaseInsensitive)) << p.toStdString();
