@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "exchange/DrawingRecords.h"
+#include "maps/DrawingDb.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString u8(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class DrawingRecordsTest : public test::TestEnv {
+protected:
+    Database db;
+    void SetUp() override {
+        TestEnv::SetUp();
+        db = Database::CreateDatabase(path(u8("GenkyoMap.mdb")), DbLocale::English);
+        db.CreateTableDef(GenkyoTableDef(ClsTHyotaku(), kHyotakuKeyColumns));
+    }
+    void TearDown() override {
+        db.Close();
+        TestEnv::TearDown();
+    }
+    static void setKey(ClsTHyotaku &h, double sikuno, const char *siku, const char *n1, double n2, double n3) {
+        h.SetCOLDATA(u8("F_SIKUNO"), sikuno);
+        h.SetCOLDATA(u8("F_SIKU"), u8(siku));
+        h.SetCOLDATA(u8("F_NUMBER1"), u8(n1));
+        h.SetCOLDATA(u8("F_NUMBER2"), n2);
+        h.SetCOLDATA(u8("F_NUMBER3"), n3);
+    }
+    long count() {
+        Recordset rs = db.OpenRecordset(u8("SELECT COUNT(*) FROM T_HYOTAKU"), RecordsetType::Snapshot);
+        const long n = rs.Value(0).toInt();
+        rs.Close();
+        return n;
+    }
+};
+
+TEST_F(DrawingRecordsTest, KeyListMembersReadWriteAndDeleteOneLot) {
+    const QStringList key = ClsTHyotaku::KeyNames();
+    ClsTHyotaku a;
+    a.Clear();
+    setKey(a, 101, "中央区", "中-1'", 3, 1);
+    a.SetCOLDATA(u8("F_PIC_PATH01"), u8("中-1'3-1-01.bmp"));
+    a.SetCOLDATA(u8("F_SCALE"), 500);
+    ASSERT_TRUE(a.InsertRecNoCode(db));
+    EXPECT_FALSE(a.InsertRecNoCode(db)); // the same key again is refused
+
+    ClsTHyotaku b;
+    b.Clear();
+    setKey(b, 101, "中央区", "中-1'", 3, 2);
+    ASSERT_TRUE(b.InsertRecNoCode(db));
+
+    // A save refreshes the register items and keeps what the row already holds.
+    ClsTHyotaku r;
+    setKey(r, 101, "中央区", "中-1'", 3, 1);
+    ASSERT_TRUE(r.ReadKey1(db, key));
+    EXPECT_EQ(r.COLDATA(u8("[画像ﾊﾟｽ1")).toString(), u8("中-1'3-1-01.bmp"));
+    r.SetCOLDATA(u8("F_NAME"), u8("山田"));
+    EXPECT_TRUE(r.UpdateRecNoCode(db, key));
+
+    ClsTHyotaku check;
+    setKey(check, 101, "中央区", "中-1'", 3, 1);
+    ASSERT_TRUE(check.ReadKey1(db, key));
+    EXPECT_EQ(check.COLDATA(u8("F_NAME")).toString(), u8("山田"));
+    EXPECT_DOUBLE_EQ(check.COLDATA(u8("F_SCALE")).toDouble(), 500);
+    setKey(check, 101, "中央区", "中-1'", 3, 2);
+    ASSERT_TRUE(check.ReadKey1(db, key));
+    EXPECT_EQ(check.COLDATA(u8("F_NAME")).toString(), QString());
+
+    // A numeric key part holding a text that is no number finds nothing.
+    ClsTHyotaku miss;
+    setKey(miss, 101, "中央区", "中-1'", 3, 1);
+    miss.SetCOLDATA(u8("F_NUMBER2"), u8("x"));
+    EXPECT_FALSE(miss.ReadKey1(db, key));
+
+    // Key lists with no column name, or a name the record lacks, issue nothing.
+    EXPECT_FALSE(r.UpdateRecNoCode(db, {}));
+    EXPECT_FALSE(r.DeleteRecNoCode(db, {}));
+    EXPECT_FALSE(r.ReadKey1(db, {u8("F_CODE")}));
+    EXPECT_EQ(count(), 2);
+
+    EXPECT_TRUE(r.DeleteRecNoCode(db, key));
+    EXPECT_EQ(count(), 1);
+    EXPECT_FALSE(r.ReadKey1(db, key));
+    EXPECT_TRUE(r.DeleteRecNoCode(db, key)); // no row matched: still issued
+}
+
+TEST_F(DrawingRecordsTest, CodeMembersOfTheLotRecordDoNothing) {
+    ClsTHyotaku h;
+    h.Clear();
+    setKey(h, 1, "a", "b", 1, 1);
+    ASSERT_TRUE(h.InsertRecNoCode(db));
+    EXPECT_FALSE(h.ReadPrimary(db));
+    h.SetCOLDATA(u8("F_NAME"), u8("changed"));
+    EXPECT_FALSE(h.UpdateRec(db));
+    EXPECT_FALSE(h.DeleteRec(db));
+    EXPECT_EQ(count(), 1);
+
+    // InsertRec inserts the whole row under its present key.
+    setKey(h, 1, "a", "b", 1, 2);
+    EXPECT_TRUE(h.InsertRec(db));
+    EXPECT_EQ(count(), 2);
+    ClsTHyotaku r;
+    setKey(r, 1, "a", "b", 1, 1);
+    ASSERT_TRUE(r.ReadKey1(db, ClsTHyotaku::KeyNames()));
+    EXPECT_EQ(r.COLDATA(u8("F_NAME")).toString(), QString());
+}
+
+TEST_F(DrawingRecordsTest, ObjToRsFillsTheRowBeingAdded) {
+    ClsTHyotaku h;
+    h.Clear();
+    setKey(h, 7, "北区", "北", 2, 0);
+    h.SetCOLDATA(u8("F_TISEKI"), u8("1,234.5"));
+    h.SetCOLDATA(u8("F_NAME"), QVariant(QMetaType(QMetaType::QString)));
+    Recordset rs = db.OpenRecordset(u8("T_HYOTAKU"));
+    rs.AddNew();
+    EXPECT_TRUE(h.ObjToRs(rs));
+    rs.Update();
+    rs.Close();
+
+    ClsTHyotaku r;
+    setKey(r, 7, "北区", "北", 2, 0);
+    ASSERT_TRUE(r.ReadKey1(db, ClsTHyotaku::KeyNames()));
+    EXPECT_DOUBLE_EQ(r.COLDATA(u8("[地積")).toDouble(), 1234.5);
+    EXPECT_EQ(r.COLDATA(u8("F_NAME")), QVariant(QString()));
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "common/Version.h"
+#include "exchange/DrawingRecords.h"
+#include "maps/DrawingDb.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString u8(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class DrawingDbTest : public test::TestEnv {
+protected:
+    QString dbPath() const { return path(u8("0001/GenkyoMap.mdb")); }
+    // The replaced file goes to a desktop trash inside the test's folder.
+    void SetUp() override {
+        TestEnv::SetUp();
+        QDir().mkpath(path(u8("0001")));
+        m_oldHome = qgetenv("HOME");
+        m_oldData = qgetenv("XDG_DATA_HOME");
+        qputenv("HOME", path(u8("home")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", path(u8("home/data")).toLocal8Bit());
+        QDir().mkpath(path(u8("home/data")));
+    }
+    void TearDown() override {
+        qputenv("HOME", m_oldHome);
+        if (m_oldData.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_oldData);
+        TestEnv::TearDown();
+    }
+    QStringList trashed() const { return QDir(path(u8("home/data/Trash/files"))).entryList(QDir::Files); }
+    QByteArray m_oldHome, m_oldData;
+    long rows(const QString &table) {
+        Database db = Database::OpenDatabase(dbPath());
+        Recordset rs = db.OpenRecordset(u8("SELECT COUNT(*) FROM ") + table, RecordsetType::Snapshot);
+        const long n = rs.Value(0).toInt();
+        db.Close();
+        return n;
+    }
+};
+
+TEST_F(DrawingDbTest, NewDatabaseHasBothTablesAndTheVersionRow) {
+    ASSERT_TRUE(GenkyoDB_Create(dbPath()));
+    Database db = Database::OpenDatabase(dbPath());
+    EXPECT_EQ(db.Locale(), DbLocale::English);
+    const std::vector<TableDef> tables = db.TableDefs();
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0].name, u8("T_HYOTAKU"));
+    EXPECT_EQ(tables[1].name, u8("T_VER"));
+
+    struct Field {
+        const char *name;
+        DbType type;
+        int size;
+    };
+    const std::vector<Field> hyotaku{
+        {"F_SIKUNO", DbType::Double, 0},     {"F_SIKU", DbType::Text, 255},       {"F_NUMBER1", DbType::Text, 40},
+        {"F_NUMBER2", DbType::Long, 0},      {"F_NUMBER3", DbType::Long, 0},      {"F_YOTO", DbType::Text, 255},
+        {"F_TISEKI", DbType::Double, 0},     {"F_SYOZAI", DbType::Text, 255},     {"F_JUKYO", DbType::Text, 255},
+        {"F_NAME", DbType::Text, 255},       {"F_PIC_PATH01", DbType::Text, 255}, {"F_PIC_PATH02", DbType::Text, 255},
+        {"F_PIC_PATH03", DbType::Text, 255}, {"F_PIC_PATH04", DbType::Text, 255}, {"F_SCALE", DbType::Long, 0},
+        {"F_JYUPAGE", DbType::Long, 0}};
+    const std::vector<Field> ver{{"F_CODE", DbType::Long, 0},
+                                 {"F_MAJOR", DbType::Long, 0},
+                                 {"F_MINOR", DbType::Long, 0},
+                                 {"F_REVISION", DbType::Long, 0},
+                                 {"F_APPNAME", DbType::Text, 40}};
+    auto check = [](const TableDef &t, const std::vector<Field> &fields) {
+        ASSERT_EQ(t.fields.size(), fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const FieldDef &f = t.fields[i];
+            SCOPED_TRACE(fields[i].name);
+            EXPECT_EQ(f.name, u8(fields[i].name));
+            EXPECT_EQ(f.type, fields[i].type);
+            if (f.type == DbType::Text) {
+                EXPECT_EQ(f.size, fields[i].size);
+                EXPECT_TRUE(f.allowZeroLength);
+                EXPECT_TRUE(f.defaultValue.isNull());
+            } else {
+                EXPECT_EQ(f.defaultValue.toDouble(), 0.0);
+                EXPECT_FALSE(f.defaultValue.isNull());
+            }
+        }
+    };
+    check(tables[0], hyotaku);
+    check(tables[1], ver);
+    const IndexDef *pk = tables[0].index(u8("PrimaryKey"));
+    ASSERT_NE(pk, nullptr);
+    EXPECT_TRUE(pk->primary);
+    EXPECT_EQ(pk->fields,
+              (QStringList{u8("F_SIKUNO"), u8("F_SIKU"), u8("F_NUMBER1"), u8("F_NUMBER2"), u8("F_NUMBER3")}));
+    pk = tables[1].index(u8("PrimaryKey"));
+    ASSERT_NE(pk, nullptr);
+    EXPECT_TRUE(pk->primary);
+    EXPECT_EQ(pk->fields, QStringList{u8("F_CODE")});
+
+    Recordset rs = db.OpenRecordset(u8("SELECT * FROM T_VER"), RecordsetType::Snapshot);
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Value(u8("F_CODE")).toInt(), 1);
+    EXPECT_EQ(rs.Value(u8("F_MAJOR")).toInt(), ProgramVersion().major);
+    EXPECT_EQ(rs.Value(u8("F_MINOR")).toInt(), ProgramVersion().minor);
+    EXPECT_EQ(rs.Value(u8("F_REVISION")).toInt(), ProgramVersion().revision);
+    EXPECT_EQ(rs.Value(u8("F_APPNAME")).toString(),
+              QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    db.Close();
+}
+
+TEST_F(DrawingDbTest, ExistingFileIsReplacedOnlyOnYes) {
+    ASSERT_TRUE(GenkyoDB_Create(dbPath()));
+    {
+        Database db = Database::OpenDatabase(dbPath());
+        db.Execute(u8("INSERT INTO T_VER (F_CODE) VALUES (2)"));
+        db.Close();
+    }
+    const QString question =
+        u8("『") + dbPath() + u8("』\r\nには同名のﾌｧｲﾙが存在します。上書きしますか？\r\n（概況図に関するﾃﾞｰﾀです。）");
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbNo);
+        EXPECT_TRUE(GenkyoDB_Create(dbPath()));
+        ASSERT_EQ(answers.calls().size(), 1u);
+        EXPECT_EQ(answers.calls()[0].prompt, question);
+        EXPECT_EQ(answers.calls()[0].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+    }
+    EXPECT_EQ(rows(u8("T_VER")), 2);
+    EXPECT_TRUE(trashed().isEmpty());
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbYes, u8("上書きしますか"));
+        EXPECT_TRUE(GenkyoDB_Create(dbPath()));
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_EQ(rows(u8("T_VER")), 1);
+    EXPECT_EQ(trashed(), QStringList{u8("GenkyoMap.mdb")});
+}
+
+TEST_F(DrawingDbTest, FileThatCannotBeMadeIsReported) {
+    MsgBoxResponder answers;
+    answers.answer(vbOK, u8("ファイル名が不正です。"));
+    EXPECT_FALSE(GenkyoDB_Create(path(u8("missing/GenkyoMap.mdb"))));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(QFileInfo::exists(path(u8("missing/GenkyoMap.mdb"))));
+}
+
+} // namespace
