@@ -12,7 +12,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/DbOpener.h"
+#include "storage/FolderSettings.h"
 #include "storage/SalesComparisonDb.h"
+#include "storage/SchemaVersion.h"
+#include "storage/StartupCheck.h"
+#include <QDirIterator>
 #include "storage/UpgradeEngine.h"
 
 using namespace doza;
@@ -100,6 +105,50 @@ void BM_Rebuild_InsertSelect(benchmark::State &state)
     }
 }
 
+// A program folder whose whole tree is already up to date.
+QString g_program;
+
+void prepareTree()
+{
+    g_program = g_dir->path() + "/prog";
+    QDir().mkpath(g_program);
+    ResetContexts();
+    SetAppPath(g_program);
+    ReadFolderSettings();
+    CheckStorageAtStartup();
+}
+
+void BM_StartupCheck_UpToDate(benchmark::State &state)
+{
+    for (auto _ : state) {
+        ReadFolderSettings();
+        CheckStorageAtStartup();
+    }
+}
+
+// The least the check could do: open every database of the tree once and read its stamp.
+void BM_OpenEveryDatabaseAndReadStamp(benchmark::State &state)
+{
+    QStringList files;
+    for (const QString &root : {folders().gszDataPath, folders().gszCaseMasterPath, folders().gszLotMasterPath,
+                                folders().gszUnifiedCodePath, folders().gszLotCodePath, folders().gszCaseSentencePath,
+                                folders().gszLotSentencePath}) {
+        QDirIterator it(root, {QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+    }
+    files.removeDuplicates();
+    for (auto _ : state) {
+        for (const QString &f : files) {
+            Database db;
+            if (DB_Open(db, f))
+                DB_Close(db);
+            benchmark::DoNotOptimize(ReadSchemaStamp(QFileInfo(f).path(), QFileInfo(f).fileName()));
+        }
+    }
+    state.counters["files"] = files.size();
+}
+
 class Collect : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -114,12 +163,15 @@ public:
 
 BENCHMARK(BM_Rebuild_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rebuild_InsertSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupCheck_UpToDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEveryDatabaseAndReadStamp)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     g_dir = &dir;
+    prepareTree();
     makeFixture();
     benchmark::Initialize(&argc, argv);
     Collect reporter;
@@ -127,6 +179,9 @@ int main(int argc, char **argv)
     if (g_perOp["BM_Rebuild_InsertSelect"] > 0)
         std::printf("ratio rebuild of %d lots engine/INSERT...SELECT = %.2f (goal <= 2)\n", kLots,
                     g_perOp["BM_Rebuild_Engine"] / g_perOp["BM_Rebuild_InsertSelect"]);
+    if (g_perOp["BM_OpenEveryDatabaseAndReadStamp"] > 0)
+        std::printf("ratio start-up check on an up-to-date tree / opening every database = %.2f (goal <= 3)\n",
+                    g_perOp["BM_StartupCheck_UpToDate"] / g_perOp["BM_OpenEveryDatabaseAndReadStamp"]);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "maps/DrawingDb.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/DevelopmentCaseDb.h"
@@ -142,6 +143,9 @@ const std::vector<NameRule> &nameRules()
         r.push_back(byKind({"SI_OPT_2.MDB"}, CreateDb_SI_FILE, "SI_OPT_002"));
         r.push_back({{"SI_SET_1.MDB"}, [](const QString &, long) -> CreatorFn {
                          return [](const QString &path, Database &) { CreateDb_SI_SET_1(QStringLiteral("SI_SET_1"), 0, path); };
+                     }});
+        r.push_back({{"GENKYOMAP.MDB"}, [](const QString &, long) -> CreatorFn {
+                         return [](const QString &path, Database &) { GenkyoDB_Create(path); };
                      }});
         r.push_back(byKind({"SI_MENU1.MDB"}, Create_MenuDB, "si_MENU1"));
         return r;

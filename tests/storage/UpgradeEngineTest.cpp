@@ -178,6 +178,7 @@ TEST(UpgradeDispatch, NameRulesChooseACreatorByTheEndOfTheName)
                  {"SI_013_M.MDB", true},  {"SI_04_1.MDB", true},   {"SI_OPT_2.MDB", true}, {"si_MENU1.MDB", true},
                  {"SI_T01.MDB", true},    {"SI_S05.MDB", true},    {"SI_Z01.MDB", true},   {"SI_KIJUN.MDB", true},
                  {"SI_YOU_4.MDB", true},  {"SI_HJN.MDB", true},    {"SI_SET_1.MDB", true}, {"KAN_JITEN.MDB", true},
+                 {"GenkyoMap.mdb", true},
                  {"SI_T02.MDB", false},   {"SI_S03.MDB", false},
                  {"TEST.MDB", false},     {"SI_S04.MDB", false},   {"SI_00.MDB.BAK", false}};
     for (const Case &c : cases)
