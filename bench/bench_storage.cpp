@@ -33,7 +33,6 @@ QString fixture() { return g_dir->path() + "/fixture.mdb"; }
 
 void makeFixture()
 {
-    SetAppPath(g_dir->path());
     folders().gszDataPath = g_dir->path() + "/DATA";
     QDir().mkpath(work());
     Database db;

@@ -159,22 +159,26 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
     if (status)
         status->ShowConvertingFile(fileName);
 
+    // The old file stays open (and locked) from here until its rows are copied.
     Database old;
     if (!DB_Open(old, path))
         return false;
-    DB_Close(old);
 
     const CreatorFn create = g_lookup ? g_lookup(fileName, folder, folderCode)
                                       : CreatorForFile(fileName, folder, folderCode);
-    if (!create)
+    if (!create) {
+        DB_Close(old);
         return false;
+    }
 
     // The new file is built beside the old one under its own name in a work folder of its own, filled,
     // and only then swapped in: a failure at any step leaves the old file untouched.
     const QString workDir = AddBackslash(PathParentPart(path)) + QStringLiteral(".upgrade");
     QDir(workDir).removeRecursively();
-    if (!QDir().mkpath(workDir))
+    if (!QDir().mkpath(workDir)) {
+        DB_Close(old);
         return false;
+    }
     const QString realName = PathNamePart(path);
     const QString fresh = workDir + QLatin1Char('/') + realName;
     const QString backup = AddBackslash(PathParentPart(path)) + QStringLiteral("Bak") + realName;
@@ -188,7 +192,7 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
         if (!FileExists(fresh))
             throw DbError::make(dberr::FileNotFound, fresh);
         Database to;
-        if (!DB_Open(old, path) || !DB_Open(to, fresh))
+        if (!DB_Open(to, fresh))
             throw DbError::make(dberr::CannotOpen, path);
         // Transaction cases from before the contract-date era field get their dates, grades and lot
         // numbers converted once they stand in the new layout.
