@@ -5,17 +5,17 @@
 
 namespace doza {
 
-void CreateDatabaseFromSchema(const QString &path, Database &db, const NewDatabase &spec)
+void CreateDatabaseFromSchema(const QString &path, Database &db, const NewDatabase &request)
 {
     // Parse before touching the disk so that a faulty layout leaves no file behind.
-    const std::vector<TableDef> tables = ParseSchemaText(spec.schemaText);
-    db = Database::CreateDatabase(path, spec.locale);
+    const std::vector<TableDef> tables = ParseSchemaText(request.schemaText);
+    db = Database::CreateDatabase(path, request.locale);
     try {
         db.BeginTrans();
         for (const TableDef &t : tables)
             db.CreateTableDef(t);
-        if (!spec.fileType.isEmpty())
-            db.CreateProperty(QString::fromUtf8(kFileTypeProperty), spec.fileType);
+        if (!request.fileType.isEmpty())
+            db.CreateProperty(QString::fromUtf8(kFileTypeProperty), request.fileType);
         db.CommitTrans();
     } catch (...) {
         // The caller gets the failure; the half-made file must not stay locked by its handle.
@@ -23,7 +23,7 @@ void CreateDatabaseFromSchema(const QString &path, Database &db, const NewDataba
         throw;
     }
     DB_Close(db);
-    if (spec.applyPasswordPolicy)
+    if (request.applyPasswordPolicy)
         DB_ApplyPasswordPolicy(path, false);
 }
 

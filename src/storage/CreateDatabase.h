@@ -16,7 +16,7 @@ struct NewDatabase {
 };
 
 // `db` receives the new database and is closed again before this returns.
-void CreateDatabaseFromSchema(const QString &path, Database &db, const NewDatabase &spec);
+void CreateDatabaseFromSchema(const QString &path, Database &db, const NewDatabase &request);
 
 // The database property that names the kind of some files.
 inline const char *const kFileTypeProperty = "ﾌｧｲﾙﾀｲﾌﾟ";

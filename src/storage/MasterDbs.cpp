@@ -82,9 +82,9 @@ QString TextType(int len) {
 
 void CreateMasterFileFromSchema(const QString &path, Database &db, const QString &schemaText) {
     // Masters are closed without the password step.
-    NewDatabase spec{schemaText};
-    spec.applyPasswordPolicy = false;
-    CreateDatabaseFromSchema(path, db, spec);
+    NewDatabase request{schemaText};
+    request.applyPasswordPolicy = false;
+    CreateDatabaseFromSchema(path, db, request);
 }
 
 void Create_MasterDB(int kind, int len, const QString &path, Database &db) {

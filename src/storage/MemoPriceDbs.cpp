@@ -85,9 +85,9 @@ index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準
 void create(long fileNo, const QString &path, Database &db, const QString &fileName, bool forMemoProgram,
             const QString &layout) {
     // The memo-price program's copies get no password policy (and so no marker beside them).
-    NewDatabase spec{layout};
-    spec.applyPasswordPolicy = !forMemoProgram;
-    CreateDatabaseFromSchema(path, db, spec);
+    NewDatabase request{layout};
+    request.applyPasswordPolicy = !forMemoProgram;
+    CreateDatabaseFromSchema(path, db, request);
     WriteSchemaVersion(fileNo, fileName);
 }
 

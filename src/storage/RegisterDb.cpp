@@ -219,9 +219,9 @@ QString RegisterDbFileName(long municipalityNo) {
 
 void CreateDb_H(long fileNo, const QString &path, Database &db, const QString &fileName, bool noPassword) {
     // Files made for the memo-price program stay out of this program's password policy.
-    NewDatabase spec{QString::fromUtf8(kRegisterLayout)};
-    spec.applyPasswordPolicy = !noPassword;
-    CreateDatabaseFromSchema(path, db, spec);
+    NewDatabase request{QString::fromUtf8(kRegisterLayout)};
+    request.applyPasswordPolicy = !noPassword;
+    CreateDatabaseFromSchema(path, db, request);
     WriteSchemaVersion(fileNo, fileName);
 }
 
