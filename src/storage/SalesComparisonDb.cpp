@@ -1,5 +1,6 @@
 #include "storage/SalesComparisonDb.h"
 
+#include "storage/CommonLayouts.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaVersion.h"
 
@@ -74,29 +75,6 @@ c事例の参考ﾁｪｯｸ | Integer | 0 |
 加重平均価格 | Double | 0 |
 index IDX1 | plain | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２
 
-table サブテーブル
-市区町村№ | Double | 0 |
-市区町村 | Text(255) | | allowed
-標準宅地番号 | Text(255) | | allowed
-標準宅地番号１ | Double | 0 |
-標準宅地番号２ | Double | 0 |
-№ | Double | 0 |
-列 | Double | 0 |
-行 | Double | 0 |
-値 | Double | 0 |
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
-
-table サブテーブル２
-市区町村№ | Double | 0 |
-市区町村 | Text(255) | | allowed
-標準宅地番号 | Text(255) | | allowed
-標準宅地番号１ | Double | 0 |
-標準宅地番号２ | Double | 0 |
-№ | Double | 0 |
-列 | Double | 0 |
-行 | Double | 0 |
-値 | Text(255) | | allowed
-index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
 )";
 
 const char *const kFileName = "SI_05.MDB";
@@ -105,7 +83,7 @@ const char *const kFileType = "SI_05";
 } // namespace
 
 void CreateDb_SI_05(long fileNo, const QString &path, Database &db) {
-    CreateDatabaseFromSchema(path, db, {QString::fromUtf8(kSalesComparisonLayout), QString::fromUtf8(kFileType)});
+    CreateDatabaseFromSchema(path, db, {QString::fromUtf8(kSalesComparisonLayout) + QString::fromUtf8(kLotGridTables), QString::fromUtf8(kFileType)});
     WriteSchemaVersion(fileNo, QString::fromUtf8(kFileName));
 }
 
