@@ -1,5 +1,6 @@
 #pragma once
-// Layout pieces that several per-lot databases share word for word.
+// Layout pieces that several databases share word for word.
+#include <QString>
 
 namespace doza {
 
@@ -30,5 +31,23 @@ table サブテーブル２
 値             | Text(255) |   | allowed
 index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
 )";
+
+// The two value tables of a case card ("取引宅地" gives 取引宅地２ and 取引宅地３): one row per value,
+// keyed by the case, the page and the value number.
+inline QString CaseValueTables(const QString &kind)
+{
+    QString tables;
+    for (const char16_t *suffix : {u"２", u"３"}) {
+        tables += QStringLiteral("\ntable ") + kind + QString::fromUtf16(suffix) + QStringLiteral(R"(
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+頁番号 | Double | |
+値番号 | Double | |
+値 | Double | |
+index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
+)");
+    }
+    return tables;
+}
 
 } // namespace doza

@@ -1,4 +1,5 @@
 #include "storage/DevelopmentCaseDb.h"
+#include "storage/CommonLayouts.h"
 
 #include "common/DbOpener.h"
 #include "storage/CreateDatabase.h"
@@ -117,29 +118,13 @@ for n = 1..3
     付帯標準内容{n:w} | Text(24) | | allowed
 end
 index IDX1 | primary | 管理１, 管理２
-
-table 造成２
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
-
-table 造成３
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
 )";
 
 } // namespace
 
 void Create_ZouseiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {
     if (kind == QLatin1String("SI_Z01") || kind == QLatin1String("CRD_Z01")) {
-        CreateDatabaseFromSchema(path, db, {QString::fromUtf8(kDevelopmentCaseLayout), QString()});
+        CreateDatabaseFromSchema(path, db, {(QString::fromUtf8(kDevelopmentCaseLayout) + CaseValueTables(QStringLiteral("造成"))), QString()});
         return;
     }
     // Nothing is made; the caller must not go on as if the file were there.

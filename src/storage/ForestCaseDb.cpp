@@ -1,4 +1,5 @@
 #include "storage/ForestCaseDb.h"
+#include "storage/CommonLayouts.h"
 
 namespace doza {
 
@@ -107,28 +108,12 @@ for n = 1..12
   標準その他内容{n:w} | Text(28) | | allowed
 end
 index IDX1 | primary | 管理１, 管理２
-
-table 取引林地２
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
-
-table 取引林地３
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
 )";
 
 } // namespace
 
 QString ForestCaseLayout() {
-    return QString::fromUtf8(kT02Layout);
+    return (QString::fromUtf8(kT02Layout) + CaseValueTables(QStringLiteral("取引林地")));
 }
 
 } // namespace doza

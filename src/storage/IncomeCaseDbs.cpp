@@ -1,4 +1,5 @@
 #include "storage/IncomeCaseDbs.h"
+#include "storage/CommonLayouts.h"
 
 #include "common/DbOpener.h"
 #include "storage/CreateDatabase.h"
@@ -51,22 +52,6 @@ end
 rivuvi特例容積率 | Double | |
 rivuvi指定建ぺい率 | Double | |
 index IDX1 | primary | 管理１, 管理２
-
-table 直接法２
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
-
-table 直接法３
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
 )";
 
 IndirectCaseSteps &indirectSteps() {
@@ -91,7 +76,7 @@ void createIndirect(const QString &kind, const QString &path, Database &db) {
 } // namespace
 
 QString DirectCaseLayout() {
-    return QString::fromUtf8(kS01Layout);
+    return (QString::fromUtf8(kS01Layout) + CaseValueTables(QStringLiteral("直接法")));
 }
 
 void SetIndirectCaseSteps(IndirectCaseSteps steps) {

@@ -1,4 +1,5 @@
 #include "storage/IndirectCaseDb.h"
+#include "storage/CommonLayouts.h"
 
 #include "storage/SchemaText.h"
 
@@ -116,29 +117,13 @@ for n = 1..12
     標準その他内容{n:w} | Text(28) | | allowed
 end
 index IDX1 | primary | 管理１, 管理２
-
-table 間接法２
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
-
-table 間接法３
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
 )";
 
 } // namespace
 
 void Create_KansetsuDB(Database &db, const QString &path) {
     db = Database::CreateDatabase(path, DbLocale::Japanese);
-    CreateTablesFromSchema(db, QString::fromUtf8(kIndirectCaseLayout));
+    CreateTablesFromSchema(db, (QString::fromUtf8(kIndirectCaseLayout) + CaseValueTables(QStringLiteral("間接法"))));
 }
 
 } // namespace doza

@@ -1,4 +1,5 @@
 #include "storage/RentalCaseDb.h"
+#include "storage/CommonLayouts.h"
 
 #include "common/DbOpener.h"
 #include "storage/CreateDatabase.h"
@@ -76,29 +77,13 @@ KEY和暦 | Text(4) | | allowed
 オートロック | Text(10) | | allowed
 ＥＶ | Text(10) | | allowed
 index IDX1 | primary | 管理１, 管理２
-
-table 賃貸事例２
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
-
-table 賃貸事例３
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
 )";
 
 } // namespace
 
 void Create_ChintaiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {
     if (kind == QLatin1String("SI_S05") || kind == QLatin1String("CRD_S05")) {
-        CreateDatabaseFromSchema(path, db, {QString::fromUtf8(kRentalCaseLayout), QString()});
+        CreateDatabaseFromSchema(path, db, {(QString::fromUtf8(kRentalCaseLayout) + CaseValueTables(QStringLiteral("賃貸事例"))), QString()});
         return;
     }
     // Nothing is made; the caller must not go on as if the file were there.

@@ -1,4 +1,5 @@
 #include "storage/TransactionCaseDb.h"
+#include "storage/CommonLayouts.h"
 
 #include "storage/CreateDatabase.h"
 #include "storage/ForestCaseDb.h"
@@ -199,28 +200,12 @@ for n = 1..12
   見込地標準その他内容{n:w} | Text(30) | | allowed
 end
 index IDX1 | primary | 管理１, 管理２
-
-table 取引宅地２
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
-
-table 取引宅地３
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-頁番号 | Double | |
-値番号 | Double | |
-値 | Double | |
-index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
 )";
 
 } // namespace
 
 QString TransactionCaseLayout() {
-    return QString::fromUtf8(kT01Layout);
+    return (QString::fromUtf8(kT01Layout) + CaseValueTables(QStringLiteral("取引宅地")));
 }
 
 void Create_TorihikiDB(const QString &kind, const QString &path, Database &db) {
