@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <exception>
 
+#include "common/AddressText.h"
 #include "common/Context.h"
+#include "common/EraMaster.h"
 #include "common/ErrorBox.h"
 #include "controls/MainWindow.h"
 #include "platform/db/DbError.h"
@@ -19,6 +21,7 @@ bool PrepareStorage()
 {
     try {
         doza::RegisterIndirectCaseSteps();
+        doza::SetCaseMigrationLookups({doza::Mst001_CodeByName, doza::AddressTownPart});
         doza::ReadFolderSettings();
         doza::CheckStorageAtStartup();
         doza::Upgrade_BunTable();

@@ -166,8 +166,16 @@ void upgradeFile(const FileSteps &f) {
         f.upgradeTo("20131015");
         f.fixCoverageWord("20190716");
     }
-    // SI_T01.MDB runs once the era-master and address lookups of its contract-era and lot-number fixes
-    // exist: its stamp must not pass "20110303" before the contract-era fix has run.
+    // The stamp must not pass "20110303" before the contract-era fix has run.
+    if (f.endsWith("SI_T01.MDB")) {
+        AddPostcodeFields(f.path(), QStringLiteral("T01"));
+        f.upgradeTo("20100701");
+        FixContractEraCode_T01(folder, f.name(), QStringLiteral("20110303"));
+        f.upgradeTo("20131009");
+        f.fixCoverageWord("20190531");
+        FixGasField(folder, QStringLiteral("SI_T01.MDB"), true);
+        FixEraFields_T01(folder, QStringLiteral("SI_T01.MDB"), true);
+    }
     if (f.endsWith("SI_S01.MDB")) {
         AddTokyoFarField_S01(f.path());
         UpgradeDirectTables_S01(f.path());

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 #include <map>
 
+#include "common/AddressText.h"
 #include "common/DbOpener.h"
+#include "common/EraMaster.h"
 #include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/CaseTableMigrations.h"
 #include "storage/CreateDatabase.h"
+#include "storage/MasterDbs.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/SchemaVersion.h"
+#include "storage/TransactionCaseDb.h"
 #include "storage/UpgradeEngine.h"
 #include "storage/WorkFolderUpgrade.h"
 #include "support/DbTestUtil.h"
@@ -49,6 +54,11 @@ protected:
         folders().gszDataPath = path("DATA");
         workFile().glFileNo = 1;
         QDir().mkpath(work());
+        SetCaseMigrationLookups({Mst001_CodeByName, AddressTownPart});
+    }
+    void TearDown() override {
+        SetCaseMigrationLookups({});
+        TestEnv::TearDown();
     }
     QString work() const { return path("DATA/0001"); }
     QString file(const QString &name) const { return work() + "/" + name; }
@@ -393,3 +403,49 @@ TEST_F(WorkFolderUpgradeTest, ResetOpt13InputMsgShowsTheNoticeAgain) {
 }
 
 } // namespace
+
+TEST_F(WorkFolderUpgradeTest, ANewTransactionCaseFileKeepsItsCases) {
+    folders().gszCaseMasterPath = path("MASTER");
+    QDir().mkpath(path("MASTER"));
+    {
+        Database db;
+        Create_MasterDB(1, 4, path("MASTER/MST_001.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, path("MASTER/MST_001.MDB")));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 1988, '平成')"));
+        DB_Close(db);
+    }
+    {
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), file("SI_T01.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, file("SI_T01.MDB")));
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 所在地番, 契約日和暦) VALUES ('A', 1, ?, ?)"),
+                   {U("東町１２３番地"), U("平成")});
+        // A contract era still coded 0: the walk fills it from the era master.
+        db.Execute(U("INSERT INTO 取引宅地３ (管理1, 管理2, 頁番号, 値番号, 値) VALUES ('A', 1, 1, 41, 0)"));
+        DB_Close(db);
+    }
+    // The rebuild sets Null numbers to 0, so the layout is compared and the rows are checked by value.
+    const auto layout = [](const QStringList &lines) {
+        QStringList out;
+        for (const QString &l : lines)
+            if (l.startsWith("table ") || l.startsWith(' '))
+                out << l;
+        return out;
+    };
+    const QStringList before = layout(dump(file("SI_T01.MDB")));
+
+    UpgradeWorkFolder(nullptr, 1);
+
+    EXPECT_EQ(layout(dump(file("SI_T01.MDB"))), before);
+    EXPECT_EQ(countRows(file("SI_T01.MDB"), U("取引宅地１.所在地番"), U("東町１２３番地")), 1);
+    EXPECT_EQ(countRows(file("SI_T01.MDB"), U("取引宅地１.契約日和暦"), U("平成")), 1);
+    Database db;
+    ASSERT_TRUE(DB_Open(db, file("SI_T01.MDB")));
+    Recordset rs = db.OpenRecordset(U("SELECT 値 FROM 取引宅地３ WHERE 管理1 = 'A' AND 頁番号 = 1 AND 値番号 = 41"),
+                                    RecordsetType::Snapshot);
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(Nz_Num(rs.Value(0)), 1988);
+    rs.Close();
+    DB_Close(db);
+    EXPECT_GE(stamp("SI_T01.MDB"), "20191125");
+}
