@@ -1,4 +1,5 @@
 #include "common/Context.h"
+#include "common/PickList.h"
 
 #include <QCoreApplication>
 
@@ -7,10 +8,12 @@ namespace doza {
 namespace {
 FolderContext g_folders;
 WorkFileContext g_work;
+PickListState g_pickList;
 } // namespace
 
 FolderContext &folders() { return g_folders; }
 WorkFileContext &workFile() { return g_work; }
+PickListState &pickList() { return g_pickList; }
 
 QString AppPath()
 {
@@ -25,6 +28,7 @@ void ResetContexts()
 {
     g_folders = FolderContext{};
     g_work = WorkFileContext{};
+    g_pickList = PickListState{};
 }
 
 } // namespace doza

@@ -1,0 +1,57 @@
+#pragma once
+// What the master fillers need of the floating pick list, and the values they share with it. The window
+// (frmListBox) implements the target; fillers only clear it, add lines and read its filter inputs.
+#include <QRgb>
+#include <QString>
+#include <QtGlobal>
+
+namespace doza {
+
+class PickListTarget {
+public:
+    virtual ~PickListTarget() = default;
+
+    // Remembers the master, list type and item width for a later refill; fills nothing.
+    virtual void SetMstInfo(const QString &dbName, qint16 listType, qint16 listByte) = 0;
+    // Caption (empty gives "リスト"), no lines, both filter panels hidden.
+    virtual void Clear(const QString &caption) = 0;
+    // Appends one line; an empty text adds nothing.
+    virtual void AddItem(const QString &text) = 0;
+    // Enables "マスタ表示" for the master kind of the last fill and empties the extraction text.
+    virtual void SetMstButtomEnablead() = 0;
+    virtual void SetListColors(QRgb background, QRgb text) = 0;
+
+    virtual int ListCount() const = 0;
+    virtual QString ListItem(int index) const = 0;
+
+    // Filter inputs the fillers read: the extraction text ImText1(0), the 分科会 check Check1(0) and code
+    // ImNumber1(0).
+    virtual QString FilterText() const = 0;
+    virtual bool BunkaFilterChecked() const = 0;
+    virtual double BunkaCode() const = 0;
+};
+
+// The values a fill leaves for the window and the screens (program-wide, as the screens expect).
+struct PickListState {
+    qint16 giPickListType = 0;
+    qint16 giPickListWidth = 0;
+    // 0 none / lot code master, 1 lot choice master, 2 code master without a maintenance screen,
+    // 3 case text master, 4 headings of a comparison table.
+    qint16 giPickListMasterKind = 0;
+    QString gszPickListFile;
+    QString gszPickListNo;
+    QString gszListParam2;
+    QString gszListParam3;
+    QString gszListParam4;
+    QString gszListParam5;
+    QString gszListParam6;
+    QString gszPickListCaller; // name of the form that asked for the list
+    QString gszMdbPath;        // master path handed to the filler
+    double gdSetteiBunkakaiCode = 0;
+    // The visible pick list that fillers addressing "frmListBox" by name write to (none when null).
+    PickListTarget *visibleList = nullptr;
+};
+
+PickListState &pickList();
+
+} // namespace doza

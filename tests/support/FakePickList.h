@@ -1,0 +1,58 @@
+#pragma once
+// A pick-list target that records what fillers do to it, for tests of the fillers.
+#include <QStringList>
+
+#include "common/PickList.h"
+
+namespace doza::test {
+
+class FakePickList : public PickListTarget {
+public:
+    void SetMstInfo(const QString &dbName, qint16 listType, qint16 listByte) override
+    {
+        master = dbName;
+        type = listType;
+        width = listByte;
+    }
+    void Clear(const QString &c) override
+    {
+        caption = c.isEmpty() ? QStringLiteral("リスト") : c;
+        lines.clear();
+        ++clears;
+    }
+    void AddItem(const QString &text) override
+    {
+        if (!text.isEmpty())
+            lines << text;
+    }
+    void SetMstButtomEnablead() override
+    {
+        ++enables;
+        filterText.clear();
+    }
+    void SetListColors(QRgb b, QRgb t) override
+    {
+        background = b;
+        foreground = t;
+    }
+    int ListCount() const override { return int(lines.size()); }
+    QString ListItem(int i) const override { return lines.value(i); }
+    QString FilterText() const override { return filterText; }
+    bool BunkaFilterChecked() const override { return bunkaChecked; }
+    double BunkaCode() const override { return bunkaCode; }
+
+    QString master;
+    qint16 type = 0;
+    qint16 width = 0;
+    QString caption;
+    QStringList lines;
+    int clears = 0;
+    int enables = 0;
+    QRgb background = 0;
+    QRgb foreground = 0;
+    QString filterText;
+    bool bunkaChecked = false;
+    double bunkaCode = 0;
+};
+
+} // namespace doza::test
