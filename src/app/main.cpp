@@ -1,15 +1,12 @@
 #include <QApplication>
 #include <exception>
 
-#include "common/AddressText.h"
 #include "common/Context.h"
-#include "common/EraMaster.h"
 #include "common/ErrorBox.h"
 #include "controls/MainWindow.h"
 #include "platform/db/DbError.h"
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
-#include "storage/CaseTableMigrations.h"
 #include "storage/FolderSettings.h"
 #include "storage/MasterRefresh.h"
 #include "storage/StartupCheck.h"
@@ -20,8 +17,6 @@ namespace {
 bool PrepareStorage()
 {
     try {
-        doza::RegisterIndirectCaseSteps();
-        doza::SetCaseMigrationLookups({doza::Mst001_CodeByName, doza::AddressTownPart});
         doza::ReadFolderSettings();
         doza::CheckStorageAtStartup();
         doza::Upgrade_BunTable();

@@ -4,7 +4,9 @@
 #include <QVariantList>
 #include <vector>
 
+#include "common/AddressText.h"
 #include "common/DbOpener.h"
+#include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
@@ -22,8 +24,12 @@ QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
+CaseMigrationLookups defaultLookups() {
+    return {Mst001_CodeByName, AddressTownPart};
+}
+
 CaseMigrationLookups &lookups() {
-    static CaseMigrationLookups l;
+    static CaseMigrationLookups l = defaultLookups();
     return l;
 }
 
@@ -184,7 +190,7 @@ void ShiftPage3(Database &db, int hi, int lo, int step) {
 } // namespace
 
 void SetCaseMigrationLookups(CaseMigrationLookups l) {
-    lookups() = std::move(l);
+    lookups() = (l.eraCodeByName && l.townPart) ? std::move(l) : defaultLookups();
 }
 
 // --- transaction and land-development cases ---
@@ -241,8 +247,6 @@ void FixTradeDateEra_T01(const QString &path, const QString &kanri1, double kanr
 void FixContractEraCode_T01(const QString &folder, const QString &fileName, const QString &requiredStamp) {
     if (!FileExists(ResolvePath(FolderFile(folder, fileName))) || StampReached(folder, fileName, requiredStamp))
         return;
-    if (!lookups().eraCodeByName)
-        throw DbError::make(dberr::ItemNotFound, U("Mst001_CodeByName"));
     const bool ran = Migrate(FolderFile(folder, fileName), [&](Database &db) {
         struct Row {
             CaseKey key;
@@ -276,8 +280,6 @@ void FixGradeTexts_T01(const QString &path) {
 void SplitLotNumber_T01(const QString &path) {
     if (!FileExists(ResolvePath(NativeSeparators(path))))
         return;
-    if (!lookups().townPart)
-        throw DbError::make(dberr::ItemNotFound, U("AddressTownPart"));
     Migrate(path, [&](Database &db) {
         Recordset rs =
             db.OpenRecordset(U("SELECT 管理1, 管理2, 所在地番, 地番 FROM 取引宅地１"), RecordsetType::Dynaset);
@@ -403,14 +405,6 @@ void UpgradeDirectTables_S01(const QString &path) {
                 ShiftPage3(db, 14, 8, 1);
         }
         AddMissingFields(db, U(kDirectCoverageField));
-    });
-}
-
-void RegisterIndirectCaseSteps() {
-    SetIndirectCaseSteps({
-        [](Database &db, const QString &path) { Create_KansetsuDB(db, path); },
-        [](const QString &path) { AddTokyoFields_S02(path); },
-        [](const QString &path, const QString &kind) { AddPostcodeFields(path, kind); },
     });
 }
 

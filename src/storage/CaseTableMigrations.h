@@ -46,16 +46,12 @@ void AddTokyoFarField_S01(const QString &path);
 // The use and basis fields of 直接法１, and the renumbering of page 3 of 直接法２ that goes with them.
 void UpgradeDirectTables_S01(const QString &path);
 
-// Hands the indirect-method creator and the header additions above to the income-case creation; to be
-// called once at start-up (and by tests that create indirect-method files).
-void RegisterIndirectCaseSteps();
-
 // Lookups the transaction-case fixes need from the masters and the address helpers.
 struct CaseMigrationLookups {
     std::function<long(const QString &eraName)> eraCodeByName; // code of an era name in the era master, 0 if none
     std::function<QString(const QString &location)> townPart;  // the town part of a location
 };
-// Unset lookups make the routines that need them throw DbError 3265.
+// Tests may stand in their own; an empty set puts back the era master and the address helper.
 void SetCaseMigrationLookups(CaseMigrationLookups lookups);
 
 } // namespace doza

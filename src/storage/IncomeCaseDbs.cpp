@@ -2,7 +2,9 @@
 #include "storage/CommonLayouts.h"
 
 #include "common/DbOpener.h"
+#include "storage/CaseTableMigrations.h"
 #include "storage/CreateDatabase.h"
+#include "storage/IndirectCaseDb.h"
 
 namespace doza {
 
@@ -54,22 +56,14 @@ rivuvi指定建ぺい率 | Double | |
 index IDX1 | primary | 管理１, 管理２
 )";
 
-IndirectCaseSteps &indirectSteps() {
-    static IndirectCaseSteps steps;
-    return steps;
-}
-
 void createIndirect(const QString &kind, const QString &path, Database &db) {
-    const IndirectCaseSteps &steps = indirectSteps();
-    if (!steps.createKansetsuDb || !steps.upgradeKansetsuTable || !steps.addPostcodeFields)
-        throw DbError::make(dberr::ItemNotFound, kind);
-    steps.createKansetsuDb(db, path);
+    Create_KansetsuDB(db, path);
     DB_Close(db);
     DB_ApplyPasswordPolicy(path, false);
     // Only the work-folder kind gets the later header fields; a file made for exchange keeps the base layout.
     if (kind == QLatin1String("SI_S02")) {
-        steps.upgradeKansetsuTable(path);
-        steps.addPostcodeFields(path, QStringLiteral("S02"));
+        AddTokyoFields_S02(path);
+        AddPostcodeFields(path, QStringLiteral("S02"));
     }
 }
 
@@ -77,10 +71,6 @@ void createIndirect(const QString &kind, const QString &path, Database &db) {
 
 QString DirectCaseLayout() {
     return (QString::fromUtf8(kS01Layout) + CaseValueTables(QStringLiteral("直接法")));
-}
-
-void SetIndirectCaseSteps(IndirectCaseSteps steps) {
-    indirectSteps() = std::move(steps);
 }
 
 void Create_ShuekiDB(const QString &kind, const QString &path, Database &db) {

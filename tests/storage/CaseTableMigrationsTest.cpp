@@ -41,7 +41,6 @@ protected:
     }
     void TearDown() override {
         SetCaseMigrationLookups({});
-        SetIndirectCaseSteps({});
         CaseDbTest::TearDown();
     }
 
@@ -214,7 +213,6 @@ rivuvi備考 | Memo | | allowed
 }
 
 TEST_F(CaseTableMigrationsTest, NewIndirectFilesCarryTheLaterHeaderFields) {
-    RegisterIndirectCaseSteps();
     Database db;
     Create_ShuekiDB("SI_S02", file("SI_S02.MDB"), db);
     EXPECT_FALSE(db.IsOpen());

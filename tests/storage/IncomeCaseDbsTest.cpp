@@ -6,13 +6,7 @@ using namespace doza;
 
 namespace {
 
-class IncomeCaseDbsTest : public test::CaseDbTest {
-protected:
-    void TearDown() override {
-        SetIndirectCaseSteps({});
-        CaseDbTest::TearDown();
-    }
-};
+class IncomeCaseDbsTest : public test::CaseDbTest {};
 
 TEST_F(IncomeCaseDbsTest, DirectMethodKindsGiveOneLayoutWithoutPassword) {
     for (const char *kind : {"SI_S01", "CRD_S01"}) {
@@ -103,59 +97,33 @@ TEST_F(IncomeCaseDbsTest, DirectMethodRowsKeysAndTextLimits) {
     DB_Close(db);
 }
 
-// The indirect-method steps are stood in for, to show what this routine does around them.
-TEST_F(IncomeCaseDbsTest, IndirectMethodKindsRunTheirStepsInOrder) {
-    QStringList calls;
-    bool failCreate = false;
-    SetIndirectCaseSteps({
-        [&](Database &db, const QString &p) {
-            calls << "create";
-            db = Database::CreateDatabase(p);
-            db.CreateTableDef({"間接法１", 0, {FieldDef::Text("管理１", 40)}, {}});
-            if (failCreate)
-                throw DbError::make(dberr::DiskFull);
-        },
-        [&](const QString &p) {
-            // The new file is closed and its policy applied before the header grows.
-            EXPECT_NO_THROW(Database::OpenDatabase(p).Close());
-            EXPECT_EQ(ReadIni(QFileInfo(p).fileName(), "Ver", work() + "/VovovLock.Ini"), "20260331");
-            calls << "tokyo:" + QFileInfo(p).fileName();
-        },
-        [&](const QString &p, const QString &code) { calls << "postcode:" + QFileInfo(p).fileName() + ":" + code; },
-    });
-
+// Only the work-folder kind grows the later header fields; both are closed and policy-stamped, unstamped.
+TEST_F(IncomeCaseDbsTest, IndirectMethodKindsDifferOnlyInTheLaterHeaderFields) {
     struct Case {
         const char *kind;
         const char *name;
-        QStringList calls;
+        bool later;
     };
-    const Case cases[] = {
-        {"SI_S02", "SI_S02.MDB", {"create", "tokyo:SI_S02.MDB", "postcode:SI_S02.MDB:S02"}},
-        {"CRD_S02", "CRD_S02.MDB", {"create"}},
-        {"SI_S02", "CRD_X_S02.MDB", {"create", "tokyo:CRD_X_S02.MDB", "postcode:CRD_X_S02.MDB:S02"}},
-    };
+    const Case cases[] = {{"SI_S02", "SI_S02.MDB", true}, {"CRD_S02", "CRD_S02.MDB", false},
+                          {"SI_S02", "CRD_X_S02.MDB", true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        calls.clear();
         Database db;
         Create_ShuekiDB(c.kind, file(c.name), db);
         EXPECT_FALSE(db.IsOpen());
-        EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(DB_CheckPassword(file(c.name)), dbNoPassword);
         expectPolicyDoneAndNoStamp(c.name);
+        Database made = open(file(c.name));
+        QStringList names;
+        for (const FieldDef &f : made.GetTableDef("間接法１").fields)
+            names << f.name;
+        DB_Close(made);
+        for (const char *f : {"rivuvi特例容積率", "郵便番号"})
+            EXPECT_EQ(names.contains(QString::fromUtf8(f)), c.later) << f;
     }
-
-    // A failure while building ends the routine: no policy, no further steps.
-    calls.clear();
-    failCreate = true;
-    Database db;
-    EXPECT_EQ(test::errorOf([&] { Create_ShuekiDB("SI_S02", file("F_S02.MDB"), db); }), dberr::DiskFull);
-    EXPECT_EQ(calls, QStringList{"create"});
-    EXPECT_TRUE(ReadIni("F_S02.MDB", "Ver", work() + "/VovovLock.Ini").isEmpty());
-    DB_Close(db);
 }
 
-TEST_F(IncomeCaseDbsTest, ExistingFileUnknownKindAndMissingIndirectModuleAreRefused) {
+TEST_F(IncomeCaseDbsTest, ExistingFileAndUnknownKindAreRefused) {
     const QString p = file("SI_S01.MDB");
     Database db;
     Create_ShuekiDB("SI_S01", p, db);
@@ -168,7 +136,7 @@ TEST_F(IncomeCaseDbsTest, ExistingFileUnknownKindAndMissingIndirectModuleAreRefu
     EXPECT_EQ(f.readAll(), before);
     f.close();
 
-    for (const char *kind : {"SI_S03", "SI_S04", "si_s01", "SI_S02"}) {
+    for (const char *kind : {"SI_S03", "SI_S04", "si_s01"}) {
         EXPECT_EQ(test::errorOf([&] { Create_ShuekiDB(kind, file("K.MDB"), db); }), dberr::ItemNotFound) << kind;
         EXPECT_FALSE(QFileInfo::exists(file("K.MDB"))) << kind;
     }

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <map>
 
-#include "common/AddressText.h"
 #include "common/DbOpener.h"
-#include "common/EraMaster.h"
 #include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -54,11 +52,6 @@ protected:
         folders().gszDataPath = path("DATA");
         workFile().glFileNo = 1;
         QDir().mkpath(work());
-        SetCaseMigrationLookups({Mst001_CodeByName, AddressTownPart});
-    }
-    void TearDown() override {
-        SetCaseMigrationLookups({});
-        TestEnv::TearDown();
     }
     QString work() const { return path("DATA/0001"); }
     QString file(const QString &name) const { return work() + "/" + name; }
