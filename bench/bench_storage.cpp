@@ -160,10 +160,10 @@ public:
 
 } // namespace
 
-BENCHMARK(BM_Rebuild_Engine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rebuild_InsertSelect)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupCheck_UpToDate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenEveryDatabaseAndReadStamp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild_Engine)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Rebuild_InsertSelect)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartupCheck_UpToDate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenEveryDatabaseAndReadStamp)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
@@ -175,12 +175,14 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Collect reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_perOp["BM_Rebuild_InsertSelect"] > 0)
+    // Medians of five runs: single runs swing with the disk's flushes.
+    auto median = [](const char *name) { return g_perOp[std::string(name) + "/repeats:5_median"]; };
+    if (median("BM_Rebuild_InsertSelect") > 0)
         std::printf("ratio rebuild of %d lots engine/INSERT...SELECT = %.2f (goal <= 2)\n", kLots,
-                    g_perOp["BM_Rebuild_Engine"] / g_perOp["BM_Rebuild_InsertSelect"]);
-    if (g_perOp["BM_OpenEveryDatabaseAndReadStamp"] > 0)
+                    median("BM_Rebuild_Engine") / median("BM_Rebuild_InsertSelect"));
+    if (median("BM_OpenEveryDatabaseAndReadStamp") > 0)
         std::printf("ratio start-up check on an up-to-date tree / opening every database = %.2f (goal <= 3)\n",
-                    g_perOp["BM_StartupCheck_UpToDate"] / g_perOp["BM_OpenEveryDatabaseAndReadStamp"]);
+                    median("BM_StartupCheck_UpToDate") / median("BM_OpenEveryDatabaseAndReadStamp"));
     benchmark::Shutdown();
     return 0;
 }
