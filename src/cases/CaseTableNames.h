@@ -7,8 +7,8 @@ namespace doza {
 
 struct CaseTableContext {
     QString gszJireiTable1; // header table
-    QString gszJireiTable2; // value table (part 2)
-    QString gszJireiTable3; // value table (part 3)
+    QString gszJireiTable2; // first value table (…２)
+    QString gszJireiTable3; // second value table (…３)
     // Condition grid: the row title in the first column, values in first + 1 to last.
     int giJireiCondColFirst = 0;
     int giJireiCondColLast = 0;
@@ -20,7 +20,7 @@ void ResetCaseTables();
 // "間接法", "賃貸", "造成"). For another name the table names keep their values.
 void Jirei_SetTableNames(const QString &kindName);
 
-// Jirei_SetTableNames, then the table name of part 1, 2 or 3; the empty text for another part.
+// Jirei_SetTableNames, then table 1 (header), 2 or 3 (value tables); the empty text for another number.
 QString Jirei_TableName(const QString &kindName, int part);
 
 } // namespace doza
