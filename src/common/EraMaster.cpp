@@ -4,15 +4,52 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "exchange/MasterRecords.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
+
+namespace {
+
+QString caseMasterFile(const QString &name) {
+    return ResolvePath(AddBackslash(folders().gszCaseMasterPath) + name);
+}
+
+QString municipalityMaster(double prefectureCode) {
+    return caseMasterFile(QStringLiteral("MST_003_") + VbFormat(prefectureCode, QStringLiteral("00")) +
+                          QStringLiteral(".MDB"));
+}
+
+// Closes what a reader opened, also when a failure leaves it.
+struct OpenMaster {
+    Database db;
+    Recordset rs;
+    ~OpenMaster() {
+        Dbc_Close(rs);
+        DB_Close(db);
+    }
+};
+
+// One field of the municipality's row as text; the empty text when there is no such row.
+QString municipalityField(const QString &path, double municipalityCode, const QString &fieldName) {
+    OpenMaster m;
+    if (!DB_OpenReadOnly(m.db, path))
+        return QString();
+    m.rs = m.db.OpenRecordset(QString::fromUtf8("SELECT * FROM マスタ WHERE コード = ?"), RecordsetType::Snapshot,
+                              {municipalityCode});
+    if (m.rs.IsEOF())
+        return QString();
+    return Nz_Str(m.rs.Value(fieldName));
+}
+
+} // namespace
 
 long Mst001_CodeByName(const QString &name) {
     if (name.isEmpty())
         return 0;
-    const QString path = ResolvePath(AddBackslash(folders().gszCaseMasterPath) + QStringLiteral("MST_001.MDB"));
+    const QString path = caseMasterFile(QStringLiteral("MST_001.MDB"));
     if (!FileExists(path))
         return 0;
     Database db;
@@ -31,6 +68,67 @@ long Mst001_CodeByName(const QString &name) {
     }
     DB_Close(db);
     return code;
+}
+
+double Mst_CodeByContent(const QString &path, const QString &text, const QString &fieldName) {
+    Q_UNUSED(fieldName);
+    const QString file = ResolvePath(path);
+    if (!FileExists(file))
+        return 0;
+    try {
+        OpenMaster m;
+        if (!DB_OpenReadOnly(m.db, file))
+            return 0;
+        m.rs = m.db.OpenRecordset(QString::fromUtf8("SELECT コード FROM マスタ WHERE 内容 = ?"),
+                                  RecordsetType::Snapshot, {text});
+        return m.rs.IsEOF() ? 0 : Nz_Num(m.rs.Value(0));
+    } catch (const DbError &) {
+        return 0;
+    }
+}
+
+double Mst002_Naiyou(const QString &prefectureName) {
+    return Mst_CodeByContent(caseMasterFile(QStringLiteral("MST_002.MDB")), prefectureName, QString::fromUtf8("内容"));
+}
+
+QString Ken_NameByCode(double prefectureCode) {
+    // No existence test: the opener tells the user that the master is missing.
+    OpenMaster m;
+    if (!DB_OpenReadOnly(m.db, caseMasterFile(QStringLiteral("mst_002.MDB"))))
+        return QString();
+    ClsTKen ken;
+    m.rs = m.db.OpenRecordset(QStringLiteral("SELECT * FROM ") + ken.TableName() +
+                                  QString::fromUtf8(" WHERE コード = ? ORDER BY コード"),
+                              RecordsetType::Snapshot, {prefectureCode});
+    if (m.rs.IsEOF())
+        return QString();
+    ken.RsToObj(m.rs);
+    return ken.COLDATA(QString::fromUtf8("内容")).toString();
+}
+
+QString Mst003_Text(double prefectureCode, double municipalityCode, const QString &fieldName) {
+    const QString path = municipalityMaster(prefectureCode);
+    if (!FileExists(path))
+        return QString();
+    return municipalityField(path, municipalityCode, fieldName.isEmpty() ? QString::fromUtf8("印刷内容") : fieldName);
+}
+
+QString Mst003_PointNumber(double prefectureCode, double municipalityCode, const QString &pointKind) {
+    if (prefectureCode == 0 || municipalityCode == 0)
+        return QString();
+    const QString kind = Trim(pointKind);
+    QString field;
+    if (kind == QStringLiteral("標準地"))
+        field = QString::fromUtf8("標準地番号");
+    else if (kind == QStringLiteral("基準地"))
+        field = QString::fromUtf8("基準地番号");
+    else
+        return QString();
+    const QString path = municipalityMaster(prefectureCode);
+    if (!FileExists(path))
+        return QString();
+    // The code is matched as a whole number, as the master keeps it.
+    return municipalityField(path, Val(VbFormat(municipalityCode, QStringLiteral("##0"))), field);
 }
 
 } // namespace doza

@@ -1,5 +1,8 @@
 #pragma once
-// Readers of the era master "MST_001.MDB" of the case-master folder.
+// Readers of the case masters that are looked up by name or code all over the program: the era master
+// "MST_001.MDB", the prefecture master "MST_002.MDB" and the municipality masters "MST_003_" + prefecture
+// code ("00") + ".MDB", all in the case-master folder with the table マスタ. Each reader opens, reads and
+// closes its master before it returns; texts and codes are bound as parameters, never written into SQL.
 #include <QString>
 
 namespace doza {
@@ -7,5 +10,26 @@ namespace doza {
 // The コード of the era whose 内容 equals `name` (the Gregorian year before its first year: 平成 1988,
 // 令和 2018); 0 for the empty name, a missing master, no such era or any failure on the way.
 long Mst001_CodeByName(const QString &name);
+
+// The コード of the first row of マスタ in the master at `path` whose 内容 equals `text`; 0 for a missing
+// file, no such row or any failure on the way. `fieldName` is not read.
+double Mst_CodeByContent(const QString &path, const QString &text, const QString &fieldName = QString());
+
+// The prefecture code of a prefecture name; 0 when the master lacks it or is missing.
+double Mst002_Naiyou(const QString &prefectureName);
+
+// The prefecture name of a code; the empty text when no row has it. A missing master is reported by the
+// database opener's error box (and gives the empty text); other database failures are thrown as DbError.
+QString Ken_NameByCode(double prefectureCode);
+
+// One field (empty = "印刷内容") of the municipality with that code in the prefecture's municipality master,
+// as text; the empty text for a missing master or no such municipality. Database failures (a field the
+// master lacks included) are thrown as DbError.
+QString Mst003_Text(double prefectureCode, double municipalityCode, const QString &fieldName = QString());
+
+// The prefix of the point numbers of a municipality: 標準地番号 for the point kind "標準地", 基準地番号 for
+// "基準地". The empty text for a code of 0, another kind, a missing master or no such municipality; no master
+// is opened in those first cases. Database failures are thrown as DbError.
+QString Mst003_PointNumber(double prefectureCode, double municipalityCode, const QString &pointKind);
 
 } // namespace doza

@@ -8,6 +8,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "appraisal/FactorItemArrays.h"
+#include "cases/CaseTableNames.h"
 
 namespace doza::test {
 
@@ -34,6 +35,7 @@ void TestEnv::SetUp()
     ResetCaseStore();
     ResetTitleInfo();
     ResetFactorItems();
+    ResetCaseTables();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Files deleted "to the trash" by a test land in its own folder.

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "cases/CaseTableNames.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class CaseTableNamesTest : public test::TestEnv {};
+
+TEST_F(CaseTableNamesTest, EachKindSetsItsThreeTables) {
+    // A test starts with no kind chosen.
+    EXPECT_EQ(caseTables().gszJireiTable1, QString());
+    EXPECT_EQ(caseTables().giJireiCondColFirst, 0);
+
+    struct Case {
+        const char *kind;
+        const char *t1;
+        const char *t2;
+        const char *t3;
+    } cases[] = {
+        {"取引宅地", "取引宅地１", "取引宅地２", "取引宅地３"}, {"取引林地", "取引林地１", "取引林地２", "取引林地３"},
+        {"直接法", "直接法１", "直接法２", "直接法３"},         {"間接法", "間接法１", "間接法２", "間接法３"},
+        {"賃貸", "賃貸事例１", "賃貸事例２", "賃貸事例３"},     {"造成", "造成１", "造成２", "造成３"},
+    };
+    for (const Case &c : cases) {
+        Jirei_SetTableNames(U(c.kind));
+        EXPECT_EQ(caseTables().gszJireiTable1, U(c.t1));
+        EXPECT_EQ(caseTables().gszJireiTable2, U(c.t2));
+        EXPECT_EQ(caseTables().gszJireiTable3, U(c.t3));
+        EXPECT_EQ(caseTables().giJireiCondColFirst, 1);
+        EXPECT_EQ(caseTables().giJireiCondColLast, 5);
+    }
+}
+
+TEST_F(CaseTableNamesTest, AnUnknownKindKeepsTheNamesButSetsTheColumns) {
+    Jirei_SetTableNames(U("賃貸"));
+    caseTables().giJireiCondColFirst = 3;
+    caseTables().giJireiCondColLast = 9;
+    Jirei_SetTableNames(U("公示地"));
+    EXPECT_EQ(caseTables().gszJireiTable1, U("賃貸事例１"));
+    EXPECT_EQ(caseTables().gszJireiTable3, U("賃貸事例３"));
+    EXPECT_EQ(caseTables().giJireiCondColFirst, 1);
+    EXPECT_EQ(caseTables().giJireiCondColLast, 5);
+
+    EXPECT_EQ(Jirei_TableName(U(" 造成"), 1), U("賃貸事例１")); // names are compared exactly
+    EXPECT_EQ(Jirei_TableName(U("造成"), 2), U("造成２"));
+    EXPECT_EQ(Jirei_TableName(U("間接法"), 3), U("間接法３"));
+    EXPECT_EQ(Jirei_TableName(U("間接法"), 4), QString());
+}
+
+} // namespace
