@@ -4,9 +4,11 @@
 #include "common/DbOpener.h"
 #include "common/EraDate.h"
 #include "common/Paths.h"
+#include "common/PickList.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -65,6 +67,136 @@ void LoadTitleInfo() {
     const QString folder =
         AddBackslash(folders().gszDataPath) + QStringLiteral("%1").arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
     ReadTitleInfo(folder, titleInfo());
+}
+
+namespace {
+
+QString fourDigits(long n) {
+    return VbFormat(static_cast<double>(n), QStringLiteral("0000"));
+}
+
+// 値 of the row with the two-part key, 0 when it is missing.
+double seekValue(Database &db, const QString &table, double key1, double key2) {
+    Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    rs.Seek(QStringLiteral("="), key1, key2);
+    const double v = rs.NoMatch() ? 0 : Nz_Num(rs.Value(QStringLiteral("値")));
+    rs.Close();
+    return v;
+}
+
+double readTitlePage(const QString &itemName) {
+    const QString path = WorkFolderPath() + QStringLiteral("SI_01.MDB");
+    if (!FileExists(path))
+        return 0;
+    Database db;
+    if (!DB_Open(db, path))
+        return 0;
+    double v = 0;
+    try {
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        rs.Seek(QStringLiteral("="), 1);
+        if (!rs.NoMatch()) {
+            if (itemName == QStringLiteral("価格年"))
+                v = Nz_Num(rs.Value(QStringLiteral("価格年"))) + Nz_Num(rs.Value(QStringLiteral("価格時点№")));
+            else if (itemName == QStringLiteral("価格月"))
+                v = Nz_Num(rs.Value(QStringLiteral("価格月")));
+        }
+        rs.Close();
+    } catch (...) {
+        DB_Close(db);
+        throw;
+    }
+    DB_Close(db);
+    return v;
+}
+
+double readSurveyTitle(const QString &itemName) {
+    const QString path = WorkFolderPath() + QStringLiteral("CO_01.MDB");
+    if (!FileExists(path))
+        return 0;
+    Database db;
+    if (!DB_Open(db, path))
+        return 0;
+    double v = 0;
+    try {
+        Recordset head = db.OpenRecordset(QStringLiteral("表題入力１"), RecordsetType::Table);
+        head.SetIndex(QStringLiteral("IDX1"));
+        head.Seek(QStringLiteral("="), 1);
+        const bool found = !head.NoMatch();
+        head.Close();
+        if (found) {
+            if (itemName == QStringLiteral("価格年"))
+                v = seekValue(db, QStringLiteral("表題入力２"), 1, 0) +
+                    seekValue(db, QStringLiteral("表題入力３"), 1, 1);
+            else if (itemName == QStringLiteral("価格月"))
+                v = seekValue(db, QStringLiteral("表題入力２"), 1, 1);
+        }
+    } catch (...) {
+        DB_Close(db);
+        throw;
+    }
+    DB_Close(db);
+    return v;
+}
+
+} // namespace
+
+void WorkFileTitleText(int kind, long fileNo, int layout) {
+    if (kind != 3)
+        return;
+    const QString path = AddBackslash(folders().gszDataPath) + QStringLiteral("si_FILE.MDB");
+    pickList().gszMdbPath = path;
+    Database db;
+    if (!DB_Open(db, path))
+        return;
+    try {
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        rs.Seek(QStringLiteral("="), static_cast<double>(fileNo));
+        QString caption = QStringLiteral("№ ") + fourDigits(fileNo);
+        if (!rs.NoMatch()) {
+            const QString title = Trim(Nz_Str(rs.Value(QStringLiteral("タイトル"))));
+            const QString eraYear = Nz_Str(rs.Value(QStringLiteral("和暦"))) +
+                                    VbFormat(Nz_Num(rs.Value(QStringLiteral("年"))), QStringLiteral("##")) +
+                                    QStringLiteral("年");
+            if (layout == 1)
+                caption += QStringLiteral(" ：『 ") + title + QStringLiteral(" 』 \r\n価格時点：『 ") + eraYear +
+                           QStringLiteral("1月1日 』 ");
+            else
+                caption += QStringLiteral(" ： 『 ") + title + QStringLiteral("』  価格時点：") + eraYear;
+        }
+        rs.Close();
+        titleInfo().gszWorkFileTitle = caption;
+    } catch (...) {
+        DB_Close(db);
+        throw;
+    }
+    DB_Close(db);
+}
+
+double GetKakakuJiten(const QString &itemName) {
+    switch (folders().giJireiStoreMode) {
+    case 3:
+        return readTitlePage(itemName);
+    case 2:
+        return readSurveyTitle(itemName);
+    default:
+        return 0;
+    }
+}
+
+bool PriceYearWithin3(int year) {
+    const double ad = titleInfo().gdPriceYearAD;
+    return year == 0 || (year >= ad - 3 && year <= ad);
+}
+
+QString PriceYearWarnText(const QString &era, double eraYear, int year) {
+    if ((era.isEmpty() && eraYear == 0) || (year != 0 && PriceYearWithin3(year)))
+        return QString();
+    return year != 0 ? QStringLiteral("注：価格年が表題入力の価格時点３年以内と違います。")
+                     : QStringLiteral("注：※価格年が入力されていません！");
 }
 
 } // namespace doza

@@ -1,6 +1,7 @@
 #pragma once
 // The title figures of the open work file (price point, prefecture, municipality, recipient) that many
-// screens read without opening the title page themselves.
+// screens read without opening the title page themselves, the work-file caption, and the price-year warning
+// of the case cards.
 #include <QString>
 
 namespace doza {
@@ -14,6 +15,7 @@ struct TitleInfo {
     double gdPriceMonth = 0;
     QString gszTeishutsusaki;
     double gdPriceYearAD = 0; // Gregorian year of the price point; 0 when the era date does not convert
+    QString gszWorkFileTitle; // caption of the open work file (WorkFileTitleText)
 };
 
 // The shared values of the open work file.
@@ -27,5 +29,32 @@ bool ReadTitleInfo(const QString &folder, TitleInfo &info);
 // Fills the shared values from the open work file's title page; a missing file or row leaves them as they
 // were.
 void LoadTitleInfo();
+
+// Builds the caption of work file `fileNo` from its row of the catalogue "SI_FILE.MDB" in the data folder
+// into gszWorkFileTitle; layout 1 gives two lines, any other one line. Only kind 3 does anything. The
+// catalogue's path is left in pickList().gszMdbPath. A catalogue that cannot be opened has been reported
+// by the opener and leaves the caption as it was.
+void WorkFileTitleText(int kind, long fileNo, int layout);
+
+// "価格年" gives the Gregorian price year, "価格月" the price month of the open work file, read by the
+// storage mode of the case databases (3: the title page, 2: the survey storage "CO_01.MDB"); 0 for any
+// other name or mode, or when the file or its rows are missing.
+double GetKakakuJiten(const QString &itemName);
+
+// True when the Gregorian year is 0 or lies within the three years up to the work file's price year.
+bool PriceYearWithin3(int year);
+
+// Warning of a case card's price year: empty when there is nothing to warn about (no era and no year
+// entered, or a Gregorian year within three years of the price point).
+QString PriceYearWarnText(const QString &era, double eraYear, int year);
+
+// Shows the warning in a label (anything with setText and setVisible), hidden when there is none.
+template <class Label> void PriceYearWarnLabel(const QString &era, double eraYear, int year, Label &label) {
+    label.setVisible(false);
+    const QString caption = PriceYearWarnText(era, eraYear, year);
+    label.setText(caption);
+    if (!caption.isEmpty())
+        label.setVisible(true);
+}
 
 } // namespace doza

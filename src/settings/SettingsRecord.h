@@ -21,6 +21,10 @@ struct SettingsRecord {
 
     // Rounding categories 1 to 5 (category n at [n - 1]).
     std::array<RoundingCategory, kRoundingCategories> rounding;
+
+    // title and sentence items
+    qint16 AreaNoDecimals = 1;      // 数値 200, 201: 1 = ".00印刷しない", 0 = ".00印刷する"
+    qint16 PrintRateOneDecimal = 1; // 数値 153: 1 prints the individuality rate with one fixed decimal
 };
 
 // The record of the open work file.
