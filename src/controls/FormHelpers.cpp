@@ -1,0 +1,181 @@
+#include "controls/FormHelpers.h"
+
+#include <QAbstractScrollArea>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWidget>
+#include <new>
+
+#include "common/ErrorBox.h"
+#include "controls/Twips.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+
+namespace {
+
+QList<QPointer<QWidget>> &registry() {
+    static QList<QPointer<QWidget>> forms;
+    return forms;
+}
+
+// Drops the entries of forms that have been destroyed.
+void prune() {
+    registry().removeIf([](const QPointer<QWidget> &p) { return p.isNull(); });
+}
+
+QHash<QString, FormFactory> &factories() {
+    static QHash<QString, FormFactory> map;
+    return map;
+}
+
+bool takeOut(QWidget *form) {
+    prune();
+    return registry().removeIf([form](const QPointer<QWidget> &p) { return p.data() == form; }) > 0;
+}
+
+void closeForm(QWidget *form) {
+    QWidget *frame = FormFrame(form);
+    frame->close();
+}
+
+} // namespace
+
+void RegisterLoadedForm(QWidget *form, const QString &name) {
+    if (!form)
+        return;
+    form->setObjectName(name);
+    prune();
+    for (const QPointer<QWidget> &p : registry())
+        if (p.data() == form)
+            return;
+    registry().append(QPointer<QWidget>(form));
+}
+
+QList<QWidget *> LoadedForms() {
+    prune();
+    QList<QWidget *> out;
+    for (const QPointer<QWidget> &p : registry())
+        out.append(p.data());
+    return out;
+}
+
+void UnloadAllForms() {
+    for (QWidget *form : LoadedForms())
+        UnloadFormSafe(form);
+    registry().clear();
+}
+
+void RegisterFormFactory(const QString &name, FormFactory factory) {
+    factories().insert(name.toUpper(), std::move(factory));
+}
+
+QWidget *FormFrame(QWidget *form) {
+    if (!form)
+        return nullptr;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+        return sub;
+    return form;
+}
+
+void CenterFormOnScreen(QWidget *form) {
+    QWidget *frame = FormFrame(form);
+    if (!frame)
+        return;
+    QRect area;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame)) {
+        if (QMdiArea *mdi = sub->mdiArea())
+            area = QRect(QPoint(0, 0), mdi->viewport()->size());
+    } else if (QScreen *screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
+        area = screen->geometry();
+    }
+    const QSize size = frame->isWindow() ? frame->frameGeometry().size() : frame->size();
+    frame->move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
+}
+
+QWidget *NewFormInstance(const QString &formName) {
+    try {
+        const auto it = factories().constFind(formName.toUpper());
+        if (it == factories().constEnd() || !*it) {
+            ShowFatalErrorBox(5, QStringLiteral("フォーム「%1」は作成できません。").arg(formName));
+            return nullptr;
+        }
+        QWidget *form = (*it)();
+        if (!form) {
+            ShowFatalErrorBox(5, QStringLiteral("フォーム「%1」は作成できません。").arg(formName));
+            return nullptr;
+        }
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        if (!LoadedForms().contains(form))
+            RegisterLoadedForm(form, form->objectName().isEmpty() ? formName : form->objectName());
+        return form;
+    } catch (const std::bad_alloc &) {
+        MsgBox(QStringLiteral("ﾒﾓﾘが不足しています。\r\n"
+                              "他のｱﾌﾟﾘｹｰｼｮﾝを終了するか\r\n"
+                              "これ以上『ﾒｯｾｰｼﾞ登録ﾌｫｰﾑ』を開かないで下さい。\r\n"),
+               vbExclamation);
+        return nullptr;
+    } catch (const std::exception &e) {
+        ShowFatalErrorBox(5, QString::fromLocal8Bit(e.what()));
+        return nullptr;
+    }
+}
+
+void UnloadForm(QWidget *form) {
+    if (!form)
+        return;
+    takeOut(form);
+    closeForm(form);
+}
+
+void UnloadFormSafe(QWidget *form) {
+    UnloadForm(form);
+}
+
+void UnloadFormByHwnd(QWidget *form) {
+    if (!form)
+        return;
+    prune();
+    for (const QPointer<QWidget> &p : registry()) {
+        if (p.data() == form) {
+            UnloadForm(form);
+            return;
+        }
+    }
+}
+
+QWidget *FindLoadedForm(const QString &formName) {
+    if (formName.isEmpty())
+        return nullptr;
+    const QString wanted = formName.toUpper();
+    const bool pickList = wanted == QLatin1String("FRMLISTBOX");
+    for (QWidget *form : LoadedForms()) {
+        if (form->objectName().toUpper() != wanted)
+            continue;
+        if (pickList && !FormFrame(form)->isVisible())
+            continue;
+        return form;
+    }
+    return nullptr;
+}
+
+bool IsFormLoaded(const QString &formName) {
+    for (QWidget *form : LoadedForms())
+        if (form->objectName() == formName)
+            return true;
+    return false;
+}
+
+void SetScrollPosition(QAbstractScrollArea *container, double vertical, double horizontal) {
+    if (!container)
+        return;
+    container->verticalScrollBar()->setValue(TwipsToPixels(static_cast<int>(vertical)));
+    container->horizontalScrollBar()->setValue(TwipsToPixels(static_cast<int>(horizontal)));
+}
+
+} // namespace doza

@@ -1,0 +1,52 @@
+#pragma once
+// The collection of loaded forms and the small helpers the screens use on forms.
+//
+// A form is a screen or dialog widget known by its name (its objectName, the class name of the screen).
+// Every screen registers itself when it is built; it leaves the collection when it is unloaded or
+// destroyed. Unloading closes the form (its MDI frame, when it has one) and takes it out of the
+// collection; whether the widget is then deleted is its owner's choice (Qt::WA_DeleteOnClose).
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QAbstractScrollArea;
+class QWidget;
+
+namespace doza {
+
+// Adds the form under the name (set as its objectName) at the end of the collection. Registering a form
+// that is already loaded only renames it.
+void RegisterLoadedForm(QWidget *form, const QString &name);
+// The loaded forms in the order of loading.
+QList<QWidget *> LoadedForms();
+// Unloads every loaded form (tests, shutdown).
+void UnloadAllForms();
+
+// Builds a new instance of a form by name; later screens fill the map.
+using FormFactory = std::function<QWidget *()>;
+void RegisterFormFactory(const QString &name, FormFactory factory);
+
+// The MDI frame of a form shown inside the main window, else the form itself.
+QWidget *FormFrame(QWidget *form);
+
+// Centres the form on its screen (its MDI area for an MDI child); a form larger than that area gets a
+// negative left and top.
+void CenterFormOnScreen(QWidget *form);
+// A new loaded instance of the named form (names match without regard to case), made with
+// Qt::WA_DeleteOnClose. Tells the user and returns null when it cannot be made.
+QWidget *NewFormInstance(const QString &formName);
+// Closes the form and takes it out of the collection.
+void UnloadForm(QWidget *form);
+// The same; a form already gone (null, as a cleared QPointer gives it) is ignored.
+void UnloadFormSafe(QWidget *form);
+// Unloads the loaded form that is this very form; nothing when it is not in the collection. Screens call
+// it from their own close handling so that they leave the collection.
+void UnloadFormByHwnd(QWidget *form);
+// The first loaded form of that name regardless of case; "frmListBox" only counts while it is visible.
+QWidget *FindLoadedForm(const QString &formName);
+// True when a loaded form has exactly that name (case counts).
+bool IsFormLoaded(const QString &formName);
+// Scrolls the container to the positions (twips), vertical first.
+void SetScrollPosition(QAbstractScrollArea *container, double vertical, double horizontal);
+
+} // namespace doza

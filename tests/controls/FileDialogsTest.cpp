@@ -1,0 +1,160 @@
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
+#include "controls/FileDialogs.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+// Answers every dialog with the queued value (no value = cancel) and keeps the requests.
+class FileDialogs : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetPrinterSettings();
+        m_previous = SetFileDialogHandler([this](const FileDialogRequest &r) {
+            requests.push_back(r);
+            return answer;
+        });
+    }
+    void TearDown() override {
+        SetFileDialogHandler(m_previous);
+        ResetPrinterSettings();
+        TestEnv::TearDown();
+    }
+    std::optional<QString> answer;
+    std::vector<FileDialogRequest> requests;
+
+private:
+    FileDialogHandler m_previous;
+};
+
+QString nulJoined(std::initializer_list<const char *> parts) {
+    QString out;
+    for (const char *p : parts)
+        out += QString::fromUtf8(p) + QChar(0);
+    return out;
+}
+
+QString exeName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace
+
+TEST_F(FileDialogs, FiltersBecomeQtFiltersMatchingEitherCase) {
+    EXPECT_EQ(QtFileFilter(nulJoined({"Accessファイル (*.mdb)", "*.mdb", "全て", "*.*"})),
+              "Accessファイル (*.mdb) (*.mdb *.MDB);;全て (*)");
+    EXPECT_EQ(QtFileFilter("CSV|*.csv;*.Txt", QLatin1Char('|')), "CSV (*.csv *.CSV *.Txt *.txt *.TXT)");
+    EXPECT_EQ(QtFileFilter(""), "");
+}
+
+TEST_F(FileDialogs, OpenDialogsFillDefaultsIntoTheCallersValuesAndReturnEmptyOnCancel) {
+    for (auto open : {&OpenFileDialog, &OpenFileDialog2}) {
+        requests.clear();
+        QString folder = "  ";
+        QString title;
+        answer = path("data/a.mdb");
+        EXPECT_EQ(open(nullptr, nulJoined({"MDB", "*.mdb"}), folder, title, true), path("data/a.mdb"));
+        EXPECT_EQ(folder, programFolder());
+        EXPECT_EQ(title, "ファイルを開く");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].kind, FileDialogRequest::OpenFile);
+        EXPECT_EQ(requests[0].startFolder, programFolder());
+        EXPECT_EQ(requests[0].filter, "MDB (*.mdb *.MDB)");
+
+        answer.reset();
+        folder = "/given";
+        title = "選択";
+        EXPECT_EQ(open(nullptr, "", folder, title, false), "");
+        EXPECT_EQ(requests.back().startFolder, "/given");
+        EXPECT_EQ(requests.back().title, "選択");
+    }
+}
+
+TEST_F(FileDialogs, SaveDialogProposesTheDefaultName) {
+    QString folder;
+    QString title;
+    answer = "/tmp/out.csv";
+    EXPECT_EQ(SaveFileDialog(nullptr, nulJoined({"CSV", "*.csv"}), folder, title, "一覧.csv"), "/tmp/out.csv");
+    EXPECT_EQ(title, "ファイルを保存する");
+    EXPECT_EQ(folder, programFolder());
+    EXPECT_EQ(requests.back().kind, FileDialogRequest::SaveFile);
+    EXPECT_EQ(requests.back().fileName, "一覧.csv");
+    answer.reset();
+    EXPECT_EQ(SaveFileDialog(nullptr, "", folder, title, "x"), "");
+}
+
+TEST_F(FileDialogs, PdfDialogRemembersTheFolderOfTheChoiceOnly) {
+    answer = path("Work/a.pdf");
+    EXPECT_EQ(SavePdfDialog(nullptr), path("Work/a.pdf"));
+    const FileDialogRequest &first = requests.back();
+    EXPECT_EQ(first.title, "PDF保存場所");
+    EXPECT_EQ(first.fileName, "新しいﾌｧｲﾙ.pdf");
+    EXPECT_EQ(first.startFolder, programFolder()); // nothing remembered yet
+    EXPECT_EQ(first.filter, "PDFﾌｧｲﾙ (*.pdf) (*.PDF *.pdf)");
+    EXPECT_EQ(GetAppSetting(exeName(), "PDF保存場所"), path("Work") + "/");
+
+    answer.reset();
+    EXPECT_EQ(SavePdfDialog(nullptr), "");
+    EXPECT_EQ(requests.back().startFolder, path("Work") + "/");
+    EXPECT_EQ(GetAppSetting(exeName(), "PDF保存場所"), path("Work") + "/");
+}
+
+TEST_F(FileDialogs, FolderBrowsersDefaultTheirTitlesAndPreselectTheStartFolder) {
+    answer = "/data/2027";
+    EXPECT_EQ(BrowseForFolder(nullptr, "", "/data", true, false), "/data/2027");
+    EXPECT_EQ(requests.back().kind, FileDialogRequest::Folder);
+    EXPECT_EQ(requests.back().title, "該当のﾌｫﾙﾀﾞを選択して下さい。");
+    EXPECT_EQ(requests.back().startFolder, "/data");
+
+    QString title;
+    EXPECT_EQ(BrowseForFolderAt(nullptr, title, "", true), "/data/2027");
+    EXPECT_EQ(title, "ﾌｫﾙﾀﾞを選択してください");
+    EXPECT_EQ(requests.back().startFolder, "");
+
+    title = "移行元";
+    answer = "/";
+    EXPECT_EQ(BrowseForFolderAt2(nullptr, "/mnt", title), "/");
+    EXPECT_EQ(requests.back().title, "移行元");
+    EXPECT_EQ(requests.back().startFolder, "/mnt");
+
+    answer.reset();
+    EXPECT_EQ(BrowseForFolder(nullptr, "x", "/data", false, true), "");
+    EXPECT_EQ(BrowseForFolderAt2(nullptr, "/mnt", title), "");
+}
+
+TEST_F(FileDialogs, SelectFileReturnsOnlyExistingFilesAndACancelKeepsTheGivenName) {
+    writeFile("in/data.csv", "a");
+    answer = path("in/data.csv");
+    EXPECT_EQ(SelectFileCD(nullptr, "", "", "", ""), path("in/data.csv"));
+    EXPECT_EQ(requests.back().title, "ファイルを指定して下さい。");
+    EXPECT_EQ(requests.back().filter, "すべてのﾌｧｲﾙ(*.*) (*)");
+    EXPECT_EQ(requests.back().startFolder, programFolder());
+
+    answer = path("in/missing.csv");
+    EXPECT_EQ(SelectFileCD(nullptr, "t", "/x", "CSV|*.csv", ""), "");
+
+    answer.reset();
+    EXPECT_EQ(SelectFileCD(nullptr, "", "", "", ""), "");
+    EXPECT_EQ(SelectFileCD(nullptr, "", "", "", path("in/data.csv")), path("in/data.csv"));
+}
+
+TEST_F(FileDialogs, PrinterSetupKeepsTheChosenPrinterAndCancelChangesNothing) {
+    printerSettings().gszOutPrinterName = "Old";
+    answer.reset();
+    EXPECT_FALSE(ShowPrinterDialog(nullptr));
+    EXPECT_EQ(printerSettings().gszOutPrinterName, "Old");
+    EXPECT_EQ(requests.back().kind, FileDialogRequest::PrinterSetup);
+    EXPECT_EQ(requests.back().title, "プリンタの設定 ※用紙設定は無効");
+    EXPECT_EQ(requests.back().printerName, "Old");
+
+    answer = "Office Laser";
+    EXPECT_TRUE(ShowPrinterDialog(nullptr));
+    EXPECT_EQ(printerSettings().gszOutPrinterName, "Office Laser");
+}
