@@ -1,5 +1,6 @@
 #include "common/Context.h"
 #include "common/PickList.h"
+#include "settings/DefaultInfo.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ void ResetContexts()
     g_folders = FolderContext{};
     g_work = WorkFileContext{};
     g_pickList = PickListState{};
+    ResetSettingsContexts();
 }
 
 } // namespace doza

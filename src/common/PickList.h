@@ -29,6 +29,16 @@ public:
     virtual QString FilterText() const = 0;
     virtual bool BunkaFilterChecked() const = 0;
     virtual double BunkaCode() const = 0;
+
+    // What the standard-lot master fillers do to the window beyond filling it.
+    // Hides the window (its master file is missing).
+    virtual void Hide() = 0;
+    // Replaces the caption that Clear set.
+    virtual void SetCaption(const QString &caption) = 0;
+    // Shows the extraction panel panFillter and hides the hint LblMsg.
+    virtual void ShowFillterPanel() = 0;
+    // Shows the 分科会 panel panBunka.
+    virtual void ShowBunkaPanel() = 0;
 };
 
 // The values a fill leaves for the window and the screens (program-wide, as the screens expect).

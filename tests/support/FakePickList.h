@@ -18,6 +18,8 @@ public:
     {
         caption = c.isEmpty() ? QStringLiteral("リスト") : c;
         lines.clear();
+        fillterPanel = false;
+        bunkaPanel = false;
         ++clears;
     }
     void AddItem(const QString &text) override
@@ -40,6 +42,10 @@ public:
     QString FilterText() const override { return filterText; }
     bool BunkaFilterChecked() const override { return bunkaChecked; }
     double BunkaCode() const override { return bunkaCode; }
+    void Hide() override { hidden = true; }
+    void SetCaption(const QString &c) override { caption = c; }
+    void ShowFillterPanel() override { fillterPanel = true; }
+    void ShowBunkaPanel() override { bunkaPanel = true; }
 
     QString master;
     qint16 type = 0;
@@ -53,6 +59,9 @@ public:
     QString filterText;
     bool bunkaChecked = false;
     double bunkaCode = 0;
+    bool hidden = false;
+    bool fillterPanel = false;
+    bool bunkaPanel = false;
 };
 
 } // namespace doza::test

@@ -1,0 +1,82 @@
+#include "settings/AppraiserCleanup.h"
+
+#include <QStringList>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/DefaultInfo.h"
+
+namespace doza {
+
+namespace {
+
+const QString kStamp = QStringLiteral("20211111");
+
+// Empties the fields of every row of each prefecture's appraiser master in the folder; in the default
+// prefecture the row of the user's own code keeps them.
+bool clearAppraisers(const QString &folder, const QString &prefix, const QString &table, const QStringList &fields,
+                     bool onceOnly) {
+    if (folder.isEmpty() || !FolderExists(folder)) {
+        MsgBox(QStringLiteral("規定県コードが設定されていません！"), vbExclamation | vbOKOnly);
+        return false;
+    }
+    Settings_Load001();
+    Settings_Load002();
+    const double ownPref = defaultInfo().gaSetteiPrefCode[0];
+    const double ownCode = defaultInfo().gdSetteiAppraiserCode;
+
+    QStringList assignments;
+    QVariantList blanks;
+    for (const QString &f : fields) {
+        assignments << f + QStringLiteral(" = ?");
+        blanks << QString();
+    }
+    const QString update = QStringLiteral("UPDATE %1 SET %2").arg(table, assignments.join(QStringLiteral(", ")));
+
+    const QString ini = AddBackslash(folder) + QStringLiteral("QvSystem.ini");
+    for (int p = 1; p <= 47; ++p) {
+        const QString section = prefix + QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
+        if (onceOnly && ReadIni(section, QStringLiteral("Ver"), ini) >= kStamp)
+            continue;
+        const QString path = ResolvePath(AddBackslash(folder) + section + QStringLiteral(".MDB"));
+        if (FileExists(path)) {
+            Database db;
+            // The opener has reported the failure; without the stamp the file is cleaned on a later run.
+            if (!DB_Open(db, path))
+                continue;
+            try {
+                if (p == ownPref)
+                    db.Execute(update + QStringLiteral(" WHERE コード IS NULL OR コード <> ?"), QVariantList(blanks)
+                                                                                                    << ownCode);
+                else
+                    db.Execute(update, blanks);
+            } catch (...) {
+                DB_Close(db);
+                throw;
+            }
+            DB_Close(db);
+        }
+        WriteIni(section, QStringLiteral("Ver"), ini, kStamp);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ClearCaseAppraiserInfo(int mode) {
+    return clearAppraisers(
+        folders().gszCaseMasterPath, QStringLiteral("mst_004_"), QStringLiteral("マスタ"),
+        {QStringLiteral("TEL"), QStringLiteral("住所"), QStringLiteral("自宅住所"), QStringLiteral("FAX")}, mode == -1);
+}
+
+bool ClearLotAppraiserInfo(bool onceOnly) {
+    return clearAppraisers(
+        folders().gszLotCodePath, QStringLiteral("sicd_4"), QStringLiteral("主テーブル"),
+        {QStringLiteral("項目2"), QStringLiteral("項目3"), QStringLiteral("項目8"), QStringLiteral("項目7")}, onceOnly);
+}
+
+} // namespace doza
