@@ -21,6 +21,14 @@ struct SettingsRecord {
 
     // Rounding categories 1 to 5 (category n at [n - 1]).
     std::array<RoundingCategory, kRoundingCategories> rounding;
+
+    // display items
+    qint16 SummaryStyleNo = 6;     // report format code 0 to 7 (items 212 to 282); 3 = 2027rivuvi様式
+    qint16 TokyoNoUseNumber = 0;   // item 612: 1 = style 3 does not print the numeric lot number
+    qint16 LotNumberAutoAlign = 0; // item 120: 1 = lot name alone, right-aligned in 10 characters
+    qint16 LotNumberZeroFill = 0;  // item 284: 1 = a second lot number of 0 is printed
+    qint16 AddEkiCases = 1;        // item 143: 1 = "駅" after a case's station name
+    qint16 NoTrunkLineCases = 1;   // item 180: 1 = no line name before a case's station
 };
 
 // The record of the open work file.
