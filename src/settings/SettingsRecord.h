@@ -25,6 +25,14 @@ struct SettingsRecord {
     // title and sentence items
     qint16 AreaNoDecimals = 1;      // 数値 200, 201: 1 = ".00印刷しない", 0 = ".00印刷する"
     qint16 PrintRateOneDecimal = 1; // 数値 153: 1 prints the individuality rate with one fixed decimal
+
+    // display items
+    qint16 SummaryStyleNo = 6;     // report format code 0 to 7 (items 212 to 282); 3 = 2027rivuvi様式
+    qint16 TokyoNoUseNumber = 0;   // item 612: 1 = style 3 does not print the numeric lot number
+    qint16 LotNumberAutoAlign = 0; // item 120: 1 = lot name alone, right-aligned in 10 characters
+    qint16 LotNumberZeroFill = 0;  // item 284: 1 = a second lot number of 0 is printed
+    qint16 AddEkiCases = 1;        // item 143: 1 = "駅" after a case's station name
+    qint16 NoTrunkLineCases = 1;   // item 180: 1 = no line name before a case's station
 };
 
 // The record of the open work file.
