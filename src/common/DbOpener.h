@@ -4,6 +4,7 @@
 // work file lose their password while it is open.
 #include <QString>
 
+#include "common/Paths.h"
 #include "platform/db/Database.h"
 
 namespace doza {
@@ -23,6 +24,26 @@ bool DB_ApplyPasswordPolicy(const QString &path, bool once);
 bool DB_ApplyPolicyFolder(const QString &folder);
 bool DB_SetCasePasswords(const QString &folder);
 bool DB_ClearCasePasswords(const QString &folder);
+
+// What WithOpenDatabase does when the file is missing: return quietly, or let the opener report it.
+enum class MissingDatabase { Skip, Report };
+
+// Opens a database through DB_Open, hands it to `use` and closes it again, also when `use` throws. False,
+// without calling `use`, when the file is missing or the opener refused it.
+template <class Use>
+bool WithOpenDatabase(const QString &path, Use &&use, MissingDatabase missing = MissingDatabase::Skip) {
+    if (missing == MissingDatabase::Skip && !FileExists(path))
+        return false;
+    Database db;
+    if (!DB_Open(db, path))
+        return false;
+    struct Closer {
+        Database &db;
+        ~Closer() { DB_Close(db); }
+    } closer{db};
+    use(db);
+    return true;
+}
 
 // True for the four case databases that carry database password 1 (name compared in upper case).
 bool IsPasswordCarryingFile(const QString &fileName);

@@ -35,23 +35,14 @@ struct LotKeyParts {
 
 // Opens the database when it exists, seeks the lot in 主テーブル and hands the row to `use`.
 template <class Use> void withLotRow(const QString &path, const LotKeyParts &key, Use use) {
-    if (!FileExists(path))
-        return;
-    Database db;
-    if (!DB_Open(db, path))
-        return;
-    try {
+    WithOpenDatabase(path, [&](Database &db) {
         Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         rs.SetIndex(QStringLiteral("IDX1"));
         rs.Seek(QStringLiteral("="), key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
         if (!rs.NoMatch())
             use(rs);
         rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
+    });
 }
 
 } // namespace

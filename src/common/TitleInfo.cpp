@@ -23,33 +23,25 @@ void ResetTitleInfo() {
 
 bool ReadTitleInfo(const QString &folder, TitleInfo &info) {
     const QString path = ResolvePath(AddBackslash(folder) + QStringLiteral("SI_01.MDB"));
-    if (!FileExists(path))
-        return false;
-    Database db;
-    if (!DB_Open(db, path))
-        return false;
     TitleInfo read = info;
     bool found = false;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        rs.Seek(QStringLiteral("="), 1);
-        if (!rs.NoMatch()) {
-            found = true;
-            read.prefectureNo = Nz_Num(rs.Value(QStringLiteral("県コード№")));
-            read.gdShikuNo = Nz_Num(rs.Value(QStringLiteral("市区町村コード№")));
-            read.gszCityName = Nz_Str(rs.Value(QStringLiteral("市区町村コード")));
-            read.gszPriceEra = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("価格時点"))));
-            read.gdPriceYear = Nz_Num(rs.Value(QStringLiteral("価格年")));
-            read.gdPriceMonth = Nz_Num(rs.Value(QStringLiteral("価格月")));
-            read.gszTeishutsusaki = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("提出先"))));
-        }
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
+    if (!WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), 1);
+            if (!rs.NoMatch()) {
+                found = true;
+                read.prefectureNo = Nz_Num(rs.Value(QStringLiteral("県コード№")));
+                read.gdShikuNo = Nz_Num(rs.Value(QStringLiteral("市区町村コード№")));
+                read.gszCityName = Nz_Str(rs.Value(QStringLiteral("市区町村コード")));
+                read.gszPriceEra = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("価格時点"))));
+                read.gdPriceYear = Nz_Num(rs.Value(QStringLiteral("価格年")));
+                read.gdPriceMonth = Nz_Num(rs.Value(QStringLiteral("価格月")));
+                read.gszTeishutsusaki = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("提出先"))));
+            }
+            rs.Close();
+        }))
+        return false;
     if (!found)
         return false;
 
@@ -87,57 +79,41 @@ double seekValue(Database &db, const QString &table, double key1, double key2) {
 
 double readTitlePage(const QString &itemName) {
     const QString path = WorkFolderPath() + QStringLiteral("SI_01.MDB");
-    if (!FileExists(path))
-        return 0;
-    Database db;
-    if (!DB_Open(db, path))
-        return 0;
     double v = 0;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        rs.Seek(QStringLiteral("="), 1);
-        if (!rs.NoMatch()) {
-            if (itemName == QStringLiteral("価格年"))
-                v = Nz_Num(rs.Value(QStringLiteral("価格年"))) + Nz_Num(rs.Value(QStringLiteral("価格時点№")));
-            else if (itemName == QStringLiteral("価格月"))
-                v = Nz_Num(rs.Value(QStringLiteral("価格月")));
-        }
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
+    if (!WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), 1);
+            if (!rs.NoMatch()) {
+                if (itemName == QStringLiteral("価格年"))
+                    v = Nz_Num(rs.Value(QStringLiteral("価格年"))) + Nz_Num(rs.Value(QStringLiteral("価格時点№")));
+                else if (itemName == QStringLiteral("価格月"))
+                    v = Nz_Num(rs.Value(QStringLiteral("価格月")));
+            }
+            rs.Close();
+        }))
+        return 0;
     return v;
 }
 
 double readSurveyTitle(const QString &itemName) {
     const QString path = WorkFolderPath() + QStringLiteral("CO_01.MDB");
-    if (!FileExists(path))
-        return 0;
-    Database db;
-    if (!DB_Open(db, path))
-        return 0;
     double v = 0;
-    try {
-        Recordset head = db.OpenRecordset(QStringLiteral("表題入力１"), RecordsetType::Table);
-        head.SetIndex(QStringLiteral("IDX1"));
-        head.Seek(QStringLiteral("="), 1);
-        const bool found = !head.NoMatch();
-        head.Close();
-        if (found) {
-            if (itemName == QStringLiteral("価格年"))
-                v = seekValue(db, QStringLiteral("表題入力２"), 1, 0) +
-                    seekValue(db, QStringLiteral("表題入力３"), 1, 1);
-            else if (itemName == QStringLiteral("価格月"))
-                v = seekValue(db, QStringLiteral("表題入力２"), 1, 1);
-        }
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
+    if (!WithOpenDatabase(path, [&](Database &db) {
+            Recordset head = db.OpenRecordset(QStringLiteral("表題入力１"), RecordsetType::Table);
+            head.SetIndex(QStringLiteral("IDX1"));
+            head.Seek(QStringLiteral("="), 1);
+            const bool found = !head.NoMatch();
+            head.Close();
+            if (found) {
+                if (itemName == QStringLiteral("価格年"))
+                    v = seekValue(db, QStringLiteral("表題入力２"), 1, 0) +
+                        seekValue(db, QStringLiteral("表題入力３"), 1, 1);
+                else if (itemName == QStringLiteral("価格月"))
+                    v = seekValue(db, QStringLiteral("表題入力２"), 1, 1);
+            }
+        }))
+        return 0;
     return v;
 }
 
@@ -148,32 +124,28 @@ void WorkFileTitleText(int kind, long fileNo, int layout) {
         return;
     const QString path = AddBackslash(folders().gszDataPath) + QStringLiteral("si_FILE.MDB");
     pickList().gszMdbPath = path;
-    Database db;
-    if (!DB_Open(db, path))
-        return;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        rs.Seek(QStringLiteral("="), static_cast<double>(fileNo));
-        QString caption = QStringLiteral("№ ") + fourDigits(fileNo);
-        if (!rs.NoMatch()) {
-            const QString title = Trim(Nz_Str(rs.Value(QStringLiteral("タイトル"))));
-            const QString eraYear = Nz_Str(rs.Value(QStringLiteral("和暦"))) +
-                                    VbFormat(Nz_Num(rs.Value(QStringLiteral("年"))), QStringLiteral("##")) +
-                                    QStringLiteral("年");
-            if (layout == 1)
-                caption += QStringLiteral(" ：『 ") + title + QStringLiteral(" 』 \r\n価格時点：『 ") + eraYear +
-                           QStringLiteral("1月1日 』 ");
-            else
-                caption += QStringLiteral(" ： 『 ") + title + QStringLiteral("』  価格時点：") + eraYear;
-        }
-        rs.Close();
-        titleInfo().gszWorkFileTitle = caption;
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
+    WithOpenDatabase(
+        path,
+        [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), static_cast<double>(fileNo));
+            QString caption = QStringLiteral("№ ") + fourDigits(fileNo);
+            if (!rs.NoMatch()) {
+                const QString title = Trim(Nz_Str(rs.Value(QStringLiteral("タイトル"))));
+                const QString eraYear = Nz_Str(rs.Value(QStringLiteral("和暦"))) +
+                                        VbFormat(Nz_Num(rs.Value(QStringLiteral("年"))), QStringLiteral("##")) +
+                                        QStringLiteral("年");
+                if (layout == 1)
+                    caption += QStringLiteral(" ：『 ") + title + QStringLiteral(" 』 \r\n価格時点：『 ") + eraYear +
+                               QStringLiteral("1月1日 』 ");
+                else
+                    caption += QStringLiteral(" ： 『 ") + title + QStringLiteral("』  価格時点：") + eraYear;
+            }
+            rs.Close();
+            titleInfo().gszWorkFileTitle = caption;
+        },
+        MissingDatabase::Report);
 }
 
 double GetKakakuJiten(const QString &itemName) {

@@ -114,35 +114,29 @@ void fillChoiceList(PickListTarget *window, ListBoxOwner *owner, const QString &
     else
         owner->SetListBackColor(kChoiceListBackColor);
 
-    Database db;
-    if (!DB_Open(db, path))
+    if (!WithOpenDatabase(path, [&](Database &db) {
+            const bool hasKana = db.GetTableDef(kMainTable).field(kKanaField) != nullptr;
+            if (hasKana && window)
+                window->ShowFillterPanel();
+            // The extraction text is matched as a literal prefix of the reading, never as query text.
+            const QString prefix = window && hasKana ? FoldName(window->FilterText()) : QString();
+            Recordset rs =
+                db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル ORDER BY 行番号"), RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                if (!prefix.isEmpty() && !FoldName(Nz_Str(rs.Value(kKanaField))).startsWith(prefix))
+                    continue;
+                const QString item = Nz_Str(rs.Value(kItemField));
+                if (isBlank(item))
+                    continue;
+                const QString entry = ChoiceListEntry(Nz_Num(rs.Value(kRowField)), item);
+                if (window)
+                    window->AddItem(entry);
+                else
+                    owner->AddListItem(entry);
+            }
+            rs.Close();
+        }))
         return;
-    try {
-        const bool hasKana = db.GetTableDef(kMainTable).field(kKanaField) != nullptr;
-        if (hasKana && window)
-            window->ShowFillterPanel();
-        // The extraction text is matched as a literal prefix of the reading, never as query text.
-        const QString prefix = window && hasKana ? FoldName(window->FilterText()) : QString();
-        Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル ORDER BY 行番号"), RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (!prefix.isEmpty() && !FoldName(Nz_Str(rs.Value(kKanaField))).startsWith(prefix))
-                continue;
-            const QString item = Nz_Str(rs.Value(kItemField));
-            if (isBlank(item))
-                continue;
-            const QString entry = ChoiceListEntry(Nz_Num(rs.Value(kRowField)), item);
-            if (window)
-                window->AddItem(entry);
-            else
-                owner->AddListItem(entry);
-        }
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
 
     PickListState &shared = pickList();
     shared.giPickListMasterKind = 1;
@@ -192,30 +186,22 @@ QString EnsureLotMaster(int n) {
 QString LotMaster_Lookup(const QString &pathIn, double row) {
     resetLookup();
     const QString path = ResolvePath(pathIn);
-    if (!FileExists(path))
-        return QString();
-    Database db;
-    if (!DB_Open(db, path))
-        return QString();
     QString result;
-    try {
-        Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        rs.Seek(QStringLiteral("="), row);
-        if (!rs.NoMatch()) {
-            const QString item = Trim(Nz_Str(rs.Value(kItemField)));
-            if (!item.isEmpty()) {
-                result = item;
-                g_lookup.gszMstItem = item;
-                g_lookup.gdMstCode = Nz_Num(rs.Value(kRowField));
+    if (!WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), row);
+            if (!rs.NoMatch()) {
+                const QString item = Trim(Nz_Str(rs.Value(kItemField)));
+                if (!item.isEmpty()) {
+                    result = item;
+                    g_lookup.gszMstItem = item;
+                    g_lookup.gdMstCode = Nz_Num(rs.Value(kRowField));
+                }
             }
-        }
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
+            rs.Close();
+        }))
+        return QString();
     return result;
 }
 
@@ -233,26 +219,20 @@ bool LotMaster_AddItem(const QString &pathIn, double row, const QString &value) 
         Beep();
         return false;
     }
-    Database db;
-    if (!DB_Open(db, path))
+    if (!WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), row);
+            if (rs.NoMatch())
+                rs.AddNew();
+            else
+                rs.Edit();
+            rs.SetValue(kRowField, row);
+            rs.SetValue(kItemField, value);
+            rs.Update();
+            rs.Close();
+        }))
         return false;
-    try {
-        Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        rs.Seek(QStringLiteral("="), row);
-        if (rs.NoMatch())
-            rs.AddNew();
-        else
-            rs.Edit();
-        rs.SetValue(kRowField, row);
-        rs.SetValue(kItemField, value);
-        rs.Update();
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
     return true;
 }
 

@@ -43,23 +43,14 @@ QString entryField(const QString &kindName) {
 // Opens the file and seeks key on the index; calls found(rs) on a row whose name is not blank.
 template <class Found> void seekNamedRow(const QString &pathIn, double key, const QString &indexName, Found found) {
     const QString path = ResolvePath(pathIn);
-    if (!FileExists(path))
-        return;
-    Database db;
-    if (!DB_Open(db, path))
-        return;
-    try {
+    WithOpenDatabase(path, [&](Database &db) {
         Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
         rs.SetIndex(indexName);
         rs.Seek(QStringLiteral("="), key);
         if (!rs.NoMatch() && !isBlank(Nz_Str(rs.Value(kNameField))))
             found(rs);
         rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
+    });
 }
 
 void handPrintText(const Recordset &rs, int flag, QString *printText) {
@@ -91,32 +82,26 @@ void fillCodeList(PickListTarget *window, ListBoxOwner *owner, const QString &pa
         owner->SetListBackColor(kCodeListBackColor);
     }
 
-    Database db;
-    if (!DB_Open(db, path))
+    if (!WithOpenDatabase(path, [&](Database &db) {
+            const bool bunkaFilter = window && appraisers && window->BunkaFilterChecked() && window->BunkaCode() != 0;
+            const double bunka = bunkaFilter ? window->BunkaCode() : 0;
+            const QString shown = entryField(kindName);
+            Recordset rs =
+                db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル ORDER BY 行番号"), RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                if (bunkaFilter && Nz_Num(optionalValue(rs, QStringLiteral("項目5"))) != bunka)
+                    continue;
+                if (isBlank(Nz_Str(rs.Value(kNameField))))
+                    continue;
+                const QString entry = CodeListEntry(Nz_Num(rs.Value(kCodeField)), Nz_Str(optionalValue(rs, shown)));
+                if (window)
+                    window->AddItem(entry);
+                else
+                    owner->AddListItem(entry);
+            }
+            rs.Close();
+        }))
         return;
-    try {
-        const bool bunkaFilter = window && appraisers && window->BunkaFilterChecked() && window->BunkaCode() != 0;
-        const double bunka = bunkaFilter ? window->BunkaCode() : 0;
-        const QString shown = entryField(kindName);
-        Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル ORDER BY 行番号"), RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            if (bunkaFilter && Nz_Num(optionalValue(rs, QStringLiteral("項目5"))) != bunka)
-                continue;
-            if (isBlank(Nz_Str(rs.Value(kNameField))))
-                continue;
-            const QString entry = CodeListEntry(Nz_Num(rs.Value(kCodeField)), Nz_Str(optionalValue(rs, shown)));
-            if (window)
-                window->AddItem(entry);
-            else
-                owner->AddListItem(entry);
-        }
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
 
     shared.giPickListMasterKind = 0;
     shared.gszPickListFile.clear();
