@@ -4,6 +4,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
+#include "settings/SettingsLoader.h"
 #include "storage/FolderSettings.h"
 
 namespace doza {
@@ -82,6 +83,16 @@ void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const
         throw;
     }
     DB_Close(db);
+}
+
+void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults)
+{
+    Q_UNUSED(youtoKuiki);
+    LoadSettings(QString(), false, bUseDefaults);
+    // The default-link mappers of the comparison-table lists (standard lot, transaction, indirect-method,
+    // development and published-point cases) fill the field arrays here; until they exist no row gets a
+    // default and every row keeps its stored links.
+    LoadSettings();
 }
 
 } // namespace doza

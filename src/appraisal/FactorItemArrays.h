@@ -35,4 +35,10 @@ void ResetFactorItems();
 // the folder's "SI_YOU_4.MDB" (empty folder: the open work folder). A missing file leaves them empty.
 void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const QString &folder);
 
+// The default links of the use district into the five field arrays, worked out under the built-in settings
+// (bUseDefaults) or the work file's; rows without a default keep their entries. The work file's settings
+// are loaded again afterwards. Load the set first (LoadAry_YOU_4): the links of published points follow
+// its item names.
+void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults);
+
 } // namespace doza

@@ -21,6 +21,9 @@ struct FolderContext {
 // The work file that is open (0 = none).
 struct WorkFileContext {
     long glFileNo = 0;
+    // The current folder: the open work folder, or the data folder's template folder while the work-file
+    // list is shown; empty until either is set.
+    QString gszWorkPath;
 };
 
 FolderContext &folders();

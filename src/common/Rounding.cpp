@@ -333,23 +333,26 @@ double RoundByMode(double value, int digits, std::optional<int> mode, std::optio
 }
 
 double RoundByMethodName(double value, int category) {
-    if (category < 1 || category > SettingsRecord::kRoundingCategories)
+    if (category < 1 || category > 5)
         return value;
-    const RoundingCategory &c = gtSettings().rounding[category - 1];
-    if (c.kind == 1)
+    // Price kind k: its flag in TopThreeDigits[k - 1], its method and digits in column k + 1 of the price grid.
+    const SettingsRecord &s = gtSettings();
+    if (s.TopThreeDigits[category - 1] == 1)
         return RoundValue(value, 3, 0, 0);
-    const int mode = ModeOfMethodWord(c.method, 0);
+    const int column = category + 1;
+    const int mode = ModeOfMethodWord(s.PriceRoundMethod[column], 0);
     if (mode == 0)
         return RoundValue(value, 3, 0, 0);
 
     // Size band: 1 below 100, then one band per power of ten up to band 11 from 10^11; negatives in band 1.
+    // Band b is row b + 1 of the grid.
     const Dec v = Read(value);
     int band = 1;
     if (v.c > 0) {
         while (band < 11 && !MagnitudeBelowPow10(v, band + 1))
             ++band;
     }
-    return RoundValue(value, mode, ToDigitPosition(c.digits[band - 1]), 0);
+    return RoundValue(value, mode, ToDigitPosition(s.PriceRoundDigits(column, band + 1)), 0);
 }
 
 double RoundByNames(double value, const QString &digitWord, const QString &methodWord) {

@@ -28,8 +28,9 @@ double RoundValue(double value, int mode, int digits, int currencyFlag = 0);
 double RoundByMode(double value, int digits, std::optional<int> mode = std::nullopt,
                    std::optional<int> significantDigits = std::nullopt);
 
-// Rounds by rounding category 1 to 5 of the open work file's settings: kind 1 gives three significant
-// digits, otherwise the method word gives the mode and the value's size band the digit position.
+// Rounds a price of kind 1 to 5 (標準価格, 鑑定評価額, 総額, 比準した価格, 規(比)準額) by the open work
+// file's settings: a kind shown to three digits gives three significant digits, otherwise the kind's method
+// word gives the mode and the value's size band the digit position. Another kind leaves the value.
 double RoundByMethodName(double value, int category);
 
 // Rounds by a digit word ("整数", "小数１位") and a method word ("四捨五入", "切り上げ", "切り捨て").

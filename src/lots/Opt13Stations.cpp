@@ -8,6 +8,8 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
 #include "storage/SchemaVersion.h"
 
 namespace doza {
@@ -21,37 +23,6 @@ QString fileIn(const QString &folder, const QString &name) {
 }
 
 } // namespace
-
-int ReportStyleNoOf(const QString &workFolder) {
-    constexpr int kDefault = 5;
-    const QString path = fileIn(workFolder, QStringLiteral("SI_SET_1.MDB"));
-    if (!FileExists(path))
-        return kDefault;
-    Database db;
-    if (!DB_Open(db, path))
-        return kDefault;
-    int style = kDefault;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("数値テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        auto chosen = [&rs](int item) {
-            rs.Seek(QStringLiteral("="), 1, item);
-            return !rs.NoMatch() && Nz_Num(rs.Value(QStringLiteral("データ"))) == -1;
-        };
-        // The options in the order they are read: the last chosen wins, and the farmland option of the
-        // style page overrides them all.
-        const std::pair<int, int> options[] = {{208, 0}, {209, 1}, {210, 2}, {232, 3}, {265, 4}, {272, 5}, {282, 6}};
-        for (const auto &[item, number] : options)
-            if (chosen(item))
-                style = number;
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
-    }
-    DB_Close(db);
-    return style;
-}
 
 bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile, double cityNo, const QString &city,
                           const QString &lotNo, double lotNo1, double lotNo2) {
@@ -123,7 +94,8 @@ void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, c
         return;
     if (!ReadSchemaStamp(workFolder, QLatin1String(kOpt13)).startsWith(QLatin1String("2016")))
         return;
-    if (ReportStyleNoOf(workFolder) != 3)
+    LoadSettings(workFolder);
+    if (gtSettings().PrintStyleNo != 3)
         return;
     if (TakeStationFromOpt13(workFolder, registerFile, 0, QString(), QString(), 0, 0))
         WriteSchemaStamp(workFolder, registerFile, date);

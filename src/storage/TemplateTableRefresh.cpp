@@ -9,6 +9,7 @@
 #include "common/Version.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "settings/SettingsLoader.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/LotDbFixes.h"
 #include "storage/UpgradeEngine.h"
@@ -206,7 +207,7 @@ void RefreshYou3FromKihon(const QString &folder)
         dbs.b.CommitTrans();
     }
     writeStamp(base);
-    // The settings record would be reloaded here; at start-up no work file's settings are loaded yet.
+    LoadSettings();
 }
 
 void RefreshYou34FromKihon(const QString &folder)
@@ -236,6 +237,7 @@ void RefreshYou34FromKihon(const QString &folder)
                 // The arrays are read from the file itself, which the loader opens on its own.
                 DB_Close(dbs.b);
                 LoadAry_YOU_4(Nz_Str(area), Nz_Str(style), base);
+                DefaultFields_YOU_4(Nz_Str(area), false);
                 if (!DB_Open(dbs.b, you4))
                     return;
                 writeDefaultLinks(dbs.b, area, style);
@@ -243,6 +245,7 @@ void RefreshYou34FromKihon(const QString &folder)
         }
     }
     writeStamp(base);
+    LoadSettings();
 }
 
 void FixCoverageWordInFolder(const QString &folder, int mode)

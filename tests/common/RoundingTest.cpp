@@ -246,17 +246,17 @@ TEST_F(RoundByMethodNameTest, DefaultsRoundToThreeSignificantDigits) {
 TEST_F(RoundByMethodNameTest, DefaultTablesMatchTheBuiltInDigits) {
     const SettingsRecord &s = gtSettings();
     for (int n = 1; n <= 5; ++n) {
-        const RoundingCategory &c = s.rounding[n - 1];
-        EXPECT_EQ(c.kind, 1);
-        EXPECT_EQ(c.method, QStringLiteral("四捨五入"));
-        const std::array<double, 12> expected = n == 4 ? std::array<double, 12>{0, 0, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3}
-                                                       : std::array<double, 12>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-        EXPECT_EQ(c.digits, expected) << n;
+        EXPECT_EQ(s.TopThreeDigits[n - 1], 1);
+        EXPECT_EQ(s.PriceRoundMethod[n + 1], QStringLiteral("四捨五入"));
+        const std::array<double, 11> expected = n == 4 ? std::array<double, 11>{0, 0, 1, 2, 3, 3, 3, 3, 3, 3, 3}
+                                                       : std::array<double, 11>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        for (int band = 1; band <= 11; ++band)
+            EXPECT_EQ(s.PriceRoundDigits(n + 1, band + 1), expected[band - 1]) << n << " band " << band;
     }
 }
 
 TEST_F(RoundByMethodNameTest, PicksTheDigitOfTheSizeBand) {
-    gtSettings().rounding[1].kind = 0; // category 2, default digits
+    gtSettings().TopThreeDigits[1] = 0; // kind 2, default digits
     const struct {
         double value;
         double expected;
@@ -273,7 +273,7 @@ TEST_F(RoundByMethodNameTest, PicksTheDigitOfTheSizeBand) {
         {5678912345, 5680000000},      // band 9
         {56789123456, 56800000000},    // band 10
         {567891234567, 568000000000},  // band 11: 10^9
-        {5.67891234567e13, 5.6789e13}, // band 11 for everything larger (band 12 is never read)
+        {5.67891234567e13, 5.6789e13}, // band 11 for everything larger
         {-567891, -567891},            // negative values fall in band 1
         {-56.5, -57},
         {0, 0},
@@ -283,10 +283,10 @@ TEST_F(RoundByMethodNameTest, PicksTheDigitOfTheSizeBand) {
 }
 
 TEST_F(RoundByMethodNameTest, MethodWordSelectsTheMode) {
-    RoundingCategory &c = gtSettings().rounding[0];
-    c.kind = 0;
-    c.digits[4] = 3; // band 5
-    c.digits[0] = 0;
+    SettingsRecord &s = gtSettings();
+    s.TopThreeDigits[0] = 0;
+    s.PriceRoundDigits(2, 6) = 3; // band 5
+    s.PriceRoundDigits(2, 2) = 0;
     const struct {
         const char *method;
         double value;
@@ -299,30 +299,43 @@ TEST_F(RoundByMethodNameTest, MethodWordSelectsTheMode) {
         {"なし", 123456, 123000},     {"", 987.6, 988},
     };
     for (const auto &k : cases) {
-        c.method = QString::fromUtf8(k.method);
+        s.PriceRoundMethod[2] = QString::fromUtf8(k.method);
         EXPECT_EQ(RoundByMethodName(k.value, 1), k.expected) << k.method << " " << k.value;
     }
 }
 
 TEST_F(RoundByMethodNameTest, DigitPositionIsTakenAsAWholeNumber) {
-    RoundingCategory &c = gtSettings().rounding[2];
-    c.kind = 2;
-    c.digits[0] = -1.4; // one decimal
+    SettingsRecord &s = gtSettings();
+    s.TopThreeDigits[2] = 2;         // only 1 asks for three digits
+    s.PriceRoundDigits(4, 2) = -1.4; // one decimal
     EXPECT_EQ(RoundByMethodName(12.34, 3), 12.3);
-    c.digits[0] = 2.5; // half to even: 2
+    s.PriceRoundDigits(4, 2) = 2.5; // half to even: 2
     EXPECT_EQ(RoundByMethodName(56.7, 3), 100);
-    c.digits[0] = 0.5; // 0
+    s.PriceRoundDigits(4, 2) = 0.5; // 0
     EXPECT_EQ(RoundByMethodName(56.7, 3), 57);
 }
 
+TEST_F(RoundByMethodNameTest, EachKindReadsItsOwnColumn) {
+    SettingsRecord &s = gtSettings();
+    s.TopThreeDigits.fill(0);
+    for (int column = 2; column <= 6; ++column)
+        s.PriceRoundMethod[column] = QStringLiteral("切り捨て");
+    s.PriceRoundMethod[6] = QStringLiteral("切り上げ");
+    s.PriceRoundDigits(5, 6) = 2; // kind 4, band 5
+    EXPECT_EQ(RoundByMethodName(123456, 4), 123400);
+    EXPECT_EQ(RoundByMethodName(123456, 5), 124000); // kind 5: column 6 rounds up at its default digit 3
+    EXPECT_EQ(RoundByMethodName(123456, 1), 123000);
+}
+
 TEST_F(RoundByMethodNameTest, ResetRestoresDefaults) {
-    gtSettings().rounding[3].kind = 0;
-    gtSettings().rounding[3].method = QStringLiteral("切り捨て");
-    gtSettings().rounding[3].digits.fill(9);
+    SettingsRecord &s = gtSettings();
+    s.TopThreeDigits[3] = 0;
+    s.PriceRoundMethod[5] = QStringLiteral("切り捨て");
+    s.PriceRoundDigits.fill(9);
     ResetSettings();
-    EXPECT_EQ(gtSettings().rounding[3].kind, 1);
-    EXPECT_EQ(gtSettings().rounding[3].method, QStringLiteral("四捨五入"));
-    EXPECT_EQ(gtSettings().rounding[3].digits[11], 3);
+    EXPECT_EQ(gtSettings().TopThreeDigits[3], 1);
+    EXPECT_EQ(gtSettings().PriceRoundMethod[5], QStringLiteral("四捨五入"));
+    EXPECT_EQ(gtSettings().PriceRoundDigits(5, 12), 3);
 }
 
 TEST_F(RoundByMethodNameTest, CategoryOutsideTheTablesLeavesTheValue) {

@@ -5,6 +5,8 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "lots/Opt13Stations.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
 #include "storage/OptionDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/SchemaVersion.h"
@@ -75,18 +77,22 @@ protected:
     const QStringList copied{U("山手線 目黒"), U("旧駅"), U(" 品川")};
 };
 
-TEST_F(Opt13StationsTest, ReportStyleFollowsTheLastChosenOption) {
-    EXPECT_EQ(ReportStyleNoOf(work()), 5); // no option stored
+TEST_F(Opt13StationsTest, SheetStyleOfTheFolderFollowsTheLastChosenOption) {
+    auto styleOf = [this] {
+        LoadSettings(work());
+        return gtSettings().PrintStyleNo;
+    };
+    EXPECT_EQ(styleOf(), 5); // no option stored
     const struct {
         std::initializer_list<int> items;
         int style;
     } cases[] = {{{208}, 0}, {{232}, 3}, {{232, 265}, 4}, {{232, 282}, 6}, {{272}, 5}, {{227}, 5}};
     for (const auto &c : cases) {
         chooseOptions(c.items);
-        EXPECT_EQ(ReportStyleNoOf(work()), c.style) << *c.items.begin();
+        EXPECT_EQ(styleOf(), c.style) << *c.items.begin();
     }
     QFile::remove(file("SI_SET_1.MDB"));
-    EXPECT_EQ(ReportStyleNoOf(work()), 5);
+    EXPECT_EQ(styleOf(), 5);
 }
 
 TEST_F(Opt13StationsTest, StationsAreTakenOnceUnderTheTokyoStyle) {

@@ -1,0 +1,63 @@
+// A full load of the settings record, which screens and recomputations repeat, against opening and closing
+// the same settings database once.
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "settings/SettingsLoader.h"
+#include "storage/SettingsDb.h"
+
+using namespace doza;
+
+namespace {
+
+std::map<std::string, double> g_perOp;
+
+void BM_LoadSettings(benchmark::State &state) {
+    for (auto _ : state)
+        LoadSettings();
+}
+
+void BM_OpenAndCloseSettingsDb(benchmark::State &state) {
+    const QString path = SettingsDbPath();
+    for (auto _ : state) {
+        Database db;
+        DB_Open(db, path);
+        DB_Close(db);
+    }
+}
+
+class Collect : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &r : runs)
+            g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCloseSettingsDb)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    folders().gszDataPath = dir.path() + QStringLiteral("/DATA");
+    workFile().glFileNo = 1;
+    EnsureSettingsDb();
+    benchmark::Initialize(&argc, argv);
+    Collect reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_perOp["BM_OpenAndCloseSettingsDb"] > 0)
+        std::printf("ratio full settings load / one open and close = %.2f\n",
+                    g_perOp["BM_LoadSettings"] / g_perOp["BM_OpenAndCloseSettingsDb"]);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Keeping the settings record in step with the work file's settings database: the full load, the adopted
+// comparison-table name, and the first settings of a work file that has none.
+#include <QString>
+#include <QStringList>
+
+namespace doza {
+
+// Fills gtSettings() over its built-in defaults from "SI_SET_1.MDB" of the folder (empty: the open work
+// file's folder) and sets the three style names. Every member but AdoptedTableName is overwritten; that
+// name is kept, and looked up only while it is empty. bDefaultsOnly stops after the defaults (no file is
+// read, the style names stay). Unless bKeepApproachValues, the income, cost and published-point settings
+// are copied from the sales-comparison ones. A file that cannot be opened is reported by the opener and the
+// failure (DbError) reaches the caller.
+void LoadSettings(const QString &szFolder = QString(), bool bKeepApproachValues = false, bool bDefaultsOnly = false);
+
+// Sets AdoptedTableName: "標準" while the template folder is current; otherwise "2027標準", replaced by the
+// work file's stored choice and then by the lot's own choice (SI_00.MDB) when they are not empty. Zeros and
+// empty texts mean no lot.
+void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2);
+
+// Gives the open work file a settings database holding the 2027 standard preset when it has none.
+void EnsureSettingsDb();
+
+// What the settings dialog does when opened in its silent modes: mode 1 writes the preset "2027標準様式",
+// mode 2 "2027rivuvi様式" into the open work file's settings (creating the folder and the file when
+// missing), on top of what is stored, and reloads the record. Returns 1; any other mode writes nothing and
+// returns 0.
+int WriteSettingsPreset(int nMode);
+
+// The comparison-table names of the folder's "SI_HJN.MDB" in name order, empty names left out; empty when
+// the file is missing.
+QStringList ComparisonTableNames(const QString &folder);
+
+} // namespace doza
