@@ -349,6 +349,22 @@ private:
 
 namespace {
 
+void setSeq(std::vector<std::pair<int, quint32>> &v, int attr, quint32 seq) {
+    for (auto &p : v)
+        if (p.first == attr) {
+            p.second = seq;
+            return;
+        }
+    v.emplace_back(attr, seq);
+}
+
+quint32 seqOf(const std::vector<std::pair<int, quint32>> &v, int attr) {
+    for (const auto &p : v)
+        if (p.first == attr)
+            return p.second;
+    return 0;
+}
+
 const QString &emptyText() {
     static const QString s;
     return s;
@@ -525,13 +541,38 @@ void GridModel::setCellStyleId(RowData &row, int col, quint32 id) {
     auto &v = row.cellStyles;
     auto it = std::lower_bound(v.begin(), v.end(), col, [](const auto &p, int c) { return p.first < c; });
     if (it != v.end() && it->first == col) {
-        if (id == 0)
+        if (id == 0) {
             v.erase(it);
-        else
+            --m_cols[size_t(col)].styledCells;
+        } else {
             it->second = id;
+        }
     } else if (id != 0) {
         v.insert(it, {col, id});
+        ++m_cols[size_t(col)].styledCells;
     }
+}
+
+void GridModel::forgetRow(const RowData &row) {
+    for (const auto &p : row.cellStyles)
+        if (size_t(p.first) < m_cols.size())
+            --m_cols[size_t(p.first)].styledCells;
+}
+
+template <class Pred> void GridModel::eraseCellStyles(RowData &row, Pred pred) {
+    for (const auto &p : row.cellStyles)
+        if (pred(p) && size_t(p.first) < m_cols.size())
+            --m_cols[size_t(p.first)].styledCells;
+    std::erase_if(row.cellStyles, pred);
+}
+
+void GridModel::recountColumnStyles() {
+    for (ColData &c : m_cols)
+        c.styledCells = 0;
+    for (const RowData &r : m_rows)
+        for (const auto &p : r.cellStyles)
+            if (size_t(p.first) < m_cols.size())
+                ++m_cols[size_t(p.first)].styledCells;
 }
 
 void GridModel::eraseCellAttr(RowData &row, int col, Attr attr) {
@@ -576,10 +617,14 @@ const GridModel::Style &GridModel::resolve(int col, int row, Attr a) const {
         const Style &cs = m_styles->at(m_cols[0].style);
         return cs.has(a) ? cs : defaultStyle();
     }
+    // Settings of the row and of the column: the later one counts.
     const Style &rs = m_styles->at(r.style);
+    const ColData &cd = m_cols[col];
+    const Style &cs = m_styles->at(cd.style);
+    if (rs.has(a) && cs.has(a))
+        return seqOf(r.attrSeq, a) > seqOf(cd.attrSeq, a) ? rs : cs;
     if (rs.has(a))
         return rs;
-    const Style &cs = m_styles->at(m_cols[col].style);
     if (cs.has(a))
         return cs;
     return sheet.has(a) ? sheet : defaultStyle();
@@ -600,15 +645,21 @@ GridModel::Style GridModel::effectiveStyle(int col, int row) const {
 template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr, Fn &&modify) {
     Style value;
     modify(value); // the new value of the attribute, whatever it is applied to
+    const quint32 seq = ++m_seq;
     const bool allCols = block.col == kGridAll || block.col2 == kGridAll;
     const bool allRows = block.row == kGridAll || block.row2 == kGridAll;
-    QHash<quint32, quint32> memo;
+    // The few styles a block holds, each changed once.
+    quint32 memoFrom[8], memoTo[8];
+    int memoCount = 0;
     auto with = [&](quint32 id) {
-        auto it = memo.constFind(id);
-        if (it != memo.constEnd())
-            return it.value();
+        for (int i = 0; i < memoCount; ++i)
+            if (memoFrom[i] == id)
+                return memoTo[i];
         const quint32 n = m_styles->withAttr(id, attr, value);
-        memo.insert(id, n);
+        if (memoCount < 8) {
+            memoFrom[memoCount] = id;
+            memoTo[memoCount++] = n;
+        }
         return n;
     };
     const int maxRow = MaxRows();
@@ -621,7 +672,7 @@ template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr
             for (auto &p : rd.cellStyles)
                 if (p.first >= 1)
                     p.second = m_styles->without(p.second, attr);
-            std::erase_if(rd.cellStyles, [](const auto &p) { return p.second == 0; });
+            eraseCellStyles(rd, [](const auto &p) { return p.second == 0; });
         }
         for (int c = 1; c <= maxCol; ++c)
             m_cols[c].style = m_styles->without(m_cols[c].style, attr);
@@ -634,10 +685,11 @@ template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr
         for (int r = r1; r <= r2; ++r) {
             RowData &rd = m_rows[r];
             rd.style = with(rd.style);
+            setSeq(rd.attrSeq, attr, seq);
             for (auto &p : rd.cellStyles)
                 if (p.first >= 1)
                     p.second = m_styles->without(p.second, attr);
-            std::erase_if(rd.cellStyles, [](const auto &p) { return p.second == 0; });
+            eraseCellStyles(rd, [](const auto &p) { return p.second == 0; });
         }
         if (r1 <= r2)
             touch(1, r1, maxCol, r2);
@@ -646,18 +698,15 @@ template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr
     if (allRows) {
         int c1 = std::max(0, std::min(block.col, block.col2));
         int c2 = std::min(maxCol, std::max(block.col, block.col2));
-        bool anyRowStyle = false;
-        for (int r = 1; r <= maxRow && !anyRowStyle; ++r)
-            anyRowStyle = m_styles->at(m_rows[r].style).has(attr);
         for (int c = c1; c <= c2; ++c) {
             m_cols[c].style = with(m_cols[c].style);
+            setSeq(m_cols[c].attrSeq, attr, seq);
+            if (m_cols[c].styledCells == 0)
+                continue;
             for (int r = 1; r <= maxRow; ++r) {
                 RowData &rd = m_rows[r];
                 if (!rd.cellStyles.empty())
                     eraseCellAttr(rd, c, attr);
-                // A row setting made earlier would otherwise hide this later column setting.
-                if (anyRowStyle && c >= 1 && m_styles->at(rd.style).has(attr))
-                    setCellStyleId(rd, c, m_styles->withAttr(cellStyleId(rd, c), attr, value));
             }
         }
         if (c1 <= c2)
@@ -868,8 +917,6 @@ void GridModel::storeText(int col, int row, QString &&text) {
     if (size_t(col) >= v.size()) {
         if (text.isEmpty())
             return;
-        if (v.capacity() == 0)
-            v.reserve(size_t(MaxCols()) + 1);
         v.resize(size_t(col) + 1);
     }
     v[size_t(col)] = std::move(text);
@@ -999,7 +1046,7 @@ void GridModel::Clear(const GridBlock &block) {
         return;
     ClearText(b);
     for (int r = b.row; r <= b.row2; ++r)
-        std::erase_if(m_rows[r].cellStyles, [&](const auto &p) { return p.first >= b.col && p.first <= b.col2; });
+        eraseCellStyles(m_rows[r], [&](const auto &p) { return p.first >= b.col && p.first <= b.col2; });
     touch(b.col, b.row, b.col2, b.row2);
 }
 
@@ -1021,6 +1068,8 @@ void GridModel::SetMaxRows(int count) {
     } else {
         if (sig)
             beginRemoveRows(QModelIndex(), count, old - 1);
+        for (int r = count + 1; r <= old; ++r)
+            forgetRow(m_rows[size_t(r)]);
         m_rows.resize(size_t(count) + 1);
         std::erase_if(m_spans, [&](const GridSpan &s) { return s.row > count; });
         if (sig)
@@ -1046,12 +1095,12 @@ void GridModel::SetMaxCols(int count) {
     } else {
         if (sig)
             beginRemoveColumns(QModelIndex(), count, old - 1);
-        m_cols.resize(size_t(count) + 1);
         for (RowData &rd : m_rows) {
             if (rd.values.size() > size_t(count) + 1)
                 rd.values.resize(size_t(count) + 1);
-            std::erase_if(rd.cellStyles, [&](const auto &p) { return p.first > count; });
+            eraseCellStyles(rd, [&](const auto &p) { return p.first > count; });
         }
+        m_cols.resize(size_t(count) + 1);
         std::erase_if(m_spans, [&](const GridSpan &s) { return s.col > count; });
         if (sig)
             endRemoveColumns();
@@ -1094,6 +1143,8 @@ void GridModel::InsertRows(int row, int count) {
     const bool sig = signalling();
     if (sig)
         beginRemoveRows(QModelIndex(), max - count, max - 1);
+    for (int r = max - count + 1; r <= max; ++r)
+        forgetRow(m_rows[size_t(r)]);
     m_rows.erase(m_rows.end() - count, m_rows.end());
     if (sig) {
         endRemoveRows();
@@ -1117,6 +1168,8 @@ void GridModel::DeleteRows(int row, int count) {
     const bool sig = signalling();
     if (sig)
         beginRemoveRows(QModelIndex(), row - 1, row + count - 2);
+    for (int r = row; r < row + count; ++r)
+        forgetRow(m_rows[size_t(r)]);
     m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
     std::erase_if(m_spans, [&](const GridSpan &s) { return s.row >= row && s.row < row + count; });
     for (GridSpan &s : m_spans)
@@ -1140,12 +1193,12 @@ void GridModel::InsertCols(int col, int count) {
     const bool sig = signalling();
     if (sig)
         beginRemoveColumns(QModelIndex(), max - count, max - 1);
-    m_cols.erase(m_cols.end() - count, m_cols.end());
     for (RowData &rd : m_rows) {
         if (rd.values.size() > size_t(max - count + 1))
             rd.values.resize(size_t(max - count + 1));
-        std::erase_if(rd.cellStyles, [&](const auto &p) { return p.first > max - count; });
+        eraseCellStyles(rd, [&](const auto &p) { return p.first > max - count; });
     }
+    m_cols.erase(m_cols.end() - count, m_cols.end());
     if (sig) {
         endRemoveColumns();
         beginInsertColumns(QModelIndex(), col - 1, col + count - 2);
@@ -1175,17 +1228,17 @@ void GridModel::DeleteCols(int col, int count) {
     const bool sig = signalling();
     if (sig)
         beginRemoveColumns(QModelIndex(), col - 1, col + count - 2);
-    m_cols.erase(m_cols.begin() + col, m_cols.begin() + col + count);
     for (RowData &rd : m_rows) {
         if (rd.values.size() > size_t(col)) {
             const size_t end = std::min(rd.values.size(), size_t(col + count));
             rd.values.erase(rd.values.begin() + col, rd.values.begin() + qsizetype(end));
         }
-        std::erase_if(rd.cellStyles, [&](const auto &p) { return p.first >= col && p.first < col + count; });
+        eraseCellStyles(rd, [&](const auto &p) { return p.first >= col && p.first < col + count; });
         for (auto &p : rd.cellStyles)
             if (p.first >= col + count)
                 p.first -= count;
     }
+    m_cols.erase(m_cols.begin() + col, m_cols.begin() + col + count);
     std::erase_if(m_spans, [&](const GridSpan &s) { return s.col >= col && s.col < col + count; });
     for (GridSpan &s : m_spans)
         if (s.col >= col + count)
@@ -1594,6 +1647,7 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
                 setCellStyleId(rd, c, ids[size_t(i)]);
             }
         }
+        recountColumnStyles();
         if (m_views > 0 && m_redraw) {
             beginResetModel();
             endResetModel();

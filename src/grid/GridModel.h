@@ -314,17 +314,24 @@ private:
         std::vector<QString> values;                     // by column, as far as one was written
         std::vector<std::pair<int, quint32>> cellStyles; // (column, style) sorted by column
         quint32 style = 0;                               // settings of the whole row
+        std::vector<std::pair<int, quint32>> attrSeq;    // (attribute, when it was set) of those settings
         bool hidden = false;
         double height = -1; // -1: the default height
     };
     struct ColData {
         quint32 style = 0;
+        std::vector<std::pair<int, quint32>> attrSeq;
+        int styledCells = 0; // cells of the column with settings of their own
         bool hidden = false;
         double width = -1;
     };
     const Style &resolve(int col, int row, Attr attr) const;
     template <class Fn> void applyStyle(const GridBlock &block, Attr attr, Fn &&modify);
     void eraseCellAttr(RowData &row, int col, Attr attr);
+    // Bookkeeping that lets a whole-column setting pass over rows without cell settings.
+    void forgetRow(const RowData &row);
+    template <class Pred> void eraseCellStyles(RowData &row, Pred pred);
+    void recountColumnStyles();
     quint32 cellStyleId(const RowData &row, int col) const;
     void setCellStyleId(RowData &row, int col, quint32 id);
     Style effectiveStyle(int col, int row) const;
@@ -346,6 +353,7 @@ private:
     std::vector<ColData> m_cols; // index 0: the caption column
     StyleTable *m_styles;
     quint32 m_sheetStyle = 0;
+    quint32 m_seq = 0; // counts the settings made, to tell whether a row's or a column's came last
     std::vector<QImage> m_pictures;
     std::vector<GridSpan> m_spans;
 

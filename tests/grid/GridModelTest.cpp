@@ -262,3 +262,124 @@ TEST(GridModel, LeaveCellCanKeepTheActiveCell) {
     EXPECT_EQ(g.ActiveCol(), 2);
     EXPECT_EQ(g.ActiveRow(), 2);
 }
+
+TEST(GridModel, RandomSettingsAlwaysShowTheLatestWriteThatCoversTheCell) {
+    // Against a plain list of writes: a cell shows the latest write of the sheet, its row, its column or the
+    // cell itself; clearing a block forgets the writes made to its cells.
+    struct Op {
+        bool clear;
+        int c1, r1, c2, r2; // -1 for every column / row
+        long value;
+    };
+    std::vector<Op> ops;
+    GridModel g;
+    g.SetMaxCols(5);
+    g.SetMaxRows(5);
+    auto covers = [](const Op &o, int c, int r) {
+        const bool inCols = o.c1 == kGridAll || (c >= o.c1 && c <= o.c2);
+        const bool inRows = o.r1 == kGridAll || (r >= o.r1 && r <= o.r2);
+        return inCols && inRows;
+    };
+    auto expected = [&](int c, int r) {
+        for (size_t i = ops.size(); i-- > 0;) {
+            const Op &o = ops[i];
+            if (o.clear || !covers(o, c, r))
+                continue;
+            const bool cellWrite = o.c1 != kGridAll && o.r1 != kGridAll;
+            if (cellWrite) {
+                bool cleared = false;
+                for (size_t j = i + 1; j < ops.size() && !cleared; ++j)
+                    cleared = ops[j].clear && covers(ops[j], c, r);
+                if (cleared)
+                    continue;
+            }
+            return o.value;
+        }
+        return kColorWindow;
+    };
+    std::srand(7);
+    auto pick = [](int n) { return std::rand() % n; };
+    for (int step = 0; step < 1500; ++step) {
+        Op o{};
+        const int kind = pick(10);
+        auto range = [&](int &a, int &b) {
+            a = 1 + pick(5);
+            b = std::min(5, a + pick(3));
+        };
+        o.clear = kind == 9;
+        o.value = 0x100 + step;
+        if (kind == 0) {
+            o.c1 = o.c2 = o.r1 = o.r2 = kGridAll;
+        } else if (kind <= 2) {
+            o.c1 = o.c2 = kGridAll;
+            range(o.r1, o.r2);
+        } else if (kind <= 4) {
+            o.r1 = o.r2 = kGridAll;
+            range(o.c1, o.c2);
+        } else {
+            range(o.c1, o.c2);
+            range(o.r1, o.r2);
+        }
+        if (o.clear) {
+            range(o.c1, o.c2);
+            range(o.r1, o.r2);
+            g.Clear(GridBlock(o.c1, o.r1, o.c2, o.r2));
+        } else {
+            g.SetBackColor(GridBlock(o.c1, o.r1, o.c2, o.r2), o.value);
+        }
+        ops.push_back(o);
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c)
+                ASSERT_EQ(g.BackColor(c, r), expected(c, r)) << "step " << step << " cell " << c << "," << r << [&] {
+                    std::string h;
+                    for (const Op &x : ops)
+                        h += (x.clear ? " clear " : " set ") + std::to_string(x.c1) + "," + std::to_string(x.r1) + "-" +
+                             std::to_string(x.c2) + "," + std::to_string(x.r2) + "=" + std::to_string(x.value) + "\n";
+                    return h;
+                }();
+    }
+}
+
+TEST(GridModel, ColumnSettingsReachEveryCellAfterRowsAndColumnsMoved) {
+    GridModel g;
+    g.SetMaxCols(6);
+    g.SetMaxRows(6);
+    std::srand(11);
+    auto pick = [](int n) { return std::rand() % n; };
+    for (int round = 0; round < 200; ++round) {
+        for (int step = 0; step < 30; ++step) {
+            const int c = 1 + pick(g.MaxCols()), r = 1 + pick(g.MaxRows());
+            switch (pick(9)) {
+            case 0:
+                g.InsertRows(r, 1 + pick(2));
+                break;
+            case 1:
+                g.DeleteRows(r, 1 + pick(2));
+                break;
+            case 2:
+                g.InsertCols(c, 1);
+                break;
+            case 3:
+                g.DeleteCols(c, 1);
+                break;
+            case 4:
+                g.SetMaxRows(3 + pick(5));
+                break;
+            case 5:
+                g.SetMaxCols(3 + pick(5));
+                break;
+            case 6:
+                g.Sort(GridBlock(kGridAll, kGridAll), pick(2), {{1 + pick(3), kSortAscending}});
+                break;
+            default:
+                g.SetForeColor(GridBlock(c, r), 0x100 + step);
+                g.SetText(c, r, QString::number(pick(100)));
+                break;
+            }
+        }
+        const int col = 1 + pick(g.MaxCols());
+        g.SetForeColor(GridBlock(col, kGridAll), 0x77);
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            ASSERT_EQ(g.ForeColor(col, r), 0x77) << "round " << round << " cell " << col << "," << r;
+    }
+}
