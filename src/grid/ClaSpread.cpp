@@ -1,0 +1,1171 @@
+#include "grid/ClaSpread.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+#include "grid/GridPictures.h"
+#include "platform/fs/FsPath.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+// CStr of a double, taking the quick shortest form when it has 15 digits or fewer (then both agree).
+QString numberText(double d) {
+    const double a = std::fabs(d);
+    if (a < 1e15 && d == std::trunc(d))
+        return QString::number(qint64(d));
+    if (a >= 1e-4 && a < 1e15) {
+        const QString s = QString::number(d, 'g', QLocale::FloatingPointShortest);
+        qsizetype digits = 0;
+        for (QChar ch : s) {
+            if (ch == u'e')
+                return CStr(d);
+            if (ch.isDigit())
+                ++digits;
+        }
+        if (digits <= 15)
+            return s;
+    }
+    return CStr(d);
+}
+
+// A variant as VB's CStr writes it.
+QString variantText(const QVariant &v) {
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numberText(v.toDouble());
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy/MM/dd"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+// The character whose code is the low byte of the first character (how the grid takes a separator).
+QChar separatorOf(const QString &text) {
+    return QChar(ushort(text.at(0).unicode() & 0xFF));
+}
+
+// Whether the value is the number 0 (as VB compares a variant with 0).
+bool isZero(const QVariant &v) {
+    if (!v.isValid() || v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok && d == 0;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && d == 0;
+}
+
+bool isNumericZeroType(int type) {
+    return type == kCellTypeFloat || type == kCellTypeInteger || type == kCellTypeNumber || type == kCellTypePercent;
+}
+
+} // namespace
+
+// Remembers BlockMode, switches it off and points the grid at the cell; restores BlockMode when done.
+class ClaSpread::Pointing {
+public:
+    Pointing(GridModel *g, int col, int row) : m_g(g), m_blockMode(g->BlockMode) {
+        g->BlockMode = false;
+        g->Col = col;
+        g->Row = row;
+    }
+    ~Pointing() { m_g->BlockMode = m_blockMode; }
+
+private:
+    GridModel *m_g;
+    bool m_blockMode;
+};
+
+ClaSpread::ClaSpread() = default;
+
+ClaSpread::~ClaSpread() {
+    EndObject();
+    m_itemData.clear();
+}
+
+int ClaSpread::resolveCol(int col) const {
+    if (col == kGridActive)
+        return Spd->ActiveCol();
+    if (col == kGridLast)
+        return Spd->MaxCols();
+    return col;
+}
+
+int ClaSpread::resolveRow(int row) const {
+    if (row == kGridActive)
+        return Spd->ActiveRow();
+    if (row == kGridLast)
+        return Spd->MaxRows();
+    return row;
+}
+
+// ---- Binding
+
+void ClaSpread::StartObject(GridModel *obSheet) {
+    Spd = obSheet;
+    m_hiddenActive = false;
+    m_chkOnId = m_chkOffId = -1;
+    LoadChkPicture(QStringLiteral("BMP_CHECK_ON"), QStringLiteral("BMP_CHECK_OFF"), true);
+    m_checkSpd = true;
+}
+
+void ClaSpread::EndObject() {
+    Spd = nullptr;
+    m_hiddenActive = false;
+    m_chkOnId = m_chkOffId = -1;
+}
+
+bool ClaSpread::LoadChkPicture(const QString &szOnPathOrResName, const QString &szOffPathOrResName, bool bLoadRes) {
+    auto load = [&](const QString &name) { return bLoadRes ? LoadBitmapResource(name) : QImage(ResolvePath(name)); };
+    const QImage on = load(szOnPathOrResName);
+    if (on.isNull())
+        return false;
+    m_chkOn = on;
+    m_chkOnId = -1;
+    const QImage off = load(szOffPathOrResName);
+    if (off.isNull())
+        return false;
+    m_chkOff = off;
+    m_chkOffId = -1;
+    return true;
+}
+
+void ClaSpread::ClearChkPicture() {
+    m_chkOn = QImage();
+    m_chkOff = QImage();
+    m_chkOnId = m_chkOffId = -1;
+}
+
+int ClaSpread::pictureId(bool ticked) {
+    int &id = ticked ? m_chkOnId : m_chkOffId;
+    if (id < 0)
+        id = Spd->AddPicture(ticked ? m_chkOn : m_chkOff);
+    return id;
+}
+
+// ---- Values
+
+QVariant ClaSpread::CellValue(int lnCol, int lnRow) {
+    if (!Spd)
+        return QVariant();
+    const int col = resolveCol(lnCol);
+    const int row = resolveRow(lnRow);
+    Spd->Col = col;
+    Spd->Row = row;
+    switch (Spd->CellType(col, row)) {
+    case kCellTypeCheckBox: {
+        const QString v = Spd->Value(col, row);
+        return v.isEmpty() ? QStringLiteral("0") : v;
+    }
+    case kCellTypeButton:
+        return Spd->TypeButtonText(col, row);
+    case kCellTypeDate:
+        return Spd->Value(col, row);
+    case kCellTypeNumber:
+        return Val(Spd->Value(col, row));
+    default:
+        return Spd->GetText(col, row);
+    }
+}
+
+void ClaSpread::CellValue(int lnCol, int lnRow, const QVariant &vValue) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol);
+    const int row = resolveRow(lnRow);
+    Spd->Col = col;
+    Spd->Row = row;
+    const GridBlock cell(col, row);
+    const int type = Spd->CellType(col, row);
+    QString text = variantText(vValue);
+    switch (type) {
+    case kCellTypeCheckBox:
+        Spd->SetValue(cell, text);
+        return;
+    case kCellTypeButton:
+        Spd->SetTypeButtonText(cell, text);
+        return;
+    case kCellTypeDate: {
+        const QChar s = Spd->TypeDateSeparator(col, row);
+        if (!text.contains(s) && !text.isEmpty()) {
+            const int format = Spd->TypeDateFormat(col, row);
+            if (Spd->TypeDateCentury(col, row)) {
+                if (format == 3)
+                    text = text.mid(0, 4) + s + text.mid(4, 2) + s + text.mid(6, 2);
+                else if (format == 4)
+                    text = text.mid(0, 4) + s + text.mid(4, 2);
+                else if (format == 5)
+                    text = text.mid(0, 2) + s + text.mid(2, 2);
+            } else {
+                if (format == 3)
+                    text = text.mid(0, 2) + s + text.mid(2, 2) + s + text.mid(4, 2);
+                else if (format == 4 || format == 5)
+                    text = text.mid(0, 2) + s + text.mid(2, 2);
+            }
+        }
+        Spd->SetText(cell, text);
+        return;
+    }
+    case kCellTypeTime: {
+        const QChar s = Spd->TypeTimeSeparator(col, row);
+        if (!text.contains(s) && !text.isEmpty())
+            text = text.mid(0, 2) + s + text.mid(2, 2);
+        Spd->SetText(cell, text);
+        return;
+    }
+    default:
+        Spd->SetText(cell, text);
+        return;
+    }
+}
+
+QVariant ClaSpread::CellText(int lnCol, int lnRow) {
+    if (!Spd)
+        return QVariant();
+    const int col = resolveCol(lnCol);
+    const int row = resolveRow(lnRow);
+    Spd->Col = col;
+    Spd->Row = row;
+    return Spd->DisplayText(col, row);
+}
+
+void ClaSpread::CellText(int lnCol, int lnRow, const QVariant &vText) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol);
+    const int row = resolveRow(lnRow);
+    Spd->Col = col;
+    Spd->Row = row;
+    Spd->SetText(GridBlock(col, row), variantText(vText));
+}
+
+QVariant ClaSpread::CellValueEx(int lnCol, int lnRow) {
+    if (!Spd)
+        return QVariant();
+    const int row = resolveRow(lnRow);
+    if (Spd->CellType(lnCol, row) == kCellTypeDate)
+        return CellValue(lnCol, row).toString().remove(u'/');
+    return CellValue(lnCol, row);
+}
+
+QVariant ClaSpread::CellValue0(int lnCol, int lnRow) {
+    if (!Spd)
+        return QVariant();
+    const int row = resolveRow(lnRow);
+    const QVariant v = CellValue(lnCol, row);
+    if (isNumericZeroType(Spd->CellType(lnCol, row)) && v.toString().isEmpty())
+        return 0.0;
+    return v;
+}
+
+void ClaSpread::CellValue0(int lnCol, int lnRow, const QVariant &vValue) {
+    if (!Spd)
+        return;
+    const int row = resolveRow(lnRow);
+    if (isNumericZeroType(Spd->CellType(lnCol, row)) && isZero(vValue)) {
+        CellValue(lnCol, row, QString());
+        return;
+    }
+    CellValue(lnCol, row, vValue);
+}
+
+qint16 ClaSpread::CellType(int lnCol, int lnRow) {
+    if (!Spd)
+        return kCellTypeEdit;
+    const int row = resolveRow(lnRow);
+    Spd->Col = lnCol;
+    Spd->Row = row;
+    return qint16(Spd->CellType(lnCol, row));
+}
+
+// ---- Combo boxes
+
+QString ClaSpread::CellCboData(int lnCol, int lnRow) {
+    if (!Spd)
+        return QString();
+    return Spd->TypeComboBoxList(resolveCol(lnCol), resolveRow(lnRow));
+}
+
+void ClaSpread::CellCboData(int lnCol, int lnRow, const QString &szList) {
+    if (!Spd)
+        return;
+    Spd->SetTypeComboBoxList(GridBlock(resolveCol(lnCol), resolveRow(lnRow)), szList);
+}
+
+int ClaSpread::CellCboSelIndex(int lnCol, int lnRow) {
+    if (!Spd)
+        return -1;
+    return Spd->ComboSelIndex(resolveCol(lnCol), resolveRow(lnRow));
+}
+
+void ClaSpread::CellCboSelIndex(int lnCol, int lnRow, int lnIndex) {
+    if (!Spd)
+        return;
+    Spd->SetComboSelIndex(GridBlock(resolveCol(lnCol), resolveRow(lnRow)), lnIndex);
+}
+
+QString ClaSpread::CellCboSelValue(int lnCol, int lnRow, int lnListIndex) {
+    if (!Spd)
+        return QString();
+    const int col = resolveCol(lnCol);
+    const int row = resolveRow(lnRow);
+    int index = lnListIndex;
+    if (index == -2)
+        index = Spd->ComboSelIndex(col, row);
+    const QStringList items = Spd->ComboItems(col, row);
+    if (index < 0 || index >= items.size())
+        return QString();
+    return items.at(index);
+}
+
+void ClaSpread::CellCboSelValue(int lnCol, int lnRow, int /*lnListIndex*/, const QString &szText) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol);
+    const int row = resolveRow(lnRow);
+    const GridBlock cell(col, row);
+    Spd->SetComboSelIndex(cell, -1);
+    const int index = int(Spd->ComboItems(col, row).indexOf(szText));
+    if (index >= 0)
+        Spd->SetComboSelIndex(cell, index);
+}
+
+ClaSpread::ItemData *ClaSpread::findItemData(int col, int keyRow) {
+    for (ItemData &e : m_itemData)
+        if (e.col == col && e.row == keyRow)
+            return &e;
+    return nullptr;
+}
+
+void ClaSpread::CellCboItemData(int lnCol, int lnRow, int lnListIndex, qint32 lnValue) {
+    if (lnListIndex < 0)
+        return;
+    const int keyRow = lnRow < 0 ? 0 : lnRow;
+    ItemData *e = findItemData(lnCol, keyRow);
+    if (!e) {
+        m_itemData.push_back({lnCol, keyRow, {}, -1});
+        e = &m_itemData.back();
+    }
+    if (e->values.size() <= size_t(lnListIndex))
+        e->values.resize(size_t(lnListIndex) + 1, 0);
+    e->values[size_t(lnListIndex)] = lnValue;
+    e->maxIndex = std::max(e->maxIndex, lnListIndex);
+}
+
+qint32 ClaSpread::CellCboItemData(int lnCol, int lnRow, int lnListIndex) {
+    const int keyRow = lnRow < 0 ? 0 : lnRow;
+    ItemData *e = findItemData(lnCol, keyRow);
+    if (!e)
+        e = findItemData(lnCol, 0);
+    int index = lnListIndex;
+    if (index == -2 && Spd)
+        index = Spd->ComboSelIndex(resolveCol(lnCol), resolveRow(lnRow));
+    if (index < 0 || !e || size_t(index) >= e->values.size())
+        return 0;
+    return e->values[size_t(index)];
+}
+
+void ClaSpread::SelCbo4ItemData(int lnCol, int lnRow, qint32 lnItemData) {
+    if (!Spd)
+        return;
+    const int keyRow = lnRow < 0 ? 0 : lnRow;
+    auto lookIn = [&](ItemData *e) {
+        int found = -1;
+        if (e)
+            for (int i = 0; i <= e->maxIndex && size_t(i) < e->values.size(); ++i)
+                if (e->values[size_t(i)] == lnItemData)
+                    found = i; // the highest matching index wins
+        return found;
+    };
+    int index = lookIn(findItemData(lnCol, keyRow));
+    if (index < 0)
+        index = lookIn(findItemData(lnCol, 0));
+    Spd->SetComboSelIndex(GridBlock(resolveCol(lnCol), resolveRow(lnRow)), index);
+}
+
+void ClaSpread::CboItemDataRemove(int lnCol, int lnRow) {
+    if (ItemData *e = findItemData(lnCol, lnRow < 0 ? 0 : lnRow)) {
+        e->values.clear();
+        e->maxIndex = -1;
+    }
+}
+
+void ClaSpread::CboItemDataClear() {
+    m_itemData.clear();
+}
+
+// ---- Cell-type set-up
+
+void ClaSpread::SetupCellTypeEdit(int lnCol, int lnRow, int nAlign, int nLength, int nSet, int nCase, bool bMultiLine) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeEdit);
+    Spd->SetTypeEditMultiLine(b, bMultiLine);
+    Spd->SetTypeEditPassword(b, false);
+    Spd->SetTypeEditCharCase(b, nCase);
+    Spd->SetTypeEditCharSet(b, nSet);
+    Spd->SetTypeMaxEditLen(b, nLength);
+    Spd->SetTypeHAlign(b, nAlign);
+}
+
+void ClaSpread::SetupCellTypeEditUni(int lnCol, int lnRow, int nAlign, int nLength, int nSet, int nCase,
+                                     bool bMultiLine) {
+    SetupCellTypeEdit(lnCol, lnRow, nAlign, nLength, nSet == 6 ? 0 : nSet, nCase, bMultiLine);
+}
+
+void ClaSpread::SetupCellTypeFloat(int lnCol, int lnRow, int nAlign, const QString &szMax, const QString &szMin,
+                                   int nPlaces, bool bMoney, bool bSeparator) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeFloat);
+    Spd->SetTypeFloatSepChar(b, u',');
+    Spd->SetTypeFloatCurrencyChar(b, QChar(92));
+    Spd->SetTypeFloatDecimalChar(b, u'.');
+    Spd->SetTypeFloatDecimalPlaces(b, nPlaces);
+    Spd->SetTypeFloatMax(b, Val(szMax));
+    Spd->SetTypeFloatMin(b, Val(szMin));
+    Spd->SetTypeFloatMoney(b, bMoney);
+    Spd->SetTypeFloatSeparator(b, bSeparator);
+    Spd->SetTypeHAlign(b, nAlign);
+}
+
+void ClaSpread::SetupCellTypeNumber(int lnCol, int lnRow, int nAlign, const QString &szMax, const QString &szMin,
+                                    int nPlaces, bool /*bMoney*/, bool bSeparator) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeNumber);
+    Spd->SetTypeFloatDecimalChar(b, u'.');
+    Spd->SetTypeFloatDecimalPlaces(b, nPlaces);
+    Spd->SetTypeFloatMax(b, Val(szMax));
+    Spd->SetTypeFloatMin(b, Val(szMin));
+    Spd->SetTypeFloatSeparator(b, bSeparator);
+    Spd->SetTypeHAlign(b, nAlign);
+}
+
+void ClaSpread::SetupCellTypeCheck(int lnCol, int lnRow, bool bCenter, const QString &szText) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeCheckBox);
+    Spd->SetTypeCheckCenter(b, bCenter);
+    Spd->SetTypeCheckText(b, szText);
+    if (!m_chkOff.isNull())
+        Spd->SetTypeCheckPicture(b, false, pictureId(false));
+    if (!m_chkOn.isNull())
+        Spd->SetTypeCheckPicture(b, true, pictureId(true));
+}
+
+void ClaSpread::SetupCellTypeDate(int lnCol, int lnRow, int nAlign, bool bCentury, int nFormat,
+                                  const QString &szSeparator) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeDate);
+    Spd->SetTypeDateCentury(b, bCentury);
+    Spd->SetTypeDateFormat(b, nFormat);
+    Spd->SetTypeDateMax(b, QStringLiteral("20871231"));
+    Spd->SetTypeDateMin(b, QStringLiteral("18120729"));
+    if (!szSeparator.isEmpty())
+        Spd->SetTypeDateSeparator(b, separatorOf(szSeparator));
+    Spd->SetTypeHAlign(b, nAlign);
+}
+
+void ClaSpread::SetupCellTypeTime(int lnCol, int lnRow, int nAlign, int nFormat, const QString &szSeparator) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeTime);
+    Spd->SetTypeTime24Hour(b, nFormat);
+    if (!szSeparator.isEmpty())
+        Spd->SetTypeTimeSeparator(b, separatorOf(szSeparator));
+    Spd->SetTypeHAlign(b, nAlign);
+}
+
+void ClaSpread::SetupCellTypeButton(int lnCol, int lnRow, bool /*bCenter*/, const QString &szText) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    {
+        Pointing p(Spd, col, row);
+        Spd->SetCellType(GridBlock(col, row), kCellTypeButton);
+    }
+    Spd->SetTypeButtonText(GridBlock(col, row), szText);
+}
+
+void ClaSpread::SetupCellTypeComboBox(int lnCol, int lnRow, bool bEdit) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeComboBox);
+    Spd->SetTypeComboBoxEditable(b, bEdit);
+}
+
+void ClaSpread::SetupCellTypeLabel(int lnCol, int lnRow, const QString &szText, bool bWordWrap, int nHAlign,
+                                   int nVAlign, bool bShadow) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Pointing p(Spd, col, row);
+    const GridBlock b(col, row);
+    Spd->SetCellType(b, kCellTypeStaticText);
+    Spd->SetTypeTextWordWrap(b, bWordWrap);
+    Spd->SetTypeHAlign(b, nHAlign);
+    Spd->SetTypeVAlign(b, nVAlign);
+    Spd->SetText(b, szText);
+    Spd->SetTypeTextShadow(b, bShadow);
+}
+
+void ClaSpread::SetupCellMaxWidth(int lnCol, int lnRow, double dWidth) {
+    if (!Spd)
+        return;
+    if (dWidth == -1) {
+        const double need = Spd->MaxTextCellWidth(lnCol, lnRow);
+        if (need > Spd->ColWidth(lnCol))
+            Spd->SetColWidth(lnCol, need);
+        return;
+    }
+    Spd->SetColWidth(lnCol, dWidth);
+}
+
+// ---- Cell-format properties (the address as given)
+
+#define CLA_FORMAT_PROPERTY(Type, Name, Getter, Setter)                                                                \
+    Type ClaSpread::Name(int lnCol, int lnRow) {                                                                       \
+        if (!Spd)                                                                                                      \
+            return Type();                                                                                             \
+        Spd->Col = lnCol;                                                                                              \
+        Spd->Row = lnRow;                                                                                              \
+        return Type(Spd->Getter(lnCol, lnRow));                                                                        \
+    }                                                                                                                  \
+    void ClaSpread::Name(int lnCol, int lnRow, Type v) {                                                               \
+        if (!Spd)                                                                                                      \
+            return;                                                                                                    \
+        Spd->Col = lnCol;                                                                                              \
+        Spd->Row = lnRow;                                                                                              \
+        Spd->Setter(GridBlock(lnCol, lnRow), v);                                                                       \
+    }
+
+CLA_FORMAT_PROPERTY(qint16, CellLength, TypeMaxEditLen, SetTypeMaxEditLen)
+CLA_FORMAT_PROPERTY(qint16, CellCharSet, TypeEditCharSet, SetTypeEditCharSet)
+CLA_FORMAT_PROPERTY(qint16, CellCharCase, TypeEditCharCase, SetTypeEditCharCase)
+CLA_FORMAT_PROPERTY(bool, CellMultiLine, TypeEditMultiLine, SetTypeEditMultiLine)
+CLA_FORMAT_PROPERTY(qint16, CellFloatPlaces, TypeFloatDecimalPlaces, SetTypeFloatDecimalPlaces)
+CLA_FORMAT_PROPERTY(bool, CellFloatMoney, TypeFloatMoney, SetTypeFloatMoney)
+CLA_FORMAT_PROPERTY(bool, CellFloatSeparator, TypeFloatSeparator, SetTypeFloatSeparator)
+
+#undef CLA_FORMAT_PROPERTY
+
+QString ClaSpread::CellFloatMax(int lnCol, int lnRow) {
+    if (!Spd)
+        return QString();
+    return CStr(Spd->TypeFloatMax(lnCol, lnRow));
+}
+
+void ClaSpread::CellFloatMax(int lnCol, int lnRow, const QString &szMax) {
+    if (Spd)
+        Spd->SetTypeFloatMax(GridBlock(lnCol, lnRow), Val(szMax));
+}
+
+QString ClaSpread::CellFloatMin(int lnCol, int lnRow) {
+    if (!Spd)
+        return QString();
+    return CStr(Spd->TypeFloatMin(lnCol, lnRow));
+}
+
+void ClaSpread::CellFloatMin(int lnCol, int lnRow, const QString &szMin) {
+    if (Spd)
+        Spd->SetTypeFloatMin(GridBlock(lnCol, lnRow), Val(szMin));
+}
+
+// ---- Notes
+
+QString ClaSpread::CellNoteText(int lnCol, int lnRow) {
+    if (!Spd)
+        return QString();
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    return Spd->CellNote(col, row);
+}
+
+void ClaSpread::CellNoteText(int lnCol, int lnRow, const QString &szNote) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
+    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
+    Spd->TextTip = 2;
+    Spd->TextTipDelay = 0;
+    Spd->SetCellNote(GridBlock(col, row), szNote);
+}
+
+// ---- Rows and columns
+
+void ClaSpread::InsertRow(int lnRow, int nMode) {
+    if (!Spd)
+        return;
+    if (nMode == 1)
+        Spd->SetMaxRows(Spd->MaxRows() + 1);
+    const int row = resolveRow(lnRow);
+    Spd->Row = row;
+    Spd->InsertRows(row, 1);
+}
+
+void ClaSpread::DeleteRow(int lnRow, int nMode) {
+    if (!Spd || Spd->MaxRows() == 0)
+        return;
+    const int row = resolveRow(lnRow);
+    // A row outside the grid deletes nothing, so the count stays as it is.
+    if (row < 1 || row > Spd->MaxRows())
+        return;
+    Spd->Row = row;
+    Spd->DeleteRows(row, 1);
+    if (nMode == 1)
+        Spd->SetMaxRows(Spd->MaxRows() - 1);
+}
+
+void ClaSpread::InsertCol(int lnCol, int nMode) {
+    if (!Spd)
+        return;
+    if (nMode == 1)
+        Spd->SetMaxCols(Spd->MaxCols() + 1);
+    const int col = resolveCol(lnCol);
+    Spd->Col = col;
+    Spd->InsertCols(col, 1);
+}
+
+void ClaSpread::DeleteCol(int lnCol, int nMode) {
+    if (!Spd || Spd->MaxCols() == 0)
+        return;
+    const int col = resolveCol(lnCol);
+    if (col < 1 || col > Spd->MaxCols())
+        return;
+    Spd->Col = col;
+    Spd->DeleteCols(col, 1);
+    if (nMode == 1)
+        Spd->SetMaxCols(Spd->MaxCols() - 1);
+}
+
+long ClaSpread::ColWidth(int lnCol) {
+    if (!Spd)
+        return 0;
+    return long(std::nearbyint(Spd->ColWidth(resolveCol(lnCol))));
+}
+
+void ClaSpread::ColWidth(int lnCol, double lnWidth) {
+    if (Spd)
+        Spd->SetColWidth(resolveCol(lnCol), lnWidth);
+}
+
+long ClaSpread::RowHeight(int lnRow) {
+    if (!Spd)
+        return 0;
+    return long(std::nearbyint(Spd->RowHeight(resolveRow(lnRow))));
+}
+
+void ClaSpread::RowHeight(int lnRow, double lnHeight) {
+    if (Spd)
+        Spd->SetRowHeight(resolveRow(lnRow), lnHeight);
+}
+
+// ---- Active cell
+
+void ClaSpread::MoveActiveCell(int lnCol, int lnRow) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol);
+    const int row = resolveRow(lnRow);
+    Spd->Col = col;
+    Spd->Row = row;
+    Spd->SetActiveCell(col, row);
+}
+
+void ClaSpread::MoveActiveCol(int lnCol) {
+    if (Spd)
+        MoveActiveCell(resolveCol(lnCol), Spd->ActiveRow());
+}
+
+void ClaSpread::MoveActiveRow(int lnRow) {
+    if (Spd)
+        MoveActiveCell(Spd->ActiveCol(), resolveRow(lnRow));
+}
+
+void ClaSpread::NextFocus() {
+    if (!Spd)
+        return;
+    const int maxCol = Spd->MaxCols();
+    const int maxRow = Spd->MaxRows();
+    int col = Spd->ActiveCol();
+    int row = Spd->ActiveRow();
+    while (true) {
+        ++col;
+        if (col > maxCol) {
+            col = 1;
+            ++row;
+        }
+        if (row > maxRow || maxCol < 1)
+            return; // the last cell reached: the active cell stays
+        const int type = Spd->CellType(col, row);
+        if ((type == kCellTypeEdit || type == kCellTypeNumber) && !Spd->Lock(col, row) && !Spd->RowHidden(row)) {
+            Spd->SetActiveCell(col, row);
+            return;
+        }
+    }
+}
+
+void ClaSpread::GetNextColRow(int lnCol, int lnRow, int &lnNewCol, int &lnNewRow, bool bCellLock,
+                              int nEditEnterCursor) {
+    lnNewCol = lnCol;
+    lnNewRow = lnRow;
+    if (!Spd)
+        return;
+    const int direction = nEditEnterCursor == -1 ? Spd->EditEnterAction() : nEditEnterCursor;
+    const int maxCol = Spd->MaxCols();
+    const int maxRow = Spd->MaxRows();
+    auto passes = [&](int c, int r) {
+        return !Spd->Lock(c, r) && Spd->CellType(c, r) != kCellTypeStaticText && !CellHidden(c, r);
+    };
+    switch (direction) {
+    case kEnterUp:
+        if (lnRow <= 1)
+            return;
+        if (!bCellLock) {
+            lnNewRow = lnRow - 1;
+            return;
+        }
+        for (int r = lnRow - 1; r >= 1; --r)
+            if (passes(lnCol, r)) {
+                lnNewRow = r;
+                return;
+            }
+        return;
+    case kEnterDown:
+        if (lnRow >= maxRow)
+            return;
+        if (!bCellLock) {
+            lnNewRow = lnRow + 1;
+            return;
+        }
+        for (int r = lnRow + 1; r <= maxRow; ++r)
+            if (passes(lnCol, r)) {
+                lnNewRow = r;
+                return;
+            }
+        return;
+    case kEnterLeft:
+        if (lnCol <= 1)
+            return;
+        if (!bCellLock) {
+            lnNewCol = lnCol - 1;
+            return;
+        }
+        for (int c = lnCol - 1; c >= 1; --c)
+            if (passes(c, lnRow)) {
+                lnNewCol = c;
+                return;
+            }
+        return;
+    case kEnterRight:
+        if (lnCol >= maxCol)
+            return;
+        if (!bCellLock) {
+            lnNewCol = lnCol + 1;
+            return;
+        }
+        for (int c = lnCol + 1; c <= maxCol; ++c)
+            if (passes(c, lnRow)) {
+                lnNewCol = c;
+                return;
+            }
+        return;
+    case kEnterNext: {
+        if (lnCol >= maxCol && lnRow >= maxRow)
+            return;
+        if (!bCellLock) {
+            lnNewCol = lnCol + 1;
+            return;
+        }
+        for (int r = lnRow; r <= maxRow; ++r) {
+            for (int c = (r == lnRow ? lnCol + 1 : 1); c <= maxCol; ++c) {
+                if (passes(c, r)) {
+                    lnNewCol = c;
+                    lnNewRow = r;
+                    return;
+                }
+            }
+        }
+        lnNewRow = maxRow;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// ---- Look and protection
+
+void ClaSpread::CellLock(int lnCol, int lnRow, bool bLock) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->SetLock(GridBlock(col, row), bLock);
+}
+
+bool ClaSpread::CellLock(int lnCol, int lnRow) {
+    if (!Spd)
+        return false;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    return Spd->Lock(col, row);
+}
+
+long ClaSpread::CellForeColor(int lnCol, int lnRow) {
+    if (!Spd)
+        return 0;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    return Spd->ForeColor(col, row);
+}
+
+void ClaSpread::CellForeColor(int lnCol, int lnRow, long lnColor) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    if (Spd->CellType(col, row) == kCellTypeButton)
+        Spd->SetTypeButtonTextColor(GridBlock(col, row), lnColor);
+    else
+        Spd->SetForeColor(GridBlock(col, row), lnColor);
+}
+
+long ClaSpread::CellBackColor(int lnCol, int lnRow) {
+    if (!Spd)
+        return 0;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    if (Spd->CellType(col, row) == kCellTypeButton)
+        return Spd->TypeButtonColor(col, row);
+    return Spd->BackColor(col, row);
+}
+
+void ClaSpread::CellBackColor(int lnCol, int lnRow, long lnColor) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->SetBackColor(GridBlock(col, row), lnColor);
+    if (Spd->CellType(col, row) == kCellTypeButton)
+        Spd->SetTypeButtonColor(GridBlock(col, row), lnColor);
+}
+
+long ClaSpread::CellButtonColor(int lnCol, int lnRow) {
+    if (!Spd)
+        return 0;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    return Spd->TypeButtonColor(col, row);
+}
+
+void ClaSpread::CellButtonColor(int lnCol, int lnRow, long lnColor) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->SetBackColor(GridBlock(col, row), lnColor);
+    Spd->SetTypeButtonColor(GridBlock(col, row), lnColor);
+}
+
+bool ClaSpread::CellFontBold(int lnCol, int lnRow) {
+    if (!Spd)
+        return false;
+    return Spd->FontBold(resolveCol(lnCol), resolveRow(lnRow));
+}
+
+void ClaSpread::CellFontBold(int lnCol, int lnRow, bool bBold) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Spd->Col = col;
+    Spd->Row = row;
+    Spd->SetFontBold(GridBlock(col, row), bBold);
+}
+
+int ClaSpread::CellHAlign(int lnCol, int lnRow) {
+    if (!Spd)
+        return 0;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    return Spd->TypeHAlign(col, row);
+}
+
+void ClaSpread::CellHAlign(int lnCol, int lnRow, int nAlign) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->SetTypeHAlign(GridBlock(col, row), nAlign);
+}
+
+int ClaSpread::CellVAlign(int lnCol, int lnRow) {
+    if (!Spd)
+        return 0;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    return Spd->TypeVAlign(col, row);
+}
+
+void ClaSpread::CellVAlign(int lnCol, int lnRow, int nAlign) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->SetTypeVAlign(GridBlock(col, row), nAlign);
+}
+
+void ClaSpread::CellBorderColor(int lnCol, int lnRow, long lnColor) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->CellBorderColor = lnColor;
+    Spd->ApplyCellBorder(GridBlock(col, row));
+}
+
+void ClaSpread::CellBorderType(int lnCol, int lnRow, int nType) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->CellBorderType = nType;
+    Spd->ApplyCellBorder(GridBlock(col, row));
+}
+
+void ClaSpread::CellBorderStyle(int lnCol, int lnRow, int nStyle) {
+    if (!Spd)
+        return;
+    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
+    Pointing p(Spd, col, row);
+    Spd->CellBorderStyle = nStyle;
+    Spd->ApplyCellBorder(GridBlock(col, row));
+}
+
+// ---- Hidden columns and rows
+
+bool ClaSpread::CellHidden(int lnCol, int lnRow) {
+    if (!Spd)
+        return false;
+    const int col = lnCol == kGridActive ? Spd->ActiveCol() : lnCol;
+    const int row = lnRow == kGridActive ? Spd->ActiveRow() : lnRow;
+    bool hidden = false;
+    if (col != kGridLeave)
+        hidden = Spd->ColHidden(col);
+    if (row != kGridLeave)
+        hidden = Spd->RowHidden(row);
+    return hidden;
+}
+
+void ClaSpread::CellHidden(int lnCol, int lnRow, bool bHidden) {
+    if (!Spd)
+        return;
+    const int col = lnCol == kGridActive ? Spd->ActiveCol() : lnCol;
+    const int row = lnRow == kGridActive ? Spd->ActiveRow() : lnRow;
+    if (col != kGridLeave) {
+        Spd->SetColHidden(col, bHidden);
+        if (m_hiddenActive && bHidden)
+            moveActiveOffHidden(col, row, true);
+    }
+    if (row != kGridLeave && row != kGridAll) {
+        Spd->SetRowHidden(row, bHidden);
+        if (m_hiddenActive && bHidden)
+            moveActiveOffHidden(col, row, false);
+    }
+}
+
+void ClaSpread::moveActiveOffHidden(int col, int row, bool column) {
+    if (column) {
+        const int last = Spd->MaxCols();
+        for (int c = col; c <= last; ++c)
+            if (!Spd->ColHidden(c)) {
+                Spd->SetActiveCell(c, Spd->ActiveRow());
+                return;
+            }
+        for (int c = last; c >= 0; --c)
+            if (!Spd->ColHidden(c)) {
+                Spd->SetActiveCell(c, Spd->ActiveRow());
+                return;
+            }
+    } else {
+        const int last = Spd->MaxRows();
+        for (int r = row; r <= last; ++r)
+            if (!Spd->RowHidden(r)) {
+                Spd->SetActiveCell(Spd->ActiveCol(), r);
+                return;
+            }
+        for (int r = last; r >= 0; --r)
+            if (!Spd->RowHidden(r)) {
+                Spd->SetActiveCell(Spd->ActiveCol(), r);
+                return;
+            }
+    }
+}
+
+// ---- Data moves, spans and ticks
+
+void ClaSpread::MoveColData(int lnDstCol, int lnSrcCol, int nMode) {
+    if (!Spd || Spd->MaxCols() == 0)
+        return;
+    InsertCol(lnDstCol, 1);
+    const int dst = resolveCol(lnDstCol);
+    int src = resolveCol(lnSrcCol);
+    if (dst < src)
+        ++src;
+    Spd->CopyRange(GridBlock(src, kGridAll, src, kGridAll), dst, 1);
+    if (nMode == 0)
+        DeleteCol(src, 1);
+}
+
+void ClaSpread::MoveRowData(int lnDstRow, int lnSrcRow, int nMode) {
+    if (!Spd || Spd->MaxRows() == 0)
+        return;
+    InsertRow(lnDstRow, 1);
+    const int dst = resolveRow(lnDstRow);
+    int src = resolveRow(lnSrcRow);
+    if (dst < src)
+        ++src;
+    for (int c = 1; c <= Spd->MaxCols(); ++c) {
+        CellValue(c, dst, CellValue(c, src));
+        CellForeColor(c, dst, CellForeColor(c, src));
+        CellBackColor(c, dst, CellBackColor(c, src));
+    }
+    if (nMode == 0)
+        DeleteRow(src, 1);
+}
+
+void ClaSpread::CopyColData(int lnDstCol, int lnSrcCol) {
+    if (!Spd || Spd->MaxCols() == 0)
+        return;
+    const int dst = resolveCol(lnDstCol);
+    const int src = resolveCol(lnSrcCol);
+    const int last = Spd->MaxRows();
+    Spd->CopyRange(GridBlock(src, 0, src, last), dst, 0);
+    Spd->SetColWidth(dst, Spd->ColWidth(src));
+    for (int r = 1; r <= last; ++r) {
+        const GridBlock d(dst, r);
+        Spd->SetLock(d, Spd->Lock(src, r));
+        Spd->SetTypeHAlign(d, Spd->TypeHAlign(src, r));
+        Spd->SetForeColor(d, Spd->ForeColor(src, r));
+        Spd->SetBackColor(d, Spd->BackColor(src, r));
+    }
+}
+
+void ClaSpread::ChangeRowData(int lnDstRow, int lnSrcRow) {
+    if (!Spd || Spd->MaxRows() == 0)
+        return;
+    if (resolveRow(lnDstRow) == resolveRow(lnSrcRow))
+        return;
+    InsertRow(lnDstRow, 1);
+    const int dst = resolveRow(lnDstRow);
+    int src = resolveRow(lnSrcRow);
+    if (dst < src)
+        ++src;
+    for (int c = 1; c <= Spd->MaxCols(); ++c) {
+        CellValue(c, dst, CellValue(c, src));
+        CellForeColor(c, dst, CellForeColor(c, src));
+        CellBackColor(c, dst, CellBackColor(c, src));
+        CellValue(c, src, CellValue(c, dst + 1));
+        CellForeColor(c, src, CellForeColor(c, dst + 1));
+        CellBackColor(c, src, CellBackColor(c, dst + 1));
+    }
+    DeleteRow(dst + 1, 1);
+}
+
+void ClaSpread::AddCellSpan(int lnStartCol, int lnStartRow, int lnColCnt, int lnRowCnt) {
+    if (!Spd)
+        return;
+    const int type = Spd->CellType(lnStartCol, lnStartRow);
+    if (type == kCellTypeEdit || type == kCellTypeFloat) {
+        const int align = Spd->TypeHAlign(lnStartCol, lnStartRow);
+        for (int r = lnStartRow; r < lnStartRow + lnRowCnt; ++r) {
+            for (int c = lnStartCol; c < lnStartCol + lnColCnt; ++c) {
+                if (c == lnStartCol && r == lnStartRow)
+                    continue;
+                if (type == kCellTypeEdit)
+                    SetupCellTypeEdit(c, r, align, Spd->TypeMaxEditLen(lnStartCol, lnStartRow),
+                                      Spd->TypeEditCharSet(lnStartCol, lnStartRow),
+                                      Spd->TypeEditCharCase(lnStartCol, lnStartRow),
+                                      Spd->TypeEditMultiLine(lnStartCol, lnStartRow));
+                else
+                    SetupCellTypeFloat(c, r, align, CStr(Spd->TypeFloatMax(lnStartCol, lnStartRow)),
+                                       CStr(Spd->TypeFloatMin(lnStartCol, lnStartRow)),
+                                       Spd->TypeFloatDecimalPlaces(lnStartCol, lnStartRow),
+                                       Spd->TypeFloatMoney(lnStartCol, lnStartRow),
+                                       Spd->TypeFloatSeparator(lnStartCol, lnStartRow));
+            }
+        }
+    }
+    Spd->AddCellSpan(lnStartCol, lnStartRow, lnColCnt, lnRowCnt);
+}
+
+void ClaSpread::CheckALL(int ChkKbn, int CheckCol) {
+    if (!Spd)
+        return;
+    switch (ChkKbn) {
+    case 1:
+        CellValue(CheckCol, kGridAll, QStringLiteral("1"));
+        break;
+    case 2:
+        CellValue(CheckCol, kGridAll, QStringLiteral("0"));
+        break;
+    case 3:
+        for (int r = 1; r <= Spd->MaxRows(); ++r)
+            CellValue(CheckCol, r,
+                      CellValue(CheckCol, r).toString() == QLatin1String("1") ? QStringLiteral("0")
+                                                                              : QStringLiteral("1"));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace doza

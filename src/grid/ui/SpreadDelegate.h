@@ -1,0 +1,35 @@
+#pragma once
+// Paints every cell of a grid by its type (text, numbers, check boxes, buttons, combo boxes, borders) and
+// makes an editor only for the cell being edited.
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace doza {
+
+class GridModel;
+
+class SpreadDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    SpreadDelegate(GridModel *grid, QObject *parent = nullptr);
+
+    QWidget *activeEditor() const { return m_editor; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+private:
+    void paintBorders(QPainter *painter, const QRect &rect, int col, int row) const;
+
+    GridModel *m_grid;
+    mutable QPointer<QWidget> m_editor;
+};
+
+} // namespace doza

@@ -1,0 +1,553 @@
+#include "grid/ui/SpreadWidget.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+#include "grid/ui/SpreadDelegate.h"
+
+namespace doza {
+
+namespace {
+
+constexpr double kPixelsPerWidth = 8.0;          // one character of the grid's font
+constexpr double kPixelsPerHeight = 96.0 / 72.0; // points at 96 dpi
+
+} // namespace
+
+int SpreadWidget::WidthToPixels(double width) {
+    return int(std::lround(width * kPixelsPerWidth));
+}
+
+double SpreadWidget::PixelsToWidth(int pixels) {
+    return pixels / kPixelsPerWidth;
+}
+
+int SpreadWidget::HeightToPixels(double height) {
+    return int(std::lround(height * kPixelsPerHeight));
+}
+
+SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
+    : QTableView(parent), m_grid(grid ? grid : new GridModel(this)), m_ownsGrid(grid == nullptr),
+      m_delegate(new SpreadDelegate(m_grid, this)), m_frozenDelegate(new SpreadDelegate(m_grid, this)),
+      m_frozen(new QTableView(this)) {
+    m_grid->attachView();
+    setModel(m_grid);
+    setItemDelegate(m_delegate);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);
+    setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+
+    m_frozen->setModel(m_grid);
+    m_frozen->setItemDelegate(m_frozenDelegate);
+    m_frozen->setSelectionModel(selectionModel());
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    m_frozen->horizontalHeader()->setMinimumSectionSize(0);
+    m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->verticalHeader()->setMinimumSectionSize(1);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollMode(ScrollPerItem);
+    m_frozen->setEditTriggers(editTriggers());
+    m_frozen->setWordWrap(false);
+    m_frozen->hide();
+    viewport()->stackUnder(m_frozen);
+    m_frozen->viewport()->installEventFilter(this);
+
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &SpreadWidget::onSectionResized);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { updateFrozenGeometry(); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { Q_EMIT Click(s + 1, 0); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int s) { Q_EMIT Click(0, s + 1); });
+
+    connect(m_grid, &QAbstractItemModel::modelReset, this, &SpreadWidget::syncAll);
+    connect(m_grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        for (int r = first; r <= last; ++r) {
+            syncRowHeights(r + 1);
+            syncRowHidden(r + 1);
+        }
+    });
+    connect(m_grid, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int first, int last) {
+        for (int c = first; c <= last; ++c) {
+            syncColumnWidths(c + 1);
+            syncColumnHidden(c + 1);
+        }
+        syncFrozen();
+    });
+    connect(m_grid, &GridModel::columnWidthChanged, this, &SpreadWidget::syncColumnWidths);
+    connect(m_grid, &GridModel::rowHeightChanged, this, &SpreadWidget::syncRowHeights);
+    connect(m_grid, &GridModel::columnHiddenChanged, this, &SpreadWidget::syncColumnHidden);
+    connect(m_grid, &GridModel::rowHiddenChanged, this, &SpreadWidget::syncRowHidden);
+    connect(m_grid, &GridModel::spansChanged, this, &SpreadWidget::syncSpans);
+    connect(m_grid, &GridModel::frozenChanged, this, &SpreadWidget::syncFrozen);
+    connect(m_grid, &GridModel::behaviourChanged, this, &SpreadWidget::syncBehaviour);
+    connect(m_grid, &GridModel::activeCellChanged, this, &SpreadWidget::onActiveCellChanged);
+    connect(m_grid, &GridModel::selBlockChanged, this, &SpreadWidget::syncSelBlock);
+    connect(m_grid, &GridModel::showCellRequested, this, &SpreadWidget::onShowCell);
+
+    syncAll();
+}
+
+SpreadWidget::~SpreadWidget() {
+    m_grid->detachView();
+    if (!m_ownsGrid)
+        setModel(nullptr);
+}
+
+QWidget *SpreadWidget::activeEditor() const {
+    if (QWidget *e = m_delegate->activeEditor())
+        return e;
+    return m_frozenDelegate->activeEditor();
+}
+
+void SpreadWidget::applyToViews(const std::function<void(QTableView *)> &fn) {
+    fn(this);
+    fn(m_frozen);
+}
+
+// ---- Model to view
+
+void SpreadWidget::syncAll() {
+    ++m_syncing;
+    horizontalHeader()->setDefaultSectionSize(WidthToPixels(m_grid->ColWidth(kGridAll)));
+    syncColumnWidths(kGridAll);
+    syncRowHeights(kGridAll);
+    syncRowHeights(0);
+    syncColumnWidths(0);
+    syncColumnHidden(kGridAll);
+    syncColumnHidden(0);
+    syncRowHidden(kGridAll);
+    syncRowHidden(0);
+    syncSpans();
+    syncBehaviour();
+    syncFrozen();
+    syncActiveCell();
+    syncSelBlock();
+    --m_syncing;
+}
+
+void SpreadWidget::syncColumnWidths(int col) {
+    ++m_syncing;
+    if (col == 0) {
+        verticalHeader()->setFixedWidth(WidthToPixels(m_grid->ColWidth(0)));
+    } else if (col == kGridAll) {
+        for (int c = 1; c <= m_grid->MaxCols(); ++c)
+            applyToViews([&](QTableView *v) { v->setColumnWidth(c - 1, WidthToPixels(m_grid->ColWidth(c))); });
+    } else if (col >= 1 && col <= m_grid->MaxCols()) {
+        applyToViews([&](QTableView *v) { v->setColumnWidth(col - 1, WidthToPixels(m_grid->ColWidth(col))); });
+    }
+    --m_syncing;
+    updateFrozenGeometry();
+}
+
+void SpreadWidget::syncRowHeights(int row) {
+    ++m_syncing;
+    if (row == 0) {
+        const int h = HeightToPixels(m_grid->RowHeight(0));
+        applyToViews([&](QTableView *v) { v->horizontalHeader()->setFixedHeight(h); });
+    } else if (row == kGridAll) {
+        const double def = m_grid->RowHeight(kGridAll);
+        const int px = HeightToPixels(def);
+        applyToViews([&](QTableView *v) {
+            if (v->verticalHeader()->defaultSectionSize() != px)
+                v->verticalHeader()->setDefaultSectionSize(px);
+        });
+        for (int r = 1; r <= m_grid->MaxRows(); ++r) {
+            const int h = HeightToPixels(m_grid->RowHeight(r));
+            if (rowHeight(r - 1) != h)
+                applyToViews([&](QTableView *v) { v->setRowHeight(r - 1, h); });
+        }
+    } else if (row >= 1 && row <= m_grid->MaxRows()) {
+        const int h = HeightToPixels(m_grid->RowHeight(row));
+        applyToViews([&](QTableView *v) { v->setRowHeight(row - 1, h); });
+    }
+    --m_syncing;
+    updateFrozenGeometry();
+}
+
+void SpreadWidget::syncColumnHidden(int col) {
+    const int frozen = m_grid->ColsFrozen();
+    auto apply = [&](int c) {
+        const bool hidden = m_grid->ColHidden(c);
+        if (isColumnHidden(c - 1) != hidden)
+            setColumnHidden(c - 1, hidden);
+        const bool frozenHidden = hidden || c > frozen;
+        if (m_frozen->isColumnHidden(c - 1) != frozenHidden)
+            m_frozen->setColumnHidden(c - 1, frozenHidden);
+    };
+    if (col == 0) {
+        verticalHeader()->setVisible(!m_grid->ColHidden(0));
+    } else if (col == kGridAll) {
+        for (int c = 1; c <= m_grid->MaxCols(); ++c)
+            apply(c);
+    } else if (col >= 1 && col <= m_grid->MaxCols()) {
+        apply(col);
+    }
+    updateFrozenGeometry();
+}
+
+void SpreadWidget::syncRowHidden(int row) {
+    auto apply = [&](int r) {
+        const bool hidden = m_grid->RowHidden(r);
+        if (isRowHidden(r - 1) != hidden)
+            applyToViews([&](QTableView *v) { v->setRowHidden(r - 1, hidden); });
+    };
+    if (row == 0) {
+        applyToViews([&](QTableView *v) { v->horizontalHeader()->setVisible(!m_grid->RowHidden(0)); });
+    } else if (row == kGridAll) {
+        for (int r = 1; r <= m_grid->MaxRows(); ++r)
+            apply(r);
+    } else if (row >= 1 && row <= m_grid->MaxRows()) {
+        apply(row);
+    }
+}
+
+void SpreadWidget::syncSpans() {
+    applyToViews([&](QTableView *v) {
+        v->clearSpans();
+        for (const GridSpan &s : m_grid->Spans())
+            v->setSpan(s.row - 1, s.col - 1, s.rows, s.cols);
+    });
+}
+
+void SpreadWidget::syncFrozen() {
+    syncColumnHidden(kGridAll);
+    m_frozen->setVisible(m_grid->ColsFrozen() > 0 && m_grid->MaxCols() > 0);
+    updateFrozenGeometry();
+}
+
+void SpreadWidget::syncBehaviour() {
+    EditTriggers triggers = DoubleClicked | EditKeyPressed | AnyKeyPressed;
+    switch (m_grid->OperationMode()) {
+    case kOpReadOnly:
+        setSelectionBehavior(SelectItems);
+        setSelectionMode(ExtendedSelection);
+        triggers = NoEditTriggers;
+        break;
+    case kOpRowMode:
+        setSelectionBehavior(SelectRows);
+        setSelectionMode(SingleSelection);
+        break;
+    case kOpSingleSelect:
+        setSelectionBehavior(SelectRows);
+        setSelectionMode(SingleSelection);
+        triggers = NoEditTriggers;
+        break;
+    case kOpMultiSelect:
+        setSelectionBehavior(SelectRows);
+        setSelectionMode(MultiSelection);
+        triggers = NoEditTriggers;
+        break;
+    case kOpExtendedSelect:
+        setSelectionBehavior(SelectRows);
+        setSelectionMode(ExtendedSelection);
+        triggers = NoEditTriggers;
+        break;
+    default:
+        setSelectionBehavior(SelectItems);
+        setSelectionMode(ExtendedSelection);
+        break;
+    }
+    setEditTriggers(triggers);
+    m_frozen->setEditTriggers(triggers);
+    m_frozen->setSelectionBehavior(selectionBehavior());
+    m_frozen->setSelectionMode(selectionMode());
+}
+
+void SpreadWidget::syncActiveCell() {
+    const int col = m_grid->ActiveCol();
+    const int row = m_grid->ActiveRow();
+    ++m_syncing;
+    if (col >= 1 && row >= 1 && col <= m_grid->MaxCols() && row <= m_grid->MaxRows()) {
+        const QModelIndex idx = m_grid->index(row - 1, col - 1);
+        const auto flags = selectionBehavior() == SelectRows
+                               ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                               : QItemSelectionModel::ClearAndSelect;
+        selectionModel()->setCurrentIndex(idx, flags);
+    } else {
+        selectionModel()->clearCurrentIndex();
+    }
+    --m_syncing;
+}
+
+void SpreadWidget::syncSelBlock() {
+    GridBlock b = m_grid->SelBlock();
+    const int maxCol = m_grid->MaxCols();
+    const int maxRow = m_grid->MaxRows();
+    if (maxCol < 1 || maxRow < 1)
+        return;
+    if (b.col == kGridAll || b.col2 == kGridAll) {
+        b.col = 1;
+        b.col2 = maxCol;
+    }
+    if (b.row == kGridAll || b.row2 == kGridAll) {
+        b.row = 1;
+        b.row2 = maxRow;
+    }
+    b.col = std::clamp(b.col, 1, maxCol);
+    b.col2 = std::clamp(b.col2, 1, maxCol);
+    b.row = std::clamp(b.row, 1, maxRow);
+    b.row2 = std::clamp(b.row2, 1, maxRow);
+    ++m_syncing;
+    selectionModel()->select(QItemSelection(m_grid->index(b.row - 1, b.col - 1), m_grid->index(b.row2 - 1, b.col2 - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+    --m_syncing;
+}
+
+void SpreadWidget::onActiveCellChanged(int, int) {
+    syncActiveCell();
+    const QModelIndex idx = currentIndex();
+    if (idx.isValid())
+        scrollTo(idx);
+}
+
+void SpreadWidget::onShowCell(int col, int row, int position) {
+    if (col < 1 || row < 1 || col > m_grid->MaxCols() || row > m_grid->MaxRows())
+        return;
+    ScrollHint hint = EnsureVisible;
+    if (position == 1 || position == 2)
+        hint = PositionAtTop;
+    else if (position == 3)
+        hint = PositionAtCenter;
+    else if (position >= 4)
+        hint = PositionAtBottom;
+    scrollTo(m_grid->index(row - 1, col - 1), hint);
+}
+
+void SpreadWidget::onSectionResized(int logical, int, int newSize) {
+    updateFrozenGeometry();
+    if (m_syncing)
+        return;
+    const int col = logical + 1;
+    m_grid->SetColWidthFromUser(col, PixelsToWidth(newSize));
+    if (logical < m_grid->ColsFrozen())
+        m_frozen->setColumnWidth(logical, newSize);
+}
+
+void SpreadWidget::updateFrozenGeometry() {
+    if (!m_frozen->isVisible() && m_grid->ColsFrozen() == 0)
+        return;
+    int width = 0;
+    for (int c = 0; c < std::min(m_grid->ColsFrozen(), m_grid->MaxCols()); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    const int x = (verticalHeader()->isVisible() ? verticalHeader()->width() : 0) + frameWidth();
+    const int headerHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    m_frozen->setGeometry(x, frameWidth(), width + m_frozen->frameWidth() * 2, viewport()->height() + headerHeight);
+}
+
+// ---- View to model
+
+void SpreadWidget::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QTableView::currentChanged(current, previous);
+    if (m_syncing || !current.isValid())
+        return;
+    if (!m_grid->SetActiveCellFromView(current.column() + 1, current.row() + 1)) {
+        // The screen kept the cursor where it was.
+        QTimer::singleShot(0, this, [this] { syncActiveCell(); });
+    }
+}
+
+void SpreadWidget::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (m_syncing)
+        return;
+    const QItemSelection sel = selectionModel()->selection();
+    if (sel.isEmpty()) {
+        m_grid->SetSelBlock(GridBlock(m_grid->ActiveCol(), m_grid->ActiveRow()));
+        return;
+    }
+    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
+    for (const QItemSelectionRange &r : sel) {
+        top = std::min(top, r.top());
+        left = std::min(left, r.left());
+        bottom = std::max(bottom, r.bottom());
+        right = std::max(right, r.right());
+    }
+    GridBlock b(left + 1, top + 1, right + 1, bottom + 1);
+    const int maxCol = m_grid->MaxCols();
+    const int maxRow = m_grid->MaxRows();
+    // Whole rows or columns (picked on a header or in row mode) are marked -1, as the pointer marks them.
+    const bool wholeRows = left == 0 && right == maxCol - 1 &&
+                           (selectionBehavior() == SelectRows || (maxCol > 1 && selectionModel()->isRowSelected(top)));
+    const bool wholeCols = top == 0 && bottom == maxRow - 1 && maxRow > 1 && selectionModel()->isColumnSelected(left);
+    if (wholeRows) {
+        b.col = kGridAll;
+        b.col2 = kGridAll;
+    }
+    if (wholeCols) {
+        b.row = kGridAll;
+        b.row2 = kGridAll;
+    }
+    m_grid->SetSelBlock(b);
+}
+
+void SpreadWidget::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache)
+        MoveByEnterAction();
+}
+
+void SpreadWidget::keyPressEvent(QKeyEvent *event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        MoveByEnterAction();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void SpreadWidget::MoveByEnterAction() {
+    int col = m_grid->ActiveCol();
+    int row = m_grid->ActiveRow();
+    const int maxCol = m_grid->MaxCols();
+    const int maxRow = m_grid->MaxRows();
+    auto visibleRow = [&](int r) { return r >= 1 && r <= maxRow && !m_grid->RowHidden(r); };
+    auto visibleCol = [&](int c) { return c >= 1 && c <= maxCol && !m_grid->ColHidden(c); };
+    switch (m_grid->EditEnterAction()) {
+    case kEnterUp:
+        for (int r = row - 1; r >= 1; --r)
+            if (visibleRow(r)) {
+                row = r;
+                break;
+            }
+        break;
+    case kEnterDown:
+        for (int r = row + 1; r <= maxRow; ++r)
+            if (visibleRow(r)) {
+                row = r;
+                break;
+            }
+        break;
+    case kEnterLeft:
+        for (int c = col - 1; c >= 1; --c)
+            if (visibleCol(c)) {
+                col = c;
+                break;
+            }
+        break;
+    case kEnterRight:
+        for (int c = col + 1; c <= maxCol; ++c)
+            if (visibleCol(c)) {
+                col = c;
+                break;
+            }
+        break;
+    case kEnterNext: {
+        int c = col, r = row;
+        while (true) {
+            if (++c > maxCol) {
+                c = 1;
+                ++r;
+            }
+            if (r > maxRow)
+                break;
+            if (visibleCol(c) && visibleRow(r)) {
+                col = c;
+                row = r;
+                break;
+            }
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    if (col != m_grid->ActiveCol() || row != m_grid->ActiveRow())
+        m_grid->SetActiveCell(col, row);
+}
+
+void SpreadWidget::mousePressEvent(QMouseEvent *event) {
+    QTableView::mousePressEvent(event);
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (idx.isValid() && event->button() == Qt::LeftButton)
+        Q_EMIT Click(idx.column() + 1, idx.row() + 1);
+}
+
+void SpreadWidget::mouseDoubleClickEvent(QMouseEvent *event) {
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex idx = indexAt(event->position().toPoint());
+    if (idx.isValid())
+        Q_EMIT DblClick(idx.column() + 1, idx.row() + 1);
+}
+
+void SpreadWidget::contextMenuEvent(QContextMenuEvent *event) {
+    const QModelIndex idx = indexAt(viewport()->mapFrom(this, event->pos()));
+    Q_EMIT RightClick(idx.isValid() ? idx.column() + 1 : 0, idx.isValid() ? idx.row() + 1 : 0, event->globalPos());
+}
+
+bool SpreadWidget::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_frozen->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            const QModelIndex idx = m_frozen->indexAt(me->position().toPoint());
+            if (idx.isValid()) {
+                if (event->type() == QEvent::MouseButtonDblClick)
+                    QTimer::singleShot(0, this, [this, idx] { Q_EMIT DblClick(idx.column() + 1, idx.row() + 1); });
+                else if (me->button() == Qt::LeftButton)
+                    QTimer::singleShot(0, this, [this, idx] { Q_EMIT Click(idx.column() + 1, idx.row() + 1); });
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// ---- Frozen columns
+
+void SpreadWidget::resizeEvent(QResizeEvent *event) {
+    QTableView::resizeEvent(event);
+    updateFrozenGeometry();
+}
+
+void SpreadWidget::updateGeometries() {
+    QTableView::updateGeometries();
+    updateFrozenGeometry();
+}
+
+QModelIndex SpreadWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);
+    const int frozen = m_grid->ColsFrozen();
+    if (frozen > 0 && cursorAction == MoveLeft && current.column() >= frozen) {
+        int frozenWidth = 0;
+        for (int c = 0; c < frozen; ++c)
+            if (!isColumnHidden(c))
+                frozenWidth += columnWidth(c);
+        const int x = visualRect(current).topLeft().x();
+        if (x < frozenWidth)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - frozenWidth);
+    }
+    return current;
+}
+
+void SpreadWidget::scrollTo(const QModelIndex &index, ScrollHint hint) {
+    if (!index.isValid())
+        return;
+    const int frozen = m_grid->ColsFrozen();
+    if (index.column() >= frozen) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    // A frozen column is always in view: scroll the rows only.
+    int frozenWidth = 0;
+    for (int c = 0; c < frozen; ++c)
+        if (!isColumnHidden(c))
+            frozenWidth += columnWidth(c);
+    const int shown = columnAt(frozenWidth + 1);
+    QTableView::scrollTo(m_grid->index(index.row(), shown >= 0 ? shown : index.column()), hint);
+}
+
+} // namespace doza

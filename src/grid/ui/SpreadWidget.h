@@ -1,0 +1,78 @@
+#pragma once
+// The grid control that screens place on their forms: a table view over a GridModel that paints typed
+// cells through one delegate (editors only while a cell is edited), keeps frozen columns in a second view
+// over the first, uses fixed row heights and follows the model's batched changes.
+#include <QPointer>
+#include <QTableView>
+
+#include "grid/GridModel.h"
+
+namespace doza {
+
+class SpreadDelegate;
+
+class SpreadWidget : public QTableView {
+    Q_OBJECT
+public:
+    // Shows its own new grid, or the one given (which it then does not own).
+    explicit SpreadWidget(QWidget *parent = nullptr, GridModel *grid = nullptr);
+    ~SpreadWidget() override;
+
+    GridModel *grid() const { return m_grid; }
+    // The editor while a cell is being edited, else null.
+    QWidget *activeEditor() const;
+    QTableView *frozenView() const { return m_frozen; }
+
+    // Grid units: widths in characters, heights in points.
+    static int WidthToPixels(double width);
+    static double PixelsToWidth(int pixels);
+    static int HeightToPixels(double height);
+
+    // Moves the active cell as Enter does (EditEnterAction).
+    void MoveByEnterAction();
+
+Q_SIGNALS:
+    void Click(int col, int row);
+    void DblClick(int col, int row);
+    void RightClick(int col, int row, const QPoint &globalPos);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void syncAll();
+    void syncColumnWidths(int col);
+    void syncRowHeights(int row);
+    void syncColumnHidden(int col);
+    void syncRowHidden(int row);
+    void syncSpans();
+    void syncFrozen();
+    void syncBehaviour();
+    void syncActiveCell();
+    void syncSelBlock();
+    void updateFrozenGeometry();
+    void onActiveCellChanged(int col, int row);
+    void onShowCell(int col, int row, int position);
+    void onSectionResized(int logical, int oldSize, int newSize);
+    void applyToViews(const std::function<void(QTableView *)> &fn);
+
+    GridModel *m_grid;
+    bool m_ownsGrid;
+    SpreadDelegate *m_delegate;
+    SpreadDelegate *m_frozenDelegate; // each view needs its own: a delegate's signals go to every view using it
+    QTableView *m_frozen;
+    int m_syncing = 0;
+};
+
+} // namespace doza

@@ -1,0 +1,385 @@
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "grid/GridModel.h"
+
+using namespace doza;
+
+namespace {
+
+// A grid of cols x rows whose cell (c, r) holds "r-c".
+void fill(GridModel &g, int cols, int rows) {
+    g.SetMaxCols(cols);
+    g.SetMaxRows(rows);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            g.SetText(c, r, QStringLiteral("%1-%2").arg(r).arg(c));
+}
+
+QStringList column(const GridModel &g, int c) {
+    QStringList out;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+        out << g.GetText(c, r);
+    return out;
+}
+
+} // namespace
+
+TEST(GridModel, TheLatestSettingThatCoversACellWins) {
+    GridModel g;
+    g.SetMaxCols(3);
+    g.SetMaxRows(4);
+    g.SetBackColor(GridBlock(kGridAll, kGridAll), 0x111111); // sheet
+    g.SetBackColor(GridBlock(kGridAll, 2), 0x222222);        // row 2
+    g.SetBackColor(GridBlock(2, kGridAll), 0x333333);        // column 2, after the row
+    g.SetBackColor(GridBlock(3, 3), 0x444444);               // one cell
+    EXPECT_EQ(g.BackColor(1, 1), 0x111111);
+    EXPECT_EQ(g.BackColor(1, 2), 0x222222);
+    EXPECT_EQ(g.BackColor(2, 2), 0x333333); // the column came later than the row
+    EXPECT_EQ(g.BackColor(3, 3), 0x444444);
+    g.SetBackColor(GridBlock(kGridAll, 3), 0x555555); // the row now covers the earlier cell setting
+    EXPECT_EQ(g.BackColor(3, 3), 0x555555);
+    EXPECT_EQ(g.BackColor(2, 3), 0x555555);
+    // Settings of the whole column or row read back with -1; the caption row keeps its own look.
+    EXPECT_EQ(g.BackColor(2, kGridAll), 0x333333);
+    EXPECT_EQ(g.BackColor(2, 0), kColorWindow);
+    // Rows added later take the column's setting.
+    g.SetMaxRows(6);
+    EXPECT_EQ(g.BackColor(2, 6), 0x333333);
+    EXPECT_EQ(g.BackColor(1, 6), 0x111111);
+    // A whole-sheet setting made last covers everything again.
+    g.SetBackColor(GridBlock(kGridAll, kGridAll), 0x666666);
+    EXPECT_EQ(g.BackColor(2, 2), 0x666666);
+    EXPECT_EQ(g.BackColor(3, 3), 0x666666);
+}
+
+TEST(GridModel, ValuesAreKeptInTheFormOfTheirCellType) {
+    GridModel g;
+    g.SetMaxCols(5);
+    g.SetMaxRows(2);
+    g.SetCellType(GridBlock(1, kGridAll), kCellTypeFloat);
+    g.SetTypeFloatDecimalPlaces(GridBlock(1, kGridAll), 1);
+    g.SetTypeFloatSeparator(GridBlock(1, kGridAll), true);
+    g.SetCellType(GridBlock(2, kGridAll), kCellTypeCheckBox);
+    g.SetCellType(GridBlock(3, kGridAll), kCellTypeInteger);
+    g.SetCellType(GridBlock(4, kGridAll), kCellTypeComboBox);
+    g.SetTypeComboBoxList(GridBlock(4, kGridAll), QStringLiteral("\tA\tB"));
+
+    struct Case {
+        int col;
+        QString in;
+        QString stored;
+        QString shown;
+    } cases[] = {
+        {1, "1,234.56", "1234.6", "1,234.6"},
+        {1, "-0.04", "0", "0.0"},
+        {1, "abc", "", ""},
+        {1, "", "", ""},
+        {2, "True", "1", ""},
+        {2, "-1", "1", ""},
+        {2, "0", "0", ""},
+        {3, "2.5", "3", "3"},
+        {4, "B", "B", "B"},
+        {5, "free text", "free text", "free text"},
+    };
+    for (const Case &c : cases) {
+        g.SetText(c.col, 1, c.in);
+        EXPECT_EQ(g.GetText(c.col, 1), c.stored) << c.col << " " << c.in.toStdString();
+        EXPECT_EQ(g.DisplayText(c.col, 1), c.shown) << c.col << " " << c.in.toStdString();
+    }
+    g.SetText(4, 1, QStringLiteral("B"));
+    EXPECT_EQ(g.ComboSelIndex(4, 1), 2);
+    g.SetComboSelIndex(GridBlock(4, 1), 1);
+    EXPECT_EQ(g.GetText(4, 1), "A");
+    g.SetComboSelIndex(GridBlock(4, 1), -1);
+    EXPECT_EQ(g.ComboSelIndex(4, 1), -1);
+
+    g.SetTypeFloatMoney(GridBlock(1, kGridAll), true);
+    g.SetText(1, 2, QStringLiteral("-1234"));
+    EXPECT_EQ(g.DisplayText(1, 2), QStringLiteral("-¥1,234.0"));
+}
+
+TEST(GridModel, InsertAndDeleteKeepTheCountAndMoveSettingsWithTheRows) {
+    GridModel g;
+    fill(g, 2, 4);
+    g.SetForeColor(GridBlock(kGridAll, 3), 0xFF);
+    g.SetRowHidden(4, true);
+    g.InsertRows(2, 1);
+    EXPECT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(column(g, 1), QStringList({"1-1", "", "2-1", "3-1"}));
+    EXPECT_EQ(g.ForeColor(1, 4), 0xFF); // row 3 moved down with its colour
+    EXPECT_FALSE(g.RowHidden(4));       // the hidden last row was pushed out
+    g.DeleteRows(1, 2);
+    EXPECT_EQ(g.MaxRows(), 4);
+    EXPECT_EQ(column(g, 1), QStringList({"2-1", "3-1", "", ""}));
+
+    fill(g, 4, 1);
+    g.SetCellType(GridBlock(2, kGridAll), kCellTypeCheckBox);
+    g.DeleteCols(1, 1);
+    EXPECT_EQ(g.GetText(1, 1), "1-2");
+    EXPECT_EQ(g.CellType(1, 1), kCellTypeCheckBox); // the column's type moved with it
+    EXPECT_EQ(g.GetText(3, 1), "1-4");
+    EXPECT_EQ(g.GetText(4, 1), "");
+    g.InsertCols(1, 1);
+    EXPECT_EQ(g.CellType(2, 1), kCellTypeCheckBox);
+    EXPECT_EQ(g.GetText(4, 1), "1-4");
+    // Out of range does nothing.
+    g.InsertRows(0, 1);
+    g.DeleteRows(9, 1);
+    EXPECT_EQ(g.GetText(4, 1), "1-4");
+}
+
+TEST(GridModel, SortIsStableAndComparesNumbersAsNumbersAndTextInShiftJisOrder) {
+    GridModel g;
+    g.SetMaxCols(3);
+    g.SetMaxRows(6);
+    g.SetCellType(GridBlock(2, kGridAll), kCellTypeFloat);
+    const char *names[] = {"か", "あ", "", "か", "ｱ", "あ"};
+    const char *nums[] = {"10", "9", "1", "2", "5", "9"};
+    for (int r = 1; r <= 6; ++r) {
+        g.SetText(1, r, QString::fromUtf8(names[r - 1]));
+        g.SetText(2, r, QString::fromUtf8(nums[r - 1]));
+        g.SetText(3, r, QString::number(r));
+    }
+    g.SetBackColor(GridBlock(kGridAll, 1), 0x123456);
+    g.Sort(GridBlock(kGridAll, kGridAll), kSortByRow, {{1, kSortAscending}, {2, kSortDescending}});
+    // Empty first, double-byte kana before half-width kana (their Shift-JIS bytes), equal keys in their
+    // former order.
+    EXPECT_EQ(column(g, 3), QStringList({"3", "2", "6", "1", "4", "5"}));
+    EXPECT_EQ(g.BackColor(1, 4), 0x123456); // row colours move with whole rows
+    EXPECT_EQ(g.BackColor(1, 1), kColorWindow);
+    g.Sort(GridBlock(kGridAll, kGridAll), kSortByRow, {{2, kSortAscending}});
+    EXPECT_EQ(column(g, 2), QStringList({"1", "2", "5", "9", "9", "10"}));
+    // Sorting a part of the columns leaves the others where they are.
+    g.Sort(GridBlock(2, 1, 2, 6), kSortByRow, {{2, kSortDescending}});
+    EXPECT_EQ(column(g, 2), QStringList({"10", "9", "9", "5", "2", "1"}));
+    EXPECT_EQ(column(g, 3), QStringList({"3", "4", "5", "2", "6", "1"}));
+}
+
+TEST(GridModel, ClipboardTextRoundTripsAndFillsBlocks) {
+    GridModel g;
+    fill(g, 3, 3);
+    g.SetText(2, 2, QStringLiteral("two\nlines"));
+    const QString text = g.CopyText(GridBlock(kGridAll, 2, kGridAll, 3));
+    EXPECT_EQ(text, QStringLiteral("2-1\t\"two\nlines\"\t2-3\r\n3-1\t3-2\t3-3\r\n"));
+
+    GridModel h;
+    h.SetMaxCols(3);
+    h.SetMaxRows(4);
+    h.SetLock(GridBlock(3, 4), true);
+    // One cell: the whole text from there on, cut at the grid's edge.
+    EXPECT_TRUE(h.PasteText(GridBlock(2, 3), text));
+    EXPECT_EQ(h.GetText(2, 3), "2-1");
+    EXPECT_EQ(h.GetText(3, 3), "two\nlines");
+    EXPECT_EQ(h.GetText(3, 4), ""); // locked
+    EXPECT_EQ(h.GetText(2, 4), "3-1");
+    // One copied row repeats into every row of a larger block.
+    EXPECT_TRUE(h.PasteText(GridBlock(1, 1, 2, 2), QStringLiteral("x\ty\r\n")));
+    EXPECT_EQ(h.CopyText(GridBlock(1, 1, 2, 2)), QStringLiteral("x\ty\r\nx\ty\r\n"));
+    EXPECT_FALSE(h.PasteText(GridBlock(1, 1), QString()));
+}
+
+TEST(GridModel, CopyRangeTakesValuesAndLooks) {
+    GridModel g;
+    fill(g, 3, 2);
+    g.SetCellType(GridBlock(1, kGridAll), kCellTypeCheckBox);
+    g.SetText(1, 1, "1");
+    g.SetForeColor(GridBlock(1, 1), 0xFF);
+    g.CopyRange(GridBlock(1, 1, 1, 2), 3, 1);
+    EXPECT_EQ(g.CellType(3, 1), kCellTypeCheckBox);
+    EXPECT_EQ(g.GetText(3, 1), "1");
+    EXPECT_EQ(g.ForeColor(3, 1), 0xFF);
+    EXPECT_EQ(g.GetText(3, 2), "2-1"); // values move as they are kept
+    // A later column setting still reaches the copied cells.
+    g.SetCellType(GridBlock(3, kGridAll), kCellTypeEdit);
+    EXPECT_EQ(g.CellType(3, 1), kCellTypeEdit);
+}
+
+TEST(GridModel, CountsAndDataExtent) {
+    GridModel g;
+    EXPECT_EQ(g.DataRowCnt(), 0);
+    fill(g, 4, 5);
+    g.SetText(4, 5, QString());
+    g.SetText(3, 5, QString());
+    EXPECT_EQ(g.DataRowCnt(), 5);
+    EXPECT_EQ(g.DataColCnt(), 4);
+    g.SetMaxRows(2);
+    g.SetMaxRows(5);
+    EXPECT_EQ(g.GetText(1, 5), ""); // shrinking dropped the rows
+    EXPECT_EQ(g.DataRowCnt(), 2);
+    // Writes beyond the grid are ignored.
+    g.SetText(9, 9, "x");
+    g.SetLock(GridBlock(9, 9), true);
+    EXPECT_EQ(g.GetText(9, 9), "");
+    EXPECT_FALSE(g.Lock(9, 9));
+}
+
+TEST(GridModel, ViewsSeeNothingWhileRedrawIsOffAndOneResetAfter) {
+    GridModel g;
+    g.attachView();
+    fill(g, 3, 3);
+    QCoreApplication::processEvents();
+    int resets = 0, inserted = 0;
+    std::vector<std::pair<QModelIndex, QModelIndex>> changed;
+    QObject::connect(&g, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&g, &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(&g, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &a, const QModelIndex &b) { changed.emplace_back(a, b); });
+    g.SetReDraw(false);
+    for (int i = 0; i < 100; ++i) {
+        g.SetMaxRows(g.MaxRows() + 1);
+        g.SetText(1, g.MaxRows(), "x");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inserted, 0);
+    EXPECT_TRUE(changed.empty());
+    g.SetReDraw(true);
+    EXPECT_EQ(resets, 1);
+    // With redraw on, changes are merged into one signal per turn of the event loop.
+    g.SetText(1, 1, "a");
+    g.SetText(3, 2, "b");
+    EXPECT_TRUE(changed.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].first, g.index(0, 0));
+    EXPECT_EQ(changed[0].second, g.index(1, 2));
+    // Structural changes are told at once.
+    g.SetMaxRows(g.MaxRows() + 1);
+    EXPECT_EQ(inserted, 1);
+    g.detachView();
+}
+
+TEST(GridModel, LeaveCellCanKeepTheActiveCell) {
+    GridModel g;
+    fill(g, 3, 3);
+    QObject::connect(&g, &GridModel::LeaveCell, [](int, int, int newCol, int, bool *cancel) {
+        if (newCol == 3)
+            *cancel = true;
+    });
+    g.SetActiveCell(2, 2);
+    EXPECT_EQ(g.ActiveCol(), 2);
+    g.SetActiveCell(3, 1);
+    EXPECT_EQ(g.ActiveCol(), 2);
+    EXPECT_EQ(g.ActiveRow(), 2);
+}
+
+TEST(GridModel, RandomSettingsAlwaysShowTheLatestWriteThatCoversTheCell) {
+    // Against a plain list of writes: a cell shows the latest write of the sheet, its row, its column or the
+    // cell itself; clearing a block forgets the writes made to its cells.
+    struct Op {
+        bool clear;
+        int c1, r1, c2, r2; // -1 for every column / row
+        long value;
+    };
+    std::vector<Op> ops;
+    GridModel g;
+    g.SetMaxCols(5);
+    g.SetMaxRows(5);
+    auto covers = [](const Op &o, int c, int r) {
+        const bool inCols = o.c1 == kGridAll || (c >= o.c1 && c <= o.c2);
+        const bool inRows = o.r1 == kGridAll || (r >= o.r1 && r <= o.r2);
+        return inCols && inRows;
+    };
+    auto expected = [&](int c, int r) {
+        for (size_t i = ops.size(); i-- > 0;) {
+            const Op &o = ops[i];
+            if (o.clear || !covers(o, c, r))
+                continue;
+            const bool cellWrite = o.c1 != kGridAll && o.r1 != kGridAll;
+            if (cellWrite) {
+                bool cleared = false;
+                for (size_t j = i + 1; j < ops.size() && !cleared; ++j)
+                    cleared = ops[j].clear && covers(ops[j], c, r);
+                if (cleared)
+                    continue;
+            }
+            return o.value;
+        }
+        return kColorWindow;
+    };
+    std::srand(7);
+    auto pick = [](int n) { return std::rand() % n; };
+    for (int step = 0; step < 1500; ++step) {
+        Op o{};
+        const int kind = pick(10);
+        auto range = [&](int &a, int &b) {
+            a = 1 + pick(5);
+            b = std::min(5, a + pick(3));
+        };
+        o.clear = kind == 9;
+        o.value = 0x100 + step;
+        if (kind == 0) {
+            o.c1 = o.c2 = o.r1 = o.r2 = kGridAll;
+        } else if (kind <= 2) {
+            o.c1 = o.c2 = kGridAll;
+            range(o.r1, o.r2);
+        } else if (kind <= 4) {
+            o.r1 = o.r2 = kGridAll;
+            range(o.c1, o.c2);
+        } else {
+            range(o.c1, o.c2);
+            range(o.r1, o.r2);
+        }
+        if (o.clear) {
+            range(o.c1, o.c2);
+            range(o.r1, o.r2);
+            g.Clear(GridBlock(o.c1, o.r1, o.c2, o.r2));
+        } else {
+            g.SetBackColor(GridBlock(o.c1, o.r1, o.c2, o.r2), o.value);
+        }
+        ops.push_back(o);
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c)
+                ASSERT_EQ(g.BackColor(c, r), expected(c, r)) << "step " << step << " cell " << c << "," << r << [&] {
+                    std::string h;
+                    for (const Op &x : ops)
+                        h += (x.clear ? " clear " : " set ") + std::to_string(x.c1) + "," + std::to_string(x.r1) + "-" +
+                             std::to_string(x.c2) + "," + std::to_string(x.r2) + "=" + std::to_string(x.value) + "\n";
+                    return h;
+                }();
+    }
+}
+
+TEST(GridModel, ColumnSettingsReachEveryCellAfterRowsAndColumnsMoved) {
+    GridModel g;
+    g.SetMaxCols(6);
+    g.SetMaxRows(6);
+    std::srand(11);
+    auto pick = [](int n) { return std::rand() % n; };
+    for (int round = 0; round < 200; ++round) {
+        for (int step = 0; step < 30; ++step) {
+            const int c = 1 + pick(g.MaxCols()), r = 1 + pick(g.MaxRows());
+            switch (pick(9)) {
+            case 0:
+                g.InsertRows(r, 1 + pick(2));
+                break;
+            case 1:
+                g.DeleteRows(r, 1 + pick(2));
+                break;
+            case 2:
+                g.InsertCols(c, 1);
+                break;
+            case 3:
+                g.DeleteCols(c, 1);
+                break;
+            case 4:
+                g.SetMaxRows(3 + pick(5));
+                break;
+            case 5:
+                g.SetMaxCols(3 + pick(5));
+                break;
+            case 6:
+                g.Sort(GridBlock(kGridAll, kGridAll), pick(2), {{1 + pick(3), kSortAscending}});
+                break;
+            default:
+                g.SetForeColor(GridBlock(c, r), 0x100 + step);
+                g.SetText(c, r, QString::number(pick(100)));
+                break;
+            }
+        }
+        const int col = 1 + pick(g.MaxCols());
+        g.SetForeColor(GridBlock(col, kGridAll), 0x77);
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            ASSERT_EQ(g.ForeColor(col, r), 0x77) << "round " << round << " cell " << col << "," << r;
+    }
+}

@@ -1,0 +1,180 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "grid/ClaSpread.h"
+#include "grid/ui/SpreadWidget.h"
+
+using namespace doza;
+
+namespace {
+
+void sendKey(QWidget *w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void click(QWidget *w, const QPoint &pos) {
+    QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+class SpreadWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        widget.resize(700, 400);
+        widget.show();
+        grid = widget.grid();
+        grid->SetMaxCols(5);
+        grid->SetMaxRows(20);
+        spread.StartObject(grid);
+    }
+    QModelIndex at(int col, int row) const { return grid->index(row - 1, col - 1); }
+
+    SpreadWidget widget;
+    GridModel *grid = nullptr;
+    ClaSpread spread;
+};
+
+} // namespace
+
+TEST_F(SpreadWidgetTest, TheViewFollowsTheModel) {
+    spread.ColWidth(2, 12.5);
+    spread.CellHidden(3, kGridLeave, true);
+    spread.CellHidden(kGridLeave, 4, true);
+    spread.RowHeight(0, 30);
+    spread.RowHeight(kGridAll, 20);
+    spread.CellValue(2, 0, "見出し");
+    EXPECT_EQ(widget.columnWidth(1), SpreadWidget::WidthToPixels(12.5));
+    EXPECT_TRUE(widget.isColumnHidden(2));
+    EXPECT_TRUE(widget.isRowHidden(3));
+    EXPECT_EQ(widget.horizontalHeader()->height(), SpreadWidget::HeightToPixels(30));
+    EXPECT_EQ(widget.rowHeight(7), SpreadWidget::HeightToPixels(20));
+    EXPECT_EQ(grid->headerData(1, Qt::Horizontal).toString(), "見出し");
+    EXPECT_EQ(grid->headerData(0, Qt::Horizontal).toString(), "A");
+
+    grid->SetColsFrozen(2);
+    ASSERT_TRUE(widget.frozenView()->isVisible());
+    EXPECT_FALSE(widget.frozenView()->isColumnHidden(0));
+    EXPECT_FALSE(widget.frozenView()->isColumnHidden(1));
+    EXPECT_TRUE(widget.frozenView()->isColumnHidden(3));
+    EXPECT_TRUE(widget.frozenView()->isRowHidden(3));
+    EXPECT_EQ(widget.frozenView()->width() - 2 * widget.frozenView()->frameWidth(),
+              widget.columnWidth(0) + widget.columnWidth(1));
+
+    spread.AddCellSpan(1, 1, 2, 1);
+    EXPECT_EQ(widget.columnSpan(0, 0), 2);
+    spread.MoveActiveCell(4, 10);
+    EXPECT_EQ(widget.currentIndex(), at(4, 10));
+    grid->SetColsFrozen(0);
+    EXPECT_FALSE(widget.frozenView()->isVisible());
+}
+
+TEST_F(SpreadWidgetTest, RedrawOffGathersTheChangesIntoOneRefresh) {
+    int resets = 0;
+    QObject::connect(grid, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    grid->SetReDraw(false);
+    grid->SetMaxRows(0);
+    for (int i = 1; i <= 2000; ++i) {
+        spread.InsertRow(kGridLast, 1);
+        spread.CellValue(1, kGridLast, QString::number(i));
+    }
+    spread.CellHidden(kGridLeave, 1500, true);
+    spread.ColWidth(kGridAll, 6);
+    QApplication::processEvents();
+    EXPECT_EQ(resets, 0);
+    grid->SetReDraw(true);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(widget.model()->rowCount(), 2000);
+    EXPECT_TRUE(widget.isRowHidden(1499));
+    EXPECT_FALSE(widget.isRowHidden(1498));
+    EXPECT_EQ(widget.columnWidth(4), SpreadWidget::WidthToPixels(6));
+    EXPECT_EQ(grid->data(at(1, 2000)).toString(), "2000");
+}
+
+TEST_F(SpreadWidgetTest, TypingInACellRaisesChangeAndEnterMovesTheCursor) {
+    spread.SetupCellTypeFloat(1, kGridAll, 1, "999999", "-999999", 2, false, true);
+    grid->SetEditEnterAction(kEnterDown);
+    std::vector<std::pair<int, int>> changes;
+    std::vector<bool> editModes;
+    QObject::connect(grid, &GridModel::Change, [&](int c, int r) { changes.emplace_back(c, r); });
+    QObject::connect(grid, &GridModel::EditModeChanged, [&](int, int, bool on) { editModes.push_back(on); });
+    spread.MoveActiveCell(1, 1);
+    widget.edit(at(1, 1));
+    auto *editor = qobject_cast<QLineEdit *>(widget.activeEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(grid->EditMode());
+    editor->setText("1234.5");
+    sendKey(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->GetText(1, 1), "1234.5");
+    EXPECT_EQ(grid->DisplayText(1, 1), "1,234.50");
+    EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(editModes, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->ActiveRow(), 2);
+    EXPECT_EQ(widget.currentIndex(), at(1, 2));
+
+    // Enter outside the editor moves too; a hidden row is passed over.
+    spread.CellHidden(kGridLeave, 3, true);
+    sendKey(&widget, Qt::Key_Return);
+    EXPECT_EQ(grid->ActiveRow(), 4);
+
+    // Locked cells open no editor.
+    spread.CellLock(2, 4, true);
+    widget.edit(at(2, 4));
+    EXPECT_EQ(widget.activeEditor(), nullptr);
+}
+
+TEST_F(SpreadWidgetTest, ClicksTickCheckBoxesAndPressButtons) {
+    spread.SetupCellTypeCheck(1, kGridAll, true, QString());
+    spread.SetupCellTypeButton(2, 1, true, "詳細");
+    spread.CellLock(1, 3, true);
+    std::vector<std::tuple<int, int, int>> clicked;
+    QObject::connect(grid, &GridModel::ButtonClicked,
+                     [&](int c, int r, int down) { clicked.emplace_back(c, r, down); });
+    click(widget.viewport(), widget.visualRect(at(1, 2)).center());
+    EXPECT_EQ(grid->GetText(1, 2), "1");
+    click(widget.viewport(), widget.visualRect(at(2, 1)).center());
+    click(widget.viewport(), widget.visualRect(at(1, 3)).center()); // locked: nothing
+    EXPECT_EQ(grid->GetText(1, 3), "");
+    EXPECT_EQ(clicked, (std::vector<std::tuple<int, int, int>>{{1, 2, 1}, {2, 1, 0}}));
+}
+
+TEST_F(SpreadWidgetTest, ScreenCanKeepTheCursorWhereItIs) {
+    QObject::connect(grid, &GridModel::LeaveCell, [](int, int, int newCol, int, bool *cancel) {
+        if (newCol == 3)
+            *cancel = true;
+    });
+    spread.MoveActiveCell(1, 1);
+    widget.setCurrentIndex(at(3, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->ActiveCol(), 1);
+    EXPECT_EQ(widget.currentIndex(), at(1, 1));
+    widget.setCurrentIndex(at(2, 5));
+    EXPECT_EQ(grid->ActiveCol(), 2);
+    EXPECT_EQ(grid->ActiveRow(), 5);
+}
+
+TEST_F(SpreadWidgetTest, SelectionIsKeptAsTheGridsBlock) {
+    widget.selectRow(2);
+    GridBlock b = grid->SelBlock();
+    EXPECT_EQ(b.col, kGridAll);
+    EXPECT_EQ(b.row, 3);
+    widget.selectColumn(1);
+    b = grid->SelBlock();
+    EXPECT_EQ(b.col, 2);
+    EXPECT_EQ(b.row, kGridAll);
+    grid->SelectBlock(GridBlock(2, 2, 3, 4));
+    EXPECT_TRUE(widget.selectionModel()->isSelected(at(3, 4)));
+    EXPECT_FALSE(widget.selectionModel()->isSelected(at(1, 1)));
+}
