@@ -1,0 +1,44 @@
+#include "app/ui/NetDialogs.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "app/CaseServiceLogin.h"
+#include "app/VersionCheck.h"
+#include "app/ui/FrmCaselibLogin.h"
+#include "app/ui/FrmConnect.h"
+#include "app/ui/FrmVerCheck.h"
+
+namespace doza {
+
+namespace {
+
+// The dialogs sit over the active window, else over the main window.
+QWidget *owner() {
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+void InstallNetDialogs() {
+    VersionCheckHooks &hooks = versionCheckHooks();
+    hooks.showConnectDialog = [] {
+        FrmConnect dialog(owner());
+        return dialog.Disp();
+    };
+    hooks.showUpdateDialog = [](int mode) {
+        FrmVerCheck dialog(owner());
+        return dialog.Disp(mode);
+    };
+    SetCaselibLoginDialog([] {
+        FrmCaselibLogin dialog(owner());
+        return dialog.Disp();
+    });
+}
+
+} // namespace doza

@@ -1,0 +1,49 @@
+#include "platform/net/WebServers.h"
+
+#include <QUrl>
+
+#include "common/Context.h"
+#include "platform/ini/PrivateProfile.h"
+
+namespace doza {
+
+namespace {
+
+QString setting(const char *key, const char *defaultValue) {
+    QString v = GetPrivateProfileString(QString::fromLatin1(kWebServersSection), QString::fromLatin1(key), QString(),
+                                        1024, AppPath() + QStringLiteral("/Vovov.ini"))
+                    .trimmed();
+    if (v.isEmpty())
+        v = QString::fromLatin1(defaultValue);
+    if (!v.contains(QStringLiteral("://")))
+        v.prepend(QStringLiteral("https://"));
+    return v;
+}
+
+QString asBase(QString address) {
+    if (!address.endsWith(QLatin1Char('/')))
+        address += QLatin1Char('/');
+    return address;
+}
+
+} // namespace
+
+QString MakerServerAddress() {
+    return asBase(setting("MakerServer", "https://www.example.com/"));
+}
+
+QString MakerHomePageAddress() {
+    return setting("MakerHomePage", "https://www.example.com/");
+}
+
+QString CaselibServerAddress() {
+    return asBase(setting("CaselibServer", "https://caselib.example.com/"));
+}
+
+bool IsWebAddress(const QString &address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
+} // namespace doza

@@ -1,0 +1,25 @@
+#pragma once
+// Addresses of the outside web servers. They are settings of section "WebServers" in "Vovov.ini" of the
+// program folder, so an installation (or a test) points them elsewhere:
+//   "MakerServer"   the maker's web server that publishes the version file (under "VerCheck/")
+//   "MakerHomePage" the maker's home page
+//   "CaselibServer" the case-data service that serves the map page
+// A value without a scheme is taken as a host over HTTPS. The defaults are neutral placeholders.
+#include <QString>
+
+namespace doza {
+
+inline constexpr const char *kWebServersSection = "WebServers";
+
+// The maker's web server, ending in "/".
+QString MakerServerAddress();
+// The maker's home page as configured.
+QString MakerHomePageAddress();
+// The case-data service, ending in "/".
+QString CaselibServerAddress();
+
+// True for an absolute http or https address with a host: the only kind handed to a browser from data
+// that came from outside.
+bool IsWebAddress(const QString &address);
+
+} // namespace doza
