@@ -259,7 +259,7 @@ bool IsTokyo23Wards(double prefectureCode, double municipalityCode) {
 }
 
 void Postcode_Search(PickListTarget &form, const QString &formName, double prefectureCode, double municipalityCode,
-                     const QString &kana, const PickListWindowOps &window) {
+                     const QString &kana, QObject *window) {
     const QString path = AddBackslash(folders().gszCaseMasterPath) + U("YUU_") +
                          VbFormat(prefectureCode, QStringLiteral("00")) + U(".MDB");
     if (!FileExists(path)) {
@@ -267,12 +267,16 @@ void Postcode_Search(PickListTarget &form, const QString &formName, double prefe
         return;
     }
 
-    if (window.place)
-        window.place(2000, 8000, 5000, 3200);
-    form.Clear(formName == QLatin1String("frmListBox") ? U("郵便番号マスタ") : QString());
+    form.ScreenTop(window, 2000);
+    form.ScreenLeft(window, 8000);
+    form.ScreenHeight(window, 5000);
+    form.ScreenWidth(window, 3200);
+    if (formName == QLatin1String("frmListBox"))
+        form.Clear(U("郵便番号マスタ"));
+    else
+        form.ClearList();
     form.SetListColors(qRgb(0, 128, 128), qRgb(0, 0, 0));
-    if (window.show)
-        window.show();
+    form.Show();
 
     const QString municipality =
         VbFormat(prefectureCode, QStringLiteral("00")) + VbFormat(municipalityCode, QStringLiteral("000"));
@@ -306,8 +310,8 @@ void Postcode_Search(PickListTarget &form, const QString &formName, double prefe
     }
     DB_Close(db);
 
-    if (added == 0 && window.hide)
-        window.hide();
+    if (added == 0)
+        form.Hide();
 }
 
 } // namespace doza

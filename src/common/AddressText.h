@@ -3,7 +3,6 @@
 // number between kanji and digits, the display texts of lot numbers and stations, and the postcode list.
 #include <QString>
 #include <QVariant>
-#include <functional>
 
 #include "common/PickList.h"
 
@@ -51,20 +50,13 @@ QString GasSupplyText(const QString &text);
 // The 23 special wards of Tokyo: prefecture 13, municipality 101 to 123.
 bool IsTokyo23Wards(double prefectureCode, double municipalityCode);
 
-// What the list window does to itself around a postcode fill (all optional): place itself relative to
-// the caller's window (twips), show and hide.
-struct PickListWindowOps {
-    std::function<void(int top, int left, int height, int width)> place;
-    std::function<void()> show;
-    std::function<void()> hide;
-};
-
 // Fills the list with the postcodes of the municipality whose half-width kana town name begins with the
 // kana: first the postcode for towns not listed, then the matching towns by reading; each line is the
 // postcode followed by the town name. The postcode file of the prefecture ("YUU_" + code + ".MDB" in the
-// case-master folder) missing: a message and nothing else. The floating pick list (form name
-// "frmListBox") gets the caption "郵便番号マスタ"; another form's list is only emptied.
+// case-master folder) missing: a message and nothing else. The list is placed relative to the caller's
+// window and shown, and hidden again when nothing matched; the floating pick list (form name "frmListBox")
+// gets the caption "郵便番号マスタ", another form's list is only emptied.
 void Postcode_Search(PickListTarget &form, const QString &formName, double prefectureCode, double municipalityCode,
-                     const QString &kana, const PickListWindowOps &window = {});
+                     const QString &kana, QObject *window = nullptr);
 
 } // namespace doza

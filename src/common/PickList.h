@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QObject;
+
 namespace doza {
 
 class PickListTarget {
@@ -39,6 +41,28 @@ public:
     virtual void ShowFillterPanel() = 0;
     // Shows the 分科会 panel panBunka.
     virtual void ShowBunkaPanel() = 0;
+
+    // What a filler does to a form that is not the pick list: empties its list List1 and nothing else.
+    virtual void ClearList() = 0;
+    // Shows the window without taking the focus.
+    virtual void Show() = 0;
+    // Places the window in twips: Left at the screen x of the point (x, 0) of the window's client area,
+    // Top at the screen y of (0, y); window null = the screen itself.
+    virtual void ScreenLeft(QObject *window, int x) = 0;
+    virtual void ScreenTop(QObject *window, int y) = 0;
+    // Width = w + 200, at least 1900; Height = h + the bottom bar + 300, at least 2500 (twips).
+    virtual void ScreenWidth(QObject *window, int w) = 0;
+    virtual void ScreenHeight(QObject *window, int h) = 0;
+};
+
+// The key the comparison-table editor opens on; the pick list writes it before it opens the editor.
+struct HijunTableKey {
+    QString gszHjnYoutoKuiki; // 用途区域
+    QString gszHjnHijunName;  // 比準表名
+    QString gszHjnJoken;      // 条件
+    QString gszHjnKomokuName; // 項目名
+    double gdHjnYoutoKuikiNo = 0;
+    double gdHjnYoutoNo = 0; // 条件番号
 };
 
 // The values a fill leaves for the window and the screens (program-wide, as the screens expect).
@@ -57,7 +81,7 @@ struct PickListState {
     QString gszListParam6;
     QString gszPickListCaller; // name of the form that asked for the list
     QString gszMdbPath;        // master path handed to the filler
-    double gdSetteiBunkakaiCode = 0;
+    HijunTableKey hjnKey;
     // The visible pick list that fillers addressing "frmListBox" by name write to (none when null).
     PickListTarget *visibleList = nullptr;
 };

@@ -75,6 +75,11 @@ void RegisterFormFactory(const QString &name, FormFactory factory) {
     factories().insert(name.toUpper(), std::move(factory));
 }
 
+bool HasFormFactory(const QString &name) {
+    const auto it = factories().constFind(name.toUpper());
+    return it != factories().constEnd() && *it;
+}
+
 QWidget *FormFrame(QWidget *form) {
     if (!form)
         return nullptr;

@@ -25,6 +25,8 @@ void UnloadAllForms();
 // Builds a new instance of a form by name; later screens fill the map.
 using FormFactory = std::function<QWidget *()>;
 void RegisterFormFactory(const QString &name, FormFactory factory);
+// True when a form of that name (regardless of case) can be made.
+bool HasFormFactory(const QString &name);
 
 // The MDI frame of a form shown inside the main window, else the form itself.
 QWidget *FormFrame(QWidget *form);

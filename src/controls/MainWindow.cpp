@@ -4,12 +4,14 @@
 
 #include "common/Context.h"
 #include "controls/WidgetMsgBox.h"
+#include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
 void InstallWidgetServices() {
     SetMsgBoxHandler(&ShowWidgetMsgBox);
+    InstallPickListTargetFinder();
 }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this)) {

@@ -6,7 +6,6 @@
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
-#include "common/PickList.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
@@ -219,8 +218,6 @@ void Settings_Load003() {
     g_info.gdSetteiBunkakaiCode =
         codeByName(QStringLiteral("MST_005_") + prefText(g_info.gaSetteiPrefCode[0]) + QStringLiteral(".MDB"),
                    QStringLiteral("内容"), g_info.gaszSetteiName[0]);
-    // The pick list starts its 分科会 filter from the same code.
-    pickList().gdSetteiBunkakaiCode = g_info.gdSetteiBunkakaiCode;
 }
 
 // ---- the dialog's logic ----

@@ -212,11 +212,6 @@ protected:
     }
 
     test::FakePickList list;
-    QStringList steps;
-    PickListWindowOps ops{[this](int t, int l, int h, int w) {
-                              steps << QStringLiteral("place %1 %2 %3 %4").arg(t).arg(l).arg(h).arg(w);
-                          },
-                          [this] { steps << QStringLiteral("show"); }, [this] { steps << QStringLiteral("hide"); }};
 };
 
 TEST_F(PostcodeTest, ListsTheUnlistedTownFirstThenTheMatchesByReading) {
@@ -229,15 +224,15 @@ TEST_F(PostcodeTest, ListsTheUnlistedTownFirstThenTheMatchesByReading) {
         {"13102", "1030027", "ｵｵﾃﾏﾁ", "別区の大手町"},
     });
     list.lines << U("old line");
-    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｵｵﾃ  "), ops);
+    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｵｵﾃ  "));
     EXPECT_EQ(list.caption, U("郵便番号マスタ"));
     EXPECT_EQ(list.background, qRgb(0, 128, 128));
     EXPECT_EQ(list.lines, QStringList({U("1000000以下に掲載がない場合"), U("1000004大手町"),
                                        U("1000005大手町（次のビルを除く）")}));
-    EXPECT_EQ(steps, QStringList({U("place 2000 8000 5000 3200"), U("show")}));
+    EXPECT_EQ(list.steps, QStringList({U("top 2000"), U("left 8000"), U("height 5000"), U("width 3200"), U("show")}));
 
     // An empty kana lists the whole municipality, the unlisted town only once.
-    Postcode_Search(list, U("frmListBox"), 13, 101, QString(), ops);
+    Postcode_Search(list, U("frmListBox"), 13, 101, QString());
     EXPECT_EQ(list.lines.size(), 5);
     EXPECT_EQ(list.lines.first(), U("1000000以下に掲載がない場合"));
     EXPECT_EQ(list.lines.count(U("1000000以下に掲載がない場合")), 1);
@@ -249,33 +244,34 @@ TEST_F(PostcodeTest, KanaIsMatchedLiterally) {
         {"13101", "1000002", "ｱ*ｲ", "星町"},
         {"13101", "1000003", "ｱﾝ", "安町"},
     });
-    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｱ'"), ops);
+    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｱ'"));
     EXPECT_EQ(list.lines, QStringList({U("1000001引用町")}));
-    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｱ*"), ops);
+    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｱ*"));
     EXPECT_EQ(list.lines, QStringList({U("1000002星町")}));
-    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｱ' OR ''='"), ops);
+    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｱ' OR ''='"));
     EXPECT_TRUE(list.lines.isEmpty());
 }
 
 TEST_F(PostcodeTest, NoMatchHidesTheList) {
     makePostcodes({{"13101", "1000004", "ｵｵﾃﾏﾁ", "大手町"}});
-    Postcode_Search(list, U("SI_S02"), 13, 101, U("ﾝ"), ops);
+    Postcode_Search(list, U("SI_S02"), 13, 101, U("ﾝ"));
     EXPECT_TRUE(list.lines.isEmpty());
-    EXPECT_NE(list.caption, U("郵便番号マスタ")); // another form's list is only emptied
-    EXPECT_EQ(steps.last(), U("hide"));
+    EXPECT_EQ(list.clears, 0); // another form's list is only emptied
+    EXPECT_EQ(list.listClears, 1);
+    EXPECT_EQ(list.steps.last(), U("hide"));
 }
 
 TEST_F(PostcodeTest, AMissingFileIsReportedAndNothingElseHappens) {
     list.lines << U("kept");
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("対象の郵便番号ファイルが見つかりません！"));
-    Postcode_Search(list, U("frmListBox"), 14, 101, U("ｱ"), ops);
+    Postcode_Search(list, U("frmListBox"), 14, 101, U("ｱ"));
     EXPECT_TRUE(boxes.allAnswered());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbExclamation);
     EXPECT_EQ(list.lines, QStringList({U("kept")}));
     EXPECT_EQ(list.clears, 0);
-    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_TRUE(list.steps.isEmpty());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "common/PickList.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
@@ -104,7 +103,6 @@ TEST_F(DefaultInfoTest, CodesAreFoundByNameInThePrefecturesMasters) {
     EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 7);
     EXPECT_EQ(defaultInfo().gaszSetteiName[0], QStringLiteral("第4分科会"));
     EXPECT_EQ(defaultInfo().gdSetteiBunkakaiCode, 4);
-    EXPECT_EQ(pickList().gdSetteiBunkakaiCode, 4);
 
     // Prefecture 1 reads the "01" masters; prefecture 1 has no subcommittee master, so its code falls to 0
     // while the name stays.

@@ -42,10 +42,28 @@ public:
     QString FilterText() const override { return filterText; }
     bool BunkaFilterChecked() const override { return bunkaChecked; }
     double BunkaCode() const override { return bunkaCode; }
-    void Hide() override { hidden = true; }
+    void Hide() override
+    {
+        hidden = true;
+        steps << QStringLiteral("hide");
+    }
     void SetCaption(const QString &c) override { caption = c; }
     void ShowFillterPanel() override { fillterPanel = true; }
     void ShowBunkaPanel() override { bunkaPanel = true; }
+    void ClearList() override
+    {
+        lines.clear();
+        ++listClears;
+    }
+    void Show() override
+    {
+        hidden = false;
+        steps << QStringLiteral("show");
+    }
+    void ScreenLeft(QObject *, int x) override { steps << QStringLiteral("left %1").arg(x); }
+    void ScreenTop(QObject *, int y) override { steps << QStringLiteral("top %1").arg(y); }
+    void ScreenWidth(QObject *, int w) override { steps << QStringLiteral("width %1").arg(w); }
+    void ScreenHeight(QObject *, int h) override { steps << QStringLiteral("height %1").arg(h); }
 
     QString master;
     qint16 type = 0;
@@ -53,6 +71,7 @@ public:
     QString caption;
     QStringList lines;
     int clears = 0;
+    int listClears = 0; // ClearList calls
     int enables = 0;
     QRgb background = 0;
     QRgb foreground = 0;
@@ -62,6 +81,8 @@ public:
     bool hidden = false;
     bool fillterPanel = false;
     bool bunkaPanel = false;
+    // Placement, showing and hiding in call order ("top 2000", "show", "hide", ...).
+    QStringList steps;
 };
 
 } // namespace doza::test

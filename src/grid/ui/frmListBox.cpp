@@ -1,0 +1,689 @@
+#include "grid/ui/frmListBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/MasterLookups.h"
+#include "common/Paths.h"
+#include "controls/FocusOrder.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "platform/text/VbLike.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/DefaultInfo.h"
+
+namespace doza {
+
+namespace {
+
+const QString kFormName = QStringLiteral("frmListBox");
+const QString kIniSection = QStringLiteral("frmListBox");
+
+constexpr QRgb kTeal = 0xFF008080;
+constexpr QRgb kNavy = 0xFF000080;
+constexpr QRgb kLightYellow = 0xFFFFFF80;
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+// Bottom bar and its controls, in twips.
+constexpr int kBarHeight = 900;
+constexpr int kButtonHeight = 360;
+constexpr int kOkWidth = 600;
+
+frmListBox::HeadingFiller g_headingFiller;
+
+QString settingsFile() {
+    return AddBackslash(AppPath()) + QStringLiteral("QvSystem.ini");
+}
+
+// Masters whose list can be narrowed by the reading.
+bool isFilterMaster(int index) {
+    return (index >= 22 && index <= 26) || index == 92 || (index >= 210 && index <= 213) ||
+           (index >= 215 && index <= 217) || index == 219;
+}
+
+int leadingDigits(const QString &text) {
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+bool matchesFile(const QString &path, const char *pattern) {
+    return VbLike(path.toLower(), QString::fromLatin1(pattern));
+}
+
+// The twips of a pixel value, or the twips last set when they still give those pixels.
+int twipsOf(int stored, int pixels) {
+    return TwipsToPixels(stored) == pixels ? stored : PixelsToTwips(pixels);
+}
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// The list box with the user's selection moves and the right button reported.
+class PickListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> onPick;
+    std::function<void()> onRightRelease;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (onPick)
+                onPick();
+            return;
+        }
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && onPick)
+            onPick();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        QListWidget::mouseReleaseEvent(event);
+        if (event->button() == Qt::RightButton && onRightRelease)
+            onRightRelease();
+    }
+};
+
+// The control the active screen's focus is on; a grid's cell editor counts as its grid.
+QWidget *activeControl(const QWidget *self) {
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() == self->window())
+        return nullptr;
+    for (QWidget *w = focus; w; w = w->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(w))
+            return w;
+    return focus;
+}
+
+QRect screenTwips(const QWidget *control) {
+    QScreen *screen = control ? control->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect px = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return QRect(PixelsToTwips(px.x()), PixelsToTwips(px.y()), PixelsToTwips(px.width()), PixelsToTwips(px.height()));
+}
+
+// A grid cell (counted from 1; below 1 the current one) in pixels relative to the grid.
+QRect gridCell(QAbstractItemView *grid, int column, int row) {
+    const QModelIndex current = grid->currentIndex();
+    if (column < 1)
+        column = current.isValid() ? current.column() + 1 : 1;
+    if (row < 1)
+        row = current.isValid() ? current.row() + 1 : 1;
+    if (!grid->model())
+        return QRect();
+    const QModelIndex cell = grid->model()->index(row - 1, column - 1);
+    if (!cell.isValid())
+        return QRect();
+    return grid->visualRect(cell).translated(grid->viewport()->mapTo(grid, QPoint(0, 0)));
+}
+
+} // namespace
+
+frmListBox::HeadingFiller frmListBox::SetHeadingFiller(HeadingFiller filler) {
+    HeadingFiller previous = std::move(g_headingFiller);
+    g_headingFiller = std::move(filler);
+    return previous;
+}
+
+frmListBox::frmListBox(QWidget *parent) : QWidget(parent, Qt::Tool) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("マスタ"));
+    buildControls();
+    RegisterLoadedForm(this, kFormName);
+
+    DisableSpinButtons(this);
+    setBunkaCode(defaultInfo().gdSetteiBunkakaiCode);
+    m_check->setChecked(Val(ReadIni(kIniSection, QStringLiteral("Check1(0)"), settingsFile())) == 1);
+    pickList().giPickListMasterKind = 0;
+
+    setWidth(3000);
+    setHeight(3240);
+    layoutControls();
+}
+
+frmListBox::~frmListBox() {
+    saveSettings();
+    if (pickList().visibleList == this)
+        pickList().visibleList = nullptr;
+}
+
+void frmListBox::buildControls() {
+    auto *list = new PickListBox(this);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->onPick = [this] { Pick(); };
+    list->onRightRelease = [this] { hide(); };
+    m_list = list;
+    connect(m_list, &QListWidget::itemClicked, this, [this] { Pick(); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Pick(); });
+
+    m_bottom = new QWidget(this);
+    m_showMst = new QPushButton(QStringLiteral("M"), m_bottom);
+    m_showMst->setToolTip(QStringLiteral("マスタ表示"));
+    m_add = new QPushButton(QStringLiteral("+"), m_bottom);
+    m_add->setToolTip(QStringLiteral("逆登録"));
+    m_ok = new QPushButton(QStringLiteral("OK"), m_bottom);
+
+    m_panBunka = new QWidget(m_bottom);
+    auto *bunkaLabel = new QLabel(QStringLiteral("分科会"), m_panBunka);
+    m_number = new QDoubleSpinBox(m_panBunka);
+    m_number->setDecimals(0);
+    m_number->setRange(0, 99999);
+    m_check = new QCheckBox(QStringLiteral("抽出"), m_panBunka);
+    bunkaLabel->setGeometry(twipsRect(0, 60, 600, 300));
+    m_number->setGeometry(twipsRect(600, 0, 700, kButtonHeight));
+    m_check->setGeometry(twipsRect(1360, 0, 900, kButtonHeight));
+
+    m_panFillter = new QWidget(m_bottom);
+    m_text = new QLineEdit(m_panFillter);
+    m_fillter[1] = new QPushButton(QStringLiteral("抽"), m_panFillter);
+    m_fillter[1]->setToolTip(QStringLiteral("抽出"));
+    m_fillter[0] = new QPushButton(QStringLiteral("全"), m_panFillter);
+    m_fillter[0]->setToolTip(QStringLiteral("抽出解除（全表示）"));
+    m_text->setGeometry(twipsRect(0, 0, 1300, kButtonHeight));
+    m_fillter[1]->setGeometry(twipsRect(1340, 0, 420, kButtonHeight));
+    m_fillter[0]->setGeometry(twipsRect(1800, 0, 420, kButtonHeight));
+
+    m_msg = new QLabel(QStringLiteral("※入力した文字をダブルクリックするとリストに追加されます"), m_bottom);
+    m_panBunka->hide();
+    m_panFillter->hide();
+    m_msg->hide();
+
+    connect(m_ok, &QPushButton::clicked, this, [this] { Pick(); });
+    connect(m_add, &QPushButton::clicked, this, [this] { Q_EMIT AddItemClick(); });
+    connect(m_showMst, &QPushButton::clicked, this, [this] { showMaster(); });
+    connect(m_fillter[1], &QPushButton::clicked, this, [this] { fillAgain(); });
+    connect(m_fillter[0], &QPushButton::clicked, this, [this] {
+        m_text->clear();
+        fillAgain();
+    });
+    connect(m_check, &QCheckBox::clicked, this, [this] { fillAgain(); });
+    connect(m_number, &QDoubleSpinBox::valueChanged, this, [this] { fillAgain(); });
+
+    SetListColors(kTeal, kWhite);
+}
+
+void frmListBox::layoutControls() {
+    // Sizes too small for a step are skipped; the other steps still run.
+    const int width = Width();
+    const int height = Height();
+    const int listWidth = width - 300;
+    const int listHeight = height - kBarHeight - 600;
+    if (listWidth > 0 && listHeight > 0)
+        m_list->setGeometry(twipsRect(60, 60, listWidth, listHeight));
+    m_bottom->setGeometry(twipsRect(0, height - kBarHeight, width, kBarHeight));
+    m_showMst->setGeometry(twipsRect(60, 60, 420, kButtonHeight));
+    m_add->setGeometry(twipsRect(520, 60, 420, kButtonHeight));
+    m_panBunka->setGeometry(twipsRect(1000, 60, 2300, kButtonHeight));
+    m_panFillter->setGeometry(m_panBunka->geometry());
+    const int okLeft = width - kOkWidth - 200;
+    if (okLeft > 0)
+        m_ok->setGeometry(twipsRect(okLeft, 60, kOkWidth, kButtonHeight));
+    const int msgWidth = listWidth - 60;
+    if (msgWidth > 0)
+        m_msg->setGeometry(twipsRect(60, 480, msgWidth, 300));
+}
+
+void frmListBox::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void frmListBox::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    pickList().visibleList = this;
+}
+
+void frmListBox::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    if (pickList().visibleList == this)
+        pickList().visibleList = nullptr;
+}
+
+void frmListBox::closeEvent(QCloseEvent *event) {
+    // The close box only hides the list; the owning screen unloads it.
+    if (event->spontaneous()) {
+        event->ignore();
+        hide();
+        return;
+    }
+    saveSettings();
+    event->accept();
+}
+
+void frmListBox::saveSettings() {
+    if (m_saved)
+        return;
+    m_saved = true;
+    WriteIni(kIniSection, QStringLiteral("imNumber1(0)"), settingsFile(), CStr(m_number->value()));
+    WriteIni(kIniSection, QStringLiteral("Check1(0)"), settingsFile(),
+             m_check->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// --- geometry ---
+
+int frmListBox::Left() const {
+    return twipsOf(m_twips[0], pos().x());
+}
+int frmListBox::Top() const {
+    return twipsOf(m_twips[1], pos().y());
+}
+int frmListBox::Width() const {
+    return twipsOf(m_twips[2], width());
+}
+int frmListBox::Height() const {
+    return twipsOf(m_twips[3], height());
+}
+
+void frmListBox::setLeft(int twips) {
+    m_twips[0] = twips;
+    move(TwipsToPixels(twips), pos().y());
+}
+void frmListBox::setTop(int twips) {
+    m_twips[1] = twips;
+    move(pos().x(), TwipsToPixels(twips));
+}
+void frmListBox::setWidth(int twips) {
+    m_twips[2] = twips;
+    resize(TwipsToPixels(twips), height());
+}
+void frmListBox::setHeight(int twips) {
+    m_twips[3] = twips;
+    resize(width(), TwipsToPixels(twips));
+}
+
+void frmListBox::ScreenLeft(QObject *window, int x) {
+    const QPoint point(TwipsToPixels(x), 0);
+    auto *w = qobject_cast<QWidget *>(window);
+    setLeft(PixelsToTwips((w ? w->mapToGlobal(point) : point).x()));
+}
+
+void frmListBox::ScreenTop(QObject *window, int y) {
+    const QPoint point(0, TwipsToPixels(y));
+    auto *w = qobject_cast<QWidget *>(window);
+    setTop(PixelsToTwips((w ? w->mapToGlobal(point) : point).y()));
+}
+
+void frmListBox::ScreenWidth(QObject *, int w) {
+    setWidth(w >= 1800 ? w + 200 : 1900);
+}
+
+void frmListBox::ScreenHeight(QObject *, int h) {
+    setHeight(h + kBarHeight < 2500 ? 2500 : h + kBarHeight + 300);
+}
+
+void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height,
+                        bool bTopLeftOnly) {
+    if (!control)
+        return;
+    const QPoint origin = control->mapToGlobal(QPoint(0, 0));
+    int left = PixelsToTwips(origin.x());
+    int top = PixelsToTwips(origin.y());
+    const int controlWidth = PixelsToTwips(control->width());
+    const int controlHeight = PixelsToTwips(control->height());
+
+    auto *grid = qobject_cast<QAbstractItemView *>(control);
+    int cellWidth = 0;
+    int cellHeight = 0;
+    if (grid) {
+        const QRect cell = gridCell(grid, column, row);
+        left += PixelsToTwips(cell.x());
+        top += PixelsToTwips(cell.y());
+        cellWidth = PixelsToTwips(cell.width());
+        cellHeight = PixelsToTwips(cell.height());
+        if (blnRight)
+            left += cellWidth;
+        else
+            top += cellHeight;
+    } else if (blnRight) {
+        left += controlWidth;
+    } else {
+        top += controlHeight;
+    }
+    if (left < 0 && top < 0)
+        return;
+
+    if (!bTopLeftOnly) {
+        int h = 3240;
+        int w = grid ? cellWidth : qMax(1900, controlWidth);
+        if (height != 0)
+            h = height;
+        if (width != 0)
+            w = width;
+        w = qMax(w, grid ? 2500 : 1900);
+        h = qMax(h, 2500);
+        setWidth(w);
+        setHeight(h);
+    }
+
+    const QRect screen = screenTwips(control);
+    const int h = Height();
+    if (grid) {
+        if (top + h > screen.height())
+            top = top - h - cellHeight - 200;
+    } else if (top + controlHeight > screen.height() - 3000) {
+        top = top - h - controlHeight - 80;
+    }
+    if (left + Width() > screen.width())
+        left = screen.width() - Width();
+    setLeft(left);
+    setTop(top);
+}
+
+// --- showing and picking ---
+
+void frmListBox::ShowForm(bool bSetPos) {
+    QWidget *control = activeControl(this);
+    if (bSetPos && control) {
+        const qint16 type = pickList().giPickListType;
+        if (type == 0 || type == 10)
+            SetPos(control, false, 0, 0, 3800, 5000, false);
+        else
+            SetPos(control, false, 0, 0, 0, 0, true);
+        SetPos(control, false, 0, 0, 0, 0, true);
+    }
+    show();
+    if (pickList().giPickListType != 1000 && control && control->window())
+        control->window()->activateWindow();
+    SetMstButtomEnablead();
+}
+
+void frmListBox::Show() {
+    show();
+}
+
+void frmListBox::Hide() {
+    hide();
+}
+
+void frmListBox::Pick() {
+    if (m_list->selectedItems().isEmpty() && m_list->count() > 0)
+        m_list->setCurrentRow(0);
+    hide();
+    const QListWidgetItem *item = m_list->currentItem();
+    Q_EMIT ListEnter(item ? RTrimBlanks(item->text()) : QString());
+}
+
+// --- what the fillers call ---
+
+void frmListBox::SetMstInfo(const QString &szDBName, qint16 intListType, qint16 intLISTBYTE) {
+    m_master = szDBName;
+    m_listType = intListType;
+    m_itemWidth = intLISTBYTE;
+}
+
+void frmListBox::Clear(const QString &szCaption) {
+    setWindowTitle(szCaption.isEmpty() ? QStringLiteral("リスト") : szCaption);
+    m_list->clear();
+    m_panBunka->hide();
+    m_panFillter->hide();
+}
+
+void frmListBox::ClearList() {
+    m_list->clear();
+}
+
+void frmListBox::AddItem(const QString &szText) {
+    m_showMst->setEnabled(false);
+    if (!szText.isEmpty())
+        m_list->addItem(szText);
+}
+
+void frmListBox::SetMstButtomEnablead() {
+    const qint16 kind = pickList().giPickListMasterKind;
+    m_showMst->setEnabled(kind == 1 || kind == 3 || kind == 4);
+    m_text->clear();
+    if (isFilterMaster(m_masterIndex)) {
+        m_panFillter->show();
+        m_msg->hide();
+    }
+}
+
+void frmListBox::SetListColors(QRgb background, QRgb text) {
+    m_back = background;
+    m_fore = text;
+    QPalette palette = m_list->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgb(background));
+    palette.setColor(QPalette::Text, QColor::fromRgb(text));
+    m_list->setPalette(palette);
+}
+
+int frmListBox::ListCount() const {
+    return m_list->count();
+}
+
+QString frmListBox::ListItem(int index) const {
+    const QListWidgetItem *item = m_list->item(index);
+    return item ? item->text() : QString();
+}
+
+QString frmListBox::FilterText() const {
+    return m_text->text();
+}
+
+bool frmListBox::BunkaFilterChecked() const {
+    return m_check->isChecked();
+}
+
+double frmListBox::BunkaCode() const {
+    return m_number->value();
+}
+
+void frmListBox::SetCaption(const QString &caption) {
+    setWindowTitle(caption);
+}
+
+void frmListBox::ShowFillterPanel() {
+    m_panFillter->show();
+    m_msg->hide();
+}
+
+void frmListBox::ShowBunkaPanel() {
+    m_panBunka->show();
+}
+
+void frmListBox::setBunkaCode(double code) {
+    const QSignalBlocker quiet(m_number);
+    m_number->setValue(code);
+}
+
+// --- filling from a master ---
+
+void frmListBox::GET_MST(const QString &DBNAME, qint16 LISTTYPE, qint16 LISTBYTE, const QString &, bool,
+                         double dBunkakaiCD) {
+    SetMstInfo(DBNAME, LISTTYPE, LISTBYTE);
+    if (dBunkakaiCD != 0)
+        setBunkaCode(dBunkakaiCD);
+    m_text->clear();
+    prepareForMaster();
+    fillFromMaster(DBNAME);
+    if (isHidden())
+        ShowForm(true);
+}
+
+void frmListBox::prepareForMaster() {
+    if (m_master.isEmpty())
+        return;
+    SetListColors(m_back, kWhite);
+    m_msg->hide();
+    m_panBunka->hide();
+    m_panFillter->hide();
+    m_masterIndex = 0;
+
+    const QString name = PathNamePart(m_master);
+    if (name.left(4).toLower() == QLatin1String("mst_")) {
+        const int n = leadingDigits(name.mid(4, 3));
+        if (n < 8) {
+            m_masterIndex = n;
+            setWindowTitle(QStringLiteral("県別マスタ"));
+            SetListColors(kTeal, m_fore);
+        } else {
+            m_masterIndex = n - 7;
+            setWindowTitle(QStringLiteral("マスタ"));
+            SetListColors(kNavy, m_fore);
+            m_msg->show();
+        }
+        m_showMst->setEnabled(true);
+        if (m_masterIndex == 4)
+            m_panBunka->show();
+        if (isFilterMaster(m_masterIndex)) {
+            m_panFillter->show();
+            m_msg->hide();
+        }
+    } else {
+        setWindowTitle(QStringLiteral("統一コード"));
+        m_showMst->setEnabled(false);
+        SetListColors(kTeal, m_fore);
+    }
+
+    QString caption;
+    switch (m_listType) {
+    case 1000:
+        SetListColors(kLightYellow, kBlack);
+        caption = QStringLiteral("直接法マスタ");
+        break;
+    case 1010:
+        caption = QStringLiteral("取引宅地マスタ");
+        break;
+    case 1020:
+        caption = QStringLiteral("取引林地マスタ");
+        break;
+    case 2010:
+        caption = QStringLiteral("直接マスタ");
+        break;
+    case 2020:
+        caption = QStringLiteral("間接マスタ");
+        break;
+    case 2050:
+        caption = QStringLiteral("賃貸マスタ");
+        break;
+    case 3010:
+        caption = QStringLiteral("造成マスタ");
+        break;
+    default:
+        return;
+    }
+    setWindowTitle(caption);
+    m_showMst->setEnabled(false);
+}
+
+// The window fills itself directly rather than being looked up by name, so a hidden window gets its rows
+// too and another screen's list is never touched.
+void frmListBox::fillFromMaster(const QString &path) {
+    if (matchesFile(path, "*simt_*.mdb")) {
+        LotMaster_FillList(*this, path);
+    } else if (matchesFile(path, "*sicd_*.mdb")) {
+        LotCode_FillList(*this, path, QString());
+    } else {
+        QString master = path;
+        Mst_FillPickListInto(*this, kFormName, master, m_listType, m_itemWidth);
+    }
+}
+
+void frmListBox::fillAgain() {
+    const QString lastFile = pickList().gszPickListFile;
+    if (matchesFile(lastFile, "*simt_*.mdb")) {
+        LotMaster_FillList(*this, lastFile);
+    } else if (matchesFile(m_master, "*sicd_*.mdb")) {
+        LotCode_FillList(*this, m_master, QString());
+    } else {
+        QString master = m_master;
+        Mst_FillPickListInto(*this, kFormName, master, m_listType, m_itemWidth);
+    }
+}
+
+void frmListBox::showMaster() {
+    // The values of the last fill, taken before the maintenance screen can fill lists of its own.
+    const PickListState shared = pickList();
+    switch (shared.giPickListMasterKind) {
+    case 1:
+        if (DispFormByName(QStringLiteral("SI_mst1"), {Val(shared.gszPickListNo)}))
+            LotMaster_FillList(*this, shared.gszPickListFile);
+        break;
+    case 3:
+        if (DispFormByName(QStringLiteral("KAN_MST2"), {Val(shared.gszListParam3)}))
+            GET_MST(shared.gszPickListFile, qint16(Val(shared.gszPickListNo)), qint16(Val(shared.gszListParam2)),
+                    objectName(), true, 0);
+        break;
+    case 4: {
+        HijunTableKey &key = pickList().hjnKey;
+        key.gszHjnYoutoKuiki = shared.gszPickListNo;
+        key.gszHjnHijunName = shared.gszListParam2;
+        key.gszHjnJoken = shared.gszListParam3;
+        key.gszHjnKomokuName = shared.gszListParam4;
+        key.gdHjnYoutoKuikiNo = Val(shared.gszListParam5);
+        key.gdHjnYoutoNo = Val(shared.gszListParam6);
+        if (DispFormByName(QStringLiteral("SI_HJN_1"),
+                           {QVariant::fromValue<QObject *>(this), QString(), QString(), QString(), QString()}) &&
+            g_headingFiller)
+            g_headingFiller(*this, shared.gszPickListNo, shared.gszListParam4);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- services ---
+
+void InstallPickListTargetFinder() {
+    SetListTargetFinder([](const QString &formName) -> PickListTarget * {
+        if (formName.compare(kFormName, Qt::CaseInsensitive) == 0)
+            return pickList().visibleList;
+        return dynamic_cast<PickListTarget *>(FindLoadedForm(formName));
+    });
+}
+
+bool DispFormByName(const QString &formName, const QVariantList &arguments) {
+    if (!HasFormFactory(formName))
+        return false;
+    QWidget *form = NewFormInstance(formName);
+    if (!form)
+        return false;
+    const QMetaObject *meta = form->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != "Disp" || method.parameterCount() != arguments.size() || arguments.size() > 10)
+            continue;
+        QVariantList values = arguments;
+        bool converted = true;
+        for (int p = 0; p < values.size() && converted; ++p)
+            converted = values[p].convert(method.parameterMetaType(p));
+        if (!converted)
+            continue;
+        std::array<QGenericArgument, 10> args{};
+        for (int p = 0; p < values.size(); ++p)
+            args[p] = QGenericArgument(method.parameterMetaType(p).name(), values[p].constData());
+        method.invoke(form, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5], args[6],
+                      args[7], args[8], args[9]);
+        return true;
+    }
+    // A screen without a matching Disp is not opened.
+    UnloadForm(form);
+    return false;
+}
+
+} // namespace doza

@@ -1,0 +1,154 @@
+#pragma once
+// The floating pick list: offers, beside the focused input or grid cell of an entry screen, the rows of a
+// master or a list of the screen's own, and hands the picked row to its screen (ListEnter). It never writes
+// data itself. Each screen owns one instance, made hidden when the screen loads.
+//
+// Geometry (Left, Top, Width, Height) is in twips. The window registers itself as the loaded form
+// "frmListBox" and is the visible pick list of pickList() while it is shown.
+#include <QRgb>
+#include <QVariantList>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "common/PickList.h"
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace doza {
+
+class frmListBox : public QWidget, public PickListTarget {
+    Q_OBJECT
+public:
+    explicit frmListBox(QWidget *parent = nullptr);
+    ~frmListBox() override;
+
+    // --- what the fillers and the screens call ---
+    void SetMstInfo(const QString &szDBName, qint16 intListType, qint16 intLISTBYTE) override;
+    void Clear(const QString &szCaption) override;
+    void AddItem(const QString &szText) override;
+    void SetMstButtomEnablead() override;
+    void SetListColors(QRgb background, QRgb text) override;
+    int ListCount() const override;
+    QString ListItem(int index) const override;
+    QString FilterText() const override;
+    bool BunkaFilterChecked() const override;
+    double BunkaCode() const override;
+    void Hide() override;
+    void SetCaption(const QString &caption) override;
+    void ShowFillterPanel() override;
+    void ShowBunkaPanel() override;
+    void ClearList() override;
+    void Show() override;
+    void ScreenLeft(QObject *window, int x) override;
+    void ScreenTop(QObject *window, int y) override;
+    void ScreenWidth(QObject *window, int w) override;
+    void ScreenHeight(QObject *window, int h) override;
+
+    // Fills the window from a master file and shows it when hidden. fName and bSetPos are not used.
+    void GET_MST(const QString &DBNAME, qint16 LISTTYPE, qint16 LISTBYTE, const QString &fName = QString(),
+                 bool bSetPos = true, double dBunkakaiCD = 0);
+    // Places the window beside the focused control when bSetPos is true and shows it without taking the focus.
+    void ShowForm(bool bSetPos);
+    // Sizes and places the window beside a control, or beside a cell of a grid (a QAbstractItemView; column
+    // and row counted from 1, below 1 the current cell).
+    void SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height, bool bTopLeftOnly);
+    // What a pick by the user does: selects the first row when none is selected, hides the window and
+    // raises ListEnter with the row's text without trailing blanks.
+    void Pick();
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+
+    QString MasterFile() const { return m_master; }
+    qint16 ListType() const { return m_listType; }
+    qint16 ItemWidth() const { return m_itemWidth; }
+    int MasterIndex() const { return m_masterIndex; }
+    QRgb ListBackColor() const { return m_back; }
+    QRgb ListTextColor() const { return m_fore; }
+
+    // Controls, by their names.
+    QListWidget *List1() const { return m_list; }
+    QWidget *picBottom() const { return m_bottom; }
+    QPushButton *cmdShowMst() const { return m_showMst; }
+    QPushButton *cmdOK() const { return m_ok; }
+    QPushButton *cmdAdd(int index) const { return index == 0 ? m_add : nullptr; }
+    QWidget *panFillter() const { return m_panFillter; }
+    QWidget *panBunka() const { return m_panBunka; }
+    QLineEdit *ImText1(int index) const { return index == 0 ? m_text : nullptr; }
+    QPushButton *cmdFillter(int index) const { return index == 0 || index == 1 ? m_fillter[index] : nullptr; }
+    QDoubleSpinBox *ImNumber1(int index) const { return index == 0 ? m_number : nullptr; }
+    QCheckBox *Check1(int index) const { return index == 0 ? m_check : nullptr; }
+    QLabel *lblMsg() const { return m_msg; }
+
+    // The comparison-table heading filler that refills the list after its editor closes (用途区域 and item
+    // name); none until the comparison tables install it. Returns the previous one.
+    using HeadingFiller = std::function<void(PickListTarget &, const QString &, const QString &)>;
+    static HeadingFiller SetHeadingFiller(HeadingFiller filler);
+
+Q_SIGNALS:
+    // A row was picked; empty when the list had none. The window is hidden already.
+    void ListEnter(const QString &strList);
+    // 逆登録 was pressed.
+    void AddItemClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void prepareForMaster();
+    void fillFromMaster(const QString &path);
+    void fillAgain();
+    void showMaster();
+    void setBunkaCode(double code);
+    void saveSettings();
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+
+    QListWidget *m_list = nullptr;
+    QWidget *m_bottom = nullptr;
+    QPushButton *m_showMst = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_add = nullptr;
+    QWidget *m_panFillter = nullptr;
+    QWidget *m_panBunka = nullptr;
+    QLineEdit *m_text = nullptr;
+    std::array<QPushButton *, 2> m_fillter{};
+    QDoubleSpinBox *m_number = nullptr;
+    QCheckBox *m_check = nullptr;
+    QLabel *m_msg = nullptr;
+
+    QString m_master;
+    qint16 m_listType = 0;
+    qint16 m_itemWidth = 0;
+    qint32 m_masterIndex = 0;
+    QRgb m_back = 0;
+    QRgb m_fore = 0;
+    // The twips last set; kept while the pixel geometry still matches them, so no rounding creeps in.
+    std::array<int, 4> m_twips{};
+    bool m_saved = false;
+};
+
+// Lets the master fillers find any loaded form's list by name (the pick list only while it is visible).
+void InstallPickListTargetFinder();
+
+// Opens the screen of that name from the form registry through its Disp with the arguments (converted to
+// Disp's parameter types). False, and nothing opened, when no such screen is registered or it has no Disp
+// that takes those arguments.
+bool DispFormByName(const QString &formName, const QVariantList &arguments);
+
+} // namespace doza

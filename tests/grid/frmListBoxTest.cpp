@@ -1,0 +1,458 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/MasterLookups.h"
+#include "common/PickList.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/ui/frmListBox.h"
+#include "settings/DefaultInfo.h"
+#include "settings/MasterListSupport.h"
+#include "storage/MasterDbs.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+using doza::test::InsertRows;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// Stand-ins for the maintenance screens the list opens; each records its call and changes its master.
+struct MaintenanceCalls {
+    QList<QVariantList> calls;
+    std::function<void()> onDisp;
+};
+MaintenanceCalls &maintenance() {
+    static MaintenanceCalls m;
+    return m;
+}
+
+class TextMasterScreen : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(int row) {
+        maintenance().calls << QVariantList{row};
+        if (maintenance().onDisp)
+            maintenance().onDisp();
+        close();
+    }
+};
+
+class TableEditorScreen : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(QWidget *caller, const QString &a, const QString &b, const QString &c, const QString &d) {
+        maintenance().calls << QVariantList{QVariant::fromValue<QObject *>(caller), a, b, c, d};
+        close();
+    }
+};
+
+class PickListWindow : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszCaseMasterPath = path("MASTER");
+        folders().gszUnifiedCodePath = path("CODE");
+        QDir().mkpath(path("MASTER"));
+        QDir().mkpath(path("CODE"));
+        maintenance() = MaintenanceCalls{};
+        window = std::make_unique<frmListBox>();
+        QObject::connect(window.get(), &frmListBox::ListEnter, [this](const QString &s) { picks << s; });
+    }
+    void TearDown() override {
+        window.reset();
+        host.reset();
+        SetListTargetFinder(nullptr);
+        frmListBox::SetHeadingFiller(nullptr);
+        TestEnv::TearDown();
+    }
+
+    QString master(const QString &name) const { return path("MASTER/") + name; }
+
+    QString makeNumbered(const QString &name, const std::vector<QVariantList> &rows) {
+        const QString file = master(name);
+        Database db;
+        Create_MasterDB(1, 40, file, db);
+        InsertRows(file, U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), rows);
+        return file;
+    }
+    QString makeReadings(const QString &name) {
+        const QString file = master(name);
+        Database db;
+        Create_MasterDB(6, 20, file, db);
+        InsertRows(file, U("INSERT INTO マスタ (内容, 内容２) VALUES (?, ?)"),
+                   {{U("大野"), U("ｵｵﾉ")}, {U("小川"), U("ｵｶﾞﾜ")}, {U("秋山"), U("ｱｷﾔﾏ")}});
+        return file;
+    }
+    QString makeAppraisers() {
+        const QString file = master(U("MST_004_13.MDB"));
+        Database db;
+        Create_MasterDB(2, 0, file, db);
+        InsertRows(file, U("INSERT INTO マスタ (コード, 評価員, 分科会コード) VALUES (?, ?, ?)"),
+                   {{1.0, U("青木"), 3.0}, {2.0, U("井上"), 1.0}, {3.0, U("上田"), 3.0}});
+        return file;
+    }
+
+    void key(int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(window->List1(), &press);
+    }
+
+    // A top-level window at a pixel position holding one control of the given size.
+    template <class W> W *placeControl(QPoint windowPos, QSize size) {
+        host = std::make_unique<QWidget>();
+        host->setGeometry(QRect(windowPos, QSize(400, 300)));
+        auto *control = new W(host.get());
+        control->setGeometry(QRect(QPoint(10, 20), size));
+        host->show();
+        return control;
+    }
+
+    QRect screenTwips() const {
+        const QRect px = QGuiApplication::primaryScreen()->geometry();
+        return QRect(0, 0, PixelsToTwips(px.width()), PixelsToTwips(px.height()));
+    }
+
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<frmListBox> window;
+    QStringList picks;
+};
+
+TEST_F(PickListWindow, LoadsItsFilterSettingsAndSavesThemOnUnload) {
+    window.reset();
+    WriteIni(U("frmListBox"), U("Check1(0)"), path("QvSystem.ini"), U("1"));
+    defaultInfo().gdSetteiBunkakaiCode = 4;
+    pickList().giPickListMasterKind = 3;
+    window = std::make_unique<frmListBox>();
+    EXPECT_EQ(window->ImNumber1(0)->value(), 4);
+    EXPECT_TRUE(window->Check1(0)->isChecked());
+    EXPECT_EQ(pickList().giPickListMasterKind, 0);
+    EXPECT_EQ(window->windowTitle(), U("マスタ"));
+    EXPECT_EQ(window->ImNumber1(0)->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    EXPECT_EQ(window->objectName(), U("frmListBox"));
+
+    window->ImNumber1(0)->setValue(6);
+    window->Check1(0)->setChecked(false);
+    window.reset();
+    EXPECT_EQ(ReadIni(U("frmListBox"), U("imNumber1(0)"), path("QvSystem.ini")), U("6"));
+    EXPECT_EQ(ReadIni(U("frmListBox"), U("Check1(0)"), path("QvSystem.ini")), U("0"));
+}
+
+TEST_F(PickListWindow, ClearAndAddItem) {
+    window->ShowBunkaPanel();
+    window->ShowFillterPanel();
+    window->AddItem(U("old"));
+    window->Clear(QString());
+    EXPECT_EQ(window->windowTitle(), U("リスト"));
+    EXPECT_EQ(window->ListCount(), 0);
+    EXPECT_TRUE(window->panBunka()->isHidden());
+    EXPECT_TRUE(window->panFillter()->isHidden());
+
+    window->cmdShowMst()->setEnabled(true);
+    window->AddItem(QString());
+    EXPECT_EQ(window->ListCount(), 0);
+    EXPECT_FALSE(window->cmdShowMst()->isEnabled());
+    window->AddItem(U("A"));
+    EXPECT_EQ(window->ListItem(0), U("A"));
+}
+
+TEST_F(PickListWindow, ScreenSizes) {
+    const int bar = PixelsToTwips(window->picBottom()->height());
+    const std::vector<std::pair<int, int>> widths = {{1799, 1900}, {1800, 2000}, {0, 1900}, {3000, 3200}};
+    for (const auto &[w, expected] : widths) {
+        window->ScreenWidth(nullptr, w);
+        EXPECT_EQ(window->Width(), expected) << w;
+    }
+    const std::vector<std::pair<int, int>> heights = {{2499 - bar, 2500}, {2500 - bar, 2800}, {0, 2500}};
+    for (const auto &[h, expected] : heights) {
+        window->ScreenHeight(nullptr, h);
+        EXPECT_EQ(window->Height(), expected) << h;
+    }
+}
+
+TEST_F(PickListWindow, ScreenPositionIsRelativeToTheWindowsClientArea) {
+    placeControl<QLineEdit>(QPoint(100, 50), QSize(80, 20));
+    window->ScreenTop(host.get(), 2000);
+    window->ScreenLeft(host.get(), 8000);
+    EXPECT_EQ(window->Top(), PixelsToTwips(50 + 133));
+    EXPECT_EQ(window->Left(), PixelsToTwips(100 + 533)); // through whole pixels
+}
+
+TEST_F(PickListWindow, BelowAnInputOrAboveItNearTheBottom) {
+    const QRect screen = screenTwips();
+    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    window->SetPos(edit, false, 0, 0, 0, 0, false);
+    EXPECT_EQ(window->Left(), PixelsToTwips(30 + 10));
+    EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
+    EXPECT_EQ(window->Width(), 2250); // the input is wider than 1900 twips
+    EXPECT_EQ(window->Height(), 3240);
+
+    // Top plus twice the height beyond the screen height less 3000: above, 80 twips clear of the input.
+    const int editTop = (screen.height() - 3000 - 2 * 300) / 15 + 1; // pixels
+    edit = placeControl<QLineEdit>(QPoint(30, editTop - 20), QSize(60, 20));
+    window->SetPos(edit, false, 0, 0, 0, 0, false);
+    EXPECT_EQ(window->Width(), 1900);
+    EXPECT_EQ(window->Top() + window->Height(), PixelsToTwips(editTop) - 80);
+    // One pixel higher it still goes below.
+    edit = placeControl<QLineEdit>(QPoint(30, editTop - 21), QSize(60, 20));
+    window->SetPos(edit, false, 0, 0, 0, 0, false);
+    EXPECT_EQ(window->Top(), PixelsToTwips(editTop - 1 + 20));
+
+    // Past the right edge: moved left onto it. Only the place changes with bTopLeftOnly.
+    edit = placeControl<QLineEdit>(QPoint(screen.width() / 15 - 60, 40), QSize(30, 20));
+    window->ScreenWidth(nullptr, 4000);
+    window->SetPos(edit, true, 0, 0, 0, 0, true);
+    EXPECT_EQ(window->Width(), 4200);
+    EXPECT_EQ(window->Left(), screen.width() - 4200);
+
+    // Given sizes replace the defaults but not the least ones.
+    window->SetPos(edit, false, 0, 0, 3800, 5000, false);
+    EXPECT_EQ(window->Width(), 3800);
+    EXPECT_EQ(window->Height(), 5000);
+    window->SetPos(edit, false, 0, 0, 1000, 1000, false);
+    EXPECT_EQ(window->Width(), 1900);
+    EXPECT_EQ(window->Height(), 2500);
+}
+
+TEST_F(PickListWindow, BesideAGridCell) {
+    const QRect screen = screenTwips();
+    auto *grid = placeControl<QTableWidget>(QPoint(20, 30), QSize(360, 260));
+    grid->setRowCount(5);
+    grid->setColumnCount(3);
+    grid->setCurrentCell(1, 2);
+    const QRect cell = grid->visualRect(grid->model()->index(1, 2)).translated(grid->viewport()->pos());
+    const QPoint origin = grid->mapToGlobal(QPoint(0, 0));
+
+    window->SetPos(grid, false, 0, 0, 0, 0, false); // the current cell
+    EXPECT_EQ(window->Left(), PixelsToTwips(origin.x() + cell.x()));
+    EXPECT_EQ(window->Top(), PixelsToTwips(origin.y() + cell.y() + cell.height()));
+    EXPECT_EQ(window->Width(), 2500);
+    window->SetPos(grid, true, 3, 2, 0, 0, false);
+    EXPECT_EQ(window->Left(), PixelsToTwips(origin.x() + cell.x() + cell.width()));
+    EXPECT_EQ(window->Top(), PixelsToTwips(origin.y() + cell.y()));
+
+    // Near the bottom the list ends 200 twips above the cell.
+    grid = placeControl<QTableWidget>(QPoint(20, screen.height() / 15 - 120), QSize(360, 100));
+    grid->setRowCount(2);
+    grid->setColumnCount(2);
+    const QRect low = grid->visualRect(grid->model()->index(0, 0)).translated(grid->viewport()->pos());
+    window->SetPos(grid, false, 1, 1, 0, 0, false);
+    EXPECT_EQ(window->Top() + window->Height(), PixelsToTwips(grid->mapToGlobal(QPoint(0, 0)).y() + low.y()) - 200);
+}
+
+TEST_F(PickListWindow, ShowFormPlacesTheListBelowTheFocusedInput) {
+    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    host->activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no focus on this platform";
+    pickList().giPickListType = 0;
+    window->ShowForm(true);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Width(), 3800);
+    EXPECT_EQ(window->Height(), 5000);
+    EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST_F(PickListWindow, PreparingForAMaster) {
+    const QString general = makeNumbered(U("MST_011.MDB"), {{1.0, 1.0, U("A")}});
+    window->GET_MST(general, 1, 4, QString(), true, 0);
+    EXPECT_EQ(window->MasterIndex(), 4);
+    EXPECT_EQ(window->ListBackColor(), qRgb(0, 0, 128));
+    EXPECT_EQ(window->ListTextColor(), qRgb(255, 255, 255));
+    EXPECT_EQ(window->windowTitle(), U("マスタ － [MST_011]"));
+    EXPECT_TRUE(window->cmdShowMst()->isEnabled()); // a case text master
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(pickList().visibleList, window.get());
+    EXPECT_EQ(window->ListItem(0), U("A   "));
+
+    window->GET_MST(makeAppraisers(), 0, 4, QString(), true, 3);
+    EXPECT_EQ(window->MasterIndex(), 4);
+    EXPECT_EQ(window->ListBackColor(), qRgb(0, 128, 128));
+    EXPECT_EQ(window->windowTitle(), U("県別マスタ － [MST_004_13]"));
+    EXPECT_FALSE(window->panBunka()->isHidden());
+    EXPECT_EQ(window->ImNumber1(0)->value(), 3);
+    EXPECT_FALSE(window->cmdShowMst()->isEnabled());
+
+    const QString codes = path("CODE/CODE_003.MDB");
+    Database db;
+    Create_CodeDB(1, 0, codes, db);
+    window->GET_MST(codes, 3, 4, QString(), true, 0);
+    EXPECT_EQ(window->windowTitle(), U("統一コード － [CODE_003]"));
+    EXPECT_EQ(window->MasterIndex(), 0);
+    EXPECT_FALSE(window->cmdShowMst()->isEnabled());
+
+    window->GET_MST(general, 1000, 4, QString(), true, 0);
+    EXPECT_EQ(window->ListBackColor(), qRgb(255, 255, 128));
+    EXPECT_EQ(window->ListTextColor(), qRgb(0, 0, 0));
+    EXPECT_EQ(window->windowTitle(), U("直接法マスタ"));
+}
+
+TEST_F(PickListWindow, ExtractionByReading) {
+    const QString file = makeReadings(U("MST_029.MDB")); // master index 22
+    window->GET_MST(file, 6, 4, QString(), true, 0);
+    EXPECT_EQ(window->MasterIndex(), 22);
+    EXPECT_FALSE(window->panFillter()->isHidden());
+    EXPECT_TRUE(window->lblMsg()->isHidden());
+    EXPECT_EQ(window->ListCount(), 3);
+
+    window->ImText1(0)->setText(U("ｵ"));
+    window->cmdFillter(1)->click();
+    EXPECT_EQ(window->ListCount(), 2);
+    EXPECT_EQ(window->ListItem(0), U("大野"));
+    EXPECT_TRUE(window->ImText1(0)->text().isEmpty());
+
+    window->ImText1(0)->setText(U("ｱ"));
+    window->cmdFillter(0)->click();
+    EXPECT_EQ(window->ListCount(), 3);
+}
+
+TEST_F(PickListWindow, SubcommitteeFilter) {
+    const QString file = makeAppraisers();
+    window->GET_MST(file, 0, 4, QString(), true, 3);
+    EXPECT_EQ(window->ListCount(), 3);
+    window->Check1(0)->click();
+    EXPECT_EQ(window->ListCount(), 2);
+    window->ImNumber1(0)->setValue(1);
+    EXPECT_EQ(window->ListCount(), 1);
+    EXPECT_TRUE(window->ListItem(0).startsWith(U("井上")));
+}
+
+TEST_F(PickListWindow, Picking) {
+    window->Show();
+    for (const char *row : {"first   ", "second", "third"})
+        window->AddItem(U(row));
+    key(Qt::Key_Return);
+    EXPECT_EQ(picks, QStringList({U("first")}));
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(window->List1()->currentRow(), 0);
+
+    window->Show();
+    key(Qt::Key_Down);
+    EXPECT_EQ(picks.last(), U("second"));
+    window->Show();
+    window->List1()->setCurrentRow(2);
+    window->cmdOK()->click();
+    EXPECT_EQ(picks.last(), U("third"));
+
+    // The right button hides without a pick.
+    window->Show();
+    const QPoint at(5, 5);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, window->List1()->viewport()->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->List1()->viewport(), &release);
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(picks.size(), 3);
+
+    window->Clear(QString());
+    window->cmdOK()->click();
+    EXPECT_EQ(picks.last(), QString());
+}
+
+TEST_F(PickListWindow, AddButtonIsReported) {
+    int clicks = 0;
+    QObject::connect(window.get(), &frmListBox::AddItemClick, [&] { ++clicks; });
+    window->cmdAdd(0)->click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PickListWindow, FillersFindTheListOnlyWhileItIsVisible) {
+    const QString file = makeNumbered(U("MST_046.MDB"), {{1.0, 5.0, U("A")}});
+    InstallPickListTargetFinder();
+    QString path = file;
+    Mst_FillPickList(path, 2, 4, U("frmListBox"));
+    EXPECT_EQ(window->ListCount(), 0);
+    EXPECT_EQ(FindListTarget(U("FRMLISTBOX")), nullptr);
+
+    window->Show();
+    EXPECT_EQ(FindListTarget(U("FRMLISTBOX")), window.get());
+    Mst_FillPickList(path, 2, 4, U("frmListBox"));
+    EXPECT_EQ(window->ListItem(0), U("A   \t\t    5"));
+    EXPECT_EQ(window->MasterFile(), file);
+    EXPECT_EQ(window->ListType(), 2);
+    EXPECT_EQ(window->ItemWidth(), 4);
+    window->Hide();
+    EXPECT_EQ(pickList().visibleList, nullptr);
+}
+
+TEST_F(PickListWindow, MaintenanceScreenOfACaseTextMaster) {
+    const QString file = makeNumbered(U("MST_046.MDB"), {{1.0, 5.0, U("A")}});
+    window->GET_MST(file, 1, 4, QString(), true, 0);
+    ASSERT_TRUE(window->cmdShowMst()->isEnabled());
+    RegisterFormFactory(U("KAN_MST2"), [] { return new TextMasterScreen; });
+    maintenance().onDisp = [file] {
+        InsertRows(file, U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (2, 6, 'B')"), {{}});
+    };
+    window->cmdShowMst()->click();
+    ASSERT_EQ(maintenance().calls.size(), 1);
+    EXPECT_EQ(maintenance().calls[0], QVariantList({39}));
+    EXPECT_EQ(window->ListCount(), 2);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(PickListWindow, MaintenanceScreensThatAreNotThereDoNothing) {
+    pickList().giPickListMasterKind = 1;
+    pickList().gszPickListNo = U("4");
+    pickList().gszPickListFile = path("simt_004.MDB");
+    window->SetMstButtomEnablead();
+    ASSERT_TRUE(window->cmdShowMst()->isEnabled());
+    window->AddItem(U("kept"));
+    window->cmdShowMst()->setEnabled(true);
+    window->cmdShowMst()->click(); // no screen, no message, no refill
+    EXPECT_EQ(window->ListItem(0), U("kept"));
+    EXPECT_FALSE(DispFormByName(U("SI_mst1"), {4}));
+}
+
+TEST_F(PickListWindow, ComparisonTableEditorGetsItsKey) {
+    RegisterFormFactory(U("SI_HJN_1"), [] { return new TableEditorScreen; });
+    QStringList refills;
+    frmListBox::SetHeadingFiller([&](PickListTarget &target, const QString &youto, const QString &item) {
+        EXPECT_EQ(&target, static_cast<PickListTarget *>(window.get()));
+        refills << youto + U("/") + item;
+    });
+    PickListState &shared = pickList();
+    shared.giPickListMasterKind = 4;
+    shared.gszPickListNo = U("住宅地");
+    shared.gszListParam2 = U("2027標準");
+    shared.gszListParam3 = U("街路条件");
+    shared.gszListParam4 = U("幅員");
+    shared.gszListParam5 = U("2");
+    shared.gszListParam6 = U("1");
+    window->SetMstButtomEnablead();
+    window->cmdShowMst()->click();
+
+    const HijunTableKey &key = pickList().hjnKey;
+    EXPECT_EQ(key.gszHjnYoutoKuiki, U("住宅地"));
+    EXPECT_EQ(key.gszHjnHijunName, U("2027標準"));
+    EXPECT_EQ(key.gszHjnJoken, U("街路条件"));
+    EXPECT_EQ(key.gszHjnKomokuName, U("幅員"));
+    EXPECT_EQ(key.gdHjnYoutoKuikiNo, 2);
+    EXPECT_EQ(key.gdHjnYoutoNo, 1);
+    ASSERT_EQ(maintenance().calls.size(), 1);
+    EXPECT_EQ(maintenance().calls[0][0].value<QObject *>(), window.get());
+    EXPECT_EQ(refills, QStringList({U("住宅地/幅員")}));
+}
+
+} // namespace
+
+#include "frmListBoxTest.moc"
