@@ -55,7 +55,7 @@ inline void expectPrimaryKey(const TableDef &t, const QStringList &keys) {
         EXPECT_EQ(t.field(idx.fields[i]), t.field(keys[i])) << t.name.toStdString() << " key " << i;
 }
 
-struct FieldSpot {
+struct CaseFieldSpot {
     const char *table;
     const char *field; // as the callers spell it: either width
     DbType type;
@@ -63,7 +63,7 @@ struct FieldSpot {
     QVariant defaultValue;
 };
 
-inline void expectField(Database &db, const FieldSpot &s) {
+inline void expectField(Database &db, const CaseFieldSpot &s) {
     const TableDef t = db.GetTableDef(QString::fromUtf8(s.table));
     const FieldDef *f = t.field(QString::fromUtf8(s.field));
     ASSERT_NE(f, nullptr) << s.table << "." << s.field;

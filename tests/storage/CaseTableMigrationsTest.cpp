@@ -195,7 +195,7 @@ rivuvi備考 | Memo | | allowed
     EXPECT_EQ(names.last(), U("rivuvi特例容積率"));
     EXPECT_EQ(names.count(U("rivuvi備考")), 1);
     Database db = open(p);
-    const test::FieldSpot spots[] = {
+    const test::CaseFieldSpot spots[] = {
         {"間接法１", "印刷所在", DbType::Text, 60, {}},
         {"間接法１", "rivuvi種別その他", DbType::Text, 20, {}},
         {"間接法１", "rivuvi建築価格総額", DbType::Double, 0, 0.0},

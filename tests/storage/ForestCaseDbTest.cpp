@@ -42,7 +42,7 @@ TEST_F(ForestCaseDbTest, KindsGiveOneLayoutAndTheFileNameDecidesThePassword) {
     test::expectPrimaryKey(si.GetTableDef("取引林地３"), {"管理１", "管理２", "頁番号", "値番号"});
 
     // Mostly the fields defined unlike their residential namesakes.
-    const test::FieldSpot spots[] = {
+    const test::CaseFieldSpot spots[] = {
         {"取引林地１", "管理1", DbType::Text, 40, {}},
         {"取引林地１", "評価員", DbType::Text, 20, {}},
         {"取引林地１", "類型", DbType::Text, 16, {}},

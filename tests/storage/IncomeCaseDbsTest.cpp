@@ -31,7 +31,7 @@ TEST_F(IncomeCaseDbsTest, DirectMethodKindsGiveOneLayoutWithoutPassword) {
     test::expectPrimaryKey(si.GetTableDef("直接法２"), {"管理１", "管理２", "頁番号", "値番号"});
     test::expectPrimaryKey(si.GetTableDef("直接法３"), {"管理１", "管理２", "頁番号", "値番号"});
 
-    const test::FieldSpot spots[] = {
+    const test::CaseFieldSpot spots[] = {
         {"直接法１", "管理1", DbType::Text, 40, {}},
         {"直接法１", "宅地区分", DbType::Integer, 0, {}},
         {"直接法１", "Key和暦", DbType::Text, 4, {}},

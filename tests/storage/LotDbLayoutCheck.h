@@ -12,7 +12,7 @@
 
 namespace doza::test::lotdb {
 
-struct FieldSpot {
+struct LotFieldSpot {
     const char *table;
     const char *field; // as created
     DbType type;
@@ -33,7 +33,7 @@ struct Expected {
     const char *fileType; // "" = no property
     QStringList tables;   // in creation order
     std::vector<int> fieldCounts;
-    std::vector<FieldSpot> fields;
+    std::vector<LotFieldSpot> fields;
     std::vector<IndexSpot> indexes; // all named IDX1
 };
 
@@ -69,7 +69,7 @@ inline void ExpectCreated(const QString &path, const QString &stampFolder, const
     for (size_t i = 0; i < defs.size() && i < want.fieldCounts.size(); ++i)
         EXPECT_EQ(static_cast<int>(defs[i].fields.size()), want.fieldCounts[i]) << defs[i].name.toStdString();
 
-    for (const FieldSpot &s : want.fields) {
+    for (const LotFieldSpot &s : want.fields) {
         const TableDef t = db.GetTableDef(U(s.table));
         const FieldDef *f = t.field(U(s.field));
         ASSERT_NE(f, nullptr) << s.table << " " << s.field;

@@ -51,7 +51,7 @@ TEST_F(TransactionCaseDbTest, KindsGiveOneLayoutAndTheFileNameDecidesThePassword
     test::expectPrimaryKey(si.GetTableDef("取引宅地２"), {"管理１", "管理２", "頁番号", "値番号"});
     test::expectPrimaryKey(si.GetTableDef("取引宅地３"), {"管理１", "管理２", "頁番号", "値番号"});
 
-    const test::FieldSpot spots[] = {
+    const test::CaseFieldSpot spots[] = {
         {"取引宅地１", "管理1", DbType::Text, 40, {}},
         {"取引宅地１", "管理2", DbType::Double, 0, {}},
         {"取引宅地１", "key和暦", DbType::Text, 4, {}},
