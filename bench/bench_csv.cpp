@@ -1,5 +1,6 @@
 // CSV reader against plain iconv decoding of the same 50 MB CP932 file (read + convert, nothing else).
-// Goal: the reader keeps at least half the throughput of iconv alone.
+// Goal: the reader keeps at least half the throughput of iconv alone. ReadToEnd keeps every record of the
+// file in memory, so it also pays for allocating and first touching that memory.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>

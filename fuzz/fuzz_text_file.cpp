@@ -1,5 +1,6 @@
 // libFuzzer target of the text-file class: the input is a file's bytes behind one byte that picks the
-// delimiter. Every reader runs over the whole file; the fields read are written back out.
+// delimiter. Every reader runs over the whole file and the lines must be those of the file decoded at once;
+// the fields read are written back out.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 
 #include "common/TextFile.h"
 #include "exchange/TableRecord.h"
+#include "platform/text/Cp932.h"
 
 using namespace doza;
 
@@ -64,15 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // Every read consumes at least one character, so no loop runs longer than the file.
     const size_t limit = size + 2;
 
+    // The lines are those of the whole file decoded at once, cut at CR LF or a lone CR.
+    const QString text = FromCp932(reinterpret_cast<const char *>(data), qsizetype(size));
     ClsTextFile lines;
     if (!lines.ReadOpenText(in))
         std::abort();
     size_t lineCount = 0;
+    qsizetype pos = 0;
     while (!lines.EOFText()) {
-        (void)lines.FileReadGetLine();
+        const qsizetype cr = text.indexOf(u'\r', pos);
+        const qsizetype stop = cr < 0 ? text.size() : cr;
+        if (lines.FileReadGetLine() != text.mid(pos, stop - pos))
+            std::abort();
+        pos = cr < 0 ? text.size() : (cr + 1 < text.size() && text[cr + 1] == u'\n' ? cr + 2 : cr + 1);
         if (++lineCount > limit)
             std::abort();
     }
+    if (pos != text.size())
+        std::abort();
 
     ClsTextFile out;
     if (!out.WriteOpenText(scratchPath("out"), true))

@@ -81,7 +81,10 @@ Cp932TextReader &ClsCsvReader::stream() {
 
 void ClsCsvReader::beginRecord() {
     m_state = 1;
-    m_buf.truncate(0); // both keep their capacity from record to record
+    // Field text never exceeds the record text, which checkLength holds to kMaxCount: the buffer never grows.
+    if (m_buf.empty())
+        m_buf.resize(size_t(kMaxCount) + 2);
+    m_len = 0;
     m_ends.clear();
     m_length = 0;
 }
@@ -102,7 +105,7 @@ void ClsCsvReader::addField() {
         if (pos == m_keys->firstDuplicate)
             raise(csverr::DuplicateKey, u"このキーは既にこのコレクションの要素に割り当てられています。");
     }
-    m_ends.push_back(qint32(m_buf.size()));
+    m_ends.push_back(qint32(m_len));
 }
 
 // States: 1 start of a field, 2 unquoted text, 3 just after an opening quote, 4 after a quote that directly
@@ -118,7 +121,7 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
             while (q < end && *q != u'\r' && *q != u',' && *q != u'"')
                 ++q;
             if (q > p) {
-                m_buf.append(p, q - p);
+                append(p, q - p);
                 m_state = 2;
                 p = q;
                 if (p == end)
@@ -140,7 +143,7 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
             if (c == u'"') {
                 m_state = 4;
             } else {
-                m_buf.append(c);
+                append(c);
                 m_state = 5;
             }
             break;
@@ -153,10 +156,10 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
                 addField();
                 m_state = 1;
             } else if (c == u'"') {
-                m_buf.append(c);
+                append(c);
                 m_state = 3;
             } else {
-                m_buf.append(c);
+                append(c);
                 m_state = 2;
             }
             break;
@@ -165,7 +168,7 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
             const QChar *q = p;
             while (q < end && *q != u'"')
                 ++q;
-            m_buf.append(p, q - p);
+            append(p, q - p);
             p = q;
             if (p < end) {
                 ++p;
@@ -181,7 +184,7 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
                 addField();
                 m_state = 1;
             } else if (c == u'"') {
-                m_buf.append(c);
+                append(c);
                 m_state = 5;
             } else {
                 m_state = 255;
@@ -201,7 +204,7 @@ CsvRecord ClsCsvReader::finishRecord() {
     // A text ending just after an empty quoted text ("") ends with that empty field, as it does in the middle.
     addField();
     CsvRecord rec;
-    rec.m_text = QString(m_buf.constData(), m_buf.size());
+    rec.m_text = QString(reinterpret_cast<const QChar *>(m_buf.data()), m_len);
     rec.m_ends = m_ends;
     if (m_hasHeader)
         rec.m_keys = m_keys;
@@ -264,7 +267,14 @@ std::vector<CsvRecord> ClsCsvReader::ReadToEnd() {
     const qint64 start = s.bytesLeft();
     while (s.readLine(line, false)) {
         any = true;
-        take(line);
+        try {
+            take(line);
+        } catch (...) {
+            // The whole remaining text counts as read, as when it is taken in one piece.
+            while (s.readLine(line, false)) {
+            }
+            throw;
+        }
         if (records.size() == 1024) {
             // Size the result from the bytes the first records took, sparing repeated moves of a long list.
             const qint64 left = s.bytesLeft();

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -89,6 +90,11 @@ private:
     // Runs the record parser over the next part of the record text.
     void feed(const QChar *p, const QChar *end);
     void addField();
+    void append(QChar c) { m_buf[size_t(m_len++)] = c.unicode(); }
+    void append(const QChar *p, qsizetype n) {
+        std::copy(p, p + n, reinterpret_cast<QChar *>(m_buf.data() + m_len));
+        m_len += n;
+    }
     void checkLength(qsizetype more);
     // One CR LF-separated piece of the record text: the start of a record, or its continuation.
     void feedPiece(QStringView piece, bool continuing);
@@ -104,7 +110,8 @@ private:
     std::shared_ptr<const CsvHeaderKeys> m_keys;
 
     // The record being parsed: the text of its fields so far and where each ends.
-    QString m_buf;
+    std::vector<char16_t> m_buf;
+    qsizetype m_len = 0;
     std::vector<qint32> m_ends;
     qsizetype m_length = 0;
 };

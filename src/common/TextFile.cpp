@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QStringList>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -169,6 +168,67 @@ void restoreSpecialChars(QString &s) {
     s.replace(kWideCommaMark, QString(QChar(kWideComma)));
 }
 
+// The CP932 decoding of the platform converter as lookup tables, taken once from FromCp932 for every single
+// byte and every byte pair: decoding a block is then a table walk that gives exactly what the converter
+// gives, invalid and truncated sequences included (U+FFFD for the first byte, decoding goes on behind it).
+class Cp932Table {
+public:
+    static const Cp932Table &instance() {
+        static const Cp932Table table;
+        return table;
+    }
+
+    // Writes the UTF-16 units of the bytes to out (room for size units) and returns their number.
+    qsizetype decode(const uchar *in, qsizetype size, char16_t *out) const {
+        char16_t *const start = out;
+        const uchar *const end = in + size;
+        while (in < end) {
+            const uchar b = *in;
+            if (b < 0x80 && m_single[b] == b) {
+                *out++ = b;
+                ++in;
+                continue;
+            }
+            char16_t c = m_single[b];
+            if (c != kNone) {
+                ++in;
+            } else if (b >= 0x80 && in + 1 < end && (c = m_pair[b - 0x80][in[1]]) != kNone) {
+                in += 2;
+            } else {
+                c = 0xFFFD;
+                ++in;
+            }
+            *out++ = c;
+        }
+        return out - start;
+    }
+
+private:
+    static constexpr char16_t kNone = 0xFFFF; // no character of CP932 maps there
+
+    Cp932Table() {
+        for (int b = 0; b < 256; ++b) {
+            const char one = char(b);
+            const QString s = FromCp932(&one, 1);
+            m_single[b] = s.size() == 1 && s[0] != QChar(0xFFFD) ? s[0].unicode() : kNone;
+        }
+        for (int lead = 0x80; lead < 0x100; ++lead) {
+            for (int trail = 0; trail < 0x100; ++trail) {
+                m_pair[lead - 0x80][trail] = kNone;
+                if (m_single[lead] != kNone)
+                    continue;
+                const char two[2] = {char(lead), char(trail)};
+                const QString s = FromCp932(two, 2);
+                if (s.size() == 1 && s[0] != QChar(0xFFFD))
+                    m_pair[lead - 0x80][trail] = s[0].unicode();
+            }
+        }
+    }
+
+    char16_t m_single[256];
+    char16_t m_pair[128][256];
+};
+
 } // namespace
 
 TextFileError::TextFileError(long n, const QString &d)
@@ -176,27 +236,23 @@ TextFileError::TextFileError(long n, const QString &d)
 
 // --- the buffered reader ---
 
-Cp932TextReader::Cp932TextReader() : m_cd(iconv_open("UTF-16LE", "CP932")) {}
-
-Cp932TextReader::~Cp932TextReader() {
-    if (m_cd != reinterpret_cast<iconv_t>(-1))
-        iconv_close(m_cd);
-}
-
 bool Cp932TextReader::open(const QString &path) {
     close();
     m_file.setFileName(ResolvePath(NativeSeparators(path)));
     if (path.isEmpty() || !m_file.open(QIODevice::ReadOnly))
         return false;
     m_fileDone = false;
+    // Room for one block and a line carried over from the one before.
+    m_buf.resize(size_t(qBound<qint64>(4096, m_file.size(), kBlockBytes)) + 4096);
     return true;
 }
 
 void Cp932TextReader::close() {
     if (m_file.isOpen())
         m_file.close();
-    m_buf = QString();
+    m_buf = std::vector<char16_t>();
     m_pos = 0;
+    m_end = 0;
     m_carry = QByteArray();
     m_block = QByteArray();
     m_fileDone = true;
@@ -206,44 +262,26 @@ void Cp932TextReader::close() {
 void Cp932TextReader::decodeAppend(const char *data, qsizetype size) {
     if (size <= 0)
         return;
-    if (m_cd == reinterpret_cast<iconv_t>(-1)) {
-        m_buf += FromCp932(data, size);
-        return;
-    }
-    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-    const qsizetype old = m_buf.size();
-    m_buf.resize(old + size); // CP932 never gives more UTF-16 units than bytes
-    char *in = const_cast<char *>(data);
-    size_t inLeft = size_t(size);
-    char *out = reinterpret_cast<char *>(m_buf.data() + old);
-    size_t outLeft = size_t(size) * 2;
-    while (inLeft > 0) {
-        if (iconv(m_cd, &in, &inLeft, &out, &outLeft) == size_t(-1)) {
-            if (errno == E2BIG || outLeft < 2)
-                break; // cannot happen: every byte gives at most one unit
-            // An invalid or truncated sequence: its first byte becomes U+FFFD and decoding goes on behind it.
-            const char16_t replacement = 0xFFFD;
-            std::memcpy(out, &replacement, 2);
-            out += 2;
-            outLeft -= 2;
-            ++in;
-            --inLeft;
-            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
-    m_buf.truncate(old + qsizetype(size_t(size) * 2 - outLeft) / 2);
+    // CP932 never gives more UTF-16 units than bytes.
+    if (m_buf.size() < size_t(m_end + size))
+        m_buf.resize(size_t(m_end + size));
+    m_end += Cp932Table::instance().decode(reinterpret_cast<const uchar *>(data), size, m_buf.data() + m_end);
 }
 
 bool Cp932TextReader::fill() {
     if (m_fileDone)
         return false;
     if (m_pos > 0) {
-        m_buf.remove(0, m_pos);
+        // The unread rest moves to the front; the storage stays.
+        std::memmove(m_buf.data(), m_buf.data() + m_pos, size_t(m_end - m_pos) * 2);
+        m_end -= m_pos;
         m_pos = 0;
     }
     for (;;) {
-        m_block.resize(kBlockBytes);
-        const qint64 got = m_file.read(m_block.data(), kBlockBytes);
+        // Small files get a block of their own size.
+        const qint64 want = qBound<qint64>(4096, m_file.size() - m_file.pos(), kBlockBytes);
+        m_block.resize(want);
+        const qint64 got = m_file.read(m_block.data(), want);
         if (got <= 0) {
             m_fileDone = true;
             if (m_carry.isEmpty())
@@ -261,20 +299,23 @@ bool Cp932TextReader::fill() {
             m_carry.append(b, qsizetype(got));
             continue;
         }
-        if (m_carry.isEmpty()) {
-            decodeAppend(b, cut);
-        } else {
-            m_carry.append(b, cut);
+        qsizetype from = 0;
+        if (!m_carry.isEmpty()) {
+            // The carried bytes end their line with the block's first CR or LF.
+            while (b[from] != '\r' && b[from] != '\n')
+                ++from;
+            m_carry.append(b, ++from);
             decodeAppend(m_carry.constData(), m_carry.size());
             m_carry.clear();
         }
+        decodeAppend(b + from, cut - from);
         m_carry.append(b + cut, qsizetype(got) - cut);
         return true;
     }
 }
 
 bool Cp932TextReader::atEnd() {
-    while (m_pos >= m_buf.size())
+    while (m_pos >= m_end)
         if (!fill())
             return true;
     return false;
@@ -282,11 +323,11 @@ bool Cp932TextReader::atEnd() {
 
 qint64 Cp932TextReader::bytesLeft() const {
     const qint64 unread = m_file.isOpen() && !m_fileDone ? qMax<qint64>(0, m_file.size() - m_file.pos()) : 0;
-    return unread + m_carry.size() + (m_buf.size() - m_pos);
+    return unread + m_carry.size() + (m_end - m_pos);
 }
 
 int Cp932TextReader::peek() {
-    return atEnd() ? -1 : int(m_buf[m_pos].unicode());
+    return atEnd() ? -1 : int(m_buf[size_t(m_pos)]);
 }
 
 bool Cp932TextReader::readLine(QStringView &line, bool loneCrEnds) {
@@ -294,28 +335,31 @@ bool Cp932TextReader::readLine(QStringView &line, bool loneCrEnds) {
         return false;
     qsizetype scan = 0; // relative to m_pos, which fill() may move
     for (;;) {
-        const qsizetype k = m_buf.indexOf(u'\r', m_pos + scan);
-        if (k < 0) {
-            scan = m_buf.size() - m_pos;
+        const QStringView rest(m_buf.data() + m_pos + scan, m_end - m_pos - scan);
+        const qsizetype found = rest.indexOf(u'\r');
+        if (found < 0) {
+            scan = m_end - m_pos;
             if (fill())
                 continue;
-            line = QStringView(m_buf).mid(m_pos);
-            m_pos = m_buf.size();
+            line = QStringView(m_buf.data() + m_pos, m_end - m_pos);
+            m_pos = m_end;
             m_lastLineEnded = false;
             return true;
         }
-        if (k + 1 == m_buf.size()) {
+        qsizetype k = m_pos + scan + found;
+        if (k + 1 == m_end) {
             // Whether an LF follows is in the next block.
             scan = k - m_pos;
             if (fill())
                 continue;
+            k = m_pos + scan; // fill() may have moved the text even when the file had nothing more
         }
-        const bool lf = k + 1 < m_buf.size() && m_buf[k + 1] == u'\n';
+        const bool lf = k + 1 < m_end && m_buf[size_t(k + 1)] == u'\n';
         if (!lf && !loneCrEnds) {
             scan = k + 1 - m_pos;
             continue;
         }
-        line = QStringView(m_buf).mid(m_pos, k - m_pos);
+        line = QStringView(m_buf.data() + m_pos, k - m_pos);
         m_pos = k + (lf ? 2 : 1);
         m_lastLineEnded = true;
         return true;

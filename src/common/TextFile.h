@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVariant>
-#include <iconv.h>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -28,16 +27,11 @@ public:
     QString description;
 };
 
-// Reads a CP932 file in large blocks and decodes each block at once. Blocks are cut after a CR or LF byte,
-// which is never the second byte of a double-byte character, so no character is split. Invalid byte
-// sequences decode to U+FFFD.
+// Reads a CP932 file in large blocks and decodes each block at once, exactly as FromCp932 decodes. Blocks
+// are cut after a CR or LF byte, which is never the second byte of a double-byte character, so no character
+// is split. Invalid byte sequences decode to U+FFFD.
 class Cp932TextReader {
 public:
-    Cp932TextReader();
-    ~Cp932TextReader();
-    Cp932TextReader(const Cp932TextReader &) = delete;
-    Cp932TextReader &operator=(const Cp932TextReader &) = delete;
-
     // Opens an existing file (found regardless of letter case); never creates one.
     bool open(const QString &path);
     void close();
@@ -63,11 +57,11 @@ private:
     void decodeAppend(const char *data, qsizetype size);
 
     QFile m_file;
-    QString m_buf;
+    std::vector<char16_t> m_buf; // decoded text; only [m_pos, m_end) is unread
     qsizetype m_pos = 0;
+    qsizetype m_end = 0;
     QByteArray m_block;
     QByteArray m_carry; // bytes read but not yet decoded (no CR or LF seen behind them)
-    iconv_t m_cd;
     bool m_fileDone = true;
     bool m_lastLineEnded = false;
 };
@@ -103,6 +97,7 @@ public:
     bool FileWriteComma(bool bEnd);
     bool FileWriteNonObjEx(const QVariant &vData, bool bEnd, const QString &szDelimiter);
 
+    // Also true for a file opened for writing.
     bool EOFText() const;
 
 private:

@@ -78,11 +78,11 @@ TEST_F(CsvReaderTest, StrayQuoteRaisesTheFormatErrorUnlessIgnored) {
     }
     EXPECT_EQ(r.ReadLine().Fields(), QStringList{"ok"}); // the bad record is consumed
 
-    openWith(r, QStringLiteral("\"a\"b,c\r\nx,\"y\"z\r\n"));
+    openWith(r, QStringLiteral("\"a\"b,c\r\nx,\"y\"z\r\nmore\r\n"));
     r.SetIgnoreError(true);
     EXPECT_EQ(r.ReadLine().Fields(), (QStringList{"a", "c"})); // the character after the stray quote goes
     r.SetIgnoreError(false);
-    EXPECT_EQ(errorOf([&] { r.ReadToEnd(); }), 5); // every record of the call is lost
+    EXPECT_EQ(errorOf([&] { r.ReadToEnd(); }), 5); // every record of the call is lost, the text is read
     EXPECT_TRUE(r.EndOfStream());
 }
 
@@ -93,6 +93,14 @@ TEST_F(CsvReaderTest, ReadToEndSplitsAtCrLfAndDropsAnOpenRecord) {
               (std::vector<QStringList>{{"a", "b"}, {"c\r\nd", "e"}, {""}})); // the final CR LF gives one more
     EXPECT_TRUE(r.EndOfStream());
     EXPECT_TRUE(r.ReadToEnd().empty());
+
+    // A lone CR as the file's last character stays in the last piece, where it ends the record.
+    openWith(r, QStringLiteral("a\rb\r\nc,d\r"));
+    EXPECT_EQ(fieldsOf(r.ReadToEnd()), (std::vector<QStringList>{{"a"}, {"c", "d"}}));
+    openWith(r, QStringLiteral("a\rb\r\nc,d\r"));
+    EXPECT_EQ(r.ReadLine().Fields(), QStringList{"a"});
+    EXPECT_EQ(r.ReadLine().Fields(), (QStringList{"c", "d"}));
+    EXPECT_TRUE(r.EndOfStream());
 
     openWith(r, QStringLiteral("h1\r\nx\r\n1,\"open\r\nstill"));
     EXPECT_EQ(r.ReadLine().Fields(), QStringList{"h1"});

@@ -98,6 +98,13 @@ TEST_F(TextFileTest, ReadsLinesUpToTheEndAndKeepsTheLastSplit) {
     EXPECT_EQ(g.FileReadExNonObj(false, QString()), 0);
     EXPECT_EQ(g.FileReadExNonObj(false, QString()), -2);
     EXPECT_EQ(fields(g), (QStringList{"d\ne", "f"})); // the last line's fields stay
+
+    // A lone CR as the file's last character ends the last line.
+    openWith(g, QStringLiteral("x\ry,z\r"));
+    EXPECT_EQ(g.FileReadGetLine(), QStringLiteral("x"));
+    EXPECT_EQ(g.FileReadExNonObj(false, QString()), 0);
+    EXPECT_EQ(fields(g), (QStringList{"y", "z"}));
+    EXPECT_TRUE(g.EOFText());
 }
 
 TEST_F(TextFileTest, GetLineReturnsLinesUnchangedAndEmptyAtTheEnd) {
@@ -122,6 +129,18 @@ TEST_F(TextFileTest, InvalidBytesAndLineEndsAcrossBlocksReadSafely) {
     EXPECT_EQ(f.FileReadExNonObj(false, QString()), 0);
     EXPECT_EQ(f.ColCnt(), 2);
     EXPECT_TRUE(f.COLDATA(2).toString().endsWith(QChar(0xFFFD)));
+    f.CloseText();
+
+    // Every byte pair decodes as the platform converter decodes it, valid or not.
+    QByteArray pairs;
+    for (int lead = 0x80; lead < 0x100; ++lead)
+        for (int trail = 0; trail < 0x100; ++trail)
+            if (trail != '\r' && trail != '\n')
+                pairs.append(char(lead)).append(char(trail)).append('a');
+    pairs += "\x81";
+    writeFile(QStringLiteral("pairs.txt"), pairs);
+    ASSERT_TRUE(f.ReadOpenText(path(QStringLiteral("pairs.txt"))));
+    EXPECT_EQ(f.FileReadGetLine(), FromCp932(pairs));
     f.CloseText();
 
     // A CR LF split by the reader's 1 MB block still ends one line, and a double-byte character at the cut
