@@ -1,8 +1,8 @@
 // libFuzzer target of the CSV reader: the input is a file's bytes behind one byte of options. Only the
 // reader's own errors may come out of it; whole-file reading must agree with reading record by record.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -13,9 +13,10 @@ using namespace doza;
 
 namespace {
 
+// A folder of the process's own, removed when the fuzzer ends.
 QString scratchPath() {
-    static const QString p =
-        QDir::temp().filePath(QStringLiteral("doza-fuzz-csv-%1.csv").arg(QCoreApplication::applicationPid()));
+    static QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("doza-fuzz-XXXXXX")));
+    static const QString p = dir.filePath(QStringLiteral("in.csv"));
     return p;
 }
 

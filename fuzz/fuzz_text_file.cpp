@@ -1,9 +1,9 @@
 // libFuzzer target of the text-file class: the input is a file's bytes behind one byte that picks the
 // delimiter. Every reader runs over the whole file and the lines must be those of the file decoded at once;
 // the fields read are written back out.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -34,9 +34,10 @@ public:
     Row() : TableRecord("T_FUZZ", kColumns, false, false) {}
 };
 
+// A folder of the process's own, removed when the fuzzer ends.
 QString scratchPath(const char *what) {
-    return QDir::temp().filePath(
-        QStringLiteral("doza-fuzz-text-%1-%2.txt").arg(QCoreApplication::applicationPid()).arg(QLatin1String(what)));
+    static QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("doza-fuzz-XXXXXX")));
+    return dir.filePath(QLatin1String(what));
 }
 
 const QString kDelimiters[] = {QString(),
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString delimiter = kDelimiters[data[0] % std::size(kDelimiters)];
     ++data;
     --size;
-    const QString in = scratchPath("in");
+    const QString in = scratchPath("in.txt");
     {
         QFile f(in);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::abort();
 
     ClsTextFile out;
-    if (!out.WriteOpenText(scratchPath("out"), true))
+    if (!out.WriteOpenText(scratchPath("out.txt"), true))
         std::abort();
     ClsTextFile split;
     if (!split.ReadOpenText(in))
