@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the program need. Safe to run again.
+# Installs every Debian package the build, the tests and the program need (with --fuzz also what
+# scripts/fuzz.sh needs). Safe to run again.
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config git
@@ -9,6 +10,10 @@ pkgs=(
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
   xvfb xauth
 )
+# The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  pkgs+=(clang)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

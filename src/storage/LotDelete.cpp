@@ -183,8 +183,9 @@ bool DeleteLotEverywhere(const QString &dataFolder, double shikuNo, const QStrin
                                {QStringLiteral("GenkyoMap.mdb"), keyShapeDrawing},
                                {QStringLiteral("SI_OPT_005.MDB"), keyShapeLot},
                                {QStringLiteral("SI_OPT_006.MDB"), keyShapeLot}});
-    for (const auto &[name, shape] : files) {
+    for (const auto &[name, shapeOfFile] : files) {
         const QString path = AddBackslash(work) + name;
+        const int shape = shapeOfFile; // clang 14 cannot capture a structured binding
         guarded(path, [&] { return deleteRows(path, lot, shape) != Outcome::NotOpened; });
     }
     return allTreated;

@@ -1,0 +1,126 @@
+#pragma once
+// Line-oriented text files in the system code page (CP932, CR LF line ends): the text-file class that moves
+// records between files and table-record objects or its own column list, and the buffered CP932 reader it
+// shares with the CSV reader.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QIODevice;
+
+namespace doza {
+
+class TableRecord;
+
+// A failing write of the single-value writers (no open file, file opened for reading, disk full), with the
+// platform's error number and description; the caller's own error handling deals with it.
+class TextFileError : public std::runtime_error {
+public:
+    TextFileError(long number, const QString &description);
+    long number;
+    QString description;
+};
+
+// Reads a CP932 file in large blocks and decodes each block at once, exactly as FromCp932 decodes. Blocks
+// are cut after a CR or LF byte, which is never the second byte of a double-byte character, so no character
+// is split. Invalid byte sequences decode to U+FFFD.
+class Cp932TextReader {
+public:
+    // Opens an existing file (found regardless of letter case); never creates one.
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const { return m_file.isOpen(); }
+    // True when no file is open or every character has been consumed.
+    bool atEnd();
+
+    // The next line without its line end. A line ends at CR LF, and also at a lone CR when loneCrEnds is true
+    // (a lone LF is always an ordinary character). The view stays valid until the next call. False at the end.
+    bool readLine(QStringView &line, bool loneCrEnds);
+    // About how many bytes are still to be read (characters decoded but not consumed count as one byte).
+    qint64 bytesLeft() const;
+    // Whether the last line read ended with a line end rather than at the end of the file.
+    bool lastLineEnded() const { return m_lastLineEnded; }
+
+    // Character access for item-wise reading: -1 at the end.
+    int peek();
+    void skip() { ++m_pos; }
+
+private:
+    // Decodes the next block behind what is buffered; false when the file has nothing more.
+    bool fill();
+    void decodeAppend(const char *data, qsizetype size);
+
+    QFile m_file;
+    std::vector<char16_t> m_buf; // decoded text; only [m_pos, m_end) is unread
+    qsizetype m_pos = 0;
+    qsizetype m_end = 0;
+    QByteArray m_block;
+    QByteArray m_carry; // bytes read but not yet decoded (no CR or LF seen behind them)
+    bool m_fileDone = true;
+    bool m_lastLineEnded = false;
+};
+
+class ClsTextFile {
+public:
+    ClsTextFile();
+    ~ClsTextFile();
+    ClsTextFile(const ClsTextFile &) = delete;
+    ClsTextFile &operator=(const ClsTextFile &) = delete;
+
+    bool ReadOpenText(const QString &szFullPath);
+    // bOpenOutPut: a new or emptied file; otherwise appending at the end (created when missing).
+    bool WriteOpenText(const QString &szFullPath, bool bOpenOutPut);
+    void CloseText();
+
+    qint16 fileNo() const { return m_fileNo; }
+    QString FullPath() const { return m_fullPath; }
+    qint32 ColCnt() const { return m_colCnt; }
+    // Field lnIndex of the last split line; the empty value outside the column list.
+    QVariant COLDATA(qint32 lnIndex) const;
+
+    // Read results: 0 a line was read, -1 failure, -2 already at the end.
+    qint16 FileRead(TableRecord &obTFmt);
+    qint16 FileReadEx(TableRecord &obTFmt, bool bSkipFlg);
+    qint16 FileReadExNonObj(bool bSkipFlg, const QString &szDelimiter);
+    QString FileReadGetLine();
+
+    bool FileWrite(const TableRecord &obTFmt);
+    bool FileTitleWrite(const TableRecord &obTFmt);
+    // These three throw TextFileError when the write fails.
+    bool FileWriteNonObj(const QVariant &vData, bool bEnd);
+    bool FileWriteComma(bool bEnd);
+    bool FileWriteNonObjEx(const QVariant &vData, bool bEnd, const QString &szDelimiter);
+
+    // Also true for a file opened for writing.
+    bool EOFText() const;
+
+private:
+    struct OpenFile;
+    bool open(const QString &path, bool forReading, bool truncate);
+    // The line split at the delimiter with its quoting and placeholders resolved; empty for an empty line.
+    static QStringList splitLine(QStringView line, const QString &delimiter);
+    bool readItem(QString &item);
+    void writeText(const QString &text);
+    bool writeLine(const QString &line);
+
+    qint16 m_fileNo = 0;
+    QString m_fullPath;
+    qint32 m_colCnt = 0;
+    QStringList m_cols;
+    std::unique_ptr<OpenFile> m_file;
+    // Files opened again without a close in between stay open (their numbers stay taken) until the object
+    // goes.
+    std::vector<std::unique_ptr<OpenFile>> m_abandoned;
+    bool m_itemAfterComma = false;
+};
+
+// The open file behind a file number, for callers that write to it themselves; nullptr when none.
+QIODevice *TextFileDevice(qint16 fileNo);
+
+} // namespace doza

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "common/CsvReader.h"
+#include "platform/text/Cp932.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString u8(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class CsvReaderTest : public test::TestEnv {
+protected:
+    // Writes the text as CP932 and opens it.
+    void openWith(ClsCsvReader &r, const QString &text) {
+        writeFile(QStringLiteral("in.csv"), ToCp932(text));
+        ASSERT_TRUE(r.OpenStream(path(QStringLiteral("in.csv"))));
+    }
+    static long errorOf(const std::function<void()> &read) {
+        try {
+            read();
+        } catch (const CsvReaderError &e) {
+            return e.number;
+        }
+        return 0;
+    }
+    static std::vector<QStringList> fieldsOf(const std::vector<CsvRecord> &records) {
+        std::vector<QStringList> out;
+        for (const CsvRecord &r : records)
+            out.push_back(r.Fields());
+        return out;
+    }
+};
+
+TEST_F(CsvReaderTest, ParsesQuotedFieldsOfOneRecord) {
+    struct Case {
+        const char *text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a,\"b\"\"c\",\"d,e\"", {"a", "b\"c", "d,e"}},
+        {"\"x\r\ny\",z", {"x\r\ny", "z"}}, // a quoted field spans lines
+        {"\"\"cd,e", {"cd", "e"}},         // text after an empty quoted text continues unquoted
+        {"a,,b", {"a", "", "b"}},
+        {"a,", {"a", ""}},
+        {"", {""}},
+        {"\"\",x", {"", "x"}},
+        {"a,\"\"", {"a", ""}}, // an empty quoted field at the end stays empty
+        {"\"\"\"\"", {"\""}},
+        {"\"\"\"a\"", {"\"a"}},
+        {"ab\"c,d\",e", {"abc,d", "e"}},   // a quote inside an unquoted field opens quoted text
+        {"a\rb,c", {"a"}},                 // a lone CR ends the record
+        {"a\nb,\"c\r\"", {"a\nb", "c\r"}}, // a lone LF is an ordinary character
+        {"物件,\"ｱﾊﾟｰﾄ,\"\"第1\"\"\",１，２", {"物件", "ｱﾊﾟｰﾄ,\"第1\"", "１，２"}},
+    };
+    for (const Case &c : cases) {
+        ClsCsvReader r;
+        openWith(r, u8(c.text) + QStringLiteral("\r\nnext"));
+        EXPECT_EQ(r.ReadLine().Fields(), c.expected) << c.text;
+        EXPECT_EQ(r.ReadLine().Fields(), QStringList{"next"}) << c.text;
+        EXPECT_TRUE(r.EndOfStream());
+    }
+}
+
+TEST_F(CsvReaderTest, StrayQuoteRaisesTheFormatErrorUnlessIgnored) {
+    ClsCsvReader r;
+    openWith(r, QStringLiteral("\"a\"b,c\r\nok\r\n"));
+    try {
+        r.ReadLine();
+        FAIL() << "no error";
+    } catch (const CsvReaderError &e) {
+        EXPECT_EQ(e.number, 5);
+        EXPECT_EQ(e.source, QStringLiteral("ReadLineInternal"));
+        EXPECT_EQ(e.description, u8("書式が不正です。"));
+    }
+    EXPECT_EQ(r.ReadLine().Fields(), QStringList{"ok"}); // the bad record is consumed
+
+    openWith(r, QStringLiteral("\"a\"b,c\r\nx,\"y\"z\r\nmore\r\n"));
+    r.SetIgnoreError(true);
+    EXPECT_EQ(r.ReadLine().Fields(), (QStringList{"a", "c"})); // the character after the stray quote goes
+    r.SetIgnoreError(false);
+    EXPECT_EQ(errorOf([&] { r.ReadToEnd(); }), 5); // every record of the call is lost, the text is read
+    EXPECT_TRUE(r.EndOfStream());
+}
+
+TEST_F(CsvReaderTest, ReadToEndSplitsAtCrLfAndDropsAnOpenRecord) {
+    ClsCsvReader r;
+    openWith(r, QStringLiteral("a,b\r\n\"c\r\nd\",e\r\n"));
+    EXPECT_EQ(fieldsOf(r.ReadToEnd()),
+              (std::vector<QStringList>{{"a", "b"}, {"c\r\nd", "e"}, {""}})); // the final CR LF gives one more
+    EXPECT_TRUE(r.EndOfStream());
+    EXPECT_TRUE(r.ReadToEnd().empty());
+
+    // A lone CR as the file's last character stays in the last piece, where it ends the record.
+    openWith(r, QStringLiteral("a\rb\r\nc,d\r"));
+    EXPECT_EQ(fieldsOf(r.ReadToEnd()), (std::vector<QStringList>{{"a"}, {"c", "d"}}));
+    openWith(r, QStringLiteral("a\rb\r\nc,d\r"));
+    EXPECT_EQ(r.ReadLine().Fields(), QStringList{"a"});
+    EXPECT_EQ(r.ReadLine().Fields(), (QStringList{"c", "d"}));
+    EXPECT_TRUE(r.EndOfStream());
+
+    openWith(r, QStringLiteral("h1\r\nx\r\n1,\"open\r\nstill"));
+    EXPECT_EQ(r.ReadLine().Fields(), QStringList{"h1"});
+    EXPECT_EQ(fieldsOf(r.ReadToEnd()), std::vector<QStringList>{{"x"}});
+}
+
+TEST_F(CsvReaderTest, ReadingPastTheEndOrWithoutAFileRaises) {
+    ClsCsvReader r;
+    EXPECT_TRUE(r.EndOfStream());
+    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 91);
+    r.CloseStream(); // nothing open: nothing happens
+
+    EXPECT_FALSE(r.OpenStream(path(QStringLiteral("missing.csv"))));
+    EXPECT_EQ(r.filePath(), path(QStringLiteral("missing.csv")));
+    EXPECT_TRUE(r.EndOfStream());
+
+    openWith(r, QStringLiteral("only\r\n"));
+    r.ReadLine();
+    EXPECT_TRUE(r.EndOfStream());
+    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 62);
+
+    openWith(r, QStringLiteral("1,\"never\r\nclosed"));
+    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 62);
+    r.CloseStream();
+    EXPECT_TRUE(r.EndOfStream());
+}
+
+TEST_F(CsvReaderTest, HeaderKeysFieldsByTheirText) {
+    ClsCsvReader r;
+    openWith(r, u8("No,名称,Price\r\n1,\"土地\"\r\n2,建物,300\r\n3,a,b,extra\r\n"));
+    EXPECT_FALSE(r.HasHeader());
+    const CsvRecord h = r.ReadHeader();
+    EXPECT_TRUE(r.HasHeader());
+    EXPECT_EQ(h.Count(), 3);
+    const CsvRecord a = r.ReadLine();
+    EXPECT_EQ(a.Count(), 2);
+    EXPECT_EQ(a.Item(u8("名称")), u8("土地"));
+    EXPECT_EQ(a.Item(QStringLiteral("no")), QStringLiteral("1")); // keys ignore letter case
+    EXPECT_EQ(errorOf([&] { a.Item(QStringLiteral("Price")); }), 5);
+    EXPECT_EQ(errorOf([&] { a.Item(3); }), 9);
+    EXPECT_EQ(a.Item(1), QStringLiteral("1"));
+    EXPECT_EQ(r.ReadLine().Item(QStringLiteral("PRICE")), QStringLiteral("300"));
+    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 9); // more fields than the header
+
+    ClsCsvReader dup;
+    openWith(dup, QStringLiteral("k,K\r\n1\r\n1,2\r\n"));
+    dup.ReadHeader();
+    EXPECT_EQ(dup.ReadLine().Item(QStringLiteral("K")), QStringLiteral("1"));
+    EXPECT_EQ(errorOf([&] { dup.ReadLine(); }), 457); // two header fields with the same text
+}
+
+TEST_F(CsvReaderTest, OverlongRecordsOverflow) {
+    const QString fits(32767, u'x');
+    ClsCsvReader r;
+    openWith(r, fits + QStringLiteral("\r\n") + fits + QStringLiteral("y\r\nz"));
+    EXPECT_EQ(r.ReadLine().Item(1).size(), 32767);
+    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 6);
+    EXPECT_EQ(r.ReadLine().Fields(), QStringList{"z"});
+
+    // Joined lines count with their CR LF; so do fields.
+    const QString half(16383, u'q');
+    openWith(r, QLatin1Char('"') + half + QStringLiteral("\r\n") + half + QStringLiteral("\"\r\n"));
+    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 6);
+    openWith(r, QString(32767, u','));
+    EXPECT_EQ(errorOf([&] { r.ReadToEnd(); }), 6);
+}
+
+TEST_F(CsvReaderTest, DecodesCp932AndSurvivesInvalidBytes) {
+    ClsCsvReader r;
+    writeFile(QStringLiteral("bad.csv"), QByteArray("\x81,\"\x82\",\x82\x20\r\n\x83\x41,\xa0\xfd\r\n\"\x88"));
+    ASSERT_TRUE(r.OpenStream(path(QStringLiteral("BAD.CSV")))); // found regardless of case
+    const QString bad(QChar(0xFFFD));
+    EXPECT_EQ(r.ReadLine().Fields(), (QStringList{bad, bad, bad + QLatin1Char(' ')}));
+    const CsvRecord second = r.ReadLine();
+    EXPECT_EQ(second.Item(1), u8("ア"));
+    EXPECT_EQ(second.Count(), 2);
+    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 62); // the file ends inside quotes
+}
+
+TEST_F(CsvReaderTest, LargeFilesReadTheSameLineByLineAndWhole) {
+    // Enough records to cross the reader's 1 MB blocks, with multi-line fields and double-byte text.
+    QString text;
+    const int n = 40000;
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("%1,\"東京都,\"\"千代田区\"\"\r\n丸の内%1\",ｶﾅ\r\n").arg(i);
+    writeFile(QStringLiteral("big.csv"), ToCp932(text));
+    ClsCsvReader r;
+    ASSERT_TRUE(r.OpenStream(path(QStringLiteral("big.csv"))));
+    std::vector<QStringList> byLine;
+    while (!r.EndOfStream())
+        byLine.push_back(r.ReadLine().Fields());
+    ASSERT_EQ(byLine.size(), size_t(n));
+    EXPECT_EQ(byLine[12345], (QStringList{"12345", u8("東京都,\"千代田区\"\r\n丸の内12345"), u8("ｶﾅ")}));
+    ASSERT_TRUE(r.OpenStream(path(QStringLiteral("big.csv"))));
+    std::vector<QStringList> whole = fieldsOf(r.ReadToEnd());
+    ASSERT_EQ(whole.size(), size_t(n + 1));
+    whole.pop_back();
+    EXPECT_EQ(whole, byLine);
+}
+
+} // namespace
