@@ -1,0 +1,222 @@
+#include "settings/SettingsText.h"
+
+#include <QFile>
+#include <QStringList>
+#include <optional>
+
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "settings/SettingsItems.h"
+#include "settings/SettingsPresets.h"
+#include "storage/FolderSettings.h"
+
+namespace doza {
+
+namespace {
+
+QString Quoted(const QString &text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString Number(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+// Calls f(grid, row, column, kind) for every stored grid cell in the file's order.
+template <typename F> void ForEachStoredCell(F f) {
+    for (int g = 1; g <= kSettingsGrids; ++g) {
+        const SettingsGrid &grid = SettingsGridOf(g);
+        for (int r = 1; r <= grid.rows; ++r)
+            for (int c = 1; c <= grid.columns; ++c)
+                if (const GridCellKind kind = GridCellKindOf(g, r, c); kind != GridCellKind::Label)
+                    f(g, r, c, kind);
+    }
+}
+
+// Splits the file into its values: commas and line ends separate them, quotes enclose a text.
+class ValueReader {
+public:
+    explicit ValueReader(const QString &text) {
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        while (i < n) {
+            while (i < n && text[i] == QLatin1Char(' '))
+                ++i;
+            QString value;
+            if (i < n && text[i] == QLatin1Char('"')) {
+                const qsizetype close = text.indexOf(QLatin1Char('"'), i + 1);
+                const qsizetype end = close < 0 ? n : close;
+                value = text.mid(i + 1, end - i - 1);
+                i = close < 0 ? n : close + 1;
+                while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\r') &&
+                       text[i] != QLatin1Char('\n'))
+                    ++i;
+            } else {
+                const qsizetype start = i;
+                while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\r') &&
+                       text[i] != QLatin1Char('\n'))
+                    ++i;
+                value = text.mid(start, i - start).trimmed();
+            }
+            m_values << value;
+            if (i < n && text[i] == QLatin1Char(','))
+                ++i;
+            else if (i < n) {
+                // A line end closes the value; CR LF counts once.
+                if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                    ++i;
+                ++i;
+            }
+        }
+    }
+    std::optional<QString> text() {
+        if (m_pos >= m_values.size())
+            return std::nullopt;
+        return m_values[m_pos++];
+    }
+    std::optional<double> number() {
+        const auto t = text();
+        if (!t)
+            return std::nullopt;
+        return t->toDouble();
+    }
+
+private:
+    QStringList m_values;
+    qsizetype m_pos = 0;
+};
+
+QString WorkCopyPath() {
+    return WorkFolderPath() + kSettingsTextFileName;
+}
+
+} // namespace
+
+QByteArray SettingsTextBytes(const SettingsForm &form) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString out = Quoted(kSettingsTextTag) + QStringLiteral(",1") + crlf;
+    QStringList values;
+    values << QStringLiteral("1") << Quoted(form.Text(0)) << Quoted(form.Text(1)) << Quoted(form.ComboText());
+    for (int i = 0; i <= 122; ++i)
+        values << Number(form.Check(i));
+    for (int i = 0; i <= 89; ++i)
+        values << (form.Option(i) ? QStringLiteral("1") : QStringLiteral("0"));
+    ForEachStoredCell([&](int g, int r, int c, GridCellKind kind) {
+        values << (kind == GridCellKind::Text ? Quoted(form.GridText(g, r, c)) : Number(form.GridNumber(g, r, c)));
+    });
+    values << (form.Option(90) ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int i = 123; i <= 128; ++i)
+        values << Number(form.Check(i));
+    for (const QString &v : values)
+        out += v + QLatin1Char(',');
+    out += crlf;
+    return ToCp932(out);
+}
+
+void ReadSettingsTextBytes(SettingsForm &form, const QByteArray &bytes) {
+    ValueReader in(FromCp932(bytes));
+    const QString tag = in.text().value_or(QString());
+    // The number after the tag and the first value of the second line say nothing.
+    if (!in.number() || !in.number())
+        return;
+    for (int i = 0; i < kSettingsTexts; ++i) {
+        const auto t = in.text();
+        if (!t)
+            return;
+        form.SetText(i, *t);
+    }
+    const auto combo = in.text();
+    if (!combo)
+        return;
+    form.SelectComboText(*combo);
+    for (int i = 0; i <= 122; ++i) {
+        const auto v = in.number();
+        if (!v)
+            return;
+        form.SetCheck(i, ToSettingsInteger(*v));
+    }
+    for (int i = 0; i <= 89; ++i) {
+        const auto v = in.number();
+        if (!v)
+            return;
+        form.SetOption(i, *v == 1);
+    }
+    bool ended = false;
+    ForEachStoredCell([&](int g, int r, int c, GridCellKind kind) {
+        if (ended)
+            return;
+        const auto t = in.text();
+        if (!t) {
+            ended = true;
+            return;
+        }
+        if (kind == GridCellKind::Text)
+            form.SetGridText(g, r, c, *t);
+        else
+            form.SetGridNumber(g, r, c, t->toDouble());
+    });
+    if (ended || tag == kSettingsTextTag2024)
+        return;
+    if (const auto v = in.number())
+        form.SetOption(90, *v == 1);
+    else
+        return;
+    if (QString::compare(tag, kSettingsTextTag2024b, Qt::CaseSensitive) < 0)
+        return;
+    for (int i = 123; i <= 126; ++i) {
+        const auto v = in.number();
+        if (!v)
+            return;
+        form.SetCheck(i, ToSettingsInteger(*v));
+    }
+    if (QString::compare(tag, kSettingsTextTag, Qt::CaseSensitive) < 0)
+        return;
+    for (int i = 127; i <= 128; ++i) {
+        const auto v = in.number();
+        if (!v)
+            return;
+        form.SetCheck(i, ToSettingsInteger(*v));
+    }
+}
+
+void ExportSettingsText(const SettingsForm &form, const QString &folder) {
+    if (folder.isEmpty())
+        return;
+    if (!FolderExists(folder)) {
+        MsgBox(QStringLiteral("[") + folder + QStringLiteral("]が存在しません！"), vbExclamation);
+        return;
+    }
+    const QString existing = ResolvePath(WorkCopyPath());
+    const QString local = FileExists(existing) ? existing : WorkCopyPath();
+    QFile file(local);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        MsgBox(QStringLiteral("[") + local + QStringLiteral("]に書き込めません！"), vbExclamation);
+        return;
+    }
+    file.write(SettingsTextBytes(form));
+    file.close();
+    const QString target = AddBackslash(folder) + kSettingsTextFileName;
+    const QString targetExisting = ResolvePath(target);
+    CopyFileAsk(local, FileExists(targetExisting) ? targetExisting : target, false);
+}
+
+void ImportSettingsText(SettingsForm &form, const QString &folder) {
+    const QString source = ResolvePath(AddBackslash(folder) + kSettingsTextFileName);
+    if (folder.isEmpty() || !FileExists(source))
+        return;
+    const QString existing = ResolvePath(WorkCopyPath());
+    const QString local = FileExists(existing) ? existing : WorkCopyPath();
+    CopyFileAsk(source, local, false);
+    QFile file(ResolvePath(WorkCopyPath()));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    SetSettingsDefaults(form, std::nullopt, kStandardStyle2027);
+    ReadSettingsTextBytes(form, bytes);
+}
+
+} // namespace doza

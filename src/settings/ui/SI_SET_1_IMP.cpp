@@ -1,0 +1,114 @@
+#include "settings/ui/SI_SET_1_IMP.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/CaseDbLocation.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "controls/FileDialogs.h"
+#include "controls/FocusOrder.h"
+#include "controls/FormHelpers.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsText.h"
+
+namespace doza {
+
+SI_SET_1_IMP::SI_SET_1_IMP(SettingsForm &form, QWidget *parent) : QDialog(parent), m_form(form) {
+    setObjectName(QStringLiteral("SI_SET_1_IMP"));
+    setWindowTitle(QStringLiteral("ファイル復元"));
+    auto *root = new QVBoxLayout(this);
+    auto *name = new QLabel(kSettingsTextFileName, this);
+    root->addWidget(name);
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(new QLabel(QStringLiteral("ﾌｧｲﾙの場所："), this));
+    ImText1[0] = new QLineEdit(this);
+    ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
+    folderRow->addWidget(ImText1[0]);
+    cmdTool1[0] = new QPushButton(QStringLiteral("参照"), this);
+    cmdTool1[0]->setObjectName(QStringLiteral("cmdTool1_0"));
+    folderRow->addWidget(cmdTool1[0]);
+    cmdExp[0] = new QPushButton(QStringLiteral("..."), this);
+    cmdExp[0]->setObjectName(QStringLiteral("cmdExp_0"));
+    cmdExp[0]->setToolTip(QStringLiteral("フォルダ／ドライブの内容を表示します"));
+    // The folder and drive browser is a screen of its own; without it the button stays off.
+    cmdExp[0]->setEnabled(HasFormFactory(QStringLiteral("KAN_EXP")));
+    folderRow->addWidget(cmdExp[0]);
+    root->addLayout(folderRow);
+
+    Meter = new QProgressBar(this);
+    Meter->setRange(0, 1);
+    Meter->hide();
+    root->addWidget(Meter);
+
+    auto *buttons = new QHBoxLayout;
+    CSCmdBtn1[0] = new QPushButton(QStringLiteral("復元開始"), this);
+    CSCmdBtn1[1] = new QPushButton(QStringLiteral("キャンセル"), this);
+    for (int i = 0; i < 2; ++i) {
+        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+        CSCmdBtn1[i]->setAutoDefault(false);
+        buttons->addWidget(CSCmdBtn1[i]);
+    }
+    root->addLayout(buttons);
+    Text1 = new QLabel(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    root->addWidget(Text1);
+
+    connect(cmdTool1[0], &QPushButton::clicked, this, &SI_SET_1_IMP::browse);
+    connect(CSCmdBtn1[0], &QPushButton::clicked, this, &SI_SET_1_IMP::Restore);
+    connect(CSCmdBtn1[1], &QPushButton::clicked, this, &QDialog::reject);
+
+    DisableSpinButtons(this);
+    ImText1[0]->setText(DriveTxt_Read());
+}
+
+void SI_SET_1_IMP::Disp() {
+    CenterFormOnScreen(this);
+    exec();
+}
+
+void SI_SET_1_IMP::done(int result) {
+    DriveTxt_Write(ImText1[0]->text());
+    QDialog::done(result);
+}
+
+void SI_SET_1_IMP::browse() {
+    const QString shown = ImText1[0]->text();
+    QString chosen;
+    if (!shown.trimmed().isEmpty() && FolderExists(shown)) {
+        chosen = BrowseForFolder(this, QString(), shown, true, false);
+    } else {
+        QString title;
+        chosen = BrowseForFolderAt(this, title, QString(), false);
+    }
+    if (!chosen.isEmpty())
+        ImText1[0]->setText(chosen);
+}
+
+void SI_SET_1_IMP::Restore() {
+    if (!FolderExists(JireiDB_Folder())) {
+        MsgBox(QStringLiteral("復元先が存在しないか無効です！"), vbInformation);
+        return;
+    }
+    const QString folder = ImText1[0]->text();
+    if (!folder.isEmpty() && FileExists(ResolvePath(AddBackslash(folder) + kSettingsTextFileName))) {
+        if (MsgBox(QStringLiteral("復元します。よろしいですか？"), vbOKCancel | vbQuestion) == vbCancel)
+            return;
+        Meter->setValue(0);
+        Meter->show();
+        Text1->setText(QStringLiteral("復元しています..."));
+        ImportSettingsText(m_form, folder);
+        Meter->setValue(1);
+        MsgBox(QStringLiteral("復元しました！"), vbInformation);
+        Meter->hide();
+    }
+    Text1->clear();
+}
+
+} // namespace doza

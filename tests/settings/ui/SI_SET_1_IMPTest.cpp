@@ -1,0 +1,78 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsItems.h"
+#include "settings/SettingsPresets.h"
+#include "settings/SettingsTestSupport.h"
+#include "settings/SettingsText.h"
+#include "settings/ui/SI_SET_1_IMP.h"
+
+using namespace doza;
+using namespace doza::test;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class ImportDialog : public SettingsWorkFile {
+protected:
+    void SetUp() override {
+        SettingsWorkFile::SetUp();
+        folders().giJireiStoreMode = 3; // the work folder holds the cases
+        QDir().mkpath(path(QStringLiteral("USB")));
+        SettingsForm sent;
+        SetSettingsDefaults(sent, std::nullopt, kTokyoStyle2027);
+        sent.SetText(0, U("許諾第9号"));
+        writeFile(QStringLiteral("USB/SI_SET_1.TXT"), SettingsTextBytes(sent));
+    }
+};
+
+TEST_F(ImportDialog, RestoresIntoControlsAfterQuestion) {
+    SettingsForm form;
+    SetSettingsDefaults(form, std::nullopt, kStandardStyle2027);
+    SI_SET_1_IMP dlg(form);
+    dlg.ImText1[0]->setText(path(QStringLiteral("USB")));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("復元します。よろしいですか？"));
+        dlg.CSCmdBtn1[0]->click();
+    }
+    EXPECT_TRUE(form.Text(0).isEmpty());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("復元しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(form.Text(0), U("許諾第9号"));
+    EXPECT_TRUE(form.Option(27));
+    EXPECT_TRUE(dlg.Text1->text().isEmpty());
+
+    // The folder shown is remembered for the next exchange.
+    dlg.CSCmdBtn1[1]->click();
+    SI_SET_1_IMP next(form);
+    EXPECT_EQ(QDir::cleanPath(next.ImText1[0]->text()), QDir::cleanPath(path(QStringLiteral("USB"))));
+}
+
+TEST_F(ImportDialog, FolderWithoutFileOrMissingTarget) {
+    SettingsForm form;
+    SI_SET_1_IMP dlg(form);
+    dlg.ImText1[0]->setText(path(QStringLiteral("DATA")));
+    dlg.CSCmdBtn1[0]->click(); // no file: nothing asked, nothing restored
+    EXPECT_TRUE(form.Text(0).isEmpty());
+
+    folders().gszDataPath = path(QStringLiteral("gone"));
+    dlg.ImText1[0]->setText(path(QStringLiteral("USB")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("復元先が存在しないか無効です！"));
+    dlg.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(form.Text(0).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "settings/SettingsTestSupport.h"
+#include "settings/ui/frmGenOption.h"
+
+using namespace doza;
+using namespace doza::test;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+void PressKey(QWidget *w, int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+class GenOptionDialog : public SettingsWorkFile {
+protected:
+    QString ini() const { return work() + QStringLiteral("/GaikyoPic.ini"); }
+    QString get(const char *key) const { return ReadIni(QStringLiteral("DATA"), QString::fromLatin1(key), ini()); }
+    void put(const char *key, const QString &value) const {
+        WriteIni(QStringLiteral("DATA"), QString::fromLatin1(key), ini(), value);
+    }
+    // Shows the dialog and lets step act on it while it is modal.
+    void run(frmGenOption &dlg, std::function<void()> step) {
+        QTimer::singleShot(0, &dlg, std::move(step));
+        dlg.Disp(1);
+    }
+};
+
+TEST_F(GenOptionDialog, OpensOnLayoutOneWithoutFile) {
+    frmGenOption dlg;
+    dlg.LoadFrom(1);
+    EXPECT_TRUE(dlg.SSOption1.at(1)->isChecked());
+    EXPECT_EQ(dlg.SSOption1.at(1)->text(), U("標準宅地調書その２"));
+    EXPECT_TRUE(dlg.txtTitle->isReadOnly());
+    for (QLineEdit *e : dlg.txtZumen)
+        EXPECT_TRUE(e->isReadOnly());
+    EXPECT_EQ(dlg.Frame1->title(), U("この書式はタイトル設定出来ません"));
+}
+
+TEST_F(GenOptionDialog, SwitchingToPhotosFillsEmptyTitle) {
+    put("SHOSIKI", QStringLiteral("10"));
+    frmGenOption dlg;
+    dlg.LoadFrom(1);
+    EXPECT_FALSE(dlg.txtZumen[3]->isReadOnly());
+    dlg.SSOption1.at(2)->click();
+    EXPECT_EQ(dlg.txtTitle->text(), U("現況写真"));
+    EXPECT_EQ(dlg.Frame1->title(), U("現況写真"));
+    EXPECT_TRUE(dlg.txtZumen[2]->isReadOnly());
+    EXPECT_FALSE(dlg.txtZumen[1]->isReadOnly());
+}
+
+TEST_F(GenOptionDialog, OkWritesShownFieldsAndUnknownLayoutAsZero) {
+    put("SHOSIKI", QStringLiteral("14"));
+    put("TITLE_ZU1", U("古い図"));
+    put("HYOTAKUNO_OLD_CHK", QStringLiteral("1"));
+    frmGenOption dlg;
+    run(dlg, [&] {
+        EXPECT_TRUE(dlg.txtZumen[0]->text().isEmpty());
+        EXPECT_TRUE(dlg.Check1[0]->isChecked());
+        dlg.txtTitle->setText(U("題名"));
+        dlg.Command[0]->click();
+    });
+    EXPECT_EQ(get("SHOSIKI"), QStringLiteral("14"));
+    EXPECT_EQ(get("TITLE"), U("題名"));
+    EXPECT_EQ(get("TITLE_ZU1"), QString());
+    EXPECT_EQ(get("HYOTAKUNO_OLD_CHK"), QStringLiteral("1"));
+    EXPECT_EQ(get("KAZEI_YOTO_CHK"), QStringLiteral("0"));
+
+    put("SHOSIKI", QStringLiteral("27"));
+    frmGenOption again;
+    run(again, [&] {
+        EXPECT_EQ(again.SelectedLayout(), 0);
+        EXPECT_TRUE(again.txtTitle->isReadOnly());
+        PressKey(&again, Qt::Key_Escape); // Esc writes like OK
+    });
+    EXPECT_EQ(get("SHOSIKI"), QStringLiteral("0"));
+}
+
+TEST_F(GenOptionDialog, CancelWritesNothing) {
+    frmGenOption dlg;
+    run(dlg, [&] {
+        dlg.SSOption1.at(8)->click();
+        dlg.Command[1]->click();
+    });
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(GenOptionDialog, EnterWalksTheTitles) {
+    put("SHOSIKI", QStringLiteral("10"));
+    frmGenOption dlg;
+    run(dlg, [&] {
+        dlg.txtTitle->setFocus();
+        PressKey(dlg.txtTitle, Qt::Key_Return);
+        EXPECT_EQ(dlg.focusWidget(), dlg.txtZumen[0]);
+        PressKey(dlg.txtZumen[3], Qt::Key_Return);
+        EXPECT_EQ(dlg.focusWidget(), dlg.Command[0]);
+        dlg.Command[1]->click();
+    });
+}
+
+} // namespace
