@@ -28,7 +28,7 @@ void ResetAppContext();
 // The edition setting: section "Edition", key "Name" of "Vovov.ini" in the program folder.
 inline constexpr const char *kEditionSection = "Edition";
 inline constexpr const char *kEditionKey = "Name";
-QString StandardEditionName();  // "Qv固定資産2027"
+QString StandardEditionName();    // "Qv固定資産2027"
 QString TokyoBureauEditionName(); // "Qv東京主税局2027"
 // The configured edition; the standard edition when none is set.
 QString ReadEditionSetting();
@@ -82,8 +82,7 @@ public:
 
 // The start-up order. False when an error ended it (the message was shown; the program should end now).
 // `wait` replaces the splash wait (tests); null waits the real clock.
-bool MduSIStartupMain(StartupScreens &screens, const QString &programName,
-                      const std::function<void()> &wait = nullptr);
+bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait = nullptr);
 
 // The error number of the common dialog's cancel, which is no failure.
 inline constexpr long kCancelErrorNumber = 32755;

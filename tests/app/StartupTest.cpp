@@ -23,7 +23,7 @@ TEST(SplashWaitTest, EndsOneToTwoSecondsLaterAlsoAcrossMidnight) {
         int start, now;
         bool over;
     };
-    const Case cases[] = {{100, 100, false},  {100, 101, false}, {100, 102, true}, {86399, 86399, false},
+    const Case cases[] = {{100, 100, false}, {100, 101, false}, {100, 102, true}, {86399, 86399, false},
                           {86399, 0, false}, {86399, 1, true},  {86398, 0, true}};
     for (const Case &c : cases)
         EXPECT_EQ(SplashWaitOver(c.start, c.now), c.over) << c.start << " " << c.now;
@@ -79,7 +79,9 @@ protected:
     void holdKeys(bool shift, bool ctrl) {
         SetKeyStateSource([shift, ctrl](int vk) { return (vk == kVkShift && shift) || (vk == kVkControl && ctrl); });
     }
-    bool run(FakeScreens &screens) { return MduSIStartupMain(screens, QStringLiteral("Doza2027"), [] {}); }
+    bool run(FakeScreens &screens) {
+        return MduSIStartupMain(screens, QStringLiteral("Doza2027"), [] {});
+    }
 
     QTemporaryDir m_markers;
 };

@@ -114,8 +114,8 @@ void MDI::Disp(bool windowMax) {
 void MDI::owari(bool &cancel, int) {
     if (!m_dispCloseMsg)
         return;
-    if (MsgBox(QStringLiteral("固定資産評価システムを終了しても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) ==
-        vbNo)
+    if (MsgBox(QStringLiteral("固定資産評価システムを終了しても良いですか？"),
+               vbYesNo | vbQuestion | vbDefaultButton2) == vbNo)
         cancel = true;
 }
 
@@ -127,9 +127,9 @@ void MDI::SetToolBar(const QString &screenName) {
     };
     for (const char *id : {"ID_鑑定評価システム", "ID_管理・事例番号置換", "ID_印刷"})
         set(id, true);
-    for (const char *id : {"ID_評価書より読込", "ID_公・基準地データ管理システムデータ読込", "ID_公・基準地カード文字列置換",
-                           "ID_設定事項", "ID_印刷所在一覧", "ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "ID_公基準地カード印刷",
-                           "ID_補正率印刷"})
+    for (const char *id :
+         {"ID_評価書より読込", "ID_公・基準地データ管理システムデータ読込", "ID_公・基準地カード文字列置換",
+          "ID_設定事項", "ID_印刷所在一覧", "ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "ID_公基準地カード印刷", "ID_補正率印刷"})
         set(id, false);
     m_tools.value(QStringLiteral("ID_補正率印刷"))->setText(QStringLiteral("補正率印刷"));
 

@@ -57,8 +57,7 @@ SI_st::SI_st(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2,
-             area.y() + (area.height() - height()) / 2 - TwipsToPixels(500));
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2 - TwipsToPixels(500));
     }
 }
 

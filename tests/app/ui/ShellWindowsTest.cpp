@@ -44,9 +44,16 @@ TEST_F(ShellWindowsTest, ToolBarFollowsTheScreenInFront) {
     appContext().giSystemMode = 1;
     MDI window;
     window.show();
-    const QStringList all = {"ID_鑑定評価システム", "ID_管理・事例番号置換", "ID_印刷", "ID_評価書より読込",
-                             "ID_公・基準地データ管理システムデータ読込", "ID_公・基準地カード文字列置換",
-                             "ID_設定事項", "ID_印刷所在一覧", "ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "ID_公基準地カード印刷",
+    const QStringList all = {"ID_鑑定評価システム",
+                             "ID_管理・事例番号置換",
+                             "ID_印刷",
+                             "ID_評価書より読込",
+                             "ID_公・基準地データ管理システムデータ読込",
+                             "ID_公・基準地カード文字列置換",
+                             "ID_設定事項",
+                             "ID_印刷所在一覧",
+                             "ID_ｼｽﾃﾑﾃﾞｰﾀ読込",
+                             "ID_公基準地カード印刷",
                              "ID_補正率印刷"};
     struct Case {
         const char *screen;
