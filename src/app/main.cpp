@@ -1,49 +1,47 @@
 #include <QApplication>
-#include <exception>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
 
+#include "app/Startup.h"
+#include "app/ui/MDI.h"
+#include "app/ui/NetDialogs.h"
 #include "common/Context.h"
-#include "common/ErrorBox.h"
 #include "controls/MainWindow.h"
-#include "platform/db/DbError.h"
 #include "platform/instance/InstanceMarker.h"
-#include "platform/msgbox/MsgBox.h"
-#include "storage/FolderSettings.h"
-#include "storage/MasterRefresh.h"
-#include "storage/StartupCheck.h"
-
-namespace {
-
-// The folder tree and every database in it are brought to this edition before the window opens.
-bool PrepareStorage()
-{
-    try {
-        doza::ReadFolderSettings();
-        doza::CheckStorageAtStartup();
-        doza::Upgrade_BunTable();
-        doza::Upgrade_BunMainTable();
-        return true;
-    } catch (const doza::DbError &e) {
-        doza::MsgBox(QStringLiteral("ｴﾗｰ番号：%1 %2").arg(e.number).arg(e.description), doza::vbExclamation);
-    } catch (const std::exception &e) {
-        doza::MsgBox(QStringLiteral("ｴﾗｰ番号：0 %1").arg(QString::fromLocal8Bit(e.what())), doza::vbExclamation);
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
-    // Marks this instance for the duplicate-start check of a later start.
-    doza::CreateInstanceMarker();
-    if (!PrepareStorage()) {
+    doza::InstallNetDialogs();
+
+    // Measuring runs quit once the first screen is up and leave the network alone.
+    const bool quitWhenShown = qEnvironmentVariableIntValue("DOZA_QUIT_WHEN_SHOWN") == 1;
+    doza::MDI::setSkipConnectionStep(quitWhenShown);
+
+    auto *window = new doza::MDI;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    doza::WindowStartupScreens screens(window);
+    qint64 waitedMs = 0;
+    const auto wait = [&waitedMs] {
+        QElapsedTimer timer;
+        timer.start();
+        doza::WaitForSplash();
+        waitedMs = timer.elapsed();
+    };
+    const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
+    if (!doza::MduSIStartupMain(screens, programName, wait)) {
+        delete window;
         doza::ReleaseInstanceMarker();
         return 1;
     }
-    doza::MainWindow window;
-    window.show();
+    if (quitWhenShown) {
+        // The fixed splash wait is reported so that a measurement can tell it from the work done.
+        std::fprintf(stderr, "splash-wait-ms=%lld\n", static_cast<long long>(waitedMs));
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    }
     const int rc = app.exec();
     doza::ReleaseInstanceMarker();
     return rc;

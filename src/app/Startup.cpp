@@ -1,0 +1,164 @@
+#include "app/Startup.h"
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QThread>
+#include <exception>
+
+#include "app/VersionCheck.h"
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "platform/db/DbError.h"
+#include "platform/fs/FsError.h"
+#include "platform/instance/InstanceMarker.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/registry/SettingsStore.h"
+#include "storage/FolderSettings.h"
+#include "storage/MasterRefresh.h"
+#include "storage/StartupCheck.h"
+
+namespace doza {
+
+namespace {
+
+KeyStateSource g_keySource;
+
+bool systemKeyDown(int virtualKey) {
+    const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+    switch (virtualKey) {
+    case kVkShift:
+        return mods.testFlag(Qt::ShiftModifier);
+    case kVkControl:
+        return mods.testFlag(Qt::ControlModifier);
+    default:
+        return false;
+    }
+}
+
+int secondOfDay() {
+    const QTime t = QTime::currentTime();
+    return t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+void showStartupError(long number, const QString &description) {
+    MsgBox(QStringLiteral("ｴﾗｰ番号：%1 %2").arg(number).arg(description), vbOKOnly);
+}
+
+} // namespace
+
+AppContext &appContext() {
+    static AppContext context;
+    return context;
+}
+
+void ResetAppContext() {
+    appContext() = AppContext{};
+}
+
+QString StandardEditionName() {
+    return QStringLiteral("Qv固定資産2027");
+}
+
+QString TokyoBureauEditionName() {
+    return QStringLiteral("Qv東京主税局2027");
+}
+
+QString ReadEditionSetting() {
+    const QString value =
+        ReadIni(QString::fromUtf8(kEditionSection), QString::fromUtf8(kEditionKey), QString()).trimmed();
+    return value.isEmpty() ? StandardEditionName() : value;
+}
+
+MakerContacts ReadMakerContacts() {
+    const QString section = QStringLiteral("Maker");
+    MakerContacts contacts;
+    const QString offices = ReadIni(section, QStringLiteral("Offices"));
+    if (!offices.isEmpty())
+        contacts.offices = offices.split(QLatin1Char('|'));
+    contacts.mapPermission = ReadIni(section, QStringLiteral("MapPermission"));
+    contacts.email = ReadIni(section, QStringLiteral("Email"));
+    contacts.url = ReadIni(section, QStringLiteral("URL"));
+    return contacts;
+}
+
+bool IsKeyDown(int virtualKey) {
+    return g_keySource ? g_keySource(virtualKey) : systemKeyDown(virtualKey);
+}
+
+void SetKeyStateSource(KeyStateSource source) {
+    g_keySource = std::move(source);
+}
+
+void WriteAppPathSetting(const QString &programName) {
+    SaveSetting(QStringLiteral("Vestrel"), programName, QStringLiteral("AppPath"), AppPath());
+}
+
+bool SplashWaitOver(int startSecond, int nowSecond) {
+    int elapsed = nowSecond - startSecond;
+    if (elapsed < 0)
+        elapsed += 24 * 3600;
+    return elapsed > 1;
+}
+
+void WaitForSplash() {
+    const int start = secondOfDay();
+    while (!SplashWaitOver(start, secondOfDay()))
+        QThread::msleep(20);
+}
+
+void ConnectVersionCheck() {
+    VersionCheckHooks &hooks = versionCheckHooks();
+    hooks.edition = [] { return appContext().gszEdition.isEmpty() ? StandardEditionName() : appContext().gszEdition; };
+    hooks.mapSwitch = [] { return appContext().gszMapSwitch; };
+    hooks.setMapSwitch = [](const QString &value) { appContext().gszMapSwitch = value; };
+}
+
+void SetStartupGlobals() {
+    AppContext &app = appContext();
+    app.giSystemMode = 1;
+    app.gszKihonPath = AddBackslash(folders().gszDataPath) + QStringLiteral("Kihon/");
+    app.gszExcelPath = AddBackslash(AppPath()) + QStringLiteral("Excel/");
+    app.gszMapSwitch = QStringLiteral("On");
+    app.gszEdition = ReadEditionSetting();
+    ConnectVersionCheck();
+}
+
+bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait) {
+    try {
+        // A second instance still starts; the work-file list decides whether it may stay.
+        CreateInstanceMarker();
+        WriteAppPathSetting(programName);
+        screens.showSplash();
+        if (wait)
+            wait();
+        else
+            WaitForSplash();
+        appContext().giSystemMode = 1;
+        ReadFolderSettings();
+        if (IsKeyDown(kVkShift) && IsKeyDown(kVkControl))
+            screens.runRebuildDialog();
+        CheckStorageAtStartup(screens.splash());
+        Upgrade_BunTable();
+        Upgrade_BunMainTable();
+        SetStartupGlobals();
+        screens.closeSplash();
+        screens.dispMain(IsKeyDown(kVkShift));
+        return true;
+    } catch (const StartupError &e) {
+        if (e.number == kCancelErrorNumber)
+            return true;
+        showStartupError(e.number, e.description);
+    } catch (const DbError &e) {
+        showStartupError(e.number, e.description);
+    } catch (const FsError &e) {
+        showStartupError(e.number, e.description);
+    } catch (const InstanceMarkerError &e) {
+        showStartupError(e.number(), QString::fromStdString(e.what()));
+    } catch (const std::exception &e) {
+        showStartupError(0, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+} // namespace doza

@@ -1,0 +1,95 @@
+#pragma once
+// The start-up routine: marks the running instance, records the program folder, brings the storage up to
+// date behind the splash window and hands over to the main window. The screens it drives are reached
+// through StartupScreens so that the order can be run without windows.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace doza {
+
+class StatusSink;
+
+// Values the start-up sets for the whole process.
+struct AppContext {
+    int giSystemMode = 0;
+    QString gszKihonPath; // the data folder's template folder, ending in a separator
+    QString gszExcelPath; // the program folder's "Excel" folder, ending in a separator
+    QString gszMapSwitch; // "On" while the web-map functions are on
+    QString gszEdition;   // the installation's edition
+    // The four-button overwrite question: the text to show and the index of the button pressed
+    // (0 yes, 1 no, 2 overwrite all, 3 stop).
+    QString gszMsg1Text;
+    int giMsg1Answer = 0;
+};
+AppContext &appContext();
+void ResetAppContext();
+
+// The edition setting: section "Edition", key "Name" of "Vovov.ini" in the program folder.
+inline constexpr const char *kEditionSection = "Edition";
+inline constexpr const char *kEditionKey = "Name";
+QString StandardEditionName();    // "Qv固定資産2027"
+QString TokyoBureauEditionName(); // "Qv東京主税局2027"
+// The configured edition; the standard edition when none is set.
+QString ReadEditionSetting();
+
+// The maker's contacts the about box shows: section "Maker" of "Vovov.ini", keys "Offices" (lines
+// separated by "|"), "MapPermission", "Email" and "URL".
+struct MakerContacts {
+    QStringList offices;
+    QString mapPermission;
+    QString email;
+    QString url;
+};
+MakerContacts ReadMakerContacts();
+
+// Virtual key codes the start-up asks about.
+inline constexpr int kVkShift = 16;
+inline constexpr int kVkControl = 17;
+// True when the key is held now. Tests replace the source of the key state.
+bool IsKeyDown(int virtualKey);
+using KeyStateSource = std::function<bool(int virtualKey)>;
+void SetKeyStateSource(KeyStateSource source);
+
+// Records the program folder in the per-user settings ("Vestrel", program name, "AppPath").
+void WriteAppPathSetting(const QString &programName);
+
+// True once the clock, in whole seconds of the day, stands more than one second after `start`; a
+// reading past midnight counts as time elapsed.
+bool SplashWaitOver(int startSecond, int nowSecond);
+// Blocks until SplashWaitOver holds, without processing window messages.
+void WaitForSplash();
+
+// Sets the globals of the start-up's last steps (system mode, template and Excel folders, map switch,
+// edition) and points the version check at them.
+void SetStartupGlobals();
+// Hands the edition and the map switch to the version check.
+void ConnectVersionCheck();
+
+// The screens the start-up shows.
+class StartupScreens {
+public:
+    virtual ~StartupScreens() = default;
+    virtual void showSplash() = 0;
+    // Where the storage check reports progress while the splash is up (null once it is gone).
+    virtual StatusSink *splash() = 0;
+    virtual void closeSplash() = 0;
+    // The modal database rebuild dialog offered when Shift and Ctrl are held.
+    virtual void runRebuildDialog() = 0;
+    // Shows the main window with the work-file list.
+    virtual void dispMain(bool windowMax) = 0;
+};
+
+// The start-up order. False when an error ended it (the message was shown; the program should end now).
+// `wait` replaces the splash wait (tests); null waits the real clock.
+bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait = nullptr);
+
+// The error number of the common dialog's cancel, which is no failure.
+inline constexpr long kCancelErrorNumber = 32755;
+// Carries a run-time error number through the start-up.
+struct StartupError {
+    long number;
+    QString description;
+};
+
+} // namespace doza

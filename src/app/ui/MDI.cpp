@@ -1,0 +1,229 @@
+#include "app/ui/MDI.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolBar>
+
+#include "app/Startup.h"
+#include "app/VersionCheck.h"
+#include "controls/FormHelpers.h"
+#include "controls/WindowPos.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+
+namespace {
+
+QPointer<MDI> g_main;
+bool g_skipConnectionStep = false;
+
+// Every tool the toolbar carries, in its order.
+const char *const kToolIds[] = {
+    "ID_鑑定評価システム",
+    "ID_管理・事例番号置換",
+    "ID_印刷",
+    "ID_評価書より読込",
+    "ID_公・基準地データ管理システムデータ読込",
+    "ID_公・基準地カード文字列置換",
+    "ID_設定事項",
+    "ID_印刷所在一覧",
+    "ID_ｼｽﾃﾑﾃﾞｰﾀ読込",
+    "ID_公基準地カード印刷",
+    "ID_補正率印刷",
+};
+
+QString toolCaption(const QString &id) {
+    return id.mid(3);
+}
+
+} // namespace
+
+MDI *MainMdi() {
+    return g_main.data();
+}
+
+void MDI::setSkipConnectionStep(bool skip) {
+    g_skipConnectionStep = skip;
+}
+
+MDI::MDI(QWidget *parent) : MainWindow(parent) {
+    setObjectName(QStringLiteral("MDI"));
+    g_main = this;
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("ﾒﾆｭｰﾊﾞｰ"));
+    setMenuBar(m_menuBar);
+    QMenu *menu = m_menuBar->addMenu(QStringLiteral("ツール"));
+    m_toolBar = addToolBar(QStringLiteral("ToolBar1"));
+    m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    for (const char *raw : kToolIds) {
+        const QString id = QString::fromUtf8(raw);
+        // The tools only show which screen is in front; choosing one does nothing here.
+        auto *action = new QAction(toolCaption(id), this);
+        action->setObjectName(id);
+        m_toolBar->addAction(action);
+        menu->addAction(action);
+        m_tools.insert(id, action);
+    }
+    m_dispCloseMsg = true;
+    m_toolBarScreen.clear();
+    // An update chosen in the version check closes the program without the close question.
+    versionCheckHooks().closeProgram = [] {
+        if (MDI *main = MainMdi()) {
+            main->setDispCloseMsg(false);
+            main->close();
+        }
+    };
+    SetToolBar(QString());
+}
+
+void MDI::applyStartPosition() {
+    if (bWindowMax || !QFileInfo::exists(ResolvePath(WindowPosFile()))) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    RestoreFormPosition(this);
+}
+
+void MDI::Disp(bool windowMax) {
+    bWindowMax = windowMax;
+    applyStartPosition();
+    if (HasFormFactory(QStringLiteral("SI_FILE"))) {
+        if (QWidget *list = NewFormInstance(QStringLiteral("SI_FILE"))) {
+            // The list shows itself when it has a Disp of its own; otherwise it becomes a child window here.
+            if (!QMetaObject::invokeMethod(list, "Disp")) {
+                if (!list->parentWidget())
+                    mdiArea()->addSubWindow(list);
+                list->show();
+            }
+        }
+    }
+    show();
+    if (!g_skipConnectionStep)
+        RunConnectionStep();
+}
+
+void MDI::owari(bool &cancel, int) {
+    if (!m_dispCloseMsg)
+        return;
+    if (MsgBox(QStringLiteral("固定資産評価システムを終了しても良いですか？"),
+               vbYesNo | vbQuestion | vbDefaultButton2) == vbNo)
+        cancel = true;
+}
+
+void MDI::SetToolBar(const QString &screenName) {
+    m_toolBarScreen = screenName;
+    auto set = [this](const char *id, bool visible) {
+        if (QAction *a = m_tools.value(QString::fromUtf8(id)))
+            a->setVisible(visible);
+    };
+    for (const char *id : {"ID_鑑定評価システム", "ID_管理・事例番号置換", "ID_印刷"})
+        set(id, true);
+    for (const char *id :
+         {"ID_評価書より読込", "ID_公・基準地データ管理システムデータ読込", "ID_公・基準地カード文字列置換",
+          "ID_設定事項", "ID_印刷所在一覧", "ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "ID_公基準地カード印刷", "ID_補正率印刷"})
+        set(id, false);
+    m_tools.value(QStringLiteral("ID_補正率印刷"))->setText(QStringLiteral("補正率印刷"));
+
+    bool shown = true;
+    if (screenName == QLatin1String("SI_T01_1")) {
+        set("ID_設定事項", true);
+        set("ID_印刷所在一覧", true);
+    } else if (screenName == QLatin1String("SI_S01_1") || screenName == QLatin1String("SI_S02_1") ||
+               screenName == QLatin1String("SI_Z01_1")) {
+    } else if (screenName == QLatin1String("SI_S05_1")) {
+        set("ID_評価書より読込", true);
+    } else if (screenName == QLatin1String("SI_KOUJI") || screenName == QLatin1String("SI_KIJUN")) {
+        for (const char *id : {"ID_公・基準地データ管理システムデータ読込", "ID_公・基準地カード文字列置換",
+                               "ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "ID_公基準地カード印刷", "ID_補正率印刷"})
+            set(id, true);
+        for (const char *id : {"ID_鑑定評価システム", "ID_管理・事例番号置換", "ID_印刷"})
+            set(id, false);
+    } else {
+        shown = false;
+    }
+    m_toolBar->setVisible(shown);
+    m_menuBar->setVisible(shown);
+    const bool caseMode = appContext().giSystemMode == 1;
+    m_tools.value(QStringLiteral("ID_公・基準地データ管理システムデータ読込"))->setEnabled(caseMode);
+    m_tools.value(QStringLiteral("ID_公・基準地カード文字列置換"))->setEnabled(caseMode);
+}
+
+void MDI::unloadOthers() {
+    // Most recently loaded first.
+    QList<QWidget *> forms = LoadedForms();
+    for (auto it = forms.crbegin(); it != forms.crend(); ++it) {
+        QPointer<QWidget> form = *it;
+        if (form && form != this)
+            UnloadFormSafe(form);
+    }
+    // One more sweep; a form that stays loaded is passed over so the sweep ends.
+    const QList<QWidget *> left = LoadedForms();
+    for (QWidget *form : left) {
+        if (form == this || form->objectName() == QLatin1String("SI_FILE"))
+            continue;
+        UnloadFormSafe(form);
+    }
+}
+
+void MDI::closeEvent(QCloseEvent *event) {
+    bool cancel = false;
+    owari(cancel, 0);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    try {
+        SaveFormPosition(this);
+        unloadOthers();
+        for (QMdiSubWindow *sub : mdiArea()->subWindowList())
+            sub->close();
+    } catch (...) {
+        // Nothing of the closing may keep the program alive.
+    }
+    event->accept();
+}
+
+void WindowStartupScreens::showSplash() {
+    m_splash = new SI_st;
+    m_splash->show();
+    m_splash->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+StatusSink *WindowStartupScreens::splash() {
+    return m_splash.data();
+}
+
+void WindowStartupScreens::closeSplash() {
+    if (m_splash)
+        UnloadFormSafe(m_splash);
+}
+
+void WindowStartupScreens::runRebuildDialog() {
+    const QString name = QStringLiteral("frmDlgFileRemake");
+    if (!HasFormFactory(name))
+        return;
+    QPointer<QWidget> dialog = NewFormInstance(name);
+    if (!dialog)
+        return;
+    if (!QMetaObject::invokeMethod(dialog, "Disp")) {
+        if (auto *modal = qobject_cast<QDialog *>(dialog.data()))
+            modal->exec();
+    }
+    UnloadFormSafe(dialog);
+}
+
+void WindowStartupScreens::dispMain(bool windowMax) {
+    m_main->Disp(windowMax);
+}
+
+} // namespace doza

@@ -1,0 +1,75 @@
+#include "app/ui/SI_st.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "common/Version.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+
+namespace doza {
+
+QString ProgramVersionText() {
+    const ProgramVersionInfo v = ProgramVersion();
+    return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
+}
+
+SI_st::SI_st(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    RegisterLoadedForm(this, QStringLiteral("SI_st"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(TwipsToPixels(5700), TwipsToPixels(4695));
+    setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("Ｑｖ固定"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont big = title->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    title->setFont(big);
+    title->setAlignment(Qt::AlignCenter);
+    auto *year = new QLabel(QStringLiteral("令和９年 基準年度"), this);
+    year->setAlignment(Qt::AlignCenter);
+    auto *product = new QLabel(QStringLiteral("dedivedevavezuvaz"), this);
+    product->setAlignment(Qt::AlignCenter);
+    lblVersion = new QLabel(QStringLiteral("Ver.") + ProgramVersionText(), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAlignment(Qt::AlignCenter);
+    // The meter is part of the window's look; nothing drives it.
+    auto *meter = new QProgressBar(this);
+    meter->setObjectName(QStringLiteral("Meter"));
+    meter->setTextVisible(false);
+    meter->setValue(0);
+    LblMsg = new QLabel(QStringLiteral("ただ今起動中・・・"), this);
+    LblMsg->setObjectName(QStringLiteral("LblMsg"));
+    layout->addStretch();
+    layout->addWidget(title);
+    layout->addWidget(year);
+    layout->addWidget(product);
+    layout->addWidget(lblVersion);
+    layout->addStretch();
+    layout->addWidget(meter);
+    layout->addWidget(LblMsg);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2 - TwipsToPixels(500));
+    }
+}
+
+void SI_st::DispMsg(const QString &szMsg) {
+    LblMsg->setText(szMsg);
+    LblMsg->repaint();
+}
+
+void SI_st::keyPressEvent(QKeyEvent *event) {
+    event->accept();
+    UnloadFormByHwnd(this);
+    close();
+}
+
+} // namespace doza

@@ -1,0 +1,193 @@
+#include "app/Startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/VersionCheck.h"
+#include "common/IniFiles.h"
+#include "platform/db/DbError.h"
+#include "platform/instance/InstanceMarker.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/registry/SettingsStore.h"
+#include "storage/FolderSettings.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+TEST(SplashWaitTest, EndsOneToTwoSecondsLaterAlsoAcrossMidnight) {
+    struct Case {
+        int start, now;
+        bool over;
+    };
+    const Case cases[] = {{100, 100, false}, {100, 101, false}, {100, 102, true}, {86399, 86399, false},
+                          {86399, 0, false}, {86399, 1, true},  {86398, 0, true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(SplashWaitOver(c.start, c.now), c.over) << c.start << " " << c.now;
+}
+
+// Records what the start-up asks of its screens.
+class FakeScreens : public StartupScreens, public StatusSink {
+public:
+    QStringList steps;
+    bool dataFolderAtRebuild = true;
+    bool windowMax = false;
+    std::function<void()> onSplash;
+    std::function<void()> onMain;
+
+    void showSplash() override {
+        steps << QStringLiteral("splash");
+        if (onSplash)
+            onSplash();
+    }
+    StatusSink *splash() override { return this; }
+    void DispMsg(const QString &) override {}
+    void closeSplash() override { steps << QStringLiteral("close"); }
+    void runRebuildDialog() override {
+        steps << QStringLiteral("rebuild");
+        dataFolderAtRebuild = QDir(folders().gszDataPath).exists();
+    }
+    void dispMain(bool max) override {
+        steps << QStringLiteral("main");
+        windowMax = max;
+        if (onMain)
+            onMain();
+    }
+};
+
+class StartupTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetAppContext();
+        ResetVersionCheck();
+        ASSERT_TRUE(m_markers.isValid());
+        SetInstanceMarkerFolder(m_markers.path());
+        for (const char *sub : {"Bun", "Bun_Si", "Code", "Code_Si", "Data/kihon", "Mst", "Mst_Si"})
+            QDir().mkpath(path(QStringLiteral("Kihon/") + QString::fromUtf8(sub)));
+    }
+    void TearDown() override {
+        SetKeyStateSource(nullptr);
+        SetInstanceMarkerFolder(QString());
+        ResetAppContext();
+        ResetVersionCheck();
+        TestEnv::TearDown();
+    }
+    void holdKeys(bool shift, bool ctrl) {
+        SetKeyStateSource([shift, ctrl](int vk) { return (vk == kVkShift && shift) || (vk == kVkControl && ctrl); });
+    }
+    bool run(FakeScreens &screens) {
+        return MduSIStartupMain(screens, QStringLiteral("Doza2027"), [] {});
+    }
+
+    QTemporaryDir m_markers;
+};
+
+TEST_F(StartupTest, RunsInOrderAndSetsTheGlobals) {
+    holdKeys(false, false);
+    FakeScreens screens;
+    ASSERT_TRUE(run(screens));
+    EXPECT_EQ(screens.steps, (QStringList{"splash", "close", "main"}));
+    EXPECT_FALSE(screens.windowMax);
+    const AppContext &app = appContext();
+    EXPECT_EQ(app.giSystemMode, 1);
+    EXPECT_EQ(app.gszKihonPath, folders().gszDataPath + QStringLiteral("/Kihon/"));
+    EXPECT_EQ(app.gszExcelPath, programFolder() + QStringLiteral("/Excel/"));
+    EXPECT_EQ(app.gszMapSwitch, QStringLiteral("On"));
+    EXPECT_EQ(app.gszEdition, QStringLiteral("Qv固定資産2027"));
+    EXPECT_TRUE(QDir(folders().gszDataPath).exists());
+    EXPECT_EQ(GetSetting(QStringLiteral("Vestrel"), QStringLiteral("Doza2027"), QStringLiteral("AppPath")),
+              programFolder());
+    // The version check sees the same edition and map switch.
+    EXPECT_EQ(versionCheckHooks().edition(), app.gszEdition);
+    versionCheckHooks().setMapSwitch(QString());
+    EXPECT_TRUE(appContext().gszMapSwitch.isEmpty());
+}
+
+TEST_F(StartupTest, ShiftAndCtrlOfferTheRebuildBeforeTheStorageCheck) {
+    struct Case {
+        bool shift, ctrl, rebuild, max;
+    };
+    const Case cases[] = {{true, true, true, true}, {true, false, false, true}, {false, true, false, false}};
+    for (const Case &c : cases) {
+        QDir(path(QStringLiteral("DATA"))).removeRecursively();
+        holdKeys(c.shift, c.ctrl);
+        FakeScreens screens;
+        ASSERT_TRUE(run(screens));
+        EXPECT_EQ(screens.steps.contains(QStringLiteral("rebuild")), c.rebuild) << c.shift << c.ctrl;
+        EXPECT_EQ(screens.windowMax, c.max) << c.shift << c.ctrl;
+        if (c.rebuild)
+            EXPECT_FALSE(screens.dataFolderAtRebuild);
+    }
+}
+
+TEST_F(StartupTest, EditionComesFromTheProgramFoldersSetting) {
+    WriteIni(QString::fromUtf8(kEditionSection), QString::fromUtf8(kEditionKey), path("Vovov.ini"),
+             QStringLiteral("Qv東京主税局2027"));
+    FakeScreens screens;
+    ASSERT_TRUE(run(screens));
+    EXPECT_EQ(appContext().gszEdition, TokyoBureauEditionName());
+    EXPECT_EQ(versionCheckHooks().edition(), TokyoBureauEditionName());
+}
+
+TEST_F(StartupTest, ErrorsEndTheStartUpAfterTheNumberExceptTheDialogCancel) {
+    {
+        FakeScreens screens;
+        screens.onSplash = [] { throw DbError(3049, QStringLiteral("壊れています")); };
+        MsgBoxResponder responder;
+        responder.answer(vbOK, QStringLiteral("ｴﾗｰ番号：3049 壊れています"));
+        EXPECT_FALSE(run(screens));
+        EXPECT_FALSE(screens.steps.contains(QStringLiteral("main")));
+        EXPECT_TRUE(responder.allAnswered());
+    }
+    {
+        FakeScreens screens;
+        screens.onMain = [] { throw StartupError{kCancelErrorNumber, QStringLiteral("cancel")}; };
+        EXPECT_TRUE(run(screens));
+    }
+}
+
+TEST_F(StartupTest, UnmakeableFolderSettingFallsBackToTheDefaults) {
+    writeFile("blocker", "file");
+    WriteIni(QStringLiteral("KAN_SETFOLDER"), QStringLiteral("固定データパス"), path("SETFOLDER.Ini"),
+             path("blocker/DATA"));
+    FakeScreens screens;
+    MsgBoxResponder responder;
+    responder.answer(vbOK, QStringLiteral("設定されているフォルダが作成できません。"));
+    ASSERT_TRUE(run(screens));
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_TRUE(screens.steps.contains(QStringLiteral("main")));
+    EXPECT_TRUE(QDir(folders().gszDataPath).exists());
+    EXPECT_EQ(appContext().gszKihonPath, folders().gszDataPath + QStringLiteral("/Kihon/"));
+}
+
+TEST_F(StartupTest, SecondProcessStillStartsWhileTheFirstHoldsTheMarker) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DOZA_MARKER_DIR"), m_markers.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=InstanceChild.DISABLED_HoldMarker")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray out;
+    while (!out.contains("ready") && child.waitForReadyRead(20000))
+        out += child.readAllStandardOutput();
+    ASSERT_TRUE(out.contains("ready")) << out.toStdString();
+
+    FakeScreens screens;
+    ASSERT_TRUE(run(screens));
+    EXPECT_TRUE(screens.steps.contains(QStringLiteral("main")));
+    EXPECT_TRUE(IsAnotherInstanceRunning());
+
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(20000));
+    EXPECT_FALSE(IsAnotherInstanceRunning());
+}
+
+} // namespace
+} // namespace doza
