@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -16,6 +17,9 @@
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/Version.h"
+#include "platform/net/WebServers.h"
 #include "controls/FormHelpers.h"
 #include "platform/fs/FsPath.h"
 #include "grid/ui/SpreadWidget.h"
@@ -248,6 +252,7 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(cmdCaptions[i]), this);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
         SSCommand1.push_back(b);
         buttons->addWidget(b);
     }
@@ -333,9 +338,11 @@ void SI_FILE::setActiveRow(int row) { m_spread.MoveActiveCell(1, row); }
 void SI_FILE::Activate() {
     if (m_firstActivation) {
         m_firstActivation = false;
+        SET_Check();
         CatalogueRows rows(kCatalogueSlots + 1);
         for (int n = 1; n <= kCatalogueSlots; ++n)
-            rows[size_t(n)].title = m_grid.GetText(3, n) + m_grid.GetText(1, n) + m_grid.GetText(4, n);
+            for (int col = 1; col <= 5; ++col)
+                rows[size_t(n)].title += m_grid.GetText(col, n); // only emptiness counts here
         setActiveRow(InitialActiveRow(workFile().glFileNo, rows));
         vaSpread1->setFocus();
         SSPanel1Heading->setText(QStringLiteral("全フォルダ内の一時ファイルを削除しています..."));
@@ -445,6 +452,77 @@ void SI_FILE::SSMenuClick(int index) {
         Disp_SET();
 }
 
+namespace {
+// A page of the maker's web server; the path starts with "/".
+QString MakerPage(const QString &path) {
+    QString server = MakerServerAddress();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    return server + path;
+}
+} // namespace
+
+int SI_FILE::fMapUrlDisp(const QString &url) {
+    ShellOpen(url);
+    return 0;
+}
+
+void SI_FILE::SSCommand1Click(int index) {
+    if (index == 1) {
+        fMapUrlDisp(MakerPage(QStringLiteral("/~jirei/ViVev2027/QvMapLogin.html")));
+        return;
+    }
+    if (index != 0)
+        return;
+    const QString folder = ReadIni(QStringLiteral("KAN_SETFOLDER"), QStringLiteral("QvPnote_2027パス"),
+                                   AddBackslash(AppPath()) + QStringLiteral("SETFOLDER.Ini"));
+    QString program;
+    if (!folder.isEmpty()) {
+        program = AddBackslash(folder) + QStringLiteral("QvPnote_2027.exe");
+    } else {
+        const QString root = DriveRoot(AppPath());
+        program = root.isEmpty() ? QStringLiteral("C:/Vestrel/QvPnote_2027/QvPnote_2027.exe")
+                                 : AddBackslash(root) + QStringLiteral("Vestrel/QvPnote_2027/QvPnote_2027.exe");
+    }
+    program = ResolvePath(NativeSeparators(program));
+    if (!FileExists(program)) {
+        const QString text = QStringLiteral("「Vuvivodadizu2027」が見つかりません。") + kCrLf + kCrLf +
+                             QStringLiteral("※オプションツールをご購入しセットアップ済みの場合は、") + kCrLf +
+                             QStringLiteral("　[ﾌｧｲﾙ]―[ﾃﾞｰﾀﾌｫﾙﾀﾞ設定]にて、参照設定を行ってください。") + kCrLf +
+                             kCrLf + QStringLiteral("　参照設定を行いますか？") + kCrLf;
+        if (MsgBox(text, vbYesNo | vbQuestion) == vbYes)
+            Command(QStringLiteral("ID_ﾌｫﾙﾀﾞ設定"));
+        return;
+    }
+    QProcess::startDetached(program, {});
+}
+
+int SI_FILE::SET_Check() {
+    Settings_Load001();
+    int result = 0;
+    if (defaultInfo().gaSetteiPrefCode[0] == 0 &&
+        MsgBox(QStringLiteral("【規定県コード】が未設定です。") + kCrLf + kCrLf +
+                   QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
+               vbYesNo | vbQuestion) == vbYes) {
+        result = 1;
+    } else {
+        Settings_Load002();
+        if (!defaultInfo().gaSetteiAppraiserName[0].isEmpty())
+            return 0;
+        if (MsgBox(QStringLiteral("【規定評価員名】が未設定です。") + kCrLf + kCrLf +
+                       QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
+                   vbYesNo | vbQuestion) != vbYes)
+            return 0;
+        result = 2;
+    }
+    SSMenuClick(0);
+    MsgBox(QStringLiteral("規定情報設定を行いました！") + kCrLf + kCrLf +
+               QStringLiteral("新規に作成する場合は新しい行をダブルクックしてください。") + kCrLf +
+               QStringLiteral("旧データを読み込む場合は[ファイル]－[旧システム移行ツール]でデータを移行してください。"),
+           vbInformation);
+    return result;
+}
+
 void SI_FILE::Command(const QString &id) {
     const int row = m_grid.ActiveRow();
     if (id == QStringLiteral("ID_終了")) {
@@ -489,6 +567,17 @@ void SI_FILE::Command(const QString &id) {
     } else if (id == QStringLiteral("ID_検索")) {
         FrmFind dialog(this);
         dialog.Disp(this, folders().gszDataPath, QStringLiteral("タイトル検索"));
+    } else if (id == QStringLiteral("ID_お問い合わせ")) {
+        const ProgramVersionInfo v = ProgramVersion();
+        ShellOpen(MakerPage(QStringLiteral("/VireraInq/?Item=VOVOV&Ver=%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision)));
+    } else if (id == QStringLiteral("ID_ﾌｫﾙﾀﾞ設定")) {
+        openForm(QStringLiteral("KAN_SETFOLDER"));
+        // The data folder may have changed.
+        PrepareCatalogue();
+        LOAD_SI_FILE();
+        Disp_SET();
+    } else if (id == QStringLiteral("ID_マニュアル")) {
+        ShellOpen(MakerPage(QStringLiteral("/dl/QvVovov_2027/manual/QvVovov_2027.pdf")));
     } else if (id == QStringLiteral("ID_旧CD取込ウィザード")) {
         SSMenuClick(3);
     } else {

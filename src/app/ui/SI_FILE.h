@@ -36,6 +36,12 @@ public:
     // Runs a tool of the menu bar or toolbar by its identifier; unknown identifiers do nothing.
     void Command(const QString &toolId);
     void SSMenuClick(int index);
+    void SSCommand1Click(int index);
+    // Checks the general settings at the first activation: 1 or 2 when the prefecture or the appraiser was
+    // missing and the user went on to the settings, else 0.
+    int SET_Check();
+    // Opens the address in the default browser; always 0.
+    int fMapUrlDisp(const QString &url);
     // First activation (later activations only refresh the settings display).
     void Activate();
 

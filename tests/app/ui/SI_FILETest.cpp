@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 
 #include "common/Context.h"
 #include "common/TitleInfo.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -39,6 +41,14 @@ protected:
         rs.Close();
         db.Close();
     }
+    // The first activation asks for the missing prefecture and appraiser; both declined.
+    static void showDecliningSettings(QWidget *w) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("【規定県コード】が未設定です。"))
+            .answer(vbNo, QStringLiteral("【規定評価員名】が未設定です。"));
+        w->show();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     void TearDown() override {
         UnloadAllForms();
         TestEnv::TearDown();
@@ -48,7 +58,7 @@ protected:
 TEST_F(SI_FILETest, ShowsTheCatalogueAndStartsOnTheBookmark) {
     auto *list = new SI_FILE;
     list->setAttribute(Qt::WA_DeleteOnClose);
-    list->show();
+    showDecliningSettings(list);
     EXPECT_TRUE(list->windowTitle().startsWith(QStringLiteral("ファイル選択 [")));
     EXPECT_EQ(list->grid().MaxRows(), 300);
     EXPECT_EQ(list->grid().GetText(3, 7), QStringLiteral("七番の仕事"));
@@ -66,6 +76,7 @@ TEST_F(SI_FILETest, DoubleClickOpensTheWorkFileAndClosesTheList) {
     auto *list = new SI_FILE;
     list->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QMdiSubWindow> sub = area.addSubWindow(list);
+    showDecliningSettings(&area);
     sub->show();
     QPointer<SI_FILE> guard(list);
     Q_EMIT list->vaSpread1->DblClick(1, 12);
@@ -90,7 +101,7 @@ TEST_F(SI_FILETest, HeaderDoubleClickDoesNothing) {
 
 TEST_F(SI_FILETest, CommandsDeleteToggleAndGuard) {
     SI_FILE list;
-    list.show();
+    showDecliningSettings(&list);
     ASSERT_EQ(list.activeRow(), 7);
     {
         MsgBoxResponder boxes;
@@ -126,6 +137,25 @@ TEST_F(SI_FILETest, CommandsDeleteToggleAndGuard) {
     }
     EXPECT_EQ(list.grid().GetText(3, 12), QString());
     EXPECT_EQ(workFile().glFileNo, 1);
+}
+
+TEST_F(SI_FILETest, MissingPrefectureLeadsToTheSettings) {
+    SI_FILE list;
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("【規定県コード】が未設定です。"))
+        .answer(vbOK, QStringLiteral("規定情報設定を行いました！"));
+    EXPECT_EQ(list.SET_Check(), 1);
+    EXPECT_EQ(boxes.calls()[1].buttons, vbInformation);
+}
+
+TEST_F(SI_FILETest, MissingMemoProgramOffersTheFolderSettings) {
+    SI_FILE list;
+    writeFile(QStringLiteral("SETFOLDER.Ini"), ToCp932(
+              QStringLiteral("[KAN_SETFOLDER]\r\nQvPnote_2027パス=%1\r\n").arg(path(QStringLiteral("none")))));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("「Vuvivodadizu2027」が見つかりません。"));
+    list.SSCommand1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace
