@@ -1,0 +1,618 @@
+#include "app/ui/SI_FILE.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/Version.h"
+#include "platform/net/WebServers.h"
+#include "controls/FormHelpers.h"
+#include "platform/fs/FsPath.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/DefaultInfo.h"
+#include "storage/WorkFolderCleanup.h"
+
+namespace doza {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kConvertHeading = QStringLiteral("ただ今、旧バージョンのデータをコンバート中です。");
+
+struct MenuEntry {
+    const char *caption; // "-" for a separator
+    const char *id;
+};
+
+// Menu bar: title, then its items; a submenu starts with ">" and ends with "<".
+const MenuEntry kMenus[] = {
+    {"ファイル(&F)", nullptr},
+    {">重複起動チェック", nullptr},
+    {"固定資産を行う", "ID_ZIRUVIDCHECK"},
+    {"<", nullptr},
+    {"バックアップ", "ID_ﾊﾞｯｸｱｯﾌﾟ"},
+    {"復元", "ID_復元"},
+    {"全マスタバックアップ...", "ID_全マスタバックアップ"},
+    {"全マスタ復元...", "ID_全マスタ復元"},
+    {"-", nullptr},
+    {"ﾃﾞｰﾀ結合", "ID_ﾃﾞｰﾀ結合"},
+    {"-", nullptr},
+    {"旧システム移行ツール", "ID_旧システム移行ツール"},
+    {"-", nullptr},
+    {"ﾃﾞｰﾀﾌｫﾙﾀﾞ設定", "ID_ﾌｫﾙﾀﾞ設定"},
+    {"-", nullptr},
+    {"タイトル再構築", "ID_再構築"},
+    {"-", nullptr},
+    {"画面の位置をリセット", "ID_画面の位置をリセット"},
+    {"-", nullptr},
+    {"データベース(*.MDB)の再作成", "ID_FILEREMAKE"},
+    {"ファイルの修復と最適化", "ID_ﾌｧｲﾙの修復と最適化"},
+    {"-", nullptr},
+    {"終了", "ID_終了"},
+    {"編集(&E)", nullptr},
+    {"開く", "ID_開く"},
+    {"タイトル検索(&F)", "ID_検索"},
+    {"ﾌｫﾙﾀﾞ表示", "ID_ﾌｫﾙﾀﾞ表示"},
+    {"-", nullptr},
+    {"ﾃﾞｰﾀ複写", "ID_ﾃﾞｰﾀ複写"},
+    {"ﾃﾞｰﾀ削除", "ID_ﾃﾞｰﾀ削除"},
+    {"メンテナンス(&M)", nullptr},
+    {">事例マスタ", nullptr},
+    {"事例コード", "ID_事例コード"},
+    {"事例マスタ", "ID_事例マスタ"},
+    {"-", nullptr},
+    {"事例マスタバックアップ", "ID_事例マスタバックアップ"},
+    {"事例マスタ復元", "ID_事例マスタ復元"},
+    {"事例マスタ文章バックアップ", "ID_事例マスタ文章バックアップ"},
+    {"事例マスタ文章復元", "ID_事例マスタ文章復元"},
+    {"<", nullptr},
+    {">固評コード", nullptr},
+    {"固評コード", "ID_固評コード"},
+    {"-", nullptr},
+    {"固評コードバックアップ", "ID_固評コードバックアップ"},
+    {"固評コード復元", "ID_固評コード復元"},
+    {"<", nullptr},
+    {">固評マスタ", nullptr},
+    {"固評マスタ", "ID_固評マスタ"},
+    {"-", nullptr},
+    {"固評マスタバックアップ", "ID_固評マスタバックアップ"},
+    {"固評マスタ復元", "ID_固評マスタ復元"},
+    {"<", nullptr},
+    {">評価書文章", nullptr},
+    {"評価書文章バックアップ", "ID_評価書文章バックアップ"},
+    {"評価書文章復元", "ID_評価書文章復元"},
+    {"<", nullptr},
+    {"-", nullptr},
+    {"旧CD取込ウィザード", "ID_旧CD取込ウィザード"},
+    {"-", nullptr},
+    {"郵便番号編集", "ID_郵便番号編集"},
+    {"基本マスタ(&K)", nullptr},
+    {"比準表", "ID_比準表"},
+    {"要因項目地域要因", "ID_要因項目地域要因"},
+    {"要因項目個性率", "ID_要因項目個性率"},
+    {"地域格差比準項目", "ID_地域格差比準項目4"},
+    {"(旧)地域格差比準項目", "ID_地域格差比準項目"},
+    {"-", nullptr},
+    {"基本マスタバックアップ", "ID_基本マスタバックアップ"},
+    {"基本マスタ復元", "ID_基本マスタ復元"},
+    {"国土交通省コード", nullptr},
+    {"国土交通省　事例コード１", "ID_国土交通省　事例コード１"},
+    {"国土交通省　事例コード２", "ID_国土交通省　事例コード２"},
+    {"-", nullptr},
+    {"国土交通省　事例コードバックアップ", "ID_国土交通省　事例コードバックアップ"},
+    {"国土交通省　事例コード復元", "ID_国土交通省　事例コード復元"},
+    {"ヘルプ(&H)", nullptr},
+    {"マニュアル(&M)", "ID_マニュアル"},
+    {"ﾊﾞｰｼﾞｮﾝ情報", "ID_ﾊﾞｰｼﾞｮﾝ情報"},
+    {"Qv事例ライブラリログイン情報", "ID_事例ライブラリログイン情報"},
+};
+
+const MenuEntry kTools[] = {
+    {"終了", "ID_終了"},           {"開く", "ID_開く"},         {"ﾌｫﾙﾀﾞ表示", "ID_ﾌｫﾙﾀﾞ表示"},
+    {"タイトル検索(&F)", "ID_検索"}, {"ﾃﾞｰﾀ複写", "ID_ﾃﾞｰﾀ複写"}, {"ﾃﾞｰﾀ削除", "ID_ﾃﾞｰﾀ削除"},
+    {"バックアップ", "ID_ﾊﾞｯｸｱｯﾌﾟ"}, {"復元", "ID_復元"},         {"ﾃﾞｰﾀ結合", "ID_ﾃﾞｰﾀ結合"},
+    {"ﾊﾞｰｼﾞｮﾝ情報", "ID_ﾊﾞｰｼﾞｮﾝ情報"}, {"お問い合わせ", "ID_お問い合わせ"},
+};
+
+// Forms of other screens that a command opens by name.
+struct FormCommand {
+    const char *id;
+    const char *form;
+};
+const FormCommand kFormCommands[] = {
+    {"ID_全マスタバックアップ", "KAN_BAKREST"},
+    {"ID_全マスタ復元", "KAN_BAKREST"},
+    {"ID_ﾊﾞｯｸｱｯﾌﾟ", "KAN_BAKREST"},
+    {"ID_事例マスタバックアップ", "KAN_BAKREST"},
+    {"ID_事例マスタ復元", "KAN_BAKREST"},
+    {"ID_事例マスタ文章バックアップ", "KAN_BAKREST"},
+    {"ID_事例マスタ文章復元", "KAN_BAKREST"},
+    {"ID_固評コードバックアップ", "KAN_BAKREST"},
+    {"ID_固評コード復元", "KAN_BAKREST"},
+    {"ID_固評マスタバックアップ", "KAN_BAKREST"},
+    {"ID_固評マスタ復元", "KAN_BAKREST"},
+    {"ID_国土交通省　事例コードバックアップ", "KAN_BAKREST"},
+    {"ID_国土交通省　事例コード復元", "KAN_BAKREST"},
+    {"ID_評価書文章バックアップ", "KAN_BAKREST"},
+    {"ID_評価書文章復元", "KAN_BAKREST"},
+    {"ID_旧システム移行ツール", "KAN_BAKREST"},
+    {"ID_ﾃﾞｰﾀ複写", "KAN_COPY"},
+    {"ID_ﾃﾞｰﾀ結合", "SI_Import"},
+    {"ID_事例コード", "KAN_MST1"},
+    {"ID_事例マスタ", "KAN_MST2"},
+    {"ID_固評コード", "SI_code1"},
+    {"ID_固評マスタ", "SI_mst1"},
+    {"ID_国土交通省　事例コード１", "KAN_CODE1"},
+    {"ID_国土交通省　事例コード２", "KAN_CODE2"},
+    {"ID_ﾊﾞｰｼﾞｮﾝ情報", "SI_Ver"},
+    {"ID_比準表", "SI_HJN_1"},
+    {"ID_要因項目地域要因", "SI_YOU_1"},
+    {"ID_要因項目個性率", "SI_YOU_2"},
+    {"ID_地域格差比準項目4", "SI_YOU_4"},
+    {"ID_地域格差比準項目", "SI_YOU_3"},
+    {"ID_FILEREMAKE", "frmDlgFileRemake"},
+    {"ID_ﾌｫﾙﾀﾞ設定", "KAN_SETFOLDER"},
+    {"ID_事例ライブラリログイン情報", "FrmCaselibLogin"},
+};
+
+const char *const kMenuForms[] = {"KAN_SET", "SI_code1", "SI_mst1", "KAN_WizMST1", "KAN_MST1", "KAN_MST2"};
+
+} // namespace
+
+SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
+    RegisterLoadedForm(this, QStringLiteral("SI_FILE"));
+    setWindowTitle(QStringLiteral("ファイル選択 [") + folders().gszDataPath + QStringLiteral("]"));
+
+    auto *root = new QVBoxLayout(this);
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("ﾒﾆｭｰﾊﾞｰ"));
+    buildMenus(bar);
+    root->setMenuBar(bar);
+
+    SSActiveToolBars1 = new QToolBar(this);
+    SSActiveToolBars1->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    bool first = true;
+    for (const MenuEntry &t : kTools) {
+        if (!first)
+            SSActiveToolBars1->addSeparator();
+        first = false;
+        const QString id = QString::fromUtf8(t.id);
+        QAction *a = SSActiveToolBars1->addAction(QString::fromUtf8(t.caption));
+        a->setObjectName(id);
+        connect(a, &QAction::triggered, this, [this, id] { Command(id); });
+    }
+    root->addWidget(SSActiveToolBars1);
+
+    auto *title = new QLabel(QStringLiteral("Ｑｖ固定      ファイル選択"), this);
+    root->addWidget(title);
+
+    auto *menuRow = new QHBoxLayout;
+    const char *menuCaptions[] = {"規定情報設定", "固評コード", "固評マスタ", "CD取込ｳｲｻﾞｰﾄﾞ", "事例コード", "事例マスタ"};
+    for (int i = 0; i < 6; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(menuCaptions[i]), this);
+        b->setObjectName(QStringLiteral("SSMenu_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { SSMenuClick(i); });
+        SSMenu.push_back(b);
+        menuRow->addWidget(b);
+    }
+    root->addLayout(menuRow);
+
+    auto *setRow = new QHBoxLayout;
+    LabelKen = new QLabel(this);
+    LabelKen->setObjectName(QStringLiteral("LabelKen"));
+    LabelName = new QLabel(this);
+    LabelName->setObjectName(QStringLiteral("LabelName"));
+    LabelBun = new QLabel(this);
+    LabelBun->setObjectName(QStringLiteral("LabelBun"));
+    setRow->addWidget(LabelKen);
+    setRow->addWidget(LabelName);
+    setRow->addWidget(LabelBun);
+    root->addLayout(setRow);
+
+    SSPanelMsg = new QLabel(this);
+    SSPanelMsg->setObjectName(QStringLiteral("SSPanelMsg"));
+    root->addWidget(SSPanelMsg);
+
+    m_grid.SetMaxCols(5);
+    m_grid.SetMaxRows(kCatalogueSlots);
+    m_grid.SetText(1, 0, QStringLiteral("価格"));
+    m_grid.SetText(2, 0, QStringLiteral("価格"));
+    m_grid.SetText(3, 0, QStringLiteral("タ　イ　ト　ル"));
+    m_grid.SetText(4, 0, QStringLiteral("市区町村"));
+    m_grid.SetText(5, 0, QStringLiteral("担当鑑定士"));
+    m_grid.SetRowHeaderDisplay(1);
+    m_grid.SetLock(GridBlock(kGridAll, kGridAll), true);
+    m_spread.StartObject(&m_grid);
+    vaSpread1 = new SpreadWidget(this, &m_grid);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    connect(vaSpread1, &SpreadWidget::DblClick, this, [this](int col, int row) { OpenWorkFile(col, row); });
+    auto *gridRow = new QHBoxLayout;
+    gridRow->addWidget(vaSpread1, 1);
+    gridRow->addWidget(new QLabel(QStringLiteral("※編集する行を\n【ダブルクリック】\nしてください。"), this));
+    root->addLayout(gridRow, 1);
+
+    auto *buttons = new QHBoxLayout;
+    const char *cmdCaptions[] = {" 　  Ｑｖメモ2027 起動", "ＱｖＭａｐのサイトを起動します。"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(cmdCaptions[i]), this);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
+        SSCommand1.push_back(b);
+        buttons->addWidget(b);
+    }
+    buttons->addWidget(new QLabel(QStringLiteral("[ファイル]-[データフォルダ設定]にて指定したメモ価格が起動します。"), this));
+    root->addLayout(buttons);
+
+    SSMsg = new QWidget(this);
+    SSMsg->setObjectName(QStringLiteral("SSMsg"));
+    auto *msgLayout = new QVBoxLayout(SSMsg);
+    SSPanel1Heading = new QLabel(kConvertHeading, SSMsg);
+    LabelfileName = new QLabel(SSMsg);
+    LabelfileName->setObjectName(QStringLiteral("LabelfileName"));
+    msgLayout->addWidget(SSPanel1Heading);
+    msgLayout->addWidget(LabelfileName);
+    msgLayout->addWidget(new QLabel(QStringLiteral("しばらくこのままでお待ちください・・・・"), SSMsg));
+    root->addWidget(SSMsg);
+    SSMsg->hide();
+
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    root->addWidget(StatusBar1);
+
+    // Load steps.
+    if (!PassDuplicateStartCheck()) {
+        m_startAllowed = false;
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    zirCheck->setChecked(DuplicateStartCheckOn());
+    PrepareCatalogue();
+    LOAD_SI_FILE();
+    Disp_SET();
+    m_opening = 0;
+    m_firstActivation = true;
+    StatusBar1->setText(QStringLiteral("タイトル・価格時点の入力は、次画面の表題入力で入力します。"));
+}
+
+SI_FILE::~SI_FILE() { m_spread.EndObject(); }
+
+void SI_FILE::buildMenus(QMenuBar *bar) {
+    QMenu *top = nullptr;
+    QMenu *current = nullptr;
+    for (const MenuEntry &e : kMenus) {
+        const QString caption = QString::fromUtf8(e.caption);
+        if (!e.id && caption != QStringLiteral("-") && !caption.startsWith(QLatin1Char('>')) &&
+            caption != QStringLiteral("<")) {
+            top = current = bar->addMenu(caption);
+        } else if (caption.startsWith(QLatin1Char('>'))) {
+            current = top->addMenu(caption.mid(1));
+        } else if (caption == QStringLiteral("<")) {
+            current = top;
+        } else if (caption == QStringLiteral("-")) {
+            current->addSeparator();
+        } else {
+            const QString id = QString::fromUtf8(e.id);
+            QAction *a = current->addAction(caption);
+            a->setObjectName(id);
+            if (id == QStringLiteral("ID_ZIRUVIDCHECK")) {
+                a->setCheckable(true);
+                zirCheck = a;
+            }
+            connect(a, &QAction::triggered, this, [this, id] { Command(id); });
+        }
+    }
+}
+
+void SI_FILE::LOAD_SI_FILE() {
+    m_grid.SetMaxRows(kCatalogueSlots);
+    m_grid.ClearText(GridBlock(1, 1, 5, kCatalogueSlots));
+    const CatalogueRows rows = LoadCatalogue();
+    for (int n = 1; n <= kCatalogueSlots; ++n) {
+        if (rows[size_t(n)].isEmpty())
+            continue;
+        for (int col = 1; col <= 5; ++col)
+            m_grid.SetText(col, n, rows[size_t(n)].columnText(col));
+    }
+}
+
+void SI_FILE::SAVE_SI_FILE() { SaveBookmark(); }
+
+void SI_FILE::setActiveRow(int row) { m_spread.MoveActiveCell(1, row); }
+
+void SI_FILE::Activate() {
+    if (m_firstActivation) {
+        m_firstActivation = false;
+        SET_Check();
+        CatalogueRows rows(kCatalogueSlots + 1);
+        for (int n = 1; n <= kCatalogueSlots; ++n)
+            for (int col = 1; col <= 5; ++col)
+                rows[size_t(n)].title += m_grid.GetText(col, n); // only emptiness counts here
+        setActiveRow(InitialActiveRow(workFile().glFileNo, rows));
+        vaSpread1->setFocus();
+        SSPanel1Heading->setText(QStringLiteral("全フォルダ内の一時ファイルを削除しています..."));
+        SSMsg->show();
+        CleanupOldWorkFolders();
+        SSMsg->hide();
+        SSPanel1Heading->setText(kConvertHeading);
+    }
+    Disp_SET();
+}
+
+void SI_FILE::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (m_firstActivation && m_startAllowed)
+        Activate();
+}
+
+void SI_FILE::OpenWorkFile(int /*col*/, int row) {
+    if (row <= 0) {
+        QApplication::beep();
+        return;
+    }
+    if (!PrepareWorkFile(row, m_grid.GetText(3, row), nullptr))
+        return;
+    m_opening = 1;
+    QWidget *frame = FormFrame(this);
+    frame->close();
+}
+
+void SI_FILE::closeEvent(QCloseEvent *event) {
+    if (m_opening == 1) {
+        SAVE_SI_FILE();
+        if (!HandOverWorkFile()) {
+            m_opening = 0;
+            event->ignore();
+            return;
+        }
+        m_opening = 0;
+        QMdiArea *area = nullptr;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(FormFrame(this)))
+            area = sub->mdiArea();
+        if (HasFormFactory(QStringLiteral("SI_MENU1"))) {
+            if (QWidget *menu = NewFormInstance(QStringLiteral("SI_MENU1"))) {
+                if (area)
+                    area->addSubWindow(menu)->showMaximized();
+                else
+                    menu->show();
+            }
+        }
+        UnloadFormByHwnd(this);
+        event->accept();
+        return;
+    }
+    if (event->spontaneous() &&
+        MsgBox(QStringLiteral("固定資産評価システムを終了しても良いですか？"), vbYesNo | vbQuestion) != vbYes) {
+        event->ignore();
+        return;
+    }
+    SAVE_SI_FILE();
+    UnloadFormByHwnd(this);
+    event->accept();
+    if (QWidget *main = window(); main && main != this && !m_closing) {
+        m_closing = true;
+        QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void SI_FILE::Disp_SET() {
+    folders().giJireiStoreMode = 3;
+    Settings_Load001();
+    Settings_Load002();
+    Settings_Load003();
+    const DefaultInfoContext &d = defaultInfo();
+    const double pref = d.gaSetteiPrefCode[0];
+    LabelKen->setText(pref == 0 ? QStringLiteral("規定県コード：未設定")
+                                : QStringLiteral("規定県コード：[") + VbFormat(pref, QStringLiteral("00")) +
+                                      QStringLiteral("]") + d.gszSetteiPrefName);
+    LabelName->setText(d.gaSetteiAppraiserName[0].trimmed().isEmpty()
+                           ? QStringLiteral("未設定")
+                           : QStringLiteral("[") + VbFormat(d.gdSetteiAppraiserCode, QStringLiteral("####0")) +
+                                 QStringLiteral("]") + d.gaSetteiAppraiserName[0]);
+    LabelBun->setText(d.gaszSetteiName[0].trimmed().isEmpty()
+                          ? QStringLiteral("未設定")
+                          : QStringLiteral("[") + VbFormat(d.gdSetteiBunkakaiCode, QStringLiteral("00")) +
+                                QStringLiteral("]") + d.gaszSetteiName[0]);
+}
+
+void SI_FILE::ZpfReMake_SI_FILE() {
+    if (!RebuildCatalogue())
+        return;
+    m_grid.ClearText(GridBlock(1, 1, 5, kCatalogueSlots));
+    LOAD_SI_FILE();
+}
+
+void SI_FILE::openForm(const QString &name) {
+    if (!HasFormFactory(name))
+        return;
+    if (QWidget *form = NewFormInstance(name))
+        form->show();
+}
+
+void SI_FILE::SSMenuClick(int index) {
+    if (index < 0 || index >= 6)
+        return;
+    openForm(QString::fromUtf8(kMenuForms[index]));
+    if (index == 0)
+        Disp_SET();
+}
+
+namespace {
+// A page of the maker's web server; the path starts with "/".
+QString MakerPage(const QString &path) {
+    QString server = MakerServerAddress();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    return server + path;
+}
+} // namespace
+
+int SI_FILE::fMapUrlDisp(const QString &url) {
+    ShellOpen(url);
+    return 0;
+}
+
+void SI_FILE::SSCommand1Click(int index) {
+    if (index == 1) {
+        fMapUrlDisp(MakerPage(QStringLiteral("/~jirei/ViVev2027/QvMapLogin.html")));
+        return;
+    }
+    if (index != 0)
+        return;
+    const QString folder = ReadIni(QStringLiteral("KAN_SETFOLDER"), QStringLiteral("QvPnote_2027パス"),
+                                   AddBackslash(AppPath()) + QStringLiteral("SETFOLDER.Ini"));
+    QString program;
+    if (!folder.isEmpty()) {
+        program = AddBackslash(folder) + QStringLiteral("QvPnote_2027.exe");
+    } else {
+        const QString root = DriveRoot(AppPath());
+        program = root.isEmpty() ? QStringLiteral("C:/Vestrel/QvPnote_2027/QvPnote_2027.exe")
+                                 : AddBackslash(root) + QStringLiteral("Vestrel/QvPnote_2027/QvPnote_2027.exe");
+    }
+    program = ResolvePath(NativeSeparators(program));
+    if (!FileExists(program)) {
+        const QString text = QStringLiteral("「Vuvivodadizu2027」が見つかりません。") + kCrLf + kCrLf +
+                             QStringLiteral("※オプションツールをご購入しセットアップ済みの場合は、") + kCrLf +
+                             QStringLiteral("　[ﾌｧｲﾙ]―[ﾃﾞｰﾀﾌｫﾙﾀﾞ設定]にて、参照設定を行ってください。") + kCrLf +
+                             kCrLf + QStringLiteral("　参照設定を行いますか？") + kCrLf;
+        if (MsgBox(text, vbYesNo | vbQuestion) == vbYes)
+            Command(QStringLiteral("ID_ﾌｫﾙﾀﾞ設定"));
+        return;
+    }
+    QProcess::startDetached(program, {});
+}
+
+int SI_FILE::SET_Check() {
+    Settings_Load001();
+    int result = 0;
+    if (defaultInfo().gaSetteiPrefCode[0] == 0 &&
+        MsgBox(QStringLiteral("【規定県コード】が未設定です。") + kCrLf + kCrLf +
+                   QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
+               vbYesNo | vbQuestion) == vbYes) {
+        result = 1;
+    } else {
+        Settings_Load002();
+        if (!defaultInfo().gaSetteiAppraiserName[0].isEmpty())
+            return 0;
+        if (MsgBox(QStringLiteral("【規定評価員名】が未設定です。") + kCrLf + kCrLf +
+                       QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
+                   vbYesNo | vbQuestion) != vbYes)
+            return 0;
+        result = 2;
+    }
+    SSMenuClick(0);
+    MsgBox(QStringLiteral("規定情報設定を行いました！") + kCrLf + kCrLf +
+               QStringLiteral("新規に作成する場合は新しい行をダブルクックしてください。") + kCrLf +
+               QStringLiteral("旧データを読み込む場合は[ファイル]－[旧システム移行ツール]でデータを移行してください。"),
+           vbInformation);
+    return result;
+}
+
+void SI_FILE::Command(const QString &id) {
+    const int row = m_grid.ActiveRow();
+    if (id == QStringLiteral("ID_終了")) {
+        m_opening = 0;
+        if (QWidget *main = window(); main && main != this)
+            main->close();
+        else
+            close();
+    } else if (id == QStringLiteral("ID_開く")) {
+        OpenWorkFile(1, row);
+    } else if (id == QStringLiteral("ID_ﾃﾞｰﾀ削除")) {
+        if (DeleteWorkFileSlot(row))
+            m_grid.ClearText(GridBlock(1, row, 5, row));
+    } else if (id == QStringLiteral("ID_再構築")) {
+        ZpfReMake_SI_FILE();
+    } else if (id == QStringLiteral("ID_復元")) {
+        if (!RestoreTargetIsTaken(row))
+            openForm(QStringLiteral("KAN_BAKREST"));
+    } else if (id == QStringLiteral("ID_ZIRUVIDCHECK")) {
+        SetDuplicateStartCheck(zirCheck->isChecked());
+    } else if (id == QStringLiteral("ID_画面の位置をリセット")) {
+        if (MsgBox(QStringLiteral("全ての画面の位置をリセットします。よろしいですか？"),
+                   vbOKCancel | vbQuestion | vbDefaultButton2) == vbOK) {
+            KillIfExists(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("WindowPos.ini")));
+            if (QWidget *main = window(); main && main != this) {
+                main->move(0, 0);
+                main->showMaximized();
+            }
+        }
+    } else if (id == QStringLiteral("ID_ﾌｫﾙﾀﾞ表示")) {
+        if (row >= 1 && FolderExists(WorkFolderOfSlot(row)) && HasFormFactory(QStringLiteral("KAN_EXP")))
+            openForm(QStringLiteral("KAN_EXP"));
+        else if (row < 1 || !FolderExists(WorkFolderOfSlot(row)))
+            MsgBox(QStringLiteral("フォルダは作成されていません。"), vbInformation);
+    } else if (id == QStringLiteral("ID_郵便番号編集")) {
+        if (defaultInfo().gaSetteiPrefCode[0] != 0)
+            openForm(QStringLiteral("FrmPost"));
+        else
+            MsgBox(QStringLiteral("規定県ｺｰﾄﾞが設定されていません。") + kCrLf +
+                       QStringLiteral("規定県ｺｰﾄﾞを設定してから実行してください。"),
+                   vbExclamation);
+    } else if (id == QStringLiteral("ID_検索")) {
+        FrmFind dialog(this);
+        dialog.Disp(this, folders().gszDataPath, QStringLiteral("タイトル検索"));
+    } else if (id == QStringLiteral("ID_お問い合わせ")) {
+        const ProgramVersionInfo v = ProgramVersion();
+        ShellOpen(MakerPage(QStringLiteral("/VireraInq/?Item=VOVOV&Ver=%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision)));
+    } else if (id == QStringLiteral("ID_ﾌｫﾙﾀﾞ設定")) {
+        openForm(QStringLiteral("KAN_SETFOLDER"));
+        // The data folder may have changed.
+        PrepareCatalogue();
+        LOAD_SI_FILE();
+        Disp_SET();
+    } else if (id == QStringLiteral("ID_マニュアル")) {
+        ShellOpen(MakerPage(QStringLiteral("/dl/QvVovov_2027/manual/QvVovov_2027.pdf")));
+    } else if (id == QStringLiteral("ID_旧CD取込ウィザード")) {
+        SSMenuClick(3);
+    } else {
+        for (const FormCommand &c : kFormCommands) {
+            if (id == QString::fromUtf8(c.id)) {
+                if (QString::fromUtf8(c.id).startsWith(QStringLiteral("ID_比準表")) ||
+                    QString::fromUtf8(c.form).startsWith(QStringLiteral("SI_YOU")))
+                    workFile().gszWorkPath = KihonFolder();
+                openForm(QString::fromUtf8(c.form));
+                break;
+            }
+        }
+    }
+}
+
+void SI_FILE::SearchValue(FrmFind &dialog) {
+    CatalogueSearch search;
+    search.text = dialog.SearchString();
+    search.forward = dialog.SearchDirect() == 1;
+    search.allCells = dialog.SearchArea() == 1;
+    search.wholeCell = dialog.MatchJyoken() == 1;
+    const auto hit =
+        SearchCatalogueGrid([this](int col, int row) { return m_grid.GetText(col, row); }, m_grid.ActiveRow(), search);
+    if (hit)
+        m_spread.MoveActiveCell(hit->col, hit->row);
+}
+
+void SI_FILE::DispHighlightBar() {}
+
+void RegisterWorkFileListForm() {
+    RegisterFormFactory(QStringLiteral("SI_FILE"), [] { return new SI_FILE; });
+}
+
+namespace {
+const bool kRegistered = (RegisterWorkFileListForm(), true);
+} // namespace
+
+} // namespace doza

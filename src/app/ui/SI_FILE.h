@@ -1,0 +1,91 @@
+#pragma once
+// The work-file list "ファイル選択": the first screen inside the main window. Double-clicking a slot opens its
+// work file and hands over to the main menu; the toolbar and menus run the list's commands.
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include "app/WorkFileCatalogue.h"
+#include "grid/ClaSpread.h"
+#include "grid/GridModel.h"
+#include "grid/ui/FrmFind.h"
+
+class QLabel;
+class QPushButton;
+class QToolBar;
+class QMenuBar;
+class QAction;
+
+namespace doza {
+
+class SpreadWidget;
+
+class SI_FILE : public QWidget, public FindCaller {
+    Q_OBJECT
+public:
+    explicit SI_FILE(QWidget *parent = nullptr);
+    ~SI_FILE() override;
+
+    void LOAD_SI_FILE();
+    void SAVE_SI_FILE();
+    // Double-click handler: opens the work file of the row and closes the list.
+    void OpenWorkFile(int col, int row);
+    void Disp_SET();
+    // The title rebuild command.
+    void ZpfReMake_SI_FILE();
+    // Runs a tool of the menu bar or toolbar by its identifier; unknown identifiers do nothing.
+    void Command(const QString &toolId);
+    void SSMenuClick(int index);
+    void SSCommand1Click(int index);
+    // Checks the general settings at the first activation: 1 or 2 when the prefecture or the appraiser was
+    // missing and the user went on to the settings, else 0.
+    int SET_Check();
+    // Opens the address in the default browser; always 0.
+    int fMapUrlDisp(const QString &url);
+    // First activation (later activations only refresh the settings display).
+    void Activate();
+
+    void SearchValue(FrmFind &dialog) override;
+    void DispHighlightBar() override;
+
+    // False when the duplicate-start check refused this start: the program ends.
+    bool startAllowed() const { return m_startAllowed; }
+    int openingFlag() const { return m_opening; }
+    int activeRow() const { return m_grid.ActiveRow(); }
+    GridModel &grid() { return m_grid; }
+
+    SpreadWidget *vaSpread1 = nullptr;
+    QLabel *LabelKen = nullptr;
+    QLabel *LabelName = nullptr;
+    QLabel *LabelBun = nullptr;
+    QLabel *SSPanelMsg = nullptr;
+    QWidget *SSMsg = nullptr;
+    QLabel *SSPanel1Heading = nullptr;
+    QLabel *LabelfileName = nullptr;
+    QLabel *StatusBar1 = nullptr;
+    QVector<QPushButton *> SSMenu;
+    QVector<QPushButton *> SSCommand1;
+    QToolBar *SSActiveToolBars1 = nullptr;
+    QAction *zirCheck = nullptr; // "固定資産を行う"
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildMenus(QMenuBar *bar);
+    void openForm(const QString &name);
+    void setActiveRow(int row);
+
+    GridModel m_grid;
+    ClaSpread m_spread;
+    int m_opening = 0;
+    bool m_firstActivation = true;
+    bool m_startAllowed = true;
+    bool m_closing = false;
+};
+
+// Registers the list under "SI_FILE" in the form registry (also done when this unit is linked in).
+void RegisterWorkFileListForm();
+
+} // namespace doza

@@ -1,0 +1,162 @@
+#include "app/ui/SI_FILE.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+
+#include "common/Context.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+class SI_FILETest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path(QStringLiteral("Data"));
+        SetDuplicateStartCheck(false);
+        ASSERT_TRUE(PrepareCatalogue());
+        Database db = Database::OpenDatabase(CataloguePath());
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        const std::pair<double, const char *> rows[] = {{0, "7"}, {7, "七番の仕事"}, {12, "十二"}};
+        for (const auto &[n, title] : rows) {
+            rs.AddNew();
+            rs.SetValue(QStringLiteral("行番号"), n);
+            rs.SetValue(QStringLiteral("タイトル"), QString::fromUtf8(title));
+            rs.Update();
+        }
+        rs.Close();
+        db.Close();
+    }
+    // The first activation asks for the missing prefecture and appraiser; both declined.
+    static void showDecliningSettings(QWidget *w) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("【規定県コード】が未設定です。"))
+            .answer(vbNo, QStringLiteral("【規定評価員名】が未設定です。"));
+        w->show();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        TestEnv::TearDown();
+    }
+};
+
+TEST_F(SI_FILETest, ShowsTheCatalogueAndStartsOnTheBookmark) {
+    auto *list = new SI_FILE;
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    showDecliningSettings(list);
+    EXPECT_TRUE(list->windowTitle().startsWith(QStringLiteral("ファイル選択 [")));
+    EXPECT_EQ(list->grid().MaxRows(), 300);
+    EXPECT_EQ(list->grid().GetText(3, 7), QStringLiteral("七番の仕事"));
+    EXPECT_EQ(list->grid().GetText(3, 12), QStringLiteral("十二"));
+    EXPECT_EQ(list->activeRow(), 7);
+    EXPECT_EQ(list->LabelKen->text(), QStringLiteral("規定県コード：未設定"));
+    EXPECT_EQ(list->LabelName->text(), QStringLiteral("未設定"));
+    EXPECT_FALSE(list->zirCheck->isChecked());
+    EXPECT_EQ(workFile().gszWorkPath, KihonFolder());
+    EXPECT_TRUE(HasFormFactory(QStringLiteral("SI_FILE")));
+}
+
+TEST_F(SI_FILETest, DoubleClickOpensTheWorkFileAndClosesTheList) {
+    QMdiArea area;
+    auto *list = new SI_FILE;
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(list);
+    showDecliningSettings(&area);
+    sub->show();
+    QPointer<SI_FILE> guard(list);
+    Q_EMIT list->vaSpread1->DblClick(1, 12);
+    EXPECT_TRUE(QDir(path(QStringLiteral("Data/0012"))).exists());
+    EXPECT_EQ(workFile().glFileNo, 12);
+    EXPECT_EQ(titleInfo().gszWorkFileTitle, QStringLiteral("十二"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(guard.isNull() || !guard->isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_FILE")));
+    // The bookmark now names the opened slot.
+    workFile().glFileNo = 0;
+    LoadCatalogue();
+    EXPECT_EQ(workFile().glFileNo, 12);
+}
+
+TEST_F(SI_FILETest, HeaderDoubleClickDoesNothing) {
+    SI_FILE list;
+    list.OpenWorkFile(1, 0);
+    EXPECT_EQ(list.openingFlag(), 0);
+    EXPECT_FALSE(QDir(path(QStringLiteral("Data/0000"))).exists());
+}
+
+TEST_F(SI_FILETest, CommandsDeleteToggleAndGuard) {
+    SI_FILE list;
+    showDecliningSettings(&list);
+    ASSERT_EQ(list.activeRow(), 7);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("7行目")).answer(vbOK, QStringLiteral("【再確認！】"));
+        list.Command(QStringLiteral("ID_ﾃﾞｰﾀ削除"));
+    }
+    EXPECT_EQ(list.grid().GetText(3, 7), QString());
+    list.zirCheck->trigger(); // checks it
+    EXPECT_TRUE(DuplicateStartCheckOn());
+    list.zirCheck->trigger();
+    EXPECT_FALSE(DuplicateStartCheckOn());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("フォルダは作成されていません。"));
+        list.Command(QStringLiteral("ID_ﾌｫﾙﾀﾞ表示"));
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("規定県ｺｰﾄﾞが設定されていません。"));
+        list.Command(QStringLiteral("ID_郵便番号編集"));
+    }
+    writeFile(QStringLiteral("Data/0007/x.txt"), "x");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("復元先には既にデータが入っています。"));
+        list.Command(QStringLiteral("ID_復元"));
+    }
+    list.Command(QStringLiteral("ID_未知")); // nothing
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes).answer(vbOK, QStringLiteral("処理は終了しました。"));
+        list.Command(QStringLiteral("ID_再構築"));
+    }
+    EXPECT_EQ(list.grid().GetText(3, 12), QString());
+    EXPECT_EQ(workFile().glFileNo, 1);
+}
+
+TEST_F(SI_FILETest, MissingPrefectureLeadsToTheSettings) {
+    SI_FILE list;
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("【規定県コード】が未設定です。"))
+        .answer(vbOK, QStringLiteral("規定情報設定を行いました！"));
+    EXPECT_EQ(list.SET_Check(), 1);
+    EXPECT_EQ(boxes.calls()[1].buttons, vbInformation);
+}
+
+TEST_F(SI_FILETest, MissingMemoProgramOffersTheFolderSettings) {
+    SI_FILE list;
+    writeFile(QStringLiteral("SETFOLDER.Ini"), ToCp932(
+              QStringLiteral("[KAN_SETFOLDER]\r\nQvPnote_2027パス=%1\r\n").arg(path(QStringLiteral("none")))));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("「Vuvivodadizu2027」が見つかりません。"));
+    list.SSCommand1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+} // namespace
+} // namespace doza
