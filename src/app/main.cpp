@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
+#include "app/ui/SI_FILE.h"
 #include "common/Context.h"
 #include "controls/MainWindow.h"
 #include "platform/instance/InstanceMarker.h"
@@ -16,6 +17,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
     doza::InstallNetDialogs();
+    // Screens kept in the static libraries register themselves only when referenced.
+    doza::RegisterWorkFileListForm();
 
     // Measuring runs quit once the first screen is up and leave the network alone.
     const bool quitWhenShown = qEnvironmentVariableIntValue("DOZA_QUIT_WHEN_SHOWN") == 1;

@@ -17,6 +17,7 @@
 #include "app/ui/msg1.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
+#include "app/ui/SI_FILE.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 
@@ -30,12 +31,15 @@ protected:
         ResetAppContext();
         ResetVersionCheck();
         MDI::setSkipConnectionStep(true);
+        // The shell is tested on its own: the list it opens is a bare stand-in here.
+        RegisterFormFactory("SI_FILE", [] { return new QWidget; });
     }
     void TearDown() override {
         MDI::setSkipConnectionStep(false);
         UnloadAllForms();
         ResetVersionCheck();
         ResetAppContext();
+        RegisterWorkFileListForm();
         TestEnv::TearDown();
     }
 };
