@@ -300,9 +300,12 @@ SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
     }
     menu->m_activated = false;
     menu->m_returnToList = true;
-    showInMainWindow(menu);
+    QPointer<SI_MENU1> alive(menu);
+    if (MainWindow *main = mainWindow(); main && !qobject_cast<QMdiSubWindow *>(menu->parentWidget()))
+        main->mdiArea()->addSubWindow(menu);
     FormFrame(menu)->showMaximized();
-    return menu;
+    // The first activation may already have left for the title page.
+    return alive && !alive->m_closing ? menu : nullptr;
 }
 
 void SI_MENU1::layoutMenu() {
