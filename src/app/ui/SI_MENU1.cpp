@@ -513,6 +513,17 @@ void SI_MENU1::RunTool(const QString &id) {
     }
     if (!CheckMenuGuard(*command))
         return;
+    if (command->special == MenuSpecial::FluctuationRate) {
+        // The period globals of the time correction are set here once that subsystem provides them.
+        if (!MenuCommandAvailable(*command))
+            return;
+        ScreenOpenRequest request{
+            QString::fromUtf8(command->screen),
+            {0, QString::number(defaultInfo().gaSetteiPrefCode[0]) + QStringLiteral("000"), QString()}};
+        request.modal = true;
+        ignoringErrors([&] { OpenScreen(request); });
+        return;
+    }
     openTarget(*command);
 }
 
