@@ -1,4 +1,5 @@
 #include "app/MenuDispatch.h"
+#include "app/Startup.h"
 
 #include <QDir>
 
@@ -214,7 +215,8 @@ bool lotSettingHasRows() {
 } // namespace
 
 QString CurrentEdition() {
-    return StandardEdition();
+    const QString edition = appContext().gszEdition;
+    return edition.isEmpty() ? StandardEdition() : edition;
 }
 
 bool IsTokyoBureauEdition() {

@@ -8,7 +8,7 @@
 
 namespace doza {
 
-// The installation's edition; the standard edition until the start-up context carries it.
+// The installation's edition as start-up read it; the standard edition before that.
 QString CurrentEdition();
 // "Qv東京主税局2027": the main menu gives a new work file the Tokyo Bureau settings preset.
 inline constexpr const char *kTokyoBureauEdition = "Qv東京主税局2027";
