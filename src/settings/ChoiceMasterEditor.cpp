@@ -62,7 +62,8 @@ QVector<QPair<int, QString>> ChoiceMasterItems(int n) {
     if (!FileExists(path))
         return items;
     WithOpenDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル ORDER BY 行番号"), RecordsetType::Snapshot);
+        Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル ORDER BY 行番号"), RecordsetType::Snapshot);
         for (; !rs.IsEOF(); rs.MoveNext())
             items.append({int(Nz_Num(rs.Value(QStringLiteral("行番号")))), Nz_Str(rs.Value(QStringLiteral("項目")))});
         rs.Close();

@@ -29,7 +29,7 @@ const FieldInfo kFields[kFolderFieldCount] = {
 };
 
 // Read after the root, which already sets them from itself.
-constexpr int kReadOrder[] = {kFieldData,        kFieldCaseSentence, kFieldLotMaster, kFieldCaseMaster,
+constexpr int kReadOrder[] = {kFieldData,        kFieldCaseSentence, kFieldLotMaster,  kFieldCaseMaster,
                               kFieldUnifiedCode, kFieldLotCode,      kFieldLotSentence};
 constexpr int kWriteOrder[] = {kFieldRoot,        kFieldData,    kFieldCaseSentence, kFieldLotMaster,  kFieldCaseMaster,
                                kFieldUnifiedCode, kFieldLotCode, kFieldLotSentence,  kFieldMemoProgram};

@@ -9,15 +9,15 @@ namespace doza {
 
 // Field indexes as the dialog numbers them.
 enum FolderField {
-    kFieldData = 0,          // 固定データパス
-    kFieldCaseSentence = 1,  // 事例文章マスタパス
-    kFieldLotMaster = 2,     // 固定マスタパス
-    kFieldCaseMaster = 3,    // 事例マスタパス
-    kFieldUnifiedCode = 4,   // 統一コードパス
-    kFieldLotCode = 5,       // 固定コードパス
-    kFieldLotSentence = 6,   // 固定文章マスタパス
-    kFieldRoot = 7,          // ルートパス
-    kFieldMemoProgram = 8,   // QvPnote_2027パス
+    kFieldData = 0,         // 固定データパス
+    kFieldCaseSentence = 1, // 事例文章マスタパス
+    kFieldLotMaster = 2,    // 固定マスタパス
+    kFieldCaseMaster = 3,   // 事例マスタパス
+    kFieldUnifiedCode = 4,  // 統一コードパス
+    kFieldLotCode = 5,      // 固定コードパス
+    kFieldLotSentence = 6,  // 固定文章マスタパス
+    kFieldRoot = 7,         // ルートパス
+    kFieldMemoProgram = 8,  // QvPnote_2027パス
     kFolderFieldCount = 9
 };
 

@@ -144,8 +144,8 @@ void frmFileOpen::arrange() {
         m_drive->hide();
         m_dir->hide();
     } else if (m_flags & kChooseFolderOnly) {
-        for (QWidget *w : {static_cast<QWidget *>(m_single), static_cast<QWidget *>(m_multi),
-                           static_cast<QWidget *>(m_pattern)}) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(m_single), static_cast<QWidget *>(m_multi), static_cast<QWidget *>(m_pattern)}) {
             w->hide();
             w->setEnabled(false);
         }
@@ -156,8 +156,7 @@ void frmFileOpen::arrange() {
     adjustSize();
 }
 
-QString frmFileOpen::ShowForm(int flags, const QString &startFolder, const QString &pattern,
-                              const QString &caption) {
+QString frmFileOpen::ShowForm(int flags, const QString &startFolder, const QString &pattern, const QString &caption) {
     m_flags = flags;
     m_result.clear();
     setWindowTitle((flags & kChooseCaption) ? caption : QString::fromUtf8(kAppTitle));

@@ -69,7 +69,8 @@ KAN_SET::KAN_SET(QWidget *parent) : QDialog(parent), m_code(3), m_list(3), m_edi
         connect(m_code[i], &QLineEdit::textChanged, this, [this, i] { codeEdited(i); });
     }
     for (int i = 0; i < 2; ++i) {
-        m_editor[i] = new QPushButton(i == 0 ? QStringLiteral("事例 鑑定評価員") : QStringLiteral("評価 鑑定評価員"), this);
+        m_editor[i] =
+            new QPushButton(i == 0 ? QStringLiteral("事例 鑑定評価員") : QStringLiteral("評価 鑑定評価員"), this);
         m_editor[i]->setObjectName(QStringLiteral("cmdKAN_MST1_%1").arg(i));
         m_editor[i]->setAutoDefault(false);
         m_editor[i]->setEnabled(HasFormFactory(QString::fromUtf16(kEditorForms[i])));

@@ -222,9 +222,9 @@ void SI_mst1::insertOrDeleteRow(bool insert) {
     const int row = g->ActiveRow();
     if (row < 1)
         return;
-    const QString question = VbFormat(row, QStringLiteral("###")) +
-                             (insert ? QStringLiteral("行目に行を挿入しても良いですか？")
-                                     : QStringLiteral("行目を削除しても良いですか？"));
+    const QString question =
+        VbFormat(row, QStringLiteral("###")) +
+        (insert ? QStringLiteral("行目に行を挿入しても良いですか？") : QStringLiteral("行目を削除しても良いですか？"));
     if (MsgBox(question, vbQuestion | vbOKCancel) != vbOK)
         return;
     m_loading = true;
@@ -271,8 +271,8 @@ void SI_mst1::fetchKana() {
 }
 
 void SI_mst1::copyUseClasses() {
-    if (MsgBox(QStringLiteral("課税用途区分に「用途区分」で入力した内容を複写しても良いですか？"), vbQuestion | vbYesNo) !=
-        vbYes)
+    if (MsgBox(QStringLiteral("課税用途区分に「用途区分」で入力した内容を複写しても良いですか？"),
+               vbQuestion | vbYesNo) != vbYes)
         return;
     const auto items = ChoiceMasterItems(kUseClassMaster);
     if (items.isEmpty()) {

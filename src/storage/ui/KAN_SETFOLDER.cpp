@@ -71,8 +71,9 @@ KAN_SETFOLDER::KAN_SETFOLDER(QWidget *parent)
         grid->addWidget(m_browse[i], line, 2);
         ++line;
         if (i == kFieldRoot) {
-            grid->addWidget(new QLabel(QStringLiteral("※データの管理はバックアップを取るなど、ユーザ様にて行って下さい。"), this),
-                            line, 0, 1, 3);
+            grid->addWidget(
+                new QLabel(QStringLiteral("※データの管理はバックアップを取るなど、ユーザ様にて行って下さい。"), this),
+                line, 0, 1, 3);
             ++line;
         }
         connect(m_browse[i], &QPushButton::clicked, this, [this, i] { browse(i); });
