@@ -1,0 +1,90 @@
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "settings/DefaultInfo.h"
+#include "settings/MasterListSupport.h"
+#include "settings/ui/KAN_SET.h"
+#include "storage/MasterDbs.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+using doza::test::ColumnValues;
+using doza::test::InsertRows;
+
+namespace {
+
+class DefaultInfoDialog : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszCaseMasterPath = path("MST");
+    }
+    QString file(const QString &name) const { return path(QStringLiteral("MST/") + name); }
+    void master(int kind, const QString &name, const QString &sql, const std::vector<QVariantList> &rows) {
+        QDir().mkpath(path("MST"));
+        Database db;
+        Create_MasterDB(kind, kind == 1 ? 40 : 0, file(name), db);
+        InsertRows(file(name), sql, rows);
+    }
+    QVariantList setting(int kind, const QString &column) const {
+        return ColumnValues(file(QStringLiteral("SET_00%1.MDB").arg(kind)),
+                            QStringLiteral("SELECT %1 FROM 設定事項 WHERE 行番号 = 0").arg(column));
+    }
+};
+
+} // namespace
+
+TEST_F(DefaultInfoDialog, PickingAPrefectureReloadsItsListsAndTheCloseBoxSaves) {
+    const QString kind1 = QStringLiteral("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)");
+    master(1, "MST_002.MDB", kind1, {{1.0, 1.0, "北海道"}, {13.0, 13.0, "東京都"}});
+    master(2, "MST_004_13.MDB", QStringLiteral("INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)"),
+           {{9.0, "青木"}, {7.0, "佐藤"}});
+    master(1, "MST_005_13.MDB", kind1, {{1.0, 0.0, "なし"}, {2.0, 4.0, "第4分科会"}});
+
+    KAN_SET dlg;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(dlg.windowTitle().startsWith("規定情報設定 ["));
+        GridModel *pref = dlg.vaSpread2(0)->grid();
+        EXPECT_EQ(pref->MaxRows(), 13);
+        EXPECT_EQ(pref->GetText(2, 13), "東京都");
+        EXPECT_EQ(pref->GetText(2, 5), "");
+        EXPECT_EQ(dlg.vaSpread2(1)->grid()->MaxRows(), 0);
+        Q_EMIT dlg.vaSpread2(0)->DblClick(1, 13);
+        EXPECT_EQ(dlg.ImNumber1(0)->text(), "13");
+        GridModel *appr = dlg.vaSpread2(1)->grid();
+        ASSERT_EQ(appr->MaxRows(), 2);
+        EXPECT_EQ(appr->GetText(1, 1), "7");
+        EXPECT_EQ(appr->GetText(2, 1), "佐藤");
+        // The code-0 subcommittee row never shows.
+        ASSERT_EQ(dlg.vaSpread2(2)->grid()->MaxRows(), 1);
+        Q_EMIT dlg.vaSpread2(1)->DblClick(2, 2);
+        dlg.ImNumber1(2)->setText("4");
+        dlg.close();
+    });
+    dlg.Disp(0);
+    EXPECT_TRUE(QFile::exists(file("MST_004_00.MDB")));
+    EXPECT_EQ(setting(1, "内容"), QVariantList({13}));
+    EXPECT_EQ(setting(2, "内容"), QVariantList({9}));
+    EXPECT_EQ(setting(2, "名前"), QVariantList({"青木"}));
+    EXPECT_EQ(setting(3, "名前"), QVariantList({"第4分科会"}));
+    EXPECT_EQ(defaultInfo().gaSetteiAppraiserName[0], "青木");
+
+    // Opened again, the stored codes are shown and the stored prefecture row is marked; a code no list holds
+    // is saved with the empty name.
+    KAN_SET again;
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(again.ImNumber1(1)->text(), "9");
+        EXPECT_EQ(again.vaSpread2(0)->grid()->ActiveRow(), 13);
+        EXPECT_EQ(again.vaSpread2(1)->grid()->ActiveRow(), 2);
+        again.ImNumber1(1)->setText("8");
+        again.toolBack()->trigger();
+    });
+    again.Disp(13);
+    EXPECT_EQ(setting(2, "内容"), QVariantList({8}));
+    EXPECT_EQ(setting(2, "名前"), QVariantList({""}));
+}

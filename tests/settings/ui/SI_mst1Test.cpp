@@ -1,0 +1,118 @@
+#include <QAction>
+#include <QDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "common/Context.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasterEditor.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/ui/SI_mst1.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+class ChoiceEditor : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszLotMasterPath = path("MST_SI");
+        QDir().mkpath(path("MST_SI"));
+    }
+    static void fill(int n, const QStringList &items) {
+        QVector<ChoiceMasterRow> rows(kChoiceEditorRows);
+        for (int i = 0; i < items.size(); ++i)
+            rows[i].item = items[i];
+        SaveChoiceMasterRows(n, rows);
+    }
+};
+
+} // namespace
+
+TEST_F(ChoiceEditor, SwitchingSavesTheShownMasterWithRowsRenumberedByTheGrid) {
+    fill(3, {"a", "b", "c", "d", "e", "f", "g"});
+    SI_mst1 dlg;
+    dlg.Open(60);
+    EXPECT_EQ(dlg.CurrentMaster(), 1);
+    dlg.Open(0);
+    EXPECT_EQ(dlg.CurrentMaster(), 1);
+    dlg.SwitchMaster(3);
+    GridModel *g = dlg.vaSpread2()->grid();
+    EXPECT_EQ(g->MaxCols(), 2);
+    EXPECT_FALSE(dlg.Tool("ID_所在ｶﾅ取得")->isVisible());
+    EXPECT_EQ(g->GetText(2, 5), "e");
+    g->SetActiveCell(2, 5);
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "5行目を削除しても良いですか？");
+    dlg.ToolClick("ID_行削除");
+    EXPECT_EQ(g->MaxRows(), 100);
+
+    dlg.vaSpread1()->grid()->SetActiveCell(2, 11); // the user picks master 11
+    EXPECT_EQ(dlg.CurrentMaster(), 11);
+    EXPECT_EQ(g->MaxCols(), 3);
+    EXPECT_EQ(g->GetText(3, 0), "カナ");
+    const auto saved = ChoiceMasterItems(3);
+    ASSERT_EQ(saved.size(), 100);
+    EXPECT_EQ(saved[4].second, "f");
+    EXPECT_EQ(saved[5].second, "g");
+    EXPECT_EQ(saved[6].second, "");
+}
+
+TEST_F(ChoiceEditor, KanaFollowsTypedItemsAndTheCommandNeedsMarks) {
+    SI_mst1 dlg;
+    dlg.Open(12);
+    GridModel *g = dlg.vaSpread2()->grid();
+    g->SetTextFromUser(2, 1, "あいう");
+    EXPECT_EQ(g->GetText(3, 1), "アイウ");
+    g->SetText(3, 2, "キゾン");
+    g->SetTextFromUser(2, 2, "かき");
+    EXPECT_EQ(g->GetText(3, 2), "キゾン");
+    g->SetTextFromUser(2, 1, "");
+    EXPECT_EQ(g->GetText(3, 1), "");
+
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "取得したい行の印をつけて下さい！");
+    dlg.ToolClick("ID_所在ｶﾅ取得");
+    answers.answer(vbOK, "選択した行のカナを取得します。");
+    answers.answer(vbOK, "1件のデータを取得しました！");
+    g->SetText(1, 2, "1");
+    dlg.ToolClick("ID_所在ｶﾅ取得");
+    EXPECT_EQ(g->GetText(3, 2), "カキ");
+    EXPECT_EQ(g->GetText(1, 2), "0");
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(ChoiceEditor, TaxUseClassesTakeTheUseClassesAndTheDistrictNames) {
+    SI_mst1 dlg;
+    dlg.Open(44);
+    EXPECT_TRUE(dlg.Tool("ID_地区区分を追加")->isVisible());
+    GridModel *g = dlg.vaSpread2()->grid();
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "複写しても良いですか？");
+    answers.answer(vbOK, "用途区分のデータが空でした。");
+    g->SetText(2, 1, "keep");
+    dlg.ToolClick("ID_用途区分を複写");
+    EXPECT_EQ(g->GetText(2, 1), "keep");
+
+    fill(2, {"住宅", "店舗"});
+    answers.answer(vbYes, "複写しても良いですか？");
+    dlg.ToolClick("ID_用途区分を複写");
+    EXPECT_EQ(g->GetText(2, 1), "住宅");
+    EXPECT_EQ(g->GetText(2, 2), "店舗");
+
+    g->SetText(2, 12, "x");
+    answers.answer(vbYes, "「地区区分」を追加しても良いですか？");
+    dlg.ToolClick("ID_地区区分を追加");
+    EXPECT_EQ(g->GetText(2, 13), "高度商業地区Ⅰ");
+    EXPECT_EQ(g->GetText(2, 21), "大工場地区");
+    EXPECT_EQ(g->GetText(2, 22), "");
+
+    // Closing saves what is shown.
+    QTimer::singleShot(0, [&] { dlg.ToolClick("ID_戻る"); });
+    dlg.Disp(44);
+    EXPECT_TRUE(answers.allAnswered());
+}
