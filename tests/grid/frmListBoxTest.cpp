@@ -411,16 +411,18 @@ TEST_F(PickListWindow, MaintenanceScreenOfACaseTextMaster) {
 }
 
 TEST_F(PickListWindow, MaintenanceScreensThatAreNotThereDoNothing) {
-    pickList().giPickListMasterKind = 1;
+    // Other tests register a stand-in for this screen; here it is missing.
+    RegisterFormFactory(U("KAN_MST2"), nullptr);
+    pickList().giPickListMasterKind = 3;
     pickList().gszPickListNo = U("4");
-    pickList().gszPickListFile = path("simt_004.MDB");
+    pickList().gszPickListFile = path("sicd_004.MDB");
     window->SetMstButtomEnablead();
     ASSERT_TRUE(window->cmdShowMst()->isEnabled());
     window->AddItem(U("kept"));
     window->cmdShowMst()->setEnabled(true);
     window->cmdShowMst()->click(); // no screen, no message, no refill
     EXPECT_EQ(window->ListItem(0), U("kept"));
-    EXPECT_FALSE(DispFormByName(U("SI_mst1"), {4}));
+    EXPECT_FALSE(DispFormByName(U("KAN_MST2"), {4}));
 }
 
 TEST_F(PickListWindow, ComparisonTableEditorGetsItsKey) {
