@@ -1,5 +1,7 @@
 #include "appraisal/FactorItemArrays.h"
 
+#include "appraisal/ItemNameMappers.h"
+
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
@@ -21,35 +23,32 @@ std::vector<QString> FactorItemArrays::*const kArrays[] = {
 
 } // namespace
 
-void FactorItemArrays::Clear()
-{
+void FactorItemArrays::Clear() {
     for (auto member : kArrays)
         (this->*member).assign(kRows, QString());
 }
 
-void FactorItemArrays::Reserve(int row)
-{
+void FactorItemArrays::Reserve(int row) {
     if (row < static_cast<int>(gaszYouJoken.size()))
         return;
     for (auto member : kArrays)
         (this->*member).resize(row + 1);
 }
 
-QString FactorItemArrays::At(const std::vector<QString> &array, int row)
-{
+QString FactorItemArrays::At(const std::vector<QString> &array, int row) {
     return row >= 0 && row < static_cast<int>(array.size()) ? array[row] : QString();
 }
 
-FactorItemArrays &factorItems()
-{
+FactorItemArrays &factorItems() {
     static FactorItemArrays arrays;
     return arrays;
 }
 
-void ResetFactorItems() { factorItems().Clear(); }
+void ResetFactorItems() {
+    factorItems().Clear();
+}
 
-void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const QString &folder)
-{
+void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const QString &folder) {
     FactorItemArrays &a = factorItems();
     a.Clear();
     const QString base = folder.isEmpty() ? WorkFolderPath() : AddBackslash(folder);
@@ -85,13 +84,13 @@ void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const
     DB_Close(db);
 }
 
-void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults)
-{
-    Q_UNUSED(youtoKuiki);
+void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults) {
     LoadSettings(QString(), false, bUseDefaults);
-    // The default-link mappers of the comparison-table lists (standard lot, transaction, indirect-method,
-    // development and published-point cases) fill the field arrays here; until they exist no row gets a
-    // default and every row keeps its stored links.
+    MapYouItemNames_Hyotaku(youtoKuiki);
+    MapYouItemNames_2(youtoKuiki);
+    MapYouItemNames_3(youtoKuiki);
+    MapYouItemNames_4(youtoKuiki);
+    MapYouItemNames_5(youtoKuiki);
     LoadSettings();
 }
 

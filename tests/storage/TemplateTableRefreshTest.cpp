@@ -25,9 +25,7 @@ protected:
         QDir().mkpath(kihon());
     }
     QString kihon() const { return path("DATA/KIHON"); }
-    QString stamp() const {
-        return ReadIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data\\kihon", kihon() + "/QvSystem.ini");
-    }
+    QString stamp() const { return ReadIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data\\kihon", kihon() + "/QvSystem.ini"); }
     void setStamp(const QString &v) const {
         WriteIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data\\kihon", kihon() + "/QvSystem.ini", v);
     }
@@ -37,9 +35,10 @@ protected:
         db.Execute(QString::fromUtf8("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('住宅', ?, 1)"),
                    {style});
         for (int r : rows)
-            db.Execute(QString::fromUtf8("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 比準方法, 項目名) "
-                                         "VALUES ('住宅', ?, ?, ?, 'm', 'n')"),
-                       {style, r, r == 0 ? QString::number(count) : QString("item%1").arg(r)});
+            db.Execute(
+                QString::fromUtf8("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 比準方法, 項目名) "
+                                  "VALUES ('住宅', ?, ?, ?, 'm', 'n')"),
+                {style, r, r == 0 ? QString::number(count) : QString("item%1").arg(r)});
         db.Close();
     }
     QMap<int, QString> rows(const QString &file, const QString &style) const {
@@ -88,6 +87,23 @@ TEST_F(TemplateTableRefresh, FactorItemSetIsMadeFromTheComparisonItems) {
     EXPECT_EQ(factorItems().gaszFactorItemNames[1], "n");
     LoadAry_YOU_4(QString::fromUtf8("住宅"), "other", kihon());
     EXPECT_TRUE(factorItems().gaszYouHikakuKomoku[73].isEmpty());
+}
+
+TEST_F(TemplateTableRefresh, FactorItemSetGetsTheDefaultLinksOfItsRows) {
+    CreateDb_SI_YOU_3(kihon() + "/SI_YOU_3.MDB");
+    addGroup("s", 83, {0, 4, 12});
+    setStamp("201500010001");
+    RefreshYou34FromKihon(QString());
+    Database db = Database::OpenDatabase(kihon() + "/SI_YOU_4.MDB");
+    Recordset rs = db.OpenRecordset(
+        QString::fromUtf8("SELECT 行番号, 標宅項目, 取引項目, 公基項目 FROM サブテーブル1 ORDER BY 行番号"));
+    QStringList links;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        links << QString("%1:%2/%3/%4")
+                     .arg(rs.Value(0).toInt())
+                     .arg(rs.Value(1).toString(), rs.Value(2).toString(), rs.Value(3).toString());
+    // Row 4 is a street row with links of every kind (the points take its item name); row 12 has none.
+    EXPECT_EQ(links, QStringList({"0://", QString::fromUtf8("4:道路幅員/道路幅員/n"), "12://"}));
 }
 
 TEST_F(TemplateTableRefresh, AnExistingFactorItemSetIsLeftAloneWithItsStamp) {
