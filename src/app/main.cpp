@@ -7,8 +7,7 @@
 #include "app/Startup.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
-#include "app/ui/SI_FILE.h"
-#include "app/ui/SI_MENU1.h"
+#include "app/ui/Screens.h"
 #include "common/Context.h"
 #include "controls/MainWindow.h"
 #include "platform/instance/InstanceMarker.h"
@@ -18,9 +17,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
     doza::InstallNetDialogs();
-    // Screens kept in the static libraries register themselves only when referenced.
-    doza::RegisterWorkFileListForm();
-    doza::RegisterSI_MENU1();
+    doza::RegisterScreens();
 
     // Measuring runs quit once the first screen is up and leave the network alone.
     const bool quitWhenShown = qEnvironmentVariableIntValue("DOZA_QUIT_WHEN_SHOWN") == 1;

@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
+#include <array>
 #include <new>
 
 #include "common/ErrorBox.h"
@@ -78,6 +80,51 @@ void RegisterFormFactory(const QString &name, FormFactory factory) {
 bool HasFormFactory(const QString &name) {
     const auto it = factories().constFind(name.toUpper());
     return it != factories().constEnd() && *it;
+}
+
+bool InvokeDisp(QWidget *form, const QVariantList &arguments) {
+    if (!form || arguments.size() > 10)
+        return false;
+    const QMetaObject *meta = form->metaObject();
+    int wholeList = -1;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != "Disp")
+            continue;
+        if (method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<QVariantList>())
+            wholeList = i;
+        if (method.parameterCount() != arguments.size())
+            continue;
+        QVariantList values = arguments;
+        bool converted = true;
+        for (int p = 0; p < values.size() && converted; ++p)
+            converted = values[p].convert(method.parameterMetaType(p));
+        if (!converted)
+            continue;
+        std::array<QGenericArgument, 10> args{};
+        for (int p = 0; p < values.size(); ++p)
+            args[p] = QGenericArgument(method.parameterMetaType(p).name(), values[p].constData());
+        method.invoke(form, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5], args[6],
+                      args[7], args[8], args[9]);
+        return true;
+    }
+    if (wholeList < 0)
+        return false;
+    meta->method(wholeList).invoke(form, Qt::DirectConnection, Q_ARG(QVariantList, arguments));
+    return true;
+}
+
+bool DispFormByName(const QString &formName, const QVariantList &arguments) {
+    if (!HasFormFactory(formName))
+        return false;
+    QWidget *form = NewFormInstance(formName);
+    if (!form)
+        return false;
+    if (InvokeDisp(form, arguments))
+        return true;
+    // A screen without a matching Disp is not opened.
+    UnloadForm(form);
+    return false;
 }
 
 QWidget *FormFrame(QWidget *form) {

@@ -7,6 +7,7 @@
 // collection; whether the widget is then deleted is its owner's choice (Qt::WA_DeleteOnClose).
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 class QAbstractScrollArea;
@@ -27,6 +28,13 @@ using FormFactory = std::function<QWidget *()>;
 void RegisterFormFactory(const QString &name, FormFactory factory);
 // True when a form of that name (regardless of case) can be made.
 bool HasFormFactory(const QString &name);
+
+// Runs the form's invokable Disp: one whose parameters take the arguments (each converted to its parameter's
+// type) or, failing that, one taking the whole list. False, and nothing run, when the form has neither.
+bool InvokeDisp(QWidget *form, const QVariantList &arguments);
+// Opens a new instance of the named screen through its Disp with the arguments. False, and nothing left open,
+// when no such screen is registered or it has no Disp that takes those arguments.
+bool DispFormByName(const QString &formName, const QVariantList &arguments = {});
 
 // The MDI frame of a form shown inside the main window, else the form itself.
 QWidget *FormFrame(QWidget *form);

@@ -16,7 +16,7 @@ public:
 
     // Shows the dialog modally with the stored login filled in. 1 after "登録", 2 after "キャンセル" or
     // when closed by its close box before anything was registered.
-    int Disp();
+    Q_INVOKABLE int Disp();
 
     std::array<QLineEdit *, 2> Txt;   // identifier, password
     std::array<QPushButton *, 3> Cmd; // "登録", "キャンセル", "ログイン確認"

@@ -8,17 +8,7 @@
 
 namespace doza {
 
-namespace {
-
-const bool kRegistered = [] {
-    RegisterFormFactory(QStringLiteral("KAN_Cursol"), [] { return new KAN_Cursol; });
-    return true;
-}();
-
-} // namespace
-
 KAN_Cursol::KAN_Cursol(QWidget *parent) : QDialog(parent), m_frame(new QGroupBox(this)) {
-    (void)kRegistered;
     setObjectName(QStringLiteral("KAN_Cursol"));
     setWindowTitle(QStringLiteral("カーソルの動き"));
     m_opt[0] = new QRadioButton(QStringLiteral("↓　下に移動"), m_frame);

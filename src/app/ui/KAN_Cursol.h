@@ -13,7 +13,7 @@ public:
     explicit KAN_Cursol(QWidget *parent = nullptr);
 
     // Selects the given direction, shows the dialog modally and returns the one selected at closing.
-    int Disp(int direction);
+    Q_INVOKABLE int Disp(int direction);
     // 0 when "↓　下に移動" is selected, else 1.
     int Answer() const;
 

@@ -13,17 +13,19 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/PickList.h"
 #include "common/ShellOps.h"
 #include "common/Version.h"
-#include "platform/net/WebServers.h"
 #include "controls/FormHelpers.h"
-#include "platform/fs/FsPath.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/net/WebServers.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "storage/WorkFolderCleanup.h"
@@ -124,51 +126,89 @@ const MenuEntry kMenus[] = {
 };
 
 const MenuEntry kTools[] = {
-    {"終了", "ID_終了"},           {"開く", "ID_開く"},         {"ﾌｫﾙﾀﾞ表示", "ID_ﾌｫﾙﾀﾞ表示"},
-    {"タイトル検索(&F)", "ID_検索"}, {"ﾃﾞｰﾀ複写", "ID_ﾃﾞｰﾀ複写"}, {"ﾃﾞｰﾀ削除", "ID_ﾃﾞｰﾀ削除"},
-    {"バックアップ", "ID_ﾊﾞｯｸｱｯﾌﾟ"}, {"復元", "ID_復元"},         {"ﾃﾞｰﾀ結合", "ID_ﾃﾞｰﾀ結合"},
-    {"ﾊﾞｰｼﾞｮﾝ情報", "ID_ﾊﾞｰｼﾞｮﾝ情報"}, {"お問い合わせ", "ID_お問い合わせ"},
+    {"終了", "ID_終了"},
+    {"開く", "ID_開く"},
+    {"ﾌｫﾙﾀﾞ表示", "ID_ﾌｫﾙﾀﾞ表示"},
+    {"タイトル検索(&F)", "ID_検索"},
+    {"ﾃﾞｰﾀ複写", "ID_ﾃﾞｰﾀ複写"},
+    {"ﾃﾞｰﾀ削除", "ID_ﾃﾞｰﾀ削除"},
+    {"バックアップ", "ID_ﾊﾞｯｸｱｯﾌﾟ"},
+    {"復元", "ID_復元"},
+    {"ﾃﾞｰﾀ結合", "ID_ﾃﾞｰﾀ結合"},
+    {"ﾊﾞｰｼﾞｮﾝ情報", "ID_ﾊﾞｰｼﾞｮﾝ情報"},
+    {"お問い合わせ", "ID_お問い合わせ"},
 };
 
-// Forms of other screens that a command opens by name.
+// Commands that open another screen by name, and what they hand to its Disp.
+enum class FormArgs : quint8 {
+    None,
+    Backup,    // mode text, set name, restore-and-delete flag on
+    CopyRow,   // "固定資産", the active row, 0
+    Row,       // the active row
+    Zero,      // 0
+    One,       // 1
+    HjnEditor, // the list and four empty texts
+    ShowOnly,  // no Disp: the form is only shown
+};
+enum FormCommandFlag : quint8 {
+    kNoFlags = 0,
+    kKihonFolder = 1,   // works on the basic master folder
+    kSettingsAfter = 2, // shows the general settings again afterwards
+    kRepaint = 4,
+    kFileNoRow = 8, // glFileNo takes the active row first
+};
 struct FormCommand {
     const char *id;
     const char *form;
+    FormArgs args;
+    const char *mode = nullptr; // backup dialog
+    const char *set = nullptr;
+    quint8 flags = kNoFlags;
 };
 const FormCommand kFormCommands[] = {
-    {"ID_全マスタバックアップ", "KAN_BAKREST"},
-    {"ID_全マスタ復元", "KAN_BAKREST"},
-    {"ID_ﾊﾞｯｸｱｯﾌﾟ", "KAN_BAKREST"},
-    {"ID_事例マスタバックアップ", "KAN_BAKREST"},
-    {"ID_事例マスタ復元", "KAN_BAKREST"},
-    {"ID_事例マスタ文章バックアップ", "KAN_BAKREST"},
-    {"ID_事例マスタ文章復元", "KAN_BAKREST"},
-    {"ID_固評コードバックアップ", "KAN_BAKREST"},
-    {"ID_固評コード復元", "KAN_BAKREST"},
-    {"ID_固評マスタバックアップ", "KAN_BAKREST"},
-    {"ID_固評マスタ復元", "KAN_BAKREST"},
-    {"ID_国土交通省　事例コードバックアップ", "KAN_BAKREST"},
-    {"ID_国土交通省　事例コード復元", "KAN_BAKREST"},
-    {"ID_評価書文章バックアップ", "KAN_BAKREST"},
-    {"ID_評価書文章復元", "KAN_BAKREST"},
-    {"ID_旧システム移行ツール", "KAN_BAKREST"},
-    {"ID_ﾃﾞｰﾀ複写", "KAN_COPY"},
-    {"ID_ﾃﾞｰﾀ結合", "SI_Import"},
-    {"ID_事例コード", "KAN_MST1"},
-    {"ID_事例マスタ", "KAN_MST2"},
-    {"ID_固評コード", "SI_code1"},
-    {"ID_固評マスタ", "SI_mst1"},
-    {"ID_国土交通省　事例コード１", "KAN_CODE1"},
-    {"ID_国土交通省　事例コード２", "KAN_CODE2"},
-    {"ID_ﾊﾞｰｼﾞｮﾝ情報", "SI_Ver"},
-    {"ID_比準表", "SI_HJN_1"},
-    {"ID_要因項目地域要因", "SI_YOU_1"},
-    {"ID_要因項目個性率", "SI_YOU_2"},
-    {"ID_地域格差比準項目4", "SI_YOU_4"},
-    {"ID_地域格差比準項目", "SI_YOU_3"},
-    {"ID_FILEREMAKE", "frmDlgFileRemake"},
+    {"ID_全マスタバックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "ALL"},
+    {"ID_全マスタ復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "ALL", kSettingsAfter},
+    {"ID_ﾊﾞｯｸｱｯﾌﾟ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "SI_FILE"},
+    {"ID_ﾃﾞｰﾀ複写", "KAN_COPY", FormArgs::CopyRow},
+    {"ID_ﾃﾞｰﾀ結合", "SI_Import", FormArgs::Row, nullptr, nullptr, kRepaint},
+    {"ID_事例コード", "KAN_MST1", FormArgs::Zero},
+    {"ID_事例マスタ", "KAN_MST2", FormArgs::One},
+    {"ID_事例マスタバックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "MST"},
+    {"ID_事例マスタ復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "MST", kSettingsAfter},
+    {"ID_事例マスタ文章バックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "BUN"},
+    {"ID_事例マスタ文章復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "BUN"},
+    {"ID_固評コード", "SI_code1", FormArgs::Zero},
+    {"ID_固評コードバックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "CODE_SI"},
+    {"ID_固評コード復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "CODE_SI"},
+    {"ID_固評マスタ", "SI_mst1", FormArgs::One},
+    {"ID_固評マスタバックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "MST_SI"},
+    {"ID_固評マスタ復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "MST_SI"},
+    {"ID_国土交通省　事例コード１", "KAN_CODE1", FormArgs::ShowOnly},
+    {"ID_国土交通省　事例コード２", "KAN_CODE2", FormArgs::ShowOnly},
+    {"ID_国土交通省　事例コードバックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "CODE"},
+    {"ID_国土交通省　事例コード復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "CODE"},
+    {"ID_評価書文章バックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "BUN_SI"},
+    {"ID_評価書文章復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "BUN_SI"},
+    {"ID_ﾊﾞｰｼﾞｮﾝ情報", "SI_Ver", FormArgs::None},
+    {"ID_比準表", "SI_HJN_1", FormArgs::HjnEditor, nullptr, nullptr, kKihonFolder},
+    {"ID_要因項目地域要因", "SI_YOU_1", FormArgs::None, nullptr, nullptr, kKihonFolder},
+    {"ID_要因項目個性率", "SI_YOU_2", FormArgs::None, nullptr, nullptr, kKihonFolder},
+    {"ID_地域格差比準項目4", "SI_YOU_4", FormArgs::None, nullptr, nullptr, kKihonFolder},
+    {"ID_地域格差比準項目", "SI_YOU_3", FormArgs::None, nullptr, nullptr, kKihonFolder},
+    {"ID_基本マスタバックアップ", "KAN_BAKREST", FormArgs::Backup, "バックアップ", "KIHON", kKihonFolder},
+    {"ID_基本マスタ復元", "KAN_BAKREST", FormArgs::Backup, "復 元", "KIHON", kKihonFolder},
+    {"ID_旧システム移行ツール", "KAN_BAKREST", FormArgs::Backup, "移行ツール", "SI_FILE", kSettingsAfter},
+    {"ID_FILEREMAKE", "frmDlgFileRemake", FormArgs::None, nullptr, nullptr, kFileNoRow},
+    {"ID_事例ライブラリログイン情報", "FrmCaselibLogin", FormArgs::None},
+};
+
+// Commands handled on their own that need a screen of this name to do their main work.
+const std::pair<const char *, const char *> kGuardedCommands[] = {
+    {"ID_復元", "KAN_BAKREST"},
+    {"ID_ﾌｫﾙﾀﾞ表示", "KAN_EXP"},
+    {"ID_郵便番号編集", "FrmPost"},
     {"ID_ﾌｫﾙﾀﾞ設定", "KAN_SETFOLDER"},
-    {"ID_事例ライブラリログイン情報", "FrmCaselibLogin"},
+    {"ID_旧CD取込ウィザード", "KAN_WizMST1"},
 };
 
 const char *const kMenuForms[] = {"KAN_SET", "SI_code1", "SI_mst1", "KAN_WizMST1", "KAN_MST1", "KAN_MST2"};
@@ -203,7 +243,8 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     root->addWidget(title);
 
     auto *menuRow = new QHBoxLayout;
-    const char *menuCaptions[] = {"規定情報設定", "固評コード", "固評マスタ", "CD取込ｳｲｻﾞｰﾄﾞ", "事例コード", "事例マスタ"};
+    const char *menuCaptions[] = {"規定情報設定",  "固評コード", "固評マスタ",
+                                  "CD取込ｳｲｻﾞｰﾄﾞ", "事例コード", "事例マスタ"};
     for (int i = 0; i < 6; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(menuCaptions[i]), this);
         b->setObjectName(QStringLiteral("SSMenu_%1").arg(i));
@@ -256,7 +297,8 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
         SSCommand1.push_back(b);
         buttons->addWidget(b);
     }
-    buttons->addWidget(new QLabel(QStringLiteral("[ファイル]-[データフォルダ設定]にて指定したメモ価格が起動します。"), this));
+    buttons->addWidget(
+        new QLabel(QStringLiteral("[ファイル]-[データフォルダ設定]にて指定したメモ価格が起動します。"), this));
     root->addLayout(buttons);
 
     SSMsg = new QWidget(this);
@@ -282,6 +324,7 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
         return;
     }
     zirCheck->setChecked(DuplicateStartCheckOn());
+    UpdateCommandStates();
     PrepareCatalogue();
     LOAD_SI_FILE();
     Disp_SET();
@@ -290,7 +333,9 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     StatusBar1->setText(QStringLiteral("タイトル・価格時点の入力は、次画面の表題入力で入力します。"));
 }
 
-SI_FILE::~SI_FILE() { m_spread.EndObject(); }
+SI_FILE::~SI_FILE() {
+    m_spread.EndObject();
+}
 
 void SI_FILE::buildMenus(QMenuBar *bar) {
     QMenu *top = nullptr;
@@ -331,9 +376,13 @@ void SI_FILE::LOAD_SI_FILE() {
     }
 }
 
-void SI_FILE::SAVE_SI_FILE() { SaveBookmark(); }
+void SI_FILE::SAVE_SI_FILE() {
+    SaveBookmark();
+}
 
-void SI_FILE::setActiveRow(int row) { m_spread.MoveActiveCell(1, row); }
+void SI_FILE::setActiveRow(int row) {
+    m_spread.MoveActiveCell(1, row);
+}
 
 void SI_FILE::Activate() {
     if (m_firstActivation) {
@@ -437,19 +486,45 @@ void SI_FILE::ZpfReMake_SI_FILE() {
     LOAD_SI_FILE();
 }
 
-void SI_FILE::openForm(const QString &name) {
-    if (!HasFormFactory(name))
-        return;
-    if (QWidget *form = NewFormInstance(name))
-        form->show();
+bool SI_FILE::openForm(const QString &name, const QVariantList &arguments) {
+    return DispFormByName(name, arguments);
+}
+
+void SI_FILE::UpdateCommandStates() {
+    const auto enable = [this](const QString &id, bool on) {
+        for (QAction *a : findChildren<QAction *>(id))
+            a->setEnabled(on);
+    };
+    for (const FormCommand &c : kFormCommands)
+        enable(QString::fromUtf8(c.id), HasFormFactory(QString::fromUtf8(c.form)));
+    for (const auto &[id, form] : kGuardedCommands)
+        enable(QString::fromUtf8(id), HasFormFactory(QString::fromUtf8(form)));
+    for (int i = 0; i < SSMenu.size(); ++i)
+        SSMenu[i]->setEnabled(HasFormFactory(QString::fromUtf8(kMenuForms[i])));
 }
 
 void SI_FILE::SSMenuClick(int index) {
     if (index < 0 || index >= 6)
         return;
-    openForm(QString::fromUtf8(kMenuForms[index]));
-    if (index == 0)
+    const QString form = QString::fromUtf8(kMenuForms[index]);
+    switch (index) {
+    case 0:
+        Settings_Load001();
+        openForm(form, {static_cast<int>(defaultInfo().gaSetteiPrefCode[0])});
         Disp_SET();
+        break;
+    case 3:
+        Settings_Load001();
+        openForm(form, {static_cast<int>(defaultInfo().gaSetteiPrefCode[0]), 0});
+        break;
+    case 1:
+    case 4:
+        openForm(form, {0});
+        break;
+    default:
+        openForm(form, {1});
+        break;
+    }
 }
 
 namespace {
@@ -540,7 +615,7 @@ void SI_FILE::Command(const QString &id) {
         ZpfReMake_SI_FILE();
     } else if (id == QStringLiteral("ID_復元")) {
         if (!RestoreTargetIsTaken(row))
-            openForm(QStringLiteral("KAN_BAKREST"));
+            openForm(QStringLiteral("KAN_BAKREST"), {QStringLiteral("復 元"), QStringLiteral("SI_FILE"), -1});
     } else if (id == QStringLiteral("ID_ZIRUVIDCHECK")) {
         SetDuplicateStartCheck(zirCheck->isChecked());
     } else if (id == QStringLiteral("ID_画面の位置をリセット")) {
@@ -554,12 +629,14 @@ void SI_FILE::Command(const QString &id) {
         }
     } else if (id == QStringLiteral("ID_ﾌｫﾙﾀﾞ表示")) {
         if (row >= 1 && FolderExists(WorkFolderOfSlot(row)) && HasFormFactory(QStringLiteral("KAN_EXP")))
-            openForm(QStringLiteral("KAN_EXP"));
+            openForm(QStringLiteral("KAN_EXP"), {WorkFolderOfSlot(row)});
         else if (row < 1 || !FolderExists(WorkFolderOfSlot(row)))
             MsgBox(QStringLiteral("フォルダは作成されていません。"), vbInformation);
     } else if (id == QStringLiteral("ID_郵便番号編集")) {
         if (defaultInfo().gaSetteiPrefCode[0] != 0)
-            openForm(QStringLiteral("FrmPost"));
+            openForm(QStringLiteral("FrmPost"),
+                     {static_cast<int>(defaultInfo().gaSetteiPrefCode[0]), AddBackslash(folders().gszCaseMasterPath),
+                      QVariant::fromValue<QWidget *>(this)});
         else
             MsgBox(QStringLiteral("規定県ｺｰﾄﾞが設定されていません。") + kCrLf +
                        QStringLiteral("規定県ｺｰﾄﾞを設定してから実行してください。"),
@@ -569,9 +646,11 @@ void SI_FILE::Command(const QString &id) {
         dialog.Disp(this, folders().gszDataPath, QStringLiteral("タイトル検索"));
     } else if (id == QStringLiteral("ID_お問い合わせ")) {
         const ProgramVersionInfo v = ProgramVersion();
-        ShellOpen(MakerPage(QStringLiteral("/VireraInq/?Item=VOVOV&Ver=%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision)));
+        ShellOpen(
+            MakerPage(QStringLiteral("/VireraInq/?Item=VOVOV&Ver=%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision)));
     } else if (id == QStringLiteral("ID_ﾌｫﾙﾀﾞ設定")) {
-        openForm(QStringLiteral("KAN_SETFOLDER"));
+        openForm(QStringLiteral("KAN_SETFOLDER"), {});
+        Disp_SET();
         // The data folder may have changed.
         PrepareCatalogue();
         LOAD_SI_FILE();
@@ -581,16 +660,57 @@ void SI_FILE::Command(const QString &id) {
     } else if (id == QStringLiteral("ID_旧CD取込ウィザード")) {
         SSMenuClick(3);
     } else {
-        for (const FormCommand &c : kFormCommands) {
-            if (id == QString::fromUtf8(c.id)) {
-                if (QString::fromUtf8(c.id).startsWith(QStringLiteral("ID_比準表")) ||
-                    QString::fromUtf8(c.form).startsWith(QStringLiteral("SI_YOU")))
-                    workFile().gszWorkPath = KihonFolder();
-                openForm(QString::fromUtf8(c.form));
+        for (int i = 0; i < static_cast<int>(std::size(kFormCommands)); ++i) {
+            if (id == QString::fromUtf8(kFormCommands[i].id)) {
+                runFormCommand(i, row);
                 break;
             }
         }
     }
+}
+
+void SI_FILE::runFormCommand(int command, int row) {
+    const FormCommand &c = kFormCommands[command];
+    const QString form = QString::fromUtf8(c.form);
+    if (c.flags & kKihonFolder)
+        workFile().gszWorkPath = KihonFolder();
+    if (c.flags & kFileNoRow)
+        workFile().glFileNo = row;
+    const QString none;
+    switch (c.args) {
+    case FormArgs::None:
+        openForm(form, {});
+        break;
+    case FormArgs::Backup:
+        openForm(form, {QString::fromUtf8(c.mode), QString::fromUtf8(c.set), -1});
+        break;
+    case FormArgs::CopyRow:
+        openForm(form, {QStringLiteral("固定資産"), row, 0});
+        break;
+    case FormArgs::Row:
+        openForm(form, {row});
+        break;
+    case FormArgs::Zero:
+        openForm(form, {0});
+        break;
+    case FormArgs::One:
+        openForm(form, {1});
+        break;
+    case FormArgs::HjnEditor:
+        pickList().hjnKey = HijunTableKey{};
+        openForm(form, {QVariant::fromValue<QWidget *>(this), none, none, none, none});
+        break;
+    case FormArgs::ShowOnly:
+        if (HasFormFactory(form)) {
+            if (QWidget *w = NewFormInstance(form))
+                w->show();
+        }
+        break;
+    }
+    if (c.flags & kSettingsAfter)
+        Disp_SET();
+    if (c.flags & kRepaint)
+        vaSpread1->update();
 }
 
 void SI_FILE::SearchValue(FrmFind &dialog) {
@@ -610,9 +730,5 @@ void SI_FILE::DispHighlightBar() {}
 void RegisterWorkFileListForm() {
     RegisterFormFactory(QStringLiteral("SI_FILE"), [] { return new SI_FILE; });
 }
-
-namespace {
-const bool kRegistered = (RegisterWorkFileListForm(), true);
-} // namespace
 
 } // namespace doza

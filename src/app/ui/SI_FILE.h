@@ -2,6 +2,7 @@
 // The work-file list "ファイル選択": the first screen inside the main window. Double-clicking a slot opens its
 // work file and hands over to the main menu; the toolbar and menus run the list's commands.
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <QWidget>
 
@@ -42,6 +43,8 @@ public:
     int SET_Check();
     // Opens the address in the default browser; always 0.
     int fMapUrlDisp(const QString &url);
+    // Disables the commands whose screen is not part of the program.
+    void UpdateCommandStates();
     // First activation (later activations only refresh the settings display).
     void Activate();
 
@@ -74,7 +77,9 @@ protected:
 
 private:
     void buildMenus(QMenuBar *bar);
-    void openForm(const QString &name);
+    // Opens another screen by name through its Disp; false when it is not part of the program.
+    bool openForm(const QString &name, const QVariantList &arguments);
+    void runFormCommand(int command, int row); // into the table of form commands
     void setActiveRow(int row);
 
     GridModel m_grid;

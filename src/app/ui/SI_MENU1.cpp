@@ -79,14 +79,14 @@ bool openRegisteredScreen(const ScreenOpenRequest &request) {
         if (!form)
             return false;
     }
-    const int dispIndex = form->metaObject()->indexOfMethod("Disp(QVariantList)");
-    if (!request.plainShow && dispIndex >= 0) {
-        QMetaObject::invokeMethod(form, "Disp", Qt::DirectConnection, Q_ARG(QVariantList, request.args));
-    } else if (auto *dialog = qobject_cast<QDialog *>(form); dialog && request.modal) {
-        dialog->exec();
-    } else {
-        showInMainWindow(form);
-        form->raise();
+    // A screen without a Disp for the arguments is shown as it is.
+    if (request.plainShow || !InvokeDisp(form, request.args)) {
+        if (auto *dialog = qobject_cast<QDialog *>(form); dialog && request.modal) {
+            dialog->exec();
+        } else {
+            showInMainWindow(form);
+            form->raise();
+        }
     }
     if (request.modal)
         UnloadFormSafe(FindLoadedForm(request.screen));

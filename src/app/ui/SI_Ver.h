@@ -12,7 +12,7 @@ class SI_Ver : public QDialog {
 public:
     explicit SI_Ver(QWidget *parent = nullptr);
     // Shows the box modally.
-    void Disp();
+    Q_INVOKABLE void Disp();
 
     std::array<QLabel *, 2> lblVersion{};
     QLabel *Email;

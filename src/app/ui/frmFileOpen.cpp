@@ -24,11 +24,6 @@ namespace {
 
 const QString kParent = QStringLiteral("..");
 
-const bool kRegistered = [] {
-    RegisterFormFactory(QStringLiteral("frmFileOpen"), [] { return new frmFileOpen; });
-    return true;
-}();
-
 // The drive (root) a path lies on.
 QString driveOf(const QString &path) {
     QDir d(QFileInfo(path).absoluteFilePath());
@@ -43,7 +38,6 @@ frmFileOpen::frmFileOpen(QWidget *parent)
     : QDialog(parent), m_drive(new QComboBox(this)), m_dir(new QListWidget(this)), m_single(new QListWidget(this)),
       m_multi(new QListWidget(this)), m_pattern(new QLineEdit(QStringLiteral("*.*"), this)),
       m_ok(new QPushButton(QStringLiteral("&OK"), this)), m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
-    (void)kRegistered;
     setObjectName(QStringLiteral("frmFileOpen"));
     m_drive->setObjectName(QStringLiteral("Drive1"));
     m_dir->setObjectName(QStringLiteral("Dir1"));

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -655,35 +654,6 @@ void InstallPickListTargetFinder() {
             return pickList().visibleList;
         return dynamic_cast<PickListTarget *>(FindLoadedForm(formName));
     });
-}
-
-bool DispFormByName(const QString &formName, const QVariantList &arguments) {
-    if (!HasFormFactory(formName))
-        return false;
-    QWidget *form = NewFormInstance(formName);
-    if (!form)
-        return false;
-    const QMetaObject *meta = form->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.name() != "Disp" || method.parameterCount() != arguments.size() || arguments.size() > 10)
-            continue;
-        QVariantList values = arguments;
-        bool converted = true;
-        for (int p = 0; p < values.size() && converted; ++p)
-            converted = values[p].convert(method.parameterMetaType(p));
-        if (!converted)
-            continue;
-        std::array<QGenericArgument, 10> args{};
-        for (int p = 0; p < values.size(); ++p)
-            args[p] = QGenericArgument(method.parameterMetaType(p).name(), values[p].constData());
-        method.invoke(form, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5], args[6],
-                      args[7], args[8], args[9]);
-        return true;
-    }
-    // A screen without a matching Disp is not opened.
-    UnloadForm(form);
-    return false;
 }
 
 } // namespace doza

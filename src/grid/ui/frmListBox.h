@@ -20,6 +20,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+#include "controls/FormHelpers.h"
+
 namespace doza {
 
 class frmListBox : public QWidget, public PickListTarget {
@@ -145,10 +147,5 @@ private:
 
 // Lets the master fillers find any loaded form's list by name (the pick list only while it is visible).
 void InstallPickListTargetFinder();
-
-// Opens the screen of that name from the form registry through its Disp with the arguments (converted to
-// Disp's parameter types). False, and nothing opened, when no such screen is registered or it has no Disp
-// that takes those arguments.
-bool DispFormByName(const QString &formName, const QVariantList &arguments);
 
 } // namespace doza

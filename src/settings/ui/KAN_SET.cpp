@@ -22,11 +22,6 @@ namespace doza {
 
 namespace {
 
-const bool kRegistered = [] {
-    RegisterFormFactory(QStringLiteral("KAN_SET"), [] { return new KAN_SET; });
-    return true;
-}();
-
 const char16_t *const kCodeLabels[3] = {u"県コード", u"評価員コード", u"公示分科会コード"};
 // The editors the two buttons open, each on its appraisers.
 const char16_t *const kEditorForms[2] = {u"KAN_MST1", u"SI_code1"};
@@ -34,7 +29,6 @@ const char16_t *const kEditorForms[2] = {u"KAN_MST1", u"SI_code1"};
 } // namespace
 
 KAN_SET::KAN_SET(QWidget *parent) : QDialog(parent), m_code(3), m_list(3), m_editor(2) {
-    (void)kRegistered;
     setObjectName(QStringLiteral("KAN_SET"));
     setWindowTitle(QStringLiteral("規定情報設定"));
 

@@ -19,11 +19,6 @@ namespace doza {
 
 namespace {
 
-const bool kRegistered = [] {
-    RegisterFormFactory(QStringLiteral("SI_mst1"), [] { return new SI_mst1; });
-    return true;
-}();
-
 struct ToolDef {
     const char16_t *id;
     const char16_t *caption;
@@ -50,7 +45,6 @@ constexpr int kTaxUseClassMaster = 44;
 
 SI_mst1::SI_mst1(QWidget *parent)
     : QDialog(parent), m_list(new SpreadWidget), m_items(new SpreadWidget), m_toolBar(new QToolBar(this)) {
-    (void)kRegistered;
     setObjectName(QStringLiteral("SI_mst1"));
     setWindowTitle(QStringLiteral("固評マスタ"));
     m_list->setObjectName(QStringLiteral("vaSpread1"));

@@ -40,18 +40,12 @@ const Row kRows[] = {
     {kFieldMemoProgram, u"起動するメモ価格集計システムの場所：", u"規定値（\\Vestrel\\QvPnote_2027)"},
 };
 
-const bool kRegistered = [] {
-    RegisterFormFactory(QStringLiteral("KAN_SETFOLDER"), [] { return new KAN_SETFOLDER; });
-    return true;
-}();
-
 } // namespace
 
 KAN_SETFOLDER::KAN_SETFOLDER(QWidget *parent)
     : QDialog(parent), m_text(kFolderFieldCount), m_browse(kFolderFieldCount),
       m_reset(new QPushButton(QStringLiteral("規定値に戻す"), this)),
       m_close(new QPushButton(QStringLiteral("閉じる"), this)) {
-    (void)kRegistered;
     setObjectName(QStringLiteral("KAN_SETFOLDER"));
     setWindowTitle(QStringLiteral("データフォルダ設定"));
     auto *grid = new QGridLayout;

@@ -15,7 +15,7 @@ public:
     explicit KAN_SETFOLDER(QWidget *parent = nullptr);
 
     // Loads the fields, shows the dialog modally; true once it has closed.
-    bool Disp();
+    Q_INVOKABLE bool Disp();
     // Fills the fields from "SETFOLDER.Ini" over their defaults.
     void LoadFields();
 

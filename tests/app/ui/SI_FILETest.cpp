@@ -22,6 +22,29 @@
 namespace doza {
 namespace {
 
+QList<QVariantList> &dispCalls() {
+    static QList<QVariantList> calls;
+    return calls;
+}
+
+// Stands in for the backup dialog and the code-master editor: records what their Disp is handed.
+class BackupStandIn : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(const QString &mode, const QString &set, int restoreAndDelete) {
+        dispCalls() << QVariantList{mode, set, restoreAndDelete};
+        close();
+    }
+};
+class EditorStandIn : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(int n) {
+        dispCalls() << QVariantList{n};
+        close();
+    }
+};
+
 class SI_FILETest : public test::TestEnv {
 protected:
     void SetUp() override {
@@ -68,7 +91,6 @@ TEST_F(SI_FILETest, ShowsTheCatalogueAndStartsOnTheBookmark) {
     EXPECT_EQ(list->LabelName->text(), QStringLiteral("未設定"));
     EXPECT_FALSE(list->zirCheck->isChecked());
     EXPECT_EQ(workFile().gszWorkPath, KihonFolder());
-    EXPECT_TRUE(HasFormFactory(QStringLiteral("SI_FILE")));
 }
 
 TEST_F(SI_FILETest, DoubleClickOpensTheWorkFileAndClosesTheList) {
@@ -150,13 +172,34 @@ TEST_F(SI_FILETest, MissingPrefectureLeadsToTheSettings) {
 
 TEST_F(SI_FILETest, MissingMemoProgramOffersTheFolderSettings) {
     SI_FILE list;
-    writeFile(QStringLiteral("SETFOLDER.Ini"), ToCp932(
-              QStringLiteral("[KAN_SETFOLDER]\r\nQvPnote_2027パス=%1\r\n").arg(path(QStringLiteral("none")))));
+    writeFile(QStringLiteral("SETFOLDER.Ini"),
+              ToCp932(QStringLiteral("[KAN_SETFOLDER]\r\nQvPnote_2027パス=%1\r\n").arg(path(QStringLiteral("none")))));
     MsgBoxResponder boxes;
     boxes.answer(vbNo, QStringLiteral("「Vuvivodadizu2027」が見つかりません。"));
     list.SSCommand1[0]->click();
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+TEST_F(SI_FILETest, CommandsOpenTheirScreensWithTheirArguments) {
+    RegisterFormFactory(QStringLiteral("KAN_BAKREST"), [] { return new BackupStandIn; });
+    RegisterFormFactory(QStringLiteral("SI_code1"), [] { return new EditorStandIn; });
+    RegisterFormFactory(QStringLiteral("KAN_COPY"), nullptr);
+    dispCalls().clear();
+    SI_FILE list;
+    // Screens that are not part of the program leave their commands disabled.
+    EXPECT_TRUE(list.findChild<QAction *>(QStringLiteral("ID_全マスタ復元"))->isEnabled());
+    EXPECT_FALSE(list.findChild<QAction *>(QStringLiteral("ID_ﾃﾞｰﾀ複写"))->isEnabled());
+    EXPECT_TRUE(list.SSMenu[1]->isEnabled());
+
+    list.Command(QStringLiteral("ID_基本マスタ復元"));
+    EXPECT_EQ(workFile().gszWorkPath, KihonFolder());
+    list.Command(QStringLiteral("ID_固評コード"));
+    list.SSMenuClick(1);
+    list.Command(QStringLiteral("ID_ﾃﾞｰﾀ複写")); // nothing to open
+    EXPECT_EQ(dispCalls(), QList<QVariantList>({{QStringLiteral("復 元"), QStringLiteral("KIHON"), -1}, {0}, {0}}));
+}
+
 } // namespace
 } // namespace doza
+
+#include "SI_FILETest.moc"

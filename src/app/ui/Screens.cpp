@@ -1,0 +1,39 @@
+#include "app/ui/Screens.h"
+
+#include <QString>
+#include <functional>
+
+#include "app/ui/FrmCaselibLogin.h"
+#include "app/ui/KAN_Cursol.h"
+#include "app/ui/SI_FILE.h"
+#include "app/ui/SI_MENU1.h"
+#include "app/ui/SI_Ver.h"
+#include "app/ui/frmFileOpen.h"
+#include "controls/FormHelpers.h"
+#include "settings/ui/KAN_SET.h"
+#include "settings/ui/SI_mst1.h"
+#include "storage/ui/KAN_SETFOLDER.h"
+
+namespace doza {
+
+namespace {
+
+template <typename Form> void add(const char *name) {
+    RegisterFormFactory(QString::fromUtf8(name), [] { return new Form; });
+}
+
+} // namespace
+
+void RegisterScreens() {
+    RegisterWorkFileListForm();
+    RegisterSI_MENU1();
+    add<SI_Ver>("SI_Ver");
+    add<FrmCaselibLogin>("FrmCaselibLogin");
+    add<KAN_Cursol>("KAN_Cursol");
+    add<frmFileOpen>("frmFileOpen");
+    add<KAN_SET>("KAN_SET");
+    add<SI_mst1>("SI_mst1");
+    add<KAN_SETFOLDER>("KAN_SETFOLDER");
+}
+
+} // namespace doza

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "app/ui/Screens.h"
+#include "controls/FormHelpers.h"
+
+namespace doza {
+
+// The program reaches its screens only through the registry: each built screen must be in it by its name.
+TEST(Screens, EveryBuiltScreenIsRegisteredByName) {
+    RegisterScreens();
+    for (const char *name : {"SI_FILE", "SI_MENU1", "SI_Ver", "FrmCaselibLogin", "KAN_Cursol", "frmFileOpen", "KAN_SET",
+                             "SI_mst1", "KAN_SETFOLDER"})
+        EXPECT_TRUE(HasFormFactory(QString::fromUtf8(name))) << name;
+}
+
+} // namespace doza
