@@ -7,8 +7,10 @@
 #include "app/Startup.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
+#include "app/ui/SI_FILE.h"
 #include "app/ui/Screens.h"
 #include "common/Context.h"
+#include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "platform/instance/InstanceMarker.h"
 
@@ -42,7 +44,22 @@ int main(int argc, char **argv) {
     if (quitWhenShown) {
         // The fixed splash wait is reported so that a measurement can tell it from the work done.
         std::fprintf(stderr, "splash-wait-ms=%lld\n", static_cast<long long>(waitedMs));
-        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        // A measuring run may go on to open a work file of the list and quit at its main menu.
+        const int slot = qEnvironmentVariableIntValue("DOZA_OPEN_WORK_FILE");
+        if (slot > 0) {
+            QTimer::singleShot(0, &app, [slot] {
+                auto *list = qobject_cast<doza::SI_FILE *>(doza::FindLoadedForm(QStringLiteral("SI_FILE")));
+                if (!list) {
+                    QCoreApplication::exit(2);
+                    return;
+                }
+                list->OpenWorkFile(1, slot);
+                QWidget *menu = doza::FindLoadedForm(QStringLiteral("SI_MENU1"));
+                QCoreApplication::exit(menu && menu->isVisible() ? 0 : 3);
+            });
+        } else {
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        }
     }
     const int rc = app.exec();
     doza::ReleaseInstanceMarker();

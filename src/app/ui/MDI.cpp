@@ -99,7 +99,7 @@ void MDI::Disp(bool windowMax) {
     if (HasFormFactory(QStringLiteral("SI_FILE"))) {
         if (QWidget *list = NewFormInstance(QStringLiteral("SI_FILE"))) {
             // The list shows itself when it has a Disp of its own; otherwise it becomes a child window here.
-            if (!QMetaObject::invokeMethod(list, "Disp")) {
+            if (!InvokeDisp(list, {})) {
                 if (!list->parentWidget())
                     mdiArea()->addSubWindow(list);
                 list->show();
@@ -215,7 +215,7 @@ void WindowStartupScreens::runRebuildDialog() {
     QPointer<QWidget> dialog = NewFormInstance(name);
     if (!dialog)
         return;
-    if (!QMetaObject::invokeMethod(dialog, "Disp")) {
+    if (!InvokeDisp(dialog, {})) {
         if (auto *modal = qobject_cast<QDialog *>(dialog.data()))
             modal->exec();
     }
