@@ -26,6 +26,40 @@ using doza::test::InsertRows;
 
 namespace {
 
+// Stand-ins for the backup dialog and the disc import, which are screens of their own.
+struct NeighbourCalls {
+    QList<QVariantList> calls;
+    QStringList staged;
+};
+NeighbourCalls &neighbours() {
+    static NeighbourCalls n;
+    return n;
+}
+
+class BackupScreen : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(const QString &mode, const QString &set, int flag) {
+        neighbours().calls << QVariantList{mode, set, flag};
+        neighbours().staged = QDir(AppPath() + "/BACKUP").entryList(QDir::Files);
+        close();
+    }
+};
+
+class DiscImportScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the editor as the import does with its last prefecture.
+    Q_INVOKABLE void Disp(QWidget *caller) {
+        auto *editor = qobject_cast<SI_code1 *>(caller);
+        neighbours().calls << QVariantList{giCodeMasterKind(), editor != nullptr};
+        editor->ImNumber1(0)->setText("13");
+        editor->SetGridRows({{"20", "港区"}, {"10", "千代田区"}});
+        LotCode_SaveGrid(giCodeMasterKind(), 13, editor->GridRows());
+        close();
+    }
+};
+
 class CodeEditor : public test::TestEnv {
 protected:
     void SetUp() override {
@@ -314,3 +348,56 @@ TEST_F(CodeEditor, PersonalDataClearingSavesFirstAndShowsTheCleanedFile) {
     EXPECT_EQ(ColumnValues(file, "SELECT 項目８ FROM 主テーブル WHERE 行番号 = 1")[0], "");
     EXPECT_EQ(ReadIni("sicd_440", "Ver", codeFile("QvSystem.ini")), "20211111");
 }
+
+TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
+    RegisterFormFactory("KAN_BAKREST", [] { return new BackupScreen; });
+    RegisterFormFactory("KAN_MST0", [] { return new DiscImportScreen; });
+    neighbours() = {};
+    struct Unregister {
+        ~Unregister() {
+            RegisterFormFactory("KAN_BAKREST", nullptr);
+            RegisterFormFactory("KAN_MST0", nullptr);
+        }
+    } unregister;
+    EnsureLotCode(LotCodeCity, 13);
+    EnsureLotCode(LotCodeAppraiser, 40);
+
+    SI_code1 dlg;
+    dlg.Open(0);
+    dlg.SwitchKind(3);
+    GridModel *g = dlg.vaSpread2()->grid();
+    g->SetText(2, 1, "福岡市");
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, "印がついていません。全てをバックアップしますか？");
+    dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
+    EXPECT_TRUE(neighbours().calls.isEmpty());
+    // The grid was saved before the question.
+    EXPECT_EQ(ColumnValues(codeFile("sicd_340.MDB"), "SELECT 項目１ FROM 主テーブル WHERE 行番号 = 1")[0], "福岡市");
+    answers.answer(vbOK, "印がついていません。");
+    dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
+    dlg.vaSpread1()->grid()->SetText(1, 3, "1");
+    dlg.vaSpread1()->grid()->SetText(1, 1, "1");
+    dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
+    neighbours().staged.sort();
+    EXPECT_EQ(neighbours().staged, (QStringList{"sicd_001.MDB", "sicd_313.MDB", "sicd_340.MDB"}));
+    dlg.ToolClick("ID_復元");
+    ASSERT_EQ(neighbours().calls.size(), 3);
+    EXPECT_EQ(neighbours().calls[0], (QVariantList{"バックアップ", "CODE_SI", -1}));
+    EXPECT_EQ(neighbours().calls[1], (QVariantList{"バックアップ", "CODE_SI_BK", -1}));
+    EXPECT_EQ(neighbours().calls[2], (QVariantList{"復 元", "CODE_SI", 0}));
+    EXPECT_EQ(g->GetText(2, 1), "福岡市");
+
+    neighbours().calls.clear();
+    dlg.Command1_Click(0);
+    ASSERT_EQ(neighbours().calls.size(), 1);
+    EXPECT_EQ(neighbours().calls[0], (QVariantList{3, true}));
+    EXPECT_EQ(column(g, 2, 2), (QStringList{"千代田区", "港区"}));
+    // What is shown now belongs to prefecture 13.
+    g->SetText(2, 3, "中央区");
+    dlg.close();
+    EXPECT_EQ(ColumnValues(codeFile("sicd_313.MDB"), "SELECT 項目１ FROM 主テーブル ORDER BY 行番号").mid(0, 3),
+              (QVariantList{"千代田区", "港区", "中央区"}));
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+#include "SI_code1Test.moc"
