@@ -1,0 +1,635 @@
+#include "settings/ui/SI_code1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/Context.h"
+#include "common/Paths.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/AppraiserCleanup.h"
+#include "settings/CodeMasters.h"
+#include "settings/DefaultInfo.h"
+
+namespace doza {
+
+namespace {
+
+const QString kFormName = QStringLiteral("SI_code1");
+const QString kCaption = QStringLiteral("固評コード");
+constexpr int kKindCount = 5;
+constexpr int kDefaultPref = 40;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
+constexpr int kListPage = 20;
+constexpr double kRowHeight = 12;
+// Columns of the appraisers that the sort commands use.
+constexpr int kKanaCol = 6;
+constexpr int kBunkaCol = 8;
+
+const bool kRegistered = (RegisterSI_code1(), true);
+
+struct ToolDef {
+    const char16_t *id;
+    const char16_t *caption;
+};
+
+const ToolDef kTools[] = {
+    {u"ID_戻る", u"戻る"},
+    {u"ID_全印On", u"全印On"},
+    {u"ID_全印Off", u"全印Off"},
+    {u"ID_行挿入", u"行挿入"},
+    {u"ID_行削除", u"行削除"},
+    {u"ID_範囲指定ﾓｰﾄﾞ", u"範囲指定モード"},
+    {u"ID_昇順", u"昇順"},
+    {u"ID_降順", u"降順"},
+    {u"ID_分科会クリア", u"分科会クリア"},
+    {u"ID_基本マスタから読込", u"基本マスタから読込"},
+    {u"ID_評価員ﾏｽﾀ個人情報ｸﾘｱ", u"評価員マスタ個人情報クリア"},
+    {u"ID_ﾊﾞｯｸｱｯﾌﾟ", u"バックアップ"},
+    {u"ID_復元", u"復元"},
+};
+
+const ToolDef kSortTools[] = {
+    {u"ID_評価員番号並び替え", u"評価員番号並び替え"},
+    {u"ID_分科会並び替え", u"分科会並び替え"},
+    {u"ID_フリガナ並び替え", u"フリガナ並び替え"},
+};
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void RegisterSI_code1() {
+    RegisterFormFactory(kFormName, [] { return new SI_code1; });
+}
+
+SI_code1::SI_code1(QWidget *parent)
+    : QDialog(parent), m_list(new SpreadWidget), m_grid(new SpreadWidget), m_toolBar(new QToolBar(this)),
+      m_sortMenu(new QMenu(QStringLiteral("並び替え"), this)), m_prefPanel(new QWidget),
+      m_prefCode(new QLineEdit(QStringLiteral("0"))), m_prefName(new QLineEdit), m_prefList(new QListWidget(this)),
+      m_frame2(new QGroupBox(QStringLiteral("鑑定評価システムより取込み　【\\Vestrel\\RoDezavaを指定してください】"))),
+      m_path(new QLineEdit), m_refer(new QPushButton(QStringLiteral("参照"))),
+      m_import(new QPushButton(QStringLiteral("取込み"))), m_disc(new QPushButton(QStringLiteral("国土交通省CD読込"))) {
+    (void)kRegistered;
+    setObjectName(kFormName);
+    setWindowTitle(kCaption);
+    m_list->setObjectName(QStringLiteral("vaSpread1"));
+    m_grid->setObjectName(QStringLiteral("vaSpread2"));
+    m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    m_prefPanel->setObjectName(QStringLiteral("panPref"));
+    m_prefCode->setObjectName(QStringLiteral("ImNumber1_0"));
+    m_prefName->setObjectName(QStringLiteral("ImText1_0"));
+    m_prefList->setObjectName(QStringLiteral("List1"));
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_path->setObjectName(QStringLiteral("ImTxtPath"));
+    m_refer->setObjectName(QStringLiteral("CsCmdRefer"));
+    m_import->setObjectName(QStringLiteral("CSCmdBtn1_0"));
+    m_disc->setObjectName(QStringLiteral("Command1_0"));
+
+    const auto addTool = [this](const ToolDef &t, QWidget *owner) {
+        const QString id = QString::fromUtf16(t.id);
+        auto *a = new QAction(QString::fromUtf16(t.caption), this);
+        a->setObjectName(id);
+        owner->addAction(a);
+        m_tools.insert(id, a);
+        connect(a, &QAction::triggered, this, [this, id] { ToolClick(id); });
+        return a;
+    };
+    for (const ToolDef &t : kTools) {
+        addTool(t, m_toolBar);
+        if (QString::fromUtf16(t.id) == QStringLiteral("ID_降順")) {
+            QAction *sort = m_sortMenu->menuAction();
+            sort->setObjectName(QStringLiteral("ID_並び替え"));
+            m_tools.insert(sort->objectName(), sort);
+            m_toolBar->addAction(sort);
+            if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(sort)))
+                button->setPopupMode(QToolButton::InstantPopup);
+        }
+    }
+    for (const ToolDef &t : kSortTools)
+        addTool(t, m_sortMenu);
+    // Screens of their own; without them their commands stay off.
+    const bool backup = HasFormFactory(QStringLiteral("KAN_BAKREST"));
+    m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backup);
+    m_tools.value(QStringLiteral("ID_復元"))->setEnabled(backup);
+    m_disc->setEnabled(HasFormFactory(QStringLiteral("KAN_MST0")));
+
+    GridModel *list = m_list->grid();
+    list->SetMaxCols(2);
+    list->SetMaxRows(kKindCount);
+    list->SetText(1, 0, QStringLiteral("印"));
+    list->SetText(2, 0, QStringLiteral("コード項目"));
+    list->SetCellType(GridBlock(1, 1, 1, kKindCount), kCellTypeCheckBox);
+    for (int k = 1; k <= kKindCount; ++k) {
+        list->SetText(1, k, QStringLiteral("0"));
+        list->SetText(2, k, LotCodeKindName(k));
+    }
+    list->SetLock(GridBlock(2, 1, 2, kKindCount), true);
+    connect(list, &GridModel::activeCellChanged, this, [this](int, int row) {
+        if (!m_loading && row >= 1 && row <= kKindCount && row != m_kind)
+            SwitchKind(row);
+    });
+
+    m_prefCode->setValidator(new QIntValidator(0, 99, m_prefCode));
+    m_prefName->setReadOnly(true);
+    auto *prefRow = new QHBoxLayout(m_prefPanel);
+    prefRow->setContentsMargins(0, 0, 0, 0);
+    prefRow->addWidget(new QLabel(QStringLiteral("県コード")));
+    prefRow->addWidget(m_prefCode);
+    prefRow->addWidget(m_prefName, 1);
+    m_prefList->hide();
+    connect(m_prefList, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+
+    auto *frameRow = new QHBoxLayout(m_frame2);
+    frameRow->addWidget(m_path, 1);
+    frameRow->addWidget(m_refer);
+    frameRow->addWidget(m_import);
+    connect(m_refer, &QPushButton::clicked, this, [this] { CsCmdRefer_Click(); });
+    connect(m_import, &QPushButton::clicked, this, [this] { CSCmdBtn1_Click(0); });
+    connect(m_disc, &QPushButton::clicked, this, [this] { Command1_Click(0); });
+    for (QPushButton *b : {m_refer, m_import, m_disc})
+        b->setAutoDefault(false);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{m_prefCode, m_grid, m_list, m_path})
+        w->installEventFilter(this);
+    m_ime.SetContext(m_grid);
+
+    auto *right = new QWidget;
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto *importRow = new QHBoxLayout;
+    importRow->addWidget(m_frame2, 1);
+    importRow->addWidget(m_disc);
+    rightLayout->addWidget(m_prefPanel);
+    rightLayout->addLayout(importRow);
+    rightLayout->addWidget(m_grid, 1);
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(m_list);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    auto *top = new QVBoxLayout(this);
+    top->addWidget(m_toolBar);
+    top->addWidget(splitter, 1);
+    showKindPanels();
+}
+
+int SI_code1::PrefCode() const {
+    return int(Val(m_prefCode->text()));
+}
+
+bool SI_code1::perPrefecture() const {
+    return m_kind >= LotCodeCity && m_kind <= LotCodeBlock;
+}
+
+void SI_code1::showKindPanels() {
+    m_prefPanel->setVisible(perPrefecture());
+    m_frame2->setVisible(m_kind == LotCodeCity || m_kind == LotCodeAppraiser);
+    m_disc->setVisible(m_frame2->isVisibleTo(this));
+    const bool appraisers = m_kind == LotCodeAppraiser;
+    m_tools.value(QStringLiteral("ID_並び替え"))->setVisible(appraisers);
+    m_tools.value(QStringLiteral("ID_分科会クリア"))->setVisible(appraisers);
+}
+
+void SI_code1::setupGrid() {
+    GridModel *g = m_grid->grid();
+    const std::vector<LotCodeEditorColumn> cols = LotCodeEditorColumns(m_kind);
+    const int rows = LotCodeEditorRows(m_kind);
+    g->SetMaxCols(int(cols.size()));
+    g->SetMaxRows(rows);
+    g->ClearText(GridBlock(1, 1, g->MaxCols(), rows));
+    g->SetColHidden(-1, false);
+    // Settings per column, so that inserted rows take them too.
+    for (int c = 1; c <= int(cols.size()); ++c) {
+        const LotCodeEditorColumn &col = cols[size_t(c - 1)];
+        const GridBlock column(c, -1);
+        g->SetText(c, 0, QString::fromUtf16(col.heading));
+        g->SetCellType(column, c == 1 ? kCellTypeInteger : kCellTypeEdit);
+        g->SetTypeMaxEditLen(column, col.bytes);
+        if (c == 1) {
+            g->SetTypeFloatMin(column, 0);
+            g->SetTypeFloatMax(column, 99999);
+        } else {
+            g->SetTypeEditMultiLine(column, false);
+        }
+        g->SetColWidth(c, col.width);
+        if (col.hidden)
+            g->SetColHidden(c, true);
+    }
+    g->SetRowHeight(-1, kRowHeight);
+}
+
+CodeGridRows SI_code1::GridRows() const {
+    const GridModel *g = m_grid->grid();
+    CodeGridRows rows;
+    rows.reserve(g->MaxRows());
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            cells << g->GetText(c, r);
+        rows << cells;
+    }
+    return rows;
+}
+
+void SI_code1::SetGridRows(const CodeGridRows &rows) {
+    GridModel *g = m_grid->grid();
+    g->SetReDraw(false);
+    g->ClearText(GridBlock(1, 1, g->MaxCols(), g->MaxRows()));
+    for (int r = 1; r <= std::min(int(rows.size()), g->MaxRows()); ++r) {
+        for (int c = 1; c <= std::min(int(rows[r - 1].size()), g->MaxCols()); ++c) {
+            if (!rows[r - 1][c - 1].isEmpty())
+                g->SetText(c, r, rows[r - 1][c - 1]);
+        }
+    }
+    g->SetReDraw(true);
+}
+
+void SI_code1::SaveGrid() {
+    // The grid goes back to the file it was read from, whatever the prefecture input holds by now.
+    if (m_gridKind != 0)
+        LotCode_SaveGrid(m_gridKind, m_gridPref, GridRows());
+}
+
+void SI_code1::loadKind(int mode) {
+    const int pref = PrefCode();
+    const QString path = EnsureLotCode(m_kind, pref);
+    CodeGridRows rows = EmptyLotCodeRows(m_kind);
+    if (!LotCode_ReadRows(m_kind, pref, mode, rows) && mode == -1) {
+        MsgBox(QStringLiteral("対象のファイルが存在しません！"), vbExclamation | vbOKOnly);
+        return;
+    }
+    m_loading = true;
+    showKindPanels();
+    if (mode == 0)
+        setWindowTitle(kCaption + QStringLiteral(" [") + path + QStringLiteral("]"));
+    setupGrid();
+    SortCodeRows(rows, 1, int(rows.size()), {{1}});
+    SetGridRows(rows);
+    m_gridKind = m_kind;
+    m_gridPref = pref;
+    m_grid->grid()->SetActiveCell(1, 1);
+    m_loading = false;
+}
+
+void SI_code1::Open(int n) {
+    m_closed = false;
+    const DefaultInfoContext &info = defaultInfo();
+    const bool set = info.gaSetteiPrefCode[0] != 0;
+    m_prefCode->setText(set ? CStr(info.gaSetteiPrefCode[0]) : QString::number(kDefaultPref));
+    m_prefName->setText(set ? info.gszSetteiPrefName : QStringLiteral("福岡県"));
+    m_path->setText(LoadRoDezavaFolder());
+    m_kind = n == LotCodeAppraiser ? LotCodeAppraiser : LotCodeEra;
+    m_loading = true;
+    m_list->grid()->SetActiveCell(2, m_kind);
+    m_loading = false;
+    loadKind(0);
+    m_grid->setFocus();
+}
+
+void SI_code1::Disp(int n) {
+    Open(n);
+    CenterFormOnScreen(this);
+    setModal(true);
+    exec();
+}
+
+void SI_code1::showEvent(QShowEvent *event) {
+    // Shown without Disp (a plain menu command): open on the first kind, as Disp(0) would.
+    if (m_gridKind == 0)
+        Open(0);
+    QDialog::showEvent(event);
+}
+
+void SI_code1::SwitchKind(int kind) {
+    if (kind < 1 || kind > kKindCount || kind == m_kind)
+        return;
+    SaveGrid();
+    m_kind = kind;
+    if (m_list->grid()->ActiveRow() != kind) {
+        m_loading = true;
+        m_list->grid()->SetActiveCell(2, kind);
+        m_loading = false;
+    }
+    loadKind(0);
+}
+
+void SI_code1::ToolClick(const QString &id) {
+    GridModel *g = m_grid->grid();
+    if (id == QStringLiteral("ID_戻る")) {
+        close();
+    } else if (id == QStringLiteral("ID_全印On") || id == QStringLiteral("ID_全印Off")) {
+        m_list->grid()->SetText(GridBlock(1, 1, 1, kKindCount),
+                                id == QStringLiteral("ID_全印On") ? QStringLiteral("1") : QStringLiteral("0"));
+    } else if (id == QStringLiteral("ID_行挿入")) {
+        insertRow();
+    } else if (id == QStringLiteral("ID_行削除")) {
+        deleteRows();
+    } else if (id == QStringLiteral("ID_範囲指定ﾓｰﾄﾞ")) {
+        g->SetProtect(!g->Protect());
+        m_grid->setEditTriggers(m_grid->editTriggers() == QAbstractItemView::NoEditTriggers
+                                    ? QAbstractItemView::AllEditTriggers
+                                    : QAbstractItemView::NoEditTriggers);
+    } else if (id == QStringLiteral("ID_昇順") || id == QStringLiteral("ID_降順")) {
+        if (g->ActiveCol() >= 1)
+            sortRows(g->DataRowCnt(), {{1, true, id == QStringLiteral("ID_降順")}});
+    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_評価員番号並び替え")) {
+        sortRows(g->MaxRows(), {{1}});
+    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_分科会並び替え")) {
+        sortRows(g->MaxRows(), {{kBunkaCol}, {1}});
+    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_フリガナ並び替え")) {
+        sortRows(g->MaxRows(), {{kKanaCol, false}});
+    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_分科会クリア")) {
+        clearSubcommittees();
+    } else if (id == QStringLiteral("ID_基本マスタから読込")) {
+        baseReload();
+    } else if (id == QStringLiteral("ID_評価員ﾏｽﾀ個人情報ｸﾘｱ")) {
+        clearPersonalData();
+    } else if (id == QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ")) {
+        backup();
+    } else if (id == QStringLiteral("ID_復元")) {
+        restore();
+    }
+}
+
+void SI_code1::sortRows(int last, const std::vector<CodeRowSortKey> &keys) {
+    CodeGridRows rows = GridRows();
+    SortCodeRows(rows, 1, last, keys);
+    SetGridRows(rows);
+}
+
+void SI_code1::insertRow() {
+    GridModel *g = m_grid->grid();
+    const int row = g->ActiveRow();
+    if (row < 1)
+        return;
+    if (MsgBox(VbFormat(row, QStringLiteral("###")) + QStringLiteral("行目に行を挿入しても良いですか？"),
+               vbQuestion | vbOKCancel) != vbOK)
+        return;
+    g->InsertRows(row);
+    g->SetRowHeight(-1, kRowHeight);
+}
+
+void SI_code1::deleteRows() {
+    if (MsgBox(QStringLiteral("選択している行を削除しても良いですか？"), vbQuestion | vbOKCancel) != vbOK)
+        return;
+    GridModel *g = m_grid->grid();
+    const GridBlock sel = g->SelBlock();
+    const int first = sel.row < 1 ? 1 : sel.row;
+    const int last = sel.row2 < 1 ? g->MaxRows() : std::min(sel.row2, g->MaxRows());
+    g->SetReDraw(false);
+    for (int r = last; r >= first; --r)
+        g->DeleteRows(r);
+    g->SetReDraw(true);
+    g->SetRowHeight(-1, kRowHeight);
+}
+
+void SI_code1::clearSubcommittees() {
+    if (MsgBox(QStringLiteral("分科会をクリアします。\r\nよろしいですか？"),
+               vbQuestion | vbOKCancel | vbDefaultButton2) != vbOK)
+        return;
+    GridModel *g = m_grid->grid();
+    g->ClearText(GridBlock(kBunkaCol, 1, kBunkaCol, g->MaxRows()));
+    MsgBox(QStringLiteral("完了しました！"), vbInformation);
+}
+
+void SI_code1::baseReload() {
+    if (MsgBox(QStringLiteral("基本マスタから読み込みます。\r\nよろしいですか？"), vbQuestion | vbOKCancel) != vbOK)
+        return;
+    loadKind(-1);
+}
+
+void SI_code1::clearPersonalData() {
+    SaveGrid();
+    if (!ClearLotAppraiserInfo(false))
+        return;
+    loadKind(0);
+    MsgBox(QStringLiteral("完了しました！"), vbInformation);
+}
+
+void SI_code1::backup() {
+    SaveGrid();
+    QStringList patterns;
+    for (int k = 1; k <= kKindCount; ++k) {
+        if (m_list->grid()->GetText(1, k) == QLatin1String("1"))
+            patterns << LotCodeBackupPattern(k);
+    }
+    const QString mode = QStringLiteral("バックアップ");
+    if (patterns.isEmpty()) {
+        if (MsgBox(QStringLiteral("印がついていません。全てをバックアップしますか？"), vbQuestion | vbOKCancel) != vbOK)
+            return;
+        DispFormByName(QStringLiteral("KAN_BAKREST"), {mode, QStringLiteral("CODE_SI"), -1});
+    } else {
+        StageBackupFiles(folders().gszLotCodePath, patterns);
+        DispFormByName(QStringLiteral("KAN_BAKREST"), {mode, QStringLiteral("CODE_SI_BK"), -1});
+    }
+    loadKind(0);
+}
+
+void SI_code1::restore() {
+    SaveGrid();
+    DispFormByName(QStringLiteral("KAN_BAKREST"), {QStringLiteral("復 元"), QStringLiteral("CODE_SI"), 0});
+    loadKind(0);
+}
+
+void SI_code1::mst_name(int index) {
+    m_lookupMaster = index == 0 ? LotCodePath(LotCodePrefecture, 0) : QString();
+}
+
+void SI_code1::SI_SetFocus(const QString &controlName, int index, int keyCode) {
+    if (controlName == QStringLiteral("ImNumber1") && index == 0 && keyCode == kKeyEnter && PrefCode() != 0)
+        m_grid->setFocus();
+}
+
+void SI_code1::ImNumber1_GotFocus(int index) {
+    if (index != 0)
+        return;
+    if (perPrefecture() && m_gridPref != 0)
+        SaveGrid();
+    m_prefOnFocus = PrefCode();
+    mst_name(index);
+    LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_lookupMaster);
+    if (!FileExists(m_lookupMaster))
+        return;
+    const int nameTwips = PixelsToTwips(m_prefName->width());
+    const int width = nameTwips <= 3200 ? nameTwips + 800 : 3200;
+    m_prefList->setGeometry(TwipsToPixels(8000 - width), TwipsToPixels(300), TwipsToPixels(width), TwipsToPixels(6000));
+    m_prefList->show();
+    m_prefList->raise();
+}
+
+void SI_code1::ImNumber1_KeyDown(int index, int keyCode) {
+    if (index != 0)
+        return;
+    const int count = m_prefList->count();
+    if (keyCode == kKeyPageUp && count > 0) {
+        m_prefList->setCurrentRow(std::min(m_prefList->currentRow() + kListPage, count - 1));
+    } else if (keyCode == kKeyPageDown && count > 0) {
+        m_prefList->setCurrentRow(std::max(m_prefList->currentRow() - kListPage, 0));
+    } else if (keyCode == kKeyEnter) {
+        prefEntered();
+    }
+}
+
+void SI_code1::prefEntered() {
+    if (PrefCode() != m_prefOnFocus) {
+        mst_name(0);
+        m_prefName->setText(LotCode_Lookup(m_lookupMaster, PrefCode(), QStringLiteral("IDX2")));
+    }
+    if (perPrefecture()) {
+        loadKind(0);
+        m_grid->setFocus();
+    }
+    SI_SetFocus(QStringLiteral("ImNumber1"), 0, kKeyEnter);
+}
+
+void SI_code1::List1_DblClick() {
+    const int position = m_prefList->currentRow() + 1;
+    if (position < 1)
+        return;
+    if (perPrefecture())
+        SaveGrid();
+    m_prefList->hide();
+    mst_name(0);
+    LotCode_Lookup(m_lookupMaster, position, QStringLiteral("IDX1"));
+    m_prefCode->setText(CStr(mstLookup().gdMstCode));
+    m_prefName->setText(mstLookup().gszMstItem);
+    if (perPrefecture())
+        loadKind(0);
+    SI_SetFocus(QStringLiteral("ImNumber1"), 0, kKeyEnter);
+}
+
+void SI_code1::CSCmdBtn1_Click(int index) {
+    if (index != 0 || (m_kind != LotCodeCity && m_kind != LotCodeAppraiser))
+        return;
+    if (m_path->text().isEmpty()) {
+        MsgBox(QStringLiteral("鑑定評価システムのフォルダ【\\Vestrel\\RoDezava】を指定してください。"));
+        return;
+    }
+    if (PrefCode() == 0) {
+        MsgBox(QStringLiteral("県コードを入力してください。"), vbExclamation);
+        return;
+    }
+    const QString pref = twoDigits(PrefCode());
+    if (!FileExists(RoDezavaMasterPath(m_path->text(), m_kind, PrefCode()))) {
+        MsgBox(QStringLiteral("県ｺｰﾄﾞ") + pref + QStringLiteral("番の県別データは存在しませんでした。"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("県ｺｰﾄﾞ") + pref + QStringLiteral("番の県別データを取込んでも良いですか"),
+               vbQuestion | vbYesNo) == vbYes)
+        kan_mst1_get(m_kind);
+}
+
+void SI_code1::kan_mst1_get(int kind) {
+    GridModel *g = m_grid->grid();
+    CodeGridRows rows = ReadRoDezavaMaster(RoDezavaMasterPath(m_path->text(), kind, PrefCode()), kind);
+    SortCodeRows(rows, 1, int(rows.size()), {{1}});
+    g->SetRowHeight(-1, kRowHeight);
+    SetGridRows(rows);
+    g->SetActiveCell(1, 1);
+}
+
+void SI_code1::CsCmdRefer_Click() {
+    const QString current = m_path->text();
+    QString chosen;
+    if (!Trim(current).isEmpty() && FolderExists(current)) {
+        chosen = BrowseForFolder(this, QString(), current, true, false);
+    } else {
+        QString title;
+        chosen = BrowseForFolderAt2(this, QString(), title);
+    }
+    if (!chosen.isEmpty())
+        m_path->setText(chosen);
+}
+
+void SI_code1::Command1_Click(int index) {
+    if (index != 0 || !perPrefecture() || !HasFormFactory(QStringLiteral("KAN_MST0")))
+        return;
+    giCodeMasterKind() = m_kind;
+    SaveGrid();
+    DispFormByName(QStringLiteral("KAN_MST0"), {QVariant::fromValue<QWidget *>(this)});
+    // The import leaves the grid holding the last prefecture it read, the one in the input.
+    m_gridPref = PrefCode();
+    sortRows(m_grid->grid()->MaxRows(), {{1}});
+}
+
+void SI_code1::ClearList() {
+    m_prefList->clear();
+}
+
+void SI_code1::AddListItem(const QString &text) {
+    m_prefList->addItem(text);
+}
+
+void SI_code1::HideList() {
+    m_prefList->hide();
+}
+
+void SI_code1::SetListBackColor(QRgb color) {
+    QPalette p = m_prefList->palette();
+    p.setColor(QPalette::Base, QColor::fromRgb(color));
+    p.setColor(QPalette::Text, QColor::fromRgb(kMasterListTextColor));
+    m_prefList->setPalette(p);
+}
+
+bool SI_code1::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_prefCode) {
+            ImNumber1_GotFocus(0);
+        } else {
+            m_prefList->hide();
+            if (watched == m_grid)
+                m_ime.SetIMEMode(false);
+        }
+    } else if (event->type() == QEvent::KeyPress && watched == m_prefCode) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            ImNumber1_KeyDown(0, key == Qt::Key_PageUp ? kKeyPageUp : kKeyPageDown);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ImNumber1_KeyDown(0, kKeyEnter);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SI_code1::closeEvent(QCloseEvent *event) {
+    if (!m_closed) {
+        m_closed = true;
+        SaveGrid();
+        SaveRoDezavaFolder(m_path->text());
+        m_ime.ReleaseContext();
+    }
+    event->accept();
+    done(QDialog::Accepted);
+}
+
+void SI_code1::reject() {
+    close();
+}
+
+} // namespace doza
