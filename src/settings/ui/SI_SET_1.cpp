@@ -119,16 +119,22 @@ QString Str(const char16_t *text) {
     return text ? QString::fromUtf16(text) : QString();
 }
 
-void Mark(QWidget *w, bool on) {
+// Colours of the enabled states only, so that a disabled control still looks disabled.
+void SetColors(QWidget *w, const QColor &back, const QColor &text) {
     QPalette p = w->palette();
-    const QColor back = on ? kMarkBack : QApplication::palette().color(QPalette::Button);
-    const QColor text = on ? QColor(Qt::white) : QColor(Qt::black);
-    p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::Button, back);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::ButtonText, text);
-    w->setAutoFillBackground(true);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, back);
+        p.setColor(group, QPalette::Button, back);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::ButtonText, text);
+    }
     w->setPalette(p);
+}
+
+void Mark(QWidget *w, bool on) {
+    w->setAutoFillBackground(true);
+    SetColors(w, on ? kMarkBack : QApplication::palette().color(QPalette::Button),
+              on ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 void DefaultScreenCopy(QWidget *window, bool landscape) {
@@ -199,6 +205,7 @@ SI_SET_1::SI_SET_1(QWidget *parent) : QDialog(parent) {
     m_container = new QWidget;
     buildSections();
     Scr->setWidget(m_container);
+    Scr->viewport()->installEventFilter(this);
     root->addWidget(Scr, 1);
 
     PanFoot = new QWidget(this);
@@ -442,9 +449,12 @@ void SI_SET_1::buildGrid(int n) {
             }
         }
     }
-    g->SetColWidth(0, n == 3 ? 2 : 9);
-    g->SetColWidth(kGridAll, 12);
-    g->SetColWidth(0, n == 3 ? 2 : 9);
+    // Only the captions written above are shown, no letters or numbers.
+    g->SetColHeaderDisplay(0);
+    g->SetRowHeaderDisplay(0);
+    const double cellWidth = n == 3 ? 15 : 12;
+    g->SetColWidth(kGridAll, cellWidth);
+    g->SetColWidth(0, n == 3 ? 1 : 9);
     if (n == 3)
         g->SetColWidth(1, 18);
     // The grid shows all its cells without scrolling.
@@ -452,7 +462,7 @@ void SI_SET_1::buildGrid(int n) {
     w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = w->verticalHeader()->sizeHint().width() + 2 * w->frameWidth();
     for (int c = 1; c <= def.columns; ++c)
-        width += SpreadWidget::WidthToPixels(n == 3 && c == 1 ? 18 : 12);
+        width += SpreadWidget::WidthToPixels(n == 3 && c == 1 ? 18 : cellWidth);
     const int height = (def.rows + 1) * w->verticalHeader()->defaultSectionSize() + 2 * w->frameWidth() + 4;
     w->setFixedSize(width + 4, height);
     connect(g, &GridModel::Change, this, [this, n](int col, int row) { onGridChanged(n, col, row); });
@@ -604,6 +614,8 @@ void SI_SET_1::resizeEvent(QResizeEvent *event) {
 bool SI_SET_1::eventFilter(QObject *watched, QEvent *event) {
     if (watched == SS1[3] && event->type() == QEvent::FocusIn)
         m_ime->SetIMEMode(false);
+    else if (Scr && watched == Scr->viewport() && event->type() == QEvent::Resize)
+        fitSections();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -717,10 +729,7 @@ void SI_SET_1::Jump(int i) {
     for (int j = 0; j < kSettingsSections; ++j) {
         QPushButton *b = CsCmdJump[j];
         const bool on = j == i;
-        QPalette p = b->palette();
-        p.setColor(QPalette::Button, on ? kJumpBack : kJumpPlainBack);
-        p.setColor(QPalette::ButtonText, on ? kJumpText : QColor(Qt::black));
-        b->setPalette(p);
+        SetColors(b, on ? kJumpBack : kJumpPlainBack, on ? kJumpText : QColor(Qt::black));
         QFont f = b->font();
         f.setBold(on);
         b->setFont(f);
