@@ -25,6 +25,7 @@
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_SET_1_EXP.h"
+#include "settings/ui/SI_SET_1_IMP.h"
 #include "storage/ComparisonTableDbs.h"
 
 using namespace doza;
@@ -54,6 +55,9 @@ protected:
         m_previousPrinter = SetScreenCopyPrinter([this](QWidget *, bool landscape) { prints.push_back(landscape); });
     }
     void TearDown() override {
+        // Other suites expect the dialogs unregistered, as before start-up registers them.
+        RegisterFormFactory(QStringLiteral("SI_SET_1"), nullptr);
+        RegisterFormFactory(QStringLiteral("SI_SET_1_EXP"), nullptr);
         SetScreenCopyPrinter(m_previousPrinter);
         UnloadAllForms();
         ResetAppContext();
@@ -176,6 +180,17 @@ TEST_F(SettingsDialog, ModalDispReturnsWhetherSaved) {
         WhenModal([](QWidget *w) { static_cast<SI_SET_1 *>(w)->CsCmdCancel->click(); });
         EXPECT_EQ(dlg.Disp(0, 0), 0);
         EXPECT_EQ(rowCount(U("主テーブル")), 0);
+    }
+    {
+        // The registry's two-argument call: the sales-comparison screen's section alone.
+        SI_SET_1 dlg;
+        WhenModal([](QWidget *w) {
+            auto *d = static_cast<SI_SET_1 *>(w);
+            EXPECT_EQ(d->HyokaSettei(), 4);
+            EXPECT_TRUE(d->PanJump->isHidden());
+            d->reject(); // closing the window
+        });
+        EXPECT_EQ(dlg.Disp(QVariantList{4, 0}), 0);
     }
     {
         SI_SET_1 dlg;
@@ -471,6 +486,39 @@ TEST_F(SettingsDialog, FileCopySavesFirstAndRegistryMakesBothDialogs) {
         return f.readAll();
     }());
     EXPECT_EQ(back.Text(0), U("未保存"));
+}
+
+TEST_F(SettingsDialog, FileRestoreShowsTheImportedValues) {
+    SettingsForm sent;
+    SetSettingsDefaults(sent, std::nullopt, kTokyoStyle2027);
+    sent.SetText(1, U("調書"));
+    QDir().mkpath(path(QStringLiteral("USB")));
+    QFile f(path(QStringLiteral("USB/SI_SET_1.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(SettingsTextBytes(sent));
+    f.close();
+    folders().giJireiStoreMode = 3;
+
+    SI_SET_1 dlg;
+    dlg.Prepare(0);
+    dlg.Check1[13]->click();
+    WhenModal([this](QWidget *w) {
+        ASSERT_EQ(w->objectName(), U("SI_SET_1_IMP"));
+        auto *imp = static_cast<SI_SET_1_IMP *>(w);
+        imp->ImText1[0]->setText(path(QStringLiteral("USB")));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("復元します。")).answer(vbOK, U("復元しました！"));
+        imp->CSCmdBtn1[0]->click();
+        imp->CSCmdBtn1[1]->click();
+    });
+    dlg.ToolClick(U("ID_ファイル復元"));
+    // Saved before the import; the import itself reaches only the controls.
+    EXPECT_EQ(stored(U("数値テーブル"), 113).toDouble(), 1);
+    EXPECT_EQ(stored(U("数値テーブル"), 227).toDouble(), 0);
+    EXPECT_TRUE(dlg.Option1[27]->isChecked());
+    EXPECT_EQ(dlg.ImText1[1]->text(), U("調書"));
+    EXPECT_EQ(dlg.Option1[27]->palette().color(QPalette::Window), QColor(192, 0, 0));
+    EXPECT_TRUE(dlg.SS1[2]->grid()->Lock(1, 1));
 }
 
 } // namespace
