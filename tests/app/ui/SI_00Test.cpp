@@ -57,6 +57,7 @@ protected:
     void TearDown() override {
         goDialogCaller() = nullptr;
         UnloadAllForms();
+        RegisterFormFactory(QStringLiteral("SI_00"), {});
         ResetTitleInfo();
         TestEnv::TearDown();
     }

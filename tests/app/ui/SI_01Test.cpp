@@ -58,6 +58,9 @@ protected:
         SetScreenOpener({});
         UnloadAllForms();
         QCoreApplication::processEvents();
+        // Later tests of other screens expect neither form to be registered.
+        RegisterFormFactory(QStringLiteral("SI_01"), {});
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
         ResetTitleInfo();
         MenuFixture::TearDown();
     }
