@@ -14,6 +14,11 @@ const std::array<const char *, 8> &LotCallUpPriceFields() {
     return fields;
 }
 
+QPointer<QObject> &goDialogCaller() {
+    static QPointer<QObject> caller;
+    return caller;
+}
+
 bool IsLotDifferenceScreen(const QString &formName) {
     return formName.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0 ||
            formName.compare(QLatin1String("SI_14"), Qt::CaseInsensitive) == 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The lots offered by the call-up list: the parent lots of the open work file with the prices of their
 // price-summary rows, and the hand-over of a chosen lot to the screen that opened the list.
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <vector>
@@ -22,6 +24,9 @@ const std::array<const char *, 8> &LotCallUpPriceFields();
 // each parent that has a child with 位置 above 0 once; otherwise every parent lot. Both in 位置 order.
 // Empty when "SI_04.mdb" is missing or cannot be opened.
 std::vector<LotCallUpRow> LoadLotCallUpRows(bool parentsWithPlacedChildren);
+
+// The form that opened the list: the caller sets it to itself before Disp and clears it afterwards.
+QPointer<QObject> &goDialogCaller();
 
 // True when the list opened from this screen lists only parents with placed children.
 bool IsLotDifferenceScreen(const QString &formName);

@@ -123,9 +123,41 @@ QString TitleEraWarning(const TitlePageValues &values) {
     return priceDateValid(values) ? QString() : QStringLiteral("注：和暦が正しくありません！");
 }
 
+namespace {
+
+QString cataloguePath() {
+    return ResolvePath(AddBackslash(folders().gszDataPath) + QStringLiteral("SI_FILE.MDB"));
+}
+
+} // namespace
+
+bool PutTitleCatalogueRow(const TitlePageValues &values) {
+    const double fileNo = static_cast<double>(workFile().glFileNo);
+    return WithOpenDatabase(
+        cataloguePath(),
+        [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), fileNo);
+            if (rs.NoMatch())
+                rs.AddNew();
+            else
+                rs.Edit();
+            rs.SetValue(QStringLiteral("行番号"), fileNo);
+            rs.SetValue(QStringLiteral("タイトル"), values.texts[kTitle]);
+            rs.SetValue(QStringLiteral("和暦"), values.texts[kEraName]);
+            rs.SetValue(QStringLiteral("年"), values.numbers[kPriceYear]);
+            rs.SetValue(QStringLiteral("市区町村"), values.texts[kCityName]);
+            rs.SetValue(QStringLiteral("担当不動産鑑定士"), values.texts[kAppraiserName]);
+            rs.Update();
+            rs.Close();
+        },
+        MissingDatabase::Report);
+}
+
 bool SaveTitleValues(const TitlePageValues &values) {
     EnsureTitlePage();
-    const QString catalogue = ResolvePath(AddBackslash(folders().gszDataPath) + QStringLiteral("SI_FILE.MDB"));
+    const QString catalogue = cataloguePath();
     const long fileNo = workFile().glFileNo;
     {
         // Attaching would make an empty file of a missing catalogue; let the opener report it instead.

@@ -45,6 +45,9 @@ QString TitleEraWarning(const TitlePageValues &values);
 // (both or neither), then sets the title globals from the page. False when a database could not be
 // opened or written (the error has been reported).
 bool SaveTitleValues(const TitlePageValues &values);
+// si_file_put alone: the work file's catalogue row (タイトル, 和暦, 年, 市区町村, 担当不動産鑑定士) from the
+// page. False when the catalogue could not be opened (reported by the opener).
+bool PutTitleCatalogueRow(const TitlePageValues &values);
 
 // Tokyo notices: which of MsgPanel(1)..(3) show for the page's prefecture and municipality codes.
 struct TitleTokyoPanels {

@@ -205,6 +205,21 @@ TEST_F(TitlePageTest, AFailedCatalogueWriteLeavesTheTitleRowAsItWas) {
     EXPECT_EQ(back.texts[3], U("令和８年度評価"));
 }
 
+TEST_F(TitlePageTest, TheCatalogueRowAloneIsAddedThenEdited) {
+    ASSERT_TRUE(PutTitleCatalogueRow(valid()));
+    TitlePageValues changed = valid();
+    changed.texts[7] = U("鑑定二郎");
+    ASSERT_TRUE(PutTitleCatalogueRow(changed));
+    EXPECT_EQ(catalogueValue(5, "担当不動産鑑定士").toString(), U("鑑定二郎"));
+    EXPECT_EQ(catalogueValue(5, "タイトル").toString(), U("令和８年度評価"));
+    EXPECT_FALSE(QFile::exists(TitlePagePath())); // the title page itself is not touched
+    QFile::remove(path("DATA/SI_FILE.MDB"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("SI_FILE.MDB"));
+    EXPECT_FALSE(PutTitleCatalogueRow(valid()));
+    EXPECT_FALSE(QFile::exists(path("DATA/SI_FILE.MDB")));
+}
+
 TEST_F(TitlePageTest, TokyoWardNoticesFollowTheSummaryStyle) {
     TitlePageValues v = valid(); // 13 / 101
     TitleTokyoPanels standard = TitleTokyoCheck(v, 6);

@@ -1,0 +1,344 @@
+#include "app/ui/SI_01.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "../MenuFixture.h"
+#include "app/ui/SI_MENU1.h"
+#include "controls/FormHelpers.h"
+#include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/CodeMasters.h"
+#include "settings/SettingsLoader.h"
+#include "storage/LotMasterDbs.h"
+#include "storage/MasterDbs.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// A form that opened the page and is shown again when it closes.
+class Opener : public QWidget {
+    Q_OBJECT
+public:
+    int shown = 0;
+    Q_INVOKABLE void Disp() { ++shown; }
+};
+
+class SI_01Test : public test::MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        ResetTitleInfo();
+        folders().gszCaseMasterPath = path("MASTER");
+        folders().gszLotCodePath = path("CODE");
+        folders().gszLotMasterPath = path("LOTMST");
+        for (const char *d : {"MASTER", "CODE", "LOTMST"})
+            QDir().mkpath(path(d));
+        Database catalogue;
+        CreateDb_SI_FILE(QStringLiteral("si_file"), path("DATA/SI_FILE.MDB"), catalogue);
+        makeEraMaster();
+        RegisterSI_01();
+        RegisterSI_MENU1();
+    }
+    void TearDown() override {
+        // Closing the menu would open the work-file list.
+        SetScreenOpener({});
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        // Later tests of other screens expect neither form to be registered.
+        RegisterFormFactory(QStringLiteral("SI_01"), {});
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
+        ResetTitleInfo();
+        MenuFixture::TearDown();
+    }
+    void makeEraMaster() {
+        const QString p = path("MASTER/MST_001.MDB");
+        Database db;
+        Create_MasterDB(1, 4, p, db);
+        ASSERT_TRUE(DB_Open(db, p));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 1988, '平成'), (2, 2018, '令和')"));
+        DB_Close(db);
+    }
+    void makeCode(int kind, int pref, const std::vector<std::pair<double, QString>> &rows) {
+        const QString p = path("CODE/") + LotCodeFileName(kind, pref);
+        Database db;
+        CreateDb_LotCode(kind, p, db);
+        ASSERT_TRUE(DB_Open(db, p));
+        double row = 0;
+        for (const auto &[code, name] : rows)
+            db.Execute(U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"), {++row, code, name});
+        DB_Close(db);
+    }
+    QVariant stored(const char *field) {
+        QVariant v;
+        WithOpenDatabase(work("SI_01.MDB"), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE 頁番号 = 1"), RecordsetType::Snapshot);
+            if (!rs.IsEOF())
+                v = rs.Value(U(field));
+            rs.Close();
+        });
+        return v;
+    }
+    QVariant catalogue(const char *field) {
+        QVariant v;
+        WithOpenDatabase(path("DATA/SI_FILE.MDB"), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE 行番号 = 3"), RecordsetType::Snapshot);
+            if (!rs.IsEOF())
+                v = rs.Value(U(field));
+            rs.Close();
+        });
+        return v;
+    }
+    static void key(QWidget *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(w, &press);
+    }
+    static void focusByUser(QWidget *w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &in);
+    }
+    static SI_01 *open(QWidget *caller = nullptr) {
+        auto *page = qobject_cast<SI_01 *>(NewFormInstance(QStringLiteral("SI_01")));
+        page->Disp(caller);
+        QApplication::setActiveWindow(page);
+        return page;
+    }
+    // A price point that passes the check on leaving.
+    static void fillPricePoint(SI_01 *page) {
+        page->ImNumber1[0]->setText(QStringLiteral("2018"));
+        page->ImText1[0]->setText(U("令和"));
+        page->ImNumber1[1]->setText(QStringLiteral("8"));
+        page->ImNumber1[2]->setText(QStringLiteral("1"));
+    }
+};
+
+TEST_F(SI_01Test, NewWorkFileOpensWithTodaysEraAndTheDefaultPrefecture) {
+    makeCode(LotCodePrefecture, 0, {{1, U("北海道")}, {13, U("東京都")}});
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    SI_01 *page = open();
+    EXPECT_EQ(page->windowTitle(), U("表題入力"));
+    EXPECT_TRUE(QFile::exists(work("SI_01.MDB")));
+    EXPECT_EQ(page->ImText1[0]->text(), U("令和"));
+    EXPECT_EQ(page->ImNumber1[0]->text(), QStringLiteral("2018"));
+    EXPECT_EQ(page->ImNumber1[1]->text(), QStringLiteral("8"));
+    EXPECT_EQ(page->ImNumber1[2]->text(), QStringLiteral("1"));
+    EXPECT_EQ(page->ImText1[6]->text(), U("令和"));
+    EXPECT_EQ(page->ImNumber1[3]->text(), QStringLiteral("13"));
+    EXPECT_EQ(page->ImText1[1]->text(), U("東京都"));
+    // Default settings: both notes beside the issue fields, the second appraiser shown.
+    EXPECT_FALSE(page->Label_No->isHidden());
+    EXPECT_TRUE(page->Label_No->text().contains(U("発行番号")));
+    EXPECT_FALSE(page->Label_Date->isHidden());
+    EXPECT_FALSE(page->ImNumber1[11]->isHidden());
+    EXPECT_TRUE(page->MsgPanel[0]->isHidden());
+    // The defaults are not stored until the page is left.
+    EXPECT_EQ(stored("価格年").toDouble(), 0);
+    MsgBoxResponder boxes; // leaving must pass without a question
+    page->close();
+    EXPECT_EQ(stored("価格年").toDouble(), 8);
+}
+
+TEST_F(SI_01Test, LeavingChecksThePricePointThenSavesAndReturnsToTheMenu) {
+    SI_01 *page = open();
+    page->ImNumber1[1]->setText(QStringLiteral("0"));
+    page->ImText1[3]->setText(U("令和８年度評価"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("価格時点を正しく入力してください。"));
+        EXPECT_FALSE(page->close());
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_01")));
+    EXPECT_TRUE(stored("タイトル").isNull() || stored("タイトル").toString().isEmpty());
+
+    // 平成 has no 35th year: warned while editing and refused on leaving.
+    page->ImText1[0]->setText(U("平成"));
+    page->ImNumber1[1]->setText(QStringLiteral("35"));
+    EXPECT_FALSE(page->MsgPanel[0]->isHidden());
+    EXPECT_EQ(page->MsgPanel[0]->text(), U("注：和暦が正しくありません！"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("和暦が正しくありません。"));
+        EXPECT_FALSE(page->close());
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+
+    fillPricePoint(page);
+    EXPECT_TRUE(page->MsgPanel[0]->isHidden());
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    page->ImNumber1[4]->setText(QStringLiteral("201"));
+    page->ImText1[2]->setText(U("堺市"));
+    page->ImText1[7]->setText(U("鑑定一郎"));
+    page->ImText1[8]->setText(U("大阪府堺市1-1   "));
+    page->Combo1[0]->setCurrentText(U("不動産鑑定士"));
+    QPointer<SI_01> alive(page);
+    EXPECT_TRUE(page->close());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_01")));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_MENU1")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmListBox")));
+
+    EXPECT_EQ(stored("タイトル").toString(), U("令和８年度評価"));
+    EXPECT_EQ(stored("住所").toString(), U("大阪府堺市1-1   ")); // stored as entered
+    EXPECT_EQ(stored("資格").toString(), U("不動産鑑定士"));
+    EXPECT_EQ(catalogue("タイトル").toString(), U("令和８年度評価"));
+    EXPECT_EQ(catalogue("和暦").toString(), U("令和"));
+    EXPECT_EQ(catalogue("担当不動産鑑定士").toString(), U("鑑定一郎"));
+    // The title globals and the caption follow the saved page.
+    EXPECT_EQ(titleInfo().prefectureNo, 27);
+    EXPECT_EQ(titleInfo().gdShikuNo, 201);
+    EXPECT_TRUE(titleInfo().gszWorkFileTitle.contains(U("令和８年度評価")));
+}
+
+TEST_F(SI_01Test, AFormThatOpenedThePageIsShownAgainInsteadOfTheMenu) {
+    Opener caller;
+    SI_01 *page = open(&caller);
+    fillPricePoint(page);
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    EXPECT_TRUE(page->close());
+    EXPECT_EQ(caller.shown, 1);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1")));
+}
+
+TEST_F(SI_01Test, TheMenuOpensThePageWhenThePrefectureIsMissing) {
+    SI_MENU1 *menu = nullptr;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("表題入力にて県コードが未登録です。"));
+        menu = SI_MENU1::Disp();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(menu, nullptr); // the menu closed for the title page
+    auto *page = qobject_cast<SI_01 *>(FindLoadedForm(QStringLiteral("SI_01")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->caller(), nullptr);
+
+    fillPricePoint(page);
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    page->ImNumber1[4]->setText(QStringLiteral("201"));
+    EXPECT_TRUE(page->close());
+    QCoreApplication::processEvents();
+    menu = qobject_cast<SI_MENU1 *>(FindLoadedForm(QStringLiteral("SI_MENU1")));
+    ASSERT_NE(menu, nullptr);
+    // Button 0 opens the page again now that it is registered.
+    ASSERT_TRUE(menu->commandButton(0)->isEnabled());
+    menu->commandButton(0)->click();
+    QCoreApplication::processEvents();
+    page = qobject_cast<SI_01 *>(FindLoadedForm(QStringLiteral("SI_01")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->ImNumber1[4]->text(), QStringLiteral("201"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1")));
+    EXPECT_TRUE(page->close());
+}
+
+TEST_F(SI_01Test, PickListsFillTheNumberAndItsName) {
+    makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
+    makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
+    SI_01 *page = open();
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+
+    // The municipality list follows the prefecture on the page.
+    focusByUser(page->ImNumber1[4]);
+    frmListBox *list = page->listBox();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(page->listIndex(), 4);
+    ASSERT_EQ(list->List1()->count(), 2);
+    list->List1()->setCurrentRow(1);
+    list->Pick();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(page->ImNumber1[4]->text(), QStringLiteral("202"));
+    EXPECT_EQ(page->ImText1[2]->text(), U("岸和田市"));
+    EXPECT_TRUE(page->ImText1[3]->hasFocus()); // a municipality was chosen: on to the title
+
+    // Enter after typing another code looks the name up.
+    focusByUser(page->ImNumber1[4]);
+    ASSERT_TRUE(list->isVisible());
+    page->ImNumber1[4]->setText(QStringLiteral("201"));
+    key(page->ImNumber1[4], Qt::Key_Return);
+    EXPECT_EQ(page->ImText1[2]->text(), U("堺市"));
+
+    // A text input hides the list; a field without a master shows none.
+    focusByUser(page->ImNumber1[0]);
+    EXPECT_TRUE(list->isVisible());
+    focusByUser(page->ImText1[3]);
+    EXPECT_FALSE(list->isVisible());
+    focusByUser(page->ImNumber1[5]); // the addressee master is missing
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(page->listIndex(), -1);
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
+TEST_F(SI_01Test, TokyoWardsShowTheStyleNoticeOrTheWardCodeNote) {
+    SI_01 *page = open();
+    ASSERT_EQ(gtSettings().SummaryStyleNo, 6);
+    page->ImNumber1[3]->setText(QStringLiteral("13"));
+    page->ImNumber1[4]->setText(QStringLiteral("101"));
+    EXPECT_FALSE(page->MsgPanel[1]->isHidden());
+    EXPECT_FALSE(page->MsgPanel[2]->isHidden());
+    EXPECT_TRUE(page->MsgPanel[3]->isHidden());
+    page->ImNumber1[3]->setText(QStringLiteral("14"));
+    EXPECT_TRUE(page->MsgPanel[1]->isHidden());
+    fillPricePoint(page);
+    EXPECT_TRUE(page->close());
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(WriteSettingsPreset(2), 1);
+    ASSERT_EQ(gtSettings().SummaryStyleNo, 3);
+    page = open();
+    page->ImNumber1[3]->setText(QStringLiteral("13"));
+    page->ImNumber1[4]->setText(QStringLiteral("101"));
+    EXPECT_TRUE(page->MsgPanel[1]->isHidden());
+    EXPECT_FALSE(page->MsgPanel[3]->isHidden());
+    EXPECT_EQ(page->MsgPanel[3]->text(), U("東京都評価員コードを入力してください。（手入力可）"));
+    EXPECT_TRUE(page->ImNumber1[11]->isHidden());
+    EXPECT_TRUE(page->ImText1[10]->isHidden());
+    EXPECT_TRUE(page->Label_Name2->isHidden());
+    EXPECT_TRUE(page->ImNumber1[10]->styleSheet().contains(QStringLiteral("244, 196, 28")));
+    EXPECT_EQ(page->ImText1[8]->width(), 260); // 3900 twips
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
+TEST_F(SI_01Test, EnterFollowsTheFixedOrderAndAddressLimitsCountBytes) {
+    SI_01 *page = open();
+    ASSERT_TRUE(page->isActiveWindow());
+    page->ImNumber1[5]->setText(QStringLiteral("3"));
+    key(page->ImNumber1[5], Qt::Key_Return);
+    EXPECT_TRUE(page->ImText1[5]->hasFocus());
+    key(page->ImNumber1[5], Qt::Key_Plus, Qt::KeypadModifier); // numeric-pad plus: the addressee by hand
+    EXPECT_TRUE(page->ImText1[4]->hasFocus());
+    key(page->ImText1[5], Qt::Key_Return);
+    EXPECT_TRUE(page->ImNumber1[6]->hasFocus());
+    key(page->Combo1[0], Qt::Key_Enter);
+    EXPECT_TRUE(page->ImNumber1[10]->hasFocus());
+
+    // Style 6: 72 bytes, so 36 full-width characters fit and a 37th does not.
+    const QString full(36, QChar(0x3042));
+    page->ImText1[8]->setText(QString());
+    page->ImText1[8]->insert(full);
+    page->ImText1[8]->insert(QStringLiteral("x"));
+    EXPECT_EQ(page->ImText1[8]->text(), full);
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
+} // namespace
+
+#include "SI_01Test.moc"
