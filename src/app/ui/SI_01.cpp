@@ -97,6 +97,10 @@ SI_01::SI_01(QWidget *parent) : QWidget(parent) {
     RegisterLoadedForm(this, kFormName);
 }
 
+frmListBox *SI_01::listBox() const {
+    return m_list;
+}
+
 SI_01::~SI_01() {
     if (m_list)
         UnloadFormSafe(m_list);

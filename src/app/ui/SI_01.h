@@ -45,7 +45,7 @@ public:
 
     TitlePageValues values() const;
     void setValues(const TitlePageValues &values);
-    frmListBox *listBox() const { return m_list; }
+    frmListBox *listBox() const;
     // The number input whose pick list is shown; -1 when none.
     int listIndex() const { return m_listIndex; }
     QWidget *caller() const { return m_caller; }

@@ -1,16 +1,19 @@
 #include "app/ui/Screens.h"
 
 #include <QString>
-#include <functional>
 
 #include "app/ui/FrmCaselibLogin.h"
 #include "app/ui/KAN_Cursol.h"
+#include "app/ui/SI_00.h"
+#include "app/ui/SI_01.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "controls/FormHelpers.h"
 #include "settings/ui/KAN_SET.h"
+#include "settings/ui/SI_SET_1.h"
+#include "settings/ui/SI_code1.h"
 #include "settings/ui/SI_mst1.h"
 #include "storage/ui/KAN_SETFOLDER.h"
 
@@ -27,6 +30,10 @@ template <typename Form> void add(const char *name) {
 void RegisterScreens() {
     RegisterWorkFileListForm();
     RegisterSI_MENU1();
+    RegisterSI_01();
+    RegisterSI_00();
+    RegisterSI_SET_1();
+    RegisterSI_code1();
     add<SI_Ver>("SI_Ver");
     add<FrmCaselibLogin>("FrmCaselibLogin");
     add<KAN_Cursol>("KAN_Cursol");

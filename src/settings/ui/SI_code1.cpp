@@ -47,8 +47,6 @@ constexpr double kRowHeight = 12;
 constexpr int kKanaCol = 6;
 constexpr int kBunkaCol = 8;
 
-const bool kRegistered = (RegisterSI_code1(), true);
-
 struct ToolDef {
     const char16_t *id;
     const char16_t *caption;
@@ -93,7 +91,6 @@ SI_code1::SI_code1(QWidget *parent)
       m_frame2(new QGroupBox(QStringLiteral("鑑定評価システムより取込み　【\\Vestrel\\RoDezavaを指定してください】"))),
       m_path(new QLineEdit), m_refer(new QPushButton(QStringLiteral("参照"))),
       m_import(new QPushButton(QStringLiteral("取込み"))), m_disc(new QPushButton(QStringLiteral("国土交通省CD読込"))) {
-    (void)kRegistered;
     setObjectName(kFormName);
     setWindowTitle(kCaption);
     m_list->setObjectName(QStringLiteral("vaSpread1"));
