@@ -8,6 +8,7 @@
 #include "app/ui/FrmCaselibLogin.h"
 #include "app/ui/FrmConnect.h"
 #include "app/ui/FrmVerCheck.h"
+#include "controls/FormHelpers.h"
 
 namespace doza {
 
@@ -34,6 +35,16 @@ void InstallNetDialogs() {
     hooks.showUpdateDialog = [](int mode) {
         FrmVerCheck dialog(owner());
         return dialog.Disp(mode);
+    };
+    hooks.showCheckingPanel = [](bool visible) {
+        if (QWidget *list = FindLoadedForm(QStringLiteral("SI_FILE"))) {
+            if (QWidget *panel = list->findChild<QWidget *>(QStringLiteral("SSConnect"))) {
+                panel->setVisible(visible);
+                // The check blocks the event loop; paint the panel before it starts.
+                if (visible)
+                    panel->repaint();
+            }
+        }
     };
     SetCaselibLoginDialog([] {
         FrmCaselibLogin dialog(owner());

@@ -1,5 +1,7 @@
 #include "app/ui/SI_FILE.h"
 
+#include "app/ui/ConnectCheckPanel.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -312,6 +314,11 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     msgLayout->addWidget(new QLabel(QStringLiteral("しばらくこのままでお待ちください・・・・"), SSMsg));
     root->addWidget(SSMsg);
     SSMsg->hide();
+
+    SSConnect = new ConnectCheckPanel(this);
+    SSConnect->setObjectName(QStringLiteral("SSConnect"));
+    root->addWidget(SSConnect);
+    SSConnect->hide();
 
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

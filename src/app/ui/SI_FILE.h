@@ -66,6 +66,7 @@ public:
     QLabel *SSPanel1Heading = nullptr;
     QLabel *LabelfileName = nullptr;
     QLabel *StatusBar1 = nullptr;
+    QWidget *SSConnect = nullptr; // shown while the version server is asked
     QVector<QPushButton *> SSMenu;
     QVector<QPushButton *> SSCommand1;
     QToolBar *SSActiveToolBars1 = nullptr;

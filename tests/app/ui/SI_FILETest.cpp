@@ -1,5 +1,8 @@
 #include "app/ui/SI_FILE.h"
 
+#include "app/VersionCheck.h"
+#include "app/ui/NetDialogs.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -178,6 +181,17 @@ TEST_F(SI_FILETest, MissingMemoProgramOffersTheFolderSettings) {
     boxes.answer(vbNo, QStringLiteral("「Vuvivodadizu2027」が見つかりません。"));
     list.SSCommand1[0]->click();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(SI_FILETest, TheCheckingPanelShowsWhileTheVersionIsAsked) {
+    InstallNetDialogs();
+    SI_FILE list;
+    EXPECT_FALSE(list.SSConnect->isVisibleTo(&list));
+    versionCheckHooks().showCheckingPanel(true);
+    EXPECT_TRUE(list.SSConnect->isVisibleTo(&list));
+    versionCheckHooks().showCheckingPanel(false);
+    EXPECT_FALSE(list.SSConnect->isVisibleTo(&list));
+    ResetVersionCheck();
 }
 
 TEST_F(SI_FILETest, CommandsOpenTheirScreensWithTheirArguments) {
