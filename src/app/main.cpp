@@ -54,8 +54,11 @@ int main(int argc, char **argv) {
                     return;
                 }
                 list->OpenWorkFile(1, slot);
-                QWidget *menu = doza::FindLoadedForm(QStringLiteral("SI_MENU1"));
-                QCoreApplication::exit(menu && menu->isVisible() ? 0 : 3);
+                // The menu comes up from the event queue once the list has closed.
+                QTimer::singleShot(0, qApp, [] {
+                    QWidget *menu = doza::FindLoadedForm(QStringLiteral("SI_MENU1"));
+                    QCoreApplication::exit(menu && menu->isVisible() ? 0 : 3);
+                });
             });
         } else {
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });

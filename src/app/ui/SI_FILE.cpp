@@ -11,8 +11,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <iterator>
@@ -279,6 +281,10 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     m_grid.SetText(3, 0, QStringLiteral("タ　イ　ト　ル"));
     m_grid.SetText(4, 0, QStringLiteral("市区町村"));
     m_grid.SetText(5, 0, QStringLiteral("担当鑑定士"));
+    // Era and year are short; the title gets the room.
+    const double widths[] = {6, 4, 44, 14, 14};
+    for (int col = 1; col <= 5; ++col)
+        m_grid.SetColWidth(col, widths[col - 1]);
     m_grid.SetRowHeaderDisplay(1);
     m_grid.SetLock(GridBlock(kGridAll, kGridAll), true);
     m_spread.StartObject(&m_grid);
@@ -412,8 +418,12 @@ void SI_FILE::Activate() {
 
 void SI_FILE::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    // Its first questions come once the main window behind it has been drawn.
     if (m_firstActivation && m_startAllowed)
-        Activate();
+        QTimer::singleShot(0, this, [this] {
+            if (m_firstActivation)
+                Activate();
+        });
 }
 
 void SI_FILE::OpenWorkFile(int /*col*/, int row) {
@@ -437,17 +447,20 @@ void SI_FILE::closeEvent(QCloseEvent *event) {
             return;
         }
         m_opening = 0;
-        QMdiArea *area = nullptr;
+        QPointer<QMdiArea> area;
         if (auto *sub = qobject_cast<QMdiSubWindow *>(FormFrame(this)))
             area = sub->mdiArea();
-        if (HasFormFactory(QStringLiteral("SI_MENU1"))) {
+        // The menu follows once the list has gone, so that its first questions do not stand over the list.
+        QTimer::singleShot(0, qApp, [area] {
+            if (!HasFormFactory(QStringLiteral("SI_MENU1")))
+                return;
             if (QWidget *menu = NewFormInstance(QStringLiteral("SI_MENU1"))) {
                 if (area)
                     area->addSubWindow(menu)->showMaximized();
                 else
                     menu->show();
             }
-        }
+        });
         UnloadFormByHwnd(this);
         event->accept();
         return;

@@ -73,6 +73,7 @@ protected:
         boxes.answer(vbNo, QStringLiteral("【規定県コード】が未設定です。"))
             .answer(vbNo, QStringLiteral("【規定評価員名】が未設定です。"));
         w->show();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(boxes.allAnswered());
     }
     void TearDown() override {
