@@ -10,6 +10,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/CodeMasterEditor.h"
 #include "storage/MasterDbs.h"
 #include "storage/SentenceDbs.h"
 
@@ -167,6 +168,7 @@ DefaultInfoContext &defaultInfo() {
 void ResetSettingsContexts() {
     g_info = DefaultInfoContext{};
     mstLookup() = MasterLookupContext{};
+    giCodeMasterKind() = 0;
 }
 
 void Settings_Load001() {

@@ -20,7 +20,8 @@ struct DefaultInfoContext {
 };
 DefaultInfoContext &defaultInfo();
 
-// Puts the default information and the masters' last-lookup pair back to their start-up state.
+// Puts the default information, the masters' last-lookup pair and the code-master kind back to their start-up
+// state.
 void ResetSettingsContexts();
 
 // Prefecture code and name (from "MST_002.MDB").
