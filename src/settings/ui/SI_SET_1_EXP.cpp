@@ -25,6 +25,7 @@
 #include "settings/SettingsPresets.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1.h"
+#include "settings/ui/SI_SET_1_IMP.h"
 #include "storage/FolderSettings.h"
 #include "storage/SettingsDb.h"
 
@@ -138,29 +139,15 @@ void SI_SET_1_EXP::done(int result) {
 }
 
 void SI_SET_1_EXP::browse() {
-    const QString shown = ImText1[0]->text();
-    QString chosen;
-    if (!shown.trimmed().isEmpty() && FolderExists(shown)) {
-        chosen = BrowseForFolder(this, QString(), shown, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
+    const QString chosen = ChooseSettingsTextFolder(this, ImText1[0]->text());
     if (!chosen.isEmpty())
         ImText1[0]->setText(chosen);
 }
 
 void SI_SET_1_EXP::showContents() {
     const QString name = QStringLiteral("KAN_EXP");
-    if (!HasFormFactory(name))
-        return;
-    QWidget *form = NewFormInstance(name);
-    if (!form)
-        return;
-    if (form->metaObject()->indexOfMethod("Disp(QVariantList)") >= 0)
-        QMetaObject::invokeMethod(form, "Disp", Qt::DirectConnection,
-                                  Q_ARG(QVariantList, QVariantList{ImText1[0]->text()}));
-    UnloadFormSafe(FindLoadedForm(name));
+    if (DispFormByName(name, {ImText1[0]->text()}))
+        UnloadFormSafe(FindLoadedForm(name));
 }
 
 void SI_SET_1_EXP::Copy() {

@@ -78,15 +78,15 @@ void SI_SET_1_IMP::done(int result) {
     QDialog::done(result);
 }
 
+QString ChooseSettingsTextFolder(QWidget *parent, const QString &shown) {
+    if (!shown.trimmed().isEmpty() && FolderExists(shown))
+        return BrowseForFolder(parent, QString(), shown, true, false);
+    QString title;
+    return BrowseForFolderAt(parent, title, QString(), false);
+}
+
 void SI_SET_1_IMP::browse() {
-    const QString shown = ImText1[0]->text();
-    QString chosen;
-    if (!shown.trimmed().isEmpty() && FolderExists(shown)) {
-        chosen = BrowseForFolder(this, QString(), shown, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
+    const QString chosen = ChooseSettingsTextFolder(this, ImText1[0]->text());
     if (!chosen.isEmpty())
         ImText1[0]->setText(chosen);
 }

@@ -40,4 +40,8 @@ private:
     SettingsForm &m_form;
 };
 
+// The folder chooser of the settings text dialogs: from the folder shown when it exists, else from the drive
+// list. Empty when nothing was chosen.
+QString ChooseSettingsTextFolder(QWidget *parent, const QString &shown);
+
 } // namespace doza
