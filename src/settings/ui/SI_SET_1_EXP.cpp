@@ -80,21 +80,7 @@ void SI_SET_1_EXP::build() {
     formatLayout->addWidget(OptFormat[0]);
     root->addWidget(format);
 
-    auto *folderRow = new QHBoxLayout;
-    folderRow->addWidget(new QLabel(QStringLiteral("ﾌｧｲﾙの場所："), this));
-    ImText1[0] = new QLineEdit(this);
-    ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
-    folderRow->addWidget(ImText1[0]);
-    cmdTool1[0] = new QPushButton(QStringLiteral("参照"), this);
-    cmdTool1[0]->setObjectName(QStringLiteral("cmdTool1_0"));
-    folderRow->addWidget(cmdTool1[0]);
-    cmdExp[0] = new QPushButton(QStringLiteral("..."), this);
-    cmdExp[0]->setObjectName(QStringLiteral("cmdExp_0"));
-    cmdExp[0]->setToolTip(QStringLiteral("フォルダ／ドライブの内容を表示します"));
-    // The folder and drive browser is a screen of its own; without it the button stays off.
-    cmdExp[0]->setEnabled(HasFormFactory(QStringLiteral("KAN_EXP")));
-    folderRow->addWidget(cmdExp[0]);
-    root->addLayout(folderRow);
+    AddSettingsTextFolderRow(this, root, ImText1[0], cmdTool1[0], cmdExp[0]);
 
     PanProgress = new QWidget(this);
     PanProgress->setObjectName(QStringLiteral("PanProgress"));
@@ -106,18 +92,7 @@ void SI_SET_1_EXP::build() {
     PanProgress->hide();
     root->addWidget(PanProgress);
 
-    auto *buttons = new QHBoxLayout;
-    CSCmdBtn1[0] = new QPushButton(QStringLiteral("複写開始"), this);
-    CSCmdBtn1[1] = new QPushButton(QStringLiteral("キャンセル"), this);
-    for (int i = 0; i < 2; ++i) {
-        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
-        CSCmdBtn1[i]->setAutoDefault(false);
-        buttons->addWidget(CSCmdBtn1[i]);
-    }
-    root->addLayout(buttons);
-    Text1 = new QLabel(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    root->addWidget(Text1);
+    Text1 = AddSettingsTextButtons(this, root, QStringLiteral("複写開始"), CSCmdBtn1);
 
     connect(cmdTool1[0], &QPushButton::clicked, this, &SI_SET_1_EXP::browse);
     connect(cmdExp[0], &QPushButton::clicked, this, &SI_SET_1_EXP::showContents);

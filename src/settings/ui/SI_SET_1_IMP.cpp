@@ -26,39 +26,14 @@ SI_SET_1_IMP::SI_SET_1_IMP(SettingsForm &form, QWidget *parent) : QDialog(parent
     auto *name = new QLabel(kSettingsTextFileName, this);
     root->addWidget(name);
 
-    auto *folderRow = new QHBoxLayout;
-    folderRow->addWidget(new QLabel(QStringLiteral("ﾌｧｲﾙの場所："), this));
-    ImText1[0] = new QLineEdit(this);
-    ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
-    folderRow->addWidget(ImText1[0]);
-    cmdTool1[0] = new QPushButton(QStringLiteral("参照"), this);
-    cmdTool1[0]->setObjectName(QStringLiteral("cmdTool1_0"));
-    folderRow->addWidget(cmdTool1[0]);
-    cmdExp[0] = new QPushButton(QStringLiteral("..."), this);
-    cmdExp[0]->setObjectName(QStringLiteral("cmdExp_0"));
-    cmdExp[0]->setToolTip(QStringLiteral("フォルダ／ドライブの内容を表示します"));
-    // The folder and drive browser is a screen of its own; without it the button stays off.
-    cmdExp[0]->setEnabled(HasFormFactory(QStringLiteral("KAN_EXP")));
-    folderRow->addWidget(cmdExp[0]);
-    root->addLayout(folderRow);
+    AddSettingsTextFolderRow(this, root, ImText1[0], cmdTool1[0], cmdExp[0]);
 
     Meter = new QProgressBar(this);
     Meter->setRange(0, 1);
     Meter->hide();
     root->addWidget(Meter);
 
-    auto *buttons = new QHBoxLayout;
-    CSCmdBtn1[0] = new QPushButton(QStringLiteral("復元開始"), this);
-    CSCmdBtn1[1] = new QPushButton(QStringLiteral("キャンセル"), this);
-    for (int i = 0; i < 2; ++i) {
-        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
-        CSCmdBtn1[i]->setAutoDefault(false);
-        buttons->addWidget(CSCmdBtn1[i]);
-    }
-    root->addLayout(buttons);
-    Text1 = new QLabel(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    root->addWidget(Text1);
+    Text1 = AddSettingsTextButtons(this, root, QStringLiteral("復元開始"), CSCmdBtn1);
 
     connect(cmdTool1[0], &QPushButton::clicked, this, &SI_SET_1_IMP::browse);
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, &SI_SET_1_IMP::Restore);
@@ -76,6 +51,42 @@ void SI_SET_1_IMP::Disp() {
 void SI_SET_1_IMP::done(int result) {
     DriveTxt_Write(ImText1[0]->text());
     QDialog::done(result);
+}
+
+void AddSettingsTextFolderRow(QDialog *dialog, QVBoxLayout *root, QLineEdit *&folder, QPushButton *&browse,
+                              QPushButton *&contents) {
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(new QLabel(QStringLiteral("ﾌｧｲﾙの場所："), dialog));
+    folder = new QLineEdit(dialog);
+    folder->setObjectName(QStringLiteral("ImText1_0"));
+    folderRow->addWidget(folder);
+    browse = new QPushButton(QStringLiteral("参照"), dialog);
+    browse->setObjectName(QStringLiteral("cmdTool1_0"));
+    folderRow->addWidget(browse);
+    contents = new QPushButton(QStringLiteral("..."), dialog);
+    contents->setObjectName(QStringLiteral("cmdExp_0"));
+    contents->setToolTip(QStringLiteral("フォルダ／ドライブの内容を表示します"));
+    // The folder and drive browser is a screen of its own; without it the button stays off.
+    contents->setEnabled(HasFormFactory(QStringLiteral("KAN_EXP")));
+    folderRow->addWidget(contents);
+    root->addLayout(folderRow);
+}
+
+QLabel *AddSettingsTextButtons(QDialog *dialog, QVBoxLayout *root, const QString &startCaption,
+                               std::array<QPushButton *, 2> &buttons) {
+    auto *row = new QHBoxLayout;
+    buttons[0] = new QPushButton(startCaption, dialog);
+    buttons[1] = new QPushButton(QStringLiteral("キャンセル"), dialog);
+    for (int i = 0; i < 2; ++i) {
+        buttons[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+        buttons[i]->setAutoDefault(false);
+        row->addWidget(buttons[i]);
+    }
+    root->addLayout(row);
+    auto *status = new QLabel(dialog);
+    status->setObjectName(QStringLiteral("Text1"));
+    root->addWidget(status);
+    return status;
 }
 
 QString ChooseSettingsTextFolder(QWidget *parent, const QString &shown) {

@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace doza {
 
@@ -39,6 +40,14 @@ private:
 
     SettingsForm &m_form;
 };
+
+// The parts the two settings text dialogs share, added to the dialog's layout: the folder row ("ﾌｧｲﾙの場所：",
+// the folder box, "参照" and the contents button, off without its screen) and the two buttons with the status
+// line under them.
+void AddSettingsTextFolderRow(QDialog *dialog, QVBoxLayout *root, QLineEdit *&folder, QPushButton *&browse,
+                              QPushButton *&contents);
+QLabel *AddSettingsTextButtons(QDialog *dialog, QVBoxLayout *root, const QString &startCaption,
+                               std::array<QPushButton *, 2> &buttons);
 
 // The folder chooser of the settings text dialogs: from the folder shown when it exists, else from the drive
 // list. Empty when nothing was chosen.
