@@ -765,58 +765,30 @@ void ClaSpread::GetNextColRow(int lnCol, int lnRow, int &lnNewCol, int &lnNewRow
     auto passes = [&](int c, int r) {
         return !Spd->Lock(c, r) && Spd->CellType(c, r) != kCellTypeStaticText && !CellHidden(c, r);
     };
+    // One step along a row or a column: the next cell that takes input, or simply the next cell when locks do
+    // not count. Nothing moves at the edge.
+    const auto walk = [&](bool alongRows, int delta, int &out) {
+        const int from = alongRows ? lnRow : lnCol;
+        const int last = alongRows ? maxRow : maxCol;
+        for (int i = from + delta; delta < 0 ? i >= 1 : i <= last; i += delta) {
+            if (!bCellLock || (alongRows ? passes(lnCol, i) : passes(i, lnRow))) {
+                out = i;
+                return;
+            }
+        }
+    };
     switch (direction) {
     case kEnterUp:
-        if (lnRow <= 1)
-            return;
-        if (!bCellLock) {
-            lnNewRow = lnRow - 1;
-            return;
-        }
-        for (int r = lnRow - 1; r >= 1; --r)
-            if (passes(lnCol, r)) {
-                lnNewRow = r;
-                return;
-            }
+        walk(true, -1, lnNewRow);
         return;
     case kEnterDown:
-        if (lnRow >= maxRow)
-            return;
-        if (!bCellLock) {
-            lnNewRow = lnRow + 1;
-            return;
-        }
-        for (int r = lnRow + 1; r <= maxRow; ++r)
-            if (passes(lnCol, r)) {
-                lnNewRow = r;
-                return;
-            }
+        walk(true, 1, lnNewRow);
         return;
     case kEnterLeft:
-        if (lnCol <= 1)
-            return;
-        if (!bCellLock) {
-            lnNewCol = lnCol - 1;
-            return;
-        }
-        for (int c = lnCol - 1; c >= 1; --c)
-            if (passes(c, lnRow)) {
-                lnNewCol = c;
-                return;
-            }
+        walk(false, -1, lnNewCol);
         return;
     case kEnterRight:
-        if (lnCol >= maxCol)
-            return;
-        if (!bCellLock) {
-            lnNewCol = lnCol + 1;
-            return;
-        }
-        for (int c = lnCol + 1; c <= maxCol; ++c)
-            if (passes(c, lnRow)) {
-                lnNewCol = c;
-                return;
-            }
+        walk(false, 1, lnNewCol);
         return;
     case kEnterNext: {
         if (lnCol >= maxCol && lnRow >= maxRow)
