@@ -76,6 +76,33 @@ double Nz_Num(const QVariant &value) {
     return std::isfinite(result) ? result : 0;
 }
 
+bool IsIntegerVariant(const QVariant &value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsFloatVariant(const QVariant &value) {
+    return value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float;
+}
+
+bool IsNumberVariant(const QVariant &value) {
+    return IsIntegerVariant(value) || IsFloatVariant(value) || value.typeId() == QMetaType::Bool;
+}
+
 QVariant FieldValueNz(Recordset &rs, const QString &fieldName) {
     const int ordinal = rs.FieldIndex(fieldName);
     if (ordinal < 0)

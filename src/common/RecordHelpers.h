@@ -19,6 +19,12 @@ QString Nz_Str(const QVariant &value);
 // removed ("1,234.5" reads 1234.5, "12.5㎡" reads 12.5). A yes/no value reads -1 (yes) or 0.
 double Nz_Num(const QVariant &value);
 
+// What kind of number a value holds: a whole number of any integer type, a floating number, or either of them
+// or a yes/no.
+bool IsIntegerVariant(const QVariant &value);
+bool IsFloatVariant(const QVariant &value);
+bool IsNumberVariant(const QVariant &value);
+
 // Text and Memo fields through Nz_Str, other fields through Nz_Num; "" or 0 when the record set is at its
 // end or its last seek found nothing. An unknown field gives an invalid QVariant (reads as "" or 0).
 // Never throws.

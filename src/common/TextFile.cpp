@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "common/RecordHelpers.h"
 #include "exchange/TableRecord.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
@@ -68,29 +69,6 @@ constexpr char16_t kRightQuote = u'\u201D';
 constexpr char16_t kLeftQuote = u'\u201C';
 constexpr char16_t kWideComma = u'\uFF0C';
 
-bool isIntegerVariant(const QVariant &v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Char:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isFloatVariant(const QVariant &v) {
-    return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
-}
-
 bool isDateVariant(const QVariant &v) {
     return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QTime;
 }
@@ -117,9 +95,9 @@ QString quotedText(const QVariant &v) {
     if (isDateVariant(v))
         return QLatin1Char('#') + dateText(v, QStringLiteral("yyyy-MM-dd"), QStringLiteral("HH:mm:ss")) +
                QLatin1Char('#');
-    if (isIntegerVariant(v))
+    if (IsIntegerVariant(v))
         return v.toString();
-    if (isFloatVariant(v))
+    if (IsFloatVariant(v))
         return CStr(v.toDouble());
     return QLatin1Char('"') + v.toString() + QLatin1Char('"');
 }
@@ -132,7 +110,7 @@ QString plainText(const QVariant &v) {
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     if (isDateVariant(v))
         return dateText(v, QStringLiteral("yyyy/MM/dd"), QStringLiteral("H:mm:ss"));
-    if (isFloatVariant(v))
+    if (IsFloatVariant(v))
         return CStr(v.toDouble());
     return v.toString();
 }

@@ -21,28 +21,6 @@ bool isTextType(const QString &t) {
     return t == u"String" || t == u"Memo";
 }
 
-bool isNumberVariant(const QVariant &v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-    case QMetaType::Char:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A number as the locale reads it: surrounding blanks, an optional sign, digits with optional thousands
 // separators, an optional decimal point and exponent.
 bool readLocaleNumber(const QString &text, double &out) {
@@ -356,7 +334,7 @@ QString itemText(const QVariant &v) {
         return v.toBool() ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
     if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
         return QLatin1Char('#') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('#');
-    if (isNumberVariant(v))
+    if (IsNumberVariant(v))
         return valueText(v);
     return QLatin1Char('"') + v.toString() + QLatin1Char('"');
 }
@@ -676,7 +654,7 @@ qint32 ClsT_ResolveIndex(const TableRecord &rec, const QVariant &v) {
     bool numeric = false;
     if (!v.isValid()) {
         numeric = true; // an empty argument reads as 0
-    } else if (isNumberVariant(v)) {
+    } else if (IsNumberVariant(v)) {
         d = v.typeId() == QMetaType::Bool ? (v.toBool() ? -1 : 0) : v.toDouble();
         numeric = true;
     } else if (!v.isNull() && v.typeId() == QMetaType::QString) {
@@ -710,7 +688,7 @@ QVariant ClsT_NumValue(const QVariant &v) {
         return 0;
     if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
         return 0;
-    if (isNumberVariant(v) && v.typeId() != QMetaType::Bool)
+    if (IsNumberVariant(v) && v.typeId() != QMetaType::Bool)
         return v.toDouble();
     QString s = valueText(v);
     s.remove(u',');
