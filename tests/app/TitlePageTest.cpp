@@ -1,6 +1,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "TitleMasters.h"
 #include "app/TitlePage.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
@@ -43,24 +44,9 @@ protected:
         ResetSettingsContexts();
         TestEnv::TearDown();
     }
-    void makeEraMaster() {
-        const QString p = path("MASTER/MST_001.MDB");
-        Database db;
-        Create_MasterDB(1, 4, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 1988, '平成'), (2, 2018, '令和')"));
-        DB_Close(db);
-    }
-    // Rows (行番号, コード, 項目１) of a code master of the lot part.
+    void makeEraMaster() { test::MakeEraMaster(path("MASTER/MST_001.MDB")); }
     void makeCode(int kind, int pref, const std::vector<std::pair<double, QString>> &rows) {
-        const QString p = path("CODE/") + LotCodeFileName(kind, pref);
-        Database db;
-        CreateDb_LotCode(kind, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        double row = 0;
-        for (const auto &[code, name] : rows)
-            db.Execute(U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"), {++row, code, name});
-        DB_Close(db);
+        test::MakeLotCodeMaster(path("CODE"), kind, pref, rows);
     }
     QVariant catalogueValue(double fileNo, const char *field) {
         QVariant v;

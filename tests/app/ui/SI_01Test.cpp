@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../MenuFixture.h"
+#include "../TitleMasters.h"
 #include "app/ui/SI_MENU1.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
@@ -64,23 +65,9 @@ protected:
         ResetTitleInfo();
         MenuFixture::TearDown();
     }
-    void makeEraMaster() {
-        const QString p = path("MASTER/MST_001.MDB");
-        Database db;
-        Create_MasterDB(1, 4, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 1988, '平成'), (2, 2018, '令和')"));
-        DB_Close(db);
-    }
+    void makeEraMaster() { test::MakeEraMaster(path("MASTER/MST_001.MDB")); }
     void makeCode(int kind, int pref, const std::vector<std::pair<double, QString>> &rows) {
-        const QString p = path("CODE/") + LotCodeFileName(kind, pref);
-        Database db;
-        CreateDb_LotCode(kind, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        double row = 0;
-        for (const auto &[code, name] : rows)
-            db.Execute(U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"), {++row, code, name});
-        DB_Close(db);
+        test::MakeLotCodeMaster(path("CODE"), kind, pref, rows);
     }
     QVariant stored(const char *field) {
         QVariant v;
