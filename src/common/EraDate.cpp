@@ -356,10 +356,10 @@ QString Format_Wareki(const QString &date, const QString &pattern) {
 }
 
 QString WarekiTextToSeireki(const QString &text) {
-    // Narrowed before the blanks go, so a full-width space is dropped like a half-width one.
-    QString s = toNarrow(Trim(text));
+    // Only half-width blanks go; a full-width one is narrowed afterwards and stays.
+    QString s = Trim(text);
     s.remove(u' ');
-    s.replace(QStringLiteral("元年"), QStringLiteral("1年"));
+    s = toNarrow(s);
 
     ClsDate cd;
     QString era;
@@ -377,7 +377,8 @@ QString WarekiTextToSeireki(const QString &text) {
     if (era.isEmpty())
         return {};
 
-    // "." too: the dotted form "R1.5.1" is the one this system displays.
+    // "." too: the dotted form "R1.5.1" is the one this system displays; read whole, "1.5.1" would give the
+    // year 1.5 and lose the month and the day.
     static const QRegularExpression separators(QStringLiteral("[年月日/.]"));
     const QStringList parts = s.split(separators);
     QString wareki;
@@ -396,27 +397,21 @@ bool IsValidWarekiDate(const QString &era, qint32 year, qint32 month, qint32 day
     if (year < 0 || month < 0 || day < 0 || year > 99 || month > 12 || day > 31)
         return false;
 
-    ClsDate cd;
-    const qint32 start = cd.EraStartDate(era);
-    const qint32 startMonth = start / 100 % 100;
-    const qint32 startDay = start % 100;
-
     if (kind == 1) {
         if (era.isEmpty() && year == 0 && month == 0)
             return true;
+        if (day == 0)
+            day = 1;
+        // 平成 began on 8 January: its first year is taken whatever the month.
         if (era == u"平成" && year == 1)
             return true;
-        // A missing day means any day of the month: in the era's first month that is its first day.
-        if (day == 0)
-            day = year == 1 && month == startMonth ? startDay : 1;
     } else if (kind == 2) {
         if (era.isEmpty() && year == 0)
             return true;
-        // The first year of an era begins on its start date, not on 1 January.
         if (month == 0)
-            month = year == 1 && start != 0 ? startMonth : 1;
+            month = 1;
         if (day == 0)
-            day = year == 1 && month == startMonth ? startDay : 1;
+            day = 1;
     } else if (era.isEmpty() && year == 0 && month == 0 && day == 0) {
         return true;
     }
