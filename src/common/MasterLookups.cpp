@@ -328,9 +328,10 @@ void fillFromCases(PickListTarget &target, const QString &masterPath, int mode, 
     });
 
     if (mode == 23 || mode == 122 || mode == 123) {
+        // A blank name is still a name; only an empty one (or Null) is left out.
         for (const QVariant &v : values) {
             const QString text = Nz_Str(v);
-            if (!Trim(text).isEmpty())
+            if (!text.isEmpty())
                 target.AddItem(text);
         }
         return;

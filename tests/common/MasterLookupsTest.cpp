@@ -92,7 +92,7 @@ protected:
         db.Execute(U(header), {U("A"), 1.0, U("鈴木"), 101.0, U("東京"), U("")});
         db.Execute(U(header), {U("A"), 2.0, U("佐藤"), 102.0, U("新宿"), U("本町")});
         db.Execute(U(header), {U("B"), 1.0, U("鈴木"), 0.0, U("東京"), U("本町")});
-        db.Execute(U(header), {U("C"), 1.0, U(""), 999.0, U(""), U("")});
+        db.Execute(U(header), {U("C"), 1.0, U(" "), 999.0, U(""), U("  ")});
         // (管理１, 管理２, prefecture at page 1 value 2, municipality at page 1 value 3)
         const char *value = "INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, ?, ?)";
         const std::vector<std::array<QVariant, 4>> cards = {{U("A"), 1.0, 13.0, 102.0},
@@ -243,10 +243,11 @@ TEST_F(MasterLookups, CaseListModes) {
     EXPECT_EQ(fill(cities, 22, 6, U("frmListBox"), cases, 13),
               QStringList({U("千代田\t\t  101"), U("中央区\t\t  102")}));
     EXPECT_EQ(fill(cities, 22, 6, U("frmListBox"), cases, 14), QStringList());
-    EXPECT_EQ(fill(cities, 23, 6, U("frmListBox"), cases, 13), QStringList({U("佐藤"), U("鈴木")}));
+    // Empty names are left out, blank ones are listed as they are.
+    EXPECT_EQ(fill(cities, 23, 6, U("frmListBox"), cases, 13), QStringList({U(" "), U("佐藤"), U("鈴木")}));
     EXPECT_EQ(fill(cities, 24, 6, U("frmListBox"), cases), QStringList({U("千代田\t\t  101"), U("中央区\t\t  102")}));
     EXPECT_EQ(fill(cities, 122, 6, U("frmListBox"), cases), QStringList({U("新宿"), U("東京")}));
-    EXPECT_EQ(fill(cities, 123, 6, U("frmListBox"), cases), QStringList({U("本町")}));
+    EXPECT_EQ(fill(cities, 123, 6, U("frmListBox"), cases), QStringList({U("  "), U("本町")}));
 
     // Both files are needed, apart from the station lists.
     EXPECT_TRUE(fill(master(U("MST_003_14.MDB")), 23, 6, U("frmListBox"), cases, 13).isEmpty());
