@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(BinaryFractions, RoundValueTable,
                                            ValueCase{8.345, 1, -2, 1, 8.35}, ValueCase{0.1 + 0.2, 2, -1, 0, 0.3},
                                            // 2.9999999999999996 reads as 3 once the noise is shed.
                                            ValueCase{std::nextafter(3.0, 0.0), 2, 0, 1, 3},
-                                           ValueCase{1.15 * 100, 1, 1, 0, 120}));
+                                           ValueCase{1.15 * 100, 1, 1, 0, 120},
+                                           // The four-decimal cut of a large value keeps its last decimals.
+                                           ValueCase{98545221.32, 2, -2, 0, 98545221.32},
+                                           ValueCase{43682374.91, 5, -1, 0, 43682375}));
 
 INSTANTIATE_TEST_SUITE_P(TowardZero, RoundValueTable,
                          ::testing::Values(ValueCase{-1234.5, 2, 1, 0, -1230}, ValueCase{-1.5, 2, 0, 0, -1},
@@ -136,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(OnTheMagnitude, RoundByModeTable,
                                            ModeCase{1250, 2, 2, {}, 1300}, ModeCase{1201, 2, 1, {}, 1200},
                                            ModeCase{1210, 2, 1, {}, 1300}, ModeCase{-1234.5, 0, 0, {}, -1234},
                                            ModeCase{7.9, 0, 1, {}, 8}, ModeCase{7.09, 0, 1, {}, 7},
-                                           ModeCase{0, -1, 2, {}, 0}));
+                                           ModeCase{0, -1, 2, {}, 0},
+                                           // Whole numbers too are taken as written: 0.29 × 100 is 29.
+                                           ModeCase{0.29 * 100, 0, 0, {}, 29}, ModeCase{0.29 * 100, 0, 4, {}, 29},
+                                           ModeCase{8.7 * 3, 0, 5, {}, 27}));
 
 // "丸め計算": half steps by the digit at the rounding place.
 INSTANTIATE_TEST_SUITE_P(HalfSteps, RoundByModeTable,
