@@ -6,6 +6,7 @@
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsError.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/TemplateInstall.h"
@@ -45,6 +46,18 @@ QString defaultFolder(const FolderKey &k) {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A folder value that may be made: an absolute path that decoded cleanly from the settings file (U+FFFD
+// stands for bytes that are not code page 932) and holds no control character.
+bool IsUsableFolder(const QString &folder) {
+    if (!NativeSeparators(folder).startsWith(QLatin1Char('/')))
+        return false;
+    for (const QChar c : folder) {
+        if (c == QChar(0xFFFD) || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReadFolderSettings() {
@@ -76,7 +89,8 @@ bool MakeFolders() {
                                f.gszCaseSentencePath, f.gszLotSentencePath, f.gszUnifiedCodePath, f.gszLotCodePath};
     bool all = true;
     for (const QString &folder : ordered) {
-        if (!FolderExists(folder) && !MakeFolderTree(folder))
+        // A value that is no usable path counts as a folder that cannot be made: nothing is created for it.
+        if (!IsUsableFolder(folder) || (!FolderExists(folder) && !MakeFolderTree(folder)))
             all = false;
     }
     return all;

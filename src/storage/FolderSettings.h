@@ -19,7 +19,8 @@ bool ReadFolderSettings();
 // they are.
 void ResetFolderSettings();
 // Makes every configured folder that is missing, with its parents. True when all eight exist afterwards;
-// a folder that cannot be made does not stop the others.
+// a folder that cannot be made does not stop the others. A value that is not an absolute path, came from
+// bytes that are not code page 932 or holds a control character is never made and counts as not made.
 bool MakeFolders();
 // The open work file's folder: data folder, the work-file number as "0000", and a final separator.
 QString WorkFolderPath();

@@ -119,6 +119,30 @@ TEST_F(FolderSettings, MakeFoldersMakesWhatItCanAndReportsTheRest) {
     EXPECT_FALSE(QFileInfo(path("blocker")).isDir());
 }
 
+TEST_F(FolderSettings, AValueThatIsNoUsablePathIsNeverMade) {
+    const QByteArray base = programFolder().toUtf8();
+    const struct {
+        const char *what;
+        QByteArray value;
+    } cases[] = {
+        {"bytes that are not code page 932", base + "/bad\x81\x20name/MST"},
+        {"a lead byte cut off at the line end", base + "/bad\x82"},
+        {"a control character", base + "/bad\x01name"},
+        {"a relative path", "badname/MST"},
+        {"a drive of another system", "D:\\badname"},
+    };
+    for (const auto &c : cases) {
+        writeFile("SETFOLDER.Ini",
+                  "[KAN_SETFOLDER]\r\n" + ToCp932(QString::fromUtf8("事例マスタパス=")) + c.value + "\r\n");
+        ReadFolderSettings();
+        EXPECT_FALSE(MakeFolders()) << c.what;
+        // Nothing of the value is made, anywhere; the other folders still are.
+        for (const QString &root : {programFolder(), QDir::currentPath()})
+            EXPECT_TRUE(QDir(root).entryList({"bad*", "D:*"}).isEmpty()) << c.what << " in " << root.toStdString();
+        EXPECT_TRUE(QDir(path("MST_SI")).exists()) << c.what;
+    }
+}
+
 TEST_F(FolderSettings, WithoutTheInstalledTemplatesTheUserIsToldAndNothingIsInstalled) {
     ReadFolderSettings();
     MsgBoxResponder boxes;

@@ -10,6 +10,7 @@
 #include "common/IniFiles.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
 #include "storage/KihonTemplates.h"
 #include "storage/StartupCheck.h"
@@ -120,6 +121,21 @@ TEST_F(StartupCheck, AFolderThatCannotBeMadeFallsBackToTheDefaults) {
     boxes.answer(vbOK, QString::fromUtf8("設定されているフォルダが作成できません。"));
     CheckStorageAtStartup();
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(folders().gszCaseMasterPath, path("MST"));
+    EXPECT_EQ(ReadIni("KAN_SETFOLDER", QString::fromUtf8("事例マスタパス"), path("SETFOLDER.Ini")), path("MST"));
+    EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB")));
+}
+
+TEST_F(StartupCheck, AFolderValueWithBytesThatAreNotCodePage932MakesNothingAndFallsBackToTheDefaults) {
+    useBuiltKihon();
+    writeFile("SETFOLDER.Ini", "[KAN_SETFOLDER]\r\n" + ToCp932(QString::fromUtf8("事例マスタパス=")) +
+                                   programFolder().toUtf8() + "/bad\x81\x20name\r\n");
+    ReadFolderSettings();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QString::fromUtf8("設定されているフォルダが作成できません。"));
+    CheckStorageAtStartup();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(QDir(programFolder()).entryList({"bad*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
     EXPECT_EQ(folders().gszCaseMasterPath, path("MST"));
     EXPECT_EQ(ReadIni("KAN_SETFOLDER", QString::fromUtf8("事例マスタパス"), path("SETFOLDER.Ini")), path("MST"));
     EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB")));
