@@ -32,8 +32,9 @@ void ClearTitleValues(TitlePageValues &values);
 // False when the file could not be opened (reported by the opener).
 bool LoadTitleValues(TitlePageValues &values);
 
-// Opening defaults: today's era for the price point (and the issue date when its era is empty), year 8 and
-// month 1 for a price point without them.
+// Opening defaults: today's era for the price point (and the issue date when its era is empty), its code from
+// the era master or, when the master lacks it, the built-in one; year 8 and month 1 for a price point
+// without them.
 void ApplyOpeningDefaults(TitlePageValues &values, const QDate &today);
 
 // The check on leaving: the message to show (information icon), empty when the page may close.

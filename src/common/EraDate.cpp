@@ -1,5 +1,6 @@
 #include "common/EraDate.h"
 
+#include "common/PublicCodes.h"
 #include "platform/text/VbText.h"
 
 #include <QDate>
@@ -9,17 +10,6 @@
 namespace doza {
 
 namespace {
-
-struct BuiltInEra {
-    qint32 startDate;
-    const char16_t *name;
-    const char16_t *mark;
-};
-
-constexpr BuiltInEra kBuiltInEras[] = {
-    {18680908, u"明治", u"M"}, {19120730, u"大正", u"T"}, {19261225, u"昭和", u"S"},
-    {19890108, u"平成", u"H"}, {20190501, u"令和", u"R"},
-};
 
 // Leading number of a text as a 32-bit integer (VB Val, then the implicit Long conversion).
 qint32 numberOf(const QString &text) {
@@ -86,7 +76,7 @@ QString slashedDateToNumber(const QString &text) {
 // ---------------------------------------------------------------------------------------------------------
 
 ClsDate::ClsDate() {
-    for (const auto &e : kBuiltInEras)
+    for (const EraFact &e : kEraFacts)
         m_table.push_back({e.startDate, QString::fromUtf16(e.name), QString::fromUtf16(e.mark)});
     sortTable();
 }
@@ -430,6 +420,13 @@ QString EraYearText(qint32 year, const QString &format) {
 
 QString EraMarkText(const QString &era) {
     return ClsDate().GetEraMark(era);
+}
+
+int BuiltInEraCode(const QString &era) {
+    for (const EraFact &e : kEraFacts)
+        if (era == QString::fromUtf16(e.name))
+            return EraCode(e);
+    return 0;
 }
 
 } // namespace doza

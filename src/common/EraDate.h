@@ -102,5 +102,7 @@ bool IsValidWarekiDate(const QString &era, qint32 year, qint32 month, qint32 day
 QString EraYearText(qint32 year, const QString &format);
 // Mark of the named era; "" when it is not a known era.
 QString EraMarkText(const QString &era);
+// Code of a built-in era as the masters keep it (the Gregorian year before its first year); 0 for another name.
+int BuiltInEraCode(const QString &era);
 
 } // namespace doza

@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
+#include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
 
@@ -95,6 +96,7 @@ bool BuildKihonTemplates(const QString &programFolder)
                 cell.Close();
                 if (name.compare(QLatin1String("SI_YOU_3.MDB"), Qt::CaseInsensitive) == 0)
                     setFileType(path, QStringLiteral("SI_YOU3")); // already has its item-name column
+                FillPublicMaster(path); // the eras and prefectures come filled
                 // Installed copies are current: the start-up rebuilds must find nothing to do.
                 WriteSchemaStamp(folder, name, stamp);
             }

@@ -1,6 +1,7 @@
 #pragma once
-// The template tree "Kihon" of the program folder, made from the creation routines: empty masters, code
-// lists, sentence masters and work-folder templates in the current layout, each stamped as current.
+// The template tree "Kihon" of the program folder, made from the creation routines: masters (empty but for
+// the eras and prefectures), code lists, sentence masters and work-folder templates in the current layout,
+// each stamped as current.
 #include <QString>
 #include <QStringList>
 

@@ -9,6 +9,7 @@
 #include "storage/KihonTemplates.h"
 #include "storage/LotDbFixes.h"
 #include "storage/MasterRefresh.h"
+#include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/UpgradeEngine.h"
@@ -62,6 +63,9 @@ void CheckStorageAtStartup(StatusSink *splash)
     if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")))
         BuildKihonTemplates(AppPath());
     InstallKihonFolders(splash);
+    // Era and prefecture masters installed empty by earlier versions, or made by a screen that missed them,
+    // get their rows.
+    FillPublicMasters();
 
     RefreshMstFromKihon(splash);
     RefreshSimtFromKihon(splash);

@@ -89,6 +89,26 @@ TEST_F(TitlePageTest, NewWorkFileTakesTodaysEraYear8Month1AndTheDefaultPrefectur
     EXPECT_EQ(TitleEntryFocus(v), (TitleInputRef{0, 4})); // the municipality is still missing
 }
 
+TEST_F(TitlePageTest, AnEraMasterWithoutTodaysEraStillGivesADefaultTheCloseCheckTakes) {
+    // An era master of the user's that ends with 平成, and none at all.
+    for (bool withMaster : {true, false}) {
+        SCOPED_TRACE(withMaster);
+        QFile::remove(path("MASTER/MST_001.MDB"));
+        if (withMaster) {
+            makeEraMaster();
+            Database db = Database::OpenDatabase(path("MASTER/MST_001.MDB"));
+            db.Execute(U("DELETE FROM マスタ WHERE 内容 = '令和'"));
+            db.Close();
+        }
+        TitlePageValues v;
+        ApplyOpeningDefaults(v, QDate(2026, 12, 17));
+        EXPECT_EQ(v.texts[0], U("令和"));
+        EXPECT_EQ(v.numbers[0], 2018);
+        EXPECT_EQ(v.numbers[6], 2018);
+        EXPECT_EQ(TitleCloseMessage(v), QString());
+    }
+}
+
 TEST_F(TitlePageTest, OpeningDefaultsKeepWhatIsEntered) {
     TitlePageValues v = valid();
     v.numbers[6] = 0;

@@ -13,7 +13,10 @@
 #include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
 #include "storage/KihonTemplates.h"
+#include "storage/LotMasterDbs.h"
+#include "storage/MasterDbs.h"
 #include "storage/StartupCheck.h"
+#include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -24,16 +27,6 @@ struct Recorder : StatusSink {
     QStringList texts;
     void DispMsg(const QString &text) override { texts << text; }
 };
-
-void copyTree(const QString &from, const QString &to) {
-    QDir().mkpath(to);
-    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            copyTree(fi.filePath(), to + "/" + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + "/" + fi.fileName());
-    }
-}
 
 // Every file of a tree with its size and modification time.
 QMap<QString, QString> snapshot(const QString &root) {
@@ -49,30 +42,29 @@ QMap<QString, QString> snapshot(const QString &root) {
 
 class StartupCheck : public test::TestEnv {
 protected:
-    // Building the template tree takes a while: it is built once and copied into each program folder.
-    static void SetUpTestSuite() {
-        s_cache = new QTemporaryDir;
-        ASSERT_TRUE(BuildKihonTemplates(s_cache->path()));
+    // The names of a master in row order.
+    QStringList names(const QString &file, const QString &table, const QString &field) const {
+        QStringList out;
+        Database db = Database::OpenDatabase(path(file));
+        Recordset rs = db.OpenRecordset("SELECT " + field + " FROM " + table + " ORDER BY 行番号");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << rs.Value(0).toString();
+        rs.Close();
+        db.Close();
+        return out;
     }
-    static void TearDownTestSuite() {
-        delete s_cache;
-        s_cache = nullptr;
-    }
-    void useBuiltKihon() { copyTree(s_cache->path() + "/Kihon", path("Kihon")); }
-
-    static QTemporaryDir *s_cache;
+    void useBuiltKihon() { test::CopyBuiltKihon(programFolder()); }
 };
-QTemporaryDir *StartupCheck::s_cache = nullptr;
 
 } // namespace
 
 TEST_F(StartupCheck, BuildsAWholeTemplateTreeOfOpeningDatabases) {
     for (const KihonFolder &sub : KihonLayout())
         for (const QString &name : sub.files) {
-            const QString file = s_cache->path() + "/Kihon/" + sub.subfolder + "/" + name;
+            const QString file = test::BuiltKihonRoot() + "/Kihon/" + sub.subfolder + "/" + name;
             ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
         }
-    Database db = Database::OpenDatabase(s_cache->path() + "/Kihon/Data/kihon/SI_YOU_3.MDB");
+    Database db = Database::OpenDatabase(test::BuiltKihonRoot() + "/Kihon/Data/kihon/SI_YOU_3.MDB");
     EXPECT_EQ(db.Property(QString::fromUtf8("ﾌｧｲﾙﾀｲﾌﾟ")), "SI_YOU3");
 }
 
@@ -90,6 +82,16 @@ TEST_F(StartupCheck, AFreshProgramFolderGetsEveryFolderCatalogueAndTemplateAndAS
                              "DATA/Kihon/SI_HJN.MDB"})
         EXPECT_TRUE(QFile::exists(path(file))) << file;
     EXPECT_FALSE(splash.texts.isEmpty());
+    // The eras and prefectures reach every master that lists them, in the templates and the folders.
+    for (const char *dir : {"MST", "Kihon/Mst"}) {
+        EXPECT_EQ(names(QString(dir) + "/MST_001.MDB", "マスタ", "内容").size(), 5) << dir;
+        EXPECT_EQ(names(QString(dir) + "/MST_002.MDB", "マスタ", "内容").size(), 47) << dir;
+    }
+    for (const char *dir : {"CODE_SI", "Kihon/Code_Si"}) {
+        EXPECT_EQ(names(QString(dir) + "/sicd_001.mdb", "主テーブル", "項目１").last(), "令和") << dir;
+        EXPECT_EQ(names(QString(dir) + "/sicd_002.mdb", "主テーブル", "項目１").size(), 47) << dir;
+    }
+    EXPECT_TRUE(names("MST/MST_003_13.MDB", "マスタ", "内容").isEmpty()); // municipalities are the user's
 
     // Every installed database opens.
     QDirIterator it(programFolder(), {"*.MDB", "*.mdb"}, QDir::Files, QDirIterator::Subdirectories);
@@ -139,4 +141,23 @@ TEST_F(StartupCheck, AFolderValueWithBytesThatAreNotCodePage932MakesNothingAndFa
     EXPECT_EQ(folders().gszCaseMasterPath, path("MST"));
     EXPECT_EQ(ReadIni("KAN_SETFOLDER", QString::fromUtf8("事例マスタパス"), path("SETFOLDER.Ini")), path("MST"));
     EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB")));
+}
+
+TEST_F(StartupCheck, EmptyEraAndPrefectureMastersAreFilledAndAUsersRowsKept) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    // An installation of an earlier version: a prefecture master of the user's own, an empty code master.
+    Database db;
+    Create_MasterDB(1, 8, path("MST/MST_002.MDB"), db);
+    db = Database::OpenDatabase(path("MST/MST_002.MDB"));
+    db.Execute(QString::fromUtf8("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 27, '大阪府')"));
+    db.Close();
+    CreateDb_LotCode(2, path("CODE_SI/sicd_002.mdb"), db);
+    CheckStorageAtStartup();
+    EXPECT_EQ(names("MST/MST_002.MDB", "マスタ", "内容"), QStringList{"大阪府"});
+    const QStringList prefectures = names("CODE_SI/sicd_002.mdb", "主テーブル", "項目１");
+    ASSERT_EQ(prefectures.size(), 47);
+    EXPECT_EQ(prefectures.first(), "北海道");
+    EXPECT_EQ(prefectures.last(), "沖縄県");
 }

@@ -23,6 +23,8 @@ namespace doza {
 namespace {
 
 const char16_t *const kCodeLabels[3] = {u"県コード", u"評価員コード", u"公示分科会コード"};
+// Headings of the lists' two columns: code and name.
+const char16_t *const kNameHeadings[3] = {u"県名", u"評価員名", u"公示分科会名"};
 // The editors the two buttons open, each on its appraisers.
 const char16_t *const kEditorForms[2] = {u"KAN_MST1", u"SI_code1"};
 
@@ -52,6 +54,8 @@ KAN_SET::KAN_SET(QWidget *parent) : QDialog(parent), m_code(3), m_list(3), m_edi
         GridModel *g = m_list[i]->grid();
         g->SetMaxCols(2);
         g->SetMaxRows(0);
+        g->SetText(1, 0, QStringLiteral("コード"));
+        g->SetText(2, 0, QString::fromUtf16(kNameHeadings[i]));
         g->SetLock(GridBlock(1, 1, 2, 1), true);
         lists->addWidget(m_list[i], 2, i);
         connect(m_list[i], &SpreadWidget::DblClick, this, [this, i](int, int row) {

@@ -1,0 +1,162 @@
+// A fresh program folder used by picking from lists alone: the start-up check fills the era and prefecture
+// masters; the work-file list sends the new user to the default-information dialog, whose prefecture list
+// is filled; a new work file's title page takes its price point and prefecture from its lists and saves.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/ScreenSwitcher.h"
+#include "app/WorkFileCatalogue.h"
+#include "app/ui/SI_01.h"
+#include "app/ui/SI_FILE.h"
+#include "app/ui/SI_MENU1.h"
+#include "common/DbOpener.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ui/KAN_SET.h"
+#include "storage/FolderSettings.h"
+#include "storage/StartupCheck.h"
+#include "support/BuiltKihon.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class FirstUse : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        test::CopyBuiltKihon(programFolder()); // what the first start builds
+        SetDuplicateStartCheck(false);
+        ReadFolderSettings();
+        CheckStorageAtStartup();
+        RegisterSI_01();
+        RegisterSI_MENU1();
+        RegisterFormFactory(QStringLiteral("KAN_SET"), [] { return new KAN_SET; });
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        for (const char *form : {"SI_01", "SI_MENU1", "KAN_SET"})
+            RegisterFormFactory(QString::fromUtf8(form), {});
+        TestEnv::TearDown();
+    }
+    static void focusByUser(QWidget *w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &in);
+    }
+    // Shows the number input's list and picks the line ending in that name.
+    static void pick(SI_01 *page, int input, const QString &name) {
+        focusByUser(page->ImNumber1[input]);
+        frmListBox *list = page->listBox();
+        ASSERT_TRUE(list->isVisible());
+        const QList<QListWidgetItem *> found = list->List1()->findItems(name, Qt::MatchEndsWith);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->List1()->setCurrentItem(found.first());
+        list->Pick();
+    }
+    static QVariant stored(const QString &file, const QString &sql, const char *field) {
+        QVariant v;
+        WithOpenDatabase(file, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
+            if (!rs.IsEOF())
+                v = rs.Value(U(field));
+            rs.Close();
+        });
+        return v;
+    }
+};
+
+} // namespace
+
+TEST_F(FirstUse, SettingsAndANewWorkFileAreMadeByPickingFromListsAlone) {
+    auto *files = new SI_FILE;
+    files->setAttribute(Qt::WA_DeleteOnClose);
+    {
+        // The list asks for the missing prefecture; the dialog lists all 47 under its headings.
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("【規定県コード】が未設定です。")).answer(vbOK, U("規定情報設定を行いました！"));
+        files->show();
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto *dlg = qobject_cast<KAN_SET *>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            driven = true;
+            const char *names[3] = {"県名", "評価員名", "公示分科会名"};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(dlg->vaSpread2(i)->grid()->ColHeaderText(1), U("コード"));
+                EXPECT_EQ(dlg->vaSpread2(i)->grid()->ColHeaderText(2), U(names[i]));
+            }
+            GridModel *pref = dlg->vaSpread2(0)->grid();
+            EXPECT_EQ(pref->MaxRows(), 47);
+            EXPECT_EQ(pref->GetText(1, 13), QStringLiteral("13"));
+            EXPECT_EQ(pref->GetText(2, 13), U("東京都"));
+            EXPECT_EQ(pref->GetText(2, 47), U("沖縄県"));
+            EXPECT_EQ(dlg->vaSpread2(1)->grid()->MaxRows(), 0); // appraisers are the user's to enter
+            Q_EMIT dlg->vaSpread2(0)->DblClick(1, 13);
+            EXPECT_EQ(dlg->ImNumber1(0)->text(), QStringLiteral("13"));
+            dlg->close();
+        });
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(driven);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(files->LabelKen->text(), U("規定県コード：[13]東京都"));
+
+    {
+        // An empty slot becomes a work file; its menu sends the user to the title page first.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("表題入力にて県コードが未登録です。"));
+        Q_EMIT files->vaSpread1->DblClick(1, 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    auto *page = qobject_cast<SI_01 *>(FindLoadedForm(QStringLiteral("SI_01")));
+    ASSERT_NE(page, nullptr);
+    QApplication::setActiveWindow(page);
+    // Today's era with its code from the installed era master, and the chosen prefecture.
+    EXPECT_EQ(page->ImText1[0]->text(), U("令和"));
+    EXPECT_EQ(page->ImNumber1[0]->text(), QStringLiteral("2018"));
+    EXPECT_EQ(page->ImText1[1]->text(), U("東京都"));
+
+    pick(page, 0, U("平成"));
+    EXPECT_EQ(page->ImNumber1[0]->text(), QStringLiteral("1988"));
+    EXPECT_EQ(page->ImText1[0]->text(), U("平成"));
+    pick(page, 0, U("令和"));
+    focusByUser(page->ImNumber1[3]);
+    EXPECT_EQ(page->listBox()->List1()->count(), 47);
+    pick(page, 3, U("神奈川県"));
+    EXPECT_EQ(page->ImNumber1[3]->text(), QStringLiteral("14"));
+    EXPECT_EQ(page->ImText1[1]->text(), U("神奈川県"));
+    {
+        MsgBoxResponder boxes; // leaving passes without a question
+        EXPECT_TRUE(page->close());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_MENU1")));
+
+    const QString title = path("DATA/0001/SI_01.MDB");
+    const QString row = U("SELECT * FROM 主テーブル WHERE 頁番号 = 1");
+    EXPECT_EQ(stored(title, row, "価格時点№").toDouble(), 2018);
+    EXPECT_EQ(stored(title, row, "価格時点").toString(), U("令和"));
+    EXPECT_EQ(stored(title, row, "価格年").toDouble(), 8);
+    EXPECT_EQ(stored(title, row, "県コード№").toDouble(), 14);
+    EXPECT_EQ(stored(title, row, "県コード").toString(), U("神奈川県"));
+    EXPECT_EQ(stored(title, row, "発行時点№").toDouble(), 2018);
+    EXPECT_EQ(stored(path("DATA/SI_FILE.MDB"), U("SELECT * FROM 主テーブル WHERE 行番号 = 1"), "和暦").toString(),
+              U("令和"));
+}

@@ -1,0 +1,110 @@
+#include <QDir>
+
+#include "common/DbOpener.h"
+#include "storage/LotMasterDbs.h"
+#include "storage/MasterDbs.h"
+#include "storage/PublicMasters.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+struct Row {
+    double row;
+    double code;
+    QString name;
+    bool operator==(const Row &) const = default;
+};
+
+std::vector<Row> rowsOf(const QString &file, const QString &table, const QString &nameField) {
+    std::vector<Row> rows;
+    Database db = Database::OpenDatabase(file);
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 行番号, コード, ") + nameField + QStringLiteral(" FROM ") +
+                                        table + QStringLiteral(" ORDER BY 行番号"),
+                                    RecordsetType::Snapshot);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.push_back({rs.Value(0).toDouble(), rs.Value(1).toDouble(), rs.Value(2).toString()});
+    rs.Close();
+    db.Close();
+    return rows;
+}
+
+class PublicMasters : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        QDir().mkpath(path("M"));
+    }
+    // A master of the case part (kind 1, the widths the installation gives) or of the lot part.
+    QString make(const char *name, int caseWidth, int lotKind) {
+        const QString file = path(QStringLiteral("M/") + QString::fromUtf8(name));
+        Database db;
+        if (lotKind)
+            CreateDb_LotCode(lotKind, file, db);
+        else
+            Create_MasterDB(1, caseWidth, file, db);
+        return file;
+    }
+};
+
+} // namespace
+
+TEST_F(PublicMasters, EachMasterGetsTheErasOrThePrefecturesOnceInListOrder) {
+    const std::vector<Row> eras = {
+        {1, 1867, "明治"}, {2, 1911, "大正"}, {3, 1925, "昭和"}, {4, 1988, "平成"}, {5, 2018, "令和"}};
+    struct Case {
+        const char *file;
+        int caseWidth;
+        int lotKind;
+        const char *table;
+        const char *nameField;
+        bool prefectures;
+    } cases[] = {
+        {"MST_001.MDB", 4, 0, "マスタ", "内容", false},
+        {"mst_002.MDB", 8, 0, "マスタ", "内容", true},
+        {"sicd_001.mdb", 0, 1, "主テーブル", "項目１", false},
+        {"SICD_002.MDB", 0, 2, "主テーブル", "項目１", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = make(c.file, c.caseWidth, c.lotKind);
+        EXPECT_TRUE(FillPublicMaster(file));
+        const std::vector<Row> rows = rowsOf(file, QString::fromUtf8(c.table), QString::fromUtf8(c.nameField));
+        if (c.prefectures) {
+            ASSERT_EQ(rows.size(), 47u);
+            // Row number = JIS code, so a list's n-th line is the prefecture with code n.
+            for (const Row &r : rows)
+                EXPECT_EQ(r.row, r.code);
+            EXPECT_EQ(rows[0], (Row{1, 1, "北海道"}));
+            EXPECT_EQ(rows[12], (Row{13, 13, "東京都"}));
+            EXPECT_EQ(rows[13], (Row{14, 14, "神奈川県"})); // the longest names fit the 8 characters
+            EXPECT_EQ(rows[26], (Row{27, 27, "大阪府"}));
+            EXPECT_EQ(rows[45], (Row{46, 46, "鹿児島県"}));
+            EXPECT_EQ(rows[46], (Row{47, 47, "沖縄県"}));
+        } else {
+            EXPECT_EQ(rows, eras);
+        }
+        // A second run finds rows and adds none.
+        EXPECT_FALSE(FillPublicMaster(file));
+        EXPECT_EQ(rowsOf(file, QString::fromUtf8(c.table), QString::fromUtf8(c.nameField)).size(), rows.size());
+    }
+}
+
+TEST_F(PublicMasters, AUsersRowsAndOtherMastersAreLeftAlone) {
+    const QString prefectures = make("MST_002.MDB", 8, 0);
+    {
+        Database db = Database::OpenDatabase(prefectures);
+        db.Execute(QStringLiteral("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 13, '東京都')"));
+        db.Close();
+    }
+    EXPECT_FALSE(FillPublicMaster(prefectures));
+    EXPECT_EQ(rowsOf(prefectures, "マスタ", "内容"), (std::vector<Row>{{1, 13, "東京都"}}));
+
+    const QString municipalities = make("sicd_313.mdb", 0, 3);
+    const QString subcommittees = make("MST_005_13.MDB", 0, 0);
+    EXPECT_FALSE(FillPublicMaster(municipalities));
+    EXPECT_FALSE(FillPublicMaster(subcommittees));
+    EXPECT_TRUE(rowsOf(municipalities, "主テーブル", "項目１").empty());
+    EXPECT_TRUE(rowsOf(subcommittees, "マスタ", "内容").empty());
+}
