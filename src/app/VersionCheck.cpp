@@ -65,9 +65,9 @@ void writeConnect(const QString &value) {
     WriteIni(connectSection(), connectKey(), ConnectIniFile(), value);
 }
 
-// The published version's key for the prefecture of the default information ("P40").
-QString prefectureKey() {
-    return QStringLiteral("P") + CStr(defaultInfo().gaSetteiPrefCode[0]);
+// A key of the version file for the prefecture of the default information ("P40", "M40").
+QString prefectureKey(const char *prefix = "P") {
+    return QString::fromLatin1(prefix) + CStr(defaultInfo().gaSetteiPrefCode[0]);
 }
 
 // The dialog's answer after an update was offered: 0 (download chosen) closes the program.
@@ -230,6 +230,11 @@ QString GetInstalledVersion(const QString &programFilePath) {
 bool IsPrefVersionNewer() {
     const QString pref = Trim(ReadVersionIni(edition(), prefectureKey()));
     return !pref.isEmpty() && pref > Trim(ReadVersionIni(edition(), QStringLiteral("1")));
+}
+
+QString ListNoticeLine() {
+    const QString text = ReadVersionIni(edition(), prefectureKey("M"));
+    return text.isEmpty() ? ReadVersionIni(edition(), QStringLiteral("M0")) : text;
 }
 
 QString UpdateDialogMessage(int mode) {

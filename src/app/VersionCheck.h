@@ -64,6 +64,9 @@ QString ReadVersionIni(const QString &section, const QString &key);
 QString GetInstalledVersion(const QString &programFile);
 // True when the prefecture's published version is set and newer than key "1".
 bool IsPrefVersionNewer();
+// The notice line of the work-file list: key "M" + the prefecture code of the general settings, else "M0",
+// of the edition's section of the local copy.
+QString ListNoticeLine();
 
 // The update dialog's text and download address for its mode, and its start-up switch ("ExeOpen").
 QString UpdateDialogMessage(int mode);

@@ -52,8 +52,17 @@ bool CreateCatalogue(const QString &path) {
     }
 }
 
+// A catalogue that is no readable database: the user is told which file it is and the two ways back.
+void ReportDamagedCatalogue(const QString &path) {
+    MsgBox(QStringLiteral("ファイル選択の一覧「") + path + QStringLiteral("」が壊れているため、開けませんでした。") +
+               kCrLf + QStringLiteral("次のどちらかの方法で直してください。") + kCrLf + kCrLf +
+               QStringLiteral("1.バックアップしてある「SI_FILE.MDB」をこの場所に戻す。") + kCrLf +
+               QStringLiteral("2.[ファイル]-[タイトル再構築]で、各作業フォルダの表題から一覧を作り直す。"),
+           vbExclamation);
+}
+
 // Opens the catalogue, hands its main table (index IDX1) to `use`, closes it. False when it could not be
-// opened or a database error ended the work (reported).
+// opened or a database error ended the work (reported once).
 template <class Use> bool WithCatalogueTable(Use &&use) {
     const QString path = CataloguePath();
     try {
@@ -67,7 +76,10 @@ template <class Use> bool WithCatalogueTable(Use &&use) {
             },
             MissingDatabase::Report);
     } catch (const DbError &e) {
-        ShowErrorBox(e, path);
+        if (e.number == dberr::Damaged || e.number == dberr::Unrecognised)
+            ReportDamagedCatalogue(path);
+        else
+            ShowErrorBox(e, path);
         return false;
     }
 }

@@ -1405,10 +1405,11 @@ QString GridModel::RowHeaderText(int row) const {
 // ---- Spans
 
 void GridModel::AddCellSpan(int col, int row, int cols, int rows) {
-    if (!validCol(col) || !validRow(row) || col < 1 || row < 1 || cols < 1 || rows < 1)
+    if (!validCol(col) || !validRow(row) || col < 1 || row < 0 || cols < 1 || rows < 1)
         return;
     cols = std::min(cols, MaxCols() - col + 1);
-    rows = std::min(rows, MaxRows() - row + 1);
+    // Row 0 is the column header: its spans join captions and reach no data row.
+    rows = row == 0 ? 1 : std::min(rows, MaxRows() - row + 1);
     // A new span replaces the spans it overlaps.
     std::erase_if(m_spans, [&](const GridSpan &s) {
         return s.col < col + cols && col < s.col + s.cols && s.row < row + rows && row < s.row + s.rows;

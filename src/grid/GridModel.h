@@ -209,7 +209,7 @@ public:
     QString ColHeaderText(int col) const;
     QString RowHeaderText(int row) const;
 
-    // ---- Spans.
+    // ---- Spans. A span on row 0 joins column captions (one header row high).
     void AddCellSpan(int col, int row, int cols, int rows);
     void RemoveCellSpan(int col, int row);
     const std::vector<GridSpan> &Spans() const { return m_spans; }

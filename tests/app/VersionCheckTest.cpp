@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/VersionCheck.h"
@@ -219,6 +220,19 @@ TEST_F(VersionCheck, NoServerSwitchesTheMapsOffUnlessTheUserKeepsThem) {
         EXPECT_FALSE(versionCheck().gbServerReachable);
         EXPECT_TRUE(versionCheck().gbVersionCheckFailed);
     }
+}
+
+TEST_F(VersionCheck, TheListNoticeIsThePrefecturesLineElseTheGeneralOne) {
+    writeFile("QvVovov2027Ver.Ini",
+              ToCp932("[" + StandardEdition() + "]\r\nM0=全国のお知らせ\r\nM40=福岡のお知らせ\r\nM13=\r\n"));
+    const std::pair<double, const char *> cases[] = {
+        {40, "福岡のお知らせ"}, {13, "全国のお知らせ"}, {1, "全国のお知らせ"}, {0, "全国のお知らせ"}};
+    for (const auto &[pref, expected] : cases) {
+        defaultInfo().gaSetteiPrefCode[0] = pref;
+        EXPECT_EQ(ListNoticeLine(), QString::fromUtf8(expected)) << pref;
+    }
+    QFile::remove(VersionIniFile());
+    EXPECT_EQ(ListNoticeLine(), QString());
 }
 
 TEST_F(VersionCheck, ADownloadReplacesTheWholeLocalCopy) {

@@ -117,7 +117,7 @@ TEST_F(WorkFileCatalogueTest, CorruptCatalogueIsReportedAndLeavesEmptyRows) {
     f.close();
     prepare(); // an existing file is not replaced
     MsgBoxResponder boxes;
-    boxes.answer(vbOK);
+    boxes.answer(vbOK, QStringLiteral("が壊れているため")); // damaged, not a password matter
     workFile().glFileNo = 9;
     const CatalogueRows rows = LoadCatalogue();
     EXPECT_EQ(rows.size(), 301u);

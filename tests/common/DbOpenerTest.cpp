@@ -79,8 +79,17 @@ TEST_F(DbOpenerTest, ReadOnlyFileOpensAfterItsAttributeIsCleared)
 TEST_F(DbOpenerTest, DamagedFileGoesToTheCallerAfterOneRetry)
 {
     writeFile(QStringLiteral("junk.mdb"), QByteArray("this is not a database at all"));
-    Database db;
-    EXPECT_THROW(DB_Open(db, path("junk.mdb")), DbError);
+    // Page-sized noise fits no password either: damaged, not a password matter (3031).
+    writeFile(QStringLiteral("noise.mdb"), QByteArray(2048, '\x5a'));
+    for (const char *name : {"junk.mdb", "noise.mdb"}) {
+        Database db;
+        try {
+            DB_Open(db, path(name));
+            ADD_FAILURE() << name << " opened";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number, dberr::Unrecognised) << name;
+        }
+    }
 }
 
 TEST_F(DbOpenerTest, CloseIsSafeOnAClearedReference)

@@ -422,12 +422,11 @@ TEST_F(LotDbFixesTest, CoverageWordIsReplacedInTextFieldsAndStamped) {
     FixCoverageWord(work(), U("SI_HJN.MDB"), U("20190531"), kFixGuarded);
     EXPECT_EQ(ReadSchemaStamp(work(), U("SI_HJN.MDB")), U("20190531"));
 
-    // A file that is no database: the opener's box, then no stamp.
+    // A file that is no database is damaged, not a password matter: left for the next opening, no stamp.
     writeFile("DATA/0001/SI_YOU_1.MDB", QByteArray(4096, 'x'));
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("SI_YOU_1.MDB"));
     FixCoverageWord(work(), U("SI_YOU_1.MDB"), U("20190531"), kFixGuarded);
-    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(boxes.calls().empty());
     EXPECT_EQ(ReadSchemaStamp(work(), U("SI_YOU_1.MDB")), QString());
 }
 

@@ -38,7 +38,9 @@ void TestEnv::SetUp()
     ResetCaseTables();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
-    // Files deleted "to the trash" by a test land in its own folder.
+    // Files deleted "to the trash" by a test land in its own folder. The folder must exist: without it Qt
+    // makes "files" and "info" in the current directory.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("xdg-data")));
     qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
     // Per-user settings of a test stay inside its temporary folder.
     SetSettingsStoreFolder(m_dir.filePath(QStringLiteral("user-config")));

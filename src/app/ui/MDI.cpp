@@ -96,8 +96,9 @@ void MDI::applyStartPosition() {
 void MDI::Disp(bool windowMax) {
     bWindowMax = windowMax;
     applyStartPosition();
+    QPointer<QWidget> list;
     if (HasFormFactory(QStringLiteral("SI_FILE"))) {
-        if (QWidget *list = NewFormInstance(QStringLiteral("SI_FILE"))) {
+        if ((list = NewFormInstance(QStringLiteral("SI_FILE")))) {
             // The list shows itself when it has a Disp of its own; otherwise it becomes a child window here.
             if (!InvokeDisp(list, {})) {
                 if (!list->parentWidget())
@@ -107,6 +108,9 @@ void MDI::Disp(bool windowMax) {
         }
     }
     show();
+    // The list's first questions are answered before the connection question comes.
+    if (list && list->metaObject()->indexOfMethod("Activate()") >= 0)
+        QMetaObject::invokeMethod(list, "Activate");
     if (!g_skipConnectionStep)
         RunConnectionStep();
 }

@@ -1,5 +1,6 @@
 #include "app/ui/SI_FILE.h"
 
+#include "app/VersionCheck.h"
 #include "app/ui/ConnectCheckPanel.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kConvertHeading = QStringLiteral("ただ今、旧バージョンのデータをコンバート中です。");
+const QString kCleanupHeading = QStringLiteral("全フォルダ内の一時ファイルを削除しています...");
 
 struct MenuEntry {
     const char *caption; // "-" for a separator
@@ -276,13 +278,14 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
 
     m_grid.SetMaxCols(5);
     m_grid.SetMaxRows(kCatalogueSlots);
+    // Era name and year of the price point stand under one caption.
     m_grid.SetText(1, 0, QStringLiteral("価格"));
-    m_grid.SetText(2, 0, QStringLiteral("価格"));
+    m_grid.AddCellSpan(1, 0, 2, 1);
     m_grid.SetText(3, 0, QStringLiteral("タ　イ　ト　ル"));
     m_grid.SetText(4, 0, QStringLiteral("市区町村"));
     m_grid.SetText(5, 0, QStringLiteral("担当鑑定士"));
-    // Era and year are short; the title gets the room.
-    const double widths[] = {6, 4, 44, 14, 14};
+    // Era and year are short; the title gets the room. Together they fill the list at 1280 pixels.
+    const double widths[] = {7, 4, 75, 24, 22};
     for (int col = 1; col <= 5; ++col)
         m_grid.SetColWidth(col, widths[col - 1]);
     m_grid.SetRowHeaderDisplay(1);
@@ -309,22 +312,11 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
         new QLabel(QStringLiteral("[ファイル]-[データフォルダ設定]にて指定したメモ価格が起動します。"), this));
     root->addLayout(buttons);
 
-    SSMsg = new QWidget(this);
-    SSMsg->setObjectName(QStringLiteral("SSMsg"));
-    auto *msgLayout = new QVBoxLayout(SSMsg);
-    SSPanel1Heading = new QLabel(kConvertHeading, SSMsg);
-    LabelfileName = new QLabel(SSMsg);
-    LabelfileName->setObjectName(QStringLiteral("LabelfileName"));
-    msgLayout->addWidget(SSPanel1Heading);
-    msgLayout->addWidget(LabelfileName);
-    msgLayout->addWidget(new QLabel(QStringLiteral("しばらくこのままでお待ちください・・・・"), SSMsg));
-    root->addWidget(SSMsg);
-    SSMsg->hide();
-
+    // The two message panels float over the list and leave the layout alone.
+    SSMsg = new ConvertMessagePanel(this);
+    SSPanel1Heading = SSMsg->heading;
+    LabelfileName = SSMsg->LabelfileName;
     SSConnect = new ConnectCheckPanel(this);
-    SSConnect->setObjectName(QStringLiteral("SSConnect"));
-    root->addWidget(SSConnect);
-    SSConnect->hide();
 
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -398,6 +390,8 @@ void SI_FILE::setActiveRow(int row) {
 }
 
 void SI_FILE::Activate() {
+    if (!m_startAllowed)
+        return;
     if (m_firstActivation) {
         m_firstActivation = false;
         SET_Check();
@@ -407,8 +401,9 @@ void SI_FILE::Activate() {
                 rows[size_t(n)].title += m_grid.GetText(col, n); // only emptiness counts here
         setActiveRow(InitialActiveRow(workFile().glFileNo, rows));
         vaSpread1->setFocus();
-        SSPanel1Heading->setText(QStringLiteral("全フォルダ内の一時ファイルを削除しています..."));
-        SSMsg->show();
+        SSPanelMsg->setText(ListNoticeLine());
+        SSPanel1Heading->setText(kCleanupHeading);
+        showMessagePanel();
         CleanupOldWorkFolders();
         SSMsg->hide();
         SSPanel1Heading->setText(kConvertHeading);
@@ -416,8 +411,28 @@ void SI_FILE::Activate() {
     Disp_SET();
 }
 
+void SI_FILE::showMessagePanel() {
+    SSMsg->recentre();
+    SSMsg->show();
+    SSMsg->raise();
+    // The work that follows does not return to the event loop; paint the panel now.
+    repaint();
+}
+
+void SI_FILE::ShowConvertingFile(const QString &fileName) {
+    LabelfileName->setText(fileName);
+    showMessagePanel();
+}
+
+void SI_FILE::HidePanel() {
+    SSMsg->hide();
+}
+
 void SI_FILE::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    // The list fills the main window.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && !sub->isMaximized())
+        sub->showMaximized();
     // Its first questions come once the main window behind it has been drawn.
     if (m_firstActivation && m_startAllowed)
         QTimer::singleShot(0, this, [this] {
@@ -431,7 +446,7 @@ void SI_FILE::OpenWorkFile(int /*col*/, int row) {
         QApplication::beep();
         return;
     }
-    if (!PrepareWorkFile(row, m_grid.GetText(3, row), nullptr))
+    if (!PrepareWorkFile(row, m_grid.GetText(3, row), this))
         return;
     m_opening = 1;
     QWidget *frame = FormFrame(this);
@@ -745,7 +760,14 @@ void SI_FILE::SearchValue(FrmFind &dialog) {
         m_spread.MoveActiveCell(hit->col, hit->row);
 }
 
-void SI_FILE::DispHighlightBar() {}
+void SI_FILE::DispHighlightBar() {
+    // The dialog holds the focus while it is open: the grid must not dim its selection when it loses the
+    // focus, so that each hit shows as strongly as in the focused grid.
+    QPalette palette = vaSpread1->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    vaSpread1->setPalette(palette);
+}
 
 void RegisterWorkFileListForm() {
     RegisterFormFactory(QStringLiteral("SI_FILE"), [] { return new SI_FILE; });

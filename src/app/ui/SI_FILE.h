@@ -10,6 +10,7 @@
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/ui/FrmFind.h"
+#include "storage/UpgradeEngine.h"
 
 class QLabel;
 class QPushButton;
@@ -20,8 +21,9 @@ class QAction;
 namespace doza {
 
 class SpreadWidget;
+class ConvertMessagePanel;
 
-class SI_FILE : public QWidget, public FindCaller {
+class SI_FILE : public QWidget, public FindCaller, public UpgradeStatus {
     Q_OBJECT
 public:
     explicit SI_FILE(QWidget *parent = nullptr);
@@ -45,11 +47,16 @@ public:
     int fMapUrlDisp(const QString &url);
     // Disables the commands whose screen is not part of the program.
     void UpdateCommandStates();
-    // First activation (later activations only refresh the settings display).
-    void Activate();
+    // First activation (later activations only refresh the settings display). The main window runs it
+    // before its connection question, so that the two questions come one after the other.
+    Q_INVOKABLE void Activate();
 
     void SearchValue(FrmFind &dialog) override;
     void DispHighlightBar() override;
+
+    // The message panel while the databases of a work folder are converted.
+    void ShowConvertingFile(const QString &fileName) override;
+    void HidePanel() override;
 
     // False when the duplicate-start check refused this start: the program ends.
     bool startAllowed() const { return m_startAllowed; }
@@ -62,7 +69,7 @@ public:
     QLabel *LabelName = nullptr;
     QLabel *LabelBun = nullptr;
     QLabel *SSPanelMsg = nullptr;
-    QWidget *SSMsg = nullptr;
+    ConvertMessagePanel *SSMsg = nullptr; // conversions and the clean-up of the work folders
     QLabel *SSPanel1Heading = nullptr;
     QLabel *LabelfileName = nullptr;
     QLabel *StatusBar1 = nullptr;
@@ -82,6 +89,7 @@ private:
     bool openForm(const QString &name, const QVariantList &arguments);
     void runFormCommand(int command, int row); // into the table of form commands
     void setActiveRow(int row);
+    void showMessagePanel();
 
     GridModel m_grid;
     ClaSpread m_spread;

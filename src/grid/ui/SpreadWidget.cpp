@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadDelegate.h"
 
 namespace doza {
@@ -35,6 +36,7 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
       m_frozen(new QTableView(this)) {
     m_grid->attachView();
     setModel(m_grid);
+    setHorizontalHeader(new SpanHeaderView(m_grid, this));
     setItemDelegate(m_delegate);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerItem);
@@ -47,6 +49,7 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     verticalHeader()->setHighlightSections(false);
 
     m_frozen->setModel(m_grid);
+    m_frozen->setHorizontalHeader(new SpanHeaderView(m_grid, m_frozen));
     m_frozen->setItemDelegate(m_frozenDelegate);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setFocusPolicy(Qt::NoFocus);
@@ -220,7 +223,9 @@ void SpreadWidget::syncSpans() {
     applyToViews([&](QTableView *v) {
         v->clearSpans();
         for (const GridSpan &s : m_grid->Spans())
-            v->setSpan(s.row - 1, s.col - 1, s.rows, s.cols);
+            if (s.row >= 1)
+                v->setSpan(s.row - 1, s.col - 1, s.rows, s.cols);
+        v->horizontalHeader()->viewport()->update();
     });
 }
 

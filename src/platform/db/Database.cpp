@@ -127,13 +127,14 @@ QByteArray ReadHeader(const QString &path, int bytes) {
     return f.read(bytes);
 }
 
-// A file that refused the key (or was opened without one): the engine's 3031 when it looks like an
-// encrypted database, 3343 otherwise. An encrypted file has no readable header and is made of whole pages,
-// so "not plain and a positive multiple of the page size" is taken as encrypted. Random bytes of exactly
-// such a size are reported as a bad password too, which is the best a header-less format allows.
-DbError RefusedKeyError(const QString &path) {
+// A file that is not a plain database and did not open: without a key it is no database we can read
+// (3343, damaged, whatever its size); with a key, the engine's 3031 when it looks like an encrypted
+// database, 3343 otherwise. An encrypted file has no readable header and is made of whole pages, so "not
+// plain and a positive multiple of the page size" is taken as encrypted. Random bytes of exactly such a
+// size opened with a key are reported as a bad password too, which is the best a header-less format allows.
+DbError RefusedKeyError(const QString &path, bool keyGiven) {
     const qint64 size = QFileInfo(path).size();
-    if (size > 0 && size % kPageSize == 0)
+    if (keyGiven && size > 0 && size % kPageSize == 0)
         return DbError::make(dberr::InvalidPassword);
     return DbError::make(dberr::Unrecognised, path);
 }
@@ -194,7 +195,7 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
     if (rc != SQLITE_OK) {
         const int code = rc & 0xff;
         if (code == SQLITE_NOTADB && !plain)
-            throw RefusedKeyError(path);
+            throw RefusedKeyError(path, !password.isEmpty());
         if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
             throw DbError::make(dberr::Damaged, pathIn);
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
@@ -1028,7 +1029,7 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
                 {resolved, plain ? QString(QLatin1String("")) : password});
     } catch (const DbError &e) {
         if (e.number == dberr::Unrecognised && !plain)
-            throw RefusedKeyError(resolved);
+            throw RefusedKeyError(resolved, !password.isEmpty());
         throw;
     }
     sqlite3_stmt *s = nullptr;
@@ -1039,7 +1040,7 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
     sqlite3_finalize(s);
     if (step != SQLITE_ROW) {
         d->exec(QStringLiteral("DETACH DATABASE %1").arg(QuoteName(FoldName(alias))));
-        throw plain ? DbError::make(dberr::Damaged, path) : RefusedKeyError(resolved);
+        throw plain ? DbError::make(dberr::Damaged, path) : RefusedKeyError(resolved, !password.isEmpty());
     }
 }
 

@@ -1,25 +1,37 @@
 #include "app/ui/SI_FILE.h"
 
 #include "app/VersionCheck.h"
+#include "app/ui/ConnectCheckPanel.h"
+#include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/Context.h"
+#include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "grid/ui/FrmFind.h"
+#include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "storage/SchemaVersion.h"
+#include "storage/UpgradeEngine.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -83,6 +95,8 @@ protected:
 };
 
 TEST_F(SI_FILETest, ShowsTheCatalogueAndStartsOnTheBookmark) {
+    writeFile(QStringLiteral("QvVovov2027Ver.Ini"),
+              ToCp932(QStringLiteral("[%1]\r\nM0=保守のお知らせ\r\n").arg(StandardEdition())));
     auto *list = new SI_FILE;
     list->setAttribute(Qt::WA_DeleteOnClose);
     showDecliningSettings(list);
@@ -95,6 +109,10 @@ TEST_F(SI_FILETest, ShowsTheCatalogueAndStartsOnTheBookmark) {
     EXPECT_EQ(list->LabelName->text(), QStringLiteral("未設定"));
     EXPECT_FALSE(list->zirCheck->isChecked());
     EXPECT_EQ(workFile().gszWorkPath, KihonFolder());
+    EXPECT_EQ(list->SSPanelMsg->text(), QStringLiteral("保守のお知らせ"));
+    // The clean-up of the first activation is over and the panel is ready for conversions.
+    EXPECT_FALSE(list->SSMsg->isVisible());
+    EXPECT_EQ(list->SSPanel1Heading->text(), QStringLiteral("ただ今、旧バージョンのデータをコンバート中です。"));
 }
 
 TEST_F(SI_FILETest, DoubleClickOpensTheWorkFileAndClosesTheList) {
@@ -116,6 +134,167 @@ TEST_F(SI_FILETest, DoubleClickOpensTheWorkFileAndClosesTheList) {
     workFile().glFileNo = 0;
     LoadCatalogue();
     EXPECT_EQ(workFile().glFileNo, 12);
+}
+
+TEST_F(SI_FILETest, TheConversionPanelNamesEachFileWhileAWorkFileIsOpened) {
+    const QString folder = path(QStringLiteral("Data/0012"));
+    QDir().mkpath(folder);
+    const CreatorFn real = CreatorForFile(QStringLiteral("SI_00.MDB"), folder, 12);
+    ASSERT_TRUE(real);
+    {
+        Database db;
+        real(folder + QStringLiteral("/SI_00.MDB"), db);
+        db.Close();
+    }
+    WriteSchemaStamp(folder, QStringLiteral("SI_00.MDB"), QStringLiteral("20000101"));
+
+    QMdiArea area;
+    area.resize(1000, 700);
+    auto *list = new SI_FILE;
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(list);
+    showDecliningSettings(&area);
+    struct Seen {
+        bool visible = false;
+        QString heading;
+        QString file;
+        bool inside = false;
+    } seen;
+    SetCreatorLookupForTests([&](const QString &name, const QString &, long) -> CreatorFn {
+        if (name.compare(QStringLiteral("SI_00.MDB"), Qt::CaseInsensitive) != 0)
+            return {};
+        return [&](const QString &p, Database &db) {
+            seen = {list->SSMsg->isVisible(), list->SSPanel1Heading->text(), list->LabelfileName->text(),
+                    list->rect().contains(list->SSMsg->geometry())};
+            real(p, db);
+        };
+    });
+    QPointer<SI_FILE> guard(list);
+    Q_EMIT list->vaSpread1->DblClick(1, 12);
+    SetCreatorLookupForTests({});
+    EXPECT_TRUE(seen.visible);
+    EXPECT_EQ(seen.heading, QStringLiteral("ただ今、旧バージョンのデータをコンバート中です。"));
+    EXPECT_EQ(seen.file, QStringLiteral("SI_00.MDB"));
+    EXPECT_TRUE(seen.inside);
+    if (guard)
+        EXPECT_FALSE(guard->SSMsg->isVisible());
+    EXPECT_EQ(ReadSchemaStamp(folder, QStringLiteral("SI_00.MDB")), QStringLiteral("20250414"));
+}
+
+TEST_F(SI_FILETest, PanelsFloatOverAFullGridAndShowAllTheirText) {
+    InstallNetDialogs();
+    SI_FILE list;
+    list.resize(1280, 940); // maximised in the main window on a 1280 x 1024 screen
+    showDecliningSettings(&list);
+    const int rowHeight = list.vaSpread1->rowHeight(0);
+    const int gridHeight = list.vaSpread1->height();
+    const auto fits = [&list](QWidget *panel) {
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(list.rect().contains(panel->geometry()));
+        EXPECT_LE((panel->geometry().center() - list.rect().center()).manhattanLength(), 2);
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        }
+    };
+    versionCheckHooks().showCheckingPanel(true);
+    fits(list.SSConnect);
+    EXPECT_EQ(list.vaSpread1->height(), gridHeight);
+    EXPECT_GE(list.vaSpread1->viewport()->height() / rowHeight, 35);
+    versionCheckHooks().showCheckingPanel(false);
+    list.ShowConvertingFile(QStringLiteral("SI_123_H.MDB"));
+    fits(list.SSMsg);
+    EXPECT_EQ(list.vaSpread1->height(), gridHeight);
+    list.HidePanel();
+    EXPECT_FALSE(list.SSMsg->isVisible());
+
+    // One caption over the era and the year of the price point.
+    auto *header = qobject_cast<SpanHeaderView *>(list.vaSpread1->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->paintedRect(0), header->paintedRect(1));
+    EXPECT_EQ(header->paintedRect(0).width(), list.vaSpread1->columnWidth(0) + list.vaSpread1->columnWidth(1));
+    EXPECT_EQ(list.grid().GetText(1, 0), QStringLiteral("価格"));
+    ResetVersionCheck();
+}
+
+TEST_F(SI_FILETest, TheStartQuestionsComeOneAfterTheOther) {
+    RegisterWorkFileListForm();
+    WriteIni(QStringLiteral("接続確認"), QStringLiteral("接続"), ConnectIniFile(), QStringLiteral("1"));
+    QStringList order;
+    bool connectOpen = false;
+    versionCheckHooks().showConnectDialog = [&] {
+        connectOpen = true;
+        order << QStringLiteral("接続確認");
+        // A modal dialog runs the event loop: nothing else may ask meanwhile.
+        QCoreApplication::processEvents();
+        connectOpen = false;
+        versionCheck().intSelect = 0;
+        return true;
+    };
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        EXPECT_FALSE(connectOpen) << call.prompt.toStdString();
+        order << call.prompt.section(QStringLiteral("\r\n"), 0, 0);
+        return int(vbNo);
+    });
+    {
+        MDI main;
+        main.Disp(false);
+        QCoreApplication::processEvents();
+        main.setDispCloseMsg(false);
+        main.close();
+    }
+    SetMsgBoxHandler(previous);
+    ResetVersionCheck();
+    EXPECT_EQ(order, QStringList({QStringLiteral("【規定県コード】が未設定です。"),
+                                  QStringLiteral("【規定評価員名】が未設定です。"), QStringLiteral("接続確認")}));
+}
+
+TEST_F(SI_FILETest, ADamagedCatalogueIsReportedOnceAndTheRebuildMendsIt) {
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    writeFile(QStringLiteral("Data/SI_FILE.MDB"), noise);
+    writeFile(QStringLiteral("Data/0007/x.txt"), "x");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("が壊れているため、開けませんでした。"));
+    SI_FILE list;
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    const QString prompt = boxes.calls()[0].prompt;
+    EXPECT_TRUE(prompt.contains(CataloguePath()));
+    EXPECT_TRUE(prompt.contains(QStringLiteral("バックアップしてある「SI_FILE.MDB」")));
+    EXPECT_TRUE(prompt.contains(QStringLiteral("[ファイル]-[タイトル再構築]")));
+    EXPECT_EQ(boxes.calls()[0].buttons, vbExclamation);
+    // A usable, empty list.
+    EXPECT_EQ(list.grid().MaxRows(), 300);
+    EXPECT_EQ(list.grid().GetText(3, 7), QString());
+
+    boxes.answer(vbYes, QStringLiteral("ファイル選択のタイトルを再構築します。"))
+        .answer(vbOK, QStringLiteral("処理は終了しました。"));
+    list.Command(QStringLiteral("ID_再構築"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_NO_THROW(Database::OpenDatabase(CataloguePath()).Close());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Data/0007/x.txt"))));
+}
+
+TEST_F(SI_FILETest, TheFindDialogKeepsItsHitSelectedInTheList) {
+    SI_FILE list;
+    showDecliningSettings(&list);
+    bool searched = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<FrmFind *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->ImTxt(0)->setText(QStringLiteral("十二"));
+        dialog->cmdOK()->click();
+        EXPECT_EQ(list.grid().ActiveRow(), 12);
+        EXPECT_TRUE(list.vaSpread1->selectionModel()->isSelected(list.grid().index(11, 2)));
+        const QPalette palette = list.vaSpread1->palette();
+        EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::Highlight),
+                  palette.color(QPalette::Active, QPalette::Highlight));
+        searched = true;
+        dialog->cmdCancel()->click();
+    });
+    list.Command(QStringLiteral("ID_検索"));
+    EXPECT_TRUE(searched);
 }
 
 TEST_F(SI_FILETest, HeaderDoubleClickDoesNothing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/ClaSpread.h"
+#include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadWidget.h"
 
 using namespace doza;
@@ -77,6 +78,27 @@ TEST_F(SpreadWidgetTest, TheViewFollowsTheModel) {
     EXPECT_EQ(widget.currentIndex(), at(4, 10));
     grid->SetColsFrozen(0);
     EXPECT_FALSE(widget.frozenView()->isVisible());
+}
+
+TEST_F(SpreadWidgetTest, AHeaderSpanDrawsOneCaptionOverItsColumns) {
+    grid->SetText(2, 0, "価格");
+    grid->AddCellSpan(2, 0, 2, 5); // a header span is one row high whatever is asked
+    ASSERT_EQ(grid->Spans().size(), 1u);
+    EXPECT_EQ(grid->Spans()[0].rows, 1);
+    EXPECT_EQ(widget.rowSpan(0, 1), 1); // no data cell is joined
+    auto *header = qobject_cast<SpanHeaderView *>(widget.horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    const QRect whole = header->paintedRect(1);
+    EXPECT_EQ(header->paintedRect(2), whole);
+    EXPECT_EQ(whole.width(), widget.columnWidth(1) + widget.columnWidth(2));
+    EXPECT_EQ(header->paintedRect(3).width(), widget.columnWidth(3));
+    // Row edits leave the captions alone; removing the span's first column removes the span.
+    grid->InsertRows(1, 2);
+    grid->DeleteRows(1, 1);
+    EXPECT_EQ(header->paintedRect(2), whole);
+    grid->DeleteCols(2, 1);
+    EXPECT_TRUE(grid->Spans().empty());
+    EXPECT_EQ(header->paintedRect(1).width(), widget.columnWidth(1));
 }
 
 TEST_F(SpreadWidgetTest, RedrawOffGathersTheChangesIntoOneRefresh) {

@@ -61,12 +61,18 @@ TEST_F(DatabaseTest, OpenFailuresGiveEngineNumbers) {
     damaged.replace(100, 400, QByteArray(400, '\xff'));
     writeFile(QStringLiteral("damaged.mdb"), damaged);
     writeFile(QStringLiteral("empty.mdb"), QByteArray());
+    // Whole pages of noise look like an encrypted file; opened without a key it is still no database.
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    writeFile(QStringLiteral("noise.mdb"), noise);
 
     EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("none.mdb"))); }), dberr::FileNotFound);
     EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("nofolder/x.mdb"))); }), dberr::BadPath);
     EXPECT_EQ(errorOf([&] { Database::CreateDatabase(path(QStringLiteral("nofolder/x.mdb"))); }), dberr::BadPath);
     EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("garbage.mdb"))); }), dberr::Unrecognised);
     EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("empty.mdb"))); }), dberr::Unrecognised);
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(path(QStringLiteral("noise.mdb"))); }), dberr::Unrecognised);
     EXPECT_EQ(errorOf([&] {
                   Database db = Database::OpenDatabase(path(QStringLiteral("damaged.mdb")));
                   db.TableDefs();
@@ -107,7 +113,8 @@ TEST_F(DatabaseTest, PasswordRoundTripsKeepEveryRow) {
         EXPECT_DOUBLE_EQ(sumOf(db), 10.5 * 50 * 51 / 2); // still usable after the swap
     }
     EXPECT_FALSE(Database::IsPlainSqliteFile(file));
-    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file); }), dberr::InvalidPassword);
+    // Without a key an encrypted file cannot be told from noise; only a refused key is a password matter.
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file); }), dberr::Unrecognised);
     EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file, true, false, QStringLiteral("bad")); }),
               dberr::InvalidPassword);
     {

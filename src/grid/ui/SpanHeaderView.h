@@ -1,0 +1,28 @@
+#pragma once
+// The column header of the grid control: a caption spanned over several columns (a span on row 0 of the
+// grid) is drawn once across them.
+#include <QHeaderView>
+
+namespace doza {
+
+class GridModel;
+
+class SpanHeaderView : public QHeaderView {
+    Q_OBJECT
+public:
+    SpanHeaderView(GridModel *grid, QWidget *parent);
+
+    // The first section and the number of sections drawn as one with the logical section (itself and 1
+    // when it lies in no span).
+    std::pair<int, int> spanOf(int logical) const;
+    // Where the section is drawn in the viewport: the whole span it belongs to.
+    QRect paintedRect(int logical) const;
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logical) const override;
+
+private:
+    GridModel *m_grid;
+};
+
+} // namespace doza
