@@ -22,18 +22,6 @@ const char *const kPolicyIni = "VovovLock.Ini";
 const char *const kPolicyKey = "Ver";
 const char *const kPolicyStamp = "20260331";
 
-QString passwordOf(int code)
-{
-    switch (code) {
-    case dbPassword1:
-        return DbPassword1();
-    case dbPassword2:
-        return DbPassword2();
-    default:
-        return QString();
-    }
-}
-
 bool tryOpen(const QString &path, bool exclusive, bool readOnly, const QString &password)
 {
     try {
@@ -45,23 +33,10 @@ bool tryOpen(const QString &path, bool exclusive, bool readOnly, const QString &
     }
 }
 
-// True while another handle holds the database open: the lock-file test of this platform.
-bool isHeldOpen(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    if (!held)
-        ::flock(fd, LOCK_UN);
-    ::close(fd);
-    return held;
-}
-
 bool openWithPolicy(Database &db, const QString &path, bool readOnly)
 {
     const QString file = ResolvePath(path);
-    const QString password = passwordOf(DB_CheckPassword(file));
+    const QString password = PasswordOfCode(DB_CheckPassword(file));
     auto open = [&] { db = Database::OpenDatabase(file, true, readOnly, password); };
     try {
         open();
@@ -113,6 +88,30 @@ QString LockFilePath(const QString &path)
     return p;
 }
 
+QString PasswordOfCode(int code)
+{
+    switch (code) {
+    case dbPassword1:
+        return DbPassword1();
+    case dbPassword2:
+        return DbPassword2();
+    default:
+        return QString();
+    }
+}
+
+bool IsDatabaseHeldOpen(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (!held)
+        ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return held;
+}
+
 int DB_CheckPassword(const QString &path)
 {
     if (!FileExists(path))
@@ -146,7 +145,7 @@ bool DB_DeleteLockFile(const QString &path, int tries, int waitMs)
 {
     const QString lock = LockFilePath(path);
     const QString file = ResolvePath(path);
-    auto gone = [&] { return !FileExists(lock) && !isHeldOpen(file); };
+    auto gone = [&] { return !FileExists(lock) && !IsDatabaseHeldOpen(file); };
     if (gone())
         return true;
     for (int i = 0; i < tries; ++i) {
@@ -170,7 +169,7 @@ bool DB_ChangePassword(const QString &path, const QString &newPassword)
     }
     Database db;
     try {
-        const QString current = passwordOf(DB_CheckPassword(path));
+        const QString current = PasswordOfCode(DB_CheckPassword(path));
         if (current == newPassword)
             return true;
         db = Database::OpenDatabase(ResolvePath(path), true, false, current);

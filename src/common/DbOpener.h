@@ -13,6 +13,8 @@ namespace doza {
 enum DbPasswordCode : int { dbPassword1 = 0, dbPassword2 = 1, dbNoPassword = 2 };
 
 int DB_CheckPassword(const QString &path);
+// The password a code of DB_CheckPassword stands for (empty for none).
+QString PasswordOfCode(int code);
 // Exclusive, read-write. False after the standard error box; a second failure after the retries of a
 // damaged or locked file is thrown to the caller as DbError.
 bool DB_Open(Database &db, const QString &path);
@@ -47,6 +49,8 @@ bool WithOpenDatabase(const QString &path, Use &&use, MissingDatabase missing = 
 
 // True for the four case databases that carry database password 1 (name compared in upper case).
 bool IsPasswordCarryingFile(const QString &fileName);
+// True while another handle holds the database open: the lock-file test of this platform.
+bool IsDatabaseHeldOpen(const QString &path);
 // The engine lock file of a database: the path in lower case with ".mdb" replaced by ".ldb".
 QString LockFilePath(const QString &path);
 

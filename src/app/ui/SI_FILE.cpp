@@ -21,11 +21,13 @@
 #include <iterator>
 
 #include "common/Context.h"
+#include "common/DbMaintenance.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/ShellOps.h"
 #include "common/Version.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/fs/FsPath.h"
@@ -648,6 +650,13 @@ void SI_FILE::Command(const QString &id) {
             m_grid.ClearText(GridBlock(1, row, 5, row));
     } else if (id == QStringLiteral("ID_再構築")) {
         ZpfReMake_SI_FILE();
+    } else if (id == QStringLiteral("ID_ﾌｧｲﾙの修復と最適化")) {
+        QString start = AddBackslash(row < 1 ? folders().gszDataPath : WorkFolderOfSlot(row));
+        QString title = QStringLiteral("ファイルを指定してください。");
+        const QString file = OpenFileDialog(
+            this, QStringLiteral("Accessファイル (*.mdb)") + QChar(0) + QStringLiteral("*.mdb"), start, title, false);
+        if (!file.isEmpty() && DB_CompactFile(file) == 0)
+            MsgBox(QStringLiteral("修復と最適化を完了しました。"), vbInformation);
     } else if (id == QStringLiteral("ID_復元")) {
         if (!RestoreTargetIsTaken(row))
             openForm(QStringLiteral("KAN_BAKREST"), {QStringLiteral("復 元"), QStringLiteral("SI_FILE"), -1});

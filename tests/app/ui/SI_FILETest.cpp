@@ -18,10 +18,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <deque>
+#include <optional>
 
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/FrmFind.h"
 #include "grid/ui/SpanHeaderView.h"
@@ -342,6 +346,66 @@ TEST_F(SI_FILETest, CommandsDeleteToggleAndGuard) {
     }
     EXPECT_EQ(list.grid().GetText(3, 12), QString());
     EXPECT_EQ(workFile().glFileNo, 1);
+}
+
+TEST_F(SI_FILETest, RepairCompactsTheChosenFileAndSaysSo) {
+    SI_FILE list;
+    showDecliningSettings(&list);
+    ASSERT_EQ(list.activeRow(), 7);
+    const QString file = path(QStringLiteral("Data/0007/SI_T01.MDB"));
+    QDir().mkpath(path(QStringLiteral("Data/0007")));
+    {
+        Database db = Database::CreateDatabase(file);
+        db.CreateTableDef(TableDef{QStringLiteral("表"), 0, {FieldDef::Of(QStringLiteral("x"), DbType::Long)}, {}});
+        db.Execute(QStringLiteral("INSERT INTO 表 (x) VALUES (5)"));
+        db.SetPassword(QString(), DbPassword2());
+        db.Close();
+    }
+    writeFile(QStringLiteral("Data/junk.mdb"), "not a database");
+
+    std::vector<FileDialogRequest> asked;
+    std::deque<std::optional<QString>> answers{file, std::nullopt, path(QStringLiteral("Data/junk.mdb"))};
+    const auto previous = SetFileDialogHandler([&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        const std::optional<QString> a = answers.front();
+        answers.pop_front();
+        return a;
+    });
+    QAction *repair = list.findChild<QAction *>(QStringLiteral("ID_ﾌｧｲﾙの修復と最適化"));
+    ASSERT_NE(repair, nullptr);
+    EXPECT_TRUE(repair->isEnabled());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("修復と最適化を完了しました。"));
+        repair->trigger();
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].buttons, vbInformation);
+    }
+    // The file that carried password 2 now carries password 1 and keeps its row.
+    EXPECT_EQ(DB_CheckPassword(file), dbPassword1);
+    Database db;
+    ASSERT_TRUE(DB_Open(db, file));
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("表")).RecordCount(), 1);
+    DB_Close(db);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].kind, FileDialogRequest::OpenFile);
+    EXPECT_EQ(asked[0].title, QStringLiteral("ファイルを指定してください。"));
+    EXPECT_EQ(asked[0].startFolder, WorkFolderOfSlot(7) + QStringLiteral("/"));
+    EXPECT_TRUE(asked[0].filter.startsWith(QStringLiteral("Accessファイル (*.mdb)")));
+
+    // Cancelled, and a compaction that fails: no box (an unexpected one fails the test), nothing changed.
+    list.grid().SetActiveCell(1, 0);
+    const QByteArray junk = readFile(QStringLiteral("Data/junk.mdb"));
+    {
+        MsgBoxResponder boxes;
+        repair->trigger();
+        repair->trigger();
+        EXPECT_TRUE(boxes.calls().empty());
+    }
+    EXPECT_EQ(readFile(QStringLiteral("Data/junk.mdb")), junk);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[1].startFolder, folders().gszDataPath + QStringLiteral("/"));
+    SetFileDialogHandler(previous);
 }
 
 TEST_F(SI_FILETest, MissingPrefectureLeadsToTheSettings) {
