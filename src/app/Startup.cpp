@@ -127,7 +127,7 @@ void SetStartupGlobals() {
 bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait) {
     try {
         // A second instance still starts; the work-file list decides whether it may stay.
-        CreateInstanceMarker();
+        CreateInstanceMarker(AppPath());
         WriteAppPathSetting(programName);
         screens.showSplash();
         if (wait)

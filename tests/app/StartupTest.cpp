@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/registry/SettingsStore.h"
 #include "storage/FolderSettings.h"
+#include "support/MarkerHolder.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -165,28 +165,16 @@ TEST_F(StartupTest, UnmakeableFolderSettingFallsBackToTheDefaults) {
 }
 
 TEST_F(StartupTest, SecondProcessStillStartsWhileTheFirstHoldsTheMarker) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DOZA_MARKER_DIR"), m_markers.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=InstanceChild.DISABLED_HoldMarker")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray out;
-    while (!out.contains("ready") && child.waitForReadyRead(20000))
-        out += child.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("ready")) << out.toStdString();
+    test::MarkerHolder holder;
+    holder.start(m_markers.path(), AppPath());
 
     FakeScreens screens;
     ASSERT_TRUE(run(screens));
     EXPECT_TRUE(screens.steps.contains(QStringLiteral("main")));
-    EXPECT_TRUE(IsAnotherInstanceRunning());
+    EXPECT_TRUE(IsAnotherInstanceRunning(AppPath()));
 
-    child.closeWriteChannel();
-    ASSERT_TRUE(child.waitForFinished(20000));
-    EXPECT_FALSE(IsAnotherInstanceRunning());
+    ASSERT_TRUE(holder.release());
+    EXPECT_FALSE(IsAnotherInstanceRunning(AppPath()));
 }
 
 } // namespace
