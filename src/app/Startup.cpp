@@ -143,8 +143,7 @@ bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const
         Upgrade_BunMainTable();
         SetStartupGlobals();
         screens.closeSplash();
-        screens.dispMain(IsKeyDown(kVkShift));
-        return true;
+        return screens.dispMain(IsKeyDown(kVkShift));
     } catch (const StartupError &e) {
         if (e.number == kCancelErrorNumber)
             return true;
