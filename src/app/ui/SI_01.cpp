@@ -45,6 +45,7 @@ namespace doza {
 namespace {
 
 const QString kFormName = QStringLiteral("SI_01");
+const QString kLeaveUnsavedQuestion = QStringLiteral("保存できませんでした。保存せずに閉じますか？");
 
 // Upper limits of the number inputs.
 constexpr int kNumberLimits[12] = {9999, 99, 99, 999, 999, 999, 9999, 99, 99, 99, 99999, 99999};
@@ -613,13 +614,18 @@ void SI_01::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    // A page that could not be saved stays open, so nothing entered is lost.
-    if (!SI_01_SAVE()) {
+    // After a failed save (the error has been shown) the page stays open with what was entered unless the
+    // user chooses to leave without it; otherwise a file that cannot be written would keep them here.
+    const bool saved = SI_01_SAVE();
+    if (!saved && MsgBox(kLeaveUnsavedQuestion, vbYesNo | vbQuestion | vbDefaultButton2) != vbYes) {
         event->ignore();
         return;
     }
-    ignoringErrors([] { LoadTitleInfo(); });
-    ignoringErrors([] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+    // Left unsaved, the title is what it was: reading the failing file again would only repeat its error.
+    if (saved) {
+        ignoringErrors([] { LoadTitleInfo(); });
+        ignoringErrors([] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+    }
     m_closing = true;
     if (m_list) {
         UnloadFormSafe(m_list);
