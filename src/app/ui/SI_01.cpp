@@ -91,8 +91,8 @@ SI_01::SI_01(QWidget *parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("表題入力"));
     buildControls();
     DisableSpinButtons(this);
-    // One pick list for the page's life.
-    m_list = new frmListBox;
+    // One pick list for the page's life, owned by the page so that it stands above the page's window.
+    m_list = new frmListBox(this);
     m_list->hide();
     connect(m_list, &frmListBox::ListEnter, this, &SI_01::pr_fmListBox_ListEnter);
     RegisterLoadedForm(this, kFormName);

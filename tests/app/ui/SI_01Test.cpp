@@ -10,12 +10,14 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "../MenuFixture.h"
 #include "../TitleMasters.h"
 #include "app/ui/SI_MENU1.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasters.h"
@@ -268,6 +270,30 @@ TEST_F(SI_01Test, PickListsFillTheNumberAndItsName) {
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(page->listIndex(), -1);
     page->ImNumber1[3]->setText(QStringLiteral("27"));
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
+TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBelowItsField) {
+    makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
+    MainWindow main;
+    main.show();
+    SI_01 *page = open();
+    ASSERT_EQ(page->window(), &main);
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    QLineEdit *field = page->ImNumber1[4];
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    frmListBox *list = page->listBox();
+    ASSERT_TRUE(list->isVisible());
+    // A window of its own that the page owns: the window system keeps it above the main window.
+    EXPECT_EQ(list->parentWidget(), page);
+    EXPECT_TRUE(list->isWindow());
+    ASSERT_NE(list->windowHandle(), nullptr);
+    EXPECT_EQ(list->windowHandle()->transientParent(), main.windowHandle());
+    // Its left edge on the field's, its top on the field's bottom, on the screen.
+    EXPECT_EQ(list->pos(), field->mapToGlobal(QPoint(0, field->height())));
+    EXPECT_FALSE(QApplication::focusWidget() && QApplication::focusWidget()->window() == list);
     MsgBoxResponder boxes;
     EXPECT_TRUE(page->close());
 }
