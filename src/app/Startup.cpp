@@ -127,7 +127,7 @@ void SetStartupGlobals() {
 bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait) {
     try {
         // A second instance still starts; the work-file list decides whether it may stay.
-        CreateInstanceMarker();
+        CreateInstanceMarker(AppPath());
         WriteAppPathSetting(programName);
         screens.showSplash();
         if (wait)
@@ -143,8 +143,7 @@ bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const
         Upgrade_BunMainTable();
         SetStartupGlobals();
         screens.closeSplash();
-        screens.dispMain(IsKeyDown(kVkShift));
-        return true;
+        return screens.dispMain(IsKeyDown(kVkShift));
     } catch (const StartupError &e) {
         if (e.number == kCancelErrorNumber)
             return true;

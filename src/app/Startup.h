@@ -76,11 +76,13 @@ public:
     virtual void closeSplash() = 0;
     // The modal database rebuild dialog offered when Shift and Ctrl are held.
     virtual void runRebuildDialog() = 0;
-    // Shows the main window with the work-file list.
-    virtual void dispMain(bool windowMax) = 0;
+    // Shows the main window with the work-file list. False when the list refused this start (a second
+    // instance): the program ends.
+    virtual bool dispMain(bool windowMax) = 0;
 };
 
-// The start-up order. False when an error ended it (the message was shown; the program should end now).
+// The start-up order. False when the program must end now: an error ended it or the work-file list refused a
+// second instance (the message was shown either way).
 // `wait` replaces the splash wait (tests); null waits the real clock.
 bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait = nullptr);
 

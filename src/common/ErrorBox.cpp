@@ -74,7 +74,7 @@ void WriteTraceLog(const QString &text, bool startNew) {
 
 bool CheckPrevInstance() {
     try {
-        if (IsAnotherInstanceRunning()) {
+        if (IsAnotherInstanceRunning(AppPath())) {
             MsgBox(QStringLiteral("「") + QString::fromUtf8(kAppTitle) + QStringLiteral("」は既に起動されています。"),
                    vbExclamation);
             return false;

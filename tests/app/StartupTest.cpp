@@ -2,17 +2,22 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/VersionCheck.h"
+#include "app/WorkFileCatalogue.h"
+#include "app/ui/MDI.h"
+#include "app/ui/SI_FILE.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
 #include "platform/db/DbError.h"
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/registry/SettingsStore.h"
 #include "storage/FolderSettings.h"
+#include "support/MarkerHolder.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -35,6 +40,7 @@ public:
     QStringList steps;
     bool dataFolderAtRebuild = true;
     bool windowMax = false;
+    bool mainAllowed = true;
     std::function<void()> onSplash;
     std::function<void()> onMain;
 
@@ -50,11 +56,12 @@ public:
         steps << QStringLiteral("rebuild");
         dataFolderAtRebuild = QDir(folders().gszDataPath).exists();
     }
-    void dispMain(bool max) override {
+    bool dispMain(bool max) override {
         steps << QStringLiteral("main");
         windowMax = max;
         if (onMain)
             onMain();
+        return mainAllowed;
     }
 };
 
@@ -165,28 +172,46 @@ TEST_F(StartupTest, UnmakeableFolderSettingFallsBackToTheDefaults) {
 }
 
 TEST_F(StartupTest, SecondProcessStillStartsWhileTheFirstHoldsTheMarker) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DOZA_MARKER_DIR"), m_markers.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=InstanceChild.DISABLED_HoldMarker")});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    QByteArray out;
-    while (!out.contains("ready") && child.waitForReadyRead(20000))
-        out += child.readAllStandardOutput();
-    ASSERT_TRUE(out.contains("ready")) << out.toStdString();
+    test::MarkerHolder holder;
+    holder.start(m_markers.path(), AppPath());
 
     FakeScreens screens;
     ASSERT_TRUE(run(screens));
     EXPECT_TRUE(screens.steps.contains(QStringLiteral("main")));
-    EXPECT_TRUE(IsAnotherInstanceRunning());
+    EXPECT_TRUE(IsAnotherInstanceRunning(AppPath()));
 
-    child.closeWriteChannel();
-    ASSERT_TRUE(child.waitForFinished(20000));
-    EXPECT_FALSE(IsAnotherInstanceRunning());
+    ASSERT_TRUE(holder.release());
+    EXPECT_FALSE(IsAnotherInstanceRunning(AppPath()));
+}
+
+TEST_F(StartupTest, ARefusedSecondStartEndsBeforeTheMainWindowShows) {
+    test::MarkerHolder holder;
+    holder.start(m_markers.path(), AppPath());
+    RegisterWorkFileListForm();
+    MDI::setSkipConnectionStep(true); // were the main window shown, the network stays out of the test
+    MDI window;
+    WindowStartupScreens screens(&window);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("「Doza2027」は既に起動されています。"));
+        EXPECT_FALSE(MduSIStartupMain(screens, QStringLiteral("Doza2027"), [] {}));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    MDI::setSkipConnectionStep(false);
+    // Nothing is left for an event loop to run: no window, no list, no queued request.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_FILE")));
+    EXPECT_TRUE(LoadedForms().isEmpty());
+    // The refused list saved no bookmark over the running instance's.
+    bool bookmarked = false;
+    WithOpenDatabase(CataloguePath(), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル WHERE 行番号 = 0"));
+        bookmarked = !rs.IsEOF();
+        rs.Close();
+    });
+    EXPECT_FALSE(bookmarked);
+    ASSERT_TRUE(holder.release());
 }
 
 } // namespace

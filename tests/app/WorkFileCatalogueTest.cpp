@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "common/Context.h"
@@ -15,6 +13,7 @@
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
+#include "support/MarkerHolder.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -301,21 +300,6 @@ protected:
         SetInstanceMarkerFolder(QString());
         TestEnv::TearDown();
     }
-    void startHolder(QProcess &child) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DOZA_MARKER_DIR"), m_marker.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=InstanceChild.DISABLED_HoldMarker")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        QByteArray out;
-        while (!out.contains("ready") && child.waitForReadyRead(20000))
-            out += child.readAllStandardOutput();
-        ASSERT_TRUE(out.contains("ready")) << out.toStdString();
-    }
     QTemporaryDir m_marker;
 };
 
@@ -323,8 +307,8 @@ TEST_F(DuplicateStartTest, SwitchDecidesWhetherASecondProcessIsRefused) {
     EXPECT_TRUE(DuplicateStartCheckOn()); // missing key counts as on
     EXPECT_TRUE(PassDuplicateStartCheck());
 
-    QProcess child;
-    startHolder(child);
+    test::MarkerHolder holder;
+    holder.start(m_marker.path(), AppPath());
     {
         MsgBoxResponder boxes;
         boxes.answer(vbOK, QStringLiteral("」は既に起動されています。"));
@@ -336,9 +320,7 @@ TEST_F(DuplicateStartTest, SwitchDecidesWhetherASecondProcessIsRefused) {
     SetDuplicateStartCheck(true);
     EXPECT_EQ(ReadIni(QStringLiteral("SI_FILE"), QStringLiteral("ZIRUVIDCHECK")), QStringLiteral("1"));
 
-    child.write("\n");
-    child.closeWriteChannel();
-    ASSERT_TRUE(child.waitForFinished(20000));
+    ASSERT_TRUE(holder.release());
     EXPECT_TRUE(PassDuplicateStartCheck());
 }
 

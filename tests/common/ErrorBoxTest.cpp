@@ -2,15 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "common/Context.h"
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "support/MarkerHolder.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -124,39 +126,27 @@ TEST_F(TraceLogTest, MissingWorkFolderReachesTheCaller) {
     EXPECT_FALSE(QDir(path(QStringLiteral("Data/0012"))).exists());
 }
 
-// Run only as the child of the test below: holds the marker until its standard input closes.
+// Run only as the child of the tests below (MarkerHolder): holds the marker of the given program folder until
+// its standard input closes.
 TEST(InstanceChild, DISABLED_HoldMarker) {
     SetInstanceMarkerFolder(qEnvironmentVariable("DOZA_MARKER_DIR"));
-    ASSERT_TRUE(CreateInstanceMarker());
+    ASSERT_TRUE(CreateInstanceMarker(qEnvironmentVariable("DOZA_PROGRAM_DIR")));
     std::cout << "ready" << std::endl;
     std::string line;
     std::getline(std::cin, line);
     ReleaseInstanceMarker();
 }
 
-class PrevInstanceTest : public ::testing::Test {
+class PrevInstanceTest : public TestEnv {
 protected:
     void SetUp() override {
+        TestEnv::SetUp();
         ASSERT_TRUE(m_dir.isValid());
         SetInstanceMarkerFolder(m_dir.path());
     }
-    void TearDown() override { SetInstanceMarkerFolder(QString()); }
-
-    // Starts a second process that takes the marker and waits.
-    void startHolder(QProcess &child) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DOZA_MARKER_DIR"), m_dir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=InstanceChild.DISABLED_HoldMarker")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        QByteArray out;
-        while (!out.contains("ready") && child.waitForReadyRead(20000))
-            out += child.readAllStandardOutput();
-        ASSERT_TRUE(out.contains("ready")) << out.toStdString();
+    void TearDown() override {
+        SetInstanceMarkerFolder(QString());
+        TestEnv::TearDown();
     }
 
     QTemporaryDir m_dir;
@@ -165,36 +155,46 @@ protected:
 TEST_F(PrevInstanceTest, SecondProcessIsRefusedUntilTheFirstEnds) {
     EXPECT_TRUE(CheckPrevInstance());
 
-    QProcess child;
-    startHolder(child);
+    test::MarkerHolder holder;
+    holder.start(m_dir.path(), AppPath());
     {
         MsgBoxResponder responder;
         responder.answer(vbOK, QStringLiteral("「Doza2027」は既に起動されています。"));
         EXPECT_FALSE(CheckPrevInstance());
         ASSERT_EQ(responder.calls().size(), 1u);
         EXPECT_EQ(responder.calls()[0].buttons, vbExclamation);
-        EXPECT_FALSE(CreateInstanceMarker());
+        EXPECT_FALSE(CreateInstanceMarker(AppPath()));
     }
-    child.closeWriteChannel();
-    ASSERT_TRUE(child.waitForFinished(20000));
-    EXPECT_EQ(child.exitCode(), 0);
+    ASSERT_TRUE(holder.release());
 
     EXPECT_TRUE(CheckPrevInstance());
     // Once this process holds the marker, its own check still passes.
-    ASSERT_TRUE(CreateInstanceMarker());
+    ASSERT_TRUE(CreateInstanceMarker(AppPath()));
     EXPECT_TRUE(CheckPrevInstance());
     ReleaseInstanceMarker();
 }
 
 TEST_F(PrevInstanceTest, MarkerOfAKilledProcessDoesNotBlock) {
-    QProcess child;
-    startHolder(child);
-    EXPECT_TRUE(IsAnotherInstanceRunning());
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(20000));
-    EXPECT_TRUE(QFile::exists(InstanceMarkerPath()));
-    EXPECT_FALSE(IsAnotherInstanceRunning());
+    test::MarkerHolder holder;
+    holder.start(m_dir.path(), AppPath());
+    EXPECT_TRUE(IsAnotherInstanceRunning(AppPath()));
+    holder.kill();
+    EXPECT_TRUE(QFile::exists(InstanceMarkerPath(AppPath())));
+    EXPECT_FALSE(IsAnotherInstanceRunning(AppPath()));
     EXPECT_TRUE(CheckPrevInstance());
+}
+
+TEST_F(PrevInstanceTest, AnInstanceOfAnotherProgramFolderDoesNotCount) {
+    const QString other = path(QStringLiteral("other-install"));
+    QDir().mkpath(other);
+    test::MarkerHolder holder;
+    holder.start(m_dir.path(), other);
+    EXPECT_TRUE(IsAnotherInstanceRunning(other));
+    // Another spelling of the same folder is the same program.
+    EXPECT_TRUE(IsAnotherInstanceRunning(other + QStringLiteral("/../other-install/")));
+    EXPECT_FALSE(IsAnotherInstanceRunning(AppPath()));
+    EXPECT_TRUE(CheckPrevInstance()); // no box
+    ASSERT_TRUE(holder.release());
 }
 
 TEST_F(PrevInstanceTest, UnusableMarkerFolderShowsTheErrorBox) {
@@ -204,6 +204,81 @@ TEST_F(PrevInstanceTest, UnusableMarkerFolderShowsTheErrorBox) {
     EXPECT_FALSE(CheckPrevInstance());
     ASSERT_EQ(responder.calls().size(), 1u);
     EXPECT_EQ(responder.calls()[0].title, QStringLiteral("エラー"));
+}
+
+// The default marker folder, with the user's folders pointed into the test's own.
+class MarkerFolderTest : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        for (const char *name : kVars)
+            m_saved.push_back(qgetenv(name));
+        qputenv("TMPDIR", path(QStringLiteral("tmp")).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", path(QStringLiteral("cache")).toLocal8Bit());
+        QDir().mkpath(path(QStringLiteral("tmp")));
+        SetInstanceMarkerFolder(QString());
+    }
+    void TearDown() override {
+        ReleaseInstanceMarker();
+        for (size_t i = 0; i < std::size(kVars); ++i) {
+            if (m_saved[i].isNull())
+                qunsetenv(kVars[i]);
+            else
+                qputenv(kVars[i], m_saved[i]);
+        }
+        TestEnv::TearDown();
+    }
+    static bool isPrivateFolderOfMine(const QString &folder) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+               st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    }
+
+    static constexpr const char *kVars[] = {"XDG_RUNTIME_DIR", "TMPDIR", "XDG_CACHE_HOME"};
+    std::vector<QByteArray> m_saved;
+};
+
+TEST_F(MarkerFolderTest, TheMarkerLivesInTheUsersPrivateRuntimeFolder) {
+    const QString runtime = path(QStringLiteral("run"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    const QString marker = InstanceMarkerPath(AppPath());
+    EXPECT_EQ(QFileInfo(marker).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(marker).fileName().startsWith(QStringLiteral("Ogqlmetdhflrepepbrv4861.")));
+    ASSERT_TRUE(CreateInstanceMarker(AppPath()));
+    EXPECT_TRUE(QFile::exists(marker));
+    ReleaseInstanceMarker();
+
+    // A link in its place could lead anywhere: the marker goes to a private folder of the user's own.
+    const QString link = path(QStringLiteral("run-link"));
+    ASSERT_TRUE(QFile::link(runtime, link));
+    qputenv("XDG_RUNTIME_DIR", link.toLocal8Bit());
+    const QString fallback = QFileInfo(InstanceMarkerPath(AppPath())).absolutePath();
+    EXPECT_NE(fallback, link);
+    EXPECT_TRUE(isPrivateFolderOfMine(fallback)) << fallback.toStdString();
+}
+
+TEST_F(MarkerFolderTest, ARuntimeFolderOfAnotherUserIsNotUsed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a folder away";
+    // Another user's folders, named as this user's would be, where this user's marker would go.
+    const QString theirs = path(QStringLiteral("run-theirs"));
+    QDir().mkpath(theirs);
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    ::chmod(QFile::encodeName(theirs).constData(), 0777);
+    qputenv("XDG_RUNTIME_DIR", theirs.toLocal8Bit());
+    const QString planted = path(QStringLiteral("tmp/runtime-root"));
+    QDir().mkpath(planted);
+    ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    ::chmod(QFile::encodeName(planted).constData(), 0777);
+
+    const QString folder = QFileInfo(InstanceMarkerPath(AppPath())).absolutePath();
+    EXPECT_NE(folder, theirs);
+    EXPECT_NE(folder, planted);
+    EXPECT_TRUE(isPrivateFolderOfMine(folder)) << folder.toStdString();
+    ASSERT_TRUE(CreateInstanceMarker(AppPath()));
+    EXPECT_FALSE(IsAnotherInstanceRunning(AppPath()));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "app/Startup.h"
 #include "app/VersionCheck.h"
+#include "app/ui/SI_FILE.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
 #include "platform/fs/FsPath.h"
@@ -93,12 +94,17 @@ void MDI::applyStartPosition() {
     RestoreFormPosition(this);
 }
 
-void MDI::Disp(bool windowMax) {
+bool MDI::Disp(bool windowMax) {
     bWindowMax = windowMax;
     applyStartPosition();
     QPointer<QWidget> list;
     if (HasFormFactory(QStringLiteral("SI_FILE"))) {
         if ((list = NewFormInstance(QStringLiteral("SI_FILE")))) {
+            // A refused second start ends right after its message, before anything could be opened.
+            if (auto *fileList = qobject_cast<SI_FILE *>(list); fileList && !fileList->startAllowed()) {
+                UnloadFormSafe(list);
+                return false;
+            }
             // The list shows itself when it has a Disp of its own; otherwise it becomes a child window here.
             if (!InvokeDisp(list, {})) {
                 if (!list->parentWidget())
@@ -113,6 +119,7 @@ void MDI::Disp(bool windowMax) {
         QMetaObject::invokeMethod(list, "Activate");
     if (!g_skipConnectionStep)
         RunConnectionStep();
+    return true;
 }
 
 void MDI::owari(bool &cancel, int) {
@@ -226,8 +233,8 @@ void WindowStartupScreens::runRebuildDialog() {
     UnloadFormSafe(dialog);
 }
 
-void WindowStartupScreens::dispMain(bool windowMax) {
-    m_main->Disp(windowMax);
+bool WindowStartupScreens::dispMain(bool windowMax) {
+    return m_main->Disp(windowMax);
 }
 
 } // namespace doza

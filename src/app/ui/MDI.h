@@ -20,8 +20,9 @@ class MDI : public MainWindow {
 public:
     explicit MDI(QWidget *parent = nullptr);
 
-    // Shows the work-file list and the window, then runs the connection step.
-    void Disp(bool windowMax);
+    // Shows the work-file list and the window, then runs the connection step. False, with nothing shown, when
+    // the list refused this start (another instance runs): the program ends.
+    bool Disp(bool windowMax);
     // The close question; sets `cancel` when the window must stay.
     void owari(bool &cancel, int unloadMode);
     bool DispCloseMsg() const { return m_dispCloseMsg; }
@@ -65,7 +66,7 @@ public:
     StatusSink *splash() override;
     void closeSplash() override;
     void runRebuildDialog() override;
-    void dispMain(bool windowMax) override;
+    bool dispMain(bool windowMax) override;
 
 private:
     MDI *m_main;

@@ -45,6 +45,7 @@ namespace doza {
 namespace {
 
 const QString kFormName = QStringLiteral("SI_01");
+const QString kLeaveUnsavedQuestion = QStringLiteral("保存できませんでした。保存せずに閉じますか？");
 
 // Upper limits of the number inputs.
 constexpr int kNumberLimits[12] = {9999, 99, 99, 999, 999, 999, 9999, 99, 99, 99, 99999, 99999};
@@ -90,8 +91,8 @@ SI_01::SI_01(QWidget *parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("表題入力"));
     buildControls();
     DisableSpinButtons(this);
-    // One pick list for the page's life.
-    m_list = new frmListBox;
+    // One pick list for the page's life, owned by the page so that it stands above the page's window.
+    m_list = new frmListBox(this);
     m_list->hide();
     connect(m_list, &frmListBox::ListEnter, this, &SI_01::pr_fmListBox_ListEnter);
     RegisterLoadedForm(this, kFormName);
@@ -613,13 +614,18 @@ void SI_01::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    // A page that could not be saved stays open, so nothing entered is lost.
-    if (!SI_01_SAVE()) {
+    // After a failed save (the error has been shown) the page stays open with what was entered unless the
+    // user chooses to leave without it; otherwise a file that cannot be written would keep them here.
+    const bool saved = SI_01_SAVE();
+    if (!saved && MsgBox(kLeaveUnsavedQuestion, vbYesNo | vbQuestion | vbDefaultButton2) != vbYes) {
         event->ignore();
         return;
     }
-    ignoringErrors([] { LoadTitleInfo(); });
-    ignoringErrors([] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+    // Left unsaved, the title is what it was: reading the failing file again would only repeat its error.
+    if (saved) {
+        ignoringErrors([] { LoadTitleInfo(); });
+        ignoringErrors([] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+    }
     m_closing = true;
     if (m_list) {
         UnloadFormSafe(m_list);

@@ -326,8 +326,8 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
 
     // Load steps.
     if (!PassDuplicateStartCheck()) {
+        // The main window sees this and ends the program before its event loop runs.
         m_startAllowed = false;
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         return;
     }
     zirCheck->setChecked(DuplicateStartCheckOn());
@@ -456,6 +456,11 @@ void SI_FILE::OpenWorkFile(int /*col*/, int row) {
 }
 
 void SI_FILE::closeEvent(QCloseEvent *event) {
+    // A refused second start loaded nothing, so it saves nothing over what the running instance uses.
+    if (!m_startAllowed) {
+        event->accept();
+        return;
+    }
     if (m_opening == 1) {
         SAVE_SI_FILE();
         if (!HandOverWorkFile()) {

@@ -405,6 +405,7 @@ void frmListBox::ShowForm(bool bSetPos) {
         SetPos(control, false, 0, 0, 0, 0, true);
     }
     show();
+    raise();
     if (pickList().giPickListType != 1000 && control && control->window())
         control->window()->activateWindow();
     SetMstButtomEnablead();

@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 
+#include <QFile>
 #include <sqlcipher/sqlite3.h>
 
 namespace doza {
@@ -27,6 +28,7 @@ constexpr Text kTexts[] = {
     {dberr::ReadOnly, "データベースまたはオブジェクトは読み取り専用なので、更新できません。"},
     {dberr::InvalidPassword, "パスワードが無効です。"},
     {dberr::NoTransaction, "トランザクションを開始せずに、コミットまたはロールバックしようとしました。"},
+    {dberr::DiskError, "ディスクまたはネットワーク エラーです。"},
     {dberr::BadPath, "'|' は正しいパスではありません。パス名が正しいかどうか、およびファイルが置かれているサーバーに"
                      "接続されているかどうかを確認してください。"},
     {dberr::InUse, "ファイル '|' を使用できません。ファイルは既に使用されています。"},
@@ -73,6 +75,11 @@ DbError DbError::make(long number, const QString &arg) {
 DbError SqliteError(int rc, sqlite3 *db, const QString &context) {
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int ext = db ? sqlite3_extended_errcode(db) : rc;
+    // A failure of the file itself names the file, not the statement that met it.
+    const QString file = [&] {
+        const char *name = db ? sqlite3_db_filename(db, "main") : nullptr;
+        return name && *name ? QFile::decodeName(name) : context;
+    }();
     auto after = [&](const char *prefix) {
         const int at = msg.indexOf(QLatin1String(prefix));
         return at < 0 ? QString() : msg.mid(at + int(qstrlen(prefix))).trimmed();
@@ -95,18 +102,20 @@ DbError SqliteError(int rc, sqlite3 *db, const QString &context) {
         }
         return DbError(3022, msg);
     case SQLITE_CORRUPT:
-        return DbError::make(dberr::Damaged, context);
+        return DbError::make(dberr::Damaged, file);
     case SQLITE_NOTADB:
-        return DbError::make(dberr::Unrecognised, context);
+        return DbError::make(dberr::Unrecognised, file);
     case SQLITE_READONLY:
         return DbError::make(dberr::ReadOnly);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return DbError::make(dberr::InUse, context);
+        return DbError::make(dberr::InUse, file);
     case SQLITE_FULL:
         return DbError::make(dberr::DiskFull);
+    case SQLITE_IOERR:
+        return DbError::make(dberr::DiskError);
     case SQLITE_CANTOPEN:
-        return DbError::make(dberr::CannotOpen, context);
+        return DbError::make(dberr::CannotOpen, file);
     case SQLITE_TOOBIG:
         return DbError::make(dberr::FieldTooSmall);
     case SQLITE_MISMATCH:

@@ -20,6 +20,7 @@ enum : long {
     NotAnIndex = 3015,
     NoCurrentIndex = 3019,
     InvalidPassword = 3031,
+    DiskError = 3043,
     NoTransaction = 3034,
     BadPath = 3044,
     InUse = 3045,

@@ -3,18 +3,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "../MenuFixture.h"
 #include "../TitleMasters.h"
 #include "app/ui/SI_MENU1.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasters.h"
@@ -269,6 +272,109 @@ TEST_F(SI_01Test, PickListsFillTheNumberAndItsName) {
     page->ImNumber1[3]->setText(QStringLiteral("27"));
     MsgBoxResponder boxes;
     EXPECT_TRUE(page->close());
+}
+
+TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBelowItsField) {
+    makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
+    MainWindow main;
+    main.show();
+    SI_01 *page = open();
+    ASSERT_EQ(page->window(), &main);
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    QLineEdit *field = page->ImNumber1[4];
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    frmListBox *list = page->listBox();
+    ASSERT_TRUE(list->isVisible());
+    // A window of its own that the page owns: the window system keeps it above the main window.
+    EXPECT_EQ(list->parentWidget(), page);
+    EXPECT_TRUE(list->isWindow());
+    ASSERT_NE(list->windowHandle(), nullptr);
+    EXPECT_EQ(list->windowHandle()->transientParent(), main.windowHandle());
+    // Its left edge on the field's, its top on the field's bottom, on the screen.
+    EXPECT_EQ(list->pos(), field->mapToGlobal(QPoint(0, field->height())));
+    EXPECT_FALSE(QApplication::focusWidget() && QApplication::focusWidget()->window() == list);
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
+// A title file that cannot be read or written: leaving asks first, and what was typed stays until the
+// user chooses to leave without it.
+TEST_F(SI_01Test, AFailedSaveAsksBeforeLeavingWithoutSaving) {
+    const QString file = work("SI_01.MDB");
+    const QString question = U("保存できませんでした。保存せずに閉じますか？");
+    struct Case {
+        const char *name;
+        bool emptyFile;       // zero bytes from the start: the page cannot even read it
+        bool journalObstacle; // after opening, the engine can no longer write beside it
+        const char *error;
+    };
+    const Case cases[] = {
+        {"zero-length", true, false, "ｴﾗｰ番号：3343"},
+        {"unwritable", false, true, "ｴﾗｰ番号：3043"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        if (c.emptyFile)
+            writeFile(QStringLiteral("DATA/0003/SI_01.MDB"), QByteArray());
+        Opener caller;
+        SI_01 *page = nullptr;
+        {
+            MsgBoxResponder boxes;
+            if (c.emptyFile)
+                boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号：3343"));
+            page = open(&caller);
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        fillPricePoint(page);
+        page->ImNumber1[3]->setText(QStringLiteral("27"));
+        page->ImText1[3]->setText(U("未保存の表題"));
+        if (c.journalObstacle)
+            QDir().mkpath(file + QStringLiteral("-journal"));
+
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, QString::fromUtf8(c.error)).answer(vbNo, question);
+            EXPECT_FALSE(page->close());
+            ASSERT_TRUE(boxes.allAnswered());
+            EXPECT_TRUE(boxes.calls()[0].prompt.contains(QFileInfo(file).fileName(), Qt::CaseInsensitive));
+            EXPECT_FALSE(boxes.calls()[0].prompt.contains(QStringLiteral("''")));
+            EXPECT_EQ(boxes.calls()[1].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+        }
+        EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_01")));
+        EXPECT_EQ(page->ImText1[3]->text(), U("未保存の表題"));
+        EXPECT_EQ(caller.shown, 0);
+
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, QString::fromUtf8(c.error)).answer(vbYes, question);
+            EXPECT_TRUE(page->close());
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_01")));
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmListBox")));
+        EXPECT_EQ(caller.shown, 1);
+        // Neither the title nor the catalogue row took any of it.
+        EXPECT_TRUE(catalogue("タイトル").isNull());
+        QDir(file + QStringLiteral("-journal")).removeRecursively();
+        if (!c.emptyFile)
+            EXPECT_TRUE(stored("タイトル").toString().isEmpty());
+    }
+}
+
+// The opener clears a read-only mark (as it does for every database), so such a page saves as usual.
+TEST_F(SI_01Test, AReadOnlyTitleFileIsSavedAsUsual) {
+    makeTitle(27, 201);
+    QFile::setPermissions(work("SI_01.MDB"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    SI_01 *page = open();
+    fillPricePoint(page);
+    page->ImText1[3]->setText(U("読み取り専用だった表題"));
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+    EXPECT_EQ(stored("タイトル").toString(), U("読み取り専用だった表題"));
+    EXPECT_EQ(catalogue("タイトル").toString(), U("読み取り専用だった表題"));
 }
 
 TEST_F(SI_01Test, TokyoWardsShowTheStyleNoticeOrTheWardCodeNote) {

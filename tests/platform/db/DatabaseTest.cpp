@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -298,4 +299,27 @@ TEST(DatabaseNullKeys, APrimaryKeyRefusesNullButAPlainIndexTakesIt)
     db.Execute(QStringLiteral("INSERT INTO Q (名) VALUES (NULL)"));
     db.Execute(QStringLiteral("INSERT INTO Q (名) VALUES (NULL)"));
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("Q")).RecordCount(), 2);
+}
+
+TEST_F(DatabaseTest, FailuresOfTheFileItselfNameTheFile) {
+    const QString file = makeFile(QStringLiteral("A.MDB"));
+    // A folder where the engine keeps its journal: the file can be read but no longer written.
+    const QString obstacle = file + QStringLiteral("-journal");
+    {
+        Database db = Database::OpenDatabase(file);
+        QDir().mkpath(obstacle);
+        try {
+            db.Execute(QStringLiteral("DELETE FROM 主テーブル"));
+            FAIL() << "written";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number, dberr::CannotOpen);
+            EXPECT_TRUE(e.description.contains(QStringLiteral("'") + file + QStringLiteral("'")))
+                << e.description.toStdString();
+        }
+    }
+    // Opened again, the engine meets the obstacle while reading: a disk error, not a query's.
+    EXPECT_EQ(errorOf([&] { Database::OpenDatabase(file); }), dberr::DiskError);
+    QDir(obstacle).removeRecursively();
+    Database db = Database::OpenDatabase(file);
+    EXPECT_DOUBLE_EQ(sumOf(db), 63.0);
 }
