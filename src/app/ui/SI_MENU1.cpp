@@ -39,8 +39,11 @@ namespace {
 const QString kFormName = QStringLiteral("SI_MENU1");
 const char *const kTabCaptions[] = {"評価書作成", "その他様式", "JAREA授受", "ツール", "主税局ツール", "最寄検索"};
 
-const QString kSelectedStyle = QStringLiteral("background-color: rgb(17, 73, 118); color: white;");
-const QString kPlainStyle = QStringLiteral("background-color: rgb(224, 224, 224); color: black;");
+// The text colour is fixed, so a disabled command needs its own rule to look disabled.
+const QString kSelectedStyle = QStringLiteral("QPushButton { background-color: rgb(17, 73, 118); color: white; }"
+                                              "QPushButton:disabled { color: rgb(160, 160, 160); }");
+const QString kPlainStyle = QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: black; }"
+                                           "QPushButton:disabled { color: rgb(128, 128, 128); }");
 
 template <class F> void ignoringErrors(F &&f) {
     try {

@@ -330,4 +330,32 @@ TEST_F(SI_MENU1Test, FluctuationRateMasterOpensOnTheYearToThePricePoint) {
     EXPECT_EQ(periodDates(), (std::vector<double>{2026, 1, 1, 2027, 1, 1}));
 }
 
+// The darkest grey level of the widget as drawn.
+int darkestLevel(QWidget *w) {
+    const QImage image = w->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+TEST_F(SI_MENU1Test, DisabledCommandsLookDisabled) {
+    makeTitle(27, 201);
+    available << QStringLiteral("SI_OPT_002");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    menu->SelectTab(1);
+    QPushButton *on = menu->commandButton(30);
+    QPushButton *off = menu->commandButton(31); // no screen in this build
+    ASSERT_TRUE(on->isEnabled());
+    ASSERT_FALSE(off->isEnabled());
+    // Same caption, so only the state differs in what is drawn.
+    off->setText(on->text());
+    EXPECT_LT(darkestLevel(on), 60);
+    EXPECT_GT(darkestLevel(off), 100);
+    // A pressed command keeps the rule.
+    menu->RunCommand(33);
+    EXPECT_GT(darkestLevel(menu->commandButton(33)), 100);
+}
+
 } // namespace
