@@ -29,6 +29,7 @@
 #include "settings/AppraiserCleanup.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
+#include "settings/ui/BackupDialog.h"
 
 namespace doza {
 
@@ -129,7 +130,7 @@ SI_code1::SI_code1(QWidget *parent)
     for (const ToolDef &t : kSortTools)
         addTool(t, m_sortMenu);
     // Screens of their own; without them their commands stay off.
-    const bool backup = HasFormFactory(QStringLiteral("KAN_BAKREST"));
+    const bool backup = BackupDialogAvailable();
     m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backup);
     m_tools.value(QStringLiteral("ID_復元"))->setEnabled(backup);
     m_disc->setEnabled(HasFormFactory(QStringLiteral("KAN_MST0")));
@@ -433,21 +434,13 @@ void SI_code1::backup() {
         if (m_list->grid()->GetText(1, k) == QLatin1String("1"))
             patterns << LotCodeBackupPattern(k);
     }
-    const QString mode = QStringLiteral("バックアップ");
-    if (patterns.isEmpty()) {
-        if (MsgBox(QStringLiteral("印がついていません。全てをバックアップしますか？"), vbQuestion | vbOKCancel) != vbOK)
-            return;
-        DispFormByName(QStringLiteral("KAN_BAKREST"), {mode, QStringLiteral("CODE_SI"), -1});
-    } else {
-        StageBackupFiles(folders().gszLotCodePath, patterns);
-        DispFormByName(QStringLiteral("KAN_BAKREST"), {mode, QStringLiteral("CODE_SI_BK"), -1});
-    }
-    loadKind(0);
+    if (RunMasterBackup(kCodeMasterSets, folders().gszLotCodePath, patterns))
+        loadKind(0);
 }
 
 void SI_code1::restore() {
     SaveGrid();
-    DispFormByName(QStringLiteral("KAN_BAKREST"), {QStringLiteral("復 元"), QStringLiteral("CODE_SI"), 0});
+    DispBackupDialog(MasterRestoreCall(kCodeMasterSets));
     loadKind(0);
 }
 

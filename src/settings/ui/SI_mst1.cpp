@@ -6,14 +6,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
 #include "common/MasterLookups.h"
-#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/BackupDialog.h"
 
 namespace doza {
 
@@ -58,7 +59,7 @@ SI_mst1::SI_mst1(QWidget *parent)
         connect(a, &QAction::triggered, this, [this, id] { ToolClick(id); });
     }
     // The backup dialog is a screen of its own; without it the two commands stay off.
-    const bool backup = HasFormFactory(QStringLiteral("KAN_BAKREST"));
+    const bool backup = BackupDialogAvailable();
     m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backup);
     m_tools.value(QStringLiteral("ID_復元"))->setEnabled(backup);
 
@@ -202,6 +203,10 @@ void SI_mst1::ToolClick(const QString &id) {
         m_items->setEditTriggers(m_items->editTriggers() == QAbstractItemView::NoEditTriggers
                                      ? QAbstractItemView::AllEditTriggers
                                      : QAbstractItemView::NoEditTriggers);
+    } else if (id == QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ")) {
+        backup();
+    } else if (id == QStringLiteral("ID_復元")) {
+        restore();
     } else if (id == QStringLiteral("ID_所在ｶﾅ取得")) {
         fetchKana();
     } else if (id == QStringLiteral("ID_用途区分を複写")) {
@@ -296,6 +301,23 @@ void SI_mst1::addDistrictClasses() {
             break;
         g->SetText(2, row, name);
     }
+}
+
+void SI_mst1::backup() {
+    saveGrid();
+    QStringList marked;
+    for (int n = 1; n <= kLotMasterCount; ++n) {
+        if (m_list->grid()->GetText(1, n) == QLatin1String("1"))
+            marked << LotMasterFileName(n);
+    }
+    if (RunMasterBackup(kChoiceMasterSets, folders().gszLotMasterPath, marked))
+        loadEditor();
+}
+
+void SI_mst1::restore() {
+    saveGrid();
+    DispBackupDialog(MasterRestoreCall(kChoiceMasterSets));
+    loadEditor();
 }
 
 void SI_mst1::closeEvent(QCloseEvent *event) {

@@ -16,6 +16,7 @@
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
+#include "settings/ui/BackupDialogStandIn.h"
 #include "settings/ui/SI_code1.h"
 #include "storage/LotMasterDbs.h"
 #include "support/TestEnv.h"
@@ -26,25 +27,14 @@ using doza::test::InsertRows;
 
 namespace {
 
-// Stand-ins for the backup dialog and the disc import, which are screens of their own.
+// A stand-in for the disc import, a screen of its own.
 struct NeighbourCalls {
     QList<QVariantList> calls;
-    QStringList staged;
 };
 NeighbourCalls &neighbours() {
     static NeighbourCalls n;
     return n;
 }
-
-class BackupScreen : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void Disp(const QString &mode, const QString &set, int flag) {
-        neighbours().calls << QVariantList{mode, set, flag};
-        neighbours().staged = QDir(AppPath() + "/BACKUP").entryList(QDir::Files);
-        close();
-    }
-};
 
 class DiscImportScreen : public QWidget {
     Q_OBJECT
@@ -350,14 +340,11 @@ TEST_F(CodeEditor, PersonalDataClearingSavesFirstAndShowsTheCleanedFile) {
 }
 
 TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
-    RegisterFormFactory("KAN_BAKREST", [] { return new BackupScreen; });
+    test::BackupDialogRecorder backupDialog;
     RegisterFormFactory("KAN_MST0", [] { return new DiscImportScreen; });
     neighbours() = {};
     struct Unregister {
-        ~Unregister() {
-            RegisterFormFactory("KAN_BAKREST", nullptr);
-            RegisterFormFactory("KAN_MST0", nullptr);
-        }
+        ~Unregister() { RegisterFormFactory("KAN_MST0", nullptr); }
     } unregister;
     EnsureLotCode(LotCodeCity, 13);
     EnsureLotCode(LotCodeAppraiser, 40);
@@ -370,7 +357,7 @@ TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
     MsgBoxResponder answers;
     answers.answer(vbCancel, "印がついていません。全てをバックアップしますか？");
     dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
-    EXPECT_TRUE(neighbours().calls.isEmpty());
+    EXPECT_TRUE(backupDialog.calls().isEmpty());
     // The grid was saved before the question.
     EXPECT_EQ(ColumnValues(codeFile("sicd_340.MDB"), "SELECT 項目１ FROM 主テーブル WHERE 行番号 = 1")[0], "福岡市");
     answers.answer(vbOK, "印がついていません。");
@@ -378,16 +365,14 @@ TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
     dlg.vaSpread1()->grid()->SetText(1, 3, "1");
     dlg.vaSpread1()->grid()->SetText(1, 1, "1");
     dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
-    neighbours().staged.sort();
-    EXPECT_EQ(neighbours().staged, (QStringList{"sicd_001.MDB", "sicd_313.MDB", "sicd_340.MDB"}));
     dlg.ToolClick("ID_復元");
-    ASSERT_EQ(neighbours().calls.size(), 3);
-    EXPECT_EQ(neighbours().calls[0], (QVariantList{"バックアップ", "CODE_SI", -1}));
-    EXPECT_EQ(neighbours().calls[1], (QVariantList{"バックアップ", "CODE_SI_BK", -1}));
-    EXPECT_EQ(neighbours().calls[2], (QVariantList{"復 元", "CODE_SI", 0}));
+    ASSERT_EQ(backupDialog.calls().size(), 3);
+    EXPECT_EQ(backupDialog.staged()[1], (QStringList{"sicd_001.MDB", "sicd_313.MDB", "sicd_340.MDB"}));
+    EXPECT_EQ(backupDialog.calls()[0], (QVariantList{"バックアップ", "CODE_SI", -1}));
+    EXPECT_EQ(backupDialog.calls()[1], (QVariantList{"バックアップ", "CODE_SI_BK", -1}));
+    EXPECT_EQ(backupDialog.calls()[2], (QVariantList{"復 元", "CODE_SI", 0}));
     EXPECT_EQ(g->GetText(2, 1), "福岡市");
 
-    neighbours().calls.clear();
     dlg.Command1_Click(0);
     ASSERT_EQ(neighbours().calls.size(), 1);
     EXPECT_EQ(neighbours().calls[0], (QVariantList{3, true}));
