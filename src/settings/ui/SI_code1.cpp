@@ -22,6 +22,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
@@ -30,6 +31,7 @@
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "settings/ui/BackupDialog.h"
+#include "settings/ui/MasterEditorLayout.h"
 
 namespace doza {
 
@@ -191,6 +193,10 @@ SI_code1::SI_code1(QWidget *parent)
     auto *top = new QVBoxLayout(this);
     top->addWidget(m_toolBar);
     top->addWidget(splitter, 1);
+    // Wide enough for every tool, so that none of them ends up behind the toolbar's overflow.
+    ensurePolished();
+    resize(MasterEditorSize(this, m_toolBar, AvailableScreenArea(this)));
+    FitMasterList(splitter, m_list, width());
     showKindPanels();
 }
 
@@ -286,6 +292,7 @@ void SI_code1::loadKind(int mode) {
     setupGrid();
     SortCodeRows(rows, 1, int(rows.size()), {{1}});
     SetGridRows(rows);
+    WidenColumnsToContent(m_grid);
     m_gridKind = m_kind;
     m_gridPref = pref;
     m_grid->grid()->SetActiveCell(1, 1);

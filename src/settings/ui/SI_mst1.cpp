@@ -9,12 +9,14 @@
 #include "common/Context.h"
 #include "common/MasterLookups.h"
 #include "grid/GridModel.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/BackupDialog.h"
+#include "settings/ui/MasterEditorLayout.h"
 
 namespace doza {
 
@@ -89,6 +91,10 @@ SI_mst1::SI_mst1(QWidget *parent)
     auto *top = new QVBoxLayout(this);
     top->addWidget(m_toolBar);
     top->addWidget(splitter, 1);
+    // Wide enough for every tool, so that none of them ends up behind the toolbar's overflow.
+    ensurePolished();
+    resize(MasterEditorSize(this, m_toolBar, AvailableScreenArea(this)));
+    FitMasterList(splitter, m_list, width());
 }
 
 void SI_mst1::setupGrid() {
@@ -124,6 +130,7 @@ void SI_mst1::loadEditor() {
         if (kana)
             g->SetText(3, i + 1, rows[i].kana);
     }
+    WidenColumnsToContent(m_items);
     g->SetActiveCell(2, 1);
     m_loading = false;
 }

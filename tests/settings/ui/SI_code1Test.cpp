@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -17,6 +21,7 @@
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "settings/ui/BackupDialogStandIn.h"
+#include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_code1.h"
 #include "storage/LotMasterDbs.h"
 #include "support/TestEnv.h"
@@ -383,6 +388,41 @@ TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
     EXPECT_EQ(ColumnValues(codeFile("sicd_313.MDB"), "SELECT 項目１ FROM 主テーブル ORDER BY 行番号").mid(0, 3),
               (QVariantList{"千代田区", "港区", "中央区"}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(CodeEditor, AtTheScreenSizeEveryToolIsOnTheToolbarAndColumnsShowHeadingAndEntry) {
+    SI_code1 dlg;
+    auto *bar = dlg.findChild<QToolBar *>("SSActiveToolBars1");
+    dlg.resize(MasterEditorSize(&dlg, bar, QRect(0, 0, 1280, 1024)));
+    EXPECT_LE(dlg.width(), 1280);
+    dlg.Open(0);
+    dlg.show();
+    SpreadWidget *grid = dlg.vaSpread2();
+    const QFontMetrics cells = grid->fontMetrics();
+    const QFontMetrics headings = grid->horizontalHeader()->fontMetrics();
+    const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    struct Case {
+        int kind;
+        int col;
+        QString widest; // the widest entry the column takes
+    } cases[] = {{1, 1, "99999"}, {1, 2, "令和"}, {4, 2, "鑑定評価員漢字十文字"}, {4, 7, "9999"}, {4, 8, "9999"}};
+    for (const Case &c : cases) {
+        dlg.SwitchKind(c.kind);
+        QCoreApplication::processEvents();
+        for (QAction *a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            QWidget *button = bar->widgetForAction(a);
+            ASSERT_NE(button, nullptr) << a->objectName().toStdString();
+            EXPECT_TRUE(button->isVisible() && bar->rect().contains(button->geometry()))
+                << c.kind << " " << a->objectName().toStdString();
+        }
+        // Heading and entry with the room the header and the cells keep around their text.
+        const QString heading = grid->grid()->GetText(c.col, 0);
+        EXPECT_GE(grid->columnWidth(c.col - 1), headings.horizontalAdvance(heading) + 2 * headerMargin)
+            << heading.toStdString();
+        EXPECT_GE(grid->columnWidth(c.col - 1), cells.horizontalAdvance(c.widest) + 4) << heading.toStdString();
+    }
 }
 
 #include "SI_code1Test.moc"

@@ -1,6 +1,9 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -10,6 +13,7 @@
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/BackupDialogStandIn.h"
+#include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_mst1.h"
 #include "support/TestEnv.h"
 
@@ -161,4 +165,27 @@ TEST_F(ChoiceEditor, BackupStagesTheMarkedMastersAndRestoreShowsTheRestoredFile)
     EXPECT_EQ(g->GetText(2, 1), "復元済"); // the grid shows what the restore left
     EXPECT_EQ(g->GetText(2, 2), "");
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(ChoiceEditor, AtTheScreenSizeEveryToolIsOnTheToolbarAndTheListShowsItsNames) {
+    SI_mst1 dlg;
+    auto *bar = dlg.findChild<QToolBar *>("SSActiveToolBars1");
+    dlg.resize(MasterEditorSize(&dlg, bar, QRect(0, 0, 1280, 1024)));
+    dlg.Open(44);
+    dlg.show();
+    for (int n : {44, 11}) {
+        dlg.SwitchMaster(n);
+        QCoreApplication::processEvents();
+        for (QAction *a : bar->actions()) {
+            if (a->isVisible())
+                EXPECT_TRUE(bar->widgetForAction(a)->isVisible() &&
+                            bar->rect().contains(bar->widgetForAction(a)->geometry()))
+                    << n << " " << a->objectName().toStdString();
+        }
+    }
+    // The longest master name fits its column, and the list pane shows the whole column.
+    SpreadWidget *list = dlg.vaSpread1();
+    const int nameWidth = list->fontMetrics().horizontalAdvance("公害嫌悪施設の影響(住)");
+    EXPECT_GE(list->columnWidth(1), nameWidth);
+    EXPECT_GE(list->viewport()->width(), list->columnViewportPosition(1) + list->columnWidth(1));
 }
