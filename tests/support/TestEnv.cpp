@@ -40,6 +40,8 @@ void TestEnv::SetUp()
     SetAppPath(m_dir.path());
     // Files deleted "to the trash" by a test land in its own folder.
     qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
+    // The trash must exist: else the files go to a trash in the current folder.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("xdg-data/Trash")));
     // Per-user settings of a test stay inside its temporary folder.
     SetSettingsStoreFolder(m_dir.filePath(QStringLiteral("user-config")));
 }
