@@ -8,10 +8,12 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza {
@@ -74,7 +76,7 @@ constexpr MenuCommand T(const char *id, const char *caption, const char *screen,
 constexpr MenuCommand kButtons[] = {
     B(0, "表 題 入 力", 0, "SI_01", A::NoCaller, M::Closes),
     Special(Modal(B(1, "設 定 事 項", 0, "SI_SET_1", A::Mode, M::Stays)), S::Settings),
-    B(2, "標 準 宅 地 登 録", 0, "SI_02", A::NoCallerLotRow, M::Closes),
+    B(2, "標 準 宅 地 登 録", 0, "SI_02", A::NoCallerLotRows, M::Closes),
     B(3, "メモ価格入力", 0, "SI_03", A::EmptyLot, M::Closes),
     B(4, "取引事例", 0, "SI_T01", A::Menu, M::Closes, K::Case),
     Special(B(5, "印刷所在地一覧", 0, "", A::None, M::Stays), S::Nothing),
@@ -90,7 +92,7 @@ constexpr MenuCommand kButtons[] = {
     B(15, "３．原　価　法", 0, "SI_07", A::EmptyLotRows, M::Closes, K::Lot, G::LotSetting),
     B(16, "４．規（比）準価格", 0, "SI_08", A::EmptyLotRowsText, M::Closes, K::Lot, G::LotSetting),
     B(17, "５．標準・鑑定評価額", 0, "SI_09", A::EmptyLotRows, M::Closes, K::Lot, G::LotSetting),
-    Group(B(18, "６．(旧)要因別格差率", 0, "SI_11", A::None, M::Closes, K::Lot, G::LotSetting), "SI_14"),
+    Group(B(18, "６．(旧)要因別格差率", 0, "SI_11", A::Shown, M::Closes, K::Lot, G::LotSetting), "SI_14"),
     B(19, "表　紙　登　録", 0, "SI_10", A::EmptyLot, M::Closes, K::None, G::LotSetting),
     B(20, "価 格 一 覧 表", 0, "SI_13", A::EmptyLot, M::Closes, K::None, G::LotSetting),
     B(21, "評 価 書 印 刷", 0, "SI_prn_01", A::MenuLotZero, M::Closes, K::None, G::LotSetting),
@@ -101,7 +103,7 @@ constexpr MenuCommand kButtons[] = {
     B(26, "事例地の図面設定", 0, "KAN_MAP", A::NoCallerNameZero, M::Closes),
     B(27, "宅地調書の現況図設定", 0, "frmPicEntry", A::FileNoMenu, M::Closes),
     B(28, "比準項目(地域格差)", 0, "SI_YOU_4", A::None, M::Stays, K::FactorItems),
-    B(29, "１４．親子格差補正一覧", 0, "SI_14", A::None, M::Closes, K::Lot),
+    B(29, "１４．親子格差補正一覧", 0, "SI_14", A::Shown, M::Closes, K::Lot),
     B(30, "① 収益価格算定内訳一覧表", 1, "SI_OPT_002", A::None, M::Closes),
     B(31, "② 地域格差内訳一覧表", 1, "SI_OPT_003", A::None, M::Closes),
     B(32, "⑦ 旧同一ポイント差し替え様式", 1, "SI_OPT_005", A::None, M::Closes),
@@ -143,7 +145,7 @@ constexpr MenuCommand TitleGuarded(MenuCommand c) {
 constexpr MenuCommand kTools[] = {
     Special(T("ID_戻る", "ファイル選択へ戻る", ""), S::ReturnToList),
     T("ID_Map設定", "Map設定", "frmMapSetting", A::Menu),
-    Special(Modal(T("ID_変動率マスタ", "月率変動率マスタ", "KAN_HENDO")), S::FluctuationRate),
+    Special(Modal(T("ID_変動率マスタ", "月率変動率マスタ", "KAN_HENDO", A::AreaCode)), S::FluctuationRate),
     WithText(Modal(T("ID_収益チェック", "収益チェック", "SI_OPT_002_SET", A::MenuText)), "住宅"),
     Special(T("ID_入力済印一括クリア", "入力済印一括クリア", ""), S::ClearMarks),
     T("ID_再評価ナビ", "再評価ナビ", "SI_WizFile"),
@@ -180,6 +182,14 @@ constexpr MenuCommand kTools[] = {
     Special(T("ID_評価書印刷（佐賀県仕様）", "評価書印刷（佐賀県仕様）", ""), S::Nothing),
     Special(T("ID_青森市仕様テキスト出力", "青森市仕様テキスト出力", ""), S::Nothing),
 };
+
+constexpr MenuCommand pointMap() {
+    MenuCommand c = Modal(T("", "最寄検索", "frmPointMap1", A::PointSearch));
+    c.page = 5;
+    c.operation = "ShowSearch";
+    return c;
+}
+constexpr MenuCommand kPointMap = pointMap();
 
 const QString kMenuForm = QStringLiteral("SI_MENU1");
 
@@ -236,6 +246,9 @@ std::span<const MenuCommand> MenuButtons() {
 std::span<const MenuCommand> MenuTools() {
     return kTools;
 }
+const MenuCommand &MenuPointMap() {
+    return kPointMap;
+}
 
 const MenuCommand *FindMenuButton(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kButtons)))
@@ -261,13 +274,14 @@ QVariantList MenuTargetArgs(const MenuCommand &command) {
     const QString text = QString::fromUtf8(command.text);
     switch (command.args) {
     case A::None:
+    case A::Shown:
         return {};
     case A::NoCaller:
         return {none};
     case A::Mode:
         return {command.mode};
-    case A::NoCallerLotRow:
-        return {none, none, 0.0, 0.0, 0};
+    case A::NoCallerLotRows:
+        return {none, none, 0.0, 0.0, 0, 0};
     case A::EmptyLot:
         return {none, 0.0, 0.0};
     case A::EmptyLotRows:
@@ -301,8 +315,20 @@ QVariantList MenuTargetArgs(const MenuCommand &command) {
         return {kMenuForm, none, none, none, none};
     case A::MenuTrue:
         return {kMenuForm, true};
+    case A::AreaCode:
+        return {0, QString::number(defaultInfo().gaSetteiPrefCode[0]) + QStringLiteral("000"), none};
+    case A::PointSearch:
+        return {none, defaultInfo().gaSetteiPrefCode[0], 0, none, 0.0, 0.0, 0, 1};
     }
     return {};
+}
+
+ScreenOpenRequest MenuOpenRequest(const MenuCommand &command) {
+    ScreenOpenRequest request{MenuTargetScreen(command), MenuTargetArgs(command)};
+    request.operation = QString::fromUtf8(command.operation);
+    request.modal = command.modal;
+    request.plainShow = command.args == A::Shown;
+    return request;
 }
 
 bool MenuCommandAvailable(const MenuCommand &command) {
@@ -379,6 +405,16 @@ void ResetMenuKey(const MenuCommand &command) {
         ScreenKeys(screen) = {{QStringLiteral("用途区域"), QString()}, {QStringLiteral("書式名"), QString()}};
         return;
     }
+}
+
+void SetPeriodToPricePoint() {
+    TimeCorrectionPeriod &p = timeCorrectionPeriod();
+    p.gdJitenToYear = GetKakakuJiten(QStringLiteral("価格年"));
+    p.gdJitenToMonth = GetKakakuJiten(QStringLiteral("価格月"));
+    p.gdJitenToDay = 1;
+    p.gdJitenFromYear = p.gdJitenToYear - 1;
+    p.gdJitenFromMonth = p.gdJitenToMonth;
+    p.gdJitenFromDay = 1;
 }
 
 } // namespace doza

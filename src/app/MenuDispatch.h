@@ -6,6 +6,8 @@
 #include <QVariantList>
 #include <span>
 
+#include "app/ScreenSwitcher.h"
+
 namespace doza {
 
 // The installation's edition as start-up read it; the standard edition before that.
@@ -41,7 +43,7 @@ enum class MenuArgs {
     None,
     NoCaller,          // no calling form
     Mode,              // the row's mode
-    NoCallerLotRow,    // no calling form, empty lot key, row 0
+    NoCallerLotRows,   // no calling form, empty lot key, rows 0
     EmptyLot,          // empty lot key
     EmptyLotRows,      // empty lot key, rows 0
     EmptyLotRowsText,  // empty lot key, rows 0, empty text
@@ -57,6 +59,9 @@ enum class MenuArgs {
     MenuFourTexts,     // the menu and four empty texts
     MenuTrue,          // the menu and true
     Parent,            // told that its parent is the menu, then shown
+    Shown,             // shown as it is, no display call
+    AreaCode,          // mode 0, the default prefecture followed by "000", an empty area name
+    PointSearch,       // empty kind, the default prefecture, municipality 0, no address, 0, 0, 0 and 1
 };
 
 // Commands that are not a screen of their own.
@@ -88,12 +93,15 @@ struct MenuCommand {
     KeyReset reset = KeyReset::None;
     bool modal = false; // shown modally and unloaded afterwards
     MenuSpecial special = MenuSpecial::None;
+    const char *operation = "Disp"; // the screen's entry operation
 };
 
 // The sixty buttons in index order.
 std::span<const MenuCommand> MenuButtons();
 // The menu-bar and toolbar tools.
 std::span<const MenuCommand> MenuTools();
+// The nearest-facility search of the page "最寄検索" (SSCommandPointMap(0)).
+const MenuCommand &MenuPointMap();
 // Null for an index outside 0..59 or an unknown identifier.
 const MenuCommand *FindMenuButton(int index);
 const MenuCommand *FindMenuTool(const QString &id);
@@ -102,6 +110,8 @@ const MenuCommand *FindMenuTool(const QString &id);
 QString MenuTargetScreen(const MenuCommand &command);
 // The arguments the target is opened with.
 QVariantList MenuTargetArgs(const MenuCommand &command);
+// How the target is opened: screen, entry operation, arguments, modal or plain show.
+ScreenOpenRequest MenuOpenRequest(const MenuCommand &command);
 // Whether the command can run in this build: its screen has a factory in the form registry.
 // Commands of the menu itself count as available; commands with nothing behind them do not.
 bool MenuCommandAvailable(const MenuCommand &command);
@@ -114,5 +124,9 @@ bool CheckMenuGuard(const MenuCommand &command);
 
 // Resets the remembered key of the command's target so that it opens on its first lot or record.
 void ResetMenuKey(const MenuCommand &command);
+
+// The time-correction period the fluctuation-rate master opens on: from one year before the price point of
+// the title page to the price point, both on day 1.
+void SetPeriodToPricePoint();
 
 } // namespace doza

@@ -17,12 +17,14 @@ void ResetScreenLotKey(const QString &screen);
 void SetScreenLotKey(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2);
 void ResetScreenKeys();
 
-// Opens a screen by form name with its arguments: `modal` waits for it to close; `plainShow` only shows
-// it (no display call). Rows point at the caller's row count and current row when the target takes them
-// (may be null). Returns false when the screen cannot be made. The user interface installs it.
+// Opens a screen by form name with its arguments through its entry operation (Disp unless the screen has
+// another): `modal` waits for it to close; `plainShow` only shows it (no display call). Rows point at the caller's row
+// count and current row when the target takes them (may be null). Returns false when the screen cannot be made. The
+// user interface installs it.
 struct ScreenOpenRequest {
     QString screen;
     QVariantList args;
+    QString operation = QStringLiteral("Disp");
     bool plainShow = false;
     bool modal = false;
     int *maxRow = nullptr;

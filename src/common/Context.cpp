@@ -1,5 +1,6 @@
 #include "common/Context.h"
 #include "common/PickList.h"
+#include "common/TimeCorrection.h"
 #include "settings/DefaultInfo.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ void ResetContexts()
     g_folders = FolderContext{};
     g_work = WorkFileContext{};
     g_pickList = PickListState{};
+    timeCorrectionPeriod() = TimeCorrectionPeriod{};
     ResetSettingsContexts();
 }
 

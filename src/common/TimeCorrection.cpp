@@ -23,6 +23,11 @@ bool anyDatePartMissing(double a, double b, double c, double d, double e, double
 
 } // namespace
 
+TimeCorrectionPeriod &timeCorrectionPeriod() {
+    static TimeCorrectionPeriod period;
+    return period;
+}
+
 int TimeCorrectionMonths(double fromYear, double fromMonth, double fromDay, double toYear, double toMonth,
                          double toDay) {
     return static_cast<int>(roundedMonth(toYear, toMonth, toDay) - roundedMonth(fromYear, fromMonth, fromDay));

@@ -1,9 +1,23 @@
 #pragma once
 // Time correction of comparable cases: a rate in percent (100 = no change) that follows from a monthly
-// fluctuation rate and the months between a case's date and the price date. Pure calculations.
+// fluctuation rate and the months between a case's date and the price date. Pure calculations, and the
+// period that callers hand to the rate screens.
 #include <QString>
 
 namespace doza {
+
+// The monthly rate and the period (start: the case date; end: the price point; Gregorian years) that a caller
+// sets before it opens the fluctuation-rate master or the time-correction screens.
+struct TimeCorrectionPeriod {
+    double gdJitenGetsuritu = 0;
+    double gdJitenFromYear = 0;
+    double gdJitenFromMonth = 0;
+    double gdJitenFromDay = 0;
+    double gdJitenToYear = 0;
+    double gdJitenToMonth = 0;
+    double gdJitenToDay = 0;
+};
+TimeCorrectionPeriod &timeCorrectionPeriod();
 
 // Months between two dates, each first reduced to a month: a day of 16 or later counts as the following
 // month (15 or later in February). Negative when the end lies before the start.

@@ -83,13 +83,17 @@ bool HasFormFactory(const QString &name) {
 }
 
 bool InvokeDisp(QWidget *form, const QVariantList &arguments) {
+    return InvokeFormOperation(form, QByteArrayLiteral("Disp"), arguments);
+}
+
+bool InvokeFormOperation(QWidget *form, const QByteArray &operation, const QVariantList &arguments) {
     if (!form || arguments.size() > 10)
         return false;
     const QMetaObject *meta = form->metaObject();
     int wholeList = -1;
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.name() != "Disp")
+        if (method.name() != operation)
             continue;
         if (method.parameterCount() == 1 && method.parameterMetaType(0) == QMetaType::fromType<QVariantList>())
             wholeList = i;

@@ -5,6 +5,7 @@
 // Every screen registers itself when it is built; it leaves the collection when it is unloaded or
 // destroyed. Unloading closes the form (its MDI frame, when it has one) and takes it out of the
 // collection; whether the widget is then deleted is its owner's choice (Qt::WA_DeleteOnClose).
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -32,6 +33,8 @@ bool HasFormFactory(const QString &name);
 // Runs the form's invokable Disp: one whose parameters take the arguments (each converted to its parameter's
 // type) or, failing that, one taking the whole list. False, and nothing run, when the form has neither.
 bool InvokeDisp(QWidget *form, const QVariantList &arguments);
+// The same for another invokable entry operation of the form (ShowSearch, …).
+bool InvokeFormOperation(QWidget *form, const QByteArray &operation, const QVariantList &arguments);
 // Opens a new instance of the named screen through its Disp with the arguments. False, and nothing left open,
 // when no such screen is registered or it has no Disp that takes those arguments.
 bool DispFormByName(const QString &formName, const QVariantList &arguments = {});

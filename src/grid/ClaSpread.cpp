@@ -99,6 +99,15 @@ ClaSpread::~ClaSpread() {
     m_itemData.clear();
 }
 
+ClaSpreadError::ClaSpreadError(long number, const QString &description)
+    : std::runtime_error(description.toStdString()), number(number), description(description) {}
+
+void ClaSpread::requireGrid() const {
+    if (!Spd)
+        throw ClaSpreadError(kErrNoObject,
+                             QStringLiteral("オブジェクト変数または With ブロック変数が設定されていません。"));
+}
+
 int ClaSpread::resolveCol(int col) const {
     if (col == kGridActive)
         return Spd->ActiveCol();
@@ -162,8 +171,7 @@ int ClaSpread::pictureId(bool ticked) {
 // ---- Values
 
 QVariant ClaSpread::CellValue(int lnCol, int lnRow) {
-    if (!Spd)
-        return QVariant();
+    requireGrid();
     const int col = resolveCol(lnCol);
     const int row = resolveRow(lnRow);
     Spd->Col = col;
@@ -185,8 +193,7 @@ QVariant ClaSpread::CellValue(int lnCol, int lnRow) {
 }
 
 void ClaSpread::CellValue(int lnCol, int lnRow, const QVariant &vValue) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol);
     const int row = resolveRow(lnRow);
     Spd->Col = col;
@@ -236,8 +243,7 @@ void ClaSpread::CellValue(int lnCol, int lnRow, const QVariant &vValue) {
 }
 
 QVariant ClaSpread::CellText(int lnCol, int lnRow) {
-    if (!Spd)
-        return QVariant();
+    requireGrid();
     const int col = resolveCol(lnCol);
     const int row = resolveRow(lnRow);
     Spd->Col = col;
@@ -246,8 +252,7 @@ QVariant ClaSpread::CellText(int lnCol, int lnRow) {
 }
 
 void ClaSpread::CellText(int lnCol, int lnRow, const QVariant &vText) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol);
     const int row = resolveRow(lnRow);
     Spd->Col = col;
@@ -256,8 +261,7 @@ void ClaSpread::CellText(int lnCol, int lnRow, const QVariant &vText) {
 }
 
 QVariant ClaSpread::CellValueEx(int lnCol, int lnRow) {
-    if (!Spd)
-        return QVariant();
+    requireGrid();
     const int row = resolveRow(lnRow);
     if (Spd->CellType(lnCol, row) == kCellTypeDate)
         return CellValue(lnCol, row).toString().remove(u'/');
@@ -265,8 +269,7 @@ QVariant ClaSpread::CellValueEx(int lnCol, int lnRow) {
 }
 
 QVariant ClaSpread::CellValue0(int lnCol, int lnRow) {
-    if (!Spd)
-        return QVariant();
+    requireGrid();
     const int row = resolveRow(lnRow);
     const QVariant v = CellValue(lnCol, row);
     if (isNumericZeroType(Spd->CellType(lnCol, row)) && v.toString().isEmpty())
@@ -275,8 +278,7 @@ QVariant ClaSpread::CellValue0(int lnCol, int lnRow) {
 }
 
 void ClaSpread::CellValue0(int lnCol, int lnRow, const QVariant &vValue) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int row = resolveRow(lnRow);
     if (isNumericZeroType(Spd->CellType(lnCol, row)) && isZero(vValue)) {
         CellValue(lnCol, row, QString());
@@ -286,8 +288,7 @@ void ClaSpread::CellValue0(int lnCol, int lnRow, const QVariant &vValue) {
 }
 
 qint16 ClaSpread::CellType(int lnCol, int lnRow) {
-    if (!Spd)
-        return kCellTypeEdit;
+    requireGrid();
     const int row = resolveRow(lnRow);
     Spd->Col = lnCol;
     Spd->Row = row;
@@ -297,32 +298,27 @@ qint16 ClaSpread::CellType(int lnCol, int lnRow) {
 // ---- Combo boxes
 
 QString ClaSpread::CellCboData(int lnCol, int lnRow) {
-    if (!Spd)
-        return QString();
+    requireGrid();
     return Spd->TypeComboBoxList(resolveCol(lnCol), resolveRow(lnRow));
 }
 
 void ClaSpread::CellCboData(int lnCol, int lnRow, const QString &szList) {
-    if (!Spd)
-        return;
+    requireGrid();
     Spd->SetTypeComboBoxList(GridBlock(resolveCol(lnCol), resolveRow(lnRow)), szList);
 }
 
 int ClaSpread::CellCboSelIndex(int lnCol, int lnRow) {
-    if (!Spd)
-        return -1;
+    requireGrid();
     return Spd->ComboSelIndex(resolveCol(lnCol), resolveRow(lnRow));
 }
 
 void ClaSpread::CellCboSelIndex(int lnCol, int lnRow, int lnIndex) {
-    if (!Spd)
-        return;
+    requireGrid();
     Spd->SetComboSelIndex(GridBlock(resolveCol(lnCol), resolveRow(lnRow)), lnIndex);
 }
 
 QString ClaSpread::CellCboSelValue(int lnCol, int lnRow, int lnListIndex) {
-    if (!Spd)
-        return QString();
+    requireGrid();
     const int col = resolveCol(lnCol);
     const int row = resolveRow(lnRow);
     int index = lnListIndex;
@@ -335,8 +331,7 @@ QString ClaSpread::CellCboSelValue(int lnCol, int lnRow, int lnListIndex) {
 }
 
 void ClaSpread::CellCboSelValue(int lnCol, int lnRow, int /*lnListIndex*/, const QString &szText) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol);
     const int row = resolveRow(lnRow);
     const GridBlock cell(col, row);
@@ -373,17 +368,20 @@ qint32 ClaSpread::CellCboItemData(int lnCol, int lnRow, int lnListIndex) {
     ItemData *e = findItemData(lnCol, keyRow);
     if (!e)
         e = findItemData(lnCol, 0);
+    if (!e)
+        throw ClaSpreadError(kErrSubscript, QStringLiteral("インデックスが有効範囲にありません。"));
     int index = lnListIndex;
-    if (index == -2 && Spd)
+    if (index == -2) {
+        requireGrid();
         index = Spd->ComboSelIndex(resolveCol(lnCol), resolveRow(lnRow));
-    if (index < 0 || !e || size_t(index) >= e->values.size())
+    }
+    if (index < 0 || size_t(index) >= e->values.size())
         return 0;
     return e->values[size_t(index)];
 }
 
 void ClaSpread::SelCbo4ItemData(int lnCol, int lnRow, qint32 lnItemData) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int keyRow = lnRow < 0 ? 0 : lnRow;
     auto lookIn = [&](ItemData *e) {
         int found = -1;
@@ -413,8 +411,7 @@ void ClaSpread::CboItemDataClear() {
 // ---- Cell-type set-up
 
 void ClaSpread::SetupCellTypeEdit(int lnCol, int lnRow, int nAlign, int nLength, int nSet, int nCase, bool bMultiLine) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -435,8 +432,7 @@ void ClaSpread::SetupCellTypeEditUni(int lnCol, int lnRow, int nAlign, int nLeng
 
 void ClaSpread::SetupCellTypeFloat(int lnCol, int lnRow, int nAlign, const QString &szMax, const QString &szMin,
                                    int nPlaces, bool bMoney, bool bSeparator) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -455,8 +451,7 @@ void ClaSpread::SetupCellTypeFloat(int lnCol, int lnRow, int nAlign, const QStri
 
 void ClaSpread::SetupCellTypeNumber(int lnCol, int lnRow, int nAlign, const QString &szMax, const QString &szMin,
                                     int nPlaces, bool /*bMoney*/, bool bSeparator) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -471,8 +466,7 @@ void ClaSpread::SetupCellTypeNumber(int lnCol, int lnRow, int nAlign, const QStr
 }
 
 void ClaSpread::SetupCellTypeCheck(int lnCol, int lnRow, bool bCenter, const QString &szText) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -488,8 +482,7 @@ void ClaSpread::SetupCellTypeCheck(int lnCol, int lnRow, bool bCenter, const QSt
 
 void ClaSpread::SetupCellTypeDate(int lnCol, int lnRow, int nAlign, bool bCentury, int nFormat,
                                   const QString &szSeparator) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -505,8 +498,7 @@ void ClaSpread::SetupCellTypeDate(int lnCol, int lnRow, int nAlign, bool bCentur
 }
 
 void ClaSpread::SetupCellTypeTime(int lnCol, int lnRow, int nAlign, int nFormat, const QString &szSeparator) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -519,8 +511,7 @@ void ClaSpread::SetupCellTypeTime(int lnCol, int lnRow, int nAlign, int nFormat,
 }
 
 void ClaSpread::SetupCellTypeButton(int lnCol, int lnRow, bool /*bCenter*/, const QString &szText) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     {
@@ -531,8 +522,7 @@ void ClaSpread::SetupCellTypeButton(int lnCol, int lnRow, bool /*bCenter*/, cons
 }
 
 void ClaSpread::SetupCellTypeComboBox(int lnCol, int lnRow, bool bEdit) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -543,8 +533,7 @@ void ClaSpread::SetupCellTypeComboBox(int lnCol, int lnRow, bool bEdit) {
 
 void ClaSpread::SetupCellTypeLabel(int lnCol, int lnRow, const QString &szText, bool bWordWrap, int nHAlign,
                                    int nVAlign, bool bShadow) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Pointing p(Spd, col, row);
@@ -558,8 +547,7 @@ void ClaSpread::SetupCellTypeLabel(int lnCol, int lnRow, const QString &szText, 
 }
 
 void ClaSpread::SetupCellMaxWidth(int lnCol, int lnRow, double dWidth) {
-    if (!Spd)
-        return;
+    requireGrid();
     if (dWidth == -1) {
         const double need = Spd->MaxTextCellWidth(lnCol, lnRow);
         if (need > Spd->ColWidth(lnCol))
@@ -573,15 +561,13 @@ void ClaSpread::SetupCellMaxWidth(int lnCol, int lnRow, double dWidth) {
 
 #define CLA_FORMAT_PROPERTY(Type, Name, Getter, Setter)                                                                \
     Type ClaSpread::Name(int lnCol, int lnRow) {                                                                       \
-        if (!Spd)                                                                                                      \
-            return Type();                                                                                             \
+        requireGrid();                                                                                                 \
         Spd->Col = lnCol;                                                                                              \
         Spd->Row = lnRow;                                                                                              \
         return Type(Spd->Getter(lnCol, lnRow));                                                                        \
     }                                                                                                                  \
     void ClaSpread::Name(int lnCol, int lnRow, Type v) {                                                               \
-        if (!Spd)                                                                                                      \
-            return;                                                                                                    \
+        requireGrid();                                                                                                 \
         Spd->Col = lnCol;                                                                                              \
         Spd->Row = lnRow;                                                                                              \
         Spd->Setter(GridBlock(lnCol, lnRow), v);                                                                       \
@@ -598,40 +584,36 @@ CLA_FORMAT_PROPERTY(bool, CellFloatSeparator, TypeFloatSeparator, SetTypeFloatSe
 #undef CLA_FORMAT_PROPERTY
 
 QString ClaSpread::CellFloatMax(int lnCol, int lnRow) {
-    if (!Spd)
-        return QString();
+    requireGrid();
     return CStr(Spd->TypeFloatMax(lnCol, lnRow));
 }
 
 void ClaSpread::CellFloatMax(int lnCol, int lnRow, const QString &szMax) {
-    if (Spd)
-        Spd->SetTypeFloatMax(GridBlock(lnCol, lnRow), Val(szMax));
+    requireGrid();
+    Spd->SetTypeFloatMax(GridBlock(lnCol, lnRow), Val(szMax));
 }
 
 QString ClaSpread::CellFloatMin(int lnCol, int lnRow) {
-    if (!Spd)
-        return QString();
+    requireGrid();
     return CStr(Spd->TypeFloatMin(lnCol, lnRow));
 }
 
 void ClaSpread::CellFloatMin(int lnCol, int lnRow, const QString &szMin) {
-    if (Spd)
-        Spd->SetTypeFloatMin(GridBlock(lnCol, lnRow), Val(szMin));
+    requireGrid();
+    Spd->SetTypeFloatMin(GridBlock(lnCol, lnRow), Val(szMin));
 }
 
 // ---- Notes
 
 QString ClaSpread::CellNoteText(int lnCol, int lnRow) {
-    if (!Spd)
-        return QString();
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     return Spd->CellNote(col, row);
 }
 
 void ClaSpread::CellNoteText(int lnCol, int lnRow, const QString &szNote) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
     const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
     Spd->TextTip = 2;
@@ -642,8 +624,7 @@ void ClaSpread::CellNoteText(int lnCol, int lnRow, const QString &szNote) {
 // ---- Rows and columns
 
 void ClaSpread::InsertRow(int lnRow, int nMode) {
-    if (!Spd)
-        return;
+    requireGrid();
     if (nMode == 1)
         Spd->SetMaxRows(Spd->MaxRows() + 1);
     const int row = resolveRow(lnRow);
@@ -652,7 +633,8 @@ void ClaSpread::InsertRow(int lnRow, int nMode) {
 }
 
 void ClaSpread::DeleteRow(int lnRow, int nMode) {
-    if (!Spd || Spd->MaxRows() == 0)
+    requireGrid();
+    if (Spd->MaxRows() == 0)
         return;
     const int row = resolveRow(lnRow);
     // A row outside the grid deletes nothing, so the count stays as it is.
@@ -665,8 +647,7 @@ void ClaSpread::DeleteRow(int lnRow, int nMode) {
 }
 
 void ClaSpread::InsertCol(int lnCol, int nMode) {
-    if (!Spd)
-        return;
+    requireGrid();
     if (nMode == 1)
         Spd->SetMaxCols(Spd->MaxCols() + 1);
     const int col = resolveCol(lnCol);
@@ -675,7 +656,8 @@ void ClaSpread::InsertCol(int lnCol, int nMode) {
 }
 
 void ClaSpread::DeleteCol(int lnCol, int nMode) {
-    if (!Spd || Spd->MaxCols() == 0)
+    requireGrid();
+    if (Spd->MaxCols() == 0)
         return;
     const int col = resolveCol(lnCol);
     if (col < 1 || col > Spd->MaxCols())
@@ -687,32 +669,29 @@ void ClaSpread::DeleteCol(int lnCol, int nMode) {
 }
 
 long ClaSpread::ColWidth(int lnCol) {
-    if (!Spd)
-        return 0;
+    requireGrid();
     return long(std::nearbyint(Spd->ColWidth(resolveCol(lnCol))));
 }
 
 void ClaSpread::ColWidth(int lnCol, double lnWidth) {
-    if (Spd)
-        Spd->SetColWidth(resolveCol(lnCol), lnWidth);
+    requireGrid();
+    Spd->SetColWidth(resolveCol(lnCol), lnWidth);
 }
 
 long ClaSpread::RowHeight(int lnRow) {
-    if (!Spd)
-        return 0;
+    requireGrid();
     return long(std::nearbyint(Spd->RowHeight(resolveRow(lnRow))));
 }
 
 void ClaSpread::RowHeight(int lnRow, double lnHeight) {
-    if (Spd)
-        Spd->SetRowHeight(resolveRow(lnRow), lnHeight);
+    requireGrid();
+    Spd->SetRowHeight(resolveRow(lnRow), lnHeight);
 }
 
 // ---- Active cell
 
 void ClaSpread::MoveActiveCell(int lnCol, int lnRow) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol);
     const int row = resolveRow(lnRow);
     Spd->Col = col;
@@ -721,18 +700,17 @@ void ClaSpread::MoveActiveCell(int lnCol, int lnRow) {
 }
 
 void ClaSpread::MoveActiveCol(int lnCol) {
-    if (Spd)
-        MoveActiveCell(resolveCol(lnCol), Spd->ActiveRow());
+    requireGrid();
+    MoveActiveCell(resolveCol(lnCol), Spd->ActiveRow());
 }
 
 void ClaSpread::MoveActiveRow(int lnRow) {
-    if (Spd)
-        MoveActiveCell(Spd->ActiveCol(), resolveRow(lnRow));
+    requireGrid();
+    MoveActiveCell(Spd->ActiveCol(), resolveRow(lnRow));
 }
 
 void ClaSpread::NextFocus() {
-    if (!Spd)
-        return;
+    requireGrid();
     const int maxCol = Spd->MaxCols();
     const int maxRow = Spd->MaxRows();
     int col = Spd->ActiveCol();
@@ -757,8 +735,7 @@ void ClaSpread::GetNextColRow(int lnCol, int lnRow, int &lnNewCol, int &lnNewRow
                               int nEditEnterCursor) {
     lnNewCol = lnCol;
     lnNewRow = lnRow;
-    if (!Spd)
-        return;
+    requireGrid();
     const int direction = nEditEnterCursor == -1 ? Spd->EditEnterAction() : nEditEnterCursor;
     const int maxCol = Spd->MaxCols();
     const int maxRow = Spd->MaxRows();
@@ -817,32 +794,28 @@ void ClaSpread::GetNextColRow(int lnCol, int lnRow, int &lnNewCol, int &lnNewRow
 // ---- Look and protection
 
 void ClaSpread::CellLock(int lnCol, int lnRow, bool bLock) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->SetLock(GridBlock(col, row), bLock);
 }
 
 bool ClaSpread::CellLock(int lnCol, int lnRow) {
-    if (!Spd)
-        return false;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     return Spd->Lock(col, row);
 }
 
 long ClaSpread::CellForeColor(int lnCol, int lnRow) {
-    if (!Spd)
-        return 0;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     return Spd->ForeColor(col, row);
 }
 
 void ClaSpread::CellForeColor(int lnCol, int lnRow, long lnColor) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     if (Spd->CellType(col, row) == kCellTypeButton)
@@ -852,8 +825,7 @@ void ClaSpread::CellForeColor(int lnCol, int lnRow, long lnColor) {
 }
 
 long ClaSpread::CellBackColor(int lnCol, int lnRow) {
-    if (!Spd)
-        return 0;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     if (Spd->CellType(col, row) == kCellTypeButton)
@@ -862,8 +834,7 @@ long ClaSpread::CellBackColor(int lnCol, int lnRow) {
 }
 
 void ClaSpread::CellBackColor(int lnCol, int lnRow, long lnColor) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->SetBackColor(GridBlock(col, row), lnColor);
@@ -872,16 +843,14 @@ void ClaSpread::CellBackColor(int lnCol, int lnRow, long lnColor) {
 }
 
 long ClaSpread::CellButtonColor(int lnCol, int lnRow) {
-    if (!Spd)
-        return 0;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     return Spd->TypeButtonColor(col, row);
 }
 
 void ClaSpread::CellButtonColor(int lnCol, int lnRow, long lnColor) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->SetBackColor(GridBlock(col, row), lnColor);
@@ -889,14 +858,12 @@ void ClaSpread::CellButtonColor(int lnCol, int lnRow, long lnColor) {
 }
 
 bool ClaSpread::CellFontBold(int lnCol, int lnRow) {
-    if (!Spd)
-        return false;
+    requireGrid();
     return Spd->FontBold(resolveCol(lnCol), resolveRow(lnRow));
 }
 
 void ClaSpread::CellFontBold(int lnCol, int lnRow, bool bBold) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Spd->Col = col;
     Spd->Row = row;
@@ -904,40 +871,35 @@ void ClaSpread::CellFontBold(int lnCol, int lnRow, bool bBold) {
 }
 
 int ClaSpread::CellHAlign(int lnCol, int lnRow) {
-    if (!Spd)
-        return 0;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     return Spd->TypeHAlign(col, row);
 }
 
 void ClaSpread::CellHAlign(int lnCol, int lnRow, int nAlign) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->SetTypeHAlign(GridBlock(col, row), nAlign);
 }
 
 int ClaSpread::CellVAlign(int lnCol, int lnRow) {
-    if (!Spd)
-        return 0;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     return Spd->TypeVAlign(col, row);
 }
 
 void ClaSpread::CellVAlign(int lnCol, int lnRow, int nAlign) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->SetTypeVAlign(GridBlock(col, row), nAlign);
 }
 
 void ClaSpread::CellBorderColor(int lnCol, int lnRow, long lnColor) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->CellBorderColor = lnColor;
@@ -945,8 +907,7 @@ void ClaSpread::CellBorderColor(int lnCol, int lnRow, long lnColor) {
 }
 
 void ClaSpread::CellBorderType(int lnCol, int lnRow, int nType) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->CellBorderType = nType;
@@ -954,8 +915,7 @@ void ClaSpread::CellBorderType(int lnCol, int lnRow, int nType) {
 }
 
 void ClaSpread::CellBorderStyle(int lnCol, int lnRow, int nStyle) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = resolveCol(lnCol), row = resolveRow(lnRow);
     Pointing p(Spd, col, row);
     Spd->CellBorderStyle = nStyle;
@@ -965,8 +925,7 @@ void ClaSpread::CellBorderStyle(int lnCol, int lnRow, int nStyle) {
 // ---- Hidden columns and rows
 
 bool ClaSpread::CellHidden(int lnCol, int lnRow) {
-    if (!Spd)
-        return false;
+    requireGrid();
     const int col = lnCol == kGridActive ? Spd->ActiveCol() : lnCol;
     const int row = lnRow == kGridActive ? Spd->ActiveRow() : lnRow;
     bool hidden = false;
@@ -978,8 +937,7 @@ bool ClaSpread::CellHidden(int lnCol, int lnRow) {
 }
 
 void ClaSpread::CellHidden(int lnCol, int lnRow, bool bHidden) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int col = lnCol == kGridActive ? Spd->ActiveCol() : lnCol;
     const int row = lnRow == kGridActive ? Spd->ActiveRow() : lnRow;
     if (col != kGridLeave) {
@@ -1025,7 +983,8 @@ void ClaSpread::moveActiveOffHidden(int col, int row, bool column) {
 // ---- Data moves, spans and ticks
 
 void ClaSpread::MoveColData(int lnDstCol, int lnSrcCol, int nMode) {
-    if (!Spd || Spd->MaxCols() == 0)
+    requireGrid();
+    if (Spd->MaxCols() == 0)
         return;
     InsertCol(lnDstCol, 1);
     const int dst = resolveCol(lnDstCol);
@@ -1038,7 +997,8 @@ void ClaSpread::MoveColData(int lnDstCol, int lnSrcCol, int nMode) {
 }
 
 void ClaSpread::MoveRowData(int lnDstRow, int lnSrcRow, int nMode) {
-    if (!Spd || Spd->MaxRows() == 0)
+    requireGrid();
+    if (Spd->MaxRows() == 0)
         return;
     InsertRow(lnDstRow, 1);
     const int dst = resolveRow(lnDstRow);
@@ -1055,7 +1015,8 @@ void ClaSpread::MoveRowData(int lnDstRow, int lnSrcRow, int nMode) {
 }
 
 void ClaSpread::CopyColData(int lnDstCol, int lnSrcCol) {
-    if (!Spd || Spd->MaxCols() == 0)
+    requireGrid();
+    if (Spd->MaxCols() == 0)
         return;
     const int dst = resolveCol(lnDstCol);
     const int src = resolveCol(lnSrcCol);
@@ -1072,7 +1033,8 @@ void ClaSpread::CopyColData(int lnDstCol, int lnSrcCol) {
 }
 
 void ClaSpread::ChangeRowData(int lnDstRow, int lnSrcRow) {
-    if (!Spd || Spd->MaxRows() == 0)
+    requireGrid();
+    if (Spd->MaxRows() == 0)
         return;
     if (resolveRow(lnDstRow) == resolveRow(lnSrcRow))
         return;
@@ -1093,8 +1055,7 @@ void ClaSpread::ChangeRowData(int lnDstRow, int lnSrcRow) {
 }
 
 void ClaSpread::AddCellSpan(int lnStartCol, int lnStartRow, int lnColCnt, int lnRowCnt) {
-    if (!Spd)
-        return;
+    requireGrid();
     const int type = Spd->CellType(lnStartCol, lnStartRow);
     if (type == kCellTypeEdit || type == kCellTypeFloat) {
         const int align = Spd->TypeHAlign(lnStartCol, lnStartRow);
@@ -1120,8 +1081,7 @@ void ClaSpread::AddCellSpan(int lnStartCol, int lnStartRow, int lnColCnt, int ln
 }
 
 void ClaSpread::CheckALL(int ChkKbn, int CheckCol) {
-    if (!Spd)
-        return;
+    requireGrid();
     switch (ChkKbn) {
     case 1:
         CellValue(CheckCol, kGridAll, QStringLiteral("1"));

@@ -6,11 +6,23 @@
 #include <QImage>
 #include <QString>
 #include <QVariant>
+#include <stdexcept>
 #include <vector>
 
 #include "grid/GridModel.h"
 
 namespace doza {
+
+// What the wrapper leaves to the calling screen's handler, numbered as the runtime numbers it: a member used
+// while no grid is bound (91), an item value read for a cell with no entry for the cell or its column (9).
+class ClaSpreadError : public std::runtime_error {
+public:
+    ClaSpreadError(long number, const QString &description);
+    long number;
+    QString description;
+};
+inline constexpr long kErrSubscript = 9;
+inline constexpr long kErrNoObject = 91;
 
 class ClaSpread {
 public:
@@ -138,6 +150,8 @@ private:
         int maxIndex = -1;
     };
 
+    // Throws ClaSpreadError 91 while no grid is bound.
+    void requireGrid() const;
     int resolveCol(int col) const;
     int resolveRow(int row) const;
     // Points the grid at the cell for a member that switches BlockMode off while it works.

@@ -1,6 +1,5 @@
 #include "settings/CodeMasterEditor.h"
 
-#include <QDir>
 #include <algorithm>
 #include <numeric>
 
@@ -9,7 +8,6 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
-#include "common/ShellOps.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FileAttr.h"
@@ -210,18 +208,6 @@ QString LotCodeBackupPattern(int kind) {
     if (kind >= LotCodeCity && kind <= LotCodeBlock)
         return QStringLiteral("sicd_%1??.MDB").arg(kind);
     return LotCodeFileName(kind, 0);
-}
-
-QString StageBackupFiles(const QString &folder, const QStringList &patterns) {
-    const QString staging = AddBackslash(AppPath()) + QStringLiteral("BACKUP");
-    if (FolderExists(staging))
-        ShellDelete(AddBackslash(staging) + QStringLiteral("*"), kShellDeleteFlags);
-    else
-        QDir().mkpath(staging);
-    // A pattern without a match (a master never saved) copies nothing.
-    for (const QString &pattern : patterns)
-        ShellCopy(AddBackslash(folder) + pattern, staging, kShellCopyFlags);
-    return staging;
 }
 
 QString LoadRoDezavaFolder() {

@@ -54,9 +54,6 @@ void SortCodeRows(CodeGridRows &rows, int first, int last, const std::vector<Cod
 // The files of a marked kind that a backup stages: every prefecture's file for kinds 3 to 5
 // ("sicd_3??.MDB"), the one file otherwise.
 QString LotCodeBackupPattern(int kind);
-// Empties the staging folder "BACKUP" under the program folder (its files go to the trash) or makes it, and
-// copies the files of the folder that match each pattern into it. Returns the staging folder.
-QString StageBackupFiles(const QString &folder, const QStringList &patterns);
 
 // The appraisal system's folder as the editor keeps it in "Vovov.ini"; "C:\Vestrel\RoDezava" when none is
 // kept.

@@ -135,6 +135,15 @@ TEST_F(MenuDispatchTest, KeyResetsClearTheTargetsKeys) {
     EXPECT_EQ(ScreenKeys(QStringLiteral("SI_KJN")).value(QStringLiteral("番号")).toString(), QString());
 }
 
+TEST_F(MenuDispatchTest, FluctuationPeriodEndsAtThePricePointAndStartsAYearBefore) {
+    makeTitle(27, 201);
+    setPricePoint(2018, 9, 7);
+    timeCorrectionPeriod().gdJitenGetsuritu = 0.25;
+    SetPeriodToPricePoint();
+    EXPECT_EQ(periodDates(), (std::vector<double>{2026, 7, 1, 2027, 7, 1}));
+    EXPECT_EQ(timeCorrectionPeriod().gdJitenGetsuritu, 0.25); // the rate is not part of the period
+}
+
 TEST_F(MenuDispatchTest, StoredNumberSelectsItsTab) {
     const std::pair<int, int> cases[] = {{0, 0},    {21, 0},   {22, 1},   {30, 1},   {39, 1},   {4006, 1},
                                          {25, 2},   {29, 2},   {45, 2},   {24, 3},   {48, 3},   {47, 0},

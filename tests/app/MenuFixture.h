@@ -1,10 +1,13 @@
 #pragma once
 // A work folder DATA/0003 with the helpers the main-menu tests share.
 #include <QDir>
+#include <vector>
 
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
+#include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"
@@ -45,6 +48,20 @@ protected:
                            "価格年, 価格月, 提出先) VALUES (1, ?, ?, '区', '令和', 9, 1, '都税  ')"),
             {pref, city});
         DB_Close(db);
+    }
+    // The price point of the title page: the era's base year, the era year and the month.
+    void setPricePoint(double eraBase, double year, double month) {
+        folders().giJireiStoreMode = 3;
+        Database db = Database::OpenDatabase(work("SI_01.MDB"));
+        db.Execute(QStringLiteral("UPDATE 主テーブル SET 価格時点№ = ?, 価格年 = ?, 価格月 = ?"),
+                   {eraBase, year, month});
+        db.Close();
+    }
+    // The six dates of the time-correction period, start first.
+    static std::vector<double> periodDates() {
+        const TimeCorrectionPeriod &p = timeCorrectionPeriod();
+        return {p.gdJitenFromYear, p.gdJitenFromMonth, p.gdJitenFromDay,
+                p.gdJitenToYear,   p.gdJitenToMonth,   p.gdJitenToDay};
     }
     // A database with a 主テーブル of lots carrying the input mark.
     void makeLotDb(const QString &name, const QList<int> &marks) {

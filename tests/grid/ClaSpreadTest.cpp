@@ -25,6 +25,15 @@ protected:
             out << spread.CellValue(1, r).toString();
         return out;
     }
+    // The number of the wrapper error the call raises, 0 when it raises none.
+    template <class F> static long errorNumber(F &&call) {
+        try {
+            call();
+        } catch (const ClaSpreadError &e) {
+            return e.number;
+        }
+        return 0;
+    }
     GridModel grid;
     ClaSpread spread;
 };
@@ -47,6 +56,12 @@ TEST_F(ClaSpreadTest, BindingAndRebinding) {
     spread.EndObject();
     EXPECT_TRUE(spread.CheckSpd()); // tells that a grid was ever bound
     EXPECT_EQ(spread.Spd, nullptr);
+    // Without a grid every member that reaches it is the caller's error.
+    EXPECT_EQ(errorNumber([&] { spread.CellValue(1, 1); }), 91);
+    EXPECT_EQ(errorNumber([&] { fresh.CellValue(1, 1, "x"); }), 91);
+    EXPECT_EQ(errorNumber([&] { fresh.SetupCellTypeEdit(1, kGridAll, 0, 10, 6, 1, false); }), 91);
+    EXPECT_EQ(errorNumber([&] { fresh.DeleteRow(1, 1); }), 91);
+    EXPECT_EQ(errorNumber([&] { fresh.CellLength(1, 1); }), 91);
 }
 
 TEST_F(ClaSpreadTest, DateCellsInsertTheSeparatorByFormat) {
@@ -170,8 +185,10 @@ TEST_F(ClaSpreadTest, ComboCellsAndTheirItemData) {
     EXPECT_EQ(spread.CellCboSelIndex(2, 4), -1);
     spread.CboItemDataRemove(2, 3);
     EXPECT_EQ(spread.CellCboItemData(2, 3, 1), 0);
+    // A cell with no entry, neither its own nor its column's, is the caller's error.
+    EXPECT_EQ(errorNumber([&] { spread.CellCboItemData(3, 1, 0); }), 9);
     spread.CboItemDataClear();
-    EXPECT_EQ(spread.CellCboItemData(2, 1, 2), 0);
+    EXPECT_EQ(errorNumber([&] { spread.CellCboItemData(2, 1, 2); }), 9);
 }
 
 TEST_F(ClaSpreadTest, CheckPicturesAndOwnMarks) {

@@ -8,6 +8,7 @@
 #include "platform/fs/FileAttr.h"
 #include "settings/CodeMasterEditor.h"
 #include "settings/CodeMasters.h"
+#include "settings/MasterBackup.h"
 #include "settings/MasterListSupport.h"
 #include "storage/LotMasterDbs.h"
 #include "support/TestEnv.h"

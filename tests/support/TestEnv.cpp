@@ -42,6 +42,8 @@ void TestEnv::SetUp()
     // makes "files" and "info" in the current directory.
     QDir().mkpath(m_dir.filePath(QStringLiteral("xdg-data")));
     qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
+    // The trash must exist: else the files go to a trash in the current folder.
+    QDir().mkpath(m_dir.filePath(QStringLiteral("xdg-data/Trash")));
     // Per-user settings of a test stay inside its temporary folder.
     SetSettingsStoreFolder(m_dir.filePath(QStringLiteral("user-config")));
 }

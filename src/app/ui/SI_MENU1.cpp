@@ -39,8 +39,11 @@ namespace {
 const QString kFormName = QStringLiteral("SI_MENU1");
 const char *const kTabCaptions[] = {"評価書作成", "その他様式", "JAREA授受", "ツール", "主税局ツール", "最寄検索"};
 
-const QString kSelectedStyle = QStringLiteral("background-color: rgb(17, 73, 118); color: white;");
-const QString kPlainStyle = QStringLiteral("background-color: rgb(224, 224, 224); color: black;");
+// The text colour is fixed, so a disabled command needs its own rule to look disabled.
+const QString kSelectedStyle = QStringLiteral("QPushButton { background-color: rgb(17, 73, 118); color: white; }"
+                                              "QPushButton:disabled { color: rgb(160, 160, 160); }");
+const QString kPlainStyle = QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: black; }"
+                                           "QPushButton:disabled { color: rgb(128, 128, 128); }");
 
 template <class F> void ignoringErrors(F &&f) {
     try {
@@ -79,8 +82,8 @@ bool openRegisteredScreen(const ScreenOpenRequest &request) {
         if (!form)
             return false;
     }
-    // A screen without a Disp for the arguments is shown as it is.
-    if (request.plainShow || !InvokeDisp(form, request.args)) {
+    // A screen without an entry operation for the arguments is shown as it is.
+    if (request.plainShow || !InvokeFormOperation(form, request.operation.toLatin1(), request.args)) {
         if (auto *dialog = qobject_cast<QDialog *>(form); dialog && request.modal) {
             dialog->exec();
         } else {
@@ -174,7 +177,7 @@ void SI_MENU1::buildPages() {
     }
     auto *pointMap = new QPushButton(QStringLiteral("最寄検索"), SSPanel1[5]);
     pointMap->setObjectName(QStringLiteral("SSCommandPointMap(0)"));
-    pointMap->setEnabled(ScreenAvailable(QStringLiteral("frmPointMap1")));
+    pointMap->setEnabled(MenuCommandAvailable(MenuPointMap()));
     connect(pointMap, &QPushButton::clicked, this, [this] { RunPointMap(0); });
     grids[5]->addWidget(pointMap, 0, 0);
     SSCommandPointMap.push_back(pointMap);
@@ -435,11 +438,8 @@ void SI_MENU1::closeMenu() {
 bool SI_MENU1::openTarget(const MenuCommand &command) {
     if (!MenuCommandAvailable(command))
         return false;
-    ScreenOpenRequest request{MenuTargetScreen(command), MenuTargetArgs(command)};
-    request.modal = command.modal;
-    request.plainShow = command.args == MenuArgs::None && (command.index == 18 || command.index == 29);
     bool opened = false;
-    ignoringErrors([&] { opened = OpenScreen(request); });
+    ignoringErrors([&] { opened = OpenScreen(MenuOpenRequest(command)); });
     return opened;
 }
 
@@ -513,27 +513,14 @@ void SI_MENU1::RunTool(const QString &id) {
     }
     if (!CheckMenuGuard(*command))
         return;
-    if (command->special == MenuSpecial::FluctuationRate) {
-        // The period globals of the time correction are set here once that subsystem provides them.
-        if (!MenuCommandAvailable(*command))
-            return;
-        ScreenOpenRequest request{
-            QString::fromUtf8(command->screen),
-            {0, QString::number(defaultInfo().gaSetteiPrefCode[0]) + QStringLiteral("000"), QString()}};
-        request.modal = true;
-        ignoringErrors([&] { OpenScreen(request); });
-        return;
-    }
+    if (command->special == MenuSpecial::FluctuationRate)
+        ignoringErrors([] { SetPeriodToPricePoint(); });
     openTarget(*command);
 }
 
 void SI_MENU1::RunPointMap(int index) {
-    if (index != 0)
-        return;
-    ScreenOpenRequest request{QStringLiteral("frmPointMap1"),
-                              {QString(), defaultInfo().gaSetteiPrefCode[0], 0, QString(), 0.0, 0.0, 1}};
-    request.modal = true;
-    ignoringErrors([&] { OpenScreen(request); });
+    if (index == 0)
+        openTarget(MenuPointMap());
 }
 
 void SI_MENU1::showEvent(QShowEvent *event) {

@@ -22,6 +22,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
@@ -29,6 +30,8 @@
 #include "settings/AppraiserCleanup.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
+#include "settings/ui/BackupDialog.h"
+#include "settings/ui/MasterEditorLayout.h"
 
 namespace doza {
 
@@ -129,7 +132,7 @@ SI_code1::SI_code1(QWidget *parent)
     for (const ToolDef &t : kSortTools)
         addTool(t, m_sortMenu);
     // Screens of their own; without them their commands stay off.
-    const bool backup = HasFormFactory(QStringLiteral("KAN_BAKREST"));
+    const bool backup = BackupDialogAvailable();
     m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backup);
     m_tools.value(QStringLiteral("ID_復元"))->setEnabled(backup);
     m_disc->setEnabled(HasFormFactory(QStringLiteral("KAN_MST0")));
@@ -190,6 +193,10 @@ SI_code1::SI_code1(QWidget *parent)
     auto *top = new QVBoxLayout(this);
     top->addWidget(m_toolBar);
     top->addWidget(splitter, 1);
+    // Wide enough for every tool, so that none of them ends up behind the toolbar's overflow.
+    ensurePolished();
+    resize(MasterEditorSize(this, m_toolBar, AvailableScreenArea(this)));
+    FitMasterList(splitter, m_list, width());
     showKindPanels();
 }
 
@@ -285,6 +292,7 @@ void SI_code1::loadKind(int mode) {
     setupGrid();
     SortCodeRows(rows, 1, int(rows.size()), {{1}});
     SetGridRows(rows);
+    WidenColumnsToContent(m_grid);
     m_gridKind = m_kind;
     m_gridPref = pref;
     m_grid->grid()->SetActiveCell(1, 1);
@@ -433,21 +441,13 @@ void SI_code1::backup() {
         if (m_list->grid()->GetText(1, k) == QLatin1String("1"))
             patterns << LotCodeBackupPattern(k);
     }
-    const QString mode = QStringLiteral("バックアップ");
-    if (patterns.isEmpty()) {
-        if (MsgBox(QStringLiteral("印がついていません。全てをバックアップしますか？"), vbQuestion | vbOKCancel) != vbOK)
-            return;
-        DispFormByName(QStringLiteral("KAN_BAKREST"), {mode, QStringLiteral("CODE_SI"), -1});
-    } else {
-        StageBackupFiles(folders().gszLotCodePath, patterns);
-        DispFormByName(QStringLiteral("KAN_BAKREST"), {mode, QStringLiteral("CODE_SI_BK"), -1});
-    }
-    loadKind(0);
+    if (RunMasterBackup(kCodeMasterSets, folders().gszLotCodePath, patterns))
+        loadKind(0);
 }
 
 void SI_code1::restore() {
     SaveGrid();
-    DispFormByName(QStringLiteral("KAN_BAKREST"), {QStringLiteral("復 元"), QStringLiteral("CODE_SI"), 0});
+    DispBackupDialog(MasterRestoreCall(kCodeMasterSets));
     loadKind(0);
 }
 

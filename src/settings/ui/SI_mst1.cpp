@@ -6,14 +6,17 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "common/Context.h"
 #include "common/MasterLookups.h"
-#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/BackupDialog.h"
+#include "settings/ui/MasterEditorLayout.h"
 
 namespace doza {
 
@@ -58,7 +61,7 @@ SI_mst1::SI_mst1(QWidget *parent)
         connect(a, &QAction::triggered, this, [this, id] { ToolClick(id); });
     }
     // The backup dialog is a screen of its own; without it the two commands stay off.
-    const bool backup = HasFormFactory(QStringLiteral("KAN_BAKREST"));
+    const bool backup = BackupDialogAvailable();
     m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backup);
     m_tools.value(QStringLiteral("ID_復元"))->setEnabled(backup);
 
@@ -88,6 +91,10 @@ SI_mst1::SI_mst1(QWidget *parent)
     auto *top = new QVBoxLayout(this);
     top->addWidget(m_toolBar);
     top->addWidget(splitter, 1);
+    // Wide enough for every tool, so that none of them ends up behind the toolbar's overflow.
+    ensurePolished();
+    resize(MasterEditorSize(this, m_toolBar, AvailableScreenArea(this)));
+    FitMasterList(splitter, m_list, width());
 }
 
 void SI_mst1::setupGrid() {
@@ -123,6 +130,7 @@ void SI_mst1::loadEditor() {
         if (kana)
             g->SetText(3, i + 1, rows[i].kana);
     }
+    WidenColumnsToContent(m_items);
     g->SetActiveCell(2, 1);
     m_loading = false;
 }
@@ -202,6 +210,10 @@ void SI_mst1::ToolClick(const QString &id) {
         m_items->setEditTriggers(m_items->editTriggers() == QAbstractItemView::NoEditTriggers
                                      ? QAbstractItemView::AllEditTriggers
                                      : QAbstractItemView::NoEditTriggers);
+    } else if (id == QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ")) {
+        backup();
+    } else if (id == QStringLiteral("ID_復元")) {
+        restore();
     } else if (id == QStringLiteral("ID_所在ｶﾅ取得")) {
         fetchKana();
     } else if (id == QStringLiteral("ID_用途区分を複写")) {
@@ -296,6 +308,23 @@ void SI_mst1::addDistrictClasses() {
             break;
         g->SetText(2, row, name);
     }
+}
+
+void SI_mst1::backup() {
+    saveGrid();
+    QStringList marked;
+    for (int n = 1; n <= kLotMasterCount; ++n) {
+        if (m_list->grid()->GetText(1, n) == QLatin1String("1"))
+            marked << LotMasterFileName(n);
+    }
+    if (RunMasterBackup(kChoiceMasterSets, folders().gszLotMasterPath, marked))
+        loadEditor();
+}
+
+void SI_mst1::restore() {
+    saveGrid();
+    DispBackupDialog(MasterRestoreCall(kChoiceMasterSets));
+    loadEditor();
 }
 
 void SI_mst1::closeEvent(QCloseEvent *event) {

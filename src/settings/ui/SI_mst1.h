@@ -44,6 +44,8 @@ private:
     void fetchKana();
     void copyUseClasses();
     void addDistrictClasses();
+    void backup();
+    void restore();
 
     SpreadWidget *m_list;
     SpreadWidget *m_items;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -143,6 +144,218 @@ TEST_F(SI_MENU1Test, StayingCommandsAndTheCacheTool) {
     // Leaving without the return tool does not reopen the list.
     menu->close();
     EXPECT_TRUE(opened.size() == 1u);
+}
+
+// What opening one command must hand over: the screen, its entry operation, its arguments, and how it is
+// shown. An empty screen: the command opens none.
+struct ExpectedOpening {
+    int button; // SSCommand1 index, -1 for a tool or the nearest-facility search
+    const char *tool;
+    const char *screen;
+    QVariantList args;
+    bool modal = false;
+    bool plainShow = false;
+    const char *operation = "Disp";
+};
+
+TEST_F(SI_MENU1Test, EveryCommandOpensItsScreenWithTheArgumentsItsEntryTakes) {
+    makeTitle(27, 201);
+    makeLotDb(QStringLiteral("SI_04.mdb"), {0});
+    defaultInfo().gaSetteiPrefCode[0] = 27;
+    SetScreenCheck([](const QString &) { return true; });
+    const QString M = QStringLiteral("SI_MENU1");
+    const QString E;
+    const QString W = path("DATA/0003");
+    const QVariantList lot{E, 0.0, 0.0};
+    const QVariantList lotRows{E, 0.0, 0.0, 0, 0};
+    const std::vector<ExpectedOpening> table = {
+        {0, "", "SI_01", {E}},
+        {1, "", "SI_SET_1", {0}, true},
+        {2, "", "SI_02", {E, E, 0.0, 0.0, 0, 0}},
+        {3, "", "SI_03", lot},
+        {4, "", "SI_T01", {M}},
+        {5, "", "", {}},
+        {6, "", "SI_S01", {M, 0}},
+        {7, "", "SI_S02", {M}},
+        {8, "", "SI_S05", {M, E}},
+        {9, "", "SI_Z01", {M}},
+        {10, "", "SI_KJN", {M, QStringLiteral("公示地")}},
+        {11, "", "SI_KJN", {M, QStringLiteral("基準地")}},
+        {12, "", "SI_04", {}},
+        {13, "", "SI_05", lotRows},
+        {14, "", "SI_06", lotRows},
+        {15, "", "SI_07", lotRows},
+        {16, "", "SI_08", {E, 0.0, 0.0, 0, 0, E}},
+        {17, "", "SI_09", lotRows},
+        {18, "", "SI_11", {}, false, true},
+        {19, "", "SI_10", lot},
+        {20, "", "SI_13", lot},
+        {21, "", "SI_prn_01", {M, E, 0.0, 0.0, 0}},
+        {22, "", "SI_UT_001", {M}},
+        {23, "", "SI_UT_002", {M}},
+        {24, "", "SI_UT_003", {W}},
+        {25, "", "CSVout", {M, W + QStringLiteral("/")}},
+        {26, "", "KAN_MAP", {E, E, 0}},
+        {27, "", "frmPicEntry", {3, M}},
+        {28, "", "SI_YOU_4", {}},
+        {29, "", "SI_14", {}, false, true},
+        {30, "", "SI_OPT_002", {}},
+        {31, "", "SI_OPT_003", {}},
+        {32, "", "SI_OPT_005", {}},
+        {33, "", "", {}},
+        {34, "", "SI_OPT_006", {}},
+        {35, "", "SI_OPT_007", lot},
+        {36, "", "SI_OPT_008", {}},
+        {37, "", "KAN_HIJUN_FD", {M}},
+        {38, "", "SI_OPT_010", {}},
+        {39, "", "SI_OPT_011", {}},
+        {40, "", "SI_HJN_1", {M, E, E, E, E}},
+        {41, "", "SI_YOU_1", {}},
+        {42, "", "SI_YOU_2", {}},
+        {43, "", "SI_YOU_3", {}},
+        {44, "", "SI_ALL", lotRows},
+        {45, "", "CSVout11", {}},
+        {46, "", "SI_WizFile", {}},
+        {47, "", "KAN_WizPub2027", {}},
+        {48, "", "SI_ReName", {M}},
+        {49, "", "SI_WizVovovExport", {E}},
+        {50, "", "SI_WizVovovInport", {E}},
+        {51, "", "SI_WizHijunAll", {M, true}},
+        {52, "", "KAN_WizPub01", {0}},
+        {53, "", "KAN_WizPub03", {}},
+        {54, "", "SI_OPT_13_Key", {}},
+        {55, "", "SI_OPT_13_INPUT", {}},
+        {56, "", "SI_OPT_13_CHITEN", {}},
+        {57, "", "SI_OPT_009", {}},
+        {58, "", "SI_OPT_13_OUTPUT", {}},
+        {59, "", "SI_OPT_14", {}},
+        {-1, "ID_戻る", "SI_FILE", {}, false, true},
+        {-1, "ID_Map設定", "frmMapSetting", {M}},
+        {-1, "ID_変動率マスタ", "KAN_HENDO", {0, QStringLiteral("27000"), E}, true},
+        {-1, "ID_収益チェック", "SI_OPT_002_SET", {M, QStringLiteral("住宅")}, true},
+        {-1, "ID_入力済印一括クリア", "", {}},
+        {-1, "ID_再評価ナビ", "SI_WizFile", {}},
+        {-1, "ID_ファイル一括削除", "SI_DEL", {-1}},
+        {-1, "ID_メニュー切替にキャッシュモードを使わない", "", {}},
+        {-1, "ID_評価書TXT授受", "SI_WizVovov", {}},
+        {-1, "ID_H30東京都ＣＳＶ取込", "SI_OPT_13_INPUT_HYOKA", {}},
+        {-1, "ID_外部標準宅地調書・メモ価格取込", "FrmCsvImp", {}},
+        {-1, "ID_外部標準宅地調書・メモ価格出力", "FrmCsvExp", {}},
+        {-1, "ID_外部標準的画地収益ﾃﾞｰﾀ取込", "FrmCsvImp_S", {}},
+        {-1, "ID_旧形式データ授受", "SI_FD_H27", {M}},
+        {-1, "ID_データ授受", "SI_FD_2027", {M}},
+        {-1, "ID_トポロジー", "SI_OPT_5002", {}},
+        {-1, "ID_APOffice", "SI_OPT_5001", {}},
+        {-1, "ID_ｼｽﾃﾑ科学", "SI_OPT_5003", {}},
+        {-1, "ID_OPS", "SI_OPT_5004", {W}, true},
+        {-1, "ID_Qvフォーマット標準評価書TXT出力", "SI_WizVovovExport", {M}},
+        {-1, "ID_Qvフォーマット標準評価書TXT取込", "SI_WizVovovInport", {M}},
+        {-1, "ID_東京都フォーマット取込", "SI_OPT_13_INPUT_HYOKA", {}},
+        {-1, "ID_標準宅地txt取込", "SI_IMP_XLS", {5}},
+        {-1, "ID_評価員txt取込", "SI_IMP_XLS", {2}},
+        {-1, "ID_文章登録txt取込", "SI_IMP_XLS", {3}},
+        {-1, "ID_収益価格txt取込", "SI_IMP_XLS", {4}},
+        {-1, "ID_標準宅地txt作成", "SI_EXP_XLS", {2}},
+        {-1, "ID_鑑定評価価格一覧表取込", "SI_IMP_XLS", {0}},
+        {-1, "ID_鑑定評価価格一覧表作成", "SI_EXP_XLS", {0}},
+        {-1, "ID_時点修正率一覧表取込", "SI_IMP_XLS", {1}},
+        {-1, "ID_時点修正率一覧表作成", "SI_EXP_XLS", {1}},
+        {-1, "ID_Qv事例ライブラリログイン情報", "FrmCaselibLogin", {}, true},
+        {-1, "ID_Qv事例ライブラリ", "", {}}, // the service's map, not a screen
+        {-1, "ID_トポロジー（出力）", "SI_OPT_5006", {}},
+        {-1, "ID_地図表示", "", {}}, // the map window, not a screen
+        {-1, "ID_評価書印刷（佐賀県仕様）", "", {}},
+        {-1, "ID_青森市仕様テキスト出力", "", {}},
+        {-1, "最寄検索", "frmPointMap1", {E, 27.0, 0, E, 0.0, 0.0, 0, 1}, true, false, "ShowSearch"},
+    };
+    // The table covers every button and every tool of the dispatcher.
+    QStringList covered;
+    for (const ExpectedOpening &e : table)
+        covered << (e.button >= 0 ? QString::number(e.button) : QString::fromUtf8(e.tool));
+    QStringList commands;
+    for (const MenuCommand &c : MenuButtons())
+        commands << QString::number(c.index);
+    for (const MenuCommand &c : MenuTools())
+        commands << QString::fromUtf8(c.id);
+    commands << QStringLiteral("最寄検索");
+    EXPECT_EQ(covered, commands);
+
+    for (const ExpectedOpening &e : table) {
+        const QString name = e.button >= 0 ? QString::number(e.button) : QString::fromUtf8(e.tool);
+        SI_MENU1 *menu = qobject_cast<SI_MENU1 *>(FindLoadedForm(QStringLiteral("SI_MENU1")));
+        if (!menu)
+            menu = SI_MENU1::Disp();
+        ASSERT_NE(menu, nullptr) << name.toStdString();
+        opened.clear();
+        MsgBoxResponder boxes;
+        if (name == QStringLiteral("ID_入力済印一括クリア"))
+            boxes.answer(vbNo, QStringLiteral("入力済印"));
+        if (e.button >= 0)
+            menu->RunCommand(e.button);
+        else if (name == QStringLiteral("最寄検索"))
+            menu->RunPointMap(0);
+        else
+            menu->RunTool(name);
+        EXPECT_TRUE(boxes.allAnswered()) << name.toStdString();
+        if (!*e.screen) {
+            EXPECT_TRUE(opened.empty()) << name.toStdString();
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u) << name.toStdString();
+        const ScreenOpenRequest &r = opened[0];
+        EXPECT_EQ(r.screen, QString::fromUtf8(e.screen)) << name.toStdString();
+        EXPECT_EQ(r.operation, QString::fromUtf8(e.operation)) << name.toStdString();
+        EXPECT_EQ(r.args, e.args) << name.toStdString() << ": " << r.args.size() << " arguments";
+        EXPECT_EQ(r.modal, e.modal) << name.toStdString();
+        EXPECT_EQ(r.plainShow, e.plainShow) << name.toStdString();
+    }
+}
+
+TEST_F(SI_MENU1Test, FluctuationRateMasterOpensOnTheYearToThePricePoint) {
+    makeTitle(27, 201);
+    setPricePoint(2018, 9, 1);
+    available << QStringLiteral("KAN_HENDO");
+    timeCorrectionPeriod() = TimeCorrectionPeriod{};
+    double seenFromYear = 0;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        seenFromYear = timeCorrectionPeriod().gdJitenFromYear;
+        opened.push_back(r);
+        return true;
+    });
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_TRUE(menu->tool(QStringLiteral("ID_変動率マスタ"))->isEnabled());
+    menu->tool(QStringLiteral("ID_変動率マスタ"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(seenFromYear, 2026); // set before the master opens
+    EXPECT_EQ(periodDates(), (std::vector<double>{2026, 1, 1, 2027, 1, 1}));
+}
+
+// The darkest grey level of the widget as drawn.
+int darkestLevel(QWidget *w) {
+    const QImage image = w->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+TEST_F(SI_MENU1Test, DisabledCommandsLookDisabled) {
+    makeTitle(27, 201);
+    available << QStringLiteral("SI_OPT_002");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    menu->SelectTab(1);
+    QPushButton *on = menu->commandButton(30);
+    QPushButton *off = menu->commandButton(31); // no screen in this build
+    ASSERT_TRUE(on->isEnabled());
+    ASSERT_FALSE(off->isEnabled());
+    // Same caption, so only the state differs in what is drawn.
+    off->setText(on->text());
+    EXPECT_LT(darkestLevel(on), 60);
+    EXPECT_GT(darkestLevel(off), 100);
+    // A pressed command keeps the rule.
+    menu->RunCommand(33);
+    EXPECT_GT(darkestLevel(menu->commandButton(33)), 100);
 }
 
 } // namespace

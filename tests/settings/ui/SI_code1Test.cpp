@@ -1,8 +1,12 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -16,6 +20,8 @@
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
+#include "settings/ui/BackupDialogStandIn.h"
+#include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_code1.h"
 #include "storage/LotMasterDbs.h"
 #include "support/TestEnv.h"
@@ -26,25 +32,14 @@ using doza::test::InsertRows;
 
 namespace {
 
-// Stand-ins for the backup dialog and the disc import, which are screens of their own.
+// A stand-in for the disc import, a screen of its own.
 struct NeighbourCalls {
     QList<QVariantList> calls;
-    QStringList staged;
 };
 NeighbourCalls &neighbours() {
     static NeighbourCalls n;
     return n;
 }
-
-class BackupScreen : public QWidget {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void Disp(const QString &mode, const QString &set, int flag) {
-        neighbours().calls << QVariantList{mode, set, flag};
-        neighbours().staged = QDir(AppPath() + "/BACKUP").entryList(QDir::Files);
-        close();
-    }
-};
 
 class DiscImportScreen : public QWidget {
     Q_OBJECT
@@ -350,14 +345,11 @@ TEST_F(CodeEditor, PersonalDataClearingSavesFirstAndShowsTheCleanedFile) {
 }
 
 TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
-    RegisterFormFactory("KAN_BAKREST", [] { return new BackupScreen; });
+    test::BackupDialogRecorder backupDialog;
     RegisterFormFactory("KAN_MST0", [] { return new DiscImportScreen; });
     neighbours() = {};
     struct Unregister {
-        ~Unregister() {
-            RegisterFormFactory("KAN_BAKREST", nullptr);
-            RegisterFormFactory("KAN_MST0", nullptr);
-        }
+        ~Unregister() { RegisterFormFactory("KAN_MST0", nullptr); }
     } unregister;
     EnsureLotCode(LotCodeCity, 13);
     EnsureLotCode(LotCodeAppraiser, 40);
@@ -370,7 +362,7 @@ TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
     MsgBoxResponder answers;
     answers.answer(vbCancel, "印がついていません。全てをバックアップしますか？");
     dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
-    EXPECT_TRUE(neighbours().calls.isEmpty());
+    EXPECT_TRUE(backupDialog.calls().isEmpty());
     // The grid was saved before the question.
     EXPECT_EQ(ColumnValues(codeFile("sicd_340.MDB"), "SELECT 項目１ FROM 主テーブル WHERE 行番号 = 1")[0], "福岡市");
     answers.answer(vbOK, "印がついていません。");
@@ -378,16 +370,14 @@ TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
     dlg.vaSpread1()->grid()->SetText(1, 3, "1");
     dlg.vaSpread1()->grid()->SetText(1, 1, "1");
     dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
-    neighbours().staged.sort();
-    EXPECT_EQ(neighbours().staged, (QStringList{"sicd_001.MDB", "sicd_313.MDB", "sicd_340.MDB"}));
     dlg.ToolClick("ID_復元");
-    ASSERT_EQ(neighbours().calls.size(), 3);
-    EXPECT_EQ(neighbours().calls[0], (QVariantList{"バックアップ", "CODE_SI", -1}));
-    EXPECT_EQ(neighbours().calls[1], (QVariantList{"バックアップ", "CODE_SI_BK", -1}));
-    EXPECT_EQ(neighbours().calls[2], (QVariantList{"復 元", "CODE_SI", 0}));
+    ASSERT_EQ(backupDialog.calls().size(), 3);
+    EXPECT_EQ(backupDialog.staged()[1], (QStringList{"sicd_001.MDB", "sicd_313.MDB", "sicd_340.MDB"}));
+    EXPECT_EQ(backupDialog.calls()[0], (QVariantList{"バックアップ", "CODE_SI", -1}));
+    EXPECT_EQ(backupDialog.calls()[1], (QVariantList{"バックアップ", "CODE_SI_BK", -1}));
+    EXPECT_EQ(backupDialog.calls()[2], (QVariantList{"復 元", "CODE_SI", 0}));
     EXPECT_EQ(g->GetText(2, 1), "福岡市");
 
-    neighbours().calls.clear();
     dlg.Command1_Click(0);
     ASSERT_EQ(neighbours().calls.size(), 1);
     EXPECT_EQ(neighbours().calls[0], (QVariantList{3, true}));
@@ -398,6 +388,41 @@ TEST_F(CodeEditor, BackupStagesTheMarkedKindsAndTheDiscImportFillsTheGrid) {
     EXPECT_EQ(ColumnValues(codeFile("sicd_313.MDB"), "SELECT 項目１ FROM 主テーブル ORDER BY 行番号").mid(0, 3),
               (QVariantList{"千代田区", "港区", "中央区"}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(CodeEditor, AtTheScreenSizeEveryToolIsOnTheToolbarAndColumnsShowHeadingAndEntry) {
+    SI_code1 dlg;
+    auto *bar = dlg.findChild<QToolBar *>("SSActiveToolBars1");
+    dlg.resize(MasterEditorSize(&dlg, bar, QRect(0, 0, 1280, 1024)));
+    EXPECT_LE(dlg.width(), 1280);
+    dlg.Open(0);
+    dlg.show();
+    SpreadWidget *grid = dlg.vaSpread2();
+    const QFontMetrics cells = grid->fontMetrics();
+    const QFontMetrics headings = grid->horizontalHeader()->fontMetrics();
+    const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    struct Case {
+        int kind;
+        int col;
+        QString widest; // the widest entry the column takes
+    } cases[] = {{1, 1, "99999"}, {1, 2, "令和"}, {4, 2, "鑑定評価員漢字十文字"}, {4, 7, "9999"}, {4, 8, "9999"}};
+    for (const Case &c : cases) {
+        dlg.SwitchKind(c.kind);
+        QCoreApplication::processEvents();
+        for (QAction *a : bar->actions()) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            QWidget *button = bar->widgetForAction(a);
+            ASSERT_NE(button, nullptr) << a->objectName().toStdString();
+            EXPECT_TRUE(button->isVisible() && bar->rect().contains(button->geometry()))
+                << c.kind << " " << a->objectName().toStdString();
+        }
+        // Heading and entry with the room the header and the cells keep around their text.
+        const QString heading = grid->grid()->GetText(c.col, 0);
+        EXPECT_GE(grid->columnWidth(c.col - 1), headings.horizontalAdvance(heading) + 2 * headerMargin)
+            << heading.toStdString();
+        EXPECT_GE(grid->columnWidth(c.col - 1), cells.horizontalAdvance(c.widest) + 4) << heading.toStdString();
+    }
 }
 
 #include "SI_code1Test.moc"

@@ -1,6 +1,9 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -9,6 +12,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/BackupDialogStandIn.h"
+#include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_mst1.h"
 #include "support/TestEnv.h"
 
@@ -115,4 +120,72 @@ TEST_F(ChoiceEditor, TaxUseClassesTakeTheUseClassesAndTheDistrictNames) {
     QTimer::singleShot(0, [&] { dlg.ToolClick("ID_戻る"); });
     dlg.Disp(44);
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(ChoiceEditor, BackupStagesTheMarkedMastersAndRestoreShowsTheRestoredFile) {
+    {
+        SI_mst1 without;
+        EXPECT_FALSE(without.Tool("ID_ﾊﾞｯｸｱｯﾌﾟ")->isEnabled()); // no backup dialog in this build
+        EXPECT_FALSE(without.Tool("ID_復元")->isEnabled());
+    }
+    test::BackupDialogRecorder backupDialog;
+    fill(2, {"住宅"});
+    fill(44, {"商業"});
+    writeFile("BACKUP/old.MDB", "old");
+    SI_mst1 dlg;
+    EXPECT_TRUE(dlg.Tool("ID_ﾊﾞｯｸｱｯﾌﾟ")->isEnabled());
+    dlg.Open(3);
+    GridModel *g = dlg.vaSpread2()->grid();
+    g->SetText(2, 1, "宅地");
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, "印がついていません。全てをバックアップしますか？");
+    dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
+    EXPECT_TRUE(backupDialog.calls().isEmpty());
+    EXPECT_EQ(ChoiceMasterItems(3)[0].second, "宅地"); // saved before the question
+    answers.answer(vbOK, "印がついていません。");
+    dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
+    for (int n : {2, 44, 7}) // master 7 was never saved: nothing to stage
+        dlg.vaSpread1()->grid()->SetText(1, n, "1");
+    dlg.ToolClick("ID_ﾊﾞｯｸｱｯﾌﾟ");
+    ASSERT_EQ(backupDialog.calls().size(), 2);
+    EXPECT_EQ(backupDialog.calls()[0], (QVariantList{"バックアップ", "MST_SI", -1}));
+    EXPECT_EQ(backupDialog.calls()[1], (QVariantList{"バックアップ", "MST_SI_BK", -1}));
+    EXPECT_EQ(backupDialog.staged()[1], (QStringList{"simt_002.MDB", "simt_044.MDB"}));
+
+    g->SetText(2, 2, "店舗");
+    QString savedBefore;
+    backupDialog.whileOpen([&] {
+        savedBefore = ChoiceMasterItems(3)[1].second;
+        fill(3, {"復元済"});
+    });
+    dlg.ToolClick("ID_復元");
+    EXPECT_EQ(savedBefore, "店舗");
+    ASSERT_EQ(backupDialog.calls().size(), 3);
+    EXPECT_EQ(backupDialog.calls()[2], (QVariantList{"復 元", "MST_SI", 0}));
+    EXPECT_EQ(g->GetText(2, 1), "復元済"); // the grid shows what the restore left
+    EXPECT_EQ(g->GetText(2, 2), "");
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(ChoiceEditor, AtTheScreenSizeEveryToolIsOnTheToolbarAndTheListShowsItsNames) {
+    SI_mst1 dlg;
+    auto *bar = dlg.findChild<QToolBar *>("SSActiveToolBars1");
+    dlg.resize(MasterEditorSize(&dlg, bar, QRect(0, 0, 1280, 1024)));
+    dlg.Open(44);
+    dlg.show();
+    for (int n : {44, 11}) {
+        dlg.SwitchMaster(n);
+        QCoreApplication::processEvents();
+        for (QAction *a : bar->actions()) {
+            if (a->isVisible())
+                EXPECT_TRUE(bar->widgetForAction(a)->isVisible() &&
+                            bar->rect().contains(bar->widgetForAction(a)->geometry()))
+                    << n << " " << a->objectName().toStdString();
+        }
+    }
+    // The longest master name fits its column, and the list pane shows the whole column.
+    SpreadWidget *list = dlg.vaSpread1();
+    const int nameWidth = list->fontMetrics().horizontalAdvance("公害嫌悪施設の影響(住)");
+    EXPECT_GE(list->columnWidth(1), nameWidth);
+    EXPECT_GE(list->viewport()->width(), list->columnViewportPosition(1) + list->columnWidth(1));
 }

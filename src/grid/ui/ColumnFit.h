@@ -1,0 +1,16 @@
+#pragma once
+// Column widths that show what a grid's columns hold, in the fonts the view draws with: the widths a screen
+// sets are the least a column gets.
+namespace doza {
+
+class SpreadWidget;
+
+// Widens every column (1 to the column count) that is narrower than its heading, than the input length of
+// its unlocked text and number cells (a byte of Shift-JIS text taking half a full-width character) or than
+// the longest text it holds; wider columns keep their width. Check-box columns count their heading only.
+void WidenColumnsToContent(SpreadWidget *view);
+
+// The width that shows the row headings and every visible column without scrolling sideways.
+int SpreadFullWidth(const SpreadWidget *view);
+
+} // namespace doza

@@ -1,0 +1,23 @@
+#pragma once
+// The first layout of the two master editors: a window wide enough for every tool of its toolbar, and the
+// list of masters beside the grid as wide as its columns.
+#include <QRect>
+#include <QSize>
+
+class QSplitter;
+class QToolBar;
+class QWidget;
+
+namespace doza {
+
+class SpreadWidget;
+
+// The editor's first size within the area given (the screen's free area): as wide as the toolbar with
+// every tool shown, also those its current master hides, and a fixed height.
+QSize MasterEditorSize(const QWidget *editor, const QToolBar *bar, const QRect &available);
+// The free area of the screen the widget is on.
+QRect AvailableScreenArea(const QWidget *widget);
+// Gives the list in the splitter's first pane the width of its columns, the grid beside it the rest.
+void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth);
+
+} // namespace doza
