@@ -1,13 +1,23 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 
-int main(int argc, char **argv)
-{
+namespace {
+
+// Every test starts without the screens another test registered (stand-ins included).
+class ProcessStateReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override { doza::ResetFormFactories(); }
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     doza::MsgBoxResponder::setFailureReporter([](const QString &msg) { ADD_FAILURE() << msg.toStdString(); });
     // A box that no test expects fails the test instead of passing silently.
     doza::SetMsgBoxHandler([](const doza::MsgBoxCall &call) {

@@ -82,6 +82,10 @@ bool HasFormFactory(const QString &name) {
     return it != factories().constEnd() && *it;
 }
 
+void ResetFormFactories() {
+    factories().clear();
+}
+
 bool InvokeDisp(QWidget *form, const QVariantList &arguments) {
     if (!form || arguments.size() > 10)
         return false;
