@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ class ProcessStateReset : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests that write to the user's folders or the current folder without a fixture of their own write here,
+    // never into the user's home or the folder the run was started from.
+    QTemporaryDir sandbox;
+    if (!sandbox.isValid())
+        return 2;
+    doza::test::UserFolders user(sandbox.path());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
