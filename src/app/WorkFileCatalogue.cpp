@@ -240,8 +240,9 @@ bool DeleteWorkFileSlot(long n) {
                vbOKCancel | vbQuestion) != vbOK)
         return false;
     const QString folder = WorkFolderOfSlot(n);
-    if (FolderExists(folder))
-        ShellDelete(folder, kShellDeleteFlags);
+    // Work files the user would not have deleted for good keep their row.
+    if (FolderExists(folder) && ShellDelete(folder, kShellDeleteFlags) == kShellCancelled)
+        return false;
     return WithCatalogueTable([n](Recordset &rs) {
         SeekOrAdd(rs, n);
         for (const char *field : {"タイトル", "和暦", "市区町村", "担当不動産鑑定士"})

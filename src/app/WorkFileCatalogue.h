@@ -67,7 +67,8 @@ void SetDuplicateStartCheck(bool on);
 // False when the check is on and another instance runs (the user has been told): the program must end.
 bool PassDuplicateStartCheck();
 
-// Asks twice, moves slot n's work folder into the trash and empties its catalogue row. True when emptied.
+// Asks twice, moves slot n's work folder into the trash and empties its catalogue row. True when emptied;
+// false, row kept, when the trash cannot take the folder and the user keeps it.
 bool DeleteWorkFileSlot(long n);
 // Asks, then recreates the catalogue from the title pages of the work folders and cleans every work folder.
 // True when rebuilt (the caller reloads the list); false when declined or failed.

@@ -228,6 +228,27 @@ int removeForGood(const QString &entry) {
     return ::unlink(QFile::encodeName(entry).constData()) == 0 ? kShellOk : fromErrno(errno);
 }
 
+// The desktop trash of the user's data folder ($XDG_DATA_HOME or ~/.local/share), made where missing; false
+// when it cannot be had there.
+bool makeHomeTrash() {
+    // Qt makes only the last folder of the trash; without the data folder above it, it would trash into the
+    // current folder.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir::isAbsolutePath(data) || !QDir().mkpath(data))
+        return false;
+    const QString trash = data + QStringLiteral("/Trash");
+    if (!QFileInfo(trash).isDir() && !QDir().mkdir(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    return QDir().mkpath(trash + QStringLiteral("/files")) && QDir().mkpath(trash + QStringLiteral("/info"));
+}
+
+// Asked once per deletion when the trash cannot take what was meant to go there.
+bool agreeToDeleteForGood(const QString &path) {
+    return MsgBox(QStringLiteral("『") + path + QStringLiteral("』をごみ箱に移せません。") + kCrLf +
+                      QStringLiteral("ごみ箱を使わずに完全に削除しますか？（元に戻せません）"),
+                  vbYesNo | vbExclamation | vbDefaultButton2, QStringLiteral("削除確認")) == vbYes;
+}
+
 bool isDriveLetterText(const QString &text) {
     return text.size() >= 2 && text.at(0).isLetter() && text.at(0).unicode() < 128 && text.at(1) == QLatin1Char(':');
 }
@@ -370,12 +391,20 @@ int ShellDelete(const QString &path, int flags) {
     QStringList entries;
     if (const int r = expandSource(path, entries); r != kShellOk)
         return r;
+    const bool toTrash = (flags & kShellAllowUndo) != 0;
+    const bool trashReady = toTrash && makeHomeTrash();
+    bool finalAgreed = false;
     for (const QString &entry : entries) {
         const QString clean = QDir::cleanPath(QFileInfo(entry).absoluteFilePath());
         if (QFileInfo(clean).path() == clean)
             return kShellAccessDenied; // never a file system root
-        if ((flags & kShellAllowUndo) && QFile::moveToTrash(entry))
+        if (trashReady && QFile::moveToTrash(entry))
             continue;
+        if (toTrash && !finalAgreed) {
+            if (!agreeToDeleteForGood(path))
+                return kShellCancelled;
+            finalAgreed = true;
+        }
         if (const int r = removeForGood(entry); r != kShellOk)
             return r;
     }
@@ -403,8 +432,9 @@ bool CopyFolder(const QString &source, const QString &target) {
     // Names differing only in letter case are the same file here too: deleting the target would lose it.
     if (sameEntry(resolved(source), resolved(target)))
         return false;
-    if (IsFilePath(target))
-        ShellDelete(target, kShellDeleteFlags);
+    // A target the user would not have deleted for good is not overwritten either.
+    if (IsFilePath(target) && ShellDelete(target, kShellDeleteFlags) == kShellCancelled)
+        return false;
     return ShellCopy(source, target, kShellCopyFlags) == kShellOk;
 }
 

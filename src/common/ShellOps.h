@@ -35,6 +35,7 @@ enum ShellOpResult : int {
     kShellSameFile = 113,      // source and target are the same entry
     kShellInvalidName = 123,   // empty path, wildcards in the target, a name too long
     kShellIoError = 1117,      // input/output error of the device
+    kShellCancelled = 1223,    // the user kept what the trash could not take
     kShellOtherFailure = 1359, // anything else
 };
 
@@ -46,8 +47,8 @@ int ShellCopy(const QString &source, const QString &target, int flags);
 // Renames (or moves) one file or folder. A target name that is taken by another entry is not replaced.
 int ShellRename(const QString &source, const QString &target, int flags);
 // Deletes every file and folder that matches the path (wildcards allowed, hidden entries included). With
-// kShellAllowUndo they go to the desktop trash; where the trash cannot take them they are deleted for
-// good, as the shell does on drives without a recycle bin.
+// kShellAllowUndo they go to the desktop trash; where the trash cannot take them the user is asked once
+// whether to delete them for good, and kShellCancelled comes back (the rest kept) when not.
 int ShellDelete(const QString &path, int flags);
 
 // False when either text is empty; otherwise a ShellCopy with the flags 20, true when it answers 0.
@@ -55,7 +56,8 @@ bool CopyFileShell(const QString &source, const QString &target);
 // Renames the old path to the new one (flags 20); failures are not reported.
 int RenameQuiet(const QString &newPath, const QString &oldPath);
 // Copies one file over the target: false for an empty or equal pair or a missing source; an existing target
-// goes to the trash first. True when the copy succeeded.
+// goes to the trash first (false, target kept, when the user would not have it deleted for good). True when
+// the copy succeeded.
 bool CopyFolder(const QString &source, const QString &target);
 // Copies one file, asking before overwriting when ask is set and explaining failures with a retry question.
 // True when copied; false when declined or failed.

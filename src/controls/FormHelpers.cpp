@@ -82,6 +82,10 @@ bool HasFormFactory(const QString &name) {
     return it != factories().constEnd() && *it;
 }
 
+void ResetFormFactories() {
+    factories().clear();
+}
+
 bool InvokeDisp(QWidget *form, const QVariantList &arguments) {
     return InvokeFormOperation(form, QByteArrayLiteral("Disp"), arguments);
 }

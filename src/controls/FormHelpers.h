@@ -29,6 +29,8 @@ using FormFactory = std::function<QWidget *()>;
 void RegisterFormFactory(const QString &name, FormFactory factory);
 // True when a form of that name (regardless of case) can be made.
 bool HasFormFactory(const QString &name);
+// Forgets every registered factory (tests).
+void ResetFormFactories();
 
 // Runs the form's invokable Disp: one whose parameters take the arguments (each converted to its parameter's
 // type) or, failing that, one taking the whole list. False, and nothing run, when the form has neither.

@@ -162,6 +162,27 @@ TEST_F(WorkFileCatalogueTest, DeleteAsksTwiceAndEmptiesTheSlot) {
     EXPECT_EQ(storedRow(9).size(), 5);
 }
 
+TEST_F(WorkFileCatalogueTest, DeleteKeepsTheSlotWhenTheTrashCannotTakeItAndTheUserKeepsIt) {
+    prepare();
+    putRow(4, QStringLiteral("令和"), 5, QStringLiteral("四番"));
+    writeFile(QStringLiteral("Data/0004/SI_01.MDB"), "x");
+    ASSERT_TRUE(QFile(homeFolder() + QStringLiteral("/.local")).open(QIODevice::WriteOnly)); // no trash to be had
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK).answer(vbNo, QStringLiteral("ごみ箱を使わずに完全に削除しますか？"));
+        EXPECT_FALSE(DeleteWorkFileSlot(4));
+    }
+    EXPECT_TRUE(QFile::exists(dataFile(QStringLiteral("0004/SI_01.MDB"))));
+    EXPECT_EQ(storedRow(4).value(2), QStringLiteral("四番"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK).answer(vbYes);
+        EXPECT_TRUE(DeleteWorkFileSlot(4));
+    }
+    EXPECT_FALSE(QDir(dataFile(QStringLiteral("0004"))).exists());
+    EXPECT_EQ(storedRow(4).value(2), QString());
+}
+
 TEST_F(WorkFileCatalogueTest, RebuildReadsTitlePagesAndDropsTheBookmark) {
     prepare();
     putRow(8, QString(), 0, QStringLiteral("stale"));

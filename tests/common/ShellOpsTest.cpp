@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "common/IniFiles.h"
@@ -17,43 +18,12 @@ using namespace doza;
 
 namespace {
 
-// Keeps the desktop trash (and the home folder) inside the test's folder.
 class ShellOps : public test::TestEnv {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        m_oldHome = qgetenv("HOME");
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        m_oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", path("home").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", path("home/data").toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", path("home/config").toLocal8Bit());
-        QDir().mkpath(path("home/data"));
-    }
-    void TearDown() override {
-        qputenv("HOME", m_oldHome);
-        restore("XDG_DATA_HOME", m_oldData);
-        restore("XDG_CONFIG_HOME", m_oldConfig);
-        TestEnv::TearDown();
-    }
-    static void restore(const char *name, const QByteArray &value) {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    // Names of what went to the trash.
-    QStringList trashed() const {
-        return QDir(path("home/data/Trash/files"))
-            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-    }
     QStringList names(const QString &folder) const {
         return QDir(path(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
     bool exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }
-
-private:
-    QByteArray m_oldHome, m_oldData, m_oldConfig;
 };
 
 } // namespace
@@ -67,9 +37,76 @@ TEST_F(ShellOps, DeleteWildcardGoesToTrashWithoutAnyBox) {
 
     EXPECT_EQ(ShellDelete(path("w") + "\\*.*", kShellDeleteFlags), kShellOk);
     EXPECT_TRUE(names("w").isEmpty());
-    EXPECT_EQ(trashed(), (QStringList{".hidden", "B.CSV", "a.txt", "sub"}));
-    EXPECT_TRUE(exists("home/data/Trash/info/a.txt.trashinfo"));
+    EXPECT_EQ(trashedNames(), (QStringList{".hidden", "B.CSV", "a.txt", "sub"}));
+    EXPECT_TRUE(QFileInfo::exists(trashFolder() + "/info/a.txt.trashinfo"));
     EXPECT_TRUE(none.calls().empty());
+}
+
+TEST_F(ShellOps, DeleteMakesAMissingTrashAndNeverTrashesIntoTheCurrentFolder) {
+    struct Case {
+        const char *dataHome; // relative to the home folder; null: unset, the home's .local/share is used
+        const char *trash;
+    };
+    const Case cases[] = {
+        {nullptr, ".local/share/Trash"},
+        {"deep/data", "deep/data/Trash"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.trash);
+        if (c.dataHome)
+            qputenv("XDG_DATA_HOME", QFile::encodeName(homeFolder() + "/" + c.dataHome));
+        ASSERT_FALSE(QFileInfo::exists(homeFolder() + "/" + c.trash));
+        writeFile("w/x.txt", "x");
+        MsgBoxResponder none;
+
+        EXPECT_EQ(ShellDelete(path("w/x.txt"), kShellDeleteFlags), kShellOk);
+        EXPECT_FALSE(exists("w/x.txt"));
+        EXPECT_TRUE(QFileInfo::exists(homeFolder() + "/" + c.trash + "/files/x.txt"));
+        EXPECT_TRUE(QFileInfo::exists(homeFolder() + "/" + c.trash + "/info/x.txt.trashinfo"));
+        EXPECT_TRUE(none.calls().empty());
+        EXPECT_FALSE(QDir::current().exists("files"));
+        EXPECT_FALSE(QDir::current().exists("info"));
+    }
+}
+
+TEST_F(ShellOps, WithoutAUsableTrashTheUserChoosesBetweenKeepingAndDeletingForGood) {
+    const QString question =
+        QString::fromUtf8("をごみ箱に移せません。\r\nごみ箱を使わずに完全に削除しますか？（元に戻せません）");
+    const std::function<void()> blockers[] = {
+        [this] { ASSERT_TRUE(QFile(homeFolder() + "/.local").open(QIODevice::WriteOnly)); }, // no data folder
+        [] { qputenv("XDG_DATA_HOME", "relative/data"); }, // would lie under the current folder
+    };
+    for (const auto &block : blockers) {
+        block();
+        writeFile("w/a.txt", "a");
+        writeFile("w/b.txt", "b");
+        writeFile("s/db.mdb", "backup");
+        writeFile("t/db.mdb", "current");
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo, question).answer(vbNo, question);
+            EXPECT_EQ(ShellDelete(path("w/*.txt"), kShellDeleteFlags), kShellCancelled);
+            EXPECT_FALSE(CopyFolder(path("s/db.mdb"), path("t/db.mdb")));
+            ASSERT_EQ(boxes.calls().size(), 2u);
+            EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(QString::fromUtf8("『") + path("w/*.txt") + "』"));
+            EXPECT_EQ(boxes.calls()[0].buttons, vbYesNo | vbExclamation | vbDefaultButton2);
+            EXPECT_EQ(boxes.calls()[0].title, QString::fromUtf8("削除確認"));
+        }
+        EXPECT_EQ(names("w"), (QStringList{"a.txt", "b.txt"}));
+        EXPECT_EQ(readFile("t/db.mdb"), "current");
+        {
+            MsgBoxResponder boxes; // one question for the whole pattern
+            boxes.answer(vbYes, question);
+            EXPECT_EQ(ShellDelete(path("w/*.txt"), kShellDeleteFlags), kShellOk);
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_TRUE(names("w").isEmpty());
+        EXPECT_TRUE(trashedNames().isEmpty());
+        EXPECT_FALSE(QDir::current().exists("files"));
+        EXPECT_FALSE(QDir::current().exists("relative"));
+        QFile::remove(homeFolder() + "/.local");
+        qunsetenv("XDG_DATA_HOME");
+    }
 }
 
 TEST_F(ShellOps, DeleteWithoutUndoIsFinalAndReportsFailures) {
@@ -78,7 +115,7 @@ TEST_F(ShellOps, DeleteWithoutUndoIsFinalAndReportsFailures) {
     EXPECT_EQ(ShellDelete(path("W/A.TXT"), kShellCopyFlags), kShellOk); // found without regard to case
     EXPECT_EQ(ShellDelete(path("w/sub"), kShellCopyFlags), kShellOk);   // a folder with its content
     EXPECT_TRUE(names("w").isEmpty());
-    EXPECT_TRUE(trashed().isEmpty());
+    EXPECT_TRUE(trashedNames().isEmpty());
 
     EXPECT_EQ(ShellDelete(path("w/*.mdb"), kShellDeleteFlags), kShellFileNotFound);
     EXPECT_EQ(ShellDelete(path("w/none.txt"), kShellDeleteFlags), kShellFileNotFound);
@@ -154,12 +191,14 @@ TEST_F(ShellOps, CopyFileShellAndCopyFolder) {
     EXPECT_FALSE(CopyFolder(path("s/none.mdb"), path("t/db.mdb")));
     EXPECT_FALSE(CopyFolder(QString(), path("t/db.mdb")));
     EXPECT_EQ(readFile("t/db.mdb"), "current");
-    EXPECT_TRUE(trashed().isEmpty());
+    EXPECT_TRUE(trashedNames().isEmpty());
 
     EXPECT_TRUE(CopyFolder(path("s/db.mdb"), path("t/db.mdb")));
     EXPECT_EQ(readFile("t/db.mdb"), "backup");
-    EXPECT_EQ(trashed(), QStringList{"db.mdb"});
-    EXPECT_EQ(readFile("home/data/Trash/files/db.mdb"), "current");
+    EXPECT_EQ(trashedNames(), QStringList{"db.mdb"});
+    QFile trashedDb(trashFolder() + "/files/db.mdb");
+    ASSERT_TRUE(trashedDb.open(QIODevice::ReadOnly));
+    EXPECT_EQ(trashedDb.readAll(), "current");
 }
 
 TEST_F(ShellOps, CopyFileAskQuestions) {
@@ -382,6 +421,6 @@ TEST_F(ShellOps, OpenActionsAndDesktop) {
                                          report, report}));
 
     EXPECT_EQ(DesktopFolder(), QString());
-    QDir().mkpath(path("home/Desktop"));
-    EXPECT_EQ(DesktopFolder(), path("home/Desktop"));
+    QDir().mkpath(homeFolder() + "/Desktop");
+    EXPECT_EQ(DesktopFolder(), homeFolder() + "/Desktop");
 }

@@ -12,26 +12,13 @@ using namespace doza;
 
 namespace {
 
-// A data folder inside the test folder; the desktop trash stays there too.
+// A data folder inside the test folder.
 class WorkFolderCleanup : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        m_oldHome = qgetenv("HOME");
-        m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", path("home").toLocal8Bit());
-        qputenv("XDG_DATA_HOME", path("home/data").toLocal8Bit());
-        QDir().mkpath(path("home/data"));
         folders().gszDataPath = path("DATA");
         QDir().mkpath(path("DATA"));
-    }
-    void TearDown() override {
-        qputenv("HOME", m_oldHome);
-        if (m_oldData.isEmpty())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_oldData);
-        TestEnv::TearDown();
     }
     void files(const QString &folder, std::initializer_list<const char *> names) const {
         for (const char *n : names)
@@ -42,9 +29,6 @@ protected:
     }
     bool exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }
     QString stamp() const { return ReadIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data", path("DATA/QvSystem.ini")); }
-
-private:
-    QByteArray m_oldHome, m_oldData;
 };
 
 } // namespace
@@ -63,7 +47,7 @@ TEST_F(WorkFolderCleanup, OpenWorkFolderLosesExchangeAndVolumeFiles) {
     EXPECT_TRUE(exists("DATA/0003/sub/keep.txt"));
     EXPECT_TRUE(exists("TMP/t.txt"));           // staging flag cleared
     EXPECT_TRUE(exists("DATA/0004/other.txt")); // another work file
-    EXPECT_EQ(names("home/data/Trash/files").size(), 8);
+    EXPECT_EQ(trashedNames().size(), 8);
     EXPECT_TRUE(none.calls().empty());
 }
 

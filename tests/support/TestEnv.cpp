@@ -2,19 +2,22 @@
 
 #include <QFile>
 
-#include "platform/registry/SettingsStore.h"
-#include "settings/SettingsRecord.h"
+#include "appraisal/FactorItemArrays.h"
+#include "cases/CaseTableNames.h"
 #include "common/CaseDbLocation.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
-#include "appraisal/FactorItemArrays.h"
-#include "cases/CaseTableNames.h"
+#include "platform/registry/SettingsStore.h"
+#include "settings/SettingsRecord.h"
 
 namespace doza::test {
 
 namespace {
-void copyTree(const QString &from, const QString &to)
-{
+
+// HOME and the XDG folders that follow it when unset.
+const char *const kUserFolderVars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"};
+
+void copyTree(const QString &from, const QString &to) {
     QDir src(from);
     QDir().mkpath(to);
     for (const QFileInfo &fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
@@ -26,9 +29,29 @@ void copyTree(const QString &from, const QString &to)
 }
 } // namespace
 
-void TestEnv::SetUp()
-{
+UserFolders::UserFolders(const QString &home) : m_home(home), m_oldCwd(QDir::currentPath()) {
+    for (const char *name : kUserFolderVars) {
+        m_oldVars.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qunsetenv(name);
+    }
+    qputenv("HOME", QFile::encodeName(home));
+    QDir::setCurrent(home);
+}
+
+UserFolders::~UserFolders() {
+    QDir::setCurrent(m_oldCwd);
+    for (const auto &[name, value] : m_oldVars) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+}
+
+void TestEnv::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(m_homeDir.isValid());
+    m_user.emplace(m_homeDir.path());
     ResetContexts();
     ResetSettings();
     ResetDbArrays();
@@ -38,24 +61,22 @@ void TestEnv::SetUp()
     ResetCaseTables();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
-    // Files deleted "to the trash" by a test land in its own folder. The folder must exist: without it Qt
-    // makes "files" and "info" in the current directory.
-    QDir().mkpath(m_dir.filePath(QStringLiteral("xdg-data")));
-    qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("xdg-data")).toLocal8Bit());
-    // The trash must exist: else the files go to a trash in the current folder.
-    QDir().mkpath(m_dir.filePath(QStringLiteral("xdg-data/Trash")));
     // Per-user settings of a test stay inside its temporary folder.
     SetSettingsStoreFolder(m_dir.filePath(QStringLiteral("user-config")));
 }
 
-void TestEnv::TearDown()
-{
+void TestEnv::TearDown() {
     SetSettingsStoreFolder(QString());
     ResetContexts();
+    m_user.reset();
 }
 
-void TestEnv::writeFile(const QString &relative, const QByteArray &bytes) const
-{
+QStringList TestEnv::trashedNames() const {
+    return QDir(trashFolder() + QStringLiteral("/files"))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+void TestEnv::writeFile(const QString &relative, const QByteArray &bytes) const {
     const QString p = path(relative);
     QDir().mkpath(QFileInfo(p).absolutePath());
     QFile f(p);
@@ -63,8 +84,7 @@ void TestEnv::writeFile(const QString &relative, const QByteArray &bytes) const
     f.write(bytes);
 }
 
-QByteArray TestEnv::readFile(const QString &relative) const
-{
+QByteArray TestEnv::readFile(const QString &relative) const {
     QFile f(path(relative));
     if (!f.open(QIODevice::ReadOnly))
         return {};
