@@ -192,6 +192,17 @@ void MDI::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    // A screen may keep the program open: a title page whose save failed keeps what was typed unless the
+    // user agrees to leave it. The most recently opened screen is asked first.
+    QList<QPointer<QMdiSubWindow>> subs;
+    for (QMdiSubWindow *sub : mdiArea()->subWindowList(QMdiArea::CreationOrder))
+        subs.prepend(sub);
+    for (const QPointer<QMdiSubWindow> &sub : subs) {
+        if (sub && !sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
     try {
         SaveFormPosition(this);
         unloadOthers();

@@ -15,6 +15,7 @@
 
 #include "../MenuFixture.h"
 #include "../TitleMasters.h"
+#include "app/ui/MDI.h"
 #include "app/ui/SI_MENU1.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
@@ -362,6 +363,43 @@ TEST_F(SI_01Test, AFailedSaveAsksBeforeLeavingWithoutSaving) {
         if (!c.emptyFile)
             EXPECT_TRUE(stored("タイトル").toString().isEmpty());
     }
+}
+
+// Closing the program asks the page as well: a page that could not save keeps the program open, with what
+// was typed, until its user agrees to leave it.
+TEST_F(SI_01Test, ClosingTheProgramKeepsAPageThatCouldNotSave) {
+    const QString question = U("保存できませんでした。保存せずに閉じますか？");
+    writeFile(QStringLiteral("DATA/0003/SI_01.MDB"), QByteArray());
+    MDI main;
+    main.setDispCloseMsg(false);
+    main.show();
+    Opener caller;
+    SI_01 *page = nullptr;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号：3343"));
+        page = open(&caller);
+    }
+    ASSERT_EQ(page->window(), &main);
+    fillPricePoint(page);
+    page->ImText1[3]->setText(U("未保存の表題"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号：3343")).answer(vbNo, question);
+        EXPECT_FALSE(main.close());
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(main.isVisible());
+    ASSERT_TRUE(IsFormLoaded(QStringLiteral("SI_01")));
+    EXPECT_EQ(page->ImText1[3]->text(), U("未保存の表題"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号：3343")).answer(vbYes, question);
+        EXPECT_TRUE(main.close());
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_01")));
 }
 
 // The opener clears a read-only mark (as it does for every database), so such a page saves as usual.
