@@ -1,42 +1,73 @@
-// Whole-process start-up of the program up to its first shown screen, beside an empty Qt main window.
+// Whole-process start-up of the program to its work-file list, and opening, leaving and reopening a work file
+// of 3,000 lots, beside an empty Qt main window and a raw read of the rows the main menu reads.
 #include <benchmark/benchmark.h>
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "app/TitlePage.h"
 #include "app/WorkFileCatalogue.h"
 #include "common/Context.h"
+#include "common/IniFiles.h"
 #include "platform/db/Database.h"
 #include "storage/FolderSettings.h"
-#include "storage/SentenceDbs.h"
+#include "storage/MemoPriceDbs.h"
+#include "storage/RegisterDb.h"
+#include "storage/UpgradeEngine.h"
 
 extern char **environ;
 
 namespace {
 
 using doza::Database;
+using doza::DbType;
+
+constexpr int kLots = 3000;
+constexpr int kSlot = 1;
 
 QString g_programFolder; // a program folder of its own, so the run leaves the build tree alone
-std::vector<double> g_app, g_open, g_empty, g_splashWait;
+std::vector<double> g_startup, g_splashWait, g_open, g_close, g_reopen, g_empty, g_raw;
+// Processor time of the same figures: a busy machine stretches the wall clock far more than these.
+std::vector<double> g_startupCpu, g_openCpu, g_closeCpu, g_reopenCpu, g_emptyCpu;
 
 QString benchFolder() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
-// Runs the program until it quits by itself; the seconds it took, and its standard error in `err`.
-double spawnAndWait(const QString &program, QByteArray *err) {
+// Seconds a run may take before it counts as hung and is killed (DOZA_BENCH_TIMEOUT overrides).
+int timeoutSeconds() {
+    const int s = qEnvironmentVariableIntValue("DOZA_BENCH_TIMEOUT");
+    return s > 0 ? s : 120;
+}
+
+struct Run {
+    bool ok = false;
+    double seconds = 0;           // the whole process, wall clock
+    double cpuSeconds = 0;        // the whole process, processor time (user and system)
+    QHash<QByteArray, double> ms; // the phases the program reported ("open" -> 123)
+    QByteArray err;
+};
+
+// Runs a program until it quits by itself or the timeout kills it.
+Run spawnAndWait(const QString &program, const QList<QByteArray> &extraEnv = {}) {
+    Run run;
     const QString errFile = g_programFolder + QStringLiteral("/stderr.txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -45,105 +76,189 @@ double spawnAndWait(const QString &program, QByteArray *err) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     const QByteArray path = program.toLocal8Bit();
     char *argv[] = {const_cast<char *>(path.constData()), nullptr};
+    std::vector<char *> env;
+    for (char **e = environ; *e; ++e)
+        env.push_back(*e);
+    QList<QByteArray> extra = extraEnv;
+    for (QByteArray &e : extra)
+        env.push_back(e.data());
+    env.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(timeoutSeconds());
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, env.data()) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return run;
+    }
     posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    bool timedOut = false;
+    rusage usage{};
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+            timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto secondsOf = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
     QFile f(errFile);
-    if (err && f.open(QIODevice::ReadOnly))
-        *err = f.readAll();
-    return (WIFEXITED(status) && WEXITSTATUS(status) == 0) ? seconds : -1;
+    if (f.open(QIODevice::ReadOnly))
+        run.err = f.readAll();
+    if (timedOut)
+        run.err += QByteArray("\nkilled after ") + QByteArray::number(timeoutSeconds()) + " s";
+    for (const QByteArray &line : run.err.split('\n')) {
+        const int at = line.indexOf("-ms=");
+        if (at > 0)
+            run.ms.insert(line.left(at), line.mid(at + 4).toDouble());
+    }
+    run.ok = !timedOut && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
 }
 
-void BM_ProgramToFirstScreen(benchmark::State &state) {
-    for (auto _ : state) {
-        QByteArray err;
-        const double t = spawnAndWait(g_programFolder + QStringLiteral("/Doza2027"), &err);
-        if (t < 0) {
-            state.SkipWithError("the program did not reach its first screen");
-            break;
-        }
-        state.SetIterationTime(t);
-        g_app.push_back(t);
-        const int at = err.indexOf("splash-wait-ms=");
-        if (at >= 0)
-            g_splashWait.push_back(err.mid(at + 15).split('\n').first().toDouble() / 1000.0);
+Run runProgram(const QList<QByteArray> &env = {}) {
+    return spawnAndWait(g_programFolder + QStringLiteral("/Doza2027"), env);
+}
+
+const QList<QByteArray> kOpenAndReopen = {"DOZA_OPEN_WORK_FILE=1", "DOZA_REOPEN_WORK_FILE=1"};
+
+// ---- the fixture ----
+
+// A value of the column's type for a lot; numbers follow the lot so that unique indexes hold.
+QVariant valueFor(const doza::FieldDef &f, int lot) {
+    const QString name = f.name;
+    if (name == QStringLiteral("市区町村№"))
+        return 101;
+    if (name == QStringLiteral("市区町村"))
+        return QStringLiteral("千代田区");
+    if (name == QStringLiteral("標準宅地番号"))
+        return QString::number(lot);
+    if (name == QStringLiteral("標準宅地番号２"))
+        return 0;
+    switch (f.type) {
+    case DbType::Text:
+        return QStringLiteral("千代田区丸の内一丁目").left(std::max(1, std::min(f.size, 10)));
+    case DbType::Memo:
+        return QStringLiteral("北東側約６ｍ区道に接する中間画地");
+    case DbType::Boolean:
+        return false;
+    case DbType::Byte:
+        return lot % 250;
+    case DbType::Date:
+        return QDate(2026, 1, 1);
+    default:
+        return lot;
     }
 }
-BENCHMARK(BM_ProgramToFirstScreen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Opening work file 1 from the list up to its main menu, the whole process.
-void BM_OpenWorkFileToMenu(benchmark::State &state) {
-    qputenv("DOZA_OPEN_WORK_FILE", "1");
-    for (auto _ : state) {
-        QByteArray err;
-        const double t = spawnAndWait(g_programFolder + QStringLiteral("/Doza2027"), &err);
-        if (t < 0) {
-            state.SkipWithError("the program did not reach the main menu of the work file");
-            std::fprintf(stderr, "%s\n", err.constData());
-            break;
+// Makes every database a work folder holds once its lots, cases and points are entered (those missing).
+void createWorkDatabases(const QString &folder) {
+    QStringList names = {QStringLiteral("SI_00.MDB"), doza::RegisterDbFileName(101)};
+    for (doza::MemoPriceDb kind : {doza::MemoPriceDb::M, doza::MemoPriceDb::K, doza::MemoPriceDb::S})
+        names << doza::MemoPriceDbFileName(101, kind);
+    for (const char *name :
+         {"SI_04.MDB",      "SI_04_1.MDB",  "SI_05.MDB",     "SI_06.MDB",     "SI_07.MDB",    "SI_08.MDB",
+          "SI_09.MDB",      "SI_10.MDB",    "SI_12.MDB",     "SI_14.MDB",     "SI_PAGE.MDB",  "SI_OPT_005.MDB",
+          "SI_OPT_006.MDB", "SI_HOSEI.MDB", "SI_S01_H.MDB",  "SI_OPT_13.MDB", "SI_OPT_9.MDB", "SI_T01.MDB",
+          "SI_S01.MDB",     "SI_S02.MDB",   "SI_S05.MDB",    "SI_Z01.MDB",    "SI_KIJUN.MDB", "SI_KOUJI.MDB",
+          "SI_JITEN2.MDB",  "SI_MAP.MDB",   "SI_DENTAKU.MDB"})
+        names << QString::fromLatin1(name);
+    for (const QString &name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo::exists(path))
+            continue;
+        if (const doza::CreatorFn create = doza::CreatorForFile(name, folder, kSlot)) {
+            Database cell;
+            create(path, cell);
+            cell.Close();
         }
-        state.SetIterationTime(t);
-        g_open.push_back(t);
-    }
-    qunsetenv("DOZA_OPEN_WORK_FILE");
-}
-BENCHMARK(BM_OpenWorkFileToMenu)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-void BM_EmptyQtWindow(benchmark::State &state) {
-    for (auto _ : state) {
-        const double t = spawnAndWait(benchFolder() + QStringLiteral("/empty_window"), nullptr);
-        if (t < 0) {
-            state.SkipWithError("empty_window failed");
-            break;
-        }
-        state.SetIterationTime(t);
-        g_empty.push_back(t);
     }
 }
-BENCHMARK(BM_EmptyQtWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void prepareWorkFileOfLots();
+// Fills 主テーブル of every per-lot database of the work folder (the plain files keyed by lot) with kLots lots,
+// every field holding a value. The number of databases filled.
+int fillLots(const QString &folder) {
+    int filled = 0;
+    QDirIterator files(folder, {QStringLiteral("*.MDB")}, QDir::Files);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (!Database::IsPlainSqliteFile(file))
+            continue; // the case databases, which hold cases rather than lots
+        Database db = Database::OpenDatabase(file);
+        const QString table = QStringLiteral("主テーブル");
+        if (!db.HasTable(table) || !db.GetTableDef(table).field(QStringLiteral("標準宅地番号"))) {
+            db.Close();
+            continue;
+        }
+        const doza::TableDef def = db.GetTableDef(table);
+        QStringList names;
+        for (const doza::FieldDef &f : def.fields)
+            names << QLatin1Char('[') + f.name + QLatin1Char(']');
+        const QString sql = QStringLiteral("INSERT INTO 主テーブル (%1) VALUES (%2)")
+                                .arg(names.join(QLatin1Char(',')),
+                                     QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        db.BeginTrans();
+        db.Execute(QStringLiteral("DELETE FROM 主テーブル"));
+        for (int lot = 1; lot <= kLots; ++lot) {
+            QVariantList values;
+            for (const doza::FieldDef &f : def.fields)
+                values << valueFor(f, lot);
+            db.Execute(sql, values);
+        }
+        db.CommitTrans();
+        db.Close();
+        ++filled;
+    }
+    return filled;
+}
 
-// A program folder in use: the user's prefecture and appraiser are set, and the catalogue lists 500 work files.
-void prepareProgramFolder() {
+// Puts a row into a settings list of the case masters (行番号 0 holds the value).
+void setSetting(const QString &file, const QVariant &content, const QVariant &name) {
+    Database db = Database::OpenDatabase(file);
+    db.Execute(QStringLiteral("DELETE FROM 設定事項 WHERE 行番号 = 0"));
+    if (name.isNull())
+        db.Execute(QStringLiteral("INSERT INTO 設定事項 (行番号, 内容) VALUES (0, ?)"), {content});
+    else
+        db.Execute(QStringLiteral("INSERT INTO 設定事項 (行番号, 内容, 名前) VALUES (0, ?, ?)"), {content, name});
+    db.Close();
+}
+
+// A program folder in use: the program's own templates, the user's prefecture and appraiser, every slot of the
+// catalogue taken, and work file 1 holding kLots lots in every per-lot database, opened and left once.
+bool prepareProgramFolder() {
+    QFile::copy(benchFolder() + QStringLiteral("/Doza2027"), g_programFolder + QStringLiteral("/Doza2027"));
+    // Another running instance must not stop these runs with its question.
+    doza::WriteIni(QStringLiteral("SI_FILE"), QStringLiteral("ZIRUVIDCHECK"),
+                   g_programFolder + QStringLiteral("/Vovov.ini"), QStringLiteral("0"));
+    // The first start builds the templates and the folder tree.
+    if (Run first = runProgram(); !first.ok) {
+        std::fprintf(stderr, "the first start failed:\n%s\n", first.err.constData());
+        return false;
+    }
     doza::SetAppPath(g_programFolder);
     doza::ReadFolderSettings();
-    doza::MakeFolders();
     const QString master = doza::folders().gszCaseMasterPath;
-    QDir().mkpath(master);
-    for (int kind : {1, 2}) {
-        const QString file = master + QStringLiteral("/SET_00%1.MDB").arg(kind);
-        Database db;
-        doza::Create_SettingDB(kind, file, db);
-        db = Database::OpenDatabase(file);
-        if (kind == 1)
-            db.Execute(QStringLiteral("INSERT INTO 設定事項 (行番号, 内容) VALUES (0, 13)"));
-        else
-            db.Execute(QStringLiteral("INSERT INTO 設定事項 (行番号, 内容, 名前) VALUES (0, 1, ?)"),
-                       {QStringLiteral("青木")});
-        db.Close();
-    }
-    doza::PrepareCatalogue();
-    Database db = Database::OpenDatabase(doza::CataloguePath());
-    db.BeginTrans();
-    for (int n = 1; n <= 500; ++n)
-        db.Execute(QStringLiteral("INSERT INTO 主テーブル (行番号, タイトル) VALUES (?, ?)"),
-                   {n, QStringLiteral("令和9年度 評価替え %1").arg(n)});
-    db.CommitTrans();
-    db.Close();
-    prepareWorkFileOfLots();
-}
+    setSetting(master + QStringLiteral("/SET_001.MDB"), 13, QVariant());
+    setSetting(master + QStringLiteral("/SET_002.MDB"), 1, QStringLiteral("青木"));
 
-// Work file 1 holds 3,000 lots in every per-lot database, and its title page names the municipality.
-void prepareWorkFileOfLots() {
-    const QString title = QStringLiteral("令和9年度 評価替え 1");
-    if (!doza::PrepareWorkFile(1, title, nullptr))
-        return;
+    Database catalogue = Database::OpenDatabase(doza::CataloguePath());
+    catalogue.BeginTrans();
+    catalogue.Execute(QStringLiteral("DELETE FROM 主テーブル"));
+    for (int n = 1; n <= doza::kCatalogueSlots; ++n)
+        catalogue.Execute(
+            QStringLiteral("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル, 市区町村, 担当不動産鑑定士) "
+                           "VALUES (?, '令和', 9, ?, '千代田区', '青木')"),
+            {n, QStringLiteral("令和9年度 評価替え %1").arg(n)});
+    catalogue.CommitTrans();
+    catalogue.Close();
+
+    const QString title = QStringLiteral("令和9年度 評価替え %1").arg(kSlot);
+    if (!doza::PrepareWorkFile(kSlot, title, nullptr))
+        return false;
     doza::TitlePageValues page;
     doza::LoadTitleValues(page);
     page.numbers[3] = 13;
@@ -152,41 +267,121 @@ void prepareWorkFileOfLots() {
     page.texts[2] = QStringLiteral("千代田区");
     page.texts[3] = title;
     doza::SaveTitleValues(page);
-    int filled = 0;
-    QDirIterator files(doza::workFile().gszWorkPath, {QStringLiteral("*.MDB")}, QDir::Files);
-    while (files.hasNext()) {
-        Database db = Database::OpenDatabase(files.next());
-        if (!db.HasTable(QStringLiteral("主テーブル")) ||
-            !db.GetTableDef(QStringLiteral("主テーブル")).field(QStringLiteral("標準宅地番号"))) {
-            db.Close();
-            continue;
-        }
-        const doza::TableDef def = db.GetTableDef(QStringLiteral("主テーブル"));
-        QStringList columns{QStringLiteral("標準宅地番号")};
-        for (const char *c : {"市区町村№", "市区町村", "標準宅地番号１", "標準宅地番号２"})
-            if (def.field(QString::fromUtf8(c)))
-                columns << QString::fromUtf8(c);
-        const QString sql = QStringLiteral("INSERT INTO 主テーブル (%1) VALUES (%2)")
-                                .arg(columns.join(QLatin1Char(',')),
-                                     QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-        db.BeginTrans();
-        for (int lot = 1; lot <= 3000; ++lot) {
-            QVariantList values{QStringLiteral("%1").arg(lot)};
-            for (int i = 1; i < columns.size(); ++i) {
-                const QString &c = columns[i];
-                values << (c == QStringLiteral("市区町村№")        ? QVariant(101)
-                           : c == QStringLiteral("市区町村")       ? QVariant(QStringLiteral("千代田区"))
-                           : c == QStringLiteral("標準宅地番号１") ? QVariant(lot)
-                                                                   : QVariant(0));
-            }
-            db.Execute(sql, values);
-        }
-        db.CommitTrans();
-        db.Close();
-        ++filled;
+    createWorkDatabases(doza::workFile().gszWorkPath);
+    const int filled = fillLots(doza::workFile().gszWorkPath);
+    std::printf("work file %d: %d per-lot databases of %d lots each\n", kSlot, filled, kLots);
+    // Once opened and left, the work folder is in the state every later opening finds.
+    if (Run warm = runProgram(kOpenAndReopen); !warm.ok) {
+        std::fprintf(stderr, "the warm-up opening failed:\n%s\n", warm.err.constData());
+        return false;
     }
-    std::printf("work file 1: %d per-lot databases of 3,000 lots each\n", filled);
+    return filled > 0;
 }
+
+// ---- the raw-read baseline ----
+
+// What the main menu reads when it comes up: the title page, the menu's saved state and the work file's
+// settings (every row of their tables), and the work file's row of the catalogue; read straight through the
+// database layer, once each.
+struct RawRead {
+    bool workFolder; // else the data folder
+    const char *file;
+    const char *where; // for every table; empty = all rows
+};
+const RawRead kMenuReads[] = {
+    {true, "SI_01.MDB", ""},
+    {true, "si_MENU1.MDB", ""},
+    {true, "SI_SET_1.MDB", ""},
+    {false, "SI_FILE.MDB", "WHERE 行番号 = 1"},
+};
+
+long readMenuRows() {
+    long values = 0;
+    for (const RawRead &r : kMenuReads) {
+        const QString folder = r.workFolder ? doza::workFile().gszWorkPath : doza::folders().gszDataPath;
+        const QString path = folder + QLatin1Char('/') + QString::fromUtf8(r.file);
+        if (!QFileInfo::exists(path))
+            continue;
+        Database db = Database::OpenDatabase(path, true, true);
+        for (const doza::TableDef &t : db.TableDefs()) {
+            doza::Recordset rs =
+                db.OpenRecordset(QStringLiteral("SELECT * FROM [%1] %2").arg(t.name, QString::fromUtf8(r.where)));
+            for (; !rs.IsEOF(); rs.MoveNext())
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    values += rs.Value(i).isNull() ? 0 : 1;
+            rs.Close();
+        }
+        db.Close();
+    }
+    return values;
+}
+
+// ---- the benchmarks ----
+
+void BM_EmptyQtWindow(benchmark::State &state) {
+    for (auto _ : state) {
+        const Run run = spawnAndWait(benchFolder() + QStringLiteral("/empty_window"));
+        if (!run.ok) {
+            state.SkipWithError("empty_window failed");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        g_empty.push_back(run.seconds);
+        g_emptyCpu.push_back(run.cpuSeconds);
+    }
+}
+BENCHMARK(BM_EmptyQtWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The whole process to the shown list, less the splash wait the program reports.
+void BM_StartupWithoutSplash(benchmark::State &state) {
+    for (auto _ : state) {
+        const Run run = runProgram();
+        if (!run.ok || !run.ms.contains("splash-wait")) {
+            state.SkipWithError("the program did not reach its first screen");
+            std::fprintf(stderr, "%s\n", run.err.constData());
+            break;
+        }
+        const double wait = run.ms.value("splash-wait") / 1000.0;
+        state.SetIterationTime(run.seconds - wait);
+        g_startup.push_back(run.seconds - wait);
+        g_splashWait.push_back(wait);
+        g_startupCpu.push_back(run.cpuSeconds);
+    }
+}
+BENCHMARK(BM_StartupWithoutSplash)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Opening work file 1 from the list to its main menu, as the program times it; the same run then leaves the
+// menu and opens the work file again.
+void BM_OpenWorkFileToMenu(benchmark::State &state) {
+    for (auto _ : state) {
+        const Run run = runProgram(kOpenAndReopen);
+        if (!run.ok || !run.ms.contains("reopen")) {
+            state.SkipWithError("the program did not reach the main menu of the work file twice");
+            std::fprintf(stderr, "%s\n", run.err.constData());
+            break;
+        }
+        state.SetIterationTime(run.ms.value("open") / 1000.0);
+        g_open.push_back(run.ms.value("open") / 1000.0);
+        g_close.push_back(run.ms.value("close") / 1000.0);
+        g_reopen.push_back(run.ms.value("reopen") / 1000.0);
+        g_openCpu.push_back(run.ms.value("open-cpu") / 1000.0);
+        g_closeCpu.push_back(run.ms.value("close-cpu") / 1000.0);
+        g_reopenCpu.push_back(run.ms.value("reopen-cpu") / 1000.0);
+    }
+}
+BENCHMARK(BM_OpenWorkFileToMenu)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_RawReadOfMenuRows(benchmark::State &state) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(readMenuRows());
+        const double t = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(t);
+        g_raw.push_back(t);
+    }
+}
+BENCHMARK(BM_RawReadOfMenuRows)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 double median(std::vector<double> v) {
     if (v.empty())
@@ -195,34 +390,54 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     QTemporaryDir dir;
     g_programFolder = dir.path();
-    QFile::copy(benchFolder() + QStringLiteral("/Doza2027"), g_programFolder + QStringLiteral("/Doza2027"));
-    // The shipped template folders, whether or not the build tree has them filled yet.
-    for (const char *sub : {"Bun", "Bun_Si", "Code", "Code_Si", "Data/kihon", "Mst", "Mst_Si"})
-        QDir().mkpath(g_programFolder + QStringLiteral("/Kihon/") + QString::fromUtf8(sub));
-    prepareProgramFolder();
+    // DOZA_BENCH_KEEP=1 leaves the program folder behind for a closer look.
+    if (qEnvironmentVariableIntValue("DOZA_BENCH_KEEP") == 1) {
+        dir.setAutoRemove(false);
+        std::printf("program folder: %s\n", qPrintable(g_programFolder));
+    }
     qputenv("DOZA_QUIT_WHEN_SHOWN", "1");
     qputenv("XDG_CONFIG_HOME", (g_programFolder + QStringLiteral("/config")).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!prepareProgramFolder())
+        return 1;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    const double app = median(g_app), empty = median(g_empty), wait = median(g_splashWait);
-    std::printf("start-up to the first screen: %.0f ms (of which the fixed splash wait %.0f ms)\n", app * 1000,
-                wait * 1000);
-    std::printf("opening a work file of 3,000 lots to its main menu: %.0f ms (whole process, splash wait included)\n",
-                median(g_open) * 1000);
-    std::printf("empty Qt main window:         %.0f ms\n", empty * 1000);
-    if (empty > 0) {
-        std::printf("ratio: %.2f (goal 3.00 or less)\n", app / empty);
-        std::printf("ratio without the splash wait: %.2f\n", (app - wait) / empty);
-    }
+    const double empty = median(g_empty), startup = median(g_startup), raw = median(g_raw);
+    const double open = median(g_open), close = median(g_close), reopen = median(g_reopen);
+    const double emptyCpu = median(g_emptyCpu), startupCpu = median(g_startupCpu);
+    const double openCpu = median(g_openCpu), closeCpu = median(g_closeCpu), reopenCpu = median(g_reopenCpu);
+    std::printf("\nmedians, ms                                   wall clock   processor\n");
+    std::printf("  empty Qt main window, whole process          %8.1f    %8.1f\n", empty * 1000, emptyCpu * 1000);
+    std::printf("  start-up to the list, without splash wait    %8.1f    %8.1f   (splash wait %.0f, apart)\n",
+                startup * 1000, startupCpu * 1000, median(g_splashWait) * 1000);
+    std::printf("  raw read of the rows the main menu reads     %8.1f\n", raw * 1000);
+    std::printf("  opening work file %d (%d lots) to its menu  %8.1f    %8.1f\n", kSlot, kLots, open * 1000,
+                openCpu * 1000);
+    std::printf("  leaving the menu for the list                %8.1f    %8.1f\n", close * 1000, closeCpu * 1000);
+    std::printf("  reopening it to its menu                     %8.1f    %8.1f\n", reopen * 1000, reopenCpu * 1000);
+    std::printf("ratios                                          wall clock   processor\n");
+    std::printf("  start-up without splash / empty window       %8.2f    %8.2f   (goal 3 or less)\n",
+                ratio(startup, empty), ratio(startupCpu, emptyCpu));
+    std::printf("  opening / raw read                           %8.2f\n", ratio(open, raw));
+    std::printf("  leaving and reopening / raw read             %8.2f\n", ratio(close + reopen, raw));
+    std::printf("  opening / empty window                       %8.2f    %8.2f   (goal 2 or less)\n",
+                ratio(open, empty), ratio(openCpu, emptyCpu));
+    std::printf("  leaving and reopening / empty window         %8.2f    %8.2f   (goal 2 or less for reopening)\n",
+                ratio(close + reopen, empty), ratio(closeCpu + reopenCpu, emptyCpu));
+    std::printf("  reopening / empty window                     %8.2f    %8.2f\n", ratio(reopen, empty),
+                ratio(reopenCpu, emptyCpu));
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 
 #include "app/Startup.h"
 #include "app/ui/MDI.h"
@@ -14,7 +16,83 @@
 #include "controls/MainWindow.h"
 #include "platform/instance/InstanceMarker.h"
 
+namespace {
+
+// Measuring runs (DOZA_QUIT_WHEN_SHOWN=1) report their phases on standard error as "name-ms=value" (wall
+// clock) and "name-cpu-ms=value" (processor time of the process, which a busy machine disturbs less).
+class PhaseClock {
+public:
+    PhaseClock() { restart(); }
+    void report(const char *name) const {
+        std::fprintf(stderr, "%s-ms=%lld\n%s-cpu-ms=%.1f\n", name, static_cast<long long>(m_wall.elapsed()), name,
+                     cpuMs() - m_cpuStart);
+    }
+    void restart() {
+        m_wall.start();
+        m_cpuStart = cpuMs();
+    }
+
+private:
+    static double cpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+    }
+    QElapsedTimer m_wall;
+    double m_cpuStart = 0;
+};
+
+// Opens slot `slot` of the shown list and calls `done` with the main menu once it is up (null when it did not
+// come up). The menu is shown from the event queue after the list has closed.
+void openSlotThen(int slot, std::function<void(QWidget *)> done) {
+    auto *list = qobject_cast<doza::SI_FILE *>(doza::FindLoadedForm(QStringLiteral("SI_FILE")));
+    if (!list) {
+        done(nullptr);
+        return;
+    }
+    list->OpenWorkFile(1, slot);
+    QTimer::singleShot(0, qApp, [done] {
+        QWidget *menu = doza::FindLoadedForm(QStringLiteral("SI_MENU1"));
+        done(menu && menu->isVisible() ? menu : nullptr);
+    });
+}
+
+// DOZA_OPEN_WORK_FILE=n opens slot n and quits at its main menu; with DOZA_REOPEN_WORK_FILE=1 the menu is
+// left for the list first and the slot opened again.
+void runMeasuredOpen(int slot, bool reopen) {
+    auto timer = std::make_shared<PhaseClock>();
+    openSlotThen(slot, [timer, slot, reopen](QWidget *menu) {
+        if (!menu) {
+            QCoreApplication::exit(3);
+            return;
+        }
+        timer->report("open");
+        timer->restart();
+        if (!reopen) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        doza::FormFrame(menu)->close();
+        // The list runs its first activation from the event queue, as after a user's close.
+        QTimer::singleShot(0, qApp, [timer, slot] {
+            timer->report("close");
+            timer->restart();
+            openSlotThen(slot, [timer](QWidget *again) {
+                if (!again) {
+                    QCoreApplication::exit(4);
+                    return;
+                }
+                timer->report("reopen");
+                QCoreApplication::exit(0);
+            });
+        });
+    });
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
+    PhaseClock sinceMain;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
@@ -44,25 +122,16 @@ int main(int argc, char **argv) {
     if (quitWhenShown) {
         // The fixed splash wait is reported so that a measurement can tell it from the work done.
         std::fprintf(stderr, "splash-wait-ms=%lld\n", static_cast<long long>(waitedMs));
-        // A measuring run may go on to open a work file of the list and quit at its main menu.
         const int slot = qEnvironmentVariableIntValue("DOZA_OPEN_WORK_FILE");
-        if (slot > 0) {
-            QTimer::singleShot(0, &app, [slot] {
-                auto *list = qobject_cast<doza::SI_FILE *>(doza::FindLoadedForm(QStringLiteral("SI_FILE")));
-                if (!list) {
-                    QCoreApplication::exit(2);
-                    return;
-                }
-                list->OpenWorkFile(1, slot);
-                // The menu comes up from the event queue once the list has closed.
-                QTimer::singleShot(0, qApp, [] {
-                    QWidget *menu = doza::FindLoadedForm(QStringLiteral("SI_MENU1"));
-                    QCoreApplication::exit(menu && menu->isVisible() ? 0 : 3);
-                });
-            });
-        } else {
-            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
-        }
+        const bool reopen = qEnvironmentVariableIntValue("DOZA_REOPEN_WORK_FILE") == 1;
+        // Queued behind the list's first activation, which belongs to the start-up.
+        QTimer::singleShot(0, &app, [&sinceMain, slot, reopen] {
+            sinceMain.report("startup"); // the splash wait included; it sleeps, so the processor time leaves it out
+            if (slot > 0)
+                runMeasuredOpen(slot, reopen);
+            else
+                QCoreApplication::exit(0);
+        });
     }
     const int rc = app.exec();
     doza::ReleaseInstanceMarker();
