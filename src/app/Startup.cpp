@@ -7,6 +7,7 @@
 
 #include "app/VersionCheck.h"
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "platform/db/DbError.h"
@@ -129,6 +130,8 @@ bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const
         // A second instance still starts; the work-file list decides whether it may stay.
         CreateInstanceMarker(AppPath());
         WriteAppPathSetting(programName);
+        // The key of the case databases is derived while the splash waits.
+        DB_PrepareKeys();
         screens.showSplash();
         if (wait)
             wait();

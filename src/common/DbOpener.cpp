@@ -9,6 +9,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "platform/cursor/Hourglass.h"
+#include "platform/db/DbKeys.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
@@ -22,22 +23,33 @@ const char *const kPolicyIni = "VovovLock.Ini";
 const char *const kPolicyKey = "Ver";
 const char *const kPolicyStamp = "20260331";
 
-bool tryOpen(const QString &path, bool exclusive, bool readOnly, const QString &password)
+long g_refusedOpens = 0;
+
+// Opens a file with the first known password it accepts: none for a plain file, else password 1, password 2
+// and none, the order of the probe. `used` holds the password of the last attempt; a failure other than a
+// refused password ends the search with that failure.
+Database openWithKnownPassword(const QString &file, bool exclusive, bool readOnly, QString &used)
 {
-    try {
-        Database probe = Database::OpenDatabase(path, exclusive, readOnly, password);
-        probe.Close();
-        return true;
-    } catch (const DbError &) {
-        return false;
+    const QStringList candidates = Database::IsPlainSqliteFile(file)
+                                       ? QStringList{QString()}
+                                       : QStringList{DbPassword1(), DbPassword2(), QString()};
+    for (qsizetype i = 0;; ++i) {
+        used = candidates[i];
+        try {
+            return Database::OpenDatabase(file, exclusive, readOnly, used);
+        } catch (const DbError &e) {
+            if (e.number != dberr::InvalidPassword || i + 1 == candidates.size())
+                throw;
+        }
     }
 }
 
+// The open itself tells which password the file carries, so no probe opens it first.
 bool openWithPolicy(Database &db, const QString &path, bool readOnly)
 {
     const QString file = ResolvePath(path);
-    const QString password = PasswordOfCode(DB_CheckPassword(file));
-    auto open = [&] { db = Database::OpenDatabase(file, true, readOnly, password); };
+    QString password;
+    auto open = [&] { db = openWithKnownPassword(file, true, readOnly, password); };
     try {
         open();
         return true;
@@ -51,6 +63,7 @@ bool openWithPolicy(Database &db, const QString &path, bool readOnly)
             open();
             return true;
         }
+        ++g_refusedOpens;
         ShowErrorBox(e.number, e.description, path);
         return false;
     }
@@ -117,19 +130,35 @@ int DB_CheckPassword(const QString &path)
     if (!FileExists(path))
         return dbNoPassword;
     const QString file = ResolvePath(path);
-    // A plain file needs no key; probing it with keys would only cost time.
-    if (Database::IsPlainSqliteFile(file) && tryOpen(file, false, true, QString()))
+    // A plain file carries no password whether or not it opens.
+    if (Database::IsPlainSqliteFile(file))
         return dbNoPassword;
-    if (tryOpen(file, false, true, DbPassword1()))
-        return dbPassword1;
-    if (tryOpen(file, false, true, DbPassword2()))
-        return dbPassword2;
-    return dbNoPassword;
+    try {
+        QString used;
+        openWithKnownPassword(file, false, true, used).Close();
+        return used == DbPassword1() ? dbPassword1 : used == DbPassword2() ? dbPassword2 : dbNoPassword;
+    } catch (const DbError &) {
+        return dbNoPassword;
+    }
 }
 
 bool DB_Open(Database &db, const QString &path) { return openWithPolicy(db, path, false); }
 
 bool DB_OpenReadOnly(Database &db, const QString &path) { return openWithPolicy(db, path, true); }
+
+long DB_RefusedOpens() { return g_refusedOpens; }
+
+void DB_PrepareKeys()
+{
+    const QString section = QStringLiteral("DbKey");
+    const QString key = QStringLiteral("Salt");
+    const QByteArray salt = QByteArray::fromHex(GetAppSetting(section, key).toLatin1());
+    if (salt.size() == kDbSaltBytes)
+        SetDbWriteSalt(salt);
+    else
+        SaveAppSetting(section, key, QString::fromLatin1(DbWriteSalt().toHex()));
+    PrepareDbKey(DbPassword1());
+}
 
 bool DB_Close(Database &db)
 {
@@ -169,10 +198,24 @@ bool DB_ChangePassword(const QString &path, const QString &newPassword)
     }
     Database db;
     try {
-        const QString current = PasswordOfCode(DB_CheckPassword(path));
-        if (current == newPassword)
+        const QString file = ResolvePath(path);
+        if (newPassword.isEmpty() && Database::IsPlainSqliteFile(file))
             return true;
-        db = Database::OpenDatabase(ResolvePath(path), true, false, current);
+        // The open that changes the password tells the current one. Only when it fails for another reason
+        // does the read-only probe decide, as it would have from the start.
+        QString current;
+        try {
+            db = openWithKnownPassword(file, true, false, current);
+        } catch (const DbError &) {
+            current = PasswordOfCode(DB_CheckPassword(file));
+            if (current == newPassword)
+                return true;
+            db = Database::OpenDatabase(file, true, false, current);
+        }
+        if (current == newPassword) {
+            DB_Close(db);
+            return true;
+        }
         db.SetPassword(current, newPassword);
         DB_Close(db);
         return true;

@@ -20,6 +20,13 @@ QString PasswordOfCode(int code);
 bool DB_Open(Database &db, const QString &path);
 bool DB_OpenReadOnly(Database &db, const QString &path);
 bool DB_Close(Database &db);
+// Gives the files this program encrypts the salt of this user's earlier runs (kept in the user's settings,
+// section "DbKey", key "Salt"), so that one key serves the case databases of every work folder, and starts
+// deriving the key of password 1 on another thread. Called once at start-up.
+void DB_PrepareKeys();
+// How many opens DB_Open and DB_OpenReadOnly have refused with the error box in this process: routines that
+// only report a file they cannot open let their caller tell whether they did their work.
+long DB_RefusedOpens();
 bool DB_DeleteLockFile(const QString &path, int tries, int waitMs);
 bool DB_ChangePassword(const QString &path, const QString &newPassword);
 bool DB_ApplyPasswordPolicy(const QString &path, bool once);

@@ -3,6 +3,7 @@
 
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "platform/db/DbKeys.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
@@ -52,6 +53,67 @@ TEST_F(DbOpenerTest, ProbesAndOpensEachKnownPasswordWithoutPrompt)
         DB_Close(db);
     }
     EXPECT_EQ(DB_CheckPassword(path("missing.mdb")), dbNoPassword);
+}
+
+TEST_F(DbOpenerTest, TheOpenItselfFindsThePasswordWithoutAProbe)
+{
+    struct Case {
+        const char *file;
+        QString password;
+        long opens; // attempts of DB_Open: a file with password 2 refuses password 1 first
+    } cases[] = {{"plain.mdb", QString(), 1}, {"one.mdb", DbPassword1(), 1}, {"two.mdb", DbPassword2(), 2}};
+    for (const Case &c : cases) {
+        const QString p = makeDb(QString::fromLatin1(c.file), c.password);
+        const long before = Database::OpensForTests();
+        Database db;
+        ASSERT_TRUE(DB_Open(db, p)) << c.file;
+        EXPECT_EQ(Database::OpensForTests() - before, c.opens) << c.file;
+        DB_Close(db);
+    }
+    // A plain file carries no password whether or not it opens: nothing is opened to say so.
+    const long before = Database::OpensForTests();
+    EXPECT_EQ(DB_CheckPassword(path("plain.mdb")), dbNoPassword);
+    EXPECT_EQ(Database::OpensForTests(), before);
+}
+
+TEST_F(DbOpenerTest, AFileOfAnUnknownPasswordFailsAsWithTheProbe)
+{
+    // Neither password fits and without one the file reads as no database: damaged, to the caller.
+    const auto openError = [](const QString &p) -> long {
+        Database db;
+        try {
+            DB_Open(db, p);
+        } catch (const DbError &e) {
+            return e.number;
+        }
+        return 0;
+    };
+    const QString p = makeDb(QStringLiteral("other.mdb"), QStringLiteral("unknown"));
+    EXPECT_EQ(DB_CheckPassword(p), dbNoPassword);
+    EXPECT_EQ(openError(p), dberr::Unrecognised);
+    // A changed password setting no longer opens the files of the old one, and opens those of the new one.
+    const QString one = makeDb(QStringLiteral("one.mdb"), DbPassword1());
+    WriteIni(QStringLiteral("DbPassword"), QStringLiteral("Password1"), QString(), QStringLiteral("Changed1"));
+    EXPECT_EQ(openError(one), dberr::Unrecognised);
+    EXPECT_EQ(openError(makeDb(QStringLiteral("changed.mdb"), QStringLiteral("Changed1"))), 0);
+}
+
+TEST_F(DbOpenerTest, TheSaltOfEarlierRunsLetsANewRunOpenCaseFilesWithTheKeyPreparedAtStart)
+{
+    ResetDbKeysForTests();
+    DB_PrepareKeys();
+    const QString p = makeDb(QStringLiteral("SI_T01.MDB"));
+    ASSERT_TRUE(DB_ChangePassword(p, DbPassword1()));
+    const QByteArray salt = readFile(QStringLiteral("SI_T01.MDB")).left(kDbSaltBytes);
+    EXPECT_EQ(GetAppSetting(QStringLiteral("DbKey"), QStringLiteral("Salt")), QString::fromLatin1(salt.toHex()));
+
+    ResetDbKeysForTests(); // as in the next run of the program
+    DB_PrepareKeys();
+    Database db;
+    ASSERT_TRUE(DB_Open(db, p));
+    EXPECT_EQ(rowCount(db), 1);
+    DB_Close(db);
+    EXPECT_EQ(DbKeyDerivationsForTests(), 1);
 }
 
 TEST_F(DbOpenerTest, MissingFileShowsTheErrorBoxWithThePath)

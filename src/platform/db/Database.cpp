@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/db/DbCore.h"
+#include "platform/db/DbKeys.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/RecordsetImpl.h"
 #include "platform/fs/FsPath.h"
@@ -22,6 +24,8 @@ namespace doza {
 namespace {
 
 constexpr int kPageSize = 1024; // SQLCipher 3 pages; also the unit of the encrypted-file heuristic
+const QByteArray kPlainHeader("SQLite format 3\0", 16);
+std::atomic<long> g_opens{0};
 
 const char *DeclOf(DbType t) {
     switch (t) {
@@ -127,6 +131,15 @@ QByteArray ReadHeader(const QString &path, int bytes) {
     return f.read(bytes);
 }
 
+// Flushes a file or folder to the disk; failures are left to the next write.
+void SyncPath(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // A file that is not a plain database and did not open: without a key it is no database we can read
 // (3343, damaged, whatever its size); with a key, the engine's 3031 when it looks like an encrypted
 // database, 3343 otherwise. An encrypted file has no readable header and is made of whole pages, so "not
@@ -175,9 +188,13 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
         throw DbError::make(dberr::InUse, pathIn);
     }
 
-    const bool plain = create || Database::IsPlainSqliteFile(path);
+    // The head of an encrypted file is the salt its key is derived with.
+    const QByteArray head = create ? QByteArray() : ReadHeader(path, kDbSaltBytes);
+    const bool plain = create || head == kPlainHeader;
     if (!create && info.size() == 0)
         throw DbError::make(dberr::Unrecognised, pathIn);
+    if (!create)
+        ++g_opens;
 
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &core->db, flags, nullptr);
@@ -185,9 +202,10 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
         throw DbError::make(dberr::CannotOpen, pathIn);
     // A plain file opens whatever password is given, as the engine ignores the password of a file without.
     if (!plain && !password.isEmpty()) {
-        const QByteArray key = password.toUtf8();
+        const QByteArray key = DbKeyText(password, head);
         sqlite3_key(core->db, key.constData(), int(key.size()));
         core->password = password;
+        core->salt = head;
     }
     RegisterSqlExtensions(core->db);
 
@@ -772,7 +790,11 @@ Database Database::OpenDatabase(const QString &path, bool exclusive, bool readOn
 }
 
 bool Database::IsPlainSqliteFile(const QString &path) {
-    return ReadHeader(ResolvePath(path), 16) == QByteArray("SQLite format 3\0", 16);
+    return ReadHeader(ResolvePath(path), 16) == kPlainHeader;
+}
+
+long Database::OpensForTests() {
+    return g_opens.load();
 }
 
 bool Database::IsOpen() const {
@@ -1023,10 +1045,12 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
     if (!QFileInfo::exists(resolved))
         throw DbError::make(dberr::FileNotFound, path);
     // KEY '' for a plain file: without KEY an attached file would take this file's key.
-    const bool plain = IsPlainSqliteFile(resolved);
+    const QByteArray head = ReadHeader(resolved, kDbSaltBytes);
+    const bool plain = head == kPlainHeader;
+    const QString key =
+        plain || password.isEmpty() ? QString(QLatin1String("")) : QString::fromLatin1(DbKeyText(password, head));
     try {
-        d->exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(QuoteName(FoldName(alias))),
-                {resolved, plain ? QString(QLatin1String("")) : password});
+        d->exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(QuoteName(FoldName(alias))), {resolved, key});
     } catch (const DbError &e) {
         if (e.number == dberr::Unrecognised && !plain)
             throw RefusedKeyError(resolved, !password.isEmpty());
@@ -1095,7 +1119,7 @@ void Database::SetPassword(const QString &oldPassword, const QString &newPasswor
         throw DbError::make(dberr::InUse, d->path);
     d->beforeWrite();
     if (!oldPassword.isEmpty() && !newPassword.isEmpty()) {
-        const QByteArray key = newPassword.toUtf8();
+        const QByteArray key = DbKeyText(newPassword, d->salt); // the file keeps its salt
         d->check(sqlite3_rekey(d->db, key.constData(), int(key.size())));
         d->password = newPassword;
         return;
@@ -1113,11 +1137,19 @@ void Database::SetPassword(const QString &oldPassword, const QString &newPasswor
         if (fd < 0)
             throw DbError::make(dberr::CannotOpen, tmp);
         ::close(fd);
-        d->exec(QStringLiteral("ATTACH DATABASE ? AS doza_export KEY ?"),
-                {tmp, newPassword.isEmpty() ? QString(QLatin1String("")) : newPassword});
+        const QByteArray key = newPassword.isEmpty() ? QByteArray("") : DbNewFileKeyText(newPassword);
+        d->exec(QStringLiteral("ATTACH DATABASE ? AS doza_export KEY ?"), {tmp, QString::fromLatin1(key)});
+        // The copy replaces the file only once it is whole, so it needs no journal: one transaction, one sync.
+        d->exec(QStringLiteral("PRAGMA doza_export.journal_mode = OFF"));
+        d->exec(QStringLiteral("PRAGMA doza_export.synchronous = OFF"));
+        d->exec(QStringLiteral("BEGIN"));
         d->exec(QStringLiteral("SELECT sqlcipher_export('doza_export')"));
+        d->exec(QStringLiteral("COMMIT"));
         d->exec(QStringLiteral("DETACH DATABASE doza_export"));
+        SyncPath(tmp);
     } catch (...) {
+        if (!sqlite3_get_autocommit(d->db))
+            sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_exec(d->db, "DETACH DATABASE doza_export", nullptr, nullptr, nullptr);
         QFile::remove(tmp);
         throw;
@@ -1139,6 +1171,7 @@ void Database::SetPassword(const QString &oldPassword, const QString &newPasswor
         d->locale = locale;
         throw DbError::make(dberr::CannotOpen, path);
     }
+    SyncPath(QFileInfo(path).absolutePath());
     if (oldLock >= 0)
         ::close(oldLock);
     auto fresh = OpenCore(path, exclusive, false, newPassword, false);
@@ -1146,6 +1179,7 @@ void Database::SetPassword(const QString &oldPassword, const QString &newPasswor
     std::swap(d->db, fresh->db);
     std::swap(d->lockFd, fresh->lockFd);
     d->password = newPassword;
+    d->salt = fresh->salt;
 }
 
 void Database::CompactDatabase(const QString &src, const QString &dst, DbLocale locale, const QString &dstPassword,

@@ -114,6 +114,8 @@ public:
                                 const QString &dstPassword = QString(), const QString &srcPassword = QString());
     // True when the file starts with the plain SQLite header (no key needed to read it).
     static bool IsPlainSqliteFile(const QString &path);
+    // Tests: how many existing files this process has opened (each attempt counts).
+    static long OpensForTests();
 
     bool IsOpen() const;
     void Close();         // closes its record sets too; a closed handle may be closed again

@@ -47,6 +47,7 @@ struct DbCore {
     sqlite3 *db = nullptr;
     QString path;
     QString password;
+    QByteArray salt; // the head of an encrypted file, which its key was derived with
     bool readOnly = false;
     int lockFd = -1;
     DbLocale locale = DbLocale::Japanese;
