@@ -1,9 +1,13 @@
 #include "storage/SchemaVersion.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/Version.h"
+#include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
 
 namespace doza {
@@ -54,6 +58,29 @@ bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QStr
 void WriteSchemaVersion(long fileNo, const QString &fileName)
 {
     WriteSchemaStamp(SchemaFolder(fileNo), fileName, ProgramVersionStamp());
+}
+
+QString FileFingerprint(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(ResolvePath(path)).constData(), &st) != 0)
+        return {};
+    return QStringLiteral("%1-%2.%3")
+        .arg(qlonglong(st.st_size))
+        .arg(qlonglong(st.st_mtim.tv_sec))
+        .arg(qlonglong(st.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'));
+}
+
+bool FileUnchangedSinceChecked(const QString &folder, const QString &fileName, const char *checkKey,
+                               const QString &fingerprint)
+{
+    return !fingerprint.isEmpty() && ReadIni(fileName, QLatin1String(checkKey), stampIni(folder)) == fingerprint;
+}
+
+void RecordFileChecked(const QString &folder, const QString &fileName, const char *checkKey, const QString &fingerprint)
+{
+    if (!fingerprint.isEmpty())
+        WriteIni(fileName, QLatin1String(checkKey), stampIni(folder), fingerprint);
 }
 
 void ConvertOldStamp(const QString &folder, const QString &section, const QString &key)

@@ -19,6 +19,15 @@ bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QStr
 // Writes the program version as the stamp of a file of work file number (0 = the data folder).
 void WriteSchemaVersion(long fileNo, const QString &fileName);
 
+// Checks and fixes that depend on a file alone and only change what is still missing need not read the file
+// again while it is as it was when they last found nothing to do. Its size and modification time are kept
+// beside its schema stamp, under a key naming the check.
+QString FileFingerprint(const QString &path); // empty when the file cannot be read
+bool FileUnchangedSinceChecked(const QString &folder, const QString &fileName, const char *checkKey,
+                               const QString &fingerprint);
+void RecordFileChecked(const QString &folder, const QString &fileName, const char *checkKey,
+                       const QString &fingerprint);
+
 // Older releases wrote twelve digits (four per part); keeps bytes 1-4, 7-8 and 11-12.
 void ConvertOldStamp(const QString &folder, const QString &section, const QString &key);
 void ConvertOldStamps(const QString &folder);

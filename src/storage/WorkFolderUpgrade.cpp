@@ -29,12 +29,37 @@ namespace doza {
 
 namespace {
 
+// Beside the stamp of a work-folder file: the file as the steps without a stamp last found it up to date.
+const char *const kWalkCheckKey = "Checked";
+
 // One file of the walk: its name as listed, the upper-case name tests run on, and the steps' helpers.
+//
+// The steps without a stamp (field additions and data fixes that look for what is still missing) would
+// read every file, some of them whole, at every opening. Their result depends on the file alone, so they
+// are skipped while the file is unchanged since a walk in which no step of its row changed it.
 class FileSteps {
 public:
     FileSteps(UpgradeStatus *status, long fileNo, const QString &folder, const QString &name)
         : m_status(status), m_fileNo(fileNo), m_folder(folder), m_name(name), m_upper(name.toUpper()),
-          m_path(AddBackslash(folder) + name) {}
+          m_path(AddBackslash(folder) + name), m_fingerprint(FileFingerprint(m_path)),
+          m_refusedBefore(DB_RefusedOpens()) {}
+
+    // Runs a step without a stamp of its own unless the file has been found up to date.
+    void unstamped(const std::function<void()> &step) const {
+        if (!m_unstamped) {
+            m_unstamped = true;
+            m_upToDate = FileUnchangedSinceChecked(m_folder, m_name, kWalkCheckKey, m_fingerprint);
+        }
+        if (!m_upToDate)
+            step();
+    }
+
+    // After the row ran through: a file that no step changed, nor found unopenable, is up to date.
+    void recordUpToDate() const {
+        if (m_unstamped && !m_upToDate && DB_RefusedOpens() == m_refusedBefore &&
+            FileFingerprint(m_path) == m_fingerprint)
+            RecordFileChecked(m_folder, m_name, kWalkCheckKey, m_fingerprint);
+    }
 
     bool endsWith(const char *text) const { return m_upper.endsWith(QString::fromUtf8(text)); }
     const QString &upper() const { return m_upper; }
@@ -66,6 +91,11 @@ public:
         FixCoverageWord(m_folder, m_name, QString::fromLatin1(date), kFixGuarded);
     }
 
+    // A field addition of the walk's own on the opened file, skipped as other steps without a stamp.
+    void unstampedOnOpened(const std::function<void(Database &)> &step) const {
+        unstamped([&] { withOpened(step); });
+    }
+
     UpgradeStatus *status() const { return m_status; }
     long fileNo() const { return m_fileNo; }
 
@@ -76,6 +106,10 @@ private:
     QString m_name;
     QString m_upper;
     QString m_path;
+    QString m_fingerprint;
+    long m_refusedBefore;
+    mutable bool m_unstamped = false;
+    mutable bool m_upToDate = false;
 };
 
 bool isRegisterFile(const QString &upper) {
@@ -84,8 +118,10 @@ bool isRegisterFile(const QString &upper) {
 }
 
 void pointDatabaseSteps(const FileSteps &f) {
-    AddPointStandardizationFields(f.path());
-    FixStandardizeConditions(f.path());
+    f.unstamped([&] {
+        AddPointStandardizationFields(f.path());
+        FixStandardizeConditions(f.path());
+    });
     FixPointMonthlyRate(f.folder(), f.name());
     f.upgradeTo("20130619");
     f.fixCoverageWord("20190716");
@@ -99,7 +135,7 @@ void upgradeFile(const FileSteps &f) {
     if (f.endsWith("SI_01.MDB"))
         f.upgradeTo("20131101");
     if (isRegisterFile(f.upper())) {
-        f.withOpened(AddDistanceFields_H);
+        f.unstampedOnOpened(AddDistanceFields_H);
         f.upgradeTo("20161020");
         SyncOpt13Stations(folder, f.name(), QStringLiteral("20161201"));
     }
@@ -107,30 +143,31 @@ void upgradeFile(const FileSteps &f) {
         if (f.endsWith(ending))
             f.upgradeTo("20040801");
     if (f.endsWith("SI_05.MDB")) {
-        AddSubTable2_SI_05(f.path());
+        f.unstamped([&] { AddSubTable2_SI_05(f.path()); });
         RenumberGridColumns(folder, QStringLiteral("SI_05"));
         f.upgradeTo("20160711");
     }
     if (f.endsWith("SI_06.MDB")) {
-        AddSubTable2_SI_06(f.path());
+        f.unstamped([&] { AddSubTable2_SI_06(f.path()); });
         RenumberGridColumns(folder, QStringLiteral("SI_06"));
         f.upgradeTo("20161029");
     }
     if (f.endsWith("SI_07.MDB")) {
-        AddSubTable2_SI_07(f.path());
+        f.unstamped([&] { AddSubTable2_SI_07(f.path()); });
         RenumberGridColumns(folder, QStringLiteral("SI_07"));
         f.upgradeTo("20100701");
     }
     if (f.endsWith("SI_08.MDB")) {
-        AddSubTable2_SI_08(f.path());
+        f.unstamped([&] { AddSubTable2_SI_08(f.path()); });
         RenumberGridColumns(folder, QStringLiteral("SI_08"));
         f.upgradeTo("20100629");
-        Upgrade_SI_08_Hyojunka(f.path());
+        f.unstamped([&] { Upgrade_SI_08_Hyojunka(f.path()); });
     }
     if (f.endsWith("SI_09.MDB"))
         f.upgradeTo("20130803");
     if (f.endsWith("SI_10.MDB")) {
-        f.withOpened([&folder](Database &db) { Upgrade_SI_10(db, folder); });
+        // Its wording fix has a stamp, which the file's last complete walk reached.
+        f.unstampedOnOpened([&folder](Database &db) { Upgrade_SI_10(db, folder); });
         f.upgradeTo("20170213");
     }
     if (f.endsWith("SI_11.MDB")) {
@@ -138,22 +175,22 @@ void upgradeFile(const FileSteps &f) {
         Migrate_SI_11_To_SI_14(folder, QStringLiteral("SI_14.MDB"), QStringLiteral("20161028"));
     }
     if (f.endsWith("SI_12.MDB")) {
-        f.withOpened(Upgrade_SI_12_TokyoFactors);
+        f.unstampedOnOpened(Upgrade_SI_12_TokyoFactors);
         f.upgradeTo("20040801");
         f.fixCoverageWord("20190716");
     }
     if (f.endsWith("SI_PAGE.MDB")) {
-        f.withOpened(AddPageLabelField);
+        f.unstampedOnOpened(AddPageLabelField);
         f.upgradeTo("20040801");
     }
     if (f.endsWith("SI_OPT_005.MDB"))
         f.upgradeTo("20040801");
     if (f.endsWith("SI_OPT_006.MDB")) {
-        f.withOpened(AddPriceMethodField);
+        f.unstampedOnOpened(AddPriceMethodField);
         f.upgradeTo("20130905");
     }
     if (f.endsWith("SI_JITEN2.MDB"))
-        f.withOpened(AddQuarterFields_Jiten2);
+        f.unstampedOnOpened(AddQuarterFields_Jiten2);
     if (f.endsWith("SI_HOSEI.MDB")) {
         f.upgradeTo("20040801");
         f.fixCoverageWord("20190531");
@@ -168,7 +205,7 @@ void upgradeFile(const FileSteps &f) {
     }
     // The stamp must not pass "20110303" before the contract-era fix has run.
     if (f.endsWith("SI_T01.MDB")) {
-        AddPostcodeFields(f.path(), QStringLiteral("T01"));
+        f.unstamped([&] { AddPostcodeFields(f.path(), QStringLiteral("T01")); });
         f.upgradeTo("20100701");
         FixContractEraCode_T01(folder, f.name(), QStringLiteral("20110303"));
         f.upgradeTo("20131009");
@@ -177,19 +214,23 @@ void upgradeFile(const FileSteps &f) {
         FixEraFields_T01(folder, QStringLiteral("SI_T01.MDB"), true);
     }
     if (f.endsWith("SI_S01.MDB")) {
-        AddTokyoFarField_S01(f.path());
-        UpgradeDirectTables_S01(f.path());
+        f.unstamped([&] {
+            AddTokyoFarField_S01(f.path());
+            UpgradeDirectTables_S01(f.path()); // its renumbering has a stamp, reached by the last complete walk
+        });
         f.upgradeTo("20190517");
     }
     if (f.endsWith("SI_S02.MDB")) {
-        AddTokyoFields_S02(f.path());
-        AddPostcodeFields(f.path(), QStringLiteral("S02"));
+        f.unstamped([&] {
+            AddTokyoFields_S02(f.path());
+            AddPostcodeFields(f.path(), QStringLiteral("S02"));
+        });
         f.upgradeTo("20100701");
     }
     if (f.endsWith("SI_S05.MDB"))
         f.upgradeTo("20100701");
     if (f.endsWith("SI_Z01.MDB")) {
-        AddPostcodeFields(f.path(), QStringLiteral("Z01"));
+        f.unstamped([&] { AddPostcodeFields(f.path(), QStringLiteral("Z01")); });
         f.upgradeTo("20100701");
         FixGasField(folder, QStringLiteral("SI_Z01.MDB"), true);
     }
@@ -236,6 +277,7 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
         const FileSteps f(status, fileNo, folder, name);
         try {
             upgradeFile(f);
+            f.recordUpToDate();
         } catch (const DbError &e) {
             reportFailure(e.number, e.description, f.path());
             stopped = true;

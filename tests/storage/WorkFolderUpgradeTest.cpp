@@ -442,3 +442,44 @@ TEST_F(WorkFolderUpgradeTest, ANewTransactionCaseFileKeepsItsCases) {
     DB_Close(db);
     EXPECT_GE(stamp("SI_T01.MDB"), "20191125");
 }
+
+TEST_F(WorkFolderUpgradeTest, AnUpToDateFolderIsLeftUnreadUntilAFileChanges) {
+    for (const char *n : kWorkFiles)
+        create(QString::fromLatin1(n));
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file("SI_01.MDB"))); // a price point, so the point rates are fixed once
+        db.Execute(U("INSERT INTO 主テーブル (頁番号, 価格時点, 価格年, 価格月) VALUES (1, '令和', 9, 1)"));
+        DB_Close(db);
+    }
+    // The first walks bring the files up to date and find them so.
+    UpgradeWorkFolder(nullptr, 1);
+    UpgradeWorkFolder(nullptr, 1);
+
+    std::map<QString, QString> times;
+    for (const char *n : kWorkFiles)
+        times[n] = QFileInfo(file(n)).lastModified().toString(Qt::ISODateWithMs);
+    const long opens = Database::OpensForTests();
+    UpgradeWorkFolder(nullptr, 1);
+    EXPECT_EQ(Database::OpensForTests() - opens, 0);
+    for (const auto &[name, time] : times)
+        EXPECT_EQ(QFileInfo(file(name)).lastModified().toString(Qt::ISODateWithMs), time) << name.toStdString();
+
+    // A lot entered since then without its standardisation condition is completed at the next walk.
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file("SI_08.MDB")));
+        db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                     "公標準化, 公標準化格差1) VALUES (1, '港区', 'A', 1, 0, 120, 5)"));
+        DB_Close(db);
+    }
+    UpgradeWorkFolder(nullptr, 1);
+    Database db;
+    ASSERT_TRUE(DB_Open(db, file("SI_08.MDB")));
+    Recordset rs = db.OpenRecordset(U("SELECT 公標準化画地, 公標準化条件1 FROM 主テーブル"));
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(Nz_Num(rs.Value(0)), 20);
+    EXPECT_EQ(Nz_Str(rs.Value(1)), U("画地"));
+    rs.Close();
+    DB_Close(db);
+}
