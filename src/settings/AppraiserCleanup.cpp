@@ -1,6 +1,7 @@
 #include "settings/AppraiserCleanup.h"
 
 #include <QStringList>
+#include <vector>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -24,6 +25,15 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
         MsgBox(QStringLiteral("規定県コードが設定されていません！"), vbExclamation | vbOKOnly);
         return false;
     }
+    // Once done for every prefecture, nothing is read at all.
+    const QString ini = AddBackslash(folder) + QStringLiteral("QvSystem.ini");
+    auto sectionOf = [&](int p) { return prefix + QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')); };
+    std::vector<int> due;
+    for (int p = 1; p <= 47; ++p)
+        if (!onceOnly || ReadIni(sectionOf(p), QStringLiteral("Ver"), ini) < kStamp)
+            due.push_back(p);
+    if (due.empty())
+        return true;
     Settings_Load001();
     Settings_Load002();
     const double ownPref = defaultInfo().gaSetteiPrefCode[0];
@@ -37,11 +47,8 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
     }
     const QString update = QStringLiteral("UPDATE %1 SET %2").arg(table, assignments.join(QStringLiteral(", ")));
 
-    const QString ini = AddBackslash(folder) + QStringLiteral("QvSystem.ini");
-    for (int p = 1; p <= 47; ++p) {
-        const QString section = prefix + QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0'));
-        if (onceOnly && ReadIni(section, QStringLiteral("Ver"), ini) >= kStamp)
-            continue;
+    for (int p : due) {
+        const QString section = sectionOf(p);
         const QString path = ResolvePath(AddBackslash(folder) + section + QStringLiteral(".MDB"));
         if (FileExists(path)) {
             Database db;

@@ -7,6 +7,7 @@
 #include "platform/fs/DirList.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
 
 namespace doza {
@@ -94,8 +95,15 @@ void addMissingFields(const QString &path, const QString &table, const std::vect
     DB_Close(db);
 }
 
+// A master that has its row numbers keeps them: while it is unchanged since then it is not opened again.
 void numberRows(const QString &path, const QString &table)
 {
+    const QString folder = PathParentPart(path);
+    const QString name = PathNamePart(path);
+    const QString fingerprint = FileFingerprint(path);
+    const char *const checkKey = "RowsChecked";
+    if (FileUnchangedSinceChecked(folder, name, checkKey, fingerprint))
+        return;
     Database db;
     if (!DB_Open(db, path))
         return;
@@ -123,6 +131,8 @@ void numberRows(const QString &path, const QString &table)
         throw;
     }
     DB_Close(db);
+    if (FileFingerprint(path) == fingerprint)
+        RecordFileChecked(folder, name, checkKey, fingerprint);
 }
 
 void numberRowsInFolder(const QString &folder, const QString &table, std::initializer_list<const char *> patterns)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "platform/db/Database.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/AppraiserCleanup.h"
@@ -126,9 +127,11 @@ TEST_F(AppraiserCleanup, OnlyTheUsersOwnRowKeepsItsContactData) {
         for (int p : {1, 13, 40, 47})
             EXPECT_EQ(stamp(s, p), QStringLiteral("20211111")) << p; // stamped whether the file exists or not
 
-        // The start-up run cleans each file once; the editor's command cleans them all again.
+        // The start-up run cleans each file once, and then reads none; the editor's command cleans them all again.
         fill(s);
+        const long opens = Database::OpensForTests();
         ASSERT_TRUE(s.run(true));
+        EXPECT_EQ(Database::OpensForTests(), opens);
         EXPECT_EQ(personal(s, "13"), QStringList(2 + lotRows, full));
         ASSERT_TRUE(s.run(false));
         EXPECT_EQ(personal(s, "40"), own);

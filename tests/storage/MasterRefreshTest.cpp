@@ -129,6 +129,32 @@ TEST_F(MasterRefresh, SentenceMastersGetRowNumbersOnce) {
     EXPECT_EQ(rs.Value(0).toInt(), 3);
 }
 
+TEST_F(MasterRefresh, NumberedSentenceMastersAreNotOpenedAgainUntilReplaced) {
+    Database cell;
+    CreateDb_Bun(2, 0, path("BUN_SI/BUN_002.MDB"), cell);
+    Create_BunshoDB(2, 0, path("BUN/BUN_061.MDB"), cell);
+    Upgrade_BunTable();
+    Upgrade_BunMainTable();
+    const long opens = Database::OpensForTests();
+    Upgrade_BunTable();
+    Upgrade_BunMainTable();
+    EXPECT_EQ(Database::OpensForTests(), opens);
+
+    // A master put in its place without row numbers gets them at the next start.
+    QFile::remove(path("BUN_SI/BUN_002.MDB"));
+    {
+        Database db = Database::CreateDatabase(path("BUN_SI/BUN_002.MDB"));
+        db.CreateTableDef({QString::fromUtf8("主テーブル"),
+                           0,
+                           {FieldDef::Text(QString::fromUtf8("タイトル"), 20)},
+                           {{"IDX1", {QString::fromUtf8("タイトル")}, true, true}}});
+        db.Close();
+    }
+    Upgrade_BunMainTable();
+    Database db = Database::OpenDatabase(path("BUN_SI/BUN_002.MDB"));
+    EXPECT_TRUE(db.GetTableDef(QString::fromUtf8("主テーブル")).field(QString::fromUtf8("行番号")));
+}
+
 TEST_F(MasterRefresh, AppraiserMastersGetTheirMissingFields) {
     {
         Database db = Database::CreateDatabase(path("MST/Mst_004_13.MDB"));

@@ -409,6 +409,8 @@ void SI_FILE::Activate() {
         CleanupOldWorkFolders();
         SSMsg->hide();
         SSPanel1Heading->setText(kConvertHeading);
+        // The load has just shown the settings, and the check shows them again when it changed them.
+        return;
     }
     Disp_SET();
 }
