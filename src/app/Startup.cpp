@@ -92,7 +92,11 @@ void SetKeyStateSource(KeyStateSource source) {
 }
 
 void WriteAppPathSetting(const QString &programName) {
-    SaveSetting(QStringLiteral("Vestrel"), programName, QStringLiteral("AppPath"), AppPath());
+    // Rewriting the store (locked and synced to the disk) is left out when it already holds the folder.
+    const QString app = QStringLiteral("Vestrel");
+    const QString key = QStringLiteral("AppPath");
+    if (AppPath().isEmpty() || GetSetting(app, programName, key) != AppPath())
+        SaveSetting(app, programName, key, AppPath());
 }
 
 bool SplashWaitOver(int startSecond, int nowSecond) {

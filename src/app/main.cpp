@@ -58,7 +58,7 @@ void openSlotThen(int slot, std::function<void(QWidget *)> done) {
 }
 
 // DOZA_OPEN_WORK_FILE=n opens slot n and quits at its main menu; with DOZA_REOPEN_WORK_FILE=1 the menu is
-// left for the list first and the slot opened again.
+// left for the list, the slot opened again and left once more, so that the next run finds the work file closed.
 void runMeasuredOpen(int slot, bool reopen) {
     auto timer = std::make_shared<PhaseClock>();
     openSlotThen(slot, [timer, slot, reopen](QWidget *menu) {
@@ -83,7 +83,8 @@ void runMeasuredOpen(int slot, bool reopen) {
                     return;
                 }
                 timer->report("reopen");
-                QCoreApplication::exit(0);
+                doza::FormFrame(again)->close();
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             });
         });
     });
