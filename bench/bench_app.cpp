@@ -30,6 +30,7 @@
 #include "storage/FolderSettings.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
+#include "storage/SentenceDbs.h"
 #include "storage/UpgradeEngine.h"
 
 extern char **environ;
@@ -234,16 +235,23 @@ bool prepareProgramFolder() {
     // Another running instance must not stop these runs with its question.
     doza::WriteIni(QStringLiteral("SI_FILE"), QStringLiteral("ZIRUVIDCHECK"),
                    g_programFolder + QStringLiteral("/Vovov.ini"), QStringLiteral("0"));
+    // The user's prefecture and appraiser are set before the first start, which would otherwise ask for them;
+    // the templates leave these lists alone.
+    doza::SetAppPath(g_programFolder);
+    doza::ReadFolderSettings();
+    const QString master = doza::folders().gszCaseMasterPath;
+    QDir().mkpath(master);
+    for (int kind : {1, 2}) {
+        Database cell;
+        doza::Create_SettingDB(kind, master + QStringLiteral("/SET_00%1.MDB").arg(kind), cell);
+    }
+    setSetting(master + QStringLiteral("/SET_001.MDB"), 13, QVariant());
+    setSetting(master + QStringLiteral("/SET_002.MDB"), 1, QStringLiteral("青木"));
     // The first start builds the templates and the folder tree.
     if (Run first = runProgram(); !first.ok) {
         std::fprintf(stderr, "the first start failed:\n%s\n", first.err.constData());
         return false;
     }
-    doza::SetAppPath(g_programFolder);
-    doza::ReadFolderSettings();
-    const QString master = doza::folders().gszCaseMasterPath;
-    setSetting(master + QStringLiteral("/SET_001.MDB"), 13, QVariant());
-    setSetting(master + QStringLiteral("/SET_002.MDB"), 1, QStringLiteral("青木"));
 
     Database catalogue = Database::OpenDatabase(doza::CataloguePath());
     catalogue.BeginTrans();

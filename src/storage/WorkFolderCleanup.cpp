@@ -55,11 +55,16 @@ bool CleanWorkFolder(const QString &folder, bool staging) {
     return true;
 }
 
+bool OldWorkFolderCleanupDue() {
+    const QString ini = AddBackslash(folders().gszDataPath) + QStringLiteral("QvSystem.ini");
+    return ReadIni(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Data"), ini) < kCleanupStamp;
+}
+
 void CleanupOldWorkFolders() {
+    if (!OldWorkFolderCleanupDue())
+        return;
     const QString ini = AddBackslash(folders().gszDataPath) + QStringLiteral("QvSystem.ini");
     const QString section = QStringLiteral("ﾊﾞｰｼﾞｮﾝ");
-    if (ReadIni(section, QStringLiteral("Data"), ini) >= kCleanupStamp)
-        return;
     bool first = true;
     for (long number = 1; number <= kLastOldWorkFolder; ++number) {
         const QString folder = workFolderOf(number);

@@ -13,5 +13,7 @@ bool CleanWorkFolder(const QString &folder, bool staging);
 // Cleans the work folders 1 to 300 of the data folder once (stamp "Data" = "20211227" in section
 // "ﾊﾞｰｼﾞｮﾝ" of the data folder's "QvSystem.ini"); the staging folders with the first one found.
 void CleanupOldWorkFolders();
+// True while that one-time clean-up has not been done.
+bool OldWorkFolderCleanupDue();
 
 } // namespace doza

@@ -404,11 +404,14 @@ void SI_FILE::Activate() {
         setActiveRow(InitialActiveRow(workFile().glFileNo, rows));
         vaSpread1->setFocus();
         SSPanelMsg->setText(ListNoticeLine());
-        SSPanel1Heading->setText(kCleanupHeading);
-        showMessagePanel();
-        CleanupOldWorkFolders();
-        SSMsg->hide();
-        SSPanel1Heading->setText(kConvertHeading);
+        // The panel, which has to be painted at once, only comes up while the one-time clean-up is still due.
+        if (OldWorkFolderCleanupDue()) {
+            SSPanel1Heading->setText(kCleanupHeading);
+            showMessagePanel();
+            CleanupOldWorkFolders();
+            SSMsg->hide();
+            SSPanel1Heading->setText(kConvertHeading);
+        }
         // The load has just shown the settings, and the check shows them again when it changed them.
         return;
     }

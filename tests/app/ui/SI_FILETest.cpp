@@ -119,6 +119,36 @@ TEST_F(SI_FILETest, ShowsTheCatalogueAndStartsOnTheBookmark) {
     EXPECT_EQ(list->SSPanel1Heading->text(), QStringLiteral("ただ今、旧バージョンのデータをコンバート中です。"));
 }
 
+TEST_F(SI_FILETest, TheCleanUpPanelComesUpOnlyWhileTheOneTimeCleanUpIsDue) {
+    // Records each time the message panel comes up, with its heading.
+    struct PanelWatch : QObject {
+        QStringList headings;
+        QLabel *heading = nullptr;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Show)
+                headings << heading->text();
+            return false;
+        }
+    };
+    const QString ini = path(QStringLiteral("Data/QvSystem.ini"));
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done);
+        if (done)
+            WriteIni(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Data"), ini, QStringLiteral("20211227"));
+        auto *list = new SI_FILE;
+        list->setAttribute(Qt::WA_DeleteOnClose);
+        PanelWatch watch;
+        watch.heading = list->SSPanel1Heading;
+        list->SSMsg->installEventFilter(&watch);
+        showDecliningSettings(list);
+        EXPECT_EQ(watch.headings,
+                  done ? QStringList() : QStringList{QStringLiteral("全フォルダ内の一時ファイルを削除しています...")});
+        EXPECT_EQ(ReadIni(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Data"), ini), QStringLiteral("20211227"));
+        list->SSMsg->removeEventFilter(&watch);
+        UnloadAllForms();
+    }
+}
+
 TEST_F(SI_FILETest, DoubleClickOpensTheWorkFileAndClosesTheList) {
     QMdiArea area;
     auto *list = new SI_FILE;
