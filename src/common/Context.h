@@ -24,6 +24,8 @@ struct WorkFileContext {
     // The current folder: the open work folder, or the data folder's template folder while the work-file
     // list is shown; empty until either is set.
     QString gszWorkPath;
+    // gvBatchMode: 1 while a wizard or a restore drives the record stores (no questions, no automatic saves).
+    int gvBatchMode = 0;
 };
 
 FolderContext &folders();

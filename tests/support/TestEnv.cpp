@@ -7,6 +7,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
+#include "lots/RegisterStore.h"
 #include "platform/registry/SettingsStore.h"
 #include "settings/SettingsRecord.h"
 
@@ -53,6 +54,7 @@ void TestEnv::SetUp() {
     ASSERT_TRUE(m_homeDir.isValid());
     m_user.emplace(m_homeDir.path());
     ResetContexts();
+    ResetRegisterEntry();
     ResetSettings();
     ResetDbArrays();
     ResetCaseStore();
@@ -68,6 +70,7 @@ void TestEnv::SetUp() {
 void TestEnv::TearDown() {
     SetSettingsStoreFolder(QString());
     ResetContexts();
+    ResetRegisterEntry();
     m_user.reset();
 }
 

@@ -1,0 +1,114 @@
+#include "lots/LotTransaction.h"
+
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+
+namespace doza {
+
+namespace {
+LotTransaction *gCurrent = nullptr;
+
+QString SameFile(const QString &path) { return QDir::cleanPath(path).toCaseFolded(); }
+} // namespace
+
+struct LotTransaction::File {
+    QString key;
+    Database db;
+};
+
+LotTransaction::LotTransaction() : outer_(gCurrent) { gCurrent = this; }
+
+LotTransaction::~LotTransaction() {
+    if (!done_ && IsOutermost())
+        RollbackAll();
+    gCurrent = outer_;
+}
+
+LotTransaction *LotTransaction::root() {
+    LotTransaction *t = this;
+    while (t->outer_)
+        t = t->outer_;
+    return t;
+}
+
+const LotTransaction *LotTransaction::root() const {
+    const LotTransaction *t = this;
+    while (t->outer_)
+        t = t->outer_;
+    return t;
+}
+
+bool LotTransaction::IsOpen(const QString &path) const {
+    const QString key = SameFile(path);
+    for (const auto &f : root()->files_)
+        if (f->key == key)
+            return true;
+    return false;
+}
+
+Database *LotTransaction::Open(const QString &path, const std::function<void(const QString &)> &create) {
+    LotTransaction *r = root();
+    const QString key = SameFile(path);
+    for (const auto &f : r->files_)
+        if (f->key == key)
+            return &f->db;
+    if (!FileExists(path)) {
+        if (!create)
+            return nullptr;
+        create(path);
+        if (!FileExists(path))
+            return nullptr;
+    }
+    auto file = std::make_unique<File>();
+    file->key = key;
+    if (!DB_Open(file->db, path))
+        return nullptr;
+    try {
+        file->db.BeginTrans();
+    } catch (...) {
+        DB_Close(file->db);
+        throw;
+    }
+    r->files_.push_back(std::move(file));
+    return &r->files_.back()->db;
+}
+
+void LotTransaction::Commit() {
+    if (!IsOutermost())
+        return;
+    done_ = true;
+    for (size_t i = 0; i < files_.size(); ++i) {
+        try {
+            files_[i]->db.CommitTrans();
+        } catch (...) {
+            for (size_t j = i; j < files_.size(); ++j) {
+                try {
+                    if (files_[j]->db.TransactionDepth() > 0)
+                        files_[j]->db.Rollback();
+                } catch (...) {
+                }
+            }
+            for (auto &f : files_)
+                DB_Close(f->db);
+            files_.clear();
+            throw;
+        }
+    }
+    for (auto &f : files_)
+        DB_Close(f->db);
+    files_.clear();
+}
+
+void LotTransaction::RollbackAll() {
+    for (auto &f : files_) {
+        try {
+            if (f->db.TransactionDepth() > 0)
+                f->db.Rollback();
+        } catch (...) {
+        }
+        DB_Close(f->db);
+    }
+    files_.clear();
+}
+
+} // namespace doza

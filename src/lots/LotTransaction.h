@@ -1,0 +1,47 @@
+#pragma once
+// One save of a lot across the files it touches (register, price summary, approach records, drawings): each
+// file is opened once, written inside a transaction, and all are committed together only after every write
+// succeeded. A failure anywhere rolls every file back, so the lot stays as it was.
+//
+// Scopes nest: a service that opens its own scope while a save is running joins the outer one (same open
+// handle, since files are opened exclusively) and leaves the commit to it.
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/db/Database.h"
+
+namespace doza {
+
+class LotTransaction {
+public:
+    LotTransaction();
+    ~LotTransaction(); // rolls back and closes what was not committed
+    LotTransaction(const LotTransaction &) = delete;
+    LotTransaction &operator=(const LotTransaction &) = delete;
+
+    // The open handle of the file, opened through DB_Open with a transaction begun on the first call. A missing
+    // file is first made with `create` when given; without it, or when the opener refused the file (it has
+    // told the user), null. Database errors while opening are thrown.
+    Database *Open(const QString &path, const std::function<void(const QString &)> &create = {});
+    // True when the file is already open in this save (or the outer one).
+    bool IsOpen(const QString &path) const;
+
+    // Commits every file of the outermost scope in the order opened and closes them; an inner scope does
+    // nothing here. A commit that fails is thrown after the files not yet committed are rolled back.
+    void Commit();
+    bool IsOutermost() const { return outer_ == nullptr; }
+
+private:
+    struct File;
+    LotTransaction *root();
+    const LotTransaction *root() const;
+    void RollbackAll();
+
+    LotTransaction *outer_ = nullptr;
+    std::vector<std::unique_ptr<File>> files_;
+    bool done_ = false;
+};
+
+} // namespace doza

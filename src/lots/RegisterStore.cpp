@@ -1,0 +1,12 @@
+#include "lots/RegisterStore.h"
+
+namespace doza {
+
+RegisterEntry &registerEntry() {
+    static RegisterEntry entry;
+    return entry;
+}
+
+void ResetRegisterEntry() { registerEntry() = RegisterEntry{}; }
+
+} // namespace doza

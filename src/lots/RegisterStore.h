@@ -1,0 +1,44 @@
+#pragma once
+// The register screen's working record and the register record's load, save, stepping and clearing. The
+// register screen binds its inputs to the record; the register list, its commands and the bulk services
+// drive the same operations without a window.
+#include <QString>
+#include <functional>
+
+#include "lots/LotKey.h"
+#include "lots/RegisterItems.h"
+
+namespace doza {
+
+struct RegisterEntry {
+    RegisterRecord inputs; // ImNumber1, ImText1, Chk, Cbo(0), SSCheck_T01_3
+    LotKey registerKey;    // gdSI02LoadName1 to gdSI02LoadName5: the key a save writes under
+    int saved = 0;         // giSi02Saved: 1 when the next load skips its automatic save
+    QString tokyoCaption;  // lbl_Tokyo ("外3筆")
+    // The farmland list's entries (Cbo(0)): a loaded 農地区分 not among them selects nothing.
+    QStringList farmlandEntries;
+    // Set by the register screen: the assumed-standard-lot check a save runs first under H21rur様式, and the
+    // repaint between inputs while the screen is cleared.
+    std::function<void()> beforeSave;
+    std::function<void()> repaint;
+};
+
+// The register screen's record (one register screen at a time).
+RegisterEntry &registerEntry();
+void ResetRegisterEntry();
+
+// Takes the key from the key inputs, saves the lot shown first unless `entry.saved` is 1, and fills the inputs
+// from the register (asking whether a missing lot is to be entered).
+void LoadLotRecord(RegisterEntry &entry);
+// Writes the inputs under the register key into the register, the drawing database and, through the lot's
+// recomputation, every record of the lot, in one transaction. copyMode -1 copies into another lot (keeps its
+// 略称, 整理番号, use division, block and appraiser). False when nothing was written.
+bool SaveLotRecord(RegisterEntry &entry, qint16 copyMode);
+// Saves, then loads the lot before ("prev") or after ("next") `key` in register order.
+void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key);
+// keepKey 0 also empties the key inputs and the register key.
+void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey);
+// The lot's row of the drawing database "GenkyoMap.mdb", from the register key and the inputs.
+void SyncLotToDrawingDb(const RegisterEntry &entry);
+
+} // namespace doza
