@@ -1,6 +1,7 @@
 #include "lots/LotRecalc.h"
 
 #include "lots/LotTransaction.h"
+#include "lots/PriceSummary.h"
 
 namespace doza {
 
@@ -10,7 +11,10 @@ void LotRecalcAll(QObject *messageScreen, const LotKey &key, int titleCheck) {
     if (key.IsEmpty())
         return;
     LotTransaction save;
-    // The approach records join this chain as they are built; the price summary closes it.
+    // The approach records join this chain as they are built; the price summary closes it (the register's
+    // name writes only the lot's key, so an evaluated lot always has its row).
+    LotKey summaryKey = key;
+    UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
     save.Commit();
 }
 
