@@ -40,6 +40,13 @@ QString CaselibServerAddress() {
     return asBase(setting("CaselibServer", "https://caselib.example.com/"));
 }
 
+QString RouteMapAddress() {
+    QString address = setting("RouteMap", "https://maps.example.com/maps");
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
 bool IsWebAddress(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
