@@ -3,8 +3,12 @@
 #include <QUrl>
 #include <cmath>
 
+#include "common/DbOpener.h"
+#include "common/Paths.h"
 #include "common/Rounding.h"
+#include "exchange/DrawingRecords.h"
 #include "grid/GridModel.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -401,6 +405,25 @@ QString NearestPointRefusal(const RegisterRecord &record, double prefectureCode)
     if (record.Number(87) == 0 || record.Number(88) == 0)
         return QStringLiteral("対象地の緯度または経度が入力されていません！");
     return {};
+}
+
+std::array<QString, 4> LotDrawingNames(const QString &workFolder, const LotKey &key) {
+    std::array<QString, 4> names;
+    const QString path = ResolvePath(workFolder + QStringLiteral("/GenkyoMap.mdb"));
+    if (!FileExists(path))
+        return names;
+    WithOpenDatabase(path, [&](Database &db) {
+        ClsTHyotaku row;
+        const QStringList keys = ClsTHyotaku::KeyNames();
+        const QVariantList values = key.Values();
+        for (int i = 0; i < keys.size(); ++i)
+            row.SetCOLDATA(keys[i], values[i]);
+        if (!row.ReadKey1(db, keys))
+            return;
+        for (int i = 0; i < 4; ++i)
+            names[i] = row.COLDATA(QStringLiteral("F_PIC_PATH%1").arg(i + 1, 2, 10, QLatin1Char('0'))).toString();
+    });
+    return names;
 }
 
 } // namespace doza

@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
+#include "lots/LotKey.h"
 #include "lots/RegisterItems.h"
 
 namespace doza {
@@ -125,5 +127,11 @@ inline constexpr int kStationNameBytes = 40;
 QString NearestStationName(const QString &line, const QString &station, int byteLimit = kStationNameBytes);
 // The stop of the nearest-point search before the window opens; empty when it may open.
 QString NearestPointRefusal(const RegisterRecord &record, double prefectureCode);
+
+// --- current-state drawings ---
+
+// The four drawing file names of the lot (relative to the work folder) from "GenkyoMap.mdb" of the work
+// folder; empty names when the file or the lot's row is missing.
+std::array<QString, 4> LotDrawingNames(const QString &workFolder, const LotKey &key);
 
 } // namespace doza

@@ -49,7 +49,7 @@ bool isCodeList(int i) {
 
 } // namespace
 
-int SI_ListInNo(int numberIndex) {
+int RegisterNameInput(int numberIndex) {
     for (const Pair &p : kPairs)
         if (p.number == numberIndex)
             return p.text;
@@ -120,7 +120,7 @@ QString CodeListText(const QString &entry) {
 }
 
 void LookUpRegisterName(RegisterRecord &record, int i, const QString &masterPath, const QStringList &listEntries) {
-    const int nameInput = SI_ListInNo(i);
+    const int nameInput = RegisterNameInput(i);
     if (nameInput < 0)
         return;
     const double value = record.Number(i);
@@ -146,7 +146,7 @@ void LookUpRegisterName(RegisterRecord &record, int i, const QString &masterPath
 bool TakeRegisterListChoice(RegisterRecord &record, int owner, const QString &entry, const QString &masterPath) {
     if (ListEntryCode(entry) <= 0)
         return false;
-    const int nameInput = SI_ListInNo(owner);
+    const int nameInput = RegisterNameInput(owner);
     if (nameInput < 0)
         return false;
     // 最寄幹線 and 地域の種別 take a pick as the code lists do.

@@ -10,7 +10,7 @@
 namespace doza {
 
 // SI_ListInNo: the ImText1 index paired with ImNumber1(numberIndex); -1 when it has none.
-int SI_ListInNo(int numberIndex);
+int RegisterNameInput(int numberIndex);
 
 enum class RegisterListKind {
     None,

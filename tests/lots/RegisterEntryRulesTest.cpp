@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(RegisterEntryRules, PairsKindsAndMasters) {
-    EXPECT_EQ(SI_ListInNo(39), 35);
-    EXPECT_EQ(SI_ListInNo(109), 79);
-    EXPECT_EQ(SI_ListInNo(9), -1);
+    EXPECT_EQ(RegisterNameInput(39), 35);
+    EXPECT_EQ(RegisterNameInput(109), 79);
+    EXPECT_EQ(RegisterNameInput(9), -1);
     EXPECT_EQ(RegisterListKindOf(7), RegisterListKind::CodeMaster);
     EXPECT_EQ(RegisterListKindOf(5), RegisterListKind::ChoiceMaster);
     EXPECT_EQ(RegisterListKindOf(12), RegisterListKind::CodeList);

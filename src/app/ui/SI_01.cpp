@@ -30,6 +30,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/Twips.h"
+#include "grid/ui/MasterPickList.h"
 #include "grid/ui/frmListBox.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
@@ -443,19 +444,8 @@ void SI_01::numberFocused(int index) {
     // visit to the field.
     if (TitleListKindOf(index) == TitleListKind::None || path.isEmpty() || !FileExists(path))
         return;
-    bool filled = false;
-    ignoringErrors([&] {
-        if (TitleListKindOf(index) == TitleListKind::Choice)
-            LotMaster_FillList(*m_list, path);
-        else
-            LotCode_FillList(*m_list, path);
-        filled = true;
-    });
-    if (!filled)
+    if (!ShowMasterPickList(*m_list, this, path, TitleListKindOf(index) != TitleListKind::Choice))
         return;
-    m_list->ScreenWidth(this, 3000);
-    m_list->ScreenHeight(this, 3000);
-    m_list->ShowForm(true);
     m_listIndex = index;
 }
 

@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "controls/FormHelpers.h"
+#include "lots/ui/SI_02.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -32,6 +33,7 @@ void RegisterScreens() {
     RegisterSI_MENU1();
     RegisterSI_01();
     RegisterSI_00();
+    RegisterSI_02();
     RegisterSI_SET_1();
     RegisterSI_code1();
     add<SI_Ver>("SI_Ver");

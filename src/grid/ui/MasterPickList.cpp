@@ -1,0 +1,24 @@
+#include "grid/ui/MasterPickList.h"
+
+#include "grid/ui/frmListBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+
+namespace doza {
+
+bool ShowMasterPickList(frmListBox &list, QWidget *screen, const QString &path, bool codeMaster) {
+    try {
+        if (codeMaster)
+            LotCode_FillList(list, path);
+        else
+            LotMaster_FillList(list, path);
+    } catch (...) {
+        return false;
+    }
+    list.ScreenWidth(screen, 3000);
+    list.ScreenHeight(screen, 3000);
+    list.ShowForm(true);
+    return true;
+}
+
+} // namespace doza

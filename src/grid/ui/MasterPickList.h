@@ -1,0 +1,17 @@
+#pragma once
+// The entry screens' common step when a code input gets the focus: fill the screen's pick list from the
+// input's standard-lot master and show it beside the input.
+#include <QString>
+
+class QWidget;
+
+namespace doza {
+
+class frmListBox;
+
+// Fills `list` from a code master ("sicd_") when codeMaster is true, else from a choice master ("simt_"), sizes
+// it for `screen` and shows it without taking the focus. False, the list left as the filler left it, when the
+// filler failed.
+bool ShowMasterPickList(frmListBox &list, QWidget *screen, const QString &path, bool codeMaster);
+
+} // namespace doza

@@ -1,0 +1,866 @@
+// The register screen's inputs: made from the register item table, bound to the working record, and the item
+// entry, checks, map buttons and drawings that hang on them.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "app/ScreenSwitcher.h"
+#include "app/Startup.h"
+#include "common/EraMaster.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "common/ShellOps.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/GridModel.h"
+#include "grid/ui/MasterPickList.h"
+#include "grid/ui/SpreadWidget.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/RegisterChecks.h"
+#include "lots/RegisterEntryRules.h"
+#include "lots/RegisterStore.h"
+#include "lots/ui/SI_02.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/net/WebServers.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+
+namespace {
+
+enum Kind : int { kNumber = 0, kText = 1, kCheck = 2, kCombo = 3, kFinal = 4 };
+constexpr int kEnterKey = 13;
+constexpr int kAddKey = 107;
+constexpr int kRemarkTexts[] = {9, 17, 24, 34, 39, 45, 52, 54};
+constexpr int kRequiredCodes[] = {0, 5, 6, 7};
+constexpr QRgb kRequiredBack = qRgb(0, 0, 255);
+
+RegisterRecord &record() {
+    return registerEntry().inputs;
+}
+
+template <class F> void ignoringErrors(F &&f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+bool contains(std::initializer_list<int> set, int i) {
+    return std::find(set.begin(), set.end(), i) != set.end();
+}
+
+// The section of an input (-1: the key panel).
+int sectionOf(int kind, int i) {
+    if (kind == kNumber) {
+        if (i <= 3)
+            return -1;
+        if ((i >= 31 && i <= 46) || i == 82 || i == 86 || (i >= 99 && i <= 109))
+            return 1;
+        if ((i >= 47 && i <= 76) || i == 83)
+            return 2;
+        return 0;
+    }
+    if (kind == kText) {
+        if (i <= 2)
+            return -1;
+        if ((i >= 26 && i <= 40) || i == 62 || (i >= 69 && i <= 79))
+            return 1;
+        if (i >= 41 && i <= 59)
+            return 2;
+        return 0;
+    }
+    return 0;
+}
+
+QString numberText(double v) {
+    return v == 0 ? QString() : QString::number(v, 'g', 15);
+}
+
+int kindOf(RegInput input) {
+    switch (input) {
+    case RegInput::Number:
+        return kNumber;
+    case RegInput::Text:
+        return kText;
+    case RegInput::Check:
+        return kCheck;
+    case RegInput::Combo:
+        return kCombo;
+    case RegInput::Final:
+        return kFinal;
+    }
+    return kNumber;
+}
+
+QString printStyle() {
+    return PrintStyleName(gtSettings().PrintStyleNo);
+}
+
+QString widgetText(const QWidget *w) {
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
+        return p->toPlainText();
+    return {};
+}
+
+} // namespace
+
+int SI_02::indexOf(const std::vector<QLineEdit *> &v, const QObject *o) const {
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i] && v[i] == o)
+            return int(i);
+    return -1;
+}
+
+int SI_02::textIndexOf(const QObject *o) const {
+    for (size_t i = 0; i < ImText1.size(); ++i)
+        if (ImText1[i] && ImText1[i] == o)
+            return int(i);
+    return -1;
+}
+
+void SI_02::buildSections() {
+    auto *holder = new QWidget;
+    auto *stack = new QVBoxLayout(holder);
+    const char *titles[] = {"１．近隣・街路・交通", "２．環境・行政", "３．画地条件"};
+    for (int i = 0; i < 3; ++i) {
+        auto *section = new QWidget(holder);
+        section->setObjectName(QStringLiteral("SSPanelTab_%1").arg(i));
+        auto *v = new QVBoxLayout(section);
+        auto *title = new QLabel(QString::fromUtf8(titles[i]), section);
+        title->setObjectName(QStringLiteral("SSPanelTabTitle_%1").arg(i));
+        title->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224); font-weight: bold;"));
+        v->addWidget(title);
+        auto *grid = new QGridLayout;
+        v->addLayout(grid);
+        SSPanelTab.push_back(section);
+        stack->addWidget(section);
+    }
+    stack->addStretch();
+    SSScroll1->setWidget(holder);
+}
+
+void SI_02::createInputs() {
+    ImNumber1.assign(RegisterLastIndex(RegInput::Number) + 1, nullptr);
+    ImText1.assign(RegisterLastIndex(RegInput::Text) + 1, nullptr);
+    Chk.assign(RegisterLastIndex(RegInput::Check) + 1, nullptr);
+    QWidget *keyPanel = findChild<QWidget *>(QStringLiteral("SSPanel1_0"));
+    auto *keyGrid = static_cast<QGridLayout *>(keyPanel->layout());
+    std::map<std::pair<int, int>, QHBoxLayout *> rowOf; // the row each input stands in
+
+    auto makeNumber = [&](int i, QWidget *parent) {
+        auto *e = new QLineEdit(parent);
+        e->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        e->setAlignment(Qt::AlignRight);
+        auto *validator = new QDoubleValidator(e);
+        validator->setLocale(QLocale::c());
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        e->setValidator(validator);
+        e->setFixedWidth(TwipsToPixels(RegisterNameInput(i) >= 0 ? 700 : 1100));
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, i] { inputEdited(kNumber, i); });
+        ImNumber1[i] = e;
+        return e;
+    };
+    auto makeText = [&](int i, QWidget *parent) -> QWidget * {
+        QWidget *w;
+        if (contains({9, 17, 24, 34, 39, 45, 52, 54}, i)) {
+            auto *p = new QPlainTextEdit(parent);
+            connect(p, &QPlainTextEdit::textChanged, this, [this, i] {
+                if (!m_binding)
+                    inputEdited(kText, i);
+            });
+            w = p;
+        } else {
+            auto *e = new QLineEdit(parent);
+            e->setMaxLength(255);
+            e->setMinimumWidth(TwipsToPixels(1500));
+            connect(e, &QLineEdit::textEdited, this, [this, i] { inputEdited(kText, i); });
+            w = e;
+        }
+        w->setObjectName(QStringLiteral("ImText1_%1").arg(i));
+        w->installEventFilter(this);
+        ImText1[i] = w;
+        return w;
+    };
+
+    // The key panel.
+    const std::pair<int, int> keyInputs[] = {{kNumber, 0}, {kText, 0},   {kNumber, 1}, {kText, 1},
+                                             {kNumber, 2}, {kNumber, 3}, {kText, 2}};
+    auto *keyRow = new QHBoxLayout;
+    for (const auto &[kind, i] : keyInputs) {
+        keyRow->addWidget(kind == kNumber ? static_cast<QWidget *>(makeNumber(i, keyPanel)) : makeText(i, keyPanel));
+        m_order.push_back({kind, i});
+    }
+    keyGrid->addLayout(keyRow, 0, 0, 1, 6);
+    for (int b = 0; b < 5; ++b)
+        keyGrid->addWidget(CSCmdBtn1[b], 1, b);
+    CSCmd_MAP = new QPushButton(QStringLiteral("地図"), keyPanel);
+    CSCmd_MAP->setObjectName(QStringLiteral("CSCmd_MAP"));
+    CSCmd_MAP->setEnabled(ScreenAvailable(QStringLiteral("FrmMapDisp")));
+    connect(CSCmd_MAP, &QPushButton::clicked, this, [this] { ExecCommand(QStringLiteral("ID_地図表示")); });
+    keyGrid->addWidget(CSCmd_MAP, 1, 5);
+    lbl_Tokyo = new QLabel(keyPanel);
+    lbl_Tokyo->setObjectName(QStringLiteral("lbl_Tokyo"));
+    keyGrid->addWidget(lbl_Tokyo, 2, 0, 1, 2);
+    keyGrid->addWidget(Label_SONOTA_OPT_0, 2, 2, 1, 4);
+
+    // The sections, one row per caption in the item table's order.
+    QString lastCaption;
+    int lastSection = -2;
+    QHBoxLayout *row = nullptr;
+    for (const RegisterItem &item : RegisterItems()) {
+        const int kind = kindOf(item.input);
+        const int section = sectionOf(kind, item.index);
+        if (section < 0)
+            continue;
+        QWidget *panel = SSPanelTab[section];
+        auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(panel->layout())->itemAt(1)->layout());
+        const QString caption = QString::fromUtf8(item.caption);
+        if (!row || section != lastSection || caption != lastCaption || caption.isEmpty()) {
+            const int r = grid->rowCount();
+            grid->addWidget(new QLabel(caption, panel), r, 0);
+            row = new QHBoxLayout;
+            grid->addLayout(row, r, 1);
+            lastCaption = caption;
+            lastSection = section;
+        }
+        QWidget *w = nullptr;
+        switch (kind) {
+        case kNumber:
+            w = makeNumber(item.index, panel);
+            break;
+        case kText:
+            w = makeText(item.index, panel);
+            break;
+        case kCheck: {
+            auto *c = new QCheckBox(QStringLiteral("直線距離で計算"), panel);
+            c->setObjectName(QStringLiteral("Chk_%1").arg(item.index));
+            const int i = item.index;
+            connect(c, &QCheckBox::toggled, this, [this, i] { inputEdited(kCheck, i); });
+            Chk[item.index] = c;
+            w = c;
+            break;
+        }
+        case kCombo:
+            Cbo0 = new QComboBox(panel);
+            Cbo0->setObjectName(QStringLiteral("Cbo_0"));
+            Cbo0->installEventFilter(this);
+            connect(Cbo0, &QComboBox::currentIndexChanged, this, [this] { inputEdited(kCombo, 0); });
+            w = Cbo0;
+            break;
+        case kFinal:
+            SSCheck_T01_3 = new QCheckBox(QStringLiteral("確定フラグ"), panel);
+            SSCheck_T01_3->setObjectName(QStringLiteral("SSCheck_T01_3"));
+            connect(SSCheck_T01_3, &QCheckBox::toggled, this, [this] { inputEdited(kFinal, 0); });
+            w = SSCheck_T01_3;
+            break;
+        }
+        row->addWidget(w);
+        rowOf[{kind, item.index}] = row;
+        m_order.push_back({kind, item.index});
+    }
+    for (auto &[key, layout] : rowOf)
+        layout->addStretch();
+
+    // The second display of 地積.
+    auto *areaEcho = makeNumber(kAreaEchoIndex, SSPanelTab[2]);
+    areaEcho->setReadOnly(true);
+    rowOf[{kNumber, 58}]->insertWidget(0, areaEcho);
+
+    auto addButton = [&](std::vector<QPushButton *> &array, const QString &name, int i, const QString &caption,
+                         std::pair<int, int> beside, auto handler) {
+        auto *b = new QPushButton(caption);
+        b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i, handler] { (this->*handler)(i); });
+        if (QHBoxLayout *l = rowOf[beside])
+            l->insertWidget(l->count() - 1, b);
+        array.push_back(b);
+        return b;
+    };
+    for (int i = 0; i < 8; ++i) {
+        QPushButton *b = addButton(CSCmdBtn2, QStringLiteral("CSCmdBtn2"), i, QStringLiteral("文章"),
+                                   {kText, SentenceButtonOf(i)->target}, &SI_02::SentenceButton);
+        b->setEnabled(ScreenAvailable(QStringLiteral("SI_BUN2")));
+    }
+    const int routeInputs[] = {19, 20, 21, 22, 25, 23, -1, 63, 64, 65, 66};
+    for (int i = 0; i < 11; ++i)
+        addButton(CmdGMap, QStringLiteral("CmdGMap"), i, i == 6 ? QStringLiteral("地図") : QStringLiteral("経路"),
+                  routeInputs[i] < 0 ? std::pair{kNumber, 88} : std::pair{kText, routeInputs[i]},
+                  &SI_02::RouteSearchButton);
+    for (int i = 0; i < 10; ++i) {
+        QPushButton *b = addButton(cmdPointMap, QStringLiteral("cmdPointMap"), i, QStringLiteral("最寄検索"),
+                                   {kText, NearestPointSlotOf(i)->nameInput}, &SI_02::NearestPointButton);
+        b->setEnabled(ScreenAvailable(QStringLiteral("frmPointMap1")));
+    }
+    std::vector<QPushButton *> tools;
+    CSCmdTool0 = addButton(tools, QStringLiteral("CSCmdTool"), 0, QStringLiteral("容積率算出"), {kNumber, 44},
+                           &SI_02::FloorAreaCalculator);
+    CSCmdTool0->setEnabled(ScreenAvailable(QStringLiteral("KAN_TOKU")));
+
+    // Notes and the depth table.
+    MsgPanel_T01_2_1 = new QLabel(SSPanelTab[0]);
+    MsgPanel_T01_2_1->setObjectName(QStringLiteral("MsgPanel_T01_2_1"));
+    MsgPanel_T01_2_1->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    MsgPanel_T01_2_1->hide();
+    static_cast<QVBoxLayout *>(SSPanelTab[0]->layout())->insertWidget(1, MsgPanel_T01_2_1);
+    LabelSeikei = new QLabel(SSPanelTab[2]);
+    LabelSeikei->setObjectName(QStringLiteral("LabelSeikei"));
+    LabelSeikei->hide();
+    rowOf[{kNumber, 60}]->insertWidget(rowOf[{kNumber, 60}]->count() - 1, LabelSeikei);
+
+    auto *depth = new QWidget(SSPanelTab[2]);
+    auto *depthLayout = new QVBoxLayout(depth);
+    KazeiYouto = new QLabel(QStringLiteral("課税用途："), depth);
+    KazeiYouto->setObjectName(QStringLiteral("KazeiYouto"));
+    OkuyukiPanel = new QLabel(QStringLiteral("注意！"), depth);
+    OkuyukiPanel->setObjectName(QStringLiteral("OkuyukiPanel"));
+    OkuyukiPanel->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0); color: white;"));
+    OkuyukiPanel->hide();
+    auto *note = new QLabel(
+        QStringLiteral("※(31)奥行と「地区区分」は、課税用途区分で判断しています。（国税局：平成30年分以降用）"), depth);
+    note->setObjectName(QStringLiteral("Label5"));
+    SetupDepthTable(*m_depthGrid);
+    fpSpread1 = new SpreadWidget(depth, m_depthGrid.get());
+    fpSpread1->setObjectName(QStringLiteral("fpSpread1"));
+    fpSpread1->setMinimumHeight(TwipsToPixels(4000));
+    depthLayout->addWidget(KazeiYouto);
+    depthLayout->addWidget(OkuyukiPanel);
+    depthLayout->addWidget(fpSpread1);
+    depthLayout->addWidget(note);
+    static_cast<QVBoxLayout *>(SSPanelTab[2]->layout())->addWidget(depth);
+
+    AssumedLotPanel = new QLabel(QStringLiteral("【想定標準宅地の画地条件】\n"
+                                                "繁華街地区 10×16 160㎡\n"
+                                                "高度商業地区Ⅱ・普通商業地区・併用住宅地区 15×18 270㎡\n"
+                                                "高級住宅地区 15×20 300㎡\n"
+                                                "普通住宅地区 12.5×16 200㎡\n"
+                                                "中小工場地区 37.5×40 1500㎡\n"
+                                                "集団地区 15×20 300㎡"),
+                                 SSPanelTab[2]);
+    AssumedLotPanel->setObjectName(QStringLiteral("AssumedLotPanel"));
+    AssumedLotPanel->hide();
+    static_cast<QVBoxLayout *>(SSPanelTab[2]->layout())->addWidget(AssumedLotPanel);
+
+    for (int i : kRequiredCodes)
+        ImNumber1[i]->setStyleSheet(
+            QStringLiteral("background-color: %1; color: white;").arg(QColor(kRequiredBack).name()));
+
+    // The record drives the widgets; loads, clears and the checks' writes all arrive here.
+    registerEntry().inputs.SetChangeHandler([this](RegisterRecord::Address a) {
+        const int kind = kindOf(a.input);
+        if (std::pair{kind, a.index} != m_editing)
+            writeWidget(kind, a.index);
+        if (kind == kNumber)
+            numberChanged(a.index);
+        else if (kind == kText)
+            textChanged(a.index);
+    });
+    registerEntry().repaint = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+}
+
+QWidget *SI_02::inputWidget(int kind, int index) const {
+    auto at = [index](const auto &v) -> QWidget * {
+        return index >= 0 && size_t(index) < v.size() ? v[index] : nullptr;
+    };
+    switch (kind) {
+    case kNumber:
+        return at(ImNumber1);
+    case kText:
+        return at(ImText1);
+    case kCheck:
+        return at(Chk);
+    case kCombo:
+        return Cbo0;
+    case kFinal:
+        return SSCheck_T01_3;
+    default:
+        return nullptr;
+    }
+}
+
+void SI_02::writeWidget(int kind, int index) {
+    QWidget *w = inputWidget(kind, index);
+    if (!w)
+        return;
+    ++m_binding;
+    const RegisterRecord &r = record();
+    if (kind == kNumber) {
+        static_cast<QLineEdit *>(w)->setText(numberText(r.Number(index)));
+    } else if (kind == kText) {
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setText(r.Text(index));
+        else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+            p->setPlainText(r.Text(index));
+    } else if (kind == kCheck) {
+        static_cast<QCheckBox *>(w)->setChecked(r.Checked(index));
+    } else if (kind == kFinal) {
+        static_cast<QCheckBox *>(w)->setChecked(r.Final());
+    } else if (kind == kCombo) {
+        // A stored 農地区分 that is not in the list selects nothing.
+        Cbo0->setCurrentIndex(Cbo0->findText(r.Farmland()));
+    }
+    --m_binding;
+}
+
+void SI_02::inputEdited(int kind, int index) {
+    if (m_binding)
+        return;
+    QWidget *w = inputWidget(kind, index);
+    RegisterRecord &r = record();
+    // The edited widget already shows the value; every other input the change touches is written.
+    const auto previous = std::exchange(m_editing, std::pair{kind, index});
+    if (kind == kNumber)
+        r.SetNumber(index, Val(QString(widgetText(w)).remove(QLatin1Char(','))));
+    else if (kind == kText)
+        r.SetText(index, widgetText(w));
+    else if (kind == kCheck)
+        r.SetChecked(index, static_cast<QCheckBox *>(w)->isChecked());
+    else if (kind == kFinal)
+        r.SetFinal(static_cast<QCheckBox *>(w)->isChecked());
+    else if (kind == kCombo)
+        r.SetFarmland(Cbo0->currentText());
+    m_editing = previous;
+}
+
+void SI_02::numberChanged(int index) {
+    RegisterRecord &r = record();
+    if (index == 9)
+        r.SetNumber(kAreaEchoIndex, r.Number(9));
+    if (contains({0, 2, 3, 87, 88}, index))
+        updateMapTool();
+    if (index == 50)
+        ZpfOkuyukiCheck(r.Number(50));
+    if (contains({58, 59, 60}, index))
+        updateShapeNote();
+    updateGuidance();
+}
+
+void SI_02::textChanged(int index) {
+    if (contains({0, 1, 6, 7}, index))
+        updateMapTool();
+    if (index == 60)
+        ZpfOkuyukiCheck(record().Number(50));
+}
+
+void SI_02::updateMapTool() {
+    const bool available = MapAvailable(record(), appContext().gszMapSwitch);
+    if (QAction *map = tool(QStringLiteral("ID_地図表示")))
+        map->setEnabled(available && ScreenAvailable(QStringLiteral("FrmMapDisp")) && !m_caller);
+}
+
+void SI_02::updateGuidance() {
+    const QString text = RoadDistanceGuidance(record(), printStyle());
+    MsgPanel_T01_2_1->setText(text);
+    MsgPanel_T01_2_1->setVisible(!text.isEmpty());
+}
+
+void SI_02::updateShapeNote() {
+    const QString text = IrregularShapeNote(record(), titleInfo().prefectureNo);
+    LabelSeikei->setText(text);
+    LabelSeikei->setVisible(!text.isEmpty());
+}
+
+void SI_02::markIncomeArea() {
+    for (int i : {9, 47, 49, 50, 58, 59, 60})
+        ImNumber1[i]->setStyleSheet(QString());
+    const long c = kIncomeAreaColour;
+    const QString style =
+        QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg(c >> 16);
+    for (int i : IncomeAreaInputs(gtSettings().CalcAreaChoice))
+        ImNumber1[i]->setStyleSheet(style);
+}
+
+void SI_02::ArrangeRegisterByStyle() {
+    const QString style = printStyle();
+    Label_SONOTA_OPT_0->setText(QStringLiteral("印刷スタイル：") + style);
+    const bool rur = style == u"H21rur様式";
+    AssumedLotPanel->setVisible(rur);
+    fpSpread1->parentWidget()->setHidden(rur);
+    fpSpread1->setHidden(rur);
+    registerEntry().beforeSave = rur ? std::function<void()>([this] { Kuma_Soutei(); }) : nullptr;
+    for (int i : {9, 17, 24, 34, 39, 45, 52}) {
+        const QSize size = RemarkBoxSize(i, style);
+        ImText1[i]->setFixedSize(TwipsToPixels(size.width()), TwipsToPixels(size.height()));
+    }
+    ++m_binding;
+    Cbo0->clear();
+    const QStringList farmland = FarmlandChoices();
+    for (int i = 0; i < farmland.size(); ++i)
+        Cbo0->addItem(farmland[i], i);
+    Cbo0->setCurrentIndex(0);
+    --m_binding;
+    registerEntry().farmlandEntries = farmland;
+    inputEdited(kCombo, 0);
+}
+
+// --- focus and keys ---
+
+void SI_02::focusInput(int kind, int index) {
+    QWidget *w = inputWidget(kind, index);
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (kind == kNumber)
+        NumberFocused(index);
+    else if (kind == kText)
+        textFocused(index);
+    else
+        hideList(true);
+}
+
+void SI_02::hideList(bool clearOwner) {
+    if (m_list)
+        m_list->hide();
+    if (clearOwner)
+        m_listOwner = -1;
+}
+
+QString SI_02::mst_name(int numberIndex) {
+    m_masterFile = RegisterMasterPath(numberIndex, titleInfo().prefectureNo);
+    return m_masterFile;
+}
+
+int SI_02::SI_ListInNo(int numberIndex) const {
+    return RegisterNameInput(numberIndex);
+}
+
+void SI_02::NumberFocused(int i) {
+    m_focusValue[i] = record().Number(i);
+    hideList(true);
+    m_pendingRegistration = -1;
+    if (m_list)
+        m_list->SetPos(ImNumber1[i], false, 0, 0, 0, 0, true);
+    tool(QStringLiteral("ID_比準表表示"))->setVisible(HasComparisonFactor(i));
+    tool(QStringLiteral("ID_マスタ登録"))->setVisible(false);
+    const QString path = mst_name(i);
+    const RegisterListKind kind = RegisterListKindOf(i);
+    // Without its master the input is typed by hand; the fillers would complain on every visit.
+    if (!m_list || path.isEmpty() || !FileExists(path) ||
+        (kind != RegisterListKind::CodeMaster && kind != RegisterListKind::ChoiceMaster && i != 85))
+        return;
+    if (!ShowMasterPickList(*m_list, this, path, kind == RegisterListKind::CodeMaster))
+        return;
+    m_listOwner = i;
+    tool(QStringLiteral("ID_マスタ登録"))->setVisible(kind == RegisterListKind::ChoiceMaster);
+}
+
+void SI_02::textFocused(int index) {
+    hideList(true);
+    if (m_list)
+        m_list->SetPos(ImText1[index], false, 0, 0, 0, 0, true);
+    tool(QStringLiteral("ID_マスタ登録"))->setVisible(false);
+}
+
+void SI_02::nameLostFocus(int textIndex) {
+    const int pending = m_pendingRegistration;
+    if (pending < 0 || RegisterNameInput(pending) != textIndex)
+        return;
+    const QString path = mst_name(pending);
+    ignoringErrors([&] { LotMaster_AddItem(path, record().Number(pending), record().Text(textIndex)); });
+    m_pendingRegistration = -1;
+}
+
+void SI_02::numberKey(int i, int key) {
+    if (key != kAddKey || m_listOwner < 0)
+        return;
+    if (m_list->ListBackColor() == kCodeListBackColor) {
+        MsgBox(QStringLiteral("この項目は逆登録できません！"), vbExclamation);
+        m_pendingRegistration = -1;
+        return;
+    }
+    if (record().Number(i) != 0) {
+        m_pendingRegistration = i;
+        SI_SetFocus(QStringLiteral("ImNumber1"), i, kAddKey);
+    }
+}
+
+void SI_02::NumberEnter(int i) {
+    RegisterRecord &r = record();
+    if (i == 9 && r.Number(58) != r.Number(9) &&
+        MsgBox(QStringLiteral("この地積を、対象地の画地条件の規模に複写しますか？"), vbOKCancel | vbQuestion) == vbOK)
+        r.SetNumber(58, r.Number(9));
+    if (contains({0, 5, 6, 7}, i) && r.Number(i) == 0) {
+        MsgBox(RequiredCodeMessage(i), vbExclamation);
+        r.SetNumber(i, m_focusValue[i]);
+        ImNumber1[i]->setFocus();
+        return;
+    }
+    const QString path = mst_name(i);
+    const RegisterListKind kind = RegisterListKindOf(i);
+    if (m_listOwner >= 0 && !path.isEmpty() && r.Number(i) != m_focusValue[i] &&
+        (kind == RegisterListKind::CodeMaster || kind == RegisterListKind::ChoiceMaster))
+        ignoringErrors([&] { LookUpRegisterName(r, i, path, {}); });
+    if (kind == RegisterListKind::CodeList && m_list) {
+        QStringList entries;
+        for (int row = 0; row < m_list->ListCount(); ++row)
+            entries << m_list->ListItem(row);
+        LookUpRegisterName(r, i, QString(), entries);
+    }
+    if (i == 3) {
+        if (r.Number(0) == 0) {
+            MsgBox(QStringLiteral("市区町村コードを入力して下さい！"), vbExclamation);
+            focusInput(kNumber, 0);
+            return;
+        }
+        registerEntry().saved = 0;
+        ignoringErrors([] { LoadLotRecord(registerEntry()); });
+        LoadGenkyoData();
+        refreshMapWindow();
+    }
+    m_focusValue[i] = r.Number(i);
+    SI_SetFocus(QStringLiteral("ImNumber1"), i, kEnterKey);
+}
+
+void SI_02::SI_SetFocus(const QString &control, int index, int keyCode) {
+    const int kind = control == u"ImText1" ? kText : control == u"Cbo" ? kCombo : kNumber;
+    const int name = kind == kNumber ? RegisterNameInput(index) : -1;
+    if (kind == kNumber && keyCode == kAddKey) {
+        if (name >= 0)
+            focusInput(kText, name);
+        return;
+    }
+    if (kind == kNumber && name >= 0 && record().Number(index) == 0) {
+        focusInput(kText, name);
+        return;
+    }
+    // Past the paired name to the next usable input, in the order the inputs were made.
+    std::pair<int, int> from{kind, index};
+    if (name >= 0)
+        from = {kText, name};
+    auto it = std::find(m_order.begin(), m_order.end(), from);
+    if (it == m_order.end())
+        return;
+    for (auto next = std::next(it); next != m_order.end(); ++next) {
+        QWidget *w = inputWidget(next->first, next->second);
+        if (w && w->isEnabled() && !w->isHidden() && w->focusPolicy() != Qt::NoFocus) {
+            focusInput(next->first, next->second);
+            return;
+        }
+    }
+}
+
+void SI_02::pr_fmListBox_ListEnter(const QString &strList) {
+    const int owner = m_listOwner;
+    hideList(false);
+    if (owner < 0 || ListEntryCode(strList) <= 0)
+        return;
+    bool taken = false;
+    ignoringErrors([&] { taken = TakeRegisterListChoice(record(), owner, strList, m_masterFile); });
+    m_focusValue[owner] = record().Number(owner);
+    SI_SetFocus(QStringLiteral("ImNumber1"), owner, kEnterKey);
+}
+
+bool SI_02::eventFilter(QObject *watched, QEvent *event) {
+    const int number = indexOf(ImNumber1, watched);
+    const int text = textIndexOf(watched);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        if (number >= 0 && !byEnter)
+            NumberFocused(number);
+        else if (text >= 0 && !byEnter)
+            textFocused(text);
+        else if (watched == Cbo0 || watched == Spd)
+            hideList(watched == Cbo0);
+    } else if (type == QEvent::FocusOut) {
+        if (number >= 0) {
+            tool(QStringLiteral("ID_比準表表示"))->setVisible(false);
+            if (number == 50)
+                ZpfOkuyukiCheck(record().Number(50));
+        } else if (text >= 0) {
+            nameLostFocus(text);
+        }
+    } else if (type == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (number >= 0) {
+            if (enter) {
+                NumberEnter(number);
+                return true;
+            }
+            if (m_listOwner >= 0 && key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
+                numberKey(number, kAddKey);
+                return true;
+            }
+            if (m_listOwner >= 0 && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+                QListWidget *list = m_list->List1();
+                list->setCurrentRow(PageListRow(list->currentRow(), list->count(), key->key() == Qt::Key_PageUp));
+                return true;
+            }
+        } else if (enter && text >= 0) {
+            SI_SetFocus(QStringLiteral("ImText1"), text, kEnterKey);
+            return true;
+        } else if (enter && watched == Cbo0) {
+            SI_SetFocus(QStringLiteral("Cbo"), 0, kEnterKey);
+            return true;
+        }
+    } else if (type == QEvent::MouseButtonPress) {
+        for (int i = 0; i < int(ImagePic.size()); ++i) {
+            if (watched != ImagePic[i] || m_drawingFiles[i].isEmpty())
+                continue;
+            const QString file = m_workFolder + QLatin1Char('/') + m_drawingFiles[i];
+            if (FileExists(file) && ImageFileKind(file) != 0)
+                ShellOpenFile(this, file);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- checks, maps and drawings ---
+
+void SI_02::Kuma_Soutei() {
+    doza::Kuma_Soutei(record());
+}
+
+void SI_02::ZpfOkuyukiCheck(double dData) {
+    KazeiYouto->setText(TaxUseCaption(record().Text(60)));
+    if (fpSpread1->isHidden())
+        return;
+    const DepthCheckResult result = CheckDepth(*m_depthGrid, record().Text(60), dData);
+    OkuyukiPanel->setVisible(result.warning);
+}
+
+void SI_02::ZpfOkuyukiCheck_Cla_BackColor() {
+    PaintDepthTableBase(*m_depthGrid);
+}
+
+void SI_02::Dsp_Hjn(int index) {
+    const ComparisonItem item = ComparisonItemOf(index);
+    HijunTableKey &key = pickList().hjnKey;
+    key.gszHjnYoutoKuiki = record().Text(3);
+    key.gszHjnHijunName = gtSettings().AdoptedTableName;
+    key.gszHjnJoken = item.groupName;
+    key.gszHjnKomokuName = item.label;
+    key.gdHjnYoutoKuikiNo = record().Number(5);
+    key.gdHjnYoutoNo = item.group;
+    ScreenOpenRequest request{QStringLiteral("SI_HJN_1"),
+                              {QVariant::fromValue<QObject *>(this), QString(), QString(), QString(), QString()}};
+    request.modal = true;
+    if (ScreenAvailable(request.screen))
+        OpenScreen(request);
+}
+
+void SI_02::RouteSearchButton(int index) {
+    // The masters are read only for a search that will open.
+    RouteSearchRequest request = RouteSearch(index, record(), QString(), QString(), RouteMapAddress());
+    if (request.message.isEmpty() && !request.webMapAtLot) {
+        const double pref = titleInfo().prefectureNo;
+        QString prefName, cityName;
+        ignoringErrors([&] {
+            prefName = Ken_NameByCode(pref);
+            cityName = Mst003_Text(pref, record().Number(0), QStringLiteral("印刷内容"));
+        });
+        request = RouteSearch(index, record(), prefName, cityName, RouteMapAddress());
+    }
+    if (!request.message.isEmpty()) {
+        MsgBox(request.message, vbInformation);
+        return;
+    }
+    if (!request.address.isEmpty())
+        ShellOpen(request.address);
+}
+
+void SI_02::NearestPointButton(int index) {
+    const NearestPointSlot *slot = NearestPointSlotOf(index);
+    if (!slot)
+        return;
+    const double pref = titleInfo().prefectureNo;
+    const QString refusal = NearestPointRefusal(record(), pref);
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, vbExclamation);
+        return;
+    }
+    QWidget *search = NewFormInstance(QStringLiteral("frmPointMap1"));
+    if (!search)
+        return;
+    RegisterRecord &r = record();
+    int result = 0;
+    QMetaObject::invokeMethod(search, "ShowSearch", Qt::DirectConnection, Q_RETURN_ARG(int, result),
+                              Q_ARG(QString, QString::fromUtf8(slot->kind)), Q_ARG(double, pref),
+                              Q_ARG(double, r.Number(0)), Q_ARG(QString, r.Text(6)), Q_ARG(double, r.Number(87)),
+                              Q_ARG(double, r.Number(88)), Q_ARG(int, slot->slot), Q_ARG(int, 0));
+    if (result == -1) {
+        const QString name = search->property("SelectName").toString();
+        r.SetText(slot->nameInput,
+                  index == 0 ? NearestStationName(search->property("SelectRosen").toString(), name) : name);
+        r.SetNumber(slot->roadInput, Val(search->property("SelectDKyori").toString()));
+        if (slot->straightInput >= 0)
+            r.SetNumber(slot->straightInput, Val(search->property("SelectCKyori").toString()));
+    }
+    UnloadFormSafe(search);
+}
+
+void SI_02::SentenceButton(int index) {
+    const doza::SentenceButton *button = SentenceButtonOf(index);
+    if (!button)
+        return;
+    QWidget *target = ImText1[button->target];
+    ScreenOpenRequest request{QStringLiteral("SI_BUN2"),
+                              {QString::fromUtf8(button->master), button->limit, QVariant::fromValue<QObject *>(this),
+                               button->target, record().Text(button->target), PixelsToTwips(target->width()),
+                               PixelsToTwips(target->height())}};
+    request.modal = true;
+    if (ScreenAvailable(request.screen))
+        OpenScreen(request);
+}
+
+void SI_02::FloorAreaCalculator(int index) {
+    if (index != 0)
+        return;
+    QWidget *calc = NewFormInstance(QStringLiteral("KAN_TOKU"));
+    if (!calc)
+        return;
+    RegisterRecord &r = record();
+    int result = 0;
+    QMetaObject::invokeMethod(calc, "Disp", Qt::DirectConnection, Q_RETURN_ARG(int, result),
+                              Q_ARG(double, r.Number(44)), Q_ARG(double, r.Number(11)), Q_ARG(double, 0.0),
+                              Q_ARG(QString, r.Text(37)), Q_ARG(double, 0.0), Q_ARG(double, r.Number(43)));
+    if (result == -1) {
+        r.SetNumber(44, calc->property("YousekiRatio").toDouble());
+        r.SetText(37, calc->property("Youto").toString());
+    }
+    UnloadFormSafe(calc);
+}
+
+void SI_02::LoadGenkyoData() {
+    const RegisterRecord &r = record();
+    std::array<QString, 4> names;
+    ignoringErrors([&] {
+        names = LotDrawingNames(m_workFolder,
+                                LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3)));
+    });
+    for (int i = 0; i < 4; ++i) {
+        m_drawingFiles[i] = names[i];
+        ImagePic[i]->clear();
+        FNameLabel[i]->setText(names[i]);
+        const QString path = m_workFolder + QLatin1Char('/') + names[i];
+        QPixmap picture;
+        if (!names[i].isEmpty() && IsFilePath(path) && picture.load(path))
+            ImagePic[i]->setPixmap(picture);
+    }
+}
+
+} // namespace doza

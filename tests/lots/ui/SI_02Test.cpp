@@ -1,0 +1,295 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "app/ScreenSwitcher.h"
+#include "app/Startup.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/ShellOps.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "lots/LotKey.h"
+#include "lots/RegisterStore.h"
+#include "lots/ui/SI_02.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
+#include "support/LotTestEnv.h"
+
+namespace doza {
+namespace {
+
+const LotKey kLotA{7, "東町", "A", 1, 0};
+const LotKey kLotB{7, "東町", "B", 2, 0};
+
+class SI_02Test : public test::LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        ResetSettings();
+        ResetRegisterEntry();
+        appContext().gszMapSwitch = QStringLiteral("On");
+        RegisterSI_02();
+        // Closing without a caller asks for the main menu; this stand-in is not one, so nothing opens.
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+        m_opened.clear();
+        m_previousOpener = SetUrlOpener([this](const QUrl &url) {
+            m_opened << url.toString(QUrl::FullyEncoded);
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetUrlOpener(m_previousOpener);
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        RegisterFormFactory(QStringLiteral("SI_02"), {});
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
+        ResetRegisterEntry();
+        LotTestEnv::TearDown();
+    }
+
+    SI_02 *open(QWidget *caller = nullptr, const QString &lotNo = QString(), double no1 = 0, double no2 = 0) {
+        auto *form = new SI_02;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->Disp({QVariant::fromValue<QObject *>(caller), lotNo, no1, no2, 0, 0});
+        return form;
+    }
+    static void type(QWidget *w, const QString &text) {
+        auto *e = qobject_cast<QLineEdit *>(w);
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &del);
+        for (QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e, &key);
+        }
+    }
+    static void enter(QWidget *w) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &key);
+    }
+    // Types the key parts 3 to 5 and presses Enter on the last one.
+    static void goTo(SI_02 *f, const LotKey &key) {
+        type(f->ImText1[1], key.lotNo);
+        type(f->ImNumber1[2], QString::number(key.lotNo1));
+        type(f->ImNumber1[3], QString::number(key.lotNo2));
+        enter(f->ImNumber1[3]);
+    }
+    static QVariant reg(const LotKey &key, const QString &field) {
+        QVariant v;
+        WithOpenDatabase(RegisterDbPath(7), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ") + field +
+                                                QStringLiteral(" FROM 主テーブル WHERE ") + LotKeyWhere(),
+                                            RecordsetType::Snapshot, key.Values());
+            if (!rs.IsEOF())
+                v = rs.Value(0);
+        });
+        return v;
+    }
+    // A new lot entered through the screen: the question about the missing lot answered Yes.
+    static void enterNewLot(SI_02 *f, const LotKey &key, const QString &owner) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QStringLiteral("のデータは存在しません"));
+        goTo(f, key);
+        type(f->ImText1[8], owner);
+    }
+
+    QStringList m_opened;
+    UrlOpener m_previousOpener;
+};
+
+TEST_F(SI_02Test, OpensFromTheMenuOnTheWorkFilesMunicipalityWithoutALot) {
+    EXPECT_TRUE(HasFormFactory(QStringLiteral("SI_02")));
+    SI_02 *f = open();
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[0])->text(), QStringLiteral("7"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[0])->text(), QStringLiteral("東町"));
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(f->ImText1[1])->text().isEmpty());
+    EXPECT_TRUE(f->PanLeft->isHidden());
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_地図表示"))->isEnabled());
+    EXPECT_EQ(f->listGrid()->MaxRows(), 0);
+    EXPECT_TRUE(QFile::exists(LotFilePath(QStringLiteral("GenkyoMap.mdb"))));
+    // Every register item has its input, made from the item table.
+    for (const RegisterItem &item : RegisterItems())
+        if (item.input == RegInput::Number)
+            EXPECT_NE(f->ImNumber1[item.index], nullptr) << item.field;
+        else if (item.input == RegInput::Text)
+            EXPECT_NE(f->ImText1[item.index], nullptr) << item.field;
+}
+
+TEST_F(SI_02Test, TypedValuesAreSavedByTheSaveToolAndAChangeOfLotSavesFirst) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    type(f->ImNumber1[9], QStringLiteral("165.5"));
+    f->Chk[2]->setChecked(true);
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("地積")).toDouble(), 165.5);
+    EXPECT_EQ(reg(kLotA, QStringLiteral("圏域中心直線印刷")).toDouble(), 1);
+    // The second display of 地積 follows the input.
+    EXPECT_EQ(f->ImNumber1[83]->text(), QStringLiteral("165.5"));
+
+    // Changed and left through the key: saved before the other lot comes.
+    type(f->ImText1[8], QStringLiteral("乙野"));
+    enterNewLot(f, kLotB, QStringLiteral("丙野"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
+
+    // Back to A: loaded, and B was saved on the way.
+    goTo(f, kLotA);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("乙野"));
+    EXPECT_EQ(reg(kLotB, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
+}
+
+TEST_F(SI_02Test, EnterOnTheLastKeyPartWithoutMunicipalityLoadsNothing) {
+    SI_02 *f = open();
+    type(f->ImNumber1[0], QStringLiteral("0"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("市区町村コードを入力して下さい！"));
+    type(f->ImText1[1], QStringLiteral("A"));
+    enter(f->ImNumber1[3]);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(registerEntry().registerKey.IsEmpty());
+}
+
+TEST_F(SI_02Test, ClosingSavesWritesTheDrawingSwitchAndGoesBackToNoUnknownCaller) {
+    QWidget other;
+    other.setObjectName(QStringLiteral("SI_99"));
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    QPointer<SI_02> guard(f);
+    f->TabTitle[3]->click(); // drawings shown
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    EXPECT_EQ(
+        ReadIni(QStringLiteral("DATA"), QStringLiteral("HYOTAKUDISP"), LotFilePath(QStringLiteral("GaikyoPic.ini"))),
+        QStringLiteral("1"));
+
+    // Opened by a screen that is none of the lot screens: that lot, locked tools, nothing reopened.
+    SI_02 *g = open(&other, QStringLiteral("A"), 1, 0);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(g->ImText1[8])->text(), QStringLiteral("甲野"));
+    EXPECT_TRUE(g->drawingsShown());
+    for (const char *id : {"ID_前の宅地", "ID_次の宅地", "ID_画面クリア", "ID_保存", "ID_削除"})
+        EXPECT_FALSE(g->tool(QString::fromUtf8(id))->isEnabled()) << id;
+    EXPECT_EQ(g->caller(), &other);
+    g->close();
+}
+
+TEST_F(SI_02Test, ClearAndDeleteAskFirstAndLeaveTheKeyOfTheMunicipality) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, QStringLiteral("画面をクリアしても良いですか？"));
+        f->tool(QStringLiteral("ID_画面クリア"))->trigger();
+    }
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("甲野"));
+    // The command saved the lot before its question.
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("完全に削除しても良いですか？"));
+        f->tool(QStringLiteral("ID_削除"))->trigger();
+    }
+    EXPECT_TRUE(reg(kLotA, QStringLiteral("所有者名")).isValid());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QStringLiteral("現在表示している標準宅地を完全に削除しても良いですか？"));
+        f->tool(QStringLiteral("ID_削除"))->trigger();
+    }
+    EXPECT_FALSE(reg(kLotA, QStringLiteral("所有者名")).isValid());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[0])->text(), QStringLiteral("7"));
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(f->ImText1[1])->text().isEmpty());
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(f->ImText1[8])->text().isEmpty());
+}
+
+TEST_F(SI_02Test, StepsThroughTheRegisterWhenTheListIsEmpty) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    enterNewLot(f, kLotB, QStringLiteral("丙野"));
+    f->CSCmdBtn1[1]->click(); // previous
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("甲野"));
+    EXPECT_EQ(reg(kLotB, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
+    f->tool(QStringLiteral("ID_次の宅地"))->trigger();
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("B"));
+}
+
+TEST_F(SI_02Test, DepthCheckFollowsTheTaxUseAndTheDepthTyped) {
+    SI_02 *f = open();
+    type(f->ImText1[60], QStringLiteral("普通住宅地区"));
+    type(f->ImNumber1[50], QStringLiteral("25"));
+    EXPECT_EQ(f->KazeiYouto->text(), QStringLiteral("課税用途：普通住宅地区"));
+    EXPECT_FALSE(f->OkuyukiPanel->isHidden());
+    EXPECT_EQ(f->depthGrid()->ActiveRow(), 10);
+    type(f->ImNumber1[50], QStringLiteral("16"));
+    EXPECT_TRUE(f->OkuyukiPanel->isHidden());
+    // The road-distance guidance shows for a distance that breaks the rounding.
+    type(f->ImNumber1[20], QStringLiteral("55"));
+    EXPECT_FALSE(f->MsgPanel_T01_2_1->isHidden());
+    EXPECT_TRUE(f->MsgPanel_T01_2_1->text().contains(QStringLiteral("<最寄り駅>")));
+}
+
+TEST_F(SI_02Test, EnterOnTheAreaOffersTheCopyAndARequiredCodeComesBack) {
+    SI_02 *f = open();
+    f->NumberFocused(9);
+    type(f->ImNumber1[9], QStringLiteral("200"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("この地積を、対象地の画地条件の規模に複写しますか？"));
+        enter(f->ImNumber1[9]);
+    }
+    EXPECT_EQ(f->ImNumber1[58]->text(), QStringLiteral("200"));
+
+    type(f->ImNumber1[5], QStringLiteral("3"));
+    f->NumberFocused(5);
+    type(f->ImNumber1[5], QStringLiteral("0"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("用途区分コードを入力して下さい！"));
+    enter(f->ImNumber1[5]);
+    EXPECT_EQ(f->ImNumber1[5]->text(), QStringLiteral("3"));
+}
+
+TEST_F(SI_02Test, RouteSearchOpensTheBrowserOnlyWithCoordinatesAndDestination) {
+    SI_02 *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("対象地の緯度経度を取得してください。"));
+        f->CmdGMap[0]->click();
+    }
+    type(f->ImNumber1[87], QStringLiteral("36.5"));
+    type(f->ImNumber1[88], QStringLiteral("140.25"));
+    type(f->ImText1[19], QStringLiteral("水戸"));
+    {
+        // No prefecture master here: its error is shown and the search still opens.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("mst_002.MDB"));
+        f->CmdGMap[0]->click();
+    }
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(m_opened[0].contains(QStringLiteral("/maps?hl=ja&dirflg=d&saddr=36.5%2C140.25&daddr=")));
+    EXPECT_TRUE(m_opened[0].endsWith(QStringLiteral("%E6%B0%B4%E6%88%B8%E9%A7%85"))); // 水戸駅
+    // A key and coordinates make the map available where the map window exists.
+    type(f->ImText1[1], QStringLiteral("A"));
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_地図表示"))->isEnabled()); // no map window in this build
+
+    // Clearing the position asks, then empties both and unticks 確定フラグ.
+    f->SSCheck_T01_3->setChecked(true);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("位置情報をクリアします。"));
+    f->CSCmdBtn1[4]->click();
+    EXPECT_TRUE(f->ImNumber1[87]->text().isEmpty());
+    EXPECT_FALSE(registerEntry().inputs.Final());
+}
+
+} // namespace
+} // namespace doza
