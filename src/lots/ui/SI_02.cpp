@@ -184,7 +184,10 @@ SI_02::SI_02(QWidget *parent) : QWidget(parent) {
 }
 
 SI_02::~SI_02() {
+    // The record outlives the screen: nothing of this screen may stay behind in it.
     entry().inputs.SetChangeHandler(nullptr);
+    entry().beforeSave = nullptr;
+    entry().repaint = nullptr;
     if (m_listWrapper)
         m_listWrapper->EndObject();
     if (m_list)
@@ -624,7 +627,10 @@ void SI_02::ExecCommand(const QString &id) {
     if (action && !action->isEnabled())
         return;
     hideList(false);
-    saveLot();
+    // The key-panel commands save in their own first step; a second save would repeat its questions.
+    const bool savesItself = id == u"ID_保存" || id == u"ID_前の宅地" || id == u"ID_次の宅地" || id == u"ID_抽出";
+    if (!savesItself)
+        saveLot();
     RegisterRecord &r = entry().inputs;
     const QVariantList key = {r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3)};
     const QVariant self = QVariant::fromValue<QObject *>(this);

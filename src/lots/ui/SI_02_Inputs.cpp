@@ -500,7 +500,7 @@ void SI_02::ArrangeRegisterByStyle() {
     AssumedLotPanel->setVisible(rur);
     fpSpread1->parentWidget()->setHidden(rur);
     fpSpread1->setHidden(rur);
-    registerEntry().beforeSave = rur ? std::function<void()>([this] { Kuma_Soutei(); }) : nullptr;
+    registerEntry().beforeSave = rur ? std::function<void()>([] { doza::Kuma_Soutei(record()); }) : nullptr;
     for (int i : {9, 17, 24, 34, 39, 45, 52}) {
         const QSize size = RemarkBoxSize(i, style);
         ImText1[i]->setFixedSize(TwipsToPixels(size.width()), TwipsToPixels(size.height()));

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -11,18 +13,23 @@
 
 #include "app/ScreenSwitcher.h"
 #include "app/Startup.h"
+#include "app/TitleMasters.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "grid/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterStore.h"
 #include "lots/ui/SI_02.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/MasterListSupport.h"
 #include "settings/SettingsRecord.h"
 #include "support/LotTestEnv.h"
 
@@ -65,6 +72,10 @@ protected:
         return form;
     }
     static void type(QWidget *w, const QString &text) {
+        if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+            p->setPlainText(text); // a remark box
+            return;
+        }
         auto *e = qobject_cast<QLineEdit *>(w);
         ASSERT_NE(e, nullptr);
         e->selectAll();
@@ -289,6 +300,88 @@ TEST_F(SI_02Test, RouteSearchOpensTheBrowserOnlyWithCoordinatesAndDestination) {
     f->CSCmdBtn1[4]->click();
     EXPECT_TRUE(f->ImNumber1[87]->text().isEmpty());
     EXPECT_FALSE(registerEntry().inputs.Final());
+}
+
+TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
+    folders().gszLotMasterPath = path("LOTMST");
+    folders().gszLotCodePath = path("CODE");
+    QDir().mkpath(path("LOTMST"));
+    QDir().mkpath(path("CODE"));
+    titleInfo().prefectureNo = 8;
+    const QString uses = EnsureLotMaster(2);
+    test::InsertRows(uses, QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (?, ?, '')"),
+                     {{1.0, QStringLiteral("住宅地")}, {2.0, QStringLiteral("商業地")}});
+    test::MakeLotCodeMaster(path("CODE"), LotCodeAppraiser, 8, {{42, QStringLiteral("鑑定 太郎")}});
+    SI_02 *f = open();
+
+    // A pick from the choice list.
+    f->NumberFocused(5);
+    ASSERT_EQ(f->listOwner(), 5);
+    ASSERT_EQ(f->listBox()->List1()->count(), 2);
+    f->listBox()->List1()->setCurrentRow(1);
+    f->listBox()->Pick();
+    EXPECT_EQ(registerEntry().inputs.Number(5), 2);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[3])->text(), QStringLiteral("商業地"));
+
+    // A code typed into a code-master input: its name on Enter; the same code again keeps a name typed by hand.
+    f->NumberFocused(7);
+    ASSERT_EQ(f->listOwner(), 7);
+    type(f->ImNumber1[7], QStringLiteral("42"));
+    enter(f->ImNumber1[7]);
+    EXPECT_EQ(registerEntry().inputs.Text(5), QStringLiteral("鑑定 太郎"));
+    type(f->ImText1[5], QStringLiteral("手入力"));
+    f->NumberFocused(7);
+    enter(f->ImNumber1[7]);
+    EXPECT_EQ(registerEntry().inputs.Text(5), QStringLiteral("手入力"));
+
+    // A code list takes no new entries.
+    f->NumberFocused(7);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("この項目は逆登録できません！"));
+        QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+        QCoreApplication::sendEvent(f->ImNumber1[7], &plus);
+    }
+    EXPECT_EQ(f->pendingRegistration(), -1);
+
+    // A new code of a choice master: its name goes into the master when the name input is left.
+    f->NumberFocused(5);
+    type(f->ImNumber1[5], QStringLiteral("7"));
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QCoreApplication::sendEvent(f->ImNumber1[5], &plus);
+    EXPECT_EQ(f->pendingRegistration(), 5);
+    type(f->ImText1[3], QStringLiteral("工業地"));
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(f->ImText1[3], &out);
+    EXPECT_EQ(f->pendingRegistration(), -1);
+    EXPECT_EQ(LotMaster_Lookup(uses, 7), QStringLiteral("工業地"));
+}
+
+TEST_F(SI_02Test, RurStyleHidesTheDepthTableAndSavesAfterTheAssumedLotQuestionsOnce) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    gtSettings().PrintStyleNo = 2;
+    f->ArrangeRegisterByStyle();
+    EXPECT_EQ(f->Label_SONOTA_OPT_0->text(), QStringLiteral("印刷スタイル：H21rur様式"));
+    EXPECT_TRUE(f->fpSpread1->isHidden());
+    EXPECT_FALSE(f->AssumedLotPanel->isHidden());
+    type(f->ImText1[60], QStringLiteral("普通住宅地区"));
+    type(f->ImNumber1[50], QStringLiteral("25"));
+    EXPECT_EQ(f->KazeiYouto->text(), QStringLiteral("課税用途：普通住宅地区"));
+    EXPECT_TRUE(f->OkuyukiPanel->isHidden());
+
+    type(f->ImText1[54], QStringLiteral("普通住宅地区"));
+    type(f->ImNumber1[9], QStringLiteral("210"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("地積が【想定標準宅地】と違います。200㎡に変更しますか？"))
+        .answer(vbNo, QStringLiteral("規模が"))
+        .answer(vbNo, QStringLiteral("間口が"))
+        .answer(vbNo, QStringLiteral("奥行が"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(reg(kLotA, QStringLiteral("地積")).toDouble(), 200);
+    EXPECT_EQ(f->ImNumber1[9]->text(), QStringLiteral("200"));
+    gtSettings().PrintStyleNo = 5; // closing saves: no more questions
 }
 
 } // namespace
