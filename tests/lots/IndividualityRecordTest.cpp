@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "lots/IndividualityRecord.h"
+#include "lots/LotFixture.h"
 #include "lots/LotKey.h"
-#include "lots/LotTestEnv.h"
 #include "lots/PriceSummary.h"
 #include "lots/RegisterFactorItems.h"
 #include "platform/db/Database.h"
@@ -16,29 +16,21 @@ namespace {
 
 const LotKey kLot{7, "東町", "A", 1, 0};
 
-class IndividualityRecordTest : public test::LotTestEnv {
+class IndividualityRecordTest : public test::LotFixture {
 protected:
     void SetUp() override {
-        test::LotTestEnv::SetUp();
+        test::LotFixture::SetUp();
         gtSettings().AdoptedTableName = "2027標準";
     }
 
-    void makeRegister(const std::map<QString, QVariant> &values) {
-        Database db;
-        const QString path = RegisterDbPath(7);
-        CreateDb_H(1, path, db, QFileInfo(path).fileName(), true);
-        db = Database::OpenDatabase(path);
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
-        rs.AddNew();
-        WriteLotKey(rs, kLot);
-        for (const auto &[field, value] : values)
-            rs.SetValue(field, value);
-        rs.Update();
+    void makeRegister(const QVariantMap &values) {
+        put(QFileInfo(RegisterDbPath(7)).fileName(), createRegister, kLot, values);
+    }
+    static void createRegister(long fileNo, const QString &path, Database &db) {
+        CreateDb_H(fileNo, path, db, QFileInfo(path).fileName(), true);
     }
     QVariant registerField(const char *field) {
-        Database db = Database::OpenDatabase(RegisterDbPath(7));
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
-        return SeekLot(rs, kLot) ? rs.Value(QString::fromUtf8(field)) : QVariant();
+        return get(QFileInfo(RegisterDbPath(7)).fileName(), kLot, QString::fromUtf8(field));
     }
     void makeFactorItems() {
         CreateDb_SI_YOU_2(LotFilePath("SI_YOU_2.MDB"));
@@ -69,11 +61,7 @@ protected:
         Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS n FROM サブテーブル１");
         return rs.Value("n").toLongLong();
     }
-    QVariant summaryField(const char *field) {
-        Database db = Database::OpenDatabase(LotFilePath("SI_00.MDB"));
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
-        return SeekLot(rs, kLot) ? rs.Value(QString::fromUtf8(field)) : QVariant();
-    }
+    QVariant summaryField(const char *field) { return get("SI_00.MDB", kLot, QString::fromUtf8(field)); }
 };
 
 TEST_F(IndividualityRecordTest, LoadFillsItemsOfTheDistrictAndTheRegisterConditions) {

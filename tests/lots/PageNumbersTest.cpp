@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/GridModel.h"
-#include "lots/LotTestEnv.h"
+#include "lots/LotFixture.h"
 #include "lots/PageNumbers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -11,7 +11,7 @@
 namespace doza {
 namespace {
 
-class PageNumbersTest : public test::LotTestEnv {
+class PageNumbersTest : public test::LotFixture {
 protected:
     // The print dialog's grid: 22 columns, one lot per row, forms 様式１ and 様式２ in columns 6 and 7.
     void setUpGrid(GridModel &grid, int rows) {

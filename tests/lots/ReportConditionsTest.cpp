@@ -1,31 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "lots/LotTestEnv.h"
+#include "lots/LotFixture.h"
 #include "lots/ReportConditions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "settings/SettingsRecord.h"
-#include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
 
 namespace doza {
 namespace {
 
-class ReportConditionsTest : public test::LotTestEnv {
+class ReportConditionsTest : public test::LotFixture {
 protected:
     // Register lots: number, 番号１, 番号２, 整理番号.
     void makeRegister(std::initializer_list<std::tuple<const char *, double, double, double>> lots) {
-        Database db;
-        const QString path = RegisterDbPath(7);
-        CreateDb_H(1, path, db, QFileInfo(path).fileName(), true);
-        db = Database::OpenDatabase(path);
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
-        for (const auto &[no, no1, no2, seiri] : lots) {
-            rs.AddNew();
-            WriteLotKey(rs, LotKey{7, "東町", QString::fromUtf8(no), no1, no2});
-            rs.SetValue("整理番号", seiri);
-            rs.Update();
-        }
+        for (const auto &[no, no1, no2, seiri] : lots)
+            put("SI_007_H.MDB", createRegister, lot(no, no1, no2), {{"整理番号", seiri}});
+    }
+    static void createRegister(long fileNo, const QString &path, Database &db) {
+        CreateDb_H(fileNo, path, db, QFileInfo(path).fileName(), true);
     }
     QStringList listedLots(const ReportCoverEntry &e) {
         QStringList lots;
@@ -83,23 +76,9 @@ TEST_F(ReportConditionsTest, SavedConditionsComeBackForTheRegisterLotsInTheirOrd
 TEST_F(ReportConditionsTest, H21FormatListsParentLotsInTreeOrder) {
     gtSettings().SummaryStyleNo = 0;
     makeRegister({{"A", 0, 0, 1}, {"B", 0, 0, 2}, {"C", 0, 0, 3}});
-    {
-        Database db;
-        CreateDb_SI_04(1, LotFilePath("SI_04.MDB"), db);
-        db = Database::OpenDatabase(LotFilePath("SI_04.MDB"));
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
-        const struct {
-            const char *no;
-            double parent, position;
-        } tree[] = {{"A", 1, 2}, {"B", 0, 1}, {"C", 1, 1}};
-        for (const auto &t : tree) {
-            rs.AddNew();
-            WriteLotKey(rs, LotKey{7, "東町", t.no, 0, 0});
-            rs.SetValue("親", t.parent);
-            rs.SetValue("位置", t.position);
-            rs.Update();
-        }
-    }
+    addParent(lot("A"), 2);
+    addChild(lot("B"), lot("A"), 1);
+    addParent(lot("C"), 1);
     ReportCoverEntry entry;
     LoadReportConditions(entry);
     EXPECT_EQ(listedLots(entry), QStringList({"C//", "A//"}));
