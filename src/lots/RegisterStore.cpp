@@ -252,9 +252,7 @@ void LoadLot(RegisterEntry &entry, bool autoSave) {
     }
     if (!found && !batch)
         AskAboutMissingLot(entry, previous, QStringLiteral("のデータは存在しません！　このデータを編集しますか"));
-    entry.tokyoCaption.clear();
-    if (found)
-        entry.tokyoCaption = TokyoParcelsCaption(entry.registerKey);
+    entry.tokyoCaption = TokyoParcelsCaption(entry.registerKey);
 }
 
 // The lots of a register in register order.
