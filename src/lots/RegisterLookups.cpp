@@ -5,6 +5,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "lots/LotTransaction.h"
+#include "lots/PriceSummary.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -70,9 +71,7 @@ double GetLotScale(const LotKey &key, qint16 kind) {
 double GetLotAreaForCalc(LotKey &key) {
     key.shikuNo = titleInfo().gdShikuNo;
     key.shiku = titleInfo().gszCityName;
-    const SettingsRecord &s = gtSettings();
-    const bool targetScale = s.PrintStyleNo == 2 || s.ValuationAreaChoice == 1;
-    return GetLotScale(key, targetScale ? 2 : 0);
+    return Nz_Num(RegisterField(key, LotAreaFieldName()));
 }
 
 QString GetLotYobiMoji(const LotKey &key) {
