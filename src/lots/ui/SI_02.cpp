@@ -39,6 +39,7 @@
 #include "grid/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterChecks.h"
+#include "lots/RegisterLookups.h"
 #include "lots/RegisterStore.h"
 #include "maps/DrawingDb.h"
 #include "platform/cursor/Hourglass.h"
@@ -178,8 +179,6 @@ SI_02::SI_02(QWidget *parent) : QWidget(parent) {
     m_listGrid->SetMaxRows(0);
     arrangeListPane();
     tool(QStringLiteral("ID_地図表示"))->setEnabled(false);
-    // The renumbering service of the register is not part of the program yet.
-    tool(QStringLiteral("ID_整理番号自動割付"))->setEnabled(false);
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -667,6 +666,7 @@ void SI_02::ExecCommand(const QString &id) {
             clearScreen();
     } else if (id == u"ID_整理番号自動割付") {
         if (MsgBox(QStringLiteral("整理番号を自動的に割り付けても良いですか？"), vbOKCancel | vbQuestion) == vbOK) {
+            ignoringErrors([&] { RenumberSeiriBangou(r); });
             clearScreen();
         }
     } else if (id == u"ID_文字列一括置換") {

@@ -384,5 +384,25 @@ TEST_F(SI_02Test, RurStyleHidesTheDepthTableAndSavesAfterTheAssumedLotQuestionsO
     gtSettings().PrintStyleNo = 5; // closing saves: no more questions
 }
 
+TEST_F(SI_02Test, RenumberingAsksThenNumbersTheRegisterAndClearsTheScreen) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotB, QStringLiteral("丙野"));
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, QStringLiteral("整理番号を自動的に割り付けても良いですか？"));
+        f->tool(QStringLiteral("ID_整理番号自動割付"))->trigger();
+    }
+    EXPECT_EQ(reg(kLotA, QStringLiteral("整理番号")).toDouble(), 0);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("整理番号を自動的に割り付けても良いですか？"))
+        .answer(vbOK, QStringLiteral("全部で、"));
+    f->tool(QStringLiteral("ID_整理番号自動割付"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(reg(kLotA, QStringLiteral("整理番号")).toDouble(), 1);
+    EXPECT_EQ(reg(kLotB, QStringLiteral("整理番号")).toDouble(), 2);
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(f->ImText1[1])->text().isEmpty());
+}
+
 } // namespace
 } // namespace doza
