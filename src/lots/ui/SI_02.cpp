@@ -592,7 +592,8 @@ void SI_02::KeyButton(int index) {
     switch (index) {
     case 0:
         saveLot();
-        openNamed(QStringLiteral("SI_02_0"), {QVariant::fromValue<QObject *>(this), -1}, true);
+        // The lots chosen there come into this screen's list with the list's conditions.
+        openNamed(QStringLiteral("SI_02_0"), {true}, true);
         entry().saved = 0;
         LoadGenkyoData();
         refreshMapWindow();

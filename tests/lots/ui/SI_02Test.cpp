@@ -404,5 +404,26 @@ TEST_F(SI_02Test, RenumberingAsksThenNumbersTheRegisterAndClearsTheScreen) {
     EXPECT_TRUE(qobject_cast<QLineEdit *>(f->ImText1[1])->text().isEmpty());
 }
 
+TEST_F(SI_02Test, ClosingReturnsToTheCallingLotScreenOnTheLotShown) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->close();
+    QWidget lotScreen;
+    lotScreen.setObjectName(QStringLiteral("si_05"));
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+    SI_02 *g = new SI_02;
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->Disp({QVariant::fromValue<QObject *>(&lotScreen), QStringLiteral("A"), 1.0, 0.0, 12, 3});
+    g->close();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_05"));
+    EXPECT_EQ(opened[0].args, (QVariantList{QStringLiteral("A"), 1.0, 0.0, 12, 0}));
+    SetScreenOpener({});
+}
+
 } // namespace
 } // namespace doza
