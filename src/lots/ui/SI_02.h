@@ -95,6 +95,7 @@ public:
     std::vector<QPushButton *> PanSearchDisp;
     std::vector<QWidget *> SSPanelTab;
     std::vector<QLabel *> ImagePic, FNameLabel;
+    std::map<int, QLabel *> Label1; // the caption labels the district captions address
     QLabel *Label_SONOTA_OPT_0 = nullptr;
     QLabel *KazeiYouto = nullptr;
     QLabel *OkuyukiPanel = nullptr;

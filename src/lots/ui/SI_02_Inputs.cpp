@@ -34,6 +34,7 @@
 #include "grid/ui/frmListBox.h"
 #include "lots/RegisterChecks.h"
 #include "lots/RegisterEntryRules.h"
+#include "lots/RegisterLookups.h"
 #include "lots/RegisterStore.h"
 #include "lots/ui/SI_02.h"
 #include "platform/msgbox/MsgBox.h"
@@ -54,6 +55,19 @@ constexpr int kAddKey = 107;
 constexpr int kRemarkTexts[] = {9, 17, 24, 34, 39, 45, 52, 54};
 constexpr int kRequiredCodes[] = {0, 5, 6, 7};
 constexpr QRgb kRequiredBack = qRgb(0, 0, 255);
+
+// The caption labels that the district captions of H21宮崎県様式 address, by their designed number.
+constexpr std::pair<int, const char16_t *> kCaptionLabels[] = {
+    {24, u"(11)最寄バス停への距離"},
+    {25, u"(12)圏域の中心 (住宅)"},
+    {26, u"(13)商業中心接近性(商業)"},
+    {27, u"(14)幹線道路距離 (工業)"},
+    {38, u"(17)公害・嫌悪施設の影響(住宅地域)"},
+    {43, u"施設名"},
+    {44, u"(18)自然的状態(住宅地域)"},
+    {45, u"(19)地域の種別(商業地域)"},
+    {46, u"(20)土地区画整理事業"},
+};
 
 RegisterRecord &record() {
     return registerEntry().inputs;
@@ -241,7 +255,13 @@ void SI_02::createInputs() {
         const QString caption = QString::fromUtf8(item.caption);
         if (!row || section != lastSection || caption != lastCaption || caption.isEmpty()) {
             const int r = grid->rowCount();
-            grid->addWidget(new QLabel(caption, panel), r, 0);
+            auto *label = new QLabel(caption, panel);
+            grid->addWidget(label, r, 0);
+            for (const auto &[number, designed] : kCaptionLabels)
+                if (caption == QString::fromUtf16(designed)) {
+                    label->setObjectName(QStringLiteral("Label1_%1").arg(number));
+                    Label1[number] = label;
+                }
             row = new QHBoxLayout;
             grid->addLayout(row, r, 1);
             lastCaption = caption;
@@ -459,6 +479,11 @@ void SI_02::numberChanged(int index) {
 }
 
 void SI_02::textChanged(int index) {
+    if (index == 3 && printStyle() == u"H21宮崎県様式")
+        SetDistrictFactorCaptions(record().Text(3), [this](int label, const QString &caption) {
+            if (const auto it = Label1.find(label); it != Label1.end())
+                it->second->setText(caption);
+        });
     if (contains({0, 1, 6, 7}, index))
         updateMapTool();
     if (index == 60)

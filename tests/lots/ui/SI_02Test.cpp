@@ -425,5 +425,15 @@ TEST_F(SI_02Test, ClosingReturnsToTheCallingLotScreenOnTheLotShown) {
     SetScreenOpener({});
 }
 
+TEST_F(SI_02Test, MiyazakiStyleSetsTheFactorCaptionsByTheUseDistrict) {
+    SI_02 *f = open();
+    gtSettings().PrintStyleNo = 1;
+    type(f->ImText1[3], QStringLiteral("繁華"));
+    EXPECT_TRUE(f->Label1.at(26)->text().isEmpty());
+    EXPECT_TRUE(f->Label1.at(27)->text().isEmpty());
+    EXPECT_EQ(f->Label1.at(45)->text(), QStringLiteral("背後地（購買力）"));
+    EXPECT_TRUE(f->Label1.at(43)->text().isEmpty());
+}
+
 } // namespace
 } // namespace doza
