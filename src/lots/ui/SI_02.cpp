@@ -1,4 +1,5 @@
 #include "lots/ui/SI_02.h"
+#include "lots/ui/SI_02_Internal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,7 @@
 #include "lots/RegisterChecks.h"
 #include "lots/RegisterLookups.h"
 #include "lots/RegisterStore.h"
+#include "lots/ui/SI_02_Internal.h"
 #include "maps/DrawingDb.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/fs/FsPath.h"
@@ -53,6 +55,9 @@
 
 namespace doza {
 
+using si02::ignoringErrors;
+using si02::record;
+
 namespace {
 
 const QString kFormName = QStringLiteral("SI_02");
@@ -62,13 +67,6 @@ constexpr int kDrawingPaneTwips = 2700;
 constexpr QRgb kTitleOn = qRgb(239, 181, 22);
 constexpr QRgb kTitleOnText = qRgb(48, 2, 3);
 constexpr QRgb kTitleOff = qRgb(224, 224, 224);
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 // The commands of the toolbar and menu, with the screen each one opens (its tool stays disabled while that
 // screen is not part of the program).

@@ -37,6 +37,7 @@
 #include "lots/RegisterLookups.h"
 #include "lots/RegisterStore.h"
 #include "lots/ui/SI_02.h"
+#include "lots/ui/SI_02_Internal.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/net/WebServers.h"
 #include "platform/text/Cp932.h"
@@ -46,6 +47,9 @@
 #include "settings/SettingsRecord.h"
 
 namespace doza {
+
+using si02::ignoringErrors;
+using si02::record;
 
 namespace {
 
@@ -68,17 +72,6 @@ constexpr std::pair<int, const char16_t *> kCaptionLabels[] = {
     {45, u"(19)地域の種別(商業地域)"},
     {46, u"(20)土地区画整理事業"},
 };
-
-RegisterRecord &record() {
-    return registerEntry().inputs;
-}
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 bool contains(std::initializer_list<int> set, int i) {
     return std::find(set.begin(), set.end(), i) != set.end();
@@ -752,140 +745,6 @@ bool SI_02::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// --- checks, maps and drawings ---
-
-void SI_02::Kuma_Soutei() {
-    doza::Kuma_Soutei(record());
-}
-
-void SI_02::ZpfOkuyukiCheck(double dData) {
-    KazeiYouto->setText(TaxUseCaption(record().Text(60)));
-    if (fpSpread1->isHidden())
-        return;
-    const DepthCheckResult result = CheckDepth(*m_depthGrid, record().Text(60), dData);
-    OkuyukiPanel->setVisible(result.warning);
-}
-
-void SI_02::ZpfOkuyukiCheck_Cla_BackColor() {
-    PaintDepthTableBase(*m_depthGrid);
-}
-
-void SI_02::Dsp_Hjn(int index) {
-    const ComparisonItem item = ComparisonItemOf(index);
-    HijunTableKey &key = pickList().hjnKey;
-    key.gszHjnYoutoKuiki = record().Text(3);
-    key.gszHjnHijunName = gtSettings().AdoptedTableName;
-    key.gszHjnJoken = item.groupName;
-    key.gszHjnKomokuName = item.label;
-    key.gdHjnYoutoKuikiNo = record().Number(5);
-    key.gdHjnYoutoNo = item.group;
-    ScreenOpenRequest request{QStringLiteral("SI_HJN_1"),
-                              {QVariant::fromValue<QObject *>(this), QString(), QString(), QString(), QString()}};
-    request.modal = true;
-    if (ScreenAvailable(request.screen))
-        OpenScreen(request);
-}
-
-void SI_02::RouteSearchButton(int index) {
-    // The masters are read only for a search that will open.
-    RouteSearchRequest request = RouteSearch(index, record(), QString(), QString(), RouteMapAddress());
-    if (request.message.isEmpty() && !request.webMapAtLot) {
-        const double pref = titleInfo().prefectureNo;
-        QString prefName, cityName;
-        ignoringErrors([&] {
-            prefName = Ken_NameByCode(pref);
-            cityName = Mst003_Text(pref, record().Number(0), QStringLiteral("印刷内容"));
-        });
-        request = RouteSearch(index, record(), prefName, cityName, RouteMapAddress());
-    }
-    if (!request.message.isEmpty()) {
-        MsgBox(request.message, vbInformation);
-        return;
-    }
-    if (!request.address.isEmpty())
-        ShellOpen(request.address);
-}
-
-void SI_02::NearestPointButton(int index) {
-    const NearestPointSlot *slot = NearestPointSlotOf(index);
-    if (!slot)
-        return;
-    const double pref = titleInfo().prefectureNo;
-    const QString refusal = NearestPointRefusal(record(), pref);
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal, vbExclamation);
-        return;
-    }
-    QWidget *search = NewFormInstance(QStringLiteral("frmPointMap1"));
-    if (!search)
-        return;
-    RegisterRecord &r = record();
-    int result = 0;
-    QMetaObject::invokeMethod(search, "ShowSearch", Qt::DirectConnection, Q_RETURN_ARG(int, result),
-                              Q_ARG(QString, QString::fromUtf8(slot->kind)), Q_ARG(double, pref),
-                              Q_ARG(double, r.Number(0)), Q_ARG(QString, r.Text(6)), Q_ARG(double, r.Number(87)),
-                              Q_ARG(double, r.Number(88)), Q_ARG(int, slot->slot), Q_ARG(int, 0));
-    if (result == -1) {
-        const QString name = search->property("SelectName").toString();
-        r.SetText(slot->nameInput,
-                  index == 0 ? NearestStationName(search->property("SelectRosen").toString(), name) : name);
-        r.SetNumber(slot->roadInput, Val(search->property("SelectDKyori").toString()));
-        if (slot->straightInput >= 0)
-            r.SetNumber(slot->straightInput, Val(search->property("SelectCKyori").toString()));
-    }
-    UnloadFormSafe(search);
-}
-
-void SI_02::SentenceButton(int index) {
-    const doza::SentenceButton *button = SentenceButtonOf(index);
-    if (!button)
-        return;
-    QWidget *target = ImText1[button->target];
-    ScreenOpenRequest request{QStringLiteral("SI_BUN2"),
-                              {QString::fromUtf8(button->master), button->limit, QVariant::fromValue<QObject *>(this),
-                               button->target, record().Text(button->target), PixelsToTwips(target->width()),
-                               PixelsToTwips(target->height())}};
-    request.modal = true;
-    if (ScreenAvailable(request.screen))
-        OpenScreen(request);
-}
-
-void SI_02::FloorAreaCalculator(int index) {
-    if (index != 0)
-        return;
-    QWidget *calc = NewFormInstance(QStringLiteral("KAN_TOKU"));
-    if (!calc)
-        return;
-    RegisterRecord &r = record();
-    int result = 0;
-    QMetaObject::invokeMethod(calc, "Disp", Qt::DirectConnection, Q_RETURN_ARG(int, result),
-                              Q_ARG(double, r.Number(44)), Q_ARG(double, r.Number(11)), Q_ARG(double, 0.0),
-                              Q_ARG(QString, r.Text(37)), Q_ARG(double, 0.0), Q_ARG(double, r.Number(43)));
-    if (result == -1) {
-        r.SetNumber(44, calc->property("YousekiRatio").toDouble());
-        r.SetText(37, calc->property("Youto").toString());
-    }
-    UnloadFormSafe(calc);
-}
-
-void SI_02::LoadGenkyoData() {
-    const RegisterRecord &r = record();
-    std::array<QString, 4> names;
-    ignoringErrors([&] {
-        names = LotDrawingNames(m_workFolder,
-                                LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3)));
-    });
-    for (int i = 0; i < 4; ++i) {
-        m_drawingFiles[i] = names[i];
-        ImagePic[i]->clear();
-        FNameLabel[i]->setText(names[i]);
-        const QString path = m_workFolder + QLatin1Char('/') + names[i];
-        QPixmap picture;
-        if (!names[i].isEmpty() && IsFilePath(path) && picture.load(path))
-            ImagePic[i]->setPixmap(picture);
-    }
 }
 
 } // namespace doza
