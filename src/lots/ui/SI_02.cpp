@@ -42,7 +42,6 @@
 #include "lots/RegisterChecks.h"
 #include "lots/RegisterLookups.h"
 #include "lots/RegisterStore.h"
-#include "lots/ui/SI_02_Internal.h"
 #include "maps/DrawingDb.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/fs/FsPath.h"
