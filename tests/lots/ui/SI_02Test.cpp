@@ -1,10 +1,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -433,6 +435,29 @@ TEST_F(SI_02Test, MiyazakiStyleSetsTheFactorCaptionsByTheUseDistrict) {
     EXPECT_TRUE(f->Label1.at(27)->text().isEmpty());
     EXPECT_EQ(f->Label1.at(45)->text(), QStringLiteral("背後地（購買力）"));
     EXPECT_TRUE(f->Label1.at(43)->text().isEmpty());
+}
+
+TEST_F(SI_02Test, ShowsTheLotsDrawingsAndOpensOneOnAClick) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(LotFilePath(QStringLiteral("図1.png"))));
+    {
+        Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("GenkyoMap.mdb")));
+        db.Execute(QStringLiteral("UPDATE T_HYOTAKU SET F_PIC_PATH01 = '図1.png', F_PIC_PATH02 = 'ない.png'"));
+    }
+    f->LoadGenkyoData();
+    EXPECT_FALSE(f->ImagePic[0]->pixmap().isNull());
+    EXPECT_EQ(f->FNameLabel[1]->text(), QStringLiteral("ない.png")); // the name even without its file
+    EXPECT_TRUE(f->ImagePic[1]->pixmap().isNull());
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(f->ImagePic[0], &click);
+    QCoreApplication::sendEvent(f->ImagePic[1], &click);
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(QUrl(m_opened[0]).toLocalFile().endsWith(QStringLiteral("/図1.png")));
 }
 
 } // namespace
