@@ -46,6 +46,8 @@ FrmSort::FrmSort(QWidget *parent)
     m_lve->setHeaderLabels({QStringLiteral("項目名"), QStringLiteral("昇順・降順")});
     m_lve->setColumnWidth(0, TwipsToPixels(3000));
     m_lve->setColumnWidth(1, TwipsToPixels(1000));
+    // Both columns in view without scrolling.
+    m_lve->setMinimumWidth(TwipsToPixels(4000) + 2 * m_lve->frameWidth() + 20);
     m_imTxt->setReadOnly(true);
 
     auto *itemSide = new QVBoxLayout;
