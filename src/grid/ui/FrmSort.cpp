@@ -129,10 +129,13 @@ int FrmSort::Disp(const QStringList &szAllTBL, const std::vector<SortKeyName> &s
     m_keys = szSortTBL;
 
     m_imTxt->clear();
-    m_opt[0]->setAutoExclusive(false);
-    m_opt[0]->setChecked(false);
-    m_opt[1]->setChecked(false);
-    m_opt[0]->setAutoExclusive(true);
+    // An exclusive pair keeps one option checked; both are cleared outside it.
+    for (QRadioButton *opt : m_opt) {
+        opt->setAutoExclusive(false);
+        opt->setChecked(false);
+    }
+    for (QRadioButton *opt : m_opt)
+        opt->setAutoExclusive(true);
     m_lst->clear();
     m_lve->clear();
     setWindowTitle(QStringLiteral("並び替え指定"));

@@ -141,6 +141,15 @@ TEST_F(SortDialog, AddsRemovesAndMovesKeysKeepingTheItemOrder) {
     EXPECT_FALSE(dlg.SortAsc(1));
     EXPECT_EQ(dlg.SortKomoku(2), U("標準価格"));
     EXPECT_TRUE(dlg.SortAsc(2));
+
+    // Opened again: the order inputs start empty.
+    whenShown([&] {
+        EXPECT_EQ(dlg.ImTxt(0)->text(), "");
+        EXPECT_FALSE(dlg.Opt(0)->isChecked());
+        EXPECT_FALSE(dlg.Opt(1)->isChecked());
+        dlg.CmdCancel()->click();
+    });
+    EXPECT_EQ(dlg.Disp(kItems, dlg.Keys()), 2);
 }
 
 TEST_F(SortDialog, CurrentKeysOpenOnTheRightAndAnUnknownKeyLeavesBothListsWhenRemoved) {
