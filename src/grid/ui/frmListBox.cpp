@@ -21,7 +21,6 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
-#include "grid/HjnChoiceList.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
@@ -638,12 +637,9 @@ void frmListBox::showMaster() {
         key.gdHjnYoutoKuikiNo = Val(shared.gszListParam5);
         key.gdHjnYoutoNo = Val(shared.gszListParam6);
         if (DispFormByName(QStringLiteral("SI_HJN_1"),
-                           {QVariant::fromValue<QObject *>(this), QString(), QString(), QString(), QString()})) {
-            if (g_headingFiller)
-                g_headingFiller(*this, shared.gszPickListNo, shared.gszListParam4);
-            else
-                Get_HjnChoiceList(*this, shared.gszPickListNo, shared.gszListParam4);
-        }
+                           {QVariant::fromValue<QObject *>(this), QString(), QString(), QString(), QString()}) &&
+            g_headingFiller)
+            g_headingFiller(*this, shared.gszPickListNo, shared.gszListParam4);
         break;
     }
     default:

@@ -91,7 +91,7 @@ public:
     QLabel *lblMsg() const { return m_msg; }
 
     // The comparison-table heading filler that refills the list after its editor closes (用途区域 and item
-    // name); Get_HjnChoiceList unless one is installed (tests). Returns the previous one.
+    // name); none until the comparison tables install it. Returns the previous one.
     using HeadingFiller = std::function<void(PickListTarget &, const QString &, const QString &)>;
     static HeadingFiller SetHeadingFiller(HeadingFiller filler);
 
