@@ -377,7 +377,7 @@ void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4,
         e.inputs.SetNumber(3, dLoadName5);
         e.saved = 1;
         ignoringErrors([&] { LoadLotRecord(e); });
-        LoadGenkyoData();
+        lotShown();
         refreshMapWindow();
         lockForCaller();
     }
@@ -511,7 +511,7 @@ void SI_02::ShowListRow(int row) {
     e.inputs.SetNumber(3, key.lotNo2);
     e.saved = 1;
     ignoringErrors([&] { LoadLotRecord(e); });
-    LoadGenkyoData();
+    lotShown();
     refreshMapWindow();
     m_listGrid->SetActiveCell(2, row);
 }
@@ -534,7 +534,7 @@ void SI_02::stepLot(int direction) {
         ignoringErrors(
             [&] { MoveLotRecord(entry(), direction < 0 ? QStringLiteral("prev") : QStringLiteral("next"), key); });
     }
-    LoadGenkyoData();
+    lotShown();
     refreshMapWindow();
 }
 
@@ -554,9 +554,14 @@ void SI_02::reloadLot() {
 void SI_02::reloadAfterModal() {
     entry().saved = 1;
     reloadLot();
-    LoadGenkyoData();
+    lotShown();
     refreshMapWindow();
     entry().saved = 0;
+}
+
+void SI_02::lotShown() {
+    lbl_Tokyo->setText(entry().tokyoCaption);
+    LoadGenkyoData();
 }
 
 void SI_02::refreshMapWindow() {
@@ -592,7 +597,7 @@ void SI_02::KeyButton(int index) {
         // The lots chosen there come into this screen's list with the list's conditions.
         openNamed(QStringLiteral("SI_02_0"), {true}, true);
         entry().saved = 0;
-        LoadGenkyoData();
+        lotShown();
         refreshMapWindow();
         ZpfSearchReDisp(-1);
         arrangeListPane();

@@ -133,6 +133,8 @@ private:
     void reloadLot();
     void reloadAfterModal();
     void refreshMapWindow();
+    // After a lot was loaded: its Tokyo caption and its drawings.
+    void lotShown();
     void stepLot(int direction);
     void clearScreen();
     bool openNamed(const QString &screen, const QVariantList &args, bool modal);

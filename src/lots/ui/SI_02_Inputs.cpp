@@ -645,7 +645,7 @@ void SI_02::NumberEnter(int i) {
         }
         registerEntry().saved = 0;
         ignoringErrors([] { LoadLotRecord(registerEntry()); });
-        LoadGenkyoData();
+        lotShown();
         refreshMapWindow();
     }
     m_focusValue[i] = r.Number(i);
