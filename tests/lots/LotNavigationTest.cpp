@@ -14,10 +14,6 @@
 namespace doza {
 namespace {
 
-void CreateRegister(long fileNo, const QString &path, Database &db) {
-    CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
-}
-
 class LotNavigationTest : public test::LotFixture {
 protected:
     void SetUp() override {
