@@ -1,6 +1,5 @@
 #pragma once
-// A work folder with the title's municipality, and helpers that put rows into and read rows from its per-lot
-// databases.
+// Helpers that put rows into and read rows from the per-lot databases of the test's work folder.
 #include <QDir>
 #include <QVariantMap>
 #include <functional>
@@ -12,28 +11,18 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "settings/SettingsRecord.h"
-#include "support/TestEnv.h"
+#include "support/LotTestEnv.h"
 
 namespace doza::test {
 
-class LotFixture : public TestEnv {
+class LotFixture : public LotTestEnv {
 protected:
     using Create = std::function<void(long, const QString &, Database &)>;
 
-    void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetTitleInfo();
-        folders().gszDataPath = path("data");
-        workFile().glFileNo = 1;
-        QDir().mkpath(LotWorkFolder());
-        titleInfo().gdShikuNo = 7;
-        titleInfo().gszCityName = QStringLiteral("東町");
-    }
     void TearDown() override {
         ResetSettings();
         ResetTitleInfo();
-        TestEnv::TearDown();
+        LotTestEnv::TearDown();
     }
 
     static LotKey lot(const QString &no, double no1 = 0, double no2 = 0) { return LotKey{7, "東町", no, no1, no2}; }
