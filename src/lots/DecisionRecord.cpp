@@ -7,6 +7,7 @@
 #include "common/Rounding.h"
 #include "common/TitleInfo.h"
 #include "lots/ChildLotCopy.h"
+#include "lots/IndividualityTotal.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -30,7 +31,7 @@ enum Input : int {
     kRouteMarket = 7,
     kRouteRatio = 8,
 };
-enum Text : int { kLotNo = 0, kStandardText = 1, kAppraisedText = 2, kRateText = 3, kTokyoText = 4, kMarket = 5 };
+enum Text : int { kLotNo = 0, kStandardText = 1, kAppraisedText = 2, kRateText = 3, kMarket = 5 };
 
 // The decision record's fields and the inputs that hold them.
 enum class Kind { Check, Number, Text, TextAsStored };
@@ -127,15 +128,10 @@ void WriteRecord(const DecisionEntry &entry, Recordset &rs) {
 } // namespace
 
 DecisionEntry::DecisionEntry() {
-    breakdown.SetMaxCols(10);
-    breakdown.SetMaxRows(15);
-    tokyoFactors.SetMaxCols(7);
-    tokyoFactors.SetMaxRows(1);
-    tokyoRows.SetMaxCols(4);
-    tokyoRows.SetMaxRows(10);
     priceLine.SetMaxCols(9);
     priceLine.SetMaxRows(4);
     panel.grid = &priceLine;
+    block.resetGrids = [this] { SetupDecisionGrid(*this, 1); };
 }
 
 DecisionEntry &decisionEntry() {
@@ -151,18 +147,19 @@ void ResetDecisionEntry() {
     e.entered = false;
     e.tableCaption.clear();
     e.useCaption.clear();
-    e.factorWarning.clear();
-    e.factorWarningShown = false;
-    for (GridModel *g : {&e.breakdown, &e.tokyoFactors, &e.tokyoRows, &e.priceLine})
+    IndividualityBlock &b = e.block;
+    for (GridModel *g : {&b.breakdown, &b.tokyoFactors, &b.tokyoRows, &e.priceLine})
         if (g->MaxRows() > 0 && g->MaxCols() > 0)
             g->ClearText(GridBlock(1, 1, g->MaxCols(), g->MaxRows()));
     e.panel = LotSummaryPanel{&e.priceLine};
-    e.individualityKey = LotKey{};
+    b.key = LotKey{};
+    b.tokyoBreakdownText.clear();
+    b.useDistrict.clear();
+    b.useDistrictNo.clear();
+    b.youinWarning.clear();
+    b.youinWarningShown = true;
     e.parentChildTab = ParentChildTab{};
-    e.loadIndividuality = nullptr;
-    e.saveIndividuality = nullptr;
     e.lookupDifferences = nullptr;
-    e.totalRates = nullptr;
 }
 
 void LoadDecision(DecisionEntry &entry) {
@@ -196,18 +193,23 @@ void LoadDecision(DecisionEntry &entry) {
         rs.Close();
     });
 
-    if (entry.loadIndividuality)
-        entry.loadIndividuality(entry);
+    // The block reads the use district the panel shows (Label5).
+    entry.block.useDistrict = entry.panel.useDistrict;
+    entry.block.useDistrictNo = entry.panel.useDistrictNo;
+    LoadIndividualityRecord(entry.block, entry.text[kLotNo], entry.number[kLotNo1], entry.number[kLotNo2]);
     if (entry.lookupDifferences)
         entry.lookupDifferences(entry);
-    if (entry.totalRates) {
-        entry.totalRates(entry, 1);
-        entry.totalRates(entry, 2);
-    }
+    TotalDecisionRates(entry, 1);
+    TotalDecisionRates(entry, 2);
     CalcRoutePriceRatio(entry);
     entry.priceLine.SetReDraw(true);
     entry.parentChildTab =
         ShowParentChildTab(QStringLiteral("SI_09"), entry.text[kLotNo], entry.number[kLotNo1], entry.number[kLotNo2]);
+}
+
+void TotalDecisionRates(DecisionEntry &entry, int which) {
+    KoseiRitu_Total(which, entry.block);
+    CalcRoutePriceRatio(entry);
 }
 
 void CalcRoutePriceRatio(DecisionEntry &entry) {
@@ -215,19 +217,20 @@ void CalcRoutePriceRatio(DecisionEntry &entry) {
     n[kRouteMarket] = n[kRoute] != 0 ? RoundValue(n[kRoute] / 0.8, 3, 0) : 0;
 
     const double standard = n[kStandard];
-    SetWholeNumber(entry.breakdown, 5, 2, standard);
+    SetWholeNumber(entry.block.breakdown, 5, 2, standard);
     n[kRouteRatio] = n[kRouteMarket] != 0 && standard != 0 ? RoundValue(standard / n[kRouteMarket] * 100, 1, -1) : 0;
 
     const bool tokyo = TokyoStyle();
-    double rate = tokyo ? CellNumber(entry.tokyoFactors, 6, 1) : CellNumber(entry.breakdown, 9, 15);
+    double rate = tokyo ? CellNumber(entry.block.tokyoFactors, 6, 1) : CellNumber(entry.block.breakdown, 9, 15);
     if (rate == 0)
         rate = 100;
     n[kRate] = rate;
     n[kAppraised] = RoundByMethodName(standard * rate / 100, 2);
-    SetWholeNumber(entry.breakdown, 7, 2, n[kAppraised]);
+    SetWholeNumber(entry.block.breakdown, 7, 2, n[kAppraised]);
 
-    const double secondRate = tokyo ? CellNumber(entry.tokyoFactors, 7, 1) : CellNumber(entry.breakdown, 10, 15);
-    SetWholeNumber(entry.breakdown, 7, 3, RoundByMethodName(standard * secondRate / 100, 2));
+    const double secondRate =
+        tokyo ? CellNumber(entry.block.tokyoFactors, 7, 1) : CellNumber(entry.block.breakdown, 10, 15);
+    SetWholeNumber(entry.block.breakdown, 7, 3, RoundByMethodName(standard * secondRate / 100, 2));
 
     n[kTotal] = RoundByMethodName(n[kAppraised] * CellNumber(entry.priceLine, 1, 4), 3);
 
@@ -241,6 +244,8 @@ bool SaveDecision(DecisionEntry &entry) {
     TakeKey(entry);
     if (entry.key.IsEmpty())
         return false;
+    // A file the opener refused has been reported; the save then keeps nothing.
+    const long refusedBefore = DB_RefusedOpens();
     try {
         LotTransaction save;
         Database *db = save.Open(DecisionDbPath(), [](const QString &path) {
@@ -264,8 +269,11 @@ bool SaveDecision(DecisionEntry &entry) {
         LotKey summaryKey = entry.key;
         UpdateLotSummary(QStringLiteral("SI_09"), summaryKey, n[kStandard], n[kRate], n[kTotal], n[kAppraised]);
         DeriveChildPrices(entry.key);
-        if (entry.saveIndividuality)
-            entry.saveIndividuality(entry);
+        entry.block.useDistrict = entry.panel.useDistrict;
+        entry.block.useDistrictNo = entry.panel.useDistrictNo;
+        SaveIndividualityRecord(entry.block);
+        if (DB_RefusedOpens() != refusedBefore)
+            return false;
         save.Commit();
         return true;
     } catch (const DbError &e) {
@@ -292,7 +300,7 @@ void ClearDecisionScreen(DecisionEntry &entry, qint16 keepKey) {
 }
 
 void SetupDecisionGrid(DecisionEntry &entry, int mode) {
-    GridModel &b = entry.breakdown;
+    GridModel &b = entry.block.breakdown;
     const int last = b.MaxRows();
     if (last >= 5)
         b.ClearText(GridBlock(9, 5, 10, last));
@@ -310,18 +318,18 @@ void SetupDecisionGrid(DecisionEntry &entry, int mode) {
     if (mode == 2)
         return;
     if (mode == 0) {
-        entry.individualityKey.lotNo.clear();
-        entry.individualityKey.lotNo1 = 0;
-        entry.individualityKey.lotNo2 = 0;
+        entry.block.key.lotNo.clear();
+        entry.block.key.lotNo1 = 0;
+        entry.block.key.lotNo2 = 0;
     }
-    if (entry.tokyoFactors.MaxCols() > 0 && entry.tokyoFactors.MaxRows() > 0)
-        entry.tokyoFactors.ClearText(GridBlock(1, 1, entry.tokyoFactors.MaxCols(), 1));
-    entry.text[kTokyoText].clear();
-    entry.factorWarning = QStringLiteral("[") + gtSettings().AdoptedTableName + QStringLiteral("] ― [") +
-                          entry.panel.useDistrict +
-                          QStringLiteral("] の要因項目（個性率）シート未登録の為、要因項目が不明です。");
-    entry.factorWarningShown = true;
-    GridModel &t = entry.tokyoRows;
+    if (entry.block.tokyoFactors.MaxCols() > 0 && entry.block.tokyoFactors.MaxRows() > 0)
+        entry.block.tokyoFactors.ClearText(GridBlock(1, 1, entry.block.tokyoFactors.MaxCols(), 1));
+    entry.block.tokyoBreakdownText.clear();
+    entry.block.youinWarning = QStringLiteral("[") + gtSettings().AdoptedTableName + QStringLiteral("] ― [") +
+                               entry.panel.useDistrict +
+                               QStringLiteral("] の要因項目（個性率）シート未登録の為、要因項目が不明です。");
+    entry.block.youinWarningShown = true;
+    GridModel &t = entry.block.tokyoRows;
     if (t.MaxCols() > 0 && t.MaxRows() > 0)
         t.ClearText(GridBlock(1, 1, t.MaxCols(), t.MaxRows()));
     t.SetActiveCell(1, 1);

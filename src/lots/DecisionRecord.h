@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "grid/GridModel.h"
+#include "lots/IndividualityRecord.h"
 #include "lots/LotKey.h"
 #include "lots/LotNavigation.h"
 #include "lots/PriceSummary.h"
@@ -15,7 +16,7 @@
 namespace doza {
 
 // The decision screen's inputs, labels and grids as the services address them. The screen binds its controls
-// to it; the individuality block (vaSpread2 to vaSpread4, ImText1(4)) is loaded and saved with it.
+// to it; the individuality block (vaSpread2 to vaSpread4, ImText1(4), LabelYouin) is loaded and saved with it.
 struct DecisionEntry {
     DecisionEntry();
     DecisionEntry(const DecisionEntry &) = delete;
@@ -27,30 +28,21 @@ struct DecisionEntry {
     // 5 鑑定価格, 6 路線価, 7 路線時価, 8 路線価比.
     std::array<double, 9> number{};
     // ImText1(0) to ImText1(5): 0 the title's 標準宅地番号, 1 標準価格文章, 2 鑑定価格文章, 3 個性率文章,
-    // 4 the Tokyo Bureau breakdown text (kept with the individuality block), 5 市場の特性.
+    // 5 市場の特性; ImText1(4) is the block's Tokyo Bureau breakdown text and text[4] stays unused.
     std::array<QString, 6> text;
-    bool entered = false;  // Check2 ("●入力済印")
-    QString tableCaption;  // Label2(26): the comparison-table name in force for the lot
-    QString useCaption;    // Label2(25): the lot's use district
-    QString factorWarning; // LabelYouin
-    bool factorWarningShown = false;
-    GridModel breakdown;    // vaSpread2: the individuality breakdown
-    GridModel tokyoFactors; // vaSpread3: the Tokyo Bureau group factors
-    GridModel tokyoRows;    // vaSpread4: the Tokyo Bureau breakdown rows
-    GridModel priceLine;    // vaSpread5: the lot's price line
+    bool entered = false; // Check2 ("●入力済印")
+    QString tableCaption; // Label2(26): the comparison-table name in force for the lot
+    QString useCaption;   // Label2(25): the lot's use district
+    GridModel priceLine;  // vaSpread5: the lot's price line
     // The summary panel over priceLine: Label5(0) use district, Label5(1) its number, ImText1(100) location.
     LotSummaryPanel panel;
-    // The individuality record's own key (shared with the individuality screen).
-    LotKey individualityKey;
+    // The individuality breakdown (vaSpread2), the Tokyo Bureau grids (vaSpread3, vaSpread4), ImText1(4) and
+    // the warning line LabelYouin, with the individuality record's own key.
+    IndividualityBlock block;
     ParentChildTab parentChildTab; // MenuTab(5)
 
-    // The services of the individuality block and of the comparison-table lookups the screen brings: the load
-    // and save of the block (the save runs inside the decision's transaction), the difference lookup of the
-    // breakdown and the totals of column 10 (1) and column 9 (2), each total ending with CalcRoutePriceRatio.
-    std::function<void(DecisionEntry &)> loadIndividuality;
-    std::function<void(DecisionEntry &)> saveIndividuality;
+    // The comparison-table lookup of the breakdown's differences (column 10), which the screen brings.
     std::function<void(DecisionEntry &)> lookupDifferences;
-    std::function<void(DecisionEntry &, int column)> totalRates;
 };
 
 // The decision screen's record (one decision screen at a time; the services of the screen reach it here).
@@ -64,6 +56,9 @@ void LoadDecision(DecisionEntry &entry);
 // individuality block in one transaction; a failure is shown and leaves every file as it was. False when
 // nothing was saved.
 bool SaveDecision(DecisionEntry &entry);
+// Totals the breakdown's column 10 (which 1) or column 9 (which 2) into row 15 (and the Tokyo Bureau rate),
+// then derives the prices from them.
+void TotalDecisionRates(DecisionEntry &entry, int which);
 // 路線時価, 路線価比, the individuality rate (100 when the grid gives 0), the appraised unit price, the
 // second-rate price and the total, and the four prices copied into the price line.
 void CalcRoutePriceRatio(DecisionEntry &entry);

@@ -2,7 +2,6 @@
 
 #include "lots/DecisionRecord.h"
 #include "lots/LotFixture.h"
-#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/PriceSummaryDb.h"
@@ -53,26 +52,26 @@ TEST_F(DecisionRecordTest, DerivesTheRoadPriceRatioTheRateTheAppraisedValueAndTh
     for (const auto &c : cases) {
         e.number[6] = c.route;
         e.number[2] = c.standard;
-        e.breakdown.SetText(9, 15, c.rate);
+        e.block.breakdown.SetText(9, 15, c.rate);
         CalcRoutePriceRatio(e);
         EXPECT_EQ(e.number[7], c.market) << c.route;
         EXPECT_DOUBLE_EQ(e.number[8], c.ratio) << c.route;
         EXPECT_EQ(e.number[3], QString(c.rate).isEmpty() ? 100 : 98) << c.route;
         EXPECT_EQ(e.number[5], c.appraised) << c.route;
         EXPECT_EQ(e.number[4], c.total) << c.route;
-        EXPECT_EQ(e.breakdown.GetText(5, 2), c.breakdownStandard) << c.route;
-        EXPECT_EQ(e.priceLine.GetText(8, 3), e.breakdown.GetText(7, 2)) << c.route;
+        EXPECT_EQ(e.block.breakdown.GetText(5, 2), c.breakdownStandard) << c.route;
+        EXPECT_EQ(e.priceLine.GetText(8, 3), e.block.breakdown.GetText(7, 2)) << c.route;
     }
 
     // The Tokyo Bureau style takes both rates from its group-factor grid.
     gtSettings().SummaryStyleNo = 3;
     e.number[2] = 200000;
-    e.tokyoFactors.SetText(6, 1, "90");
-    e.tokyoFactors.SetText(7, 1, "110");
+    e.block.tokyoFactors.SetText(6, 1, "90");
+    e.block.tokyoFactors.SetText(7, 1, "110");
     CalcRoutePriceRatio(e);
     EXPECT_EQ(e.number[3], 90);
     EXPECT_EQ(e.number[5], 180000);
-    EXPECT_EQ(e.breakdown.GetText(7, 3), "220000");
+    EXPECT_EQ(e.block.breakdown.GetText(7, 3), "220000");
 }
 
 TEST_F(DecisionRecordTest, SavesTheRecordAndTheSummaryAndLoadsTheSummarysPricesOverTheRecords) {
@@ -117,8 +116,9 @@ TEST_F(DecisionRecordTest, SavesTheRecordAndTheSummaryAndLoadsTheSummarysPricesO
     LoadDecision(other);
     EXPECT_EQ(other.text[5], "");
     EXPECT_EQ(other.text[0], "B");
-    EXPECT_TRUE(other.factorWarningShown);
-    EXPECT_EQ(other.factorWarning, "[2027標準] ― [住宅] の要因項目（個性率）シート未登録の為、要因項目が不明です。");
+    EXPECT_TRUE(other.block.youinWarningShown);
+    EXPECT_EQ(other.block.youinWarning,
+              "[2027標準] ― [住宅] の要因項目（個性率）シート未登録の為、要因項目が不明です。");
 
     // A lot without a number is neither loaded nor saved.
     DecisionEntry &empty = showLot("");
@@ -135,24 +135,36 @@ TEST_F(DecisionRecordTest, AParentsSavePassesItsTextsAndPricesToItsChildrenInThe
     put(RegisterDbFileName(7), CreateRegister, child, {{"地積", 200}});
     put("SI_00.MDB", CreateDb_SI_00, child, {{"地域格差", 90}, {"個性率", 100}});
     DecisionEntry &e = showLot("P");
+    LoadDecision(e);
     e.number[2] = 100000;
     e.text[5] = "市場";
     e.text[1] = "文章";
-    int saves = 0;
-    e.saveIndividuality = [&](DecisionEntry &) { ++saves; };
     ASSERT_TRUE(SaveDecision(e));
-    EXPECT_EQ(saves, 1);
     EXPECT_EQ(get("SI_09.MDB", child, "市場の特性").toString(), "市場");
     EXPECT_EQ(get("SI_00.MDB", child, "標準価格").toDouble(), 90000);
     EXPECT_EQ(get("SI_00.MDB", child, "総額").toDouble(), 18000000);
+    EXPECT_TRUE(hasRow("SI_12.MDB", parent)); // the individuality block with it
 
-    // A failure anywhere in the save leaves every file as it was.
+    // The decided rates of the breakdown make the parent's rate when it is loaded again.
+    e.block.breakdown.SetText(9, 5, "-5");
+    e.block.breakdown.SetText(9, 6, "3");
+    ASSERT_TRUE(SaveDecision(e));
+    ResetDecisionEntry();
+    DecisionEntry &again = showLot("P");
+    LoadDecision(again);
+    EXPECT_EQ(again.block.breakdown.GetText(9, 15), "98");
+    EXPECT_EQ(again.number[3], 98);
+    EXPECT_EQ(again.number[5], 98000);
+
+    // A file of the save that cannot be opened leaves every file as it was.
     e.number[2] = 200000;
     e.text[5] = "新しい市場";
-    e.saveIndividuality = [](DecisionEntry &) { throw DbError(3022, "duplicate"); };
+    Database held = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
     MsgBoxResponder boxes;
     boxes.answer(vbOK);
     EXPECT_FALSE(SaveDecision(e));
+    held.Close();
+    EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(get("SI_09.MDB", parent, "標準価格").toDouble(), 100000);
     EXPECT_EQ(get("SI_09.MDB", child, "市場の特性").toString(), "市場");
     EXPECT_EQ(get("SI_00.MDB", parent, "標準価格").toDouble(), 100000);
