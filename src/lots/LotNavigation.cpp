@@ -234,8 +234,9 @@ void ClearLotGridHandOver() {
 
 void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
                   double lotNo1, double lotNo2) {
-    if (activeRow != 0 && IsMenuCacheOff() && !HandedOverGrid().isEmpty()) {
-        const QString text = std::exchange(HandedOverGrid(), QString());
+    // A grid handed over serves the next list only, so no later list takes a stale one.
+    const QString text = std::exchange(HandedOverGrid(), QString());
+    if (activeRow != 0 && IsMenuCacheOff() && !text.isEmpty()) {
         grid.SetMaxRows(rowCount);
         const bool protect = grid.Protect();
         grid.SetProtect(false);
