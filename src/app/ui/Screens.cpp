@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "controls/FormHelpers.h"
+#include "lots/ui/SI_04.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -41,6 +42,8 @@ void RegisterScreens() {
     add<KAN_SET>("KAN_SET");
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
+    RegisterSI_04();
+    SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 
 } // namespace doza
