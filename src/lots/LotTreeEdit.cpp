@@ -10,6 +10,7 @@
 #include "common/RecordHelpers.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
+#include "lots/LotOrder.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
@@ -89,22 +90,11 @@ void deleteLot(Database &db, const LotKey &key) {
     db.Execute(QStringLiteral("DELETE FROM 主テーブル WHERE ") + LotKeyWhere(), key.Values());
 }
 
-struct TreeChild {
-    LotKey key;
-    int position;
-};
-
 // The children of a parent key with 位置 from `from` to `to`, by 位置.
-std::vector<TreeChild> childrenOf(Database &db, const LotKey &parent, int from, int to) {
-    QVariantList params = parent.Values();
-    params << double(from) << double(to);
-    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル") + childrenWhere() +
-                                        QStringLiteral(" AND 位置 >= ? AND 位置 <= ? ORDER BY 位置"),
-                                    RecordsetType::Snapshot, params);
-    std::vector<TreeChild> out;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        out.push_back({LotKeyOfRow(rs), int(Nz_Num(rs.Value(U("位置"))))});
-    return out;
+std::vector<LotTreeRow> childrenOf(Database &db, const LotKey &parent, int from, int to) {
+    std::vector<LotTreeRow> rows = ChildLots(db, parent);
+    std::erase_if(rows, [&](const LotTreeRow &r) { return r.position < from || r.position > to; });
+    return rows;
 }
 
 void shiftChildren(Database &db, const LotKey &parent, int fromPosition, int by) {
@@ -202,7 +192,7 @@ LotTreeEditor::LotTreeEditor() {
 }
 
 QString LotTreeEditor::TreePath() {
-    return ResolvePath(LotFilePath(QStringLiteral("SI_04.MDB")));
+    return ResolvePath(LotTreeDbPath());
 }
 QString LotTreeEditor::SavedTreePath() {
     return ResolvePath(LotFilePath(QStringLiteral("SI_04_1.MDB")));
@@ -223,7 +213,7 @@ LotKey LotTreeEditor::unsetKey(int row) const {
 bool LotTreeEditor::Open() {
     guarded([&] {
         if (!FileExists(TreePath()))
-            createTree(LotFilePath(QStringLiteral("SI_04.MDB")));
+            createTree(LotTreeDbPath());
     });
     gdSI04LoadName1 = titleInfo().gdShikuNo;
     gszSI04LoadName2 = titleInfo().gszCityName;
@@ -270,17 +260,9 @@ void LotTreeEditor::SI_04_DEL() {
         auto inRegister = [&](const LotKey &key) { return SeekLot(*regRs, key); };
         LotTransaction tx;
         Database &db = openTree(tx);
-        std::vector<LotKey> gone;
-        Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const LotKey key = LotKeyOfRow(rs);
-            const bool parent = Nz_Num(rs.Value(U("親"))) == 1;
-            if (!inRegister(key) || (!parent && !inRegister(LotKeyOfRow(rs, U("親")))))
-                gone.push_back(key);
-        }
-        rs.Close();
-        for (const LotKey &key : gone)
-            deleteLot(db, key);
+        for (const LotTreeRow &row : ReadLotTree(db))
+            if (!inRegister(row.key) || (!row.parent && !inRegister(row.parentKey)))
+                deleteLot(db, row.key);
         tx.Commit();
     });
 }
@@ -545,10 +527,10 @@ void LotTreeEditor::giveBack(LotTreeRegister &reg, const LotKey &key) {
 }
 
 void LotTreeEditor::cutChildren(Database &db, LotTreeRegister &reg, const LotKey &parent, int row, int from, int to) {
-    for (const TreeChild &child : childrenOf(db, parent, from, to)) {
+    for (const LotTreeRow &child : childrenOf(db, parent, from, to)) {
         deleteLot(db, child.key);
-        if (child.position + 2 <= m_tree.MaxCols())
-            m_tree.ClearText(GridBlock(child.position + 2, row));
+        if (const int col = int(child.position) + 2; col <= m_tree.MaxCols())
+            m_tree.ClearText(GridBlock(col, row));
         giveBack(reg, child.key);
     }
 }
@@ -661,7 +643,7 @@ void LotTreeEditor::clearAll() {
     const QString path = TreePath();
     if (FileExists(path))
         ShellDelete(path, kShellDeleteFlags);
-    guarded([] { createTree(LotFilePath(QStringLiteral("SI_04.MDB"))); });
+    guarded([] { createTree(LotTreeDbPath()); });
     clearTree();
     tab = UnsetTab;
     SI_04_LOAD();

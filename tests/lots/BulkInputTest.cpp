@@ -4,7 +4,7 @@
 
 #include "common/IniFiles.h"
 #include "lots/BulkInput.h"
-#include "lots/LotTestEnv.h"
+#include "lots/RegisterTestEnv.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
@@ -16,10 +16,10 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-class BulkInputTest : public test::LotTestEnv {
+class BulkInputTest : public test::RegisterTestEnv {
 protected:
     void SetUp() override {
-        LotTestEnv::SetUp();
+        RegisterTestEnv::SetUp();
         folders().gszLotMasterPath = path("mst");
         QDir().mkpath(path("mst"));
         Database db = makeRegister();

@@ -6,8 +6,8 @@
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
-#include "lots/LotTestEnv.h"
 #include "lots/LotTreeEdit.h"
+#include "lots/RegisterTestEnv.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -29,11 +29,11 @@ struct TreeRow {
     bool operator==(const TreeRow &) const = default;
 };
 
-class LotTreeEditTest : public test::LotTestEnv {
+class LotTreeEditTest : public test::RegisterTestEnv {
 protected:
     // Register lots named by their 標準宅地番号 (番号１ and ２ 0), 整理番号 by their order.
     void makeRegister(const QStringList &lots) {
-        Database db = LotTestEnv::makeRegister();
+        Database db = RegisterTestEnv::makeRegister();
         int seiri = 0;
         for (const QString &lot : lots)
             db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "

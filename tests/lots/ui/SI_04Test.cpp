@@ -6,7 +6,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "lots/LotKey.h"
-#include "lots/LotTestEnv.h"
+#include "lots/RegisterTestEnv.h"
 #include "lots/ui/SI_04.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -21,10 +21,10 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-class SI_04Test : public test::LotTestEnv {
+class SI_04Test : public test::RegisterTestEnv {
 protected:
     void SetUp() override {
-        LotTestEnv::SetUp();
+        RegisterTestEnv::SetUp();
         Database db = makeRegister();
         for (const char *lot : {"A", "B"})
             db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号) VALUES (7, '東町', ?)"), {U(lot)});
@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         SI_04::SetReturnToMenu({});
         UnloadAllForms();
-        LotTestEnv::TearDown();
+        RegisterTestEnv::TearDown();
     }
     int parents() {
         Database db = Database::OpenDatabase(LotFilePath("SI_04.MDB"));

@@ -1,31 +1,21 @@
 #pragma once
-// A work file (number 1) of the municipality 7 東町 with its folder made, and a register database to fill.
-#include <QStringList>
-
-#include "common/Context.h"
-#include "common/TitleInfo.h"
-#include "lots/LotKey.h"
+// Work file 1 of 東町 (LotTestEnv) with the built-in settings, and the municipality's register to fill.
 #include "platform/db/Database.h"
 #include "settings/SettingsRecord.h"
 #include "storage/RegisterDb.h"
-#include "support/TestEnv.h"
+#include "support/LotTestEnv.h"
 
 namespace doza::test {
 
-class LotTestEnv : public TestEnv {
+class RegisterTestEnv : public LotTestEnv {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
+        LotTestEnv::SetUp();
         ResetSettings();
-        folders().gszDataPath = path("data");
-        workFile().glFileNo = 1;
-        QDir().mkpath(LotWorkFolder());
-        titleInfo().gdShikuNo = 7;
-        titleInfo().gszCityName = QStringLiteral("東町");
     }
     void TearDown() override {
         ResetSettings();
-        TestEnv::TearDown();
+        LotTestEnv::TearDown();
     }
     // An empty register of the municipality, open for the test to fill.
     Database makeRegister() {
