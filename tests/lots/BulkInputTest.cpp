@@ -20,8 +20,7 @@ class BulkInputTest : public test::RegisterTestEnv {
 protected:
     void SetUp() override {
         RegisterTestEnv::SetUp();
-        folders().gszLotMasterPath = path("mst");
-        QDir().mkpath(path("mst"));
+        useLotMasters();
         Database db = makeRegister();
         // 標準宅地番号, 番号１, 整理番号, 道路舗装№, 最寄駅直線印刷, 緯度 (null for B)
         db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 整理番号, 道路舗装№, "
@@ -41,12 +40,6 @@ protected:
             if (b.grid().GetText(16, r) == U(lot))
                 return r;
         return 0;
-    }
-    QVariant mainField(const char *lot, const char *field) {
-        Database db = Database::OpenDatabase(RegisterDbPath(7));
-        Recordset rs =
-            db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE 標準宅地番号 = ?"), RecordsetType::Snapshot, {U(lot)});
-        return rs.Value(U(field));
     }
     int subRows() {
         Database db = Database::OpenDatabase(RegisterDbPath(7));

@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "controls/FormHelpers.h"
+#include "lots/ui/SI_02_Hyo.h"
 #include "lots/ui/SI_04.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
@@ -43,6 +44,7 @@ void RegisterScreens() {
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     RegisterSI_04();
+    RegisterSI_02_Hyo();
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 
