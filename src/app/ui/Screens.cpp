@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "controls/FormHelpers.h"
+#include "lots/ui/SI_02_Conv.h"
 #include "lots/ui/SI_02_Hyo.h"
 #include "lots/ui/SI_04.h"
 #include "settings/ui/KAN_SET.h"
@@ -45,6 +46,7 @@ void RegisterScreens() {
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     RegisterSI_04();
     RegisterSI_02_Hyo();
+    RegisterSI_02_Conv();
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 
