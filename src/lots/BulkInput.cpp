@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "appraisal/FactorLookups.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
@@ -514,9 +515,17 @@ void BulkInput::AttachBulkList(int col, int row) {
             LotMaster_FillList(*this, masterFilePath);
             listColor = kCodeListBackColor;
             break;
-        case ListKind::Master:
         case ListKind::Headings:
-            // The comparison table's headings are not offered here yet: every code column lists its master.
+            if (!FileExists(ComparisonTablePath())) {
+                Get_HjnChoiceList(*this, m_grid.GetText(22, row), U(l->headings)); // says so and hides the list
+                return;
+            }
+            if (Get_HjnChoiceList(*this, m_grid.GetText(22, row), U(l->headings))) {
+                listColor = kCodeListBackColor;
+                break;
+            }
+            [[fallthrough]];
+        case ListKind::Master:
             LotMaster_FillList(*this, masterFilePath);
             listColor = kChoiceListBackColor;
             break;
@@ -806,7 +815,7 @@ void BulkInput::showComparisonTable() {
     key.gszHjnYoutoKuiki = m_grid.GetText(22, r);
     key.gszHjnHijunName = gtSettings().AdoptedTableName;
     key.gszHjnJoken = group;
-    key.gszHjnKomokuName = label;
+    key.gszHjnKomokuName = Get_YouinKomokuName(m_grid.GetText(22, r), label);
     key.gdHjnYoutoKuikiNo = number(21, r);
     key.gdHjnYoutoNo = groupNo;
     if (comparisonTable)

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "storage/ComparisonTableDbs.h"
 
 namespace doza {
 namespace {
@@ -195,6 +196,9 @@ TEST_F(BulkInputTest, CodesFindTheirNamesAndTheCursorMovesOn) {
     LotMaster_AddItem(EnsureLotMaster(5), 2, U("未舗装"));
     for (int next : {3, 6}) // the masters of the columns the cursor moves on to
         EnsureLotMaster(next);
+    // A comparison-table file without the items: the heading columns list their masters.
+    workFile().gszWorkPath = LotWorkFolder();
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
     BulkInput b;
     open(b);
     GridModel &g = b.grid();
