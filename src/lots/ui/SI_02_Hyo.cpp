@@ -162,6 +162,10 @@ void SI_02_Hyo::buildControls() {
         if (down)
             m_bulk.MarkRowChanged(row);
     });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_following)
+            m_bulk.listIndex = row;
+    });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         m_bulk.ApplyCellCode(QStringLiteral("IDX1"), List1->row(item) + 1);
         follow();
@@ -200,10 +204,10 @@ void SI_02_Hyo::follow() {
     ImNumber1[1]->setText(numberText(m_bulk.rowLotNo1));
     ImNumber1[2]->setText(numberText(m_bulk.rowLotNo2));
     SBar->setText(m_bulk.status);
-    if (List1->count() != m_bulk.listItems.size() ||
-        (List1->count() && List1->item(0)->text() != m_bulk.listItems[0])) {
+    if (m_shownItems != m_bulk.listItems) {
+        m_shownItems = m_bulk.listItems;
         List1->clear();
-        List1->addItems(m_bulk.listItems);
+        List1->addItems(m_shownItems);
     }
     const QColor back(m_bulk.listColor);
     List1->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: yellow; }").arg(back.name()));

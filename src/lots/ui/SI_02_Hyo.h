@@ -50,6 +50,7 @@ private:
 
     BulkInput m_bulk;
     bool m_following = false;
+    QStringList m_shownItems;
 };
 
 void RegisterSI_02_Hyo();
