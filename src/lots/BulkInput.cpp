@@ -641,11 +641,11 @@ void BulkInput::PlusKey() {
     moveTo(c + 1, r); // the screen's own move keeps the pending registration
 }
 
-void BulkInput::PageKey(bool down) {
+void BulkInput::PageKey(bool towardEnd) {
     if (listOwnerColumn == -1 || listItems.isEmpty())
         return;
     const int last = int(listItems.size()) - 1;
-    listIndex = std::clamp(std::max(listIndex, 0) + (down ? 25 : -25), 0, last);
+    listIndex = std::clamp(std::max(listIndex, 0) + (towardEnd ? 25 : -25), 0, last);
 }
 
 bool BulkInput::PopupAllowed(int col, int row) const {

@@ -221,6 +221,10 @@ TEST_F(BulkInputTest, CodesFindTheirNamesAndTheCursorMovesOn) {
     g.SetActiveCell(37, 2);
     b.CellEntered(37, 2);
     ASSERT_EQ(b.listItems.size(), 2);
+    b.PageKey(true); // Page Up: toward the end, stopping at the last entry
+    EXPECT_EQ(b.listIndex, 1);
+    b.PageKey(false);
+    EXPECT_EQ(b.listIndex, 0);
     b.ApplyCellCode(QStringLiteral("IDX1"), 2);
     EXPECT_EQ(g.GetText(37, 2), QStringLiteral("2"));
     EXPECT_EQ(g.GetText(38, 2), U("未舗装"));

@@ -238,10 +238,10 @@ void SI_02_Hyo::gridKey(int key, Qt::KeyboardModifiers modifiers) {
         if (modifiers & Qt::KeypadModifier)
             m_bulk.PlusKey();
         break;
-    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
         m_bulk.PageKey(true);
         break;
-    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
         m_bulk.PageKey(false);
         break;
     default:
