@@ -347,6 +347,26 @@ bool BulkInput::LoadBulkGrid() {
             std::vector<LotKey> keys;
             for (; !query.IsEOF(); query.MoveNext())
                 keys.push_back(LotKeyOfRow(query));
+            // Where each column's value comes from, found once for all rows.
+            struct Source {
+                int col;
+                bool sub;
+                int ordinal;
+                BulkCell cell;
+                bool blankZero; // a code of 0 (and the two lot numbers' 0) shows as nothing
+            };
+            std::vector<Source> sources;
+            for (const RegisterBulkColumn &c : RegisterBulkColumns()) {
+                const RegisterItem *item = c.item();
+                const bool fromSub = item && item->table == RegTable::Sub;
+                const QString field = c.flags & bulkLoadOnly ? QStringLiteral("住居表示№")
+                                      : item                 ? QString::fromUtf8(item->field)
+                                                             : QString();
+                if (field.isEmpty())
+                    continue;
+                const bool blankZero = ((c.flags & bulkCode) && c.col != 27) || c.col == 13 || c.col == 15;
+                sources.push_back({c.col, fromSub, (fromSub ? sub : main).FieldIndex(field), c.cell, blankZero});
+            }
             m_grid.SetMaxRows(int(keys.size()));
             SetupBulkGrid();
             m_grid.SetReDraw(false);
@@ -357,29 +377,18 @@ bool BulkInput::LoadBulkGrid() {
                     m_grid.SetText(mark, r, QStringLiteral("0"));
                 m_grid.SetText(12, r, QStringLiteral("0"));
                 const bool hasSub = SeekLot(sub, keys[std::size_t(r - 1)]);
-                for (const RegisterBulkColumn &c : RegisterBulkColumns()) {
-                    const RegisterItem *item = c.item();
-                    if (c.flags & bulkLoadOnly) {
-                        m_grid.SetText(c.col, r, CStr(Nz_Num(main.Value(QStringLiteral("住居表示№")))));
+                for (const Source &src : sources) {
+                    if (src.sub && !hasSub)
                         continue;
-                    }
-                    if (!item)
-                        continue;
-                    if (item->table == RegTable::Sub) {
-                        if (hasSub)
-                            m_grid.SetText(c.col, r, Nz_Str(sub.Value(QString::fromUtf8(item->field))));
-                        continue;
-                    }
-                    const QVariant v = main.Value(QString::fromUtf8(item->field));
-                    if (c.cell == BulkCell::Text) {
-                        m_grid.SetText(c.col, r, Nz_Str(v));
-                    } else if (c.cell == BulkCell::Check) {
-                        m_grid.SetText(c.col, r, Nz_Num(v) == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-                    } else {
-                        const double value = Nz_Num(v);
-                        const bool blankZero = ((c.flags & bulkCode) && c.col != 27) || c.col == 13 || c.col == 15;
-                        m_grid.SetText(c.col, r, value == 0 && blankZero ? QString() : CStr(value));
-                    }
+                    const QVariant v = (src.sub ? sub : main).Value(src.ordinal);
+                    QString text;
+                    if (src.cell == BulkCell::Text)
+                        text = Nz_Str(v);
+                    else if (src.cell == BulkCell::Check)
+                        text = Nz_Num(v) == 1 ? QStringLiteral("1") : QStringLiteral("0");
+                    else if (const double value = Nz_Num(v); value != 0 || !src.blankZero)
+                        text = CStr(value);
+                    m_grid.SetText(src.col, r, text);
                 }
             }
             m_grid.SetReDraw(true);
