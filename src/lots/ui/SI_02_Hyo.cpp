@@ -194,8 +194,7 @@ void SI_02_Hyo::Disp(const QString &, double, double) {
     setWindowState(windowState() | Qt::WindowMaximized);
     // Keys reach the grid or the editor of its cell; both are watched while the screen is up.
     qApp->installEventFilter(this);
-    exec();
-    qApp->removeEventFilter(this);
+    exec(); // closing may delete the form (WA_DeleteOnClose): nothing of it is touched after
 }
 
 void SI_02_Hyo::follow() {
@@ -217,8 +216,6 @@ void SI_02_Hyo::follow() {
     tool(U("ID_比準表表示"))->setEnabled(m_bulk.tableViewEnabled && ScreenAvailable(QStringLiteral("SI_HJN_1")));
     tool(U("ID_マスタ登録"))->setEnabled(m_bulk.masterEntryEnabled);
     m_following = false;
-    if (m_bulk.closeRequested && isVisible())
-        close();
 }
 
 void SI_02_Hyo::RunTool(const QString &toolId) {
@@ -281,6 +278,7 @@ void SI_02_Hyo::closeEvent(QCloseEvent *event) {
     if (!m_bulk.closeRequested)
         m_bulk.CloseBox();
     m_bulk.closeRequested = true;
+    qApp->removeEventFilter(this);
     UnloadFormByHwnd(this);
     QDialog::closeEvent(event);
 }
