@@ -3,12 +3,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
-#include <map>
 
 #include "appraisal/FactorLookups.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
-#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
@@ -41,7 +39,6 @@ constexpr long kBlue = 0xFF0000;
 constexpr long kBlack = 0x000000;
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kLightYellow = 0xC0FFFF;
-constexpr int kMaxSortKeys = 100;
 
 // The side list of a code column: a code master (digit), a choice master, one that takes no new entries, or
 // the comparison table's headings of an item before its choice master; "Table view" enables ID_比準表表示.
@@ -212,9 +209,6 @@ struct Jump {
 constexpr Jump kJumps[] = {{"ID_行頭", 12},  {"ID_街路", 34},    {"ID_交通", 53},   {"ID_環境", 93},
                            {"ID_行政", 113}, {"ID_標準的", 125}, {"ID_対象地", 144}};
 
-QString sortSection() {
-    return QStringLiteral("Sort(") + kFormName + QLatin1Char(')');
-}
 QString sortIniFile() {
     return LotFilePath(QStringLiteral("QvSystem.ini"));
 }
@@ -482,9 +476,8 @@ QString BulkInput::SortName(int col) const {
 }
 
 int BulkInput::FindColumnByTitle(const QString &title) const {
-    for (int c = 1; c <= m_grid.MaxCols(); ++c)
-        if (m_grid.GetText(c, 0) == title)
-            return c;
+    if (const int col = doza::FindColumnByTitle(m_grid, title))
+        return col;
     for (int c = kFirstSortCol; c <= m_grid.MaxCols(); ++c)
         if (SortName(c) == title)
             return c;
@@ -835,38 +828,18 @@ void BulkInput::SortRows() {
     QStringList items;
     for (int c = kFirstSortCol; c <= m_grid.MaxCols(); ++c)
         items << SortName(c);
-    QStringList keys;
-    std::vector<bool> ascending;
-    std::map<QString, QString> stored;
-    for (const QString &entry : ReadIniSection(sortSection(), sortIniFile()).split(QChar(0), Qt::SkipEmptyParts))
-        if (const qsizetype eq = entry.indexOf(QLatin1Char('=')); eq > 0)
-            stored[entry.left(eq)] = entry.mid(eq + 1);
-    for (int j = 1; j <= kMaxSortKeys; ++j) {
-        const QString key = stored[U("項目") + QString::number(j)];
-        if (key.isEmpty())
-            continue;
-        keys << key;
-        ascending.push_back(stored[U("ソート順") + QString::number(j)] != U("降順"));
-    }
-    if (!sortDialog || !sortDialog(items, keys, ascending))
+    std::vector<SortKeyName> keys = ReadSortKeys(sortIniFile(), kFormName);
+    if (!sortDialog || !sortDialog(items, keys))
         return;
-    // All 100 pairs in one write of the section.
-    QStringList entries;
-    for (int j = 1; j <= kMaxSortKeys; ++j) {
-        const bool chosen = j <= keys.size();
-        entries << U("項目") + QString::number(j) + QLatin1Char('=') + (chosen ? keys[j - 1] : QString());
-        entries << U("ソート順") + QString::number(j) + QLatin1Char('=') +
-                       (chosen ? (ascending[std::size_t(j - 1)] ? U("昇順") : U("降順")) : QString());
-    }
-    WriteIniSection(sortSection(), sortIniFile(), entries.join(QChar(0)));
-    ApplySort(keys, ascending);
+    WriteSortKeys(sortIniFile(), kFormName, keys);
+    ApplySort(keys);
 }
 
-void BulkInput::ApplySort(const QStringList &keys, const std::vector<bool> &ascending) {
+void BulkInput::ApplySort(const std::vector<SortKeyName> &keys) {
     std::vector<GridSortKey> sortKeys;
-    for (int i = 0; i < keys.size(); ++i)
-        if (const int col = FindColumnByTitle(keys[i]))
-            sortKeys.push_back({col, ascending[std::size_t(i)] ? kSortAscending : kSortDescending});
+    for (const SortKeyName &key : keys)
+        if (const int col = FindColumnByTitle(key.name))
+            sortKeys.push_back({col, key.ascending ? kSortAscending : kSortDescending});
     int last = m_grid.MaxRows();
     if (last > 0 && m_grid.RowHeaderText(last) == QLatin1String("*"))
         --last;

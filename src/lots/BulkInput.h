@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grid/GridModel.h"
+#include "grid/SortKeys.h"
 #include "settings/ChoiceMasters.h"
 
 namespace doza {
@@ -94,12 +95,12 @@ public:
     bool PopupAllowed(int col, int row) const;
 
     // Sorting: the dialog is the form's (the choices come back in keys/ascending; false when cancelled).
-    using SortDialog = std::function<bool(const QStringList &items, QStringList &keys, std::vector<bool> &ascending)>;
+    using SortDialog = std::function<bool(const QStringList &items, std::vector<SortKeyName> &keys)>;
     SortDialog sortDialog;
     // Opens the comparison-table editor on the key the command has set (the form's).
     std::function<void()> comparisonTable;
     void SortRows();
-    void ApplySort(const QStringList &keys, const std::vector<bool> &ascending);
+    void ApplySort(const std::vector<SortKeyName> &keys);
 
     // ListBoxOwner
     void ClearList() override;

@@ -275,11 +275,10 @@ TEST_F(BulkInputTest, ReverseRegistrationWritesTheTypedNameIntoTheMaster) {
 TEST_F(BulkInputTest, SortKeepsEachRowWithItsLotAndRemembersTheKeys) {
     BulkInput b;
     open(b);
-    b.sortDialog = [](const QStringList &items, QStringList &keys, std::vector<bool> &ascending) {
+    b.sortDialog = [](const QStringList &items, std::vector<SortKeyName> &keys) {
         EXPECT_EQ(items.first(), U("市区町村№"));
         EXPECT_TRUE(items.contains(U("№(道路舗装№)")));
-        keys = {U("整理番号"), U("番号１")};
-        ascending = {false, true};
+        keys = {{U("整理番号"), false}, {U("番号１"), true}};
         return true;
     };
     b.ExecBulkCommand(U("ID_並替"));

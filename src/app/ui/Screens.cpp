@@ -10,7 +10,9 @@
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
+#include "appraisal/FactorLookups.h"
 #include "controls/FormHelpers.h"
+#include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02_Conv.h"
 #include "lots/ui/SI_02_Hyo.h"
 #include "lots/ui/SI_04.h"
@@ -47,6 +49,9 @@ void RegisterScreens() {
     RegisterSI_04();
     RegisterSI_02_Hyo();
     RegisterSI_02_Conv();
+    frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
+        Get_HjnChoiceList(list, youtoKuiki, item);
+    });
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 

@@ -20,6 +20,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
+#include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/VbText.h"
 
@@ -68,6 +69,13 @@ SI_02_Hyo::SI_02_Hyo(QWidget *parent) : QDialog(parent) {
                     QStringLiteral("Disp"),
                     false,
                     true});
+    };
+    m_bulk.sortDialog = [this](const QStringList &items, std::vector<SortKeyName> &keys) {
+        FrmSort dialog(this);
+        if (dialog.Disp(items, keys) != 1)
+            return false;
+        keys = dialog.Keys();
+        return true;
     };
     RegisterLoadedForm(this, kFormName);
 }
