@@ -458,7 +458,7 @@ void LotTreeEditor::TAKU_HARITUKE_OYA(int row) {
 
         ensureTreeSize(m_tree.MaxCols(), std::max(row + n, m + n));
         if (m >= row)
-            moveBlock(m_tree, GridBlock(1, row, m_tree.MaxCols(), m), 0, n);
+            m_tree.InsertRows(row, n); // rows row to m move down; the rows pushed out past m + n are empty
         r = row;
         for (int u : pasted) {
             m_tree.SetText(1, r, m_unset.GetText(6, u));
@@ -557,13 +557,12 @@ void LotTreeEditor::TAKU_KIRITORI_ONE(int col, int row) {
                 giveBack(reg, *parent);
                 cutChildren(db, reg, *parent, row, 1, INT_MAX);
             }
-            if (highest != 0 && highest >= row) {
+            // The later parents move up a row in the table when the row lay inside the tree; in the grid the
+            // emptied row goes either way (the rows past the last parent are empty).
+            if (highest != 0 && highest >= row)
                 db.Execute(QStringLiteral("UPDATE 主テーブル SET 位置 = 位置 - 1 WHERE 親 = 1 AND 位置 > ?"),
                            {double(row)});
-                moveBlock(m_tree, GridBlock(1, row + 1, m_tree.MaxCols(), highest), 0, -1);
-            } else {
-                m_tree.DeleteRows(row, 1);
-            }
+            m_tree.DeleteRows(row, 1);
         } else {
             const std::optional<LotKey> parent = parentAt(db, row);
             const LotKey parentKey = parent ? *parent : lotKey(QString(), 0, 0);
@@ -618,7 +617,7 @@ void LotTreeEditor::TAKU_KIRITORI_BLOCK(int col1, int row1, int col2, int row2) 
             if (highest != 0 && highest >= d) {
                 db.Execute(QStringLiteral("UPDATE 主テーブル SET 位置 = 位置 - ? WHERE 親 = 1 AND 位置 > ?"),
                            {double(d - c + 1), double(d)});
-                moveBlock(m_tree, GridBlock(1, d + 1, m_tree.MaxCols(), highest), 0, -(d - c + 1));
+                m_tree.DeleteRows(c, d - c + 1); // rows c to d are empty now; those below move up
             } else if (highest < d) {
                 const int from = highest + 1;
                 if (from <= std::min(d, m_tree.MaxRows()))
@@ -628,12 +627,15 @@ void LotTreeEditor::TAKU_KIRITORI_BLOCK(int col1, int row1, int col2, int row2) 
             if (!paint(GridBlock(a, c, b, d), U("範囲指定にかかわる子を切り取っても良いですか？")))
                 return;
             const int width = b - a + 1;
+            const int lastChildCol = int(maxPosition(db, QStringLiteral(" WHERE 親 = 0"))) + 2;
             for (const auto &[key, position] : parents) {
                 cutChildren(db, reg, key, position, a - 2, b - 2);
                 shiftChildren(db, key, b - 1, -width);
             }
-            if (b + 1 <= m_tree.MaxCols())
-                moveBlock(m_tree, GridBlock(b + 1, c, m_tree.MaxCols(), std::min(d, m_tree.MaxRows())), -width, 0);
+            if (b + 1 <= std::min(lastChildCol, m_tree.MaxCols()))
+                moveBlock(m_tree,
+                          GridBlock(b + 1, c, std::min(lastChildCol, m_tree.MaxCols()), std::min(d, m_tree.MaxRows())),
+                          -width, 0);
         }
         tx.Commit();
     });

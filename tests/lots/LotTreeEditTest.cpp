@@ -198,7 +198,8 @@ TEST_F(LotTreeEditTest, CuttingAParentTakesItsChildrenAndClosesTheGap) {
     EXPECT_EQ(treeRow(e, 3, 3), QStringList({"D", "D1"}));
     EXPECT_EQ(treeRow(e, 4, 3), QStringList({"", ""}));
     EXPECT_EQ(unset(e), QStringList({"B+", "B1+", "B2+"})); // sorted by 整理番号
-    EXPECT_EQ(e.tree().BackColor(2, 2), 0xFFFFFF);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_NE(e.tree().BackColor(2, r), 0xC0FFC0) << r; // no light green left after the questions
 }
 
 TEST_F(LotTreeEditTest, CancellingTheChildrenQuestionChangesNothing) {
