@@ -295,6 +295,7 @@ void LotTreeEditor::ensureTreeSize(int cols, int rows) {
 }
 
 void LotTreeEditor::clearTree() {
+    selectedBlock.reset();
     m_tree.SetMaxRows(0);
     m_tree.SetMaxCols(2);
 }
