@@ -10,8 +10,13 @@
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
+#include "appraisal/FactorLookups.h"
 #include "controls/FormHelpers.h"
+#include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
+#include "lots/ui/SI_02_Conv.h"
+#include "lots/ui/SI_02_Hyo.h"
+#include "lots/ui/SI_04.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -43,6 +48,13 @@ void RegisterScreens() {
     add<KAN_SET>("KAN_SET");
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
+    RegisterSI_04();
+    RegisterSI_02_Hyo();
+    RegisterSI_02_Conv();
+    frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
+        Get_HjnChoiceList(list, youtoKuiki, item);
+    });
+    SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 
 } // namespace doza

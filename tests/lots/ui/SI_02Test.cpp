@@ -58,6 +58,8 @@ protected:
         });
     }
     void TearDown() override {
+        SetScreenOpener({});
+        SetScreenCheck({});
         SetUrlOpener(m_previousOpener);
         UnloadAllForms();
         QCoreApplication::processEvents();
@@ -458,6 +460,28 @@ TEST_F(SI_02Test, ShowsTheLotsDrawingsAndOpensOneOnAClick) {
     QCoreApplication::sendEvent(f->ImagePic[1], &click);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_TRUE(QUrl(m_opened[0]).toLocalFile().endsWith(QStringLiteral("/図1.png")));
+}
+
+TEST_F(SI_02Test, ABulkScreenIsOpenedByNameAndTheLotReloadedWithoutSavingItAgain) {
+    SetScreenCheck([](const QString &name) { return name == u"SI_02_Hyo"; });
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        Database db = Database::OpenDatabase(RegisterDbPath(7));
+        db.Execute(QStringLiteral("UPDATE 主テーブル SET 所有者名 = '一括'"));
+        return true;
+    });
+    SI_02 *f = open();
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_文字列一括置換"))->isEnabled()); // not in this build
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->tool(QStringLiteral("ID_標準宅地調書一覧入力"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_02_Hyo"));
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(opened[0].args, (QVariantList{QString(), 0.0, 0.0}));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("一括"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("一括"));
+    EXPECT_EQ(registerEntry().saved, 0);
 }
 
 } // namespace
