@@ -1,0 +1,153 @@
+#include "lots/LotListWalk.h"
+
+#include "common/ErrorBox.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "common/TitleInfo.h"
+#include "grid/GridModel.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "storage/MemoPriceDbs.h"
+
+namespace doza {
+
+QString ListFilePath(ListFile file) {
+    const double shikuNo = titleInfo().gdShikuNo;
+    switch (file) {
+    case ListFile::LotTree:
+        return LotFilePath(QStringLiteral("SI_04.MDB"));
+    case ListFile::Register:
+        return RegisterDbPath(shikuNo);
+    case ListFile::MemoPrices:
+        return LotFilePath(MemoPriceDbFileName(static_cast<long>(shikuNo), MemoPriceDb::M));
+    case ListFile::PriceSummary:
+        return LotFilePath(QStringLiteral("SI_00.MDB"));
+    }
+    return QString();
+}
+
+bool RequireListFiles(std::initializer_list<ListFile> files) {
+    for (ListFile file : files) {
+        if (FileExists(ListFilePath(file)))
+            continue;
+        const char *message = file == ListFile::LotTree      ? kNoLotTreeFile
+                              : file == ListFile::Register   ? kNoRegisterFile
+                              : file == ListFile::MemoPrices ? kNoMemoPriceFile
+                                                             : kNoPriceSummaryFile;
+        MsgBox(QString::fromUtf8(message), vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+std::vector<LotTreeEntry> ReadLotTree(Database &lotTree) {
+    const QString table = QStringLiteral("主テーブル");
+    Recordset rows = lotTree.OpenRecordset(table, RecordsetType::Table);
+    Recordset parents = lotTree.OpenRecordset(table, RecordsetType::Table);
+    rows.SetIndex(QStringLiteral("IDX1"));
+    parents.SetIndex(QStringLiteral("IDX1"));
+    const int fParent = rows.FieldIndex(QStringLiteral("親"));
+    const int fPosition = rows.FieldIndex(QStringLiteral("位置"));
+    const QStringList &keyFields = LotKeyFields();
+    const QStringList &parentFields = ParentKeyFields();
+    int fKey[5], fParentKey[5];
+    for (int i = 0; i < 5; ++i) {
+        fKey[i] = rows.FieldIndex(keyFields[i]);
+        fParentKey[i] = rows.FieldIndex(parentFields[i]);
+    }
+    const double shikuNo = titleInfo().gdShikuNo;
+    const QString shiku = titleInfo().gszCityName;
+    const QString pos = QStringLiteral("000");
+    const QString num = QStringLiteral("000000");
+
+    std::vector<LotTreeEntry> lots;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        LotTreeEntry lot;
+        lot.key = LotKey{shikuNo, shiku, Nz_Str(rows.Value(fKey[2])), Nz_Num(rows.Value(fKey[3])),
+                         Nz_Num(rows.Value(fKey[4]))};
+        lot.parent = Nz_Num(rows.Value(fParent)) == 1;
+        const double position = Nz_Num(rows.Value(fPosition));
+        QString order;
+        if (lot.parent) {
+            order = VbFormat(position, pos);
+        } else {
+            parents.Seek(QStringLiteral("="),
+                         QVariantList{shikuNo, shiku, Nz_Str(rows.Value(fParentKey[2])),
+                                      Nz_Num(rows.Value(fParentKey[3])), Nz_Num(rows.Value(fParentKey[4]))});
+            if (!parents.NoMatch())
+                order = VbFormat(Nz_Num(parents.Value(fPosition)), pos) + VbFormat(position, pos);
+        }
+        if (Val(order) != 0)
+            lot.orderKey = order;
+        lot.numberKey = lot.key.lotNo + VbFormat(lot.key.lotNo1, num) + VbFormat(lot.key.lotNo2, num);
+        lots.push_back(std::move(lot));
+    }
+    return lots;
+}
+
+QString ListNumberText(double value, bool showZero) {
+    return value != 0 || showZero ? CStr(value) : QString();
+}
+
+QString ListNumber(double value) {
+    return CStr(value);
+}
+
+void WriteLotTreeColumns(GridModel &grid, int row, const LotTreeEntry &lot, const LotTreeColumns &cols,
+                         bool zeroSecond) {
+    auto put = [&](int col, const QString &text) {
+        if (col > 0)
+            grid.SetText(col, row, text);
+    };
+    put(cols.kubun, lot.parent ? QStringLiteral("主") : QString());
+    put(cols.orderKey, lot.orderKey);
+    put(cols.lotNo, lot.key.lotNo);
+    put(cols.lotNo1, ListNumberText(lot.key.lotNo1));
+    put(cols.lotNo2, ListNumberText(lot.key.lotNo2, zeroSecond));
+    put(cols.numberKey, lot.numberKey);
+}
+
+ListFill::ListFill(GridModel &grid, int cols) : m_grid(grid), m_redraw(grid.ReDraw()) {
+    m_grid.SetReDraw(false);
+    m_grid.SetMaxRows(0);
+    if (m_grid.MaxCols() < cols)
+        m_grid.SetMaxCols(cols);
+}
+
+ListFill::~ListFill() {
+    m_grid.SetReDraw(m_redraw);
+}
+
+int ListFill::AddRow() {
+    const int row = m_grid.MaxRows() + 1;
+    m_grid.SetMaxRows(row);
+    return row;
+}
+
+void EditOrAddLot(Recordset &rs, const LotKey &key) {
+    rs.Seek(QStringLiteral("="), key.Values());
+    if (rs.NoMatch())
+        rs.AddNew();
+    else
+        rs.Edit();
+    WriteLotKey(rs, key);
+}
+
+bool RunInLotTransaction(const std::function<bool(LotTransaction &)> &work) {
+    try {
+        LotTransaction files;
+        if (!work(files))
+            return false;
+        files.Commit();
+        return true;
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+        return false;
+    }
+}
+
+} // namespace doza

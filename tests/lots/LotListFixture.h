@@ -1,0 +1,121 @@
+#pragma once
+// A work folder of work file 1 for the municipality 7 東町, with the per-lot files made on demand and rows put
+// in by field name.
+#include <QFileInfo>
+#include <initializer_list>
+#include <utility>
+
+#include "common/Context.h"
+#include "common/TitleInfo.h"
+#include "lots/LotKey.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/MemoPriceDbs.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+#include "support/TestEnv.h"
+
+namespace doza::test {
+
+using Fields = std::initializer_list<std::pair<const char *, QVariant>>;
+
+class LotListFixture : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path("data");
+        workFile().glFileNo = 1;
+        QDir().mkpath(LotWorkFolder());
+        titleInfo().gdShikuNo = 7;
+        titleInfo().gszCityName = "東町";
+    }
+
+    static QString file(const QString &name) { return LotFilePath(name); }
+    static QString registerFile() { return RegisterDbPath(7); }
+    static QString memoFile(MemoPriceDb kind = MemoPriceDb::M) { return LotFilePath(MemoPriceDbFileName(7, kind)); }
+
+    // Makes the file when missing by the routine that belongs to its name.
+    static void make(const QString &path) {
+        if (QFileInfo::exists(path))
+            return;
+        const QString name = QFileInfo(path).fileName().toUpper();
+        Database db;
+        if (name == "SI_04.MDB")
+            CreateDb_SI_04(1, path, db);
+        else if (name == "SI_00.MDB")
+            CreateDb_SI_00(1, path, db);
+        else if (name == "SI_06.MDB")
+            CreateDb_SI_06(1, path, db);
+        else if (name == "SI_09.MDB")
+            CreateDb_SI_09(1, path, db);
+        else if (name == "SI_S01.MDB")
+            Create_ShuekiDB("SI_S01", path, db);
+        else if (name.endsWith("_H.MDB"))
+            CreateDb_H(1, path, db, QFileInfo(path).fileName(), true);
+        else if (name.endsWith("_M.MDB"))
+            CreateDb_M(1, path, db, QFileInfo(path).fileName(), false);
+        else if (name.endsWith("_K.MDB"))
+            CreateDb_K(1, path, db, QFileInfo(path).fileName(), false);
+        else if (name.endsWith("_S.MDB"))
+            CreateDb_S(1, path, db, QFileInfo(path).fileName(), false);
+        else
+            ADD_FAILURE() << "no maker for " << name.toStdString();
+    }
+
+    // Adds a row (the file made when missing).
+    static void put(const QString &path, Fields fields, const QString &table = "主テーブル") {
+        make(path);
+        Database db = Database::OpenDatabase(path);
+        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+        rs.AddNew();
+        for (const auto &[name, value] : fields)
+            rs.SetValue(QString::fromUtf8(name), value);
+        rs.Update();
+    }
+    // A lot of municipality 7 東町 with more fields.
+    static void putLot(const QString &path, const LotKey &key, Fields fields = {}) {
+        make(path);
+        Database db = Database::OpenDatabase(path);
+        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
+        rs.AddNew();
+        WriteLotKey(rs, key);
+        for (const auto &[name, value] : fields)
+            rs.SetValue(QString::fromUtf8(name), value);
+        rs.Update();
+    }
+    // A row of the lot tree: a parent (parentKey empty) or a child.
+    static void putTree(const LotKey &key, double position, const LotKey &parentKey = {}) {
+        make(file("SI_04.MDB"));
+        Database db = Database::OpenDatabase(file("SI_04.MDB"));
+        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
+        rs.AddNew();
+        WriteLotKey(rs, key);
+        rs.SetValue("親", parentKey.IsEmpty() ? 1.0 : 0.0);
+        rs.SetValue("位置", position);
+        if (!parentKey.IsEmpty())
+            WriteLotKey(rs, parentKey, "親");
+        rs.Update();
+    }
+    // A field of the row with the key (invalid when there is none).
+    static QVariant value(const QString &path, const QVariantList &key, const char *field,
+                          const QString &table = "主テーブル") {
+        Database db = Database::OpenDatabase(path);
+        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+        rs.SetIndex("IDX1");
+        rs.Seek("=", key);
+        return rs.NoMatch() ? QVariant() : rs.Value(QString::fromUtf8(field));
+    }
+    static long count(const QString &path, const QString &table = "主テーブル") {
+        Database db = Database::OpenDatabase(path);
+        Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM " + table, RecordsetType::Snapshot);
+        return rs.Value(0).toLongLong();
+    }
+
+    static LotKey lot(const QString &no, double n1 = 0, double n2 = 0) { return LotKey{7, "東町", no, n1, n2}; }
+};
+
+} // namespace doza::test
