@@ -2,8 +2,8 @@
 // A work folder of work file 1 for the municipality 7 東町, with the per-lot files made on demand and rows put
 // in by field name.
 #include <QFileInfo>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "common/Context.h"
 #include "common/TitleInfo.h"
@@ -21,7 +21,7 @@
 
 namespace doza::test {
 
-using Fields = std::initializer_list<std::pair<const char *, QVariant>>;
+using Fields = std::vector<std::pair<const char *, QVariant>>;
 
 class LotListFixture : public TestEnv {
 protected:
@@ -67,7 +67,7 @@ protected:
     }
 
     // Adds a row (the file made when missing).
-    static void put(const QString &path, Fields fields, const QString &table = "主テーブル") {
+    static void put(const QString &path, const Fields &fields, const QString &table = "主テーブル") {
         make(path);
         Database db = Database::OpenDatabase(path);
         Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
@@ -77,7 +77,7 @@ protected:
         rs.Update();
     }
     // A lot of municipality 7 東町 with more fields.
-    static void putLot(const QString &path, const LotKey &key, Fields fields = {}) {
+    static void putLot(const QString &path, const LotKey &key, const Fields &fields = {}) {
         make(path);
         Database db = Database::OpenDatabase(path);
         Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
