@@ -1,15 +1,18 @@
 #pragma once
 // A work folder of work file 1 for the municipality 7 東町, with the per-lot files made on demand and rows put
 // in by field name.
+#include <QFile>
 #include <QFileInfo>
 #include <utility>
 #include <vector>
 
 #include "common/Context.h"
 #include "common/TitleInfo.h"
+#include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
@@ -77,10 +80,11 @@ protected:
         rs.Update();
     }
     // A lot of municipality 7 東町 with more fields.
-    static void putLot(const QString &path, const LotKey &key, const Fields &fields = {}) {
+    static void putLot(const QString &path, const LotKey &key, const Fields &fields = {},
+                       const QString &table = "主テーブル") {
         make(path);
         Database db = Database::OpenDatabase(path);
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
+        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
         rs.AddNew();
         WriteLotKey(rs, key);
         for (const auto &[name, value] : fields)
@@ -113,6 +117,30 @@ protected:
         Database db = Database::OpenDatabase(path);
         Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM " + table, RecordsetType::Snapshot);
         return rs.Value(0).toLongLong();
+    }
+
+    struct MissingFiles {
+        std::vector<QString> missing;
+        const char *message;
+    };
+    // For each case every file of `all` is made and the case's files removed: `build` must stop with the
+    // case's message (exclamation) and leave the grid empty.
+    template <class Build>
+    static void expectMissingFilesStop(const std::vector<QString> &all, const std::vector<MissingFiles> &cases,
+                                       GridModel &grid, Build &&build) {
+        for (const MissingFiles &c : cases) {
+            for (const QString &f : all)
+                make(f);
+            for (const QString &f : c.missing)
+                QFile::remove(f);
+            grid.SetMaxRows(3);
+            MsgBoxResponder r;
+            r.answer(vbOK, QString::fromUtf8(c.message));
+            EXPECT_FALSE(build()) << c.message;
+            EXPECT_EQ(r.calls().size(), 1u) << c.message;
+            EXPECT_EQ(MsgBoxIcon(r.calls().front().buttons), vbExclamation);
+            EXPECT_EQ(grid.MaxRows(), 0);
+        }
     }
 
     static LotKey lot(const QString &no, double n1 = 0, double n2 = 0) { return LotKey{7, "東町", no, n1, n2}; }

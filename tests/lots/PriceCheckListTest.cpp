@@ -67,24 +67,11 @@ TEST_F(PriceCheckListTest, AreaColumnShowsTheTargetScaleInTheRurStyleOrWhenSetSo
 }
 
 TEST_F(PriceCheckListTest, FirstMissingFileStopsTheListWithItsMessage) {
-    const struct {
-        std::vector<QString> missing;
-        const char *message;
-    } cases[] = {{{file("SI_04.MDB"), file("SI_00.MDB")}, "親子設定のファィルが存在しません！"},
-                 {{registerFile(), file("SI_00.MDB")}, "標準宅地調書のファィルが存在しません！"},
-                 {{file("SI_00.MDB")}, "価格のファィルが存在しません！"}};
-    for (const auto &c : cases) {
-        for (const QString &f : {file("SI_04.MDB"), registerFile(), file("SI_00.MDB")})
-            make(f);
-        for (const QString &f : c.missing)
-            QFile::remove(f);
-        grid.SetMaxRows(3);
-        MsgBoxResponder r;
-        r.answer(vbOK, QString::fromUtf8(c.message));
-        EXPECT_FALSE(BuildReviewList(grid)) << c.message;
-        EXPECT_EQ(r.calls().size(), 1u);
-        EXPECT_EQ(grid.MaxRows(), 0);
-    }
+    expectMissingFilesStop({file("SI_04.MDB"), registerFile(), file("SI_00.MDB")},
+                           {{{file("SI_04.MDB"), file("SI_00.MDB")}, "親子設定のファィルが存在しません！"},
+                            {{registerFile(), file("SI_00.MDB")}, "標準宅地調書のファィルが存在しません！"},
+                            {{file("SI_00.MDB")}, "価格のファィルが存在しません！"}},
+                           grid, [this] { return BuildReviewList(grid); });
 }
 
 } // namespace

@@ -97,28 +97,13 @@ TEST_F(PriceListTest, SettingsShowTheZeroSecondNumberAndTheTargetScale) {
 }
 
 TEST_F(PriceListTest, FirstMissingFileStopsTheListWithItsMessage) {
-    const struct {
-        std::vector<QString> missing;
-        const char *message;
-    } cases[] = {{{file("SI_04.MDB"), registerFile()}, "親子設定のファィルが存在しません！"},
-                 {{registerFile(), file("SI_00.MDB")}, "標準宅地調書のファィルが存在しません！"},
-                 {{memoFile()}, "メモ価格のファィルが存在しません！"},
-                 {{file("SI_00.MDB")}, "価格のファィルが存在しません！"}};
-    for (const auto &c : cases) {
-        for (const QString &f : {file("SI_04.MDB"), registerFile(), memoFile(), file("SI_00.MDB")})
-            make(f);
-        putTree(lot("A"), 1);
-        for (const QString &f : c.missing)
-            QFile::remove(f);
-        grid.SetMaxRows(3);
-        MsgBoxResponder r;
-        r.answer(vbOK, QString::fromUtf8(c.message));
-        EXPECT_FALSE(BuildPriceList(grid)) << c.message;
-        EXPECT_EQ(r.calls().size(), 1u);
-        EXPECT_EQ(MsgBoxIcon(r.calls()[0].buttons), vbExclamation);
-        EXPECT_EQ(grid.MaxRows(), 0);
-        QFile::remove(file("SI_04.MDB"));
-    }
+    putTree(lot("A"), 1);
+    expectMissingFilesStop({file("SI_04.MDB"), registerFile(), memoFile(), file("SI_00.MDB")},
+                           {{{file("SI_04.MDB"), registerFile()}, "親子設定のファィルが存在しません！"},
+                            {{registerFile(), file("SI_00.MDB")}, "標準宅地調書のファィルが存在しません！"},
+                            {{memoFile()}, "メモ価格のファィルが存在しません！"},
+                            {{file("SI_00.MDB")}, "価格のファィルが存在しません！"}},
+                           grid, [this] { return BuildPriceList(grid); });
 }
 
 TEST_F(PriceListTest, MissingIncomeFilesAreMadeAndAMissingDecisionFileLeavesItsColumnEmpty) {
