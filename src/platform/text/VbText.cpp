@@ -1,5 +1,6 @@
 #include "platform/text/VbText.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,9 @@ QString Trim(const QString &text) {
 
 QString CStr(double value)
 {
+    // Whole numbers print the same through integer formatting, far faster than the shortest-digits search.
+    if (value != 0 && std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
     QString t = QString::number(value, 'g', 15);
     const qsizetype e = t.indexOf(QLatin1Char('e'));
     if (e >= 0)
