@@ -1,6 +1,7 @@
 #include "lots/PriceList.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace price_list;
 
 bool g_building = false;
+constexpr qint64 kEventsEveryMs = 50;
 
 // A table of one of the list's files, its fields looked up once.
 struct Table {
@@ -81,6 +83,8 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
     auto put = [&grid](int col, int row, double value) { grid.SetText(col, row, ListNumber(value)); };
 
     HourglassCursor hourglass;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     for (const LotTreeEntry &lot : lots) {
         const int row = fill.AddRow();
         WriteLotTreeColumns(grid, row, lot, treeCols, zeroSecond);
@@ -122,9 +126,11 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
                 if (direct.Seek({kanri, number, v.page, v.value}))
                     put(v.col, row, direct.Num(0));
         }
-        // Repaints only: the user's input waits until the list stands.
-        if (QCoreApplication::instance())
+        // Repaints only, a few times a second: the user's input waits until the list stands.
+        if (sinceEvents.elapsed() >= kEventsEveryMs && QCoreApplication::instance()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceEvents.restart();
+        }
     }
     return true;
 }
