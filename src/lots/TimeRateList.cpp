@@ -10,7 +10,9 @@
 #include "lots/LotListWalk.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
 #include "storage/RateListDb.h"
 
@@ -227,6 +229,42 @@ bool SaveIssueList(TimeRateListScreen &screen) {
             SaveRows(screen, *db);
         return true;
     });
+}
+
+bool OpenIssueList(TimeRateListScreen &screen) {
+    LoadSettings();
+    const bool built = BuildIssueList(screen, false);
+    SortIssueList(screen);
+    return built;
+}
+
+bool ReimportIssueList(TimeRateListScreen &screen) {
+    const int source = screen.options[kPriceSourceGroup];
+    const QString question = source == FromReport ? QStringLiteral("評価書の価格を再読み込みしても良いですか？")
+                             : source == FromMemo ? QStringLiteral("メモ価格の価格を再読み込みしても良いですか？")
+                                                  : QStringLiteral("(前回)メモ価格Bを再読み込みしても良いですか？");
+    if (MsgBox(question, vbOKCancel | vbQuestion) != vbOK)
+        return false;
+    if (!SaveIssueList(screen))
+        return false;
+    const bool built = BuildIssueList(screen, true);
+    SortIssueList(screen);
+    return built;
+}
+
+void SortIssueList(TimeRateListScreen &screen) {
+    if (!screen.grid || screen.grid->MaxRows() < 2)
+        return;
+    GridModel &grid = *screen.grid;
+    std::vector<GridSortKey> keys;
+    if (screen.options[kOrderGroup] == SortNoThenLotNumber) {
+        keys = {{SortNo, kSortAscending}, {NumberKey, kSortAscending}};
+        // 整理番号 sorts by value, not as text.
+        if (!IsNumericCellType(grid.CellType(SortNo, 1)))
+            grid.SetCellType(GridBlock(SortNo, 1, SortNo, grid.MaxRows()), kCellTypeNumber);
+    } else
+        keys = {{OrderKey, kSortAscending}};
+    grid.Sort(GridBlock(1, 1, grid.MaxCols(), grid.MaxRows()), kSortByRow, keys);
 }
 
 } // namespace doza

@@ -42,6 +42,8 @@ enum Col : int {
 };
 enum PriceSource : int { FromReport = 0, FromMemo = 1, FromMemoLastYear = 2 }; // option group 5
 inline constexpr int kPriceSourceGroup = 5;
+enum Order : int { TreeOrder = 0, SortNoThenLotNumber = 1 }; // option group 1
+inline constexpr int kOrderGroup = 1;
 } // namespace time_rate_list
 
 // Loads the stored header and options into the screen (keepPriceSource leaves the price source as the user
@@ -51,5 +53,15 @@ bool BuildIssueList(TimeRateListScreen &screen, bool keepPriceSource);
 // Stores the header, the options and every grid row in one transaction, creating the database when missing.
 // False after a failure shown to the user.
 bool SaveIssueList(TimeRateListScreen &screen);
+
+// What the screen does when it opens: the settings record loaded, then the list built with the stored price
+// source and sorted.
+bool OpenIssueList(TimeRateListScreen &screen);
+// The screen's "再取込": asks (by the chosen price source) whether to reload the prices; on OK the screen is
+// stored, the list rebuilt with the source the user chose and sorted. False when cancelled or a step failed.
+bool ReimportIssueList(TimeRateListScreen &screen);
+// Sorts the rows by the screen's order option: the parent/child key, or 整理番号 (by value: its cells are typed
+// as numbers when the screen has not) then the lot-number key.
+void SortIssueList(TimeRateListScreen &screen);
 
 } // namespace doza

@@ -177,5 +177,50 @@ TEST_F(TimeRateListTest, MissingHeaderRowLeavesTheScreenAsItIs) {
     EXPECT_EQ(grid.MaxRows(), 2);
 }
 
+TEST_F(TimeRateListTest, OpeningSortsByTheTreeAndReimportAsksThenStoresRebuildsAndSortsByNumber) {
+    putTree(lot("A"), 1, lot("C"));
+    putTree(lot("B"), 2);
+    putTree(lot("C"), 1);
+    putLot(registerFile(), lot("A"), {{"整理番号", 10}});
+    putLot(registerFile(), lot("B"), {{"整理番号", 9}});
+    putLot(registerFile(), lot("C"));
+    putLot(memoFile(), lot("B"), {{"今回標準価格A", 700}});
+    make(file("SI_00.MDB"));
+    const auto order = [this] {
+        QStringList lots;
+        for (int r = 1; r <= grid.MaxRows(); ++r)
+            lots << grid.GetText(LotNo, r);
+        return lots;
+    };
+    MsgBoxResponder r;
+    ASSERT_TRUE(OpenIssueList(screen));
+    EXPECT_EQ(order(), QStringList({"C", "A", "B"}));
+
+    screen.options[kOrderGroup] = SortNoThenLotNumber;
+    screen.options[kPriceSourceGroup] = FromMemo;
+    grid.SetText(Note, 2, "未保存");
+    r.answer(vbCancel, "メモ価格の価格を再読み込みしても良いですか？");
+    EXPECT_FALSE(ReimportIssueList(screen));
+    EXPECT_EQ(count(rateFile(), "サブテーブル"), 0);
+    EXPECT_EQ(order(), QStringList({"C", "A", "B"}));
+
+    r.answer(vbOK, "メモ価格の価格を再読み込みしても良いですか？");
+    ASSERT_TRUE(ReimportIssueList(screen));
+    EXPECT_EQ(value(rateFile(), lot("A").Values(), "備考", "サブテーブル").toString(), "未保存");
+    EXPECT_EQ(value(rateFile(), {1.0}, "設定5").toDouble(), FromMemo);
+    EXPECT_EQ(order(), QStringList({"C", "B", "A"})); // 整理番号 0, 9, 10
+    EXPECT_EQ(grid.GetText(StandardPrice, 2), "700");
+    EXPECT_EQ(grid.GetText(Note, 3), "未保存");
+
+    screen.options[kPriceSourceGroup] = FromMemoLastYear;
+    r.answer(vbCancel, "(前回)メモ価格Bを再読み込みしても良いですか？");
+    EXPECT_FALSE(ReimportIssueList(screen));
+    screen.options[kPriceSourceGroup] = FromReport;
+    r.answer(vbCancel, "評価書の価格を再読み込みしても良いですか？");
+    EXPECT_FALSE(ReimportIssueList(screen));
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().front().buttons, vbOKCancel | vbQuestion);
+}
+
 } // namespace
 } // namespace doza
