@@ -234,6 +234,8 @@ bool SeekPointRow(Recordset &rs, const LotKey &lot, int row) {
 } // namespace
 
 void SwitchPriceComparisonLot(MemoPriceScreen &screen) {
+    if (!screen.list)
+        return;
     if (screen.memoKey.shikuNo != 0 && screen.gbMemoDirty == 1 &&
         MsgBox(screen.memoKey.shiku + QStringLiteral("を保存しますか？"), vbOKCancel | vbQuestion) == vbOK)
         SavePriceComparison(screen);
