@@ -1,5 +1,6 @@
 #include "platform/text/VbText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -93,6 +94,12 @@ double Val(const QString &text) {
 }
 
 QString VbFormat(double value, const QString &pattern) {
+    // Zero padding of a whole number, the form the sort keys use, without printing the digits first.
+    if (!pattern.isEmpty() && std::abs(value) < 1e15 && value == std::trunc(value) &&
+        std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c == u'0'; })) {
+        const QString digits = QString::number(static_cast<qint64>(std::abs(value))).rightJustified(pattern.size(), u'0');
+        return value < 0 ? QLatin1Char('-') + digits : digits;
+    }
     const qsizetype dot = pattern.indexOf(u'.');
     const QString intPattern = dot < 0 ? pattern : pattern.left(dot);
     const QString fracPattern = dot < 0 ? QString() : pattern.mid(dot + 1);
