@@ -5,6 +5,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
+#include "lots/LotOrder.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -44,42 +45,27 @@ bool RequireListFiles(std::initializer_list<ListFile> files) {
     return true;
 }
 
-std::vector<LotTreeEntry> ReadLotTree(Database &lotTree) {
-    const QString table = QStringLiteral("主テーブル");
-    Recordset rows = lotTree.OpenRecordset(table, RecordsetType::Table);
-    Recordset parents = lotTree.OpenRecordset(table, RecordsetType::Table);
-    rows.SetIndex(QStringLiteral("IDX1"));
+std::vector<LotTreeEntry> ListLotTree(Database &lotTree) {
+    Recordset parents = lotTree.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     parents.SetIndex(QStringLiteral("IDX1"));
-    const int fParent = rows.FieldIndex(QStringLiteral("親"));
-    const int fPosition = rows.FieldIndex(QStringLiteral("位置"));
-    const QStringList &keyFields = LotKeyFields();
-    const QStringList &parentFields = ParentKeyFields();
-    int fKey[5], fParentKey[5];
-    for (int i = 0; i < 5; ++i) {
-        fKey[i] = rows.FieldIndex(keyFields[i]);
-        fParentKey[i] = rows.FieldIndex(parentFields[i]);
-    }
+    const int fPosition = parents.FieldIndex(QStringLiteral("位置"));
     const double shikuNo = titleInfo().gdShikuNo;
     const QString shiku = titleInfo().gszCityName;
-    const QString pos = QStringLiteral("000");
     const QString num = QStringLiteral("000000");
 
     std::vector<LotTreeEntry> lots;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
+    for (const LotTreeRow &row : ReadLotTree(lotTree)) {
         LotTreeEntry lot;
-        lot.key = LotKey{shikuNo, shiku, Nz_Str(rows.Value(fKey[2])), Nz_Num(rows.Value(fKey[3])),
-                         Nz_Num(rows.Value(fKey[4]))};
-        lot.parent = Nz_Num(rows.Value(fParent)) == 1;
-        const double position = Nz_Num(rows.Value(fPosition));
+        lot.key = LotKey{shikuNo, shiku, row.key.lotNo, row.key.lotNo1, row.key.lotNo2};
+        lot.parent = row.parent;
         QString order;
-        if (lot.parent) {
-            order = VbFormat(position, pos);
+        if (row.parent) {
+            order = TreeSortKey(row.position);
         } else {
             parents.Seek(QStringLiteral("="),
-                         QVariantList{shikuNo, shiku, Nz_Str(rows.Value(fParentKey[2])),
-                                      Nz_Num(rows.Value(fParentKey[3])), Nz_Num(rows.Value(fParentKey[4]))});
+                         QVariantList{shikuNo, shiku, row.parentKey.lotNo, row.parentKey.lotNo1, row.parentKey.lotNo2});
             if (!parents.NoMatch())
-                order = VbFormat(Nz_Num(parents.Value(fPosition)), pos) + VbFormat(position, pos);
+                order = TreeSortKey(Nz_Num(parents.Value(fPosition)), row.position);
         }
         if (Val(order) != 0)
             lot.orderKey = order;

@@ -26,15 +26,14 @@ bool RequireListFiles(std::initializer_list<ListFile> files);
 struct LotTreeEntry {
     LotKey key; // the work file's municipality and the row's three lot-number parts
     bool parent = false;
-    // Parent/child order key: the parent's 位置 as "000", for a child followed by its own 位置 as "000". Empty
-    // when its numeric value is 0 or a child's parent has no row.
+    // Parent/child order key (TreeSortKey); empty when its numeric value is 0 or a child's parent has no row.
     QString orderKey;
     // Lot-number order key: 標準宅地番号, then 番号１ and 番号２ each as "000000".
     QString numberKey;
 };
 
-// Every row of 主テーブル of the lot tree in the order of IDX1; parents are sought in the same file.
-std::vector<LotTreeEntry> ReadLotTree(Database &lotTree);
+// Every row of the lot tree in its key order, as the lists show it; parents are sought in the same file.
+std::vector<LotTreeEntry> ListLotTree(Database &lotTree);
 
 // A lot-number part as a list shows it: empty for 0 unless showZero.
 QString ListNumberText(double value, bool showZero = false);

@@ -35,7 +35,7 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &files) {
     };
 
     const LotTreeColumns treeCols{Kubun, LotNo, LotNo1, LotNo2, OrderKey, 0};
-    for (const LotTreeEntry &lot : ReadLotTree(*lotTreeDb)) {
+    for (const LotTreeEntry &lot : ListLotTree(*lotTreeDb)) {
         const int row = fill.AddRow();
         WriteLotTreeColumns(grid, row, lot, treeCols, false);
         const QVariantList key = lot.key.Values();

@@ -67,7 +67,7 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
         return false; // the opener has told the user
 
     const QString main = QStringLiteral("主テーブル");
-    const std::vector<LotTreeEntry> lots = ReadLotTree(*lotTreeDb);
+    const std::vector<LotTreeEntry> lots = ListLotTree(*lotTreeDb);
     const bool areaAsScale = gtSettings().ValuationAreaChoice == 1;
     Table reg(registerDb, main, {"整理番号", "用途区分№", "用途区分", "所在地番", areaAsScale ? "対象規模" : "地積"});
     Table memo(memoDb, main, {"今回標準価格A", "今回鑑定価格C"});

@@ -15,8 +15,9 @@ struct RegisterEntry {
     LotKey registerKey;    // gdSI02LoadName1 to gdSI02LoadName5: the key a save writes under
     int saved = 0;         // giSi02Saved: 1 when the next load skips its automatic save
     QString tokyoCaption;  // lbl_Tokyo ("外3筆")
-    // The farmland list's entries (Cbo(0)): a loaded 農地区分 not among them selects nothing.
-    QStringList farmlandEntries;
+    // The farmland list's entries (Cbo(0)): a loaded 農地区分 not among them selects nothing. The screen's style
+    // arrangement fills the same three, so a load and save without the screen keeps the stored value.
+    QStringList farmlandEntries{QStringLiteral("田"), QStringLiteral("畑"), QStringLiteral("林")};
     // Set by the register screen: the assumed-standard-lot check a save runs first under H21rur様式, and the
     // repaint between inputs while the screen is cleared.
     std::function<void()> beforeSave;
@@ -32,13 +33,15 @@ void ResetRegisterEntry();
 void LoadLotRecord(RegisterEntry &entry);
 // Writes the inputs under the register key into the register, the drawing database and, through the lot's
 // recomputation, every record of the lot, in one transaction. copyMode -1 copies into another lot (keeps its
-// 略称, 整理番号, use division, block and appraiser). False when nothing was written.
+// 略称, 整理番号, use division, block and appraiser). False when nothing was written: an empty key, no
+// municipality number (the user is told), or a failure anywhere (every file rolled back, the user told).
 bool SaveLotRecord(RegisterEntry &entry, qint16 copyMode);
 // Saves, then loads the lot before ("prev") or after ("next") `key` in register order.
 void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key);
 // keepKey 0 also empties the key inputs and the register key.
 void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey);
-// The lot's row of the drawing database "GenkyoMap.mdb", from the register key and the inputs.
+// The lot's row of the drawing database "GenkyoMap.mdb", from the register key and the inputs. Runs inside
+// the caller's LotTransaction when there is one; failures are thrown (DbError).
 void SyncLotToDrawingDb(const RegisterEntry &entry);
 
 } // namespace doza

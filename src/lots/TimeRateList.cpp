@@ -135,7 +135,7 @@ bool FillRows(TimeRateListScreen &screen, ListFill &fill, LotTransaction &files,
     GridModel &grid = *screen.grid;
     const bool zeroSecond = gtSettings().LotNumberZeroFill == 1;
     const LotTreeColumns treeCols{Kubun, LotNo, LotNo1, LotNo2, OrderKey, NumberKey};
-    for (const LotTreeEntry &lot : ReadLotTree(*lotTreeDb)) {
+    for (const LotTreeEntry &lot : ListLotTree(*lotTreeDb)) {
         const int row = fill.AddRow();
         WriteLotTreeColumns(grid, row, lot, treeCols, zeroSecond);
         const QVariantList key = lot.key.Values();
