@@ -137,7 +137,7 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
 
 } // namespace
 
-bool BuildPriceList(GridModel &grid) {
+bool BuildPriceList(GridModel &grid, const LotKey &currentLot, ParentChildTab *tab) {
     if (g_building)
         return false;
     g_building = true;
@@ -149,10 +149,13 @@ bool BuildPriceList(GridModel &grid) {
     if (!RequireListFiles({ListFile::LotTree, ListFile::Register, ListFile::MemoPrices, ListFile::PriceSummary}))
         return false;
     // One save for every recomputation: the files stay open from the first lot to the last.
-    if (RunInLotTransaction([&](LotTransaction &save) { return Fill(grid, fill, save); }))
-        return true;
-    grid.SetMaxRows(0);
-    return false;
+    if (!RunInLotTransaction([&](LotTransaction &save) { return Fill(grid, fill, save); })) {
+        grid.SetMaxRows(0);
+        return false;
+    }
+    if (tab) // the files are closed again: the tab reads the lot tree itself
+        *tab = ShowParentChildTab(QStringLiteral("SI_13"), currentLot.lotNo, currentLot.lotNo1, currentLot.lotNo2);
+    return true;
 }
 
 } // namespace doza

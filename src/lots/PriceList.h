@@ -1,6 +1,9 @@
 #pragma once
 // The price list of all lots ("価格一覧表"): every lot of the lot tree recomputed, then listed with its
 // register data, memo prices and the prices of its approaches.
+#include "lots/LotKey.h"
+#include "lots/LotNavigation.h"
+
 namespace doza {
 
 class GridModel;
@@ -42,7 +45,8 @@ enum Col : int {
 // tree, register, memo-price or price-summary file stops with its message and leaves the grid empty. Every
 // lot's records are recomputed in one save that is kept only when the whole list was built; a database
 // failure shows the error box, keeps the records as they were and leaves the grid empty. False then, and
-// while a list is already being built.
-bool BuildPriceList(GridModel &grid);
+// while a list is already being built. Once the list stands, `tab` receives the parent/child tab of the screen's
+// current lot (its lot inputs).
+bool BuildPriceList(GridModel &grid, const LotKey &currentLot = {}, ParentChildTab *tab = nullptr);
 
 } // namespace doza

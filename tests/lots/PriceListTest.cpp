@@ -61,7 +61,10 @@ TEST_F(PriceListTest, ListsEveryLotOfTheTreeWithItsKeysRegisterMemoAndApproachPr
     makeWorkFile();
     grid.SetMaxRows(9);
     grid.SetText(DirectRentReal, 1, "stale");
-    ASSERT_TRUE(BuildPriceList(grid));
+    ParentChildTab tab;
+    ASSERT_TRUE(BuildPriceList(grid, lot("A", 1), &tab));
+    EXPECT_TRUE(tab.visible); // A has a child
+    EXPECT_EQ(tab.caption, "６.要因別格差率");
     ASSERT_EQ(grid.MaxRows(), 4);
     const std::initializer_list<int> keyCols{Kubun, LotNo, LotNo1, LotNo2, OrderKey, NumberKey};
     EXPECT_EQ(row(1, keyCols), QStringList({"主", "A", "1", "", "005", "A000001000000"}));
@@ -123,7 +126,9 @@ TEST_F(PriceListTest, EmptyTreeGivesAnEmptyListWithoutAMessage) {
     for (const QString &f : {file("SI_04.MDB"), registerFile(), memoFile(), file("SI_00.MDB")})
         make(f);
     MsgBoxResponder none;
-    EXPECT_TRUE(BuildPriceList(grid));
+    ParentChildTab tab{false, true, "x"};
+    EXPECT_TRUE(BuildPriceList(grid, lot("A"), &tab));
+    EXPECT_FALSE(tab.visible);
     EXPECT_EQ(grid.MaxRows(), 0);
     EXPECT_EQ(grid.MaxCols(), Count);
 }
