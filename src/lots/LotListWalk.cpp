@@ -20,7 +20,7 @@ QString ListFilePath(ListFile file) {
     const double shikuNo = titleInfo().gdShikuNo;
     switch (file) {
     case ListFile::LotTree:
-        return LotFilePath(QStringLiteral("SI_04.MDB"));
+        return LotTreeDbPath();
     case ListFile::Register:
         return RegisterDbPath(shikuNo);
     case ListFile::MemoPrices:
