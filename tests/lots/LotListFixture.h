@@ -1,6 +1,5 @@
 #pragma once
-// A work folder of work file 1 for the municipality 7 東町, with the per-lot files made on demand and rows put
-// in by field name.
+// Work file 1 of the municipality 7 東町 with its per-lot files made on demand and rows put in by field name.
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -20,23 +19,14 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
-#include "support/TestEnv.h"
+#include "support/LotTestEnv.h"
 
 namespace doza::test {
 
 using Fields = std::vector<std::pair<const char *, QVariant>>;
 
-class LotListFixture : public TestEnv {
+class LotListFixture : public LotTestEnv {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("data");
-        workFile().glFileNo = 1;
-        QDir().mkpath(LotWorkFolder());
-        titleInfo().gdShikuNo = 7;
-        titleInfo().gszCityName = "東町";
-    }
-
     static QString file(const QString &name) { return LotFilePath(name); }
     static QString registerFile() { return RegisterDbPath(7); }
     static QString memoFile(MemoPriceDb kind = MemoPriceDb::M) { return LotFilePath(MemoPriceDbFileName(7, kind)); }
