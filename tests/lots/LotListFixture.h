@@ -1,5 +1,6 @@
 #pragma once
-// Work file 1 of the municipality 7 東町 with its per-lot files made on demand and rows put in by field name.
+// The lists' work file: any per-lot file made on demand by its name, rows put into any table by field name,
+// and the check that a list stops at a missing file.
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "common/Context.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
+#include "lots/LotFixture.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -19,13 +21,12 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
-#include "support/LotTestEnv.h"
 
 namespace doza::test {
 
 using Fields = std::vector<std::pair<const char *, QVariant>>;
 
-class LotListFixture : public LotTestEnv {
+class LotListFixture : public LotFixture {
 protected:
     static QString file(const QString &name) { return LotFilePath(name); }
     static QString registerFile() { return RegisterDbPath(7); }
@@ -82,17 +83,11 @@ protected:
         rs.Update();
     }
     // A row of the lot tree: a parent (parentKey empty) or a child.
-    static void putTree(const LotKey &key, double position, const LotKey &parentKey = {}) {
-        make(file("SI_04.MDB"));
-        Database db = Database::OpenDatabase(file("SI_04.MDB"));
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
-        rs.AddNew();
-        WriteLotKey(rs, key);
-        rs.SetValue("親", parentKey.IsEmpty() ? 1.0 : 0.0);
-        rs.SetValue("位置", position);
-        if (!parentKey.IsEmpty())
-            WriteLotKey(rs, parentKey, "親");
-        rs.Update();
+    void putTree(const LotKey &key, double position, const LotKey &parentKey = {}) {
+        if (parentKey.IsEmpty())
+            addParent(key, position);
+        else
+            addChild(key, parentKey, position);
     }
     // A field of the row with the key (invalid when there is none).
     static QVariant value(const QString &path, const QVariantList &key, const char *field,
@@ -132,8 +127,6 @@ protected:
             EXPECT_EQ(grid.MaxRows(), 0);
         }
     }
-
-    static LotKey lot(const QString &no, double n1 = 0, double n2 = 0) { return LotKey{7, "東町", no, n1, n2}; }
 };
 
 } // namespace doza::test
