@@ -219,6 +219,12 @@ void BM_RawReads(benchmark::State &state) {
                                           .arg(q("地域格差"), main) +
                                       keyWhere())};
         Lookup d{prepare(decision, QStringLiteral("SELECT %1 FROM %2").arg(q("路線時価"), main) + keyWhere())};
+        // The list's recomputation writes each lot's summary row: the raw side writes the same rows.
+        sqlite3_exec(summary, "BEGIN", nullptr, nullptr, nullptr);
+        Lookup w{prepare(summary, QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = ?2, %4 = ?3, %5 = ?4, %6 = ?5")
+                                          .arg(main, q("市区町村№"), q("市区町村"), q("標準宅地番号"),
+                                               q("標準宅地番号１"), q("標準宅地番号２")) +
+                                      keyWhere())};
         sqlite3_stmt *inc = prepare(
             income, QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(q("算定方法"), q("直管理"), q("直番号"), main) +
                         keyWhere());
@@ -236,6 +242,7 @@ void BM_RawReads(benchmark::State &state) {
                 const QString p = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_text16(walk, 5)));
                 sum += parent.read(p, sqlite3_column_double(walk, 6), sqlite3_column_double(walk, 7));
             }
+            w.read(lotNo, n1, n2);
             sum += r.read(lotNo, n1, n2) + m.read(lotNo, n1, n2) + s.read(lotNo, n1, n2) + d.read(lotNo, n1, n2);
             Lookup incomeRow{inc};
             sum += incomeRow.read(lotNo, n1, n2);
@@ -253,10 +260,11 @@ void BM_RawReads(benchmark::State &state) {
                 }
             }
         }
+        sqlite3_exec(summary, "COMMIT", nullptr, nullptr, nullptr);
         benchmark::DoNotOptimize(sum);
         if (rows != kLots)
             state.SkipWithError("the raw walk missed lots");
-        for (sqlite3_stmt *st : {walk, parent.s, r.s, m.s, s.s, d.s, inc, val})
+        for (sqlite3_stmt *st : {walk, parent.s, r.s, m.s, s.s, d.s, w.s, inc, val})
             sqlite3_finalize(st);
         for (sqlite3 *db : {tree, reg, memo, summary, decision, income, direct})
             sqlite3_close(db);
@@ -287,7 +295,7 @@ int main(int argc, char **argv) {
     if (g_perOp.count("BM_PriceList") && g_perOp.count("BM_RawReads") && g_perOp["BM_RawReads"].second > 0) {
         const auto [listReal, listCpu] = g_perOp["BM_PriceList"];
         const auto [rawReal, rawCpu] = g_perOp["BM_RawReads"];
-        std::printf("ratio price list / raw reads of the same rows (%d lots): %.2f wall, %.2f processor (goal <= 3)\n",
+        std::printf("ratio price list / raw reads and writes of the same rows (%d lots): %.2f wall, %.2f processor (goal <= 3)\n",
                     kLots, listReal / rawReal, listCpu / rawCpu);
         if (g_perOp.count("BM_RecomputeOnly")) {
             const auto [recReal, recCpu] = g_perOp["BM_RecomputeOnly"];
