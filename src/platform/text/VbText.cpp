@@ -1,5 +1,6 @@
 #include "platform/text/VbText.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,9 @@ QString Trim(const QString &text) {
 
 QString CStr(double value)
 {
+    // Whole numbers print as their digits; the precision formatting below is slow for them.
+    if (value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(qint64(value));
     QString t = QString::number(value, 'g', 15);
     const qsizetype e = t.indexOf(QLatin1Char('e'));
     if (e >= 0)
