@@ -38,6 +38,8 @@ bool ReadTitleInfo(const QString &folder, TitleInfo &info) {
                 read.gdPriceYear = Nz_Num(rs.Value(QStringLiteral("価格年")));
                 read.gdPriceMonth = Nz_Num(rs.Value(QStringLiteral("価格月")));
                 read.gszTeishutsusaki = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("提出先"))));
+                read.gdTantoShimeiNo = Val(RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("氏名№")))));
+                read.gszTantoShimei = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("氏名"))));
             }
             rs.Close();
         }))

@@ -14,6 +14,8 @@ struct TitleInfo {
     double gdPriceYear = 0; // year within the era
     double gdPriceMonth = 0;
     QString gszTeishutsusaki;
+    double gdTantoShimeiNo = 0; // the appraiser of the title page: the register's default 担当鑑定士
+    QString gszTantoShimei;
     double gdPriceYearAD = 0; // Gregorian year of the price point; 0 when the era date does not convert
     QString gszWorkFileTitle; // caption of the open work file (WorkFileTitleText)
 };

@@ -32,13 +32,15 @@ void ResetRegisterEntry();
 void LoadLotRecord(RegisterEntry &entry);
 // Writes the inputs under the register key into the register, the drawing database and, through the lot's
 // recomputation, every record of the lot, in one transaction. copyMode -1 copies into another lot (keeps its
-// 略称, 整理番号, use division, block and appraiser). False when nothing was written.
+// 略称, 整理番号, use division, block and appraiser). False when nothing was written: an empty key, no
+// municipality number (the user is told), or a failure anywhere (every file rolled back, the user told).
 bool SaveLotRecord(RegisterEntry &entry, qint16 copyMode);
 // Saves, then loads the lot before ("prev") or after ("next") `key` in register order.
 void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key);
 // keepKey 0 also empties the key inputs and the register key.
 void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey);
-// The lot's row of the drawing database "GenkyoMap.mdb", from the register key and the inputs.
+// The lot's row of the drawing database "GenkyoMap.mdb", from the register key and the inputs. Runs inside
+// the caller's LotTransaction when there is one; failures are thrown (DbError).
 void SyncLotToDrawingDb(const RegisterEntry &entry);
 
 } // namespace doza

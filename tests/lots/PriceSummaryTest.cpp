@@ -6,21 +6,13 @@
 #include "lots/PriceSummary.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "support/TestEnv.h"
+#include "support/LotTestEnv.h"
 
 namespace doza {
 namespace {
 
-class PriceSummaryTest : public test::TestEnv {
+class PriceSummaryTest : public test::LotTestEnv {
 protected:
-    void SetUp() override {
-        test::TestEnv::SetUp();
-        folders().gszDataPath = path("data");
-        workFile().glFileNo = 1;
-        QDir().mkpath(LotWorkFolder());
-        titleInfo().gdShikuNo = 7;
-        titleInfo().gszCityName = "東町";
-    }
     QVariant field(const LotKey &key, const char *name) {
         Database db = Database::OpenDatabase(LotFilePath("SI_00.MDB"));
         Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
