@@ -1,5 +1,5 @@
 #pragma once
-// A work folder with a register database of municipality 7 (東町) for the register list tests.
+// Work file 1 with a register database of municipality 7 (東町) for the register list tests.
 #include <QDir>
 #include <QVariantMap>
 
@@ -9,19 +9,14 @@
 #include "platform/db/Database.h"
 #include "settings/SettingsRecord.h"
 #include "storage/RegisterDb.h"
-#include "support/TestEnv.h"
+#include "support/LotTestEnv.h"
 
 namespace doza::test {
 
-class RegisterFixture : public TestEnv {
+class RegisterFixture : public LotTestEnv {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("data");
-        workFile().glFileNo = 1;
-        QDir().mkpath(LotWorkFolder());
-        titleInfo().gdShikuNo = 7;
-        titleInfo().gszCityName = QStringLiteral("東町");
+        LotTestEnv::SetUp();
         titleInfo().prefectureNo = 13;
         gtSettings() = SettingsRecord();
     }
