@@ -104,8 +104,4 @@ void ToggleRowMark(GridModel &grid, int row);
 // entered lies above the row left.
 void MarkRowRange(GridModel &grid, int left, int entered);
 
-// Calls the lot of a list row up into the register screen: the key inputs take columns 13, 2, 4, 5 and 6 and
-// the register record is loaded without saving the lot shown first.
-void CallUpListRow(const GridModel &grid, int row);
-
 } // namespace doza
