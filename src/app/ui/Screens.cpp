@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "controls/FormHelpers.h"
+#include "lots/ui/SI_02_0.h"
 #include "lots/ui/SI_02_IK.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
@@ -42,6 +43,7 @@ void RegisterScreens() {
     add<KAN_SET>("KAN_SET");
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
+    add<SI_02_0>("SI_02_0");
     add<SI_02_IK>("SI_02_IK");
 }
 
