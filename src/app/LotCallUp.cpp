@@ -3,6 +3,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
+#include "lots/LotOrder.h"
 #include "platform/fs/FsPath.h"
 #include "storage/FolderSettings.h"
 
@@ -29,32 +30,14 @@ std::vector<LotCallUpRow> LoadLotCallUpRows(bool parentsWithPlacedChildren) {
     const QString lots = ResolvePath(WorkFolderPath() + QStringLiteral("SI_04.mdb"));
     if (!FileExists(lots))
         return rows;
-    const QString sql =
-        parentsWithPlacedChildren
-            ? QStringLiteral(
-                  "SELECT 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
-                  "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ "
-                  "FROM 主テーブル INNER JOIN 主テーブル AS 主テーブル_1 ON "
-                  "(主テーブル.標準宅地番号２ = 主テーブル_1.親標準宅地番号２) AND "
-                  "(主テーブル.標準宅地番号１ = 主テーブル_1.親標準宅地番号１) AND "
-                  "(主テーブル.標準宅地番号 = 主テーブル_1.親標準宅地番号) AND "
-                  "(主テーブル.市区町村 = 主テーブル_1.親市区町村) AND "
-                  "(主テーブル.市区町村№ = 主テーブル_1.親市区町村№) "
-                  "Where (((主テーブル_1.位置) > 0)) "
-                  "GROUP BY 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
-                  "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ ORDER BY 主テーブル.位置")
-            : QStringLiteral("SELECT * From 主テーブル Where 親 = 1 ORDER BY 位置");
     WithOpenDatabase(lots, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
-        while (!rs.IsEOF()) {
+        for (const LotKey &key : TreeParents(db, parentsWithPlacedChildren)) {
             LotCallUpRow row;
-            row.lotNo = Nz_Str(rs.Value(QStringLiteral("標準宅地番号")));
-            row.lotNo1 = Nz_Num(rs.Value(QStringLiteral("標準宅地番号１")));
-            row.lotNo2 = Nz_Num(rs.Value(QStringLiteral("標準宅地番号２")));
+            row.lotNo = key.lotNo;
+            row.lotNo1 = key.lotNo1;
+            row.lotNo2 = key.lotNo2;
             rows.push_back(row);
-            rs.MoveNext();
         }
-        rs.Close();
     });
 
     const QString summary = ResolvePath(WorkFolderPath() + QStringLiteral("SI_00.MDB"));

@@ -2,10 +2,18 @@
 
 #include "common/Context.h"
 #include "common/TitleInfo.h"
+#include "grid/GridModel.h"
+#include "lots/LotFixture.h"
 #include "lots/LotKey.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/MemoPriceDbs.h"
+#include "storage/PointApproachDb.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+#include "storage/SalesComparisonDb.h"
 #include "support/LotTestEnv.h"
 
 namespace doza {
@@ -31,7 +39,7 @@ TEST_F(PriceSummaryTest, WritesTheFieldsOfEachScreenUnderTheTitlesMunicipality) 
     const struct {
         const char *field;
         double value;
-    } expected[] = {{"比準価格", 120000}, {"標準価格", 110000}, {"個性率", 98},      {"総額", 13200000},
+    } expected[] = {{"比準価格", 120000}, {"標準価格", 110000}, {"個性率", 98},       {"総額", 13200000},
                     {"鑑定価格", 107800}, {"公示価格", 99000},  {"収益価格", 118000}, {"地域格差", 95}};
     for (const auto &e : expected)
         EXPECT_DOUBLE_EQ(field(key, e.field).toDouble(), e.value) << e.field;
@@ -43,6 +51,99 @@ TEST_F(PriceSummaryTest, UnknownScreenAddsOnlyTheKeyRow) {
     UpdateLotSummary("SI_02", key, 5, 1);
     EXPECT_DOUBLE_EQ(field(key, "比準価格").toDouble(), 0);
     EXPECT_TRUE(field(key, "標準価格").isValid());
+}
+
+void CreateRegister(long fileNo, const QString &path, Database &db) {
+    CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
+}
+void CreateMemo(long fileNo, const QString &path, Database &db) {
+    CreateDb_M(fileNo, path, db, MemoPriceDbFileName(7, MemoPriceDb::M), false);
+}
+
+class PriceSummaryLotsTest : public test::LotFixture {
+protected:
+    double summary(const LotKey &key, const char *field) { return get("SI_00.MDB", key, field).toDouble(); }
+};
+
+TEST_F(PriceSummaryLotsTest, RefreshFillsThePanelFromTheRegisterTheMemoPricesAndTheSummary) {
+    const LotKey a = lot("A");
+    put(RegisterDbFileName(7), CreateRegister, a,
+        {{"所在地番", "東町1-2"}, {"地積", 150.5}, {"用途区分№", 3}, {"用途区分", "住宅"}});
+    put(MemoPriceDbFileName(7, MemoPriceDb::M), CreateMemo, a, {{"今回標準価格A", 99000}, {"今回鑑定価格C", 98000}});
+    put("SI_00.MDB", CreateDb_SI_00, a,
+        {{"比準価格", 101000}, {"基準価格", 97000}, {"標準価格", 100000}, {"個性率", 98}, {"総額", 0}});
+    GridModel grid;
+    grid.SetMaxCols(9);
+    grid.SetMaxRows(4);
+    grid.SetText(3, 3, "stale");
+    LotSummaryPanel panel{&grid};
+    LotKey key{0, "", "A", 0, 0};
+    RefreshLotSummary(panel, key, false);
+    EXPECT_EQ(key, a);
+    const struct {
+        int col, row;
+        const char *text;
+    } cells[] = {{1, 3, "東町1-2"}, {1, 4, "150.5"}, {6, 4, "99000"},  {8, 4, "98000"}, {2, 3, "101000"},
+                 {3, 3, ""},        {5, 4, "97000"}, {6, 3, "100000"}, {7, 3, "98"},    {9, 3, ""}};
+    for (const auto &c : cells)
+        EXPECT_EQ(grid.GetText(c.col, c.row), QString::fromUtf8(c.text)) << c.col << "," << c.row;
+    EXPECT_EQ(panel.useDistrict, "住宅");
+    EXPECT_EQ(panel.useDistrictNo, "3");
+    EXPECT_EQ(panel.location, "東町1-2");
+
+    // A lot found nowhere: its summary row is added, the cells stay empty and the captions keep their text.
+    LotKey b{0, "", "B", 0, 0};
+    RefreshLotSummary(panel, b, true);
+    EXPECT_EQ(grid.GetText(1, 3), "");
+    EXPECT_EQ(grid.GetText(6, 3), "");
+    EXPECT_EQ(panel.useDistrict, "住宅");
+    EXPECT_TRUE(hasRow("SI_00.MDB", lot("B")));
+    EXPECT_EQ(summary(lot("B"), "個性率"), 0);
+}
+
+TEST_F(PriceSummaryLotsTest, RebuildTakesThePricesFromTheScreensRecords) {
+    const LotKey a = lot("A");
+    RebuildSummary(a); // on no screen yet
+    EXPECT_EQ(summary(a, "個性率"), 100);
+    EXPECT_EQ(summary(a, "標準価格"), 0);
+
+    put("SI_05.MDB", CreateDb_SI_05, a, {{"比準価格", 120000}});
+    put("SI_08.MDB", CreateDb_SI_08, a, {{"公価格２", 118000}, {"基価格２", 117000}});
+    put("SI_09.MDB", CreateDb_SI_09, a, {{"標準価格", 119000}, {"個性率", 97}, {"総額", 1}, {"鑑定価格", 115430}});
+    RebuildSummary(a);
+    const struct {
+        const char *field;
+        double value;
+    } expected[] = {{"比準価格", 120000}, {"公示価格", 118000}, {"基準価格", 117000}, {"標準価格", 119000},
+                    {"個性率", 97},       {"総額", 1},          {"鑑定価格", 115430}, {"収益価格", 0}};
+    for (const auto &e : expected)
+        EXPECT_EQ(summary(a, e.field), e.value) << e.field;
+}
+
+TEST_F(PriceSummaryLotsTest, ChildPricesFollowTheParentsStandardPrice) {
+    const LotKey parent = lot("P"), child = lot("P", 1), flat = lot("P", 2), unpriced = lot("P", 3);
+    addParent(parent, 1);
+    addChild(child, parent, 1);
+    addChild(flat, parent, 2);
+    addChild(unpriced, parent, 3);
+    put(RegisterDbFileName(7), CreateRegister, child, {{"地積", 150.5}});
+    put("SI_00.MDB", CreateDb_SI_00, parent, {{"標準価格", 100000}});
+    put("SI_00.MDB", CreateDb_SI_00, child, {{"地域格差", 95}, {"個性率", 102}});
+    put("SI_00.MDB", CreateDb_SI_00, flat, {{"地域格差", 0}, {"個性率", 100}, {"標準価格", 5}});
+
+    gtSettings().GroupEvaluation = 1; // under parent/child differences with the 2027 standard format: no change
+    DeriveChildPrices(parent);
+    EXPECT_EQ(summary(child, "標準価格"), 0);
+
+    gtSettings().GroupEvaluation = 0;
+    gtSettings().TopThreeDigits[2] = 1; // the total to three significant digits
+    DeriveChildPrices(parent);
+    EXPECT_EQ(summary(child, "標準価格"), 95000);
+    EXPECT_EQ(summary(child, "鑑定価格"), 96900);
+    EXPECT_EQ(summary(child, "総額"), 14600000); // 96900 x 150.5 = 14583450
+    EXPECT_EQ(summary(flat, "標準価格"), 0);
+    EXPECT_EQ(summary(flat, "総額"), 0);
+    EXPECT_FALSE(hasRow("SI_00.MDB", unpriced));
 }
 
 } // namespace

@@ -1,0 +1,271 @@
+#include "lots/LotNavigation.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/DbOpener.h"
+#include "common/ErrorBox.h"
+#include "common/IniFiles.h"
+#include "common/RecordHelpers.h"
+#include "common/TitleInfo.h"
+#include "grid/GridModel.h"
+#include "lots/LotOrder.h"
+#include "lots/PriceSummary.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+
+namespace {
+
+enum LotGridColumn : int {
+    kColLotNo = 2,
+    kColLotNo1 = 3,
+    kColLotNo2 = 4,
+    kColEntered = 5,
+    kColLabel = 6,
+    kColUseNo = 7,
+    kColUse = 8,
+    kColLocation = 9,
+    kColArea = 10,
+    kColAbbrev = 11,
+    kColSortKey = 12,
+    kColParentLotNo = 13,
+    kColParentLotNo1 = 14,
+    kColParentLotNo2 = 15,
+};
+
+// Navigation marks are diagnostics: a trace file that cannot be written never stops the walk.
+void TraceMark(const QString &mark) {
+    try {
+        WriteTraceLog(mark, false);
+    } catch (...) {
+    }
+}
+
+// Grids show a stored 0 as an empty cell.
+QString NumberCell(double value) {
+    return value == 0 ? QString() : CStr(value);
+}
+
+LotKey TitleKey(const QString &lotNo, double lotNo1, double lotNo2) {
+    return LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, lotNo, lotNo1, lotNo2};
+}
+
+LotKey GridRowKey(const GridModel &grid, int row) {
+    return TitleKey(grid.GetText(kColLotNo, row), Val(grid.GetText(kColLotNo1, row)),
+                    Val(grid.GetText(kColLotNo2, row)));
+}
+
+bool SameLot(const LotKey &a, const QString &lotNo, double lotNo1, double lotNo2) {
+    return a.lotNo == lotNo && a.lotNo1 == lotNo1 && a.lotNo2 == lotNo2;
+}
+
+QString &HandedOverGrid() {
+    static QString text;
+    return text;
+}
+
+// The screen's own record of its lots, whose 入力済 marks the grid shows; SI_ALL shows the register's.
+QString EnteredMarksDb(const QString &screen, bool handedOver) {
+    const QString name = screen.toUpper();
+    for (const char *own : {"SI_05", "SI_06", "SI_07", "SI_08", "SI_09"})
+        if (name == QLatin1String(own))
+            return LotFilePath(name + QStringLiteral(".MDB"));
+    return handedOver ? QString() : RegisterDbPath(titleInfo().gdShikuNo);
+}
+
+// Rows of the tree as the grid lists them, with the row of the wanted lot (0 when it is not listed).
+int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lotNo2) {
+    std::vector<LotTreeRow> rows;
+    const bool allLots = gtSettings().GroupEvaluation == 1;
+    if (!WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
+            if (allLots) {
+                rows = InTreeOrder(ReadLotTree(db));
+            } else {
+                for (const LotKey &key : TreeParents(db, false)) {
+                    LotTreeRow row;
+                    row.parent = true;
+                    row.key = key;
+                    rows.push_back(row);
+                }
+            }
+        }))
+        return -1;
+    grid.SetMaxRows(0);
+    grid.SetMaxRows(int(rows.size()));
+    int wanted = 0;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const LotTreeRow &r = rows[size_t(i)];
+        const int row = i + 1;
+        grid.SetText(kColLotNo, row, r.key.lotNo);
+        grid.SetText(kColLotNo1, row, NumberCell(r.key.lotNo1));
+        grid.SetText(kColLotNo2, row, NumberCell(r.key.lotNo2));
+        if (allLots) {
+            grid.SetText(kColSortKey, row, r.sortKey);
+            if (!r.parent) {
+                grid.SetText(kColParentLotNo, row, r.parentKey.lotNo);
+                grid.SetText(kColParentLotNo1, row, NumberCell(r.parentKey.lotNo1));
+                grid.SetText(kColParentLotNo2, row, NumberCell(r.parentKey.lotNo2));
+            }
+        }
+        if (SameLot(r.key, lotNo, lotNo1, lotNo2))
+            wanted = row;
+    }
+    return wanted;
+}
+
+void FillRegisterColumns(GridModel &grid) {
+    for (int row = 1; row <= grid.MaxRows(); ++row) {
+        const LotKey key = GridRowKey(grid, row);
+        grid.SetText(kColLabel, row, TreeLotLabel(key.lotNo, key.lotNo1, key.lotNo2));
+    }
+    WithOpenDatabase(RegisterDbPath(titleInfo().gdShikuNo), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        const QString areaField = LotAreaFieldName();
+        for (int row = 1; row <= grid.MaxRows(); ++row) {
+            if (!SeekLot(rs, GridRowKey(grid, row)))
+                continue;
+            grid.SetText(kColLocation, row, Nz_Str(rs.Value(QStringLiteral("所在地番"))));
+            grid.SetText(kColArea, row, NumberCell(Nz_Num(rs.Value(areaField))));
+            grid.SetText(kColUseNo, row, NumberCell(Nz_Num(rs.Value(QStringLiteral("用途区分№")))));
+            grid.SetText(kColUse, row, Nz_Str(rs.Value(QStringLiteral("用途区分"))));
+            grid.SetText(kColAbbrev, row, Nz_Str(rs.Value(QStringLiteral("略称"))));
+        }
+        rs.Close();
+    });
+}
+
+void MarkEnteredLots(const QString &screen, GridModel &grid, bool handedOver) {
+    if (grid.MaxRows() > 0)
+        grid.ClearText(GridBlock(kColEntered, 1, kColEntered, grid.MaxRows()));
+    const QString path = EnteredMarksDb(screen, handedOver);
+    if (path.isEmpty())
+        return;
+    WithOpenDatabase(path, [&](Database &db) {
+        grid.SetReDraw(false);
+        struct Repaint {
+            GridModel &grid;
+            ~Repaint() { grid.SetReDraw(true); }
+        } repaint{grid};
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        for (int row = 1; row <= grid.MaxRows(); ++row) {
+            const bool entered = SeekLot(rs, GridRowKey(grid, row)) && Nz_Num(rs.Value(QStringLiteral("入力済"))) == 1;
+            grid.SetText(kColEntered, row, entered ? QStringLiteral("●") : QString());
+        }
+        rs.Close();
+        if (grid.MaxCols() >= kColLotNo)
+            grid.SetLock(GridBlock(kColLotNo, -1, grid.MaxCols(), -1), true);
+    });
+}
+
+} // namespace
+
+int MoveLotInTree(const QString &direction, const QString &screen, QString &lotNo, double &lotNo1, double &lotNo2) {
+    const QString path = LotTreeDbPath();
+    if (!FileExists(path))
+        return 0;
+    int result = 0;
+    const bool ok = WithOpenDatabase(path, [&](Database &db) {
+        TraceMark(QStringLiteral("SI_Next_Prev 1 Start"));
+        const std::vector<LotKey> candidates =
+            TreeParents(db, screen.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0);
+        int at = -1;
+        for (int i = 0; i < int(candidates.size()) && at < 0; ++i)
+            if (SameLot(candidates[size_t(i)], lotNo, lotNo1, lotNo2))
+                at = i;
+        const bool prev = direction == QLatin1String("prev");
+        const bool next = direction == QLatin1String("next");
+        if (prev)
+            TraceMark(QStringLiteral("SI_Next_Prev 21-1"));
+        else if (next)
+            TraceMark(QStringLiteral("SI_Next_Prev 22-1"));
+        int reached = -1;
+        if (at >= 0) {
+            reached = at + (prev ? -1 : next ? 1 : 0);
+            if (reached < 0) {
+                MsgBox(QStringLiteral("最初のデータです。"), vbInformation);
+                return;
+            }
+            if (reached >= int(candidates.size())) {
+                MsgBox(QStringLiteral("最後のデータです。"), vbInformation);
+                return;
+            }
+        } else if (lotNo.isEmpty() && lotNo1 == 0 && lotNo2 == 0 && !candidates.empty()) {
+            reached = 0;
+        } else {
+            return;
+        }
+        const LotKey &key = candidates[size_t(reached)];
+        lotNo = key.lotNo;
+        lotNo1 = key.lotNo1;
+        lotNo2 = key.lotNo2;
+        result = 1;
+    });
+    if (ok)
+        TraceMark(QStringLiteral("SI_Next_Prev 3 End"));
+    return result;
+}
+
+QString TreeLotLabel(const QString &lotNo, double lotNo1, double lotNo2) {
+    QString label = RTrimBlanks(lotNo);
+    if (lotNo1 != 0)
+        label += QLatin1Char(' ') + CStr(lotNo1);
+    if (lotNo2 != 0 || gtSettings().LotNumberZeroFill == 1) {
+        if (Trim(label).isEmpty())
+            label = CStr(lotNo2);
+        else
+            label += QStringLiteral(" － ") + CStr(lotNo2);
+    }
+    return label;
+}
+
+void HandOverLotGrid(const GridModel &grid) {
+    HandedOverGrid() = grid.MaxRows() > 0 && grid.MaxCols() > 0
+                           ? grid.CopyText(GridBlock(1, 1, grid.MaxCols(), grid.MaxRows()))
+                           : QString();
+}
+
+void ClearLotGridHandOver() {
+    HandedOverGrid().clear();
+}
+
+void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
+                  double lotNo1, double lotNo2) {
+    if (activeRow != 0 && IsMenuCacheOff() && !HandedOverGrid().isEmpty()) {
+        const QString text = std::exchange(HandedOverGrid(), QString());
+        grid.SetMaxRows(rowCount);
+        const bool protect = grid.Protect();
+        grid.SetProtect(false);
+        grid.PasteText(GridBlock(1, 1), text);
+        grid.SetProtect(protect);
+        grid.SetOperationMode(kOpRowMode);
+        grid.SetActiveCell(1, activeRow);
+        MarkEnteredLots(screen, grid, true);
+        return;
+    }
+    const int wanted = FillTreeRows(grid, lotNo, lotNo1, lotNo2);
+    if (wanted < 0)
+        return;
+    FillRegisterColumns(grid);
+    grid.SetActiveCell(1, wanted > 0 ? wanted : 1);
+    MarkEnteredLots(screen, grid, false);
+}
+
+ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2) {
+    ParentChildTab tab;
+    if (screen.compare(QLatin1String("SI_10"), Qt::CaseInsensitive) == 0) {
+        tab.leaveAlone = true;
+        return tab;
+    }
+    WithOpenDatabase(LotTreeDbPath(),
+                     [&](Database &db) { tab.visible = !ChildLots(db, TitleKey(lotNo, lotNo1, lotNo2)).empty(); });
+    if (tab.visible)
+        tab.caption =
+            gtSettings().GroupEvaluation == 1 ? QStringLiteral("６．親子格差") : QStringLiteral("６.要因別格差率");
+    return tab;
+}
+
+} // namespace doza

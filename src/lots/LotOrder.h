@@ -1,0 +1,41 @@
+#pragma once
+// The lot tree of the open work file ("SI_04.MDB"): the evaluated lots as parents ordered by 位置, each with
+// its children ordered by their own 位置 under it. A register lot without a row is not evaluated.
+#include <QString>
+#include <vector>
+
+#include "lots/LotKey.h"
+
+namespace doza {
+
+class Database;
+
+struct LotTreeRow {
+    bool parent = false; // 親 = 1
+    double position = 0; // 位置: the parent's row in the tree, or the child's place under its parent
+    LotKey key;
+    LotKey parentKey; // a child's parent (the 親 fields); empty for a parent
+    QString sortKey;  // set by InTreeOrder
+};
+
+// "SI_04.MDB" in the work folder.
+QString LotTreeDbPath();
+
+// Tree order as text: a parent's key is its 位置 formatted "000", a child's its parent's 位置 and its own, each
+// "000" (parent at 7: "007", its second child "007002"). Keys compare as text.
+QString TreeSortKey(double parentPosition);
+QString TreeSortKey(double parentPosition, double childPosition);
+
+// Every row of the tree in the table's key order.
+std::vector<LotTreeRow> ReadLotTree(Database &db);
+// The rows in tree order with their sort keys: parents by 位置, each followed by its children by 位置. A key
+// whose value would be 0 stays empty, and so does a child's whose parent has no row: such rows come first.
+std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows);
+
+// The parents ascending by 位置; withPlacedChildren keeps only those that have a child with 位置 above 0 (the
+// lots of the difference screens).
+std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren);
+// The children of a parent ascending by 位置.
+std::vector<LotTreeRow> ChildLots(Database &db, const LotKey &parent);
+
+} // namespace doza

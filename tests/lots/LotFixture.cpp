@@ -1,0 +1,19 @@
+#include "lots/LotFixture.h"
+
+#include "storage/LotTreeDbs.h"
+
+namespace doza::test {
+
+void LotFixture::addParent(const LotKey &key, double position) {
+    put("SI_04.MDB", CreateDb_SI_04, key, {{"親", 1}, {"位置", position}});
+}
+
+void LotFixture::addChild(const LotKey &key, const LotKey &parent, double position) {
+    QVariantMap values{{"親", 0}, {"位置", position}};
+    const QVariantList parts = parent.Values();
+    for (int i = 0; i < parts.size(); ++i)
+        values.insert(ParentKeyFields()[i], parts[i]);
+    put("SI_04.MDB", CreateDb_SI_04, key, values);
+}
+
+} // namespace doza::test

@@ -1,0 +1,208 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "common/ErrorBox.h"
+#include "grid/GridModel.h"
+#include "lots/LotFixture.h"
+#include "lots/LotNavigation.h"
+#include "lots/LotOrder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/RegisterDb.h"
+#include "storage/SalesComparisonDb.h"
+
+namespace doza {
+namespace {
+
+void CreateRegister(long fileNo, const QString &path, Database &db) {
+    CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
+}
+
+class LotNavigationTest : public test::LotFixture {
+protected:
+    void SetUp() override {
+        LotFixture::SetUp();
+        ClearLotGridHandOver();
+    }
+    // Parents A (位置 2, children A1 at 1 and A2 at 2) and B (位置 10), written out of tree order.
+    void makeFamily() {
+        addChild(lot("A", 2), lot("A"), 2);
+        addParent(lot("B"), 10);
+        addChild(lot("A", 1), lot("A"), 1);
+        addParent(lot("A"), 2);
+    }
+    static std::unique_ptr<GridModel> lotGrid() {
+        auto g = std::make_unique<GridModel>();
+        g->SetMaxCols(15);
+        return g;
+    }
+    static QStringList column(const GridModel &g, int col) {
+        QStringList c;
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            c << g.GetText(col, r);
+        return c;
+    }
+};
+
+TEST_F(LotNavigationTest, ListsParentsAndChildrenInTreeOrderAndSelectsTheLotGiven) {
+    makeFamily();
+    gtSettings().GroupEvaluation = 1;
+    auto gGrid = lotGrid();
+    GridModel &g = *gGrid;
+    ListTreeLots("SI_05", g, 0, 0, "A", 2, 0);
+    EXPECT_EQ(column(g, 12), QStringList({"002", "002001", "002002", "010"}));
+    EXPECT_EQ(column(g, 2), QStringList({"A", "A", "A", "B"}));
+    EXPECT_EQ(column(g, 3), QStringList({"", "1", "2", ""}));
+    EXPECT_EQ(column(g, 13), QStringList({"", "A", "A", ""})); // a child's parent
+    EXPECT_EQ(g.ActiveRow(), 3);                               // the row the lot has after sorting
+
+    gtSettings().GroupEvaluation = 0; // parents only
+    ListTreeLots("SI_05", g, 0, 0, "B", 0, 0);
+    EXPECT_EQ(column(g, 6), QStringList({"A", "B"}));
+    EXPECT_EQ(column(g, 12), QStringList({"", ""}));
+    EXPECT_EQ(g.ActiveRow(), 2);
+}
+
+TEST_F(LotNavigationTest, FillsTheRegisterColumnsAndMarksTheLotsEnteredOnTheScreen) {
+    addParent(lot("A"), 1);
+    addParent(lot("B"), 2);
+    put(RegisterDbFileName(7), CreateRegister, lot("A"),
+        {{"所在地番", "東町1-2"},
+         {"地積", 150.5},
+         {"対象規模", 160},
+         {"用途区分№", 3},
+         {"用途区分", "住宅"},
+         {"略称", "東1"}});
+    put("SI_05.MDB", CreateDb_SI_05, lot("B"), {{"入力済", 1}});
+    auto gGrid = lotGrid();
+    GridModel &g = *gGrid;
+    ListTreeLots("SI_05", g, 0, 0, "X", 0, 0);
+    EXPECT_EQ(g.ActiveRow(), 1); // a lot not listed activates row 1
+    EXPECT_EQ(g.GetText(9, 1), "東町1-2");
+    EXPECT_EQ(g.GetText(10, 1), "150.5");
+    EXPECT_EQ(g.GetText(7, 1), "3");
+    EXPECT_EQ(g.GetText(8, 1), "住宅");
+    EXPECT_EQ(g.GetText(11, 1), "東1");
+    EXPECT_EQ(g.GetText(9, 2), ""); // not in the register
+    EXPECT_EQ(column(g, 5), QStringList({"", "●"}));
+    EXPECT_TRUE(g.Lock(2, 1));
+    EXPECT_FALSE(g.Lock(1, 1));
+
+    gtSettings().ValuationAreaChoice = 1; // the total on the lot condition's area
+    auto otherGrid = lotGrid();
+    GridModel &other = *otherGrid;
+    ListTreeLots("SI_06", other, 0, 0, "A", 0, 0);
+    EXPECT_EQ(other.GetText(10, 1), "160");
+    EXPECT_EQ(column(other, 5), QStringList({"", ""})); // no SI_06.MDB: no marks, no locks
+    EXPECT_FALSE(other.Lock(2, 1));
+}
+
+TEST_F(LotNavigationTest, LabelsALotByItsNumbers) {
+    const struct {
+        const char *no;
+        double no1, no2;
+        qint16 showZero;
+        const char *label;
+    } cases[] = {
+        {"A  ", 0, 0, 0, "A"}, {"A", 0, 0, 1, "A － 0"},   {"", 0, 5, 0, "5"},
+        {"A", 3, 0, 0, "A 3"}, {"A", 3, 4, 0, "A 3 － 4"},
+    };
+    for (const auto &c : cases) {
+        gtSettings().LotNumberZeroFill = c.showZero;
+        EXPECT_EQ(TreeLotLabel(c.no, c.no1, c.no2), QString::fromUtf8(c.label)) << c.no << c.no1 << c.no2;
+    }
+}
+
+TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {
+    QString no;
+    double no1 = 0, no2 = 0;
+    auto move = [&](const char *direction, const char *screen = "SI_05") {
+        return MoveLotInTree(direction, screen, no, no1, no2);
+    };
+    MsgBoxResponder boxes;
+    EXPECT_EQ(move("next"), 0); // no tree
+    {
+        Database db;
+        CreateDb_SI_04(1, LotTreeDbPath(), db);
+    }
+    EXPECT_EQ(move("next"), 0); // an empty tree
+    makeFamily();
+    EXPECT_EQ(move("next"), 1); // an empty key takes the first parent
+    EXPECT_EQ(no, "A");
+    EXPECT_EQ(move("next"), 1);
+    EXPECT_EQ(no, "B");
+    boxes.answer(vbOK, "最後のデータです。");
+    EXPECT_EQ(move("next"), 0);
+    EXPECT_EQ(no, "B");
+    EXPECT_EQ(move("prev"), 1);
+    boxes.answer(vbOK, "最初のデータです。");
+    EXPECT_EQ(move("prev"), 0);
+    EXPECT_EQ(no, "A");
+    no1 = 1; // a child is no candidate: nothing changes, nothing is said
+    EXPECT_EQ(move("next"), 0);
+    EXPECT_EQ(no, "A");
+    EXPECT_EQ(no1, 1);
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbInformation);
+
+    const QString trace = QString::fromUtf8(readFile(TraceLogPath().mid(programFolder().size() + 1)));
+    EXPECT_TRUE(trace.contains("SI_Next_Prev 1 Start"));
+    EXPECT_TRUE(trace.contains("SI_Next_Prev 21-1"));
+    EXPECT_TRUE(trace.contains("SI_Next_Prev 22-1"));
+    EXPECT_TRUE(trace.contains("SI_Next_Prev 3 End"));
+}
+
+TEST_F(LotNavigationTest, TheDifferenceScreenWalksOnlyParentsWithChildren) {
+    makeFamily(); // A has children, B none
+    QString no;
+    double no1 = 0, no2 = 0;
+    MsgBoxResponder boxes;
+    EXPECT_EQ(MoveLotInTree("next", "SI_11", no, no1, no2), 1);
+    EXPECT_EQ(no, "A");
+    boxes.answer(vbOK, "最後のデータです。");
+    EXPECT_EQ(MoveLotInTree("next", "SI_11", no, no1, no2), 0);
+}
+
+TEST_F(LotNavigationTest, ShowsTheParentChildTabOnlyForALotWithChildren) {
+    makeFamily();
+    gtSettings().GroupEvaluation = 1;
+    ParentChildTab tab = ShowParentChildTab("SI_05", "A", 0, 0);
+    EXPECT_TRUE(tab.visible);
+    EXPECT_EQ(tab.caption, "６．親子格差");
+    gtSettings().GroupEvaluation = 0;
+    EXPECT_EQ(ShowParentChildTab("SI_09", "A", 0, 0).caption, "６.要因別格差率");
+    EXPECT_FALSE(ShowParentChildTab("SI_05", "B", 0, 0).visible);
+    EXPECT_FALSE(ShowParentChildTab("SI_05", "A", 1, 0).visible); // a child has no children
+    EXPECT_TRUE(ShowParentChildTab("SI_10", "A", 0, 0).leaveAlone);
+}
+
+TEST_F(LotNavigationTest, TheScreenOpenedNextTakesTheGridHandedOverWithoutReadingTheTree) {
+    makeFamily();
+    gtSettings().GroupEvaluation = 1;
+    put("SI_05.MDB", CreateDb_SI_05, lot("B"), {{"入力済", 1}});
+    auto leftGrid = lotGrid();
+    GridModel &left = *leftGrid;
+    ListTreeLots("SI_ALL", left, 0, 0, "", 0, 0);
+    left.SetText(5, 1, "●"); // SI_ALL's own marks do not travel
+    HandOverLotGrid(left);
+    QFile::remove(LotTreeDbPath());
+
+    auto nextGrid = lotGrid();
+    GridModel &next = *nextGrid;
+    next.SetLock(GridBlock(-1, -1), true);
+    ListTreeLots("SI_05", next, left.MaxRows(), 4, "B", 0, 0);
+    EXPECT_EQ(next.MaxRows(), 4);
+    EXPECT_EQ(column(next, 12), column(left, 12));
+    EXPECT_EQ(column(next, 6), column(left, 6));
+    EXPECT_EQ(column(next, 5), QStringList({"", "", "", "●"})); // SI_05's own marks
+    EXPECT_EQ(next.ActiveRow(), 4);
+    EXPECT_EQ(next.OperationMode(), kOpRowMode);
+
+    auto againGrid = lotGrid();
+    GridModel &again = *againGrid; // the hand-over is taken once; without the tree nothing is listed
+    ListTreeLots("SI_ALL", again, 4, 4, "B", 0, 0);
+    EXPECT_EQ(again.MaxRows(), 0);
+}
+
+} // namespace
+} // namespace doza
