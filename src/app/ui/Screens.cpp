@@ -13,6 +13,7 @@
 #include "controls/FormHelpers.h"
 #include "lots/ui/SI_02_0.h"
 #include "lots/ui/SI_02_IK.h"
+#include "lots/ui/SI_02_Select.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -45,6 +46,7 @@ void RegisterScreens() {
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     add<SI_02_0>("SI_02_0");
     add<SI_02_IK>("SI_02_IK");
+    add<SI_02_Select>("SI_02_Select");
 }
 
 } // namespace doza
