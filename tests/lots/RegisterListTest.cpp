@@ -53,6 +53,7 @@ TEST_F(RegisterListTest, ConditionsNarrowTheRegisterAndUserTextReachesTheQueryOn
         {"use name with trailing blanks", [](RegisterListConditions &c) { c.text[2] = "住宅  "; }, {"A"}},
         {"location contains", [](RegisterListConditions &c) { c.text[5] = "1-2"; }, {"C"}},
         {"a star in the location is literal", [](RegisterListConditions &c) { c.text[5] = "1*2"; }, {"A"}},
+        {"a wide star is no pattern either", [](RegisterListConditions &c) { c.text[5] = "1＊2"; }, {"A"}},
         {"a question mark is literal", [](RegisterListConditions &c) { c.text[5] = "1?2"; }, {}},
         {"apostrophe in a name", [](RegisterListConditions &c) { c.text[4] = "O'Brien"; }, {"A"}},
         {"quote trick stays a value", [](RegisterListConditions &c) { c.text[1] = "A' OR '1'='1"; }, {}},
