@@ -476,7 +476,6 @@ void SI_02_0::afterMap() {
 }
 
 bool SI_02_0::runCommand(const QString &id) {
-    GridModel *g = m_spread->grid();
     if (id == U("ID_ﾃﾞｰﾀ削除"))
         return DATA_DEL(view());
     if (id == U("ID_整理番号クリア"))
@@ -501,14 +500,12 @@ bool SI_02_0::runCommand(const QString &id) {
     if (id == U("ID_地図表示")) {
         ScreenOpenRequest request;
         request.screen = QStringLiteral("FrmMapDisp");
-        request.operation = QStringLiteral("ShowMapDisp");
-        request.args = {QVariant::fromValue<QObject *>(this), 0, true};
+        request.args = {QVariant::fromValue<QObject *>(this), 0}; // the caller lists standard lots
         request.modal = true;
         if (OpenScreen(request))
             afterMap();
         return true;
     }
-    Q_UNUSED(g);
     return false; // ＦＤ保存 and メモへ転送 open no screen
 }
 
