@@ -306,6 +306,10 @@ RegisterListConditions ConditionsOfSearchArea(const RegisterSearchArea &area) {
     return c;
 }
 
+bool KensakuFromRegisterScreen(GridModel &grid) {
+    return Kensaku(grid, ConditionsOfSearchArea(registerSearchArea()));
+}
+
 void CopyConditionsToRegisterScreen(const RegisterListConditions &conditions) {
     RegisterSearchArea &area = registerSearchArea();
     area.kanri = conditions.text[0];

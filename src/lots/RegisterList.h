@@ -85,6 +85,8 @@ RegisterSearchArea &registerSearchArea();
 void ResetRegisterSearchArea();
 // The conditions the register screen's search grid holds (Kensaku with the register-screen flag).
 RegisterListConditions ConditionsOfSearchArea(const RegisterSearchArea &area);
+// Kensaku with the register-screen flag: the register screen's own list from its search grid.
+bool KensakuFromRegisterScreen(GridModel &grid);
 // Copies the list's conditions into the search area, sets [標準宅地_検索] 検索方法 to "0" and redisplays the
 // register screen's list.
 void CopyConditionsToRegisterScreen(const RegisterListConditions &conditions);

@@ -171,7 +171,7 @@ TEST_F(RegisterListTest, ConditionsCopiedToTheRegisterScreenComeBackFromItsSearc
     back.text[6] = conditions.text[6];
     EXPECT_EQ(back.number, conditions.number);
     EXPECT_EQ(back.text, conditions.text);
-    ASSERT_TRUE(Kensaku(grid, ConditionsOfSearchArea(registerSearchArea())));
+    ASSERT_TRUE(KensakuFromRegisterScreen(grid));
     EXPECT_EQ(listed(), QStringList{"A"});
 }
 
