@@ -25,7 +25,9 @@ std::optional<QString> showQtDialog(const FileDialogRequest &r) {
         break;
     case FileDialogRequest::SaveFile: {
         const QString start = r.fileName.isEmpty() ? r.startFolder : AddBackslash(r.startFolder) + r.fileName;
-        chosen = QFileDialog::getSaveFileName(r.owner, r.title, start, r.filter);
+        chosen = QFileDialog::getSaveFileName(r.owner, r.title, start, r.filter, nullptr,
+                                              r.confirmOverwrite ? QFileDialog::Options()
+                                                                 : QFileDialog::DontConfirmOverwrite);
         break;
     }
     case FileDialogRequest::Folder:
@@ -137,7 +139,7 @@ QString OpenFileDialog2(QWidget *owner, const QString &filter, QString &startFol
 }
 
 QString SaveFileDialog(QWidget *owner, const QString &filter, QString &startFolder, QString &title,
-                       const QString &defaultName) {
+                       const QString &defaultName, bool confirmOverwrite) {
     if (title.isEmpty())
         title = QStringLiteral("ファイルを保存する");
     if (startFolder.isEmpty())
@@ -149,6 +151,7 @@ QString SaveFileDialog(QWidget *owner, const QString &filter, QString &startFold
     r.startFolder = startFolder;
     r.filter = QtFileFilter(filter);
     r.fileName = defaultName;
+    r.confirmOverwrite = confirmOverwrite;
     const QString path = ask(r);
     return path.isEmpty() ? QString() : checked(path);
 }

@@ -24,6 +24,8 @@ struct FileDialogRequest {
     QString fileName;
     // Printer preselected in the printer set-up dialog (empty: the default printer).
     QString printerName;
+    // Save dialogs: whether the dialog itself asks before a file is overwritten.
+    bool confirmOverwrite = true;
 };
 
 // The chosen path (for PrinterSetup: the printer name), or no value when the user cancelled.
@@ -40,9 +42,10 @@ QString QtFileFilter(const QString &pairs, QChar separator = QChar(0));
 // program folder, in the caller's variables too. With check set the path goes through CheckOneDrivePath.
 QString OpenFileDialog(QWidget *owner, const QString &filter, QString &startFolder, QString &title, bool check);
 QString OpenFileDialog2(QWidget *owner, const QString &filter, QString &startFolder, QString &title, bool check);
-// Save dialog that asks before overwriting; title default "ファイルを保存する".
+// Save dialog that asks before overwriting, unless the caller asks itself (confirmOverwrite false); title
+// default "ファイルを保存する".
 QString SaveFileDialog(QWidget *owner, const QString &filter, QString &startFolder, QString &title,
-                       const QString &defaultName);
+                       const QString &defaultName, bool confirmOverwrite = true);
 // Asks for a PDF file in the folder remembered as "PDF保存場所" and remembers the folder of the choice.
 QString SavePdfDialog(QWidget *owner);
 

@@ -1,6 +1,7 @@
 #include "grid/GridModel.h"
 
 #include <QClipboard>
+#include <QCollator>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
@@ -8,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
+#include "platform/db/JetSql.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 
@@ -490,6 +493,7 @@ struct SortCell {
     bool number = false;
     double value = 0;
     QByteArray bytes;
+    std::optional<QCollatorSortKey> collated;
 };
 
 int compareSortCell(const SortCell &a, const SortCell &b) {
@@ -499,6 +503,10 @@ int compareSortCell(const SortCell &a, const SortCell &b) {
         return a.number ? -1 : 1;
     if (a.number)
         return a.value < b.value ? -1 : (a.value > b.value ? 1 : 0);
+    if (a.collated && b.collated) {
+        const int c = a.collated->compare(*b.collated);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     const int c =
         std::memcmp(a.bytes.constData(), b.bytes.constData(), size_t(std::min(a.bytes.size(), b.bytes.size())));
     if (c != 0)
@@ -1543,7 +1551,7 @@ void GridModel::CopyRange(const GridBlock &source, int destCol, int destRow) {
     touch(destCol, destRow, destCol + (b.col2 - b.col), destRow + (b.row2 - b.row));
 }
 
-void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridSortKey> &keys) {
+void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridSortKey> &keys, int textOrder) {
     GridBlock b = block;
     if (!normalise(b))
         return;
@@ -1575,6 +1583,8 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
             if (IsNumericCellType(type) || type == kCellTypeCheckBox) {
                 sc.number = true;
                 sc.value = text.toDouble();
+            } else if (textOrder == kTextOrderJapanese) {
+                sc.collated = JapaneseCollator().sortKey(text);
             } else {
                 sc.bytes = ToCp932(text);
             }

@@ -247,8 +247,9 @@ public:
     // Copies values and the settings of each cell to the destination (CopyRange).
     void CopyRange(const GridBlock &source, int destCol, int destRow);
     // Sorts the rows (or columns) of the block by the keys; equal keys keep their order. Number cells
-    // compare as numbers, other cells as text in Shift-JIS byte order; empty cells come first.
-    void Sort(const GridBlock &block, int sortBy, const std::vector<GridSortKey> &keys);
+    // compare as numbers, other cells as text in the given order (GridTextOrder); empty cells come first.
+    void Sort(const GridBlock &block, int sortBy, const std::vector<GridSortKey> &keys,
+              int textOrder = kTextOrderShiftJis);
     // Keys kept between sorts, for screens that set them one by one.
     std::vector<GridSortKey> SortKeys;
     // The block as clipboard text: cells joined by tabs, each row ended by CR LF.

@@ -62,6 +62,9 @@ enum GridOperationMode : int {
 enum GridSortOrder : int { kSortNone = 0, kSortAscending = 1, kSortDescending = 2 };
 // What a sort moves.
 enum GridSortBy : int { kSortByRow = 0, kSortByCol = 1 };
+// How a sort compares text cells: by their Shift-JIS bytes, as the grid itself does, or by the Japanese
+// collation (case, width and kana kind ignored), as the screens' named sort keys do.
+enum GridTextOrder : int { kTextOrderShiftJis = 0, kTextOrderJapanese = 1 };
 
 // Sides of a cell border (bits) and line styles.
 enum GridBorderSide : int { kBorderLeft = 1, kBorderRight = 2, kBorderTop = 4, kBorderBottom = 8, kBorderOutline = 16 };

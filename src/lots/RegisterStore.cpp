@@ -1,6 +1,7 @@
 #include "lots/RegisterStore.h"
 
 #include <QDir>
+#include <optional>
 #include <vector>
 
 #include "common/Context.h"
@@ -151,19 +152,30 @@ SaveOutcome SaveLot(RegisterEntry &entry, qint16 copyMode) {
 
 // --- loading ---
 
-void FillFromRows(RegisterEntry &entry, const Recordset &main, const Recordset *sub) {
-    RegisterRecord &in = entry.inputs;
+// The lot's field values in item order (the remark texts null when the lot has no サブテーブル row).
+std::vector<QVariant> ReadRows(const Recordset &main, const Recordset *sub) {
+    std::vector<QVariant> values;
+    values.reserve(RegisterItems().size());
     for (const RegisterItem &item : RegisterItems()) {
-        if (item.table == RegTable::Sub) {
-            in.SetFieldValue(item, sub ? sub->Value(FieldName(item)) : QVariant());
-        } else if (item.input == RegInput::Combo) {
-            const QString text = Nz_Str(main.Value(FieldName(item)));
+        const Recordset *rs = item.table == RegTable::Sub ? sub : &main;
+        values.push_back(rs ? rs->Value(FieldName(item)) : QVariant());
+    }
+    return values;
+}
+
+void FillInputs(RegisterEntry &entry, const std::vector<QVariant> &values) {
+    RegisterRecord &in = entry.inputs;
+    size_t at = 0;
+    for (const RegisterItem &item : RegisterItems()) {
+        const QVariant &value = values[at++];
+        if (item.input == RegInput::Combo) {
+            const QString text = Nz_Str(value);
             in.SetFarmland(entry.farmlandEntries.contains(text) ? text : QString());
-        } else {
-            in.SetFieldValue(item, main.Value(FieldName(item)));
-            if (item.input == RegInput::Number && item.index == 9)
-                in.SetNumber(kAreaEchoIndex, in.Number(9));
+            continue;
         }
+        in.SetFieldValue(item, value);
+        if (item.input == RegInput::Number && item.index == 9)
+            in.SetNumber(kAreaEchoIndex, in.Number(9));
     }
 }
 
@@ -228,33 +240,41 @@ void LoadLot(RegisterEntry &entry, bool autoSave) {
         return;
     }
 
-    bool found = false;
+    // Read whole before anything is shown: a failure leaves the screen and the register key as they were, so
+    // that no later save writes the lot shown under the new key.
+    std::optional<std::vector<QVariant>> row;
+    LotKey stored;
     try {
         const bool opened = WithOpenDatabase(path, [&](Database &db) {
             Recordset main = db.OpenRecordset(kMainTable, RecordsetType::Table);
-            found = SeekLot(main, key);
-            if (found) {
-                // The register matches key texts regardless of width; saving under the spelling it holds keeps
-                // the lot one lot in every file (the drawing database compares them exactly).
-                entry.registerKey = LotKeyOfRow(main);
+            if (SeekLot(main, key)) {
+                stored = LotKeyOfRow(main);
                 Recordset sub = db.OpenRecordset(kSubTable, RecordsetType::Table);
                 const bool hasSub = SeekLot(sub, key);
-                FillFromRows(entry, main, hasSub ? &sub : nullptr);
+                row = ReadRows(main, hasSub ? &sub : nullptr);
                 sub.Close();
             }
             main.Close();
         });
-        if (!opened)
+        if (!opened) {
+            entry.registerKey = previous;
             return;
+        }
     } catch (const DbError &e) {
+        entry.registerKey = previous;
         ShowErrorBox(e, path);
         return;
     }
+    const bool found = row.has_value();
+    if (found) {
+        // The register matches key texts regardless of width; saving under the spelling it holds keeps the lot
+        // one lot in every file (the drawing database compares them exactly).
+        entry.registerKey = stored;
+        FillInputs(entry, *row);
+    }
     if (!found && !batch)
         AskAboutMissingLot(entry, previous, QStringLiteral("のデータは存在しません！　このデータを編集しますか"));
-    entry.tokyoCaption.clear();
-    if (found)
-        entry.tokyoCaption = TokyoParcelsCaption(entry.registerKey);
+    entry.tokyoCaption = TokyoParcelsCaption(entry.registerKey);
 }
 
 // The lots of a register in register order.
@@ -335,6 +355,7 @@ void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey) {
     if (keepKey == 0) {
         entry.registerKey = LotKey{};
         ShowKeyInInputs(in, LotKey{});
+        in.SetNumber(1, 0); // 標準宅地番号№ goes with the key inputs
         repaint();
     }
     for (int i = 4; i <= RegisterLastIndex(RegInput::Number); ++i) {

@@ -15,8 +15,9 @@ struct RegisterEntry {
     LotKey registerKey;    // gdSI02LoadName1 to gdSI02LoadName5: the key a save writes under
     int saved = 0;         // giSi02Saved: 1 when the next load skips its automatic save
     QString tokyoCaption;  // lbl_Tokyo ("外3筆")
-    // The farmland list's entries (Cbo(0)): a loaded 農地区分 not among them selects nothing.
-    QStringList farmlandEntries;
+    // The farmland list's entries (Cbo(0)): a loaded 農地区分 not among them selects nothing. The screen's style
+    // arrangement fills the same three, so a load and save without the screen keeps the stored value.
+    QStringList farmlandEntries{QStringLiteral("田"), QStringLiteral("畑"), QStringLiteral("林")};
     // Set by the register screen: the assumed-standard-lot check a save runs first under H21rur様式, and the
     // repaint between inputs while the screen is cleared.
     std::function<void()> beforeSave;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/GridModel.h"
+#include "grid/SortKeys.h"
 
 using namespace doza;
 
@@ -14,6 +15,10 @@ void fill(GridModel &g, int cols, int rows) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
             g.SetText(c, r, QStringLiteral("%1-%2").arg(r).arg(c));
+}
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
 }
 
 QStringList column(const GridModel &g, int c) {
@@ -382,4 +387,32 @@ TEST(GridModel, ColumnSettingsReachEveryCellAfterRowsAndColumnsMoved) {
         for (int r = 1; r <= g.MaxRows(); ++r)
             ASSERT_EQ(g.ForeColor(col, r), 0x77) << "round " << round << " cell " << col << "," << r;
     }
+}
+
+TEST(SortKeys, SortsRowsByNamedColumnsInJapaneseOrder) {
+    GridModel g;
+    g.SetMaxCols(3);
+    g.SetMaxRows(6);
+    g.SetText(1, 0, U("名称"));
+    g.SetText(2, 0, U("所在及び　地番"));
+    g.SetText(3, 0, U("価格"));
+    g.SetCellType(GridBlock(3, kGridAll), kCellTypeFloat);
+    const char *names[] = {"い", "ｱ", "あ", "", "イ", "*"};
+    const char *prices[] = {"5", "10", "9", "1", "7", ""};
+    for (int r = 1; r <= 6; ++r) {
+        g.SetText(1, r, U(names[r - 1]));
+        g.SetText(2, r, QString::number(r));
+        g.SetText(3, r, U(prices[r - 1]));
+    }
+    // Kana of either kind and width compare alike (byte order would put ｱ last); equal names go by price
+    // descending; an unknown caption is skipped; the new-row line (row 6) is left out by the range.
+    EXPECT_EQ(SortRowsByKeyNames(g, 1, 5, {{U("名称"), true}, {U("無い列"), true}, {U("価格"), false}}), 2);
+    EXPECT_EQ(column(g, 1), QStringList({"", U("ｱ"), U("あ"), U("イ"), U("い"), "*"}));
+    EXPECT_EQ(column(g, 3), QStringList({"1", "10", "9", "7", "5", ""}));
+
+    // Captions compared without blanks when asked.
+    EXPECT_EQ(FindColumnByTitle(g, U("所在及び地番")), 0);
+    EXPECT_EQ(FindColumnByTitle(g, U("所在及び地番"), true), 2);
+    EXPECT_EQ(SortRowsByKeyNames(g, 1, 5, {{U("所在及び地番"), false}}, true), 1);
+    EXPECT_EQ(column(g, 2), QStringList({"5", "4", "3", "2", "1", "6"}));
 }

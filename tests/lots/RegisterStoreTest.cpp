@@ -2,6 +2,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
@@ -384,11 +386,14 @@ TEST_F(RegisterStoreTest, ADamagedRegisterIsReportedAndNothingIsLoaded) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, '\x5a'));
     f.close();
-    fill(kLotB, 2);
+    const LotKey shown{12, "西町", "B", 2, 1};
+    fill(shown, 2);
+    entry().registerKey = shown;
     MsgBoxResponder boxes;
     boxes.answer(vbOK).answer(vbOK);
     loadTyped(kLotA);
     EXPECT_EQ(entry().inputs.Text(8), "文8-2");
+    EXPECT_EQ(entry().registerKey, shown); // a save still writes the lot shown under its own key
     entry().registerKey = kLotA;
     EXPECT_FALSE(SaveLotRecord(entry(), 0));
     EXPECT_TRUE(boxes.allAnswered());
@@ -458,6 +463,7 @@ TEST_F(RegisterStoreTest, ClearEmptiesTheInputsAndFillsTheTitleDefaults) {
         EXPECT_EQ(entry().registerKey, keepKey ? kLotB : LotKey{});
         EXPECT_EQ(in.Text(1), keepKey ? "B" : "");
         EXPECT_EQ(in.Number(2), keepKey ? 2 : 0);
+        EXPECT_EQ(in.Number(1), keepKey ? 1001.25 : 0);
         EXPECT_EQ(in.Number(0), 7); // the title's municipality when emptied
         EXPECT_EQ(in.Text(0), "東町");
         EXPECT_EQ(in.Number(7), 4);

@@ -1,7 +1,6 @@
 #include "grid/ui/FrmFind.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,8 +25,8 @@ void selectText(QComboBox *cb, const QString &text) {
 } // namespace
 
 FrmFind::FrmFind(QWidget *parent)
-    : QDialog(parent), m_imTxt(new QLineEdit(this)), m_cboArea(new QComboBox(this)), m_cboDirect(new QComboBox(this)),
-      m_chk(new QCheckBox(QStringLiteral("完全に一致するものを検索"), this)),
+    : ResultDialog(parent), m_imTxt(new QLineEdit(this)), m_cboArea(new QComboBox(this)),
+      m_cboDirect(new QComboBox(this)), m_chk(new QCheckBox(QStringLiteral("完全に一致するものを検索"), this)),
       m_ok(new QPushButton(QStringLiteral("次を検索(&O)"), this)),
       m_cancel(new QPushButton(QStringLiteral("閉じる(&Q)"), this)) {
     setObjectName(QStringLiteral("FrmFind"));
@@ -56,10 +55,7 @@ FrmFind::FrmFind(QWidget *parent)
             m_caller->SearchValue(*this);
         m_result = 1;
     });
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_result = 2;
-        hide();
-    });
+    bindResultButtons(nullptr, m_cancel);
 }
 
 FrmFind::~FrmFind() {
@@ -111,10 +107,7 @@ int FrmFind::Disp(FindCaller *obFrm, const QString &folder, const QString &title
     m_chk->setChecked(Val(ReadIni(QStringLiteral("Match"), kKey, file)) == 1);
 
     m_shown = true;
-    m_firstActivation = true;
-    setModal(true);
-    exec();
-    return m_result;
+    return runModal();
 }
 
 QString FrmFind::SearchString() const {
@@ -133,25 +126,11 @@ int FrmFind::MatchJyoken() const {
     return m_chk->isChecked() ? 1 : 0;
 }
 
-void FrmFind::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (!m_firstActivation)
-        return;
-    m_firstActivation = false;
+void FrmFind::onFirstShown() {
     m_imTxt->setFocus();
     if (m_caller)
         m_caller->DispHighlightBar();
     update();
-}
-
-void FrmFind::closeEvent(QCloseEvent *event) {
-    // The close box only hides the dialog, so that the caller can still read it.
-    event->ignore();
-    hide();
-}
-
-void FrmFind::reject() {
-    m_cancel->click();
 }
 
 } // namespace doza

@@ -3,7 +3,7 @@
 // direction and exact match. Each "次を検索(&O)" calls back the screen that opened it, which searches its
 // own grid. The options are kept in "QvSystem.ini" of a folder the caller names and written when the
 // dialog is unloaded (destroyed).
-#include <QDialog>
+#include "grid/ui/ResultDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +25,7 @@ public:
     virtual void DispHighlightBar() = 0;
 };
 
-class FrmFind : public QDialog {
+class FrmFind : public ResultDialog {
     Q_OBJECT
 public:
     explicit FrmFind(QWidget *parent = nullptr);
@@ -47,9 +47,7 @@ public:
     QPushButton *cmdCancel() const { return m_cancel; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    void onFirstShown() override;
 
 private:
     QString optionsFile() const;
@@ -64,8 +62,6 @@ private:
     FindCaller *m_caller = nullptr;
     QString m_folder;
     bool m_shown = false;
-    bool m_firstActivation = false;
-    int m_result = 2;
 };
 
 } // namespace doza

@@ -1,6 +1,5 @@
 #include "grid/ui/FrmRow.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +9,7 @@
 namespace doza {
 
 FrmRow::FrmRow(QWidget *parent)
-    : QDialog(parent), m_imNum(new QSpinBox(this)), m_ok(new QPushButton(QStringLiteral("OK(&O)"), this)),
+    : ResultDialog(parent), m_imNum(new QSpinBox(this)), m_ok(new QPushButton(QStringLiteral("OK(&O)"), this)),
       m_cancel(new QPushButton(QStringLiteral("閉じる(&Q)"), this)) {
     setObjectName(QStringLiteral("FrmRow"));
     setWindowTitle(QStringLiteral("行数指定"));
@@ -41,46 +40,22 @@ FrmRow::FrmRow(QWidget *parent)
     m_ok->setDefault(true);
     m_cancel->setAutoDefault(false);
 
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        m_result = 1;
-        hide();
-    });
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_result = 2;
-        hide();
-    });
+    bindResultButtons(m_ok, m_cancel);
 }
 
 int FrmRow::Disp() {
-    m_result = 2;
     m_imNum->setValue(0);
     setWindowTitle(QStringLiteral("行数指定"));
-    m_firstActivation = true;
-    setModal(true);
-    exec();
-    return m_result;
+    return runModal();
 }
 
 qint32 FrmRow::EntryRow() const {
     return m_imNum->value();
 }
 
-void FrmRow::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (m_firstActivation) {
-        m_firstActivation = false;
-        m_imNum->setFocus();
-        m_imNum->selectAll();
-    }
-}
-
-void FrmRow::closeEvent(QCloseEvent *event) {
-    event->ignore();
-    hide();
-}
-
-void FrmRow::reject() {
-    m_cancel->click();
+void FrmRow::onFirstShown() {
+    m_imNum->setFocus();
+    m_imNum->selectAll();
 }
 
 } // namespace doza

@@ -1,14 +1,14 @@
 #pragma once
 // "行数指定": asks for the number of rows to insert. Disp returns 1 after OK, 2 after "閉じる(&Q)" or the
 // close box; EntryRow is the number entered.
-#include <QDialog>
+#include "grid/ui/ResultDialog.h"
 
 class QPushButton;
 class QSpinBox;
 
 namespace doza {
 
-class FrmRow : public QDialog {
+class FrmRow : public ResultDialog {
     Q_OBJECT
 public:
     explicit FrmRow(QWidget *parent = nullptr);
@@ -21,16 +21,12 @@ public:
     QPushButton *CmdCancel() const { return m_cancel; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    void onFirstShown() override;
 
 private:
     QSpinBox *m_imNum;
     QPushButton *m_ok;
     QPushButton *m_cancel;
-    bool m_firstActivation = false;
-    int m_result = 2;
 };
 
 } // namespace doza

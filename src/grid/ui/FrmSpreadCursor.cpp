@@ -20,7 +20,7 @@ constexpr int kCodes[4] = {kEnterLeft, kEnterUp, kEnterNext, kEnterDown};
 } // namespace
 
 FrmSpreadCursor::FrmSpreadCursor(QWidget *parent)
-    : QDialog(parent), m_frame(new QGroupBox(QStringLiteral("ｶｰｿﾙの方向"), this)),
+    : ResultDialog(parent), m_frame(new QGroupBox(QStringLiteral("ｶｰｿﾙの方向"), this)),
       m_ok(new QPushButton(QStringLiteral("OK(&O)"), this)),
       m_cancel(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this)) {
     setObjectName(QStringLiteral("FrmSpreadCursor"));
@@ -46,18 +46,10 @@ FrmSpreadCursor::FrmSpreadCursor(QWidget *parent)
     m_ok->setDefault(true);
     m_cancel->setAutoDefault(false);
 
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        m_result = 1;
-        hide();
-    });
-    connect(m_cancel, &QPushButton::clicked, this, [this] {
-        m_result = 2;
-        hide();
-    });
+    bindResultButtons(m_ok, m_cancel);
 }
 
 int FrmSpreadCursor::Disp(int nDirect) {
-    m_result = 2;
     switch (nDirect) {
     case kEnterUp:
         m_opt[1]->setChecked(true);
@@ -72,9 +64,7 @@ int FrmSpreadCursor::Disp(int nDirect) {
         m_opt[3]->setChecked(true);
         break;
     }
-    setModal(true);
-    exec();
-    return m_result;
+    return runModal();
 }
 
 int FrmSpreadCursor::CursorDirect() const {
@@ -82,15 +72,6 @@ int FrmSpreadCursor::CursorDirect() const {
         if (m_opt[i]->isChecked())
             return kCodes[i];
     return kEnterNone;
-}
-
-void FrmSpreadCursor::closeEvent(QCloseEvent *event) {
-    event->ignore();
-    hide();
-}
-
-void FrmSpreadCursor::reject() {
-    m_cancel->click();
 }
 
 } // namespace doza

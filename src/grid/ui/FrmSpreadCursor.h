@@ -2,7 +2,7 @@
 // "Enter押下後のｶｰｿﾙ方向設定": the direction in which the cursor of a grid moves after Enter. Disp takes the
 // grid's current Enter action and returns 1 after OK, 2 after "ｷｬﾝｾﾙ(&C)" or the close box; CursorDirect
 // is the code of the chosen option (3 left, 1 up, 5 right to the next cell, 2 down; 0 none).
-#include <QDialog>
+#include "grid/ui/ResultDialog.h"
 
 class QGroupBox;
 class QPushButton;
@@ -10,7 +10,7 @@ class QRadioButton;
 
 namespace doza {
 
-class FrmSpreadCursor : public QDialog {
+class FrmSpreadCursor : public ResultDialog {
     Q_OBJECT
 public:
     explicit FrmSpreadCursor(QWidget *parent = nullptr);
@@ -22,16 +22,11 @@ public:
     QPushButton *CmdOK() const { return m_ok; }
     QPushButton *CmdCancel() const { return m_cancel; }
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
-
 private:
     QGroupBox *m_frame;
     QRadioButton *m_opt[4];
     QPushButton *m_ok;
     QPushButton *m_cancel;
-    int m_result = 2;
 };
 
 } // namespace doza

@@ -444,6 +444,8 @@ int Utf8ToUtf16(const unsigned char *s, int len, char16_t *out) {
     return o;
 }
 
+} // namespace
+
 const QCollator &JapaneseCollator() {
     static const QCollator collator = [] {
         QCollator c{QLocale(QLocale::Japanese, QLocale::Japan)};
@@ -454,6 +456,8 @@ const QCollator &JapaneseCollator() {
     }();
     return collator;
 }
+
+namespace {
 
 int CollateJa(void *, int len1, const void *s1, int len2, const void *s2) {
     return JapaneseCompare(len1, s1, len2, s2);

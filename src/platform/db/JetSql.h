@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 
+class QCollator;
 struct sqlite3;
 
 namespace doza {
@@ -35,6 +36,9 @@ bool JetLike(const QString &text, const QString &pattern);
 
 // Collations ("JA" and the English NOCASE) and the engine functions on one connection.
 void RegisterSqlExtensions(sqlite3 *db);
+
+// The Japanese collation of the engine (case, width and kana kind ignored); also sorts grid text.
+const QCollator &JapaneseCollator();
 
 // Compares two UTF-8 texts as the Japanese collation does (case, width and kana kind ignored).
 int JapaneseCompare(int len1, const void *s1, int len2, const void *s2);

@@ -1,0 +1,72 @@
+#include "grid/SortKeys.h"
+
+#include "common/IniFiles.h"
+#include "grid/GridModel.h"
+
+namespace doza {
+
+namespace {
+
+QString sortSection(const QString &screenName) {
+    return QStringLiteral("Sort(") + screenName + u')';
+}
+
+const QString kItemKey = QStringLiteral("項目");
+const QString kOrderKey = QStringLiteral("ソート順");
+const QString kAscending = QStringLiteral("昇順");
+const QString kDescending = QStringLiteral("降順");
+
+QString withoutBlanks(QString text) {
+    text.remove(u' ');
+    text.remove(QChar(0x3000));
+    return text;
+}
+
+} // namespace
+
+std::vector<SortKeyName> ReadSortKeys(const QString &iniFile, const QString &screenName) {
+    const QString section = sortSection(screenName);
+    std::vector<SortKeyName> keys;
+    for (int n = 1; n <= kStoredSortKeys; ++n) {
+        const QString name = ReadIni(section, kItemKey + QString::number(n), iniFile);
+        if (!name.isEmpty())
+            keys.push_back({name, ReadIni(section, kOrderKey + QString::number(n), iniFile) != kDescending});
+    }
+    return keys;
+}
+
+void WriteSortKeys(const QString &iniFile, const QString &screenName, const std::vector<SortKeyName> &keys) {
+    QStringList entries;
+    for (int n = 1; n <= kStoredSortKeys; ++n) {
+        const bool used = size_t(n) <= keys.size();
+        const SortKeyName *key = used ? &keys[size_t(n - 1)] : nullptr;
+        entries << kItemKey + QString::number(n) + u'=' + (key ? key->name : QString());
+        entries << kOrderKey + QString::number(n) + u'=' +
+                       (key ? (key->ascending ? kAscending : kDescending) : QString());
+    }
+    WriteIniSection(sortSection(screenName), iniFile, entries.join(QChar(0)));
+}
+
+int FindColumnByTitle(const GridModel &grid, const QString &title, bool ignoreBlanks) {
+    for (int c = 1; c <= grid.MaxCols(); ++c) {
+        const QString caption = grid.GetText(c, 0);
+        if ((ignoreBlanks ? withoutBlanks(caption) : caption) == title)
+            return c;
+    }
+    return 0;
+}
+
+int SortRowsByKeyNames(GridModel &grid, int firstRow, int lastRow, const std::vector<SortKeyName> &keys,
+                       bool ignoreBlanks) {
+    std::vector<GridSortKey> gridKeys;
+    for (const SortKeyName &key : keys) {
+        const int col = FindColumnByTitle(grid, key.name, ignoreBlanks);
+        if (col > 0)
+            gridKeys.push_back({col, key.ascending ? kSortAscending : kSortDescending});
+    }
+    if (!gridKeys.empty() && firstRow >= 1 && lastRow > firstRow)
+        grid.Sort(GridBlock(kGridAll, firstRow, kGridAll, lastRow), kSortByRow, gridKeys, kTextOrderJapanese);
+    return int(gridKeys.size());
+}
+
+} // namespace doza

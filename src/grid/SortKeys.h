@@ -1,0 +1,36 @@
+#pragma once
+// Sort keys that a list screen keeps by name: the column captions chosen in the sort dialog, each ascending
+// or descending, stored in "QvSystem.ini" of a folder the screen chooses under "Sort(<screen>)" as the
+// pairs "項目n" / "ソート順n" (n = 1 to 100), and applied to the screen's grid by caption.
+#include <QString>
+#include <vector>
+
+namespace doza {
+
+class GridModel;
+
+struct SortKeyName {
+    QString name;
+    bool ascending = true;
+    bool operator==(const SortKeyName &) const = default;
+};
+
+inline constexpr int kStoredSortKeys = 100;
+
+// The stored keys in order; empty names are skipped (they do not end the list), and any direction other
+// than "降順" is ascending.
+std::vector<SortKeyName> ReadSortKeys(const QString &iniFile, const QString &screenName);
+// Writes all 100 pairs: the keys ("昇順" or "降順"), then empty texts; keys beyond 100 are not kept.
+void WriteSortKeys(const QString &iniFile, const QString &screenName, const std::vector<SortKeyName> &keys);
+
+// The first column whose caption (row 0) equals the title, 0 when none does. With ignoreBlanks the
+// captions are compared with their half-width and full-width blanks removed.
+int FindColumnByTitle(const GridModel &grid, const QString &title, bool ignoreBlanks = false);
+
+// Sorts rows firstRow to lastRow over every column by the keys' columns in priority order; keys whose
+// caption is no column are skipped. Text compares in the Japanese collation, number cells as numbers.
+// Returns the number of keys applied.
+int SortRowsByKeyNames(GridModel &grid, int firstRow, int lastRow, const std::vector<SortKeyName> &keys,
+                       bool ignoreBlanks = false);
+
+} // namespace doza

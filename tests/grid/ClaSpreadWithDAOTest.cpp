@@ -1,0 +1,192 @@
+#include <QFile>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/ShellOps.h"
+#include "grid/ClaSpreadWithDAO.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class RecordsetGrid : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        db = Database::CreateDatabase(path("SI_00.MDB"));
+        db.Execute("CREATE TABLE 主テーブル (番号 TEXT, 地積 DOUBLE, 順 LONG)");
+        db.Execute("INSERT INTO 主テーブル VALUES (?, ?, ?)", {U("東京\"1\""), 123.456, 1});
+        db.Execute("INSERT INTO 主テーブル VALUES (?, ?, ?)", {QVariant(), QVariant(), 2});
+        db.Execute("INSERT INTO 主テーブル VALUES (?, ?, ?)", {U("二行\r\n目"), -4.0, 3});
+        grid.Spread = &model;
+        grid.obDB = &db;
+    }
+    void TearDown() override {
+        db.Close();
+        SetUrlOpener({});
+        TestEnv::TearDown();
+    }
+    Database db;
+    GridModel model;
+    ClaSpreadWithDAO grid;
+};
+
+QStringList column(const GridModel &g, int c) {
+    QStringList out;
+    for (int r = 1; r <= g.MaxRows(); ++r)
+        out << g.GetText(c, r);
+    return out;
+}
+
+const char *kQuery = "SELECT 番号 AS D00基準地番号, 地積 AS D02地積 FROM 主テーブル ORDER BY 順";
+
+} // namespace
+
+TEST_F(RecordsetGrid, ListsAQueryWithCaptionsAndNumberFormatsFromItsAliases) {
+    EXPECT_EQ(grid.ListSqlRecord(kQuery, true), 3);
+    EXPECT_EQ(model.MaxCols(), 2);
+    EXPECT_EQ(model.GetText(1, 0), U("基準地番号"));
+    EXPECT_EQ(model.GetText(2, 0), U("地積"));
+    EXPECT_EQ(model.CellType(1, 1), kCellTypeEdit);
+    EXPECT_EQ(model.TypeMaxEditLen(1, 1), 9999);
+    EXPECT_EQ(model.CellType(2, 1), kCellTypeFloat);
+    EXPECT_EQ(model.TypeFloatDecimalPlaces(2, 1), 2);
+    EXPECT_EQ(grid.GetText(2, 1), "123.46");
+    EXPECT_EQ(grid.GetText(1, 2), "");
+    EXPECT_EQ(grid.GetValue(2, 3), -4);
+    EXPECT_TRUE(model.ReDraw());
+    EXPECT_GE(model.ColWidth(1), model.MaxTextColWidth(1));
+    EXPECT_LT(model.ColWidth(1), 1000);
+
+    // Captions always quoted, text cells quoted (null as ""), numbers bare (null as nothing), CR LF inside a
+    // text made LF, quotes inside left as they are.
+    EXPECT_EQ(grid.CsvText(), U("\"基準地番号\",\"地積\"\r\n"
+                                "\"東京\"1\"\",123.46\r\n"
+                                "\"\",\r\n"
+                                "\"二行\n目\",-4.00\r\n"));
+
+    // No rows, an empty text or a failing query: 0 and no rows; the CSV keeps the caption line.
+    EXPECT_EQ(grid.ListSqlRecord("SELECT 番号 AS D00x FROM 主テーブル WHERE 順 > 9", false), 0);
+    EXPECT_EQ(model.MaxRows(), 0);
+    EXPECT_EQ(grid.CsvText(), U("\"基準地番号\",\"地積\"\r\n"));
+    EXPECT_EQ(grid.ListSqlRecord("", false), 0);
+    EXPECT_EQ(grid.ListSqlRecord("SELECT * FROM 無い表", false), 0);
+}
+
+TEST_F(RecordsetGrid, BlockMembersSumsAndRowMoves) {
+    model.SetMaxCols(2);
+    model.SetMaxRows(4);
+    model.SetCellType(GridBlock(1, kGridAll), kCellTypeEdit);
+    const char *texts[] = {"1", "2.5", "-3", "abc"};
+    for (int r = 1; r <= 4; ++r) {
+        model.SetText(1, r, texts[r - 1]);
+        model.SetText(2, r, QString::number(r));
+    }
+    EXPECT_EQ(grid.GetBlockSum2(1, 1, 1, 3), 3);  // 2.5 rounds to 2, -3 counts 0
+    EXPECT_EQ(grid.GetBlockSum(1, 1, 1, 0), 0.5); // "abc" left out
+    EXPECT_EQ(grid.GetBlockSum(1, 1, 0, 0), 10.5);
+
+    grid.SetHAlign(2, 1, 0, 0, 4); // changes nothing
+    EXPECT_EQ(model.TypeHAlign(2, 1), 0);
+    grid.SetHAlign(2, 1, 0, 0, 3);
+    EXPECT_EQ(model.TypeHAlign(2, 4), 2);
+    grid.CellLock(1, 2, 0, 2);
+    EXPECT_TRUE(model.Lock(2, 2));
+    EXPECT_FALSE(model.Lock(2, 3));
+    EXPECT_FALSE(model.BlockMode);
+    grid.SetValue(2, 4, 2, 4, QVariant());
+    EXPECT_EQ(model.GetText(2, 4), "0");
+
+    grid.Activate(9, -1, true);
+    EXPECT_EQ(model.ActiveCol(), 2);
+    EXPECT_EQ(model.ActiveRow(), 1);
+    grid.Activate(1, 9, false); // outside: nothing
+    EXPECT_EQ(model.ActiveRow(), 1);
+    EXPECT_EQ(grid.GetActiveRowVal(1), "1");
+    grid.SetActiveCellVal("7");
+    EXPECT_EQ(grid.GetActiveCellVal(), "7");
+
+    // Rows move with their settings; the first up and the last down do nothing; the clipboard stays.
+    model.SetBackColor(GridBlock(kGridAll, 3), 0x0000FF);
+    grid.MoveUpRow(1);
+    grid.MoveDownRow(4);
+    EXPECT_EQ(column(model, 2), QStringList({"7", "2", "3", "0"}));
+    grid.MoveUpRow(3);
+    EXPECT_EQ(column(model, 2), QStringList({"7", "3", "2", "0"}));
+    EXPECT_EQ(model.BackColor(1, 2), 0x0000FF);
+    EXPECT_EQ(model.ActiveRow(), 2);
+    grid.Activate(1, 1, false);
+    grid.MoveDownRow(0); // the active row
+    EXPECT_EQ(column(model, 2), QStringList({"3", "7", "2", "0"}));
+    EXPECT_EQ(model.ActiveRow(), 2);
+    EXPECT_EQ(model.MaxRows(), 4);
+
+    grid.InsertRow(2);
+    EXPECT_EQ(column(model, 2), QStringList({"3", "", "7", "2", "0"}));
+    grid.DeleteRow(5);
+    grid.DeleteRow(9); // out of range
+    EXPECT_EQ(column(model, 2), QStringList({"3", "", "7", "2"}));
+
+    model.SetText(1, 1, "a");
+    model.SetText(1, 2, "a");
+    model.SetText(1, 3, "b");
+    model.SetText(1, 4, "a");
+    grid.NoOverlap(1);
+    EXPECT_EQ(column(model, 1), QStringList({"a", "", "b", "a"}));
+}
+
+TEST_F(RecordsetGrid, FileOutWritesShiftJisAfterAskingAndOffersTheFolder) {
+    grid.ListSqlRecord(kQuery, false);
+    const QString file = path("out/一覧.csv");
+    QDir().mkpath(path("out"));
+    QList<QUrl> opened;
+    SetUrlOpener([&](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    QStringList proposals;
+    QString answer;
+    const CsvSaveDialog dialog = [&](const QString &filter, const QString &proposed) {
+        EXPECT_EQ(filter, U("CSVファイル (*.csv)|*.*"));
+        proposals << proposed;
+        return answer;
+    };
+
+    // Cancelled: nothing written, nothing said.
+    MsgBoxResponder boxes;
+    grid.FileOut(dialog, file, nullptr);
+    EXPECT_FALSE(QFile::exists(file));
+
+    answer = file;
+    QObject owner;
+    boxes.answer(vbOK, U("フォルダを開きますか？"));
+    grid.FileOut(dialog, file, &owner);
+    EXPECT_EQ(readFile("out/一覧.csv"), ToCp932(grid.CsvText()));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toLocalFile(), path("out"));
+
+    // Existing file: refusing the overwrite leaves it; without an owner the end is only told.
+    writeFile("out/一覧.csv", "old");
+    boxes.answer(vbCancel, U("指定したファイルはすでに存在します。上書きしてよろしいですか？"));
+    grid.FileOut(dialog, file, &owner);
+    EXPECT_EQ(readFile("out/一覧.csv"), "old");
+    boxes.answer(vbOK, U("上書きしてよろしいですか？")).answer(vbOK, U("ファイル名は ") + file + U(" です。"));
+    grid.FileOut(dialog, file, nullptr);
+    EXPECT_EQ(readFile("out/一覧.csv"), ToCp932(grid.CsvText()));
+    EXPECT_EQ(boxes.calls().back().buttons, vbOKOnly);
+
+    // A file that cannot be made.
+    answer = path("missing/x.csv");
+    boxes.answer(vbOK, U("ファイルが作れませんでした"));
+    grid.FileOut(dialog, file, nullptr);
+    EXPECT_EQ(proposals.size(), 5);
+    EXPECT_EQ(opened.size(), 1);
+}
