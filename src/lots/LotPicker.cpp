@@ -28,7 +28,6 @@ QString U(const char *utf8) {
 }
 
 const char *const kFormName = "SI_02_Select";
-constexpr int kSortKeyCount = 100;
 
 struct Heading {
     int col;
@@ -79,9 +78,6 @@ QString withoutBlanks(QString text) {
 
 QString qvSystemIni() {
     return LotFilePath(QStringLiteral("QvSystem.ini"));
-}
-QString sortSection() {
-    return QStringLiteral("Sort(") + QString::fromUtf8(kFormName) + QLatin1Char(')');
 }
 
 void showParentColumn(GridModel &grid, bool shown) {
@@ -233,42 +229,21 @@ void SimplePickerSort(GridModel &grid, const QString &item, const QString &order
     showParentColumn(grid, item != U("宅地番号順") && item != U("用途別標準価格"));
 }
 
-PickerSortKeys ReadPickerSortKeys() {
-    PickerSortKeys keys;
-    for (int n = 1; n <= kSortKeyCount; ++n) {
-        const QString item = ReadIni(sortSection(), U("項目") + QString::number(n), qvSystemIni());
-        if (item.isEmpty())
-            continue; // an empty item does not end the list
-        keys.items << item;
-        keys.orders << ReadIni(sortSection(), U("ソート順") + QString::number(n), qvSystemIni());
-    }
-    return keys;
+std::vector<SortKeyName> ReadPickerSortKeys() {
+    return ReadSortKeys(qvSystemIni(), QString::fromUtf8(kFormName));
 }
 
-void WritePickerSortKeys(const PickerSortKeys &keys) {
-    for (int n = 1; n <= kSortKeyCount; ++n) {
-        const bool set = n <= keys.items.size();
-        WriteIni(sortSection(), U("項目") + QString::number(n), qvSystemIni(), set ? keys.items[n - 1] : QString());
-        WriteIni(sortSection(), U("ソート順") + QString::number(n), qvSystemIni(),
-                 set ? keys.orders.value(n - 1) : QString());
-    }
+void WritePickerSortKeys(const std::vector<SortKeyName> &keys) {
+    WriteSortKeys(qvSystemIni(), QString::fromUtf8(kFormName), keys);
 }
 
-void AdvancedPickerSort(GridModel &grid, const PickerSortKeys &keys) {
-    std::vector<GridSortKey> sortKeys;
-    bool parentOrder = false;
-    for (int i = 0; i < keys.items.size(); ++i) {
-        const QString item = withoutBlanks(keys.items[i]);
-        for (int col = 1; col <= grid.MaxCols(); ++col) {
-            if (withoutBlanks(grid.GetText(col, 0)) != item || item.isEmpty())
-                continue;
-            sortKeys.push_back({col, keys.orders.value(i) == U("降順") ? kSortDescending : kSortAscending});
-            parentOrder = parentOrder || col == kPickOrder;
-            break;
-        }
-    }
-    sortRows(grid, sortKeys);
-    showParentColumn(grid, parentOrder);
+void AdvancedPickerSort(GridModel &grid, const std::vector<SortKeyName> &keys) {
+    const int last = lastSortRow(grid);
+    if (last >= 1)
+        SortRowsByKeyNames(grid, 1, last, keys, true);
+    const QString order = withoutBlanks(grid.GetText(kPickOrder, 0));
+    showParentColumn(grid,
+                     std::any_of(keys.begin(), keys.end(), [&](const SortKeyName &k) { return k.name == order; }));
 }
 
 QStringList PickerSortCandidates() {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "grid/SortKeys.h"
+
 namespace doza {
 
 class GridModel;
@@ -39,16 +41,11 @@ bool LoadPickerList(GridModel &grid);
 // parent/child order only.
 void SimplePickerSort(GridModel &grid, const QString &item, const QString &order);
 
-// The advanced keys of [Sort(SI_02_Select)] in the work folder's "QvSystem.ini": headings and "昇順"/"降順".
-struct PickerSortKeys {
-    QStringList items;
-    QStringList orders;
-};
-PickerSortKeys ReadPickerSortKeys();
-// Writes keys 1 to 100 (those beyond the list empty).
-void WritePickerSortKeys(const PickerSortKeys &keys);
+// The advanced keys of [Sort(SI_02_Select)] in the work folder's "QvSystem.ini".
+std::vector<SortKeyName> ReadPickerSortKeys();
+void WritePickerSortKeys(const std::vector<SortKeyName> &keys);
 // Sorts by the keys whose heading (blanks removed) names a column; the others are skipped.
-void AdvancedPickerSort(GridModel &grid, const PickerSortKeys &keys);
+void AdvancedPickerSort(GridModel &grid, const std::vector<SortKeyName> &keys);
 // The candidate headings of the sort dialog, in its order.
 QStringList PickerSortCandidates();
 

@@ -96,13 +96,15 @@ TEST_F(LotPickerTest, SimpleSortsApplyTheOrderToTheirKeys) {
 TEST_F(LotPickerTest, AdvancedKeysSkipUnknownHeadingsAndKeepTheirPrecedence) {
     makeLots();
     ASSERT_TRUE(LoadPickerList(grid));
-    WritePickerSortKeys({{"用途番号", "無い列", "標準 価格"}, {"昇順", "降順", "降順"}});
-    const PickerSortKeys keys = ReadPickerSortKeys();
-    EXPECT_EQ(keys.items, (QStringList{"用途番号", "無い列", "標準 価格"}));
+    // Headings are compared without their blanks ("収益価格 ④" is 収益価格④); keys as written.
+    WritePickerSortKeys({{"用途番号", true}, {"無い列", false}, {"収益価格④", false}});
+    const std::vector<SortKeyName> keys = ReadPickerSortKeys();
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[2].name, "収益価格④");
     AdvancedPickerSort(grid, keys);
     EXPECT_EQ(lots(), (QStringList{"Q", "P1", "P2", "P"}));
     EXPECT_TRUE(grid.ColHidden(kPickParent));
-    AdvancedPickerSort(grid, {{"親子"}, {"降順"}});
+    AdvancedPickerSort(grid, {{"親子", false}});
     EXPECT_EQ(lots(), (QStringList{"Q", "P2", "P1", "P"}));
     EXPECT_FALSE(grid.ColHidden(kPickParent));
     EXPECT_EQ(PickerSortCandidates(), (QStringList{"親子", "標準宅地番号", "整理番号", "用途番号", "用途区分",

@@ -17,6 +17,7 @@
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotPicker.h"
 #include "platform/msgbox/MsgBox.h"
@@ -160,8 +161,11 @@ void SI_02_Select::SortList() {
 }
 
 void SI_02_Select::AdvancedSortDialog() {
-    // The sort dialog of the grid utilities chooses the keys; without it the stored keys are applied.
-    AdvancedPickerSort(*m_spread->grid(), ReadPickerSortKeys());
+    FrmSort dialog(this);
+    if (dialog.Disp(PickerSortCandidates(), ReadPickerSortKeys()) == 2)
+        return;
+    WritePickerSortKeys(dialog.Keys());
+    AdvancedPickerSort(*m_spread->grid(), dialog.Keys());
 }
 
 void SI_02_Select::SetAllMarks(bool marked) {
