@@ -229,6 +229,10 @@ void SimplePickerSort(GridModel &grid, const QString &item, const QString &order
     showParentColumn(grid, item != U("宅地番号順") && item != U("用途別標準価格"));
 }
 
+QString PickerSortFile() {
+    return qvSystemIni();
+}
+
 std::vector<SortKeyName> ReadPickerSortKeys() {
     return ReadSortKeys(qvSystemIni(), QString::fromUtf8(kFormName));
 }

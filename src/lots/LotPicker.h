@@ -41,7 +41,8 @@ bool LoadPickerList(GridModel &grid);
 // parent/child order only.
 void SimplePickerSort(GridModel &grid, const QString &item, const QString &order);
 
-// The advanced keys of [Sort(SI_02_Select)] in the work folder's "QvSystem.ini".
+// The advanced keys of [Sort(SI_02_Select)] in the work folder's "QvSystem.ini" (the file, and its keys).
+QString PickerSortFile();
 std::vector<SortKeyName> ReadPickerSortKeys();
 void WritePickerSortKeys(const std::vector<SortKeyName> &keys);
 // Sorts by the keys whose heading (blanks removed) names a column; the others are skipped.

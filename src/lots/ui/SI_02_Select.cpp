@@ -161,11 +161,8 @@ void SI_02_Select::SortList() {
 }
 
 void SI_02_Select::AdvancedSortDialog() {
-    FrmSort dialog(this);
-    if (dialog.Disp(PickerSortCandidates(), ReadPickerSortKeys()) == 2)
-        return;
-    WritePickerSortKeys(dialog.Keys());
-    AdvancedPickerSort(*m_spread->grid(), dialog.Keys());
+    if (const auto keys = ChooseSortKeys(this, PickerSortFile(), QString::fromUtf8(kFormName), PickerSortCandidates()))
+        AdvancedPickerSort(*m_spread->grid(), *keys);
 }
 
 void SI_02_Select::SetAllMarks(bool marked) {

@@ -1,10 +1,14 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "grid/GridModel.h"
+#include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotFixture.h"
 #include "lots/LotPicker.h"
@@ -83,6 +87,25 @@ TEST_F(SI_02_SelectTest, CancelGivesTwoAndDesignedWidthsComeBack) {
     EXPECT_EQ(g2->ColWidth(kPickLocation), designed);
     again.ToolClick("ID_戻る");
     EXPECT_EQ(again.Result(), 2);
+}
+
+TEST_F(SI_02_SelectTest, TheSortDialogsKeysAreStoredAndApplied) {
+    SI_02_Select form;
+    form.Open();
+    form.Option2(1)->setChecked(true);
+    QTimer::singleShot(0, [] {
+        auto *dlg = qobject_cast<FrmSort *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        QListWidget *items = dlg->Lst(0);
+        for (int i = 0; i < items->count(); ++i)
+            items->item(i)->setSelected(items->item(i)->text() == "整理番号");
+        dlg->CsCmd(1)->click();
+        dlg->CmdOK()->click();
+    });
+    form.SSCommand1(3)->click();
+    EXPECT_EQ(ReadPickerSortKeys(), (std::vector<SortKeyName>{{"整理番号", true}}));
+    EXPECT_EQ(lots(form), (QStringList{"P", "Q"}));
+    EXPECT_TRUE(form.vaSpread1()->grid()->ColHidden(kPickParent));
 }
 
 } // namespace
