@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
@@ -105,6 +107,23 @@ TEST_F(SI_02_0Test, ACommandOnMarkedRowsRebuildsTheList) {
     EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "整理番号").toDouble(), 0);
     EXPECT_EQ(grid(form).GetText(kListSeiri, 1), "");
     EXPECT_EQ(CountMarkedRows(grid(form)), 0);
+}
+
+TEST_F(SI_02_0Test, TheStopButtonOfTheProgressPanelEndsALongRun) {
+    SI_02_0 form;
+    form.Open(false);
+    form.ToolClick("ID_全ＯＮ");
+    QPushButton *stop = form.SSMsg()->findChild<QPushButton *>();
+    ASSERT_NE(stop, nullptr);
+    QTimer::singleShot(0, stop, [stop] { stop->click(); }); // pressed while the first row is worked on
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "処理を中止します。よろしいですか？");
+    answers.answer(vbOK, "処理を中止しました。");
+    form.ToolClick("ID_一括確定");
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(form.SSMsg()->isVisible());
+    EXPECT_EQ(CountMarkedRows(grid(form)), 2); // stopped before the first row was done
+    EXPECT_TRUE(form.Tool("ID_一括確定")->isEnabled());
 }
 
 TEST_F(SI_02_0Test, CodeInputsLookUpOnlyChangedCodesAndMoveTheFocusInPageOrder) {
