@@ -450,7 +450,7 @@ void SI_02_0::GridMouseUp(Qt::KeyboardModifiers modifiers) {
 
 void SI_02_0::GridDoubleClick(int col, int row) {
     Q_UNUSED(col);
-    if (row < 1 || row > m_spread->grid()->MaxRows())
+    if (RegisterListCommandRunning() || row < 1 || row > m_spread->grid()->MaxRows())
         return;
     CallUpListRow(view(), row, m_copyConditions);
     close();
@@ -533,16 +533,20 @@ void SI_02_0::ToolClick(const QString &id) {
             MsgBox(U("該当するデータに『印』をつけてください。"), vbExclamation);
             return;
         }
-        m_bar->setEnabled(false);
-        m_menuBar->setEnabled(false);
+        // While a run lets the event loop in, only its stop button takes input.
+        const auto lockInput = [this](bool locked) {
+            for (QWidget *w : {static_cast<QWidget *>(m_bar), static_cast<QWidget *>(m_menuBar), m_panel[0], m_panel[1],
+                               static_cast<QWidget *>(m_tab[0]), static_cast<QWidget *>(m_tab[1])})
+                w->setEnabled(!locked);
+        };
+        lockInput(true);
         try {
             runCommand(id);
         } catch (const DbError &e) {
             m_msgPanel->hide();
             ShowErrorBox(e);
         }
-        m_bar->setEnabled(true);
-        m_menuBar->setEnabled(true);
+        lockInput(false);
     }
 }
 
