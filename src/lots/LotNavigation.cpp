@@ -46,7 +46,7 @@ void TraceMark(const QString &mark) {
 }
 
 // Grids show a stored 0 as an empty cell.
-QString NumberCell(double value) {
+QString GridNumberText(double value) {
     return value == 0 ? QString() : CStr(value);
 }
 
@@ -101,14 +101,14 @@ int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lo
         const LotTreeRow &r = rows[size_t(i)];
         const int row = i + 1;
         grid.SetText(kColLotNo, row, r.key.lotNo);
-        grid.SetText(kColLotNo1, row, NumberCell(r.key.lotNo1));
-        grid.SetText(kColLotNo2, row, NumberCell(r.key.lotNo2));
+        grid.SetText(kColLotNo1, row, GridNumberText(r.key.lotNo1));
+        grid.SetText(kColLotNo2, row, GridNumberText(r.key.lotNo2));
         if (allLots) {
             grid.SetText(kColSortKey, row, r.sortKey);
             if (!r.parent) {
                 grid.SetText(kColParentLotNo, row, r.parentKey.lotNo);
-                grid.SetText(kColParentLotNo1, row, NumberCell(r.parentKey.lotNo1));
-                grid.SetText(kColParentLotNo2, row, NumberCell(r.parentKey.lotNo2));
+                grid.SetText(kColParentLotNo1, row, GridNumberText(r.parentKey.lotNo1));
+                grid.SetText(kColParentLotNo2, row, GridNumberText(r.parentKey.lotNo2));
             }
         }
         if (SameLot(r.key, lotNo, lotNo1, lotNo2))
@@ -129,8 +129,8 @@ void FillRegisterColumns(GridModel &grid) {
             if (!SeekLot(rs, GridRowKey(grid, row)))
                 continue;
             grid.SetText(kColLocation, row, Nz_Str(rs.Value(QStringLiteral("所在地番"))));
-            grid.SetText(kColArea, row, NumberCell(Nz_Num(rs.Value(areaField))));
-            grid.SetText(kColUseNo, row, NumberCell(Nz_Num(rs.Value(QStringLiteral("用途区分№")))));
+            grid.SetText(kColArea, row, GridNumberText(Nz_Num(rs.Value(areaField))));
+            grid.SetText(kColUseNo, row, GridNumberText(Nz_Num(rs.Value(QStringLiteral("用途区分№")))));
             grid.SetText(kColUse, row, Nz_Str(rs.Value(QStringLiteral("用途区分"))));
             grid.SetText(kColAbbrev, row, Nz_Str(rs.Value(QStringLiteral("略称"))));
         }
@@ -234,8 +234,9 @@ void ClearLotGridHandOver() {
 
 void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
                   double lotNo1, double lotNo2) {
-    if (activeRow != 0 && IsMenuCacheOff() && !HandedOverGrid().isEmpty()) {
-        const QString text = std::exchange(HandedOverGrid(), QString());
+    // A grid handed over serves the next list only, so no later list takes a stale one.
+    const QString text = std::exchange(HandedOverGrid(), QString());
+    if (activeRow != 0 && IsMenuCacheOff() && !text.isEmpty()) {
         grid.SetMaxRows(rowCount);
         const bool protect = grid.Protect();
         grid.SetProtect(false);

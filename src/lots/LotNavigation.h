@@ -20,8 +20,9 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
 // when the label so far is blank).
 QString TreeLotLabel(const QString &lotNo, double lotNo1, double lotNo2);
 
-// The screen being left puts its whole lot grid here before it unloads (the screens are not kept loaded);
-// the next ListTreeLots with an active row takes it instead of reading the tree and the register again.
+// The screen being left puts its whole lot grid here before it unloads (the screens are not kept loaded). The
+// next ListTreeLots takes it and, given an active row, lists it instead of reading the tree and the register
+// again. It never goes through the user's clipboard.
 void HandOverLotGrid(const GridModel &grid);
 // Forgets a grid that was handed over and not taken.
 void ClearLotGridHandOver();

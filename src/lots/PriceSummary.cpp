@@ -103,16 +103,15 @@ bool EditSummaryRow(Recordset &rs, const LotKey &key, double newRate = 0) {
     return found;
 }
 
-// Grids show a stored 0 as an empty cell.
-QString NumberCell(double value) {
-    return value == 0 ? QString() : CStr(value);
-}
-
 double FieldNum(const Recordset &rs, const char *field) {
     return Nz_Num(rs.Value(QString::fromUtf8(field)));
 }
 
 } // namespace
+
+QString GridNumberText(double value) {
+    return value == 0 ? QString() : CStr(value);
+}
 
 QString LotAreaFieldName() {
     const SettingsRecord &s = gtSettings();
@@ -153,7 +152,7 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
         if (SeekLot(rs, key)) {
             const QString location = Nz_Str(rs.Value(QStringLiteral("所在地番")));
             grid.SetText(1, 3, location);
-            grid.SetText(1, 4, NumberCell(Nz_Num(rs.Value(LotAreaFieldName()))));
+            grid.SetText(1, 4, GridNumberText(Nz_Num(rs.Value(LotAreaFieldName()))));
             panel.useDistrict = Nz_Str(rs.Value(QStringLiteral("用途区分")));
             panel.useDistrictNo = CStr(Nz_Num(rs.Value(QStringLiteral("用途区分№"))));
             panel.location = location;
@@ -164,8 +163,8 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
     if (Database *db = scope.Open(memo)) {
         Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         if (SeekLot(rs, key)) {
-            grid.SetText(6, 4, NumberCell(FieldNum(rs, "今回標準価格A")));
-            grid.SetText(8, 4, NumberCell(FieldNum(rs, "今回鑑定価格C")));
+            grid.SetText(6, 4, GridNumberText(FieldNum(rs, "今回標準価格A")));
+            grid.SetText(8, 4, GridNumberText(FieldNum(rs, "今回鑑定価格C")));
         }
         rs.Close();
     }
@@ -179,7 +178,7 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
                          {5, 3, "公示価格"}, {5, 4, "基準価格"}, {6, 3, "標準価格"},
                          {7, 3, "個性率"},   {8, 3, "鑑定価格"}, {9, 3, "総額"}};
             for (const auto &c : cells)
-                grid.SetText(c.col, c.row, NumberCell(FieldNum(rs, c.field)));
+                grid.SetText(c.col, c.row, GridNumberText(FieldNum(rs, c.field)));
         } else {
             EditSummaryRow(rs, key);
             rs.Update();

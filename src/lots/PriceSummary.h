@@ -19,6 +19,9 @@ void UpdateLotSummary(const QString &screen, LotKey &key, double value1, double 
                       double value4 = 0, double value5 = 0, const QString &sourceScreen = QString(),
                       bool differenceOnly = false);
 
+// A number as the lot screens' grids show it: a stored 0 as an empty cell.
+QString GridNumberText(double value);
+
 // The register field that holds a lot's area for the lists and the total: 対象規模 under the report style
 // "H21rur様式" or when the total is taken on the lot condition's area, else 地積.
 QString LotAreaFieldName();

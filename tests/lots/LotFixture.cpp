@@ -1,8 +1,13 @@
 #include "lots/LotFixture.h"
 
 #include "storage/LotTreeDbs.h"
+#include "storage/RegisterDb.h"
 
 namespace doza::test {
+
+void LotFixture::CreateRegister(long fileNo, const QString &path, Database &db) {
+    CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
+}
 
 void LotFixture::addParent(const LotKey &key, double position) {
     put("SI_04.MDB", CreateDb_SI_04, key, {{"親", 1}, {"位置", position}});

@@ -61,6 +61,9 @@ protected:
     }
     bool hasRow(const QString &file, const LotKey &key) { return get(file, key, "標準宅地番号").isValid(); }
 
+    // The register of the title's municipality.
+    static void CreateRegister(long fileNo, const QString &path, Database &db);
+
     // A parent of the tree at 位置 `position`, or a child under `parent`.
     void addParent(const LotKey &key, double position);
     void addChild(const LotKey &key, const LotKey &parent, double position);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ErrorBox.h"
+#include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
@@ -13,10 +14,6 @@
 
 namespace doza {
 namespace {
-
-void CreateRegister(long fileNo, const QString &path, Database &db) {
-    CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
-}
 
 class LotNavigationTest : public test::LotFixture {
 protected:
@@ -200,6 +197,12 @@ TEST_F(LotNavigationTest, TheScreenOpenedNextTakesTheGridHandedOverWithoutReadin
 
     auto againGrid = lotGrid();
     GridModel &again = *againGrid; // the hand-over is taken once; without the tree nothing is listed
+    ListTreeLots("SI_ALL", again, 4, 4, "B", 0, 0);
+    EXPECT_EQ(again.MaxRows(), 0);
+
+    // Screens kept loaded read the tree themselves, whatever was handed over.
+    WriteIni("SI_MENU1", "cache", QString(), "1");
+    HandOverLotGrid(left);
     ListTreeLots("SI_ALL", again, 4, 4, "B", 0, 0);
     EXPECT_EQ(again.MaxRows(), 0);
 }

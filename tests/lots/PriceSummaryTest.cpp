@@ -53,9 +53,6 @@ TEST_F(PriceSummaryTest, UnknownScreenAddsOnlyTheKeyRow) {
     EXPECT_TRUE(field(key, "標準価格").isValid());
 }
 
-void CreateRegister(long fileNo, const QString &path, Database &db) {
-    CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
-}
 void CreateMemo(long fileNo, const QString &path, Database &db) {
     CreateDb_M(fileNo, path, db, MemoPriceDbFileName(7, MemoPriceDb::M), false);
 }

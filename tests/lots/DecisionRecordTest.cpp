@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "lots/DecisionRecord.h"
+#include "lots/LotFixture.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+
+namespace doza {
+namespace {
+
+class DecisionRecordTest : public test::LotFixture {
+protected:
+    void SetUp() override {
+        LotFixture::SetUp();
+        ResetDecisionEntry();
+    }
+    void TearDown() override {
+        ResetDecisionEntry();
+        LotFixture::TearDown();
+    }
+    DecisionEntry &showLot(const QString &no, double no1 = 0) {
+        DecisionEntry &e = decisionEntry();
+        e.text[0] = no;
+        e.number[0] = no1;
+        e.number[1] = 0;
+        return e;
+    }
+    long rowCount(const QString &file) {
+        Database db = Database::OpenDatabase(LotFilePath(file));
+        Recordset rs = db.OpenRecordset("SELECT COUNT(*) AS n FROM 主テーブル", RecordsetType::Snapshot);
+        return rs.Value("n").toInt();
+    }
+};
+
+TEST_F(DecisionRecordTest, DerivesTheRoadPriceRatioTheRateTheAppraisedValueAndTheTotal) {
+    const struct {
+        double route, standard;
+        const char *rate;
+        double market, ratio, appraised, total;
+        const char *breakdownStandard;
+    } cases[] = {
+        // Prices to three significant digits, the settings' default.
+        {200000, 180000, "", 250000, 72.0, 180000, 27000000, "180000"}, // no rate in the grid: 100
+        {123000, 180000, "98", 154000, 116.9, 176000, 26400000, "180000"},
+        {500, 0, "98", 625, 0, 0, 0, ""},
+        {0, 180000, "", 0, 0, 180000, 27000000, "180000"},
+    };
+    DecisionEntry &e = decisionEntry();
+    e.priceLine.SetText(1, 4, "150"); // the lot's area
+    for (const auto &c : cases) {
+        e.number[6] = c.route;
+        e.number[2] = c.standard;
+        e.block.breakdown.SetText(9, 15, c.rate);
+        CalcRoutePriceRatio(e);
+        EXPECT_EQ(e.number[7], c.market) << c.route;
+        EXPECT_DOUBLE_EQ(e.number[8], c.ratio) << c.route;
+        EXPECT_EQ(e.number[3], QString(c.rate).isEmpty() ? 100 : 98) << c.route;
+        EXPECT_EQ(e.number[5], c.appraised) << c.route;
+        EXPECT_EQ(e.number[4], c.total) << c.route;
+        EXPECT_EQ(e.block.breakdown.GetText(5, 2), c.breakdownStandard) << c.route;
+        EXPECT_EQ(e.priceLine.GetText(8, 3), e.block.breakdown.GetText(7, 2)) << c.route;
+    }
+
+    // The Tokyo Bureau style takes both rates from its group-factor grid.
+    gtSettings().SummaryStyleNo = 3;
+    e.number[2] = 200000;
+    e.block.tokyoFactors.SetText(6, 1, "90");
+    e.block.tokyoFactors.SetText(7, 1, "110");
+    CalcRoutePriceRatio(e);
+    EXPECT_EQ(e.number[3], 90);
+    EXPECT_EQ(e.number[5], 180000);
+    EXPECT_EQ(e.block.breakdown.GetText(7, 3), "220000");
+}
+
+TEST_F(DecisionRecordTest, SavesTheRecordAndTheSummaryAndLoadsTheSummarysPricesOverTheRecords) {
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"地積", 100}, {"用途区分", "住宅"}});
+    DecisionEntry &e = showLot("A  ");
+    e.number[2] = 150000;
+    e.number[6] = 120000;
+    e.text[1] = "標準価格の文章  ";
+    e.text[2] = "鑑定価格の文章  ";
+    e.text[5] = "市場の特性";
+    e.entered = true;
+    e.priceLine.SetText(1, 4, "100");
+    ASSERT_TRUE(SaveDecision(e));
+    ASSERT_TRUE(SaveDecision(e)); // the same row again
+    EXPECT_EQ(rowCount("SI_09.MDB"), 1);
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "標準価格文章").toString(), "標準価格の文章");
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "路線時価").toDouble(), 150000);
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "入力済").toDouble(), 1);
+    EXPECT_EQ(get("SI_00.MDB", lot("A"), "総額").toDouble(), 15000000);
+    EXPECT_EQ(get("SI_00.MDB", lot("A"), "個性率").toDouble(), 100);
+
+    put("SI_00.MDB", CreateDb_SI_00, lot("A"), {{"標準価格", 140000}});
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"鑑定価格文章", "as stored  "}});
+    ResetDecisionEntry();
+    DecisionEntry &loaded = showLot("A");
+    LoadDecision(loaded);
+    EXPECT_EQ(loaded.number[2], 140000); // the summary's
+    EXPECT_EQ(loaded.number[5], 140000);
+    EXPECT_EQ(loaded.number[4], 14000000); // over the register's area
+    EXPECT_EQ(loaded.number[6], 120000);
+    EXPECT_EQ(loaded.text[1], "標準価格の文章");
+    EXPECT_EQ(loaded.text[2], "as stored  ");
+    EXPECT_TRUE(loaded.entered);
+    EXPECT_EQ(loaded.useCaption, "住宅");
+    EXPECT_EQ(loaded.tableCaption, "2027標準");
+    EXPECT_FALSE(loaded.parentChildTab.visible);
+
+    // A lot without a record is shown cleared, keeping its number; the use district of a lot missing from the
+    // register stays as it was.
+    DecisionEntry &other = showLot("B");
+    other.text[5] = "left over";
+    LoadDecision(other);
+    EXPECT_EQ(other.text[5], "");
+    EXPECT_EQ(other.text[0], "B");
+    EXPECT_TRUE(other.block.youinWarningShown);
+    EXPECT_EQ(other.block.youinWarning,
+              "[2027標準] ― [住宅] の要因項目（個性率）シート未登録の為、要因項目が不明です。");
+
+    // A lot without a number is neither loaded nor saved.
+    DecisionEntry &empty = showLot("");
+    EXPECT_FALSE(SaveDecision(empty));
+    EXPECT_EQ(rowCount("SI_09.MDB"), 1);
+}
+
+TEST_F(DecisionRecordTest, AParentsSavePassesItsTextsAndPricesToItsChildrenInTheSameTransaction) {
+    gtSettings().GroupEvaluation = 1;
+    gtSettings().SummaryStyleNo = 0;
+    const LotKey parent = lot("P"), child = lot("P", 1);
+    addParent(parent, 1);
+    addChild(child, parent, 1);
+    put(RegisterDbFileName(7), CreateRegister, child, {{"地積", 200}});
+    put("SI_00.MDB", CreateDb_SI_00, child, {{"地域格差", 90}, {"個性率", 100}});
+    DecisionEntry &e = showLot("P");
+    LoadDecision(e);
+    e.number[2] = 100000;
+    e.text[5] = "市場";
+    e.text[1] = "文章";
+    ASSERT_TRUE(SaveDecision(e));
+    EXPECT_EQ(get("SI_09.MDB", child, "市場の特性").toString(), "市場");
+    EXPECT_EQ(get("SI_00.MDB", child, "標準価格").toDouble(), 90000);
+    EXPECT_EQ(get("SI_00.MDB", child, "総額").toDouble(), 18000000);
+    EXPECT_TRUE(hasRow("SI_12.MDB", parent)); // the individuality block with it
+
+    // The decided rates of the breakdown make the parent's rate when it is loaded again.
+    e.block.breakdown.SetText(9, 5, "-5");
+    e.block.breakdown.SetText(9, 6, "3");
+    ASSERT_TRUE(SaveDecision(e));
+    ResetDecisionEntry();
+    DecisionEntry &again = showLot("P");
+    LoadDecision(again);
+    EXPECT_EQ(again.block.breakdown.GetText(9, 15), "98");
+    EXPECT_EQ(again.number[3], 98);
+    EXPECT_EQ(again.number[5], 98000);
+
+    // A file of the save that cannot be opened leaves every file as it was.
+    e.number[2] = 200000;
+    e.text[5] = "新しい市場";
+    Database held = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(SaveDecision(e));
+    held.Close();
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(get("SI_09.MDB", parent, "標準価格").toDouble(), 100000);
+    EXPECT_EQ(get("SI_09.MDB", child, "市場の特性").toString(), "市場");
+    EXPECT_EQ(get("SI_00.MDB", parent, "標準価格").toDouble(), 100000);
+    EXPECT_EQ(get("SI_00.MDB", child, "標準価格").toDouble(), 90000);
+}
+
+} // namespace
+} // namespace doza
