@@ -272,13 +272,15 @@ int SaveNumberingRows(GridModel &grid, double shikuNo, const QString &shiku,
     const QString insert = U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, "
                              "標準宅地番号２, 略称, 整理番号, 用途区分№, 用途区分, 分科会№, 分科会, 担当鑑定士№, "
                              "担当鑑定士) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // The rows' colours and flags change only once the rows are committed: a failed save leaves them offered.
+    std::vector<std::pair<int, long>> handled; // row, colour (0: unchanged)
     int refused = 0;
-    int done = 0;
     db.BeginTrans();
     try {
         for (int r = 1; r <= grid.MaxRows(); ++r) {
             if (!NumberingRowChanged(grid, r))
                 continue;
+            long color = 0;
             if (NumberingRowHasKey(grid, r)) {
                 const LotKey key =
                     LotKey::FromInputs(shikuNo, shiku, lotNoOfRow(grid, r), Val(grid.GetText(kNumLotNo1, r)),
@@ -287,7 +289,7 @@ int SaveNumberingRows(GridModel &grid, double shikuNo, const QString &shiku,
                 const bool existing = Nz_Num(found.Value(0)) > 0;
                 found.Close();
                 if (existing) {
-                    grid.SetBackColor(GridBlock(kGridAll, r), kNumberingRefusedColor);
+                    color = kNumberingRefusedColor;
                     ++refused;
                 } else {
                     const auto use = SplitComboValue(grid.GetText(kNumUse, r));
@@ -298,20 +300,25 @@ int SaveNumberingRows(GridModel &grid, double shikuNo, const QString &shiku,
                            << block.first << block.second << appraiser.first << appraiser.second;
                     try {
                         db.Execute(insert, values);
-                        grid.SetBackColor(GridBlock(kGridAll, r), kNumberingRowColor);
+                        color = kNumberingRowColor;
                     } catch (const DbError &e) {
                         MsgBox(e.description);
                     }
                 }
             }
-            grid.SetText(kNumChanged, r, QStringLiteral("0"));
+            handled.emplace_back(r, color);
             if (progress)
-                progress(++done, changed);
+                progress(int(handled.size()), changed);
         }
         db.CommitTrans();
     } catch (...) {
         db.Rollback();
         throw;
+    }
+    for (const auto &[row, color] : handled) {
+        if (color != 0)
+            grid.SetBackColor(GridBlock(kGridAll, row), color);
+        grid.SetText(kNumChanged, row, QStringLiteral("0"));
     }
     return refused;
 }

@@ -63,6 +63,19 @@ TEST_F(LotNumberingTest, AMissingRegisterIsCreatedFirst) {
     EXPECT_EQ(lotCount(), 1);
 }
 
+TEST_F(LotNumberingTest, ARegisterThatCannotBeOpenedSavesNothingAndKeepsTheRowsOffered) {
+    makeRegister();
+    Database held = Database::OpenDatabase(registerPath()); // held exclusively elsewhere
+    type(kNumLotNo, 1, "Z");
+    MsgBoxResponder answers;
+    answers.answer(vbOK); // the opener's error box
+    EXPECT_EQ(SaveNumberingRows(grid, 7, "東町"), -1);
+    EXPECT_EQ(CountNumberingRowsToSave(grid), 1);
+    held.Close();
+    EXPECT_EQ(SaveNumberingRows(grid, 7, "東町"), 0);
+    EXPECT_EQ(lotCount(), 1);
+}
+
 TEST_F(LotNumberingTest, EditingTheLastRowAddsAMarkedRow) {
     type(kNumAbbrev, 10, "x");
     EXPECT_EQ(grid.MaxRows(), 11);

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
@@ -19,6 +20,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotNumbering.h"
 #include "platform/cursor/Hourglass.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
@@ -157,12 +159,17 @@ bool SI_02_IK::Leave() {
 void SI_02_IK::save() {
     HourglassCursor hourglass;
     m_status->showMessage(U("ただ今更新作業中です・・・"));
-    const int refused = SaveNumberingRows(*m_spd->grid(), m_shikuNo, m_shiku, [this](int done, int total) {
-        m_status->showMessage(QString::number(done) + QStringLiteral("/") + QString::number(total));
-    });
+    int refused = -1;
+    try {
+        refused = SaveNumberingRows(*m_spd->grid(), m_shikuNo, m_shiku, [this](int done, int total) {
+            m_status->showMessage(QString::number(done) + QStringLiteral("/") + QString::number(total));
+        });
+    } catch (const DbError &e) {
+        ShowErrorBox(e); // nothing of this save was kept
+    }
     m_status->clearMessage();
     if (refused < 0)
-        return; // the opener has told the user; a previous refusal still holds the screen
+        return; // the user has been told; a previous refusal still holds the screen
     m_refused = refused;
     if (refused > 0)
         MsgBox(U("登録が完了しましたが、\nすでに存在している標準宅地番号がありました。\n"
