@@ -330,7 +330,11 @@ void SI_02_0::Extract() {
     }
     SelectPage(1);
     m_spread->setFocus();
-    Kensaku(*m_spread->grid(), Conditions());
+    try {
+        Kensaku(*m_spread->grid(), Conditions());
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+    }
 }
 
 void SI_02_0::focusInput(QWidget *w) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/AddressText.h"
+#include "common/ErrorBox.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
@@ -20,6 +21,7 @@
 #include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotPicker.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
@@ -123,7 +125,11 @@ void SI_02_Select::Open() {
     setWindowState(windowState() | Qt::WindowMaximized);
     LoadSettings();
     m_status->showMessage(U("只今データを表示中です・・・"));
-    LoadPickerList(*g);
+    try {
+        LoadPickerList(*g);
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+    }
     m_status->clearMessage();
     const PickerOptions o = ReadPickerOptions();
     if (o.mode == QStringLiteral("0") || o.mode.isEmpty())
