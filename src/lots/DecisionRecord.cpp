@@ -245,7 +245,6 @@ bool SaveDecision(DecisionEntry &entry) {
     if (entry.key.IsEmpty())
         return false;
     // A file the opener refused has been reported; the save then keeps nothing.
-    const long refusedBefore = DB_RefusedOpens();
     try {
         LotTransaction save;
         Database *db = save.Open(DecisionDbPath(), [](const QString &path) {
@@ -272,10 +271,7 @@ bool SaveDecision(DecisionEntry &entry) {
         entry.block.useDistrict = entry.panel.useDistrict;
         entry.block.useDistrictNo = entry.panel.useDistrictNo;
         SaveIndividualityRecord(entry.block);
-        if (DB_RefusedOpens() != refusedBefore)
-            return false;
-        save.Commit();
-        return true;
+        return save.Commit();
     } catch (const DbError &e) {
         ShowErrorBox(e);
         return false;

@@ -16,7 +16,7 @@ struct LotTransaction::File {
     Database db;
 };
 
-LotTransaction::LotTransaction() : outer_(gCurrent) { gCurrent = this; }
+LotTransaction::LotTransaction() : outer_(gCurrent), refusedAtStart_(DB_RefusedOpens()) { gCurrent = this; }
 
 LotTransaction::~LotTransaction() {
     if (!done_ && IsOutermost())
@@ -73,10 +73,14 @@ Database *LotTransaction::Open(const QString &path, const std::function<void(con
     return &r->files_.back()->db;
 }
 
-void LotTransaction::Commit() {
+bool LotTransaction::Commit() {
     if (!IsOutermost())
-        return;
+        return true;
     done_ = true;
+    if (DB_RefusedOpens() != refusedAtStart_) {
+        RollbackAll();
+        return false;
+    }
     for (size_t i = 0; i < files_.size(); ++i) {
         try {
             files_[i]->db.CommitTrans();
@@ -97,6 +101,7 @@ void LotTransaction::Commit() {
     for (auto &f : files_)
         DB_Close(f->db);
     files_.clear();
+    return true;
 }
 
 void LotTransaction::RollbackAll() {

@@ -29,8 +29,11 @@ public:
     bool IsOpen(const QString &path) const;
 
     // Commits every file of the outermost scope in the order opened and closes them; an inner scope does
-    // nothing here. A commit that fails is thrown after the files not yet committed are rolled back.
-    void Commit();
+    // nothing here and returns true. When the opener refused a file during the save (it has told the user, and
+    // the service that wanted it went on without it), every file is rolled back instead and the result is
+    // false: the lot is never saved in part. A commit that fails is thrown after the files not yet committed
+    // are rolled back.
+    bool Commit();
     bool IsOutermost() const { return outer_ == nullptr; }
 
 private:
@@ -42,6 +45,7 @@ private:
     LotTransaction *outer_ = nullptr;
     std::vector<std::unique_ptr<File>> files_;
     bool done_ = false;
+    long refusedAtStart_ = 0;
 };
 
 } // namespace doza

@@ -45,6 +45,33 @@ int RegisterLastIndex(RegInput input);
 // ImNumber1(83): the second display of 地積, filled by the load and never written.
 inline constexpr int kAreaEchoIndex = 83;
 
+// A column of the bulk-input grid: the register item it shows (none for the row marks), its caption and cell.
+enum class BulkCell : quint8 { Number, Text, Check };
+enum BulkColumnFlag : quint8 {
+    bulkHidden = 1,    // never shown
+    bulkSentence = 2,  // shown only with the setting that shows the sentences in the bulk input
+    bulkCode = 4,      // a code column (light yellow), its name in the next column
+    bulkFrontage = 8,  // one or two decimals by the report style and its setting
+    bulkLoadOnly = 16, // loaded, never saved
+};
+struct RegisterBulkColumn {
+    qint16 col;
+    RegInput input; // the item's array; with index -1 a row mark of the grid
+    qint16 index;
+    const char *header;
+    BulkCell cell;
+    double max; // number cells: limits and decimals; text cells: max is the length
+    double min;
+    quint8 decimals;
+    bool separator;
+    double width;
+    quint8 flags;
+    // The register item the column shows; null for the row marks and 住居表示№.
+    const RegisterItem *item() const { return index < 0 ? nullptr : FindRegisterItem(input, index); }
+};
+// The 172 columns of the bulk input, column 1 first.
+std::span<const RegisterBulkColumn> RegisterBulkColumns();
+
 // The values of the register screen's inputs: the register record as the screen and the stores address it.
 // Number inputs hold doubles, the others texts (check boxes 0 or 1). An input never set reads 0 or "".
 class RegisterRecord {

@@ -136,9 +136,8 @@ SaveOutcome SaveLot(RegisterEntry &entry, qint16 copyMode) {
         SyncLotToDrawingDb(entry);
         LotRecalcAll(nullptr, key, 0);
         // A file of the chain that its opener refused is skipped by the chain: that lot is not saved whole.
-        if (DB_RefusedOpens() != refusedBefore)
+        if (!save.Commit())
             return SaveOutcome::Failed;
-        save.Commit();
     } catch (const DbError &e) {
         if (DB_RefusedOpens() == refusedBefore)
             ShowErrorBox(e);

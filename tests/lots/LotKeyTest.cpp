@@ -6,6 +6,7 @@
 #include "lots/RegisterItems.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
 #include "storage/RegisterDb.h"
 #include "support/TestEnv.h"
 
@@ -116,6 +117,21 @@ TEST_F(LotKeyTest, TransactionCommitsAllFilesOrNone) {
     EXPECT_EQ(countRows(b), 1);
     LotTransaction none;
     EXPECT_EQ(none.Open(LotFilePath("missing.MDB")), nullptr);
+}
+
+TEST_F(LotKeyTest, AFileTheOpenerRefusedRollsTheWholeSaveBack) {
+    const QString a = makeRegister(1);
+    const QString held = makeRegister(2);
+    Database other = Database::OpenDatabase(held); // another handle holds it exclusively
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, held); // the opener's error box names the file
+    LotTransaction save;
+    save.Open(a)->Execute("INSERT INTO 主テーブル (" + LotKeyFields().join(",") + ") VALUES (?, ?, ?, ?, ?)",
+                          LotKey{1, "東町", "A", 1, 0}.Values());
+    EXPECT_EQ(save.Open(held), nullptr);
+    EXPECT_FALSE(save.Commit());
+    Database db = Database::OpenDatabase(a);
+    EXPECT_EQ(db.OpenRecordset("SELECT COUNT(*) FROM 主テーブル").Value(0).toInt(), 0);
 }
 
 TEST_F(LotKeyTest, SeekValueRowMissingRowGivesZero) {

@@ -10,10 +10,15 @@
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
+#include "appraisal/FactorLookups.h"
 #include "controls/FormHelpers.h"
+#include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02_0.h"
+#include "lots/ui/SI_02_Conv.h"
+#include "lots/ui/SI_02_Hyo.h"
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
+#include "lots/ui/SI_04.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -47,6 +52,13 @@ void RegisterScreens() {
     add<SI_02_0>("SI_02_0");
     add<SI_02_IK>("SI_02_IK");
     add<SI_02_Select>("SI_02_Select");
+    RegisterSI_04();
+    RegisterSI_02_Hyo();
+    RegisterSI_02_Conv();
+    frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
+        Get_HjnChoiceList(list, youtoKuiki, item);
+    });
+    SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 
 } // namespace doza

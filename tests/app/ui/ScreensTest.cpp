@@ -9,7 +9,7 @@ namespace doza {
 TEST(Screens, EveryBuiltScreenIsRegisteredByName) {
     RegisterScreens();
     for (const char *name : {"SI_FILE", "SI_MENU1", "SI_Ver", "FrmCaselibLogin", "KAN_Cursol", "frmFileOpen", "KAN_SET",
-                             "SI_mst1", "KAN_SETFOLDER"})
+                             "SI_mst1", "KAN_SETFOLDER", "SI_04", "SI_02_Hyo", "SI_02_Conv"})
         EXPECT_TRUE(HasFormFactory(QString::fromUtf8(name))) << name;
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+// String replacement in the register ("標準宅地調書文字列置換") without its window: the values one text item
+// holds across the municipality's lots, the new value typed or picked beside each, and the conversion that
+// rewrites every lot holding an old value, all rows in one transaction.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "grid/GridModel.h"
+
+namespace doza {
+
+struct RegisterItem;
+
+class StringReplace {
+public:
+    struct Item {
+        const char *name;  // as offered in the list
+        const char *field; // the register item it changes
+        int master;        // choice master of the new values
+    };
+    // The items offered, in their order.
+    static const std::vector<Item> &Items();
+    // The register item of an offered item (its 主テーブル text field).
+    static const RegisterItem &RegisterItemOf(const Item &item);
+
+    StringReplace();
+
+    GridModel &grid() { return m_grid; }
+    // The chosen item (Combo1), -1 for none.
+    int item = -1;
+    // ImText2(1) and the meter CSMeter1.
+    QString statusText;
+    int meterMax = 0;
+    int meterValue = 0;
+    // Called after each step of the conversion so that the window repaints.
+    std::function<void()> progress;
+
+    // Call-up: the distinct non-empty values of the item's field into column 1, the master's items as the
+    // choices of column 2.
+    void LOAD_DATA();
+    void Set_SSCombo();
+    // Button 1: asks, then converts. cnv_main is the conversion after the question.
+    void StartConversion();
+    void cnv_main();
+
+private:
+    bool itemChosen() const;
+    GridModel m_grid;
+};
+
+} // namespace doza

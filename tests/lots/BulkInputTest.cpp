@@ -1,0 +1,299 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "lots/BulkInput.h"
+#include "lots/RegisterTestEnv.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "storage/ComparisonTableDbs.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class BulkInputTest : public test::RegisterTestEnv {
+protected:
+    void SetUp() override {
+        RegisterTestEnv::SetUp();
+        useLotMasters();
+        Database db = makeRegister();
+        // 標準宅地番号, 番号１, 整理番号, 道路舗装№, 最寄駅直線印刷, 緯度 (null for B)
+        db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 整理番号, 道路舗装№, "
+                     "最寄駅直線印刷, 緯度, 所在地番) VALUES (7, '東町', 'A', 1, 2, 0, 1, 35.5, '東町1番')"));
+        db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 整理番号) "
+                     "VALUES (7, '東町', 'B', 2, 1)"));
+        db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 整理番号) "
+                     "VALUES (7, '東町', 'C', 0, 2)"));
+        db.Execute(
+            U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 整理番号) VALUES (8, '西町', 'Z', 0)"));
+        db.Execute(U("INSERT INTO サブテーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                     "街路その他) VALUES (7, '東町', 'A', 1, 0, '角地')"));
+    }
+    // Rows are B (整理番号 1), then A and C (整理番号 2, by lot number).
+    int rowOf(BulkInput &b, const char *lot) {
+        for (int r = 1; r <= b.grid().MaxRows(); ++r)
+            if (b.grid().GetText(16, r) == U(lot))
+                return r;
+        return 0;
+    }
+    int subRows() {
+        Database db = Database::OpenDatabase(RegisterDbPath(7));
+        Recordset rs = db.OpenRecordset(U("SELECT Count(*) FROM サブテーブル"), RecordsetType::Snapshot);
+        return rs.Value(0).toInt();
+    }
+    void open(BulkInput &b) {
+        MsgBoxResponder none;
+        ASSERT_TRUE(b.Disp());
+    }
+    // An edit made by the user in a cell.
+    void type(BulkInput &b, int col, int row, const QString &text) {
+        b.grid().SetText(col, row, text);
+        b.MarkRowChanged(row);
+    }
+};
+
+TEST_F(BulkInputTest, LoadsTheMunicipalitysLotsInRegisterOrderWithTheirCells) {
+    BulkInput b;
+    open(b);
+    const GridModel &g = b.grid();
+    ASSERT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(g.MaxCols(), 172);
+    EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"B", "A", "C"}));
+    const int a = rowOf(b, "A");
+    EXPECT_EQ(g.GetText(37, a), QString()); // a code of 0 shows nothing
+    EXPECT_EQ(g.GetText(20, a), QStringLiteral("2"));
+    EXPECT_EQ(g.GetText(27, a), QStringLiteral("0")); // 課税用途区分№ shows its 0
+    EXPECT_EQ(g.GetText(57, a), QStringLiteral("1"));
+    EXPECT_EQ(g.GetText(171, a), QStringLiteral("35.5"));
+    EXPECT_EQ(g.GetText(171, rowOf(b, "B")), QStringLiteral("0")); // empty 緯度
+    EXPECT_EQ(g.GetText(5, a), U("角地"));
+    EXPECT_EQ(g.GetText(1, a), QStringLiteral("0"));
+    EXPECT_EQ(g.GetText(34, 0), U("№"));
+    EXPECT_EQ(g.GetText(172, 0), U("経度"));
+    // Sentences hidden and the key frozen unless the setting shows them.
+    EXPECT_TRUE(g.ColHidden(5));
+    EXPECT_TRUE(g.ColHidden(51));
+    EXPECT_FALSE(g.ColHidden(13));
+    EXPECT_EQ(g.ColsFrozen(), 18);
+    EXPECT_TRUE(g.Lock(16, 1));
+    EXPECT_EQ(b.status, U("【B2-】 "));
+}
+
+TEST_F(BulkInputTest, SettingsDecideSentencesAndFrontageDecimals) {
+    gtSettings().ListShowText = 1;
+    gtSettings().PrintStyleNo = 5; // 2027標準様式
+    gtSettings().StandardFrontDepth2Dec = 1;
+    BulkInput b;
+    b.grid().SetMaxRows(1);
+    b.SetupBulkGrid();
+    EXPECT_FALSE(b.grid().ColHidden(5));
+    EXPECT_EQ(b.grid().ColsFrozen(), 0);
+    EXPECT_EQ(b.grid().TypeFloatDecimalPlaces(128, 1), 2);
+    EXPECT_DOUBLE_EQ(b.grid().TypeFloatMax(128, 1), 999.99);
+    EXPECT_EQ(b.grid().TypeFloatDecimalPlaces(145, 1), 1); // the subject lot has its own setting
+    gtSettings().PrintStyleNo = 4;                         // H21横浜市様式: one decimal whatever the setting
+    b.SetupBulkGrid();
+    EXPECT_DOUBLE_EQ(b.grid().TypeFloatMax(128, 1), 9999.9);
+}
+
+TEST_F(BulkInputTest, MissingRegisterSaysSoAndCloses) {
+    QFile::remove(RegisterDbPath(7));
+    BulkInput b;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("はじめに、標準宅地番号を作成してください。"));
+    EXPECT_FALSE(b.Disp());
+    EXPECT_TRUE(b.closeRequested);
+}
+
+TEST_F(BulkInputTest, LeavingSavesOnlyTheChangedRowsAndMakesTheirSubRecord) {
+    BulkInput b;
+    open(b);
+    const int bRow = rowOf(b, "B");
+    type(b, 32, bRow, U("山田"));
+    b.grid().SetText(32, rowOf(b, "C"), U("not marked"));
+    type(b, 57, bRow, QStringLiteral("1"));
+    type(b, 171, bRow, QString());
+    MsgBoxResponder none;
+    b.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_TRUE(b.closeRequested);
+    EXPECT_EQ(mainField("B", "所有者名").toString(), U("山田"));
+    EXPECT_DOUBLE_EQ(mainField("B", "最寄駅直線印刷").toDouble(), 1);
+    EXPECT_TRUE(mainField("B", "緯度").isValid());
+    EXPECT_DOUBLE_EQ(mainField("B", "緯度").toDouble(), 0);
+    EXPECT_EQ(mainField("C", "所有者名").toString(), QString());
+    EXPECT_EQ(subRows(), 2); // B's new sentences row beside A's
+}
+
+TEST_F(BulkInputTest, LeavingWithoutChangeOrDecliningTheQuestionWritesNothing) {
+    {
+        BulkInput b;
+        open(b);
+        MsgBoxResponder none;
+        b.ExecBulkCommand(U("ID_戻る"));
+        EXPECT_TRUE(b.closeRequested);
+        b.CloseBox(); // after no change: no question
+    }
+    BulkInput b;
+    open(b);
+    type(b, 32, rowOf(b, "A"), U("田中"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("保存しないで終了しても良いですか？"));
+    b.ExecBulkCommand(U("ID_保存しないで終了"));
+    EXPECT_FALSE(b.closeRequested);
+    boxes.answer(vbNo, U("保存しますか？"));
+    b.CloseBox();
+    EXPECT_TRUE(b.closeRequested);
+    EXPECT_EQ(mainField("A", "所有者名").toString(), QString());
+    EXPECT_EQ(subRows(), 1);
+}
+
+TEST_F(BulkInputTest, ClearAndPasteMarkTheirRowsAndLeaveTheKeyAndBadNumbersAlone) {
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    g.SetText(33, 1, QStringLiteral("120.5"));
+    MsgBoxResponder boxes;
+    g.SetSelBlock(GridBlock(16, 1, 33, 2));
+    boxes.answer(vbCancel, U("指定した範囲の内容をクリアしても良いですか？"));
+    b.ExecBulkCommand(U("ID_クリア"));
+    EXPECT_EQ(g.GetText(33, 1), QStringLiteral("120.5"));
+    EXPECT_FALSE(b.changed);
+    boxes.answer(vbOK, U("指定した範囲の内容をクリアしても良いですか？"));
+    b.ExecBulkCommand(U("ID_クリア"));
+    EXPECT_EQ(g.GetText(33, 1), QString());
+    EXPECT_EQ(g.GetText(16, 1), QStringLiteral("B"));
+    EXPECT_EQ(g.GetText(1, 2), QStringLiteral("1"));
+    EXPECT_EQ(g.GetText(1, 3), QStringLiteral("0"));
+
+    // One copied row repeats into each selected row; text in a number cell is refused.
+    QGuiApplication::clipboard()->setText(U("略A\t77\r\n"));
+    g.SetSelBlock(GridBlock(19, 1, 20, 3));
+    b.ExecBulkCommand(U("ID_貼り付け"));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(g.GetText(19, r), U("略A"));
+        EXPECT_EQ(g.GetText(20, r), QStringLiteral("77"));
+        EXPECT_EQ(g.GetText(1, r), QStringLiteral("1"));
+    }
+    QGuiApplication::clipboard()->setText(U("abc"));
+    g.SetSelBlock(GridBlock(20, 1, 20, 1));
+    b.ExecBulkCommand(U("ID_貼り付け"));
+    EXPECT_EQ(g.GetText(20, 1), QStringLiteral("77"));
+    QGuiApplication::clipboard()->setText(U("1234567")); // beyond 999999
+    b.ExecBulkCommand(U("ID_貼り付け"));
+    EXPECT_EQ(g.GetText(20, 1), QStringLiteral("77"));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(BulkInputTest, CodesFindTheirNamesAndTheCursorMovesOn) {
+    LotMaster_AddItem(EnsureLotMaster(44), 3, U("住宅用地"));
+    LotMaster_AddItem(EnsureLotMaster(5), 1, U("舗装"));
+    LotMaster_AddItem(EnsureLotMaster(5), 2, U("未舗装"));
+    for (int next : {3, 6}) // the masters of the columns the cursor moves on to
+        EnsureLotMaster(next);
+    // A comparison-table file without the items: the heading columns list their masters.
+    workFile().gszWorkPath = LotWorkFolder();
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    // A typed code looks its name up and moves two columns on.
+    g.SetActiveCell(27, 1);
+    b.CellEntered(27, 1);
+    EXPECT_TRUE(b.listVisible);
+    EXPECT_TRUE(b.masterEntryEnabled);
+    g.SetText(27, 1, QStringLiteral("3"));
+    b.EnterKey();
+    EXPECT_EQ(g.GetText(28, 1), U("住宅用地"));
+    EXPECT_EQ(g.ActiveCol(), 29);
+    EXPECT_EQ(g.GetText(1, 1), QStringLiteral("1"));
+    // The code already there keeps a name typed by hand; a pick from the list always writes it.
+    g.SetActiveCell(27, 1);
+    b.CellEntered(27, 1);
+    g.SetText(28, 1, U("手入力"));
+    b.EnterKey();
+    EXPECT_EQ(g.GetText(28, 1), U("手入力"));
+    g.SetActiveCell(37, 2);
+    b.CellEntered(37, 2);
+    ASSERT_EQ(b.listItems.size(), 2);
+    b.PageKey(true); // Page Up: toward the end, stopping at the last entry
+    EXPECT_EQ(b.listIndex, 1);
+    b.PageKey(false);
+    EXPECT_EQ(b.listIndex, 0);
+    b.ApplyCellCode(QStringLiteral("IDX1"), 2);
+    EXPECT_EQ(g.GetText(37, 2), QStringLiteral("2"));
+    EXPECT_EQ(g.GetText(38, 2), U("未舗装"));
+    EXPECT_EQ(g.GetText(1, 2), QStringLiteral("1"));
+    // Down: same column, next row.
+    b.moveRight = false;
+    g.SetActiveCell(37, 2);
+    b.CellEntered(37, 2);
+    b.ApplyCellCode(QStringLiteral("IDX1"), 1);
+    EXPECT_EQ(g.ActiveCol(), 37);
+    EXPECT_EQ(g.ActiveRow(), 3);
+    // Right past the last column: 略称 of the next row.
+    b.moveRight = true;
+    g.SetActiveCell(172, 1);
+    b.CellEntered(172, 1);
+    b.EnterKey();
+    EXPECT_EQ(g.ActiveCol(), 19);
+    EXPECT_EQ(g.ActiveRow(), 2);
+}
+
+TEST_F(BulkInputTest, ReverseRegistrationWritesTheTypedNameIntoTheMaster) {
+    const QString master = EnsureLotMaster(44);
+    LotMaster_AddItem(master, 1, U("一"));
+    LotMaster_AddItem(EnsureLotMaster(2), 1, U("住宅"));
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    g.SetActiveCell(27, 1);
+    b.CellEntered(27, 1);
+    g.SetText(27, 1, QStringLiteral("9"));
+    b.PlusKey();
+    EXPECT_EQ(b.reverseEntryColumn, 27);
+    EXPECT_EQ(g.ActiveCol(), 28);
+    g.SetText(28, 1, U("新区分"));
+    b.EnterKey();
+    EXPECT_EQ(LotMaster_Lookup(master, 9), U("新区分"));
+    EXPECT_EQ(b.reverseEntryColumn, -1);
+    // 用途区分 takes no new entries.
+    g.SetActiveCell(21, 1);
+    b.CellEntered(21, 1);
+    g.SetText(21, 1, QStringLiteral("1"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("この項目は逆登録できません！"));
+    b.PlusKey();
+    EXPECT_EQ(b.reverseEntryColumn, -1);
+}
+
+TEST_F(BulkInputTest, SortKeepsEachRowWithItsLotAndRemembersTheKeys) {
+    BulkInput b;
+    open(b);
+    b.sortDialog = [](const QStringList &items, std::vector<SortKeyName> &keys) {
+        EXPECT_EQ(items.first(), U("市区町村№"));
+        EXPECT_TRUE(items.contains(U("№(道路舗装№)")));
+        keys = {{U("整理番号"), false}, {U("番号１"), true}};
+        return true;
+    };
+    b.ExecBulkCommand(U("ID_並替"));
+    GridModel &g = b.grid();
+    EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"C", "A", "B"}));
+    const QString ini = LotFilePath("QvSystem.ini");
+    EXPECT_EQ(ReadIni(U("Sort(SI_02_Hyo)"), U("項目1"), ini), U("整理番号"));
+    EXPECT_EQ(ReadIni(U("Sort(SI_02_Hyo)"), U("ソート順1"), ini), U("降順"));
+    type(b, 32, 1, U("C所有"));
+    MsgBoxResponder none;
+    b.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_EQ(mainField("C", "所有者名").toString(), U("C所有"));
+    EXPECT_EQ(b.FindColumnByTitle(U("№(道路舗装№)")), 37);
+    EXPECT_EQ(b.FindColumnByTitle(U("№")), 3);
+}
+
+} // namespace
+} // namespace doza

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/TitleInfo.h"
+#include "lots/LotKey.h"
+#include "lots/LotTreeEdit.h"
+#include "lots/RegisterTestEnv.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/RegisterDb.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+struct TreeRow {
+    double parent;
+    int position;
+    QString parentLot; // empty for a parent
+    bool operator==(const TreeRow &) const = default;
+};
+
+class LotTreeEditTest : public test::RegisterTestEnv {
+protected:
+    // Register lots named by their 標準宅地番号 (番号１ and ２ 0), 整理番号 by their order.
+    void makeRegister(const QStringList &lots) {
+        Database db = RegisterTestEnv::makeRegister();
+        int seiri = 0;
+        for (const QString &lot : lots)
+            db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                         "整理番号, 用途区分) VALUES (7, '東町', ?, 0, 0, ?, '住宅')"),
+                       {lot, double(++seiri)});
+    }
+    // Tree rows: lot, parent lot (empty for a parent), position.
+    void makeTree(const std::vector<std::tuple<const char *, const char *, int>> &rows) {
+        const QString p = LotFilePath("SI_04.MDB");
+        Database db;
+        CreateDb_SI_04(1, p, db);
+        db = Database::OpenDatabase(p);
+        for (const auto &[lot, parent, position] : rows) {
+            const bool isParent = QString::fromUtf8(parent).isEmpty();
+            db.Execute(U("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, "
+                         "標準宅地番号２, 親市区町村№, 親市区町村, 親標準宅地番号, 親標準宅地番号１, 親標準宅地番号２) "
+                         "VALUES (?, ?, 7, '東町', ?, 0, 0, ?, ?, ?, 0, 0)"),
+                       {isParent ? 1.0 : 0.0, double(position), U(lot), isParent ? 0.0 : 7.0,
+                        isParent ? QString() : U("東町"), U(parent)});
+        }
+    }
+    std::map<QString, TreeRow> tree() {
+        std::map<QString, TreeRow> out;
+        Database db = Database::OpenDatabase(LotFilePath("SI_04.MDB"));
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out[rs.Value(U("標準宅地番号")).toString()] = {rs.Value(U("親")).toDouble(),
+                                                           int(rs.Value(U("位置")).toDouble()),
+                                                           rs.Value(U("親標準宅地番号")).toString()};
+        return out;
+    }
+    // The unset grid's lots, ticked ones with a "+".
+    QStringList unset(LotTreeEditor &e) {
+        QStringList out;
+        for (int r = 1; r <= e.unset().MaxRows(); ++r)
+            out << e.unset().GetText(3, r) + (e.unset().GetText(1, r) == "1" ? "+" : "");
+        return out;
+    }
+    QStringList treeRow(LotTreeEditor &e, int row, int lastCol) {
+        QStringList out;
+        for (int c = 2; c <= lastCol; ++c)
+            out << e.tree().GetText(c, row);
+        return out;
+    }
+    void tick(LotTreeEditor &e, const QStringList &lots) {
+        for (int r = 1; r <= e.unset().MaxRows(); ++r)
+            if (lots.contains(e.unset().GetText(3, r)))
+                e.unset().SetText(1, r, "1");
+    }
+};
+
+TEST_F(LotTreeEditTest, LoadShowsParentsByRowChildrenByColumnAndTheRestUnset) {
+    makeRegister({"P3", "C1", "C2", "X", "Y", "O"});
+    makeTree({{"P3", "", 3}, {"C1", "P3", 2}, {"C2", "P3", 1}, {"O", "GONE", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    EXPECT_EQ(e.tree().MaxRows(), 8); // 6 register lots + 2
+    EXPECT_EQ(e.tree().MaxCols(), 8);
+    EXPECT_EQ(e.tree().GetText(4, 0), U("子 2"));
+    EXPECT_EQ(treeRow(e, 2, 4), QStringList({"", "", ""})); // no parent at 2
+    EXPECT_EQ(treeRow(e, 3, 4), QStringList({"P3", "C2", "C1"}));
+    EXPECT_EQ(e.tree().GetText(1, 3), U("住宅"));
+    // A child whose parent left the register is dropped before the load; lots without a row are unset.
+    EXPECT_EQ(unset(e), QStringList({"O", "X", "Y"})); // register key order until sorted
+    EXPECT_EQ(tree().count("O"), 0u);
+    EXPECT_EQ(e.UnsetTabCaption(), U("　　宅地選択 [未設定:3件]"));
+    EXPECT_EQ(e.unset().GetText(9, 1), U("000006O000000000000"));
+}
+
+TEST_F(LotTreeEditTest, NoMunicipalityNumberRefusesToOpen) {
+    titleInfo().gdShikuNo = 0;
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表題入力で、市区町村番号を入力して下さい。"));
+    EXPECT_FALSE(e.Open());
+    EXPECT_TRUE(e.closeRequested);
+}
+
+TEST_F(LotTreeEditTest, MissingRegisterIsSaidAndLeavesBothGridsEmpty) {
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("東町の標準宅地調書は存在しません！"));
+    ASSERT_TRUE(e.Open());
+    EXPECT_EQ(e.unset().MaxRows(), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(FileExists(LotFilePath("SI_04.MDB")));
+}
+
+TEST_F(LotTreeEditTest, PastingParentsInsideTheTreeMovesTheLaterParentsDown) {
+    makeRegister({"A", "B", "C", "D", "N1", "N2", "N3"});
+    makeTree({{"A", "", 1}, {"B", "", 2}, {"C", "", 3}, {"D", "", 4}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    tick(e, {"N1", "N2", "N3"});
+    e.TAKU_HARITUKE_OYA(2);
+    const auto t = tree();
+    EXPECT_EQ(t.at("B").position, 5);
+    EXPECT_EQ(t.at("D").position, 7);
+    EXPECT_EQ(t.at("N1"), (TreeRow{1, 2, ""}));
+    EXPECT_EQ(t.at("N3").position, 4);
+    QStringList column;
+    for (int r = 1; r <= 7; ++r)
+        column << e.tree().GetText(2, r);
+    EXPECT_EQ(column, QStringList({"A", "N1", "N2", "N3", "B", "C", "D"}));
+    EXPECT_TRUE(unset(e).isEmpty());
+}
+
+TEST_F(LotTreeEditTest, PastingChildrenInsideTheRowMovesTheLaterChildrenRight) {
+    makeRegister({"P", "K1", "K2", "K3", "N1", "N2"});
+    makeTree({{"P", "", 1}, {"K1", "P", 1}, {"K2", "P", 2}, {"K3", "P", 3}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    tick(e, {"N1", "N2"});
+    e.TAKU_HARITUKE_KO(4, 1);
+    const auto t = tree();
+    EXPECT_EQ(t.at("N1"), (TreeRow{0, 2, "P"}));
+    EXPECT_EQ(t.at("N2").position, 3);
+    EXPECT_EQ(t.at("K2").position, 4);
+    EXPECT_EQ(t.at("K3").position, 5);
+    EXPECT_EQ(treeRow(e, 1, 7), QStringList({"P", "K1", "N1", "N2", "K2", "K3"}));
+}
+
+TEST_F(LotTreeEditTest, ChildrenNeedAParentAndNothingTicked) {
+    makeRegister({"P", "N"});
+    makeTree({{"P", "", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbOK, U("貼り付ける宅地を選択して下さい！"));
+    e.TAKU_HARITUKE_KO(3, 1);
+    tick(e, {"N"});
+    boxes.answer(vbOK, U("このグループでの親が未設定なので、子は設定できません！"));
+    e.TAKU_HARITUKE_KO(3, 2);
+    EXPECT_EQ(tree().count("N"), 0u);
+    EXPECT_EQ(unset(e), QStringList({"N+"}));
+    // The Tokyo bureau's form takes no children at all.
+    gtSettings().SummaryStyleNo = 3;
+    e.tree().SetActiveCell(3, 1);
+    boxes.answer(vbOK, U("主税局仕様の場合は子設定はできません。"));
+    e.ExecCommand(U("ID_宅地貼り付け"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(tree().count("N"), 0u);
+}
+
+TEST_F(LotTreeEditTest, CuttingAParentTakesItsChildrenAndClosesTheGap) {
+    makeRegister({"A", "B", "C", "D", "B1", "B2", "D1"});
+    makeTree({{"A", "", 1}, {"B", "", 2}, {"C", "", 3}, {"D", "", 4}, {"B1", "B", 1}, {"B2", "B", 2}, {"D1", "D", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    e.tree().SetActiveCell(2, 2);
+    boxes.answer(vbOK, U("この宅地を切り取っても良いですか？"));
+    boxes.answer(vbOK, U("この親にぶらさがる子のデータも一緒に切り取っても良いですか？"));
+    e.ExecCommand(U("ID_宅地切り取り"));
+    const auto t = tree();
+    EXPECT_EQ(t.size(), 4u);
+    EXPECT_EQ(t.at("C").position, 2);
+    EXPECT_EQ(t.at("D").position, 3);
+    EXPECT_EQ(treeRow(e, 3, 3), QStringList({"D", "D1"}));
+    EXPECT_EQ(treeRow(e, 4, 3), QStringList({"", ""}));
+    EXPECT_EQ(unset(e), QStringList({"B+", "B1+", "B2+"})); // sorted by 整理番号
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_NE(e.tree().BackColor(2, r), 0xC0FFC0) << r; // no light green left after the questions
+}
+
+TEST_F(LotTreeEditTest, CancellingTheChildrenQuestionChangesNothing) {
+    makeRegister({"A", "A1"});
+    makeTree({{"A", "", 1}, {"A1", "A", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbCancel, U("この親にぶらさがる子のデータも一緒に切り取っても良いですか？"));
+    e.TAKU_KIRITORI_ONE(2, 1);
+    EXPECT_EQ(tree().size(), 2u);
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "A1"}));
+}
+
+TEST_F(LotTreeEditTest, CuttingAChildRenumbersTheLaterOnes) {
+    makeRegister({"P", "K1", "K2", "K3", "K4"});
+    makeTree({{"P", "", 1}, {"K1", "P", 1}, {"K2", "P", 2}, {"K3", "P", 3}, {"K4", "P", 4}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    e.TAKU_KIRITORI_ONE(4, 1);
+    auto t = tree();
+    EXPECT_EQ(t.count("K2"), 0u);
+    EXPECT_EQ(t.at("K3").position, 2);
+    EXPECT_EQ(t.at("K4").position, 3);
+    EXPECT_EQ(treeRow(e, 1, 6), QStringList({"P", "K1", "K3", "K4", ""}));
+    e.TAKU_KIRITORI_ONE(5, 1); // the last child: nothing to renumber
+    t = tree();
+    EXPECT_EQ(t.at("K3").position, 2);
+    EXPECT_EQ(unset(e), QStringList({"K2+", "K4+"}));
+}
+
+TEST_F(LotTreeEditTest, BlockOfChildColumnsCutsThoseSlotsInEachRow) {
+    makeRegister({"P", "Q", "P1", "P2", "P3", "P4", "Q1", "Q2", "Q3"});
+    makeTree({{"P", "", 1},
+              {"Q", "", 2},
+              {"P1", "P", 1},
+              {"P2", "P", 2},
+              {"P3", "P", 3},
+              {"P4", "P", 4},
+              {"Q1", "Q", 1},
+              {"Q2", "Q", 2},
+              {"Q3", "Q", 3}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbOK, U("範囲指定にかかわる子を切り取っても良いですか？"));
+    e.TAKU_KIRITORI_BLOCK(5, 2, 4, 1);
+    const auto t = tree();
+    EXPECT_EQ(t.at("P4").position, 2);
+    EXPECT_EQ(t.at("Q1").position, 1);
+    EXPECT_EQ(t.count("Q3"), 0u);
+    EXPECT_EQ(treeRow(e, 1, 5), QStringList({"P", "P1", "P4", ""}));
+    EXPECT_EQ(treeRow(e, 2, 5), QStringList({"Q", "Q1", "", ""}));
+    EXPECT_EQ(unset(e).size(), 4);
+}
+
+TEST_F(LotTreeEditTest, BlockTouchingTheParentColumnCutsWholeGroups) {
+    makeRegister({"A", "B", "C", "D", "B1", "C1", "C2"});
+    makeTree({{"A", "", 1}, {"B", "", 2}, {"C", "", 3}, {"D", "", 4}, {"B1", "B", 1}, {"C1", "C", 1}, {"C2", "C", 2}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbOK, U("範囲指定にかかわる親子を切り取っても良いですか？"));
+    e.TAKU_KIRITORI_BLOCK(1, 2, 3, 3); // C2 lies outside the block and goes too
+    const auto t = tree();
+    EXPECT_EQ(t.size(), 2u);
+    EXPECT_EQ(t.at("D").position, 2);
+    EXPECT_EQ(treeRow(e, 2, 3), QStringList({"D", ""}));
+    EXPECT_EQ(unset(e), QStringList({"B+", "B1+", "C+", "C1+", "C2+"}));
+
+    boxes.answer(vbOK, U("指定した範囲では、処理が不可能です！"));
+    e.TAKU_KIRITORI_BLOCK(2, 0, 3, -1);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(LotTreeEditTest, ClearingAllAndReadingTheSavedCopyBringsTheTreeBack) {
+    makeRegister({"A", "B", "A1"});
+    makeTree({{"A", "", 1}, {"A1", "A", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbOK, U("一時ファイルに保存します。"));
+    boxes.answer(vbOK, U("]に保存しました！"));
+    e.ExecCommand(U("ID_一時ファイルに保存"));
+    boxes.answer(vbYes, U("親子設定を全解除しても良いですか？"));
+    e.ExecCommand(U("ID_全解除"));
+    EXPECT_TRUE(tree().empty());
+    EXPECT_EQ(unset(e), QStringList({"A", "B", "A1"}));
+    EXPECT_EQ(e.tab, LotTreeEditor::UnsetTab);
+    boxes.answer(vbOK, U("一時ファイルを読込ます。"));
+    e.ExecCommand(U("ID_一時ファイルを読込"));
+    EXPECT_EQ(tree().size(), 2u);
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "A1"}));
+    EXPECT_EQ(unset(e), QStringList({"B"}));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(LotTreeEditTest, SettingEveryLotAsParentAppendsThemBelowTheLastParent) {
+    makeRegister({"A", "B", "C"});
+    makeTree({{"A", "", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbYes, U("全ての宅地を[主たる標準宅地]へ設定します。"));
+    e.ExecCommand(U("ID_主たる標準宅地一括設定"));
+    const auto t = tree();
+    EXPECT_EQ(t.at("A").position, 1);
+    EXPECT_EQ(t.at("C").position, 3);
+    EXPECT_EQ(e.UnsetCount(), 0);
+    boxes.answer(vbOK, U("未設定の宅地はありません。"));
+    e.TAKU_HARITUKE_ALL();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+} // namespace
+} // namespace doza

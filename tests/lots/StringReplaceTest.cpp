@@ -1,0 +1,133 @@
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "controls/FormHelpers.h"
+#include "lots/RegisterItems.h"
+#include "lots/RegisterTestEnv.h"
+#include "lots/StringReplace.h"
+#include "lots/ui/SI_02_Conv.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+int itemNamed(const char *name) {
+    const auto &items = StringReplace::Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (U(items[i].name) == U(name))
+            return int(i);
+    return -1;
+}
+
+class StringReplaceTest : public test::RegisterTestEnv {
+protected:
+    void SetUp() override {
+        RegisterTestEnv::SetUp();
+        useLotMasters();
+        Database db = makeRegister();
+        // lot, 標準形状, 対象形状
+        const char *rows[][3] = {{"A", "整形", "整形"},
+                                 {"B", "不整形", ""},
+                                 {"C", "O'Neil", "整形地"},
+                                 {"D", "台形", "台形"},
+                                 {"E", "整形", "やや不整形"}};
+        for (const auto &r : rows)
+            db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準形状, 対象形状) "
+                         "VALUES (7, '東町', ?, ?, ?)"),
+                       {U(r[0]), U(r[1]), U(r[2])});
+    }
+    QStringList column(StringReplace &s, int col) {
+        QStringList out;
+        for (int r = 1; r <= s.grid().MaxRows(); ++r)
+            out << s.grid().GetText(col, r);
+        return out;
+    }
+    QString shape(const char *lot, const char *field = "標準形状") { return mainField(lot, field).toString(); }
+};
+
+TEST_F(StringReplaceTest, EveryItemChangesATextFieldOfTheRegister) {
+    ASSERT_EQ(StringReplace::Items().size(), 25u);
+    for (const StringReplace::Item &item : StringReplace::Items())
+        EXPECT_NO_THROW(StringReplace::RegisterItemOf(item)) << item.name;
+    EXPECT_EQ(U(StringReplace::RegisterItemOf(StringReplace::Items()[3]).field), U("街路その他１"));
+}
+
+TEST_F(StringReplaceTest, CallUpListsTheDistinctValuesAndTheMastersChoices) {
+    LotMaster_AddItem(EnsureLotMaster(30), 1, U("正方形"));
+    LotMaster_AddItem(EnsureLotMaster(30), 2, U("長方形"));
+    StringReplace s;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("項目を選択して下さい！"));
+    s.LOAD_DATA();
+    s.item = itemNamed("対象地形状");
+    s.LOAD_DATA();
+    // Sorted by the register's Japanese order.
+    EXPECT_EQ(column(s, 1), QStringList({U("やや不整形"), U("整形"), U("整形地"), U("台形")}));
+    EXPECT_EQ(s.grid().ComboItems(2, 1), QStringList({U("正方形"), U("長方形")}));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(StringReplaceTest, ConvertsWholeValuesInRowOrderOnlyInTheChosenField) {
+    StringReplace s;
+    s.item = itemNamed("標準画地形状");
+    s.LOAD_DATA();
+    ASSERT_EQ(column(s, 1), QStringList({"O'Neil", U("整形"), U("台形"), U("不整形")}));
+    s.grid().SetText(2, 1, U("オニール's"));
+    s.grid().SetText(2, 3, U("不整形")); // 台形 → 不整形, then 不整形 → 正方形 below
+    s.grid().SetText(2, 4, U("正方形"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("一括変換しても良いですか？"));
+    boxes.answer(vbOK, U("変換作業が終了しました！"));
+    s.StartConversion();
+    EXPECT_EQ(shape("C"), U("オニール's"));
+    EXPECT_EQ(shape("D"), U("正方形"));
+    EXPECT_EQ(shape("B"), U("正方形"));
+    EXPECT_EQ(shape("A"), U("整形")); // no new value
+    EXPECT_EQ(shape("A", "対象形状"), U("整形"));
+    EXPECT_EQ(shape("C", "対象形状"), U("整形地")); // holds the old text only as a part
+    EXPECT_EQ(s.meterValue, 4);
+    EXPECT_TRUE(s.statusText.isEmpty());
+    EXPECT_EQ(column(s, 1).size(), 4); // the rows stay as they were
+}
+
+TEST_F(StringReplaceTest, DecliningOrAMissingRegisterWritesNothing) {
+    StringReplace s;
+    s.item = itemNamed("標準画地形状");
+    s.LOAD_DATA();
+    s.grid().SetText(2, 4, U("X"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("一括変換しても良いですか？"));
+    s.StartConversion();
+    EXPECT_EQ(shape("A"), U("整形"));
+    QFile::remove(RegisterDbPath(7));
+    s.cnv_main();
+    EXPECT_EQ(s.grid().MaxRows(), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(StringReplaceTest, TheScreenCallsUpAndConvertsThroughItsControls) {
+    auto *form = new SI_02_Conv;
+    form->Set_Combo();
+    EXPECT_EQ(form->Combo1->count(), 25);
+    form->Combo1->setCurrentIndex(itemNamed("標準画地形状"));
+    form->CSCmdBtn1[0]->click();
+    ASSERT_EQ(form->replace().grid().MaxRows(), 4);
+    form->replace().grid().SetTextFromUser(2, 4, U("不整形地"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("一括変換しても良いですか？"));
+    boxes.answer(vbOK, U("変換作業が終了しました！"));
+    form->CSCmdBtn1[1]->click();
+    EXPECT_EQ(shape("B"), U("不整形地"));
+    EXPECT_TRUE(boxes.allAnswered());
+    UnloadAllForms();
+    delete form;
+}
+
+} // namespace
+} // namespace doza

@@ -1,0 +1,91 @@
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "controls/FormHelpers.h"
+#include "grid/ui/SpreadWidget.h"
+#include "lots/RegisterTestEnv.h"
+#include "lots/ui/SI_02_Hyo.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class SI_02_HyoTest : public test::RegisterTestEnv {
+protected:
+    void SetUp() override {
+        RegisterTestEnv::SetUp();
+        useLotMasters();
+        Database db = makeRegister();
+        db.Execute(
+            U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 整理番号) VALUES (7, '東町', 'A', 1)"));
+        db.Execute(
+            U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 整理番号) VALUES (7, '東町', 'B', 2)"));
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        RegisterTestEnv::TearDown();
+    }
+    void key(QWidget *to, int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(to, &press);
+    }
+};
+
+TEST_F(SI_02_HyoTest, EntersCodesAndTextsThroughTheGridAndSavesThemOnReturn) {
+    LotMaster_AddItem(EnsureLotMaster(44), 4, U("商業用地"));
+    EnsureLotMaster(3);
+    auto *form = new SI_02_Hyo;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    MsgBoxResponder boxes;
+    bool ran = false;
+    QTimer::singleShot(0, form, [&] {
+        ran = true;
+        GridModel &g = form->bulk().grid();
+        EXPECT_EQ(form->ImText1[0]->text(), U("東町"));
+        EXPECT_EQ(form->ImText1[1]->text(), U("A"));
+        g.SetActiveCell(27, 2); // the user moves into B's 課税用途区分№
+        EXPECT_TRUE(form->List1->isVisible());
+        EXPECT_TRUE(form->tool(U("ID_マスタ登録"))->isEnabled());
+        EXPECT_EQ(form->ImText1[1]->text(), U("B"));
+        g.SetTextFromUser(27, 2, QStringLiteral("4"));
+        key(form->vaSpread1, Qt::Key_Return);
+        EXPECT_EQ(g.GetText(28, 2), U("商業用地"));
+        EXPECT_EQ(g.ActiveCol(), 29);
+        g.SetTextFromUser(32, 1, U("山田"));
+        form->tool(U("ID_戻る"))->trigger();
+    });
+    form->Disp(QString(), 0, 0);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(mainField("B", "予備文字").toString(), U("商業用地"));
+    EXPECT_EQ(mainField("B", "予備数字").toString(), QStringLiteral("4"));
+    EXPECT_EQ(mainField("A", "所有者名").toString(), U("山田"));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(SI_02_HyoTest, TheCloseBoxAsksAfterAChange) {
+    auto *form = new SI_02_Hyo;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("保存しますか？"));
+    QTimer::singleShot(0, form, [&] {
+        form->bulk().grid().SetTextFromUser(32, 2, U("鈴木"));
+        form->close();
+    });
+    form->Disp(QString(), 0, 0);
+    EXPECT_EQ(mainField("B", "所有者名").toString(), U("鈴木"));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+} // namespace
+} // namespace doza
