@@ -1,5 +1,7 @@
 #include "lots/RegisterList.h"
 
+#include <deque>
+
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -220,7 +222,7 @@ bool Kensaku(GridModel &grid, const RegisterListConditions &conditions) {
     WithOpenDatabase(path, [&](Database &db) {
         Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
         ParcelCounts parcels;
-        std::vector<std::array<QVariant, std::size(kListFields)>> rows;
+        std::deque<std::array<QVariant, std::size(kListFields)>> rows; // no moves while it grows
         for (; !rs.IsEOF(); rs.MoveNext()) {
             auto &r = rows.emplace_back();
             for (int i = 0; i < int(std::size(kListFields)); ++i)
