@@ -4,6 +4,7 @@
 //   "MakerServer"   the maker's web server that publishes the version file (under "VerCheck/")
 //   "MakerHomePage" the maker's home page
 //   "CaselibServer" the case-data service that serves the map page
+//   "MapServer"     the map server that answers geocoding (no default: without it nothing is geocoded)
 // A value without a scheme is taken as a host over HTTPS. The defaults are neutral placeholders.
 #include <QString>
 
@@ -17,6 +18,9 @@ QString MakerServerAddress();
 QString MakerHomePageAddress();
 // The case-data service, ending in "/".
 QString CaselibServerAddress();
+
+// The map server, ending in "/"; empty when none is configured.
+QString MapServerAddress();
 
 // True for an absolute http or https address with a host: the only kind handed to a browser from data
 // that came from outside.
