@@ -67,6 +67,14 @@ double Nz_Num(const QVariant &value) {
     case QMetaType::SChar:
     case QMetaType::UChar:
         return value.toDouble();
+    case QMetaType::Double: {
+        // A whole number reads back unchanged from its text; only fractions need the text's 15 digits.
+        const double d = value.toDouble();
+        if (std::abs(d) < 1e15 && d == std::trunc(d))
+            return d;
+        result = Val(Nz_Str(value));
+        break;
+    }
     default: {
         QString text = Nz_Str(value);
         text.remove(QLatin1Char(','));

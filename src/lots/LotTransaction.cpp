@@ -2,6 +2,8 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
 
 namespace doza {
 
@@ -14,6 +16,13 @@ QString SameFile(const QString &path) { return QDir::cleanPath(path).toCaseFolde
 struct LotTransaction::File {
     QString key;
     Database db;
+    std::map<QString, Recordset> tables; // folded table name -> open table record set
+
+    void CloseTables() {
+        for (auto &[name, rs] : tables)
+            rs.Close();
+        tables.clear();
+    }
 };
 
 LotTransaction::LotTransaction() : outer_(gCurrent), refusedAtStart_(DB_RefusedOpens()) { gCurrent = this; }
@@ -73,6 +82,19 @@ Database *LotTransaction::Open(const QString &path, const std::function<void(con
     return &r->files_.back()->db;
 }
 
+Recordset &LotTransaction::Table(Database *db, const QString &table) {
+    for (const auto &f : root()->files_) {
+        if (&f->db != db)
+            continue;
+        const QString name = FoldName(table);
+        auto it = f->tables.find(name);
+        if (it == f->tables.end())
+            it = f->tables.emplace(name, db->OpenRecordset(table, RecordsetType::Table)).first;
+        return it->second;
+    }
+    throw DbError::make(dberr::InvalidObject, table);
+}
+
 bool LotTransaction::Commit() {
     if (!IsOutermost())
         return true;
@@ -81,6 +103,8 @@ bool LotTransaction::Commit() {
         RollbackAll();
         return false;
     }
+    for (auto &f : files_)
+        f->CloseTables();
     for (size_t i = 0; i < files_.size(); ++i) {
         try {
             files_[i]->db.CommitTrans();
@@ -106,6 +130,7 @@ bool LotTransaction::Commit() {
 
 void LotTransaction::RollbackAll() {
     for (auto &f : files_) {
+        f->CloseTables();
         try {
             if (f->db.TransactionDepth() > 0)
                 f->db.Rollback();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
 namespace doza {
 
@@ -25,6 +26,10 @@ public:
     // file is first made with `create` when given; without it, or when the opener refused the file (it has
     // told the user), null. Database errors while opening are thrown.
     Database *Open(const QString &path, const std::function<void(const QString &)> &create = {});
+    // A table-type record set of an open file's table, kept open until the save ends, so a service called per
+    // lot (the price summary in a list over all lots) seeks without reopening. Only for seek-and-write use:
+    // whoever takes it next may move its current row.
+    Recordset &Table(Database *db, const QString &table);
     // True when the file is already open in this save (or the outer one).
     bool IsOpen(const QString &path) const;
 

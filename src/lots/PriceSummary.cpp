@@ -128,12 +128,11 @@ void UpdateLotSummary(const QString &screen, LotKey &key, double value1, double 
     Database *db = OpenSummary(save);
     if (!db)
         return;
-    Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    Recordset &rs = save.Table(db, QStringLiteral("主テーブル"));
     EditSummaryRow(rs, key);
     for (const auto &[field, value] : WritesOf(screen, values, sourceScreen, differenceOnly))
         rs.SetValue(QString::fromUtf8(field), value);
     rs.Update();
-    rs.Close();
     save.Commit();
 }
 

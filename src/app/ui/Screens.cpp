@@ -14,8 +14,11 @@
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
+#include "lots/ui/SI_02_0.h"
 #include "lots/ui/SI_02_Conv.h"
 #include "lots/ui/SI_02_Hyo.h"
+#include "lots/ui/SI_02_IK.h"
+#include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
@@ -48,6 +51,9 @@ void RegisterScreens() {
     add<KAN_SET>("KAN_SET");
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
+    add<SI_02_0>("SI_02_0");
+    add<SI_02_IK>("SI_02_IK");
+    add<SI_02_Select>("SI_02_Select");
     RegisterSI_04();
     RegisterSI_02_Hyo();
     RegisterSI_02_Conv();

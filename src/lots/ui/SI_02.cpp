@@ -40,6 +40,7 @@
 #include "grid/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterChecks.h"
+#include "lots/RegisterList.h"
 #include "lots/RegisterLookups.h"
 #include "lots/RegisterStore.h"
 #include "maps/DrawingDb.h"
@@ -172,15 +173,17 @@ SI_02::SI_02(QWidget *parent) : QWidget(parent) {
     m_list = new frmListBox(this);
     m_list->hide();
     connect(m_list, &frmListBox::ListEnter, this, &SI_02::pr_fmListBox_ListEnter);
-    m_listGrid->SetMaxCols(18);
+    SetupRegisterListGrid(*m_listGrid);
     m_listGrid->SetMaxRows(0);
     arrangeListPane();
     tool(QStringLiteral("ID_地図表示"))->setEnabled(false);
+    registerSearchArea().searchReDisp = [this](qint32 save, const QString &idx) { ZpfSearchReDisp(save, idx); };
     RegisterLoadedForm(this, kFormName);
 }
 
 SI_02::~SI_02() {
     // The record outlives the screen: nothing of this screen may stay behind in it.
+    registerSearchArea().searchReDisp = nullptr;
     entry().inputs.SetChangeHandler(nullptr);
     entry().beforeSave = nullptr;
     entry().repaint = nullptr;
@@ -263,7 +266,8 @@ void SI_02::buildListPane() {
     layout->addWidget(Spd, 1);
     Spd->installEventFilter(this);
     connect(m_listGrid.get(), &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        if (newRow != row && newRow >= 1 && !m_closing)
+        // Only the user's moves show a lot; the screen's own moves have shown theirs already.
+        if (newRow != row && newRow >= 1 && !m_closing && m_ownMove == 0)
             QTimer::singleShot(0, this, [this, newRow] {
                 if (m_listGrid->ActiveRow() == newRow)
                     ShowListRow(newRow);
@@ -390,6 +394,7 @@ void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4,
 void SI_02::ZpfInit() {
     ignoringErrors([&] { Grid_LoadColumns(*m_listGrid, kLayoutName, QStringLiteral("spd")); });
     m_listGrid->SetEditEnterAction(kEnterNext);
+    registerSearchArea().searchText.clear();
     for (QPushButton *b : cmdPointMap)
         b->setVisible(true);
 }
@@ -475,12 +480,20 @@ void SI_02::ZpfSearchReDisp(qint32 b_Save, const QString &) {
     if (b_Save == -1)
         saveLot();
     m_listGrid->SetReDraw(false);
-    { HourglassCursor wait; }
+    {
+        HourglassCursor wait;
+        // Before any extraction there are no conditions and so no list to rebuild.
+        if (Val(ConditionsOfSearchArea(registerSearchArea()).number[0]) != 0) {
+            ++m_ownMove;
+            ignoringErrors([&] { KensakuFromRegisterScreen(*m_listGrid); });
+            --m_ownMove;
+        }
+    }
     const RegisterRecord &r = entry().inputs;
     const LotKey shown = LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3));
     int found = 0;
     for (int row = 1; row <= m_listGrid->MaxRows() && found == 0; ++row)
-        if (listRowKey(row) == shown)
+        if (RegisterListRowKey(*m_listGrid, row) == shown)
             found = row;
     if (found > 0)
         ShowListRow(found);
@@ -490,20 +503,13 @@ void SI_02::ZpfSearchReDisp(qint32 b_Save, const QString &) {
     arrangeListPane();
 }
 
-LotKey SI_02::listRowKey(int row) const {
-    const GridModel &g = *m_listGrid;
-    return LotKey::FromInputs(Val(g.GetText(13, row)), g.GetText(2, row), g.GetText(4, row), Val(g.GetText(5, row)),
-                              Val(g.GetText(6, row)));
-}
-
 void SI_02::ShowListRow(int row) {
-    if (row < 1 || row > m_listGrid->MaxRows()) {
-        m_listGrid->SetActiveCell(m_listGrid->ActiveCol(), row);
+    // A row the list does not have: the active cell stays where it is and nothing is loaded.
+    if (row < 1 || row > m_listGrid->MaxRows())
         return;
-    }
     saveLot();
     RegisterEntry &e = entry();
-    const LotKey key = listRowKey(row);
+    const LotKey key = RegisterListRowKey(*m_listGrid, row);
     e.inputs.SetNumber(0, key.shikuNo);
     e.inputs.SetText(0, key.shiku);
     e.inputs.SetText(1, key.lotNo);
@@ -513,7 +519,13 @@ void SI_02::ShowListRow(int row) {
     ignoringErrors([&] { LoadLotRecord(e); });
     lotShown();
     refreshMapWindow();
-    m_listGrid->SetActiveCell(2, row);
+    moveListCursor(2, row);
+}
+
+void SI_02::moveListCursor(int col, int row) {
+    ++m_ownMove;
+    m_listGrid->SetActiveCell(col, row);
+    --m_ownMove;
 }
 
 void SI_02::stepLot(int direction) {
@@ -769,6 +781,7 @@ void SI_02::closeEvent(QCloseEvent *event) {
         ignoringErrors([&] { SaveSplitterWidth(this, Spt, 2, 0, kLayoutName); });
     ignoringErrors([&] { Grid_SaveColumns(*m_listGrid, kLayoutName, QStringLiteral("Spd")); });
     m_listWrapper->EndObject();
+    registerSearchArea().searchReDisp = nullptr;
     entry().inputs.SetChangeHandler(nullptr);
 
     const QPointer<QWidget> caller = m_caller;

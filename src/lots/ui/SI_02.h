@@ -123,10 +123,10 @@ private:
     void buildDrawingPane();
     void buildListPane();
     void arrangeListPane();
+    void moveListCursor(int col, int row);
     void openListPane(bool open);
     void setDrawingsShown(bool shown);
     void lockForCaller();
-    LotKey listRowKey(int row) const;
 
     // Commands (SI_02.cpp).
     bool saveLot();
@@ -165,6 +165,7 @@ private:
     bool m_drawingsShown = false;
     bool m_backFromDrawing = false;
     bool m_closing = false;
+    int m_ownMove = 0;                     // >0 while the screen itself moves the list's active cell
     int m_binding = 0;                     // >0 while the record writes into the widgets
     std::pair<int, int> m_editing{-1, -1}; // the input the user is changing
     QPointer<frmListBox> m_list;

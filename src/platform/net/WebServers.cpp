@@ -47,6 +47,13 @@ QString RouteMapAddress() {
     return address;
 }
 
+QString MapServerAddress() {
+    const QString v = GetPrivateProfileString(QString::fromLatin1(kWebServersSection), QStringLiteral("MapServer"),
+                                              QString(), 1024, AppPath() + QStringLiteral("/Vovov.ini"))
+                          .trimmed();
+    return v.isEmpty() ? QString() : asBase(setting("MapServer", ""));
+}
+
 bool IsWebAddress(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();

@@ -5,6 +5,7 @@
 //   "MakerHomePage" the maker's home page
 //   "CaselibServer" the case-data service that serves the map page
 //   "RouteMap"      the outside web map's page up to its path "/maps" (route search, map at a point)
+//   "MapServer"     the map server that answers geocoding (no default: without it nothing is geocoded)
 // A value without a scheme is taken as a host over HTTPS. The defaults are neutral placeholders.
 #include <QString>
 
@@ -21,6 +22,8 @@ QString CaselibServerAddress();
 
 // The outside web map's page, as configured (no trailing "/").
 QString RouteMapAddress();
+// The map server, ending in "/"; empty when none is configured.
+QString MapServerAddress();
 
 // True for an absolute http or https address with a host: the only kind handed to a browser from data
 // that came from outside.

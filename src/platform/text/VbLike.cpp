@@ -137,7 +137,9 @@ QString VbLikeEscape(const QString &literal) {
     QString out;
     out.reserve(literal.size());
     for (const QChar c : literal) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[')) {
+        // The wide forms too: the engine's Like folds the width of its pattern before reading it.
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[') ||
+            c == QChar(0xFF0A) || c == QChar(0xFF1F) || c == QChar(0xFF03) || c == QChar(0xFF3B)) {
             out += QLatin1Char('[');
             out += c;
             out += QLatin1Char(']');

@@ -10,7 +10,8 @@ namespace doza {
 // matches nothing. Binary comparison by default; Qt::CaseInsensitive gives "Option Compare Text".
 bool VbLike(const QString &text, const QString &pattern, Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
-// Puts every Like-special character of a literal text into brackets so that VbLike matches it as written.
+// Puts every Like-special character of a literal text (and its wide form) into brackets so that VbLike and the
+// engine's Like match it as written.
 QString VbLikeEscape(const QString &literal);
 
 } // namespace doza

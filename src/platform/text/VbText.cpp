@@ -1,5 +1,7 @@
 #include "platform/text/VbText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +94,12 @@ double Val(const QString &text) {
 }
 
 QString VbFormat(double value, const QString &pattern) {
+    // Zero padding of a whole number, the form the sort keys use, without printing the digits first.
+    if (!pattern.isEmpty() && std::abs(value) < 1e15 && value == std::trunc(value) &&
+        std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c == u'0'; })) {
+        const QString digits = QString::number(static_cast<qint64>(std::abs(value))).rightJustified(pattern.size(), u'0');
+        return value < 0 ? QLatin1Char('-') + digits : digits;
+    }
     const qsizetype dot = pattern.indexOf(u'.');
     const QString intPattern = dot < 0 ? pattern : pattern.left(dot);
     const QString fracPattern = dot < 0 ? QString() : pattern.mid(dot + 1);
@@ -184,6 +192,9 @@ QString Trim(const QString &text) {
 
 QString CStr(double value)
 {
+    // Whole numbers print the same through integer formatting, far faster than the shortest-digits search.
+    if (value != 0 && std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
     QString t = QString::number(value, 'g', 15);
     const qsizetype e = t.indexOf(QLatin1Char('e'));
     if (e >= 0)

@@ -25,6 +25,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/LotKey.h"
+#include "lots/RegisterList.h"
 #include "lots/RegisterStore.h"
 #include "lots/ui/SI_02.h"
 #include "platform/db/Database.h"
@@ -66,6 +67,7 @@ protected:
         RegisterFormFactory(QStringLiteral("SI_02"), {});
         RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
         ResetRegisterEntry();
+        ResetRegisterSearchArea();
         LotTestEnv::TearDown();
     }
 
@@ -482,6 +484,48 @@ TEST_F(SI_02Test, ABulkScreenIsOpenedByNameAndTheLotReloadedWithoutSavingItAgain
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("一括"));
     EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("一括"));
     EXPECT_EQ(registerEntry().saved, 0);
+}
+
+TEST_F(SI_02Test, TheListOfExtractedLotsIsSteppedThroughAndFollowsADeletion) {
+    const LotKey lotC{7, "東町", "C", 3, 0};
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    enterNewLot(f, kLotB, QStringLiteral("乙野"));
+    enterNewLot(f, lotC, QStringLiteral("丙野"));
+    goTo(f, kLotB);
+    RegisterListConditions conditions;
+    conditions.number[0] = QStringLiteral("7");
+    CopyConditionsToRegisterScreen(conditions); // as the register list hands its extraction over
+    ASSERT_EQ(f->listGrid()->MaxRows(), 3);
+    EXPECT_EQ(f->listGrid()->ActiveRow(), 2); // the lot shown is among them
+    EXPECT_FALSE(f->PanLeft->isHidden());
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_一覧非表示"))->isVisible());
+
+    type(f->ImText1[8], QStringLiteral("乙野２"));
+    f->CSCmdBtn1[1]->click(); // previous: saves first
+    EXPECT_EQ(reg(kLotB, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野２"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("甲野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("最初のデータです。"));
+        f->CSCmdBtn1[1]->click();
+    }
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A"));
+    f->ShowListRow(3);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("最後のデータです。"));
+        f->tool(QStringLiteral("ID_次の宅地"))->trigger();
+    }
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("C"));
+
+    // Deleting the lot shown: the list is rebuilt and the lot of its active row comes up.
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("完全に削除しても良いですか？"));
+    f->tool(QStringLiteral("ID_削除"))->trigger();
+    EXPECT_FALSE(reg(lotC, QStringLiteral("所有者名")).isValid());
+    EXPECT_EQ(f->listGrid()->MaxRows(), 2);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A")); // row 1 is active
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#pragma once
+// What the lists over all lots of the open work file share: the files they need (with the message each
+// missing one gives), the walk of the lot tree "SI_04.MDB" in key order with the two sort keys of a lot, and
+// the lot-number cells.
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "lots/LotKey.h"
+
+namespace doza {
+
+class Database;
+class GridModel;
+class LotTransaction;
+class Recordset;
+
+enum class ListFile { LotTree, Register, MemoPrices, PriceSummary };
+
+// The file in the open work folder; the register and memo-price files of the work file's municipality.
+QString ListFilePath(ListFile file);
+// Shows the message of the first missing file (exclamation) and returns false; true when all exist.
+bool RequireListFiles(std::initializer_list<ListFile> files);
+
+struct LotTreeEntry {
+    LotKey key; // the work file's municipality and the row's three lot-number parts
+    bool parent = false;
+    // Parent/child order key (TreeSortKey); empty when its numeric value is 0 or a child's parent has no row.
+    QString orderKey;
+    // Lot-number order key: 標準宅地番号, then 番号１ and 番号２ each as "000000".
+    QString numberKey;
+};
+
+// Every row of the lot tree in its key order, as the lists show it; parents are sought in the same file.
+std::vector<LotTreeEntry> ListLotTree(Database &lotTree);
+
+// A lot-number part as a list shows it: empty for 0 unless showZero.
+QString ListNumberText(double value, bool showZero = false);
+// A number cell's text (null or 0 as "0"); the grid shows it by the cell's type.
+QString ListNumber(double value);
+
+// The columns of a list that take the tree's data; 0 leaves one out.
+struct LotTreeColumns {
+    int kubun = 0;     // "主" for a parent
+    int lotNo = 0;     // 標準宅地番号
+    int lotNo1 = 0;    // 標準宅地番号１ when not 0
+    int lotNo2 = 0;    // 標準宅地番号２ when not 0 (or always with zeroSecond)
+    int orderKey = 0;  // parent/child order key
+    int numberKey = 0; // lot-number order key
+};
+void WriteLotTreeColumns(GridModel &grid, int row, const LotTreeEntry &lot, const LotTreeColumns &cols,
+                         bool zeroSecond);
+
+// Empties the grid (no rows, at least `cols` columns) and switches its redraw off until destroyed.
+class ListFill {
+public:
+    ListFill(GridModel &grid, int cols);
+    ~ListFill();
+    ListFill(const ListFill &) = delete;
+    ListFill &operator=(const ListFill &) = delete;
+    // Adds a row at the end and returns its number.
+    int AddRow();
+
+private:
+    GridModel &m_grid;
+    bool m_redraw;
+};
+
+// Starts editing the lot's row of a table recordset whose index is IDX1, adding the row (key written) when
+// there is none.
+void EditOrAddLot(Recordset &rs, const LotKey &key);
+
+// Runs `work` with the files it opens through one LotTransaction and commits them when it returns true. A
+// database failure shows the error box and leaves every file as it was. True when committed.
+bool RunInLotTransaction(const std::function<bool(LotTransaction &)> &work);
+
+// The message boxes of a missing file.
+inline constexpr const char *kNoLotTreeFile = "親子設定のファィルが存在しません！";
+inline constexpr const char *kNoRegisterFile = "標準宅地調書のファィルが存在しません！";
+inline constexpr const char *kNoMemoPriceFile = "メモ価格のファィルが存在しません！";
+inline constexpr const char *kNoPriceSummaryFile = "価格のファィルが存在しません！";
+
+} // namespace doza

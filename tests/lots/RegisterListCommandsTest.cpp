@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "grid/GridModel.h"
+#include "lots/RegisterFixture.h"
+#include "lots/RegisterListCommands.h"
+#include "lots/RegisterStore.h"
+#include "maps/Geocoding.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/net/LoopbackHttpServer.h"
+#include "storage/MasterDbs.h"
+#include "storage/OptionDbs.h"
+
+namespace doza {
+namespace {
+
+// A panel that records what it was shown and asks to stop before a given row.
+class RecordingProgress : public ListProgress {
+public:
+    void Begin(const QString &title, int rows) override {
+        titles << title;
+        max = rows;
+    }
+    void Step(int row) override {
+        steps << row;
+        if (row == stopAt)
+            stopRequested = true;
+    }
+    void ShowLot(const QString &text) override { lots << text; }
+    void End() override { ++ended; }
+    QStringList titles, lots;
+    QList<int> steps;
+    int max = 0, stopAt = -1, ended = 0;
+};
+
+class RegisterListCommandsTest : public test::RegisterFixture {
+protected:
+    void SetUp() override {
+        RegisterFixture::SetUp();
+        ResetRegisterEntry();
+        ResetRegisterSearchArea();
+        addLot("A", 1, 0, {{"整理番号", 1}, {"略称", "甲"}, {"所在地番", "東町1番"}, {"住居表示", "東町1-1"}});
+        addLot("B", 0, 0, {{"整理番号", 2}, {"略称", "乙"}, {"所在地番", "東町2番"}, {"確定フラグ", 1}});
+        addLot("C", 0, 0, {{"整理番号", 3}, {"略称", "丙"}, {"所在地番", "東町3-4ｱ"}});
+        conditions.number[0] = "7";
+        conditions.text[0] = "東町";
+        SetupRegisterListGrid(grid);
+        Kensaku(grid, conditions);
+    }
+    void mark(std::initializer_list<int> rows) {
+        for (int r : rows)
+            SetRowMark(grid, r, true);
+    }
+    QList<int> marked() const {
+        QList<int> rows;
+        for (int r = 1; r <= grid.MaxRows(); ++r)
+            if (IsRowMarked(grid, r))
+                rows << r;
+        return rows;
+    }
+    RegisterListView view() { return {grid, conditions}; }
+    // The prefecture master of the case part with 東京都 (13).
+    void makePrefectureMaster() {
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("MASTER"));
+        Database db;
+        Create_MasterDB(1, 10, path("MASTER/MST_002.MDB"), db);
+        db = Database::OpenDatabase(path("MASTER/MST_002.MDB"));
+        db.Execute("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 13, '東京都')");
+        db.Close();
+    }
+    GridModel grid;
+    RegisterListConditions conditions;
+};
+
+TEST_F(RegisterListCommandsTest, CallingUpARowLoadsItWithoutSavingTheShownLotAndCopiesTheConditions) {
+    int redisplays = 0;
+    registerSearchArea().searchReDisp = [&](qint32, const QString &) { ++redisplays; };
+    CallUpListRow(view(), 2, true);
+    const RegisterEntry &entry = registerEntry();
+    EXPECT_EQ(entry.registerKey, (LotKey{7, "東町", "B", 0, 0}));
+    EXPECT_EQ(entry.inputs.Text(2), "乙"); // 略称
+    EXPECT_EQ(redisplays, 1);
+    EXPECT_EQ(registerSearchArea().kanri, "東町");
+    CallUpListRow(view(), 0, true); // the heading row calls nothing up
+    EXPECT_EQ(redisplays, 1);
+}
+
+TEST_F(RegisterListCommandsTest, DeleteEverywhereRemovesTheMarkedLotsAndClearsTheRegisterScreen) {
+    CallUpListRow(view(), 3, false);
+    mark({1, 3});
+    MsgBoxResponder answers;
+    answers.answer(vbNo, "完全削除");
+    EXPECT_FALSE(DATA_DEL(view()));
+    answers.answer(vbYes, "完全削除");
+    EXPECT_TRUE(DATA_DEL(view()));
+    EXPECT_EQ(lotCount(), 1);
+    EXPECT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.GetText(kListLotNo, 1), "B");
+    const RegisterEntry &entry = registerEntry();
+    EXPECT_TRUE(entry.registerKey.IsEmpty());
+    EXPECT_EQ(entry.inputs.Number(0), 7);
+    EXPECT_EQ(entry.inputs.Text(0), "東町");
+}
+
+TEST_F(RegisterListCommandsTest, RowsAreKeyedByTheMunicipalityConditionsNotByTheirColumns) {
+    conditions.text[0] = ""; // the register's rows carry 東町
+    mark({1, 2});
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "整理番号を全てクリア");
+    EXPECT_TRUE(SEIRINO_Cla(view()));
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "整理番号").toDouble(), 1);
+    EXPECT_TRUE(marked().isEmpty()); // not found, still unmarked
+
+    conditions.text[0] = "東町";
+    Kensaku(grid, conditions);
+    mark({1, 2});
+    answers.answer(vbYes, "整理番号を全てクリア");
+    EXPECT_TRUE(SEIRINO_Cla(view()));
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "整理番号").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "C", 0, 0}, "整理番号").toDouble(), 3);
+}
+
+TEST_F(RegisterListCommandsTest, CopyIntoMarkedLotsKeepsTheirOwnNamesAndLeavesTheSourceShown) {
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "先に、複写元のデータを呼び出してください。");
+    registerEntry().inputs.SetNumber(0, 7);
+    registerEntry().inputs.SetText(0, "東町");
+    mark({3});
+    EXPECT_FALSE(ALL_COPY(view()));
+
+    CallUpListRow(view(), 1, false); // A
+    const RegisterItem *location = FindRegisterField("所在地番");
+    ASSERT_NE(location, nullptr);
+    registerEntry().inputs.SetFieldValue(*location, "東町9番");
+    answers.answer(vbNo,
+                   "現在表示している\n7東町 A 1－0の標準宅地の内容を\n印のついている標準宅地に複写しても良いですか？");
+    EXPECT_FALSE(ALL_COPY(view()));
+    answers.answer(vbYes, "印のついている標準宅地に複写");
+    EXPECT_TRUE(ALL_COPY(view()));
+    const LotKey c{7, "東町", "C", 0, 0};
+    EXPECT_EQ(fieldOf(c, "所在地番").toString(), "東町9番");
+    EXPECT_EQ(fieldOf(c, "略称").toString(), "丙");
+    EXPECT_EQ(registerEntry().registerKey, (LotKey{7, "東町", "A", 1, 0}));
+    EXPECT_EQ(fieldOf({7, "東町", "A", 1, 0}, "所在地番").toString(), "東町1番"); // the source was not saved
+}
+
+TEST_F(RegisterListCommandsTest, ConfirmingSetsAtOnceReleasingAsksAndAStopKeepsWhatIsDone) {
+    RecordingProgress progress;
+    mark({1, 3});
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "変換終了しました。");
+    EXPECT_TRUE(SetMapConfirmation(view(), 1, progress));
+    EXPECT_EQ(grid.GetText(kListFinal, 3), "1");
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "C", 0, 0}, "確定フラグ").toDouble(), 1);
+    EXPECT_EQ(progress.titles, QStringList{"ただいま確定フラグを設定しています..."});
+    EXPECT_EQ(progress.max, 3);
+
+    mark({1, 2, 3});
+    progress.stopAt = 2;
+    answers.answer(vbYes, "地図確定を、全て解除します。");
+    answers.answer(vbNo, "処理を中止します。よろしいですか？"); // withdrawn
+    answers.answer(vbOK, "変換終了しました。");
+    EXPECT_TRUE(SetMapConfirmation(view(), 0, progress));
+    EXPECT_TRUE(marked().isEmpty());
+
+    mark({1, 2, 3});
+    answers.answer(vbYes, "処理を中止します。よろしいですか？");
+    answers.answer(vbOK, "処理を中止しました。");
+    EXPECT_FALSE(SetMapConfirmation(view(), 1, progress));
+    EXPECT_EQ(marked(), (QList<int>{2, 3}));
+    EXPECT_EQ(grid.GetText(kListFinal, 1), "1");
+    EXPECT_EQ(grid.GetText(kListFinal, 3), "0");
+    EXPECT_EQ(progress.ended, 3);
+}
+
+TEST_F(RegisterListCommandsTest, GeocodingSkipsConfirmedRowsAndWritesWhatTheMapServerFound) {
+    test::LoopbackHttpServer server;
+    server.route("/~jirei/ZENRIN/index.php?add=東京都東町1-1", {200, "35.25,139.5"});
+    makePrefectureMaster();
+    WriteIni("WebServers", "MapServer", QString(), server.base());
+    mark({1, 2, 3});
+    RecordingProgress progress;
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "地図確定を行っていないポイントのみ、緯度経度を取得します。");
+    answers.answer(vbOK, "終了しました。");
+    EXPECT_TRUE(GeocodeMarkedLots(view(), progress));
+    EXPECT_EQ(marked(), QList<int>{2}); // B is confirmed on the map
+    EXPECT_EQ(grid.GetText(kListLat, 1), "35.25");
+    EXPECT_EQ(grid.GetText(kListLon, 1), "139.5");
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "経度").toDouble(), 139.5);
+    EXPECT_TRUE(fieldOf({7, "東町", "C", 0, 0}, "緯度").isNull()); // not found: unchanged
+    EXPECT_EQ(progress.lots, (QStringList{"A 1 - 0", "C 0 - 0"}));
+}
+
+TEST_F(RegisterListCommandsTest, WithoutAMapServerNothingIsGeocodedAndTheRowsAreUnmarked) {
+    makePrefectureMaster();
+    mark({1});
+    RecordingProgress progress;
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "緯度経度を取得します。");
+    answers.answer(vbOK, "終了しました。");
+    EXPECT_TRUE(GeocodeMarkedLots(view(), progress));
+    EXPECT_TRUE(marked().isEmpty());
+    EXPECT_EQ(grid.GetText(kListLat, 1), "");
+}
+
+TEST_F(RegisterListCommandsTest, WideningCountsTheConvertedLots) {
+    mark({2, 3});
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, "半角を全角にします。");
+    EXPECT_FALSE(ZpfConvShozaiWide(view()));
+    answers.answer(vbOK, "半角を全角にします。");
+    answers.answer(vbOK, "[2]件のデータを変換しました！");
+    EXPECT_TRUE(ZpfConvShozaiWide(view()));
+    EXPECT_EQ(fieldOf({7, "東町", "C", 0, 0}, "所在地番").toString(), "東町３－４ア");
+    EXPECT_EQ(answers.calls()[0].buttons & vbDefaultButton2, vbDefaultButton2);
+}
+
+TEST_F(RegisterListCommandsTest, NearestStationNeedsThePointListAndTheRegister) {
+    mark({1});
+    RecordingProgress progress;
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "地点一覧表が存在しません！");
+    EXPECT_FALSE(ZpfGet_SI_OPT_13(view(), progress));
+    Database db;
+    CreateDb_SI_OPT_13(1, LotFilePath("SI_OPT_13.MDB"), db);
+    db = Database::OpenDatabase(LotFilePath("SI_OPT_13.MDB"));
+    db.Execute("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地, 番号1, 番号2, 最寄駅線, 最寄駅名) VALUES "
+               "(7, '東町', 'A', 1, 0, '東', '駅前')");
+    db.Close();
+    answers.answer(vbOK, "最寄駅を再取得します。");
+    answers.answer(vbOK, "処理を終了しました。");
+    EXPECT_TRUE(ZpfGet_SI_OPT_13(view(), progress));
+    EXPECT_EQ(fieldOf({7, "東町", "A", 1, 0}, "最寄駅").toString(), "東 駅前");
+    EXPECT_TRUE(marked().isEmpty());
+}
+
+TEST(Geocoding, AddressesAreShortAndWithoutTheSmallSection) {
+    EXPECT_EQ(Map_MakeAddress("長野県", "松本市", "長野県松本市大字島内字中島１２３番地", ""),
+              "長野県松本市大字島内１２３番地");
+    EXPECT_EQ(Map_MakeAddress("長野県", "松本市", "島内", "島内１－２"), "長野県松本市島内１－２");
+    EXPECT_EQ(Map_MakeAddress("長野県", "松本市", "", ""), "長野県松本市");
+    EXPECT_EQ(Map_CutAza("大字島内字中島"), "大字島内");
+    EXPECT_EQ(Map_CutAza("十字町字東１"), "十字町字東１");
+}
+
+} // namespace
+} // namespace doza

@@ -1,0 +1,170 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/Startup.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "lots/RegisterFixture.h"
+#include "lots/RegisterStore.h"
+#include "lots/ui/SI_02_0.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasterEditor.h"
+
+namespace doza {
+namespace {
+
+class SI_02_0Test : public test::RegisterFixture {
+protected:
+    void SetUp() override {
+        RegisterFixture::SetUp();
+        ResetRegisterEntry();
+        ResetRegisterSearchArea();
+        ResetAppContext();
+        folders().gszLotMasterPath = path("MST_SI");
+        QDir().mkpath(path("MST_SI"));
+        addLot("A", 1, 0, {{"整理番号", 1}, {"用途区分", "住宅"}, {"略称", "甲"}});
+        addLot("B", 0, 0, {{"整理番号", 2}, {"用途区分", "商業"}});
+        registerEntry().inputs.SetNumber(0, 7);
+        registerEntry().inputs.SetText(0, "東町");
+    }
+    GridModel &grid(SI_02_0 &form) { return *form.vaSpread1()->grid(); }
+};
+
+TEST_F(SI_02_0Test, OpeningWithoutAMunicipalityShowsTheConditionsPage) {
+    registerEntry().inputs.SetNumber(0, 0);
+    SI_02_0 form;
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "市区町村コードを入力して下さい！");
+    form.Open(true);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(form.CurrentPage(), 0);
+    EXPECT_EQ(grid(form).MaxRows(), 0);
+    EXPECT_EQ(form.FocusTarget(), static_cast<QWidget *>(form.ImNumber1(0)));
+}
+
+TEST_F(SI_02_0Test, ADoubleClickedRowIsCalledUpWithTheConditionsAndTheListCloses) {
+    SI_02_0 form;
+    form.Open(true);
+    EXPECT_EQ(form.CurrentPage(), 1);
+    ASSERT_EQ(grid(form).MaxRows(), 2);
+    form.GridDoubleClick(2, 0); // the heading row
+    EXPECT_TRUE(registerEntry().registerKey.IsEmpty());
+    int redisplays = 0;
+    registerSearchArea().searchReDisp = [&](qint32, const QString &) { ++redisplays; };
+    form.GridDoubleClick(3, 1);
+    EXPECT_EQ(registerEntry().registerKey, (LotKey{7, "東町", "A", 1, 0}));
+    EXPECT_EQ(registerEntry().inputs.Text(2), "甲");
+    EXPECT_EQ(redisplays, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(SI_02_0Test, ToolsMarkCopyAndRefuseWithoutAMark) {
+    gtSettings().PrintStyleNo = 3;
+    SI_02_0 form;
+    form.Open(false);
+    EXPECT_FALSE(form.Tool("ID_地図表示")->isEnabled()); // map functions off
+    EXPECT_FALSE(form.Tool("ID_印刷")->isEnabled());     // no print dialog in this build
+    EXPECT_TRUE(form.Tool("ID_地点一覧表より最寄駅を再取得")->isVisible());
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "該当するデータに『印』をつけてください。");
+    form.ToolClick("ID_整理番号クリア");
+    form.ToolClick("ID_全ＯＮ");
+    EXPECT_EQ(CountMarkedRows(grid(form)), 2);
+    form.ToolClick("ID_選択の反転");
+    EXPECT_EQ(CountMarkedRows(grid(form)), 0);
+    form.GridClick(kListMark, 2);
+    EXPECT_TRUE(IsRowMarked(grid(form), 2));
+    form.GridClick(kListMark, 2);
+    EXPECT_FALSE(IsRowMarked(grid(form), 2));
+    grid(form).SetActiveCell(kListMark, 1);
+    grid(form).SetActiveCell(kListMark, 2);
+    form.GridMouseUp(Qt::ShiftModifier);
+    EXPECT_EQ(CountMarkedRows(grid(form)), 2);
+    form.ToolClick("ID_ＦＤ保存"); // after the mark check: nothing
+
+    answers.answer(vbOK, "右ボタンで貼付けを行ってください。");
+    form.ToolClick("ID_一覧コピー");
+    const QStringList lines = QApplication::clipboard()->text().split("\r\n");
+    EXPECT_TRUE(lines[0].startsWith("市区町村\t整理番号\t標準宅地"));
+    EXPECT_TRUE(lines[1].startsWith("東町\t1\tA\t1\t"));
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(SI_02_0Test, ACommandOnMarkedRowsRebuildsTheList) {
+    SI_02_0 form;
+    form.Open(false);
+    form.GridClick(kListMark, 1);
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "整理番号を全てクリア");
+    form.ToolClick("ID_整理番号クリア");
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "整理番号").toDouble(), 0);
+    EXPECT_EQ(grid(form).GetText(kListSeiri, 1), "");
+    EXPECT_EQ(CountMarkedRows(grid(form)), 0);
+}
+
+TEST_F(SI_02_0Test, TheStopButtonOfTheProgressPanelEndsALongRun) {
+    SI_02_0 form;
+    form.Open(false);
+    form.ToolClick("ID_全ＯＮ");
+    QPushButton *stop = form.SSMsg()->findChild<QPushButton *>();
+    ASSERT_NE(stop, nullptr);
+    QTimer::singleShot(0, stop, [stop] { stop->click(); }); // pressed while the first row is worked on
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "処理を中止します。よろしいですか？");
+    answers.answer(vbOK, "処理を中止しました。");
+    form.ToolClick("ID_一括確定");
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(form.SSMsg()->isVisible());
+    EXPECT_EQ(CountMarkedRows(grid(form)), 2); // stopped before the first row was done
+    EXPECT_TRUE(form.Tool("ID_一括確定")->isEnabled());
+}
+
+TEST_F(SI_02_0Test, CodeInputsLookUpOnlyChangedCodesAndMoveTheFocusInPageOrder) {
+    QVector<ChoiceMasterRow> rows(60);
+    for (int i = 0; i < 60; ++i)
+        rows[i].item = QString("用途%1").arg(i + 1);
+    SaveChoiceMasterRows(2, rows);
+    SI_02_0 form;
+    form.Open(false);
+    form.CodeInputFocused(4);
+    EXPECT_EQ(form.List1()->count(), 60);
+    form.CodeInputPage(4, true);
+    EXPECT_EQ(form.List1()->currentRow(), 26);
+    form.CodeInputPage(4, false);
+    EXPECT_EQ(form.List1()->currentRow(), 0);
+
+    form.ImNumber1(4)->setText("3");
+    form.CodeInputEnter(4);
+    EXPECT_EQ(form.ImText1(2)->text(), "用途3");
+    EXPECT_EQ(form.FocusTarget(), static_cast<QWidget *>(form.ImNumber1(8)));
+
+    form.CodeInputFocused(4);
+    form.ImText1(2)->setText("手入力");
+    form.CodeInputEnter(4); // unchanged since it took the focus
+    EXPECT_EQ(form.ImText1(2)->text(), "手入力");
+
+    form.CodeInputFocused(4);
+    form.PickListDoubleClicked(9);
+    EXPECT_EQ(form.ImNumber1(4)->text(), "10");
+    EXPECT_EQ(form.ImText1(2)->text(), "用途10");
+    EXPECT_FALSE(form.List1()->isVisible());
+
+    form.ImNumber1(5)->clear();
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "対象のファイルが存在しません！");
+    form.CodeInputFocused(5); // no block master here
+    EXPECT_FALSE(form.List1()->isVisible());
+    EXPECT_TRUE(answers.allAnswered());
+    form.NameInputEnter(5);
+    EXPECT_EQ(form.FocusTarget(), static_cast<QWidget *>(form.CSCmdBtn1(0)));
+}
+
+} // namespace
+} // namespace doza
