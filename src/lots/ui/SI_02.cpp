@@ -641,8 +641,9 @@ void SI_02::ExecCommand(const QString &id) {
     if (action && !action->isEnabled())
         return;
     hideList(false);
-    // The key-panel commands save in their own first step; a second save would repeat its questions.
-    const bool savesItself = id == u"ID_保存" || id == u"ID_前の宅地" || id == u"ID_次の宅地" || id == u"ID_抽出";
+    // Closing and the key-panel commands save in their own first step; a second save would repeat its questions.
+    const bool savesItself =
+        id == u"ID_戻る" || id == u"ID_保存" || id == u"ID_前の宅地" || id == u"ID_次の宅地" || id == u"ID_抽出";
     if (!savesItself)
         saveLot();
     RegisterRecord &r = entry().inputs;
