@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 #include <cerrno>
 #include <cstdio>
 #include <iconv.h>
@@ -123,15 +125,6 @@ BENCHMARK(BM_Iconv_Utf8)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 BENCHMARK(BM_Csv_ReadLine)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_Csv_ReadToEnd)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            g_perOp[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -143,7 +136,7 @@ int main(int argc, char **argv) {
     std::printf("CSV file: %.1f MB\n", double(g_size) / (1 << 20));
     g_in.assign(size_t(g_size), 0);
     g_out.assign(size_t(g_size) * 3, 0); // UTF-8 needs up to 3 bytes per CP932 byte
-    Collect reporter;
+    bench::Collect reporter(g_perOp);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [](const char *reader, const char *raw) {
         if (g_perOp.count(reader) && g_perOp.count(raw) && g_perOp[reader] > 0)

@@ -2,6 +2,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -172,15 +174,6 @@ void BM_AddNew_Raw(benchmark::State &state) {
     }
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_Seek_Layer);
@@ -191,7 +184,7 @@ BENCHMARK(BM_AddNew_Raw)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    bench::Collect reporter(g_perOp);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto ratio = [](const char *layer, const char *raw) {
         if (g_perOp.count(layer) && g_perOp.count(raw) && g_perOp[raw] > 0)

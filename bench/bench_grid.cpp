@@ -2,6 +2,8 @@
 // typed columns (edit, float, number, check), values written with CellValue and read back with it.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 #include <cstdio>
 #include <map>
 
@@ -101,15 +103,6 @@ void BM_AppendRows(benchmark::State &state) {
     }
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_SetCells)->Unit(benchmark::kMillisecond);
@@ -119,7 +112,7 @@ BENCHMARK(BM_AppendRows)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    bench::Collect reporter(g_perOp);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("grid of %d rows x %d columns through ClaSpread: set %.1f ms, read %.1f ms, append row by row "
                 "%.1f ms\n",

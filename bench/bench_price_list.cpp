@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -35,7 +37,7 @@ constexpr int kLots = 3000;
 constexpr int kChildren = 2; // per parent: 1,000 parents and 2,000 children
 constexpr double kShikuNo = 101;
 const QString kShiku = QStringLiteral("千代田区");
-std::map<std::string, std::pair<double, double>> g_perOp; // benchmark name -> real and CPU ms per iteration
+std::map<std::string, double> g_real, g_cpu; // benchmark name -> real and CPU ms per iteration
 
 QTemporaryDir *g_dir = nullptr;
 
@@ -271,15 +273,6 @@ void BM_RawReads(benchmark::State &state) {
     }
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            g_perOp[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_PriceList)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -290,15 +283,15 @@ int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     makeWorkFile();
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_perOp.count("BM_PriceList") && g_perOp.count("BM_RawReads") && g_perOp["BM_RawReads"].second > 0) {
-        const auto [listReal, listCpu] = g_perOp["BM_PriceList"];
-        const auto [rawReal, rawCpu] = g_perOp["BM_RawReads"];
+    if (g_real.count("BM_PriceList") && g_real.count("BM_RawReads") && g_cpu["BM_RawReads"] > 0) {
+        const double listReal = g_real["BM_PriceList"], listCpu = g_cpu["BM_PriceList"];
+        const double rawReal = g_real["BM_RawReads"], rawCpu = g_cpu["BM_RawReads"];
         std::printf("ratio price list / raw reads and writes of the same rows (%d lots): %.2f wall, %.2f processor (goal <= 3)\n",
                     kLots, listReal / rawReal, listCpu / rawCpu);
-        if (g_perOp.count("BM_RecomputeOnly")) {
-            const auto [recReal, recCpu] = g_perOp["BM_RecomputeOnly"];
+        if (g_real.count("BM_RecomputeOnly")) {
+            const double recReal = g_real["BM_RecomputeOnly"], recCpu = g_cpu["BM_RecomputeOnly"];
             std::printf("  without the recomputation of every lot: %.2f wall, %.2f processor\n",
                         (listReal - recReal) / rawReal, (listCpu - recCpu) / rawCpu);
         }

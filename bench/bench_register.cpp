@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -215,15 +217,6 @@ void BM_RawSqlWrites(benchmark::State &state) {
     }
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_SaveLotRecord)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -236,7 +229,7 @@ int main(int argc, char **argv) {
     SetMsgBoxHandler({});
     makeWorkFile();
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    bench::Collect reporter(g_perOp);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto median = [](const char *n) { return g_perOp[std::string(n) + "/repeats:5_median"]; };
     if (median("BM_RawSqlWrites") > 0)

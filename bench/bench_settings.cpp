@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 #include <cstdio>
 #include <map>
 
@@ -32,15 +34,6 @@ void BM_OpenAndCloseSettingsDb(benchmark::State &state) {
     }
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond);
@@ -53,7 +46,7 @@ int main(int argc, char **argv) {
     workFile().glFileNo = 1;
     EnsureSettingsDb();
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    bench::Collect reporter(g_perOp);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (g_perOp["BM_OpenAndCloseSettingsDb"] > 0)
         std::printf("ratio full settings load / one open and close = %.2f\n",

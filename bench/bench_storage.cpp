@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -148,16 +150,6 @@ void BM_OpenEveryDatabaseAndReadStamp(benchmark::State &state)
     state.counters["files"] = files.size();
 }
 
-class Collect : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            g_perOp[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 BENCHMARK(BM_Rebuild_Engine)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -173,7 +165,7 @@ int main(int argc, char **argv)
     prepareTree();
     makeFixture();
     benchmark::Initialize(&argc, argv);
-    Collect reporter;
+    bench::Collect reporter(g_perOp);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Medians of five runs: single runs swing with the disk's flushes.
     auto median = [](const char *name) { return g_perOp[std::string(name) + "/repeats:5_median"]; };
