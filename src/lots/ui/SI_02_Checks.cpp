@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/ScreenSwitcher.h"
+#include "appraisal/FactorLookups.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
@@ -54,7 +55,7 @@ void SI_02::Dsp_Hjn(int index) {
     key.gszHjnYoutoKuiki = record().Text(3);
     key.gszHjnHijunName = gtSettings().AdoptedTableName;
     key.gszHjnJoken = item.groupName;
-    key.gszHjnKomokuName = item.label;
+    key.gszHjnKomokuName = Get_YouinKomokuName(record().Text(3), item.label);
     key.gdHjnYoutoKuikiNo = record().Number(5);
     key.gdHjnYoutoNo = item.group;
     ScreenOpenRequest request{QStringLiteral("SI_HJN_1"),

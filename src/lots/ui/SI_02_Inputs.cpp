@@ -21,6 +21,7 @@
 
 #include "app/ScreenSwitcher.h"
 #include "app/Startup.h"
+#include "appraisal/FactorLookups.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
@@ -575,6 +576,19 @@ void SI_02::NumberFocused(int i) {
     tool(QStringLiteral("ID_マスタ登録"))->setVisible(false);
     const QString path = mst_name(i);
     const RegisterListKind kind = RegisterListKindOf(i);
+    if (kind == RegisterListKind::CodeList && m_list) {
+        // The headings of the item's comparison table; they take no new entries. Without the work file's
+        // comparison tables the input is typed by hand, as without a master.
+        const QString item = ComparisonItemOf(i).label;
+        if (item.isEmpty() || !FileExists(ComparisonTablePath()) || !Get_HjnChoiceList(*m_list, record().Text(3), item) || m_list->ListCount() == 0)
+            return;
+        m_list->SetListColors(kCodeListBackColor, m_list->ListTextColor());
+        m_list->ScreenWidth(this, 3000);
+        m_list->ScreenHeight(this, 3000);
+        m_list->ShowForm(true);
+        m_listOwner = i;
+        return;
+    }
     // Without its master the input is typed by hand; the fillers would complain on every visit.
     if (!m_list || path.isEmpty() || !FileExists(path) ||
         (kind != RegisterListKind::CodeMaster && kind != RegisterListKind::ChoiceMaster && i != 85))

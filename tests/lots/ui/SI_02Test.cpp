@@ -34,6 +34,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/MasterListSupport.h"
 #include "settings/SettingsRecord.h"
+#include "storage/ComparisonTableDbs.h"
 #include "support/LotTestEnv.h"
 
 namespace doza {
@@ -361,6 +362,38 @@ TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
     QCoreApplication::sendEvent(f->ImText1[3], &out);
     EXPECT_EQ(f->pendingRegistration(), -1);
     EXPECT_EQ(LotMaster_Lookup(uses, 7), QStringLiteral("工業地"));
+}
+
+TEST_F(SI_02Test, AFactorInputListsTheHeadingsOfItsComparisonTable) {
+    SI_02 *f = open();
+    f->NumberFocused(12); // no comparison tables in the work file: typed by hand, no message
+    EXPECT_EQ(f->listOwner(), -1);
+
+    workFile().gszWorkPath = LotWorkFolder();
+    gtSettings().AdoptedTableName = QStringLiteral("2027標準");
+    CreateDb_SI_YOU_4(LotFilePath("SI_YOU_4.MDB"));
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
+    test::InsertRows(LotFilePath("SI_YOU_4.MDB"),
+                     QStringLiteral("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
+                                    "VALUES ('住宅', '2027標準', 1, ?, '舗装の有無')"),
+                     {{QStringLiteral("舗装")}});
+    test::InsertRows(LotFilePath("SI_HJN.MDB"),
+                     QStringLiteral("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件番号, 条件, 項目名, "
+                                    "見出最大行数) VALUES ('住宅', 2, '2027標準', 1, '街路条件', ?, 2)"),
+                     {{QStringLiteral("舗装")}});
+    test::InsertRows(LotFilePath("SI_HJN.MDB"),
+                     QStringLiteral("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル) "
+                                    "VALUES ('住宅', '2027標準', '街路条件', '舗装', ?, ?)"),
+                     {{1.0, QStringLiteral("舗装")}, {2.0, QStringLiteral("未舗装")}});
+    registerEntry().inputs.SetText(3, QStringLiteral("住宅"));
+    f->NumberFocused(12);
+    ASSERT_EQ(f->listOwner(), 12);
+    ASSERT_EQ(f->listBox()->List1()->count(), 2);
+    EXPECT_EQ(f->listBox()->ListBackColor(), kCodeListBackColor);
+    f->listBox()->List1()->setCurrentRow(1);
+    f->listBox()->Pick();
+    EXPECT_EQ(registerEntry().inputs.Number(12), 2);
+    EXPECT_EQ(registerEntry().inputs.Text(11), QStringLiteral("未舗装"));
 }
 
 TEST_F(SI_02Test, RurStyleHidesTheDepthTableAndSavesAfterTheAssumedLotQuestionsOnce) {
