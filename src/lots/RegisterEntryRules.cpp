@@ -7,6 +7,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
+#include "settings/SettingsRecord.h"
 
 namespace doza {
 
@@ -25,29 +26,299 @@ constexpr Pair kPairs[] = {
     {101, 71}, {102, 72}, {103, 73}, {104, 74}, {105, 75}, {106, 76}, {107, 77}, {108, 78}, {109, 79},
 };
 
-// Choice-master input → master number (the masters' own list names the item each one holds).
-struct ChoiceMaster {
-    int input, master;
+// The choice list of each code input: its kind, its master (the fallback master of a heading list) and the
+// comparison-table item whose headings it lists.
+struct EntryList {
+    int input;
+    RegisterListKind kind;
+    int master;
+    const char16_t *heading;
 };
-constexpr ChoiceMaster kChoiceMasters[] = {
-    {1, 1},    {5, 2},    {8, 3},    {10, 4},   {14, 7},   {16, 4},   {17, 9},   {19, 11},  {21, 12},
-    {23, 13},  {25, 14},  {27, 15},  {29, 16},  {35, 21},  {51, 31},  {54, 32},  {57, 35},  {61, 31},
-    {64, 32},  {70, 37},  {71, 38},  {74, 35},  {84, 44},  {86, 46},  {90, 16},  {92, 16},  {94, 16},
-    {96, 16},  {97, 47},  {98, 48},  {99, 49},  {100, 50}, {101, 51}, {102, 52}, {103, 53}, {104, 54},
-    {105, 55}, {106, 56}, {107, 57}, {108, 58}, {109, 59},
+using K = RegisterListKind;
+constexpr EntryList kLists[] = {
+    {0, K::CodeMaster, 0, nullptr},
+    {1, K::ChoiceMaster, 1, nullptr},
+    {5, K::FixedMaster, 2, nullptr},
+    {6, K::CodeMaster, 0, nullptr},
+    {7, K::CodeMaster, 0, nullptr},
+    {8, K::ChoiceMaster, 3, nullptr},
+    {10, K::ChoiceMaster, 4, nullptr},
+    {12, K::Headings, 5, u"舗装の有無"},
+    {13, K::Headings, 6, u"道路の種別"},
+    {14, K::ChoiceMaster, 7, nullptr},
+    {15, K::Headings, 8, u"道路の系統・連続性"},
+    {16, K::ChoiceMaster, 4, nullptr},
+    {17, K::ChoiceMaster, 9, nullptr},
+    {18, K::Headings, 10, u"街路その他"},
+    {19, K::ChoiceMaster, 11, nullptr},
+    {21, K::ChoiceMaster, 12, nullptr},
+    {23, K::ChoiceMaster, 13, nullptr},
+    {25, K::ChoiceMaster, 14, nullptr},
+    {27, K::ChoiceMaster, 15, nullptr},
+    {29, K::ChoiceMaster, 16, nullptr},
+    {31, K::Headings, 17, u"上水道"},
+    {32, K::Headings, 18, u"下水道"},
+    {33, K::Headings, 19, u"都市ガス"},
+    {34, K::Headings, 20, u"公害嫌悪施設の影響(住)"},
+    {35, K::ChoiceMaster, 21, nullptr},
+    {36, K::Headings, 22, u"自然的状態(住)"},
+    {37, K::Headings, 23, u"営業の種別(商)"},
+    {38, K::Headings, 24, u"土地区画整理事業等"},
+    {39, K::Headings, 25, u"環境その他"},
+    {40, K::Headings, 26, u"区域"},
+    {41, K::Headings, 27, u"用途地域"},
+    {45, K::Headings, 28, u"防火規制"},
+    {46, K::Headings, 29, u"行政その他"},
+    {48, K::Headings, 30, u"形状"},
+    {51, K::ChoiceMaster, 31, nullptr},
+    {54, K::ChoiceMaster, 32, nullptr},
+    {55, K::Headings, 33, u"接面関係"},
+    {56, K::Headings, 34, u"画地その他"},
+    {57, K::ChoiceMaster, 35, nullptr},
+    {61, K::ChoiceMaster, 31, nullptr},
+    {64, K::ChoiceMaster, 32, nullptr},
+    {65, K::Headings, 30, u"形状"},
+    {68, K::Headings, 33, u"接面関係"},
+    {69, K::Headings, 36, u"画地その他"},
+    {70, K::ChoiceMaster, 37, nullptr},
+    {71, K::ChoiceMaster, 38, nullptr},
+    {74, K::ChoiceMaster, 35, nullptr},
+    {75, K::Headings, 32, u"高低差"},
+    {76, K::Headings, 32, u"高低差"},
+    {84, K::ChoiceMaster, 44, nullptr},
+    {85, K::Headings, 45, u"最寄り駅線"},
+    {86, K::Headings, 46, u"地域の種別(商)"},
+    {90, K::ChoiceMaster, 16, nullptr},
+    {92, K::ChoiceMaster, 16, nullptr},
+    {94, K::ChoiceMaster, 16, nullptr},
+    {96, K::ChoiceMaster, 16, nullptr},
+    {97, K::ChoiceMaster, 47, nullptr},
+    {98, K::ChoiceMaster, 48, nullptr},
+    {99, K::ChoiceMaster, 49, nullptr},
+    {100, K::ChoiceMaster, 50, nullptr},
+    {101, K::ChoiceMaster, 51, nullptr},
+    {102, K::ChoiceMaster, 52, nullptr},
+    {103, K::ChoiceMaster, 53, nullptr},
+    {104, K::ChoiceMaster, 54, nullptr},
+    {105, K::ChoiceMaster, 55, nullptr},
+    {106, K::ChoiceMaster, 56, nullptr},
+    {107, K::ChoiceMaster, 57, nullptr},
+    {108, K::ChoiceMaster, 58, nullptr},
+    {109, K::ChoiceMaster, 59, nullptr},
 };
-// 最寄幹線 offers the trunk-line names; a pick is taken as from a code list.
-constexpr int kTrunkLineInput = 85;
-constexpr int kTrunkLineMaster = 45;
 
-constexpr int kCodeListInputs[] = {12, 13, 15, 18, 31, 32, 33, 34, 36, 37, 38, 39,
-                                   40, 41, 45, 46, 48, 55, 56, 65, 68, 69, 75, 76};
+const EntryList *listOf(int i) {
+    for (const EntryList &l : kLists)
+        if (l.input == i)
+            return &l;
+    return nullptr;
+}
 
-bool isCodeList(int i) {
-    return std::find(std::begin(kCodeListInputs), std::end(kCodeListInputs), i) != std::end(kCodeListInputs);
+// The rows of the screen in Enter order: code field (-1 none) and name field (-1 none).
+enum Condition : int { kAlways, kFarmland, kTrunkLine, kStraight, kSpecialRatio, kFarmKind };
+struct EnterRow {
+    int number, text;
+    Condition condition = kAlways;
+};
+constexpr EnterRow kEnterRows[] = {
+    {0, 0},
+    {1, 1},
+    {2, -1},
+    {3, -1},
+    {-1, 2},
+    {4, -1},
+    {5, 3},
+    {6, 4},
+    {7, 5},
+    {84, 60},
+    {8, 6},
+    {-1, 7},
+    {-1, 8},
+    {9, -1},
+    {-1, -1, kFarmKind},
+    {-1, 9},
+    {10, 10},
+    {11, -1},
+    {12, 11},
+    {13, 12},
+    {14, 13},
+    {15, 14},
+    {16, 15},
+    {17, 16},
+    {-1, 17},
+    {18, 18},
+    {85, 61, kTrunkLine},
+    {19, 19},
+    {20, -1},
+    {77, -1, kStraight},
+    {21, 20},
+    {22, -1},
+    {78, -1, kStraight},
+    {23, 21},
+    {24, -1},
+    {79, -1, kStraight},
+    {25, 22},
+    {26, -1},
+    {80, -1, kStraight},
+    {27, 23},
+    {28, -1},
+    {81, -1, kStraight},
+    {-1, 24},
+    {29, 25},
+    {30, -1},
+    {90, 63},
+    {89, -1},
+    {92, 64},
+    {91, -1},
+    {94, 65},
+    {93, -1},
+    {96, 66},
+    {95, -1},
+    {97, 67, kFarmland},
+    {98, 68, kFarmland},
+    // section 2
+    {31, 26},
+    {32, 27},
+    {33, 28},
+    {34, 29},
+    {35, 30},
+    {36, 31},
+    {86, 62},
+    {38, 33},
+    {-1, 34},
+    {39, 35},
+    {40, 36},
+    {41, 37},
+    {42, -1},
+    {43, -1},
+    {44, -1},
+    {82, -1, kSpecialRatio},
+    {45, 38},
+    {-1, 39},
+    {46, 40},
+    {108, 78, kFarmland},
+    {109, 79, kFarmland},
+    {99, 69, kFarmland},
+    {100, 70, kFarmland},
+    {101, 71, kFarmland},
+    {102, 72, kFarmland},
+    {103, 73, kFarmland},
+    {104, 74, kFarmland},
+    {105, 75, kFarmland},
+    {106, 76, kFarmland},
+    {107, 77, kFarmland},
+    // section 3
+    {47, -1},
+    {49, -1},
+    {50, -1},
+    {48, 41},
+    {55, 44},
+    {51, 42},
+    {52, -1},
+    {53, -1},
+    {54, 43},
+    {75, 58},
+    {-1, 45},
+    {56, 46},
+    {57, 47},
+    {58, -1},
+    {59, -1},
+    {60, -1},
+    {65, 50},
+    {66, -1},
+    {67, -1},
+    {68, 51},
+    {61, 48},
+    {62, -1},
+    {63, -1},
+    {64, 49},
+    {76, 59},
+    {-1, 52},
+    {69, 53},
+    {70, 55},
+    {71, 56},
+    {72, -1},
+    {73, -1},
+    {74, 57},
+    {-1, 54},
+    {87, -1},
+    {88, -1},
+};
+constexpr int kSection2Row = 55; // 上水道
+constexpr int kSection3Row = 85; // 標準規模
+
+bool rowHolds(const EnterRow &row, const RegisterEnterConditions &c) {
+    switch (row.condition) {
+    case kAlways:
+        return true;
+    case kFarmland:
+    case kFarmKind:
+        return c.farmland;
+    case kTrunkLine:
+        return c.trunkLine;
+    case kStraight:
+        return c.straightDistances;
+    case kSpecialRatio:
+        return c.specialRatio;
+    }
+    return true;
+}
+
+RegisterEnterTarget firstOf(int rowIndex) {
+    const EnterRow &row = kEnterRows[rowIndex];
+    RegisterEnterTarget t;
+    if (row.condition == kFarmKind)
+        t = {RegisterControl::Combo, 0};
+    else if (row.number >= 0)
+        t = {RegisterControl::Number, row.number};
+    else
+        t = {RegisterControl::Text, row.text};
+    if (rowIndex == kSection2Row)
+        t.section = 1;
+    else if (rowIndex == kSection3Row)
+        t.section = 2;
+    return t;
 }
 
 } // namespace
+
+bool FarmlandPanelsShown(int summaryStyleNo) {
+    return StyleVariantName(summaryStyleNo) == u"2027農地様式";
+}
+
+bool StraightDistancesEntered(const QString &style, bool h21StraightDistance) {
+    return style == u"2027標準様式" || style == u"2027rivuvi様式" || (style == u"H21標準様式" && h21StraightDistance);
+}
+
+RegisterEnterTarget RegisterEnterNext(RegisterControl control, int index, int keyCode, double value,
+                                      const RegisterEnterConditions &c) {
+    // The two items outside the order.
+    if (control == RegisterControl::Number && (index == 37 || index == 83))
+        return {RegisterControl::Number, index == 37 ? 38 : 84};
+    if (control == RegisterControl::Text && index == 32)
+        return {RegisterControl::Text, 33};
+    constexpr int rows = int(std::size(kEnterRows));
+    int at = -1;
+    for (int r = 0; r < rows && at < 0; ++r) {
+        const EnterRow &row = kEnterRows[r];
+        if ((control == RegisterControl::Number && row.number == index) ||
+            (control == RegisterControl::Text && row.text == index) ||
+            (control == RegisterControl::Combo && index == 0 && row.condition == kFarmKind))
+            at = r;
+    }
+    if (at < 0)
+        return {};
+    const EnterRow &row = kEnterRows[at];
+    if (control == RegisterControl::Number && row.text >= 0) {
+        const bool valueAlone = index == 0 || index == 5 || index == 6 || index == 7;
+        if (index == 8 || value == 0 || (keyCode == 107 && !valueAlone))
+            return {RegisterControl::Text, row.text};
+    }
+    for (int r = at + 1; r < rows; ++r)
+        if (rowHolds(kEnterRows[r], c))
+            return firstOf(r);
+    return {}; // 経度: the focus stays
+}
 
 int RegisterNameInput(int numberIndex) {
     for (const Pair &p : kPairs)
@@ -57,22 +328,18 @@ int RegisterNameInput(int numberIndex) {
 }
 
 RegisterListKind RegisterListKindOf(int i) {
-    if (i == 0 || i == 6 || i == 7)
-        return RegisterListKind::CodeMaster;
-    if (RegisterChoiceMasterNo(i) != 0 && i != kTrunkLineInput)
-        return RegisterListKind::ChoiceMaster;
-    if (isCodeList(i))
-        return RegisterListKind::CodeList;
-    return RegisterListKind::None;
+    const EntryList *l = listOf(i);
+    return l ? l->kind : RegisterListKind::None;
 }
 
 int RegisterChoiceMasterNo(int i) {
-    if (i == kTrunkLineInput)
-        return kTrunkLineMaster;
-    for (const ChoiceMaster &c : kChoiceMasters)
-        if (c.input == i)
-            return c.master;
-    return 0;
+    const EntryList *l = listOf(i);
+    return l ? l->master : 0;
+}
+
+QString RegisterHeadingItem(int i) {
+    const EntryList *l = listOf(i);
+    return l && l->heading ? QString::fromUtf16(l->heading) : QString();
 }
 
 QString RegisterMasterPath(int i, double prefectureCode) {
@@ -130,10 +397,11 @@ void LookUpRegisterName(RegisterRecord &record, int i, const QString &masterPath
             record.SetText(nameInput, LotCode_Lookup(masterPath, value, QStringLiteral("IDX2")));
         return;
     case RegisterListKind::ChoiceMaster:
+    case RegisterListKind::FixedMaster:
         if (!masterPath.isEmpty())
             record.SetText(nameInput, LotMaster_Lookup(masterPath, value));
         return;
-    case RegisterListKind::CodeList:
+    case RegisterListKind::Headings:
         for (const QString &entry : listEntries)
             if (CodeListCode(entry) == value)
                 record.SetText(nameInput, CodeListText(entry));
@@ -149,17 +417,15 @@ bool TakeRegisterListChoice(RegisterRecord &record, int owner, const QString &en
     const int nameInput = RegisterNameInput(owner);
     if (nameInput < 0)
         return false;
-    // 最寄幹線 and 地域の種別 take a pick as the code lists do.
-    const RegisterListKind kind =
-        owner == kTrunkLineInput || owner == 86 ? RegisterListKind::CodeList : RegisterListKindOf(owner);
-    switch (kind) {
+    switch (RegisterListKindOf(owner)) {
     case RegisterListKind::CodeMaster: {
         const QString text = SplitListItem(entry);
         record.SetNumber(owner, mstLookup().gdMstCode);
         record.SetText(nameInput, text);
         return true;
     }
-    case RegisterListKind::ChoiceMaster: {
+    case RegisterListKind::ChoiceMaster:
+    case RegisterListKind::FixedMaster: {
         QString name = LotMaster_Lookup(masterPath, ListEntryCode(entry));
         if (mstLookup().gdMstCode == 0)
             name = LotMaster_Lookup(masterPath, CodeListCode(entry));
@@ -169,7 +435,7 @@ bool TakeRegisterListChoice(RegisterRecord &record, int owner, const QString &en
         record.SetText(nameInput, name);
         return true;
     }
-    case RegisterListKind::CodeList:
+    case RegisterListKind::Headings:
         break;
     case RegisterListKind::None:
         return false;

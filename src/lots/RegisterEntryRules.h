@@ -14,13 +14,17 @@ int RegisterNameInput(int numberIndex);
 
 enum class RegisterListKind {
     None,
-    CodeMaster,   // 市区町村, 分科会, 担当鑑定士: "sicd_" masters looked up by code
-    ChoiceMaster, // "simt_" masters looked up by row number
-    CodeList,     // the comparison table's headings: code in bytes 1 to 3, text from byte 5
+    CodeMaster,   // 市区町村, 分科会, 担当鑑定士: "sicd_" masters looked up by code (teal)
+    FixedMaster,  // 用途区分: a "simt_" master that takes no new entries (teal)
+    ChoiceMaster, // "simt_" masters looked up by row number; new entries may be registered (navy)
+    Headings,     // the comparison table's headings (teal), else the fallback "simt_" master (navy); a pick
+                  // carries its code in bytes 1 to 3 and its text from byte 5
 };
 RegisterListKind RegisterListKindOf(int numberIndex);
-// The choice master (1 to 59) of an input; 0 when it has none.
+// The choice master (1 to 59) of an input, the fallback master of a heading list; 0 when it has none.
 int RegisterChoiceMasterNo(int numberIndex);
+// The comparison-table item whose headings a Headings input lists; empty for the other inputs.
+QString RegisterHeadingItem(int numberIndex);
 // mst_name: the master file of an input (the empty text when it has none); code masters are those of the
 // work file's prefecture.
 QString RegisterMasterPath(int numberIndex, double prefectureCode);
@@ -42,6 +46,31 @@ void LookUpRegisterName(RegisterRecord &record, int numberIndex, const QString &
 // pr_fmListBox_ListEnter: the owner input and its name input take the entry's code and text. False when the
 // entry's code is not above 0 or the owner takes nothing.
 bool TakeRegisterListChoice(RegisterRecord &record, int owner, const QString &entry, const QString &masterPath);
+
+// --- Enter order (SI_SetFocus) ---
+
+enum class RegisterControl { None, Number, Text, Combo }; // ImNumber1, ImText1, Cbo
+
+// The rows that exist only under a condition; the Enter order passes over them otherwise.
+struct RegisterEnterConditions {
+    bool farmland = false;          // the farmland panels are shown (summary style "2027農地様式")
+    bool trunkLine = false;         // 最寄幹線 ImNumber1(85) is visible
+    bool straightDistances = false; // the straight-line distances are entered (StraightDistancesEntered)
+    bool specialRatio = false;      // 特例的容積率 ImNumber1(82) is visible
+};
+// Whether the summary style shows the farmland panels and their rows ("2027農地様式").
+bool FarmlandPanelsShown(int summaryStyleNo);
+// Whether the style takes the straight-line distances ImNumber1(77..81) in the Enter order.
+bool StraightDistancesEntered(const QString &printStyle, bool h21StraightDistance);
+
+struct RegisterEnterTarget {
+    RegisterControl control = RegisterControl::None; // None: the focus stays
+    int index = 0;
+    int section = -1; // the section (1 or 2) brought into view first; -1 none
+};
+// Where Enter (key 13) or a registration request (key 107) moves from a control; value is that of a code field.
+RegisterEnterTarget RegisterEnterNext(RegisterControl control, int index, int keyCode, double value,
+                                      const RegisterEnterConditions &conditions);
 
 // The list row after Page Up (25 further on, at most the last) or Page Down (25 back, at least the first).
 int PageListRow(int current, int count, bool pageUp);

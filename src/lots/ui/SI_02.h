@@ -180,7 +180,6 @@ private:
     QString m_workFolder;
     QString m_picIni;
     std::vector<QString> m_drawingFiles;
-    std::vector<std::pair<int, int>> m_order; // the inputs (kind, index) in Enter order
 };
 
 // Puts "SI_02" into the form registry.

@@ -220,7 +220,6 @@ void SI_02::createInputs() {
     auto *keyRow = new QHBoxLayout;
     for (const auto &[kind, i] : keyInputs) {
         keyRow->addWidget(kind == kNumber ? static_cast<QWidget *>(makeNumber(i, keyPanel)) : makeText(i, keyPanel));
-        m_order.push_back({kind, i});
     }
     keyGrid->addLayout(keyRow, 0, 0, 1, 6);
     for (int b = 0; b < 5; ++b)
@@ -294,7 +293,6 @@ void SI_02::createInputs() {
         }
         row->addWidget(w);
         rowOf[{kind, item.index}] = row;
-        m_order.push_back({kind, item.index});
     }
     for (auto &[key, layout] : rowOf)
         layout->addStretch();
@@ -568,35 +566,59 @@ int SI_02::SI_ListInNo(int numberIndex) const {
 
 void SI_02::NumberFocused(int i) {
     m_focusValue[i] = record().Number(i);
+    if (m_listOwner == i)
+        return; // the list shown is this input's already
     hideList(true);
-    m_pendingRegistration = -1;
     if (m_list)
-        m_list->SetPos(ImNumber1[i], false, 0, 0, 0, 0, true);
+        m_list->SetPos(ImNumber1[i], false, 0, 0, 0, 0, false);
+    m_pendingRegistration = -1;
+    m_masterFile.clear();
     tool(QStringLiteral("ID_比準表表示"))->setVisible(HasComparisonFactor(i));
     tool(QStringLiteral("ID_マスタ登録"))->setVisible(false);
-    const QString path = mst_name(i);
     const RegisterListKind kind = RegisterListKindOf(i);
-    if (kind == RegisterListKind::CodeList && m_list) {
-        // The headings of the item's comparison table; they take no new entries. Without the work file's
-        // comparison tables the input is typed by hand, as without a master.
-        const QString item = ComparisonItemOf(i).label;
-        if (item.isEmpty() || !FileExists(ComparisonTablePath()) || !Get_HjnChoiceList(*m_list, record().Text(3), item) || m_list->ListCount() == 0)
-            return;
-        m_list->SetListColors(kCodeListBackColor, m_list->ListTextColor());
-        m_list->ScreenWidth(this, 3000);
-        m_list->ScreenHeight(this, 3000);
-        m_list->ShowForm(true);
-        m_listOwner = i;
+    if (kind == RegisterListKind::None || !m_list)
         return;
-    }
-    // Without its master the input is typed by hand; the fillers would complain on every visit.
-    if (!m_list || path.isEmpty() || !FileExists(path) ||
-        (kind != RegisterListKind::CodeMaster && kind != RegisterListKind::ChoiceMaster && i != 85))
+    const QString path = mst_name(i);
+    bool navy = false;
+    ignoringErrors([&] {
+        switch (kind) {
+        case RegisterListKind::CodeMaster:
+            LotCode_FillList(*m_list, path);
+            break;
+        case RegisterListKind::FixedMaster:
+            LotMaster_FillList(*m_list, path);
+            break;
+        case RegisterListKind::ChoiceMaster:
+            LotMaster_FillList(*m_list, path);
+            navy = true;
+            break;
+        case RegisterListKind::Headings:
+            if (!Get_HjnChoiceList(*m_list, record().Text(3), RegisterHeadingItem(i))) {
+                LotMaster_FillList(*m_list, path);
+                navy = true;
+            }
+            break;
+        case RegisterListKind::None:
+            break;
+        }
+    });
+    // A missing comparison-table file has been reported; its list stays hidden.
+    if (kind == RegisterListKind::Headings && !navy && !FileExists(ComparisonTablePath()))
         return;
-    if (!ShowMasterPickList(*m_list, this, path, kind == RegisterListKind::CodeMaster))
-        return;
+    m_list->SetListColors(navy ? kChoiceListBackColor : kCodeListBackColor, m_list->ListTextColor());
     m_listOwner = i;
-    tool(QStringLiteral("ID_マスタ登録"))->setVisible(kind == RegisterListKind::ChoiceMaster);
+    // Heading lists too are shown only beside an existing fallback master.
+    if (!FileExists(m_masterFile))
+        return;
+    const int nameInput = RegisterNameInput(i);
+    const int width = nameInput >= 0 && ImText1[nameInput] ? PixelsToTwips(ImText1[nameInput]->width()) : 0;
+    m_list->ScreenWidth(this, width > 3200 ? 3200 : width + 800);
+    m_list->ScreenHeight(this, i == 0 || i == 7 ? 5000 : 2500);
+    m_list->ShowForm(true);
+    if (navy) {
+        tool(QStringLiteral("ID_比準表表示"))->setVisible(false);
+        tool(QStringLiteral("ID_マスタ登録"))->setVisible(true);
+    }
 }
 
 void SI_02::textFocused(int index) {
@@ -641,15 +663,13 @@ void SI_02::NumberEnter(int i) {
         return;
     }
     const QString path = mst_name(i);
-    const RegisterListKind kind = RegisterListKindOf(i);
-    if (m_listOwner >= 0 && !path.isEmpty() && r.Number(i) != m_focusValue[i] &&
-        (kind == RegisterListKind::CodeMaster || kind == RegisterListKind::ChoiceMaster))
-        ignoringErrors([&] { LookUpRegisterName(r, i, path, {}); });
-    if (kind == RegisterListKind::CodeList && m_list) {
+    if (m_listOwner == i && !path.isEmpty() && r.Number(i) != m_focusValue[i]) {
+        // Heading inputs look the code up among the list's entries, whichever list it shows.
         QStringList entries;
-        for (int row = 0; row < m_list->ListCount(); ++row)
-            entries << m_list->ListItem(row);
-        LookUpRegisterName(r, i, QString(), entries);
+        if (RegisterListKindOf(i) == RegisterListKind::Headings)
+            for (int row = 0; row < m_list->ListCount(); ++row)
+                entries << m_list->ListItem(row);
+        ignoringErrors([&] { LookUpRegisterName(r, i, path, entries); });
     }
     if (i == 3) {
         if (r.Number(0) == 0) {
@@ -667,31 +687,31 @@ void SI_02::NumberEnter(int i) {
 }
 
 void SI_02::SI_SetFocus(const QString &control, int index, int keyCode) {
-    const int kind = control == u"ImText1" ? kText : control == u"Cbo" ? kCombo : kNumber;
-    const int name = kind == kNumber ? RegisterNameInput(index) : -1;
-    if (kind == kNumber && keyCode == kAddKey) {
-        if (name >= 0)
-            focusInput(kText, name);
+    const RegisterControl from = control == u"ImNumber1" ? RegisterControl::Number
+                                 : control == u"ImText1" ? RegisterControl::Text
+                                 : control == u"Cbo"     ? RegisterControl::Combo
+                                                         : RegisterControl::None;
+    if (from == RegisterControl::None)
         return;
-    }
-    if (kind == kNumber && name >= 0 && record().Number(index) == 0) {
-        focusInput(kText, name);
+    const SettingsRecord &s = gtSettings();
+    RegisterEnterConditions conditions;
+    conditions.farmland = FarmlandPanelsShown(s.SummaryStyleNo);
+    conditions.trunkLine = !ImNumber1[85]->isHidden();
+    conditions.straightDistances = StraightDistancesEntered(printStyle(), s.InputStraightDistance == 1);
+    conditions.specialRatio = !ImNumber1[82]->isHidden();
+    const double value = from == RegisterControl::Number ? record().Number(index) : 0;
+    const RegisterEnterTarget to = RegisterEnterNext(from, index, keyCode, value, conditions);
+    if (to.control == RegisterControl::None)
         return;
-    }
-    // Past the paired name to the next usable input, in the order the inputs were made.
-    std::pair<int, int> from{kind, index};
-    if (name >= 0)
-        from = {kText, name};
-    auto it = std::find(m_order.begin(), m_order.end(), from);
-    if (it == m_order.end())
-        return;
-    for (auto next = std::next(it); next != m_order.end(); ++next) {
-        QWidget *w = inputWidget(next->first, next->second);
-        if (w && w->isEnabled() && !w->isHidden() && w->focusPolicy() != Qt::NoFocus) {
-            focusInput(next->first, next->second);
-            return;
-        }
-    }
+    if (to.section >= 0)
+        SelectSection(to.section);
+    const int kind = to.control == RegisterControl::Number ? kNumber
+                     : to.control == RegisterControl::Text ? kText
+                                                           : kCombo;
+    // A target that cannot take the focus leaves it where it was.
+    QWidget *w = inputWidget(kind, to.index);
+    if (w && w->isEnabled() && !w->isHidden() && w->focusPolicy() != Qt::NoFocus)
+        focusInput(kind, to.index);
 }
 
 void SI_02::pr_fmListBox_ListEnter(const QString &strList) {

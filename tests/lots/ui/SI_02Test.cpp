@@ -172,7 +172,9 @@ TEST_F(SI_02Test, EnterOnTheLastKeyPartWithoutMunicipalityLoadsNothing) {
     SI_02 *f = open();
     type(f->ImNumber1[0], QStringLiteral("0"));
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, QStringLiteral("市区町村コードを入力して下さい！"));
+    // Back on 市区町村, whose code master this work file lacks.
+    boxes.answer(vbOK, QStringLiteral("市区町村コードを入力して下さい！"))
+        .answer(vbOK, QStringLiteral("対象のファイルが存在しません！"));
     type(f->ImText1[1], QStringLiteral("A"));
     enter(f->ImNumber1[3]);
     EXPECT_TRUE(boxes.allAnswered());
@@ -269,7 +271,14 @@ TEST_F(SI_02Test, EnterOnTheAreaOffersTheCopyAndARequiredCodeComesBack) {
     EXPECT_EQ(f->ImNumber1[58]->text(), QStringLiteral("200"));
 
     type(f->ImNumber1[5], QStringLiteral("3"));
-    f->NumberFocused(5);
+    {
+        MsgBoxResponder boxes; // no 用途区分 master here: said once, the input stays the list's owner
+        boxes.answer(vbOK, QStringLiteral("対象のファイルが存在しません！"));
+        f->NumberFocused(5);
+        f->NumberFocused(5);
+        EXPECT_EQ(f->listOwner(), 5);
+        EXPECT_FALSE(f->listBox()->isVisible());
+    }
     type(f->ImNumber1[5], QStringLiteral("0"));
     MsgBoxResponder boxes;
     boxes.answer(vbOK, QStringLiteral("用途区分コードを入力して下さい！"));
@@ -319,6 +328,9 @@ TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
     test::InsertRows(uses, QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (?, ?, '')"),
                      {{1.0, QStringLiteral("住宅地")}, {2.0, QStringLiteral("商業地")}});
     test::MakeLotCodeMaster(path("CODE"), LotCodeAppraiser, 8, {{42, QStringLiteral("鑑定 太郎")}});
+    // The masters of the inputs Enter moves on to.
+    test::MakeLotCodeMaster(path("CODE"), LotCodeBlock, 8, {});
+    EnsureLotMaster(44);
     SI_02 *f = open();
 
     // A pick from the choice list.
@@ -351,23 +363,46 @@ TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
     }
     EXPECT_EQ(f->pendingRegistration(), -1);
 
-    // A new code of a choice master: its name goes into the master when the name input is left.
+    // 用途区分's master is a fixed list: teal, no registration.
     f->NumberFocused(5);
-    type(f->ImNumber1[5], QStringLiteral("7"));
+    EXPECT_EQ(f->listBox()->ListBackColor(), kCodeListBackColor);
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_マスタ登録"))->isVisible());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("この項目は逆登録できません！"));
+        QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+        QCoreApplication::sendEvent(f->ImNumber1[5], &plus);
+    }
+
+    // A new code of a choice master (所在地番, master 3): its name goes into the master when the name input is left.
+    const QString places = EnsureLotMaster(3);
+    f->NumberFocused(8);
+    EXPECT_EQ(f->listBox()->ListBackColor(), kChoiceListBackColor);
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_マスタ登録"))->isVisible());
+    type(f->ImNumber1[8], QStringLiteral("7"));
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
-    QCoreApplication::sendEvent(f->ImNumber1[5], &plus);
-    EXPECT_EQ(f->pendingRegistration(), 5);
-    type(f->ImText1[3], QStringLiteral("工業地"));
+    QCoreApplication::sendEvent(f->ImNumber1[8], &plus);
+    EXPECT_EQ(f->pendingRegistration(), 8);
+    type(f->ImText1[6], QStringLiteral("東町一丁目"));
     QFocusEvent out(QEvent::FocusOut);
-    QCoreApplication::sendEvent(f->ImText1[3], &out);
+    QCoreApplication::sendEvent(f->ImText1[6], &out);
     EXPECT_EQ(f->pendingRegistration(), -1);
-    EXPECT_EQ(LotMaster_Lookup(uses, 7), QStringLiteral("工業地"));
+    EXPECT_EQ(LotMaster_Lookup(places, 7), QStringLiteral("東町一丁目"));
 }
 
 TEST_F(SI_02Test, AFactorInputListsTheHeadingsOfItsComparisonTable) {
     SI_02 *f = open();
-    f->NumberFocused(12); // no comparison tables in the work file: typed by hand, no message
+    {
+        MsgBoxResponder boxes; // no comparison tables in the work file: said, and no list
+        boxes.answer(vbOK, QStringLiteral("対象のファイルが存在しません！"));
+        f->NumberFocused(12);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     EXPECT_EQ(f->listOwner(), -1);
+    EXPECT_FALSE(f->listBox()->isVisible());
+    f->NumberFocused(11); // no list; its table view only
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_比準表表示"))->isVisible());
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_マスタ登録"))->isVisible());
 
     workFile().gszWorkPath = LotWorkFolder();
     gtSettings().AdoptedTableName = QStringLiteral("2027標準");
@@ -386,10 +421,31 @@ TEST_F(SI_02Test, AFactorInputListsTheHeadingsOfItsComparisonTable) {
                                     "VALUES ('住宅', '2027標準', '街路条件', '舗装', ?, ?)"),
                      {{1.0, QStringLiteral("舗装")}, {2.0, QStringLiteral("未舗装")}});
     registerEntry().inputs.SetText(3, QStringLiteral("住宅"));
-    f->NumberFocused(12);
+    f->NumberFocused(12); // the headings, yet shown only beside its fallback master
     ASSERT_EQ(f->listOwner(), 12);
+    EXPECT_FALSE(f->listBox()->isVisible());
+    const QString paving = EnsureLotMaster(5);
+    test::InsertRows(paving, QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (1, '簡易舗装', '')"),
+                     {{}});
+    f->NumberFocused(11);
+    f->NumberFocused(12);
     ASSERT_EQ(f->listBox()->List1()->count(), 2);
+    EXPECT_TRUE(f->listBox()->isVisible());
     EXPECT_EQ(f->listBox()->ListBackColor(), kCodeListBackColor);
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_マスタ登録"))->isVisible());
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_比準表表示"))->isVisible());
+    // A use district without the item: the fallback master, registrable.
+    registerEntry().inputs.SetText(3, QStringLiteral("商業"));
+    f->NumberFocused(11);
+    f->NumberFocused(12);
+    ASSERT_EQ(f->listBox()->List1()->count(), 1);
+    EXPECT_EQ(f->listBox()->ListBackColor(), kChoiceListBackColor);
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_マスタ登録"))->isVisible());
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_比準表表示"))->isVisible());
+    registerEntry().inputs.SetText(3, QStringLiteral("住宅"));
+    f->NumberFocused(11);
+    f->NumberFocused(12);
+    EnsureLotMaster(6); // 道路の種別, next in the Enter order
     f->listBox()->List1()->setCurrentRow(1);
     f->listBox()->Pick();
     EXPECT_EQ(registerEntry().inputs.Number(12), 2);
@@ -424,6 +480,10 @@ TEST_F(SI_02Test, RurStyleHidesTheDepthTableAndSavesAfterTheAssumedLotQuestionsO
 }
 
 TEST_F(SI_02Test, RenumberingAsksThenNumbersTheRegisterAndClearsTheScreen) {
+    folders().gszLotCodePath = path("CODE"); // the code masters, whose inputs the Enter order visits
+    QDir().mkpath(path("CODE"));
+    for (int kind : {LotCodeCity, LotCodeBlock, LotCodeAppraiser})
+        test::MakeLotCodeMaster(path("CODE"), kind, int(titleInfo().prefectureNo), {});
     SI_02 *f = open();
     enterNewLot(f, kLotB, QStringLiteral("丙野"));
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
