@@ -290,6 +290,27 @@ bool StraightDistancesEntered(const QString &style, bool h21StraightDistance) {
     return style == u"2027標準様式" || style == u"2027rivuvi様式" || (style == u"H21標準様式" && h21StraightDistance);
 }
 
+StyleLayout StyleLayoutOf(const QString &style, bool h21StraightDistance) {
+    StyleLayout l;
+    if (style == u"2027rivuvi様式") {
+        l = {true, true, true, true, true};
+    } else if (style == u"2027標準様式" || style == u"2021農地様式") {
+        l.straightDistances = l.straightChecks = true;
+    } else if (style == u"H21標準様式" && h21StraightDistance) {
+        l.straightDistances = true;
+    }
+    return l;
+}
+
+int FrontDepthDecimals(int i, const QString &style, bool targetTwo, bool standardTwo) {
+    const bool standardStyle = style == u"H21標準様式" || style == u"2027標準様式";
+    if (i == 59 || i == 60)
+        return standardStyle && targetTwo ? 2 : 1;
+    if (i == 49 || i == 50)
+        return standardStyle && standardTwo ? 2 : 1;
+    return -1;
+}
+
 RegisterEnterTarget RegisterEnterNext(RegisterControl control, int index, int keyCode, double value,
                                       const RegisterEnterConditions &c) {
     // The two items outside the order.

@@ -68,6 +68,20 @@ struct RegisterEnterTarget {
     int index = 0;
     int section = -1; // the section (1 or 2) brought into view first; -1 none
 };
+// What the report-form style changes on the register screen.
+struct StyleLayout {
+    bool straightDistances = false; // ImNumber1(77..81) shown (white), else hidden (light grey)
+    bool straightChecks = false;    // Chk(0..4) "直線距離で計算" shown
+    bool specialRatio = false;      // 特例的容積率 ImNumber1(82) shown
+    bool silverItems = false;       // the height-difference and use items silver: the style does not ask for them
+    bool occupantCaption = false;   // "占有者名" and "(12)中心駅への距離(住宅)"
+};
+StyleLayout StyleLayoutOf(const QString &printStyle, bool h21StraightDistance);
+
+// The decimals of 標準間口, 標準奥行 (ImNumber1 49, 50) and 対象間口, 対象奥行 (59, 60): 2 under the two standard
+// styles with the option for the standard lot or the target ticked, else 1; -1 for another input.
+int FrontDepthDecimals(int numberIndex, const QString &printStyle, bool targetTwoDecimals, bool standardTwoDecimals);
+
 // Where Enter (key 13) or a registration request (key 107) moves from a control; value is that of a code field.
 RegisterEnterTarget RegisterEnterNext(RegisterControl control, int index, int keyCode, double value,
                                       const RegisterEnterConditions &conditions);

@@ -356,7 +356,7 @@ void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4,
     e.inputs.SetNumber(0, titleInfo().gdShikuNo);
     e.inputs.SetText(0, titleInfo().gszCityName);
     SI_01_get();
-    ArrangeRegisterByStyle();
+    ApplyStyleLayout();
 
     m_workFolder = LotWorkFolder();
     m_picIni = m_workFolder + QStringLiteral("/GaikyoPic.ini");
@@ -707,7 +707,7 @@ void SI_02::ExecCommand(const QString &id) {
         auto *dialog = new SI_SET_1;
         if (dialog->Disp(1, 0) == 1) {
             ignoringErrors([] { LoadSettings(); });
-            ArrangeRegisterByStyle();
+            ApplyStyleLayout();
             reloadAfterModal();
         }
         UnloadFormSafe(dialog);

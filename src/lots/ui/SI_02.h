@@ -52,7 +52,7 @@ public:
     // The key-panel buttons CSCmdBtn1(index).
     void KeyButton(int index);
     void SelectSection(int index);
-    void ArrangeRegisterByStyle();
+    void ApplyStyleLayout();
 
     // Checks, maps and drawings.
     void LoadGenkyoData();
@@ -172,7 +172,9 @@ private:
     int m_listOwner = -1;
     int m_pendingRegistration = -1;
     QString m_masterFile;
-    std::map<int, double> m_focusValue; // the Tag of the number inputs
+    std::map<int, double> m_focusValue;                  // the Tag of the number inputs
+    std::map<int, int> m_decimals;                       // the decimals the style gives 間口 and 奥行
+    std::map<std::pair<int, int>, QLabel *> m_captionOf; // the caption label of the row of each input
     std::unique_ptr<GridModel> m_listGrid;
     std::unique_ptr<GridModel> m_depthGrid;
     std::unique_ptr<ClaSpread> m_listWrapper;

@@ -72,6 +72,8 @@ constexpr std::pair<int, const char16_t *> kCaptionLabels[] = {
     {44, u"(18)自然的状態(住宅地域)"},
     {45, u"(19)地域の種別(商業地域)"},
     {46, u"(20)土地区画整理事業"},
+    {9, u"(3)所有者名"},
+    {132, u"交通その他"},
 };
 
 bool contains(std::initializer_list<int> set, int i) {
@@ -293,6 +295,8 @@ void SI_02::createInputs() {
         }
         row->addWidget(w);
         rowOf[{kind, item.index}] = row;
+        m_captionOf[{kind, item.index}] =
+            static_cast<QLabel *>(grid->itemAtPosition(grid->rowCount() - 1, 0)->widget());
     }
     for (auto &[key, layout] : rowOf)
         layout->addStretch();
@@ -420,7 +424,10 @@ void SI_02::writeWidget(int kind, int index) {
     ++m_binding;
     const RegisterRecord &r = record();
     if (kind == kNumber) {
-        static_cast<QLineEdit *>(w)->setText(numberText(r.Number(index)));
+        const auto decimals = m_decimals.find(index);
+        const double v = r.Number(index);
+        static_cast<QLineEdit *>(w)->setText(
+            decimals == m_decimals.end() || v == 0 ? numberText(v) : QString::number(v, 'f', decimals->second));
     } else if (kind == kText) {
         if (auto *e = qobject_cast<QLineEdit *>(w))
             e->setText(r.Text(index));
@@ -510,26 +517,79 @@ void SI_02::markIncomeArea() {
         ImNumber1[i]->setStyleSheet(style);
 }
 
-void SI_02::ArrangeRegisterByStyle() {
+void SI_02::ApplyStyleLayout() {
     const QString style = printStyle();
+    const SettingsRecord &settings = gtSettings();
+    for (int i : {9, 17, 24, 34, 39, 45, 52}) {
+        const QSize size = RemarkBoxSize(i, style);
+        ImText1[i]->setFixedSize(TwipsToPixels(size.width()), TwipsToPixels(size.height()));
+    }
     Label_SONOTA_OPT_0->setText(QStringLiteral("印刷スタイル：") + style);
+    Label_SONOTA_OPT_0->show();
     const bool rur = style == u"H21rur様式";
     AssumedLotPanel->setVisible(rur);
     fpSpread1->parentWidget()->setHidden(rur);
     fpSpread1->setHidden(rur);
     registerEntry().beforeSave = rur ? std::function<void()>([] { doza::Kuma_Soutei(record()); }) : nullptr;
-    for (int i : {9, 17, 24, 34, 39, 45, 52}) {
-        const QSize size = RemarkBoxSize(i, style);
-        ImText1[i]->setFixedSize(TwipsToPixels(size.width()), TwipsToPixels(size.height()));
+
+    // The common layout first: no straight-line distances, no 特例的容積率, the usual colours and captions.
+    const StyleLayout layout = StyleLayoutOf(style, settings.InputStraightDistance == 1);
+    auto paint = [this](int kind, int i, QRgb colour) {
+        QWidget *w = inputWidget(kind, i);
+        w->setStyleSheet(QStringLiteral("background-color: %1;").arg(QColor(colour).name()));
+    };
+    for (int i = 77; i <= 81; ++i) {
+        paint(kNumber, i, layout.straightDistances ? qRgb(255, 255, 255) : qRgb(224, 224, 224));
+        ImNumber1[i]->setVisible(layout.straightDistances);
     }
+    m_captionOf[{kNumber, 77}]->setVisible(layout.straightDistances);
+    for (QCheckBox *c : Chk)
+        if (c)
+            c->setVisible(layout.straightChecks);
+    ImNumber1[82]->setVisible(layout.specialRatio);
+    m_captionOf[{kNumber, 82}]->setVisible(layout.specialRatio);
+    const QRgb grey = layout.silverItems ? qRgb(192, 192, 192) : qRgb(224, 224, 224);
+    const QRgb white = layout.silverItems ? qRgb(192, 192, 192) : qRgb(255, 255, 255);
+    for (int i : {51, 54, 75, 61, 64, 76, 70, 71})
+        paint(kNumber, i, grey);
+    for (int i : {52, 53, 62, 63, 72, 73})
+        paint(kNumber, i, white);
+    for (int i : {42, 43, 58, 48, 49, 59, 55, 56})
+        paint(kText, i, white);
+    Label1[9]->setText(layout.occupantCaption || settings.PrintOccupantName == 1 ? QStringLiteral("占有者名")
+                                                                                 : QStringLiteral("(3)所有者名"));
+    Label1[25]->setText(layout.occupantCaption ? QStringLiteral("(12)中心駅への距離(住宅)")
+                                               : QStringLiteral("(12)圏域の中心 (住宅)"));
+    ImText1[54]->setFixedWidth(TwipsToPixels(settings.OldRemarks25 == 1 ? 4635 : 8130));
+
+    for (int i : {49, 50, 59, 60}) {
+        const int decimals =
+            FrontDepthDecimals(i, style, settings.SubjectFrontDepth2Dec == 1, settings.StandardFrontDepth2Dec == 1);
+        m_decimals[i] = decimals;
+        static_cast<QDoubleValidator *>(const_cast<QValidator *>(ImNumber1[i]->validator()))->setDecimals(decimals);
+        writeWidget(kNumber, i);
+    }
+
+    // The farmland rows of the summary style "2027農地様式".
+    const bool farmland = FarmlandPanelsShown(settings.SummaryStyleNo);
+    for (int i : {97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109}) {
+        ImNumber1[i]->setVisible(farmland);
+        ImText1[RegisterNameInput(i)]->setVisible(farmland);
+        m_captionOf[{kNumber, i}]->setVisible(farmland);
+    }
+    Cbo0->setVisible(farmland);
+    m_captionOf[{kCombo, 0}]->setVisible(farmland);
+    Label1[132]->setText(farmland ? QStringLiteral("最寄り集落への距離") : QStringLiteral("交通その他 "));
+    Label1[132]->setStyleSheet(farmland ? QStringLiteral("background-color: rgb(255, 255, 192);") : QString());
+
     ++m_binding;
     Cbo0->clear();
-    const QStringList farmland = FarmlandChoices();
-    for (int i = 0; i < farmland.size(); ++i)
-        Cbo0->addItem(farmland[i], i);
+    const QStringList farmlandKinds = FarmlandChoices();
+    for (int i = 0; i < farmlandKinds.size(); ++i)
+        Cbo0->addItem(farmlandKinds[i], i);
     Cbo0->setCurrentIndex(0);
     --m_binding;
-    registerEntry().farmlandEntries = farmland;
+    registerEntry().farmlandEntries = farmlandKinds;
     inputEdited(kCombo, 0);
 }
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -452,11 +453,78 @@ TEST_F(SI_02Test, AFactorInputListsTheHeadingsOfItsComparisonTable) {
     EXPECT_EQ(registerEntry().inputs.Text(11), QStringLiteral("未舗装"));
 }
 
+TEST_F(SI_02Test, TheStyleDecidesTheRowsTheEnterKeyVisitsAndTheirLook) {
+    SI_02 *f = open();
+    const QString missing = QStringLiteral("対象のファイルが存在しません！"); // no masters in this work file
+
+    // 2027rivuvi様式: straight-line distances, 特例的容積率, the occupant caption, silver height items.
+    gtSettings().PrintStyleNo = 3;
+    f->ApplyStyleLayout();
+    EXPECT_FALSE(f->ImNumber1[77]->isHidden());
+    EXPECT_FALSE(f->ImNumber1[82]->isHidden());
+    EXPECT_FALSE(f->Chk[0]->isHidden());
+    EXPECT_EQ(f->Label1[9]->text(), QStringLiteral("占有者名"));
+    EXPECT_TRUE(f->ImNumber1[51]->styleSheet().contains(QStringLiteral("#c0c0c0")));
+    EXPECT_TRUE(f->ImText1[42]->styleSheet().contains(QStringLiteral("#c0c0c0")));
+
+    // 2021農地様式: the distances shown, yet Enter passes them over; no farmland rows.
+    gtSettings().PrintStyleNo = 6;
+    f->ApplyStyleLayout();
+    EXPECT_FALSE(f->ImNumber1[77]->isHidden());
+    EXPECT_TRUE(f->ImNumber1[82]->isHidden());
+    EXPECT_TRUE(f->ImNumber1[51]->styleSheet().contains(QStringLiteral("#e0e0e0")));
+    EXPECT_EQ(f->Label1[9]->text(), QStringLiteral("(3)所有者名"));
+    EXPECT_TRUE(f->Cbo0->isHidden());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, missing);
+        enter(f->ImNumber1[20]);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->listOwner(), 21); // 最寄バス停№, owner even without its master
+    {
+        MsgBoxResponder boxes; // 交通その他5m → section 2, 上水道№ (no comparison tables: said)
+        boxes.answer(vbOK, missing);
+        enter(f->ImNumber1[95]);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->currentSection(), 1);
+    {
+        MsgBoxResponder boxes;
+        enter(f->ImNumber1[88]); // 経度: nothing
+    }
+
+    // Two decimals for 対象間口 only under a standard style with its option.
+    registerEntry().inputs.SetNumber(59, 12.5);
+    EXPECT_EQ(f->ImNumber1[59]->text(), QStringLiteral("12.5"));
+    gtSettings().PrintStyleNo = 5;
+    gtSettings().SubjectFrontDepth2Dec = 1;
+    f->ApplyStyleLayout();
+    EXPECT_EQ(f->ImNumber1[59]->text(), QStringLiteral("12.50"));
+
+    // The farmland summary style: its rows, the farmland kind after 地積 and the hamlet caption.
+    gtSettings().SummaryStyleNo = 7;
+    f->ApplyStyleLayout();
+    EXPECT_FALSE(f->Cbo0->isHidden());
+    EXPECT_FALSE(f->ImNumber1[108]->isHidden());
+    EXPECT_EQ(f->Label1[132]->text(), QStringLiteral("最寄り集落への距離"));
+    EXPECT_EQ(f->Cbo0->currentText(), QStringLiteral("田"));
+    {
+        MsgBoxResponder boxes; // 交通その他5m → 構造勾配№ (master 47), still in section 1
+        boxes.answer(vbOK, missing);
+        f->SelectSection(0);
+        enter(f->ImNumber1[95]);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->listOwner(), 97);
+    EXPECT_EQ(f->currentSection(), 0);
+}
+
 TEST_F(SI_02Test, RurStyleHidesTheDepthTableAndSavesAfterTheAssumedLotQuestionsOnce) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
     gtSettings().PrintStyleNo = 2;
-    f->ArrangeRegisterByStyle();
+    f->ApplyStyleLayout();
     EXPECT_EQ(f->Label_SONOTA_OPT_0->text(), QStringLiteral("印刷スタイル：H21rur様式"));
     EXPECT_TRUE(f->fpSpread1->isHidden());
     EXPECT_FALSE(f->AssumedLotPanel->isHidden());
