@@ -530,6 +530,7 @@ void SI_02::ApplyStyleLayout() {
     AssumedLotPanel->setVisible(rur);
     fpSpread1->parentWidget()->setHidden(rur);
     fpSpread1->setHidden(rur);
+    m_captionOf[{kText, 54}]->setText(rur ? QStringLiteral("用途地区種別") : QStringLiteral("その他特記事項"));
     registerEntry().beforeSave = rur ? std::function<void()>([] { doza::Kuma_Soutei(record()); }) : nullptr;
 
     // The common layout first: no straight-line distances, no 特例的容積率, the usual colours and captions.

@@ -528,6 +528,9 @@ TEST_F(SI_02Test, RurStyleHidesTheDepthTableAndSavesAfterTheAssumedLotQuestionsO
     EXPECT_EQ(f->Label_SONOTA_OPT_0->text(), QStringLiteral("印刷スタイル：H21rur様式"));
     EXPECT_TRUE(f->fpSpread1->isHidden());
     EXPECT_FALSE(f->AssumedLotPanel->isHidden());
+    const auto labels = f->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel *l) { return l->text() == QStringLiteral("用途地区種別"); }));
     type(f->ImText1[60], QStringLiteral("普通住宅地区"));
     type(f->ImNumber1[50], QStringLiteral("25"));
     EXPECT_EQ(f->KazeiYouto->text(), QStringLiteral("課税用途：普通住宅地区"));
