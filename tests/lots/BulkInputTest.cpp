@@ -151,6 +151,14 @@ TEST_F(BulkInputTest, LeavingWithoutChangeOrDecliningTheQuestionWritesNothing) {
     EXPECT_TRUE(b.closeRequested);
     EXPECT_EQ(mainField("A", "所有者名").toString(), QString());
     EXPECT_EQ(subRows(), 1);
+    // Yes to the close box's question saves.
+    BulkInput yes;
+    open(yes);
+    type(yes, 32, rowOf(yes, "A"), U("田中"));
+    boxes.answer(vbYes, U("保存しますか？"));
+    yes.CloseBox();
+    EXPECT_TRUE(yes.closeRequested);
+    EXPECT_EQ(mainField("A", "所有者名").toString(), U("田中"));
 }
 
 TEST_F(BulkInputTest, ClearAndPasteMarkTheirRowsAndLeaveTheKeyAndBadNumbersAlone) {
@@ -221,7 +229,7 @@ TEST_F(BulkInputTest, CodesFindTheirNamesAndTheCursorMovesOn) {
     g.SetActiveCell(37, 2);
     b.CellEntered(37, 2);
     ASSERT_EQ(b.listItems.size(), 2);
-    b.PageKey(true); // Page Up: toward the end, stopping at the last entry
+    b.PageKey(true); // Page Down: toward the end, stopping at the last entry
     EXPECT_EQ(b.listIndex, 1);
     b.PageKey(false);
     EXPECT_EQ(b.listIndex, 0);
@@ -293,6 +301,12 @@ TEST_F(BulkInputTest, SortKeepsEachRowWithItsLotAndRemembersTheKeys) {
     EXPECT_EQ(mainField("C", "所有者名").toString(), U("C所有"));
     EXPECT_EQ(b.FindColumnByTitle(U("№(道路舗装№)")), 37);
     EXPECT_EQ(b.FindColumnByTitle(U("№")), 3);
+    // Texts sort in the Japanese collation (letter case aside), not in the bytes' order.
+    g.SetText(19, 1, U("B"));
+    g.SetText(19, 2, U("a"));
+    g.SetText(19, 3, U("c"));
+    b.ApplySort({{U("略称"), true}});
+    EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"A", "C", "B"}));
 }
 
 } // namespace
