@@ -85,6 +85,79 @@ TEST_F(BulkInputTest, LoadsTheMunicipalitysLotsInRegisterOrderWithTheirCells) {
     EXPECT_EQ(b.status, U("【B2-】 "));
 }
 
+TEST_F(BulkInputTest, TheHeaderMunicipalitySelectsTheLots) {
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号) VALUES (7, '北''町', 'Q')"));
+    db.Close();
+    ASSERT_TRUE(QFile::copy(RegisterDbPath(7), RegisterDbPath(0))); // the register file of number 0
+    struct Case {
+        double no;
+        const char *name;
+        int rows;
+    } cases[] = {{0, "", 5}, {0, "  ", 5}, {0, "西町", 1}, {7, "", 4}, {7, "北'町", 1}, {7, "南町", 0}};
+    for (const Case &c : cases) {
+        BulkInput b;
+        b.shikuNo = c.no;
+        b.shiku = U(c.name);
+        b.grid().SetMaxRows(0);
+        MsgBoxResponder none;
+        ASSERT_TRUE(b.LoadBulkGrid());
+        EXPECT_EQ(b.grid().MaxRows(), c.rows) << c.no << c.name;
+        EXPECT_EQ(b.status.isEmpty(), c.rows == 0);
+    }
+}
+
+TEST_F(BulkInputTest, EachColumnShowsItsListAndSetsTheTools) {
+    LotMaster_AddItem(EnsureLotMaster(2), 1, U("住宅"));
+    for (int m : {4, 31, 32, 44, 46})
+        LotMaster_AddItem(EnsureLotMaster(m), 1, U("項目"));
+    BulkInput b;
+    open(b);
+    struct Case {
+        int col;
+        int master; // the file the list reads; 0 none
+        bool visible;
+        QRgb color;
+        bool tableView, masterEntry;
+    } cases[] = {
+        {13, 0, false, 0, false, false},                     // the lot key: nothing
+        {36, 0, false, 0, true, false},                      // 道路幅員: the table only
+        {21, 2, true, kCodeListBackColor, false, false},     // 用途区分: fixed
+        {27, 44, true, kChoiceListBackColor, false, true},   // 課税用途区分
+        {105, 46, true, kChoiceListBackColor, false, true},  // 地域種別: the master, never headings
+        {134, 32, true, kChoiceListBackColor, false, true},  // 標準高低差
+        {151, 32, true, kChoiceListBackColor, false, true},  // 対象高低差
+        {147, 31, true, kChoiceListBackColor, false, true},  // 対象高低差区分
+        {101, 21, false, kChoiceListBackColor, false, false} // 施設名: master missing
+    };
+    for (const Case &c : cases) {
+        MsgBoxResponder boxes;
+        if (c.col == 101)
+            boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+        b.grid().SetActiveCell(c.col, 2);
+        b.CellEntered(c.col, 2);
+        EXPECT_EQ(b.masterFilePath.isEmpty(), c.master == 0) << c.col;
+        if (c.master)
+            EXPECT_TRUE(b.masterFilePath.endsWith(QStringLiteral("simt_%1.MDB").arg(c.master, 3, 10, QLatin1Char('0')),
+                                                  Qt::CaseInsensitive))
+                << c.col << b.masterFilePath.toStdString();
+        EXPECT_EQ(b.listVisible, c.visible) << c.col;
+        if (c.visible)
+            EXPECT_EQ(b.listColor, c.color) << c.col;
+        EXPECT_EQ(b.tableViewEnabled, c.tableView) << c.col;
+        EXPECT_EQ(b.masterEntryEnabled, c.masterEntry) << c.col;
+        EXPECT_EQ(b.listOwnerColumn, c.col);
+        EXPECT_TRUE(boxes.allAnswered()) << c.col;
+    }
+    // A jump keeps the row and lists the target column's choices.
+    b.grid().SetActiveCell(20, 3);
+    b.ExecBulkCommand(U("ID_街路"));
+    EXPECT_EQ(b.grid().ActiveCol(), 34);
+    EXPECT_EQ(b.grid().ActiveRow(), 3);
+    EXPECT_EQ(b.listOwnerColumn, 34);
+    EXPECT_FALSE(b.changed);
+}
+
 TEST_F(BulkInputTest, SettingsDecideSentencesAndFrontageDecimals) {
     gtSettings().ListShowText = 1;
     gtSettings().PrintStyleNo = 5; // 2027標準様式
