@@ -574,7 +574,7 @@ void BulkInput::ApplyCellCode(const QString &indexName, int listPos) {
             const QString code = MidByAnsiBytes(listItems[listPos - 1], 1, bytes);
             v = Val(code);
             m_grid.SetText(c, r, CStr(v));
-            listCodeAtShow = -1;
+            listCodeAtShow = 0; // a pick always writes the name of a code above 0
         }
         const bool differs = v != double(listCodeAtShow);
         if (among(kCodeMasterCols, c)) {
