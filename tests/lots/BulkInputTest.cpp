@@ -158,6 +158,55 @@ TEST_F(BulkInputTest, EachColumnShowsItsListAndSetsTheTools) {
     EXPECT_FALSE(b.changed);
 }
 
+TEST_F(BulkInputTest, HeadingColumnsListTheTableRowsOfTheRowsUseElseTheirMaster) {
+    LotMaster_AddItem(EnsureLotMaster(32), 5, U("等高"));
+    EnsureLotMaster(33); // the next column's master
+    workFile().gszWorkPath = LotWorkFolder();
+    gtSettings().AdoptedTableName = U("2027標準");
+    CreateDb_SI_YOU_2(LotFilePath("SI_YOU_2.MDB"));
+    CreateDb_SI_YOU_4(LotFilePath("SI_YOU_4.MDB"));
+    Database db = Database::OpenDatabase(LotFilePath("SI_YOU_2.MDB"));
+    db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目) "
+                 "VALUES ('住宅', '2027標準', 1, '高低差', '高低差')"));
+    db = Database::OpenDatabase(LotFilePath("SI_YOU_4.MDB"));
+    db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
+                 "VALUES ('住宅', '2027標準', 1, '高低差', '高低差')"));
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
+    db = Database::OpenDatabase(LotFilePath("SI_HJN.MDB"));
+    db.Execute(U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件番号, 条件, 項目名, 見出最大行数) "
+                 "VALUES ('住宅', 2, '2027標準', 5, '画地条件', '高低差', 2)"));
+    for (const auto &[row, title] : {std::pair{1, "高い"}, {2, "低い"}})
+        db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル) "
+                     "VALUES ('住宅', '2027標準', '画地条件', '高低差', ?, ?)"),
+                   {double(row), U(title)});
+    db.Close();
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    g.SetText(22, 1, U("住宅"));
+    g.SetText(22, 2, U("商業"));
+    for (int col : {136, 157}) {
+        g.SetActiveCell(col, 1);
+        b.CellEntered(col, 1);
+        EXPECT_EQ(b.listItems, QStringList({U("  1|高い"), U("  2|低い")}));
+        EXPECT_EQ(b.listColor, kCodeListBackColor);
+        EXPECT_TRUE(b.tableViewEnabled);
+        EXPECT_FALSE(b.masterEntryEnabled);
+        g.SetActiveCell(col, 2); // no table for 商業: choice master 32
+        b.CellEntered(col, 2);
+        EXPECT_EQ(b.listColor, kChoiceListBackColor);
+        EXPECT_EQ(b.listItems.size(), 1);
+        EXPECT_FALSE(b.tableViewEnabled);
+        EXPECT_TRUE(b.masterEntryEnabled);
+    }
+    // A heading picked from the list names the cell.
+    g.SetActiveCell(136, 1);
+    b.CellEntered(136, 1);
+    b.ApplyCellCode(QStringLiteral("IDX1"), 2);
+    EXPECT_EQ(g.GetText(136, 1), QStringLiteral("2"));
+    EXPECT_EQ(g.GetText(137, 1), U("低い"));
+}
+
 TEST_F(BulkInputTest, SettingsDecideSentencesAndFrontageDecimals) {
     gtSettings().ListShowText = 1;
     gtSettings().PrintStyleNo = 5; // 2027標準様式
