@@ -9,6 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
+#include "support/ComparisonTableFixture.h"
 
 namespace doza {
 namespace {
@@ -161,25 +162,8 @@ TEST_F(BulkInputTest, EachColumnShowsItsListAndSetsTheTools) {
 TEST_F(BulkInputTest, HeadingColumnsListTheTableRowsOfTheRowsUseElseTheirMaster) {
     LotMaster_AddItem(EnsureLotMaster(32), 5, U("等高"));
     EnsureLotMaster(33); // the next column's master
-    workFile().gszWorkPath = LotWorkFolder();
-    gtSettings().AdoptedTableName = U("2027標準");
-    CreateDb_SI_YOU_2(LotFilePath("SI_YOU_2.MDB"));
-    CreateDb_SI_YOU_4(LotFilePath("SI_YOU_4.MDB"));
-    Database db = Database::OpenDatabase(LotFilePath("SI_YOU_2.MDB"));
-    db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目) "
-                 "VALUES ('住宅', '2027標準', 1, '高低差', '高低差')"));
-    db = Database::OpenDatabase(LotFilePath("SI_YOU_4.MDB"));
-    db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
-                 "VALUES ('住宅', '2027標準', 1, '高低差', '高低差')"));
-    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
-    db = Database::OpenDatabase(LotFilePath("SI_HJN.MDB"));
-    db.Execute(U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件番号, 条件, 項目名, 見出最大行数) "
-                 "VALUES ('住宅', 2, '2027標準', 5, '画地条件', '高低差', 2)"));
-    for (const auto &[row, title] : {std::pair{1, "高い"}, {2, "低い"}})
-        db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル) "
-                     "VALUES ('住宅', '2027標準', '画地条件', '高低差', ?, ?)"),
-                   {double(row), U(title)});
-    db.Close();
+    test::MakeFactorItemSets(U("高低差"), U("高低差"), U("高低差"), U("高低差"));
+    test::MakeComparisonTable(5, U("画地条件"), U("高低差"), {{1, U("高い")}, {2, U("低い")}});
     BulkInput b;
     open(b);
     GridModel &g = b.grid();
