@@ -376,6 +376,15 @@ TEST_F(BulkInputTest, ReverseRegistrationWritesTheTypedNameIntoTheMaster) {
     b.EnterKey();
     EXPECT_EQ(LotMaster_Lookup(master, 9), U("新区分"));
     EXPECT_EQ(b.reverseEntryColumn, -1);
+    // The tool arms it too; a move the user makes before Enter drops it.
+    g.SetActiveCell(27, 2);
+    b.CellEntered(27, 2);
+    b.ExecBulkCommand(U("ID_マスタ登録"));
+    EXPECT_EQ(b.reverseEntryColumn, 27);
+    EXPECT_EQ(g.ActiveCol(), 28);
+    g.SetActiveCell(32, 2);
+    b.CellEntered(32, 2);
+    EXPECT_EQ(b.reverseEntryColumn, -1);
     // 用途区分 takes no new entries.
     g.SetActiveCell(21, 1);
     b.CellEntered(21, 1);
