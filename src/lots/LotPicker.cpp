@@ -198,13 +198,14 @@ bool LoadPickerList(GridModel &grid) {
         if (reg.seek(key)) {
             grid.SetText(kPickUse, row, Nz_Str(reg.value("用途区分")));
             grid.SetText(kPickLocation, row, Nz_Str(reg.value("所在地番")));
-            grid.SetText(kPickArea, row, numberOrEmpty(Nz_Num(reg.value(areaField))));
-            grid.SetText(kPickUseNo, row, numberOrEmpty(Nz_Num(reg.value("用途区分№"))));
-            grid.SetText(kPickSeiri, row, numberOrEmpty(Nz_Num(reg.value("整理番号"))));
+            // Found records show their numbers, 0 included; a missing record leaves the cells empty.
+            grid.SetText(kPickArea, row, CStr(Nz_Num(reg.value(areaField))));
+            grid.SetText(kPickUseNo, row, CStr(Nz_Num(reg.value("用途区分№"))));
+            grid.SetText(kPickSeiri, row, CStr(Nz_Num(reg.value("整理番号"))));
         }
         if (summary.seek(key)) {
-            grid.SetText(kPickPrice, row, numberOrEmpty(Nz_Num(summary.value("標準価格"))));
-            grid.SetText(kPickIncome, row, numberOrEmpty(Nz_Num(summary.value("収益価格"))));
+            grid.SetText(kPickPrice, row, CStr(Nz_Num(summary.value("標準価格"))));
+            grid.SetText(kPickIncome, row, CStr(Nz_Num(summary.value("収益価格"))));
         }
         grid.SetText(kPickIncomeWay, row, incomeWay(method));
         grid.SetText(kPickOrder, row, orderKeys.value(LotKeyText(t.key)));
