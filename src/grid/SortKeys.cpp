@@ -58,9 +58,15 @@ int FindColumnByTitle(const GridModel &grid, const QString &title, bool ignoreBl
 
 int SortRowsByKeyNames(GridModel &grid, int firstRow, int lastRow, const std::vector<SortKeyName> &keys,
                        bool ignoreBlanks) {
+    return SortRowsByKeyNames(grid, firstRow, lastRow, keys,
+                              [&](const QString &name) { return FindColumnByTitle(grid, name, ignoreBlanks); });
+}
+
+int SortRowsByKeyNames(GridModel &grid, int firstRow, int lastRow, const std::vector<SortKeyName> &keys,
+                       const std::function<int(const QString &)> &findColumn) {
     std::vector<GridSortKey> gridKeys;
     for (const SortKeyName &key : keys) {
-        const int col = FindColumnByTitle(grid, key.name, ignoreBlanks);
+        const int col = findColumn(key.name);
         if (col > 0)
             gridKeys.push_back({col, key.ascending ? kSortAscending : kSortDescending});
     }

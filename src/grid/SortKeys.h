@@ -3,6 +3,7 @@
 // or descending, stored in "QvSystem.ini" of a folder the screen chooses under "Sort(<screen>)" as the
 // pairs "項目n" / "ソート順n" (n = 1 to 100), and applied to the screen's grid by caption.
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace doza {
@@ -32,5 +33,9 @@ int FindColumnByTitle(const GridModel &grid, const QString &title, bool ignoreBl
 // Returns the number of keys applied.
 int SortRowsByKeyNames(GridModel &grid, int firstRow, int lastRow, const std::vector<SortKeyName> &keys,
                        bool ignoreBlanks = false);
+// As above, with the screen's own way of finding a key's column (0 for none), for screens whose captions
+// are shared by several columns.
+int SortRowsByKeyNames(GridModel &grid, int firstRow, int lastRow, const std::vector<SortKeyName> &keys,
+                       const std::function<int(const QString &)> &findColumn);
 
 } // namespace doza

@@ -214,8 +214,8 @@ QString sortIniFile() {
 }
 
 bool twoDecimalStyle() {
-    const int style = gtSettings().PrintStyleNo;
-    return style == 0 || style == 5; // H21標準様式, 2027標準様式
+    const QString style = PrintStyleName(gtSettings().PrintStyleNo);
+    return style == QStringLiteral("H21標準様式") || style == QStringLiteral("2027標準様式");
 }
 
 } // namespace
@@ -574,7 +574,7 @@ void BulkInput::ApplyCellCode(const QString &indexName, int listPos) {
             const QString code = MidByAnsiBytes(listItems[listPos - 1], 1, bytes);
             v = Val(code);
             m_grid.SetText(c, r, CStr(v));
-            listCodeAtShow = -1;
+            listCodeAtShow = 0; // a pick always writes the name of a code above 0
         }
         const bool differs = v != double(listCodeAtShow);
         if (among(kCodeMasterCols, c)) {
@@ -672,10 +672,6 @@ void BulkInput::ExecBulkCommand(const QString &toolId) {
     } else if (toolId == U("ID_保存しないで終了")) {
         if (MsgBox(U("保存しないで終了しても良いですか？"), vbYesNo | vbQuestion) == vbYes)
             closeRequested = true;
-    } else if (toolId == U("ID_全ＯＮ") || toolId == U("ID_全ＯＦＦ")) {
-        const QString mark = toolId == U("ID_全ＯＮ") ? QStringLiteral("1") : QStringLiteral("0");
-        for (int r = 1; r <= m_grid.MaxRows(); ++r)
-            m_grid.SetText(12, r, mark);
     } else if (toolId == U("ID_記憶")) {
         m_grid.ClipboardCopy(m_grid.SelBlock());
     } else if (toolId == U("ID_貼り付け")) {
@@ -696,8 +692,9 @@ void BulkInput::ExecBulkCommand(const QString &toolId) {
 }
 
 void BulkInput::CloseBox() {
-    if (changed && MsgBox(U("保存しますか？"), vbYesNo | vbQuestion) == vbYes)
-        SaveBulkGrid();
+    // A save that failed (and said so) keeps the screen and its edits.
+    if (changed && MsgBox(U("保存しますか？"), vbYesNo | vbQuestion) == vbYes && !SaveBulkGrid())
+        return;
     closeRequested = true;
 }
 
@@ -836,16 +833,10 @@ void BulkInput::SortRows() {
 }
 
 void BulkInput::ApplySort(const std::vector<SortKeyName> &keys) {
-    std::vector<GridSortKey> sortKeys;
-    for (const SortKeyName &key : keys)
-        if (const int col = FindColumnByTitle(key.name))
-            sortKeys.push_back({col, key.ascending ? kSortAscending : kSortDescending});
     int last = m_grid.MaxRows();
     if (last > 0 && m_grid.RowHeaderText(last) == QLatin1String("*"))
         --last;
-    if (sortKeys.empty() || last < 2)
-        return;
-    m_grid.Sort(GridBlock(1, 1, m_grid.MaxCols(), last), kSortByRow, sortKeys);
+    SortRowsByKeyNames(m_grid, 1, last, keys, [this](const QString &name) { return FindColumnByTitle(name); });
 }
 
 void BulkInput::ClearList() {

@@ -81,8 +81,7 @@ public:
     // Keys in the grid while the active column has a side list: Enter, numeric-keypad "+", Page Up/Down.
     void EnterKey();
     void PlusKey();
-    // Page Up moves the list's selection 25 entries toward its end, Page Down toward its start (as on the
-    // register screen).
+    // Page Down moves the list's selection 25 entries toward its end, Page Up toward its start.
     void PageKey(bool towardEnd);
     // A move of the active cell made by the user.
     void CellEntered(int col, int row);

@@ -173,9 +173,21 @@ bool LoadPickerList(GridModel &grid) {
     std::vector<LotTreeRow> tree;
     if (!WithOpenDatabase(treePath, [&](Database &db) { tree = ReadLotTree(db); }))
         return false;
-    QHash<QString, QString> orderKeys;
-    for (const LotTreeRow &r : InTreeOrder(tree))
-        orderKeys.insert(LotKeyText(r.key), r.sortKey);
+    // 位置 of each order row by its stored key; lookups use the work file's municipality.
+    QHash<QString, double> positions;
+    for (const LotTreeRow &r : tree)
+        positions.insert(LotKeyText(r.key), r.position);
+    const auto orderKey = [&](const LotTreeRow &t) {
+        QString key;
+        if (t.parent) {
+            key = TreeSortKey(t.position);
+        } else {
+            const LotKey parent{shikuNo, shiku, t.parentKey.lotNo, t.parentKey.lotNo1, t.parentKey.lotNo2};
+            if (const auto it = positions.constFind(LotKeyText(parent)); it != positions.constEnd())
+                key = TreeSortKey(*it, t.position);
+        }
+        return Val(key) == 0 ? QString() : key;
+    };
 
     const bool zeroSecond = gtSettings().LotNumberZeroFill == 1;
     const char *areaField = gtSettings().ValuationAreaChoice == 1 ? "対象規模" : "地積";
@@ -198,16 +210,17 @@ bool LoadPickerList(GridModel &grid) {
         if (reg.seek(key)) {
             grid.SetText(kPickUse, row, Nz_Str(reg.value("用途区分")));
             grid.SetText(kPickLocation, row, Nz_Str(reg.value("所在地番")));
-            grid.SetText(kPickArea, row, numberOrEmpty(Nz_Num(reg.value(areaField))));
-            grid.SetText(kPickUseNo, row, numberOrEmpty(Nz_Num(reg.value("用途区分№"))));
-            grid.SetText(kPickSeiri, row, numberOrEmpty(Nz_Num(reg.value("整理番号"))));
+            // Found records show their numbers, 0 included; a missing record leaves the cells empty.
+            grid.SetText(kPickArea, row, CStr(Nz_Num(reg.value(areaField))));
+            grid.SetText(kPickUseNo, row, CStr(Nz_Num(reg.value("用途区分№"))));
+            grid.SetText(kPickSeiri, row, CStr(Nz_Num(reg.value("整理番号"))));
         }
         if (summary.seek(key)) {
-            grid.SetText(kPickPrice, row, numberOrEmpty(Nz_Num(summary.value("標準価格"))));
-            grid.SetText(kPickIncome, row, numberOrEmpty(Nz_Num(summary.value("収益価格"))));
+            grid.SetText(kPickPrice, row, CStr(Nz_Num(summary.value("標準価格"))));
+            grid.SetText(kPickIncome, row, CStr(Nz_Num(summary.value("収益価格"))));
         }
         grid.SetText(kPickIncomeWay, row, incomeWay(method));
-        grid.SetText(kPickOrder, row, orderKeys.value(LotKeyText(t.key)));
+        grid.SetText(kPickOrder, row, orderKey(t));
         grid.SetText(kPickLotKey, row,
                      key.lotNo + VbFormat(key.lotNo1, QStringLiteral("000000")) +
                          VbFormat(key.lotNo2, QStringLiteral("000000")));

@@ -12,6 +12,7 @@
 #include "common/TitleInfo.h"
 #include "lots/LotOrder.h"
 #include "lots/LotTransaction.h"
+#include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -543,7 +544,9 @@ void LotTreeEditor::TAKU_KIRITORI_ONE(int col, int row) {
         Database &db = openTree(tx);
         if (col == 2) {
             const std::optional<LotKey> parent = parentAt(db, row);
-            const LotKey parentKey = parent ? *parent : lotKey(QString(), 0, 0);
+            // The children are asked about under the screen's municipality; they are cut under the stored key.
+            const LotKey parentKey =
+                parent ? lotKey(parent->lotNo, parent->lotNo1, parent->lotNo2) : lotKey(QString(), 0, 0);
             Recordset count = db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM 主テーブル") + childrenWhere(),
                                                RecordsetType::Snapshot, parentKey.Values());
             const bool hasChildren = Nz_Num(count.Value(0)) > 0;
@@ -566,8 +569,14 @@ void LotTreeEditor::TAKU_KIRITORI_ONE(int col, int row) {
             m_tree.DeleteRows(row, 1);
         } else {
             const std::optional<LotKey> parent = parentAt(db, row);
-            const LotKey parentKey = parent ? *parent : lotKey(QString(), 0, 0);
-            cutChildren(db, reg, parentKey, row, col - 2, col - 2);
+            const LotKey parentKey =
+                parent ? lotKey(parent->lotNo, parent->lotNo1, parent->lotNo2) : lotKey(QString(), 0, 0);
+            // One child per slot, as a seek finds it.
+            if (const std::vector<LotTreeRow> slot = childrenOf(db, parentKey, col - 2, col - 2); !slot.empty()) {
+                deleteLot(db, slot.front().key);
+                m_tree.ClearText(GridBlock(col, row));
+                giveBack(reg, slot.front().key);
+            }
             const int highest = int(maxPosition(db, childrenWhere(), parentKey.Values()));
             if (highest != 0 && highest >= col - 2) {
                 QVariantList params{-1.0};
@@ -609,6 +618,7 @@ void LotTreeEditor::TAKU_KIRITORI_BLOCK(int col1, int row1, int col2, int row2) 
         if (a <= 2) {
             if (!paint(GridBlock(-1, c, -1, d), U("範囲指定にかかわる親子を切り取っても良いですか？")))
                 return;
+            HourglassCursor hourglass;
             for (const auto &[key, position] : parents) {
                 giveBack(reg, key);
                 m_tree.ClearText(GridBlock(1, position, 2, position));

@@ -211,7 +211,7 @@ void SetupRegisterListGrid(GridModel &grid) {
 bool Kensaku(GridModel &grid, const RegisterListConditions &conditions) {
     const QString path = RegisterDbPath(conditions.Number(0));
     if (!FileExists(path)) {
-        MsgBox(U("データが存在しません！"));
+        MsgBox(U("データが存在しません！"), vbExclamation);
         return false;
     }
     const bool redraw = grid.ReDraw();
@@ -237,7 +237,7 @@ bool Kensaku(GridModel &grid, const RegisterListConditions &conditions) {
             const double lotNo2 = key.lotNo2;
             grid.SetText(kListMark, row, QStringLiteral("0"));
             grid.SetText(kListShiku, row, key.shiku);
-            grid.SetText(kListSeiri, row, numberOrEmpty(Nz_Num(r[1])));
+            grid.SetText(kListSeiri, row, CStr(Nz_Num(r[1])));
             grid.SetText(kListLotNo, row, key.lotNo);
             grid.SetText(kListLotNo1, row, numberOrEmpty(key.lotNo1));
             grid.SetText(kListLotNo2, row, lotNo2 == 0 && zeroSecond ? QStringLiteral("0") : numberOrEmpty(lotNo2));
@@ -250,8 +250,8 @@ bool Kensaku(GridModel &grid, const RegisterListConditions &conditions) {
             grid.SetText(kListShikuNo, row, CStr(key.shikuNo));
             grid.SetText(kListAddress, row, Nz_Str(r[12]));
             grid.SetText(kListFinal, row, Nz_Num(r[13]) == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-            grid.SetText(kListLat, row, r[14].isNull() ? QString() : CStr(r[14].toDouble()));
-            grid.SetText(kListLon, row, r[15].isNull() ? QString() : CStr(r[15].toDouble()));
+            grid.SetText(kListLat, row, CStr(Nz_Num(r[14])));
+            grid.SetText(kListLon, row, CStr(Nz_Num(r[15])));
         }
     });
     grid.SetReDraw(redraw);
@@ -262,7 +262,7 @@ bool Kensaku(GridModel &grid, const RegisterListConditions &conditions) {
 
 RegisterSearchArea::RegisterSearchArea() : grid(std::make_unique<GridModel>()) {
     grid->SetMaxCols(4);
-    grid->SetMaxRows(6);
+    grid->SetMaxRows(kRegisterSearchRows);
 }
 
 RegisterSearchArea::~RegisterSearchArea() = default;
@@ -278,7 +278,7 @@ void ResetRegisterSearchArea() {
     area.searchText.clear();
     area.grid = std::make_unique<GridModel>();
     area.grid->SetMaxCols(4);
-    area.grid->SetMaxRows(6);
+    area.grid->SetMaxRows(kRegisterSearchRows);
     area.searchReDisp = nullptr;
 }
 
@@ -294,7 +294,7 @@ struct SearchCell {
 constexpr SearchCell kSearchCells[] = {
     {true, 0, 1, 1}, {false, 0, 2, 1}, {true, 1, 1, 2},  {false, 1, 2, 2}, {true, 2, 3, 2},
     {true, 3, 4, 2}, {true, 4, 1, 3},  {false, 2, 2, 3}, {true, 5, 1, 4},  {false, 3, 2, 4},
-    {true, 6, 1, 5}, {false, 4, 2, 5}, {true, 7, 1, 6},  {false, 5, 2, 6},
+    {true, 6, 1, 5}, {false, 4, 2, 5}, {true, 7, 1, 6},  {false, 5, 2, 6}, {false, 6, 2, 7},
 };
 
 } // namespace
@@ -317,8 +317,8 @@ void CopyConditionsToRegisterScreen(const RegisterListConditions &conditions) {
     area.kanri = conditions.text[0];
     area.searchText.clear();
     area.grid->SetMaxCols(4);
-    area.grid->SetMaxRows(6);
-    area.grid->ClearText(GridBlock(1, 1, 4, 6));
+    area.grid->SetMaxRows(kRegisterSearchRows);
+    area.grid->ClearText(GridBlock(1, 1, 4, kRegisterSearchRows));
     for (const SearchCell &s : kSearchCells)
         area.grid->SetText(s.col, s.row, s.number ? conditions.number[s.index] : conditions.text[s.index]);
     WriteIni(U("標準宅地_検索"), U("検索方法"), QString(), QStringLiteral("0"));

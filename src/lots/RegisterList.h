@@ -69,9 +69,10 @@ void SetupRegisterListGrid(GridModel &grid);
 // meets the conditions. False after "データが存在しません！" when the register database does not exist.
 bool Kensaku(GridModel &grid, const RegisterListConditions &conditions);
 
-// The register screen's hidden search area: its condition grid (4 columns, 6 rows, as the list copies its
+// The register screen's hidden search area: its condition grid (4 columns, 7 rows, as the list copies its
 // conditions into it), the management text and the search box. The register screen binds it and installs
 // the redisplay of its own list.
+inline constexpr int kRegisterSearchRows = 7;
 struct RegisterSearchArea {
     RegisterSearchArea();
     ~RegisterSearchArea();

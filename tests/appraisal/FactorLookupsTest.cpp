@@ -6,6 +6,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
+#include "support/ComparisonTableFixture.h"
 
 namespace doza {
 namespace {
@@ -28,26 +29,10 @@ class FactorLookupsTest : public test::RegisterTestEnv {
 protected:
     void SetUp() override {
         RegisterTestEnv::SetUp();
-        workFile().gszWorkPath = LotWorkFolder();
-        gtSettings().AdoptedTableName = U("2027標準");
-        CreateDb_SI_YOU_2(LotFilePath("SI_YOU_2.MDB"));
-        CreateDb_SI_YOU_4(LotFilePath("SI_YOU_4.MDB"));
-        Database db = Database::OpenDatabase(LotFilePath("SI_YOU_2.MDB"));
-        db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目) "
-                     "VALUES ('住宅', '2027標準', 1, '形状(住)', '形状')"));
-        db = Database::OpenDatabase(LotFilePath("SI_YOU_4.MDB"));
-        db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
-                     "VALUES ('住宅', '2027標準', 1, '舗装', '舗装の有無')"));
+        test::MakeFactorItemSets(U("形状(住)"), U("形状"), U("舗装"), U("舗装の有無"));
     }
     void makeTable() {
-        CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
-        Database db = Database::OpenDatabase(LotFilePath("SI_HJN.MDB"));
-        db.Execute(U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件番号, 条件, 項目名, 見出最大行数) "
-                     "VALUES ('住宅', 2, '2027標準', 1, '街路条件', '舗装', 3)"));
-        for (const auto &[row, title] : {std::pair{1, "舗装"}, {2, ""}, {3, "未舗装"}})
-            db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル) "
-                         "VALUES ('住宅', '2027標準', '街路条件', '舗装', ?, ?)"),
-                       {double(row), U(title)});
+        test::MakeComparisonTable(1, U("街路条件"), U("舗装"), {{1, U("舗装")}, {2, QString()}, {3, U("未舗装")}});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
+#include "support/ComparisonTableFixture.h"
 
 namespace doza {
 namespace {
@@ -85,6 +86,111 @@ TEST_F(BulkInputTest, LoadsTheMunicipalitysLotsInRegisterOrderWithTheirCells) {
     EXPECT_EQ(b.status, U("【B2-】 "));
 }
 
+TEST_F(BulkInputTest, TheHeaderMunicipalitySelectsTheLots) {
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号) VALUES (7, '北''町', 'Q')"));
+    db.Close();
+    ASSERT_TRUE(QFile::copy(RegisterDbPath(7), RegisterDbPath(0))); // the register file of number 0
+    struct Case {
+        double no;
+        const char *name;
+        int rows;
+    } cases[] = {{0, "", 5}, {0, "  ", 5}, {0, "西町", 1}, {7, "", 4}, {7, "北'町", 1}, {7, "南町", 0}};
+    for (const Case &c : cases) {
+        BulkInput b;
+        b.shikuNo = c.no;
+        b.shiku = U(c.name);
+        b.grid().SetMaxRows(0);
+        MsgBoxResponder none;
+        ASSERT_TRUE(b.LoadBulkGrid());
+        EXPECT_EQ(b.grid().MaxRows(), c.rows) << c.no << c.name;
+        EXPECT_EQ(b.status.isEmpty(), c.rows == 0);
+    }
+}
+
+TEST_F(BulkInputTest, EachColumnShowsItsListAndSetsTheTools) {
+    LotMaster_AddItem(EnsureLotMaster(2), 1, U("住宅"));
+    for (int m : {4, 31, 32, 44, 46})
+        LotMaster_AddItem(EnsureLotMaster(m), 1, U("項目"));
+    BulkInput b;
+    open(b);
+    struct Case {
+        int col;
+        int master; // the file the list reads; 0 none
+        bool visible;
+        QRgb color;
+        bool tableView, masterEntry;
+    } cases[] = {
+        {13, 0, false, 0, false, false},                     // the lot key: nothing
+        {36, 0, false, 0, true, false},                      // 道路幅員: the table only
+        {21, 2, true, kCodeListBackColor, false, false},     // 用途区分: fixed
+        {27, 44, true, kChoiceListBackColor, false, true},   // 課税用途区分
+        {105, 46, true, kChoiceListBackColor, false, true},  // 地域種別: the master, never headings
+        {134, 32, true, kChoiceListBackColor, false, true},  // 標準高低差
+        {151, 32, true, kChoiceListBackColor, false, true},  // 対象高低差
+        {147, 31, true, kChoiceListBackColor, false, true},  // 対象高低差区分
+        {101, 21, false, kChoiceListBackColor, false, false} // 施設名: master missing
+    };
+    for (const Case &c : cases) {
+        MsgBoxResponder boxes;
+        if (c.col == 101)
+            boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+        b.grid().SetActiveCell(c.col, 2);
+        b.CellEntered(c.col, 2);
+        EXPECT_EQ(b.masterFilePath.isEmpty(), c.master == 0) << c.col;
+        if (c.master)
+            EXPECT_TRUE(b.masterFilePath.endsWith(QStringLiteral("simt_%1.MDB").arg(c.master, 3, 10, QLatin1Char('0')),
+                                                  Qt::CaseInsensitive))
+                << c.col << b.masterFilePath.toStdString();
+        EXPECT_EQ(b.listVisible, c.visible) << c.col;
+        if (c.visible)
+            EXPECT_EQ(b.listColor, c.color) << c.col;
+        EXPECT_EQ(b.tableViewEnabled, c.tableView) << c.col;
+        EXPECT_EQ(b.masterEntryEnabled, c.masterEntry) << c.col;
+        EXPECT_EQ(b.listOwnerColumn, c.col);
+        EXPECT_TRUE(boxes.allAnswered()) << c.col;
+    }
+    // A jump keeps the row and lists the target column's choices.
+    b.grid().SetActiveCell(20, 3);
+    b.ExecBulkCommand(U("ID_街路"));
+    EXPECT_EQ(b.grid().ActiveCol(), 34);
+    EXPECT_EQ(b.grid().ActiveRow(), 3);
+    EXPECT_EQ(b.listOwnerColumn, 34);
+    EXPECT_FALSE(b.changed);
+}
+
+TEST_F(BulkInputTest, HeadingColumnsListTheTableRowsOfTheRowsUseElseTheirMaster) {
+    LotMaster_AddItem(EnsureLotMaster(32), 5, U("等高"));
+    EnsureLotMaster(33); // the next column's master
+    test::MakeFactorItemSets(U("高低差"), U("高低差"), U("高低差"), U("高低差"));
+    test::MakeComparisonTable(5, U("画地条件"), U("高低差"), {{1, U("高い")}, {2, U("低い")}});
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    g.SetText(22, 1, U("住宅"));
+    g.SetText(22, 2, U("商業"));
+    for (int col : {136, 157}) {
+        g.SetActiveCell(col, 1);
+        b.CellEntered(col, 1);
+        EXPECT_EQ(b.listItems, QStringList({U("  1|高い"), U("  2|低い")}));
+        EXPECT_EQ(b.listColor, kCodeListBackColor);
+        EXPECT_TRUE(b.tableViewEnabled);
+        EXPECT_FALSE(b.masterEntryEnabled);
+        g.SetActiveCell(col, 2); // no table for 商業: choice master 32
+        b.CellEntered(col, 2);
+        EXPECT_EQ(b.listColor, kChoiceListBackColor);
+        EXPECT_EQ(b.listItems.size(), 1);
+        EXPECT_FALSE(b.tableViewEnabled);
+        EXPECT_TRUE(b.masterEntryEnabled);
+    }
+    // A heading picked from the list names the cell.
+    g.SetActiveCell(136, 1);
+    b.CellEntered(136, 1);
+    b.ApplyCellCode(QStringLiteral("IDX1"), 2);
+    EXPECT_EQ(g.GetText(136, 1), QStringLiteral("2"));
+    EXPECT_EQ(g.GetText(137, 1), U("低い"));
+}
+
 TEST_F(BulkInputTest, SettingsDecideSentencesAndFrontageDecimals) {
     gtSettings().ListShowText = 1;
     gtSettings().PrintStyleNo = 5; // 2027標準様式
@@ -151,6 +257,14 @@ TEST_F(BulkInputTest, LeavingWithoutChangeOrDecliningTheQuestionWritesNothing) {
     EXPECT_TRUE(b.closeRequested);
     EXPECT_EQ(mainField("A", "所有者名").toString(), QString());
     EXPECT_EQ(subRows(), 1);
+    // Yes to the close box's question saves.
+    BulkInput yes;
+    open(yes);
+    type(yes, 32, rowOf(yes, "A"), U("田中"));
+    boxes.answer(vbYes, U("保存しますか？"));
+    yes.CloseBox();
+    EXPECT_TRUE(yes.closeRequested);
+    EXPECT_EQ(mainField("A", "所有者名").toString(), U("田中"));
 }
 
 TEST_F(BulkInputTest, ClearAndPasteMarkTheirRowsAndLeaveTheKeyAndBadNumbersAlone) {
@@ -221,7 +335,7 @@ TEST_F(BulkInputTest, CodesFindTheirNamesAndTheCursorMovesOn) {
     g.SetActiveCell(37, 2);
     b.CellEntered(37, 2);
     ASSERT_EQ(b.listItems.size(), 2);
-    b.PageKey(true); // Page Up: toward the end, stopping at the last entry
+    b.PageKey(true); // Page Down: toward the end, stopping at the last entry
     EXPECT_EQ(b.listIndex, 1);
     b.PageKey(false);
     EXPECT_EQ(b.listIndex, 0);
@@ -262,6 +376,15 @@ TEST_F(BulkInputTest, ReverseRegistrationWritesTheTypedNameIntoTheMaster) {
     b.EnterKey();
     EXPECT_EQ(LotMaster_Lookup(master, 9), U("新区分"));
     EXPECT_EQ(b.reverseEntryColumn, -1);
+    // The tool arms it too; a move the user makes before Enter drops it.
+    g.SetActiveCell(27, 2);
+    b.CellEntered(27, 2);
+    b.ExecBulkCommand(U("ID_マスタ登録"));
+    EXPECT_EQ(b.reverseEntryColumn, 27);
+    EXPECT_EQ(g.ActiveCol(), 28);
+    g.SetActiveCell(32, 2);
+    b.CellEntered(32, 2);
+    EXPECT_EQ(b.reverseEntryColumn, -1);
     // 用途区分 takes no new entries.
     g.SetActiveCell(21, 1);
     b.CellEntered(21, 1);
@@ -293,6 +416,12 @@ TEST_F(BulkInputTest, SortKeepsEachRowWithItsLotAndRemembersTheKeys) {
     EXPECT_EQ(mainField("C", "所有者名").toString(), U("C所有"));
     EXPECT_EQ(b.FindColumnByTitle(U("№(道路舗装№)")), 37);
     EXPECT_EQ(b.FindColumnByTitle(U("№")), 3);
+    // Texts sort in the Japanese collation (letter case aside), not in the bytes' order.
+    g.SetText(19, 1, U("B"));
+    g.SetText(19, 2, U("a"));
+    g.SetText(19, 3, U("c"));
+    b.ApplySort({{U("略称"), true}});
+    EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"A", "C", "B"}));
 }
 
 } // namespace

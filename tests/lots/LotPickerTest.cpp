@@ -111,6 +111,37 @@ TEST_F(LotPickerTest, AdvancedKeysSkipUnknownHeadingsAndKeepTheirPrecedence) {
                                                    "所在及び地番", "標準価格", "収益区分", "収益価格④", "地積(㎡)"}));
 }
 
+TEST_F(LotPickerTest, LotsWithoutRecordsKeepTheirRowWithTheOrderFactsOnly) {
+    const Create reg = [](long fileNo, const QString &path, Database &db) {
+        CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
+    };
+    addParent(lot("P"), 2);
+    addChild(lot("P", 1), lot("P"), 1);
+    addChild(lot("P", 2), lot("P"), 2);
+    addChild(lot("X"), lot("Z"), 1); // its parent left the order
+    put(RegisterDbFileName(7), reg, lot("P"), {{"整理番号", 0}, {"所在地番", "東町1番"}});
+    put(RegisterDbFileName(7), reg, lot("R"), {{"整理番号", 9}}); // not in the order
+    put("SI_00.MDB", CreateDb_SI_00, lot("P"), {{"標準価格", 0}, {"収益価格", 0}});
+    MsgBoxResponder answers;
+    ASSERT_TRUE(LoadPickerList(grid));
+    SimplePickerSort(grid, "親子順", "昇順");
+    EXPECT_EQ(lots(), (QStringList{"X", "P", "P1", "P2"}));
+    EXPECT_EQ(column(kPickOrder), (QStringList{"", "002", "002001", "002002"}));
+    EXPECT_EQ(column(kPickLotNo1), (QStringList{"", "", "1", "2"}));
+    EXPECT_EQ(column(kPickLotKey), (QStringList{"X000000000000", "P000000000000", "P000001000000", "P000002000000"}));
+    EXPECT_EQ(column(kPickLocation), (QStringList{"", "東町1番", "", ""}));
+    EXPECT_EQ(column(kPickSeiri), (QStringList{"", "0", "", ""}));
+    EXPECT_EQ(column(kPickPrice), (QStringList{"", "0", "", ""}));
+    EXPECT_TRUE(FileExists(LotFilePath("SI_06.MDB")));
+    EXPECT_TRUE(FileExists(LotFilePath("SI_S01.MDB")));
+
+    Database db = Database::OpenDatabase(LotFilePath("SI_04.MDB"));
+    db.Execute("DELETE FROM 主テーブル");
+    db.Close();
+    ASSERT_TRUE(LoadPickerList(grid)); // an empty order: no rows, no message
+    EXPECT_EQ(grid.MaxRows(), 0);
+}
+
 TEST_F(LotPickerTest, AMissingFileIsNamedAndLeavesTheListEmpty) {
     MsgBoxResponder answers;
     answers.answer(vbOK, "親子設定のファィルが存在しません！");

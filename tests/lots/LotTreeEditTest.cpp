@@ -276,6 +276,53 @@ TEST_F(LotTreeEditTest, BlockTouchingTheParentColumnCutsWholeGroups) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+TEST_F(LotTreeEditTest, GapsInTheOrderShowAsEmptyRowsAndACutOnOneClosesIt) {
+    makeRegister({"A", "C", "X"});
+    makeTree({{"A", "", 1}, {"C", "", 3}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes; // no parent here has children: no question at all
+    ASSERT_TRUE(e.Open());
+    EXPECT_EQ(e.tree().MaxRows(), 5);
+    EXPECT_EQ(treeRow(e, 2, 2), QStringList({""}));
+    EXPECT_EQ(treeRow(e, 3, 2), QStringList({"C"}));
+    EXPECT_EQ(unset(e), QStringList({"X"}));
+
+    e.TAKU_KIRITORI_ONE(2, 2); // the gap: nothing deleted, the parents below move up
+    EXPECT_EQ(tree().at("C").position, 2);
+    EXPECT_EQ(treeRow(e, 2, 2), QStringList({"C"}));
+    EXPECT_EQ(treeRow(e, 3, 2), QStringList({""}));
+
+    e.TAKU_KIRITORI_ONE(2, 1); // a parent without children
+    auto t = tree();
+    EXPECT_EQ(t.count("A"), 0u);
+    EXPECT_EQ(t.at("C").position, 1);
+    EXPECT_EQ(treeRow(e, 1, 2), QStringList({"C"}));
+    EXPECT_EQ(unset(e), QStringList({"A+", "X"}));
+
+    e.TAKU_KIRITORI_ONE(2, 4); // below the last parent: the grid row goes, the table stays
+    EXPECT_EQ(tree().at("C").position, 1);
+    EXPECT_EQ(e.tree().MaxRows(), 5);
+    EXPECT_EQ(boxes.calls().size(), 0u);
+}
+
+TEST_F(LotTreeEditTest, BlockReachingPastTheLastParentRenumbersNothing) {
+    makeRegister({"A", "B", "C", "B1"});
+    makeTree({{"A", "", 1}, {"B", "", 2}, {"C", "", 3}, {"B1", "B", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbOK, U("範囲指定にかかわる親子を切り取っても良いですか？"));
+    e.TAKU_KIRITORI_BLOCK(-1, 2, -1, 5); // whole rows 2 to 5
+    const auto t = tree();
+    EXPECT_EQ(t.size(), 1u);
+    EXPECT_EQ(t.at("A").position, 1);
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", ""}));
+    EXPECT_EQ(treeRow(e, 2, 3), QStringList({"", ""}));
+    EXPECT_EQ(treeRow(e, 3, 3), QStringList({"", ""}));
+    EXPECT_EQ(unset(e), QStringList({"B+", "B1+", "C+"})); // cut order, not yet sorted
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 TEST_F(LotTreeEditTest, ClearingAllAndReadingTheSavedCopyBringsTheTreeBack) {
     makeRegister({"A", "B", "A1"});
     makeTree({{"A", "", 1}, {"A1", "A", 1}});

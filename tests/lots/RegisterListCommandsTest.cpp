@@ -202,7 +202,7 @@ TEST_F(RegisterListCommandsTest, WithoutAMapServerNothingIsGeocodedAndTheRowsAre
     answers.answer(vbOK, "終了しました。");
     EXPECT_TRUE(GeocodeMarkedLots(view(), progress));
     EXPECT_TRUE(marked().isEmpty());
-    EXPECT_EQ(grid.GetText(kListLat, 1), "");
+    EXPECT_EQ(grid.GetText(kListLat, 1), "0");
 }
 
 TEST_F(RegisterListCommandsTest, WideningCountsTheConvertedLots) {

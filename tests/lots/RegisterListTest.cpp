@@ -92,7 +92,7 @@ TEST_F(RegisterListTest, RowsCarryTheColumnsThePrintDialogAndTheMapRead) {
     EXPECT_EQ(grid.GetText(kListLat, a), "35.5");
     EXPECT_EQ(grid.GetText(kListLon, a), "139.25");
     EXPECT_EQ(grid.GetText(kListFinal, 1), "0");
-    EXPECT_EQ(grid.GetText(kListLat, 1), "");
+    EXPECT_EQ(grid.GetText(kListLat, 1), "0"); // numbers read as 0 when null
     EXPECT_EQ(RegisterListRowKey(grid, a), (LotKey{7, "東町", "A", 1, 0}));
     EXPECT_EQ(grid.ActiveRow(), 1);
 
@@ -100,6 +100,18 @@ TEST_F(RegisterListTest, RowsCarryTheColumnsThePrintDialogAndTheMapRead) {
     ASSERT_TRUE(Kensaku(grid, conditions));
     EXPECT_EQ(grid.GetText(kListLotNo2, a), "0");
     EXPECT_EQ(grid.GetText(kListLotNo1, 1), ""); // the first number stays empty
+
+    // 整理番号 0 is shown, unlike the sub-numbers; a search without hits leaves no row.
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute("UPDATE 主テーブル SET 整理番号 = 0 WHERE 標準宅地番号 = 'B'");
+    db.Close();
+    ASSERT_TRUE(Kensaku(grid, conditions));
+    EXPECT_EQ(grid.GetText(kListSeiri, 1), "0");
+    GridModel empty;
+    SetupRegisterListGrid(empty);
+    conditions.text[1] = "Z";
+    ASSERT_TRUE(Kensaku(empty, conditions));
+    EXPECT_EQ(empty.MaxRows(), 0);
 }
 
 TEST_F(RegisterListTest, UnderTheRivuviStyleTheLocationNamesTheParcelsOfThePoint) {
@@ -127,6 +139,7 @@ TEST_F(RegisterListTest, AMissingRegisterSaysSoAndLeavesTheGridEmpty) {
     answers.answer(vbOK, "データが存在しません！");
     EXPECT_FALSE(Kensaku(grid, conditions));
     EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.calls().at(0).buttons, vbExclamation);
     EXPECT_EQ(grid.MaxRows(), 3); // the search stops before it empties the grid
 }
 
@@ -151,7 +164,7 @@ TEST_F(RegisterListTest, ConditionsCopiedToTheRegisterScreenComeBackFromItsSearc
     conditions.number[2] = "1";
     conditions.number[4] = "1";
     conditions.text[5] = "1*2";
-    conditions.number[8] = "4"; // the search grid has no row for the tax use
+    conditions.number[8] = "4"; // the search grid has no cell for this code
     conditions.text[6] = "普通住宅";
     int redisplays = 0;
     registerSearchArea().searchReDisp = [&](qint32 save, const QString &) {
@@ -166,9 +179,7 @@ TEST_F(RegisterListTest, ConditionsCopiedToTheRegisterScreenComeBackFromItsSearc
     EXPECT_EQ(ReadIni("標準宅地_検索", "検索方法"), "0");
     RegisterListConditions back = ConditionsOfSearchArea(registerSearchArea());
     EXPECT_EQ(back.number[8], "");
-    EXPECT_EQ(back.text[6], "");
     back.number[8] = conditions.number[8];
-    back.text[6] = conditions.text[6];
     EXPECT_EQ(back.number, conditions.number);
     EXPECT_EQ(back.text, conditions.text);
     ASSERT_TRUE(KensakuFromRegisterScreen(grid));

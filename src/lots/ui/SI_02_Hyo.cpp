@@ -45,8 +45,7 @@ constexpr ToolDef kTools[] = {
     {"ID_行頭", "行頭", "ジャンプ(&J)"},      {"ID_街路", "街路", "ジャンプ(&J)"},
     {"ID_交通", "交通", "ジャンプ(&J)"},      {"ID_環境", "環境", "ジャンプ(&J)"},
     {"ID_行政", "行政", "ジャンプ(&J)"},      {"ID_標準的", "標準的", "ジャンプ(&J)"},
-    {"ID_対象地", "対象地", "ジャンプ(&J)"},  {"ID_全ＯＮ", "全ＯＮ", ""},
-    {"ID_全ＯＦＦ", "全ＯＦＦ", ""},          {"ID_マスタ登録", "マスタ登録(&F1)", ""},
+    {"ID_対象地", "対象地", "ジャンプ(&J)"},  {"ID_マスタ登録", "マスタ登録(&F1)", ""},
     {"ID_比準表表示", "比準表表示(&F2)", ""}, {"ID_並替", "並替", ""},
     {"ID_記憶", "コピー", "PopUp"},           {"ID_貼り付け", "貼り付け", "PopUp"},
     {"ID_クリア", "クリア", "PopUp"},
@@ -244,10 +243,10 @@ void SI_02_Hyo::gridKey(int key, Qt::KeyboardModifiers modifiers) {
             m_bulk.PlusKey();
         break;
     case Qt::Key_PageUp:
-        m_bulk.PageKey(true);
+        m_bulk.PageKey(false);
         break;
     case Qt::Key_PageDown:
-        m_bulk.PageKey(false);
+        m_bulk.PageKey(true);
         break;
     default:
         return;
@@ -282,9 +281,15 @@ void SI_02_Hyo::keyPressEvent(QKeyEvent *event) {
 }
 
 void SI_02_Hyo::closeEvent(QCloseEvent *event) {
-    // The commands that leave set closeRequested first; any other close is the close box's.
-    if (!m_bulk.closeRequested)
+    // The commands that leave set closeRequested first; a close the window system reports is the close box's
+    // and asks about saving; a close the program starts asks nothing.
+    if (!m_bulk.closeRequested && event->spontaneous()) {
         m_bulk.CloseBox();
+        if (!m_bulk.closeRequested) {
+            event->ignore();
+            return;
+        }
+    }
     m_bulk.closeRequested = true;
     qApp->removeEventFilter(this);
     UnloadFormByHwnd(this);

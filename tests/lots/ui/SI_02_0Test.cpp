@@ -105,7 +105,7 @@ TEST_F(SI_02_0Test, ACommandOnMarkedRowsRebuildsTheList) {
     answers.answer(vbYes, "整理番号を全てクリア");
     form.ToolClick("ID_整理番号クリア");
     EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "整理番号").toDouble(), 0);
-    EXPECT_EQ(grid(form).GetText(kListSeiri, 1), "");
+    EXPECT_EQ(grid(form).GetText(kListSeiri, 1), "0");
     EXPECT_EQ(CountMarkedRows(grid(form)), 0);
 }
 

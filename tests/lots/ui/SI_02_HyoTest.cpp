@@ -73,17 +73,34 @@ TEST_F(SI_02_HyoTest, EntersCodesAndTextsThroughTheGridAndSavesThemOnReturn) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
-TEST_F(SI_02_HyoTest, TheCloseBoxAsksAfterAChange) {
+// The close box itself (a close the window system reports) runs BulkInput::CloseBox.
+TEST_F(SI_02_HyoTest, AProgramCloseAsksNothingAndSavesNothing) {
     auto *form = new SI_02_Hyo;
     form->setAttribute(Qt::WA_DeleteOnClose);
     MsgBoxResponder boxes;
-    boxes.answer(vbYes, U("保存しますか？"));
     QTimer::singleShot(0, form, [&] {
         form->bulk().grid().SetTextFromUser(32, 2, U("鈴木"));
         form->close();
     });
     form->Disp(QString(), 0, 0);
-    EXPECT_EQ(mainField("B", "所有者名").toString(), U("鈴木"));
+    EXPECT_EQ(mainField("B", "所有者名").toString(), QString());
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(SI_02_HyoTest, LeavingWithoutSavingAsksAndNoKeepsTheScreen) {
+    auto *form = new SI_02_Hyo;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("保存しないで終了しても良いですか？"));
+    boxes.answer(vbYes, U("保存しないで終了しても良いですか？"));
+    QTimer::singleShot(0, form, [&] {
+        form->bulk().grid().SetTextFromUser(32, 1, U("田中"));
+        form->tool(U("ID_保存しないで終了"))->trigger();
+        EXPECT_TRUE(form->isVisible());
+        form->tool(U("ID_保存しないで終了"))->trigger();
+    });
+    form->Disp(QString(), 0, 0);
+    EXPECT_EQ(mainField("A", "所有者名").toString(), QString());
     EXPECT_TRUE(boxes.allAnswered());
 }
 

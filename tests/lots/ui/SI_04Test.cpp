@@ -72,5 +72,36 @@ TEST_F(SI_04Test, TicksOnTheUnsetTabAndPastesThemAsParentsFromTheToolbar) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+TEST_F(SI_04Test, CutsFromTheToolbarGiveTheLotsBackAndRecountTheTab) {
+    auto *form = new SI_04;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    MsgBoxResponder boxes;
+    form->Disp();
+    boxes.answer(vbYes, U("全ての宅地を[主たる標準宅地]へ設定します。"));
+    form->tool(U("ID_主たる標準宅地一括設定"))->trigger();
+    ASSERT_EQ(parents(), 2);
+    EXPECT_EQ(form->SSCommand1[1]->text(), U("　　宅地選択 [未設定:0件]"));
+
+    // A single cell: its own question, painted while it is up.
+    form->editor().tree().SetActiveCell(2, 1);
+    boxes.answer(vbOK, U("この宅地を切り取っても良いですか？"));
+    form->tool(U("ID_宅地切り取り"))->trigger();
+    EXPECT_EQ(parents(), 1);
+    EXPECT_EQ(form->SSCommand1[1]->text(), U("　　宅地選択 [未設定:1件]"));
+    EXPECT_EQ(form->editor().tree().GetText(2, 1), U("B"));
+
+    // A selected block takes the block's question instead.
+    form->editor().tree().SelectBlock(GridBlock(1, 1, 3, 2)); // as the pointer does
+    boxes.answer(vbOK, U("範囲指定にかかわる親子を切り取っても良いですか？"));
+    form->tool(U("ID_宅地切り取り"))->trigger();
+    EXPECT_EQ(parents(), 0);
+    EXPECT_EQ(form->SSCommand1[1]->text(), U("　　宅地選択 [未設定:2件]"));
+
+    // Outside the lot columns the command only beeps.
+    form->editor().tree().SetActiveCell(1, 1);
+    form->tool(U("ID_宅地切り取り"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 } // namespace
 } // namespace doza
