@@ -32,18 +32,29 @@ void CardBuffer::setCode(int item, int page, double v) {
     codes_[{item, page}] = v;
 }
 
-QColor CardBuffer::colour(const CardAddress &a) const {
-    auto it = colours_.find(a);
+QColor CardBuffer::colour(const CardAddress &a, ColourRole role) const {
+    auto it = colours_.find({a, role});
     return it == colours_.end() ? QColor() : it->second;
 }
 
-void CardBuffer::setColour(const CardAddress &a, const QColor &c) {
-    colours_[a] = c;
+void CardBuffer::setColour(const CardAddress &a, const QColor &c, ColourRole role) {
+    colours_[{a, role}] = c;
+}
+
+QString CardBuffer::format(const CardAddress &a) const {
+    auto it = formats_.find(a);
+    return it == formats_.end() ? QString() : it->second;
+}
+
+void CardBuffer::setFormat(const CardAddress &a, const QString &f) {
+    formats_[a] = f;
 }
 
 void CardBuffer::clear() {
     values_.clear();
     codes_.clear();
+    colours_.clear();
+    formats_.clear();
 }
 
 } // namespace doza

@@ -72,6 +72,7 @@ struct CardCodeRange {
     int page;
     int first;
     int last;
+    int writeFirst = -1; // the save starts here when it skips items the load reads; -1 = first
 };
 
 // Correction-table text fields of one grid: `prefix` + n (full-width digits), column `col`, rows 1..rows.
@@ -82,6 +83,8 @@ struct CardGridTextItem {
     CardConv conv; // Trimmed or AsStored
     int rows;
 };
+
+class CardBuffer;
 
 struct CardKind {
     const char *kindName;     // "取引宅地"
@@ -98,6 +101,7 @@ struct CardKind {
     std::span<const CardValueRange> values;
     std::span<const CardGridRange> grids;
     std::span<const CardCodeRange> codes;
+    void (*clear)(CardBuffer &card); // returns the card to its empty state, keeping the key
 };
 
 // 100 × row + column: the grid rule of the transaction, indirect-method and direct-method cards.
@@ -122,11 +126,19 @@ public:
     double code(int item, int page) const;
     void setCode(int item, int page, double v);
 
-    // Colour of an input; invalid = the input's own.
-    QColor colour(const CardAddress &a) const;
-    void setColour(const CardAddress &a, const QColor &c);
+    // Colours of an input: the back colour and the colour of a number's value; invalid = the input's own.
+    enum class ColourRole { Back, Value };
+    QColor colour(const CardAddress &a, ColourRole role = ColourRole::Back) const;
+    void setColour(const CardAddress &a, const QColor &c, ColourRole role = ColourRole::Back);
 
-    // Back to the cleared state: no values, no codes (colours are the screen's and stay).
+    // Input format of a text input (the characters it accepts, e.g. "Ｚ" any full-width character); empty = the
+    // input's own.
+    QString format(const CardAddress &a) const;
+    void setFormat(const CardAddress &a, const QString &f);
+
+    // Every code back to 0.
+    void clearCodes() { codes_.clear(); }
+    // No values, codes, colours or formats at all.
     void clear();
 
     const std::map<CardAddress, QVariant> &values() const { return values_; }
@@ -134,7 +146,8 @@ public:
 private:
     std::map<CardAddress, QVariant> values_;
     std::map<std::pair<int, int>, double> codes_;
-    std::map<CardAddress, QColor> colours_;
+    std::map<std::pair<CardAddress, ColourRole>, QColor> colours_;
+    std::map<CardAddress, QString> formats_;
 };
 
 } // namespace doza

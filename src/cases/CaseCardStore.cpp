@@ -240,7 +240,10 @@ bool CaseExists(Database &db, const CardKind &kind, const CaseKey &key) {
 }
 
 void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBuffer &card, bool ownLayout) {
-    card.clear();
+    if (kind.clear)
+        kind.clear(card);
+    else
+        card.clear();
     card.setText(QString::fromUtf8(kind.keyTextArray), 0, key.kanri1);
     card.setNumber(QString::fromUtf8(kind.keyNumberArray), 0, key.kanri2);
 
@@ -359,7 +362,7 @@ void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const
         Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.codesTable), RecordsetType::Table);
         rs.SetIndex(kIdx1);
         for (const CardCodeRange &r : kind.codes)
-            for (int no = r.first; no <= r.last; ++no) {
+            for (int no = r.writeFirst >= 0 ? r.writeFirst : r.first; no <= r.last; ++no) {
                 OpenValueRow(rs, key, r.page, no);
                 rs.SetValue(QStringLiteral("値"), card.code(no, r.page));
                 rs.Update();

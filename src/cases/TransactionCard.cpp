@@ -1,5 +1,13 @@
 #include "cases/TransactionCard.h"
 
+#include <QFileInfo>
+#include <QLocale>
+
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+
 namespace doza {
 
 namespace {
@@ -215,12 +223,162 @@ constexpr CardCodeRange kCodes[] = {
     {1, 1, 63}, {2, 0, 38}, {3, 0, 64}, {4, 5, 5}, {5, 5, 5},
 };
 
+enum class ClearAs { Number, Text, TextKeepFormat };
+
+struct ClearRange {
+    const char *array;
+    int first;
+    int last;
+    ClearAs as;
+};
+
+// Inputs 34, 35, 45, 58, 60 and 61 of page 1 keep their own input format.
+constexpr ClearRange kClear[] = {
+    {"ImN_T01_1", 1, 68, ClearAs::Number},
+    {"ImT_T01_1", 1, 33, ClearAs::Text},
+    {"ImT_T01_1", 34, 35, ClearAs::TextKeepFormat},
+    {"ImT_T01_1", 36, 44, ClearAs::Text},
+    {"ImT_T01_1", 45, 45, ClearAs::TextKeepFormat},
+    {"ImT_T01_1", 46, 57, ClearAs::Text},
+    {"ImT_T01_1", 58, 58, ClearAs::TextKeepFormat},
+    {"ImT_T01_1", 59, 59, ClearAs::Text},
+    {"ImT_T01_1", 60, 61, ClearAs::TextKeepFormat},
+    {"ImT_T01_1", 62, 63, ClearAs::Text},
+    {"ImN_T01_2", 0, 15, ClearAs::Number},
+    {"ImT_T01_2", 0, 38, ClearAs::Text},
+    {"ImN_T01_3", 0, 42, ClearAs::Number},
+    {"ImT_T01_3", 0, 64, ClearAs::Text},
+    {"ImT_T01_4", 5, 5, ClearAs::Text},
+    {"ImN_T01_4", 0, 22, ClearAs::Number},
+    {"ImT_T01_5", 5, 5, ClearAs::Text},
+    {"ImN_T01_5", 0, 9, ClearAs::Number},
+    {"ImN_T01_5", 14, 22, ClearAs::Number},
+};
+
+const QString kFullWidth = QStringLiteral("Ｚ");
+
+struct IdField {
+    const char *array;
+    int index;
+    bool caseNumber; // else the viewing record
+};
+constexpr IdField kIdFields[] = {
+    {"ImT_T01_1", 2, true},   {"ImN_T01_1", 4, true},   {"ImT_T01_1", 56, false}, {"ImT_T01_1", 57, false},
+    {"ImN_T01_1", 64, false}, {"ImN_T01_1", 65, false}, {"ImN_T01_1", 66, false}, {"ImT_T01_1", 58, false},
+    {"ImT_T01_1", 59, false}, {"ImN_T01_1", 47, false}, {"ImT_T01_1", 60, false},
+};
+
+void ClearGrid(CardBuffer &card, const QString &grid) {
+    for (int row = 1; row <= 12; ++row)
+        for (int col = 1; col <= 5; ++col)
+            card.setCell(grid, col, row, QString());
+}
+
 } // namespace
+
+void ClearTransactionCard(CardBuffer &card) {
+    card.setText("LabelTop", 0, QString());
+    card.clearCodes();
+    for (const ClearRange &r : kClear) {
+        const QString array = QString::fromUtf8(r.array);
+        for (int i = r.first; i <= r.last; ++i) {
+            const CardAddress a{array, i};
+            if (r.as == ClearAs::Number) {
+                card.set(a, 0.0);
+                card.setColour(a, QColor(), CardBuffer::ColourRole::Value);
+                continue;
+            }
+            card.set(a, QString());
+            if (r.as == ClearAs::Text)
+                card.setFormat(a, kFullWidth);
+        }
+    }
+    // 規模区分 1 (公簿) and 事例区分公開 0 (公開).
+    card.setNumber("SSOption_T01_1", 0, 1);
+    card.setNumber("SSOption_T01_1", 1, 0);
+    card.setNumber("SSOption_T01_1", 2, 1);
+    card.setNumber("SSOption_T01_1", 3, 0);
+    card.setNumber("SSCheck_T01_2", 0, 0);
+    ClearGrid(card, "vaSpread_T01_4");
+    ClearGrid(card, "vaSpread_T01_5");
+    card.setNumber("ImN_T01_4", 16, 1);
+    card.setNumber("ImN_T01_4", 4, 100);
+    card.setNumber("ImN_T01_5", 16, 1);
+    card.setNumber("ImN_T01_5", 4, 100);
+    card.setNumber("SSCheck_T01_4", 0, 0);
+    card.setText("Label_KYouseki_T01_3", 0, QString());
+
+    const int mode = folders().giJireiStoreMode;
+    if (mode == 1 || mode == 2) {
+        card.setNumber("SSOption1", 0, mode == 1 ? 1 : 0);
+        card.setNumber("SSOption1", 1, mode == 2 ? 1 : 0);
+    }
+    card.setText("ImText1", 0, QString());
+    card.setText("ImText1", 6, QString());
+    card.setNumber("ImNumber1", 21, 0);
+    card.setNumber("ImNumber1", 0, 0);
+    card.setNumber("SSCheck1", 0, 0);
+
+    card.setText("Cmb_T01_4", 0, QString());
+    card.setNumber("ImN_T01_4", 23, 0);
+    card.setText("ImT_T01_1", 45, QString());
+    card.setNumber("ImN_T01_3", 27, 0);
+    card.setNumber("ImN_T01_3", 28, 0);
+    card.setNumber("SSCheck_T01_3", 0, 0);
+
+    SetTransactionIdColours(card, QStringLiteral("取引宅地"));
+    card.setText("lblShubetu", 0, QString());
+    card.setText("lblShubetu", 1, QString());
+    RefreshTransactionLabels(card);
+}
+
+void StartNewTransactionCase(CardBuffer &card) {
+    for (const IdField &f : kIdFields) {
+        const QString array = QString::fromUtf8(f.array);
+        if (array.startsWith(QLatin1String("ImN")))
+            card.setNumber(array, f.index, 0);
+        else
+            card.setText(array, f.index, QString());
+    }
+    card.setCode(56, 1, 0);
+    RefreshTransactionLabels(card);
+}
+
+void SetTransactionIdColours(CardBuffer &card, const QString &kindName) {
+    if (kindName != QStringLiteral("取引宅地"))
+        return;
+    const bool noCaseNumber = card.text("ImT_T01_1", 2).isEmpty() && card.number("ImN_T01_1", 4) == 0;
+    for (const IdField &f : kIdFields) {
+        QColor c(192, 192, 192);
+        if (!noCaseNumber)
+            c = f.caseNumber ? QColor(255, 255, 192) : QColor(219, 231, 242);
+        card.setColour({QString::fromUtf8(f.array), f.index}, c);
+    }
+}
+
+void RefreshTransactionLabels(CardBuffer &card) {
+    card.setText("lblHyokainCD", 0, QStringLiteral("%1").arg(qint64(card.code(56, 1)), 5, 10, QLatin1Char('0')));
+    card.setText("LabelNobeyuka", 0, QLocale(QLocale::English).toString(card.number("ImN_T01_1", 21), 'f', 2));
+}
+
+bool WizHendo_OpenCaseDB(const QString &kindName) {
+    QString file;
+    if (kindName == QStringLiteral("取引宅地"))
+        file = QStringLiteral("T01.MDB");
+    else if (kindName == QStringLiteral("取引林地"))
+        file = QStringLiteral("T02.MDB");
+    else
+        return false;
+    const QString path = JireiDB_Path(file);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    return DB_Open(dbArrays().gaWizHendoCaseDb[1], path);
+}
 
 const CardKind &TransactionCardKind() {
     static constexpr CardKind kind{"取引宅地",       "T01.MDB",    "ImT_T01_1",  "ImN_T01_1", "取引宅地１",
                                    "取引宅地補正",   "取引宅地２", "取引宅地３", kHeader,     kCorrection,
-                                   kCorrectionCells, kValues,      kGrids,       kCodes};
+                                   kCorrectionCells, kValues,      kGrids,       kCodes,      ClearTransactionCard};
     return kind;
 }
 
