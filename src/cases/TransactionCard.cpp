@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <memory>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -380,6 +381,32 @@ const CardKind &TransactionCardKind() {
                                    "取引宅地補正",   "取引宅地２", "取引宅地３", kHeader,     kCorrection,
                                    kCorrectionCells, kValues,      kGrids,       kCodes,      ClearTransactionCard};
     return kind;
+}
+
+namespace {
+
+std::unique_ptr<CaseCardSession> &SessionSlot() {
+    static std::unique_ptr<CaseCardSession> slot;
+    return slot;
+}
+
+} // namespace
+
+CaseCardSession &transactionCardSession() {
+    auto &slot = SessionSlot();
+    if (!slot) {
+        slot = std::make_unique<CaseCardSession>(TransactionCardKind());
+        slot->newCase = StartNewTransactionCase;
+        slot->finish = [](CardBuffer &card) {
+            RefreshTransactionLabels(card);
+            SetTransactionIdColours(card, QStringLiteral("取引宅地"));
+        };
+    }
+    return *slot;
+}
+
+void ResetTransactionCardSession() {
+    SessionSlot().reset();
 }
 
 } // namespace doza

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
 
 namespace doza {
 
@@ -27,5 +28,10 @@ void RefreshTransactionLabels(CardBuffer &card);
 // Opens the transaction ("取引宅地", T01) or forest ("取引林地", T02) case database of the current storage mode
 // into the rate wizard's slot. False for another kind, a missing file or an open the opener refused.
 bool WizHendo_OpenCaseDB(const QString &kindName);
+
+// The load and save protocol of the transaction card (current key, card state, loading flag), with the kind's
+// new-case step and its labels and colours after each load; Reset gives a fresh one (tests, work-file change).
+CaseCardSession &transactionCardSession();
+void ResetTransactionCardSession();
 
 } // namespace doza
