@@ -17,6 +17,8 @@ double CardBuffer::number(const QString &array, int index) const {
 
 void CardBuffer::set(const CardAddress &a, const QVariant &v) {
     values_[a] = v;
+    if (onChanged_)
+        onChanged_(a);
 }
 
 QString CardBuffer::cell(const QString &grid, int col, int row) const {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <span>
 #include <tuple>
@@ -143,11 +144,15 @@ public:
 
     const std::map<CardAddress, QVariant> &values() const { return values_; }
 
+    // Called after every value set through `set`, so a bound form can follow the record.
+    void setOnChanged(std::function<void(const CardAddress &)> f) { onChanged_ = std::move(f); }
+
 private:
     std::map<CardAddress, QVariant> values_;
     std::map<std::pair<int, int>, double> codes_;
     std::map<std::pair<CardAddress, ColourRole>, QColor> colours_;
     std::map<CardAddress, QString> formats_;
+    std::function<void(const CardAddress &)> onChanged_;
 };
 
 } // namespace doza

@@ -120,6 +120,25 @@ TEST_F(CaseCardStoreTest, SavedCardReadsBackThroughTheItemMap) {
     EXPECT_EQ(read(key).number("ImN_T01_1", 11), 1);
 }
 
+// The save never removes rows, and the text columns of the grids keep what an existing row holds.
+TEST_F(CaseCardStoreTest, SaveLeavesRowsItDoesNotOwn) {
+    withDb([&](Database &db) {
+        for (auto [page, no] : {std::pair{5, 10}, {4, 101}})
+            db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, 7)"),
+                       {key.kanri1, key.kanri2, page, no});
+    });
+    CardBuffer card;
+    ASSERT_TRUE(SaveCaseCard(dbPath, TransactionCardKind(), key, card));
+    withDb([&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
+        EXPECT_EQ(Jirei_SeekValue(rs, key.kanri1, key.kanri2, 5, 10), 7);
+        EXPECT_EQ(Jirei_SeekValue(rs, key.kanri1, key.kanri2, 4, 101), 7);
+        rs.Seek("=", {key.kanri1, key.kanri2, 4.0, 1203.0});
+        ASSERT_FALSE(rs.NoMatch());
+        EXPECT_TRUE(rs.Value("値").isNull());
+    });
+}
+
 TEST_F(CaseCardStoreTest, OptionsAndNullsLoadAsTheCardExpects) {
     struct Case {
         QVariant scale, open, caseClass;
