@@ -7,7 +7,6 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
-#include "lots/LotTransaction.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/CaseTableMigrations.h"
@@ -194,18 +193,9 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
             result = CaseSaveResult::Skipped;
         }
     } else {
-        if (!QFileInfo::exists(mdbPath))
-            return CaseSaveResult::NoFile;
-        LotTransaction tx;
-        Database *db = tx.Open(mdbPath);
-        if (!db)
-            return CaseSaveResult::NoFile;
-        if (decide(*db))
-            WriteCaseCard(*db, kind_, current, card, ownLayout);
-        else
-            result = CaseSaveResult::Skipped;
-        if (!tx.Commit())
-            return CaseSaveResult::NoFile;
+        result = SaveCaseCard(mdbPath, kind_, current, card, ownLayout, decide);
+        if (result == CaseSaveResult::NoFile)
+            return result;
     }
     if (afterSave)
         afterSave(card);

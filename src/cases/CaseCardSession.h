@@ -18,8 +18,6 @@ struct CaseLoadOptions {
     bool rateWizard = false; // work on the rate wizard's open database and leave it open
 };
 
-enum class CaseSaveResult { NoKey, NoFile, Saved, Skipped };
-
 class CaseCardSession {
 public:
     explicit CaseCardSession(const CardKind &kind) : kind_(kind) {}

@@ -370,16 +370,18 @@ void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const
     }
 }
 
-bool SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
-                  bool ownLayout) {
+CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
+                            bool ownLayout, const std::function<bool(Database &)> &mayWrite) {
     if (!QFileInfo::exists(path))
-        return false;
+        return CaseSaveResult::NoFile;
     LotTransaction tx;
     Database *db = tx.Open(path);
     if (!db)
-        return false;
+        return CaseSaveResult::NoFile;
+    if (mayWrite && !mayWrite(*db))
+        return CaseSaveResult::Skipped;
     WriteCaseCard(*db, kind, key, card, ownLayout);
-    return tx.Commit();
+    return tx.Commit() ? CaseSaveResult::Saved : CaseSaveResult::NoFile;
 }
 
 } // namespace doza

@@ -2,6 +2,7 @@
 // Moving one case between a card's record and the four tables of its kind's case database (header,
 // correction, values, codes), driven by the kind's item tables.
 #include <QString>
+#include <functional>
 
 #include "cases/CardBuffer.h"
 #include "platform/db/Database.h"
@@ -40,11 +41,13 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
 void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
                    bool ownLayout = true);
 
-// Saves the card into the database at `path` as one transaction: all four tables or nothing. False when the
-// file is missing or the opener refused it (it has told the user); database errors are thrown after the
-// rollback.
-bool SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
-                  bool ownLayout = true);
+enum class CaseSaveResult { NoKey, NoFile, Saved, Skipped };
+
+// Saves the card into the database at `path` as one transaction: all four tables or nothing. `mayWrite`, when
+// given, decides on the open database whether to write (Skipped when not). NoFile when the file is missing or
+// the opener refused it (it has told the user); database errors are thrown after the rollback.
+CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
+                            bool ownLayout = true, const std::function<bool(Database &)> &mayWrite = {});
 
 // The number at the start of a grid cell's text (blanks ignored, "." as decimal point); 0 when none.
 double CellNumber(const QString &text);

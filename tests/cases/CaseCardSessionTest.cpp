@@ -43,7 +43,7 @@ protected:
         ClearTransactionCard(card);
         card.setText("ImT_T01_1", 6, U(place));
         card.setText("ImT_T01_1", 2, U("事例"));
-        ASSERT_TRUE(SaveCaseCard(dbPath, TransactionCardKind(), key, card));
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
     }
 
     void showKey(CardBuffer &card, const CaseKey &key) {

@@ -77,7 +77,7 @@ TEST_F(CaseCardStoreTest, SavedCardReadsBackThroughTheItemMap) {
     card.setText("Cmb_T01_4", 0, U("住宅"));
     card.setNumber("ImN_T01_4", 23, 6);
 
-    ASSERT_TRUE(SaveCaseCard(dbPath, TransactionCardKind(), key, card));
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
     EXPECT_EQ(rowCount("取引宅地２"), 68 + 16 + 43 + 23 + 19 + 2 * 60);
     EXPECT_EQ(rowCount("取引宅地３"), 63 + 39 + 65 + 2);
 
@@ -114,7 +114,7 @@ TEST_F(CaseCardStoreTest, SavedCardReadsBackThroughTheItemMap) {
 
     // Saving again edits the rows instead of adding.
     card.setNumber("ImN_T01_1", 11, 1);
-    ASSERT_TRUE(SaveCaseCard(dbPath, TransactionCardKind(), key, card));
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
     EXPECT_EQ(rowCount("取引宅地１"), 1);
     EXPECT_EQ(rowCount("取引宅地３"), 63 + 39 + 65 + 2);
     EXPECT_EQ(read(key).number("ImN_T01_1", 11), 1);
@@ -128,7 +128,7 @@ TEST_F(CaseCardStoreTest, SaveLeavesRowsItDoesNotOwn) {
                        {key.kanri1, key.kanri2, page, no});
     });
     CardBuffer card;
-    ASSERT_TRUE(SaveCaseCard(dbPath, TransactionCardKind(), key, card));
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
     withDb([&](Database &db) {
         Recordset rs = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
         EXPECT_EQ(Jirei_SeekValue(rs, key.kanri1, key.kanri2, 5, 10), 7);

@@ -101,7 +101,7 @@ TEST_F(TransactionCardTest, NewCaseFromTheShownCard) {
     EXPECT_EQ(card.text("lblHyokainCD", 0), U("00000"));
 
     const CaseKey key{U("新"), 1};
-    ASSERT_TRUE(SaveCaseCard(p, TransactionCardKind(), key, card));
+    ASSERT_EQ(SaveCaseCard(p, TransactionCardKind(), key, card), CaseSaveResult::Saved);
     CardBuffer back;
     Database db;
     ASSERT_TRUE(DB_Open(db, p));
