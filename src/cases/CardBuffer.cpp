@@ -1,0 +1,62 @@
+#include "cases/CardBuffer.h"
+
+namespace doza {
+
+QVariant CardBuffer::value(const CardAddress &a) const {
+    auto it = values_.find(a);
+    return it == values_.end() ? QVariant() : it->second;
+}
+
+QString CardBuffer::text(const QString &array, int index) const {
+    return value({array, index}).toString();
+}
+
+double CardBuffer::number(const QString &array, int index) const {
+    return value({array, index}).toDouble();
+}
+
+void CardBuffer::set(const CardAddress &a, const QVariant &v) {
+    values_[a] = v;
+    if (onChanged_)
+        onChanged_(a);
+}
+
+QString CardBuffer::cell(const QString &grid, int col, int row) const {
+    return value(CardAddress::Cell(grid, col, row)).toString();
+}
+
+double CardBuffer::code(int item, int page) const {
+    auto it = codes_.find({item, page});
+    return it == codes_.end() ? 0.0 : it->second;
+}
+
+void CardBuffer::setCode(int item, int page, double v) {
+    codes_[{item, page}] = v;
+}
+
+QColor CardBuffer::colour(const CardAddress &a, ColourRole role) const {
+    auto it = colours_.find({a, role});
+    return it == colours_.end() ? QColor() : it->second;
+}
+
+void CardBuffer::setColour(const CardAddress &a, const QColor &c, ColourRole role) {
+    colours_[{a, role}] = c;
+}
+
+QString CardBuffer::format(const CardAddress &a) const {
+    auto it = formats_.find(a);
+    return it == formats_.end() ? QString() : it->second;
+}
+
+void CardBuffer::setFormat(const CardAddress &a, const QString &f) {
+    formats_[a] = f;
+}
+
+void CardBuffer::clear() {
+    values_.clear();
+    codes_.clear();
+    colours_.clear();
+    formats_.clear();
+}
+
+} // namespace doza

@@ -1,0 +1,158 @@
+#pragma once
+// The headless record of a case card: every input, grid cell and code of the card by the address the card's
+// control arrays give it, so stores, calculations and page drawers work on cards without a window. Each card
+// kind describes itself once as a CardKind (its item tables); the card screens bind their widgets to it.
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <span>
+#include <tuple>
+
+namespace doza {
+
+// A control of a card: array name and index ("ImN_T01_2", 7); a grid cell is (grid name, column, row).
+struct CardAddress {
+    QString array;
+    int index = 0;
+    int row = -1; // grid row; -1 for a control
+    static CardAddress Cell(const QString &grid, int col, int row) { return {grid, col, row}; }
+    bool operator<(const CardAddress &o) const {
+        return std::tie(array, index, row) < std::tie(o.array, o.index, o.row);
+    }
+    bool operator==(const CardAddress &o) const = default;
+};
+
+// How a header or correction field moves between the database and its control.
+enum class CardConv {
+    Trimmed,    // text, trailing blanks removed on load; written as shown
+    AsStored,   // text as stored (Null is the empty text); written as shown
+    Number,     // number through Nz_Num; written unchanged
+    Check,      // 1 = checked, anything else unchecked; written 1 or 0
+    CheckValue, // number taken as the check box's value; written 1 when it is 1, else 0
+    OptionPair, // two options of one array: `value0` sets option `index`, `value1` option `index2`
+    CaseClass,  // the 公示基準区分 pair: Null picks by storage mode, 2 = second option, else first
+};
+
+struct CardFieldItem {
+    const char *array;
+    int index;
+    const char *field;
+    CardConv conv;
+    bool ownSystemOnly = false; // neither read nor written while the sibling system's layout is in use
+    int index2 = 0;             // OptionPair / CaseClass: second option
+    int value0 = 0;             // OptionPair: stored value of the first option
+    int value1 = 0;             // OptionPair: stored value of the second option
+};
+
+// Value rows of page `page` from `first` to `last` belonging to inputs `array`(value number).
+// `fixedValue` >= 0 writes that constant for value number `fixedNumber` and loads it as that constant.
+struct CardValueRange {
+    int page;
+    int first;
+    int last;
+    const char *array;
+    int fixedNumber = -1;
+    double fixedValue = 0;
+};
+
+// Numeric cells of a grid: rows 1..rows × columns 1..cols, value number by `valueNumber`; only `numericCols`
+// (bit per column) carry 値, the others have rows with no value written.
+struct CardGridRange {
+    int page;
+    const char *grid;
+    int rows;
+    int cols;
+    unsigned numericCols;
+    int (*valueNumber)(int row, int col);
+};
+
+// Code rows: page, value numbers first..last, the code behind text input `first`..`last` of the page.
+struct CardCodeRange {
+    int page;
+    int first;
+    int last;
+    int writeFirst = -1; // the save starts here when it skips items the load reads; -1 = first
+};
+
+// Correction-table text fields of one grid: `prefix` + n (full-width digits), column `col`, rows 1..rows.
+struct CardGridTextItem {
+    const char *grid;
+    int col;
+    const char *prefix;
+    CardConv conv; // Trimmed or AsStored
+    int rows;
+};
+
+class CardBuffer;
+
+struct CardKind {
+    const char *kindName;     // "取引宅地"
+    const char *fileName;     // "T01.MDB"
+    const char *keyTextArray; // input of the key text, index 0
+    const char *keyNumberArray;
+    const char *headerTable;
+    const char *correctionTable;
+    const char *valuesTable;
+    const char *codesTable;
+    std::span<const CardFieldItem> header;
+    std::span<const CardFieldItem> correction;
+    std::span<const CardGridTextItem> correctionCells;
+    std::span<const CardValueRange> values;
+    std::span<const CardGridRange> grids;
+    std::span<const CardCodeRange> codes;
+    void (*clear)(CardBuffer &card); // returns the card to its empty state, keeping the key
+};
+
+// 100 × row + column: the grid rule of the transaction, indirect-method and direct-method cards.
+constexpr int GridValueNumber100(int row, int col) {
+    return 100 * row + col;
+}
+
+// The values of one card. A missing entry reads as the cleared state (empty text, 0, unchecked).
+class CardBuffer {
+public:
+    QVariant value(const CardAddress &a) const;
+    QString text(const QString &array, int index) const;
+    double number(const QString &array, int index) const;
+    void set(const CardAddress &a, const QVariant &v);
+    void setText(const QString &array, int index, const QString &t) { set({array, index}, t); }
+    void setNumber(const QString &array, int index, double v) { set({array, index}, v); }
+
+    QString cell(const QString &grid, int col, int row) const;
+    void setCell(const QString &grid, int col, int row, const QString &t) { set(CardAddress::Cell(grid, col, row), t); }
+
+    // The code behind text input `item` of page `page`.
+    double code(int item, int page) const;
+    void setCode(int item, int page, double v);
+
+    // Colours of an input: the back colour and the colour of a number's value; invalid = the input's own.
+    enum class ColourRole { Back, Value };
+    QColor colour(const CardAddress &a, ColourRole role = ColourRole::Back) const;
+    void setColour(const CardAddress &a, const QColor &c, ColourRole role = ColourRole::Back);
+
+    // Input format of a text input (the characters it accepts, e.g. "Ｚ" any full-width character); empty = the
+    // input's own.
+    QString format(const CardAddress &a) const;
+    void setFormat(const CardAddress &a, const QString &f);
+
+    // Every code back to 0.
+    void clearCodes() { codes_.clear(); }
+    // No values, codes, colours or formats at all.
+    void clear();
+
+    const std::map<CardAddress, QVariant> &values() const { return values_; }
+
+    // Called after every value set through `set`, so a bound form can follow the record.
+    void setOnChanged(std::function<void(const CardAddress &)> f) { onChanged_ = std::move(f); }
+
+private:
+    std::map<CardAddress, QVariant> values_;
+    std::map<std::pair<int, int>, double> codes_;
+    std::map<std::pair<CardAddress, ColourRole>, QColor> colours_;
+    std::map<CardAddress, QString> formats_;
+    std::function<void(const CardAddress &)> onChanged_;
+};
+
+} // namespace doza

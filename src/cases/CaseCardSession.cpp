@@ -1,0 +1,205 @@
+#include "cases/CaseCardSession.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "storage/CaseTableMigrations.h"
+
+namespace doza {
+
+QString CaseKeyNumberText(double kanri2) {
+    const double r = std::round(kanri2);
+    return r == 0 ? QString() : QString::number(qint64(r));
+}
+
+QString CaseNotFoundQuestion(const CaseKey &key) {
+    const QString crlf = QStringLiteral("\r\n");
+    return key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
+           QStringLiteral("のデータは存在しません！　このデータを編集しますか？") + crlf + crlf +
+           QStringLiteral("［はい］現在の内容はクリアせず、新規に独自事例を作成する。") + crlf +
+           QStringLiteral("［いいえ］全項目をクリアし、新規に独自事例を作成する。") + crlf + crlf +
+           QStringLiteral(
+               "※管理番号のみ変更したい場合は、[キャンセル]ボタンを押下して［管理番号置換］にて変換してください。");
+}
+
+QString CaseCardSession::KindCode() const {
+    return QString::fromUtf8(kind_.fileName).section(QLatin1Char('.'), 0, 0);
+}
+
+CaseKey CaseCardSession::KeyOnCard(const CardBuffer &card) const {
+    return {card.text(QString::fromUtf8(kind_.keyTextArray), 0),
+            card.number(QString::fromUtf8(kind_.keyNumberArray), 0)};
+}
+
+void CaseCardSession::PutKeyOnCard(CardBuffer &card, const CaseKey &key) const {
+    card.setText(QString::fromUtf8(kind_.keyTextArray), 0, key.kanri1);
+    card.setNumber(QString::fromUtf8(kind_.keyNumberArray), 0, key.kanri2);
+}
+
+void CaseCardSession::Clear(CardBuffer &card) const {
+    if (kind_.clear) {
+        kind_.clear(card);
+    } else {
+        const CaseKey key = KeyOnCard(card);
+        card.clear();
+        PutKeyOnCard(card, key);
+    }
+}
+
+void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
+    const bool batch = workFile().gvBatchMode == 1;
+    CaseKey previous;
+    if (!batch) {
+        if (cardState == 0) {
+            try {
+                Save(card);
+            } catch (...) {
+                // A failed save is one failed step of the load.
+            }
+        }
+        previous = current;
+        current = KeyOnCard(card);
+        if (!options.direction && current.IsEmpty())
+            return;
+        mdbPath =
+            caseStore().giCaseFileFormat == 1 ? options.siblingPath : JireiDB_Path(QString::fromUtf8(kind_.fileName));
+        if (mdbPath.isEmpty() || !QFileInfo::exists(mdbPath))
+            return;
+    }
+    loading = 1;
+    const bool ownLayout = caseStore().giCaseFileFormat != 1;
+
+    Database own;
+    Database *db = &own;
+    try {
+        if (!options.rateWizard)
+            AddPostcodeFields(mdbPath, KindCode());
+    } catch (...) {
+    }
+    bool open = false;
+    if (options.rateWizard) {
+        db = &dbArrays().gaWizHendoCaseDb[1];
+        open = db->IsOpen();
+    } else {
+        open = DB_Open(own, mdbPath);
+    }
+
+    bool reachEnd = !open;
+    if (open && options.direction) {
+        try {
+            Recordset header = db->OpenRecordset(QString::fromUtf8(kind_.headerTable), RecordsetType::Table);
+            const CaseStep step = StepCaseKey(header, current, *options.direction);
+            if (step.empty) {
+                if (!options.noQuestion)
+                    MsgBox(step.message, vbInformation);
+                reachEnd = true;
+            } else {
+                if (!step.message.isEmpty())
+                    MsgBox(step.message, vbInformation);
+                if (!(step.key == current)) {
+                    current = step.key;
+                    PutKeyOnCard(card, current);
+                }
+            }
+        } catch (...) {
+        }
+    }
+
+    if (!reachEnd) {
+        bool found = false;
+        try {
+            found = CaseExists(*db, kind_, current);
+        } catch (...) {
+        }
+        bool shown = true;
+        if (found) {
+            ReadCaseCard(*db, kind_, current, card, ownLayout);
+        } else {
+            Beep();
+            const int answer =
+                options.noQuestion ? vbNo : MsgBox(CaseNotFoundQuestion(current), vbYesNoCancel | vbQuestion);
+            if (answer == vbCancel) {
+                current = previous;
+                PutKeyOnCard(card, previous);
+                shown = false;
+            } else if (answer == vbYes) {
+                if (newCase)
+                    newCase(card);
+            } else {
+                Clear(card);
+            }
+        }
+        if (shown && afterFound)
+            afterFound(card, current);
+    }
+
+    if (!options.rateWizard)
+        own.Close();
+    loading = 0;
+    if (recalc)
+        recalc(card, false);
+    if (finish)
+        finish(card);
+}
+
+CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
+    const bool batch = workFile().gvBatchMode == 1;
+    if (!batch) {
+        if (current.IsEmpty())
+            return CaseSaveResult::NoKey;
+        if (recalc)
+            recalc(card, true);
+        mdbPath = JireiDB_Path(QString::fromUtf8(kind_.fileName));
+    }
+    const bool ownLayout = caseStore().giCaseFileFormat != 1;
+    if (!rateWizard)
+        AddPostcodeFields(mdbPath, KindCode());
+
+    auto decide = [&](Database &db) {
+        if (!batch || !CaseExists(db, kind_, current))
+            return true;
+        if (overwriteAnswer == 2)
+            return true;
+        if (overwriteAnswer == 3)
+            return false;
+        overwriteAnswer = askOverwrite
+                              ? askOverwrite(current.kanri1 + QStringLiteral("－") + CaseKeyNumberText(current.kanri2) +
+                                             QStringLiteral("の事例は既に存在しています。上書きしても良いですか？"))
+                              : 1;
+        return overwriteAnswer == 0 || overwriteAnswer == 2;
+    };
+
+    CaseSaveResult result = CaseSaveResult::Saved;
+    if (rateWizard) {
+        Database &db = dbArrays().gaWizHendoCaseDb[1];
+        if (!db.IsOpen())
+            return CaseSaveResult::NoFile;
+        if (decide(db)) {
+            db.BeginTrans();
+            try {
+                WriteCaseCard(db, kind_, current, card, ownLayout);
+                db.CommitTrans();
+            } catch (...) {
+                db.Rollback();
+                throw;
+            }
+        } else {
+            result = CaseSaveResult::Skipped;
+        }
+    } else {
+        result = SaveCaseCard(mdbPath, kind_, current, card, ownLayout, decide);
+        if (result == CaseSaveResult::NoFile)
+            return result;
+    }
+    if (afterSave)
+        afterSave(card);
+    return result;
+}
+
+} // namespace doza

@@ -1,0 +1,55 @@
+#pragma once
+// The load and save protocol of a case card: the current key, the save before a load, stepping to the case
+// before or after, the question for a key that is not stored, and the overwrite question of batch runs.
+// One session per card kind; the card screen, the lists and the wizards drive it.
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "cases/CaseCardStore.h"
+
+namespace doza {
+
+struct CaseLoadOptions {
+    std::optional<int> direction; // 1 = previous case, 2 = next case; none = the key the card shows
+    QString siblingPath;          // the database while the sibling system's layout is in use
+    bool showPictures = false;
+    bool noQuestion = false; // a key that is not stored is cleared and kept without asking
+    bool rateWizard = false; // work on the rate wizard's open database and leave it open
+};
+
+class CaseCardSession {
+public:
+    explicit CaseCardSession(const CardKind &kind) : kind_(kind) {}
+
+    CaseKey current;         // the case the card shows or is about to show
+    int cardState = 0;       // 0: a load saves the card first; 1: what the card shows is not to be saved
+    int loading = 0;         // 1 while a load fills the card
+    QString mdbPath;         // the database of the last open; set by batch callers before they call
+    int overwriteAnswer = 0; // of the batch overwrite question: 0 はい, 1 いいえ, 2 すべて上書き, 3 中止
+
+    // Hooks the screens and wizards fill in.
+    std::function<int(const QString &text)> askOverwrite;          // the four-button box; returns its answer
+    std::function<void(CardBuffer &, bool beforeSave)> recalc;     // the card's calculation
+    std::function<void(CardBuffer &, const CaseKey &)> afterFound; // drawings and sheets of a shown case
+    std::function<void(CardBuffer &)> newCase;                     // keep the shown case for a new key
+    std::function<void(CardBuffer &)> finish;                      // labels and colours after every load
+    std::function<void(CardBuffer &)> afterSave;                   // sheets saved beside the case
+
+    void Load(CardBuffer &card, const CaseLoadOptions &options = {});
+    CaseSaveResult Save(CardBuffer &card, bool rateWizard = false);
+
+private:
+    QString KindCode() const;
+    CaseKey KeyOnCard(const CardBuffer &card) const;
+    void PutKeyOnCard(CardBuffer &card, const CaseKey &key) const;
+    void Clear(CardBuffer &card) const;
+    const CardKind &kind_;
+};
+
+// The not-found question of a load ("…のデータは存在しません！…").
+QString CaseNotFoundQuestion(const CaseKey &key);
+// A key number as the card formats it ("######": 0 is the empty text).
+QString CaseKeyNumberText(double kanri2);
+
+} // namespace doza

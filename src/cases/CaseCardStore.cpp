@@ -1,0 +1,387 @@
+#include "cases/CaseCardStore.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <vector>
+
+#include "common/Context.h"
+#include "common/RecordHelpers.h"
+#include "lots/LotTransaction.h"
+
+namespace doza {
+
+namespace {
+
+const QString kIdx1 = QStringLiteral("IDX1");
+
+QString FullWidthNumber(int n) {
+    QString s = QString::number(n);
+    for (QChar &c : s)
+        c = QChar(c.unicode() - '0' + 0xFF10);
+    return s;
+}
+
+QString TrimRight(const QString &s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+template <class F> void Tolerant(F &&f) {
+    try {
+        f();
+    } catch (...) {
+        // One unreadable item leaves its control cleared; the load goes on.
+    }
+}
+
+bool SeekKey(Recordset &rs, const CaseKey &key) {
+    rs.SetIndex(kIdx1);
+    rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2});
+    return !rs.NoMatch();
+}
+
+CaseKey KeyOfRow(Recordset &rs) {
+    return {Nz_Str(rs.Value(QStringLiteral("管理１"))), Nz_Num(rs.Value(QStringLiteral("管理２")))};
+}
+
+QString Text(const QVariant &v, CardConv conv) {
+    QString s = Nz_Str(v);
+    return conv == CardConv::Trimmed ? TrimRight(s) : s;
+}
+
+void ReadField(const CardFieldItem &it, const QVariant &v, CardBuffer &card) {
+    const QString array = QString::fromUtf8(it.array);
+    switch (it.conv) {
+    case CardConv::Trimmed:
+    case CardConv::AsStored:
+        card.setText(array, it.index, Text(v, it.conv));
+        break;
+    case CardConv::Number:
+    case CardConv::CheckValue:
+        card.setNumber(array, it.index, Nz_Num(v));
+        break;
+    case CardConv::Check:
+        card.setNumber(array, it.index, Nz_Num(v) == 1 ? 1 : 0);
+        break;
+    case CardConv::OptionPair: {
+        const double n = v.isNull() ? -1 : Nz_Num(v);
+        card.setNumber(array, it.index, !v.isNull() && n == it.value0 ? 1 : 0);
+        card.setNumber(array, it.index2, !v.isNull() && n == it.value1 ? 1 : 0);
+        break;
+    }
+    case CardConv::CaseClass: {
+        int second = -1; // -1: as cleared
+        if (v.isNull()) {
+            const int mode = folders().giJireiStoreMode;
+            second = mode == 1 ? 0 : mode == 2 ? 1 : -1;
+        } else {
+            second = Nz_Num(v) == 2 ? 1 : 0;
+        }
+        if (second >= 0) {
+            card.setNumber(array, it.index, second == 0 ? 1 : 0);
+            card.setNumber(array, it.index2, second == 1 ? 1 : 0);
+        }
+        break;
+    }
+    }
+}
+
+QVariant FieldOfCard(const CardFieldItem &it, const CardBuffer &card) {
+    const QString array = QString::fromUtf8(it.array);
+    switch (it.conv) {
+    case CardConv::Trimmed:
+    case CardConv::AsStored:
+        return card.text(array, it.index);
+    case CardConv::Number:
+        return card.number(array, it.index);
+    case CardConv::Check:
+    case CardConv::CheckValue:
+        return card.number(array, it.index) == 1 ? 1 : 0;
+    case CardConv::OptionPair:
+        if (card.number(array, it.index2) != 0)
+            return it.value1;
+        return card.number(array, it.index) != 0 ? it.value0 : 0;
+    case CardConv::CaseClass:
+        return card.number(array, it.index2) != 0 ? 2 : 1;
+    }
+    return {};
+}
+
+QString CellField(const CardGridTextItem &it, int row) {
+    return QString::fromUtf8(it.prefix) + FullWidthNumber(row);
+}
+
+// Seeks a value row, positioned to add or edit it; the key fields are written.
+void OpenValueRow(Recordset &rs, const CaseKey &key, int page, int valueNo) {
+    rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(page), double(valueNo)});
+    if (rs.NoMatch())
+        rs.AddNew();
+    else
+        rs.Edit();
+    rs.SetValue(QStringLiteral("管理１"), key.kanri1);
+    rs.SetValue(QStringLiteral("管理２"), key.kanri2);
+    rs.SetValue(QStringLiteral("頁番号"), double(page));
+    rs.SetValue(QStringLiteral("値番号"), double(valueNo));
+}
+
+void WriteRowFields(Recordset &rs, const CaseKey &key, std::span<const CardFieldItem> items, const CardBuffer &card,
+                    bool ownLayout) {
+    rs.SetValue(QStringLiteral("管理１"), key.kanri1);
+    rs.SetValue(QStringLiteral("管理２"), key.kanri2);
+    for (const CardFieldItem &it : items) {
+        if (it.ownSystemOnly && !ownLayout)
+            continue;
+        rs.SetValue(QString::fromUtf8(it.field), FieldOfCard(it, card));
+    }
+}
+
+void SeekForWrite(Recordset &rs, const CaseKey &key) {
+    if (SeekKey(rs, key))
+        rs.Edit();
+    else
+        rs.AddNew();
+}
+
+// Every value row of a card in the order the card visits them: page by page, the inputs in ascending value
+// number, then the grid cells row by row.
+struct ValueSlot {
+    int page;
+    int valueNo;
+    CardAddress target;
+    bool fixed = false; // stored and loaded as `fixedValue`
+    double fixedValue = 0;
+    bool cell = false;    // a grid cell: a number shown as text
+    bool hasValue = true; // a grid column whose row carries no 値
+};
+
+std::vector<ValueSlot> ValueSlots(const CardKind &kind) {
+    int lastPage = 0;
+    for (const CardValueRange &r : kind.values)
+        lastPage = std::max(lastPage, r.page);
+    for (const CardGridRange &g : kind.grids)
+        lastPage = std::max(lastPage, g.page);
+    std::vector<ValueSlot> slots;
+    for (int page = 0; page <= lastPage; ++page) {
+        for (const CardValueRange &r : kind.values) {
+            if (r.page != page)
+                continue;
+            for (int no = r.first; no <= r.last; ++no)
+                slots.push_back({page, no, {QString::fromUtf8(r.array), no}, no == r.fixedNumber, r.fixedValue});
+        }
+        for (const CardGridRange &g : kind.grids) {
+            if (g.page != page)
+                continue;
+            for (int row = 1; row <= g.rows; ++row)
+                for (int col = 1; col <= g.cols; ++col)
+                    slots.push_back({page, g.valueNumber(row, col),
+                                     CardAddress::Cell(QString::fromUtf8(g.grid), col, row), false, 0, true,
+                                     (g.numericCols & (1u << col)) != 0});
+        }
+    }
+    return slots;
+}
+
+} // namespace
+
+double CellNumber(const QString &text) {
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    QString s = text;
+    s.remove(QLatin1Char(' '));
+    const auto m = re.match(s);
+    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+}
+
+CaseStep StepCaseKey(Recordset &header, const CaseKey &current, int direction) {
+    CaseStep step{current, {}, false};
+    const bool found = SeekKey(header, current);
+    if (header.IsEOF() && !found) {
+        // The engine leaves a failed seek at end of file; in a table without cases that is all there is.
+        header.MoveFirst();
+        if (header.IsEOF()) {
+            step.empty = true;
+            step.message = QStringLiteral("対象データが存在しません。");
+            return step;
+        }
+    }
+    if (direction == 1) {
+        if (found) {
+            header.MovePrevious();
+            if (header.IsBOF())
+                step.message = QStringLiteral("最初のデータです。");
+            else
+                step.key = KeyOfRow(header);
+        } else {
+            header.MoveFirst();
+            step.key = KeyOfRow(header);
+        }
+    } else if (direction == 2) {
+        if (found) {
+            header.MoveNext();
+            if (header.IsEOF())
+                step.message = QStringLiteral("最後のデータです。");
+            else
+                step.key = KeyOfRow(header);
+        } else {
+            if (current.IsEmpty())
+                header.MoveFirst();
+            else
+                header.MoveLast();
+            step.key = KeyOfRow(header);
+        }
+    }
+    return step;
+}
+
+bool CaseExists(Database &db, const CardKind &kind, const CaseKey &key) {
+    Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.headerTable), RecordsetType::Table);
+    return SeekKey(rs, key);
+}
+
+void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBuffer &card, bool ownLayout) {
+    if (kind.clear)
+        kind.clear(card);
+    else
+        card.clear();
+    card.setText(QString::fromUtf8(kind.keyTextArray), 0, key.kanri1);
+    card.setNumber(QString::fromUtf8(kind.keyNumberArray), 0, key.kanri2);
+
+    Recordset rs;
+    auto openOn = [&](const char *table) {
+        rs = Recordset();
+        rs = db.OpenRecordset(QString::fromUtf8(table), RecordsetType::Table);
+        rs.SetIndex(kIdx1);
+    };
+
+    bool headerFound = false;
+    Tolerant([&] {
+        openOn(kind.headerTable);
+        headerFound = SeekKey(rs, key);
+    });
+    if (headerFound) {
+        Tolerant([&] { card.setText(QString::fromUtf8(kind.keyTextArray), 0, TrimRight(Nz_Str(rs.Value("管理１")))); });
+        for (const CardFieldItem &it : kind.header) {
+            if (it.ownSystemOnly && !ownLayout)
+                continue;
+            Tolerant([&] { ReadField(it, rs.Value(QString::fromUtf8(it.field)), card); });
+        }
+    }
+
+    bool correctionFound = false;
+    Tolerant([&] {
+        openOn(kind.correctionTable);
+        correctionFound = SeekKey(rs, key);
+    });
+    if (correctionFound) {
+        for (const CardFieldItem &it : kind.correction)
+            Tolerant([&] { ReadField(it, rs.Value(QString::fromUtf8(it.field)), card); });
+        for (const CardGridTextItem &it : kind.correctionCells) {
+            const QString grid = QString::fromUtf8(it.grid);
+            for (int row = 1; row <= it.rows; ++row)
+                Tolerant([&] {
+                    const QVariant v = rs.Value(CellField(it, row));
+                    if (!v.isNull())
+                        card.setCell(grid, it.col, row, Text(v, it.conv));
+                });
+        }
+    }
+
+    bool valuesOpen = false;
+    Tolerant([&] {
+        openOn(kind.valuesTable);
+        valuesOpen = true;
+    });
+    if (valuesOpen) {
+        auto seek = [&](int page, int no) {
+            rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(page), double(no)});
+            return !rs.NoMatch();
+        };
+        for (const ValueSlot &v : ValueSlots(kind)) {
+            if (!v.hasValue)
+                continue;
+            Tolerant([&] {
+                if (!seek(v.page, v.valueNo))
+                    return;
+                const double n = v.fixed ? v.fixedValue : Nz_Num(rs.Value("値"));
+                if (v.cell)
+                    card.set(v.target, n == 0 ? QString() : QString::number(n, 'g', 15));
+                else
+                    card.set(v.target, n);
+            });
+        }
+    }
+
+    bool codesOpen = false;
+    Tolerant([&] {
+        openOn(kind.codesTable);
+        codesOpen = true;
+    });
+    if (codesOpen) {
+        for (const CardCodeRange &r : kind.codes)
+            for (int no = r.first; no <= r.last; ++no)
+                Tolerant([&] {
+                    rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(r.page), double(no)});
+                    if (!rs.NoMatch())
+                        card.setCode(no, r.page, Nz_Num(rs.Value("値")));
+                });
+    }
+}
+
+void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card, bool ownLayout) {
+    {
+        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.headerTable), RecordsetType::Table);
+        SeekForWrite(rs, key);
+        WriteRowFields(rs, key, kind.header, card, ownLayout);
+        rs.Update();
+    }
+    {
+        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.correctionTable), RecordsetType::Table);
+        SeekForWrite(rs, key);
+        WriteRowFields(rs, key, kind.correction, card, ownLayout);
+        for (const CardGridTextItem &it : kind.correctionCells)
+            for (int row = 1; row <= it.rows; ++row)
+                rs.SetValue(CellField(it, row), card.cell(QString::fromUtf8(it.grid), it.col, row));
+        rs.Update();
+    }
+    {
+        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.valuesTable), RecordsetType::Table);
+        rs.SetIndex(kIdx1);
+        for (const ValueSlot &v : ValueSlots(kind)) {
+            OpenValueRow(rs, key, v.page, v.valueNo);
+            if (v.fixed)
+                rs.SetValue(QStringLiteral("値"), v.fixedValue);
+            else if (v.cell && v.hasValue)
+                rs.SetValue(QStringLiteral("値"), CellNumber(card.value(v.target).toString()));
+            else if (!v.cell)
+                rs.SetValue(QStringLiteral("値"), card.value(v.target).toDouble());
+            rs.Update();
+        }
+    }
+    {
+        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.codesTable), RecordsetType::Table);
+        rs.SetIndex(kIdx1);
+        for (const CardCodeRange &r : kind.codes)
+            for (int no = r.writeFirst >= 0 ? r.writeFirst : r.first; no <= r.last; ++no) {
+                OpenValueRow(rs, key, r.page, no);
+                rs.SetValue(QStringLiteral("値"), card.code(no, r.page));
+                rs.Update();
+            }
+    }
+}
+
+CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
+                            bool ownLayout, const std::function<bool(Database &)> &mayWrite) {
+    if (!QFileInfo::exists(path))
+        return CaseSaveResult::NoFile;
+    LotTransaction tx;
+    Database *db = tx.Open(path);
+    if (!db)
+        return CaseSaveResult::NoFile;
+    if (mayWrite && !mayWrite(*db))
+        return CaseSaveResult::Skipped;
+    WriteCaseCard(*db, kind, key, card, ownLayout);
+    return tx.Commit() ? CaseSaveResult::Saved : CaseSaveResult::NoFile;
+}
+
+} // namespace doza

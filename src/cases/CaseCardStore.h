@@ -1,0 +1,55 @@
+#pragma once
+// Moving one case between a card's record and the four tables of its kind's case database (header,
+// correction, values, codes), driven by the kind's item tables.
+#include <QString>
+#include <functional>
+
+#include "cases/CardBuffer.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+namespace doza {
+
+// 管理１ and 管理２. A key whose text is empty after trimming and whose number is 0 is no case.
+struct CaseKey {
+    QString kanri1;
+    double kanri2 = 0;
+    bool IsEmpty() const { return kanri1.trimmed().isEmpty() && kanri2 == 0; }
+    bool operator==(const CaseKey &) const = default;
+};
+
+// Where a step from a key leads in IDX1 order (1 = previous, 2 = next, any other given direction = stay, after
+// the check for a table without cases).
+struct CaseStep {
+    CaseKey key; // the key to load: the neighbour's, or the current one kept
+    QString message; // "最初のデータです。", "最後のデータです。", "対象データが存在しません。" or empty
+    bool empty = false; // the table holds no case: nothing is to be loaded
+};
+// `header` is a table-type record set of the header table; its index is set to IDX1 here.
+CaseStep StepCaseKey(Recordset &header, const CaseKey &current, int direction);
+
+// Seeks the key on IDX1 of the kind's header table; true when the case is stored.
+bool CaseExists(Database &db, const CardKind &kind, const CaseKey &key);
+
+// Fills `card` (cleared first) from the stored case. Every read that fails is passed over, leaving its item
+// cleared, so an older database or a Null loads what it can. `ownLayout` false = a case of the sibling
+// system: the items only this system keeps stay cleared.
+void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBuffer &card, bool ownLayout = true);
+
+// Writes the card under `key` into the four tables (rows added or edited, never deleted). Errors are thrown;
+// the caller runs it inside one transaction.
+void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
+                   bool ownLayout = true);
+
+enum class CaseSaveResult { NoKey, NoFile, Saved, Skipped };
+
+// Saves the card into the database at `path` as one transaction: all four tables or nothing. `mayWrite`, when
+// given, decides on the open database whether to write (Skipped when not). NoFile when the file is missing or
+// the opener refused it (it has told the user); database errors are thrown after the rollback.
+CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
+                            bool ownLayout = true, const std::function<bool(Database &)> &mayWrite = {});
+
+// The number at the start of a grid cell's text (blanks ignored, "." as decimal point); 0 when none.
+double CellNumber(const QString &text);
+
+} // namespace doza

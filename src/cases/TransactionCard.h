@@ -1,0 +1,37 @@
+#pragma once
+// The transaction case card (residential and prospective residential lots, SI_T01.MDB): its item map and the
+// operations on the card that need no database.
+#include <QString>
+
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+
+namespace doza {
+
+const CardKind &TransactionCardKind();
+
+// Returns the card to its empty state; the key inputs keep their values. Ends with the identification colours.
+void ClearTransactionCard(CardBuffer &card);
+
+// The shown case becomes a new case under a key that has no row yet: the case number, the viewing record and
+// the viewing appraiser's code are emptied, everything else stays. No database is touched.
+void StartNewTransactionCase(CardBuffer &card);
+
+// Back colours of the case-number and viewing-record inputs: grey without a case number, else light yellow and
+// light blue. Only the kind "取引宅地" is coloured.
+void SetTransactionIdColours(CardBuffer &card, const QString &kindName);
+
+// The labels that follow the loaded values: lblHyokainCD (the viewing appraiser's code, "00000") and
+// LabelNobeyuka (延床面積, "###,##0.00").
+void RefreshTransactionLabels(CardBuffer &card);
+
+// Opens the transaction ("取引宅地", T01) or forest ("取引林地", T02) case database of the current storage mode
+// into the rate wizard's slot. False for another kind, a missing file or an open the opener refused.
+bool WizHendo_OpenCaseDB(const QString &kindName);
+
+// The load and save protocol of the transaction card (current key, card state, loading flag), with the kind's
+// new-case step and its labels and colours after each load; Reset gives a fresh one (tests, work-file change).
+CaseCardSession &transactionCardSession();
+void ResetTransactionCardSession();
+
+} // namespace doza

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "cases/TransactionCard.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class CaseCardSessionTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetTransactionCardSession();
+        folders().gszDataPath = path("Data");
+        folders().giJireiStoreMode = 3;
+        workFile().glFileNo = 1;
+        dbPath = JireiDB_Path("T01.MDB");
+        QDir().mkpath(QFileInfo(dbPath).path());
+        Database db;
+        Create_TorihikiDB("SI_T01", dbPath, db);
+    }
+    void TearDown() override {
+        ResetTransactionCardSession();
+        TestEnv::TearDown();
+    }
+
+    // Stores a case with its place text.
+    void store(const CaseKey &key, const char *place) {
+        CardBuffer card;
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 6, U(place));
+        card.setText("ImT_T01_1", 2, U("事例"));
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    }
+
+    void showKey(CardBuffer &card, const CaseKey &key) {
+        card.setText("ImT_T01_1", 0, key.kanri1);
+        card.setNumber("ImN_T01_1", 0, key.kanri2);
+    }
+
+    long cases() {
+        long n = 0;
+        Database db;
+        EXPECT_TRUE(DB_Open(db, dbPath));
+        n = long(Nz_Num(db.OpenRecordset(U("SELECT COUNT(*) FROM 取引宅地１")).Value(0)));
+        db.Close();
+        return n;
+    }
+
+    QString dbPath;
+};
+
+TEST_F(CaseCardSessionTest, NotFoundQuestionAnswers) {
+    EXPECT_TRUE(CaseNotFoundQuestion({U("A"), 0}).startsWith(U("A－のデータは存在しません！")));
+    store({U("A"), 1}, "一丁目");
+    CaseCardSession &s = transactionCardSession();
+    CardBuffer card;
+    showKey(card, {U("A"), 1});
+    s.Load(card);
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("一丁目"));
+    EXPECT_EQ(card.colour({"ImT_T01_1", 2}), QColor(255, 255, 192));
+
+    {
+        // Cancel: the previous key comes back, the card is unchanged.
+        MsgBoxResponder r;
+        r.answer(vbCancel, U("B－2のデータは存在しません！"));
+        showKey(card, {U("B"), 2});
+        s.Load(card);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(s.current, (CaseKey{U("A"), 1}));
+        EXPECT_EQ(card.text("ImT_T01_1", 0), U("A"));
+        EXPECT_EQ(card.text("ImT_T01_1", 6), U("一丁目"));
+    }
+    {
+        // Yes: the shown case stays under the new key without its identification; nothing is written yet.
+        MsgBoxResponder r;
+        r.answer(vbYes);
+        showKey(card, {U("B"), 2});
+        s.Load(card);
+        EXPECT_EQ(s.current, (CaseKey{U("B"), 2}));
+        EXPECT_EQ(card.text("ImT_T01_1", 6), U("一丁目"));
+        EXPECT_EQ(card.text("ImT_T01_1", 2), QString());
+        EXPECT_EQ(card.colour({"ImT_T01_1", 2}), QColor(192, 192, 192));
+        EXPECT_EQ(cases(), 1);
+    }
+    // Loading the shown key saves it first: the 保存 command.
+    s.Load(card);
+    EXPECT_EQ(cases(), 2);
+    {
+        MsgBoxResponder r;
+        r.answer(vbNo);
+        showKey(card, {U("C"), 0});
+        s.Load(card);
+        EXPECT_EQ(card.text("ImT_T01_1", 6), QString());
+        EXPECT_EQ(card.text("ImT_T01_1", 0), U("C"));
+    }
+}
+
+TEST_F(CaseCardSessionTest, StepsShowTheirMessages) {
+    CaseCardSession &s = transactionCardSession();
+    s.cardState = 1;
+    CardBuffer card;
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("対象データが存在しません。"));
+        s.Load(card, {.direction = 2});
+        EXPECT_TRUE(r.allAnswered());
+    }
+    store({U("A"), 1}, "一");
+    store({U("A"), 2}, "二");
+    showKey(card, {U("A"), 1});
+    s.Load(card, {.direction = 2});
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("二"));
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("最後のデータです。"));
+        s.Load(card, {.direction = 2});
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(card.text("ImT_T01_1", 6), U("二"));
+    }
+}
+
+TEST_F(CaseCardSessionTest, BatchOverwriteQuestion) {
+    store({U("A"), 1}, "旧");
+    store({U("A"), 2}, "旧");
+    workFile().gvBatchMode = 1;
+    CaseCardSession &s = transactionCardSession();
+    s.mdbPath = dbPath;
+    QStringList asked;
+    std::vector<int> answers{3, 2};
+    s.askOverwrite = [&](const QString &text) {
+        asked << text;
+        int a = answers.back();
+        answers.pop_back();
+        return a;
+    };
+    CardBuffer card;
+    ClearTransactionCard(card);
+    card.setText("ImT_T01_1", 6, U("新"));
+
+    s.current = {U("A"), 1};
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Saved); // すべて上書き
+    s.current = {U("A"), 2};
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Saved); // no question any more
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], U("A－1の事例は既に存在しています。上書きしても良いですか？"));
+
+    s.overwriteAnswer = 0;
+    s.current = {U("A"), 1};
+    card.setText("ImT_T01_1", 6, U("却下"));
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Skipped); // 中止
+    s.current = {U("A"), 3};
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Saved); // a new case needs no question
+
+    CardBuffer back;
+    s.current = {U("A"), 1};
+    s.Load(back);
+    EXPECT_EQ(back.text("ImT_T01_1", 6), U("新"));
+    workFile().gvBatchMode = 0;
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class CaseCardStoreTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        QDir().mkpath(path("w"));
+        dbPath = path("w/SI_T01.MDB");
+        Database db;
+        Create_TorihikiDB("SI_T01", dbPath, db);
+    }
+
+    template <class F> void withDb(F &&f) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, dbPath));
+        f(db);
+        db.Close();
+    }
+
+    CardBuffer read(const CaseKey &key, bool ownLayout = true) {
+        CardBuffer card;
+        withDb([&](Database &db) { ReadCaseCard(db, TransactionCardKind(), key, card, ownLayout); });
+        return card;
+    }
+
+    long rowCount(const char *table) {
+        long n = 0;
+        withDb([&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) AS n FROM ") + U(table));
+            n = long(Nz_Num(rs.Value(0)));
+        });
+        return n;
+    }
+
+    QString dbPath;
+    const CaseKey key{U("A-1"), 7};
+};
+
+TEST_F(CaseCardStoreTest, SavedCardReadsBackThroughTheItemMap) {
+    CardBuffer card;
+    card.setText("ImT_T01_1", 6, U("大宮区１－２  ")); // read as T: blanks dropped
+    card.setText("ImT_T01_1", 45, U("ｵｵﾐﾔ  "));        // read as S: blanks kept
+    card.setText("ImT_T01_2", 9, U("大宮"));
+    card.setNumber("ImN_T01_1", 11, 12345678.5);
+    card.setNumber("ImN_T01_3", 26, 250);
+    card.setNumber("ImN_T01_4", 16, 28);    // the day of the price date is stored as 1
+    card.setNumber("ImN_T01_5", 10, 99);    // page 5 has no input 10: not stored
+    card.setNumber("SSOption_T01_1", 1, 1); // 実測
+    card.setNumber("SSOption_T01_1", 3, 1); // 9.非公開
+    card.setNumber("SSCheck_T01_2", 0, 1);
+    card.setNumber("SSOption1", 1, 1);
+    card.setCell("vaSpread_T01_4", 1, 3, U("街路"));
+    card.setCell("vaSpread_T01_4", 4, 3, U("その他  "));
+    card.setCell("vaSpread_T01_4", 2, 3, U(" 1.5倍")); // the leading number is stored
+    card.setCell("vaSpread_T01_5", 5, 12, U("0"));     // 0 loads as an empty cell
+    card.setNumber("SSCheck_T01_4", 0, 1);
+    card.setCode(56, 1, 123);
+    card.setCode(5, 4, 9);
+    card.setText("Cmb_T01_4", 0, U("住宅"));
+    card.setNumber("ImN_T01_4", 23, 6);
+
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    EXPECT_EQ(rowCount("取引宅地２"), 68 + 16 + 43 + 23 + 19 + 2 * 60);
+    EXPECT_EQ(rowCount("取引宅地３"), 63 + 39 + 65 + 2);
+
+    CardBuffer back = read(key);
+    EXPECT_EQ(back.text("ImT_T01_1", 0), U("A-1"));
+    EXPECT_EQ(back.number("ImN_T01_1", 0), 7);
+    EXPECT_EQ(back.text("ImT_T01_1", 6), U("大宮区１－２"));
+    EXPECT_EQ(back.text("ImT_T01_1", 45), U("ｵｵﾐﾔ  "));
+    EXPECT_EQ(back.text("ImT_T01_2", 9), U("大宮"));
+    EXPECT_EQ(back.number("ImN_T01_1", 11), 12345678.5);
+    EXPECT_EQ(back.number("ImN_T01_3", 26), 250);
+    EXPECT_EQ(back.number("ImN_T01_4", 16), 1);
+    EXPECT_FALSE(back.value({"ImN_T01_5", 10}).isValid());
+    EXPECT_EQ(back.number("SSOption_T01_1", 0), 0);
+    EXPECT_EQ(back.number("SSOption_T01_1", 1), 1);
+    EXPECT_EQ(back.number("SSOption_T01_1", 2), 0);
+    EXPECT_EQ(back.number("SSOption_T01_1", 3), 1);
+    EXPECT_EQ(back.number("SSCheck_T01_2", 0), 1);
+    EXPECT_EQ(back.number("SSOption1", 1), 1);
+    EXPECT_EQ(back.cell("vaSpread_T01_4", 1, 3), U("街路"));
+    EXPECT_EQ(back.cell("vaSpread_T01_4", 4, 3), U("その他"));
+    EXPECT_EQ(back.cell("vaSpread_T01_4", 2, 3), U("1.5"));
+    EXPECT_EQ(back.cell("vaSpread_T01_5", 5, 12), QString());
+    EXPECT_EQ(back.number("SSCheck_T01_4", 0), 1);
+    EXPECT_EQ(back.code(56, 1), 123);
+    EXPECT_EQ(back.code(5, 4), 9);
+    EXPECT_EQ(back.text("Cmb_T01_4", 0), U("住宅"));
+    EXPECT_EQ(back.number("ImN_T01_4", 23), 6);
+
+    // A case of the sibling system's layout leaves the two own items cleared.
+    CardBuffer sibling = read(key, false);
+    EXPECT_EQ(sibling.text("Cmb_T01_4", 0), QString());
+    EXPECT_EQ(sibling.number("ImN_T01_4", 23), 0);
+
+    // Saving again edits the rows instead of adding.
+    card.setNumber("ImN_T01_1", 11, 1);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    EXPECT_EQ(rowCount("取引宅地１"), 1);
+    EXPECT_EQ(rowCount("取引宅地３"), 63 + 39 + 65 + 2);
+    EXPECT_EQ(read(key).number("ImN_T01_1", 11), 1);
+}
+
+// The save never removes rows, and the text columns of the grids keep what an existing row holds.
+TEST_F(CaseCardStoreTest, SaveLeavesRowsItDoesNotOwn) {
+    withDb([&](Database &db) {
+        for (auto [page, no] : {std::pair{5, 10}, {4, 101}})
+            db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, 7)"),
+                       {key.kanri1, key.kanri2, page, no});
+    });
+    CardBuffer card;
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    withDb([&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
+        EXPECT_EQ(Jirei_SeekValue(rs, key.kanri1, key.kanri2, 5, 10), 7);
+        EXPECT_EQ(Jirei_SeekValue(rs, key.kanri1, key.kanri2, 4, 101), 7);
+        rs.Seek("=", {key.kanri1, key.kanri2, 4.0, 1203.0});
+        ASSERT_FALSE(rs.NoMatch());
+        EXPECT_TRUE(rs.Value("値").isNull());
+    });
+}
+
+TEST_F(CaseCardStoreTest, OptionsAndNullsLoadAsTheCardExpects) {
+    struct Case {
+        QVariant scale, open, caseClass;
+        int mode;
+        int opt0, opt1, opt2, opt3, dz0, dz1; // -1 = left as cleared
+    } cases[] = {
+        {1, 0, 2, 3, 1, 0, 1, 0, 0, 1},
+        {5, 3, 7, 3, 0, 0, 0, 0, 1, 0},
+        {QVariant(), QVariant(), QVariant(), 1, 0, 0, 0, 0, 1, 0},
+        {QVariant(), QVariant(), QVariant(), 2, 0, 0, 0, 0, 0, 1},
+        {QVariant(), QVariant(), QVariant(), 3, 0, 0, 0, 0, -1, -1},
+    };
+    for (const Case &c : cases) {
+        folders().giJireiStoreMode = c.mode;
+        withDb([&](Database &db) {
+            db.Execute(U("DELETE FROM 取引宅地１"));
+            db.Execute(
+                U("INSERT INTO 取引宅地１ (管理１, 管理２, 規模区分, 事例区分公開, 事例区分) VALUES (?, ?, ?, ?, ?)"),
+                {key.kanri1, key.kanri2, c.scale, c.open, c.caseClass});
+        });
+        CardBuffer card = read(key);
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(card.number("SSOption_T01_1", 0), c.opt0);
+        EXPECT_EQ(card.number("SSOption_T01_1", 1), c.opt1);
+        EXPECT_EQ(card.number("SSOption_T01_1", 2), c.opt2);
+        EXPECT_EQ(card.number("SSOption_T01_1", 3), c.opt3);
+        if (c.dz0 < 0) {
+            EXPECT_FALSE(card.value({"SSOption1", 0}).isValid());
+        } else {
+            EXPECT_EQ(card.number("SSOption1", 0), c.dz0);
+            EXPECT_EQ(card.number("SSOption1", 1), c.dz1);
+        }
+    }
+}
+
+TEST_F(CaseCardStoreTest, SaveIsAllOrNothing) {
+    withDb([&](Database &db) { db.DeleteTableDef(U("取引宅地３")); });
+    CardBuffer card;
+    card.setText("ImT_T01_1", 6, U("所在"));
+    EXPECT_ANY_THROW(SaveCaseCard(dbPath, TransactionCardKind(), key, card));
+    EXPECT_EQ(rowCount("取引宅地１"), 0);
+    EXPECT_EQ(rowCount("取引宅地２"), 0);
+
+    // The load passes over what it cannot read and keeps the rest.
+    withDb([&](Database &db) {
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 所在地番) VALUES (?, ?, ?)"),
+                   {key.kanri1, key.kanri2, U("所在")});
+    });
+    EXPECT_EQ(read(key).text("ImT_T01_1", 6), U("所在"));
+}
+
+TEST_F(CaseCardStoreTest, StepsWalkTheIndexOrder) {
+    withDb([&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
+        CaseStep s = StepCaseKey(rs, {U("X"), 1}, 2);
+        EXPECT_TRUE(s.empty);
+        EXPECT_EQ(s.message, U("対象データが存在しません。"));
+        for (auto [k1, k2] : {std::pair{"い", 2.0}, {"い", 10.0}, {"あ", 5.0}})
+            db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２) VALUES (?, ?)"), {U(k1), k2});
+    });
+    struct Case {
+        CaseKey from;
+        int direction;
+        CaseKey to;
+        const char *message;
+    } cases[] = {
+        {{U("あ"), 5}, 2, {U("い"), 2}, ""},
+        {{U("い"), 2}, 2, {U("い"), 10}, ""},
+        {{U("い"), 10}, 2, {U("い"), 10}, "最後のデータです。"},
+        {{U("い"), 10}, 1, {U("い"), 2}, ""},
+        {{U("あ"), 5}, 1, {U("あ"), 5}, "最初のデータです。"},
+        {{U("う"), 1}, 2, {U("い"), 10}, ""},  // not stored, not empty: the last case
+        {{QString(), 0}, 2, {U("あ"), 5}, ""}, // empty: the first case
+        {{U("ぁ"), 1}, 1, {U("あ"), 5}, ""},   // not stored: the first case
+        {{U("い"), 2}, 0, {U("い"), 2}, ""},
+    };
+    withDb([&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
+        for (const Case &c : cases) {
+            SCOPED_TRACE((c.from.kanri1 + QString::number(c.from.kanri2) + QString::number(c.direction)).toStdString());
+            CaseStep s = StepCaseKey(rs, c.from, c.direction);
+            EXPECT_EQ(s.key, c.to);
+            EXPECT_EQ(s.message, U(c.message));
+            EXPECT_FALSE(s.empty);
+        }
+    });
+}
+
+TEST(CardCellNumber, LeadingNumberOnly) {
+    EXPECT_EQ(CellNumber(" 1.5倍"), 1.5);
+    EXPECT_EQ(CellNumber("-2"), -2);
+    EXPECT_EQ(CellNumber(""), 0);
+    EXPECT_EQ(CellNumber("abc"), 0);
+    EXPECT_EQ(CellNumber("1 2"), 12);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class TransactionCardTest : public test::TestEnv {};
+
+const QColor kGrey(192, 192, 192), kYellow(255, 255, 192), kBlue(219, 231, 242);
+
+TEST_F(TransactionCardTest, ClearKeepsTheKeyAndSetsTheDefaults) {
+    for (int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        folders().giJireiStoreMode = mode;
+        CardBuffer card;
+        card.setText("ImT_T01_1", 0, U("K"));
+        card.setNumber("ImN_T01_1", 0, 3);
+        card.setText("ImT_T01_1", 6, U("所在"));
+        card.setFormat({"ImT_T01_1", 35}, U("9"));
+        card.setFormat({"ImT_T01_1", 6}, U("9"));
+        card.setNumber("SSOption1", 1, 1); // mode 3 leaves the class as it was
+        card.setCode(56, 1, 42);
+        card.setCell("vaSpread_T01_5", 3, 4, U("x"));
+        card.setText("ImT_T01_1", 2, U("No"));
+        ClearTransactionCard(card);
+        EXPECT_EQ(card.text("ImT_T01_1", 0), U("K"));
+        EXPECT_EQ(card.number("ImN_T01_1", 0), 3);
+        EXPECT_EQ(card.text("ImT_T01_1", 6), QString());
+        EXPECT_EQ(card.format({"ImT_T01_1", 6}), U("Ｚ"));
+        EXPECT_EQ(card.format({"ImT_T01_1", 35}), U("9")); // the postcode keeps its format
+        EXPECT_EQ(card.code(56, 1), 0);
+        EXPECT_EQ(card.text("lblHyokainCD", 0), U("00000"));
+        EXPECT_EQ(card.cell("vaSpread_T01_5", 3, 4), QString());
+        for (const char *a : {"ImN_T01_4", "ImN_T01_5"}) {
+            EXPECT_EQ(card.number(a, 4), 100);
+            EXPECT_EQ(card.number(a, 16), 1);
+        }
+        EXPECT_EQ(card.number("SSOption_T01_1", 0), 1);
+        EXPECT_EQ(card.number("SSOption_T01_1", 2), 1);
+        EXPECT_EQ(card.number("SSOption1", 0), mode == 1 ? 1 : 0);
+        EXPECT_EQ(card.number("SSOption1", 1), mode == 1 ? 0 : 1);
+        EXPECT_EQ(card.colour({"ImT_T01_1", 2}), kGrey);
+        EXPECT_EQ(card.colour({"ImN_T01_1", 66}), kGrey);
+    }
+}
+
+TEST_F(TransactionCardTest, IdentificationColoursFollowTheCaseNumber) {
+    CardBuffer card;
+    card.setNumber("ImN_T01_1", 4, 12);
+    SetTransactionIdColours(card, U("取引林地"));
+    EXPECT_FALSE(card.colour({"ImN_T01_1", 4}).isValid());
+    SetTransactionIdColours(card, U("取引宅地"));
+    EXPECT_EQ(card.colour({"ImN_T01_1", 4}), kYellow);
+    EXPECT_EQ(card.colour({"ImT_T01_1", 2}), kYellow);
+    EXPECT_EQ(card.colour({"ImT_T01_1", 60}), kBlue);
+    EXPECT_EQ(card.colour({"ImN_T01_1", 47}), kBlue);
+    card.setNumber("ImN_T01_1", 4, 0);
+    SetTransactionIdColours(card, U("取引宅地"));
+    EXPECT_EQ(card.colour({"ImT_T01_1", 60}), kGrey);
+}
+
+// The new case keeps everything but its identification, and reaches the database only when saved.
+TEST_F(TransactionCardTest, NewCaseFromTheShownCard) {
+    QDir().mkpath(path("w"));
+    const QString p = path("w/SI_T01.MDB");
+    Database created;
+    Create_TorihikiDB("SI_T01", p, created);
+
+    CardBuffer card;
+    ClearTransactionCard(card);
+    card.setText("ImT_T01_1", 6, U("所在"));
+    card.setText("ImT_T01_1", 2, U("事例"));
+    card.setNumber("ImN_T01_1", 4, 8);
+    card.setText("ImT_T01_1", 56, U("評価員"));
+    card.setNumber("ImN_T01_1", 64, 5);
+    card.setCode(56, 1, 77);
+    card.setCode(6, 1, 3);
+    StartNewTransactionCase(card);
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("所在"));
+    EXPECT_EQ(card.text("ImT_T01_1", 2), QString());
+    EXPECT_EQ(card.number("ImN_T01_1", 4), 0);
+    EXPECT_EQ(card.text("ImT_T01_1", 56), QString());
+    EXPECT_EQ(card.number("ImN_T01_1", 64), 0);
+    EXPECT_EQ(card.code(56, 1), 0);
+    EXPECT_EQ(card.code(6, 1), 3);
+    EXPECT_EQ(card.text("lblHyokainCD", 0), U("00000"));
+
+    const CaseKey key{U("新"), 1};
+    ASSERT_EQ(SaveCaseCard(p, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    CardBuffer back;
+    Database db;
+    ASSERT_TRUE(DB_Open(db, p));
+    ReadCaseCard(db, TransactionCardKind(), key, back);
+    db.Close();
+    EXPECT_EQ(back.text("ImT_T01_1", 6), U("所在"));
+    EXPECT_EQ(back.code(6, 1), 3);
+    EXPECT_EQ(back.colour({"ImT_T01_1", 2}), kGrey);
+}
+
+TEST_F(TransactionCardTest, RateWizardOpensOnlyAnExistingTransactionDb) {
+    EXPECT_FALSE(WizHendo_OpenCaseDB(U("賃貸")));
+    EXPECT_FALSE(WizHendo_OpenCaseDB(U("取引宅地")));
+    EXPECT_FALSE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
+}
+
+} // namespace
