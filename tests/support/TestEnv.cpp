@@ -4,6 +4,7 @@
 
 #include "appraisal/FactorItemArrays.h"
 #include "cases/CaseTableNames.h"
+#include "cases/TransactionCard.h"
 #include "common/CaseDbLocation.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
@@ -55,6 +56,7 @@ void TestEnv::SetUp() {
     m_user.emplace(m_homeDir.path());
     ResetContexts();
     ResetRegisterEntry();
+    ResetTransactionCardSession();
     ResetSettings();
     ResetDbArrays();
     ResetCaseStore();
@@ -71,6 +73,7 @@ void TestEnv::TearDown() {
     SetSettingsStoreFolder(QString());
     ResetContexts();
     ResetRegisterEntry();
+    ResetTransactionCardSession();
     m_user.reset();
 }
 
