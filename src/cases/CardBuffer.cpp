@@ -52,11 +52,51 @@ void CardBuffer::setFormat(const CardAddress &a, const QString &f) {
     formats_[a] = f;
 }
 
+void CardBuffer::setEnabled(const CardAddress &a, bool on) {
+    if (on)
+        disabled_.erase(a);
+    else
+        disabled_.insert(a);
+}
+
+void CardBuffer::setVisible(const CardAddress &a, bool on) {
+    if (on)
+        hidden_.erase(a);
+    else
+        hidden_.insert(a);
+}
+
 void CardBuffer::clear() {
     values_.clear();
     codes_.clear();
     colours_.clear();
     formats_.clear();
+    disabled_.clear();
+    hidden_.clear();
+}
+
+void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges) {
+    static const QString kFullWidth = QStringLiteral("Ｚ");
+    for (const CardClearRange &r : ranges) {
+        const QString array = QString::fromUtf8(r.array);
+        for (int i = r.first; i <= r.last; ++i) {
+            const CardAddress a{array, i};
+            if (r.as == CardClear::Number) {
+                card.set(a, 0.0);
+                card.setColour(a, QColor(), CardBuffer::ColourRole::Value);
+                continue;
+            }
+            card.set(a, QString());
+            if (r.as == CardClear::Text)
+                card.setFormat(a, kFullWidth);
+        }
+    }
+}
+
+void ClearCardGrid(CardBuffer &card, const QString &grid, int rows, int cols) {
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= cols; ++col)
+            card.setCell(grid, col, row, QString());
 }
 
 } // namespace doza

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <span>
 #include <tuple>
 
@@ -33,6 +35,18 @@ enum class CardConv {
     CheckValue, // number taken as the check box's value; written 1 when it is 1, else 0
     OptionPair, // two options of one array: `value0` sets option `index`, `value1` option `index2`
     CaseClass,  // the 公示基準区分 pair: Null picks by storage mode, 2 = second option, else first
+    Options,    // an option group of `options`; index is unused
+    Wrapped,    // text wrapped at `value0` bytes (WrapTextBytes), then trailing blanks removed
+};
+
+// An option group stored as the value of its selected option. Load: the option whose value is stored is
+// selected, the others not; Null selects the first when `nullSelectsFirst`, else none. Save: the value of
+// the last selected option in the list, 0 when none is selected.
+struct CardOptions {
+    int count;
+    int index[3];
+    int value[3];
+    bool nullSelectsFirst = false;
 };
 
 struct CardFieldItem {
@@ -44,6 +58,7 @@ struct CardFieldItem {
     int index2 = 0;             // OptionPair / CaseClass: second option
     int value0 = 0;             // OptionPair: stored value of the first option
     int value1 = 0;             // OptionPair: stored value of the second option
+    const CardOptions *options = nullptr; // Options
 };
 
 // Value rows of page `page` from `first` to `last` belonging to inputs `array`(value number).
@@ -57,16 +72,30 @@ struct CardValueRange {
     double fixedValue = 0;
 };
 
-// Numeric cells of a grid: rows 1..rows × columns 1..cols, value number by `valueNumber`; only `numericCols`
-// (bit per column) carry 値, the others have rows with no value written.
+// Value rows of a grid: rows firstRow..lastRow × columns 1..cols, value number by `valueNumber`. Masks hold a
+// bit per column. `rowCols` are the columns that have rows at all (0 = every column); of them `numericCols`
+// carry 値 as the number the cell shows (0 shows as the empty cell), `checkCols` carry a tick (the cell reads
+// "1" for 値 1, else "0"; written 1 or 0) and the others have rows with no value written. Ticks are loaded
+// only up to row `checkLoadLastRow` (0 = every row) but written for every row.
 struct CardGridRange {
     int page;
     const char *grid;
-    int rows;
+    int lastRow;
     int cols;
     unsigned numericCols;
     int (*valueNumber)(int row, int col);
+    unsigned rowCols = 0;
+    unsigned checkCols = 0;
+    int checkLoadLastRow = 0;
+    int firstRow = 1;
 };
+
+constexpr unsigned CardCols(std::initializer_list<int> cols) {
+    unsigned m = 0;
+    for (int c : cols)
+        m |= 1u << c;
+    return m;
+}
 
 // Code rows: page, value numbers first..last, the code behind text input `first`..`last` of the page.
 struct CardCodeRange {
@@ -76,7 +105,8 @@ struct CardCodeRange {
     int writeFirst = -1; // the save starts here when it skips items the load reads; -1 = first
 };
 
-// Correction-table text fields of one grid: `prefix` + n (full-width digits), column `col`, rows 1..rows.
+// Text fields of one grid column in the header or correction table: `prefix` + n (full-width digits) for rows
+// 1..rows of column `col`.
 struct CardGridTextItem {
     const char *grid;
     int col;
@@ -86,6 +116,16 @@ struct CardGridTextItem {
 };
 
 class CardBuffer;
+class Database;
+struct CaseKey;
+
+// Where the kind's case database lies: the work folder with the storage mode's prefix (JireiDB_Path), or
+// always "SI_" + code in the work folder.
+enum class CardFolder { StorageMode, WorkFolder };
+
+// The question for a key without a case: the transaction card's with its explanatory lines and Cancel, the
+// one line with Yes, No and Cancel, or the one line with Yes and No.
+enum class CardQuestion { Explained, OneLine, OneLineYesNo };
 
 struct CardKind {
     const char *kindName;     // "取引宅地"
@@ -93,7 +133,7 @@ struct CardKind {
     const char *keyTextArray; // input of the key text, index 0
     const char *keyNumberArray;
     const char *headerTable;
-    const char *correctionTable;
+    const char *correctionTable; // nullptr: the kind has none
     const char *valuesTable;
     const char *codesTable;
     std::span<const CardFieldItem> header;
@@ -103,6 +143,15 @@ struct CardKind {
     std::span<const CardGridRange> grids;
     std::span<const CardCodeRange> codes;
     void (*clear)(CardBuffer &card); // returns the card to its empty state, keeping the key
+    std::span<const CardGridTextItem> headerCells = {};
+    // Runs after a found case is read (rules the tables cannot say); may read more rows of `db`.
+    void (*afterRead)(Database &db, const CaseKey &key, CardBuffer &card) = nullptr;
+    CardFolder folder = CardFolder::StorageMode;
+    // The sibling system's file that an interactive load reads while giCaseFileFormat is 1, under
+    // "PELMAR_V1/CRD" at the root of the current drive (nullptr: the caller names it).
+    const char *siblingFile = nullptr;
+    bool addPostcodeFields = true; // the postcode fields are added to an older file before loads and saves
+    CardQuestion question = CardQuestion::Explained;
 };
 
 // 100 × row + column: the grid rule of the transaction, indirect-method and direct-method cards.
@@ -137,6 +186,12 @@ public:
     QString format(const CardAddress &a) const;
     void setFormat(const CardAddress &a, const QString &f);
 
+    // Enabled and visible states of a control; true unless set otherwise.
+    bool enabled(const CardAddress &a) const { return !disabled_.contains(a); }
+    void setEnabled(const CardAddress &a, bool on);
+    bool visible(const CardAddress &a) const { return !hidden_.contains(a); }
+    void setVisible(const CardAddress &a, bool on);
+
     // Every code back to 0.
     void clearCodes() { codes_.clear(); }
     // No values, codes, colours or formats at all.
@@ -152,7 +207,24 @@ private:
     std::map<std::pair<int, int>, double> codes_;
     std::map<std::pair<CardAddress, ColourRole>, QColor> colours_;
     std::map<CardAddress, QString> formats_;
+    std::set<CardAddress> disabled_;
+    std::set<CardAddress> hidden_;
     std::function<void(const CardAddress &)> onChanged_;
 };
+
+// How a clear empties a range of inputs: a number gets 0 and its value colour back; a text the empty text and
+// its input format back to "Ｚ" (any full-width character), unless it keeps its own format.
+enum class CardClear { Number, Text, TextKeepFormat };
+
+struct CardClearRange {
+    const char *array;
+    int first;
+    int last;
+    CardClear as;
+};
+
+void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges);
+// Every cell of rows 1..rows × columns 1..cols becomes the empty text.
+void ClearCardGrid(CardBuffer &card, const QString &grid, int rows, int cols);
 
 } // namespace doza

@@ -1,11 +1,15 @@
 #include "cases/CaseCardSession.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
@@ -18,14 +22,59 @@ QString CaseKeyNumberText(double kanri2) {
     return r == 0 ? QString() : QString::number(qint64(r));
 }
 
-QString CaseNotFoundQuestion(const CaseKey &key) {
+QString CaseNotFoundQuestion(const CaseKey &key, bool explained) {
     const QString crlf = QStringLiteral("\r\n");
-    return key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
-           QStringLiteral("のデータは存在しません！　このデータを編集しますか？") + crlf + crlf +
+    const QString line = key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
+                         QStringLiteral("のデータは存在しません！　このデータを編集しますか？");
+    if (!explained)
+        return line;
+    return line + crlf + crlf +
            QStringLiteral("［はい］現在の内容はクリアせず、新規に独自事例を作成する。") + crlf +
            QStringLiteral("［いいえ］全項目をクリアし、新規に独自事例を作成する。") + crlf + crlf +
            QStringLiteral(
                "※管理番号のみ変更したい場合は、[キャンセル]ボタンを押下して［管理番号置換］にて変換してください。");
+}
+
+namespace {
+
+std::map<const CardKind *, std::unique_ptr<CaseCardSession>> &Sessions() {
+    static std::map<const CardKind *, std::unique_ptr<CaseCardSession>> sessions;
+    return sessions;
+}
+
+} // namespace
+
+CaseCardSession &CardSessionOf(const CardKind &kind, void (*setup)(CaseCardSession &)) {
+    auto &slot = Sessions()[&kind];
+    if (!slot) {
+        slot = std::make_unique<CaseCardSession>(kind);
+        if (setup)
+            setup(*slot);
+    }
+    return *slot;
+}
+
+void ResetCardSessions() {
+    Sessions().clear();
+}
+
+QString CaseCardSession::OwnPath() const {
+    return kind_.folder == CardFolder::WorkFolder ? JireiDB_Path(QString::fromUtf8(kind_.fileName), 3)
+                                                  : JireiDB_Path(QString::fromUtf8(kind_.fileName));
+}
+
+QString CaseCardSession::LoadPath(const CaseLoadOptions &options) const {
+    if (caseStore().giCaseFileFormat != 1)
+        return OwnPath();
+    if (!kind_.siblingFile)
+        return options.siblingPath;
+    return DriveRoot(QDir::currentPath()) + QStringLiteral("PELMAR_V1/CRD/") + QString::fromUtf8(kind_.siblingFile);
+}
+
+int CaseCardSession::AskNotFound() const {
+    const bool explained = kind_.question == CardQuestion::Explained;
+    const int buttons = kind_.question == CardQuestion::OneLineYesNo ? vbYesNo : vbYesNoCancel;
+    return MsgBox(CaseNotFoundQuestion(current, explained), buttons | vbQuestion);
 }
 
 QString CaseCardSession::KindCode() const {
@@ -67,8 +116,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
         current = KeyOnCard(card);
         if (!options.direction && current.IsEmpty())
             return;
-        mdbPath =
-            caseStore().giCaseFileFormat == 1 ? options.siblingPath : JireiDB_Path(QString::fromUtf8(kind_.fileName));
+        mdbPath = LoadPath(options);
         if (mdbPath.isEmpty() || !QFileInfo::exists(mdbPath))
             return;
     }
@@ -78,7 +126,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     Database own;
     Database *db = &own;
     try {
-        if (!options.rateWizard)
+        if (!options.rateWizard && kind_.addPostcodeFields)
             AddPostcodeFields(mdbPath, KindCode());
     } catch (...) {
     }
@@ -122,8 +170,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
             ReadCaseCard(*db, kind_, current, card, ownLayout);
         } else {
             Beep();
-            const int answer =
-                options.noQuestion ? vbNo : MsgBox(CaseNotFoundQuestion(current), vbYesNoCancel | vbQuestion);
+            const int answer = options.noQuestion ? vbNo : AskNotFound();
             if (answer == vbCancel) {
                 current = previous;
                 PutKeyOnCard(card, previous);
@@ -141,6 +188,8 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
 
     if (!options.rateWizard)
         own.Close();
+    if (closing)
+        closing(card);
     loading = 0;
     if (recalc)
         recalc(card, false);
@@ -155,10 +204,10 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
             return CaseSaveResult::NoKey;
         if (recalc)
             recalc(card, true);
-        mdbPath = JireiDB_Path(QString::fromUtf8(kind_.fileName));
+        mdbPath = OwnPath();
     }
     const bool ownLayout = caseStore().giCaseFileFormat != 1;
-    if (!rateWizard)
+    if (!rateWizard && kind_.addPostcodeFields)
         AddPostcodeFields(mdbPath, KindCode());
 
     auto decide = [&](Database &db) {
@@ -174,13 +223,20 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
                               : 1;
         return overwriteAnswer == 0 || overwriteAnswer == 2;
     };
+    auto mayWrite = [&](Database &db) {
+        if (!decide(db))
+            return false;
+        if (beforeWrite)
+            beforeWrite(card);
+        return true;
+    };
 
     CaseSaveResult result = CaseSaveResult::Saved;
     if (rateWizard) {
         Database &db = dbArrays().gaWizHendoCaseDb[1];
         if (!db.IsOpen())
             return CaseSaveResult::NoFile;
-        if (decide(db)) {
+        if (mayWrite(db)) {
             db.BeginTrans();
             try {
                 WriteCaseCard(db, kind_, current, card, ownLayout);
@@ -193,7 +249,7 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
             result = CaseSaveResult::Skipped;
         }
     } else {
-        result = SaveCaseCard(mdbPath, kind_, current, card, ownLayout, decide);
+        result = SaveCaseCard(mdbPath, kind_, current, card, ownLayout, mayWrite);
         if (result == CaseSaveResult::NoFile)
             return result;
     }

@@ -12,7 +12,8 @@ namespace doza {
 
 struct CaseLoadOptions {
     std::optional<int> direction; // 1 = previous case, 2 = next case; none = the key the card shows
-    QString siblingPath;          // the database while the sibling system's layout is in use
+    QString siblingPath;          // the database while the sibling system's layout is in use, for a kind that
+                                  // does not name it itself
     bool showPictures = false;
     bool noQuestion = false; // a key that is not stored is cleared and kept without asking
     bool rateWizard = false; // work on the rate wizard's open database and leave it open
@@ -33,22 +34,35 @@ public:
     std::function<void(CardBuffer &, bool beforeSave)> recalc;     // the card's calculation
     std::function<void(CardBuffer &, const CaseKey &)> afterFound; // drawings and sheets of a shown case
     std::function<void(CardBuffer &)> newCase;                     // keep the shown case for a new key
-    std::function<void(CardBuffer &)> finish;                      // labels and colours after every load
-    std::function<void(CardBuffer &)> afterSave;                   // sheets saved beside the case
+    std::function<void(CardBuffer &)> closing;   // closing steps of every load, while the loading flag is still 1
+    std::function<void(CardBuffer &)> finish;    // labels and colours after every load
+    std::function<void(CardBuffer &)> beforeWrite; // every save, batch included, right before it writes
+    std::function<void(CardBuffer &)> afterSave; // sheets saved beside the case
 
     void Load(CardBuffer &card, const CaseLoadOptions &options = {});
     CaseSaveResult Save(CardBuffer &card, bool rateWizard = false);
 
+    // The kind's database in the work folder (JireiDB_Path by the kind's folder rule).
+    QString OwnPath() const;
+    const CardKind &kind() const { return kind_; }
+
 private:
     QString KindCode() const;
+    QString LoadPath(const CaseLoadOptions &options) const;
+    int AskNotFound() const;
     CaseKey KeyOnCard(const CardBuffer &card) const;
     void PutKeyOnCard(CardBuffer &card, const CaseKey &key) const;
     void Clear(CardBuffer &card) const;
     const CardKind &kind_;
 };
 
-// The not-found question of a load ("…のデータは存在しません！…").
-QString CaseNotFoundQuestion(const CaseKey &key);
+// The session of a card kind, made and set up by `setup` on first use; ResetCardSessions drops every session
+// (tests, work-file change).
+CaseCardSession &CardSessionOf(const CardKind &kind, void (*setup)(CaseCardSession &) = nullptr);
+void ResetCardSessions();
+
+// The not-found question of a load ("…のデータは存在しません！…"); `explained` adds the transaction card's lines.
+QString CaseNotFoundQuestion(const CaseKey &key, bool explained = true);
 // A key number as the card formats it ("######": 0 is the empty text).
 QString CaseKeyNumberText(double kanri2);
 

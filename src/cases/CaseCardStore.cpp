@@ -6,6 +6,7 @@
 
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
+#include "common/TextBytes.h"
 #include "lots/LotTransaction.h"
 
 namespace doza {
@@ -58,6 +59,17 @@ void ReadField(const CardFieldItem &it, const QVariant &v, CardBuffer &card) {
     case CardConv::AsStored:
         card.setText(array, it.index, Text(v, it.conv));
         break;
+    case CardConv::Wrapped:
+        card.setText(array, it.index, TrimRight(WrapTextBytes(Nz_Str(v), qint16(it.value0))));
+        break;
+    case CardConv::Options: {
+        const CardOptions &o = *it.options;
+        const double n = Nz_Num(v);
+        for (int i = 0; i < o.count; ++i)
+            card.setNumber(array, o.index[i],
+                           (v.isNull() ? o.nullSelectsFirst && i == 0 : n == o.value[i]) ? 1 : 0);
+        break;
+    }
     case CardConv::Number:
     case CardConv::CheckValue:
         card.setNumber(array, it.index, Nz_Num(v));
@@ -93,7 +105,15 @@ QVariant FieldOfCard(const CardFieldItem &it, const CardBuffer &card) {
     switch (it.conv) {
     case CardConv::Trimmed:
     case CardConv::AsStored:
+    case CardConv::Wrapped:
         return card.text(array, it.index);
+    case CardConv::Options: {
+        const CardOptions &o = *it.options;
+        for (int i = o.count - 1; i >= 0; --i)
+            if (card.number(array, o.index[i]) != 0)
+                return o.value[i];
+        return 0;
+    }
     case CardConv::Number:
         return card.number(array, it.index);
     case CardConv::Check:
@@ -111,6 +131,24 @@ QVariant FieldOfCard(const CardFieldItem &it, const CardBuffer &card) {
 
 QString CellField(const CardGridTextItem &it, int row) {
     return QString::fromUtf8(it.prefix) + FullWidthNumber(row);
+}
+
+void ReadCells(Recordset &rs, std::span<const CardGridTextItem> items, CardBuffer &card) {
+    for (const CardGridTextItem &it : items) {
+        const QString grid = QString::fromUtf8(it.grid);
+        for (int row = 1; row <= it.rows; ++row)
+            Tolerant([&] {
+                const QVariant v = rs.Value(CellField(it, row));
+                if (!v.isNull())
+                    card.setCell(grid, it.col, row, Text(v, it.conv));
+            });
+    }
+}
+
+void WriteCells(Recordset &rs, std::span<const CardGridTextItem> items, const CardBuffer &card) {
+    for (const CardGridTextItem &it : items)
+        for (int row = 1; row <= it.rows; ++row)
+            rs.SetValue(CellField(it, row), card.cell(QString::fromUtf8(it.grid), it.col, row));
 }
 
 // Seeks a value row, positioned to add or edit it; the key fields are written.
@@ -154,6 +192,8 @@ struct ValueSlot {
     double fixedValue = 0;
     bool cell = false;    // a grid cell: a number shown as text
     bool hasValue = true; // a grid column whose row carries no 値
+    bool check = false;   // a tick cell: "1" or "0"
+    bool loaded = true;   // a tick of a row the load passes over
 };
 
 std::vector<ValueSlot> ValueSlots(const CardKind &kind) {
@@ -173,11 +213,17 @@ std::vector<ValueSlot> ValueSlots(const CardKind &kind) {
         for (const CardGridRange &g : kind.grids) {
             if (g.page != page)
                 continue;
-            for (int row = 1; row <= g.rows; ++row)
-                for (int col = 1; col <= g.cols; ++col)
+            for (int row = g.firstRow; row <= g.lastRow; ++row)
+                for (int col = 1; col <= g.cols; ++col) {
+                    const unsigned bit = 1u << col;
+                    if (g.rowCols && !(g.rowCols & bit))
+                        continue;
+                    const bool check = (g.checkCols & bit) != 0;
                     slots.push_back({page, g.valueNumber(row, col),
                                      CardAddress::Cell(QString::fromUtf8(g.grid), col, row), false, 0, true,
-                                     (g.numericCols & (1u << col)) != 0});
+                                     check || (g.numericCols & bit) != 0, check,
+                                     !check || g.checkLoadLastRow == 0 || row <= g.checkLoadLastRow});
+                }
         }
     }
     return slots;
@@ -266,25 +312,19 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
                 continue;
             Tolerant([&] { ReadField(it, rs.Value(QString::fromUtf8(it.field)), card); });
         }
+        ReadCells(rs, kind.headerCells, card);
     }
 
     bool correctionFound = false;
-    Tolerant([&] {
-        openOn(kind.correctionTable);
-        correctionFound = SeekKey(rs, key);
-    });
+    if (kind.correctionTable)
+        Tolerant([&] {
+            openOn(kind.correctionTable);
+            correctionFound = SeekKey(rs, key);
+        });
     if (correctionFound) {
         for (const CardFieldItem &it : kind.correction)
             Tolerant([&] { ReadField(it, rs.Value(QString::fromUtf8(it.field)), card); });
-        for (const CardGridTextItem &it : kind.correctionCells) {
-            const QString grid = QString::fromUtf8(it.grid);
-            for (int row = 1; row <= it.rows; ++row)
-                Tolerant([&] {
-                    const QVariant v = rs.Value(CellField(it, row));
-                    if (!v.isNull())
-                        card.setCell(grid, it.col, row, Text(v, it.conv));
-                });
-        }
+        ReadCells(rs, kind.correctionCells, card);
     }
 
     bool valuesOpen = false;
@@ -298,13 +338,15 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
             return !rs.NoMatch();
         };
         for (const ValueSlot &v : ValueSlots(kind)) {
-            if (!v.hasValue)
+            if (!v.hasValue || !v.loaded)
                 continue;
             Tolerant([&] {
                 if (!seek(v.page, v.valueNo))
                     return;
                 const double n = v.fixed ? v.fixedValue : Nz_Num(rs.Value("値"));
-                if (v.cell)
+                if (v.check)
+                    card.set(v.target, n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+                else if (v.cell)
                     card.set(v.target, n == 0 ? QString() : QString::number(n, 'g', 15));
                 else
                     card.set(v.target, n);
@@ -326,6 +368,9 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
                         card.setCode(no, r.page, Nz_Num(rs.Value("値")));
                 });
     }
+
+    if (headerFound && kind.afterRead)
+        Tolerant([&] { kind.afterRead(db, key, card); });
 }
 
 void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card, bool ownLayout) {
@@ -333,15 +378,14 @@ void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const
         Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.headerTable), RecordsetType::Table);
         SeekForWrite(rs, key);
         WriteRowFields(rs, key, kind.header, card, ownLayout);
+        WriteCells(rs, kind.headerCells, card);
         rs.Update();
     }
-    {
+    if (kind.correctionTable) {
         Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.correctionTable), RecordsetType::Table);
         SeekForWrite(rs, key);
         WriteRowFields(rs, key, kind.correction, card, ownLayout);
-        for (const CardGridTextItem &it : kind.correctionCells)
-            for (int row = 1; row <= it.rows; ++row)
-                rs.SetValue(CellField(it, row), card.cell(QString::fromUtf8(it.grid), it.col, row));
+        WriteCells(rs, kind.correctionCells, card);
         rs.Update();
     }
     {
@@ -351,6 +395,8 @@ void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const
             OpenValueRow(rs, key, v.page, v.valueNo);
             if (v.fixed)
                 rs.SetValue(QStringLiteral("値"), v.fixedValue);
+            else if (v.check)
+                rs.SetValue(QStringLiteral("値"), card.value(v.target).toString() == QLatin1String("1") ? 1 : 0);
             else if (v.cell && v.hasValue)
                 rs.SetValue(QStringLiteral("値"), CellNumber(card.value(v.target).toString()));
             else if (!v.cell)

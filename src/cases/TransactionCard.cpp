@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <memory>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -224,39 +223,28 @@ constexpr CardCodeRange kCodes[] = {
     {1, 1, 63}, {2, 0, 38}, {3, 0, 64}, {4, 5, 5}, {5, 5, 5},
 };
 
-enum class ClearAs { Number, Text, TextKeepFormat };
-
-struct ClearRange {
-    const char *array;
-    int first;
-    int last;
-    ClearAs as;
-};
-
 // Inputs 34, 35, 45, 58, 60 and 61 of page 1 keep their own input format.
-constexpr ClearRange kClear[] = {
-    {"ImN_T01_1", 1, 68, ClearAs::Number},
-    {"ImT_T01_1", 1, 33, ClearAs::Text},
-    {"ImT_T01_1", 34, 35, ClearAs::TextKeepFormat},
-    {"ImT_T01_1", 36, 44, ClearAs::Text},
-    {"ImT_T01_1", 45, 45, ClearAs::TextKeepFormat},
-    {"ImT_T01_1", 46, 57, ClearAs::Text},
-    {"ImT_T01_1", 58, 58, ClearAs::TextKeepFormat},
-    {"ImT_T01_1", 59, 59, ClearAs::Text},
-    {"ImT_T01_1", 60, 61, ClearAs::TextKeepFormat},
-    {"ImT_T01_1", 62, 63, ClearAs::Text},
-    {"ImN_T01_2", 0, 15, ClearAs::Number},
-    {"ImT_T01_2", 0, 38, ClearAs::Text},
-    {"ImN_T01_3", 0, 42, ClearAs::Number},
-    {"ImT_T01_3", 0, 64, ClearAs::Text},
-    {"ImT_T01_4", 5, 5, ClearAs::Text},
-    {"ImN_T01_4", 0, 22, ClearAs::Number},
-    {"ImT_T01_5", 5, 5, ClearAs::Text},
-    {"ImN_T01_5", 0, 9, ClearAs::Number},
-    {"ImN_T01_5", 14, 22, ClearAs::Number},
+constexpr CardClearRange kClear[] = {
+    {"ImN_T01_1", 1, 68, CardClear::Number},
+    {"ImT_T01_1", 1, 33, CardClear::Text},
+    {"ImT_T01_1", 34, 35, CardClear::TextKeepFormat},
+    {"ImT_T01_1", 36, 44, CardClear::Text},
+    {"ImT_T01_1", 45, 45, CardClear::TextKeepFormat},
+    {"ImT_T01_1", 46, 57, CardClear::Text},
+    {"ImT_T01_1", 58, 58, CardClear::TextKeepFormat},
+    {"ImT_T01_1", 59, 59, CardClear::Text},
+    {"ImT_T01_1", 60, 61, CardClear::TextKeepFormat},
+    {"ImT_T01_1", 62, 63, CardClear::Text},
+    {"ImN_T01_2", 0, 15, CardClear::Number},
+    {"ImT_T01_2", 0, 38, CardClear::Text},
+    {"ImN_T01_3", 0, 42, CardClear::Number},
+    {"ImT_T01_3", 0, 64, CardClear::Text},
+    {"ImT_T01_4", 5, 5, CardClear::Text},
+    {"ImN_T01_4", 0, 22, CardClear::Number},
+    {"ImT_T01_5", 5, 5, CardClear::Text},
+    {"ImN_T01_5", 0, 9, CardClear::Number},
+    {"ImN_T01_5", 14, 22, CardClear::Number},
 };
-
-const QString kFullWidth = QStringLiteral("Ｚ");
 
 struct IdField {
     const char *array;
@@ -269,39 +257,20 @@ constexpr IdField kIdFields[] = {
     {"ImT_T01_1", 59, false}, {"ImN_T01_1", 47, false}, {"ImT_T01_1", 60, false},
 };
 
-void ClearGrid(CardBuffer &card, const QString &grid) {
-    for (int row = 1; row <= 12; ++row)
-        for (int col = 1; col <= 5; ++col)
-            card.setCell(grid, col, row, QString());
-}
-
 } // namespace
 
 void ClearTransactionCard(CardBuffer &card) {
     card.setText("LabelTop", 0, QString());
     card.clearCodes();
-    for (const ClearRange &r : kClear) {
-        const QString array = QString::fromUtf8(r.array);
-        for (int i = r.first; i <= r.last; ++i) {
-            const CardAddress a{array, i};
-            if (r.as == ClearAs::Number) {
-                card.set(a, 0.0);
-                card.setColour(a, QColor(), CardBuffer::ColourRole::Value);
-                continue;
-            }
-            card.set(a, QString());
-            if (r.as == ClearAs::Text)
-                card.setFormat(a, kFullWidth);
-        }
-    }
+    ClearCardInputs(card, kClear);
     // 規模区分 1 (公簿) and 事例区分公開 0 (公開).
     card.setNumber("SSOption_T01_1", 0, 1);
     card.setNumber("SSOption_T01_1", 1, 0);
     card.setNumber("SSOption_T01_1", 2, 1);
     card.setNumber("SSOption_T01_1", 3, 0);
     card.setNumber("SSCheck_T01_2", 0, 0);
-    ClearGrid(card, "vaSpread_T01_4");
-    ClearGrid(card, "vaSpread_T01_5");
+    ClearCardGrid(card, "vaSpread_T01_4", 12, 5);
+    ClearCardGrid(card, "vaSpread_T01_5", 12, 5);
     card.setNumber("ImN_T01_4", 16, 1);
     card.setNumber("ImN_T01_4", 4, 100);
     card.setNumber("ImN_T01_5", 16, 1);
@@ -385,28 +354,18 @@ const CardKind &TransactionCardKind() {
 
 namespace {
 
-std::unique_ptr<CaseCardSession> &SessionSlot() {
-    static std::unique_ptr<CaseCardSession> slot;
-    return slot;
+void SetUpSession(CaseCardSession &s) {
+    s.newCase = StartNewTransactionCase;
+    s.finish = [](CardBuffer &card) {
+        RefreshTransactionLabels(card);
+        SetTransactionIdColours(card, QStringLiteral("取引宅地"));
+    };
 }
 
 } // namespace
 
 CaseCardSession &transactionCardSession() {
-    auto &slot = SessionSlot();
-    if (!slot) {
-        slot = std::make_unique<CaseCardSession>(TransactionCardKind());
-        slot->newCase = StartNewTransactionCase;
-        slot->finish = [](CardBuffer &card) {
-            RefreshTransactionLabels(card);
-            SetTransactionIdColours(card, QStringLiteral("取引宅地"));
-        };
-    }
-    return *slot;
-}
-
-void ResetTransactionCardSession() {
-    SessionSlot().reset();
+    return CardSessionOf(TransactionCardKind(), SetUpSession);
 }
 
 } // namespace doza

@@ -30,8 +30,7 @@ void RefreshTransactionLabels(CardBuffer &card);
 bool WizHendo_OpenCaseDB(const QString &kindName);
 
 // The load and save protocol of the transaction card (current key, card state, loading flag), with the kind's
-// new-case step and its labels and colours after each load; Reset gives a fresh one (tests, work-file change).
+// new-case step and its labels and colours after each load.
 CaseCardSession &transactionCardSession();
-void ResetTransactionCardSession();
 
 } // namespace doza

@@ -23,7 +23,6 @@ class CaseCardSessionTest : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        ResetTransactionCardSession();
         folders().gszDataPath = path("Data");
         folders().giJireiStoreMode = 3;
         workFile().glFileNo = 1;
@@ -33,7 +32,6 @@ protected:
         Create_TorihikiDB("SI_T01", dbPath, db);
     }
     void TearDown() override {
-        ResetTransactionCardSession();
         TestEnv::TearDown();
     }
 

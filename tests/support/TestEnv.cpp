@@ -4,7 +4,7 @@
 
 #include "appraisal/FactorItemArrays.h"
 #include "cases/CaseTableNames.h"
-#include "cases/TransactionCard.h"
+#include "cases/CaseCardSession.h"
 #include "common/CaseDbLocation.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
@@ -56,7 +56,7 @@ void TestEnv::SetUp() {
     m_user.emplace(m_homeDir.path());
     ResetContexts();
     ResetRegisterEntry();
-    ResetTransactionCardSession();
+    ResetCardSessions();
     ResetSettings();
     ResetDbArrays();
     ResetCaseStore();
@@ -73,7 +73,7 @@ void TestEnv::TearDown() {
     SetSettingsStoreFolder(QString());
     ResetContexts();
     ResetRegisterEntry();
-    ResetTransactionCardSession();
+    ResetCardSessions();
     m_user.reset();
 }
 
