@@ -1,5 +1,7 @@
 #include "cases/CardBuffer.h"
 
+#include <climits>
+
 namespace doza {
 
 QVariant CardBuffer::value(const CardAddress &a) const {
@@ -23,6 +25,14 @@ void CardBuffer::set(const CardAddress &a, const QVariant &v) {
 
 QString CardBuffer::cell(const QString &grid, int col, int row) const {
     return value(CardAddress::Cell(grid, col, row)).toString();
+}
+
+int CardBuffer::lastDataRow(const QString &grid) const {
+    int last = 0;
+    for (auto it = values_.lower_bound({grid, INT_MIN, INT_MIN}); it != values_.end() && it->first.array == grid; ++it)
+        if (it->first.row > last && !it->second.toString().isEmpty())
+            last = it->first.row;
+    return last;
 }
 
 double CardBuffer::code(int item, int page) const {

@@ -170,6 +170,8 @@ public:
     void setNumber(const QString &array, int index, double v) { set({array, index}, v); }
 
     QString cell(const QString &grid, int col, int row) const;
+    // The last row of the grid with a cell that is not empty; 0 when none.
+    int lastDataRow(const QString &grid) const;
     void setCell(const QString &grid, int col, int row, const QString &t) { set(CardAddress::Cell(grid, col, row), t); }
 
     // The code behind text input `item` of page `page`.

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "cases/CardHelpers.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -193,6 +194,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     loading = 0;
     if (recalc)
         recalc(card, false);
+    Card_SetTopLabel(card, QStringLiteral("SI_") + KindCode(), current);
     if (finish)
         finish(card);
 }

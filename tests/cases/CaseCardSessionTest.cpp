@@ -70,6 +70,7 @@ TEST_F(CaseCardSessionTest, NotFoundQuestionAnswers) {
     s.Load(card);
     EXPECT_EQ(card.text("ImT_T01_1", 6), U("一丁目"));
     EXPECT_EQ(card.colour({"ImT_T01_1", 2}), QColor(255, 255, 192));
+    EXPECT_EQ(card.text("LabelTop", 0), U("A－1\r\n  ( 事例－ )"));
 
     {
         // Cancel: the previous key comes back, the card is unchanged.

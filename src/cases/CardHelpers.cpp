@@ -1,0 +1,118 @@
+#include "cases/CardHelpers.h"
+
+#include "cases/CaseCardSession.h"
+#include "common/TextBytes.h"
+
+namespace doza {
+
+namespace {
+
+QString TrimRight(QString s) {
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+const QColor kWhite(255, 255, 255);
+const QColor kLocked(243, 243, 243);
+
+} // namespace
+
+void Card_SetTopLabel(CardBuffer &card, const QString &formName, const CaseKey &key) {
+    const QString code = formName.mid(3);
+    static const QStringList kForms{QStringLiteral("T01"), QStringLiteral("S01"), QStringLiteral("S02"),
+                                    QStringLiteral("S05"), QStringLiteral("Z01")};
+    if (!formName.startsWith(QLatin1String("SI_")) || !kForms.contains(code))
+        return;
+    const QString textArray = QStringLiteral("ImT_") + code + QStringLiteral("_1");
+    const QString numberArray = QStringLiteral("ImN_") + code + QStringLiteral("_1");
+    const QString line1 = key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2);
+    const QString caseText = card.text(textArray, 2);
+    if (code == QLatin1String("S01")) {
+        const QString number = CaseKeyNumberText(card.number(numberArray, 4)) + QStringLiteral("－") +
+                               CaseKeyNumberText(card.number(numberArray, 5));
+        card.setText("LabelTop", 0,
+                     line1 + QStringLiteral("\r\n  ( ") + caseText + QLatin1Char(' ') + number + QStringLiteral(" )"));
+        card.setText("ImText2", 0, line1 + QStringLiteral("（") + caseText + QLatin1Char(' ') + number + QStringLiteral("）"));
+        return;
+    }
+    const QString lead = code == QLatin1String("Z01") ? QStringLiteral("   ( ") : QStringLiteral("  ( ");
+    const QString line2 = lead + caseText + QStringLiteral("－") + CaseKeyNumberText(card.number(numberArray, 4)) + QStringLiteral(" )");
+    card.setText("LabelTop", 0, line1 + QStringLiteral("\r\n") + line2);
+    if (code == QLatin1String("S02"))
+        card.setText("ImText2", 0, line1 + line2);
+}
+
+void List_SelectByCode(ListControl control, const QString &code, int codeBytes) {
+    const QString wanted = TrimRight(code);
+    for (int i = 0; i < control.listCount(); ++i) {
+        if (TrimRight(MidB_Ansi(control.list(i), 1, codeBytes)) == wanted) {
+            control.setListIndex(i);
+            return;
+        }
+    }
+    control.setListIndex(-1);
+}
+
+void SonotaWarnLabel(CardBuffer &card, const CardAddress &label, const QString &otherText, const QString &choice1,
+                     const QString &choice2, const QString &choice3) {
+    card.setVisible(label, false);
+    const QString other = QStringLiteral("その他");
+    const bool anyOther =
+        choice1.trimmed() == other || choice2.trimmed() == other || choice3.trimmed() == other;
+    QString message;
+    if (otherText.isEmpty() && anyOther)
+        message = QStringLiteral("※その他で[その他の内容]が入っていません。");
+    else if (!otherText.isEmpty() && !anyOther)
+        message = QStringLiteral("※その他以外で[その他の内容]が入っています。");
+    if (message.isEmpty())
+        return;
+    card.set(label, message);
+    card.setVisible(label, true);
+}
+
+void HoseiGrid_SonotaCell(CardBuffer &card, const QString &grid, int row) {
+    const CardAddress cell = CardAddress::Cell(grid, 4, row);
+    if (card.cell(grid, 3, row).trimmed() == QStringLiteral("その他")) {
+        card.setEnabled(cell, true);
+        card.setColour(cell, kWhite);
+        return;
+    }
+    card.setEnabled(cell, false);
+    card.setColour(cell, kLocked);
+    card.set(cell, QString());
+}
+
+QString HoseiGrid_CheckText(const CardBuffer &card, const QString &grid) {
+    const int last = card.lastDataRow(grid);
+    for (int row = 1; row <= last; ++row) {
+        const QString condition = card.cell(grid, 1, row);
+        const QString code = card.cell(grid, 2, row);
+        const QString item = card.cell(grid, 3, row).trimmed();
+        const QString other = card.cell(grid, 4, row);
+        const double value = CellNumber(card.cell(grid, 5, row));
+        if (condition.isEmpty() && CellNumber(code) == 0 && other.isEmpty() && value == 0)
+            continue;
+        if (condition.isEmpty())
+            return QStringLiteral("【補正の内容】で、条件が入っていない行があります。");
+        if (code.isEmpty())
+            return QStringLiteral("【補正の内容】で、コードが入っていない行があります。");
+        if (item != QStringLiteral("その他") && !other.isEmpty())
+            return QStringLiteral("【補正の内容】で、その他以外で[その他を選択した時の内容]が入っている行があります。");
+        if (item == QStringLiteral("その他") && other.isEmpty())
+            return QStringLiteral("【補正の内容】で、その他で[その他を選択した時の内容]が入っていない行があります。");
+    }
+    return QString();
+}
+
+void ShowHoseiCheckLabel(CardBuffer &card, const QString &grid, const CardAddress &label) {
+    const QString message = HoseiGrid_CheckText(card, grid);
+    if (message.isEmpty()) {
+        card.setVisible(label, false);
+        return;
+    }
+    card.set(label, message);
+    card.setVisible(label, true);
+}
+
+} // namespace doza
