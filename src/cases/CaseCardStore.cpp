@@ -239,6 +239,10 @@ double CellNumber(const QString &text) {
     return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
 }
 
+QString CellText(double value) {
+    return value == 0 ? QString() : QString::number(value, 'g', 15);
+}
+
 CaseStep StepCaseKey(Recordset &header, const CaseKey &current, int direction) {
     CaseStep step{current, {}, false};
     const bool found = SeekKey(header, current);
@@ -347,7 +351,7 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
                 if (v.check)
                     card.set(v.target, n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
                 else if (v.cell)
-                    card.set(v.target, n == 0 ? QString() : QString::number(n, 'g', 15));
+                    card.set(v.target, CellText(n));
                 else
                     card.set(v.target, n);
             });

@@ -51,5 +51,7 @@ CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const Cas
 
 // The number at the start of a grid cell's text (blanks ignored, "." as decimal point); 0 when none.
 double CellNumber(const QString &text);
+// A number as a grid cell shows it: 0 is the empty cell.
+QString CellText(double value);
 
 } // namespace doza
