@@ -422,4 +422,36 @@ TEST_F(IndirectCardTest, FilesAndTheOlderLayout) {
     caseStore().giCaseFileFormat = 0;
 }
 
+TEST_F(IndirectCardTest, StepsThroughTheCases) {
+    CaseCardSession &s = indirectCardSession();
+    s.cardState = 1;
+    CardBuffer card;
+    ClearIndirectCard(card);
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("対象データが存在しません。"));
+        s.Load(card, {.direction = 2});
+        EXPECT_TRUE(r.allAnswered());
+    }
+    AddPostcodeFields(dbPath, "S02");
+    for (double n : {1.0, 2.0}) {
+        card.setText("ImT_S02_1", 2, QString::number(n));
+        ASSERT_EQ(SaveCaseCard(dbPath, IndirectCardKind(), {U("A"), n}, card), CaseSaveResult::Saved);
+    }
+    showKey(card, {U("A"), 1});
+    s.Load(card, {.direction = 2});
+    EXPECT_EQ(card.number("ImN_S02_1", 0), 2);
+    EXPECT_EQ(card.text("ImT_S02_1", 2), U("2"));
+    EXPECT_EQ(s.current, (CaseKey{U("A"), 2}));
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("最後のデータです。"));
+        s.Load(card, {.direction = 2});
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(card.text("ImT_S02_1", 2), U("2"));
+    }
+    s.Load(card, {.direction = 1});
+    EXPECT_EQ(card.text("ImT_S02_1", 2), U("1"));
+}
+
 } // namespace
