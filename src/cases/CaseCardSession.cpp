@@ -191,7 +191,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     if (closing)
         closing(card);
     loading = 0;
-    if (recalc)
+    if (recalc && recalcAfterLoad)
         recalc(card, false);
     if (finish)
         finish(card);
