@@ -103,9 +103,9 @@ void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges) {
     }
 }
 
-void ClearCardGrid(CardBuffer &card, const QString &grid, int rows, int cols) {
-    for (int row = 1; row <= rows; ++row)
-        for (int col = 1; col <= cols; ++col)
+void ClearCardGrid(CardBuffer &card, const QString &grid, int lastRow, int lastCol, int firstRow, int firstCol) {
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int col = firstCol; col <= lastCol; ++col)
             card.setCell(grid, col, row, QString());
 }
 

@@ -226,7 +226,7 @@ struct CardClearRange {
 };
 
 void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges);
-// Every cell of rows 1..rows × columns 1..cols becomes the empty text.
-void ClearCardGrid(CardBuffer &card, const QString &grid, int rows, int cols);
+// Every cell of rows firstRow..lastRow × columns firstCol..lastCol becomes the empty text.
+void ClearCardGrid(CardBuffer &card, const QString &grid, int lastRow, int lastCol, int firstRow = 1, int firstCol = 1);
 
 } // namespace doza

@@ -192,7 +192,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     if (closing)
         closing(card);
     loading = 0;
-    if (recalc)
+    if (recalc && recalcAfterLoad)
         recalc(card, false);
     Card_SetTopLabel(card, QStringLiteral("SI_") + KindCode(), current);
     if (finish)

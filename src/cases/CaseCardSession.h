@@ -39,6 +39,9 @@ public:
     std::function<void(CardBuffer &)> beforeWrite; // every save, batch included, right before it writes
     std::function<void(CardBuffer &)> afterSave; // sheets saved beside the case
 
+    // false: a load leaves the card's derived values as stored (recalc runs only before saves)
+    bool recalcAfterLoad = true;
+
     void Load(CardBuffer &card, const CaseLoadOptions &options = {});
     CaseSaveResult Save(CardBuffer &card, bool rateWizard = false);
 
