@@ -278,16 +278,7 @@ void ClearTransactionCard(CardBuffer &card) {
     card.setNumber("SSCheck_T01_4", 0, 0);
     card.setText("Label_KYouseki_T01_3", 0, QString());
 
-    const int mode = folders().giJireiStoreMode;
-    if (mode == 1 || mode == 2) {
-        card.setNumber("SSOption1", 0, mode == 1 ? 1 : 0);
-        card.setNumber("SSOption1", 1, mode == 2 ? 1 : 0);
-    }
-    card.setText("ImText1", 0, QString());
-    card.setText("ImText1", 6, QString());
-    card.setNumber("ImNumber1", 21, 0);
-    card.setNumber("ImNumber1", 0, 0);
-    card.setNumber("SSCheck1", 0, 0);
+    ClearAssociationItems(card);
 
     card.setText("Cmb_T01_4", 0, QString());
     card.setNumber("ImN_T01_4", 23, 0);
@@ -300,6 +291,19 @@ void ClearTransactionCard(CardBuffer &card) {
     card.setText("lblShubetu", 0, QString());
     card.setText("lblShubetu", 1, QString());
     RefreshTransactionLabels(card);
+}
+
+void ClearAssociationItems(CardBuffer &card) {
+    const int mode = folders().giJireiStoreMode;
+    if (mode == 1 || mode == 2) {
+        card.setNumber("SSOption1", 0, mode == 1 ? 1 : 0);
+        card.setNumber("SSOption1", 1, mode == 2 ? 1 : 0);
+    }
+    card.setText("ImText1", 0, QString());
+    card.setText("ImText1", 6, QString());
+    card.setNumber("ImNumber1", 21, 0);
+    card.setNumber("ImNumber1", 0, 0);
+    card.setNumber("SSCheck1", 0, 0);
 }
 
 void StartNewTransactionCase(CardBuffer &card) {

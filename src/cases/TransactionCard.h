@@ -13,6 +13,10 @@ const CardKind &TransactionCardKind();
 // Returns the card to its empty state; the key inputs keep their values. Ends with the identification colours.
 void ClearTransactionCard(CardBuffer &card);
 
+// The association's extra items of a case (SI_DOZA): the case class follows the storage mode (1 or 2; other
+// modes leave it), the kana and place texts become empty, latitude and longitude 0, 公開サイン unticked.
+void ClearAssociationItems(CardBuffer &card);
+
 // The shown case becomes a new case under a key that has no row yet: the case number, the viewing record and
 // the viewing appraiser's code are emptied, everything else stays. No database is touched.
 void StartNewTransactionCase(CardBuffer &card);
