@@ -1,5 +1,7 @@
 #include "cases/DevelopmentCard.h"
 
+#include "cases/calc/DevelopmentCalc.h"
+
 namespace doza {
 
 namespace {
@@ -199,6 +201,7 @@ namespace {
 
 // Page 1's time correction (31) follows page 5's while that one is set: the save stores it, recomputed.
 void SetUpSession(CaseCardSession &s) {
+    s.recalc = [](CardBuffer &card, bool) { Keisan_Card_Z01(card); };
     s.recalcAfterLoad = false;
     s.beforeWrite = [&s](CardBuffer &card) {
         const double corrected = card.number("ImN_Z01_5", 3);

@@ -166,6 +166,7 @@ constexpr CardClearRange kClearPage8[] = {
 
 void SetUpSession(CaseCardSession &s) {
     // The load shows the stored values as they are; the card calculation before a save comes with the card.
+    s.recalcAfterLoad = false;
     s.finish = [](CardBuffer &card) { card.setText("Label5", 0, IndirectIncomePriceLine(card)); };
 }
 

@@ -1,5 +1,6 @@
 #include "cases/RentalCard.h"
 
+#include "cases/calc/RentalCalc.h"
 #include "cases/TransactionCard.h"
 
 namespace doza {
@@ -130,9 +131,17 @@ const CardKind &RentalCardKind() {
     return kind;
 }
 
+namespace {
+
 // The Yes answer to the not-found question keeps the whole card, so the session needs no new-case step.
+void SetUpSession(CaseCardSession &s) {
+    s.recalc = [](CardBuffer &card, bool) { Keisan_Card_S05(card); };
+}
+
+} // namespace
+
 CaseCardSession &rentalCardSession() {
-    return CardSessionOf(RentalCardKind());
+    return CardSessionOf(RentalCardKind(), SetUpSession);
 }
 
 } // namespace doza

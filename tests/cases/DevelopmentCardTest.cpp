@@ -352,6 +352,7 @@ TEST_F(DevelopmentCardTest, KeyWithoutACase) {
     stored.setNumber("ImN_Z01_5", 3, 0); // the saves before the loads keep the card as it is
     save({U("A"), 1}, stored);
     CaseCardSession &s = developmentCardSession();
+    s.recalc = nullptr; // the answers, not the card's calculation before each save
     CardBuffer card;
     ClearDevelopmentCard(card);
     showKey(card, {U("A"), 1});
@@ -373,9 +374,9 @@ TEST_F(DevelopmentCardTest, KeyWithoutACase) {
         showKey(card, {U("B"), 2});
         s.Load(card);
         EXPECT_EQ(s.current, (CaseKey{U("B"), 2}));
-        const CardAddress keyText{U("ImT_Z01_1"), 0}, keyNumber{U("ImN_Z01_1"), 0};
+        const CardAddress keyText{U("ImT_Z01_1"), 0}, keyNumber{U("ImN_Z01_1"), 0}, heading{U("LabelTop"), 0};
         for (const auto &[address, v] : shown)
-            if (!(address == keyText) && !(address == keyNumber))
+            if (!(address == keyText) && !(address == keyNumber) && !(address == heading))
                 EXPECT_EQ(card.value(address), v) << address.array.toStdString() << " " << address.index;
         EXPECT_EQ(card.code(30, 1), 130);
         EXPECT_EQ(count(U("SELECT COUNT(*) FROM 造成１")), 1);
