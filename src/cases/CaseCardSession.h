@@ -39,6 +39,10 @@ public:
     std::function<void(CardBuffer &)> beforeWrite; // every save, batch included, right before it writes
     std::function<void(CardBuffer &)> afterSave; // sheets saved beside the case
 
+    // The kind's card: the record the card screen binds to, and the holder of one case for callers that
+    // work on the card without showing it.
+    CardBuffer card;
+
     void Load(CardBuffer &card, const CaseLoadOptions &options = {});
     CaseSaveResult Save(CardBuffer &card, bool rateWizard = false);
 
