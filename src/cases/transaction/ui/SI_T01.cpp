@@ -446,6 +446,9 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
         g.SetText(4, 0, QStringLiteral("その他を選択した時の内容"));
         for (int col : {2, 5})
             g.SetTypeHAlign(GridBlock(col, kGridAll), 1);
+        g.SetColWidth(1, 10);
+        g.SetColWidth(3, 24);
+        g.SetColWidth(4, 24);
         auto *view = new SpreadWidget(p, &g);
         view->setObjectName(factorGridName(page));
         view->setMinimumHeight(TwipsToPixels(4000));
