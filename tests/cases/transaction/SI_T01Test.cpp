@@ -356,5 +356,28 @@ TEST_F(SI_T01Test, ClosingKeepsThePanesAndReturnsToTheCaller) {
     EXPECT_EQ(menuShown, 1);
 }
 
+TEST_F(SI_T01Test, ReactivationReloadsAStaleCardAndFollowsTheSwitches) {
+    makeDb();
+    store(kA1, U("一"));
+    SI_T01 *f = openOn(kA1);
+    EXPECT_FALSE(f->input("ImT_T01_1", 2)->isEnabled()); // case numbers are locked without the admin switch
+    EXPECT_TRUE(f->SSPanel_4_1->isHidden());
+    EXPECT_FALSE(f->SSPanel_5_1->isHidden());
+
+    // Another screen changed the case and marked the card stale: activation shows the stored case, unsaved.
+    CardBuffer changed = stored(kA1);
+    changed.setText("ImT_T01_1", 11, U("宅地見込地"));
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), kA1, changed), CaseSaveResult::Saved);
+    transactionCardSession().cardState = 1;
+    WriteIni(U("jireiNo"), U("Visble"), programFolder() + U("/QvSystemAdmin.ini"), U("1"));
+    f->ZpfRe_Disp();
+    EXPECT_EQ(transactionCardSession().cardState, 0);
+    EXPECT_EQ(shown(f, "ImT_T01_1", 11), U("宅地見込地"));
+    EXPECT_FALSE(f->SSPanel_4_1->isHidden());
+    EXPECT_TRUE(f->SSPanel_5_1->isHidden());
+    EXPECT_TRUE(f->input("ImT_T01_1", 2)->isEnabled());
+    EXPECT_FALSE(f->input("ImN_T01_1", 4)->isReadOnly());
+}
+
 } // namespace
 } // namespace doza
