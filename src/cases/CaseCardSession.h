@@ -41,6 +41,9 @@ public:
 
     // false: a load leaves the card's derived values as stored (recalc runs only before saves)
     bool recalcAfterLoad = true;
+    // The kind's card: the record the card screen binds to, and the holder of one case for callers that
+    // work on the card without showing it.
+    CardBuffer card;
 
     void Load(CardBuffer &card, const CaseLoadOptions &options = {});
     CaseSaveResult Save(CardBuffer &card, bool rateWizard = false);

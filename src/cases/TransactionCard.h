@@ -2,6 +2,7 @@
 // The transaction case card (residential and prospective residential lots, SI_T01.MDB): its item map and the
 // operations on the card that need no database.
 #include <QString>
+#include <span>
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
@@ -9,6 +10,20 @@
 namespace doza {
 
 const CardKind &TransactionCardKind();
+
+// One text or number input of the card as the screen shows it: its array and index (the key of the kind's
+// storage tables), the page it stands on (not always the page of its storage: ImT_T01_1(15) stands on page 3,
+// the coordinates ImN_T01_3(24) to (29) on page 1), its caption and, for a byte-limited text, the limit in
+// Shift-JIS bytes (0 = none).
+struct TransactionCardItem {
+    const char *array;
+    int index;
+    int page;
+    const char *caption;
+    int byteLimit = 0;
+};
+// Every text and number input of the card, page by page.
+std::span<const TransactionCardItem> TransactionCardItems();
 
 // Returns the card to its empty state; the key inputs keep their values. Ends with the identification colours.
 void ClearTransactionCard(CardBuffer &card);

@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
+#include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
@@ -42,6 +43,7 @@ void RegisterScreens() {
     RegisterSI_01();
     RegisterSI_00();
     RegisterSI_02();
+    RegisterSI_T01();
     RegisterSI_SET_1();
     RegisterSI_code1();
     add<SI_Ver>("SI_Ver");

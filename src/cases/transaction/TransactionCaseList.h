@@ -1,0 +1,36 @@
+#pragma once
+// The case list beside the transaction card and the screen rules that need no widgets: the list's columns,
+// the search by management number that fills it, the row of a key, and the card's state checks.
+#include <QString>
+
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardStore.h"
+
+namespace doza {
+
+class GridModel;
+
+// The list columns of transaction cases the card shows: 1 "印", 2 "管　理", 3 "番号", 4 "事例区分", 5 "事　例",
+// 6 "番号", 7 "評価員名"; only 2 to 7 visible, every column locked, no rows.
+inline constexpr int kTransactionListCols = 7;
+void SetupTransactionCaseList(GridModel &grid);
+
+// Fills the list with the cases whose 管理１ equals `keyText` (every case when it is empty), in 管理１, 管理２
+// order. A missing file leaves the list empty.
+void KanriBangou_Kensaku(const QString &path, const QString &keyText, GridModel &grid);
+
+// The case of a list row (columns 2 and 3), and the first row showing a key (0 when none).
+CaseKey TransactionListRowKey(const GridModel &grid, int row);
+int FindTransactionListRow(const GridModel &grid, const CaseKey &key);
+
+// The list mode the data list last used ("検索方法" of section "取引宅地_検索" in the program's Vovov.ini).
+QString TransactionListModeSetting();
+
+// True for the land types entered on page 5 (宅地見込地, 宅地見込地（森林）), compared after trimming.
+bool IsProspectiveLandType(const QString &landType);
+
+// ZpfCheckMapBtnEnable: the map can be shown for the card (web maps on, a key, and coordinates or a
+// prefecture with an address).
+bool TransactionMapAvailable(const CardBuffer &card, const QString &mapSwitch);
+
+} // namespace doza

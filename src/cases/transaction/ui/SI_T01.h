@@ -1,0 +1,142 @@
+#pragma once
+// The transaction case card "取引事例マスタ（宅地、宅地見込地）": one case at a time on five stacked pages, the
+// case list on the left and the drawing pane on the right. The inputs are made from the card's item table and
+// bound to the card record of the kind's session; the session loads, steps and saves, and every change of case,
+// the list refills that save and the closing save the case shown first.
+#include <QPointer>
+#include <QVariantList>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSplitter;
+
+namespace doza {
+
+class ClaSpread;
+class GridModel;
+class SpreadWidget;
+
+class SI_T01 : public QWidget {
+    Q_OBJECT
+public:
+    explicit SI_T01(QWidget *parent = nullptr);
+    ~SI_T01() override;
+
+    // The form registry's call: the calling screen (a form, or the name of one), as the main menu and the
+    // sales-comparison screen give it. The screen key is taken from the screen's remembered key.
+    Q_INVOKABLE void Disp(const QVariantList &args);
+    void ZpfInit();
+    // Refills the case list; `saveFirst` saves the card first; mode "0" to "7", empty = the data list's.
+    void ZpfSearchReDisp(bool saveFirst, const QString &mode = QString());
+    void ZpfRe_Disp();
+    bool ZpfCheckMapBtnEnable() const;
+    // A toolbar command by its tool ID (unknown IDs are ignored).
+    void ZpfToolCommand(const QString &id);
+    // The case of a list row; a row outside the list only moves the list's cursor.
+    void ZpfSpdRowDisp(int row);
+    // 1 = the row above, 2 = the row below.
+    void ZpfSpdMove(int direction);
+    void ZpfSpdPaneCheck();
+    void ZpfSpdPaneOpen(bool open);
+    void ZpfKanriCall();
+    void ZpfPicPanel(bool show, int widthTwips = 0);
+    void ZpfPicZoom();
+    void SelectTab(int index);
+
+    CardBuffer &card() const;
+    GridModel *listGrid() const { return m_listGrid.get(); }
+    GridModel *factorGrid(int page) const; // page 4 or 5
+    QAction *tool(const QString &id) const;
+    // The text or number input of the card item; null when the card has none.
+    QLineEdit *input(const QString &array, int index) const;
+    int currentTab() const { return m_tab; }
+
+    // Controls by the form's names.
+    std::vector<QPushButton *> MenuButton;
+    std::vector<QWidget *> SSPanel_T01;
+    std::vector<QPushButton *> PanSearchDisp; // 1 to 3 (0 unused)
+    std::vector<QRadioButton *> SSOption_T01_1;
+    QCheckBox *SSCheck_T01_2 = nullptr;
+    QCheckBox *SSCheck_T01_3 = nullptr;
+    QCheckBox *SSCheck_T01_4 = nullptr;
+    QComboBox *Cmb_T01_4 = nullptr;
+    QPushButton *CSCmd_T01_1_7 = nullptr; // 管理呼出
+    QPushButton *CSCmd_T01_1_8 = nullptr; // 地図表示
+    QLabel *LabelTop = nullptr;
+    QLabel *lblHyokainCD = nullptr;
+    QLabel *LabelNobeyuka = nullptr;
+    QLabel *SSPanel_4_1 = nullptr;
+    QLabel *SSPanel_5_1 = nullptr;
+    QWidget *SSPanel3 = nullptr;
+    std::vector<QLabel *> lblJitenCalcMode; // 4 and 5 used
+    std::vector<QLabel *> Label_HYOUJUN;
+    QWidget *PanLeft = nullptr;
+    QWidget *PanPic = nullptr;
+    QCheckBox *chkZoom = nullptr;
+    QPushButton *cmdClosePic = nullptr;
+    std::vector<QWidget *> sspPanel;
+    SpreadWidget *Spd = nullptr;
+    QSplitter *Spt = nullptr;
+    QScrollArea *SSScrollMain = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    CaseCardSession &session() const;
+    void buildToolbar();
+    void buildListPane();
+    void buildPages();
+    void buildPicturePane();
+    void buildExtras(const std::vector<QWidget *> &pageBodies);
+
+    // Binding between the card record and the widgets.
+    void bindRecord();
+    void writeWidget(const CardAddress &a);
+    void writeAllWidgets();
+    void applyLooks();
+    void userEdited(const CardAddress &a, const QVariant &value);
+
+    // Case changes through the session; each ends with the widgets in step with the record.
+    void loadCase(const CaseLoadOptions &options = {});
+    void saveCase();
+    void caseShown();
+    void followLandType();
+    void firstActivation();
+
+    QPointer<QWidget> m_caller;
+    QString m_callerName;
+    bool m_activated = false;
+    bool m_closing = false;
+    int m_tab = 0;
+    int m_binding = 0; // >0 while the record writes into the widgets
+    int m_ownMove = 0; // >0 while the screen itself moves the list's cursor
+    CardAddress m_editing{QString(), -1};
+    QString m_searchKey; // ImText1(0): the key text of the list's search
+    std::map<CardAddress, QWidget *> m_inputs;
+    std::map<CardAddress, QLabel *> m_captions;
+    std::vector<CardAddress> m_computed; // shown in red as the card computes them
+    std::unique_ptr<GridModel> m_listGrid;
+    std::unique_ptr<ClaSpread> m_listWrapper;
+    std::unique_ptr<GridModel> m_factorGrids[2];
+    std::map<QString, QAction *> m_tools;
+};
+
+// Puts "SI_T01" into the form registry.
+void RegisterSI_T01();
+
+} // namespace doza

@@ -1,0 +1,383 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <gtest/gtest.h>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "app/ui/Screens.h"
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
+#include "cases/transaction/TransactionCaseList.h"
+#include "cases/transaction/ui/SI_T01.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const CaseKey kA1{QStringLiteral("A"), 1}, kA2{QStringLiteral("A"), 2}, kB1{QStringLiteral("B"), 1};
+
+class SI_T01Test : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetSettings();
+        ResetMenuContext();
+        folders().gszDataPath = path("Data");
+        folders().giJireiStoreMode = 3;
+        workFile().glFileNo = 1;
+        dbPath = JireiDB_Path("T01.MDB");
+        standInMenu();
+    }
+    // Closing without a caller goes to the main menu; this stand-in only counts its openings.
+    void standInMenu() {
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [this] {
+            ++menuShown;
+            return new QWidget;
+        });
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        ResetFormFactories();
+        ResetScreenKeys();
+        TestEnv::TearDown();
+    }
+
+    void makeDb() {
+        QDir().mkpath(QFileInfo(dbPath).path());
+        Database db;
+        Create_TorihikiDB("SI_T01", dbPath, db);
+    }
+    void store(const CaseKey &key, const QString &place) {
+        CardBuffer card;
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 6, place);
+        card.setText("ImT_T01_1", 2, U("事例") + place);
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    }
+    CardBuffer stored(const CaseKey &key) {
+        CardBuffer card;
+        WithOpenDatabase(dbPath, [&](Database &db) {
+            if (CaseExists(db, TransactionCardKind(), key))
+                ReadCaseCard(db, TransactionCardKind(), key, card);
+        });
+        return card;
+    }
+    bool exists(const CaseKey &key) {
+        bool found = false;
+        WithOpenDatabase(dbPath, [&](Database &db) { found = CaseExists(db, TransactionCardKind(), key); });
+        return found;
+    }
+
+    // Opens the card as the main menu's row does: its key emptied, the menu as the caller.
+    SI_T01 *openFromMenu() {
+        const MenuCommand *row = FindMenuButton(4);
+        ResetMenuKey(*row);
+        auto *form = new SI_T01;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->Disp(MenuOpenRequest(*row).args);
+        return form;
+    }
+    // Opens the card on a case, as a case slot hands it over.
+    SI_T01 *openOn(const CaseKey &key) {
+        ScreenKeys(QStringLiteral("SI_T01")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};
+        auto *form = new SI_T01;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->Disp({QString()});
+        return form;
+    }
+
+    static void type(QLineEdit *e, const QString &text) {
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &del);
+        for (QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e, &key);
+        }
+    }
+    static void typeKey(SI_T01 *f, const CaseKey &key) {
+        type(f->input("ImT_T01_1", 0), key.kanri1);
+        type(f->input("ImN_T01_1", 0), QString::number(key.kanri2));
+    }
+    static void run(SI_T01 *f, const char *id) { f->tool(U(id))->trigger(); }
+    static QString shown(SI_T01 *f, const char *array, int index) { return f->input(U(array), index)->text(); }
+
+    QString dbPath;
+    int menuShown = 0;
+};
+
+TEST_F(SI_T01Test, TheMenuRowOpensAnEmptyCardAndCreatesTheDatabase) {
+    SetScreenCheck([](const QString &name) { return HasFormFactory(name); });
+    RegisterScreens();
+    standInMenu();
+    EXPECT_TRUE(MenuCommandAvailable(*FindMenuButton(4)));
+
+    SI_T01 *f = openFromMenu();
+    EXPECT_TRUE(QFile::exists(dbPath));
+    EXPECT_TRUE(shown(f, "ImT_T01_1", 0).isEmpty());
+    EXPECT_TRUE(shown(f, "ImT_T01_1", 6).isEmpty());
+    EXPECT_EQ(shown(f, "ImN_T01_4", 4), U("100")); // the cleared card's 時点修正
+    EXPECT_TRUE(f->PanLeft->isHidden());
+    EXPECT_EQ(f->listGrid()->MaxRows(), 0);
+    EXPECT_EQ(f->currentTab(), 0);
+    EXPECT_TRUE(f->windowTitle().startsWith(U("取引事例マスタ（宅地、宅地見込地） [")));
+    EXPECT_FALSE(f->tool(U("ID_地図表示"))->isEnabled());
+    EXPECT_FALSE(f->tool(U("ID_印刷"))->isEnabled());
+    // Every input of the item table has its widget on the form.
+    for (const TransactionCardItem &item : TransactionCardItems())
+        EXPECT_NE(f->input(U(item.array), item.index), nullptr) << item.array << item.index;
+    f->close();
+    EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(SI_T01Test, EditsAreSavedBeforeTheNextCaseAndOnClosing) {
+    makeDb();
+    store(kA1, U("一丁目"));
+    store(kA2, U("二丁目"));
+    SI_T01 *f = openOn(kA1);
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一丁目"));
+    EXPECT_TRUE(f->findChild<QLabel *>(U("LabelTop"))->text().startsWith(U("A－1\n  ( 事例一丁目－ )")));
+
+    type(f->input("ImT_T01_1", 6), U("一丁目改"));
+    type(f->input("ImN_T01_1", 11), U("12345678"));
+    f->SSOption_T01_1[1]->click(); // 実測
+    f->factorGrid(4)->SetTextFromUser(1, 2, U("画地"));
+    f->factorGrid(4)->SetTextFromUser(5, 2, U("-3"));
+    run(f, "ID_次の事例");
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("二丁目"));
+    EXPECT_EQ(f->factorGrid(4)->GetText(1, 2), QString()); // the next case's own grid
+
+    const CardBuffer a1 = stored(kA1);
+    EXPECT_EQ(a1.text("ImT_T01_1", 6), U("一丁目改"));
+    EXPECT_EQ(a1.number("ImN_T01_1", 11), 12345678);
+    EXPECT_EQ(a1.number("SSOption_T01_1", 1), 1);
+    EXPECT_EQ(a1.cell("vaSpread_T01_4", 1, 2), U("画地"));
+    EXPECT_EQ(CellNumber(a1.cell("vaSpread_T01_4", 5, 2)), -3);
+
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("最後のデータです。"));
+        run(f, "ID_次の事例");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("二丁目"));
+    run(f, "ID_前の事例");
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一丁目改"));
+    EXPECT_TRUE(f->SSOption_T01_1[1]->isChecked());
+    EXPECT_EQ(f->factorGrid(4)->GetText(1, 2), U("画地"));
+
+    type(f->input("ImT_T01_1", 7), U("住居"));
+    f->close();
+    EXPECT_EQ(stored(kA1).text("ImT_T01_1", 7), U("住居"));
+    EXPECT_TRUE(transactionCardSession().current.IsEmpty());
+    EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(SI_T01Test, AnUnknownKeyIsAnsweredThroughTheQuestion) {
+    makeDb();
+    store(kA1, U("一丁目"));
+    SI_T01 *f = openOn(kA1);
+    const CaseKey kNew{U("N"), 5};
+    {
+        // Cancel: the old key comes back on the card with its content.
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("N－5のデータは存在しません！"));
+        typeKey(f, kNew);
+        run(f, "ID_保存");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(shown(f, "ImT_T01_1", 0), U("A"));
+        EXPECT_EQ(shown(f, "ImN_T01_1", 0), U("1"));
+        EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一丁目"));
+    }
+    {
+        // No: an empty card under the new key.
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo);
+        typeKey(f, kNew);
+        run(f, "ID_保存");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(shown(f, "ImT_T01_1", 0), U("N"));
+        EXPECT_TRUE(shown(f, "ImT_T01_1", 6).isEmpty());
+    }
+    const CaseKey kCopy{U("N"), 6};
+    {
+        // Yes, from a shown case: its content stays, without the case number; the close stores it under the new key.
+        MsgBoxResponder boxes;
+        typeKey(f, kA1);
+        run(f, "ID_保存");
+        boxes.answer(vbYes);
+        typeKey(f, kCopy);
+        run(f, "ID_保存");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一丁目"));
+        EXPECT_TRUE(shown(f, "ImT_T01_1", 2).isEmpty());
+    }
+    f->close();
+    EXPECT_TRUE(exists(kNew));
+    const CardBuffer copy = stored(kCopy);
+    EXPECT_EQ(copy.text("ImT_T01_1", 6), U("一丁目"));
+    EXPECT_EQ(copy.text("ImT_T01_1", 2), QString());
+    EXPECT_EQ(stored(kA1).text("ImT_T01_1", 2), U("事例一丁目"));
+}
+
+TEST_F(SI_T01Test, StepsWithoutAListFollowTheTableOrder) {
+    makeDb();
+    SI_T01 *f = openFromMenu();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象データが存在しません。"));
+        run(f, "ID_次の事例");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    store(kA1, U("一"));
+    store(kA2, U("二"));
+    store(kB1, U("三"));
+    // A typed key that is not stored: next goes to the last case, previous to the first.
+    struct Step {
+        const char *tool;
+        const char *place;
+    };
+    for (const Step &s : {Step{"ID_次の事例", "三"}, Step{"ID_前の事例", "一"}}) {
+        SCOPED_TRACE(s.tool);
+        typeKey(f, {U("M"), 9});
+        run(f, s.tool);
+        EXPECT_EQ(shown(f, "ImT_T01_1", 6), U(s.place));
+    }
+    // No case was typed over by the steps.
+    EXPECT_EQ(stored(kB1).text("ImT_T01_1", 6), U("三"));
+}
+
+TEST_F(SI_T01Test, TheKeyCallListsTheCasesOfTheKeyAndMovesThroughThem) {
+    makeDb();
+    store(kA1, U("一"));
+    store(kA2, U("二"));
+    store(kB1, U("三"));
+    SI_T01 *f = openFromMenu();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("管理番号を指定してください！"));
+        f->CSCmd_T01_1_7->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    type(f->input("ImT_T01_1", 0), U("A"));
+    type(f->input("ImN_T01_1", 0), U("2"));
+    f->CSCmd_T01_1_7->click();
+    GridModel *list = f->listGrid();
+    ASSERT_EQ(list->MaxRows(), 2);
+    EXPECT_FALSE(f->PanLeft->isHidden());
+    EXPECT_EQ(list->GetText(2, 1), U("A"));
+    EXPECT_EQ(list->GetText(5, 2), U("事例二"));
+    EXPECT_EQ(list->ActiveRow(), 2); // the shown case's row
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("二"));
+
+    type(f->input("ImT_T01_1", 6), U("二改"));
+    run(f, "ID_前の事例");
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一"));
+    EXPECT_EQ(stored(kA2).text("ImT_T01_1", 6), U("二改"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("最初のデータです。"));
+        run(f, "ID_前の事例");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    // A refill whose list does not hold the typed key leaves the card as it is.
+    type(f->input("ImT_T01_1", 0), U("B"));
+    f->PanSearchDisp[2]->click();
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一"));
+    // 一覧開放 empties the list and hides the pane.
+    f->PanSearchDisp[3]->click();
+    EXPECT_EQ(list->MaxRows(), 0);
+    EXPECT_TRUE(f->PanLeft->isHidden());
+}
+
+TEST_F(SI_T01Test, ClearEmptiesTheCardWithoutSaving) {
+    makeDb();
+    store(kA1, U("一"));
+    SI_T01 *f = openOn(kA1);
+    type(f->input("ImT_T01_1", 6), U("消える"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("画面をクリアしても良いですか？"));
+        run(f, "ID_クリア");
+    }
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("消える"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+        run(f, "ID_クリア");
+    }
+    EXPECT_TRUE(shown(f, "ImT_T01_1", 0).isEmpty());
+    EXPECT_TRUE(shown(f, "ImT_T01_1", 6).isEmpty());
+    f->close();
+    EXPECT_EQ(stored(kA1).text("ImT_T01_1", 6), U("一"));
+}
+
+TEST_F(SI_T01Test, ClosingKeepsThePanesAndReturnsToTheCaller) {
+    makeDb();
+    SI_T01 *f = openFromMenu();
+    EXPECT_TRUE(f->PanPic->isHidden());
+    f->chkZoom->setChecked(true);
+    f->close();
+    EXPECT_EQ(ReadIni(U("SI_T01"), U("PanPicWidth")), U("0"));
+    EXPECT_EQ(ReadIni(U("SI_T01"), U("chkZoom")), U("1"));
+
+    // The next opening keeps the picture pane hidden; a case slot's return goes to that screen, not the menu.
+    menuContext().giReturnScreen = 21;
+    f = openOn({});
+    EXPECT_TRUE(f->PanPic->isHidden());
+    EXPECT_TRUE(f->chkZoom->isChecked());
+    f->tool(U("ID_図面パネル"))->trigger();
+    EXPECT_FALSE(f->PanPic->isHidden());
+    f->close();
+    EXPECT_NE(ReadIni(U("SI_T01"), U("PanPicWidth")), U("0"));
+    EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(SI_T01Test, ReactivationReloadsAStaleCardAndFollowsTheSwitches) {
+    makeDb();
+    store(kA1, U("一"));
+    SI_T01 *f = openOn(kA1);
+    EXPECT_FALSE(f->input("ImT_T01_1", 2)->isEnabled()); // case numbers are locked without the admin switch
+    EXPECT_TRUE(f->SSPanel_4_1->isHidden());
+    EXPECT_FALSE(f->SSPanel_5_1->isHidden());
+
+    // Another screen changed the case and marked the card stale: activation shows the stored case, unsaved.
+    CardBuffer changed = stored(kA1);
+    changed.setText("ImT_T01_1", 11, U("宅地見込地"));
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), kA1, changed), CaseSaveResult::Saved);
+    transactionCardSession().cardState = 1;
+    WriteIni(U("jireiNo"), U("Visble"), programFolder() + U("/QvSystemAdmin.ini"), U("1"));
+    f->ZpfRe_Disp();
+    EXPECT_EQ(transactionCardSession().cardState, 0);
+    EXPECT_EQ(shown(f, "ImT_T01_1", 11), U("宅地見込地"));
+    EXPECT_FALSE(f->SSPanel_4_1->isHidden());
+    EXPECT_TRUE(f->SSPanel_5_1->isHidden());
+    EXPECT_TRUE(f->input("ImT_T01_1", 2)->isEnabled());
+    EXPECT_FALSE(f->input("ImN_T01_1", 4)->isReadOnly());
+}
+
+} // namespace
+} // namespace doza
