@@ -106,13 +106,8 @@ void SetupRateGrid(GridModel &g) {
         g.SetTypeEditCharSet(GridBlock(c, kGridAll), 3);
         g.SetTypeHAlign(GridBlock(c, kGridAll), 1);
     }
-    g.SetText(1, 0, QStringLiteral("地　域　名"));
-    g.SetText(2, 0, QStringLiteral("年間変動率"));
-    g.SetText(3, 0, QStringLiteral("月率変動率"));
-    static const char *const kSeason[] = {"上半期", "下半期", "年間 (月)", "1～3月", "4～6月", "7～9月", "10～12月"};
-    for (int y = 1; y <= 3; ++y)
-        for (int k = 0; k < 7; ++k)
-            g.SetText(RateYearBase(y) + k, 0, QString::fromUtf8(kSeason[k]));
+    for (int c = 1; c <= kRateTableCols; ++c)
+        g.SetText(c, 0, RateColumnCaption(c));
     g.SetColWidth(1, 16);
     g.SetColsFrozen(3);
 }
@@ -129,6 +124,20 @@ void SetupPeriodGrid(GridModel &g) {
 }
 
 } // namespace
+
+QString RateColumnCaption(int col) {
+    static const char *const kSeason[] = {"上半期", "下半期", "年間 (月)", "1～3月", "4～6月", "7～9月", "10～12月"};
+    switch (col) {
+    case 1:
+        return QStringLiteral("地　域　名");
+    case 2:
+        return QStringLiteral("年間変動率");
+    case 3:
+        return QStringLiteral("月率変動率");
+    default:
+        return col >= 4 && col <= kRateTableCols ? QString::fromUtf8(kSeason[(col - 4) % 7]) : QString();
+    }
+}
 
 QString &gszCallerName() {
     static QString name;

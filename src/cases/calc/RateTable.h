@@ -29,6 +29,9 @@ constexpr int RateYearBase(int y) {
     return 4 + 7 * (y - 1);
 }
 
+// The caption of a rate-grid column.
+QString RateColumnCaption(int col);
+
 // Months of one part of a split period: each date reduced to its month, moved on when the day is 16 or later
 // (February counts as any other month). 0 when a date is not a valid date.
 int SplitPeriodMonths(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth, int toDay);

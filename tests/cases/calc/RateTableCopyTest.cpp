@@ -5,12 +5,12 @@
 
 #include "cases/calc/RateTable.h"
 #include "cases/calc/RateTableCopy.h"
+#include "cases/calc/WorkFolderFixture.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
-#include "support/TestEnv.h"
 
 using namespace doza;
 
@@ -20,14 +20,10 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-class RateTableCopyTest : public test::TestEnv {
+class RateTableCopyTest : public test::WorkFolderTest {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("Data");
-        folders().giJireiStoreMode = 3;
-        workFile().glFileNo = 1;
-        QDir().mkpath(WorkFolderPath());
+        WorkFolderTest::SetUp();
         target = path("Out");
         QDir().mkpath(target);
     }

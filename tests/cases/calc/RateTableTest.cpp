@@ -5,6 +5,7 @@
 #include "cases/CardBuffer.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/RateTable.h"
+#include "cases/calc/WorkFolderFixture.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -12,7 +13,6 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/FolderSettings.h"
-#include "support/TestEnv.h"
 
 using namespace doza;
 
@@ -26,18 +26,9 @@ void SetPeriod(double fy, double fm, double fd, double ty, double tm, double td,
     timeCorrectionPeriod() = TimeCorrectionPeriod{rate, fy, fm, fd, ty, tm, td};
 }
 
-class RateTableTest : public test::TestEnv {
+class RateTableTest : public test::WorkFolderTest {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("Data");
-        folders().giJireiStoreMode = 3;
-        workFile().glFileNo = 1;
-        QDir().mkpath(WorkFolderPath());
-    }
-    QString work(const QString &name) const { return WorkFolderPath() + name; }
-
-    // The title page with the price point 令和8年1月 (era code 2018).
+    // The title page with the price point 令和9年1月 (era code 2018).
     void makeTitle() {
         Database db;
         CreateDb_SI_01(1, work("SI_01.MDB"), db);
