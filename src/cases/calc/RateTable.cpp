@@ -3,13 +3,13 @@
 #include <QDate>
 
 #include "cases/CardBuffer.h"
-#include "cases/calc/JitenPeriod.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
+#include "common/TimeCorrection.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -137,11 +137,6 @@ QString RateColumnCaption(int col) {
     default:
         return col >= 4 && col <= kRateTableCols ? QString::fromUtf8(kSeason[(col - 4) % 7]) : QString();
     }
-}
-
-QString &gszCallerName() {
-    static QString name;
-    return name;
 }
 
 int SplitPeriodMonths(int fromYear, int fromMonth, int fromDay, int toYear, int toMonth, int toDay) {
