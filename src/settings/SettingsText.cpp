@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/Paths.h"
+#include "common/SequentialText.h"
 #include "common/ShellOps.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -17,14 +18,6 @@ namespace doza {
 
 namespace {
 
-QString Quoted(const QString &text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString Number(double value) {
-    return QString::number(value, 'g', 15);
-}
-
 // Calls f(grid, row, column, kind) for every stored grid cell in the file's order.
 template <typename F> void ForEachStoredCell(F f) {
     for (int g = 1; g <= kSettingsGrids; ++g) {
@@ -36,59 +29,6 @@ template <typename F> void ForEachStoredCell(F f) {
     }
 }
 
-// Splits the file into its values: commas and line ends separate them, quotes enclose a text.
-class ValueReader {
-public:
-    explicit ValueReader(const QString &text) {
-        qsizetype i = 0;
-        const qsizetype n = text.size();
-        while (i < n) {
-            while (i < n && text[i] == QLatin1Char(' '))
-                ++i;
-            QString value;
-            if (i < n && text[i] == QLatin1Char('"')) {
-                const qsizetype close = text.indexOf(QLatin1Char('"'), i + 1);
-                const qsizetype end = close < 0 ? n : close;
-                value = text.mid(i + 1, end - i - 1);
-                i = close < 0 ? n : close + 1;
-                while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\r') &&
-                       text[i] != QLatin1Char('\n'))
-                    ++i;
-            } else {
-                const qsizetype start = i;
-                while (i < n && text[i] != QLatin1Char(',') && text[i] != QLatin1Char('\r') &&
-                       text[i] != QLatin1Char('\n'))
-                    ++i;
-                value = text.mid(start, i - start).trimmed();
-            }
-            m_values << value;
-            if (i < n && text[i] == QLatin1Char(','))
-                ++i;
-            else if (i < n) {
-                // A line end closes the value; CR LF counts once.
-                if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                    ++i;
-                ++i;
-            }
-        }
-    }
-    std::optional<QString> text() {
-        if (m_pos >= m_values.size())
-            return std::nullopt;
-        return m_values[m_pos++];
-    }
-    std::optional<double> number() {
-        const auto t = text();
-        if (!t)
-            return std::nullopt;
-        return t->toDouble();
-    }
-
-private:
-    QStringList m_values;
-    qsizetype m_pos = 0;
-};
-
 QString WorkCopyPath() {
     return WorkFolderPath() + kSettingsTextFileName;
 }
@@ -97,19 +37,21 @@ QString WorkCopyPath() {
 
 QByteArray SettingsTextBytes(const SettingsForm &form) {
     const QString crlf = QStringLiteral("\r\n");
-    QString out = Quoted(kSettingsTextTag) + QStringLiteral(",1") + crlf;
+    QString out = SequentialQuoted(kSettingsTextTag) + QStringLiteral(",1") + crlf;
     QStringList values;
-    values << QStringLiteral("1") << Quoted(form.Text(0)) << Quoted(form.Text(1)) << Quoted(form.ComboText());
+    values << QStringLiteral("1") << SequentialQuoted(form.Text(0)) << SequentialQuoted(form.Text(1))
+           << SequentialQuoted(form.ComboText());
     for (int i = 0; i <= 122; ++i)
-        values << Number(form.Check(i));
+        values << SequentialNumber(form.Check(i));
     for (int i = 0; i <= 89; ++i)
         values << (form.Option(i) ? QStringLiteral("1") : QStringLiteral("0"));
     ForEachStoredCell([&](int g, int r, int c, GridCellKind kind) {
-        values << (kind == GridCellKind::Text ? Quoted(form.GridText(g, r, c)) : Number(form.GridNumber(g, r, c)));
+        values << (kind == GridCellKind::Text ? SequentialQuoted(form.GridText(g, r, c))
+                                              : SequentialNumber(form.GridNumber(g, r, c)));
     });
     values << (form.Option(90) ? QStringLiteral("1") : QStringLiteral("0"));
     for (int i = 123; i <= 128; ++i)
-        values << Number(form.Check(i));
+        values << SequentialNumber(form.Check(i));
     for (const QString &v : values)
         out += v + QLatin1Char(',');
     out += crlf;
@@ -117,7 +59,7 @@ QByteArray SettingsTextBytes(const SettingsForm &form) {
 }
 
 void ReadSettingsTextBytes(SettingsForm &form, const QByteArray &bytes) {
-    ValueReader in(FromCp932(bytes));
+    SequentialItemReader in(FromCp932(bytes));
     const QString tag = in.text().value_or(QString());
     // The number after the tag and the first value of the second line say nothing.
     if (!in.number() || !in.number())

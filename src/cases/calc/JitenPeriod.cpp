@@ -1,0 +1,10 @@
+#include "cases/calc/JitenPeriod.h"
+
+namespace doza {
+
+QString &gszCallerName() {
+    static QString name;
+    return name;
+}
+
+} // namespace doza

@@ -1,0 +1,132 @@
+#include "cases/calc/RateTableCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "cases/calc/RateTable.h"
+#include "common/CaseDbLocation.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "common/SequentialText.h"
+#include "common/ShellOps.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The copy file in `folder`, or the empty text when writing it could land outside the folder (the name is
+// taken by a link or a folder).
+QString TargetInFolder(const QString &folder) {
+    const QString target = ResolvePath(AddBackslash(folder) + kRateCopyFileName);
+    const QFileInfo info(target);
+    if (info.isSymLink() || info.isDir())
+        return QString();
+    return target;
+}
+
+} // namespace
+
+QByteArray RateCopyBytes(const GridModel &rates) {
+    const int n = rates.DataRowCnt();
+    QString out = SequentialQuoted(kRateCopyTag) + QLatin1Char(',') + SequentialNumber(n) + kCrLf;
+    for (int r = 1; r <= n; ++r) {
+        out += SequentialNumber(r) + QLatin1Char(',') + SequentialQuoted(Nz_Str(rates.GetText(1, r)));
+        for (int c = 2; c <= kRateTableCols; ++c)
+            out += QLatin1Char(',') + SequentialNumber(Nz_Num(rates.GetText(c, r)));
+        out += kCrLf;
+    }
+    return ToCp932(out);
+}
+
+std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count) {
+    SequentialItemReader in(FromCp932(bytes));
+    in.text(); // the tag
+    count = std::max(0, int(in.number().value_or(0)));
+    std::vector<RateCopyRow> rows;
+    // A count beyond what the file could hold is cut to the items there are.
+    for (int r = 1; r <= count && !in.atEnd(); ++r) {
+        RateCopyRow row;
+        in.number(); // the row number
+        row.name = in.text().value_or(QString());
+        for (double &v : row.values)
+            v = in.number().value_or(0);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress) {
+    const int n = rates.DataRowCnt();
+    if (n == 0) {
+        MsgBox(QStringLiteral("変動率表が存在しません！"), vbInformation);
+        return false;
+    }
+    const QString target = folder.trimmed().isEmpty() || !FolderExists(folder) ? QString() : TargetInFolder(folder);
+    if (target.isEmpty()) {
+        MsgBox(QStringLiteral("複写先が存在しないか無効です！"), vbInformation);
+        return false;
+    }
+    if (MsgBox(QStringLiteral("'") + folder + QStringLiteral("' に複写しても良いですか？"), vbOKCancel | vbQuestion) ==
+        vbCancel)
+        return false;
+    const QString staging = AddBackslash(JireiDB_Folder()) + kRateCopyFileName;
+    QSaveFile file(staging);
+    if (!file.open(QIODevice::WriteOnly) || file.write(RateCopyBytes(rates)) < 0 || !file.commit()) {
+        MsgBox(staging + kCrLf + file.errorString(), vbExclamation);
+        return false;
+    }
+    if (progress)
+        progress(n);
+    if (!CopyFileAsk(staging, target, true))
+        return false;
+    MsgBox(QString::number(n) + QStringLiteral("件のデータを複写しました！"), vbInformation);
+    return true;
+}
+
+std::vector<RateCopyRow> ReadRateCopyFolder(const QString &folder) {
+    const QString path = ResolvePath(AddBackslash(folder) + kRateCopyFileName);
+    QFile file(path);
+    if (folder.trimmed().isEmpty() || !FileExists(path) || !file.open(QIODevice::ReadOnly)) {
+        MsgBox(QStringLiteral("復元するファイルが存在しません！"), vbExclamation);
+        return {};
+    }
+    int count = 0;
+    std::vector<RateCopyRow> rows = ParseRateCopy(file.readAll(), count);
+    if (count == 0 || rows.empty()) {
+        MsgBox(QStringLiteral("対象データが存在しません！"), vbInformation);
+        return {};
+    }
+    return rows;
+}
+
+int RestoreRateRows(GridModel &rates, const std::vector<RateCopyRow> &rows, const std::function<void(int)> &progress) {
+    int written = 0;
+    for (const RateCopyRow &row : rows) {
+        int target = 0;
+        for (int r = 1; r <= kRateTableRows && target == 0; ++r)
+            if (rates.GetText(1, r) == row.name)
+                target = r;
+        if (target == 0) {
+            const int next = rates.DataRowCnt() + 1;
+            if (next > kRateTableRows)
+                continue;
+            target = next;
+        }
+        rates.SetText(1, target, row.name);
+        for (int k = 0; k < kRateCopyValues; ++k)
+            rates.SetText(k + 2, target, CStr(row.values[k]));
+        ++written;
+        if (progress)
+            progress(written);
+    }
+    return written;
+}
+
+} // namespace doza

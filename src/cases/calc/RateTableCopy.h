@@ -1,0 +1,46 @@
+#pragma once
+// Carrying the area rate table of the time-correction rate table to another work file: the copy file
+// "SI_JITEN.ini" (CP932, CR LF, comma-separated items: the tag "SI2024" and the row count, then per row its
+// number, the area name and the 23 rates of the grid's columns 2 to 24) and the restore of chosen rows.
+// Both work on the rate grid, not on its databases.
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace doza {
+
+class GridModel;
+
+inline const QString kRateCopyFileName = QStringLiteral("SI_JITEN.ini");
+inline const QString kRateCopyTag = QStringLiteral("SI2024");
+inline constexpr int kRateCopyValues = 23;
+
+struct RateCopyRow {
+    QString name;
+    std::array<double, kRateCopyValues> values{};
+};
+
+// The file for rows 1 to the last row of the rate grid that holds data (empty rows above it included;
+// an empty cell is written as 0).
+QByteArray RateCopyBytes(const GridModel &rates);
+// The rows of a copy file; `count` gets the row count of line 1 (the tag is not compared). A file that ends
+// early gives its missing rows and values as empty names and zeros.
+std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count);
+
+// "複写開始": the grid's rows into "SI_JITEN.ini" of the case-database folder, then copied into `folder`
+// after the user agreed (and agreed to replace a file there). `progress` gets the rows written. The
+// refusals are told to the user. True when the file reached the folder.
+bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress = {});
+
+// The copy file of a folder, for "表示": its rows, or none after telling the user why.
+std::vector<RateCopyRow> ReadRateCopyFolder(const QString &folder);
+
+// Puts each row into the rate grid: over the row whose area name is the same text, else into the row after
+// the last row holding data while that lies within the grid; rows with no place are skipped. `progress`
+// gets each row written. The number of rows written.
+int RestoreRateRows(GridModel &rates, const std::vector<RateCopyRow> &rows,
+                    const std::function<void(int)> &progress = {});
+
+} // namespace doza

@@ -1,0 +1,74 @@
+#include "common/SequentialText.h"
+
+namespace doza {
+
+QString SequentialQuoted(const QString &text) {
+    QString doubled = text;
+    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doubled + QLatin1Char('"');
+}
+
+QString SequentialNumber(double value) {
+    if (value == 0)
+        return QStringLiteral("0");
+    return QString::number(value, 'g', 15);
+}
+
+SequentialItemReader::SequentialItemReader(const QString &text) {
+    const auto endsItem = [&](qsizetype i) {
+        return text[i] == QLatin1Char(',') || text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n');
+    };
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && text[i] == QLatin1Char(' '))
+            ++i;
+        QString value;
+        if (i < n && text[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                        value += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += text[i++];
+            }
+            while (i < n && !endsItem(i))
+                ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < n && !endsItem(i))
+                ++i;
+            value = text.mid(start, i - start).trimmed();
+        }
+        m_values << value;
+        if (i < n && text[i] == QLatin1Char(','))
+            ++i;
+        else if (i < n) {
+            // A line end closes the item; CR LF counts once.
+            if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++i;
+        }
+    }
+}
+
+std::optional<QString> SequentialItemReader::text() {
+    if (m_pos >= m_values.size())
+        return std::nullopt;
+    return m_values[m_pos++];
+}
+
+std::optional<double> SequentialItemReader::number() {
+    const auto t = text();
+    if (!t)
+        return std::nullopt;
+    return t->toDouble();
+}
+
+} // namespace doza

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "cases/CardBuffer.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/calc/RateTableCopy.h"
+#include "cases/calc/WorkFolderFixture.h"
+#include "cases/calc/ui/SI_JITEN.h"
+#include "cases/calc/ui/SI_JITEN_EXP.h"
+#include "cases/calc/ui/SI_JITEN_IMP.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/RecordHelpers.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "storage/FolderSettings.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+void Key(QWidget *w, int key, const QString &text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+// Types the text into the input as keys, over what it shows.
+void Type(QLineEdit *edit, const QString &text) {
+    edit->selectAll();
+    for (QChar c : text)
+        Key(edit, 0, QString(c));
+}
+
+class RateTableDialogsTest : public test::WorkFolderTest {
+protected:
+    void SetUp() override {
+        WorkFolderTest::SetUp();
+        QDir().mkpath(path("Out"));
+        timeCorrectionPeriod() = TimeCorrectionPeriod{0.3, 2024, 5, 20, 2027, 1, 1};
+    }
+    double stored(const QString &file, const QString &sql) {
+        Database db;
+        EXPECT_TRUE(DB_Open(db, WorkFolderPath() + file));
+        const double v = Nz_Num(db.OpenRecordset(sql).Value(0));
+        DB_Close(db);
+        return v;
+    }
+};
+
+TEST_F(RateTableDialogsTest, SplitPeriodResultGoesToTheCallingCard) {
+    gszCallerName() = "SI_Z01_5_2";
+    CardBuffer card;
+    SI_JITEN dialog;
+    int result = 0;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(dialog.ImNumber1[7]->text(), "31");
+        EXPECT_EQ(dialog.ImNumber1[8]->text(), "109.3");
+        GridModel &rates = dialog.record().rates;
+        rates.SetTextFromUser(1, 2, U("〇〇地域"));
+        rates.SetTextFromUser(3, 2, "0.2");
+        for (int y = 1; y <= 3; ++y)
+            dialog.record().ImNumber1[8 + y] = 2023 + y;
+        for (int y = 1; y <= 3; ++y)
+            rates.SetTextFromUser(RateYearBase(y) + 2, 2, "0.1");
+        dialog.Option1[0]->click(); // yearly: 2024/05/20-12/31 (7), 2025 (12), 2026 (12)
+        rates.SetActiveCell(5, 2);
+        dialog.CSCmdBtn1[4]->click();
+        EXPECT_EQ(dialog.record().periods.GetText(kPeriodTotalCol, kPeriodFactor), "103.1");
+        dialog.CSCmdBtn1[2]->click();
+    });
+    result = dialog.Disp(&card);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(card.number("ImN_Z01_5", 7), 0.1);
+    EXPECT_EQ(card.number("ImN_Z01_5", 8), 103.1);
+    EXPECT_EQ(ReadIni("SI_JITEN", "Option1(0)", WorkFolderPath() + "Vovov.ini"), "True");
+    EXPECT_EQ(stored("SI_JITEN.MDB", U("SELECT 月率 FROM 時点修正率表 WHERE 行 = 2")), 0.2);
+    EXPECT_EQ(stored("SI_JITEN2.MDB", U("SELECT 年3 FROM 時点修正率表２ WHERE 行 = 2")), 0.1);
+}
+
+TEST_F(RateTableDialogsTest, CancelAndTheCloseBoxStillStoreTheTable) {
+    CardBuffer card;
+    gszCallerName() = "SI_S05";
+    SI_JITEN dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.record().rates.SetTextFromUser(1, 1, U("△△地域"));
+        dialog.Check1[0]->click();
+        EXPECT_TRUE(dialog.record().rates.ColHidden(RateYearBase(1)));
+        dialog.close();
+    });
+    EXPECT_EQ(dialog.Disp(&card), 2);
+    EXPECT_TRUE(card.values().empty());
+    EXPECT_EQ(ReadIni("SI_JITEN", "Check1(0)", WorkFolderPath() + "Vovov.ini"), "1");
+
+    SI_JITEN again;
+    QTimer::singleShot(0, &again, [&] {
+        EXPECT_EQ(again.record().rates.GetText(1, 1), U("△△地域"));
+        EXPECT_TRUE(again.Check1[0]->isChecked());
+        again.CSCmdBtn1[1]->click();
+    });
+    EXPECT_EQ(again.Disp(&card), 2);
+}
+
+TEST_F(RateTableDialogsTest, EnterKeysRecalculate) {
+    SI_JITEN dialog;
+    dialog.Prepare(nullptr);
+    Type(dialog.ImNumber1[6], "0.5");
+    Key(dialog.ImNumber1[6], Qt::Key_Return);
+    EXPECT_EQ(dialog.ImNumber1[8]->text(), "115.5");
+
+    GridModel &rates = dialog.record().rates;
+    rates.SetTextFromUser(2, 4, "1.5");
+    rates.SetActiveCell(2, 4);
+    Key(dialog.vaSpread1, Qt::Key_Return);
+    EXPECT_EQ(rates.GetText(3, 4), "0.13");
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("変動率表がありません！"));
+    rates.ClearText(GridBlock(1, 1, kRateTableCols, kRateTableRows));
+    dialog.cmdExport->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    dialog.reject();
+}
+
+TEST_F(RateTableDialogsTest, CopyDialogWritesTheFileAndRemembersTheFolder) {
+    RateTableRecord t;
+    t.rates.SetText(1, 1, U("〇〇地域"));
+    t.rates.SetText(3, 1, "0.1");
+    SI_JITEN_EXP dialog(t.rates);
+    dialog.ImText1[0]->setText(path("Out"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("1件のデータを複写しました！"));
+    dialog.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile("Out/SI_JITEN.ini"), RateCopyBytes(t.rates));
+    EXPECT_FALSE(dialog.SSPanel1[0]->isVisibleTo(&dialog));
+    dialog.CSCmdBtn1[1]->click();
+    EXPECT_EQ(DriveTxt_Read(), path("Out"));
+}
+
+TEST_F(RateTableDialogsTest, RestoreDialogPutsMarkedRowsIntoTheTable) {
+    writeFile("Out/SI_JITEN.ini", ToCp932(U("\"SI2024\",2\r\n1,\"〇〇地域\",1.2,0.1") + QString(",0").repeated(21) +
+                                          U("\r\n2,\"△△地域\",2.4,0.2") + QString(",0").repeated(21) + "\r\n"));
+    RateTableRecord t;
+    t.rates.SetText(1, 1, U("△△地域"));
+    SI_JITEN_IMP dialog(t.rates);
+    dialog.ImText1[0]->setText(path("Out"));
+    dialog.CSCmdBtn1[4]->click();
+    ASSERT_EQ(dialog.grid.MaxRows(), 2);
+    EXPECT_EQ(dialog.grid.GetText(1, 1), "1"); // every row marked
+    EXPECT_EQ(dialog.grid.GetText(2, 2), U("△△地域"));
+
+    dialog.Command1[1]->click();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("復元したい行に印をつけてください！"));
+        dialog.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    dialog.grid.SetTextFromUser(1, 2, "1");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("復元します。よろしいですか？"));
+        dialog.CSCmdBtn1[0]->click();
+        EXPECT_EQ(t.rates.GetText(3, 1), "");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("1件のデータを復元しました！"));
+        dialog.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(t.rates.GetText(3, 1), "0.2"); // the row of the same name
+    EXPECT_EQ(t.rates.GetText(1, 2), "");    // the unmarked row stayed out
+    dialog.reject();
+    EXPECT_EQ(DriveTxt_Read(), path("Out"));
+}
+
+} // namespace
