@@ -19,20 +19,11 @@ double Num(const CardBuffer &card, const QString &array, int index) {
     return Nz_Num(card.value({array, index}));
 }
 
-// A correction factor whose input is 0 has not been entered.
-double Factor(double numerator, double denominator) {
-    return denominator == 0 || numerator == 0 ? 1 : numerator / denominator;
-}
-
-double Whole(double v) {
-    return RoundValue(v, 1, 0);
-}
-
 // 比準価格水準 and 価格比 of a correction page from its estimated price.
 void PriceLevel(CardBuffer &card, const QString &page, double estimated) {
     const double rate = Num(card, page, 18);
     const double time = Num(card, page, 20);
-    const double level = Whole(Num(card, page, 17) * rate * (time == 0 ? 1 : time / 100));
+    const double level = RoundValue(Num(card, page, 17) * rate * (time == 0 ? 1 : time / 100), 1, 0);
     card.setNumber(page, 21, level);
     card.setNumber(page, 22, level == 0 ? 0 : RoundValue(estimated / level, 1, -2));
 }
@@ -65,15 +56,14 @@ void Keisan_Card_T01(CardBuffer &card, const QString &pageName) {
     const double building = Num(card, p4, 5);
     card.setNumber(QStringLiteral("SSCheck_T01_4"), 0, building == 0 ? 1 : 0);
     Keisan_HyojunHosei(card, QStringLiteral("SI_T01_4"));
-    const double estimated4 = Whole(Num(card, p4, 1) * Factor(100, Num(card, p4, 2)) * Factor(Num(card, p4, 4), 100) *
-                                    Factor(100, building) * Factor(100, Num(card, p4, 6)));
+    const double estimated4 =
+        AdjustedPrice(Num(card, p4, 1), Num(card, p4, 2), Num(card, p4, 4), Num(card, p4, 6), building);
     card.setNumber(p4, 7, estimated4);
     PriceLevel(card, p4, estimated4);
 
     CopyPageOne(card, p5);
     Keisan_HyojunHosei(card, QStringLiteral("SI_T01_5"));
-    const double estimated5 = Whole(Num(card, p5, 1) * Factor(100, Num(card, p5, 2)) * Factor(Num(card, p5, 4), 100) *
-                                    Factor(100, Num(card, p5, 5)));
+    const double estimated5 = AdjustedPrice(Num(card, p5, 1), Num(card, p5, 2), Num(card, p5, 4), Num(card, p5, 5));
     card.setNumber(p5, 6, estimated5);
     PriceLevel(card, p5, estimated5);
 }
