@@ -117,7 +117,7 @@ QString Get_KeiyakuBi_Text(const QString &kind, Database &db, const QString &key
         Recordset values = db.OpenRecordset(QString::fromUtf8(layout->values), RecordsetType::Table);
         values.SetIndex(QStringLiteral("IDX1"));
         auto read = [&](const char *eraField, const int(&numbers)[3]) {
-            era = Nz_Str(header.Value(QString::fromUtf8(eraField)));
+            era = RTrimBlanks(Nz_Str(header.Value(QString::fromUtf8(eraField))));
             for (int i = 0; i < 3; ++i)
                 parts[i] = Jirei_SeekValue(values, key1, key2, 1, numbers[i]);
             return !era.isEmpty() && parts[0] != 0 && parts[1] != 0 && parts[2] != 0;
