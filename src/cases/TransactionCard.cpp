@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "cases/calc/TimeAdjustment.h"
+#include "cases/calc/TransactionCalc.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -709,6 +711,17 @@ namespace {
 
 void SetUpSession(CaseCardSession &s) {
     s.newCase = StartNewTransactionCase;
+    // A save recomputes from page 1; a load recomputes the correction pages and shows their candidates only.
+    s.recalc = [](CardBuffer &card, bool beforeSave) {
+        if (beforeSave) {
+            Keisan_Card_T01(card, QStringLiteral("SI_T01_1"));
+            return;
+        }
+        Keisan_Card_T01(card, QStringLiteral("SI_T01_4"));
+        Keisan_Card_T01(card, QStringLiteral("SI_T01_5"));
+        Keisan_JitenSyuusei(card, QStringLiteral("SI_T01"), 0, 4);
+        Keisan_JitenSyuusei(card, QStringLiteral("SI_T01"), 0, 5);
+    };
     s.finish = [](CardBuffer &card) {
         RefreshTransactionLabels(card);
         SetTransactionIdColours(card, QStringLiteral("取引宅地"));

@@ -55,7 +55,7 @@ double Getsuritu_FromJitenRitu(double rate, double fromYear, double fromMonth, d
     return RoundValue((rate - 100) / months, 1, -2);
 }
 
-double AdjustedPrice(double price, double circumstance, double time, double standardisation) {
+double AdjustedPrice(double price, double circumstance, double time, double standardisation, double buildingOnLand) {
     if (price == 0)
         return 0;
     double value = price;
@@ -63,6 +63,8 @@ double AdjustedPrice(double price, double circumstance, double time, double stan
         value *= 100 / circumstance;
     if (time != 0)
         value *= time / 100;
+    if (buildingOnLand != 0)
+        value *= 100 / buildingOnLand;
     if (standardisation != 0)
         value *= 100 / standardisation;
     const double rounded = RoundValue(value, 1, 0);

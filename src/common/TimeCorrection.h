@@ -35,8 +35,8 @@ QString JitenRitu_Kouho(double monthlyRate, double fromYear, double fromMonth, d
 double Getsuritu_FromJitenRitu(double rate, double fromYear, double fromMonth, double fromDay, double toYear,
                                double toMonth, double toDay, QString &formula);
 
-// The price after the circumstance, time and standardisation corrections (percent; 0 leaves a correction
-// out), rounded to a whole number. A price of 0 gives 0.
-double AdjustedPrice(double price, double circumstance, double time, double standardisation);
+// The price after the circumstance, time, building-on-land and standardisation corrections (percent; 0 leaves
+// a correction out), rounded to a whole number. A price of 0 gives 0.
+double AdjustedPrice(double price, double circumstance, double time, double standardisation, double buildingOnLand = 0);
 
 } // namespace doza

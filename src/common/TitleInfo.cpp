@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "storage/FolderSettings.h"
@@ -159,6 +160,16 @@ double GetKakakuJiten(const QString &itemName) {
     default:
         return 0;
     }
+}
+
+double Get_KakakuTsuki() {
+    double month = 0;
+    try {
+        month = readTitlePage(QStringLiteral("価格月"));
+    } catch (const DbError &) {
+        // A title page that cannot be read counts as missing.
+    }
+    return month != 0 ? month : 1;
 }
 
 bool PriceYearWithin3(int year) {

@@ -43,6 +43,10 @@ void WorkFileTitleText(int kind, long fileNo, int layout);
 // other name or mode, or when the file or its rows are missing.
 double GetKakakuJiten(const QString &itemName);
 
+// The month of the work file's price point from its title page "SI_01.MDB", whatever the storage mode; 1 when
+// the page, its row or its month is missing.
+double Get_KakakuTsuki();
+
 // True when the Gregorian year is 0 or lies within the three years up to the work file's price year.
 bool PriceYearWithin3(int year);
 

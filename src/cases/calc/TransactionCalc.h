@@ -1,0 +1,29 @@
+#pragma once
+// The derived values of the transaction case card: areas repeated on page 3, the total price, and on the two
+// correction pages the corrections from the transaction unit price to the estimated price (推定価格) and the
+// price level it is compared with. Works on the card's record only, never on a database, and never stops
+// half way: an unreadable value counts as 0, a correction factor of 0 as not entered.
+#include <QString>
+
+#include "cases/CardBuffer.h"
+
+namespace doza {
+
+class Database;
+
+// Recomputes the whole card whatever page (the tag of the page whose input changed) is named; does nothing
+// while a case is being loaded into the card.
+void Keisan_Card_T01(CardBuffer &card, const QString &pageName = QString());
+
+// Which date the time adjustment of a card starts from: for the transaction card ("SI_T01") the contract
+// date when its era, year, month and day are all entered, else the registration-cause date; that date goes
+// into the start of the time-correction period and is copied into the card's 時点修正用 date. Returns
+// "契約日" or "登記原因日"; the empty text (nothing changed) for any other card.
+QString Get_TorihikiBi_Card(CardBuffer &card, const QString &formName);
+
+// The contract date of a stored case ("取引宅地" or "取引林地") of the open database as text, falling back to
+// the registration-cause date; the empty text when neither is complete or the case is missing. Format 0: the
+// era's mark and "yy/mm/dd"; 1: "y.m.d" without the era; 2: the Gregorian "yyyy/mm/dd"; other: empty.
+QString Get_KeiyakuBi_Text(const QString &kind, Database &db, const QString &key1, double key2, int format);
+
+} // namespace doza
