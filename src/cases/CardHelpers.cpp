@@ -1,17 +1,13 @@
 #include "cases/CardHelpers.h"
 
 #include "cases/CaseCardSession.h"
+#include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
 namespace {
-
-QString TrimRight(QString s) {
-    while (s.endsWith(QLatin1Char(' ')))
-        s.chop(1);
-    return s;
-}
 
 const QColor kWhite(255, 255, 255);
 const QColor kLocked(243, 243, 243);
@@ -44,9 +40,9 @@ void Card_SetTopLabel(CardBuffer &card, const QString &formName, const CaseKey &
 }
 
 void List_SelectByCode(ListControl control, const QString &code, int codeBytes) {
-    const QString wanted = TrimRight(code);
+    const QString wanted = RTrimBlanks(code);
     for (int i = 0; i < control.listCount(); ++i) {
-        if (TrimRight(MidB_Ansi(control.list(i), 1, codeBytes)) == wanted) {
+        if (RTrimBlanks(MidB_Ansi(control.list(i), 1, codeBytes)) == wanted) {
             control.setListIndex(i);
             return;
         }
@@ -59,7 +55,7 @@ void SonotaWarnLabel(CardBuffer &card, const CardAddress &label, const QString &
     card.setVisible(label, false);
     const QString other = QStringLiteral("その他");
     const bool anyOther =
-        choice1.trimmed() == other || choice2.trimmed() == other || choice3.trimmed() == other;
+        Trim(choice1) == other || Trim(choice2) == other || Trim(choice3) == other;
     QString message;
     if (otherText.isEmpty() && anyOther)
         message = QStringLiteral("※その他で[その他の内容]が入っていません。");
@@ -73,7 +69,7 @@ void SonotaWarnLabel(CardBuffer &card, const CardAddress &label, const QString &
 
 void HoseiGrid_SonotaCell(CardBuffer &card, const QString &grid, int row) {
     const CardAddress cell = CardAddress::Cell(grid, 4, row);
-    if (card.cell(grid, 3, row).trimmed() == QStringLiteral("その他")) {
+    if (Trim(card.cell(grid, 3, row)) == QStringLiteral("その他")) {
         card.setEnabled(cell, true);
         card.setColour(cell, kWhite);
         return;
@@ -88,10 +84,9 @@ QString HoseiGrid_CheckText(const CardBuffer &card, const QString &grid) {
     for (int row = 1; row <= last; ++row) {
         const QString condition = card.cell(grid, 1, row);
         const QString code = card.cell(grid, 2, row);
-        const QString item = card.cell(grid, 3, row).trimmed();
+        const QString item = Trim(card.cell(grid, 3, row));
         const QString other = card.cell(grid, 4, row);
-        const double value = CellNumber(card.cell(grid, 5, row));
-        if (condition.isEmpty() && CellNumber(code) == 0 && other.isEmpty() && value == 0)
+        if (condition.isEmpty() && Nz_Num(code) == 0 && other.isEmpty() && Nz_Num(card.cell(grid, 5, row)) == 0)
             continue;
         if (condition.isEmpty())
             return QStringLiteral("【補正の内容】で、条件が入っていない行があります。");

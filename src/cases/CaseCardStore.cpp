@@ -8,6 +8,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "lots/LotTransaction.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -20,13 +21,6 @@ QString FullWidthNumber(int n) {
     for (QChar &c : s)
         c = QChar(c.unicode() - '0' + 0xFF10);
     return s;
-}
-
-QString TrimRight(const QString &s) {
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
 }
 
 template <class F> void Tolerant(F &&f) {
@@ -49,7 +43,7 @@ CaseKey KeyOfRow(Recordset &rs) {
 
 QString Text(const QVariant &v, CardConv conv) {
     QString s = Nz_Str(v);
-    return conv == CardConv::Trimmed ? TrimRight(s) : s;
+    return conv == CardConv::Trimmed ? RTrimBlanks(s) : s;
 }
 
 void ReadField(const CardFieldItem &it, const QVariant &v, CardBuffer &card) {
@@ -60,7 +54,7 @@ void ReadField(const CardFieldItem &it, const QVariant &v, CardBuffer &card) {
         card.setText(array, it.index, Text(v, it.conv));
         break;
     case CardConv::Wrapped:
-        card.setText(array, it.index, TrimRight(WrapTextBytes(Nz_Str(v), qint16(it.value0))));
+        card.setText(array, it.index, RTrimBlanks(WrapTextBytes(Nz_Str(v), qint16(it.value0))));
         break;
     case CardConv::Options: {
         const CardOptions &o = *it.options;
@@ -310,7 +304,7 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
         headerFound = SeekKey(rs, key);
     });
     if (headerFound) {
-        Tolerant([&] { card.setText(QString::fromUtf8(kind.keyTextArray), 0, TrimRight(Nz_Str(rs.Value("管理１")))); });
+        Tolerant([&] { card.setText(QString::fromUtf8(kind.keyTextArray), 0, RTrimBlanks(Nz_Str(rs.Value("管理１")))); });
         for (const CardFieldItem &it : kind.header) {
             if (it.ownSystemOnly && !ownLayout)
                 continue;

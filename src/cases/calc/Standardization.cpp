@@ -1,6 +1,6 @@
 #include "cases/calc/Standardization.h"
 
-#include "cases/calc/CorrectionGrid.h"
+#include "cases/CardHelpers.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "platform/text/VbText.h"
@@ -75,7 +75,7 @@ void Keisan_HyojunHosei(CardBuffer &card, const StandardizationPage &page) {
             HoseiGrid_SonotaCell(card, grid, r);
     }
     if (page.panel)
-        ShowHoseiCheckLabel(card, grid, kGridRows, QString::fromUtf8(page.panel), page.panelIndex);
+        ShowHoseiCheckLabel(card, grid, {QString::fromUtf8(page.panel), page.panelIndex});
 
     double items[6] = {};
     for (int g = 0; g < 6; ++g) {
