@@ -29,11 +29,13 @@ void Card_SetTopLabel(CardBuffer &card, const QString &formName, const CaseKey &
                                CaseKeyNumberText(card.number(numberArray, 5));
         card.setText("LabelTop", 0,
                      line1 + QStringLiteral("\r\n  ( ") + caseText + QLatin1Char(' ') + number + QStringLiteral(" )"));
-        card.setText("ImText2", 0, line1 + QStringLiteral("（") + caseText + QLatin1Char(' ') + number + QStringLiteral("）"));
+        card.setText("ImText2", 0,
+                     line1 + QStringLiteral("（") + caseText + QLatin1Char(' ') + number + QStringLiteral("）"));
         return;
     }
     const QString lead = code == QLatin1String("Z01") ? QStringLiteral("   ( ") : QStringLiteral("  ( ");
-    const QString line2 = lead + caseText + QStringLiteral("－") + CaseKeyNumberText(card.number(numberArray, 4)) + QStringLiteral(" )");
+    const QString line2 =
+        lead + caseText + QStringLiteral("－") + CaseKeyNumberText(card.number(numberArray, 4)) + QStringLiteral(" )");
     card.setText("LabelTop", 0, line1 + QStringLiteral("\r\n") + line2);
     if (code == QLatin1String("S02"))
         card.setText("ImText2", 0, line1 + line2);
@@ -54,8 +56,7 @@ void SonotaWarnLabel(CardBuffer &card, const CardAddress &label, const QString &
                      const QString &choice2, const QString &choice3) {
     card.setVisible(label, false);
     const QString other = QStringLiteral("その他");
-    const bool anyOther =
-        Trim(choice1) == other || Trim(choice2) == other || Trim(choice3) == other;
+    const bool anyOther = Trim(choice1) == other || Trim(choice2) == other || Trim(choice3) == other;
     QString message;
     if (otherText.isEmpty() && anyOther)
         message = QStringLiteral("※その他で[その他の内容]が入っていません。");
@@ -108,6 +109,12 @@ void ShowHoseiCheckLabel(CardBuffer &card, const QString &grid, const CardAddres
     }
     card.set(label, message);
     card.setVisible(label, true);
+}
+
+QString IncomePriceLine(double price, double perSquareMetre) {
+    return QStringLiteral("収益価格= ") + VbFormat(price, QStringLiteral("###,###,###,##0")) +
+           QStringLiteral("円 （ ") + VbFormat(perSquareMetre, QStringLiteral("###,###,##0")) +
+           QStringLiteral("円／㎡）");
 }
 
 } // namespace doza

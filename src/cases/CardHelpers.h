@@ -20,8 +20,8 @@ void List_SelectByCode(ListControl control, const QString &code, int codeBytes);
 
 // Shows the warning label `label` when a choice is "その他" and the other-content text is empty, or the text is
 // filled and no choice is "その他"; hides it otherwise.
-void SonotaWarnLabel(CardBuffer &card, const CardAddress &label, const QString &otherText,
-                     const QString &choice1, const QString &choice2 = {}, const QString &choice3 = {});
+void SonotaWarnLabel(CardBuffer &card, const CardAddress &label, const QString &otherText, const QString &choice1,
+                     const QString &choice2 = {}, const QString &choice3 = {});
 
 // Unlocks the other-content cell of the row when its item is "その他", else locks it and empties it.
 void HoseiGrid_SonotaCell(CardBuffer &card, const QString &grid, int row);
@@ -31,5 +31,8 @@ QString HoseiGrid_CheckText(const CardBuffer &card, const QString &grid);
 
 // Shows the first problem of the grid in the label, or hides the label.
 void ShowHoseiCheckLabel(CardBuffer &card, const QString &grid, const CardAddress &label);
+
+// The price line at the bottom of an income card: "収益価格= 123,456,789円 （ 12,300円／㎡）".
+QString IncomePriceLine(double price, double perSquareMetre);
 
 } // namespace doza

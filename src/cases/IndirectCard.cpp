@@ -1,6 +1,6 @@
 #include "cases/IndirectCard.h"
 
-#include "platform/text/VbText.h"
+#include "cases/CardHelpers.h"
 
 namespace doza {
 
@@ -196,9 +196,7 @@ void ClearIndirectCard(CardBuffer &card) {
 }
 
 QString IndirectIncomePriceLine(const CardBuffer &card) {
-    return QStringLiteral("収益価格= ") + VbFormat(card.number("ImN_S02_7", 9), QStringLiteral("###,###,###,##0")) +
-           QStringLiteral("円 （ ") + VbFormat(card.number("ImN_S02_7", 10), QStringLiteral("###,###,##0")) +
-           QStringLiteral("円／㎡）");
+    return IncomePriceLine(card.number("ImN_S02_7", 9), card.number("ImN_S02_7", 10));
 }
 
 const CardKind &IndirectCardKind() {
