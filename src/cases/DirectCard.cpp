@@ -284,44 +284,49 @@ void DeriveStandardFloorItems(CardBuffer &card) {
     card.setNumber(kRentNumbers, 53, card.number(QStringLiteral("ImN_S01_4"), 0));
 }
 
-void ReadLinkedRentalCases(CardBuffer &card) {
-    const QString path = JireiDB_Path(QStringLiteral("S05.MDB"));
-    if (!FileExists(path))
+namespace {
+
+// One rental slot (0 = a, 1 = b, 2 = c) from the open rental database.
+void ReadRentalSlot(Database &db, int slot, CardBuffer &card) {
+    // (page, value number) of the rental case → ImN_S01_2 of slot a.
+    static constexpr int kRows[][3] = {{1, 2, 1}, {1, 3, 2}, {1, 4, 3}, {3, 0, 4},
+                                       {3, 1, 5}, {3, 2, 6}, {3, 4, 7}, {3, 5, 8}};
+    const int shift = 14 * slot;
+    const CaseKey key{card.text(kRentTexts, 2 * slot), card.number(kRentNumbers, shift)};
+    Recordset header = db.OpenRecordset(QStringLiteral("賃貸事例１"), RecordsetType::Table);
+    header.SetIndex(QStringLiteral("IDX1"));
+    header.Seek(QStringLiteral("="), {key.kanri1, key.kanri2});
+    if (header.NoMatch()) {
+        if (key.IsEmpty())
+            return;
+        MsgBox(key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
+                   QStringLiteral("の賃貸事例のカードが存在しません！管理番号をクリアします。"),
+               vbExclamation);
+        card.setText(kRentTexts, 2 * slot, QString());
+        card.setNumber(kRentNumbers, shift, 0);
         return;
-    // The rental card's key is not used as working storage: a rental card open beside this one keeps its case.
-    Tolerant([&] {
-        WithOpenDatabase(path, [&](Database &db) {
-            for (int slot = 0; slot < 3; ++slot) {
-                const int shift = 14 * slot;
-                const CaseKey key{card.text(kRentTexts, 2 * slot), card.number(kRentNumbers, shift)};
-                Recordset header = db.OpenRecordset(QStringLiteral("賃貸事例１"), RecordsetType::Table);
-                header.SetIndex(QStringLiteral("IDX1"));
-                header.Seek(QStringLiteral("="), {key.kanri1, key.kanri2});
-                if (header.NoMatch()) {
-                    if (key.IsEmpty())
-                        continue;
-                    MsgBox(key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
-                               QStringLiteral("の賃貸事例のカードが存在しません！管理番号をクリアします。"),
-                           vbExclamation);
-                    card.setText(kRentTexts, 2 * slot, QString());
-                    card.setNumber(kRentNumbers, shift, 0);
-                    continue;
-                }
-                Tolerant(
-                    [&] { card.setText(kRentTexts, 2 * slot + 1, Nz_Str(header.Value(QStringLiteral("事例番号")))); });
-                Recordset values = db.OpenRecordset(QStringLiteral("賃貸事例２"), RecordsetType::Table);
-                values.SetIndex(QStringLiteral("IDX1"));
-                // (page, value number) of the rental case → ImN_S01_2 of slot a.
-                static constexpr int kRows[][3] = {{1, 2, 1}, {1, 3, 2}, {1, 4, 3}, {3, 0, 4},
-                                                   {3, 1, 5}, {3, 2, 6}, {3, 4, 7}, {3, 5, 8}};
-                for (const auto &r : kRows)
-                    Tolerant([&] {
-                        values.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(r[0]), double(r[1])});
-                        if (!values.NoMatch())
-                            card.setNumber(kRentNumbers, r[2] + shift, Nz_Num(values.Value(QStringLiteral("値"))));
-                    });
-            }
+    }
+    Tolerant([&] { card.setText(kRentTexts, 2 * slot + 1, Nz_Str(header.Value(QStringLiteral("事例番号")))); });
+    Recordset values = db.OpenRecordset(QStringLiteral("賃貸事例２"), RecordsetType::Table);
+    values.SetIndex(QStringLiteral("IDX1"));
+    for (const auto &r : kRows)
+        Tolerant([&] {
+            values.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(r[0]), double(r[1])});
+            if (!values.NoMatch())
+                card.setNumber(kRentNumbers, r[2] + shift, Nz_Num(values.Value(QStringLiteral("値"))));
         });
+}
+
+} // namespace
+
+void ReadLinkedRentalCases(CardBuffer &card) {
+    // The keys are read into locals, never into the rental card's key: a rental card open beside this one
+    // would otherwise save its case under the last slot's key. A slot that cannot be read keeps its key.
+    Tolerant([&] {
+        WithOpenDatabase(JireiDB_Path(QStringLiteral("S05.MDB")), [&](Database &db) {
+            for (int slot = 0; slot < 3; ++slot)
+                Tolerant([&] { ReadRentalSlot(db, slot, card); });
+        }); // a missing rental database skips the step
     });
 }
 

@@ -21,14 +21,13 @@ long Floor(double v) {
     return long(std::nearbyint(v));
 }
 
+// Zero tests on the values as given; the floors compared are whole numbers.
 bool Covers(const FloorRow &row, long target) {
-    const long low = Floor(row.low);
-    const long high = Floor(row.high);
-    if (low == 0 && high == 0)
+    if (row.low == 0 && row.high == 0)
         return false;
-    if (low == 0 || high == 0)
-        return target == (low != 0 ? low : high);
-    return low <= target && target <= high;
+    if (row.low == 0 || row.high == 0)
+        return target == Floor(row.low != 0 ? row.low : row.high);
+    return Floor(row.low) <= target && target <= Floor(row.high);
 }
 
 QString FullWidthDigit(int n) {

@@ -65,6 +65,7 @@ TEST_F(DirectFloorsTest, FindsTheRowCoveringTheStandardFloor) {
         {"roof and parking never count", 4, 0, {{"塔屋", "4", "4"}, {"駐車", "4", "4"}}, 0},
         {"halves round to even", 2.5, 0, {{"", "2", "2"}}, 1},
         {"halves round to even, up", 3.5, 0, {{"", "4.4", ""}}, 1},
+        {"a range is told by the floors as given", 1, 0, {{"", "0.4", "3"}}, 1},
         {"rows 6 and 7 never count", 4, 0, {{"", "1", "2"}, {}, {}, {}, {}, {"", "4", "4"}, {"", "4", "4"}}, 0},
     };
     for (const auto &c : cases) {
