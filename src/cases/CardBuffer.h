@@ -152,6 +152,8 @@ struct CardKind {
     const char *siblingFile = nullptr;
     bool addPostcodeFields = true; // the postcode fields are added to an older file before loads and saves
     CardQuestion question = CardQuestion::Explained;
+    // A layout that is only read (an older edition's): the session saves through this kind's tables instead.
+    const CardKind *savedAs = nullptr;
 };
 
 // 100 × row + column: the grid rule of the transaction, indirect-method and direct-method cards.

@@ -233,6 +233,7 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
         return true;
     };
 
+    const CardKind &saved = kind_.savedAs ? *kind_.savedAs : kind_;
     CaseSaveResult result = CaseSaveResult::Saved;
     if (rateWizard) {
         Database &db = dbArrays().gaWizHendoCaseDb[1];
@@ -241,7 +242,7 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
         if (mayWrite(db)) {
             db.BeginTrans();
             try {
-                WriteCaseCard(db, kind_, current, card, ownLayout);
+                WriteCaseCard(db, saved, current, card, ownLayout);
                 db.CommitTrans();
             } catch (...) {
                 db.Rollback();
@@ -251,7 +252,7 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
             result = CaseSaveResult::Skipped;
         }
     } else {
-        result = SaveCaseCard(mdbPath, kind_, current, card, ownLayout, mayWrite);
+        result = SaveCaseCard(mdbPath, saved, current, card, ownLayout, mayWrite);
         if (result == CaseSaveResult::NoFile)
             return result;
     }
