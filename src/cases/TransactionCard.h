@@ -8,6 +8,8 @@
 
 namespace doza {
 
+class AllocationSheet;
+
 const CardKind &TransactionCardKind();
 
 // Returns the card to its empty state; the key inputs keep their values. Ends with the identification colours.
@@ -32,5 +34,9 @@ bool WizHendo_OpenCaseDB(const QString &kindName);
 // The load and save protocol of the transaction card (current key, card state, loading flag), with the kind's
 // new-case step and its labels and colours after each load.
 CaseCardSession &transactionCardSession();
+
+// The allocation-method sheet the card keeps loaded with its case: loaded after every load that shows a case,
+// saved after every save, cleared with the card. It lives as long as the card's session.
+AllocationSheet &transactionAllocationSheet();
 
 } // namespace doza
