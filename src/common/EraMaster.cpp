@@ -79,9 +79,8 @@ std::vector<std::pair<QString, long>> Mst001_EraList() {
         OpenMaster m;
         if (!DB_OpenReadOnly(m.db, path))
             return list;
-        m.rs = m.db.OpenRecordset(
-            QString::fromUtf8("SELECT コード, 内容 FROM マスタ WHERE コード > 0 ORDER BY コード"),
-            RecordsetType::Snapshot);
+        m.rs = m.db.OpenRecordset(QString::fromUtf8("SELECT コード, 内容 FROM マスタ WHERE コード > 0 ORDER BY コード"),
+                                  RecordsetType::Snapshot);
         for (; !m.rs.IsEOF(); m.rs.MoveNext())
             list.emplace_back(Nz_Str(m.rs.Value(1)), static_cast<long>(Nz_Num(m.rs.Value(0))));
     } catch (const DbError &) {

@@ -91,10 +91,15 @@ void RecalcAfterEdit(AllocationSheet &s, int row) {
     Keisan_SAR(s);
 }
 
-void Keisan_Genkaritsu(AllocationSheet &s) {
-    const int d = s.presentDigits() == QStringLiteral("小数点1桁") ? 1 : 0;
+void SetPresentValuePlaces(AllocationSheet &s, const QString &digits) {
+    const int d = digits == QStringLiteral("小数点1桁") ? 1 : 0;
     for (int row : {28, 29, 30, 31, 33, 42, 44})
         s.grid().SetTypeFloatDecimalPlaces(GridBlock(V, row), d);
+}
+
+void Keisan_Genkaritsu(AllocationSheet &s) {
+    SetPresentValuePlaces(s, s.presentDigits());
+    const int d = s.grid().TypeFloatDecimalPlaces(V, 28);
     if (!s.activated())
         return;
     auto roundD = [d](double v) { return RoundValue(v, 1, -d); };

@@ -162,8 +162,10 @@ void AllocationSheet::layOut() {
         const int choiceCol = ChoiceCol(row);
         if (d.label2)
             s.SetupCellTypeLabel(2, row, U(d.label2), true, 0, 2, false);
-        else if (choiceCol != 2 && d.label1)
+        else if (choiceCol != 2) {
+            s.SetupCellTypeLabel(2, row, QString(), true, 0, 2, false);
             m_grid.AddCellSpan(1, row, 2, 1);
+        }
         if (choiceCol) {
             s.SetupCellTypeComboBox(choiceCol, row, false);
             s.CellCboData(choiceCol, row, choiceItems(row).join(u'\t'));

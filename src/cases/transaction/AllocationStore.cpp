@@ -2,8 +2,10 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "cases/transaction/AllocationCalc.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "common/CaseDbLocation.h"
 #include "common/Paths.h"
@@ -198,24 +200,44 @@ void LOAD_KAN_DENTAKU_TXT(AllocationSheet &sheet, const QString &versionTag, Cls
     if (option == 0 || option == 1 || option == 2)
         sheet.setRemarksOption(int(option));
     sheet.setWriteAnswers(RoundValue(Val(readField(f)), 1, 0) == 1);
+
+    // The whole record is read before it is applied: the rates need the digits that follow them, and the
+    // recalculation the digits start must see the record's choices.
+    std::vector<std::pair<std::pair<int, int>, QString>> cells;
     for (const auto &[col, row] : recordCells(sheet)) {
         const int type = sheet.grid().CellType(col, row);
         if (type == kCellTypeEdit && col != AllocationSheet::kValueCol && !withTextCells)
             continue;
         const QString field = readField(f);
-        if (type == kCellTypeComboBox)
+        if (type == kCellTypeComboBox || IsNumericCellType(type))
+            cells.push_back({{col, row}, field});
+    }
+    std::optional<std::pair<QString, QString>> units;
+    if (versionTag.compare(QStringLiteral("H31KO")) >= 0) {
+        const QString digits = readField(f);
+        units.emplace(digits, readField(f));
+    }
+    QStringList choices;
+    if (versionTag.compare(QStringLiteral("H31KO1")) >= 0)
+        for (int i = 0; i < 3; ++i)
+            choices << readField(f);
+    readField(f);
+
+    if (units)
+        SetPresentValuePlaces(sheet, units->first);
+    for (const auto &[cell, field] : cells) {
+        const auto [col, row] = cell;
+        if (sheet.grid().CellType(col, row) == kCellTypeComboBox)
             sheet.grid().SetText(col, row, field);
-        else if (IsNumericCellType(type))
+        else
             sheet.SetNumAt(col, row, Val(field));
     }
-    if (versionTag.compare(QStringLiteral("H31KO")) >= 0) {
-        sheet.setPresentDigits(readField(f));
-        sheet.setAmountUnit(readField(f));
+    for (int i = 0; i < choices.size(); ++i)
+        sheet.SetChoice(kLateChoices[i], choices[i]);
+    if (units) {
+        sheet.setPresentDigits(units->first);
+        sheet.setAmountUnit(units->second);
     }
-    if (versionTag.compare(QStringLiteral("H31KO1")) >= 0)
-        for (int row : kLateChoices)
-            sheet.SetChoice(row, readField(f));
-    readField(f);
 }
 
 } // namespace doza
