@@ -1,5 +1,7 @@
 #include "cases/DirectCard.h"
 
+#include "cases/calc/DirectCalc.h"
+
 #include "cases/DirectFloors.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
@@ -423,9 +425,9 @@ const CardKind &DirectCardOlderKind() {
 
 namespace {
 
-// Keisan_Card_S01 and Card_SetTopLabel belong to the card's calculation and screen: `recalc` stays unset here.
 // A key answered Yes keeps everything the card shows (no `newCase` step).
 void LinkOnLoad(CaseCardSession &s) {
+    s.recalc = [&s](CardBuffer &card, bool) { Keisan_Card_S01(card, s.loading != 0, S01_FindKijunKai); };
     s.afterFound = [](CardBuffer &card, const CaseKey &) {
         DeriveStandardFloorItems(card);
         ReadLinkedRentalCases(card);

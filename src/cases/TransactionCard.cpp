@@ -2,9 +2,12 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <memory>
 
 #include "cases/calc/TimeAdjustment.h"
 #include "cases/calc/TransactionCalc.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/AllocationStore.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -13,6 +16,16 @@
 namespace doza {
 
 namespace {
+
+std::unique_ptr<AllocationSheet> &allocationSheetSlot() {
+    static std::unique_ptr<AllocationSheet> sheet;
+    return sheet;
+}
+
+// The sheet when the card has one already; a sheet made later starts cleared anyway.
+AllocationSheet *loadedAllocationSheet() {
+    return allocationSheetSlot().get();
+}
 
 // Header 取引宅地１, control by control. ImN_T01_3(26) comes before the value rows, which win on load.
 constexpr CardFieldItem kHeader[] = {
@@ -638,6 +651,8 @@ void ClearTransactionCard(CardBuffer &card) {
     card.setNumber("ImN_T01_3", 28, 0);
     card.setNumber("SSCheck_T01_3", 0, 0);
 
+    if (loadedAllocationSheet())
+        loadedAllocationSheet()->ClearData();
     SetTransactionIdColours(card, QStringLiteral("取引宅地"));
     card.setText("lblShubetu", 0, QString());
     card.setText("lblShubetu", 1, QString());
@@ -710,6 +725,7 @@ const CardKind &TransactionCardKind() {
 namespace {
 
 void SetUpSession(CaseCardSession &s) {
+    allocationSheetSlot().reset();
     s.newCase = StartNewTransactionCase;
     // A save recomputes from page 1; a load recomputes the correction pages and shows their candidates only.
     s.recalc = [](CardBuffer &card, bool beforeSave) {
@@ -722,6 +738,22 @@ void SetUpSession(CaseCardSession &s) {
         Keisan_JitenSyuusei(card, QStringLiteral("SI_T01"), 0, 4);
         Keisan_JitenSyuusei(card, QStringLiteral("SI_T01"), 0, 5);
     };
+    // A sheet that cannot be read or written leaves the card's own load and save as they are.
+    s.afterFound = [](CardBuffer &card, const CaseKey &key) {
+        AllocationSheet &sheet = transactionAllocationSheet();
+        try {
+            const bool batch = workFile().gvBatchMode == 1;
+            Data_Get(sheet, key, batch ? AllocationDbPathBeside(transactionCardSession().mdbPath) : AllocationDbPath());
+        } catch (...) {
+        }
+        sheet.GET_SI_T01(card);
+    };
+    s.afterSave = [](CardBuffer &) {
+        try {
+            DATA_PUT(transactionAllocationSheet(), transactionCardSession().current);
+        } catch (...) {
+        }
+    };
     s.finish = [](CardBuffer &card) {
         RefreshTransactionLabels(card);
         SetTransactionIdColours(card, QStringLiteral("取引宅地"));
@@ -732,6 +764,16 @@ void SetUpSession(CaseCardSession &s) {
 
 CaseCardSession &transactionCardSession() {
     return CardSessionOf(TransactionCardKind(), SetUpSession);
+}
+
+AllocationSheet &transactionAllocationSheet() {
+    transactionCardSession(); // a new session starts with a new sheet
+    auto &slot = allocationSheetSlot();
+    if (!slot) {
+        slot = std::make_unique<AllocationSheet>();
+        slot->cardRecalc = [](CardBuffer &card) { Keisan_Card_T01(card, QStringLiteral("SI_T01_1")); };
+    }
+    return *slot;
 }
 
 } // namespace doza

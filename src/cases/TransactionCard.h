@@ -9,6 +9,8 @@
 
 namespace doza {
 
+class AllocationSheet;
+
 const CardKind &TransactionCardKind();
 
 // One text or number input of the card as the screen shows it: its array and index (the key of the kind's
@@ -51,5 +53,9 @@ bool WizHendo_OpenCaseDB(const QString &kindName);
 // The load and save protocol of the transaction card (current key, card state, loading flag), with the kind's
 // new-case step and its labels and colours after each load.
 CaseCardSession &transactionCardSession();
+
+// The allocation-method sheet the card keeps loaded with its case: loaded after every load that shows a case,
+// saved after every save, cleared with the card. It lives as long as the card's session.
+AllocationSheet &transactionAllocationSheet();
 
 } // namespace doza

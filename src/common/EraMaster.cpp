@@ -70,6 +70,24 @@ long Mst001_CodeByName(const QString &name) {
     return code;
 }
 
+std::vector<std::pair<QString, long>> Mst001_EraList() {
+    std::vector<std::pair<QString, long>> list;
+    const QString path = caseMasterFile(QStringLiteral("MST_001.MDB"));
+    if (!FileExists(path))
+        return list;
+    try {
+        OpenMaster m;
+        if (!DB_OpenReadOnly(m.db, path))
+            return list;
+        m.rs = m.db.OpenRecordset(QString::fromUtf8("SELECT コード, 内容 FROM マスタ WHERE コード > 0 ORDER BY コード"),
+                                  RecordsetType::Snapshot);
+        for (; !m.rs.IsEOF(); m.rs.MoveNext())
+            list.emplace_back(Nz_Str(m.rs.Value(1)), static_cast<long>(Nz_Num(m.rs.Value(0))));
+    } catch (const DbError &) {
+    }
+    return list;
+}
+
 double Mst_CodeByContent(const QString &path, const QString &text, const QString &fieldName) {
     Q_UNUSED(fieldName);
     const QString file = ResolvePath(path);

@@ -4,12 +4,18 @@
 // code ("00") + ".MDB", all in the case-master folder with the table マスタ. Each reader opens, reads and
 // closes its master before it returns; texts and codes are bound as parameters, never written into SQL.
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace doza {
 
 // The コード of the era whose 内容 equals `name` (the Gregorian year before its first year: 平成 1988,
 // 令和 2018); 0 for the empty name, a missing master, no such era or any failure on the way.
 long Mst001_CodeByName(const QString &name);
+
+// The eras of the era master as (内容, コード), the rows with コード above 0 in ascending order of コード. Empty
+// for a missing master; a failure on the way keeps what was read before it.
+std::vector<std::pair<QString, long>> Mst001_EraList();
 
 // The コード of the first row of マスタ in the master at `path` whose 内容 equals `text`; 0 for a missing
 // file, no such row or any failure on the way. `fieldName` is not read.

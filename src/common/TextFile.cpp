@@ -559,6 +559,13 @@ qint16 ClsTextFile::FileRead(TableRecord &obTFmt) {
     }
 }
 
+bool ClsTextFile::FileReadItem(QString &item) {
+    item.clear();
+    if (!m_file || !m_file->reading)
+        return false;
+    return readItem(item);
+}
+
 QString ClsTextFile::FileReadGetLine() {
     if (EOFText())
         return QString();

@@ -89,6 +89,9 @@ public:
     qint16 FileReadEx(TableRecord &obTFmt, bool bSkipFlg);
     qint16 FileReadExNonObj(bool bSkipFlg, const QString &szDelimiter);
     QString FileReadGetLine();
+    // The next item as the sequential reader takes it: a quoted text up to its closing quote (line ends
+    // included), else up to the next comma or line end. False at the end of the file.
+    bool FileReadItem(QString &item);
 
     bool FileWrite(const TableRecord &obTFmt);
     bool FileTitleWrite(const TableRecord &obTFmt);

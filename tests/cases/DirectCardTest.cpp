@@ -256,6 +256,7 @@ TEST_F(DirectCardTest, LoadLinksTheRentalCasesAndTheRegister) {
     save(key, card);
 
     CaseCardSession &s = directCardSession();
+    s.recalc = nullptr; // the links of the load, not the card's calculation
     CardBuffer shown;
     showKey(shown, key);
     {
@@ -368,6 +369,7 @@ TEST_F(DirectCardTest, OlderLayoutLoadsItsOwnRangesAndSavesTheCurrentLayout) {
 
     workFile().gvBatchMode = 1;
     CaseCardSession &s = directCardOlderSession();
+    s.recalc = nullptr; // the stored layout as read, not the card's calculation
     s.mdbPath = dbPath;
     s.current = key;
     CardBuffer card;
@@ -409,6 +411,19 @@ TEST_F(DirectCardTest, OlderLayoutLoadsItsOwnRangesAndSavesTheCurrentLayout) {
     EXPECT_EQ(r.calls()[0].buttons, vbYesNo | vbQuestion);
     EXPECT_EQ(card.cell(kGrid, 6, 1), QString());
     workFile().gvBatchMode = 0;
+}
+
+// A load ends with the card's calculation: the income price line is the computed one.
+TEST_F(DirectCardTest, LoadRecomputesTheCard) {
+    const CaseKey key{U("K"), 9};
+    CardBuffer card;
+    ClearDirectCard(card);
+    card.setText("Label5", 0, U("古い行"));
+    save(key, card);
+    CardBuffer shown;
+    showKey(shown, key);
+    directCardSession().Load(shown);
+    EXPECT_TRUE(shown.text("Label5", 0).startsWith(U("収益価格= "))) << shown.text("Label5", 0).toStdString();
 }
 
 } // namespace

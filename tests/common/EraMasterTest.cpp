@@ -76,6 +76,13 @@ TEST_F(EraMasterTest, NamesGiveTheirCodes) {
         EXPECT_EQ(Mst001_CodeByName(U(c.name)), c.code) << c.name;
 }
 
+TEST_F(EraMasterTest, EraListRunsInCodeOrderWithoutCodeZero) {
+    EXPECT_TRUE(Mst001_EraList().empty());
+    makeCodeMaster(U("MST_001.MDB"), {{2018, U("令和")}, {0, U("不明")}, {1925, U("昭和")}, {1988, U("平成")}});
+    const std::vector<std::pair<QString, long>> expected{{U("昭和"), 1925}, {U("平成"), 1988}, {U("令和"), 2018}};
+    EXPECT_EQ(Mst001_EraList(), expected);
+}
+
 TEST_F(EraMasterTest, AMissingMasterGivesZero) {
     EXPECT_EQ(Mst001_CodeByName(U("平成")), 0);
     folders().gszCaseMasterPath = path("NOWHERE");

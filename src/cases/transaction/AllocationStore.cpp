@@ -1,0 +1,243 @@
+#include "cases/transaction/AllocationStore.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "cases/transaction/AllocationCalc.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "common/CaseDbLocation.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "common/Rounding.h"
+#include "common/TextFile.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+const QString kItem = QStringLiteral("配分法計算表");
+const QString kGrid = QStringLiteral("vaSpread1");
+constexpr int kStoredCols = 4;
+constexpr double kCheckIndex = 100; // Check1(0) is kept under its index plus 100
+
+FormStateOwner ownerOf(const CaseKey &key) {
+    return {kItem, key.kanri1, key.kanri2, 0};
+}
+
+QString typeCode(const AllocationSheet &s, int col, int row) {
+    return QString::number(s.grid().CellType(col, row));
+}
+
+// The grid cells the database keeps: columns 1 to 4, neither labels nor buttons, of a stored type.
+std::vector<std::pair<int, int>> storedCells(const AllocationSheet &s) {
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 1; row <= AllocationSheet::kRows; ++row)
+        for (int col = 1; col <= kStoredCols; ++col)
+            if (!s.IsLabelOrButton(col, row) && DentakuTableOf(kGrid, typeCode(s, col, row)) != FormStateTable::None)
+                cells.emplace_back(col, row);
+    return cells;
+}
+
+// The cells of the record's grid part, row by row: columns 2 to 6 that are not labels; the choices of rows 33
+// and 39 travel in the later part.
+std::vector<std::pair<int, int>> recordCells(const AllocationSheet &s) {
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 1; row <= AllocationSheet::kRows; ++row)
+        for (int col = 2; col <= 6; ++col)
+            if (s.grid().CellType(col, row) != kCellTypeStaticText && !(col == 2 && (row == 33 || row == 39)))
+                cells.emplace_back(col, row);
+    return cells;
+}
+
+constexpr int kLateChoices[] = {7, 33, 39};
+
+// A text field of the record; a double quote would end the field early, so it travels as its full-width form.
+void writeText(ClsTextFile &f, const QString &text) {
+    QString t = text;
+    t.replace(u'"', QChar(0xFF02));
+    f.FileWriteNonObj(t, false);
+}
+
+void writeNumber(ClsTextFile &f, double value) {
+    f.FileWriteNonObj(value, false);
+}
+
+QString readField(ClsTextFile &f) {
+    QString item;
+    f.FileReadItem(item);
+    return item;
+}
+
+} // namespace
+
+QString AllocationDbPath() {
+    return JireiDB_Path(QStringLiteral("DENTAKU.MDB"));
+}
+
+QString AllocationDbPathBeside(const QString &caseDbPath) {
+    QString p = caseDbPath;
+    static const QRegularExpression tail(QStringLiteral("T01\\.MDB$"), QRegularExpression::CaseInsensitiveOption);
+    p.replace(tail, QStringLiteral("DENTAKU.MDB"));
+    return p;
+}
+
+FormStateTable DentakuTableOf(const QString &controlName, const QString &cellType) {
+    auto is = [&](const char *name) { return controlName == QLatin1String(name); };
+    if (is("Imtext1") || is("Combo1") || is("Combo2"))
+        return FormStateTable::Text;
+    if (is("ImNumber1") || is("Check1") || is("Option1") || is("ImN_T01_S"))
+        return FormStateTable::Number;
+    if (is("Vspread1") || is("SS1") || is("vaSpread1"))
+        return FormStateGridTable(cellType);
+    return FormStateTable::None;
+}
+
+void PUT_DENTAKU(FormStateTables &tables, const FormStateOwner &owner, const QString &control, double index, double col,
+                 double row, const QString &cellType, const QVariant &value) {
+    tables.Put(DentakuTableOf(control, cellType), owner, {control, index, col, row, cellType, {}}, value);
+}
+
+QVariant GET_DENTAKU(FormStateTables &tables, const FormStateOwner &owner, const QString &control, double index,
+                     double col, double row, const QString &cellType) {
+    return tables.Get(DentakuTableOf(control, cellType), owner, {control, index, col, row, cellType, {}});
+}
+
+bool DATA_PUT(const AllocationSheet &sheet, const CaseKey &key, const QString &path) {
+    if (key.kanri1.isEmpty() && key.kanri2 == 0)
+        return false;
+    FormStateTables t;
+    if (!t.Open(path, true))
+        return false;
+    const FormStateOwner owner = ownerOf(key);
+    t.db().BeginTrans();
+    try {
+        for (int i = 0; i < 3; ++i)
+            PUT_DENTAKU(t, owner, QStringLiteral("Option1"), i, 0, 0, QString(), sheet.remarksOption() == i ? 1 : 0);
+        PUT_DENTAKU(t, owner, QStringLiteral("Check1"), kCheckIndex, 0, 0, QString(), sheet.writeAnswers() ? 1 : 0);
+        PUT_DENTAKU(t, owner, QStringLiteral("Combo2"), 0, 0, 0, QString(), sheet.presentDigits());
+        PUT_DENTAKU(t, owner, QStringLiteral("Combo2"), 1, 0, 0, QString(), sheet.amountUnit());
+        const auto cells = storedCells(sheet);
+        for (int index : {0, 1})
+            for (const auto &[col, row] : cells)
+                PUT_DENTAKU(t, owner, kGrid, index, col, row, typeCode(sheet, col, row),
+                            sheet.grid().GetText(col, row));
+        t.db().CommitTrans();
+    } catch (...) {
+        t.db().Rollback();
+        throw;
+    }
+    return true;
+}
+
+void Data_Get(AllocationSheet &sheet, const CaseKey &key, const QString &path) {
+    FormStateTables t;
+    if (!t.Open(path, false))
+        return;
+    const FormStateOwner owner = ownerOf(key);
+    for (int i = 0; i < 3; ++i) {
+        const QVariant v = GET_DENTAKU(t, owner, QStringLiteral("Option1"), i, 0, 0, QString());
+        if (!v.isValid())
+            continue;
+        if (v.toDouble() == 1)
+            sheet.setRemarksOption(i);
+        else if (sheet.remarksOption() == i)
+            sheet.setRemarksOption(-1);
+    }
+    const QVariant check = GET_DENTAKU(t, owner, QStringLiteral("Check1"), kCheckIndex, 0, 0, QString());
+    if (check.isValid())
+        sheet.setWriteAnswers(check.toDouble() == 1);
+    const QVariant digits = GET_DENTAKU(t, owner, QStringLiteral("Combo2"), 0, 0, 0, QString());
+    sheet.setPresentDigits(digits.isValid() ? digits.toString() : AllocationSheet::DigitItems().first());
+    const QVariant unit = GET_DENTAKU(t, owner, QStringLiteral("Combo2"), 1, 0, 0, QString());
+    sheet.setAmountUnit(unit.isValid() ? unit.toString() : AllocationSheet::UnitItems().first());
+
+    const auto cells = storedCells(sheet);
+    for (int index : {0, 1}) {
+        for (const auto &[col, row] : cells) {
+            const QString type = typeCode(sheet, col, row);
+            const QVariant v = GET_DENTAKU(t, owner, kGrid, index, col, row, type);
+            if (!v.isValid())
+                continue;
+            if (DentakuTableOf(kGrid, type) == FormStateTable::GridNumber)
+                sheet.SetNumAt(col, row, v.toDouble());
+            else if (!v.toString().isEmpty())
+                sheet.grid().SetText(col, row, v.toString());
+        }
+    }
+}
+
+void SAVE_KAN_DENTAKU_TXT(const AllocationSheet &sheet, const CaseKey &key, ClsTextFile &f) {
+    writeText(f, key.kanri1);
+    writeNumber(f, key.kanri2);
+    writeNumber(f, 0);
+    writeText(f, sheet.remarks());
+    writeNumber(f, std::max(0, sheet.remarksOption()));
+    writeNumber(f, sheet.writeAnswers() ? 1 : 0);
+    for (const auto &[col, row] : recordCells(sheet)) {
+        const int type = sheet.grid().CellType(col, row);
+        if (type == kCellTypeComboBox)
+            writeText(f, sheet.grid().GetText(col, row));
+        else if (type == kCellTypeButton)
+            writeText(f, QString());
+        else
+            writeNumber(f, sheet.NumAt(col, row));
+    }
+    writeText(f, sheet.presentDigits());
+    writeText(f, sheet.amountUnit());
+    for (int row : kLateChoices)
+        writeText(f, sheet.Choice(row));
+    f.FileWriteNonObj(QVariant(), true);
+}
+
+void LOAD_KAN_DENTAKU_TXT(AllocationSheet &sheet, const QString &versionTag, ClsTextFile &f, bool withTextCells) {
+    for (int i = 0; i < 3; ++i)
+        readField(f);
+    sheet.setRemarks(readField(f));
+    const double option = Val(readField(f));
+    if (option == 0 || option == 1 || option == 2)
+        sheet.setRemarksOption(int(option));
+    sheet.setWriteAnswers(RoundValue(Val(readField(f)), 1, 0) == 1);
+
+    // The whole record is read before it is applied: the rates need the digits that follow them, and the
+    // recalculation the digits start must see the record's choices.
+    std::vector<std::pair<std::pair<int, int>, QString>> cells;
+    for (const auto &[col, row] : recordCells(sheet)) {
+        const int type = sheet.grid().CellType(col, row);
+        if (type == kCellTypeEdit && col != AllocationSheet::kValueCol && !withTextCells)
+            continue;
+        const QString field = readField(f);
+        if (type == kCellTypeComboBox || IsNumericCellType(type))
+            cells.push_back({{col, row}, field});
+    }
+    std::optional<std::pair<QString, QString>> units;
+    if (versionTag.compare(QStringLiteral("H31KO")) >= 0) {
+        const QString digits = readField(f);
+        units.emplace(digits, readField(f));
+    }
+    QStringList choices;
+    if (versionTag.compare(QStringLiteral("H31KO1")) >= 0)
+        for (int i = 0; i < 3; ++i)
+            choices << readField(f);
+    readField(f);
+
+    if (units)
+        SetPresentValuePlaces(sheet, units->first);
+    for (const auto &[cell, field] : cells) {
+        const auto [col, row] = cell;
+        if (sheet.grid().CellType(col, row) == kCellTypeComboBox)
+            sheet.grid().SetText(col, row, field);
+        else
+            sheet.SetNumAt(col, row, Val(field));
+    }
+    for (int i = 0; i < choices.size(); ++i)
+        sheet.SetChoice(kLateChoices[i], choices[i]);
+    if (units) {
+        sheet.setPresentDigits(units->first);
+        sheet.setAmountUnit(units->second);
+    }
+}
+
+} // namespace doza

@@ -1,0 +1,142 @@
+#include "cases/transaction/FormStateStore.h"
+
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+#include "platform/text/VbText.h"
+#include "storage/SentenceDbs.h"
+
+namespace doza {
+
+namespace {
+
+const char *const kTables[] = {"文字テーブル", "数値テーブル", "SS文字テーブル", "SS数値テーブル"};
+
+int slotOf(FormStateTable t) {
+    return int(t) - 1;
+}
+
+bool isGrid(FormStateTable t) {
+    return t == FormStateTable::GridText || t == FormStateTable::GridNumber;
+}
+
+bool isNumber(FormStateTable t) {
+    return t == FormStateTable::Number || t == FormStateTable::GridNumber;
+}
+
+QVariantList keyOf(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {
+    QVariantList k{owner.item, owner.no1, owner.no2, owner.no3, key.control, key.index};
+    if (isGrid(table))
+        k << key.row << key.col;
+    return k;
+}
+
+} // namespace
+
+FormStateTable FormStateTableOf(const QString &controlName, const QString &cellType) {
+    auto is = [&](const char *name) { return controlName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("Imtext1") || is("Combo1"))
+        return FormStateTable::Text;
+    if (is("ImNumber1") || is("Check1") || is("Option1"))
+        return FormStateTable::Number;
+    if (is("Vspread1") || is("SS1"))
+        return FormStateGridTable(cellType);
+    return FormStateTable::None;
+}
+
+FormStateTable FormStateGridTable(const QString &cellType) {
+    if (cellType == QLatin1String("1") || cellType == QLatin1String("8"))
+        return FormStateTable::GridText;
+    if (cellType == QLatin1String("2") || cellType == QLatin1String("10") || cellType == QLatin1String("13"))
+        return FormStateTable::GridNumber;
+    return FormStateTable::None;
+}
+
+FormStateTables::~FormStateTables() {
+    Close();
+}
+
+bool FormStateTables::Open(const QString &path, bool create) {
+    Close();
+    if (!FileExists(path)) {
+        if (!create)
+            return false;
+        Create_DentakuDB(path, m_db);
+    }
+    if (!DB_Open(m_db, path))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        m_rs[i] = m_db.OpenRecordset(QString::fromUtf8(kTables[i]), RecordsetType::Table);
+        m_rs[i].SetIndex(QStringLiteral("IDX1"));
+    }
+    return true;
+}
+
+void FormStateTables::Close() {
+    for (Recordset &rs : m_rs)
+        Dbc_Close(rs);
+    if (m_db.IsOpen())
+        DB_Close(m_db);
+}
+
+Recordset &FormStateTables::seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {
+    Recordset &rs = m_rs[slotOf(table)];
+    rs.Seek(QStringLiteral("="), keyOf(table, owner, key));
+    return rs;
+}
+
+void FormStateTables::Put(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key,
+                          const QVariant &value) {
+    if (table == FormStateTable::None)
+        return;
+    Recordset &rs = seek(table, owner, key);
+    if (rs.NoMatch())
+        rs.AddNew();
+    else
+        rs.Edit();
+    const QVariantList k = keyOf(table, owner, key);
+    static const char *const kKeyFields[] = {"項目",   "番号1", "番号2", "番号3", "コントロール名", "インデックス番号",
+                                             "行番号", "列番号"};
+    for (int i = 0; i < k.size(); ++i)
+        rs.SetValue(QString::fromUtf8(kKeyFields[i]), k[i]);
+    const QString text = Nz_Str(value);
+    rs.SetValue(QStringLiteral("データ"), isNumber(table) ? QVariant(Val(text)) : QVariant(text));
+    rs.Update();
+}
+
+QVariant FormStateTables::Get(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {
+    if (table == FormStateTable::None)
+        return {};
+    Recordset &rs = seek(table, owner, key);
+    if (rs.NoMatch())
+        return {};
+    const QVariant v = rs.Value(QStringLiteral("データ"));
+    return isNumber(table) ? QVariant(Nz_Num(v)) : QVariant(Nz_Str(v));
+}
+
+bool FormState_Save(const QString &path, const FormStateOwner &owner, const std::vector<FormStateValue> &values) {
+    FormStateTables t;
+    if (!t.Open(path, true))
+        return false;
+    t.db().BeginTrans();
+    try {
+        for (const FormStateValue &v : values)
+            t.Put(FormStateTableOf(v.control, v.cellType), owner, v, v.value);
+        t.db().CommitTrans();
+    } catch (...) {
+        t.db().Rollback();
+        throw;
+    }
+    return true;
+}
+
+void FormState_Load(const QString &path, const FormStateOwner &owner, std::vector<FormStateValue> &values) {
+    for (FormStateValue &v : values)
+        v.value = QVariant();
+    FormStateTables t;
+    if (!t.Open(path, false))
+        return;
+    for (FormStateValue &v : values)
+        v.value = t.Get(FormStateTableOf(v.control, v.cellType), owner, v);
+}
+
+} // namespace doza

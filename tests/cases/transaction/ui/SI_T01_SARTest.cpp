@@ -1,0 +1,127 @@
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "cases/CardBuffer.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/ui/SI_T01_SAR.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class SI_T01_SARTest : public test::TestEnv {
+protected:
+    CardBuffer card;
+    void SetUp() override {
+        TestEnv::SetUp();
+        card.setNumber("SSOption_T01_1", 0, 1);
+        card.setNumber("ImN_T01_1", 8, 200);
+        card.setNumber("ImN_T01_1", 21, 100);
+        card.setNumber("ImN_T01_1", 11, 20000000);
+        card.setNumber("ImN_T01_1", 12, 100000);
+        card.setNumber("ImN_T01_1", 14, 11000000);
+        card.setNumber("ImN_T01_1", 17, 31000000);
+    }
+};
+
+// Runs fn once the modal loop has started.
+void whenShown(std::function<void()> fn) {
+    QTimer::singleShot(0, std::move(fn));
+}
+
+TEST_F(SI_T01_SARTest, TheUserSplitsThePriceAndPutsItIntoTheCard) {
+    AllocationSheet sheet;
+    SI_T01_SAR dlg(sheet);
+    MsgBoxResponder r;
+    r.answer(vbOK, U("現在の事例から総額と単価を取得します。"));
+    r.answer(vbOK, U("事例カードへ代入します。\r\nよろしいですか？"));
+    whenShown([&] {
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(dlg.windowTitle(), U("配分法【第二式】"));
+        EXPECT_TRUE(sheet.activated());
+        EXPECT_EQ(sheet.Num(2), 200);
+        GridModel &g = sheet.grid();
+        g.ClickButtonFromUser(1, 3); // 事例から金額読込
+        EXPECT_EQ(sheet.Num(9), 31000000);
+        EXPECT_EQ(sheet.Num(6), 1000000);
+        // The building's data, typed into the grid.
+        g.SetActiveCell(3, 12);
+        g.SetTextFromUser(3, 12, U("150000"));
+        EXPECT_EQ(sheet.Num(13), 15000000);
+        for (auto [row, value] : {std::pair{15, "10"}, {22, "40"}, {25, "100"}, {43, "20"}})
+            g.SetTextFromUser(3, row, U(value));
+        EXPECT_EQ(sheet.Num(33), 100); // no elapsed years
+        // The second formula's rate was shown first without a total rate: it waits for an entry by hand.
+        EXPECT_EQ(sheet.Choice(44), U("手入力"));
+        g.SetTextFromUser(2, 44, U("建物現価率と同じ"));
+        EXPECT_EQ(sheet.Num(44), 100);
+        EXPECT_EQ(sheet.Num(34), 15000000);
+        // Enter after row 12 goes to row 13.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dlg.vaSpread1, &enter);
+        EXPECT_EQ(g.ActiveRow(), 13);
+        dlg.Option1[2]->click();
+        EXPECT_EQ(sheet.remarksOption(), 2);
+        dlg.Combo2[0]->setCurrentIndex(1);
+        EXPECT_EQ(sheet.presentDigits(), U("小数点1桁"));
+        dlg.ImText1_2->setPlainText(U("建付地価格＝"));
+        dlg.CSCmdBtn1[0]->click();
+    });
+    dlg.Disp(true, card);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(r.allAnswered());
+    // 31,000,000 - 1,500,000 tax = 29,500,000 over 1.2 less the building.
+    EXPECT_EQ(sheet.Num(45), 9583333);
+    EXPECT_EQ(card.number("ImN_T01_1", 11), 9583333);
+    EXPECT_EQ(card.number("ImN_T01_1", 12), 47917);
+    EXPECT_EQ(card.number("ImN_T01_1", 14), 15000000);
+    EXPECT_EQ(card.number("ImN_T01_1", 17), 29500000);
+    EXPECT_EQ(card.text("ImT_T01_1", 15), U("建付地価格＝"));
+    EXPECT_EQ(card.text("ImT_T01_1", 37), U("適用"));
+}
+
+TEST_F(SI_T01_SARTest, CancelAndTheCloseBoxLeaveTheCardAlone) {
+    AllocationSheet sheet;
+    SI_T01_SAR dlg(sheet);
+    MsgBoxResponder r;
+    r.answer(vbCancel, U("事例カードへ代入します。"));
+    r.answer(vbOK, U("クリアします。"));
+    whenShown([&] {
+        EXPECT_EQ(dlg.windowTitle(), U("配分法【第一式】"));
+        sheet.grid().SetTextFromUser(3, 5, U("1100"));
+        dlg.CSCmdBtn1[0]->click(); // cancelled: the sheet stays open
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.cmdClear->click();
+        EXPECT_EQ(sheet.grid().GetText(3, 5), QString());
+        EXPECT_EQ(sheet.Num(35), 100); // the card's values again
+        sheet.grid().SetTextFromUser(3, 5, U("2200"));
+        dlg.close();
+    });
+    dlg.Disp(false, card);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(card.number("ImN_T01_1", 14), 11000000);
+    EXPECT_EQ(sheet.Num(5), 2200); // kept for the next showing and the card's save
+
+    whenShown([&] { dlg.CSCmdBtn1[1]->click(); });
+    dlg.Disp(false, card);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(sheet.Num(5), 2200);
+}
+
+} // namespace
