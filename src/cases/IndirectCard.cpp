@@ -1,6 +1,7 @@
 #include "cases/IndirectCard.h"
 
 #include "cases/CardHelpers.h"
+#include "cases/calc/IndirectCalc.h"
 
 namespace doza {
 
@@ -165,7 +166,8 @@ constexpr CardClearRange kClearPage8[] = {
 };
 
 void SetUpSession(CaseCardSession &s) {
-    // The load shows the stored values as they are; the card calculation before a save comes with the card.
+    // The load shows the stored values as they are; a save stores them recomputed.
+    s.recalc = [](CardBuffer &card, bool) { Keisan_Card_S02(card); };
     s.recalcAfterLoad = false;
     s.finish = [](CardBuffer &card) { card.setText("Label5", 0, IndirectIncomePriceLine(card)); };
 }

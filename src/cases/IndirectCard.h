@@ -19,7 +19,8 @@ QString IndirectIncomePriceLine(const CardBuffer &card);
 
 // The load and save protocol of the card. A key that is not stored is asked about with Yes and No only, in
 // batch runs too; Yes keeps the whole shown card for the new key, which reaches the database with the next save.
-// The load shows the stored values as they are, without recomputing.
+// The load shows the stored values as they are, without recomputing; a save stores the card recomputed
+// (Keisan_Card_S02).
 CaseCardSession &indirectCardSession();
 
 } // namespace doza

@@ -332,9 +332,11 @@ TEST_F(IndirectCardTest, NotFoundQuestionAnswers) {
     card.setNumber("ImN_S02_7", 9, 5000);
     showKey(card, key);
     s.current = key;
-    s.Load(card); // saves the shown card under the current key first, then finds it
+    s.Load(card); // saves the shown card, recomputed, under the current key first, then finds it
     EXPECT_EQ(count("SELECT COUNT(*) FROM 間接法１"), 1);
-    EXPECT_EQ(card.text("Label5", 0), U("収益価格= 5,000円 （ 7,010円／㎡）"));
+    const QString line = IndirectIncomePriceLine(read(key));
+    EXPECT_NE(line, U("収益価格= 5,000円 （ 7,010円／㎡）"));
+    EXPECT_EQ(card.text("Label5", 0), line);
     {
         MsgBoxResponder r;
         r.answer(vbYes);
@@ -349,7 +351,7 @@ TEST_F(IndirectCardTest, NotFoundQuestionAnswers) {
         EXPECT_EQ(card.text("ImT_S02_1", 2), FullCard().text("ImT_S02_1", 2)); // 事例番号 stays
         EXPECT_EQ(card.number("ImN_S02_1", 4), 1004.25);
         EXPECT_EQ(card.code(2, 1), 55);
-        EXPECT_EQ(card.text("Label5", 0), U("収益価格= 5,000円 （ 7,010円／㎡）"));
+        EXPECT_EQ(card.text("Label5", 0), line);
         EXPECT_EQ(count("SELECT COUNT(*) FROM 間接法１"), 1);
     }
     // The next save stores the whole card under the new key.

@@ -30,6 +30,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/TransactionCaseList.h"
+#include "cases/transaction/ui/SI_DOZA.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -91,7 +92,7 @@ constexpr Tool kTools[] = {
     {"ID_地図表示", "地図表示", 8, false},
     {"ID_図面設定", "図面設定", 9, false},
     {"ID_図面パネル", "図面表示", 10, true},
-    {"ID_埼玉DOZA", "埼玉DOZA...", 11, false},
+    {"ID_埼玉DOZA", "埼玉DOZA...", 11, true},
 };
 
 const char *const kPageTitles[] = {"所在及び地番", "街路・交通・環境", "画地・行政・備考", "補正の内容（宅地）",
@@ -920,6 +921,8 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         ZpfSearchReDisp(false);
     } else if (id == u"ID_図面パネル") {
         ZpfPicPanel(true);
+    } else if (id == u"ID_埼玉DOZA") {
+        SI_DOZA(c, this).Disp();
     }
 }
 
