@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
@@ -155,6 +156,15 @@ HoseiGridList HoseiGridListFor(const CardBuffer &card, int page, int col, int ro
             list.kind = HoseiGridList::Contents;
     }
     return list;
+}
+
+QString CorrectionEraMaster() {
+    return ResolvePath(AddBackslash(folders().gszCaseMasterPath) + QStringLiteral("MST_001.MDB"));
+}
+
+void ClearCorrectionEra(CardBuffer &card, int page) {
+    card.setText(QStringLiteral("ImT_T01_%1").arg(page), 5, QString());
+    card.setCode(5, page, 0);
 }
 
 int CorrectionPageNextInput(int page, int index) {

@@ -56,6 +56,11 @@ HoseiGridList HoseiGridListFor(const CardBuffer &card, int page, int col, int ro
 QStringList HoseiGroupsOf(int page);
 QString HoseiGroupMaster(int page, const QString &group);
 
+// The era master the 価格年 era input ImT_T01_<page>(5) offers (list type 2, 4 bytes a line).
+QString CorrectionEraMaster();
+// A double-click on the era input: the era and its code are emptied.
+void ClearCorrectionEra(CardBuffer &card, int page);
+
 // The number input that follows `index` on the page when Enter is pressed; -1 for the page button of the
 // next page (MenuButton 4 after page 4, MenuButton 0 after page 5).
 int CorrectionPageNextInput(int page, int index);

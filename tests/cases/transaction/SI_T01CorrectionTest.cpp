@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -107,6 +110,39 @@ TEST_F(SI_T01CorrectionTest, ComparisonButtonOpensTheDialogAndTheCardFollows) {
     EXPECT_EQ(c.text("Cmb_T01_4", 0), U("住宅"));
     EXPECT_EQ(c.number("ImN_T01_4", 23), 5.5);
     EXPECT_EQ(form->Cmb_T01_4->currentText(), U("住宅"));
+}
+
+TEST_F(SI_T01CorrectionTest, EraInputOffersTheErasAndEnterFollowsThePageOrder) {
+    CardBuffer &c = form->card();
+    c.setText("ImT_T01_5", 5, U("令和"));
+    c.setCode(5, 5, 2018);
+    QApplication::setActiveWindow(form);
+    auto enter = [](QWidget *w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    };
+
+    QLineEdit *era = form->input("ImT_T01_5", 5);
+    era->setFocus();
+    EXPECT_EQ(form->mnListTab, 5);
+    EXPECT_EQ(form->mnListIndex, 5);
+    EXPECT_TRUE(form->hoseiList()->isVisible());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(era, &dbl);
+    EXPECT_EQ(c.text("ImT_T01_5", 5), QString());
+    EXPECT_EQ(c.code(5, 5), 0);
+    EXPECT_TRUE(form->hoseiList()->isVisible());
+
+    enter(era);
+    EXPECT_EQ(QApplication::focusWidget(), form->input("ImN_T01_5", 14));
+    EXPECT_FALSE(form->hoseiList()->isVisible()); // a number input takes the list away
+    form->input("ImN_T01_5", 15)->setFocus();
+    enter(form->input("ImN_T01_5", 15));
+    EXPECT_EQ(QApplication::focusWidget(), form->input("ImN_T01_5", 17)); // the day is skipped
+    form->input("ImN_T01_5", 5)->setFocus();
+    enter(form->input("ImN_T01_5", 5));
+    EXPECT_EQ(QApplication::focusWidget(), form->MenuButton[0]);
 }
 
 } // namespace

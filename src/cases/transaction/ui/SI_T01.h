@@ -146,8 +146,11 @@ private:
 
     void buildCorrectionPages();
     void hoseiGridMoved(int page, int col, int row);
+    void routeCorrectionInputs(int page);
+    void showEraList(int page);
     void openStandardization();
     frmListBox *m_hoseiList = nullptr;
+    std::shared_ptr<bool> m_correctionAlive = std::make_shared<bool>(true);
 };
 
 // Puts "SI_T01" into the form registry.
