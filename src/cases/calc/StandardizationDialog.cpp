@@ -68,6 +68,13 @@ bool IsHeadingRow(int row) {
     return false;
 }
 
+template <class F> void ignoringDbErrors(F &&f) {
+    try {
+        f();
+    } catch (const DbError &) {
+    }
+}
+
 QString NumberText(double v) {
     return QString::number(v, 'g', 15);
 }
@@ -140,11 +147,13 @@ bool StandardizationDialogModel::isItemRow(int row) const {
 void StandardizationDialogModel::Open(const CardBuffer &card) {
     tableName = gtSettings().AdoptedTableName;
     useDistricts.clear();
-    if (FileExists(LotMasterPath(2))) {
+    ignoringDbErrors([&] {
+        if (!FileExists(LotMasterPath(2)))
+            return;
         for (const auto &[row, item] : ChoiceMasterItems(2))
             if (!Trim(item).isEmpty())
                 useDistricts << item;
-    }
+    });
     setNumber(Case, kRoadWidthRow, card.number(QStringLiteral("ImN_T01_2"), 0));
     SetUseDistrict(card.text(QStringLiteral("Cmb_T01_4"), 0));
     setNumber(Standard, kRoadWidthRow, card.number(QStringLiteral("ImN_T01_4"), 23));
@@ -179,39 +188,44 @@ void StandardizationDialogModel::Set_Hijunkomoku(const QString &youtoKuiki, cons
     gridShown = true;
 
     const QString folder = AddBackslash(workFile().gszWorkPath);
-    WithOpenDatabase(ResolvePath(folder + U("SI_YOU_4.MDB")), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(U("サブテーブル1"), RecordsetType::Table);
-        rs.SetIndex(U("IDX2"));
-        for (int r = kFirstPassRow; r <= kRows; ++r) {
-            if (grid.RowHidden(r))
-                continue;
-            const QString item = grid.GetText(Item, r);
-            QString method;
-            if (!item.isEmpty()) {
-                rs.Seek(U("="), youtoKuiki, hijunName, item);
-                if (!rs.NoMatch())
-                    method = Nz_Str(rs.Value(U("比準方法")));
+    // A file whose tables cannot be read counts as missing: no methods, no categories.
+    ignoringDbErrors([&] {
+        WithOpenDatabase(ResolvePath(folder + U("SI_YOU_4.MDB")), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("サブテーブル1"), RecordsetType::Table);
+            rs.SetIndex(U("IDX2"));
+            for (int r = kFirstPassRow; r <= kRows; ++r) {
+                if (grid.RowHidden(r))
+                    continue;
+                const QString item = grid.GetText(Item, r);
+                QString method;
+                if (!item.isEmpty()) {
+                    rs.Seek(U("="), youtoKuiki, hijunName, item);
+                    if (!rs.NoMatch())
+                        method = Nz_Str(rs.Value(U("比準方法")));
+                }
+                grid.SetText(Method, r, method);
+                lists.gaFactorItemName[r] = item;
+                lists.gaFactorItemMethod[r] = method;
             }
-            grid.SetText(Method, r, method);
-            lists.gaFactorItemName[r] = item;
-            lists.gaFactorItemMethod[r] = method;
-        }
-        rs.Close();
+            rs.Close();
+        });
     });
-    WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(U("IDX1"));
-        for (int r = kFirstPassRow; r <= kRows; ++r) {
-            if (grid.RowHidden(r))
-                continue;
-            const QString item = grid.GetText(Item, r);
-            if (item.isEmpty())
-                continue;
-            rs.Seek(U("="), youtoKuiki, hijunName, grid.GetText(Group, r), item);
-            if (!rs.NoMatch())
-                lists.gaFactorItemCategory[r] = Nz_Num(rs.Value(U("カテゴリー")));
-        }
-        rs.Close();
+    ignoringDbErrors([&] {
+        WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+            rs.SetIndex(U("IDX1"));
+            for (int r = kFirstPassRow; r <= kRows; ++r) {
+                if (grid.RowHidden(r))
+                    continue;
+                const QString item = grid.GetText(Item, r);
+                if (item.isEmpty())
+                    continue;
+                rs.Seek(U("="), youtoKuiki, hijunName, grid.GetText(Group, r), item);
+                if (!rs.NoMatch())
+                    lists.gaFactorItemCategory[r] = Nz_Num(rs.Value(U("カテゴリー")));
+            }
+            rs.Close();
+        });
     });
     for (int r = kFirstPassRow; r <= kRows; ++r) {
         for (int col : {int(Case), int(Standard)}) {
