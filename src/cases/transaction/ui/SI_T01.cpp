@@ -471,6 +471,7 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     panel3->insertWidget(0, new QLabel(QStringLiteral("用途区分"), SSPanel3));
     SSPanel3->hide();
     box(pageBodies[3])->insertWidget(2, SSPanel3);
+    buildCorrectionPages();
 }
 
 void SI_T01::buildPicturePane() {

@@ -26,6 +26,7 @@ class QSplitter;
 namespace doza {
 
 class ClaSpread;
+class frmListBox;
 class GridModel;
 class SpreadWidget;
 
@@ -92,6 +93,14 @@ public:
     QSplitter *Spt = nullptr;
     QScrollArea *SSScrollMain = nullptr;
 
+    // Correction pages: the batch tools' and page commands' entry points, and the comparison button.
+    int CopySoroKakaku(int formNo);
+    void DeleteHoseiRow(int row);
+    QPushButton *SSCmdHjn_T01_4 = nullptr; // "比準計算"
+    frmListBox *hoseiList() const { return m_hoseiList; }
+    int mnListTab = 0;
+    int mnListIndex = 0;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -134,6 +143,14 @@ private:
     std::unique_ptr<ClaSpread> m_listWrapper;
     std::unique_ptr<GridModel> m_factorGrids[2];
     std::map<QString, QAction *> m_tools;
+
+    void buildCorrectionPages();
+    void hoseiGridMoved(int page, int col, int row);
+    void routeCorrectionInputs(int page);
+    void showEraList(int page);
+    void openStandardization();
+    frmListBox *m_hoseiList = nullptr;
+    std::shared_ptr<bool> m_correctionAlive = std::make_shared<bool>(true);
 };
 
 // Puts "SI_T01" into the form registry.

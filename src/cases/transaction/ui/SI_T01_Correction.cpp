@@ -1,0 +1,197 @@
+// The correction pages 4 and 5 of the transaction card: the 建付 check box, the comparison button, the lists
+// of the grids of standardization conditions and the card's public members used by the batch tools.
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+#include "cases/TransactionCard.h"
+#include "cases/calc/ui/SI_HYOJUN.h"
+#include "cases/transaction/CorrectionPages.h"
+#include "cases/transaction/ui/SI_T01.h"
+#include "common/MasterLookups.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "grid/ui/frmListBox.h"
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+
+namespace {
+
+// Routes the events of one input to the page's rules; true swallows the event. The inputs outlive the card's
+// members while the form is destroyed: once `alive` has gone, nothing is routed.
+class InputEvents : public QObject {
+public:
+    InputEvents(QObject *parent, std::weak_ptr<bool> alive, std::function<bool(QEvent *)> f)
+        : QObject(parent), m_alive(std::move(alive)), m_f(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *event) override { return !m_alive.expired() && m_f(event); }
+
+private:
+    std::weak_ptr<bool> m_alive;
+    std::function<bool(QEvent *)> m_f;
+};
+
+bool IsEnter(QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+void SI_T01::buildCorrectionPages() {
+    // The box follows the user's release only: the calculation ticks it from 建付減価の補正 afterwards.
+    disconnect(SSCheck_T01_4, &QCheckBox::toggled, this, nullptr);
+    connect(SSCheck_T01_4, &QCheckBox::clicked, this, [this](bool ticked) {
+        TatetsukeCheckChanged(card(), ticked);
+        applyLooks();
+    });
+
+    SSCmdHjn_T01_4 = new QPushButton(QStringLiteral("比準計算"), SSPanel3);
+    SSCmdHjn_T01_4->setObjectName(QStringLiteral("SSCmdHjn_T01_4_0"));
+    static_cast<QHBoxLayout *>(SSPanel3->layout())->addWidget(SSCmdHjn_T01_4);
+    connect(SSCmdHjn_T01_4, &QPushButton::clicked, this, [this] { openStandardization(); });
+
+    m_hoseiList = new frmListBox(this);
+    m_hoseiList->hide();
+    for (int page : {4, 5}) {
+        connect(factorGrid(page), &GridModel::activeCellChanged, this,
+                [this, page](int col, int row) { hoseiGridMoved(page, col, row); });
+        routeCorrectionInputs(page);
+    }
+}
+
+void SI_T01::routeCorrectionInputs(int page) {
+    const QString numbers = QStringLiteral("ImN_T01_%1").arg(page);
+    if (QLineEdit *era = input(QStringLiteral("ImT_T01_%1").arg(page), 5)) {
+        era->installEventFilter(new InputEvents(era, m_correctionAlive, [this, page, numbers](QEvent *event) {
+            if (event->type() == QEvent::FocusIn) {
+                if (!(mnListTab == page && mnListIndex == 5 && m_hoseiList->isVisible()))
+                    showEraList(page);
+            } else if (event->type() == QEvent::MouseButtonDblClick) {
+                ClearCorrectionEra(card(), page);
+                showEraList(page);
+                return true;
+            } else if (IsEnter(event)) {
+                if (QLineEdit *year = input(numbers, 14))
+                    year->setFocus();
+                return true;
+            }
+            return false;
+        }));
+    }
+    for (const TransactionCardItem &item : TransactionCardItems()) {
+        QLineEdit *e = QString::fromUtf8(item.array) == numbers ? input(numbers, item.index) : nullptr;
+        if (!e)
+            continue;
+        const int index = item.index;
+        e->installEventFilter(new InputEvents(e, m_correctionAlive, [this, page, numbers, index](QEvent *event) {
+            switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::MouseButtonPress:
+                m_hoseiList->hide();
+                mnListIndex = 0;
+                return false;
+            case QEvent::FocusOut:
+                RecalcCorrectionPage(card(), page);
+                return false;
+            default:
+                break;
+            }
+            if (!IsEnter(event))
+                return false;
+            RecalcCorrectionPage(card(), page);
+            const int next = CorrectionPageNextInput(page, index);
+            if (next < 0)
+                MenuButton[page == 4 ? 4 : 0]->setFocus();
+            else if (QLineEdit *target = input(numbers, next))
+                target->setFocus();
+            return true;
+        }));
+    }
+}
+
+void SI_T01::showEraList(int page) {
+    mnListTab = page;
+    mnListIndex = 5;
+    m_hoseiList->hide();
+    m_hoseiList->SetPos(input(QStringLiteral("ImT_T01_%1").arg(page), 5), false, 0, 0, 0, 0, false);
+    m_hoseiList->SetListColors(kCodeListBackColor, kMasterListTextColor);
+    QString master = CorrectionEraMaster();
+    try {
+        Mst_FillPickListInto(*m_hoseiList, objectName(), master, 2, 4);
+    } catch (...) {
+        // An era master that cannot be read leaves the list empty.
+    }
+    m_hoseiList->Show();
+}
+
+void SI_T01::hoseiGridMoved(int page, int col, int row) {
+    if (m_binding)
+        return;
+    RecalcCorrectionPage(card(), page);
+    if (col < 1)
+        return;
+    mnListTab = page;
+    m_hoseiList->hide();
+    mnListIndex = 0;
+    const HoseiGridList list = HoseiGridListFor(card(), page, col, row);
+    if (list.listIndex == 0)
+        return;
+    mnListIndex = list.listIndex;
+    auto *view = findChild<SpreadWidget *>(HoseiGridName(page));
+    m_hoseiList->SetListColors(kCodeListBackColor, kMasterListTextColor);
+    if (list.kind == HoseiGridList::Groups) {
+        m_hoseiList->SetPos(view, false, col, row, 1000, 2000, false);
+        m_hoseiList->Clear(QString());
+        for (const QString &g : list.groups)
+            m_hoseiList->AddItem(g);
+        m_hoseiList->Show();
+    } else if (list.kind == HoseiGridList::Contents) {
+        m_hoseiList->Clear(QString());
+        m_hoseiList->SetPos(view, false, col, row, 2500, 3000, false);
+        m_hoseiList->Show();
+        QString master = list.master;
+        try {
+            Mst_FillPickListInto(*m_hoseiList, objectName(), master, 7, 30);
+        } catch (...) {
+            // A master that cannot be read leaves the list empty.
+        }
+    }
+}
+
+void SI_T01::openStandardization() {
+    if (m_hoseiList)
+        m_hoseiList->hide();
+    {
+        SI_HYOJUN dialog(this);
+        dialog.Disp(this, card());
+    }
+    RecalcCorrectionPage(card(), 4);
+    applyLooks();
+}
+
+int SI_T01::CopySoroKakaku(int formNo) {
+    const bool active = QApplication::activeWindow() == window() && isActiveWindow();
+    const int page = doza::CopySoroKakaku(card(), formNo, active);
+    applyLooks();
+    return page;
+}
+
+void SI_T01::DeleteHoseiRow(int row) {
+    if (row < 1 || row > card().lastDataRow(HoseiGridName(4)))
+        return;
+    // The cursor goes to the row without the list or the recalculation of a user's move.
+    ++m_binding;
+    factorGrid(4)->SetActiveCell(factorGrid(4)->ActiveCol() < 1 ? 1 : factorGrid(4)->ActiveCol(), row);
+    --m_binding;
+    doza::DeleteHoseiRow(card(), row);
+    applyLooks();
+}
+
+} // namespace doza

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/ui/Screens.h"
+#include "cases/TransactionCard.h"
+#include "cases/calc/ui/SI_HYOJUN.h"
+#include "cases/transaction/ui/SI_T01.h"
+#include "common/Context.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class SI_T01CorrectionTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetSettings();
+        gtSettings().SalesRules(2, 1) = U("和");
+        form = new SI_T01;
+        CardBuffer &c = form->card();
+        ClearTransactionCard(c);
+        c.setNumber("ImN_T01_1", 12, 100000);
+        c.setNumber("ImN_T01_4", 5, 80);
+        form->show();
+    }
+    void TearDown() override {
+        delete form;
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        TestEnv::TearDown();
+    }
+    SI_T01 *form = nullptr;
+};
+
+TEST_F(SI_T01CorrectionTest, TatetsukeBoxStaysAsTheUserLeftIt) {
+    CardBuffer &c = form->card();
+    form->SSCheck_T01_4->click();
+    EXPECT_TRUE(form->SSCheck_T01_4->isChecked());
+    EXPECT_EQ(c.number("ImN_T01_4", 5), 0);
+    EXPECT_EQ(c.number("ImN_T01_4", 7), 100000);
+    form->SSCheck_T01_4->click();
+    EXPECT_FALSE(form->SSCheck_T01_4->isChecked());
+    EXPECT_EQ(c.number("ImN_T01_4", 5), 100);
+}
+
+TEST_F(SI_T01CorrectionTest, GridCellsOfTheGroupColumnOfferTheGroups) {
+    GridModel *grid = form->factorGrid(4);
+    grid->SetActiveCell(1, 1);
+    EXPECT_EQ(form->mnListTab, 4);
+    EXPECT_EQ(form->mnListIndex, 101);
+    ASSERT_TRUE(form->hoseiList()->isVisible());
+    EXPECT_EQ(form->hoseiList()->ListCount(), 6);
+    grid->SetActiveCell(2, 1); // no group in the row: the list goes
+    EXPECT_EQ(form->mnListIndex, 102);
+    EXPECT_FALSE(form->hoseiList()->isVisible());
+    grid->SetActiveCell(1, 2);
+    grid->SetActiveCell(4, 2);
+    EXPECT_FALSE(form->hoseiList()->isVisible());
+}
+
+TEST_F(SI_T01CorrectionTest, DeleteHoseiRowAsksNothing) {
+    CardBuffer &c = form->card();
+    c.setCell("vaSpread_T01_4", 1, 1, U("街路"));
+    c.setCell("vaSpread_T01_4", 5, 1, U("2"));
+    c.setCell("vaSpread_T01_4", 1, 2, U("環境"));
+    c.setCell("vaSpread_T01_4", 5, 2, U("-3"));
+    MsgBoxResponder boxes;
+    form->DeleteHoseiRow(3);
+    form->DeleteHoseiRow(1);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(form->factorGrid(4)->GetText(1, 1), U("環境"));
+    EXPECT_EQ(form->factorGrid(4)->GetText(1, 2), QString());
+    EXPECT_FALSE(form->hoseiList()->isVisible());
+    EXPECT_EQ(c.number("ImN_T01_4", 10), -3);
+}
+
+TEST_F(SI_T01CorrectionTest, ComparisonButtonOpensTheDialogAndTheCardFollows) {
+    CardBuffer &c = form->card();
+    c.setNumber("ImN_T01_4", 23, 6);
+    bool shown = false;
+    QTimer::singleShot(0, form, [&] {
+        auto *dialog = qobject_cast<SI_HYOJUN *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        shown = true;
+        dialog->Combo1->setEditText(U("住宅"));
+        dialog->model().grid.SetTextFromUser(5, 4, "5.5");
+        dialog->close();
+    });
+    form->SSCmdHjn_T01_4->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(c.text("Cmb_T01_4", 0), U("住宅"));
+    EXPECT_EQ(c.number("ImN_T01_4", 23), 5.5);
+    EXPECT_EQ(form->Cmb_T01_4->currentText(), U("住宅"));
+}
+
+TEST_F(SI_T01CorrectionTest, EraInputOffersTheErasAndEnterFollowsThePageOrder) {
+    CardBuffer &c = form->card();
+    c.setText("ImT_T01_5", 5, U("令和"));
+    c.setCode(5, 5, 2018);
+    QApplication::setActiveWindow(form);
+    auto enter = [](QWidget *w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    };
+
+    QLineEdit *era = form->input("ImT_T01_5", 5);
+    era->setFocus();
+    EXPECT_EQ(form->mnListTab, 5);
+    EXPECT_EQ(form->mnListIndex, 5);
+    EXPECT_TRUE(form->hoseiList()->isVisible());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(era, &dbl);
+    EXPECT_EQ(c.text("ImT_T01_5", 5), QString());
+    EXPECT_EQ(c.code(5, 5), 0);
+    EXPECT_TRUE(form->hoseiList()->isVisible());
+
+    enter(era);
+    EXPECT_EQ(QApplication::focusWidget(), form->input("ImN_T01_5", 14));
+    EXPECT_FALSE(form->hoseiList()->isVisible()); // a number input takes the list away
+    form->input("ImN_T01_5", 15)->setFocus();
+    enter(form->input("ImN_T01_5", 15));
+    EXPECT_EQ(QApplication::focusWidget(), form->input("ImN_T01_5", 17)); // the day is skipped
+    form->input("ImN_T01_5", 5)->setFocus();
+    enter(form->input("ImN_T01_5", 5));
+    EXPECT_EQ(QApplication::focusWidget(), form->MenuButton[0]);
+}
+
+} // namespace
+} // namespace doza
