@@ -30,6 +30,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/TransactionCaseList.h"
+#include "cases/transaction/ui/SI_T01_Lookups.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -470,6 +471,7 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     panel3->insertWidget(0, new QLabel(QStringLiteral("用途区分"), SSPanel3));
     SSPanel3->hide();
     box(pageBodies[3])->insertWidget(2, SSPanel3);
+    AddCardLookupButtons(*this, pageBodies);
 }
 
 void SI_T01::buildPicturePane() {
