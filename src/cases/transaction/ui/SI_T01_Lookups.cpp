@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
 #include "cases/calc/SentenceRequest.h"
 #include "cases/calc/ui/SI_BUN.h"
 #include "cases/transaction/RouteLookup.h"
@@ -71,11 +70,9 @@ void AddCardLookupButtons(SI_T01 &form, const std::vector<QWidget *> &pageBodies
         QObject::connect(button, &QPushButton::clicked, &form, [&form, i] { OpenTransactionRoute(i, form.card()); });
         grid->addWidget(button, 0, i);
     }
-    const bool searchAvailable = ScreenAvailable(QStringLiteral("frmPointMap1"));
     for (int i = 0; TransactionNearestTarget(i); ++i) {
         auto *button = new QPushButton(QStringLiteral("最寄検索"), routes);
         button->setObjectName(QStringLiteral("cmdPointMap_%1").arg(i));
-        button->setEnabled(searchAvailable);
         QObject::connect(button, &QPushButton::clicked, &form, [&form, i] { SearchCardNearest(form, i); });
         grid->addWidget(button, 1, i);
     }
