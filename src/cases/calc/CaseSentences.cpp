@@ -50,6 +50,7 @@ CaseSentences::CaseSentences(const CaseSentenceRequest &request) : m_request(req
     m_list.SetText(kSentenceMarkCol, 0, QStringLiteral("印"));
     m_list.SetText(kSentenceTitleCol, 0, QStringLiteral("タイトル"));
     m_list.SetText(kSentenceTextCol, 0, QStringLiteral("文　　　章"));
+    m_list.SetProtect(true);
     m_print.SetMaxCols(2);
     m_print.SetMaxRows(0);
     m_print.SetText(1, 0, QStringLiteral("タイトル"));
@@ -97,6 +98,9 @@ void CaseSentences::prepareRows(int count) {
         const GridBlock block(col, 1, col, count);
         m_list.SetCellType(block, kCellTypeEdit);
         m_list.SetTypeMaxEditLen(block, col == kSentenceTitleCol ? kSentenceTitleLength : m_request.giBunMaxLen);
+        // Only the mark is changed in the list: a double click calls the sentence up rather than editing it,
+        // and the list's texts are never written back.
+        m_list.SetLock(block, true);
     }
 }
 

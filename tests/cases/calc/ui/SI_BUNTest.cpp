@@ -71,7 +71,9 @@ TEST_F(SI_BUNTest, RegisterCallUpReorderAndHandBackThroughTheControls) {
         EXPECT_TRUE(dialog.sentences()->marked(1));
         EXPECT_FALSE(dialog.sentences()->marked(2));
 
-        // Double click calls the sentence up.
+        // The list changes only its marks; a double click calls the sentence up.
+        EXPECT_FALSE(dialog.sentences()->list().IsEditable(2, 1));
+        EXPECT_FALSE(dialog.sentences()->list().Lock(1, 1));
         Q_EMIT dialog.vaSpread1->DblClick(3, 1);
         EXPECT_EQ(dialog.titleInput->text(), U("一"));
         EXPECT_EQ(dialog.textInput->toPlainText(), U("元の文"));
