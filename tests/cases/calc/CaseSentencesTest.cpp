@@ -117,6 +117,22 @@ TEST_F(CaseSentencesTest, NewTitleGoesOnTopExistingOneIsReplacedOnlyWhenAgreed) 
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+TEST_F(CaseSentencesTest, FailedRegistrationLeavesTheOrderAsItWas) {
+    // A master made for shorter sentences than the box asks: the new sentence does not fit.
+    seed("BUN_063", 10, {{U("甲"), U("甲の文"), 1}, {U("乙"), U("乙の文"), 2}});
+    CaseSentences s(request());
+    ASSERT_TRUE(s.Open());
+    s.setTitle(U("丙"));
+    s.setText(QString(30, QChar(0x3042)));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(s.Register());
+    EXPECT_EQ(boxes.calls().size(), 1u); // the error, not the success message
+    EXPECT_FALSE(boxes.calls().at(0).prompt.contains(U("登録しました")));
+    EXPECT_EQ(stored(), (QStringList{U("甲=甲の文@1"), U("乙=乙の文@2")}));
+    EXPECT_EQ(listed(s), (QStringList{U("甲"), U("乙")}));
+}
+
 TEST_F(CaseSentencesTest, BlankTitleOrSentenceIsRefused) {
     const struct {
         const char *title, *text, *message;
