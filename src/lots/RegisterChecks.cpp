@@ -331,10 +331,6 @@ bool MapAvailable(const RegisterRecord &r, const QString &mapSwitch) {
     return (r.Number(87) > 0 && r.Number(88) > 0) || !r.Text(7).isEmpty() || !r.Text(6).isEmpty();
 }
 
-QString EncodeUriComponent(const QString &text) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!~*'()")));
-}
-
 RouteSearchRequest RouteSearch(int button, const RegisterRecord &record, const QString &prefectureName,
                                const QString &cityPrintName, const QString &routePage) {
     RouteSearchRequest request;
@@ -372,8 +368,7 @@ RouteSearchRequest RouteSearch(int button, const RegisterRecord &record, const Q
         }
         const QString destination =
             prefectureName + cityPrintName + QLatin1Char(' ') + text + QString::fromUtf16(t.suffix);
-        request.address = routePage + QStringLiteral("?hl=ja&dirflg=d&saddr=") + EncodeUriComponent(start) +
-                          QStringLiteral("&daddr=") + EncodeUriComponent(destination);
+        request.address = RouteMapUrl(routePage, start, destination);
     }
     return request;
 }

@@ -11,6 +11,7 @@
 
 #include "lots/LotKey.h"
 #include "lots/RegisterItems.h"
+#include "platform/net/WebServers.h"
 
 namespace doza {
 
@@ -98,8 +99,6 @@ bool HasComparisonFactor(int numberIndex);
 
 // Whether the map window can be opened for the lot (map switch "On" or empty).
 bool MapAvailable(const RegisterRecord &record, const QString &mapSwitch);
-// As ECMAScript's encodeURIComponent: UTF-8, every byte but A–Z a–z 0–9 - _ . ! ~ * ' ( ) escaped.
-QString EncodeUriComponent(const QString &text);
 
 // A route search asked by the button CmdGMap(i): the message that stops it, or the address to open.
 struct RouteSearchRequest {

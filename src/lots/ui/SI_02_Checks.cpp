@@ -21,6 +21,7 @@
 #include "lots/RegisterStore.h"
 #include "lots/ui/SI_02.h"
 #include "lots/ui/SI_02_Internal.h"
+#include "maps/ui/PointSearch.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/net/WebServers.h"
 #include "platform/text/VbText.h"
@@ -95,24 +96,15 @@ void SI_02::NearestPointButton(int index) {
         MsgBox(refusal, vbExclamation);
         return;
     }
-    QWidget *search = NewFormInstance(QStringLiteral("frmPointMap1"));
-    if (!search)
-        return;
     RegisterRecord &r = record();
-    int result = 0;
-    QMetaObject::invokeMethod(search, "ShowSearch", Qt::DirectConnection, Q_RETURN_ARG(int, result),
-                              Q_ARG(QString, QString::fromUtf8(slot->kind)), Q_ARG(double, pref),
-                              Q_ARG(double, r.Number(0)), Q_ARG(QString, r.Text(6)), Q_ARG(double, r.Number(87)),
-                              Q_ARG(double, r.Number(88)), Q_ARG(int, slot->slot), Q_ARG(int, 0));
-    if (result == -1) {
-        const QString name = search->property("SelectName").toString();
-        r.SetText(slot->nameInput,
-                  index == 0 ? NearestStationName(search->property("SelectRosen").toString(), name) : name);
-        r.SetNumber(slot->roadInput, Val(search->property("SelectDKyori").toString()));
+    const std::optional<PointSearchChoice> choice = ShowPointSearch(
+        {QString::fromUtf8(slot->kind), pref, r.Number(0), r.Text(6), r.Number(87), r.Number(88), slot->slot});
+    if (choice) {
+        r.SetText(slot->nameInput, index == 0 ? NearestStationName(choice->line, choice->name) : choice->name);
+        r.SetNumber(slot->roadInput, choice->roadDistance);
         if (slot->straightInput >= 0)
-            r.SetNumber(slot->straightInput, Val(search->property("SelectCKyori").toString()));
+            r.SetNumber(slot->straightInput, choice->straightDistance);
     }
-    UnloadFormSafe(search);
 }
 
 void SI_02::SentenceButton(int index) {

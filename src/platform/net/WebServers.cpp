@@ -60,4 +60,13 @@ bool IsWebAddress(const QString &address) {
     return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
 }
 
+QString EncodeUriComponent(const QString &text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArrayLiteral("!~*'()")));
+}
+
+QString RouteMapUrl(const QString &routePage, const QString &start, const QString &destination) {
+    return routePage + QStringLiteral("?hl=ja&dirflg=d&saddr=") + EncodeUriComponent(start) +
+           QStringLiteral("&daddr=") + EncodeUriComponent(destination);
+}
+
 } // namespace doza

@@ -25,6 +25,12 @@ QString RouteMapAddress();
 // The map server, ending in "/"; empty when none is configured.
 QString MapServerAddress();
 
+// As ECMAScript's encodeURIComponent: UTF-8, every byte but A–Z a–z 0–9 - _ . ! ~ * ' ( ) escaped.
+QString EncodeUriComponent(const QString &text);
+// The driving route in Japanese on the web map page (RouteMapAddress) from start to destination, both
+// given as plain text.
+QString RouteMapUrl(const QString &routePage, const QString &start, const QString &destination);
+
 // True for an absolute http or https address with a host: the only kind handed to a browser from data
 // that came from outside.
 bool IsWebAddress(const QString &address);

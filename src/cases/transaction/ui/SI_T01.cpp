@@ -31,6 +31,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_DOZA.h"
+#include "cases/transaction/ui/SI_T01_Lookups.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -472,6 +473,7 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     SSPanel3->hide();
     box(pageBodies[3])->insertWidget(2, SSPanel3);
     buildCorrectionPages();
+    AddCardLookupButtons(*this, pageBodies);
 }
 
 void SI_T01::buildPicturePane() {
