@@ -12,6 +12,7 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
+#include "cases/transaction/PickListEntry.h"
 
 class QAction;
 class QCheckBox;
@@ -26,6 +27,7 @@ class QSplitter;
 namespace doza {
 
 class ClaSpread;
+class frmListBox;
 class GridModel;
 class SpreadWidget;
 
@@ -134,6 +136,35 @@ private:
     std::unique_ptr<ClaSpread> m_listWrapper;
     std::unique_ptr<GridModel> m_factorGrids[2];
     std::map<QString, QAction *> m_tools;
+
+    // The entry rules of pages 1 to 3 and the floating pick list.
+public:
+    frmListBox *listBox() const { return m_pickList; }
+    const T01ListOwner &listOwner() const { return m_listOwner; }
+    // A chosen entry of the pick list lands in the input that opened it.
+    void pr_fmListBox_ListEnter(const QString &line);
+    // The list hidden, no input owns it.
+    void ZpfListBoxHide();
+    // The Enter-key step of an input.
+    void EntryEnter(const CardAddress &a);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setUpEntryRules(const std::vector<QWidget *> &pageBodies);
+    T01EntryHooks entryHooks();
+    void entryFocused(const CardAddress &a);
+    void entryDoubleClicked(const CardAddress &a);
+    void entryChanged(const CardAddress &a);
+    void refillList();
+    void focusInput(const CardAddress &a);
+    void showRuleDisplays();
+
+    frmListBox *m_pickList = nullptr;
+    T01ListOwner m_listOwner;
+    std::map<QObject *, CardAddress> m_addressOf;
+    std::map<CardAddress, QLabel *> m_ruleLabels;
 };
 
 // Puts "SI_T01" into the form registry.
