@@ -281,6 +281,14 @@ TEST_F(EntryRulesTest, FullWidthChecksOfKeyAndLocation) {
     EXPECT_EQ(card.text(T1, 45), QString()); // both place inputs empty
 }
 
+TEST_F(EntryRulesTest, ReadingsOfTheLocationAppendToItsKana) {
+    T01ReadingArrived(card, 6, U("ﾄｳｷｮｳﾄ"));
+    T01ReadingArrived(card, 36, U("ｲﾁ"));
+    T01ReadingArrived(card, 7, U("ｼﾞｭｳｷｮ")); // other inputs have no kana
+    EXPECT_EQ(card.text(T1, 45), U("トウキョウトイチ"));
+    EXPECT_EQ(card.text("ImText1", 0), U("トウキョウトイチ"));
+}
+
 TEST_F(EntryRulesTest, AllocationRemarksCheck) {
     struct Case {
         const char *circumstance;
