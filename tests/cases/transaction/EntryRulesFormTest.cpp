@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "app/MenuDispatch.h"
@@ -18,6 +20,7 @@
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
 #include "settings/MasterListSupport.h"
 #include "settings/SettingsRecord.h"
 #include "storage/MasterDbs.h"
@@ -142,6 +145,30 @@ TEST_F(EntryRulesFormTest, EnterFollowsThePagesOrder) {
     enter(in("ImT_T01_3", 25));
     EXPECT_EQ(form->currentTab(), 3);
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->MenuButton[3]));
+}
+
+TEST_F(EntryRulesFormTest, UnitPricePopupsComputeByTheChosenRule) {
+    gtSettings().UnitPriceCalc = 0;
+    EXPECT_EQ(form->EntryPopup({U("ImN_T01_1"), 13}), nullptr);
+    QMenu *land = form->EntryPopup({U("ImN_T01_1"), 12});
+    ASSERT_NE(land, nullptr);
+    ASSERT_EQ(land->actions().size(), 4);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("土地の総額を入力して下さい！")).answer(vbOK, U("公簿面積を入力して下さい！"));
+        land->actions()[0]->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    form->SSOption_T01_1[0]->click();
+    type(in("ImN_T01_1", 8), U("100"));
+    type(in("ImN_T01_1", 11), U("12365678"));
+    land->actions()[1]->trigger();
+    EXPECT_EQ(in("ImN_T01_1", 12)->text(), U("123000"));
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("価格が入力されていません！"));
+    form->EntryPopup({U("ImN_T01_1"), 14})->actions()[0]->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace

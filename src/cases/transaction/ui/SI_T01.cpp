@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -32,6 +34,7 @@
 #include "cases/CardHelpers.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/TransactionCalc.h"
+#include "cases/calc/ui/frmDlgTax.h"
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "common/AddressText.h"
@@ -1069,6 +1072,13 @@ bool SI_T01::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonDblClick:
         entryDoubleClicked(a);
         return true;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && pageOneNumber)
+            if (QMenu *menu = EntryPopup(a)) {
+                menu->exec(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+                return true;
+            }
+        break;
     case QEvent::MouseButtonRelease:
         if (a.array == u"SSOption_T01_1")
             ignoringErrors([&] { T01SizeOptionMouse(card(), a.index); });
@@ -1231,6 +1241,46 @@ void SI_T01::pr_fmListBox_ListEnter(const QString &line) {
         focusInput(r.focus);
     else if (!r.enterFrom.array.isEmpty() && r.enterFrom.row < 0)
         EntryEnter(r.enterFrom);
+}
+
+QMenu *SI_T01::EntryPopup(const CardAddress &a) {
+    if (a.array != kKeyNumber || (a.index != 12 && a.index != 14 && a.index != 15))
+        return nullptr;
+    QMenu *&menu = m_popups[a.index];
+    if (menu)
+        return menu;
+    menu = new QMenu(this);
+    if (a.index == 14) {
+        menu->setTitle(QStringLiteral("【税抜】"));
+        connect(menu->addAction(QStringLiteral("消費税抜価格")), &QAction::triggered, this, [this] {
+            CardBuffer &c = card();
+            const double price = c.number(kKeyNumber, 14);
+            if (price == 0) {
+                MsgBox(QStringLiteral("価格が入力されていません！"), vbExclamation);
+                return;
+            }
+            frmDlgTax dialog(this);
+            if (!dialog.Disp(price))
+                return;
+            c.setNumber(kKeyNumber, 14, dialog.ZikinukiKakaku());
+            ignoringErrors([&] {
+                T01InputChanged(c, {kKeyNumber, 14}, entryHooks());
+                Keisan_Card_T01(c, QStringLiteral("SI_T01_1"));
+            });
+            showRuleDisplays();
+        });
+        return menu;
+    }
+    const bool land = a.index == 12;
+    menu->setTitle(land ? QStringLiteral("【土地単価計算】") : QStringLiteral("【建物単価計算】"));
+    const char *const rules[] = {"上３桁 四捨五入", "上３桁 切り捨て", "小数点第１位 四捨五入",
+                                 "小数点第１位 切り捨て"};
+    for (int rule = 1; rule <= 4; ++rule)
+        connect(menu->addAction(QString::fromUtf8(rules[rule - 1])), &QAction::triggered, this, [this, land, rule] {
+            ignoringErrors([&] { T01UnitPrice(card(), land, rule, false); });
+            showRuleDisplays();
+        });
+    return menu;
 }
 
 void RegisterSI_T01() {

@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -147,6 +148,9 @@ public:
     void ZpfListBoxHide();
     // The Enter-key step of an input.
     void EntryEnter(const CardAddress &a);
+    // The popup menu a right click opens on 土地 単価 (MENU03), 建物 単価 (MENU04) or 取引価格 建物 (MENU05);
+    // null for another input.
+    QMenu *EntryPopup(const CardAddress &a);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -165,6 +169,7 @@ private:
     T01ListOwner m_listOwner;
     std::map<QObject *, CardAddress> m_addressOf;
     std::map<CardAddress, QLabel *> m_ruleLabels;
+    std::map<int, QMenu *> m_popups; // by the index of the input
 };
 
 // Puts "SI_T01" into the form registry.
