@@ -1073,6 +1073,8 @@ bool SI_T01::eventFilter(QObject *watched, QEvent *event) {
         entryDoubleClicked(a);
         return true;
     case QEvent::MouseButtonPress:
+        if (a.array == u"ImN_T01_3") // a click into a page-3 number hides the list even with the focus there
+            ZpfListBoxHide();
         if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && pageOneNumber)
             if (QMenu *menu = EntryPopup(a)) {
                 menu->exec(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
