@@ -65,16 +65,22 @@ TEST_F(SI_T01CorrectionTest, TatetsukeBoxStaysAsTheUserLeftIt) {
 TEST_F(SI_T01CorrectionTest, GridCellsOfTheGroupColumnOfferTheGroups) {
     GridModel *grid = form->factorGrid(4);
     grid->SetActiveCell(1, 1);
-    EXPECT_EQ(form->mnListTab, 4);
-    EXPECT_EQ(form->mnListIndex, 101);
-    ASSERT_TRUE(form->hoseiList()->isVisible());
-    EXPECT_EQ(form->hoseiList()->ListCount(), 6);
+    EXPECT_EQ(form->listOwner().tab, 4);
+    EXPECT_EQ(form->listOwner().index[form->listOwner().tab], 101);
+    ASSERT_TRUE(form->listBox()->isVisible());
+    EXPECT_EQ(form->listBox()->ListCount(), 6);
+    form->pr_fmListBox_ListEnter(U("画地")); // the one list of the card lands the group in the row
+    EXPECT_EQ(form->card().cell("vaSpread_T01_4", 1, 1), U("画地"));
+    grid->SetActiveCell(1, 1);
+    form->pr_fmListBox_ListEnter(U("街路"));
+    EXPECT_EQ(form->card().cell("vaSpread_T01_4", 1, 1), U("街路"));
+    form->card().setCell("vaSpread_T01_4", 1, 1, QString());
     grid->SetActiveCell(2, 1); // no group in the row: the list goes
-    EXPECT_EQ(form->mnListIndex, 102);
-    EXPECT_FALSE(form->hoseiList()->isVisible());
+    EXPECT_EQ(form->listOwner().index[form->listOwner().tab], 102);
+    EXPECT_FALSE(form->listBox()->isVisible());
     grid->SetActiveCell(1, 2);
     grid->SetActiveCell(4, 2);
-    EXPECT_FALSE(form->hoseiList()->isVisible());
+    EXPECT_FALSE(form->listBox()->isVisible());
 }
 
 TEST_F(SI_T01CorrectionTest, DeleteHoseiRowAsksNothing) {
@@ -89,7 +95,7 @@ TEST_F(SI_T01CorrectionTest, DeleteHoseiRowAsksNothing) {
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_EQ(form->factorGrid(4)->GetText(1, 1), U("環境"));
     EXPECT_EQ(form->factorGrid(4)->GetText(1, 2), QString());
-    EXPECT_FALSE(form->hoseiList()->isVisible());
+    EXPECT_FALSE(form->listBox()->isVisible());
     EXPECT_EQ(c.number("ImN_T01_4", 10), -3);
 }
 
@@ -124,19 +130,19 @@ TEST_F(SI_T01CorrectionTest, EraInputOffersTheErasAndEnterFollowsThePageOrder) {
 
     QLineEdit *era = form->input("ImT_T01_5", 5);
     era->setFocus();
-    EXPECT_EQ(form->mnListTab, 5);
-    EXPECT_EQ(form->mnListIndex, 5);
-    EXPECT_TRUE(form->hoseiList()->isVisible());
+    EXPECT_EQ(form->listOwner().tab, 5);
+    EXPECT_EQ(form->listOwner().index[form->listOwner().tab], 5);
+    EXPECT_TRUE(form->listBox()->isVisible());
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QCoreApplication::sendEvent(era, &dbl);
     EXPECT_EQ(c.text("ImT_T01_5", 5), QString());
     EXPECT_EQ(c.code(5, 5), 0);
-    EXPECT_TRUE(form->hoseiList()->isVisible());
+    EXPECT_TRUE(form->listBox()->isVisible());
 
     enter(era);
     EXPECT_EQ(QApplication::focusWidget(), form->input("ImN_T01_5", 14));
-    EXPECT_FALSE(form->hoseiList()->isVisible()); // a number input takes the list away
+    EXPECT_FALSE(form->listBox()->isVisible()); // a number input takes the list away
     form->input("ImN_T01_5", 15)->setFocus();
     enter(form->input("ImN_T01_5", 15));
     EXPECT_EQ(QApplication::focusWidget(), form->input("ImN_T01_5", 17)); // the day is skipped

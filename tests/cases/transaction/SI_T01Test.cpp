@@ -27,6 +27,7 @@
 #include "settings/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -35,7 +36,7 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-const CaseKey kA1{QStringLiteral("A"), 1}, kA2{QStringLiteral("A"), 2}, kB1{QStringLiteral("B"), 1};
+const CaseKey kA1{QStringLiteral("Ａ"), 1}, kA2{QStringLiteral("Ａ"), 2}, kB1{QStringLiteral("Ｂ"), 1};
 
 class SI_T01Test : public test::TestEnv {
 protected:
@@ -110,13 +111,7 @@ protected:
 
     static void type(QLineEdit *e, const QString &text) {
         ASSERT_NE(e, nullptr);
-        e->selectAll();
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QCoreApplication::sendEvent(e, &del);
-        for (QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(e, &key);
-        }
+        test::TypeInto(e, text);
     }
     static void typeKey(SI_T01 *f, const CaseKey &key) {
         type(f->input("ImT_T01_1", 0), key.kanri1);
@@ -159,7 +154,7 @@ TEST_F(SI_T01Test, EditsAreSavedBeforeTheNextCaseAndOnClosing) {
     store(kA2, U("二丁目"));
     SI_T01 *f = openOn(kA1);
     EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一丁目"));
-    EXPECT_TRUE(f->findChild<QLabel *>(U("LabelTop"))->text().startsWith(U("A－1\n  ( 事例一丁目－ )")));
+    EXPECT_TRUE(f->findChild<QLabel *>(U("LabelTop"))->text().startsWith(U("Ａ－1\n  ( 事例一丁目－ )")));
 
     type(f->input("ImT_T01_1", 6), U("一丁目改"));
     type(f->input("ImN_T01_1", 11), U("12345678"));
@@ -200,15 +195,15 @@ TEST_F(SI_T01Test, AnUnknownKeyIsAnsweredThroughTheQuestion) {
     makeDb();
     store(kA1, U("一丁目"));
     SI_T01 *f = openOn(kA1);
-    const CaseKey kNew{U("N"), 5};
+    const CaseKey kNew{U("Ｎ"), 5};
     {
         // Cancel: the old key comes back on the card with its content.
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U("N－5のデータは存在しません！"));
+        boxes.answer(vbCancel, U("Ｎ－5のデータは存在しません！"));
         typeKey(f, kNew);
         run(f, "ID_保存");
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(shown(f, "ImT_T01_1", 0), U("A"));
+        EXPECT_EQ(shown(f, "ImT_T01_1", 0), U("Ａ"));
         EXPECT_EQ(shown(f, "ImN_T01_1", 0), U("1"));
         EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一丁目"));
     }
@@ -219,10 +214,10 @@ TEST_F(SI_T01Test, AnUnknownKeyIsAnsweredThroughTheQuestion) {
         typeKey(f, kNew);
         run(f, "ID_保存");
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(shown(f, "ImT_T01_1", 0), U("N"));
+        EXPECT_EQ(shown(f, "ImT_T01_1", 0), U("Ｎ"));
         EXPECT_TRUE(shown(f, "ImT_T01_1", 6).isEmpty());
     }
-    const CaseKey kCopy{U("N"), 6};
+    const CaseKey kCopy{U("Ｎ"), 6};
     {
         // Yes, from a shown case: its content stays, without the case number; the close stores it under the new key.
         MsgBoxResponder boxes;
@@ -262,7 +257,7 @@ TEST_F(SI_T01Test, StepsWithoutAListFollowTheTableOrder) {
     };
     for (const Step &s : {Step{"ID_次の事例", "三"}, Step{"ID_前の事例", "一"}}) {
         SCOPED_TRACE(s.tool);
-        typeKey(f, {U("M"), 9});
+        typeKey(f, {U("Ｍ"), 9});
         run(f, s.tool);
         EXPECT_EQ(shown(f, "ImT_T01_1", 6), U(s.place));
     }
@@ -282,13 +277,13 @@ TEST_F(SI_T01Test, TheKeyCallListsTheCasesOfTheKeyAndMovesThroughThem) {
         f->CSCmd_T01_1_7->click();
         EXPECT_TRUE(boxes.allAnswered());
     }
-    type(f->input("ImT_T01_1", 0), U("A"));
+    type(f->input("ImT_T01_1", 0), U("Ａ"));
     type(f->input("ImN_T01_1", 0), U("2"));
     f->CSCmd_T01_1_7->click();
     GridModel *list = f->listGrid();
     ASSERT_EQ(list->MaxRows(), 2);
     EXPECT_FALSE(f->PanLeft->isHidden());
-    EXPECT_EQ(list->GetText(2, 1), U("A"));
+    EXPECT_EQ(list->GetText(2, 1), U("Ａ"));
     EXPECT_EQ(list->GetText(5, 2), U("事例二"));
     EXPECT_EQ(list->ActiveRow(), 2); // the shown case's row
     EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("二"));
@@ -304,7 +299,7 @@ TEST_F(SI_T01Test, TheKeyCallListsTheCasesOfTheKeyAndMovesThroughThem) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     // A refill whose list does not hold the typed key leaves the card as it is.
-    type(f->input("ImT_T01_1", 0), U("B"));
+    type(f->input("ImT_T01_1", 0), U("Ｂ"));
     f->PanSearchDisp[2]->click();
     EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一"));
     // 一覧開放 empties the list and hides the pane.

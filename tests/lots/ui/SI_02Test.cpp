@@ -37,6 +37,7 @@
 #include "settings/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/LotTestEnv.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -86,18 +87,9 @@ protected:
         }
         auto *e = qobject_cast<QLineEdit *>(w);
         ASSERT_NE(e, nullptr);
-        e->selectAll();
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QCoreApplication::sendEvent(e, &del);
-        for (QChar c : text) {
-            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(e, &key);
-        }
+        test::TypeInto(e, text);
     }
-    static void enter(QWidget *w) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &key);
-    }
+    static void enter(QWidget *w) { test::PressEnter(w); }
     // Types the key parts 3 to 5 and presses Enter on the last one.
     static void goTo(SI_02 *f, const LotKey &key) {
         type(f->ImText1[1], key.lotNo);

@@ -12,12 +12,14 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
+#include "cases/transaction/PickListEntry.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -97,9 +99,6 @@ public:
     int CopySoroKakaku(int formNo);
     void DeleteHoseiRow(int row);
     QPushButton *SSCmdHjn_T01_4 = nullptr; // "比準計算"
-    frmListBox *hoseiList() const { return m_hoseiList; }
-    int mnListTab = 0;
-    int mnListIndex = 0;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -149,8 +148,39 @@ private:
     void routeCorrectionInputs(int page);
     void showEraList(int page);
     void openStandardization();
-    frmListBox *m_hoseiList = nullptr;
     std::shared_ptr<bool> m_correctionAlive = std::make_shared<bool>(true);
+    // The entry rules of pages 1 to 3 and the floating pick list.
+public:
+    frmListBox *listBox() const { return m_pickList; }
+    const T01ListOwner &listOwner() const { return m_listOwner; }
+    // A chosen entry of the pick list lands in the input that opened it.
+    void pr_fmListBox_ListEnter(const QString &line);
+    // The list hidden, no input owns it.
+    void ZpfListBoxHide();
+    // The Enter-key step of an input.
+    void EntryEnter(const CardAddress &a);
+    // The popup menu a right click opens on 土地 単価 (MENU03), 建物 単価 (MENU04) or 取引価格 建物 (MENU05);
+    // null for another input.
+    QMenu *EntryPopup(const CardAddress &a);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setUpEntryRules(const std::vector<QWidget *> &pageBodies);
+    T01EntryHooks entryHooks();
+    void entryFocused(const CardAddress &a);
+    void entryDoubleClicked(const CardAddress &a);
+    void entryChanged(const CardAddress &a);
+    void refillList();
+    void focusInput(const CardAddress &a);
+    void showRuleDisplays();
+
+    frmListBox *m_pickList = nullptr;
+    T01ListOwner m_listOwner;
+    std::map<QObject *, CardAddress> m_addressOf;
+    std::map<CardAddress, QLabel *> m_ruleLabels;
+    std::map<int, QMenu *> m_popups; // by the index of the input
 };
 
 // Puts "SI_T01" into the form registry.

@@ -57,8 +57,6 @@ void SI_T01::buildCorrectionPages() {
     static_cast<QHBoxLayout *>(SSPanel3->layout())->addWidget(SSCmdHjn_T01_4);
     connect(SSCmdHjn_T01_4, &QPushButton::clicked, this, [this] { openStandardization(); });
 
-    m_hoseiList = new frmListBox(this);
-    m_hoseiList->hide();
     for (int page : {4, 5}) {
         connect(factorGrid(page), &GridModel::activeCellChanged, this,
                 [this, page](int col, int row) { hoseiGridMoved(page, col, row); });
@@ -71,7 +69,7 @@ void SI_T01::routeCorrectionInputs(int page) {
     if (QLineEdit *era = input(QStringLiteral("ImT_T01_%1").arg(page), 5)) {
         era->installEventFilter(new InputEvents(era, m_correctionAlive, [this, page, numbers](QEvent *event) {
             if (event->type() == QEvent::FocusIn) {
-                if (!(mnListTab == page && mnListIndex == 5 && m_hoseiList->isVisible()))
+                if (!(m_listOwner.tab == page && m_listOwner.index[page] == 5 && m_pickList->isVisible()))
                     showEraList(page);
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 ClearCorrectionEra(card(), page);
@@ -94,8 +92,7 @@ void SI_T01::routeCorrectionInputs(int page) {
             switch (event->type()) {
             case QEvent::FocusIn:
             case QEvent::MouseButtonPress:
-                m_hoseiList->hide();
-                mnListIndex = 0;
+                ZpfListBoxHide();
                 return false;
             case QEvent::FocusOut:
                 RecalcCorrectionPage(card(), page);
@@ -117,18 +114,18 @@ void SI_T01::routeCorrectionInputs(int page) {
 }
 
 void SI_T01::showEraList(int page) {
-    mnListTab = page;
-    mnListIndex = 5;
-    m_hoseiList->hide();
-    m_hoseiList->SetPos(input(QStringLiteral("ImT_T01_%1").arg(page), 5), false, 0, 0, 0, 0, false);
-    m_hoseiList->SetListColors(kCodeListBackColor, kMasterListTextColor);
+    m_listOwner.tab = page;
+    m_listOwner.index[page] = 5;
+    m_pickList->hide();
+    m_pickList->SetPos(input(QStringLiteral("ImT_T01_%1").arg(page), 5), false, 0, 0, 0, 0, false);
+    m_pickList->SetListColors(kCodeListBackColor, kMasterListTextColor);
     QString master = CorrectionEraMaster();
     try {
-        Mst_FillPickListInto(*m_hoseiList, objectName(), master, 2, 4);
+        Mst_FillPickListInto(*m_pickList, objectName(), master, 2, 4);
     } catch (...) {
         // An era master that cannot be read leaves the list empty.
     }
-    m_hoseiList->Show();
+    m_pickList->Show();
 }
 
 void SI_T01::hoseiGridMoved(int page, int col, int row) {
@@ -137,28 +134,27 @@ void SI_T01::hoseiGridMoved(int page, int col, int row) {
     RecalcCorrectionPage(card(), page);
     if (col < 1)
         return;
-    mnListTab = page;
-    m_hoseiList->hide();
-    mnListIndex = 0;
+    ZpfListBoxHide();
+    m_listOwner.tab = page;
     const HoseiGridList list = HoseiGridListFor(card(), page, col, row);
     if (list.listIndex == 0)
         return;
-    mnListIndex = list.listIndex;
+    m_listOwner.index[page] = list.listIndex;
     auto *view = findChild<SpreadWidget *>(HoseiGridName(page));
-    m_hoseiList->SetListColors(kCodeListBackColor, kMasterListTextColor);
+    m_pickList->SetListColors(kCodeListBackColor, kMasterListTextColor);
     if (list.kind == HoseiGridList::Groups) {
-        m_hoseiList->SetPos(view, false, col, row, 1000, 2000, false);
-        m_hoseiList->Clear(QString());
+        m_pickList->SetPos(view, false, col, row, 1000, 2000, false);
+        m_pickList->Clear(QString());
         for (const QString &g : list.groups)
-            m_hoseiList->AddItem(g);
-        m_hoseiList->Show();
+            m_pickList->AddItem(g);
+        m_pickList->Show();
     } else if (list.kind == HoseiGridList::Contents) {
-        m_hoseiList->Clear(QString());
-        m_hoseiList->SetPos(view, false, col, row, 2500, 3000, false);
-        m_hoseiList->Show();
+        m_pickList->Clear(QString());
+        m_pickList->SetPos(view, false, col, row, 2500, 3000, false);
+        m_pickList->Show();
         QString master = list.master;
         try {
-            Mst_FillPickListInto(*m_hoseiList, objectName(), master, 7, 30);
+            Mst_FillPickListInto(*m_pickList, objectName(), master, 7, 30);
         } catch (...) {
             // A master that cannot be read leaves the list empty.
         }
@@ -166,8 +162,8 @@ void SI_T01::hoseiGridMoved(int page, int col, int row) {
 }
 
 void SI_T01::openStandardization() {
-    if (m_hoseiList)
-        m_hoseiList->hide();
+    if (m_pickList)
+        ZpfListBoxHide();
     {
         SI_HYOJUN dialog(this);
         dialog.Disp(this, card());

@@ -1,0 +1,175 @@
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "cases/CaseCardSession.h"
+#include "cases/TransactionCard.h"
+#include "cases/transaction/ui/SI_T01.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/PickList.h"
+#include "controls/FormHelpers.h"
+#include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/MasterListSupport.h"
+#include "settings/SettingsRecord.h"
+#include "storage/MasterDbs.h"
+#include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// The card opened from the main menu, driven through its widgets.
+class EntryRulesFormTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetSettings();
+        ResetMenuContext();
+        ResetCardSessions();
+        folders().gszDataPath = path("Data");
+        folders().gszCaseMasterPath = path("MASTER");
+        folders().gszUnifiedCodePath = path("CODE");
+        folders().giJireiStoreMode = 3;
+        workFile().glFileNo = 1;
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+        const MenuCommand *row = FindMenuButton(4);
+        ResetMenuKey(*row);
+        form = new SI_T01;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->Disp(MenuOpenRequest(*row).args);
+        QApplication::setActiveWindow(form);
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        ResetFormFactories();
+        ResetScreenKeys();
+        ResetCardSessions();
+        pickList().visibleList = nullptr;
+        TestEnv::TearDown();
+    }
+    QLineEdit *in(const char *array, int index) const { return form->input(U(array), index); }
+    static void type(QLineEdit *e, const QString &text) {
+        ASSERT_NE(e, nullptr);
+        test::TypeInto(e, text);
+    }
+    static void enter(QWidget *w) { test::PressEnter(w); }
+    static void focusIn(QWidget *w) {
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w, &event);
+    }
+    QLabel *panel(const char *name) const { return form->findChild<QLabel *>(U(name)); }
+
+    SI_T01 *form = nullptr;
+};
+
+TEST_F(EntryRulesFormTest, TypedAmountsCarryTheTaxChainAndTheWarningsFollow) {
+    type(in("ImN_T01_1", 57), U("10"));
+    type(in("ImN_T01_1", 21), U("100"));
+    type(in("ImN_T01_1", 14), U("1000000"));
+    EXPECT_EQ(in("ImN_T01_1", 52)->text(), U("100000"));
+    EXPECT_EQ(in("ImN_T01_1", 53)->text(), U("1100000"));
+    EXPECT_EQ(in("ImN_T01_1", 54)->text(), U("11000"));
+
+    QLabel *reversed = panel("MsgPanel_T01_1_1");
+    ASSERT_NE(reversed, nullptr);
+    EXPECT_FALSE(reversed->isVisibleTo(form));
+    type(in("ImT_T01_1", 23), U("売急ぎ"));
+    type(in("ImN_T01_1", 27), U("5"));
+    EXPECT_TRUE(reversed->isVisibleTo(form));
+    EXPECT_EQ(reversed->text(), U("補正率逆転注意"));
+
+    // 管理１ widens what is typed, the caret staying at its place.
+    type(in("ImT_T01_1", 0), U("ab"));
+    EXPECT_EQ(in("ImT_T01_1", 0)->text(), U("ａｂ"));
+    EXPECT_EQ(in("ImT_T01_1", 0)->cursorPosition(), 2);
+}
+
+TEST_F(EntryRulesFormTest, AnEntryTakenFromTheListLandsWithItsCodeAndMovesOn) {
+    const QString file = path("CODE/CODE_060.MDB");
+    QDir().mkpath(path("CODE"));
+    Database db;
+    Create_CodeDB(1, 0, file, db);
+    test::InsertRows(file, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+                     {{1.0, 1.0, U("有"), U("有"), U("有")}, {2.0, 2.0, U("無"), U("無"), U("無")}});
+
+    QLineEdit *water = in("ImT_T01_2", 20);
+    focusIn(water);
+    frmListBox *list = form->listBox();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->ListBackColor(), kCodeListBackColor);
+    EXPECT_EQ(form->listOwner().index[2], 20);
+
+    list->List1()->setCurrentRow(1);
+    list->Pick();
+    EXPECT_EQ(water->text(), U("無        ")); // the name keeps the blanks of its width
+    EXPECT_EQ(form->card().code(20, 2), 2);
+    // The focus went on to ガス, which now owns the list.
+    EXPECT_EQ(QApplication::focusWidget(), in("ImT_T01_2", 21));
+    EXPECT_EQ(form->listOwner().index[2], 21);
+
+    // A double-click empties the coded input and offers its list again.
+    focusIn(water);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(water, &dbl);
+    EXPECT_TRUE(water->text().isEmpty());
+    EXPECT_EQ(form->card().code(20, 2), 0);
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(EntryRulesFormTest, EnterFollowsThePagesOrder) {
+    type(in("ImT_T01_1", 12), U("更地"));
+    enter(in("ImT_T01_1", 55));
+    EXPECT_EQ(QApplication::focusWidget(), in("ImT_T01_1", 41));
+    type(in("ImT_T01_1", 12), U("建付地"));
+    enter(in("ImT_T01_1", 55));
+    EXPECT_EQ(QApplication::focusWidget(), in("ImT_T01_1", 16));
+    enter(in("ImT_T01_3", 25));
+    EXPECT_EQ(form->currentTab(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(form->MenuButton[3]));
+}
+
+TEST_F(EntryRulesFormTest, UnitPricePopupsComputeByTheChosenRule) {
+    gtSettings().UnitPriceCalc = 0;
+    EXPECT_EQ(form->EntryPopup({U("ImN_T01_1"), 13}), nullptr);
+    QMenu *land = form->EntryPopup({U("ImN_T01_1"), 12});
+    ASSERT_NE(land, nullptr);
+    ASSERT_EQ(land->actions().size(), 4);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("土地の総額を入力して下さい！")).answer(vbOK, U("公簿面積を入力して下さい！"));
+        land->actions()[0]->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    form->SSOption_T01_1[0]->click();
+    type(in("ImN_T01_1", 8), U("100"));
+    type(in("ImN_T01_1", 11), U("12365678"));
+    land->actions()[1]->trigger();
+    EXPECT_EQ(in("ImN_T01_1", 12)->text(), U("123000"));
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("価格が入力されていません！"));
+    form->EntryPopup({U("ImN_T01_1"), 14})->actions()[0]->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+} // namespace
+} // namespace doza
