@@ -29,8 +29,7 @@ QString CaseNotFoundQuestion(const CaseKey &key, bool explained) {
                          QStringLiteral("のデータは存在しません！　このデータを編集しますか？");
     if (!explained)
         return line;
-    return line + crlf + crlf +
-           QStringLiteral("［はい］現在の内容はクリアせず、新規に独自事例を作成する。") + crlf +
+    return line + crlf + crlf + QStringLiteral("［はい］現在の内容はクリアせず、新規に独自事例を作成する。") + crlf +
            QStringLiteral("［いいえ］全項目をクリアし、新規に独自事例を作成する。") + crlf + crlf +
            QStringLiteral(
                "※管理番号のみ変更したい場合は、[キャンセル]ボタンを押下して［管理番号置換］にて変換してください。");
@@ -183,6 +182,8 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
                 Clear(card);
             }
         }
+        if (shown && pictures && options.showPictures && !batch)
+            pictures(card, current, found);
         if (shown && afterFound)
             afterFound(card, current);
     }

@@ -32,12 +32,15 @@ public:
     // Hooks the screens and wizards fill in.
     std::function<int(const QString &text)> askOverwrite;          // the four-button box; returns its answer
     std::function<void(CardBuffer &, bool beforeSave)> recalc;     // the card's calculation
-    std::function<void(CardBuffer &, const CaseKey &)> afterFound; // drawings and sheets of a shown case
-    std::function<void(CardBuffer &)> newCase;                     // keep the shown case for a new key
-    std::function<void(CardBuffer &)> closing;   // closing steps of every load, while the loading flag is still 1
-    std::function<void(CardBuffer &)> finish;    // labels and colours after every load
+    std::function<void(CardBuffer &, const CaseKey &)> afterFound; // sheets and links of a shown case
+    // The drawings of a shown case, when the load asks for them outside batch runs; `found` false after the
+    // Yes or No answer for a key without a case.
+    std::function<void(CardBuffer &, const CaseKey &, bool found)> pictures;
+    std::function<void(CardBuffer &)> newCase;     // keep the shown case for a new key
+    std::function<void(CardBuffer &)> closing;     // closing steps of every load, while the loading flag is still 1
+    std::function<void(CardBuffer &)> finish;      // labels and colours after every load
     std::function<void(CardBuffer &)> beforeWrite; // every save, batch included, right before it writes
-    std::function<void(CardBuffer &)> afterSave; // sheets saved beside the case
+    std::function<void(CardBuffer &)> afterSave;   // sheets saved beside the case
 
     // false: a load leaves the card's derived values as stored (recalc runs only before saves)
     bool recalcAfterLoad = true;

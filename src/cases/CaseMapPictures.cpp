@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
@@ -18,15 +19,12 @@ bool IsPicture(const QString &path) {
     }
 }
 
-} // namespace
-
-void Print_CaseMapPictures(const ReportPictureSetter &setPicture, int printMaps, const QString &caseKind,
-                           const QString &caseFolder, const QString &kanri, double kanri1, double kanri2,
-                           int rentalLayout) {
-    const QString list = QDir(caseFolder).filePath(QStringLiteral("SI_Map.mdb"));
-    if (printMaps == 0 || !FileExists(list))
-        return;
-    QString location, terrain;
+// 位置図 and 地形図 of a case in the drawing list of the folder; false when the list or the row is missing.
+bool ReadCaseDrawings(const QString &folder, const QString &caseKind, const QString &kanri, double kanri1,
+                      double kanri2, QString &location, QString &terrain) {
+    const QString list = QDir(folder).filePath(QStringLiteral("SI_Map.mdb"));
+    if (!FileExists(list))
+        return false;
     bool found = false;
     try {
         WithOpenDatabase(list, [&](Database &db) {
@@ -40,9 +38,55 @@ void Print_CaseMapPictures(const ReportPictureSetter &setPicture, int printMaps,
             terrain = Nz_Str(rs.Value(QStringLiteral("地形図")));
         });
     } catch (...) {
-        return; // an unreadable list prints no pictures
+        return false; // an unreadable list shows no pictures
     }
-    if (!found)
+    return found;
+}
+
+} // namespace
+
+void Jirei_ShowPictures(CardBuffer &card, const QString &formName, const CaseKey &key) {
+    for (int i = 0; i < 2; ++i) {
+        card.setVisible({QStringLiteral("sspPic"), i}, false);
+        card.setText(i == 0 ? QStringLiteral("J_Map1") : QStringLiteral("J_Map2"), 0, QString());
+        card.setText(QStringLiteral("Pic"), i, QString());
+    }
+    QString kind;
+    if (formName == QLatin1String("SI_T01"))
+        kind = QStringLiteral("取引(宅地・見込地)");
+    else if (formName == QLatin1String("SI_S05"))
+        kind = QStringLiteral("賃貸事例");
+    else if (formName == QLatin1String("SI_Z01"))
+        kind = QStringLiteral("造成事例");
+    else
+        return;
+    const QString folder = JireiDB_Folder();
+    QString names[2];
+    if (!ReadCaseDrawings(folder, kind, key.kanri1, key.kanri2, 0, names[0], names[1]))
+        return;
+    card.setText(QStringLiteral("J_Map1"), 0, names[0]);
+    card.setText(QStringLiteral("J_Map2"), 0, names[1]);
+    for (int i = 0; i < 2; ++i) {
+        if (names[i].isEmpty())
+            continue;
+        const QString path = QDir(folder).filePath(names[i]);
+        int fileKind = 0;
+        try {
+            fileKind = ImageFileKind(path);
+        } catch (...) {
+        }
+        // The card draws bitmaps and JPEG files; PNG and PDF drawings show the panel as well.
+        const bool drawable = fileKind == 1 || fileKind == 3;
+        card.setVisible({QStringLiteral("sspPic"), i}, !drawable);
+        card.setText(QStringLiteral("Pic"), i, drawable ? path : QString());
+    }
+}
+
+void Print_CaseMapPictures(const ReportPictureSetter &setPicture, int printMaps, const QString &caseKind,
+                           const QString &caseFolder, const QString &kanri, double kanri1, double kanri2,
+                           int rentalLayout) {
+    QString location, terrain;
+    if (printMaps == 0 || !ReadCaseDrawings(caseFolder, caseKind, kanri, kanri1, kanri2, location, terrain))
         return;
     const QString locationPath = QDir(caseFolder).filePath(location);
     const QString terrainPath = QDir(caseFolder).filePath(terrain);

@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardStore.h"
+
 namespace doza {
 
 // Gives a picture file to the report object of that name; an object the form lacks is passed over.
@@ -16,5 +19,11 @@ using ReportPictureSetter = std::function<void(const QString &objectName, const 
 void Print_CaseMapPictures(const ReportPictureSetter &setPicture, int printMaps, const QString &caseKind,
                            const QString &caseFolder, const QString &kanri, double kanri1, double kanri2,
                            int rentalLayout);
+
+// Shows the two drawings of the case on its card (form "SI_T01", "SI_S05" or "SI_Z01"): captions J_Map1 and
+// J_Map2 get the file names, Pic(0) and Pic(1) the paths of the files a card can draw (bitmap, JPEG); a named
+// file that is missing or of another kind shows the panel sspPic(i) "このファイルは表示できません" instead. A missing
+// drawing list or row shows nothing.
+void Jirei_ShowPictures(CardBuffer &card, const QString &formName, const CaseKey &key);
 
 } // namespace doza

@@ -1,5 +1,6 @@
 #include "cases/DevelopmentCard.h"
 
+#include "cases/CaseMapPictures.h"
 #include "cases/calc/DevelopmentCalc.h"
 
 namespace doza {
@@ -203,6 +204,10 @@ namespace {
 void SetUpSession(CaseCardSession &s) {
     s.recalc = [](CardBuffer &card, bool) { Keisan_Card_Z01(card); };
     s.recalcAfterLoad = false;
+    s.pictures = [](CardBuffer &card, const CaseKey &key, bool found) {
+        if (found)
+            Jirei_ShowPictures(card, QStringLiteral("SI_Z01"), key);
+    };
     s.beforeWrite = [&s](CardBuffer &card) {
         const double corrected = card.number("ImN_Z01_5", 3);
         if (corrected == 0)

@@ -1,7 +1,8 @@
 #include "cases/RentalCard.h"
 
-#include "cases/calc/RentalCalc.h"
+#include "cases/CaseMapPictures.h"
 #include "cases/TransactionCard.h"
+#include "cases/calc/RentalCalc.h"
 
 namespace doza {
 
@@ -136,6 +137,9 @@ namespace {
 // The Yes answer to the not-found question keeps the whole card, so the session needs no new-case step.
 void SetUpSession(CaseCardSession &s) {
     s.recalc = [](CardBuffer &card, bool) { Keisan_Card_S05(card); };
+    s.pictures = [](CardBuffer &card, const CaseKey &key, bool) {
+        Jirei_ShowPictures(card, QStringLiteral("SI_S05"), key);
+    };
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <memory>
 
+#include "cases/CaseMapPictures.h"
 #include "cases/calc/TimeAdjustment.h"
 #include "cases/calc/TransactionCalc.h"
 #include "cases/transaction/AllocationSheet.h"
@@ -727,6 +728,9 @@ namespace {
 void SetUpSession(CaseCardSession &s) {
     allocationSheetSlot().reset();
     s.newCase = StartNewTransactionCase;
+    s.pictures = [](CardBuffer &card, const CaseKey &key, bool) {
+        Jirei_ShowPictures(card, QStringLiteral("SI_T01"), key);
+    };
     // A save recomputes from page 1; a load recomputes the correction pages and shows their candidates only.
     s.recalc = [](CardBuffer &card, bool beforeSave) {
         if (beforeSave) {

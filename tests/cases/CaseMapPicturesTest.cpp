@@ -4,6 +4,8 @@
 #include <map>
 
 #include "cases/CaseMapPictures.h"
+#include "cases/TransactionCard.h"
+#include "common/Context.h"
 #include "settings/MasterListSupport.h"
 #include "storage/SentenceDbs.h"
 #include "support/TestEnv.h"
@@ -20,7 +22,10 @@ class CaseMapPicturesTest : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        folder = path("cases");
+        folders().gszDataPath = path("data");
+        folders().giJireiStoreMode = 3;
+        workFile().glFileNo = 1;
+        folder = path("data/0001");
         QDir().mkpath(folder);
         Database db;
         Create_MapDB(folder + U("/SI_MAP.MDB"), db);
@@ -60,6 +65,28 @@ TEST_F(CaseMapPicturesTest, ObjectsByKind) {
     EXPECT_TRUE(print("造成事例", "Z", 1).empty());
     EXPECT_TRUE(print("取引(宅地・見込地)", "A", 2).empty());
     EXPECT_TRUE(print("取引(宅地・見込地)", "A", 1, 0, 0).empty());
+}
+
+TEST_F(CaseMapPicturesTest, DrawingsOnTheCard) {
+    CardBuffer card;
+    card.setText("Pic", 1, U("old"));
+    Jirei_ShowPictures(card, U("SI_Z01"), {U("Z"), 1});
+    // A text file named .bmp and a missing JPEG: the panels instead of pictures.
+    EXPECT_EQ(card.text("J_Map1", 0), U("fake.bmp"));
+    EXPECT_EQ(card.text("J_Map2", 0), U("missing.jpg"));
+    EXPECT_TRUE(card.visible({"sspPic", 0}));
+    EXPECT_TRUE(card.visible({"sspPic", 1}));
+    EXPECT_EQ(card.text("Pic", 1), QString());
+
+    Jirei_ShowPictures(card, U("SI_T01"), {U("A"), 1});
+    EXPECT_EQ(QFileInfo(card.text("Pic", 0)).fileName(), U("a_pos.jpg"));
+    EXPECT_EQ(QFileInfo(card.text("Pic", 1)).fileName(), U("a_ter.bmp"));
+    EXPECT_FALSE(card.visible({"sspPic", 0}));
+
+    Jirei_ShowPictures(card, U("SI_T01"), {U("none"), 1}); // no row: both empty, no panel
+    EXPECT_EQ(card.text("Pic", 0), QString());
+    EXPECT_EQ(card.text("J_Map1", 0), QString());
+    EXPECT_FALSE(card.visible({"sspPic", 0}));
 }
 
 } // namespace

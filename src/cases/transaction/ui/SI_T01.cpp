@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -517,8 +518,14 @@ void SI_T01::buildPicturePane() {
         pic->setObjectName(QStringLiteral("Pic_%1").arg(i));
         auto *name = new QLabel(frame);
         name->setObjectName(QString::fromUtf8(names[i]));
+        auto *cannot = new QLabel(QStringLiteral("このファイルは表示できません"), frame);
+        cannot->setObjectName(QStringLiteral("sspPic_%1").arg(i));
+        cannot->hide();
         f->addWidget(pic, 1);
+        f->addWidget(cannot);
         f->addWidget(name);
+        m_inputs[{QStringLiteral("Pic"), i}] = pic;
+        m_inputs[{QString::fromUtf8(names[i]), 0}] = name;
         fv->addWidget(frame);
         sspPanel.push_back(frame);
     }
@@ -555,6 +562,16 @@ void SI_T01::writeWidget(const CardAddress &a) {
             k->setChecked(c.number(a.array, a.index) == 1);
         } else if (auto *b = qobject_cast<QComboBox *>(w)) {
             b->setCurrentText(c.text(a.array, a.index));
+        } else if (auto *l = qobject_cast<QLabel *>(w); l && a.array == QLatin1String("Pic")) {
+            // A drawing shrunk to the box, never enlarged; one the card cannot draw shows the panel.
+            QPixmap picture;
+            const QString path = c.text(a.array, a.index);
+            const bool drawn = !path.isEmpty() && picture.load(path);
+            if (drawn && (picture.width() > l->width() || picture.height() > l->height()) && l->width() > 0)
+                picture = picture.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            l->setPixmap(drawn ? picture : QPixmap());
+            if (auto *cannot = findChild<QLabel *>(QStringLiteral("sspPic_%1").arg(a.index)))
+                cannot->setVisible(!c.visible({QStringLiteral("sspPic"), a.index}) ? !path.isEmpty() && !drawn : true);
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             // Captions keep the CR LF of the record; a label breaks its line at the LF alone.
             l->setText(c.text(a.array, a.index).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
