@@ -10,18 +10,25 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
 #include "cases/transaction/AllocationStore.h"
 #include "cases/transaction/LandTotalSheet.h"
+#include "cases/transaction/ui/SI_T01.h"
 #include "cases/transaction/ui/SI_T01_SOU.h"
+#include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
 #include "settings/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/MasterDbs.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -105,6 +112,10 @@ protected:
         setDate(16, 18, 19, "平成", 1988, 30, 4);
     }
     void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        ResetFormFactories();
+        ResetScreenKeys();
         ResetCardSessions();
         TestEnv::TearDown();
     }
@@ -305,6 +316,48 @@ TEST_F(LandTotalSheetTest, TheUserWorksOutTheLandTotalAndReopensTheSheet) {
     kept.Data_Get({U("Ａ"), 1}, AllocationDbPath());
     EXPECT_EQ(kept.num[S::kCost], 250000);
     EXPECT_EQ(kept.num[S::kBuilding], 22500000);
+}
+
+// The card's command opens the sheet on the case shown; OK lands in the card's inputs and is saved with the case.
+TEST_F(LandTotalSheetTest, TheCardOpensTheSheetOnItsCase) {
+    ResetMenuContext();
+    RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+    const QString dbPath = JireiDB_Path("T01.MDB");
+    {
+        Database db;
+        Create_TorihikiDB("SI_T01", dbPath, db);
+    }
+    const CaseKey key{U("Ａ"), 1};
+    ClearTransactionCard(card);
+    card.setNumber(N1, 11, 15000000); // 総額 is the card's sum of land, building and others
+    card.setNumber(N1, 14, 5000000);
+    card.setNumber(N1, 21, 100);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    ScreenKeys(QStringLiteral("SI_T01")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};
+    auto *form = new SI_T01;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->Disp({QString()});
+
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->ImNumber1[S::kTotal]->text(), QStringLiteral("20000000"));
+        dlg->ImNumber1[S::kCost]->setText(QStringLiteral("150000"));
+        dlg->ImNumber1[S::kObserved]->setText(QStringLiteral("20"));
+        dlg->CSCmdBtn1[0]->click();
+    });
+    form->ZpfToolCommand(U("ID_土地総額計算表"));
+    EXPECT_EQ(form->input(N1, 14)->text(), QStringLiteral("12000000"));
+    EXPECT_EQ(form->card().number(N1, 11), 8000000);
+    EXPECT_EQ(form->card().number(N1, 17), 20000000);
+    S kept;
+    kept.Data_Get(key, AllocationDbPath());
+    EXPECT_EQ(kept.num[S::kCost], 150000);
+    form->close();
+    QCoreApplication::processEvents();
+    CardBuffer saved;
+    WithOpenDatabase(dbPath, [&](Database &db) { ReadCaseCard(db, TransactionCardKind(), key, saved); });
+    EXPECT_EQ(saved.number(N1, 14), 12000000);
 }
 
 } // namespace
