@@ -40,6 +40,7 @@
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_DOZA.h"
 #include "cases/transaction/ui/SI_T01_Lookups.h"
+#include "cases/transaction/ui/SI_T01_SOU.h"
 #include "common/AddressText.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -960,6 +961,8 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         ZpfPicPanel(true);
     } else if (id == u"ID_埼玉DOZA") {
         SI_DOZA(c, this).Disp();
+    } else if (id == u"ID_土地総額計算表") {
+        SI_T01_SOU::Open(c, this);
     }
 }
 

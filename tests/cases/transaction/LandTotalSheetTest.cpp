@@ -1,0 +1,363 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
+#include "cases/transaction/AllocationStore.h"
+#include "cases/transaction/LandTotalSheet.h"
+#include "cases/transaction/ui/SI_T01.h"
+#include "cases/transaction/ui/SI_T01_SOU.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "settings/SettingsRecord.h"
+#include "storage/FolderSettings.h"
+#include "storage/MasterDbs.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const QString T1 = QStringLiteral("ImT_T01_1");
+const QString N1 = QStringLiteral("ImN_T01_1");
+using S = LandTotalSheet;
+
+TEST(LandSheetRoundTest, ChoicesOfTheRoundingList) {
+    struct Case {
+        double value;
+        const char *choice;
+        double expected;
+    };
+    const Case cases[] = {
+        {1234.5, "１桁四捨五入", 1235},
+        {1234.5, "１桁切り捨て", 1234},
+        {12345678, "上３桁四捨五入", 12300000},
+        {12365678, "上３桁四捨五入", 12400000},
+        {12389999, "上３桁切り捨て", 12300000},
+        {999, "上３桁切り捨て", 999},
+        {12345678, "上４桁四捨五入", 12350000},
+        {12345678, "上４桁切り捨て", 12340000},
+        {9999.6, "上４桁切り捨て", 9999},
+        {9999.6, "上４桁四捨五入", 10000},
+        {1234.5, "", 1235}, // an unknown text rounds as the default
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LandSheetRound(c.value, U(c.choice)), c.expected) << c.value << " " << c.choice;
+}
+
+TEST(LandSheetRoundTest, DepreciationStopsAtTheUsefulLife) {
+    struct Case {
+        double life;
+        double months;
+        double expected;
+    };
+    const Case cases[] = {
+        {0, 60, 120000},   // no useful life
+        {10, 0, 120000},   // built in the month of the transaction
+        {10, 120, 120000}, // reached its useful life: not depreciated at all
+        {10, 150, 120000}, {10, 119, 1000}, {10, 60, 60000},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(LandSheetDepreciatedCost(120000, c.life, c.months), c.expected) << c.life << " " << c.months;
+}
+
+class LandTotalSheetTest : public test::TestEnv {
+protected:
+    CardBuffer card;
+
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetSettings();
+        ResetCardSessions();
+        folders().gszDataPath = path("Data");
+        folders().giJireiStoreMode = 3;
+        workFile().glFileNo = 1;
+        QDir().mkpath(WorkFolderPath());
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("MASTER"));
+
+        card.setText(T1, 0, U("Ａ"));
+        card.setNumber(N1, 0, 1);
+        card.setNumber(N1, 17, 30000000); // 総額
+        card.setNumber(N1, 16, 500000);   // その他
+        card.setNumber(N1, 21, 100);      // 延床面積
+        card.setNumber("SSOption_T01_1", 0, 1);
+        card.setNumber(N1, 8, 200); // 公簿
+        card.setNumber(N1, 9, 180); // 実測
+        card.setNumber(N1, 10, 20); // 内私道
+        setDate(41, 38, 37, "令和", 2018, 5, 4);
+        card.setNumber(N1, 39, 10);
+        setDate(20, 24, 25, "令和", 2018, 5, 2);
+        setDate(16, 18, 19, "平成", 1988, 30, 4);
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        ResetFormFactories();
+        ResetScreenKeys();
+        ResetCardSessions();
+        TestEnv::TearDown();
+    }
+    void setDate(int era, int year, int month, const char *name, double code, double y, double m) {
+        card.setText(T1, era, U(name));
+        card.setCode(era, 1, code);
+        card.setNumber(N1, year, y);
+        card.setNumber(N1, month, m);
+    }
+    void makeEraMaster() {
+        const QString p = path("MASTER/MST_001.MDB");
+        Database db;
+        Create_MasterDB(1, 4, p, db);
+        ASSERT_TRUE(DB_Open(db, p));
+        int row = 0;
+        for (auto [code, name] : {std::pair{1925.0, "昭和"}, {1988.0, "平成"}, {2018.0, "令和"}})
+            db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {double(++row), code, U(name)});
+        DB_Close(db);
+    }
+    // The sheet as the card's command prepares it, with the building's own inputs entered.
+    S filled() {
+        S sheet;
+        sheet.FillFromCard(card);
+        sheet.num[S::kCost] = 200000;
+        sheet.num[S::kLife] = 22;
+        sheet.num[S::kObserved] = 10;
+        sheet.rounding = U("上３桁四捨五入");
+        return sheet;
+    }
+};
+
+TEST_F(LandTotalSheetTest, WorkedCase) {
+    makeEraMaster();
+    S sheet = filled();
+    sheet.Keisan(card);
+    // 60 months of 264: 200,000 × 204 / 264 × 0.9 × 100 ㎡ = 13,909,090.9 → three digits.
+    EXPECT_EQ(sheet.num[S::kBuilding], 13900000);
+    EXPECT_EQ(sheet.num[S::kLand], 30000000 - 500000 - 13900000);
+    EXPECT_EQ(sheet.num[S::kBuildingUnit], 139000);
+    EXPECT_EQ(sheet.num[S::kLandUnit], 86667); // 15,600,000 / (200 − 20), half away from zero
+
+    gtSettings().UnitPriceCalc = 1; // 上３桁四捨五入
+    card.setNumber("SSOption_T01_1", 0, 0);
+    card.setNumber("SSOption_T01_1", 1, 1); // 実測: 180 − 20
+    sheet.Keisan(card);
+    EXPECT_EQ(sheet.num[S::kLandUnit], 97500);
+    gtSettings().UnitPriceCalc = 0; // 手入力する
+    gtSettings().BuildingUnitPriceCalc = 0;
+    sheet.Keisan(card);
+    EXPECT_EQ(sheet.num[S::kLandUnit], 0);
+    EXPECT_EQ(sheet.num[S::kBuildingUnit], 0);
+}
+
+TEST_F(LandTotalSheetTest, YearsComeFromTheEraTableByName) {
+    S sheet = filled();
+    // Without the era master both dates are year 0: only the months differ (here none), so no depreciation.
+    sheet.Keisan(card);
+    EXPECT_EQ(sheet.num[S::kBuilding], 18000000);
+
+    makeEraMaster();
+    sheet.LoadEras();
+    // The kept code does not count: the name is looked up.
+    sheet.eraCode[S::kBuilt] = 0;
+    sheet.Keisan(card);
+    EXPECT_EQ(sheet.num[S::kBuilding], 13900000);
+    // An era missing from the table counts as year 0 like a blank one: the building is older than its life.
+    sheet.era[S::kBuilt] = U("不明");
+    sheet.Keisan(card);
+    EXPECT_EQ(sheet.num[S::kBuilding], 18000000);
+    sheet.era[S::kBuilt] = U("平成");
+    sheet.num[S::kBuiltYear] = 34; // one year before the deal
+    sheet.Keisan(card);
+    EXPECT_EQ(sheet.num[S::kBuilding], LandSheetRound(100 * 0.9 * 200000 * 252 / 264, U("上３桁四捨五入")));
+}
+
+TEST_F(LandTotalSheetTest, DealDateAndItsWriteBack) {
+    makeEraMaster();
+    // Complete contract date: D shows it and OK writes into it.
+    {
+        S sheet = filled();
+        EXPECT_TRUE(sheet.dealFromContract);
+        EXPECT_EQ(sheet.num[S::kDealMonth], 4);
+        sheet.ChooseEra(S::kDeal, sheet.EraLines().at(1)); // 平成
+        sheet.num[S::kDealYear] = 31;
+        sheet.Keisan(card);
+        sheet.PutIntoCard(card);
+        EXPECT_EQ(card.text(T1, 41), U("平成"));
+        EXPECT_EQ(card.code(41, 1), 1988);
+        EXPECT_EQ(card.number(N1, 38), 31);
+        EXPECT_EQ(card.text(T1, 20), U("令和")); // the registration date stays
+        EXPECT_EQ(card.number(N1, 39), 10);
+    }
+    // A contract date without its day: D is the registration date, and so is the write-back.
+    card.setNumber(N1, 39, 0);
+    S sheet = filled();
+    EXPECT_FALSE(sheet.dealFromContract);
+    EXPECT_EQ(sheet.num[S::kDealMonth], 2);
+    sheet.num[S::kDealMonth] = 3;
+    sheet.num[S::kFloorArea] = 120;
+    sheet.Keisan(card);
+    sheet.PutIntoCard(card);
+    EXPECT_EQ(card.number(N1, 25), 3);
+    EXPECT_EQ(card.text(T1, 41), U("平成"));
+    EXPECT_EQ(card.number(N1, 38), 31);
+    EXPECT_EQ(card.number(N1, 21), 120);
+    EXPECT_EQ(card.number(N1, 14), sheet.num[S::kBuilding]);
+    EXPECT_EQ(card.number(N1, 11), sheet.num[S::kLand]);
+    EXPECT_EQ(card.text(T1, 16), U("平成"));
+    EXPECT_EQ(card.code(16, 1), 1988);
+}
+
+TEST_F(LandTotalSheetTest, InputsAreKeptPerCaseAndRoundingPerWorkFile) {
+    const QString db = AllocationDbPath();
+    S sheet = filled();
+    sheet.era[S::kBuilt] = U("昭和");
+    // No case key: nothing stored, no file made.
+    EXPECT_FALSE(sheet.DATA_PUT({QStringLiteral(" "), 0}, db));
+    EXPECT_FALSE(QFile::exists(db));
+    ASSERT_TRUE(sheet.DATA_PUT({U("Ａ"), 1}, db));
+
+    S other;
+    other.num[S::kCost] = 7;
+    other.Data_Get({U("Ａ"), 2}, db); // another case: nothing stored reads 0
+    EXPECT_EQ(other.num[S::kCost], 0);
+    other.Data_Get({U("Ａ"), 1}, db);
+    EXPECT_EQ(other.num[S::kCost], 200000);
+    EXPECT_EQ(other.num[S::kObserved], 10);
+    EXPECT_EQ(other.num[S::kTotal], 30000000);
+    EXPECT_EQ(other.era[S::kBuilt], U("昭和"));
+
+    sheet.rounding = U("上４桁切り捨て");
+    sheet.SaveOptions();
+    EXPECT_EQ(ReadIni("SI_T01_SOU", "Combo1(0)", WorkFolderPath() + "Vovov.ini"), U("上４桁切り捨て"));
+    EXPECT_EQ(S().rounding, U("上４桁切り捨て"));
+    WriteIni("SI_T01_SOU", "Combo1(0)", WorkFolderPath() + "Vovov.ini", U("切り上げ"));
+    EXPECT_EQ(S().rounding, U("１桁四捨五入"));
+}
+
+// Runs fn once the modal loop has started.
+void whenShown(std::function<void()> fn) {
+    QTimer::singleShot(0, std::move(fn));
+}
+
+SI_T01_SOU *openSheet() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<SI_T01_SOU *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+TEST_F(LandTotalSheetTest, TheUserWorksOutTheLandTotalAndReopensTheSheet) {
+    makeEraMaster();
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->ImNumber1[S::kTotal]->text(), QStringLiteral("30000000"));
+        EXPECT_EQ(dlg->ImText1[0]->text(), U("令和"));
+        EXPECT_EQ(dlg->ImNumber1[S::kBuilding]->text(), QStringLiteral("0"));
+        dlg->Combo1->setCurrentText(U("上３桁四捨五入"));
+        dlg->ImNumber1[S::kCost]->setText(QStringLiteral("200000"));
+        dlg->ImNumber1[S::kLife]->setText(QStringLiteral("22"));
+        dlg->ImNumber1[S::kObserved]->setText(QStringLiteral("10"));
+        EXPECT_EQ(dlg->ImNumber1[S::kBuilding]->text(), QStringLiteral("13900000"));
+        EXPECT_EQ(dlg->ImNumber1[S::kLand]->text(), QStringLiteral("15600000"));
+        // The building's era from the era list: it lands with its code and does not recompute by itself.
+        QFocusEvent focus(QEvent::FocusIn);
+        QCoreApplication::sendEvent(dlg->ImText1[1], &focus);
+        ASSERT_TRUE(dlg->List1->isVisible());
+        ASSERT_EQ(dlg->List1->count(), 3);
+        Q_EMIT dlg->List1->itemClicked(dlg->List1->item(0)); // 昭和
+        EXPECT_FALSE(dlg->List1->isVisible());
+        EXPECT_EQ(dlg->ImText1[1]->text(), U("昭和"));
+        EXPECT_EQ(dlg->ImNumber1[S::kBuilding]->text(), QStringLiteral("13900000"));
+        dlg->ImNumber1[S::kBuiltYear]->setText(QStringLiteral("63")); // 1988: 35 years, beyond 22
+        EXPECT_EQ(dlg->ImNumber1[S::kBuilding]->text(), QStringLiteral("18000000"));
+        dlg->CSCmdBtn1[0]->click();
+    });
+    SI_T01_SOU::Open(card);
+    EXPECT_EQ(card.number(N1, 14), 18000000);
+    EXPECT_EQ(card.number(N1, 11), 11500000);
+    EXPECT_EQ(card.text(T1, 16), U("昭和"));
+    EXPECT_EQ(card.code(16, 1), 1925);
+    EXPECT_EQ(card.number(N1, 18), 63);
+
+    // Cancel after changing B: the card stays, the new B is kept for the case.
+    const double before = card.number(N1, 14);
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->ImNumber1[S::kCost]->text(), QStringLiteral("200000"));
+        EXPECT_EQ(dlg->Combo1->currentText(), U("上３桁四捨五入"));
+        dlg->ImNumber1[S::kCost]->setText(QStringLiteral("250000"));
+        dlg->CSCmdBtn1[1]->click();
+    });
+    SI_T01_SOU::Open(card);
+    EXPECT_EQ(card.number(N1, 14), before);
+    S kept;
+    kept.Data_Get({U("Ａ"), 1}, AllocationDbPath());
+    EXPECT_EQ(kept.num[S::kCost], 250000);
+    EXPECT_EQ(kept.num[S::kBuilding], 22500000);
+}
+
+// The card's command opens the sheet on the case shown; OK lands in the card's inputs and is saved with the case.
+TEST_F(LandTotalSheetTest, TheCardOpensTheSheetOnItsCase) {
+    ResetMenuContext();
+    RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+    const QString dbPath = JireiDB_Path("T01.MDB");
+    {
+        Database db;
+        Create_TorihikiDB("SI_T01", dbPath, db);
+    }
+    const CaseKey key{U("Ａ"), 1};
+    ClearTransactionCard(card);
+    card.setNumber(N1, 11, 15000000); // 総額 is the card's sum of land, building and others
+    card.setNumber(N1, 14, 5000000);
+    card.setNumber(N1, 21, 100);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    ScreenKeys(QStringLiteral("SI_T01")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};
+    auto *form = new SI_T01;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->Disp({QString()});
+
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->ImNumber1[S::kTotal]->text(), QStringLiteral("20000000"));
+        dlg->ImNumber1[S::kCost]->setText(QStringLiteral("150000"));
+        dlg->ImNumber1[S::kObserved]->setText(QStringLiteral("20"));
+        dlg->CSCmdBtn1[0]->click();
+    });
+    form->ZpfToolCommand(U("ID_土地総額計算表"));
+    EXPECT_EQ(form->input(N1, 14)->text(), QStringLiteral("12000000"));
+    EXPECT_EQ(form->card().number(N1, 11), 8000000);
+    EXPECT_EQ(form->card().number(N1, 17), 20000000);
+    S kept;
+    kept.Data_Get(key, AllocationDbPath());
+    EXPECT_EQ(kept.num[S::kCost], 150000);
+    form->close();
+    QCoreApplication::processEvents();
+    CardBuffer saved;
+    WithOpenDatabase(dbPath, [&](Database &db) { ReadCaseCard(db, TransactionCardKind(), key, saved); });
+    EXPECT_EQ(saved.number(N1, 14), 12000000);
+}
+
+} // namespace
