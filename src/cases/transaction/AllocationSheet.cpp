@@ -501,7 +501,7 @@ void AllocationSheet::Gengo_List_Load() {
     eras = Mst001_EraList();
 }
 
-int AllocationSheet::Gengo_To_Year(const QString &era, double year) const {
+int AllocationSheet::EraYear(const std::vector<std::pair<QString, long>> &eras, const QString &era, double year) {
     if (Trim(era).isEmpty())
         return 0;
     for (auto it = eras.rbegin(); it != eras.rend(); ++it)
