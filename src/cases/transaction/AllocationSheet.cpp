@@ -348,6 +348,8 @@ void AllocationSheet::ClearData() {
     setWriteAnswers(true);
     setPresentDigits(DigitItems().first());
     setAmountUnit(UnitItems().first());
+    if (afterClear)
+        afterClear(*this);
     m_spread.MoveActiveCell(kValueCol, 1);
 }
 

@@ -115,6 +115,8 @@ public:
     // Set by the owners: the remarks text builder, and the card's own recalculation after the results went in.
     std::function<void(AllocationSheet &)> remarksBuilder;
     std::function<void(CardBuffer &)> cardRecalc;
+    // Runs at the end of every clearing (the condition defaults).
+    std::function<void(AllocationSheet &)> afterClear;
 
     // Rebuilds the remarks text (when a builder is set).
     void Make_Bikou();
