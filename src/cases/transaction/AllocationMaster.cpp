@@ -9,6 +9,7 @@
 #include "common/EraMaster.h"
 #include "common/IniFiles.h"
 #include "common/Rounding.h"
+#include "common/ShellOps.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
@@ -377,6 +378,45 @@ bool AllocationMaster::AskAndClear() {
 
 void AllocationMaster::Gengo_List_Load() {
     eras = Mst001_EraList();
+}
+
+namespace {
+// The master file's name in the other folder; a trailing separator makes no difference.
+QString otherCopy(const QString &folder) {
+    QString f = folder;
+    while (f.endsWith(u'/') || f.endsWith(u'\\'))
+        f.chop(1);
+    return QDir(f).filePath(QFileInfo(AllocationMaster::FilePath()).fileName());
+}
+} // namespace
+
+bool HaiTxt_Copy(const QString &folder) {
+    const QString local = AllocationMaster::FilePath();
+    if (!QFileInfo::exists(local)) {
+        MsgBox(QStringLiteral("データが存在しません！"), vbExclamation);
+        return false;
+    }
+    if (MsgBox(u'\'' + folder + QStringLiteral("' に複写しても良いですか？"), vbOKCancel | vbQuestion) != vbOK)
+        return false;
+    const bool copied = CopyFileShell(local, otherCopy(folder));
+    MsgBox(QStringLiteral("完了しました。"), vbInformation);
+    return copied;
+}
+
+bool HaiTxt_Restore(const QString &folder, const std::function<void()> &reload) {
+    const QString other = otherCopy(folder);
+    if (!QFileInfo::exists(other)) {
+        MsgBox(u'\'' + folder + QStringLiteral("' にデータが存在しません！"), vbExclamation);
+        return false;
+    }
+    if (MsgBox(u'\'' + folder + QStringLiteral("' から復元しても良いですか？"), vbOKCancel | vbQuestion) != vbOK)
+        return false;
+    AllocationMaster::MakeFolder();
+    const bool copied = CopyFileShell(other, AllocationMaster::FilePath());
+    if (reload)
+        reload();
+    MsgBox(QStringLiteral("完了しました。"), vbInformation);
+    return copied;
 }
 
 } // namespace doza

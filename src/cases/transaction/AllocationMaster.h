@@ -5,6 +5,7 @@
 // Grid: 38 rows, 43 columns; group g (1..10) starts at column 4g - 1 (its value column), column 43 holds
 // the row's formula.
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "grid/GridModel.h"
 
 namespace doza {
+
+// The master exchange (データ授受): the master file copied to another folder, or restored from there (then
+// `reload` runs). Each asks first and reports; false when nothing was copied.
+bool HaiTxt_Copy(const QString &folder);
+bool HaiTxt_Restore(const QString &folder, const std::function<void()> &reload);
 
 class AllocationMaster {
 public:

@@ -1,6 +1,9 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -246,6 +249,47 @@ TEST_F(AllocationMasterTest, ExchangeOffersToSaveFirst) {
     dlg.cmdExchange->click();
     EXPECT_EQ(opened, 2);
     EXPECT_TRUE(QFileInfo::exists(file()));
+    EXPECT_TRUE(r.allAnswered());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AllocationMasterTest, ExchangeCopiesAndRestoresTheMasterFile) {
+    const QString other = path("usb");
+    QDir().mkpath(other);
+    MsgBoxResponder r;
+    r.answer(vbOK, U("データが存在しません！"));
+    EXPECT_FALSE(HaiTxt_Copy(other));
+    EXPECT_FALSE(QFileInfo::exists(other + U("/更地等価格テンプレート.ini")));
+    r.answer(vbOK, U("'") + path("none") + U("' にデータが存在しません！"));
+    EXPECT_FALSE(HaiTxt_Restore(path("none"), nullptr));
+
+    SI_T01_HAI master;
+    master.master().SetText(1, 2, U("180000"));
+    ASSERT_TRUE(master.master().Master_Write());
+    r.answer(vbOK, U("'") + other + U("/' に複写しても良いですか？"));
+    r.answer(vbOK, U("完了しました。"));
+    EXPECT_TRUE(HaiTxt_Copy(other + U("/")));
+    EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), other + U("/更地等価格テンプレート.ini")),
+              U("180000"));
+
+    // The other copy changes; restoring brings it into the open master at once.
+    WriteIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), other + U("/更地等価格テンプレート.ini"), U("99000"));
+    SI_T01_HAI_DATA dlg(master);
+    EXPECT_EQ(dlg.CSCmdBtn1[0]->text(), U("複写開始"));
+    dlg.Option1[1]->click();
+    EXPECT_EQ(dlg.CSCmdBtn1[0]->text(), U("復元開始"));
+    dlg.ImText1_0->setText(other);
+    r.answer(vbCancel, U("' から復元しても良いですか？"));
+    dlg.CSCmdBtn1[0]->click();
+    EXPECT_EQ(master.master().Num(1, 2), 180000);
+    r.answer(vbOK, U("' から復元しても良いですか？"));
+    r.answer(vbOK, U("完了しました。"));
+    dlg.CSCmdBtn1[0]->click();
+    EXPECT_EQ(master.master().Num(1, 2), 99000);
+    EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), file()), U("99000"));
     EXPECT_TRUE(r.allAnswered());
 }
 

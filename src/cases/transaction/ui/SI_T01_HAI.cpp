@@ -1,15 +1,23 @@
 #include "cases/transaction/ui/SI_T01_HAI.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "cases/transaction/AllocationMaster.h"
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -86,8 +94,81 @@ void SI_T01_HAI::exchange() {
         return;
     if (answer == vbYes)
         m_master->Master_Write(); // the exchange opens even when the duplicate check refused
-    if (openExchange)
+    if (openExchange) {
         openExchange(*this);
+        return;
+    }
+    SI_T01_HAI_DATA dlg(*this, this);
+    dlg.exec();
+}
+
+SI_T01_HAI_DATA::SI_T01_HAI_DATA(SI_T01_HAI &master, QWidget *parent) : QDialog(parent), m_master(master) {
+    setObjectName(QStringLiteral("SI_T01_HAI_DATA"));
+    setWindowTitle(QStringLiteral("データ授受"));
+    setModal(true);
+    auto *frame = new QGroupBox(QStringLiteral("授受"), this);
+    auto *frameLayout = new QHBoxLayout(frame);
+    Option1[0] = new QRadioButton(QStringLiteral("ファイル複写"), frame);
+    Option1[1] = new QRadioButton(QStringLiteral("ファイル復元"), frame);
+    frameLayout->addWidget(Option1[0]);
+    frameLayout->addWidget(Option1[1]);
+    auto *where = new QHBoxLayout;
+    where->addWidget(new QLabel(QStringLiteral("ﾌｧｲﾙの場所："), this));
+    ImText1_0 = new QLineEdit(this);
+    where->addWidget(ImText1_0, 1);
+    cmdBrowse = new QPushButton(QStringLiteral("参照"), this);
+    where->addWidget(cmdBrowse);
+    SSPanel1_0 = new QLabel(this);
+    SSPanel1_0->hide();
+    CSCmdBtn1[0] = new QPushButton(this);
+    CSCmdBtn1[1] = new QPushButton(QStringLiteral("キャンセル"), this);
+    Text1 = new QLineEdit(this);
+    Text1->hide();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CSCmdBtn1[0]);
+    buttons->addWidget(CSCmdBtn1[1]);
+    auto *main = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("データ授受"), this);
+    main->addWidget(title);
+    main->addWidget(frame);
+    main->addLayout(where);
+    main->addWidget(SSPanel1_0);
+    main->addLayout(buttons);
+
+    Option1[0]->setChecked(true);
+    optionChanged();
+    ImText1_0->setText(DriveTxt_Read());
+    for (QRadioButton *b : Option1)
+        connect(b, &QRadioButton::toggled, this, [this] { optionChanged(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] {
+        const QString typed = Trim(ImText1_0->text());
+        QString chosen;
+        if (!typed.isEmpty() && QDir(typed).exists()) {
+            chosen = BrowseForFolder(this, QString(), typed, true, false);
+        } else {
+            QString title;
+            chosen = BrowseForFolderAt(this, title, QString(), false);
+        }
+        if (!chosen.isEmpty())
+            ImText1_0->setText(chosen);
+    });
+    connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { start(); });
+    connect(CSCmdBtn1[1], &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SI_T01_HAI_DATA::optionChanged() {
+    const bool copy = Option1[0]->isChecked();
+    CSCmdBtn1[0]->setText(copy ? QStringLiteral("複写開始") : QStringLiteral("復元開始"));
+    SSPanel1_0->setText(copy ? QStringLiteral("複写しています...") : QStringLiteral("復元しています..."));
+}
+
+void SI_T01_HAI_DATA::start() {
+    const QString folder = ImText1_0->text();
+    const bool done =
+        Option1[0]->isChecked() ? HaiTxt_Copy(folder) : HaiTxt_Restore(folder, [this] { m_master.LoadData(); });
+    if (done)
+        Text1->clear();
 }
 
 } // namespace doza
