@@ -7,6 +7,7 @@
 #include "cases/CaseMapPictures.h"
 #include "cases/calc/TimeAdjustment.h"
 #include "cases/calc/TransactionCalc.h"
+#include "cases/transaction/AllocationRemarks.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "cases/transaction/AllocationStore.h"
 #include "common/CaseDbLocation.h"
@@ -776,6 +777,7 @@ AllocationSheet &transactionAllocationSheet() {
     if (!slot) {
         slot = std::make_unique<AllocationSheet>();
         slot->cardRecalc = [](CardBuffer &card) { Keisan_Card_T01(card, QStringLiteral("SI_T01_1")); };
+        InstallSheetExtras(*slot, [] { return transactionCardSession().card.text(QStringLiteral("ImT_T01_1"), 15); });
     }
     return *slot;
 }

@@ -348,6 +348,8 @@ void AllocationSheet::ClearData() {
     setWriteAnswers(true);
     setPresentDigits(DigitItems().first());
     setAmountUnit(UnitItems().first());
+    if (afterClear)
+        afterClear(*this);
     m_spread.MoveActiveCell(kValueCol, 1);
 }
 
@@ -501,7 +503,7 @@ void AllocationSheet::Gengo_List_Load() {
     eras = Mst001_EraList();
 }
 
-int AllocationSheet::Gengo_To_Year(const QString &era, double year) const {
+int AllocationSheet::EraYear(const std::vector<std::pair<QString, long>> &eras, const QString &era, double year) {
     if (Trim(era).isEmpty())
         return 0;
     for (auto it = eras.rbegin(); it != eras.rend(); ++it)

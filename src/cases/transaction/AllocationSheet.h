@@ -107,12 +107,16 @@ public:
     // ---- Eras (MST_001.MDB): name and code, code > 0 in ascending order.
     void Gengo_List_Load();
     // The Gregorian year of an era year; 0 for a blank or unknown era.
-    int Gengo_To_Year(const QString &era, double year) const;
+    int Gengo_To_Year(const QString &era, double year) const { return EraYear(eras, era, year); }
+    // The same on any era table (the master dialog keeps its own).
+    static int EraYear(const std::vector<std::pair<QString, long>> &eras, const QString &era, double year);
     std::vector<std::pair<QString, long>> eras;
 
     // Set by the owners: the remarks text builder, and the card's own recalculation after the results went in.
     std::function<void(AllocationSheet &)> remarksBuilder;
     std::function<void(CardBuffer &)> cardRecalc;
+    // Runs at the end of every clearing (the condition defaults).
+    std::function<void(AllocationSheet &)> afterClear;
 
     // Rebuilds the remarks text (when a builder is set).
     void Make_Bikou();

@@ -15,9 +15,15 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+#include "cases/TransactionCard.h"
+#include "cases/transaction/AllocationRemarks.h"
 #include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/ui/SI_T01_HAI.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include <QPrinter>
 
 namespace doza {
 
@@ -103,12 +109,6 @@ void SI_T01_SAR::buildControls() {
     right->addWidget(cmdOption[0]);
     right->addWidget(cmdOption[1]);
     right->addStretch();
-    // The master, printing and the condition defaults are not part of this window yet.
-    for (QWidget *w :
-         {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(cmdMst[0]), static_cast<QWidget *>(cmdMst[1]),
-          static_cast<QWidget *>(cmdPrint), static_cast<QWidget *>(cmdOption[0]), static_cast<QWidget *>(cmdOption[1])})
-        w->setEnabled(false);
-
     Frame1 = new QGroupBox(QStringLiteral("その他特記事項"), this);
     auto *frame = new QVBoxLayout(Frame1);
     auto *options = new QHBoxLayout;
@@ -139,6 +139,8 @@ void SI_T01_SAR::buildControls() {
     main->addWidget(Frame1);
 
     connect(&grid, &GridModel::Change, this, [this](int col, int row) {
+        if (col == AllocationSheet::kMemoCol)
+            Set_RowHeight(m_sheet, row);
         m_sheet.CellEdited(col, row);
         followSheet();
     });
@@ -175,6 +177,29 @@ void SI_T01_SAR::buildControls() {
             hide();
     });
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, &QWidget::hide);
+    connect(cmdMst[0], &QPushButton::clicked, this, [this] {
+        {
+            SI_T01_HAI master(this);
+            master.Disp();
+        }
+        HaiMst_List_Fill();
+    });
+    connect(cmdMst[1], &QPushButton::clicked, this, [this] {
+        if (HaiMst_Load(m_sheet, Combo1->currentText()))
+            followSheet();
+    });
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] {
+        if (AskKitei_Load(m_sheet))
+            followSheet();
+    });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { AskKitei_Save(m_sheet); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        const CaseKey key = transactionCardSession().current;
+        std::function<std::unique_ptr<QPagedPaintDevice>()> device = printDevice;
+        if (!device)
+            device = [] { return std::unique_ptr<QPagedPaintDevice>(new QPrinter(QPrinter::HighResolution)); };
+        PrintSheet(m_sheet, windowTitle(), key.kanri1, key.kanri2, device);
+    });
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         if (m_card && m_sheet.AskAndClear(*m_card))
             followSheet();
@@ -238,7 +263,21 @@ void SI_T01_SAR::Disp(bool secondFormula, CardBuffer &card) {
     exec();
 }
 
+void SI_T01_SAR::HaiMst_List_Fill() {
+    const QString kept = Combo1->currentText();
+    Combo1->clear();
+    Combo1->addItems(HaiMst_List());
+    Combo1->setCurrentIndex(int(Combo1->findText(kept)));
+}
+
+void SI_T01_SAR::hideEvent(QHideEvent *event) {
+    Memo_Save(m_sheet);
+    QDialog::hideEvent(event);
+}
+
 void SI_T01_SAR::showEvent(QShowEvent *event) {
+    HaiMst_List_Fill();
+    Memo_Load(m_sheet);
     QDialog::showEvent(event);
     m_sheet.Activate();
     followSheet();

@@ -4,6 +4,10 @@
 // sheet keeps its values between showings.
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
 
 class QCheckBox;
 class QComboBox;
@@ -43,8 +47,14 @@ public:
     QPushButton *cmdPrint = nullptr;
     std::array<QPushButton *, 2> cmdOption{};
 
+    // Where "印刷" prints (tests print to PDF); the printer when unset.
+    std::function<std::unique_ptr<QPagedPaintDevice>()> printDevice;
+    // Refills the structure list, keeping the chosen one.
+    void HaiMst_List_Fill();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
