@@ -4,11 +4,16 @@
 #include <iterator>
 
 #include "cases/TransactionCard.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/calc/TransactionCalc.h"
+#include "cases/transaction/CorrectionPages.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/TimeCorrection.h"
+#include "common/TitleInfo.h"
 #include "lots/LotTransaction.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -161,6 +166,17 @@ bool ZpfKankyoSave(const CardBuffer &card, const QString &iniPath) {
     }
     written &= WriteIni(section, distanceKey(), iniPath, numberText(card.number(kN2, kDistanceIndex))) != 0;
     return written;
+}
+
+void SetTimeCorrectionPeriodOfPage(CardBuffer &card, int page) {
+    TimeCorrectionPeriod &period = timeCorrectionPeriod();
+    period.gdJitenGetsuritu = card.number(QStringLiteral("ImN_T01_%1").arg(page), 3);
+    Get_TorihikiBi_Card(card, QStringLiteral("SI_T01"));
+    // 価格年: the era's code is the year before its first year, so the sum is the Gregorian year.
+    period.gdJitenToYear = card.number(QStringLiteral("ImN_T01_1"), 1) + card.code(1, 1);
+    period.gdJitenToMonth = Get_KakakuTsuki();
+    period.gdJitenToDay = 1;
+    gszCallerName() = CorrectionPageTag(page);
 }
 
 } // namespace doza

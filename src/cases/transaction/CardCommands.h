@@ -38,4 +38,9 @@ bool ZpfKankyoRead(CardBuffer &card, const QString &iniPath = KankyoIniPath());
 // "規定値保存": asks and, on OK, writes the card's environment conditions as they are. True when written.
 bool ZpfKankyoSave(const CardBuffer &card, const QString &iniPath = KankyoIniPath());
 
+// Hands the time-correction period of correction page 4 or 5 to the rate table: the page's monthly rate, the
+// card's transaction date as the start, the price year of the card with the work file's price month and day
+// 1 as the end, and the page's tag as the caller.
+void SetTimeCorrectionPeriodOfPage(CardBuffer &card, int page);
+
 } // namespace doza

@@ -10,6 +10,8 @@
 #include "app/ScreenSwitcher.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/calc/RateTable.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/CorrectionPages.h"
 #include "cases/transaction/ui/SI_T01.h"
@@ -17,6 +19,8 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/TimeCorrection.h"
+#include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
@@ -285,6 +289,38 @@ TEST_F(CardCommandsTest, DeleteToolAsksRemovesTheCaseAndShowsTheListsRow) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(none.calls().empty());
     EXPECT_EQ(rows(kA1)[0], 0);
+}
+
+// The rate table opened from page 5 gets the page's period and writes its result back into that page.
+TEST_F(CardCommandsTest, TimeCorrectionOfAPageHandsItsPeriodAndTakesTheResult) {
+    CardBuffer card;
+    card.setNumber("ImN_T01_5", 3, 0.4);
+    card.setText("ImT_T01_1", 1, U("令和"));
+    card.setCode(1, 1, 2018);
+    card.setNumber("ImN_T01_1", 1, 6);
+    card.setText("ImT_T01_1", 41, U("令和")); // contract date R3.4.20
+    card.setCode(41, 1, 2018);
+    card.setNumber("ImN_T01_1", 38, 3);
+    card.setNumber("ImN_T01_1", 37, 4);
+    card.setNumber("ImN_T01_1", 39, 20);
+    SetTimeCorrectionPeriodOfPage(card, 5);
+    const TimeCorrectionPeriod &p = timeCorrectionPeriod();
+    EXPECT_EQ(gszCallerName(), QStringLiteral("SI_T01_5"));
+    EXPECT_EQ(p.gdJitenGetsuritu, 0.4);
+    EXPECT_EQ(p.gdJitenFromYear, 2021);
+    EXPECT_EQ(p.gdJitenFromMonth, 4);
+    EXPECT_EQ(p.gdJitenFromDay, 20);
+    EXPECT_EQ(p.gdJitenToYear, 2024);
+    EXPECT_EQ(p.gdJitenToMonth, Get_KakakuTsuki());
+    EXPECT_EQ(p.gdJitenToDay, 1);
+
+    RateTableRecord record;
+    record.ImNumber1[6] = 0.3;
+    record.ImNumber1[8] = 101.2;
+    record.WriteBack(false, &card, gszCallerName());
+    EXPECT_EQ(card.number("ImN_T01_5", 3), 0.3);
+    EXPECT_EQ(card.number("ImN_T01_5", 4), 101.2);
+    EXPECT_EQ(card.number("ImN_T01_4", 4), 0);
 }
 
 } // namespace

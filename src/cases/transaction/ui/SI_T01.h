@@ -194,6 +194,7 @@ public:
 private:
     void buildCardCommands(const std::vector<QWidget *> &pageBodies);
     void hoseiRowCommand(int page, bool insert);
+    void timeCorrectionCommand(int page);
     // The key inputs, the screen key and the card emptied, without saving.
     void clearShownCase();
 };

@@ -12,10 +12,13 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "cases/TransactionCard.h"
+#include "cases/calc/ui/SI_JITEN.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/CorrectionPages.h"
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/ui/SI_T01.h"
+#include "cases/transaction/ui/SI_T01_SAR.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -129,6 +132,21 @@ void SI_T01::hoseiRowCommand(int page, bool insert) {
         applyLooks();
 }
 
+void SI_T01::timeCorrectionCommand(int page) {
+    if (page == 4)
+        ZpfListBoxHide();
+    CardBuffer &c = card();
+    SetTimeCorrectionPeriodOfPage(c, page);
+    {
+        SI_JITEN dialog(this);
+        dialog.Disp(&c);
+    }
+    RecalcCorrectionPage(c, page);
+    if (isActiveWindow())
+        JitenSyuuseiOfPage(c, page);
+    applyLooks();
+}
+
 void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
     // The unit-price menus of the toolbar; their items are tools of the dispatcher like the buttons.
     auto *bar = findChild<QToolBar *>(QStringLiteral("SSActiveToolBars1"));
@@ -168,6 +186,16 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
         static_cast<QVBoxLayout *>(page->layout())->addLayout(row);
         return buttons;
     };
+    // Page 1: the allocation-method sheet, second formula (10) and first formula (11).
+    const auto sheets = addButtons(pageBodies[0], {QStringLiteral("CSCmd_T01_1_10"), QStringLiteral("CSCmd_T01_1_11")},
+                                   {QStringLiteral("配分法 第二式 計算表"), QStringLiteral("配分法 第一式 計算表")});
+    for (int i = 0; i < 2; ++i)
+        connect(sheets[size_t(i)], &QPushButton::clicked, this, [this, second = i == 0] {
+            ZpfListBoxHide();
+            SI_T01_SAR dialog(transactionAllocationSheet(), this);
+            dialog.Disp(second, card());
+            applyLooks();
+        });
     // Page 2: the environment-condition defaults.
     const auto kankyo = addButtons(pageBodies[1], {QStringLiteral("CSCmd_T01_2_2"), QStringLiteral("CSCmd_T01_2_3")},
                                    {QStringLiteral("規定値読込"), QStringLiteral("規定値保存")});
@@ -180,14 +208,16 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
         ZpfListBoxHide();
         ZpfKankyoSave(card());
     });
-    // Pages 4 and 5: row insert and delete of the correction grid.
+    // Pages 4 and 5: row insert and delete of the correction grid, the time-correction calculator.
     for (int page : {4, 5}) {
         const auto rows =
             addButtons(pageBodies[size_t(page - 1)],
-                       {QStringLiteral("CSCmd_T01_%1_0").arg(page), QStringLiteral("CSCmd_T01_%1_1").arg(page)},
-                       {QStringLiteral("行挿入"), QStringLiteral("行削除")});
+                       {QStringLiteral("CSCmd_T01_%1_0").arg(page), QStringLiteral("CSCmd_T01_%1_1").arg(page),
+                        QStringLiteral("CSCmd_T01_%1_2").arg(page)},
+                       {QStringLiteral("行挿入"), QStringLiteral("行削除"), QStringLiteral("計算表")});
         connect(rows[0], &QPushButton::clicked, this, [this, page] { hoseiRowCommand(page, true); });
         connect(rows[1], &QPushButton::clicked, this, [this, page] { hoseiRowCommand(page, false); });
+        connect(rows[2], &QPushButton::clicked, this, [this, page] { timeCorrectionCommand(page); });
     }
 }
 
