@@ -30,6 +30,7 @@ const RateTableTarget kTargets[] = {
     {"SI_S02_8", "ImN_S02_8", 4, "ImN_S02_8", 5},   {"SI_S05", "ImN_S05_3", 3, "ImN_S05_3", 4},
     {"SI_Z01_1", "", 0, "ImN_Z01_1", 31},           {"SI_Z01_5_1", "ImN_Z01_5", 2, "ImN_Z01_5", 3},
     {"SI_Z01_5_2", "ImN_Z01_5", 7, "ImN_Z01_5", 8}, {"SI_Z01_5_3", "ImN_Z01_5", 12, "ImN_Z01_5", 13},
+    {"SI_T01_4", "ImN_T01_4", 3, "ImN_T01_4", 4},   {"SI_T01_5", "ImN_T01_5", 3, "ImN_T01_5", 4},
 };
 
 QString JitenPath(const QString &name) {

@@ -123,6 +123,25 @@ bool HoseiGridDeleteRow(CardBuffer &card, int page, int row, bool ask) {
     return true;
 }
 
+bool HoseiGridInsertRow(CardBuffer &card, int page, int row) {
+    if ((page != 4 && page != 5) || row < 1 || row > kHoseiGridRows)
+        return false;
+    if (MsgBox(VbFormat(row, QStringLiteral("###")) + QStringLiteral("行目に行を挿入しても良いですか？"),
+               vbOKCancel | vbQuestion) != vbOK)
+        return false;
+    const QString grid = HoseiGridName(page);
+    for (int r = kHoseiGridRows - 1; r >= row; --r) {
+        for (int col = 1; col <= kHoseiGridCols; ++col) {
+            const QString above = card.cell(grid, col, r);
+            card.setCell(grid, col, r + 1, col == 2 || col == 5 ? MovedNumber(above) : above);
+        }
+    }
+    for (int col = 1; col <= kHoseiGridCols; ++col)
+        card.setCell(grid, col, row, QString());
+    RecalcCorrectionPage(card, page);
+    return true;
+}
+
 bool DeleteHoseiRow(CardBuffer &card, int row) {
     if (row < 1 || row > card.lastDataRow(HoseiGridName(4)))
         return false;

@@ -38,6 +38,10 @@ void TatetsukeCheckChanged(CardBuffer &card, bool ticked);
 // number columns 2 and 5 becoming an empty cell), row 12 empties and the page is recomputed. When `ask`,
 // "n行目を削除しても良いですか？" (OK/Cancel) comes first. Returns whether the row went.
 bool HoseiGridDeleteRow(CardBuffer &card, int page, int row, bool ask);
+// Inserts an empty row at `row` (1..12) of the page's grid: rows row..11 move one down (row 12's content is lost,
+// cells moved as by the deletion) and the page is recomputed. "n行目に行を挿入しても良いですか？" (OK/Cancel) comes
+// first. Returns whether the row went in.
+bool HoseiGridInsertRow(CardBuffer &card, int page, int row);
 // The batch tools' deletion on page 4: rows outside the filled part are ignored, nothing is asked.
 bool DeleteHoseiRow(CardBuffer &card, int row);
 

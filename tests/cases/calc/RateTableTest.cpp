@@ -245,7 +245,7 @@ TEST_F(RateTableTest, WriteBackGoesToTheCallersInputs) {
     EXPECT_EQ(z01.values().size(), 1u); // no monthly rate for this caller
 
     CardBuffer other;
-    t.WriteBack(false, &other, "SI_T01_4");
+    t.WriteBack(false, &other, "SI_T01");
     EXPECT_TRUE(other.values().empty());
 }
 

@@ -36,6 +36,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/calc/TransactionCalc.h"
 #include "cases/calc/ui/frmDlgTax.h"
+#include "cases/transaction/CardCommands.h"
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_DOZA.h"
@@ -98,9 +99,9 @@ constexpr Tool kTools[] = {
     {"ID_保存", "保存", 2, true},
     {"ID_印刷", "印刷", 2, false},
     {"ID_クリア", "クリア", 3, true},
-    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", 3, false},
+    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", 3, true},
     {"ID_データ授受", "データ授受...", 4, false},
-    {"ID_管理・事例番号置換", "管理番号置換", 5, false},
+    {"ID_管理・事例番号置換", "管理番号置換", 5, true},
     {"ID_FD復元", "固定ﾌｧｲﾙ復元", 6, false},
     {"ID_Qv固定Zip読込", "Qv固定Zip読込", 7, false},
     {"ID_地図表示", "地図表示", 8, false},
@@ -490,6 +491,7 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     buildCorrectionPages();
     AddCardLookupButtons(*this, pageBodies);
     setUpEntryRules(pageBodies);
+    buildCardCommands(pageBodies);
 }
 
 void SI_T01::buildPicturePane() {
@@ -949,14 +951,15 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         loadCase();
         input(kKeyText, 0)->setFocus();
     } else if (id == u"ID_クリア") {
-        if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes) {
-            c.setText(kKeyText, 0, QString());
-            c.setNumber(kKeyNumber, 0, 0);
-            session().current = {};
-            session().kind().clear(c);
-            caseShown();
-        }
+        if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)
+            clearShownCase();
         ZpfSearchReDisp(false);
+    } else if (id == u"ID_ﾃﾞｰﾀ削除") {
+        ZpfDeleteCase();
+    } else if (id == u"ID_管理・事例番号置換") {
+        ZpfKeyReplace();
+    } else if (const std::optional<UnitPriceTool> price = UnitPriceToolOf(id)) {
+        UnitPriceCommand(price->land, price->rule);
     } else if (id == u"ID_図面パネル") {
         ZpfPicPanel(true);
     } else if (id == u"ID_埼玉DOZA") {
@@ -1304,10 +1307,8 @@ QMenu *SI_T01::EntryPopup(const CardAddress &a) {
     const char *const rules[] = {"上３桁 四捨五入", "上３桁 切り捨て", "小数点第１位 四捨五入",
                                  "小数点第１位 切り捨て"};
     for (int rule = 1; rule <= 4; ++rule)
-        connect(menu->addAction(QString::fromUtf8(rules[rule - 1])), &QAction::triggered, this, [this, land, rule] {
-            ignoringErrors([&] { T01UnitPrice(card(), land, rule, false); });
-            showRuleDisplays();
-        });
+        connect(menu->addAction(QString::fromUtf8(rules[rule - 1])), &QAction::triggered, this,
+                [this, land, rule] { UnitPriceCommand(land, rule); });
     return menu;
 }
 

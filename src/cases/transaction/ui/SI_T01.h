@@ -181,6 +181,22 @@ private:
     std::map<QObject *, CardAddress> m_addressOf;
     std::map<CardAddress, QLabel *> m_ruleLabels;
     std::map<int, QMenu *> m_popups; // by the index of the input
+
+    // The card's commands: deleting and renumbering cases, the unit-price menus and the page buttons.
+public:
+    // "ID_ﾃﾞｰﾀ削除": deletes the case of the screen key after asking.
+    void ZpfDeleteCase();
+    // "ID_管理・事例番号置換": the card saved and emptied, the renumbering dialog, the list refilled.
+    void ZpfKeyReplace();
+    // MENU03_01_Click / MENU04_01_Click with the messages.
+    void UnitPriceCommand(bool land, int rule);
+
+private:
+    void buildCardCommands(const std::vector<QWidget *> &pageBodies);
+    void hoseiRowCommand(int page, bool insert);
+    void timeCorrectionCommand(int page);
+    // The key inputs, the screen key and the card emptied, without saving.
+    void clearShownCase();
 };
 
 // Puts "SI_T01" into the form registry.
