@@ -196,6 +196,12 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
             dialog.Disp(second, card());
             applyLooks();
         });
+    // Page 1: the land total-price sheet (4).
+    const auto landSheet = addButtons(pageBodies[0], {QStringLiteral("CSCmd_T01_1_4")}, {QStringLiteral("計算表")});
+    connect(landSheet[0], &QPushButton::clicked, this, [this] {
+        ZpfListBoxHide();
+        ZpfToolCommand(QStringLiteral("ID_土地総額計算表"));
+    });
     // Page 2: the environment-condition defaults.
     const auto kankyo = addButtons(pageBodies[1], {QStringLiteral("CSCmd_T01_2_2"), QStringLiteral("CSCmd_T01_2_3")},
                                    {QStringLiteral("規定値読込"), QStringLiteral("規定値保存")});
