@@ -13,6 +13,7 @@
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/RateTable.h"
 #include "cases/transaction/CardCommands.h"
+#include "cases/transaction/CardFormFixture.h"
 #include "cases/transaction/CorrectionPages.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "common/CaseDbLocation.h"
@@ -38,29 +39,11 @@ QString U(const char *s) {
 const CaseKey kA1{QStringLiteral("Ａ"), 1}, kA2{QStringLiteral("Ａ"), 2}, kB1{QStringLiteral("Ｂ"), 1};
 const char *const kTables[] = {"取引宅地１", "取引宅地補正", "取引宅地２", "取引宅地３"};
 
-class CardCommandsTest : public test::TestEnv {
+class CardCommandsTest : public test::CardFormFixture {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetMenuContext();
-        folders().gszDataPath = path("Data");
-        folders().giJireiStoreMode = 3;
-        workFile().glFileNo = 1;
-        dbPath = JireiDB_Path("T01.MDB");
+        CardFormFixture::SetUp();
         RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
-    }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        ResetFormFactories();
-        ResetScreenKeys();
-        TestEnv::TearDown();
-    }
-    void makeDb() {
-        QDir().mkpath(QFileInfo(dbPath).path());
-        Database db;
-        Create_TorihikiDB("SI_T01", dbPath, db);
     }
     void store(const CaseKey &key, const QString &place) {
         CardBuffer card;
@@ -94,7 +77,6 @@ protected:
         form->Disp({QString()});
         return form;
     }
-    QString dbPath;
 };
 
 TEST_F(CardCommandsTest, DeleteRemovesEveryTableRowOfTheCaseOnly) {

@@ -15,6 +15,7 @@
 #include "app/ui/Screens.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
+#include "cases/transaction/CardFormFixture.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "common/CaseDbLocation.h"
@@ -38,16 +39,10 @@ QString U(const char *s) {
 
 const CaseKey kA1{QStringLiteral("Ａ"), 1}, kA2{QStringLiteral("Ａ"), 2}, kB1{QStringLiteral("Ｂ"), 1};
 
-class SI_T01Test : public test::TestEnv {
+class SI_T01Test : public test::CardFormFixture {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetMenuContext();
-        folders().gszDataPath = path("Data");
-        folders().giJireiStoreMode = 3;
-        workFile().glFileNo = 1;
-        dbPath = JireiDB_Path("T01.MDB");
+        CardFormFixture::SetUp();
         standInMenu();
     }
     // Closing without a caller goes to the main menu; this stand-in only counts its openings.
@@ -57,19 +52,7 @@ protected:
             return new QWidget;
         });
     }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        ResetFormFactories();
-        ResetScreenKeys();
-        TestEnv::TearDown();
-    }
 
-    void makeDb() {
-        QDir().mkpath(QFileInfo(dbPath).path());
-        Database db;
-        Create_TorihikiDB("SI_T01", dbPath, db);
-    }
     void store(const CaseKey &key, const QString &place) {
         CardBuffer card;
         ClearTransactionCard(card);
@@ -120,7 +103,6 @@ protected:
     static void run(SI_T01 *f, const char *id) { f->tool(U(id))->trigger(); }
     static QString shown(SI_T01 *f, const char *array, int index) { return f->input(U(array), index)->text(); }
 
-    QString dbPath;
     int menuShown = 0;
 };
 
