@@ -1,5 +1,12 @@
 #include "cases/CaseTableNames.h"
 
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
 namespace doza {
 
 namespace {
@@ -54,6 +61,38 @@ QString Jirei_TableName(const QString &kindName, int part) {
     default:
         return QString();
     }
+}
+
+QString JireiDB_PrefixCrd(const QString &name, int mode) {
+    if (mode == -1)
+        mode = folders().giJireiStoreMode;
+    switch (mode) {
+    case 1:
+        return QStringLiteral("KO_") + name;
+    case 2:
+        return QStringLiteral("CO_") + name;
+    default:
+        return QStringLiteral("CRD_") + name;
+    }
+}
+
+bool S01_CaseExists(const QString &kanri1, double kanri2) {
+    const QString path = folders().gszDataPath + QStringLiteral("/%1/SI_S01.MDB").arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
+    pickList().gszMdbPath = path;
+    if (!FileExists(path))
+        return false;
+    bool found = false;
+    try {
+        WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("直接法１"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), kanri1, kanri2);
+            found = !rs.NoMatch();
+        });
+    } catch (const DbError &) {
+        return false; // an unreadable file holds no case that can be used
+    }
+    return found;
 }
 
 } // namespace doza

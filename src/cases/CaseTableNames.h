@@ -6,6 +6,7 @@
 namespace doza {
 
 struct CaseTableContext {
+    QString gszJireiDbPath; // the case database the engine works on (set by the wizard's full list)
     QString gszJireiTable1; // header table
     QString gszJireiTable2; // first value table (…２)
     QString gszJireiTable3; // second value table (…３)
@@ -22,5 +23,12 @@ void Jirei_SetTableNames(const QString &kindName);
 
 // Jirei_SetTableNames, then table 1 (header), 2 or 3 (value tables); the empty text for another number.
 QString Jirei_TableName(const QString &kindName, int part);
+
+// The card store's file name of a case or drawing database: "KO_" (mode 1), "CO_" (mode 2) or "CRD_" (any other
+// mode, 3 included) before the name; mode -1 = the current storage mode.
+QString JireiDB_PrefixCrd(const QString &name, int mode = -1);
+
+// True when the direct-method case exists in the work folder's "SI_S01.MDB" (whatever the storage mode).
+bool S01_CaseExists(const QString &kanri1, double kanri2);
 
 } // namespace doza

@@ -1,0 +1,102 @@
+#include "cases/search/CaseListLayout.h"
+
+#include "cases/CaseTableNames.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/KindSearches.h"
+#include "grid/ClaSpread.h"
+#include "grid/GridModel.h"
+
+namespace doza {
+
+namespace {
+
+struct KindEntry {
+    const char16_t *name;
+    void (*layout)(GridModel &);
+    void (*search)(const GridModel &, GridModel &);
+    void (*fill)(GridModel &, CaseReader &, int);
+};
+
+constexpr KindEntry kKinds[] = {
+    {u"取引宅地", Jirei_Layout_T01, Jirei_Search_T01, Jirei_FillRow_T01}, {u"取引林地", Jirei_Layout_T02, Jirei_Search_T02, Jirei_FillRow_T02},
+    {u"直接法", Jirei_Layout_S01, Jirei_Search_S01, Jirei_FillRow_S01},   {u"間接法", Jirei_Layout_S02, Jirei_Search_S02, Jirei_FillRow_S02},
+    {u"賃貸", Jirei_Layout_S05, Jirei_Search_S05, Jirei_FillRow_S05},     {u"造成", Jirei_Layout_Z01, Jirei_Search_Z01, Jirei_FillRow_Z01},
+};
+
+const KindEntry *FindKind(const QString &name) {
+    for (const KindEntry &k : kKinds) {
+        if (name == QString::fromUtf16(k.name))
+            return &k;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, int hidden) {
+    ClaSpread spread;
+    spread.StartObject(&grid);
+    const int n = int(columns.size());
+    grid.SetMaxCols(n);
+    grid.SetMaxRows(0);
+    grid.SetColsFrozen(3);
+    for (int c = 1; c <= n; ++c) {
+        const ListColumn &col = columns[c - 1];
+        spread.CellValue(c, 0, QString::fromUtf16(col.title));
+        switch (col.type) {
+        case ListCell::Mark:
+            break;
+        case ListCell::Text:
+            spread.SetupCellTypeEdit(c, -1, col.right ? 1 : 0, col.maxLen, 6, 1, false);
+            break;
+        case ListCell::Number:
+            spread.SetupCellTypeFloat(c, -1, 1, QString::fromLatin1(col.max), QString::fromLatin1(col.min),
+                                      col.decimals, false, col.separator);
+            break;
+        }
+        spread.ColWidth(c, col.width);
+    }
+    grid.SetRowHeight(0, 20);
+    grid.SetOperationMode(3);
+    for (int c = 1; c <= n - hidden; ++c)
+        grid.SetColHidden(c, false);
+    for (int c = n; c > n - hidden && c >= 1; --c)
+        grid.SetColHidden(c, true);
+    for (int c = 1; c <= n; ++c) {
+        spread.CellLock(c, -1, false);
+        spread.CellForeColor(c, -1, 0);
+    }
+    spread.EndObject();
+}
+
+void Jirei_ListLayout(GridModel &grid, const QString &kindName) {
+    if (const KindEntry *k = FindKind(kindName))
+        k->layout(grid);
+}
+
+void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QString &kindName) {
+    Jirei_SetTableNames(kindName);
+    if (const KindEntry *k = FindKind(kindName))
+        k->search(conditions, list);
+}
+
+bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,
+                   double kanri2) {
+    const KindEntry *k = FindKind(kindName);
+    if (!k)
+        return false;
+    CaseReader reader(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2), Jirei_TableName(kindName, 3));
+    reader.setKey({kanri1, kanri2});
+    k->fill(list, reader, row);
+    return true;
+}
+
+QString Mst_PrintText(bool, double, double, const QString &location) {
+    return location;
+}
+
+QString PadText(const QString &text, int n) {
+    return (text + QString(n, QLatin1Char(' '))).left(n);
+}
+
+} // namespace doza

@@ -1,0 +1,44 @@
+#pragma once
+// The column layout that every case list follows (titles, cell types, widths, frozen key columns, hidden sort
+// keys), the layout dispatch by kind and the location text of a list row.
+#include <QString>
+#include <span>
+
+namespace doza {
+
+class GridModel;
+
+enum class ListCell { Mark, Text, Number };
+
+// One list column: a text cell of at most maxLen characters (right-aligned when `right`), or a number cell
+// with its maximum and minimum texts, decimals and thousands separator.
+struct ListColumn {
+    const char16_t *title;
+    ListCell type;
+    double width;
+    int maxLen = 0;
+    const char *max = nullptr;
+    const char *min = nullptr;
+    int decimals = 0;
+    bool separator = false;
+    bool right = false;
+};
+
+// Lays the grid out with the columns (column 1 = the first entry) and hides the last `hidden` columns. The
+// list is left without rows.
+void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, int hidden);
+
+// Jirei_ListLayout: the layout of the kind; another name leaves the grid as it was.
+void Jirei_ListLayout(GridModel &grid, const QString &kindName);
+
+// Jirei_SearchByKind: the kind's search with the conditions of the extraction-condition screen into the list,
+// on the engine's current case database; another name does nothing.
+void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QString &kindName);
+
+// The location text of a list row: the text as given.
+QString Mst_PrintText(bool flag, double prefCode, double cityCode, const QString &location);
+
+// A text padded with half-width blanks and cut to exactly n characters (the sort-key parts).
+QString PadText(const QString &text, int n);
+
+} // namespace doza

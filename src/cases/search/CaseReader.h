@@ -1,0 +1,51 @@
+#pragma once
+// One case of an open case database read by its key: the header row and the value items of the two value
+// tables, each read once per case through prepared statements.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "cases/CaseCardStore.h"
+#include "platform/db/Database.h"
+
+namespace doza {
+
+class CaseReader {
+public:
+    // The header table and the two value tables (…１, …２, …３) of one kind in an open database.
+    CaseReader(Database &db, const QString &header, const QString &values, const QString &codes);
+
+    Database &db() { return m_db; }
+    const QString &headerTable() const { return m_header; }
+
+    // Moves to another case; its rows are read when first asked for.
+    void setKey(const CaseKey &key);
+    const CaseKey &key() const { return m_key; }
+
+    // The header row's field (Null when the row or the field is missing; never throws).
+    QVariant header(const QString &field);
+    bool hasHeader();
+    QString text(const QString &field);  // Nz_Str
+    double number(const QString &field); // Nz_Num
+
+    // 値 of the item of the first (V) or second (T) value table; nothing when the case has no such row.
+    std::optional<double> V(int page, int item);
+    std::optional<double> T(int page, int item);
+    // The same with a missing item read as 0.
+    double V0(int page, int item) { return V(page, item).value_or(0); }
+    double T0(int page, int item) { return T(page, item).value_or(0); }
+
+private:
+    using Items = QHash<qint64, double>;
+    void loadItems(const QString &table, Items &out);
+
+    Database &m_db;
+    QString m_header, m_values, m_codes;
+    CaseKey m_key;
+    bool m_headerRead = false, m_valuesRead = false, m_codesRead = false;
+    QHash<QString, QVariant> m_row; // folded field name -> value
+    Items m_v, m_t;
+};
+
+} // namespace doza

@@ -1,0 +1,261 @@
+#include "cases/search/CaseSearch.h"
+
+#include <QVector>
+#include <algorithm>
+
+#include "cases/search/CaseReader.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "common/RecordHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+
+namespace {
+
+QString TrimHalfSpaces(const QString &text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && text[e - 1] == QLatin1Char(' '))
+        --e;
+    return text.mid(b, e - b);
+}
+
+QString Col(const QString &table, const char16_t *field) {
+    return QStringLiteral("[%1].[%2]").arg(table, QString::fromUtf16(field));
+}
+
+} // namespace
+
+double LeadingNumber(const QString &text) {
+    return Val(text);
+}
+
+QString LikeValue(const QString &value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        // "#" and "[" (and their wide forms, which the engine's Like reads as the same) stay literal.
+        if (c == QLatin1Char('#') || c == QLatin1Char('[') || c == QChar(0xFF03) || c == QChar(0xFF3B)) {
+            out += QLatin1Char('[');
+            out += c;
+            out += QLatin1Char(']');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
+    const QString &v = spec.valueTable;
+    const QString &h = spec.headerTable;
+    CaseQuery q;
+    QString &s = q.sql;
+    s = QStringLiteral(" SELECT [%1].管理１ AS 管理1, [%1].管理２ AS 管理2").arg(v);
+    for (const char16_t *f : spec.selectedFields)
+        s += QLatin1Char(',') + Col(h, f);
+    const QString on = QStringLiteral(" ON ([%1].管理１ = [%2].管理１) And ([%1].管理２ = [%2].管理２)").arg(v, h);
+    switch (spec.join) {
+    case SearchJoin::ValuesInnerHeader:
+        s += QStringLiteral(" FROM [%1] INNER JOIN [%2]").arg(v, h) + on;
+        break;
+    case SearchJoin::ValuesLeftHeader:
+        s += QStringLiteral(" FROM [%1] LEFT JOIN [%2]").arg(v, h) + on;
+        break;
+    case SearchJoin::HeaderLeftValues:
+        s += QStringLiteral(" FROM [%1] LEFT JOIN [%2]").arg(h, v) + on;
+        break;
+    }
+
+    // The anchor keeps one query row per case: its prefecture item.
+    const int first = spec.condColFirst + 1, last = spec.condColLast;
+    const double pref = LeadingNumber(cond.GetText(first, 1));
+    s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = 2 AND [%1].値 ").arg(v);
+    if (pref == 0) {
+        s += QStringLiteral(">= 0)");
+    } else {
+        s += QStringLiteral("= ?)");
+        q.params << pref;
+    }
+
+    for (const ConditionGroup &g : spec.groups) {
+        if (g.row > cond.MaxRows())
+            continue;
+        const QString field = Col(h, g.field);
+        if (g.form == TermForm::PublicFlag) {
+            const QString t = cond.GetText(first, g.row).trimmed();
+            if (t == u"公開")
+                s += QStringLiteral(" And (%1 = 0)").arg(field);
+            else if (t == u"非公開")
+                s += QStringLiteral(" And (%1 = 9)").arg(field);
+            continue;
+        }
+        const bool exclude =
+            g.form == TermForm::SelectorBegins && cond.GetText(last + 1, g.row) == QStringLiteral("を含まない");
+        int terms = 0;
+        for (int c = first; c <= last; ++c) {
+            const QString cell = cond.GetText(c, g.row);
+            if (cell.isEmpty())
+                continue;
+            const QString value = TrimHalfSpaces(cell);
+            s += terms++ == 0 ? QStringLiteral(" And (") : exclude ? QStringLiteral(" And ") : QStringLiteral(" or ");
+            switch (g.form) {
+            case TermForm::Matches:
+                s += field + QStringLiteral(" Like ?");
+                q.params << LikeValue(value);
+                break;
+            case TermForm::Contains:
+                s += field + QStringLiteral(" Like ?");
+                q.params << QLatin1Char('*') + LikeValue(value) + QLatin1Char('*');
+                break;
+            case TermForm::BeginsWith:
+            case TermForm::SelectorBegins:
+                s += field + (exclude ? QStringLiteral(" Not Like ?") : QStringLiteral(" Like ?"));
+                q.params << LikeValue(value) + QLatin1Char('*');
+                break;
+            case TermForm::Equals:
+                s += field + QStringLiteral(" = ?");
+                q.params << value;
+                break;
+            case TermForm::EitherBegins:
+                s += QStringLiteral("(%1 Like ? or %2 Like ?)").arg(field, Col(h, g.field2));
+                q.params << LikeValue(value) + QLatin1Char('*') << LikeValue(value) + QLatin1Char('*');
+                break;
+            case TermForm::PublicFlag:
+                break;
+            }
+        }
+        if (terms)
+            s += QLatin1Char(')');
+    }
+    // One order for every list: the value table's key order.
+    s += QStringLiteral(") ORDER BY [%1].管理１, [%1].管理２").arg(v);
+    return q;
+}
+
+bool RangeRowPasses(const QString &fromText, const QString &toText, const QVariant &value, bool asText) {
+    if (asText) {
+        const QString x = value.toString();
+        const bool hasFrom = !fromText.isEmpty(), hasTo = !toText.isEmpty();
+        if (hasFrom && x < fromText)
+            return false;
+        if (hasTo && x > toText)
+            return false;
+        return true;
+    }
+    const double x = value.toDouble();
+    const double from = LeadingNumber(fromText), to = LeadingNumber(toText);
+    if (from != 0 && x < from)
+        return false;
+    if (to != 0 && x > to)
+        return false;
+    return true;
+}
+
+namespace {
+
+// What the query rows are tested against, read once per search.
+struct Tests {
+    QVector<double> municipalities;
+    struct Range {
+        const RangeRow *row;
+        QString from, to;
+    };
+    QVector<Range> ranges;
+};
+
+Tests ReadTests(const GridModel &cond, const CaseSearchSpec &spec) {
+    Tests t;
+    const int first = spec.condColFirst + 1, last = spec.condColLast;
+    for (const int r : spec.municipalityRows) {
+        for (int c = first; c <= last; ++c) {
+            const double code = LeadingNumber(cond.GetText(c, r));
+            if (code != 0)
+                t.municipalities << code;
+        }
+    }
+    std::vector<const RangeRow *> rows;
+    for (const RangeRow &r : spec.ranges)
+        rows.push_back(&r);
+    std::stable_sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->row < b->row; });
+    for (const RangeRow *r : rows) {
+        if (r->row > cond.MaxRows())
+            continue;
+        const QString from = cond.GetText(first, r->row), to = cond.GetText(first + 2, r->row);
+        if (LeadingNumber(from) != 0 || LeadingNumber(to) != 0)
+            t.ranges.push_back({r, from, to});
+    }
+    return t;
+}
+
+bool CasePasses(CaseReader &reader, const Tests &t, const CaseSearchSpec &spec) {
+    if (!t.municipalities.isEmpty() && !t.municipalities.contains(reader.V0(1, 3)))
+        return false;
+    for (const Tests::Range &r : t.ranges) {
+        const QVariant x = r.row->special && spec.special ? spec.special(reader, *r.row)
+                                                          : QVariant(reader.V0(r.row->page, r.row->item));
+        if (!RangeRowPasses(r.from, r.to, x, r.row->asText))
+            return false;
+    }
+    return !spec.accept || spec.accept(reader);
+}
+
+void NothingFound() {
+    Beep();
+    MsgBox(QStringLiteral("対象データが存在しません！"), vbExclamation);
+}
+
+} // namespace
+
+int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list, const CaseSearchSpec &spec) {
+    pickList().gszMdbPath = dbPath;
+    if (!FileExists(dbPath))
+        return -1;
+    Database db;
+    if (!DB_Open(db, dbPath))
+        return -1;
+    int listed = 0;
+    bool failed = false;
+    try {
+        db.BeginTrans(); // one consistent read
+        const CaseQuery q = BuildCaseQuery(cond, spec);
+        Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
+        const long count = rs.IsEOF() ? 0 : rs.RecordCount();
+        list.SetMaxRows(0);
+        list.SetMaxRows(int(count));
+        if (count > 0) {
+            const Tests tests = ReadTests(cond, spec);
+            CaseReader reader(db, spec.headerTable, spec.valueTable, spec.codeTable);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
+                if (!CasePasses(reader, tests, spec))
+                    continue;
+                ++listed;
+                if (spec.fillRow)
+                    spec.fillRow(list, reader, listed);
+            }
+        }
+        db.Rollback();
+    } catch (const DbError &) {
+        failed = true; // a damaged file lists nothing; the user sees the nothing-found message
+    }
+    list.SetMaxRows(failed ? 0 : list.DataRowCnt());
+    if (list.MaxRows() < 1) {
+        listed = 0;
+        NothingFound();
+    }
+    db.Close();
+    list.SetActiveCell(1, 1);
+    list.ShowCell(1, 1);
+    return listed;
+}
+
+} // namespace doza

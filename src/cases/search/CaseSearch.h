@@ -1,0 +1,88 @@
+#pragma once
+// The one search over a case database that every kind's search and the selection dialog's searches run: the
+// condition grid becomes one query with bound values (anchor on the prefecture item, a group per condition
+// row), then each case found passes the municipality and range tests before its row is written.
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <functional>
+#include <span>
+
+namespace doza {
+
+class CaseReader;
+class GridModel;
+
+// How one condition row becomes terms of the query; v is the trimmed cell text.
+enum class TermForm {
+    Matches,        // field Like v
+    Contains,       // field Like *v*
+    BeginsWith,     // field Like v*
+    Equals,         // field = v
+    EitherBegins,   // (field Like v*) or (field2 Like v*)
+    PublicFlag,     // column 2 only: "公開" field = 0, "非公開" field = 9, other texts nothing
+    SelectorBegins, // field Like v* joined by or; with "を含まない" in column 6: field Not Like v* joined by And
+};
+
+struct ConditionGroup {
+    int row;
+    const char16_t *field;
+    TermForm form = TermForm::Matches;
+    const char16_t *field2 = nullptr;
+};
+
+// A range row: FROM in the first value column, TO two columns further. The case value is the item (page,
+// item) of the first value table, unless `special` is set: then the kind computes it.
+struct RangeRow {
+    int row;
+    int page = 0;
+    int item = 0;
+    bool asText = false; // dates: compared as texts
+    int special = 0;
+};
+
+enum class SearchJoin {
+    ValuesInnerHeader, // V INNER JOIN H
+    ValuesLeftHeader,  // V LEFT JOIN H
+    HeaderLeftValues,  // H LEFT JOIN V
+};
+
+struct CaseSearchSpec {
+    QString headerTable, valueTable, codeTable;
+    std::span<const char16_t *const> selectedFields; // header fields of the query, in order
+    SearchJoin join = SearchJoin::ValuesInnerHeader;
+    std::span<const ConditionGroup> groups;
+    std::span<const int> municipalityRows; // value columns read for V(1,3)
+    std::span<const RangeRow> ranges;
+    int condColFirst = 1, condColLast = 5;
+    // The case value of a row with `special` (a number, or a text for asText rows).
+    std::function<QVariant(CaseReader &, const RangeRow &)> special;
+    // Further tests of the caller after the range tests (false skips the case).
+    std::function<bool(CaseReader &)> accept;
+    // Writes the case into the list row.
+    std::function<void(GridModel &, CaseReader &, int row)> fillRow;
+};
+
+// The query text with ? for every value, and the values in order.
+struct CaseQuery {
+    QString sql;
+    QVariantList params;
+};
+CaseQuery BuildCaseQuery(const GridModel &conditions, const CaseSearchSpec &spec);
+
+// A value as a Like pattern: the typed * and ? keep their meaning, every other pattern character is literal.
+QString LikeValue(const QString &value);
+
+// The number a cell text begins with (0 when none).
+double LeadingNumber(const QString &text);
+
+// Runs the search into the list: -1 when no database exists at the path (nothing changed, nothing said);
+// otherwise the number of cases listed, after "対象データが存在しません！" when it is 0. The list keeps its
+// columns; its rows are replaced and cell (1, 1) made active. An unreadable database is reported once and
+// lists nothing.
+int RunCaseSearch(const QString &dbPath, const GridModel &conditions, GridModel &list, const CaseSearchSpec &spec);
+
+// The same check of a case value against a range row's cells (exposed for the dialog's own rows).
+bool RangeRowPasses(const QString &fromText, const QString &toText, const QVariant &value, bool asText);
+
+} // namespace doza

@@ -1,0 +1,261 @@
+// Search, list layout and row filler of the kind "取引宅地".
+#include "cases/search/TransactionSearch.h"
+
+#include "cases/CaseTableNames.h"
+#include "cases/calc/TransactionCalc.h"
+#include "cases/search/CaseListLayout.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/CaseSearch.h"
+#include "cases/search/KindSearches.h"
+#include "cases/transaction/TransactionCaseList.h"
+#include "common/EraDate.h"
+#include "grid/GridModel.h"
+
+namespace doza {
+
+namespace {
+
+constexpr const char16_t *kSelected[] = {u"事例番号", u"評価員",   u"所在地番", u"最寄り駅", u"最寄りバス停",
+                                         u"区域区分", u"主たる用途地域", u"土地の種別", u"現況地目", u"規模区分",
+                                         u"属性売主", u"属性買主", u"事例区分公開"};
+
+constexpr ConditionGroup kGroups[] = {
+    {4, u"評価員"},
+    {5, u"所在地番", TermForm::Contains},
+    {9, u"土地の種別"},
+    {36, u"街路方位", TermForm::Equals},
+    {38, u"街路種類", TermForm::BeginsWith},
+    {10, u"類型"},
+    {11, u"現況地目"},
+    {45, u"区域区分"},
+    {46, u"主たる用途地域"},
+    {40, u"最寄り駅"},
+    {43, u"最寄りバス停"},
+    {13, u"配分法の適用区分"},
+    {14, u"属性売主", TermForm::EitherBegins, u"属性買主"},
+    {7, u"事例区分公開", TermForm::PublicFlag},
+    {51, u"接面状況"},
+    {15, u"属性売主", TermForm::SelectorBegins},
+    {16, u"属性買主", TermForm::SelectorBegins},
+    {49, u"防火地域"},
+};
+
+constexpr int kMunicipalityRows[] = {2, 3};
+
+enum Special { SurveyDate = 1, ContractDate, LandArea };
+
+constexpr RangeRow kRanges[] = {
+    {6, 0, 0, true, SurveyDate}, {8, 0, 0, true, ContractDate}, {12, 0, 0, false, LandArea},
+    {18, 1, 12},                 {19, 1, 13},                   {20, 4, 7},
+    {21, 5, 6},                  {22, 1, 11},                   {23, 1, 17},
+    {25, 4, 2},                  {26, 4, 5},                    {27, 4, 6},
+    {28, 5, 5},                  {29, 4, 17},                   {30, 4, 21},
+    {31, 4, 22},                 {32, 5, 17},                   {33, 5, 21},
+    {34, 5, 22},                 {37, 2, 0},                    {41, 2, 3},
+    {42, 2, 2},                  {47, 3, 20},                   {48, 3, 21},
+    {52, 3, 3},                  {53, 3, 4},
+};
+
+constexpr ListColumn kColumns[] = {
+    {u"印", ListCell::Mark, 3},
+    {u"管　理", ListCell::Text, 18, 40},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"事　例", ListCell::Text, 16, 20},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"評価員名", ListCell::Text, 4, 20},
+    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
+    {u"所在及び地番", ListCell::Text, 26, 60},
+    {u"推定価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"取引価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"補正後価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"取引時点", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"建付減価", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"土地の種別", ListCell::Text, 14, 20},
+    {u"類型", ListCell::Text, 8, 12},
+    {u"現況地目", ListCell::Text, 8, 16},
+    {u"区域区分", ListCell::Text, 10, 18},
+    {u"用途地区", ListCell::Text, 6, 6},
+    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"最寄駅名", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"最寄バス停", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"相続税路線価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"比準価格水準", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"価格比", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"所在地番カタカナ", ListCell::Text, 20, 60},
+    {u"売主区分", ListCell::Text, 10, 10},
+    {u"売主名", ListCell::Text, 20, 40},
+    {u"買主区分", ListCell::Text, 10, 10},
+    {u"買主名", ListCell::Text, 20, 40},
+    {u"指定容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+    {u"基準容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+    {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+    {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
+    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+};
+static_assert(std::size(kColumns) == 45);
+
+QString Num(double v) {
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+double TransactionLandArea(CaseReader &c) {
+    const double kibo = c.number(QStringLiteral("規模区分"));
+    const double a = kibo == 1 ? c.V0(1, 8) : kibo == 2 ? c.V0(1, 9) : 0;
+    return a - c.V0(1, 10);
+}
+
+QString TransactionSurveyDateKey(CaseReader &c) {
+    const auto y = c.V(1, 5), m = c.V(1, 6), d = c.V(1, 7);
+    const QString year = y ? QStringLiteral("%1").arg(qint64(c.T0(1, 5) + *y), 4, 10, QLatin1Char('0'))
+                           : QStringLiteral("0000");
+    const auto two = [](const std::optional<double> &v) {
+        return v ? QStringLiteral("%1").arg(qint64(*v), 2, 10, QLatin1Char('0')) : QStringLiteral("00");
+    };
+    return year + QLatin1Char('/') + two(m) + QLatin1Char('/') + two(d);
+}
+
+QString TransactionSurveyDateText(CaseReader &c) {
+    if (c.T0(1, 5) == 0)
+        return QString();
+    const double y = c.V0(1, 5), m = c.V0(1, 6), d = c.V0(1, 7);
+    const auto two = [](double v) { return QStringLiteral("%1").arg(qint64(v), 2, 10, QLatin1Char('0')); };
+    const QString wareki = two(y) + two(m) + two(d);
+    if (y == 0 || m == 0 || wareki.size() != 6)
+        return QString();
+    ClsDate date;
+    date.SetEra(c.text(QStringLiteral("調査和暦")));
+    date.SetWarekiDate(wareki);
+    date.GetSeireki();
+    const QString s = date.SeirekiDate();
+    if (s.size() != 8)
+        return QString();
+    return s.left(4) + QLatin1Char('/') + s.mid(4, 2) + QLatin1Char('/') + s.mid(6, 2);
+}
+
+CaseSearchSpec TransactionSearchSpec(const QString &header, const QString &values, const QString &codes) {
+    CaseSearchSpec spec;
+    spec.headerTable = header;
+    spec.valueTable = values;
+    spec.codeTable = codes;
+    spec.selectedFields = kSelected;
+    spec.groups = kGroups;
+    spec.municipalityRows = kMunicipalityRows;
+    spec.ranges = kRanges;
+    spec.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
+        switch (r.special) {
+        case SurveyDate:
+            return TransactionSurveyDateKey(c);
+        case ContractDate:
+            return Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), c.db(), c.key().kanri1, c.key().kanri2, 2);
+        default:
+            return TransactionLandArea(c);
+        }
+    };
+    return spec;
+}
+
+void Jirei_Search_T01(const GridModel &conditions, GridModel &list) {
+    const CaseTableContext &t = caseTables();
+    CaseSearchSpec spec = TransactionSearchSpec(t.gszJireiTable1, t.gszJireiTable2, t.gszJireiTable3);
+    spec.condColFirst = t.giJireiCondColFirst;
+    spec.condColLast = t.giJireiCondColLast;
+    spec.fillRow = Jirei_FillRow_T01;
+    RunCaseSearch(t.gszJireiDbPath, conditions, list, spec);
+}
+
+void Jirei_Layout_T01(GridModel &grid) {
+    ApplyCaseListLayout(grid, kColumns, 4);
+}
+
+void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
+    const auto set = [&](int col, const QString &text) { list.SetText(col, row, text); };
+    const auto item = [&](int col, int page, int n) {
+        if (const auto v = c.V(page, n))
+            set(col, Num(*v));
+    };
+    const CaseKey &key = c.key();
+    const bool hasHeader = c.hasHeader();
+    set(2, c.text(QStringLiteral("管理１")));
+    set(3, Num(c.number(QStringLiteral("管理２"))));
+    set(4, c.text(QStringLiteral("事例番号")));
+    item(5, 1, 4);
+    set(6, c.text(QStringLiteral("評価員")));
+    item(7, 1, 3);
+
+    QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    const QString lot = c.text(QStringLiteral("地番"));
+    QString trimmedLot = lot;
+    while (trimmedLot.startsWith(QLatin1Char(' ')))
+        trimmedLot.remove(0, 1);
+    while (trimmedLot.endsWith(QLatin1Char(' ')))
+        trimmedLot.chop(1);
+    location += trimmedLot;
+    set(8, location);
+    set(12, TransactionSurveyDateText(c));
+    set(13, Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), c.db(), key.kanri1, key.kanri2, 2));
+
+    if (hasHeader) {
+        const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
+        const int p = prospective ? 5 : 4;
+        item(9, p, prospective ? 6 : 7);
+        item(10, p, 0);
+        item(11, p, 1);
+        item(14, p, 2);
+        item(15, p, 3);
+        item(16, p, 4);
+        if (prospective)
+            set(17, QString());
+        else
+            item(17, 4, 5);
+        item(18, p, prospective ? 5 : 6);
+        item(30, p, 17);
+        item(31, p, 21);
+        item(32, p, 22);
+    }
+    set(19, c.text(QStringLiteral("土地の種別")));
+    set(20, c.text(QStringLiteral("類型")));
+    set(21, c.text(QStringLiteral("現況地目")));
+    set(22, c.text(QStringLiteral("区域区分")));
+    set(23, c.text(QStringLiteral("主たる用途地域")));
+    item(24, 2, 0);
+    set(25, Num(TransactionLandArea(c)));
+    set(26, c.text(QStringLiteral("最寄り駅")));
+    item(27, 2, 2);
+    set(28, c.text(QStringLiteral("最寄りバス停")));
+    item(29, 2, 4);
+    set(33, c.text(QStringLiteral("所在地番カナ")));
+    set(34, c.text(QStringLiteral("属性売主")));
+    set(35, c.text(QStringLiteral("所有者前")));
+    set(36, c.text(QStringLiteral("属性買主")));
+    set(37, c.text(QStringLiteral("所有者後")));
+    item(38, 3, 20);
+    item(39, 3, 21);
+    item(40, 3, 3);
+    item(41, 3, 4);
+
+    const QString kanri1 = c.text(QStringLiteral("管理１"));
+    const double kanri2 = c.number(QStringLiteral("管理２"));
+    const auto fmt = [](double v, int w) { return QStringLiteral("%1").arg(qint64(v), w, 10, QLatin1Char('0')); };
+    const QString city = fmt(c.V0(1, 3), 3);
+    const QString place = PadText(location, 60);
+    set(42, PadText(kanri1, 40) + fmt(kanri2, 6) + city + place);
+    set(43, PadText(c.text(QStringLiteral("事例番号")), 20) + fmt(c.V0(1, 4), 6) + city + place);
+    set(44, city + place + PadText(kanri1, 40) + fmt(kanri2, 6));
+    if (const auto code = c.T(1, 3))
+        set(45, Num(*code));
+}
+
+} // namespace doza
