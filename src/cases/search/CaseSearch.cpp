@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 
@@ -39,19 +40,7 @@ double LeadingNumber(const QString &text) {
 }
 
 QString LikeValue(const QString &value) {
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        // "#" and "[" (and their wide forms, which the engine's Like reads as the same) stay literal.
-        if (c == QLatin1Char('#') || c == QLatin1Char('[') || c == QChar(0xFF03) || c == QChar(0xFF3B)) {
-            out += QLatin1Char('[');
-            out += c;
-            out += QLatin1Char(']');
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return VbLikeEscape(value, true);
 }
 
 CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {

@@ -133,13 +133,14 @@ bool VbLike(const QString &text, const QString &pattern, Qt::CaseSensitivity cs)
     return reach[n] != 0;
 }
 
-QString VbLikeEscape(const QString &literal) {
+QString VbLikeEscape(const QString &literal, bool keepWildcards) {
     QString out;
     out.reserve(literal.size());
     for (const QChar c : literal) {
         // The wide forms too: the engine's Like folds the width of its pattern before reading it.
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[') ||
-            c == QChar(0xFF0A) || c == QChar(0xFF1F) || c == QChar(0xFF03) || c == QChar(0xFF3B)) {
+        const bool wildcard = c == QLatin1Char('*') || c == QLatin1Char('?') || c == QChar(0xFF0A) || c == QChar(0xFF1F);
+        if ((wildcard && !keepWildcards) || c == QLatin1Char('#') || c == QLatin1Char('[') || c == QChar(0xFF03) ||
+            c == QChar(0xFF3B)) {
             out += QLatin1Char('[');
             out += c;
             out += QLatin1Char(']');

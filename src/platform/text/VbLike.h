@@ -12,6 +12,7 @@ bool VbLike(const QString &text, const QString &pattern, Qt::CaseSensitivity cs 
 
 // Puts every Like-special character of a literal text (and its wide form) into brackets so that VbLike and the
 // engine's Like match it as written.
-QString VbLikeEscape(const QString &literal);
+// With keepWildcards, "*" and "?" keep their meaning (a typed search pattern).
+QString VbLikeEscape(const QString &literal, bool keepWildcards = false);
 
 } // namespace doza

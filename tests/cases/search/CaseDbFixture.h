@@ -13,7 +13,7 @@
 #include "common/DbOpener.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
-#include "support/TestEnv.h"
+#include "cases/calc/WorkFolderFixture.h"
 
 namespace doza::test {
 
@@ -23,15 +23,8 @@ struct Item {
     double value;
 };
 
-class CaseDbFixture : public TestEnv {
+class CaseDbFixture : public WorkFolderTest {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("Data");
-        folders().giJireiStoreMode = 3;
-        workFile().glFileNo = 1;
-        QDir().mkpath(path("Data/0001"));
-    }
 
     // Creates the kind's database with `create` (a storage routine taking the path) and points the engine at it.
     template <class Create> QString makeDb(const QString &kind, const QString &fileName, Create &&create) {
