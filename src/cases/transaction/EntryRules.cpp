@@ -158,6 +158,7 @@ constexpr T01PanelItem kPanels[] = {
     {"lblShubetu", 0, 4, false},        {"lblShubetu", 1, 5, false},
     {"lblHaibun", 0, 3, false},         {"Label_KYouseki_T01_3", 0, 3, false},
     {"lblSonota_T01_4", 0, 4, false},   {"lblSonota_T01_5", 0, 5, false},
+    {"MsgPanel_T01_1", 5, 1, true}, // the land-type warning
 };
 
 // Designed captions of the panels whose caption no rule sets.

@@ -13,11 +13,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <span>
 #include <utility>
 
 #include "app/MenuDispatch.h"
@@ -82,32 +84,81 @@ constexpr QRgb kComputed = qRgb(255, 0, 0);
 constexpr int kFactorRows = 12;
 constexpr int kFactorCols = 5;
 
-// The toolbar, left to right with its groups. Commands whose dialogs are not part of the program yet stay
-// disabled.
+// Every tool of the toolbar and the menu bar, once: one action per tool serves both, so they never disagree.
+// Commands whose screens are not part of the program yet stay disabled.
 struct Tool {
     const char *id;
     const char *caption;
-    int group;
     bool built;
 };
 constexpr Tool kTools[] = {
-    {"ID_終了", "戻る", 0, true},
-    {"ID_一覧表示", "一覧表示", 1, true},
-    {"ID_一覧非表示", "一覧非表示", 1, true},
-    {"ID_前の事例", "前の事例", 2, true},
-    {"ID_次の事例", "次の事例", 2, true},
-    {"ID_保存", "保存", 2, true},
-    {"ID_印刷", "印刷", 2, false},
-    {"ID_クリア", "クリア", 3, true},
-    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", 3, true},
-    {"ID_データ授受", "データ授受...", 4, false},
-    {"ID_管理・事例番号置換", "管理番号置換", 5, true},
-    {"ID_FD復元", "固定ﾌｧｲﾙ復元", 6, false},
-    {"ID_Qv固定Zip読込", "Qv固定Zip読込", 7, false},
-    {"ID_地図表示", "地図表示", 8, false},
-    {"ID_図面設定", "図面設定", 9, false},
-    {"ID_図面パネル", "図面表示", 10, true},
-    {"ID_埼玉DOZA", "埼玉DOZA...", 11, true},
+    {"ID_終了", "戻る", true},
+    {"ID_一覧表示", "一覧表示", true},
+    {"ID_一覧非表示", "一覧非表示", true},
+    {"ID_前の事例", "前の事例", true},
+    {"ID_次の事例", "次の事例", true},
+    {"ID_保存", "保存", true},
+    {"ID_印刷", "印刷", false},
+    {"ID_クリア", "クリア", true},
+    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", true},
+    {"ID_データ授受", "データ授受...", false},
+    {"ID_管理・事例番号置換", "管理番号置換", true},
+    {"ID_閲覧情報ﾛｯｸ解除", "閲覧情報ﾛｯｸ解除", true},
+    {"ID_閲覧情報取込", "閲覧情報取込...", false},
+    {"ID_FD復元", "固定ﾌｧｲﾙ復元", false},
+    {"ID_Qv固定Zip読込", "Qv固定Zip読込", false},
+    {"ID_地図表示", "地図表示", false},
+    {"ID_図面設定", "図面設定", false},
+    {"ID_図面パネル", "図面表示", true},
+    {"ID_埼玉DOZA", "埼玉DOZA...", true},
+    {"ID_土地単価計算上３桁四捨五入", "上３桁四捨五入", true},
+    {"ID_土地単価計算上３桁切り捨て", "上３桁切り捨て", true},
+    {"ID_土地単価計算小数点第１位四捨五入", "小数点第１位四捨五入", true},
+    {"ID_土地単価計算小数点第１位切り捨て", "小数点第１位切り捨て", true},
+    {"ID_建物単価計算上３桁四捨五入", "上３桁四捨五入", true},
+    {"ID_建物単価計算上３桁切り捨て", "上３桁切り捨て", true},
+    {"ID_建物単価計算小数点弟１位四捨五入", "小数点弟１位四捨五入", true},
+    {"ID_建物単価計算小数点第１位切り捨て", "小数点第１位切り捨て", true},
+    {"ID_RoDezavaシステムのＦＤ復元", "Qv鑑定ﾌｧｲﾙ復元...", false},
+    {"ID_Qv鑑定Zip読込", "Qv鑑定Zip読込...", false},
+    {"ID_旧型式FD復元", "旧形式固定ﾌｧｲﾙ復元", false},
+    {"ID_旧型式RoDezavaシステムのＦＤ復元", "旧形式Qv鑑定ﾌｧｲﾙ復元", false},
+};
+
+bool toolBuilt(const QString &id) {
+    for (const Tool &t : kTools)
+        if (id == QString::fromUtf8(t.id))
+            return t.built;
+    return false;
+}
+
+// The button bar left to right and the menus; nullptr is a separator.
+const char *const kToolBar[] = {
+    "ID_終了", nullptr,         "ID_一覧表示", "ID_一覧非表示",
+    nullptr,   "ID_前の事例",   "ID_次の事例", "ID_保存",
+    "ID_印刷", nullptr,         "ID_クリア",   "ID_ﾃﾞｰﾀ削除",
+    nullptr,   "ID_データ授受", nullptr,       "ID_管理・事例番号置換",
+    nullptr,   "ID_FD復元",     nullptr,       "ID_Qv固定Zip読込",
+    nullptr,   "ID_地図表示",   nullptr,       "ID_図面設定",
+    nullptr,   "ID_図面パネル", nullptr,       "ID_埼玉DOZA",
+};
+const char *const kFileMenu[] = {"ID_前の事例", "ID_次の事例", "ID_保存", "ID_印刷", nullptr, "ID_終了"};
+const char *const kEditMenu[] = {"ID_クリア", "ID_ﾃﾞｰﾀ削除", "ID_管理・事例番号置換", "ID_閲覧情報ﾛｯｸ解除"};
+const char *const kLandMenu[] = {"ID_土地単価計算上３桁四捨五入", "ID_土地単価計算上３桁切り捨て",
+                                 "ID_土地単価計算小数点第１位四捨五入", "ID_土地単価計算小数点第１位切り捨て"};
+const char *const kBuildingMenu[] = {"ID_建物単価計算上３桁四捨五入", "ID_建物単価計算上３桁切り捨て",
+                                     "ID_建物単価計算小数点弟１位四捨五入", "ID_建物単価計算小数点第１位切り捨て"};
+const char *const kToolMenu[] = {"ID_閲覧情報取込", "ID_図面設定", "ID_地図表示", "ID_埼玉DOZA"};
+const char *const kDataMenu[] = {
+    "ID_データ授受",   nullptr, "ID_RoDezavaシステムのＦＤ復元",      nullptr, "ID_Qv鑑定Zip読込", nullptr,
+    "ID_旧型式FD復元", nullptr, "ID_旧型式RoDezavaシステムのＦＤ復元"};
+struct Menu {
+    const char *title;
+    std::span<const char *const> items;
+};
+const Menu kMenus[] = {
+    {"ﾌｧｲﾙ(&F)", kFileMenu},         {"編集(&E)", kEditMenu},   {"土地単価計算", kLandMenu},
+    {"建物単価計算", kBuildingMenu}, {"ツール(&T)", kToolMenu}, {"データ(&D)", kDataMenu},
 };
 
 const char *const kPageTitles[] = {"所在及び地番", "街路・交通・環境", "画地・行政・備考", "補正の内容（宅地）",
@@ -157,6 +208,7 @@ SI_T01::SI_T01(QWidget *parent) : QWidget(parent) {
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     buildToolbar();
+    top->setMenuBar(findChild<QMenuBar *>(QStringLiteral("MenuBar")));
     top->addWidget(findChild<QToolBar *>(QStringLiteral("SSActiveToolBars1")));
 
     Spt = new QSplitter(Qt::Horizontal, this);
@@ -209,22 +261,40 @@ QLineEdit *SI_T01::input(const QString &array, int index) const {
 // --- building the form ---
 
 void SI_T01::buildToolbar() {
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    int group = 0;
     for (const Tool &t : kTools) {
-        if (t.group != group) {
-            bar->addSeparator();
-            group = t.group;
-        }
         const QString id = QString::fromUtf8(t.id);
         auto *action = new QAction(QString::fromUtf8(t.caption), this);
         action->setObjectName(id);
         action->setEnabled(t.built);
-        connect(action, &QAction::triggered, this, [this, id] { ZpfToolCommand(id); });
-        bar->addAction(action);
+        connect(action, &QAction::triggered, this, [this, id] {
+            ZpfListBoxHide();
+            ZpfToolCommand(id);
+        });
         m_tools[id] = action;
     }
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    for (const char *id : kToolBar) {
+        if (id)
+            bar->addAction(m_tools.at(QString::fromUtf8(id)));
+        else
+            bar->addSeparator();
+    }
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("MenuBar"));
+    for (const Menu &m : kMenus) {
+        QMenu *menu = menus->addMenu(QString::fromUtf8(m.title));
+        for (const char *id : m.items) {
+            if (id)
+                menu->addAction(m_tools.at(QString::fromUtf8(id)));
+            else
+                menu->addSeparator();
+        }
+    }
+}
+
+void SI_T01::setToolEnabled(const QString &id, bool on) {
+    tool(id)->setEnabled(on && toolBuilt(id));
 }
 
 void SI_T01::buildListPane() {
@@ -614,6 +684,32 @@ void SI_T01::applyLooks() {
         if (const auto caption = m_captions.find(a); caption != m_captions.end())
             caption->second->setVisible(c.visible(a));
     }
+    for (const auto &[a, b] : m_cardButtons) {
+        b->setEnabled(c.enabled(a));
+        b->setVisible(c.visible(a));
+    }
+    showPanelColours();
+}
+
+// Panels whose colours the record holds: the viewing information's frame and the land type's label.
+void SI_T01::showPanelColours() {
+    const CardBuffer &c = card();
+    const std::pair<CardAddress, QWidget *> panels[] = {
+        {{QStringLiteral("SSPanel1"), 0}, SSPanel1},
+        {{QStringLiteral("MsgPanel_T01_1"), 6}, m_captions.at({kKeyText, 11})},
+    };
+    for (const auto &[a, w] : panels) {
+        if (!w)
+            continue;
+        QString style;
+        if (const QColor back = c.colour(a); back.isValid())
+            style += QStringLiteral("background-color: %1;").arg(back.name());
+        if (const QColor text = c.colour(a, CardBuffer::ColourRole::Value); text.isValid())
+            style += QStringLiteral("color: %1;").arg(text.name());
+        // A frame's colour stays its own, not its inputs'.
+        const QString name = w->objectName();
+        w->setStyleSheet(name.isEmpty() ? style : QStringLiteral("#%1 { %2 }").arg(name, style));
+    }
 }
 
 void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
@@ -648,7 +744,7 @@ void SI_T01::caseShown() {
     applyLooks();
     followLandType();
     const bool map = ZpfCheckMapBtnEnable() && ScreenAvailable(QStringLiteral("FrmMapDisp"));
-    tool(QStringLiteral("ID_地図表示"))->setEnabled(map);
+    setToolEnabled(QStringLiteral("ID_地図表示"), map);
     CSCmd_T01_1_8->setEnabled(map);
 }
 
@@ -681,8 +777,8 @@ void SI_T01::Disp(const QVariantList &args) {
     }
     setWindowTitle(QStringLiteral("取引事例マスタ（宅地、宅地見込地）") + QStringLiteral(" [") + JireiDB_Folder() +
                    QStringLiteral("]"));
-    tool(QStringLiteral("ID_図面設定"))->setEnabled(false);
-    tool(QStringLiteral("ID_地図表示"))->setEnabled(false);
+    setToolEnabled(QStringLiteral("ID_図面設定"), false);
+    setToolEnabled(QStringLiteral("ID_地図表示"), false);
     CSCmd_T01_1_8->setEnabled(false);
     ignoringErrors([&] {
         const QString path = s.OwnPath();
@@ -725,6 +821,7 @@ void SI_T01::ZpfInit() {
     ignoringErrors([&] { Grid_LoadColumns(*m_listGrid, kFormName, QStringLiteral("Spd")); });
     m_listGrid->SetEditEnterAction(kEnterNext);
     m_searchKey.clear();
+    tool(QStringLiteral("ID_閲覧情報取込"))->setVisible(folders().giJireiStoreMode != 0);
     const QString mode =
         gtSettings().SalesTimeRateAuto == 1 ? QStringLiteral("自動計算モード") : QStringLiteral("手入力モード");
     lblJitenCalcMode[4]->setText(mode);
@@ -788,6 +885,8 @@ void SI_T01::ZpfRe_Disp() {
             .trimmed() == u"1";
     c.setEnabled({kKeyText, 2}, caseNumbers);
     c.setEnabled({kKeyNumber, 4}, caseNumbers);
+    for (int button : {5, 6})
+        c.setVisible({QStringLiteral("CSCmd_T01_1"), button}, caseNumbers);
     applyLooks();
 }
 
@@ -958,6 +1057,8 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         ZpfDeleteCase();
     } else if (id == u"ID_管理・事例番号置換") {
         ZpfKeyReplace();
+    } else if (id == u"ID_閲覧情報ﾛｯｸ解除") {
+        ZpfEturanLock(false);
     } else if (const std::optional<UnitPriceTool> price = UnitPriceToolOf(id)) {
         UnitPriceCommand(price->land, price->rule);
     } else if (id == u"ID_図面パネル") {
@@ -1070,10 +1171,11 @@ T01EntryHooks SI_T01::entryHooks() {
     };
     h.mapRefresh = [this] {
         const bool map = ZpfCheckMapBtnEnable() && ScreenAvailable(QStringLiteral("FrmMapDisp"));
-        tool(QStringLiteral("ID_地図表示"))->setEnabled(map);
+        setToolEnabled(QStringLiteral("ID_地図表示"), map);
         CSCmd_T01_1_8->setEnabled(map);
     };
-    h.drawingTool = [this](bool on) { tool(QStringLiteral("ID_図面設定"))->setEnabled(on); };
+    h.drawingTool = [this](bool on) { setToolEnabled(QStringLiteral("ID_図面設定"), on); };
+    h.landTypeCheck = [this] { CheckTotiShubetu(); };
     return h;
 }
 
@@ -1082,6 +1184,7 @@ void SI_T01::showRuleDisplays() {
     for (const auto &[a, label] : m_ruleLabels)
         label->setVisible(c.visible(a));
     followLandType();
+    showPanelColours();
 }
 
 bool SI_T01::eventFilter(QObject *watched, QEvent *event) {

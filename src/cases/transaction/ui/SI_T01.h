@@ -12,6 +12,7 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
+#include "cases/transaction/CardCommands.h"
 #include "cases/transaction/PickListEntry.h"
 
 class QAction;
@@ -107,6 +108,11 @@ protected:
 private:
     CaseCardSession &session() const;
     void buildToolbar();
+    // A tool's enabled state, never on for a command whose screen the program lacks.
+    void setToolEnabled(const QString &id, bool on);
+    void showPanelColours();
+    // Command buttons whose enabled and visible states the record holds.
+    std::map<CardAddress, QPushButton *> m_cardButtons;
     void buildListPane();
     void buildPages();
     void buildPicturePane();
@@ -190,10 +196,19 @@ public:
     void ZpfKeyReplace();
     // MENU03_01_Click / MENU04_01_Click with the messages.
     void UnitPriceCommand(bool land, int rule);
+    // Splits 所在及び地番: -1 asks how, 1 with the 小字 into the lot number, 2 the lot number only.
+    void ShozaiBunkatu(int mode);
+    // The land-type warning for the screen key (nothing while a case loads).
+    void CheckTotiShubetu();
+    void ZpfEturanLock(bool lock);
+    void ZpfEturanClear();
+    QWidget *SSPanel1 = nullptr; // the viewing information's frame
 
 private:
     void buildCardCommands(const std::vector<QWidget *> &pageBodies);
     void hoseiRowCommand(int page, bool insert);
+    void routePriceCopyCommand(int page);
+    void clearGroupCommand(T01ClearGroup group);
     void timeCorrectionCommand(int page);
     // The key inputs, the screen key and the card emptied, without saving.
     void clearShownCase();

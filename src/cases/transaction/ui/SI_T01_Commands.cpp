@@ -3,12 +3,13 @@
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -148,32 +149,8 @@ void SI_T01::timeCorrectionCommand(int page) {
 }
 
 void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
-    // The unit-price menus of the toolbar; their items are tools of the dispatcher like the buttons.
-    auto *bar = findChild<QToolBar *>(QStringLiteral("SSActiveToolBars1"));
-    const char *const kRuleIds[] = {"上３桁四捨五入", "上３桁切り捨て", "小数点第１位四捨五入", "小数点第１位切り捨て"};
-    const char *const kRuleCaptions[] = {"上３桁四捨五入", "上３桁切り捨て", "小数点第１位四捨五入",
-                                         "小数点第１位切り捨て"};
-    for (const bool land : {true, false}) {
-        const QString title = land ? QStringLiteral("土地単価計算") : QStringLiteral("建物単価計算");
-        auto *menu = new QMenu(title, this);
-        for (int i = 0; i < 4; ++i) {
-            QString id = QStringLiteral("ID_") + title + QString::fromUtf8(kRuleIds[i]);
-            if (!land && i == 2)
-                id = QStringLiteral("ID_建物単価計算小数点弟１位四捨五入");
-            auto *action = menu->addAction(QString::fromUtf8(kRuleCaptions[i]));
-            action->setObjectName(id);
-            connect(action, &QAction::triggered, this, [this, id] { ZpfToolCommand(id); });
-            m_tools[id] = action;
-        }
-        auto *button = new QToolButton(bar);
-        button->setText(title);
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::InstantPopup);
-        bar->addWidget(button);
-    }
-
     // One row of page buttons under the page, by their names and captions.
-    auto addButtons = [this](QWidget *page, const QStringList &names, const QStringList &captions) {
+    auto addButtons = [](QWidget *page, const QStringList &names, const QStringList &captions) {
         std::vector<QPushButton *> buttons;
         auto *row = new QHBoxLayout;
         for (int i = 0; i < names.size(); ++i) {
@@ -214,17 +191,150 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
         ZpfListBoxHide();
         ZpfKankyoSave(card());
     });
-    // Pages 4 and 5: row insert and delete of the correction grid, the time-correction calculator.
+    // Pages 4 and 5: row insert and delete of the correction grid, the time-correction calculator, the copy of
+    // road price ① and the fluctuation-rate master (not part of the program yet).
     for (int page : {4, 5}) {
         const auto rows =
             addButtons(pageBodies[size_t(page - 1)],
                        {QStringLiteral("CSCmd_T01_%1_0").arg(page), QStringLiteral("CSCmd_T01_%1_1").arg(page),
-                        QStringLiteral("CSCmd_T01_%1_2").arg(page)},
-                       {QStringLiteral("行挿入"), QStringLiteral("行削除"), QStringLiteral("計算表")});
+                        QStringLiteral("CSCmd_T01_%1_2").arg(page), QStringLiteral("CSCmd_T01_%1_3").arg(page),
+                        QStringLiteral("CSCmd_T01_%1_4").arg(page)},
+                       {QStringLiteral("行挿入"), QStringLiteral("行削除"), QStringLiteral("計算表"),
+                        QStringLiteral("①複写"), QStringLiteral("計算表")});
         connect(rows[0], &QPushButton::clicked, this, [this, page] { hoseiRowCommand(page, true); });
         connect(rows[1], &QPushButton::clicked, this, [this, page] { hoseiRowCommand(page, false); });
         connect(rows[2], &QPushButton::clicked, this, [this, page] { timeCorrectionCommand(page); });
+        connect(rows[3], &QPushButton::clicked, this, [this, page] { routePriceCopyCommand(page); });
+        rows[4]->setEnabled(false);
     }
+
+    // Page 1: 抽出 (the data list, not part of the program yet), the clear buttons beside 建物等, 付近の標準地 and
+    // 付近の基準地, the case number from the key and its clear, the split of 所在及び地番.
+    CardBuffer &c = card();
+    const auto page1 = addButtons(
+        pageBodies[0],
+        {QStringLiteral("CSCmd_T01_1_0"), QStringLiteral("CSCmd_T01_1_1"), QStringLiteral("CSCmd_T01_1_2"),
+         QStringLiteral("CSCmd_T01_1_3"), QStringLiteral("CSCmd_T01_1_5"), QStringLiteral("CSCmd_T01_1_6"),
+         QStringLiteral("CSCmdBtn2_4")},
+        {QStringLiteral("抽出"), QStringLiteral("クリア"), QStringLiteral("クリア"), QStringLiteral("クリア"),
+         QStringLiteral("管理番号"), QStringLiteral("事例番号クリア"), QStringLiteral("番地分割")});
+    page1[0]->setEnabled(false);
+    const T01ClearGroup groups[] = {T01ClearGroup::Building, T01ClearGroup::StandardLot, T01ClearGroup::BenchmarkLot};
+    for (int i = 0; i < 3; ++i)
+        connect(page1[size_t(i + 1)], &QPushButton::clicked, this, [this, group = groups[i]] {
+            ZpfListBoxHide();
+            if (group == T01ClearGroup::Building &&
+                MsgBox(QStringLiteral("建物価格等の内容もクリアしても良いですか？"), vbYesNo) != vbYes)
+                return;
+            clearGroupCommand(group);
+        });
+    // 管理番号 (5) and 事例番号クリア (6), each after OK.
+    for (const bool copy : {true, false})
+        connect(page1[copy ? 4 : 5], &QPushButton::clicked, this, [this, copy] {
+            ZpfListBoxHide();
+            if (MsgBox(copy ? QStringLiteral("管理番号を事例番号へコピーします。よろしいですか？")
+                            : QStringLiteral("事例番号をクリアします。よろしいですか？"),
+                       vbOKCancel) != vbOK)
+                return;
+            if (copy)
+                T01CopyKeyToCaseNumber(card(), entryHooks());
+            else
+                T01ClearCaseNumber(card(), entryHooks());
+            showRuleDisplays();
+        });
+    connect(page1[6], &QPushButton::clicked, this, [this] {
+        ZpfListBoxHide();
+        ShozaiBunkatu(-1);
+    });
+    for (int i : {5, 6}) {
+        m_cardButtons[{QStringLiteral("CSCmd_T01_1"), i}] = page1[size_t(i - 1)];
+        c.setVisible({QStringLiteral("CSCmd_T01_1"), i}, false);
+    }
+
+    // Page 1: the viewing information in its frame, with its clear button.
+    SSPanel1 = new QFrame(pageBodies[0]);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    auto *viewing = new QGridLayout(SSPanel1);
+    int placed = 0;
+    for (const TransactionCardItem &item : TransactionCardItems()) {
+        const CardAddress a{QString::fromUtf8(item.array), item.index};
+        if (!T01IsViewingInput(a))
+            continue;
+        viewing->addWidget(m_captions.at(a), placed / 3, 2 * (placed % 3));
+        viewing->addWidget(m_inputs.at(a), placed / 3, 2 * (placed % 3) + 1);
+        ++placed;
+    }
+    auto *clearViewing = new QPushButton(QStringLiteral("閲覧情報クリア"), SSPanel1);
+    clearViewing->setObjectName(QStringLiteral("CSCmd_T01_1_9"));
+    viewing->addWidget(clearViewing, (placed + 2) / 3, 0, 1, 2);
+    m_cardButtons[{QStringLiteral("CSCmd_T01_1"), 9}] = clearViewing;
+    connect(clearViewing, &QPushButton::clicked, this, [this] {
+        ZpfListBoxHide();
+        if (MsgBox(QStringLiteral("閲覧情報をクリアしても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) ==
+            vbYes)
+            ZpfEturanClear();
+    });
+    static_cast<QVBoxLayout *>(pageBodies[0]->layout())->addWidget(SSPanel1);
+    ZpfEturanLock(true);
+
+    // Page 2: the floor-area-ratio calculator (not part of the program yet).
+    addButtons(pageBodies[1], {QStringLiteral("CSCmd_T01_2_1")}, {QStringLiteral("計算表")})[0]->setEnabled(false);
+    // Page 3: the clear beside 側道・背面道等; the set-back and floor-area-ratio calculators (not part of the
+    // program yet).
+    const auto page3 =
+        addButtons(pageBodies[2],
+                   {QStringLiteral("CSCmd_T01_3_0"), QStringLiteral("CSCmd_T01_3_2"), QStringLiteral("CSCmd_T01_3_3")},
+                   {QStringLiteral("クリア"), QStringLiteral("計算表"), QStringLiteral("計算表")});
+    connect(page3[0], &QPushButton::clicked, this, [this] { clearGroupCommand(T01ClearGroup::SideRoad); });
+    page3[1]->setEnabled(false);
+    page3[2]->setEnabled(false);
+}
+
+void SI_T01::clearGroupCommand(T01ClearGroup group) {
+    T01ClearGroupInputs(card(), group, entryHooks());
+    showRuleDisplays();
+    applyLooks();
+}
+
+void SI_T01::routePriceCopyCommand(int page) {
+    if (page == 4)
+        ZpfListBoxHide();
+    if (MsgBox(CopySoroKakakuQuestion(card()), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
+        CopySoroKakaku(page);
+    const int row = factorGrid(page)->ActiveRow();
+    if (row >= 1 && row <= kHoseiGridRows)
+        RecalcCorrectionPage(card(), page);
+    applyLooks();
+}
+
+void SI_T01::ShozaiBunkatu(int mode) {
+    if (mode == -1) {
+        const int answer = MsgBox(QStringLiteral("所在及び地番を分割します。\r\n[はい] ・・・地番のみ分割\r\n"
+                                                 "[いいえ] ・・小字＋地番で分割\r\n\r\nよろしいですか？"),
+                                  vbYesNoCancel | vbQuestion);
+        if (answer != vbYes && answer != vbNo)
+            return;
+        mode = answer == vbYes ? 2 : 1;
+    }
+    doza::ShozaiBunkatu(card(), mode, entryHooks());
+    showRuleDisplays();
+    applyLooks();
+}
+
+void SI_T01::CheckTotiShubetu() {
+    doza::CheckTotiShubetu(card(), session().current, session().loading != 0);
+    showRuleDisplays();
+}
+
+void SI_T01::ZpfEturanLock(bool lock) {
+    doza::ZpfEturanLock(card(), lock);
+    applyLooks();
+}
+
+void SI_T01::ZpfEturanClear() {
+    doza::ZpfEturanClear(card(), entryHooks());
+    showRuleDisplays();
+    applyLooks();
 }
 
 } // namespace doza
