@@ -341,7 +341,9 @@ TEST_F(CardButtonsTest, LandTypeChangeOnTheCardShowsTheWarning) {
     CardBuffer &card = form->card();
     auto *warning = form->findChild<QLabel *>(QStringLiteral("MsgPanel_T01_1_5"));
     ASSERT_TRUE(warning);
-    EXPECT_FALSE(warning->isVisibleTo(form));
+    // The loaded case has no land type: its warning shows once the load is done.
+    EXPECT_TRUE(warning->isVisibleTo(form));
+    EXPECT_EQ(warning->text(), U("←土地の種別が選択されていません。"));
     card.setCode(11, 1, 14);
     type(form, kT1, 11, U("住宅地（混在）"));
     EXPECT_TRUE(warning->isVisibleTo(form));

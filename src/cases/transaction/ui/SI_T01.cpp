@@ -740,6 +740,8 @@ void SI_T01::saveCase() {
 
 void SI_T01::caseShown() {
     T01RefreshDisplays(card());
+    // The land-type warning follows the case now shown, not the one shown before it.
+    doza::CheckTotiShubetu(card(), session().current, false);
     showRuleDisplays();
     applyLooks();
     followLandType();
