@@ -51,9 +51,10 @@ protected:
                  {"最寄り駅", U("新宿")},
                  {"調査和暦", U("平成")}},
                 {{1, 2, 13}, {1, 3, 205}, {1, 5, 5}, {1, 6, 4}, {7, 10, 90000}, {8, 3, 95}});
-        addCase(U("B"), 1, {{"評価員", U("X_1")}, {"所在地番", U("二丁目")}},
-                {{1, 2, 14}, {1, 11, 500}, {2, 0, 4}});             // no municipality item
-        addCase(U("C"), 1, {{"評価員", U("佐藤")}}, {{1, 3, 101}}); // no prefecture item
+        // No municipality item; built in an era the calendar does not know (searched by its offset all the same).
+        addCase(U("B"), 1, {{"評価員", U("X_1")}, {"所在地番", U("二丁目")}, {"建築和暦", U("未知")}},
+                {{1, 2, 14}, {1, 8, 12}, {1, 9, 1}, {1, 11, 500}, {2, 0, 4}}, {{1, 11, 1988}});
+        addCase(U("C"), 1, {{"評価員", U("佐藤")}}, {{1, 3, 101}});                                // no prefecture item
         addItems(caseTables().gszJireiTable2, U("E"), 1, {{1, 2, 13}, {1, 3, 101}, {7, 10, 777}}); // no header row
         closeDb();
         Jirei_Layout_S02(list);
@@ -97,16 +98,16 @@ TEST_F(IndirectSearchTest, ConditionsSelectTheCases) {
         {{{2, 6, "2018/03/01"}}, {A1}}, // survey date as text; A2 is 0005/04/00
         {{{2, 6, "0005/01/01"}, {4, 6, "0005/12/31"}}, {A2}},
         {{{4, 6, "2018/03/14"}}, {A2, B1, E1}},
-        {{{2, 7, "2000/01"}, {4, 7, "2000/01/31"}}, {A1}}, // construction date yyyy/mm
-        {{{2, 8, "100000"}}, {A1}},                        // 収益価格
-        {{{4, 8, "100000"}}, {A2, B1, E1}},                // TO alone keeps missing items
-        {{{2, 9, "96"}}, {A1}},                            // 事情補正
-        {{{2, 10, "宅地*"}}, {A1, A2}},                    // 土地の種別
-        {{{2, 11, "RC"}, {3, 11, "S"}}, {A1, A2}},         // 構造
-        {{{2, 12, "市街化"}, {2, 13, "商業"}}, {A1}},      // 区域区分 and 用途地域
-        {{{2, 14, "5"}}, {A1}},                            // 幅員
-        {{{4, 15, "1000"}}, {A2, B1, E1}},                 // 延床面積
-        {{{2, 15, "abc"}, {4, 15, "0"}}, all},             // both bounds 0: no test
+        {{{2, 7, "2000/01"}, {4, 7, "2000/01/31"}}, {A1, B1}}, // construction date yyyy/mm
+        {{{2, 8, "100000"}}, {A1}},                            // 収益価格
+        {{{4, 8, "100000"}}, {A2, B1, E1}},                    // TO alone keeps missing items
+        {{{2, 9, "96"}}, {A1}},                                // 事情補正
+        {{{2, 10, "宅地*"}}, {A1, A2}},                        // 土地の種別
+        {{{2, 11, "RC"}, {3, 11, "S"}}, {A1, A2}},             // 構造
+        {{{2, 12, "市街化"}, {2, 13, "商業"}}, {A1}},          // 区域区分 and 用途地域
+        {{{2, 14, "5"}}, {A1}},                                // 幅員
+        {{{4, 15, "1000"}}, {A2, B1, E1}},                     // 延床面積
+        {{{2, 15, "abc"}, {4, 15, "0"}}, all},                 // both bounds 0: no test
         {{{2, 16, "新宿"}}, {A2}},
         {{{2, 17, "本町"}}, {A1}},
         // Nothing found: one message.
@@ -139,6 +140,7 @@ TEST_F(IndirectSearchTest, RowsShowTheCase) {
     // Without era offsets no dates are listed; missing items leave their cells empty.
     EXPECT_EQ(list.GetText(9, 2), QString());
     EXPECT_EQ(list.GetText(10, 2), QString());
+    EXPECT_EQ(list.GetText(10, 3), QString()); // unknown era
     EXPECT_EQ(list.GetText(5, 2), QString());
     EXPECT_EQ(list.GetText(30, 2), PadText(QString(), 20) + U("000000205") + PadText(U("O'Hara町%"), 60));
     // The case without header row: its values, no header cells, dates or sort keys.
