@@ -5,6 +5,7 @@
 #include "cases/search/KindSearches.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -80,6 +81,21 @@ void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QStr
         k->search(conditions, list);
 }
 
+CaseSearchSpec KindSearchSpec() {
+    const CaseTableContext &t = caseTables();
+    CaseSearchSpec spec;
+    spec.headerTable = t.gszJireiTable1;
+    spec.valueTable = t.gszJireiTable2;
+    spec.codeTable = t.gszJireiTable3;
+    spec.condColFirst = t.giJireiCondColFirst;
+    spec.condColLast = t.giJireiCondColLast;
+    return spec;
+}
+
+void RunKindSearch(const GridModel &conditions, GridModel &list, const CaseSearchSpec &spec) {
+    RunCaseSearch(caseTables().gszJireiDbPath, conditions, list, spec);
+}
+
 bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,
                    double kanri2) {
     const KindEntry *k = FindKind(kindName);
@@ -97,6 +113,39 @@ QString Mst_PrintText(bool, double, double, const QString &location) {
 
 QString PadText(const QString &text, int n) {
     return (text + QString(n, QLatin1Char(' '))).left(n);
+}
+
+CaseListRow::CaseListRow(GridModel &list, CaseReader &reader, int row)
+    : m_list(list), m_reader(reader), m_row(row), m_hasHeader(reader.hasHeader()) {}
+
+void CaseListRow::set(int col, const QString &text) {
+    m_list.SetText(col, m_row, text);
+}
+
+void CaseListRow::item(int col, int page, int n) {
+    if (const auto v = m_reader.V(page, n))
+        set(col, CStr(*v));
+}
+
+void CaseListRow::code(int col, int page, int n) {
+    if (const auto v = m_reader.T(page, n))
+        set(col, CStr(*v));
+}
+
+void CaseListRow::field(int col, const char16_t *name) {
+    if (m_hasHeader)
+        set(col, m_reader.text(QString::fromUtf16(name)));
+}
+
+void CaseListRow::key(int col) {
+    if (!m_hasHeader)
+        return;
+    field(col, u"管理１");
+    set(col + 1, CStr(m_reader.number(QStringLiteral("管理２"))));
+}
+
+QString ZeroPadded(double value, int digits) {
+    return VbFormat(value, QString(digits, QLatin1Char('0')));
 }
 
 } // namespace doza

@@ -6,6 +6,7 @@
 
 namespace doza {
 
+class CaseReader;
 class GridModel;
 
 enum class ListCell { Mark, Text, Number };
@@ -40,5 +41,29 @@ QString Mst_PrintText(bool flag, double prefCode, double cityCode, const QString
 
 // A text padded with half-width blanks and cut to exactly n characters (the sort-key parts).
 QString PadText(const QString &text, int n);
+
+// One case written into one list row: value items only when the case has them (a missing item leaves its
+// cell as it was), header fields only when it has its header row.
+class CaseListRow {
+public:
+    CaseListRow(GridModel &list, CaseReader &reader, int row);
+
+    bool hasHeader() const { return m_hasHeader; }
+    void set(int col, const QString &text);
+    void item(int col, int page, int n); // V(page, n)
+    void code(int col, int page, int n); // T(page, n)
+    void field(int col, const char16_t *name);
+    // The case key from the header row into `col` (管理１) and `col` + 1 (管理２).
+    void key(int col);
+
+private:
+    GridModel &m_list;
+    CaseReader &m_reader;
+    int m_row;
+    bool m_hasHeader;
+};
+
+// A number of a sort key with leading zeros to `digits` places.
+QString ZeroPadded(double value, int digits);
 
 } // namespace doza

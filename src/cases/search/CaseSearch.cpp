@@ -5,6 +5,7 @@
 
 #include "cases/search/CaseReader.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
@@ -28,6 +29,8 @@ QString TrimHalfSpaces(const QString &text) {
         --e;
     return text.mid(b, e - b);
 }
+
+constexpr ChoiceCode kPublicFlags[] = {{u"公開", 0}, {u"非公開", 9}};
 
 QString Col(const QString &table, const char16_t *field) {
     return QStringLiteral("[%1].[%2]").arg(table, QString::fromUtf16(field));
@@ -79,18 +82,22 @@ CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
         if (g.row > cond.MaxRows())
             continue;
         const QString field = Col(h, g.field);
-        if (g.form == TermForm::PublicFlag) {
+        if (g.form == TermForm::PublicFlag || g.form == TermForm::Choice) {
             const QString t = cond.GetText(first, g.row).trimmed();
-            if (t == u"公開")
-                s += QStringLiteral(" And (%1 = 0)").arg(field);
-            else if (t == u"非公開")
-                s += QStringLiteral(" And (%1 = 9)").arg(field);
+            const auto choices = g.form == TermForm::PublicFlag ? std::span<const ChoiceCode>(kPublicFlags) : g.choices;
+            for (const ChoiceCode &choice : choices) {
+                if (t == QString::fromUtf16(choice.text)) {
+                    s += QStringLiteral(" And (%1 = %2)").arg(field).arg(choice.code);
+                    break;
+                }
+            }
             continue;
         }
         const bool exclude =
             g.form == TermForm::SelectorBegins && cond.GetText(last + 1, g.row) == QStringLiteral("を含まない");
+        const int groupLast = g.columns > 0 ? std::min(last, first + g.columns - 1) : last;
         int terms = 0;
-        for (int c = first; c <= last; ++c) {
+        for (int c = first; c <= groupLast; ++c) {
             const QString cell = cond.GetText(c, g.row);
             if (cell.isEmpty())
                 continue;
@@ -119,6 +126,7 @@ CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
                 q.params << LikeValue(value) + QLatin1Char('*') << LikeValue(value) + QLatin1Char('*');
                 break;
             case TermForm::PublicFlag:
+            case TermForm::Choice:
                 break;
             }
         }
@@ -209,8 +217,13 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     if (!FileExists(dbPath))
         return -1;
     Database db;
-    if (!DB_Open(db, dbPath))
+    try {
+        if (!DB_Open(db, dbPath))
+            return -1;
+    } catch (const DbError &e) {
+        ShowErrorBox(e, dbPath); // a file the engine cannot read: reported like a refused open
         return -1;
+    }
     int listed = 0;
     bool failed = false;
     try {

@@ -22,6 +22,13 @@ enum class TermForm {
     EitherBegins,   // (field Like v*) or (field2 Like v*)
     PublicFlag,     // column 2 only: "公開" field = 0, "非公開" field = 9, other texts nothing
     SelectorBegins, // field Like v* joined by or; with "を含まない" in column 6: field Not Like v* joined by And
+    Choice,         // column 2 only: a text of `choices` gives field = its code, other texts nothing
+};
+
+// A text offered by a condition cell and the code stored for it.
+struct ChoiceCode {
+    const char16_t *text;
+    int code;
 };
 
 struct ConditionGroup {
@@ -29,6 +36,8 @@ struct ConditionGroup {
     const char16_t *field;
     TermForm form = TermForm::Matches;
     const char16_t *field2 = nullptr;
+    std::span<const ChoiceCode> choices = {};
+    int columns = 0; // value columns read from the first; 0: all
 };
 
 // A range row: FROM in the first value column, TO two columns further. The case value is the item (page,

@@ -1,10 +1,131 @@
 // Search, list layout and row filler of the kind "直接法".
+#include "cases/search/CaseListLayout.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
+#include "grid/GridModel.h"
 
 namespace doza {
 
-void Jirei_Search_S01(const GridModel &, GridModel &) {}
-void Jirei_Layout_S01(GridModel &) {}
-void Jirei_FillRow_S01(GridModel &, CaseReader &, int) {}
+namespace {
+
+constexpr const char16_t *kSelected[] = {u"宅地番号", u"評価員", u"宅地区分", u"宅地番号",
+                                         u"用途１",   u"用途２", u"区域区分", u"用途地域"};
+
+constexpr ChoiceCode kLandClasses[] = {{u"標準地", 1}, {u"基準地", 2}, {u"一般", 3}};
+
+constexpr ConditionGroup kGroups[] = {
+    {4, u"評価員"},
+    {5, u"宅地区分", TermForm::Choice, nullptr, kLandClasses},
+    {6, u"宅地番号", TermForm::Matches, nullptr, {}, 1},
+    {8, u"用途２"},
+    {9, u"区域区分"},
+    {10, u"用途地域"},
+};
+
+constexpr int kMunicipalityRows[] = {2, 3};
+
+constexpr RangeRow kRanges[] = {{11, 1, 20}, {12, 1, 17}, {14, 6, 10}, {15, 2, 42}, {16, 2, 43}};
+
+// Row 6 holds the case number's two number parts beside the 宅地番号 pattern.
+constexpr int kCaseNumberRow = 6;
+
+constexpr ListColumn kColumns[] = {
+    {u"印", ListCell::Mark, 3},
+    {u"管　理", ListCell::Text, 18, 40},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"区分", ListCell::Text, 5, 6},
+    {u"宅地", ListCell::Text, 10, 20},
+    {u"番号1", ListCell::Number, 5, 0, "9999", "-9999"},
+    {u"番号2", ListCell::Number, 5, 0, "99999", "-99999"},
+    {u"評価員名", ListCell::Text, 4, 20},
+    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
+    {u"収益価格(円/㎡)", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"基準階実質賃料(円/㎡)", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"基準階支払賃料(円/㎡)", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"用途(現実)", ListCell::Text, 10, 24},
+    {u"用途(最有効)", ListCell::Text, 10, 24},
+    {u"区域区分", ListCell::Text, 10, 18},
+    {u"用途地区", ListCell::Text, 6, 6},
+    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"地籍", ListCell::Number, 6, 0, "99999999999", "-99999999999", 0, true},
+    {u"総収益", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"総費用", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"建物等に帰属する純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"土地に帰属する純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"純収益単価", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"α", ListCell::Number, 6, 0, "9999.9999", "-9999.9999", 4, true},
+    {u"土地の収益価格", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
+    {u"", ListCell::Text, 10, 128},
+    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+};
+static_assert(std::size(kColumns) == 30);
+
+} // namespace
+
+void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
+    CaseSearchSpec spec = KindSearchSpec();
+    spec.selectedFields = kSelected;
+    spec.groups = kGroups;
+    spec.municipalityRows = kMunicipalityRows;
+    spec.ranges = kRanges;
+    // 番号1 and 番号2: the second and fourth value columns; 0 tests nothing.
+    const int first = spec.condColFirst + 1;
+    const double number1 = LeadingNumber(conditions.GetText(first + 1, kCaseNumberRow));
+    const double number2 = LeadingNumber(conditions.GetText(first + 3, kCaseNumberRow));
+    if (number1 != 0 || number2 != 0) {
+        spec.accept = [number1, number2](CaseReader &c) {
+            return (number1 == 0 || c.V0(1, 4) == number1) && (number2 == 0 || c.V0(1, 5) == number2);
+        };
+    }
+    spec.fillRow = Jirei_FillRow_S01;
+    RunKindSearch(conditions, list, spec);
+}
+
+void Jirei_Layout_S01(GridModel &grid) {
+    ApplyCaseListLayout(grid, kColumns, 4);
+}
+
+void Jirei_FillRow_S01(GridModel &list, CaseReader &c, int row) {
+    // A case without its header row (only a caller outside the search can ask for one) shows its values.
+    CaseListRow r(list, c, row);
+    r.key(2);
+    r.set(4, QString());
+    const double landClass = c.number(QStringLiteral("宅地区分"));
+    for (const ChoiceCode &choice : kLandClasses) {
+        if (landClass == choice.code)
+            r.set(4, QString::fromUtf16(choice.text));
+    }
+    r.field(5, u"宅地番号");
+    r.item(6, 1, 4);
+    r.item(7, 1, 5);
+    r.field(8, u"評価員");
+    r.item(9, 1, 3);
+    r.item(10, 6, 10);
+    r.item(11, 2, 42);
+    r.item(12, 2, 43);
+    r.field(13, u"用途１");
+    r.field(14, u"用途２");
+    r.field(15, u"区域区分");
+    r.field(16, u"用途地域");
+    r.item(17, 1, 20);
+    r.item(18, 1, 17);
+    for (int n = 0; n <= 7; ++n)
+        r.item(19 + n, 6, n);
+
+    if (r.hasHeader()) {
+        const QString kanri1 = PadText(c.text(QStringLiteral("管理１")), 40);
+        const QString kanri2 = ZeroPadded(c.number(QStringLiteral("管理２")), 6);
+        const QString city = ZeroPadded(c.V0(1, 3), 3);
+        r.set(27, kanri1 + kanri2 + city);
+        r.set(28, city + PadText(c.text(QStringLiteral("宅地番号")), 20) + ZeroPadded(c.V0(1, 4), 6) +
+                      ZeroPadded(c.V0(1, 5), 6));
+        r.set(29, city + kanri1 + kanri2);
+    }
+    r.code(30, 1, 3);
+}
 
 } // namespace doza

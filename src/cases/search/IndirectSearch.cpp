@@ -1,10 +1,131 @@
 // Search, list layout and row filler of the kind "間接法".
+#include "cases/search/CaseDates.h"
+#include "cases/search/CaseListLayout.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
+#include "grid/GridModel.h"
 
 namespace doza {
 
-void Jirei_Search_S02(const GridModel &, GridModel &) {}
-void Jirei_Layout_S02(GridModel &) {}
-void Jirei_FillRow_S02(GridModel &, CaseReader &, int) {}
+namespace {
+
+constexpr const char16_t *kSelected[] = {u"事例番号", u"評価員",         u"所在地番",   u"最寄り駅", u"最寄りバス停",
+                                         u"区域区分", u"主たる用途地域", u"土地の種別", u"構造"};
+
+constexpr ConditionGroup kGroups[] = {
+    {4, u"評価員"},      {5, u"所在地番", TermForm::Contains},
+    {10, u"土地の種別"}, {11, u"構造"},
+    {12, u"区域区分"},   {13, u"主たる用途地域"},
+    {16, u"最寄り駅"},   {17, u"最寄りバス停"},
+};
+
+constexpr int kMunicipalityRows[] = {2, 3};
+
+// The construction date has no day: "yyyy/mm".
+constexpr CaseDateItems kBuildDate{u"建築和暦", 11, 8, 9};
+
+enum Special { SurveyDate = 1, BuildDate };
+
+constexpr RangeRow kRanges[] = {
+    {6, 0, 0, true, SurveyDate}, {7, 0, 0, true, BuildDate}, {8, 7, 10}, {9, 8, 3}, {14, 2, 0}, {15, 1, 11},
+};
+
+constexpr ListColumn kColumns[] = {
+    {u"印", ListCell::Mark, 3},
+    {u"管　理", ListCell::Text, 18, 40},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"事　例", ListCell::Text, 16, 20},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"評価員名", ListCell::Text, 4, 20},
+    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
+    {u"所在及び地番", ListCell::Text, 26, 60},
+    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"建築時期", ListCell::Text, 7, 10, nullptr, nullptr, 0, false, true},
+    {u"収益価格(円/㎡)", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"土地に帰属する純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"α", ListCell::Number, 5, 0, "9999.9999", "-9999.9999", 4, true},
+    {u"未収入期間修正後の純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"土地の種別", ListCell::Text, 14, 20},
+    {u"構造", ListCell::Text, 8, 12},
+    {u"区域区分", ListCell::Text, 10, 18},
+    {u"用途地区", ListCell::Text, 6, 6},
+    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"最寄駅名", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"最寄バス停", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
+    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+};
+static_assert(std::size(kColumns) == 32);
+
+} // namespace
+
+void Jirei_Search_S02(const GridModel &conditions, GridModel &list) {
+    CaseSearchSpec spec = KindSearchSpec();
+    spec.selectedFields = kSelected;
+    // A value row whose case lost its header row is still found when no header field is asked for.
+    spec.join = SearchJoin::ValuesLeftHeader;
+    spec.groups = kGroups;
+    spec.municipalityRows = kMunicipalityRows;
+    spec.ranges = kRanges;
+    spec.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
+        return CaseDateKey(c, r.special == SurveyDate ? kSurveyDate : kBuildDate);
+    };
+    spec.fillRow = Jirei_FillRow_S02;
+    RunKindSearch(conditions, list, spec);
+}
+
+void Jirei_Layout_S02(GridModel &grid) {
+    ApplyCaseListLayout(grid, kColumns, 4);
+}
+
+void Jirei_FillRow_S02(GridModel &list, CaseReader &c, int row) {
+    // Without its header row a case shows its values only: the header cells, dates and sort keys stay empty.
+    CaseListRow r(list, c, row);
+    r.key(2);
+    r.field(4, u"事例番号");
+    r.item(5, 1, 4);
+    r.field(6, u"評価員");
+    r.item(7, 1, 3);
+    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    if (r.hasHeader()) {
+        r.set(8, location);
+        r.set(9, CaseDateText(c, kSurveyDate));
+        r.set(10, CaseDateText(c, kBuildDate));
+    }
+    r.item(11, 7, 10);
+    for (int n = 0; n <= 6; ++n)
+        r.item(12 + n, 8, n);
+    r.field(19, u"土地の種別");
+    r.field(20, u"構造");
+    r.field(21, u"区域区分");
+    r.field(22, u"主たる用途地域");
+    r.item(23, 2, 0);
+    r.item(24, 1, 11);
+    r.field(25, u"最寄り駅");
+    r.item(26, 2, 2);
+    r.field(27, u"最寄りバス停");
+    r.item(28, 2, 4);
+
+    if (r.hasHeader()) {
+        const QString kanri1 = PadText(c.text(QStringLiteral("管理１")), 40);
+        const QString kanri2 = ZeroPadded(c.number(QStringLiteral("管理２")), 6);
+        const QString city = ZeroPadded(c.V0(1, 3), 3);
+        const QString place = PadText(location, 60);
+        r.set(29, kanri1 + kanri2 + city + place);
+        r.set(30, PadText(c.text(QStringLiteral("事例番号")), 20) + ZeroPadded(c.V0(1, 4), 6) + city + place);
+        r.set(31, city + place + kanri1 + kanri2);
+    }
+    r.code(32, 1, 3);
+}
 
 } // namespace doza

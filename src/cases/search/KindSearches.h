@@ -2,6 +2,8 @@
 // Each case kind's search, list layout and row filler. The search takes the kind's condition grid of the
 // extraction-condition screen and the list, on the engine's current case database (caseTables().gszJireiDbPath);
 // the layout lays a list out for the kind; the row filler writes the reader's case into a list row.
+#include "cases/search/CaseSearch.h"
+
 class QString;
 
 namespace doza {
@@ -34,6 +36,11 @@ void Jirei_FillRow_S05(GridModel &list, CaseReader &reader, int row);
 void Jirei_Search_Z01(const GridModel &conditions, GridModel &list);
 void Jirei_Layout_Z01(GridModel &grid);
 void Jirei_FillRow_Z01(GridModel &list, CaseReader &reader, int row);
+
+// A search over the engine's current kind: its three tables and condition columns; the kind adds the rest.
+CaseSearchSpec KindSearchSpec();
+// Runs the kind's search on the engine's current case database.
+void RunKindSearch(const GridModel &conditions, GridModel &list, const CaseSearchSpec &spec);
 
 // The row filler of a kind by its name, for a case of the open database (the kind's tables); false for
 // another name.

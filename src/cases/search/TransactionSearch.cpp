@@ -3,12 +3,12 @@
 
 #include "cases/CaseTableNames.h"
 #include "cases/calc/TransactionCalc.h"
+#include "cases/search/CaseDates.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
 #include "cases/transaction/TransactionCaseList.h"
-#include "common/EraDate.h"
 #include "grid/GridModel.h"
 
 namespace doza {
@@ -118,31 +118,11 @@ double TransactionLandArea(CaseReader &c) {
 }
 
 QString TransactionSurveyDateKey(CaseReader &c) {
-    const auto y = c.V(1, 5), m = c.V(1, 6), d = c.V(1, 7);
-    const QString year = y ? QStringLiteral("%1").arg(qint64(c.T0(1, 5) + *y), 4, 10, QLatin1Char('0'))
-                           : QStringLiteral("0000");
-    const auto two = [](const std::optional<double> &v) {
-        return v ? QStringLiteral("%1").arg(qint64(*v), 2, 10, QLatin1Char('0')) : QStringLiteral("00");
-    };
-    return year + QLatin1Char('/') + two(m) + QLatin1Char('/') + two(d);
+    return CaseDateKey(c, kSurveyDate);
 }
 
 QString TransactionSurveyDateText(CaseReader &c) {
-    if (c.T0(1, 5) == 0)
-        return QString();
-    const double y = c.V0(1, 5), m = c.V0(1, 6), d = c.V0(1, 7);
-    const auto two = [](double v) { return QStringLiteral("%1").arg(qint64(v), 2, 10, QLatin1Char('0')); };
-    const QString wareki = two(y) + two(m) + two(d);
-    if (y == 0 || m == 0 || wareki.size() != 6)
-        return QString();
-    ClsDate date;
-    date.SetEra(c.text(QStringLiteral("調査和暦")));
-    date.SetWarekiDate(wareki);
-    date.GetSeireki();
-    const QString s = date.SeirekiDate();
-    if (s.size() != 8)
-        return QString();
-    return s.left(4) + QLatin1Char('/') + s.mid(4, 2) + QLatin1Char('/') + s.mid(6, 2);
+    return CaseDateText(c, kSurveyDate);
 }
 
 CaseSearchSpec TransactionSearchSpec(const QString &header, const QString &values, const QString &codes) {

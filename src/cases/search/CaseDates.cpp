@@ -1,0 +1,48 @@
+#include "cases/search/CaseDates.h"
+
+#include "cases/search/CaseReader.h"
+#include "common/EraDate.h"
+
+namespace doza {
+
+namespace {
+
+QString Digits(double v, int width) {
+    return QStringLiteral("%1").arg(qint64(v), width, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString CaseDateKey(CaseReader &c, const CaseDateItems &d) {
+    const auto y = c.V(1, d.year);
+    QString key = y ? Digits(c.T0(1, d.offset) + *y, 4) : QStringLiteral("0000");
+    const auto part = [&](int item) {
+        const auto v = c.V(1, item);
+        return QLatin1Char('/') + (v ? Digits(*v, 2) : QStringLiteral("00"));
+    };
+    key += part(d.month);
+    if (d.day >= 0)
+        key += part(d.day);
+    return key;
+}
+
+QString CaseDateText(CaseReader &c, const CaseDateItems &d) {
+    if (c.T0(1, d.offset) == 0)
+        return QString();
+    const double y = c.V0(1, d.year), m = c.V0(1, d.month);
+    const QString wareki =
+        Digits(y, 2) + Digits(m, 2) + (d.day >= 0 ? Digits(c.V0(1, d.day), 2) : QStringLiteral("01"));
+    if (y == 0 || m == 0 || wareki.size() != 6)
+        return QString();
+    ClsDate date;
+    date.SetEra(c.text(QString::fromUtf16(d.eraField)));
+    date.SetWarekiDate(wareki);
+    date.GetSeireki();
+    const QString s = date.SeirekiDate();
+    if (s.size() != 8)
+        return QString();
+    const QString month = s.left(4) + QLatin1Char('/') + s.mid(4, 2);
+    return d.day >= 0 ? month + QLatin1Char('/') + s.mid(6, 2) : month;
+}
+
+} // namespace doza
