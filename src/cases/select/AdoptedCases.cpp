@@ -85,8 +85,8 @@ std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing
         if (!reg.open(registerPath(folder)) || !sales.open(inFolder(folder, QStringLiteral("SI_05.MDB"))))
             return {};
         Recordset lots = reg.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        Recordset rs = sales.db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル") + kLotOrder,
-                                              RecordsetType::Snapshot);
+        Recordset rs =
+            sales.db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル") + kLotOrder, RecordsetType::Snapshot);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const LotKey lot = LotKeyOfRow(rs);
             if (shownLot && lot == *shownLot)

@@ -31,10 +31,8 @@ struct OptionKey {
     bool onDestroy;    // written when the dialog is destroyed
 };
 constexpr OptionKey kOptionKeys[] = {
-    {kShowMarks, u"SelectJireiColor", true, true},
-    {kMapSelectedOnly, u"SelectJireiMap", true, false},
-    {kMapSameStation, u"SelectJireiMapTai", true, false},
-    {kWithoutCircumstance, u"Check1(3)", true, true},
+    {kShowMarks, u"SelectJireiColor", true, true},        {kMapSelectedOnly, u"SelectJireiMap", true, false},
+    {kMapSameStation, u"SelectJireiMapTai", true, false}, {kWithoutCircumstance, u"Check1(3)", true, true},
     {kColourAdopted, u"Check1(4)", false, true},
 };
 
@@ -142,6 +140,8 @@ void CaseSelection::Open(const QString &kindName, double prefecture) {
         prepared = true;
     }
     dbPath = LotFilePath(IsRental() ? QStringLiteral("SI_S05.MDB") : QStringLiteral("SI_T01.MDB"));
+    if (!IsRental())
+        result.SetColHidden(2, true); // "採用"
     LookUpSlotCaseNumbers();
     const double p = prefecture != 0 ? prefecture : defaultInfo().gaSetteiPrefCode[0];
     conditionSheet.SetText(condColFirst + 1, 1, CStr(p));
@@ -323,8 +323,7 @@ void CaseSelection::SetOption(int option, bool on) {
 }
 
 void CaseSelection::recolourAdopted() {
-    MarkAdoptedRows(kind, result, QString(), options[kColourAdopted],
-                    IsRental() ? std::nullopt : targetLot);
+    MarkAdoptedRows(kind, result, QString(), options[kColourAdopted], IsRental() ? std::nullopt : targetLot);
 }
 
 // ---- Saved settings.

@@ -26,9 +26,9 @@ CaseSelectContext &caseSelect();
 
 // One slot's inputs (ImText1, ImNumber1, ImText2, ImNumber2, ImText4 of one control index).
 struct CaseSlot {
-    QString kanri1;   // 管理番号 text part
+    QString kanri1; // 管理番号 text part
     double kanri2 = 0;
-    QString caseNo;   // 事例番号 text
+    QString caseNo; // 事例番号 text
     double caseNo2 = 0;
     QString location; // 所在及び地番 (取引宅地 only)
     bool IsEmpty() const { return kanri1.trimmed().isEmpty() && kanri2 == 0; }
@@ -61,8 +61,8 @@ public:
     bool activated = false;
     std::array<CaseSlot, kSlotControls> slots;
     std::array<bool, 5> options{false, false, false, false, true};
-    QStringList sortOrders; // the sort box's items
-    QString sortOrder;      // its text
+    QStringList sortOrders;   // the sort box's items
+    QString sortOrder;        // its text
     QString managementNumber; // ImText3(0)
     GridModel result;         // vaSpread1
     GridModel conditionSheet; // vaSpread2: only its prefecture cell is ever filled

@@ -10,9 +10,9 @@ namespace {
 
 struct ConditionRow {
     const char16_t *title;
-    const char16_t *from = nullptr; // unit word of column 3
-    const char16_t *to = nullptr;   // unit word of column 5
-    bool selector = false;          // "を含む" / "を含まない" in column 6
+    const char16_t *from = nullptr;   // unit word of column 3
+    const char16_t *to = nullptr;     // unit word of column 5
+    bool selector = false;            // "を含む" / "を含まない" in column 6
     const char16_t *middle = nullptr; // label of column 4 (floor rows)
 };
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cases/select/AdoptedCases.h"
-#include "platform/msgbox/MsgBox.h"
 #include "cases/select/SelectFixture.h"
+#include "platform/msgbox/MsgBox.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -69,7 +69,7 @@ TEST_F(AdoptedCasesTest, AdoptedTransactionCasesOfLotsInTheRegister) {
     makeRegister({"L1", "L2"});
     adoptTransactions("L1", {{"A", 2}, {"B", 1}});
     adoptTransactions("L2", {{"A", 2}, {"Z", 9}}); // Z is not in the case database
-    adoptTransactions("GONE", {{"O'Neil", 1}});  // the lot was deleted from the register
+    adoptTransactions("GONE", {{"O'Neil", 1}});    // the lot was deleted from the register
     EXPECT_EQ(Jirei_Kensaku_SaiyoJirei(source, grid), 2);
     EXPECT_EQ(keysOf(grid), (Keys{{U("A"), 2}, {U("B"), 1}}));
 
@@ -115,8 +115,9 @@ TEST_F(AdoptedCasesTest, RentalCasesAdoptedThroughTheDirectMethodCase) {
                       {item, value});
     });
     WithOpenDatabase(work(U("SI_06.MDB")), [](Database &d) {
-        d.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 直管理, "
-                    "直番号) VALUES (12, '東町', 'L1', 0, 0, 'D', 1)"));
+        d.Execute(
+            U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 直管理, "
+              "直番号) VALUES (12, '東町', 'L1', 0, 0, 'D', 1)"));
     });
     // Slot 3 has an empty ㎡管理番号３: R-2 is not adopted.
     EXPECT_EQ(Jirei_Kensaku_SaiyoJirei(source, grid), 2);

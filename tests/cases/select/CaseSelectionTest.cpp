@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "cases/select/CaseSelection.h"
+#include "cases/select/SelectFixture.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
-#include "cases/select/SelectFixture.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -14,11 +14,7 @@ class CaseSelectionTest : public SelectFixture {
 protected:
     void SetUp() override {
         SelectFixture::SetUp();
-        makeTransactionDb();
-        addCase(U("A"), 1, {{"事例番号", U("J1")}, {"所在地番", U("一丁目")}}, {{1, 2, 13}, {1, 4, 7}});
-        addCase(U("A"), 2, {{"事例番号", U("J2")}}, {{1, 2, 13}});
-        addCase(U("B"), 1, {{"事例番号", U("K1")}}, {{1, 2, 13}, {1, 4, 3}});
-        closeDb();
+        makeThreeTransactionCases();
         sel.fillRow = TinyFiller;
         sel.result.SetMaxCols(62); // the width of the kind's layout
     }
@@ -47,9 +43,9 @@ TEST_F(CaseSelectionTest, DecisionRefusesTwoSlotsWithOneCase) {
         {{}, nullptr},
         {{{0, "A", 1}, {5, "A", 1}}, "【a】事例と【予備1】事例が同一の管理番号です。"},
         {{{1, "B", 1}, {2, "B", 1}, {0, "A", 1}, {6, "A", 1}}, "【a】事例と【予備2】事例が同一の管理番号です。"},
-        {{{0, "A", 1}, {1, "A", 2}}, nullptr},          // same 管理１, other 管理２
+        {{{0, "A", 1}, {1, "A", 2}}, nullptr},              // same 管理１, other 管理２
         {{{0, "", 3}, {2, "", 3}}, "【a】事例と【c】事例"}, // empty 管理１, same number
-        {{{0, "A", 1}, {1, "A ", 1}}, nullptr},         // the text is compared exactly
+        {{{0, "A", 1}, {1, "A ", 1}}, nullptr},             // the text is compared exactly
     };
     for (const bool four : {false, true}) {
         gtSettings().SalesFourCases = four;

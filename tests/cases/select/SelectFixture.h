@@ -52,6 +52,14 @@ protected:
             Create_TorihikiDB("SI_T01", p, db);
         });
     }
+    // A-1 (J1 / 7, 一丁目), A-2 (J2), B-1 (K1 / 3, 二丁目).
+    void makeThreeTransactionCases() {
+        makeTransactionDb();
+        addCase(U("A"), 1, {{"事例番号", U("J1")}, {"所在地番", U("一丁目")}}, {{1, 2, 13}, {1, 4, 7}});
+        addCase(U("A"), 2, {{"事例番号", U("J2")}}, {{1, 2, 13}});
+        addCase(U("B"), 1, {{"事例番号", U("K1")}, {"所在地番", U("二丁目")}}, {{1, 2, 13}, {1, 4, 3}});
+        closeDb();
+    }
     void makeRentalDb() {
         makeDb(U("賃貸"), U("S05.MDB"), [](const QString &p) {
             Database db;
@@ -65,9 +73,10 @@ protected:
         CreateDb_H(1, work(RegisterDbFileName(12)), db, RegisterDbFileName(12), true);
         WithOpenDatabase(work(RegisterDbFileName(12)), [&](Database &d) {
             for (const char *lot : lots)
-                d.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２) "
-                            "VALUES (12, '東町', ?, 0, 0)"),
-                          {U(lot)});
+                d.Execute(
+                    U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２) "
+                      "VALUES (12, '東町', ?, 0, 0)"),
+                    {U(lot)});
         });
     }
     void adoptTransactions(const char *lot, std::initializer_list<std::pair<const char *, double>> cases) {

@@ -15,8 +15,7 @@ QString U(const char *s) {
 struct Rows {
     GridModel grid;
     int k;
-    Rows(int cols, int k, int numberCol, std::initializer_list<std::tuple<const char *, double, double>> rows)
-        : k(k) {
+    Rows(int cols, int k, int numberCol, std::initializer_list<std::tuple<const char *, double, double>> rows) : k(k) {
         grid.SetMaxCols(cols);
         grid.SetMaxRows(int(rows.size()));
         grid.SetCellType(GridBlock(numberCol, kGridAll), kCellTypeFloat);
