@@ -220,8 +220,14 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     if (!FileExists(dbPath))
         return -1;
     Database db;
-    if (!DB_Open(db, dbPath))
-        return -1;
+    try {
+        if (!DB_Open(db, dbPath))
+            return -1;
+    } catch (const DbError &) {
+        list.SetMaxRows(0); // not a database this program reads: nothing to list
+        NothingFound();
+        return 0;
+    }
     int listed = 0;
     bool failed = false;
     try {

@@ -21,10 +21,20 @@ namespace doza {
 
 namespace {
 
-// Closes on every path; a file that is missing or refused leaves the handle closed.
+// Closes on every path; a file that is missing, refused or unreadable leaves the handle closed.
 struct OpenDb {
     Database db;
-    bool open(const QString &path) { return FileExists(path) && DB_Open(db, path); }
+    bool damaged = false; // the file is there but is no database this program can read
+    bool open(const QString &path) {
+        if (!FileExists(path))
+            return false;
+        try {
+            return DB_Open(db, path);
+        } catch (const DbError &) {
+            damaged = true;
+            return false;
+        }
+    }
     ~OpenDb() {
         if (db.IsOpen())
             db.Close();
@@ -139,7 +149,7 @@ int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName
     result.ClearText(GridBlock(0, 1, result.MaxCols(), result.MaxRows()));
     result.SetMaxRows(0);
     OpenDb cases;
-    if (!cases.open(source.dbPath))
+    if (!cases.open(source.dbPath) && !cases.damaged)
         return -1;
     const QString &h = source.header, &v = source.values;
     QString sql;
@@ -163,13 +173,15 @@ int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName
     sql += QStringLiteral(" ORDER BY [%1].管理１, [%1].管理２").arg(h);
     int rows = 0;
     try {
-        Recordset rs = cases.db.OpenRecordset(sql, RecordsetType::Snapshot, params);
-        CaseReader reader(cases.db, h, v, source.codes);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            result.SetMaxRows(++rows);
-            reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
-            if (source.fillRow)
-                source.fillRow(result, reader, rows);
+        if (!cases.damaged) {
+            Recordset rs = cases.db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+            CaseReader reader(cases.db, h, v, source.codes);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                result.SetMaxRows(++rows);
+                reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
+                if (source.fillRow)
+                    source.fillRow(result, reader, rows);
+            }
         }
     } catch (const DbError &) {
         rows = 0; // a damaged file lists nothing

@@ -159,20 +159,22 @@ void CaseSelection::Activate() {
 void CaseSelection::LookUpSlotCaseNumbers() {
     if (!FileExists(dbPath))
         return;
-    WithOpenDatabase(dbPath, [&](Database &db) {
-        try {
+    try {
+        WithOpenDatabase(dbPath, [&](Database &db) {
             CaseReader reader(db, headerTable, valueTable, codeTable);
+            std::array<CaseSlot, kSlotControls> read = slots;
             for (const int i : kSlotIndexes) {
-                CaseSlot &s = slots[i];
+                CaseSlot &s = read[i];
                 reader.setKey({s.kanri1, s.kanri2});
                 const bool found = reader.hasHeader();
                 s.caseNo = found ? reader.text(QStringLiteral("事例番号")) : QString();
                 s.caseNo2 = found ? reader.V(1, 4).value_or(0) : 0;
             }
-        } catch (const DbError &) {
-            // An unreadable file leaves the slots as the caller wrote them.
-        }
-    });
+            slots = read;
+        });
+    } catch (const DbError &) {
+        // An unreadable file leaves the slots as the caller wrote them.
+    }
 }
 
 // ---- Commands.
@@ -377,17 +379,17 @@ std::optional<QStringList> CaseSelection::KanriBangou_get(const QString &field) 
     if (!FileExists(dbPath))
         return std::nullopt;
     QStringList values;
-    WithOpenDatabase(dbPath, [&](Database &db) {
-        try {
+    try {
+        WithOpenDatabase(dbPath, [&](Database &db) {
             Recordset rs = db.OpenRecordset(
                 QStringLiteral("SELECT [%1] FROM [%2] GROUP BY [%1] ORDER BY [%1]").arg(field, headerTable),
                 RecordsetType::Snapshot);
             for (; !rs.IsEOF(); rs.MoveNext())
                 values << Nz_Str(rs.Value(0));
-        } catch (const DbError &) {
-            values.clear(); // an unreadable file offers nothing
-        }
-    });
+        });
+    } catch (const DbError &) {
+        values.clear(); // an unreadable file offers nothing
+    }
     return values;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cases/search/CaseSearch.h"
 #include "cases/select/CaseSelection.h"
 #include "cases/select/SelectFixture.h"
 #include "common/IniFiles.h"
@@ -205,6 +206,26 @@ TEST_F(CaseSelectionTest, ManagementNumbersForThePickList) {
     EXPECT_EQ(sel.KanriBangou_get(U("管理１")), QStringList{});
     sel.dbPath = work(U("SI_NONE.MDB"));
     EXPECT_FALSE(sel.KanriBangou_get(U("管理１")).has_value());
+}
+
+TEST_F(CaseSelectionTest, DamagedCaseDatabaseGivesTheListMessageAndNoCrash) {
+    QFile::remove(work(U("SI_T01.MDB")));
+    writeFile(QStringLiteral("Data/0001/SI_T01.MDB"), QByteArray(4096, 'x'));
+    setSlot(0, "A", 1);
+    sel.slots[0].caseNo = U("J1");
+    sel.Open(U("取引宅地"), 0);
+    EXPECT_EQ(sel.slots[0].caseNo, U("J1")); // as the caller wrote it
+    EXPECT_EQ(sel.KanriBangou_get(U("管理１")), QStringList{});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("抽出データが存在しません！"));
+    sel.CallAll();
+    EXPECT_EQ(sel.result.MaxRows(), 0);
+    EXPECT_EQ(Jirei_Kensaku_SaiyoJirei(sel.source(), sel.result), 0);
+    // The one search of the extraction conditions says its own message.
+    boxes.answer(vbOK, U("対象データが存在しません！"));
+    GridModel conditions;
+    EXPECT_EQ(RunCaseSearch(sel.dbPath, conditions, sel.result, CaseSearchSpec{}), 0);
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace
