@@ -17,10 +17,10 @@ bool readsTrue(const QString &text) {
 
 } // namespace
 
-void Grid_SaveColumns(GridModel &grid, const QString &section, const QString &keyPrefix) {
+void Grid_SaveColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol) {
     const int count = grid.MaxCols();
     WriteIni(section, keyPrefix + QStringLiteral("_MaxCols"), QString(), QString::number(count));
-    for (int i = 1; i <= count; ++i) {
+    for (int i = firstCol; i <= count; ++i) {
         grid.Col = i;
         grid.Row = 0;
         const QString value = (grid.ColHidden(i) ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral(",") +
@@ -29,12 +29,12 @@ void Grid_SaveColumns(GridModel &grid, const QString &section, const QString &ke
     }
 }
 
-void Grid_LoadColumns(GridModel &grid, const QString &section, const QString &keyPrefix) {
+void Grid_LoadColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol) {
     const double saved = Val(ReadIni(section, keyPrefix + QStringLiteral("_MaxCols")));
     const int count = grid.MaxCols();
     if (saved != count)
         return;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = firstCol; i <= count; ++i) {
         const QString value = ReadIni(section, keyPrefix + QStringLiteral("_Col") + QString::number(i));
         if (value.isEmpty())
             continue;
