@@ -33,11 +33,13 @@ protected:
                          {{U("取引(宅地・見込地)"), U("A"), 1.0, 0.0, U("a_pos.jpg"), U("a_ter.bmp")},
                           {U("賃貸事例"), U("R"), 1.0, 0.0, U("r_pos.jpg"), U("")},
                           {U("賃貸事例"), U("R"), 2.0, 0.0, U("r_pos.jpg"), U("a_ter.bmp")},
-                          {U("造成事例"), U("Z"), 1.0, 0.0, U("fake.bmp"), U("missing.jpg")}});
+                          {U("造成事例"), U("Z"), 1.0, 0.0, U("fake.bmp"), U("missing.jpg")},
+                          {U("造成事例"), U("Z"), 2.0, 0.0, U("r_pos.jpg"), U("plan.pdf")}});
         write("a_pos.jpg", QByteArray("\xFF\xD8\xFF\xE0xxxx", 8));
         write("r_pos.jpg", QByteArray("\xFF\xD8\xFF\xE0xxxx", 8));
         write("a_ter.bmp", QByteArray("BMxxxxxxxxxxxx"));
         write("fake.bmp", QByteArray("plain text, not a picture"));
+        write("plan.pdf", QByteArray("%PDF-1.4"));
     }
     void write(const char *name, const QByteArray &bytes) {
         QFile f(folder + QLatin1Char('/') + U(name));
@@ -77,6 +79,13 @@ TEST_F(CaseMapPicturesTest, DrawingsOnTheCard) {
     EXPECT_TRUE(card.visible({"sspPic", 0}));
     EXPECT_TRUE(card.visible({"sspPic", 1}));
     EXPECT_EQ(card.text("Pic", 1), QString());
+
+    // A JPEG location map is drawn; a PDF site plan shows the panel.
+    Jirei_ShowPictures(card, U("SI_Z01"), {U("Z"), 2});
+    EXPECT_EQ(QFileInfo(card.text("Pic", 0)).fileName(), U("r_pos.jpg"));
+    EXPECT_FALSE(card.visible({"sspPic", 0}));
+    EXPECT_EQ(card.text("Pic", 1), QString());
+    EXPECT_TRUE(card.visible({"sspPic", 1}));
 
     Jirei_ShowPictures(card, U("SI_T01"), {U("A"), 1});
     EXPECT_EQ(QFileInfo(card.text("Pic", 0)).fileName(), U("a_pos.jpg"));

@@ -14,10 +14,10 @@ QString Digits(double v, int width) {
 } // namespace
 
 QString CaseDateKey(CaseReader &c, const CaseDateItems &d) {
-    const auto y = c.V(1, d.year);
-    QString key = y ? Digits(c.T0(1, d.offset) + *y, 4) : QStringLiteral("0000");
+    const auto y = c.V(d.page, d.year);
+    QString key = y ? Digits(c.T0(d.page, d.offset) + *y, 4) : QStringLiteral("0000");
     const auto part = [&](int item) {
-        const auto v = c.V(1, item);
+        const auto v = c.V(d.page, item);
         return QLatin1Char('/') + (v ? Digits(*v, 2) : QStringLiteral("00"));
     };
     key += part(d.month);
@@ -27,11 +27,11 @@ QString CaseDateKey(CaseReader &c, const CaseDateItems &d) {
 }
 
 QString CaseDateText(CaseReader &c, const CaseDateItems &d) {
-    if (c.T0(1, d.offset) == 0)
+    if (c.T0(d.page, d.offset) == 0)
         return QString();
-    const double y = c.V0(1, d.year), m = c.V0(1, d.month);
+    const double y = c.V0(d.page, d.year), m = c.V0(d.page, d.month);
     const QString wareki =
-        Digits(y, 2) + Digits(m, 2) + (d.day >= 0 ? Digits(c.V0(1, d.day), 2) : QStringLiteral("01"));
+        Digits(y, 2) + Digits(m, 2) + (d.day >= 0 ? Digits(c.V0(d.page, d.day), 2) : QStringLiteral("01"));
     if (y == 0 || m == 0 || wareki.size() != 6)
         return QString();
     ClsDate date;

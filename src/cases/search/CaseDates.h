@@ -8,16 +8,17 @@ namespace doza {
 
 class CaseReader;
 
-// The items of one case date: V(1, year), V(1, month), V(1, day) (day -1: the date has no day), the era
-// offset T(1, offset) and the era name in the header field `eraField`.
+// The items of one case date: V(page, year), V(page, month), V(page, day) (day -1: the date has no day), the
+// era offset T(page, offset) and the era name in the header field `eraField`.
 struct CaseDateItems {
     const char16_t *eraField;
     int offset, year, month, day = -1;
+    int page = 1;
 };
 
 inline constexpr CaseDateItems kSurveyDate{u"調査和暦", 5, 5, 6, 7};
 
-// The date as searched: year T(1, offset) + V(1, year) in four digits ("0000" without the year item), then
+// The date as searched: year T(page, offset) + V(page, year) in four digits ("0000" without the year item), then
 // "/mm" and "/dd" ("00" for a missing part); no day part when the date has none.
 QString CaseDateKey(CaseReader &c, const CaseDateItems &d);
 

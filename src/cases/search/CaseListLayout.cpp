@@ -148,4 +148,13 @@ QString ZeroPadded(double value, int digits) {
     return VbFormat(value, QString(digits, QLatin1Char('0')));
 }
 
+void WriteCaseSortKeys(GridModel &list, int row, int first, CaseReader &c, const QString &location) {
+    const QString kanri =
+        PadText(c.text(QStringLiteral("管理１")), 40) + ZeroPadded(c.number(QStringLiteral("管理２")), 6);
+    const QString place = ZeroPadded(c.V0(1, 3), 3) + PadText(location, 60);
+    list.SetText(first, row, kanri + place);
+    list.SetText(first + 1, row, PadText(c.text(QStringLiteral("事例番号")), 20) + ZeroPadded(c.V0(1, 4), 6) + place);
+    list.SetText(first + 2, row, place + kanri);
+}
+
 } // namespace doza

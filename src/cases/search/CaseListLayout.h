@@ -66,4 +66,10 @@ private:
 // A number of a sort key with leading zeros to `digits` places.
 QString ZeroPadded(double value, int digits);
 
+// The three hidden sort keys of a list row, from column `first` on: by management number (管理１ padded to 40,
+// 管理２ "000000", municipality V(1,3) "000", location padded to 60), by case number (事例番号 padded to 20,
+// V(1,4) "000000", municipality, location) and by place (municipality, location, 管理１, 管理２); a missing
+// item counts as 0.
+void WriteCaseSortKeys(GridModel &list, int row, int first, CaseReader &c, const QString &location);
+
 } // namespace doza

@@ -125,6 +125,10 @@ CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
                 s += QStringLiteral("(%1 Like ? or %2 Like ?)").arg(field, Col(h, g.field2));
                 q.params << LikeValue(value) + QLatin1Char('*') << LikeValue(value) + QLatin1Char('*');
                 break;
+            case TermForm::MatchesOrContains:
+                s += QStringLiteral("(%1 Like ? or %2 Like ?)").arg(field, Col(h, g.field2));
+                q.params << LikeValue(value) << QLatin1Char('*') + LikeValue(value) + QLatin1Char('*');
+                break;
             case TermForm::PublicFlag:
             case TermForm::Choice:
                 break;

@@ -23,6 +23,7 @@ enum class TermForm {
     PublicFlag,     // column 2 only: "公開" field = 0, "非公開" field = 9, other texts nothing
     SelectorBegins, // field Like v* joined by or; with "を含まない" in column 6: field Not Like v* joined by And
     Choice,         // column 2 only: a text of `choices` gives field = its code, other texts nothing
+    MatchesOrContains, // (field Like v or field2 Like *v*)
 };
 
 // A text offered by a condition cell and the code stored for it.

@@ -1,10 +1,188 @@
 // Search, list layout and row filler of the kind "賃貸".
+#include "cases/search/RentalSearch.h"
+
+#include "cases/search/CaseListLayout.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
+#include "grid/GridModel.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
-void Jirei_Search_S05(const GridModel &, GridModel &) {}
-void Jirei_Layout_S05(GridModel &) {}
-void Jirei_FillRow_S05(GridModel &, CaseReader &, int) {}
+namespace {
+
+constexpr const char16_t *kSelected[] = {
+    u"事例番号", u"評価員",     u"所在地番", u"ビルアパート名", u"土地の種別",   u"構造",  u"方位",  u"間取り",
+    u"契約用途", u"契約用途他", u"契約賃貸", u"最寄り駅",       u"最寄りバス停", u"階層1", u"階層2",
+};
+
+constexpr ChoiceCode kPublicWords[] = {{u"協会公開", 0}, {u"ネット公開", 1}, {u"非公開", 9}};
+
+constexpr ConditionGroup kGroups[] = {
+    {4, u"評価員"},
+    {5, u"所在地番", TermForm::Contains},
+    {6, u"ビルアパート名", TermForm::Contains},
+    {17, u"土地の種別"},
+    {24, u"構造"},
+    {19, u"方位"},
+    {20, u"間取り"},
+    {21, u"契約用途", TermForm::MatchesOrContains, u"契約用途他"},
+    {22, u"契約賃貸"},
+    {25, u"最寄り駅"},
+    {26, u"最寄りバス停"},
+    {8, u"事例区分公開", TermForm::Choice, nullptr, kPublicWords},
+};
+
+constexpr int kMunicipalityRows[] = {2, 3};
+
+enum Special { SurveyDate = 1, RentalDate, BuiltDate };
+
+constexpr RangeRow kRanges[] = {
+    {7, 0, 0, true, SurveyDate},
+    {13, 0, 0, true, RentalDate},
+    {14, 3, 0},
+    {15, 3, 1},
+    {16, 3, 2},
+    {18, 1, 10},
+    {27, 0, 0, true, BuiltDate},
+    {28, 2, 8},
+};
+
+// Floor rows: lower floor in columns 2 and 3, upper floor in 5 and 6.
+constexpr int kFloorRows[] = {10, 11, 12};
+
+constexpr ListColumn kColumns[] = {
+    {u"印", ListCell::Mark, 3},
+    {u"管　理", ListCell::Text, 18, 40},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"事　例", ListCell::Text, 16, 20},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"評価員名", ListCell::Text, 4, 20},
+    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
+    {u"所在及び地番", ListCell::Text, 26, 60},
+    {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
+    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"賃貸時点", ListCell::Text, 8, 10, nullptr, nullptr, 0, false, true},
+    {u"実質賃料(円/㎡)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"支払賃料(円/㎡)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"土地の種別", ListCell::Text, 14, 20},
+    {u"構造", ListCell::Text, 8, 12},
+    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"契約面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"方位", ListCell::Text, 6, 6},
+    {u"間取り", ListCell::Text, 6, 16},
+    {u"用途", ListCell::Text, 10, 10},
+    {u"賃貸形式", ListCell::Text, 10, 10},
+    {u"最寄駅名", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"最寄バス停", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
+    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+};
+static_assert(std::size(kColumns) == 34);
+
+struct WantedFloors {
+    QString lower, upper;
+};
+
+} // namespace
+
+QString RentalFloorText(const QString &text, double number) {
+    return number == 0 ? text : text + VbFormat(number, QStringLiteral("0"));
+}
+
+CaseSearchSpec RentalSearchSpec(CaseSearchSpec spec, const GridModel &conditions) {
+    spec.selectedFields = kSelected;
+    spec.groups = kGroups;
+    spec.municipalityRows = kMunicipalityRows;
+    spec.ranges = kRanges;
+    spec.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
+        switch (r.special) {
+        case SurveyDate:
+            return CaseDateKey(c, kRentalSurveyDate);
+        case RentalDate:
+            return CaseDateKey(c, kRentalDate);
+        default:
+            return CaseDateKey(c, kRentalBuiltDate);
+        }
+    };
+
+    // The floor rows in use, read once: a case passes when none is in use or one names both its floors.
+    QList<WantedFloors> floors;
+    for (const int r : kFloorRows) {
+        if (r > conditions.MaxRows())
+            continue;
+        const auto side = [&](int textCol) {
+            return RentalFloorText(Trim(conditions.GetText(textCol, r)),
+                                   LeadingNumber(conditions.GetText(textCol + 1, r)));
+        };
+        WantedFloors w{side(2), side(5)};
+        if (!w.lower.isEmpty() || !w.upper.isEmpty())
+            floors << w;
+    }
+    if (!floors.isEmpty()) {
+        spec.accept = [floors](CaseReader &c) {
+            const QString lower = RentalFloorText(c.text(QStringLiteral("階層1")), c.V0(1, 8));
+            const QString upper = RentalFloorText(c.text(QStringLiteral("階層2")), c.V0(1, 9));
+            for (const WantedFloors &w : floors) {
+                if (w.lower == lower && w.upper == upper)
+                    return true;
+            }
+            return false;
+        };
+    }
+    return spec;
+}
+
+void Jirei_Search_S05(const GridModel &conditions, GridModel &list) {
+    CaseSearchSpec spec = RentalSearchSpec(KindSearchSpec(), conditions);
+    spec.fillRow = Jirei_FillRow_S05;
+    RunKindSearch(conditions, list, spec);
+}
+
+void Jirei_Layout_S05(GridModel &grid) {
+    ApplyCaseListLayout(grid, kColumns, 4);
+}
+
+void Jirei_FillRow_S05(GridModel &list, CaseReader &c, int row) {
+    CaseListRow r(list, c, row);
+    r.key(2);
+    r.field(4, u"事例番号");
+    r.item(5, 1, 4);
+    r.field(6, u"評価員");
+    r.item(7, 1, 3);
+    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    r.set(8, location);
+    r.field(9, u"ビルアパート名");
+    r.set(10, CaseDateText(c, kRentalSurveyDate));
+    r.set(11, CaseDateText(c, kRentalDate));
+    for (int n = 0; n <= 5; ++n)
+        r.item(12 + n, 3, n);
+    r.field(18, u"土地の種別");
+    r.field(19, u"構造");
+    r.item(20, 2, 8);
+    r.item(21, 2, 2);
+    r.item(22, 1, 10);
+    r.field(23, u"方位");
+    r.field(24, u"間取り");
+    const QString use = c.text(QStringLiteral("契約用途"));
+    r.set(25, use.isEmpty() ? c.text(QStringLiteral("契約用途他")) : use);
+    r.field(26, u"契約賃貸");
+    r.field(27, u"最寄り駅");
+    r.item(28, 2, 9);
+    r.field(29, u"最寄りバス停");
+    r.item(30, 2, 10);
+    WriteCaseSortKeys(list, row, 31, c, location);
+    r.code(34, 1, 3);
+}
 
 } // namespace doza

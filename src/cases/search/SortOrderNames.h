@@ -1,11 +1,11 @@
 #pragma once
-// Sort orders kept by name in INI files: names stored by older releases turned into the wording of the kind's
-// current sort list.
+// Sort orders are kept by name in INI files; names written by older releases use wordings the current sort
+// lists no longer offer.
 #include <QString>
 
 namespace doza {
 
-// SortOrderName_ForKind: the stored name in the wording of the kind's sort list; other names unchanged.
+// The stored sort-order name in the wording of the kind's current sort list (other names unchanged).
 QString SortOrderName_ForKind(const QString &name, const QString &kindName);
 
 } // namespace doza

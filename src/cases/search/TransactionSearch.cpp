@@ -226,14 +226,7 @@ void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
     item(40, 3, 3);
     item(41, 3, 4);
 
-    const QString kanri1 = c.text(QStringLiteral("管理１"));
-    const double kanri2 = c.number(QStringLiteral("管理２"));
-    const auto fmt = [](double v, int w) { return QStringLiteral("%1").arg(qint64(v), w, 10, QLatin1Char('0')); };
-    const QString city = fmt(c.V0(1, 3), 3);
-    const QString place = PadText(location, 60);
-    set(42, PadText(kanri1, 40) + fmt(kanri2, 6) + city + place);
-    set(43, PadText(c.text(QStringLiteral("事例番号")), 20) + fmt(c.V0(1, 4), 6) + city + place);
-    set(44, city + place + PadText(kanri1, 40) + fmt(kanri2, 6));
+    WriteCaseSortKeys(list, row, 42, c, location);
     if (const auto code = c.T(1, 3))
         set(45, Num(*code));
 }

@@ -1,7 +1,6 @@
 // The entry rules of pages 2 (街路・交通・環境) and 3 (画地・行政・備考).
 #include <QStringList>
 #include <array>
-#include <cmath>
 
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/EntryRulesInternal.h"
@@ -198,13 +197,7 @@ void ChangedLower(CardBuffer &card, const CardAddress &input, const T01EntryHook
 } // namespace entry
 
 bool IsRoundTwoDigits(double value) {
-    if (value < 50)
-        return true;
-    if (value < 100)
-        return value == RoundValue(value, 1, 1);
-    // Two significant digits: rounded at the place two below the leading digit.
-    const int digits = static_cast<int>(std::floor(std::log10(value))) - 1;
-    return value == RoundValue(value, 1, digits);
+    return value < 50 || value == RoundTwoDigits(value);
 }
 
 void ZpfCheckKinsetuKyori(CardBuffer &card) {

@@ -418,9 +418,9 @@ TEST_F(EntryRulesTest, EnterOrder) {
 // --- page 2 ---
 
 TEST_F(EntryRulesTest, RoadDistanceRoundness) {
-    const std::pair<double, bool> cases[] = {{0, true},   {45, true},   {70, true},   {75, false},
-                                             {130, true}, {125, false}, {1200, true}, {1250, false},
-                                             {99, false}, {100, true},  {49.5, true}};
+    const std::pair<double, bool> cases[] = {{0, true},    {45, true},   {70, true},    {75, false}, {130, true},
+                                             {125, false}, {1200, true}, {1250, false}, {99, false}, {100, true},
+                                             {49.5, true}, {55, false},  {60, true},    {120, true}, {1300, true}};
     for (const auto &[value, ok] : cases)
         EXPECT_EQ(IsRoundTwoDigits(value), ok) << value;
 

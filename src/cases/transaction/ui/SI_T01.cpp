@@ -38,6 +38,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/calc/TransactionCalc.h"
 #include "cases/calc/ui/frmDlgTax.h"
+#include "cases/search/CasePictures.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/TransactionCaseList.h"
@@ -637,12 +638,11 @@ void SI_T01::writeWidget(const CardAddress &a) {
             b->setCurrentText(c.text(a.array, a.index));
         } else if (auto *l = qobject_cast<QLabel *>(w); l && a.array == QLatin1String("Pic")) {
             // A drawing shrunk to the box, never enlarged; one the card cannot draw shows the panel.
-            QPixmap picture;
             const QString path = c.text(a.array, a.index);
-            const bool drawn = !path.isEmpty() && picture.load(path);
-            if (drawn && (picture.width() > l->width() || picture.height() > l->height()) && l->width() > 0)
-                picture = picture.scaled(l->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            l->setPixmap(drawn ? picture : QPixmap());
+            const QImage picture = path.isEmpty() ? QImage() : Jirei_DrawPicture(path, l->width(), l->height());
+            const bool drawn = !picture.isNull();
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setPixmap(drawn ? QPixmap::fromImage(picture) : QPixmap());
             if (auto *cannot = findChild<QLabel *>(QStringLiteral("sspPic_%1").arg(a.index)))
                 cannot->setVisible(!c.visible({QStringLiteral("sspPic"), a.index}) ? !path.isEmpty() && !drawn : true);
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
