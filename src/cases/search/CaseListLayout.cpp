@@ -5,6 +5,7 @@
 #include "cases/search/KindSearches.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -18,9 +19,12 @@ struct KindEntry {
 };
 
 constexpr KindEntry kKinds[] = {
-    {u"取引宅地", Jirei_Layout_T01, Jirei_Search_T01, Jirei_FillRow_T01}, {u"取引林地", Jirei_Layout_T02, Jirei_Search_T02, Jirei_FillRow_T02},
-    {u"直接法", Jirei_Layout_S01, Jirei_Search_S01, Jirei_FillRow_S01},   {u"間接法", Jirei_Layout_S02, Jirei_Search_S02, Jirei_FillRow_S02},
-    {u"賃貸", Jirei_Layout_S05, Jirei_Search_S05, Jirei_FillRow_S05},     {u"造成", Jirei_Layout_Z01, Jirei_Search_Z01, Jirei_FillRow_Z01},
+    {u"取引宅地", Jirei_Layout_T01, Jirei_Search_T01, Jirei_FillRow_T01},
+    {u"取引林地", Jirei_Layout_T02, Jirei_Search_T02, Jirei_FillRow_T02},
+    {u"直接法", Jirei_Layout_S01, Jirei_Search_S01, Jirei_FillRow_S01},
+    {u"間接法", Jirei_Layout_S02, Jirei_Search_S02, Jirei_FillRow_S02},
+    {u"賃貸", Jirei_Layout_S05, Jirei_Search_S05, Jirei_FillRow_S05},
+    {u"造成", Jirei_Layout_Z01, Jirei_Search_Z01, Jirei_FillRow_Z01},
 };
 
 const KindEntry *FindKind(const QString &name) {
@@ -97,6 +101,24 @@ QString Mst_PrintText(bool, double, double, const QString &location) {
 
 QString PadText(const QString &text, int n) {
     return (text + QString(n, QLatin1Char(' '))).left(n);
+}
+
+QString ListLocationText(CaseReader &c, bool withLot) {
+    QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    if (withLot)
+        location += Trim(c.text(QStringLiteral("地番")));
+    return location;
+}
+
+void WriteListSortKeys(GridModel &list, int row, int col, CaseReader &c, const QString &location) {
+    const auto digits = [](double v, int w) { return QStringLiteral("%1").arg(qint64(v), w, 10, QLatin1Char('0')); };
+    const QString kanri1 = PadText(c.text(QStringLiteral("管理１")), 40);
+    const QString kanri2 = digits(c.number(QStringLiteral("管理２")), 6);
+    const QString city = digits(c.V0(1, 3), 3);
+    const QString place = PadText(location, 60);
+    list.SetText(col, row, kanri1 + kanri2 + city + place);
+    list.SetText(col + 1, row, PadText(c.text(QStringLiteral("事例番号")), 20) + digits(c.V0(1, 4), 6) + city + place);
+    list.SetText(col + 2, row, city + place + kanri1 + kanri2);
 }
 
 } // namespace doza

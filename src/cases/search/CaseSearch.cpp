@@ -3,8 +3,10 @@
 #include <QVector>
 #include <algorithm>
 
+#include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
@@ -209,8 +211,13 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     if (!FileExists(dbPath))
         return -1;
     Database db;
-    if (!DB_Open(db, dbPath))
+    try {
+        if (!DB_Open(db, dbPath))
+            return -1;
+    } catch (const DbError &e) {
+        ShowErrorBox(e, dbPath); // a damaged file: reported like any refused open, the list as it was
         return -1;
+    }
     int listed = 0;
     bool failed = false;
     try {
@@ -245,6 +252,16 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     list.SetActiveCell(1, 1);
     list.ShowCell(1, 1);
     return listed;
+}
+
+int RunEngineSearch(const GridModel &conditions, GridModel &list, CaseSearchSpec spec) {
+    const CaseTableContext &t = caseTables();
+    spec.headerTable = t.gszJireiTable1;
+    spec.valueTable = t.gszJireiTable2;
+    spec.codeTable = t.gszJireiTable3;
+    spec.condColFirst = t.giJireiCondColFirst;
+    spec.condColLast = t.giJireiCondColLast;
+    return RunCaseSearch(t.gszJireiDbPath, conditions, list, spec);
 }
 
 } // namespace doza

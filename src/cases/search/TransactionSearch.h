@@ -19,5 +19,9 @@ double TransactionLandArea(CaseReader &c);
 QString TransactionSurveyDateKey(CaseReader &c);
 // Survey date as listed: the era date converted, or "" when T(1,5) is 0 or the date is incomplete.
 QString TransactionSurveyDateText(CaseReader &c);
+// A date of page 1 as listed: era `eraField` with V(1,yearItem), the month and the day after it, converted to
+// yyyy/mm/dd; "" when the gate T(1,gateItem) is missing or 0, the era year or month is 0, the era year has
+// more than two digits or the era is unknown. The day is not checked.
+QString CaseEraDateText(CaseReader &c, const QString &eraField, int gateItem, int yearItem);
 
 } // namespace doza
