@@ -19,9 +19,12 @@ struct KindEntry {
 };
 
 constexpr KindEntry kKinds[] = {
-    {u"取引宅地", Jirei_Layout_T01, Jirei_Search_T01, Jirei_FillRow_T01}, {u"取引林地", Jirei_Layout_T02, Jirei_Search_T02, Jirei_FillRow_T02},
-    {u"直接法", Jirei_Layout_S01, Jirei_Search_S01, Jirei_FillRow_S01},   {u"間接法", Jirei_Layout_S02, Jirei_Search_S02, Jirei_FillRow_S02},
-    {u"賃貸", Jirei_Layout_S05, Jirei_Search_S05, Jirei_FillRow_S05},     {u"造成", Jirei_Layout_Z01, Jirei_Search_Z01, Jirei_FillRow_Z01},
+    {u"取引宅地", Jirei_Layout_T01, Jirei_Search_T01, Jirei_FillRow_T01},
+    {u"取引林地", Jirei_Layout_T02, Jirei_Search_T02, Jirei_FillRow_T02},
+    {u"直接法", Jirei_Layout_S01, Jirei_Search_S01, Jirei_FillRow_S01},
+    {u"間接法", Jirei_Layout_S02, Jirei_Search_S02, Jirei_FillRow_S02},
+    {u"賃貸", Jirei_Layout_S05, Jirei_Search_S05, Jirei_FillRow_S05},
+    {u"造成", Jirei_Layout_Z01, Jirei_Search_Z01, Jirei_FillRow_Z01},
 };
 
 const KindEntry *FindKind(const QString &name) {
@@ -79,21 +82,6 @@ void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QStr
     Jirei_SetTableNames(kindName);
     if (const KindEntry *k = FindKind(kindName))
         k->search(conditions, list);
-}
-
-CaseSearchSpec KindSearchSpec() {
-    const CaseTableContext &t = caseTables();
-    CaseSearchSpec spec;
-    spec.headerTable = t.gszJireiTable1;
-    spec.valueTable = t.gszJireiTable2;
-    spec.codeTable = t.gszJireiTable3;
-    spec.condColFirst = t.giJireiCondColFirst;
-    spec.condColLast = t.giJireiCondColLast;
-    return spec;
-}
-
-void RunKindSearch(const GridModel &conditions, GridModel &list, const CaseSearchSpec &spec) {
-    RunCaseSearch(caseTables().gszJireiDbPath, conditions, list, spec);
 }
 
 bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,
@@ -155,6 +143,13 @@ void WriteCaseSortKeys(GridModel &list, int row, int first, CaseReader &c, const
     list.SetText(first, row, kanri + place);
     list.SetText(first + 1, row, PadText(c.text(QStringLiteral("事例番号")), 20) + ZeroPadded(c.V0(1, 4), 6) + place);
     list.SetText(first + 2, row, place + kanri);
+}
+
+QString ListLocationText(CaseReader &c, bool withLot) {
+    QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    if (withLot)
+        location += Trim(c.text(QStringLiteral("地番")));
+    return location;
 }
 
 } // namespace doza

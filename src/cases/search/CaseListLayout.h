@@ -25,6 +25,20 @@ struct ListColumn {
     bool right = false;
 };
 
+// Columns that the case lists share: the mark, the case key (管理 and its number; the number half of 事例 has
+// the same cell), the appraiser and the municipality, the survey date, and the hidden sort keys and code
+// that end every list.
+inline constexpr ListColumn kListMark{u"印", ListCell::Mark, 3};
+inline constexpr ListColumn kListKanri{u"管　理", ListCell::Text, 18, 40};
+inline constexpr ListColumn kListNumber{u"番号", ListCell::Number, 6, 0, "999999", "-999999"};
+inline constexpr ListColumn kListAppraiser{u"評価員名", ListCell::Text, 4, 20};
+inline constexpr ListColumn kListCity{u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"};
+inline constexpr ListColumn kListSurveyDate{u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true};
+inline constexpr ListColumn kListSortKanri{u"ｿｰﾄ管理番号", ListCell::Text, 10, 128};
+inline constexpr ListColumn kListSortJirei{u"ｿｰﾄ事例番号", ListCell::Text, 10, 128};
+inline constexpr ListColumn kListSortPlace{u"ｿｰﾄ所在", ListCell::Text, 10, 128};
+inline constexpr ListColumn kListAppraiserCode{u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"};
+
 // Lays the grid out with the columns (column 1 = the first entry) and hides the last `hidden` columns. The
 // list is left without rows.
 void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, int hidden);
@@ -71,5 +85,9 @@ QString ZeroPadded(double value, int digits);
 // V(1,4) "000000", municipality, location) and by place (municipality, location, 管理１, 管理２); a missing
 // item counts as 0.
 void WriteCaseSortKeys(GridModel &list, int row, int first, CaseReader &c, const QString &location);
+
+// The location column of a case: its 所在地番 through Mst_PrintText, followed by its 地番 without the
+// surrounding blanks when `withLot`.
+QString ListLocationText(CaseReader &c, bool withLot);
 
 } // namespace doza

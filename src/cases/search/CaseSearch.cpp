@@ -3,6 +3,7 @@
 #include <QVector>
 #include <algorithm>
 
+#include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
@@ -262,6 +263,20 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     list.SetActiveCell(1, 1);
     list.ShowCell(1, 1);
     return listed;
+}
+
+CaseSearchSpec EngineTables(CaseSearchSpec spec) {
+    const CaseTableContext &t = caseTables();
+    spec.headerTable = t.gszJireiTable1;
+    spec.valueTable = t.gszJireiTable2;
+    spec.codeTable = t.gszJireiTable3;
+    spec.condColFirst = t.giJireiCondColFirst;
+    spec.condColLast = t.giJireiCondColLast;
+    return spec;
+}
+
+int RunEngineSearch(const GridModel &conditions, GridModel &list, CaseSearchSpec spec) {
+    return RunCaseSearch(caseTables().gszJireiDbPath, conditions, list, EngineTables(std::move(spec)));
 }
 
 } // namespace doza

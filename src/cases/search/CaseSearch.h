@@ -88,9 +88,15 @@ double LeadingNumber(const QString &text);
 
 // Runs the search into the list: -1 when no database exists at the path (nothing changed, nothing said);
 // otherwise the number of cases listed, after "対象データが存在しません！" when it is 0. The list keeps its
-// columns; its rows are replaced and cell (1, 1) made active. An unreadable database is reported once and
-// lists nothing.
+// columns; its rows are replaced and cell (1, 1) made active. A file that cannot be opened is reported with
+// the error box and changes nothing (-1); an unreadable database is reported once and lists nothing.
 int RunCaseSearch(const QString &dbPath, const GridModel &conditions, GridModel &list, const CaseSearchSpec &spec);
+
+// The engine's search of a kind: RunCaseSearch with the spec on the engine's current tables, condition
+// columns and case database (caseTables()).
+int RunEngineSearch(const GridModel &conditions, GridModel &list, CaseSearchSpec spec);
+// The spec on the engine's current tables and condition columns (the base a kind adds its rows to).
+CaseSearchSpec EngineTables(CaseSearchSpec spec = {});
 
 // The same check of a case value against a range row's cells (exposed for the dialog's own rows).
 bool RangeRowPasses(const QString &fromText, const QString &toText, const QVariant &value, bool asText);

@@ -67,7 +67,7 @@ static_assert(std::size(kColumns) == 30);
 } // namespace
 
 void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
-    CaseSearchSpec spec = KindSearchSpec();
+    CaseSearchSpec spec = EngineTables();
     spec.selectedFields = kSelected;
     spec.groups = kGroups;
     spec.municipalityRows = kMunicipalityRows;
@@ -82,7 +82,7 @@ void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
         };
     }
     spec.fillRow = Jirei_FillRow_S01;
-    RunKindSearch(conditions, list, spec);
+    RunEngineSearch(conditions, list, spec);
 }
 
 void Jirei_Layout_S01(GridModel &grid) {

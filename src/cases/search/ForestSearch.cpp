@@ -1,10 +1,161 @@
 // Search, list layout and row filler of the kind "取引林地".
+#include "cases/calc/TransactionCalc.h"
+#include "cases/search/CaseDates.h"
+#include "cases/search/CaseListLayout.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
+#include "cases/search/TransactionSearch.h"
+#include "grid/GridModel.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
-void Jirei_Search_T02(const GridModel &, GridModel &) {}
-void Jirei_Layout_T02(GridModel &) {}
-void Jirei_FillRow_T02(GridModel &, CaseReader &, int) {}
+namespace {
+
+constexpr const char16_t *kSelected[] = {u"事例番号",     u"評価員",       u"所在地番",     u"最寄り駅",
+                                         u"最寄りバス停", u"行政区域区分", u"行政用途地域", u"土地の種別",
+                                         u"林地地域区分", u"規模区分"};
+
+constexpr ConditionGroup kGroups[] = {
+    {4, u"評価員"},        {5, u"所在地番", TermForm::Contains},
+    {12, u"土地の種別"},   {13, u"類型"},
+    {14, u"林地地域区分"}, {15, u"行政区域区分"},
+    {16, u"行政用途地域"}, {19, u"最寄り駅"},
+    {20, u"最寄りバス停"},
+};
+
+constexpr int kMunicipalityRows[] = {2, 3};
+
+enum Special { SurveyDate = 1, ContractDate, Area };
+
+constexpr RangeRow kRanges[] = {
+    {6, 0, 0, true, SurveyDate},
+    {7, 0, 0, true, ContractDate},
+    {8, 1, 12},
+    {9, 1, 13},
+    {10, 4, 6},
+    {11, 4, 2},
+    {17, 2, 0},
+    {18, 0, 0, false, Area},
+};
+
+constexpr ListColumn kColumns[] = {
+    kListMark,
+    kListKanri,
+    kListNumber,
+    {u"事　例", ListCell::Text, 16, 20},
+    kListNumber,
+    kListAppraiser,
+    kListCity,
+    {u"所在及び地番", ListCell::Text, 26, 60},
+    {u"推定価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"取引価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"補正後価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    kListSurveyDate,
+    {u"取引時点", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"土地の種別", ListCell::Text, 14, 20},
+    {u"類型", ListCell::Text, 8, 12},
+    {u"林地の地域区分", ListCell::Text, 8, 16},
+    {u"区域区分", ListCell::Text, 10, 18},
+    {u"用途地区", ListCell::Text, 6, 6},
+    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"最寄駅名", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"最寄バス停", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    kListSortKanri,
+    kListSortJirei,
+    kListSortPlace,
+    kListAppraiserCode,
+};
+static_assert(std::size(kColumns) == 32);
+
+// The area of the case by its 規模区分 (1, 2, 3: V(1,8), V(1,9), V(1,10)); 0 otherwise.
+double ForestArea(CaseReader &c) {
+    const double kibo = c.number(QStringLiteral("規模区分"));
+    return kibo == 1 ? c.V0(1, 8) : kibo == 2 ? c.V0(1, 9) : kibo == 3 ? c.V0(1, 10) : 0;
+}
+
+} // namespace
+
+void Jirei_Search_T02(const GridModel &conditions, GridModel &list) {
+    const auto special = [](CaseReader &c, const RangeRow &r) -> QVariant {
+        switch (r.special) {
+        case SurveyDate:
+            return TransactionSurveyDateKey(c);
+        case ContractDate:
+            return Get_KeiyakuBi_Text(QStringLiteral("取引林地"), c.db(), c.key().kanri1, c.key().kanri2, 2);
+        default:
+            return ForestArea(c);
+        }
+    };
+    RunEngineSearch(conditions, list,
+                    {.selectedFields = kSelected,
+                     .join = SearchJoin::ValuesLeftHeader,
+                     .groups = kGroups,
+                     .municipalityRows = kMunicipalityRows,
+                     .ranges = kRanges,
+                     .special = special,
+                     .fillRow = Jirei_FillRow_T02});
+}
+
+void Jirei_Layout_T02(GridModel &grid) {
+    ApplyCaseListLayout(grid, kColumns, 4);
+}
+
+void Jirei_FillRow_T02(GridModel &list, CaseReader &c, int row) {
+    const auto set = [&](int col, const QString &text) { list.SetText(col, row, text); };
+    const auto item = [&](int col, int page, int n) {
+        if (const auto v = c.V(page, n))
+            set(col, CStr(*v));
+    };
+    // The search joins the header to the values, so a case may come without its header row: the cells read
+    // from it are then passed over.
+    const bool hasHeader = c.hasHeader();
+    const auto text = [&](int col, const char16_t *field) {
+        if (hasHeader)
+            set(col, c.text(QString::fromUtf16(field)));
+    };
+    text(2, u"管理１");
+    if (hasHeader)
+        set(3, CStr(c.number(QStringLiteral("管理２"))));
+    text(4, u"事例番号");
+    item(5, 1, 4);
+    text(6, u"評価員");
+    item(7, 1, 3);
+    const QString location = ListLocationText(c, true);
+    if (hasHeader)
+        set(8, location);
+    item(9, 4, 6);
+    item(10, 4, 0);
+    item(11, 4, 1);
+    set(12, TransactionSurveyDateText(c));
+    set(13, CaseDateText(c, {u"取引和暦", 12, 17, 18, 19}));
+    item(14, 4, 2);
+    item(15, 4, 3);
+    item(16, 4, 4);
+    item(17, 4, 5);
+    text(18, u"土地の種別");
+    text(19, u"類型");
+    text(20, u"林地地域区分");
+    text(21, u"行政区域区分");
+    text(22, u"行政用途地域");
+    item(23, 2, 0);
+    set(24, CStr(ForestArea(c)));
+    text(25, u"最寄り駅");
+    item(26, 2, 1);
+    text(27, u"最寄りバス停");
+    item(28, 2, 3);
+    if (hasHeader)
+        WriteCaseSortKeys(list, row, 29, c, location);
+    if (const auto code = c.T(1, 3))
+        set(32, CStr(*code));
+}
 
 } // namespace doza

@@ -70,7 +70,7 @@ static_assert(std::size(kColumns) == 32);
 } // namespace
 
 void Jirei_Search_S02(const GridModel &conditions, GridModel &list) {
-    CaseSearchSpec spec = KindSearchSpec();
+    CaseSearchSpec spec = EngineTables();
     spec.selectedFields = kSelected;
     // A value row whose case lost its header row is still found when no header field is asked for.
     spec.join = SearchJoin::ValuesLeftHeader;
@@ -81,7 +81,7 @@ void Jirei_Search_S02(const GridModel &conditions, GridModel &list) {
         return CaseDateKey(c, r.special == SurveyDate ? kSurveyDate : kBuildDate);
     };
     spec.fillRow = Jirei_FillRow_S02;
-    RunKindSearch(conditions, list, spec);
+    RunEngineSearch(conditions, list, spec);
 }
 
 void Jirei_Layout_S02(GridModel &grid) {

@@ -37,11 +37,6 @@ void Jirei_Search_Z01(const GridModel &conditions, GridModel &list);
 void Jirei_Layout_Z01(GridModel &grid);
 void Jirei_FillRow_Z01(GridModel &list, CaseReader &reader, int row);
 
-// A search over the engine's current kind: its three tables and condition columns; the kind adds the rest.
-CaseSearchSpec KindSearchSpec();
-// Runs the kind's search on the engine's current case database.
-void RunKindSearch(const GridModel &conditions, GridModel &list, const CaseSearchSpec &spec);
-
 // The row filler of a kind by its name, for a case of the open database (the kind's tables); false for
 // another name.
 bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,

@@ -144,9 +144,9 @@ CaseSearchSpec RentalSearchSpec(CaseSearchSpec spec, const GridModel &conditions
 }
 
 void Jirei_Search_S05(const GridModel &conditions, GridModel &list) {
-    CaseSearchSpec spec = RentalSearchSpec(KindSearchSpec(), conditions);
+    CaseSearchSpec spec = RentalSearchSpec(EngineTables(), conditions);
     spec.fillRow = Jirei_FillRow_S05;
-    RunKindSearch(conditions, list, spec);
+    RunEngineSearch(conditions, list, spec);
 }
 
 void Jirei_Layout_S05(GridModel &grid) {

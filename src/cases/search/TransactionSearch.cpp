@@ -10,6 +10,7 @@
 #include "cases/search/KindSearches.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "grid/GridModel.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -57,18 +58,18 @@ constexpr RangeRow kRanges[] = {
 };
 
 constexpr ListColumn kColumns[] = {
-    {u"印", ListCell::Mark, 3},
-    {u"管　理", ListCell::Text, 18, 40},
-    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    kListMark,
+    kListKanri,
+    kListNumber,
     {u"事　例", ListCell::Text, 16, 20},
-    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
-    {u"評価員名", ListCell::Text, 4, 20},
-    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
+    kListNumber,
+    kListAppraiser,
+    kListCity,
     {u"所在及び地番", ListCell::Text, 26, 60},
     {u"推定価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
     {u"取引価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
     {u"補正後価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    kListSurveyDate,
     {u"取引時点", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
     {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
     {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
@@ -98,16 +99,12 @@ constexpr ListColumn kColumns[] = {
     {u"基準容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
     {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
     {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
-    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
-    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
-    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
-    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+    kListSortKanri,
+    kListSortJirei,
+    kListSortPlace,
+    kListAppraiserCode,
 };
 static_assert(std::size(kColumns) == 45);
-
-QString Num(double v) {
-    return QString::number(v, 'g', 15);
-}
 
 } // namespace
 
@@ -150,10 +147,8 @@ CaseSearchSpec TransactionSearchSpec(const QString &header, const QString &value
 void Jirei_Search_T01(const GridModel &conditions, GridModel &list) {
     const CaseTableContext &t = caseTables();
     CaseSearchSpec spec = TransactionSearchSpec(t.gszJireiTable1, t.gszJireiTable2, t.gszJireiTable3);
-    spec.condColFirst = t.giJireiCondColFirst;
-    spec.condColLast = t.giJireiCondColLast;
     spec.fillRow = Jirei_FillRow_T01;
-    RunCaseSearch(t.gszJireiDbPath, conditions, list, spec);
+    RunEngineSearch(conditions, list, std::move(spec));
 }
 
 void Jirei_Layout_T01(GridModel &grid) {
@@ -164,25 +159,18 @@ void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
     const auto set = [&](int col, const QString &text) { list.SetText(col, row, text); };
     const auto item = [&](int col, int page, int n) {
         if (const auto v = c.V(page, n))
-            set(col, Num(*v));
+            set(col, CStr(*v));
     };
     const CaseKey &key = c.key();
     const bool hasHeader = c.hasHeader();
     set(2, c.text(QStringLiteral("管理１")));
-    set(3, Num(c.number(QStringLiteral("管理２"))));
+    set(3, CStr(c.number(QStringLiteral("管理２"))));
     set(4, c.text(QStringLiteral("事例番号")));
     item(5, 1, 4);
     set(6, c.text(QStringLiteral("評価員")));
     item(7, 1, 3);
 
-    QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
-    const QString lot = c.text(QStringLiteral("地番"));
-    QString trimmedLot = lot;
-    while (trimmedLot.startsWith(QLatin1Char(' ')))
-        trimmedLot.remove(0, 1);
-    while (trimmedLot.endsWith(QLatin1Char(' ')))
-        trimmedLot.chop(1);
-    location += trimmedLot;
+    const QString location = ListLocationText(c, true);
     set(8, location);
     set(12, TransactionSurveyDateText(c));
     set(13, Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), c.db(), key.kanri1, key.kanri2, 2));
@@ -211,7 +199,7 @@ void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
     set(22, c.text(QStringLiteral("区域区分")));
     set(23, c.text(QStringLiteral("主たる用途地域")));
     item(24, 2, 0);
-    set(25, Num(TransactionLandArea(c)));
+    set(25, CStr(TransactionLandArea(c)));
     set(26, c.text(QStringLiteral("最寄り駅")));
     item(27, 2, 2);
     set(28, c.text(QStringLiteral("最寄りバス停")));
@@ -228,7 +216,7 @@ void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
 
     WriteCaseSortKeys(list, row, 42, c, location);
     if (const auto code = c.T(1, 3))
-        set(45, Num(*code));
+        set(45, CStr(*code));
 }
 
 } // namespace doza
