@@ -1567,10 +1567,10 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
     if (last <= first)
         return;
     const int n = last - first + 1;
-    std::vector<std::vector<SortCell>> keyCells(static_cast<size_t>(n));
+    const size_t nk = active.size();
+    std::vector<SortCell> keyCells(static_cast<size_t>(n) * nk);
     for (int i = 0; i < n; ++i) {
-        auto &kc = keyCells[size_t(i)];
-        kc.resize(active.size());
+        SortCell *kc = &keyCells[size_t(i) * nk];
         for (size_t k = 0; k < active.size(); ++k) {
             const int c = byRow ? active[k].index : first + i;
             const int r = byRow ? first + i : active[k].index;
@@ -1594,7 +1594,7 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int bIdx) {
         for (size_t k = 0; k < active.size(); ++k) {
-            int c = compareSortCell(keyCells[size_t(a)][k], keyCells[size_t(bIdx)][k]);
+            int c = compareSortCell(keyCells[size_t(a) * nk + k], keyCells[size_t(bIdx) * nk + k]);
             if (active[k].order == kSortDescending)
                 c = -c;
             if (c != 0)
@@ -1610,12 +1610,15 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
     flushTouched();
     if (byRow) {
         const bool wholeRows = b.col <= 1 && b.col2 >= MaxCols();
-        std::vector<RowData> old(m_rows.begin() + first, m_rows.begin() + last + 1);
+        // Whole rows move; a block of columns is copied so the cells outside it stay.
+        std::vector<RowData> old = wholeRows ? std::vector<RowData>(std::make_move_iterator(m_rows.begin() + first),
+                                                                    std::make_move_iterator(m_rows.begin() + last + 1))
+                                             : std::vector<RowData>(m_rows.begin() + first, m_rows.begin() + last + 1);
         for (int i = 0; i < n; ++i) {
             RowData &dst = m_rows[size_t(first + i)];
-            const RowData &src = old[size_t(order[size_t(i)])];
+            RowData &src = old[size_t(order[size_t(i)])];
             if (wholeRows) {
-                dst = src;
+                dst = std::move(src);
                 continue;
             }
             for (int c = b.col; c <= b.col2; ++c) {

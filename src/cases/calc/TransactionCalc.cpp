@@ -91,45 +91,39 @@ QString Get_TorihikiBi_Card(CardBuffer &card, const QString &formName) {
     return QStringLiteral("登記原因日");
 }
 
-QString Get_KeiyakuBi_Text(const QString &kind, Database &db, const QString &key1, double key2, int format) {
-    struct Layout {
-        const char *header;
-        const char *values;
-        int contract[3]; // year, month, day
-        int cause[3];
-    };
-    static constexpr Layout kResidential{"取引宅地１", "取引宅地２", {38, 37, 39}, {24, 25, 26}};
-    static constexpr Layout kForest{"取引林地１", "取引林地２", {29, 30, 31}, {17, 18, 19}};
-    const Layout *layout = kind == QStringLiteral("取引宅地")   ? &kResidential
-                           : kind == QStringLiteral("取引林地") ? &kForest
-                                                                : nullptr;
+namespace {
+
+struct KeiyakuLayout {
+    const char *header;
+    const char *values;
+    int contract[3]; // year, month, day
+    int cause[3];
+};
+
+const KeiyakuLayout *KeiyakuLayoutOf(const QString &kind) {
+    static constexpr KeiyakuLayout kResidential{"取引宅地１", "取引宅地２", {38, 37, 39}, {24, 25, 26}};
+    static constexpr KeiyakuLayout kForest{"取引林地１", "取引林地２", {29, 30, 31}, {17, 18, 19}};
+    return kind == QStringLiteral("取引宅地")   ? &kResidential
+           : kind == QStringLiteral("取引林地") ? &kForest
+                                                : nullptr;
+}
+
+} // namespace
+
+QString KeiyakuBiText(const QString &kind, const std::function<QString(const QString &)> &headerText,
+                      const std::function<double(int)> &pageOneItem, int format) {
+    const KeiyakuLayout *layout = KeiyakuLayoutOf(kind);
     if (!layout)
         return QString();
-
     QString era;
     double parts[3] = {};
-    try {
-        Recordset header = db.OpenRecordset(QString::fromUtf8(layout->header), RecordsetType::Table);
-        header.SetIndex(QStringLiteral("IDX1"));
-        header.Seek(QStringLiteral("="), key1, key2);
-        if (header.NoMatch())
-            return QString();
-        Recordset values = db.OpenRecordset(QString::fromUtf8(layout->values), RecordsetType::Table);
-        values.SetIndex(QStringLiteral("IDX1"));
-        auto read = [&](const char *eraField, const int(&numbers)[3]) {
-            era = RTrimBlanks(Nz_Str(header.Value(QString::fromUtf8(eraField))));
-            for (int i = 0; i < 3; ++i)
-                parts[i] = Jirei_SeekValue(values, key1, key2, 1, numbers[i]);
-            return !era.isEmpty() && parts[0] != 0 && parts[1] != 0 && parts[2] != 0;
-        };
-        if (!read("契約日和暦", layout->contract))
-            read("取引和暦", layout->cause);
-        values.Close();
-        header.Close();
-    } catch (const DbError &) {
-        return QString();
-    }
-    if (era.isEmpty() || parts[0] == 0 || parts[1] == 0 || parts[2] == 0)
+    auto read = [&](const char *eraField, const int(&numbers)[3]) {
+        era = RTrimBlanks(headerText(QString::fromUtf8(eraField)));
+        for (int i = 0; i < 3; ++i)
+            parts[i] = pageOneItem(numbers[i]);
+        return !era.isEmpty() && parts[0] != 0 && parts[1] != 0 && parts[2] != 0;
+    };
+    if (!read("契約日和暦", layout->contract) && !read("取引和暦", layout->cause))
         return QString();
 
     auto digits = [](double v, int width) { return QStringLiteral("%1").arg(qint64(v), width, 10, QLatin1Char('0')); };
@@ -151,6 +145,26 @@ QString Get_KeiyakuBi_Text(const QString &kind, Database &db, const QString &key
         return g.left(4) + QLatin1Char('/') + g.mid(4, 2) + QLatin1Char('/') + g.right(2);
     }
     default:
+        return QString();
+    }
+}
+
+QString Get_KeiyakuBi_Text(const QString &kind, Database &db, const QString &key1, double key2, int format) {
+    const KeiyakuLayout *layout = KeiyakuLayoutOf(kind);
+    if (!layout)
+        return QString();
+    try {
+        Recordset header = db.OpenRecordset(QString::fromUtf8(layout->header), RecordsetType::Table);
+        header.SetIndex(QStringLiteral("IDX1"));
+        header.Seek(QStringLiteral("="), key1, key2);
+        if (header.NoMatch())
+            return QString();
+        Recordset values = db.OpenRecordset(QString::fromUtf8(layout->values), RecordsetType::Table);
+        values.SetIndex(QStringLiteral("IDX1"));
+        return KeiyakuBiText(
+            kind, [&](const QString &field) { return Nz_Str(header.Value(field)); },
+            [&](int item) { return Jirei_SeekValue(values, key1, key2, 1, item); }, format);
+    } catch (const DbError &) {
         return QString();
     }
 }

@@ -4,6 +4,7 @@
 // price level it is compared with. Works on the card's record only, never on a database, and never stops
 // half way: an unreadable value counts as 0, a correction factor of 0 as not entered.
 #include <QString>
+#include <functional>
 
 #include "cases/CardBuffer.h"
 
@@ -25,5 +26,8 @@ QString Get_TorihikiBi_Card(CardBuffer &card, const QString &formName);
 // the registration-cause date; the empty text when neither is complete or the case is missing. Format 0: the
 // era's mark and "yy/mm/dd"; 1: "y.m.d" without the era; 2: the Gregorian "yyyy/mm/dd"; other: empty.
 QString Get_KeiyakuBi_Text(const QString &kind, Database &db, const QString &key1, double key2, int format);
+// The same from a case already read: its header texts and its page-1 value items (0 when missing).
+QString KeiyakuBiText(const QString &kind, const std::function<QString(const QString &)> &headerText,
+                      const std::function<double(int)> &pageOneItem, int format);
 
 } // namespace doza

@@ -1,5 +1,6 @@
 #include "cases/search/CaseDates.h"
 
+#include "cases/calc/TransactionCalc.h"
 #include "cases/search/CaseReader.h"
 #include "common/EraDate.h"
 
@@ -43,6 +44,13 @@ QString CaseDateText(CaseReader &c, const CaseDateItems &d) {
         return QString();
     const QString month = s.left(4) + QLatin1Char('/') + s.mid(4, 2);
     return d.day >= 0 ? month + QLatin1Char('/') + s.mid(6, 2) : month;
+}
+
+QString CaseContractDate(CaseReader &c, const QString &kind) {
+    if (!c.hasHeader())
+        return QString();
+    return KeiyakuBiText(
+        kind, [&](const QString &field) { return c.text(field); }, [&](int item) { return c.V0(1, item); }, 2);
 }
 
 } // namespace doza

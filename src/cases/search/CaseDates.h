@@ -27,4 +27,8 @@ QString CaseDateKey(CaseReader &c, const CaseDateItems &d);
 // unknown.
 QString CaseDateText(CaseReader &c, const CaseDateItems &d);
 
+// The contract date of a transaction case ("取引宅地" or "取引林地") as "yyyy/mm/dd", falling back to the
+// registration-cause date (Get_KeiyakuBi_Text format 2, from the rows the reader already holds).
+QString CaseContractDate(CaseReader &c, const QString &kind);
+
 } // namespace doza

@@ -21,32 +21,42 @@ CaseReader::CaseReader(Database &db, const QString &header, const QString &value
 void CaseReader::setKey(const CaseKey &key) {
     m_key = key;
     m_headerRead = m_valuesRead = m_codesRead = false;
-    m_row.clear();
     m_v.clear();
     m_t.clear();
 }
 
 bool CaseReader::hasHeader() {
     header(QString());
-    return !m_row.isEmpty();
+    return m_hasRow;
 }
 
 QVariant CaseReader::header(const QString &field) {
     if (!m_headerRead) {
         m_headerRead = true;
+        m_hasRow = false;
         try {
-            Recordset rs = m_db.OpenRecordset(
-                QStringLiteral("SELECT * FROM [%1] WHERE 管理１ = ? AND 管理２ = ?").arg(m_header),
-                RecordsetType::Snapshot, {m_key.kanri1, m_key.kanri2});
-            if (!rs.IsEOF()) {
-                for (int i = 0; i < rs.FieldCount(); ++i)
-                    m_row.insert(FoldName(rs.Field(i).name), rs.Value(i));
+            if (!m_headerRs) {
+                m_headerRs = m_db.OpenRecordset(m_header, RecordsetType::Table);
+                m_headerRs->SetIndex(QStringLiteral("IDX1"));
             }
+            m_headerRs->Seek(QStringLiteral("="), m_key.kanri1, m_key.kanri2);
+            m_hasRow = !m_headerRs->NoMatch();
         } catch (const DbError &) {
-            m_row.clear(); // an unreadable row reads as missing
+            m_hasRow = false;
         }
     }
-    return field.isEmpty() ? QVariant() : m_row.value(FoldName(field));
+    if (!m_hasRow || field.isEmpty())
+        return QVariant();
+    auto it = m_fieldIndex.constFind(field);
+    if (it == m_fieldIndex.cend())
+        it = m_fieldIndex.insert(field, m_headerRs->FieldIndex(field));
+    if (*it < 0)
+        return QVariant();
+    try {
+        return m_headerRs->Value(*it);
+    } catch (const DbError &) {
+        return QVariant();
+    }
 }
 
 QString CaseReader::text(const QString &field) {

@@ -8,6 +8,7 @@
 
 #include "cases/CaseCardStore.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
 namespace doza {
 
@@ -44,7 +45,9 @@ private:
     QString m_header, m_values, m_codes;
     CaseKey m_key;
     bool m_headerRead = false, m_valuesRead = false, m_codesRead = false;
-    QHash<QString, QVariant> m_row; // folded field name -> value
+    std::optional<Recordset> m_headerRs;
+    bool m_hasRow = false;
+    QHash<QString, int> m_fieldIndex;
     Items m_v, m_t;
 };
 

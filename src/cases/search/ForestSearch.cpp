@@ -90,7 +90,7 @@ void Jirei_Search_T02(const GridModel &conditions, GridModel &list) {
         case SurveyDate:
             return TransactionSurveyDateKey(c);
         case ContractDate:
-            return Get_KeiyakuBi_Text(QStringLiteral("取引林地"), c.db(), c.key().kanri1, c.key().kanri2, 2);
+            return CaseContractDate(c, QStringLiteral("取引林地"));
         default:
             return ForestArea(c);
         }

@@ -136,7 +136,7 @@ CaseSearchSpec TransactionSearchSpec(const QString &header, const QString &value
         case SurveyDate:
             return TransactionSurveyDateKey(c);
         case ContractDate:
-            return Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), c.db(), c.key().kanri1, c.key().kanri2, 2);
+            return CaseContractDate(c, QStringLiteral("取引宅地"));
         default:
             return TransactionLandArea(c);
         }
@@ -173,7 +173,7 @@ void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
     const QString location = ListLocationText(c, true);
     set(8, location);
     set(12, TransactionSurveyDateText(c));
-    set(13, Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), c.db(), key.kanri1, key.kanri2, 2));
+    set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
 
     if (hasHeader) {
         const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
