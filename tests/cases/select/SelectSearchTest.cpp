@@ -1,8 +1,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "app/ScreenSwitcher.h"
 #include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/select/SelectMap.h"
 #include "cases/select/SelectSearch.h"
 #include "common/TitleInfo.h"
 #include "grid/GridTypes.h"
@@ -288,6 +290,67 @@ TEST_F(SelectTransactionTest, Layout) {
     }
     JireiSelect_Layout_T01(result, true);
     EXPECT_FALSE(result.ColHidden(1));
+}
+
+TEST_F(SelectTransactionTest, MapButtonNarrowsTheListToTheStation) {
+    putLot("L", 1, "東横線 日吉駅");
+    input.targetLot = U("L");
+    input.targetLot1 = 1;
+    GridModel sheet; // the dialog's own sheet: the prefecture only
+    setConditions(sheet, 1, {{2, 1, "13"}});
+    struct Case {
+        const char *what;
+        bool selectedOnly, sameStation;
+        QStringList keys;
+        int afterSearch;
+    };
+    const QStringList before{U("A1"), U("A2"), U("B1"), U("C1")};
+    const Case cases[] = {
+        {"both options: no search", true, true, before, -1},
+        {"neither option: no search", false, false, before, -1},
+        {"station only: the list is replaced", false, true, {U("A1")}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        run(nullptr);
+        input.conditions = &sheet;
+        input.selectedOnMap = c.selectedOnly;
+        input.sameStation = c.sameStation;
+        int seen = -1;
+        MsgBoxResponder r;
+        const int listed = SelectMapButton_Click(U("取引宅地"), result, input, [&](int rows) { seen = rows; });
+        EXPECT_EQ(keys(), c.keys);
+        EXPECT_EQ(seen, c.afterSearch);
+        EXPECT_EQ(listed, c.afterSearch);
+        EXPECT_TRUE(result.ReDraw());
+    }
+    // No case at the station: the search's own message, an empty list, and the map step goes on.
+    putLot("N", 0, "南武線 登戸駅");
+    input.targetLot = U("N");
+    input.targetLot1 = 0;
+    MsgBoxResponder r;
+    r.answer(vbOK, U("対象データが存在しません！"));
+    EXPECT_EQ(SelectMapButton_Click(U("取引宅地"), result, input, nullptr), 0);
+    EXPECT_EQ(result.MaxRows(), 0);
+}
+
+TEST(SelectMapTest, ButtonStateFlagsAndCount) {
+    bool mapWindow = false;
+    const ScreenCheck old = SetScreenCheck([&](const QString &s) { return mapWindow && s == "FrmMapDisp"; });
+    EXPECT_FALSE(SelectMapButtonEnabled(U("取引宅地"), U("On"), true)); // no map window in this build
+    EXPECT_FALSE(SelectMapButtonEnabled(U("賃貸"), U("On"), true));
+    mapWindow = true;
+    EXPECT_TRUE(SelectMapButtonEnabled(U("取引宅地"), U("On"), false));
+    EXPECT_FALSE(SelectMapButtonEnabled(U("取引宅地"), QString(), true));
+    EXPECT_TRUE(SelectMapButtonEnabled(U("賃貸"), QString(), true)); // keeps its state
+    EXPECT_FALSE(SelectMapButtonEnabled(U("賃貸"), U("On"), false));
+    SetScreenCheck(old);
+    EXPECT_EQ(SelectMapKindFlag(U("取引宅地")), 4);
+    EXPECT_EQ(SelectMapKindFlag(U("賃貸")), 5);
+    EXPECT_EQ(SelectMapKindFlag(U("造成")), 0);
+    EXPECT_EQ(SelectCountText(1234), U("[表示件数: 1,234]"));
+    EXPECT_EQ(SelectCountText(0), U("[表示件数: 0]"));
+    EXPECT_FALSE(OpenSelectMapSettings()); // no settings screen: nothing opens
 }
 
 // ---------------------------------------------------------------------------------------------------------
