@@ -170,6 +170,14 @@ TEST_F(SelectTransactionTest, ConditionsAndOptionsSelectTheCases) {
          {U("A1"), U("C1")}},
         {"row 25 decides without option 3", {{2, 25, "99"}, {4, 25, "99.9"}}, 53, false, false, false, "L", {U("B1")}},
         {"municipality row 2", {{2, 2, "205"}}, 53, false, false, false, "L", {U("A2")}},
+        {"text in a number row tests nothing",
+         {{2, 25, "abc"}, {4, 25, "x1"}},
+         53,
+         false,
+         false,
+         false,
+         "L",
+         {U("A1"), U("A2"), U("B1"), U("C1")}},
         {"municipality row 3 is not read",
          {{2, 3, "205"}},
          53,
@@ -518,6 +526,15 @@ TEST_F(SelectSearchFixture, TargetStationFromTheRegister) {
     EXPECT_EQ(JireiSelect_TargetStation(U("L"), 1, 0), U("日吉"));
     EXPECT_EQ(JireiSelect_TargetStation(U("L "), 1, 0), U("日吉")); // trailing blanks are not part of the key
     EXPECT_EQ(JireiSelect_TargetStation(U("L"), 2, 0), QString());
+    // A register that cannot be read: reported once, then no station.
+    QFile damaged(RegisterDbPath(7));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a database");
+    damaged.close();
+    MsgBoxResponder r;
+    r.answer(vbOK);
+    EXPECT_EQ(JireiSelect_TargetStation(U("L"), 1, 0), QString());
+    EXPECT_TRUE(r.allAnswered());
 }
 
 } // namespace
