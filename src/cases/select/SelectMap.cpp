@@ -5,7 +5,6 @@
 #include "app/ScreenSwitcher.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
-#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -39,10 +38,6 @@ bool SelectMapSettingsAvailable() {
 
 bool OpenSelectMapSettings() {
     return DispFormByName(kMapSettings, {kDialog});
-}
-
-QString SelectCountText(int rows) {
-    return QStringLiteral("[表示件数: ") + VbFormat(rows, QStringLiteral("###,##0")) + QStringLiteral("]");
 }
 
 int SelectMapButton_Click(const QString &kind, GridModel &result, SelectSearchInput input,

@@ -22,9 +22,6 @@ bool SelectMapButtonEnabled(const QString &kind, const QString &mapSwitch, bool 
 bool SelectMapSettingsAvailable();
 bool OpenSelectMapSettings();
 
-// The count label of the list: "[表示件数: " + "###,##0" + "]".
-QString SelectCountText(int rows);
-
 // Click of MapButton. In station mode (Check1(1) off, Check1(2) on) the list is replaced by the kind's search
 // over the dialog's own condition sheet with the station restriction, the result grid's redraw off around it,
 // and `afterSearch` (marks, sort, result page, count label) runs with the rows listed. Then the map window

@@ -7,6 +7,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/RentalSearch.h"
 #include "cases/search/TransactionSearch.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "common/Context.h"
@@ -146,104 +147,7 @@ constexpr ListColumn kRentalColumns[] = {
 };
 static_assert(std::size(kRentalColumns) == 47);
 
-// The dialog's order of the transaction condition groups; the station restriction sits after 最寄り駅.
-constexpr int kTransactionGroupOrder[] = {4,           5,  9,  36, 38, 10, 11, 45, 46, 40,
-                                          kStationRow, 43, 13, 14, 51, 15, 16, 49, 7};
 constexpr int kOnlyFirstMunicipalityRow[] = {2};
-
-// ---- Rental conditions (the engine's rental search, with the dialog's station row after 最寄り駅) ----
-
-constexpr const char16_t *kRentalSelected[] = {
-    u"事例番号", u"評価員",     u"所在地番", u"ビルアパート名", u"土地の種別",   u"構造",  u"方位", u"間取り",
-    u"契約用途", u"契約用途他", u"契約賃貸", u"最寄り駅",       u"最寄りバス停", u"階層1", u"階層2"};
-
-constexpr ChoiceCode kRentalPublicFlags[] = {{u"協会公開", 0}, {u"ネット公開", 1}, {u"非公開", 9}};
-
-constexpr ConditionGroup kRentalGroups[] = {
-    {4, u"評価員"},
-    {5, u"所在地番", TermForm::Contains},
-    {6, u"ビルアパート名", TermForm::Contains},
-    {17, u"土地の種別"},
-    {24, u"構造"},
-    {19, u"方位"},
-    {20, u"間取り"},
-    {21, u"契約用途", TermForm::MatchesOrContains, u"契約用途他"},
-    {22, u"契約賃貸"},
-    {25, u"最寄り駅"},
-    {kStationRow, u"最寄り駅"},
-    {26, u"最寄りバス停"},
-    {8, u"事例区分公開", TermForm::Choice, nullptr, kRentalPublicFlags},
-};
-
-constexpr CaseDateItems kRentalSurvey{u"調査和暦", 5, 5, 6, 7};
-constexpr CaseDateItems kRentalDate{u"賃貸和暦", 17, 11, 12, 13};
-constexpr CaseDateItems kRentalBuilt{u"建築和暦", 4, 3, 4, -1, 2};
-
-enum RentalSpecial { Survey = 1, Rented, Built };
-
-constexpr RangeRow kRentalRanges[] = {
-    {7, 0, 0, true, Survey},
-    {13, 0, 0, true, Rented},
-    {27, 0, 0, true, Built},
-    {14, 3, 0},
-    {15, 3, 1},
-    {16, 3, 2},
-    {18, 1, 10},
-    {28, 2, 8},
-};
-
-constexpr int kRentalMunicipalityRows[] = {2, 3};
-constexpr int kRentalFloorRows[] = {10, 11, 12};
-
-// A floor as the rental cases store it: the text, then the number when it is given and not 0.
-QString FloorKey(const QString &text, double number) {
-    return number == 0 ? text : text + VbFormat(number, QStringLiteral("0"));
-}
-
-// The rental conditions over the given tables (the engine's rental search); the floor rows are read from
-// `conditions` while the search runs.
-CaseSearchSpec RentalSpec(const QString &header, const QString &values, const QString &codes,
-                          const GridModel &conditions) {
-    CaseSearchSpec spec;
-    spec.headerTable = header;
-    spec.valueTable = values;
-    spec.codeTable = codes;
-    spec.selectedFields = kRentalSelected;
-    spec.groups = kRentalGroups;
-    spec.municipalityRows = kRentalMunicipalityRows;
-    spec.ranges = kRentalRanges;
-    spec.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
-        switch (r.special) {
-        case Survey:
-            return CaseDateKey(c, kRentalSurvey);
-        case Rented:
-            return CaseDateKey(c, kRentalDate);
-        default:
-            return CaseDateKey(c, kRentalBuilt) + QStringLiteral("/00"); // compared as the month's day 00
-        }
-    };
-    // The floor rows: the case passes when none is in use or one names both of its floors.
-    spec.accept = [&conditions, first = spec.condColFirst + 1](CaseReader &c) {
-        const QString lower = FloorKey(c.text(QStringLiteral("階層1")), c.V0(1, 8));
-        const QString upper = FloorKey(c.text(QStringLiteral("階層2")), c.V0(1, 9));
-        bool used = false;
-        for (const int row : kRentalFloorRows) {
-            if (row > conditions.MaxRows())
-                continue;
-            const QString wantLower =
-                FloorKey(Trim(conditions.GetText(first, row)), LeadingNumber(conditions.GetText(first + 1, row)));
-            const QString wantUpper =
-                FloorKey(Trim(conditions.GetText(first + 3, row)), LeadingNumber(conditions.GetText(first + 4, row)));
-            if (wantLower.isEmpty() && wantUpper.isEmpty())
-                continue;
-            if (wantLower == lower && wantUpper == upper)
-                return true;
-            used = true;
-        }
-        return !used;
-    };
-    return spec;
-}
 
 // ---- Shared by both kinds ----
 
@@ -265,16 +169,6 @@ void WriteNames(CaseListRow &w, int prefCol, int cityCol, double pref, double ci
     }
 }
 
-// The three hidden sort keys from column `col` on: by management number, by case number, by place.
-void WriteSortKeys(CaseListRow &w, CaseReader &c, int col, const QString &location) {
-    const CaseKey &key = c.key();
-    const QString city = ZeroPadded(c.V0(1, 3), 3), place = PadText(location, 60);
-    const QString kanri = PadText(key.kanri1, 40) + ZeroPadded(key.kanri2, 6);
-    w.set(col, kanri + city + place);
-    w.set(col + 1, PadText(c.text(QStringLiteral("事例番号")), 20) + ZeroPadded(c.V0(1, 4), 6) + city + place);
-    w.set(col + 2, city + place + kanri);
-}
-
 // The layout steps of every case list, then the dialog's own hidden and frozen columns.
 void SelectLayout(GridModel &grid, std::span<const ListColumn> columns, int frozen, std::initializer_list<int> hidden,
                   bool showMarks) {
@@ -283,6 +177,23 @@ void SelectLayout(GridModel &grid, std::span<const ListColumn> columns, int froz
     for (const int c : hidden)
         grid.SetColHidden(c, true);
     grid.SetColHidden(1, !showMarks);
+}
+
+// The engine's condition groups in the dialog's order: the station restriction after the group of row
+// `stationAfter`, and the group of row `lastRow` (0: none) moved to the end.
+std::vector<ConditionGroup> DialogGroups(std::span<const ConditionGroup> engine, int stationAfter, int lastRow) {
+    std::vector<ConditionGroup> groups;
+    for (const ConditionGroup &g : engine) {
+        if (g.row != lastRow)
+            groups.push_back(g);
+        if (g.row == stationAfter)
+            groups.push_back({kStationRow, u"最寄り駅"});
+    }
+    for (const ConditionGroup &g : engine) {
+        if (g.row == lastRow)
+            groups.push_back(g);
+    }
+    return groups;
 }
 
 // The input's condition grid, or an empty one for the map's search.
@@ -318,17 +229,7 @@ int Jirei_Kensaku_T01(GridModel &result, const SelectSearchInput &in) {
     CaseSearchSpec spec =
         TransactionSearchSpec(QStringLiteral("取引宅地１"), QStringLiteral("取引宅地２"), QStringLiteral("取引宅地３"));
     spec.join = SearchJoin::HeaderLeftValues;
-    std::vector<ConditionGroup> groups;
-    for (const int row : kTransactionGroupOrder) {
-        if (row == kStationRow) {
-            groups.push_back({kStationRow, u"最寄り駅"});
-            continue;
-        }
-        for (const ConditionGroup &g : spec.groups) {
-            if (g.row == row)
-                groups.push_back(g);
-        }
-    }
+    const std::vector<ConditionGroup> groups = DialogGroups(spec.groups, 40, 7);
     spec.groups = groups;
     ApplyOptions(spec, in, 25);
     spec.fillRow = Jirei_Data_Disp_T01;
@@ -338,9 +239,14 @@ int Jirei_Kensaku_T01(GridModel &result, const SelectSearchInput &in) {
 int Jirei_Kensaku_S05(GridModel &result, const SelectSearchInput &in) {
     GridModel none;
     const GridModel &conditions = ConditionsOf(in, none);
-    CaseSearchSpec spec = RentalSpec(QStringLiteral("賃貸事例１"), QStringLiteral("賃貸事例２"),
-                                     QStringLiteral("賃貸事例３"), conditions);
+    CaseSearchSpec tables;
+    tables.headerTable = QStringLiteral("賃貸事例１");
+    tables.valueTable = QStringLiteral("賃貸事例２");
+    tables.codeTable = QStringLiteral("賃貸事例３");
+    CaseSearchSpec spec = RentalSearchSpec(tables, conditions);
     spec.join = SearchJoin::ValuesLeftHeader;
+    const std::vector<ConditionGroup> groups = DialogGroups(spec.groups, 25, 0);
+    spec.groups = groups;
     ApplyOptions(spec, in, 16);
     spec.fillRow = Jirei_Data_Disp_S05;
     return RunCaseSearch(in.dbPath, conditions, result, spec);
@@ -421,7 +327,7 @@ void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {
 
     if (w.hasHeader())
         w.set(58, c.text(QStringLiteral("管理１")) + QStringLiteral("－") + CStr(c.number(QStringLiteral("管理２"))));
-    WriteSortKeys(w, c, 59, location);
+    WriteCaseSortKeys(result, row, 59, c, location);
     w.code(62, 1, 3);
 }
 
@@ -440,11 +346,11 @@ void Jirei_Data_Disp_S05(GridModel &result, CaseReader &c, int row) {
     WriteDegrees(w, c, 39, 1, 31);
     WriteDegrees(w, c, 40, 1, 32);
     WriteNames(w, 41, 42, pref, city);
-    const QString location = Mst_PrintText(true, pref, city, c.text(QStringLiteral("所在地番")));
+    const QString location = ListLocationText(c, false);
     w.set(10, location);
     w.field(11, u"住居表示");
     w.field(12, u"ビルアパート名");
-    w.set(13, CaseDateText(c, kRentalSurvey));
+    w.set(13, CaseDateText(c, kRentalSurveyDate));
     w.set(14, CaseDateText(c, kRentalDate));
     w.item(15, 3, 0);
     w.item(16, 3, 1);
@@ -490,9 +396,9 @@ void Jirei_Data_Disp_S05(GridModel &result, CaseReader &c, int row) {
     w.item(34, 2, 9);
     w.field(35, u"最寄りバス停");
     w.item(36, 2, 10);
-    w.set(37, CaseDateText(c, kRentalBuilt));
+    w.set(37, CaseDateText(c, kRentalBuiltDate));
     w.field(38, u"所在地番カナ");
-    WriteSortKeys(w, c, 44, location);
+    WriteCaseSortKeys(result, row, 44, c, location);
     w.code(47, 1, 3);
 }
 

@@ -342,7 +342,7 @@ TEST_F(SelectTransactionTest, MapButtonNarrowsTheListToTheStation) {
     EXPECT_EQ(result.MaxRows(), 0);
 }
 
-TEST(SelectMapTest, ButtonStateFlagsAndCount) {
+TEST(SelectMapTest, ButtonStateAndFlags) {
     bool mapWindow = false;
     const ScreenCheck old = SetScreenCheck([&](const QString &s) { return mapWindow && s == "FrmMapDisp"; });
     EXPECT_FALSE(SelectMapButtonEnabled(U("取引宅地"), U("On"), true)); // no map window in this build
@@ -356,8 +356,6 @@ TEST(SelectMapTest, ButtonStateFlagsAndCount) {
     EXPECT_EQ(SelectMapKindFlag(U("取引宅地")), 4);
     EXPECT_EQ(SelectMapKindFlag(U("賃貸")), 5);
     EXPECT_EQ(SelectMapKindFlag(U("造成")), 0);
-    EXPECT_EQ(SelectCountText(1234), U("[表示件数: 1,234]"));
-    EXPECT_EQ(SelectCountText(0), U("[表示件数: 0]"));
     EXPECT_FALSE(OpenSelectMapSettings()); // no settings screen: nothing opens
 }
 
