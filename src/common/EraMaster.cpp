@@ -32,7 +32,7 @@ struct OpenMaster {
     }
 };
 
-// One field of the municipality's row as text; the empty text when there is no such row.
+// One field of the row of a code in a master's マスタ as text; the empty text when there is no such row.
 QString municipalityField(const QString &path, double municipalityCode, const QString &fieldName) {
     OpenMaster m;
     if (!DB_OpenReadOnly(m.db, path))
@@ -122,6 +122,13 @@ QString Ken_NameByCode(double prefectureCode) {
         return QString();
     ken.RsToObj(m.rs);
     return ken.COLDATA(QString::fromUtf8("内容")).toString();
+}
+
+QString Mst002_Text(double prefectureCode) {
+    const QString path = caseMasterFile(QStringLiteral("MST_002.MDB"));
+    if (!FileExists(path))
+        return QString();
+    return municipalityField(path, prefectureCode, QString::fromUtf8("内容"));
 }
 
 QString Mst003_Text(double prefectureCode, double municipalityCode, const QString &fieldName) {

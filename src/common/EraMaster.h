@@ -28,6 +28,10 @@ double Mst002_Naiyou(const QString &prefectureName);
 // database opener's error box (and gives the empty text); other database failures are thrown as DbError.
 QString Ken_NameByCode(double prefectureCode);
 
+// The prefecture name (内容) of a code; the empty text for a missing master or no such prefecture, with no
+// message. Database failures are thrown as DbError.
+QString Mst002_Text(double prefectureCode);
+
 // One field (empty = "印刷内容") of the municipality with that code in the prefecture's municipality master,
 // as text; the empty text for a missing master or no such municipality. Database failures (a field the
 // master lacks included) are thrown as DbError.

@@ -51,14 +51,18 @@ void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, i
         case ListCell::Mark:
             break;
         case ListCell::Text:
-            spread.SetupCellTypeEdit(c, -1, col.right ? 1 : 0, col.maxLen, 6, 1, false);
+            spread.SetupCellTypeEdit(c, -1, col.centre ? 2 : col.right ? 1 : 0, col.maxLen, 6, 1, false);
+            break;
+        case ListCell::Check:
+            spread.SetupCellTypeCheck(c, -1, col.centre, QString());
             break;
         case ListCell::Number:
             spread.SetupCellTypeFloat(c, -1, 1, QString::fromLatin1(col.max), QString::fromLatin1(col.min),
                                       col.decimals, false, col.separator);
             break;
         }
-        spread.ColWidth(c, col.width);
+        if (col.width > 0)
+            spread.ColWidth(c, col.width);
     }
     grid.SetRowHeight(0, 20);
     grid.SetOperationMode(3);

@@ -9,10 +9,11 @@ namespace doza {
 class CaseReader;
 class GridModel;
 
-enum class ListCell { Mark, Text, Number };
+enum class ListCell { Mark, Text, Number, Check };
 
-// One list column: a text cell of at most maxLen characters (right-aligned when `right`), or a number cell
-// with its maximum and minimum texts, decimals and thousands separator.
+// One list column: a text cell of at most maxLen characters (right-aligned when `right`, centred when
+// `centre`), a number cell with its maximum and minimum texts, decimals and thousands separator, or a check box
+// without text (centred when `centre`). A width of 0 keeps the grid's default width.
 struct ListColumn {
     const char16_t *title;
     ListCell type;
@@ -23,6 +24,7 @@ struct ListColumn {
     int decimals = 0;
     bool separator = false;
     bool right = false;
+    bool centre = false;
 };
 
 // Columns that the case lists share: the mark, the case key (管理 and its number; the number half of 事例 has

@@ -37,6 +37,21 @@ QString Col(const QString &table, const char16_t *field) {
     return QStringLiteral("[%1].[%2]").arg(table, QString::fromUtf16(field));
 }
 
+// The condition grid as the search reads it: the caller's fixed rows over the grid's own.
+struct Conditions {
+    Conditions(const GridModel &grid, const CaseSearchSpec &spec)
+        : grid(grid), fixed(spec.fixedRows), first(spec.condColFirst + 1), last(spec.condColLast) {}
+    bool has(int row) const { return fixed.contains(row) || row <= grid.MaxRows(); }
+    QString text(int col, int row) const {
+        const auto it = fixed.constFind(row);
+        return it == fixed.cend() ? grid.GetText(col, row) : it->value(col - first);
+    }
+
+    const GridModel &grid;
+    const QHash<int, QStringList> &fixed;
+    const int first, last; // the value columns
+};
+
 } // namespace
 
 double LeadingNumber(const QString &text) {
@@ -47,7 +62,8 @@ QString LikeValue(const QString &value) {
     return VbLikeEscape(value, true);
 }
 
-CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
+CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchSpec &spec) {
+    const Conditions cond(grid, spec);
     const QString &v = spec.valueTable;
     const QString &h = spec.headerTable;
     CaseQuery q;
@@ -69,8 +85,8 @@ CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
     }
 
     // The anchor keeps one query row per case: its prefecture item.
-    const int first = spec.condColFirst + 1, last = spec.condColLast;
-    const double pref = LeadingNumber(cond.GetText(first, 1));
+    const int first = cond.first, last = cond.last;
+    const double pref = LeadingNumber(cond.text(first, 1));
     s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = 2 AND [%1].値 ").arg(v);
     if (pref == 0) {
         s += QStringLiteral(">= 0)");
@@ -80,11 +96,11 @@ CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
     }
 
     for (const ConditionGroup &g : spec.groups) {
-        if (g.row > cond.MaxRows())
+        if (!cond.has(g.row))
             continue;
         const QString field = Col(h, g.field);
         if (g.form == TermForm::PublicFlag || g.form == TermForm::Choice) {
-            const QString t = cond.GetText(first, g.row).trimmed();
+            const QString t = cond.text(first, g.row).trimmed();
             const auto choices = g.form == TermForm::PublicFlag ? std::span<const ChoiceCode>(kPublicFlags) : g.choices;
             for (const ChoiceCode &choice : choices) {
                 if (t == QString::fromUtf16(choice.text)) {
@@ -95,11 +111,11 @@ CaseQuery BuildCaseQuery(const GridModel &cond, const CaseSearchSpec &spec) {
             continue;
         }
         const bool exclude =
-            g.form == TermForm::SelectorBegins && cond.GetText(last + 1, g.row) == QStringLiteral("を含まない");
+            g.form == TermForm::SelectorBegins && cond.text(last + 1, g.row) == QStringLiteral("を含まない");
         const int groupLast = g.columns > 0 ? std::min(last, first + g.columns - 1) : last;
         int terms = 0;
         for (int c = first; c <= groupLast; ++c) {
-            const QString cell = cond.GetText(c, g.row);
+            const QString cell = cond.text(c, g.row);
             if (cell.isEmpty())
                 continue;
             const QString value = TrimHalfSpaces(cell);
@@ -174,12 +190,13 @@ struct Tests {
     QVector<Range> ranges;
 };
 
-Tests ReadTests(const GridModel &cond, const CaseSearchSpec &spec) {
+Tests ReadTests(const GridModel &grid, const CaseSearchSpec &spec) {
     Tests t;
-    const int first = spec.condColFirst + 1, last = spec.condColLast;
+    const Conditions cond(grid, spec);
+    const int first = cond.first, last = cond.last;
     for (const int r : spec.municipalityRows) {
         for (int c = first; c <= last; ++c) {
-            const double code = LeadingNumber(cond.GetText(c, r));
+            const double code = LeadingNumber(cond.text(c, r));
             if (code != 0)
                 t.municipalities << code;
         }
@@ -189,9 +206,9 @@ Tests ReadTests(const GridModel &cond, const CaseSearchSpec &spec) {
         rows.push_back(&r);
     std::stable_sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->row < b->row; });
     for (const RangeRow *r : rows) {
-        if (r->row > cond.MaxRows())
+        if (!cond.has(r->row))
             continue;
-        const QString from = cond.GetText(first, r->row), to = cond.GetText(first + 2, r->row);
+        const QString from = cond.text(first, r->row), to = cond.text(first + 2, r->row);
         if (LeadingNumber(from) != 0 || LeadingNumber(to) != 0)
             t.ranges.push_back({r, from, to});
     }

@@ -2,7 +2,9 @@
 // The one search over a case database that every kind's search and the selection dialog's searches run: the
 // condition grid becomes one query with bound values (anchor on the prefecture item, a group per condition
 // row), then each case found passes the municipality and range tests before its row is written.
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -71,6 +73,9 @@ struct CaseSearchSpec {
     std::function<bool(CaseReader &)> accept;
     // Writes the case into the list row.
     std::function<void(GridModel &, CaseReader &, int row)> fillRow;
+    // Condition rows the caller sets in place of the grid's: the texts of the value columns from the first on
+    // (a range row: FROM, unit, TO). They count even where the grid has no such row.
+    QHash<int, QStringList> fixedRows;
 };
 
 // The query text with ? for every value, and the values in order.

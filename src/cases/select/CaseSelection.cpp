@@ -4,6 +4,7 @@
 #include "cases/search/CaseSearch.h"
 #include "cases/search/SortOrderNames.h"
 #include "cases/select/ConditionSheets.h"
+#include "cases/select/SelectMap.h"
 #include "cases/select/SelectSearch.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -203,6 +204,16 @@ void CaseSelection::Extract(int searchMode, const GridModel &conditions) {
         return;
     }
     managementNumber.clear();
+    const SelectSearchInput in = searchInput(conditions);
+    if (IsRental())
+        Jirei_Kensaku_S05(result, in);
+    else
+        Jirei_Kensaku_T01(result, in);
+    SelectMark();
+    SortList();
+}
+
+SelectSearchInput CaseSelection::searchInput(const GridModel &conditions) const {
     SelectSearchInput in;
     in.dbPath = dbPath;
     in.conditions = &conditions;
@@ -214,12 +225,16 @@ void CaseSelection::Extract(int searchMode, const GridModel &conditions) {
         in.targetLot1 = targetLot->lotNo1;
         in.targetLot2 = targetLot->lotNo2;
     }
-    if (IsRental())
-        Jirei_Kensaku_S05(result, in);
-    else
-        Jirei_Kensaku_T01(result, in);
-    SelectMark();
-    SortList();
+    return in;
+}
+
+void CaseSelection::MapSearch() {
+    if (!options[kMapSelectedOnly] && options[kMapSameStation])
+        managementNumber.clear();
+    SelectMapButton_Click(kind, result, searchInput(conditionSheet), [this](int) {
+        SelectMark();
+        SortList();
+    });
 }
 
 bool CaseSelection::Decide() {

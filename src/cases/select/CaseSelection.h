@@ -17,6 +17,7 @@
 namespace doza {
 
 class CaseReader;
+struct SelectSearchInput;
 
 // giJireiSelectAccepted: 1 after the decision, 0 after any other close; each caller sets it back to 0.
 struct CaseSelectContext {
@@ -89,6 +90,9 @@ public:
     // After the extraction-condition screen closed with a list command: 0 "全呼出", 2 "採用呼出", any other
     // "抽出開始" with the screen's condition grid.
     void Extract(int searchMode, const GridModel &conditions);
+    // Click of MapButton: the station search when the map options ask for it (marks and sort after it), then
+    // the map window.
+    void MapSearch();
     // The decision: false after the duplicate message (the dialog stays), true and the flag 1 otherwise.
     bool Decide();
     // "閉じる" and the title-bar close.
@@ -128,6 +132,8 @@ public:
     SelectCaseSource source() const;
 
 private:
+    // What the searches get: the database, the conditions, the options and the target lot.
+    SelectSearchInput searchInput(const GridModel &conditions) const;
     void recolourAdopted();
     void emptySlot(int slotIndex);
 };

@@ -1,16 +1,446 @@
 #include "cases/select/SelectSearch.h"
 
+#include <vector>
+
+#include "cases/calc/TransactionCalc.h"
+#include "cases/search/CaseDates.h"
+#include "cases/search/CaseListLayout.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/CaseSearch.h"
+#include "cases/search/RentalSearch.h"
+#include "cases/search/TransactionSearch.h"
+#include "cases/transaction/TransactionCaseList.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/EraMaster.h"
+#include "common/ErrorBox.h"
+#include "common/RecordHelpers.h"
+#include "common/TimeCorrection.h"
+#include "common/TitleInfo.h"
+#include "grid/GridModel.h"
+#include "lots/LotKey.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/VbText.h"
+
 namespace doza {
 
-void JireiSelect_Layout_T01(GridModel &) {}
-void JireiSelect_Layout_S05(GridModel &) {}
-int Jirei_Kensaku_T01(GridModel &, const SelectSearchInput &) {
-    return -1;
+namespace {
+
+// The station restriction of the map's search: a condition row of its own, beyond every grid's rows.
+constexpr int kStationRow = 1000;
+
+constexpr ListColumn kTransactionColumns[] = {
+    {u"印", ListCell::Text, 3, 4, nullptr, nullptr, 0, false, false, true},
+    {u"採用", ListCell::Text, 2, 2, nullptr, nullptr, 0, false, false, true},
+    {u"管　理", ListCell::Text, 18, 40},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"事例区分", ListCell::Text, 4, 20},
+    {u"事　例", ListCell::Text, 16, 20},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"評価員名", ListCell::Text, 4, 20},
+    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
+    {u"所在及び地番", ListCell::Text, 26, 60},
+    {u"推定価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"取引価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"補正後価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"相続税路線価格１", ListCell::Number, 0, 0, "999999999", "-999999999", 0, true},
+    {u"相続税路線価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"比準価格水準", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"価格比", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"土地総額", ListCell::Number, 12, 0, "999999999999", "-999999999999", 0, true},
+    {u"取引総額", ListCell::Number, 12, 0, "999999999999", "-999999999999", 0, true},
+    {u"建物価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"取引時点", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"建付減価", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"土地の種別", ListCell::Text, 14, 20},
+    {u"類型", ListCell::Text, 8, 12},
+    {u"現況地目", ListCell::Text, 8, 16},
+    {u"区域区分", ListCell::Text, 10, 18},
+    {u"用途地区", ListCell::Text, 6, 6},
+    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"道路の種類", ListCell::Text, 8, 16},
+    {u"地積", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"最寄駅名", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"最寄バス停", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"所在地番(カタカナ)", ListCell::Text, 8, 60},
+    {u"確定", ListCell::Check, 3, 0, nullptr, nullptr, 0, false, false, true},
+    {u"緯度", ListCell::Text, 15, 60, nullptr, nullptr, 0, false, true},
+    {u"経度", ListCell::Text, 15, 60, nullptr, nullptr, 0, false, true},
+    {u"県名", ListCell::Text, 10, 60},
+    {u"市区町村名", ListCell::Text, 10, 60},
+    {u"住居表示", ListCell::Text, 30, 60},
+    {u"GEO住所", ListCell::Text, 30, 100},
+    {u"売主区分", ListCell::Text, 10, 10},
+    {u"売主名", ListCell::Text, 20, 40},
+    {u"買主区分", ListCell::Text, 10, 10},
+    {u"買主名", ListCell::Text, 20, 40},
+    {u"接面状況", ListCell::Text, 8, 16},
+    {u"指定容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+    {u"基準容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+    {u"防火地域", ListCell::Text, 4, 6},
+    {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+    {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+    {u"管理番号", ListCell::Text, 20, 60},
+    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
+    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+};
+static_assert(std::size(kTransactionColumns) == 62);
+
+constexpr ListColumn kRentalColumns[] = {
+    {u"印", ListCell::Text, 3, 4},
+    {u"採用", ListCell::Text, 2, 2, nullptr, nullptr, 0, false, false, true},
+    {u"管　理", ListCell::Text, 18, 40},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"事例区分", ListCell::Text, 4, 20},
+    {u"事　例", ListCell::Text, 16, 20},
+    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    {u"評価員名", ListCell::Text, 4, 20},
+    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
+    {u"所在及び地番", ListCell::Text, 26, 60},
+    {u"住居表示", ListCell::Text, 20, 60},
+    {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
+    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"賃貸時点", ListCell::Text, 8, 10, nullptr, nullptr, 0, false, true},
+    {u"実質賃料(円/㎡)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"支払賃料(円/㎡)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"補正後実質賃料", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"補正後(支払賃料)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"土地の種別", ListCell::Text, 14, 20},
+    {u"構造", ListCell::Text, 8, 12},
+    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"契約面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"契約内容の階数", ListCell::Text, 14, 20},
+    {u"方位", ListCell::Text, 6, 6},
+    {u"間取り", ListCell::Text, 6, 16},
+    {u"用途", ListCell::Text, 10, 10},
+    {u"賃貸形式", ListCell::Text, 10, 10},
+    {u"最寄駅名", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"最寄バス停", ListCell::Text, 10, 20},
+    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    {u"建築時期", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    {u"所在地番カタカナ", ListCell::Text, 20, 60},
+    {u"緯度", ListCell::Text, 15, 60, nullptr, nullptr, 0, false, true},
+    {u"経度", ListCell::Text, 15, 60, nullptr, nullptr, 0, false, true},
+    {u"県名", ListCell::Text, 10, 60},
+    {u"市区町村名", ListCell::Text, 10, 60},
+    {u"GEO住所", ListCell::Text, 30, 100},
+    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
+    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
+    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+};
+static_assert(std::size(kRentalColumns) == 47);
+
+constexpr int kOnlyFirstMunicipalityRow[] = {2};
+
+// ---- Shared by both kinds ----
+
+// Latitude or longitude of a result row, when the case has it.
+void WriteDegrees(CaseListRow &w, CaseReader &c, int col, int page, int n) {
+    if (const auto v = c.V(page, n))
+        w.set(col, VbFormat(*v, QStringLiteral("#0.0000000")));
 }
-int Jirei_Kensaku_S05(GridModel &, const SelectSearchInput &) {
-    return -1;
+
+// 県名 and 市区町村名: a missing master or code leaves the cell empty.
+void WriteNames(CaseListRow &w, int prefCol, int cityCol, double pref, double city) {
+    try {
+        w.set(prefCol, Mst002_Text(pref));
+    } catch (const DbError &) {
+    }
+    try {
+        w.set(cityCol, Mst003_Text(pref, city, QStringLiteral("印刷内容")));
+    } catch (const DbError &) {
+    }
 }
-void Jirei_Data_Disp_T01(GridModel &, CaseReader &, int) {}
-void Jirei_Data_Disp_S05(GridModel &, CaseReader &, int) {}
+
+// The layout steps of every case list, then the dialog's own hidden and frozen columns.
+void SelectLayout(GridModel &grid, std::span<const ListColumn> columns, int frozen, std::initializer_list<int> hidden,
+                  bool showMarks) {
+    ApplyCaseListLayout(grid, columns, 0);
+    grid.SetColsFrozen(frozen);
+    for (const int c : hidden)
+        grid.SetColHidden(c, true);
+    grid.SetColHidden(1, !showMarks);
+}
+
+// The engine's condition groups in the dialog's order: the station restriction after the group of row
+// `stationAfter`, and the group of row `lastRow` (0: none) moved to the end.
+std::vector<ConditionGroup> DialogGroups(std::span<const ConditionGroup> engine, int stationAfter, int lastRow) {
+    std::vector<ConditionGroup> groups;
+    for (const ConditionGroup &g : engine) {
+        if (g.row != lastRow)
+            groups.push_back(g);
+        if (g.row == stationAfter)
+            groups.push_back({kStationRow, u"最寄り駅"});
+    }
+    for (const ConditionGroup &g : engine) {
+        if (g.row == lastRow)
+            groups.push_back(g);
+    }
+    return groups;
+}
+
+// The input's condition grid, or an empty one for the map's search.
+const GridModel &ConditionsOf(const SelectSearchInput &in, GridModel &empty) {
+    return in.conditions ? *in.conditions : empty;
+}
+
+// The fixed rows of the dialog's options: the target lot's station (map search only) and 事情補正 100.
+void ApplyOptions(CaseSearchSpec &spec, const SelectSearchInput &in, int circumstanceRow) {
+    spec.municipalityRows = kOnlyFirstMunicipalityRow;
+    if (in.mapFlag && !in.selectedOnMap && in.sameStation) {
+        const QString station = JireiSelect_TargetStation(in.targetLot, in.targetLot1, in.targetLot2);
+        if (!station.isEmpty())
+            spec.fixedRows.insert(kStationRow, {station});
+    }
+    if (in.withoutCircumstance)
+        spec.fixedRows.insert(circumstanceRow, {QStringLiteral("100"), QString(), QStringLiteral("100")});
+}
+
+} // namespace
+
+void JireiSelect_Layout_T01(GridModel &result, bool showMarks) {
+    SelectLayout(result, kTransactionColumns, 3, {62, 61, 60, 59, 45, 2, 47}, showMarks);
+}
+
+void JireiSelect_Layout_S05(GridModel &result, bool showMarks) {
+    SelectLayout(result, kRentalColumns, 4, {47, 46, 45, 44, 25, 43, 2}, showMarks);
+}
+
+int Jirei_Kensaku_T01(GridModel &result, const SelectSearchInput &in) {
+    GridModel none;
+    const GridModel &conditions = ConditionsOf(in, none);
+    CaseSearchSpec spec =
+        TransactionSearchSpec(QStringLiteral("取引宅地１"), QStringLiteral("取引宅地２"), QStringLiteral("取引宅地３"));
+    spec.join = SearchJoin::HeaderLeftValues;
+    const std::vector<ConditionGroup> groups = DialogGroups(spec.groups, 40, 7);
+    spec.groups = groups;
+    ApplyOptions(spec, in, 25);
+    spec.fillRow = Jirei_Data_Disp_T01;
+    return RunCaseSearch(in.dbPath, conditions, result, spec);
+}
+
+int Jirei_Kensaku_S05(GridModel &result, const SelectSearchInput &in) {
+    GridModel none;
+    const GridModel &conditions = ConditionsOf(in, none);
+    CaseSearchSpec tables;
+    tables.headerTable = QStringLiteral("賃貸事例１");
+    tables.valueTable = QStringLiteral("賃貸事例２");
+    tables.codeTable = QStringLiteral("賃貸事例３");
+    CaseSearchSpec spec = RentalSearchSpec(tables, conditions);
+    spec.join = SearchJoin::ValuesLeftHeader;
+    const std::vector<ConditionGroup> groups = DialogGroups(spec.groups, 25, 0);
+    spec.groups = groups;
+    ApplyOptions(spec, in, 16);
+    spec.fillRow = Jirei_Data_Disp_S05;
+    return RunCaseSearch(in.dbPath, conditions, result, spec);
+}
+
+void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {
+    CaseListRow w(result, c, row);
+    w.key(3);
+    if (w.hasHeader())
+        w.set(5, c.number(QStringLiteral("事例区分公開")) == 9 ? QStringLiteral("秘") : QString());
+    w.field(6, u"事例番号");
+    w.item(7, 1, 4);
+    w.field(8, u"評価員");
+    w.item(9, 1, 3);
+    const double pref = c.V0(1, 2), city = c.V0(1, 3);
+
+    if (w.hasHeader())
+        w.set(41, CStr(c.number(QStringLiteral("確定フラグ"))));
+    WriteDegrees(w, c, 42, 3, 25);
+    WriteDegrees(w, c, 43, 3, 24);
+    WriteNames(w, 44, 45, pref, city);
+
+    if (w.hasHeader())
+        w.set(46, RTrimBlanks(c.text(QStringLiteral("住居表示"))));
+    // Unlike the engine's list, 地番 is appended as stored.
+    const QString location =
+        Mst_PrintText(true, pref, city, c.text(QStringLiteral("所在地番")) + c.text(QStringLiteral("地番")));
+    w.set(10, location);
+
+    w.item(18, 1, 11);
+    w.item(19, 1, 17);
+    w.item(20, 1, 15);
+    w.set(21, TransactionSurveyDateText(c));
+    w.set(22, Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), c.db(), c.key().kanri1, c.key().kanri2, 2));
+
+    const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
+    const int p = prospective ? 5 : 4;
+    w.item(12, p, 0);
+    w.item(13, p, 1);
+    w.item(23, p, 2);
+    w.item(24, p, 3);
+    w.item(25, p, 4);
+    if (prospective)
+        w.set(26, QString());
+    else
+        w.item(26, 4, 5);
+    w.item(27, p, prospective ? 5 : 6);
+    w.item(11, p, prospective ? 6 : 7);
+    w.item(15, p, 17);
+    w.item(16, p, 21);
+    w.item(17, p, 22);
+
+    w.field(28, u"土地の種別");
+    w.field(29, u"類型");
+    w.field(30, u"現況地目");
+    w.field(31, u"区域区分");
+    w.field(32, u"主たる用途地域");
+    w.item(33, 2, 0);
+    w.field(34, u"街路種類");
+    w.set(35, CStr(TransactionLandArea(c)));
+    w.field(36, u"最寄り駅");
+    w.item(37, 2, 2);
+    w.field(38, u"最寄りバス停");
+    w.item(39, 2, 4);
+    w.field(40, u"所在地番カナ");
+    w.set(47, JireiSelect_GeoAddress(result, row));
+    w.item(14, 1, 42);
+    w.field(48, u"属性売主");
+    w.field(49, u"所有者前");
+    w.field(50, u"属性買主");
+    w.field(51, u"所有者後");
+    w.field(52, u"接面状況");
+    w.item(53, 3, 20);
+    w.item(54, 3, 21);
+    w.field(55, u"防火地域");
+    w.item(56, 3, 3);
+    w.item(57, 3, 4);
+
+    if (w.hasHeader())
+        w.set(58, c.text(QStringLiteral("管理１")) + QStringLiteral("－") + CStr(c.number(QStringLiteral("管理２"))));
+    WriteCaseSortKeys(result, row, 59, c, location);
+    w.code(62, 1, 3);
+}
+
+void Jirei_Data_Disp_S05(GridModel &result, CaseReader &c, int row) {
+    CaseListRow w(result, c, row);
+    w.key(3);
+    if (w.hasHeader()) {
+        const double shown = c.number(QStringLiteral("事例区分公開"));
+        w.set(5, shown == 1 ? QStringLiteral("Ｑ") : shown == 9 ? QStringLiteral("秘") : QString());
+    }
+    w.field(6, u"事例番号");
+    w.item(7, 1, 4);
+    w.field(8, u"評価員");
+    w.item(9, 1, 3);
+    const double pref = c.V0(1, 2), city = c.V0(1, 3);
+    WriteDegrees(w, c, 39, 1, 31);
+    WriteDegrees(w, c, 40, 1, 32);
+    WriteNames(w, 41, 42, pref, city);
+    const QString location = ListLocationText(c, false);
+    w.set(10, location);
+    w.field(11, u"住居表示");
+    w.field(12, u"ビルアパート名");
+    w.set(13, CaseDateText(c, kRentalSurveyDate));
+    w.set(14, CaseDateText(c, kRentalDate));
+    w.item(15, 3, 0);
+    w.item(16, 3, 1);
+    w.item(19, 3, 2);
+    w.item(20, 3, 3);
+    w.item(21, 3, 4);
+    w.item(22, 3, 5);
+    const double circumstance = c.V0(3, 2), time = c.V0(3, 4), standard = c.V0(3, 5);
+    w.set(17, CStr(AdjustedPrice(c.V0(3, 0), circumstance, time, standard)));
+    w.set(18, CStr(AdjustedPrice(c.V0(3, 1), circumstance, time, standard)));
+    w.field(23, u"土地の種別");
+    w.field(24, u"構造");
+    w.item(25, 2, 8);
+    w.item(26, 2, 2);
+    w.item(27, 1, 10);
+
+    // Floors: a missing number leaves the text alone; a blank lower side reads 0階 before an upper one.
+    const auto floor = [&](const char16_t *field, int n) {
+        const QString text = c.text(QString::fromUtf16(field));
+        const auto number = c.V(1, n);
+        if (!number)
+            return text;
+        if (*number == 0 && Trim(text).isEmpty())
+            return QString();
+        return text + CStr(*number) + QStringLiteral("階");
+    };
+    const QString lower = floor(u"階層1", 8), upper = floor(u"階層2", 9);
+    if (Trim(lower).isEmpty() && Trim(upper).isEmpty())
+        w.set(28, QString());
+    else if (Trim(upper).isEmpty())
+        w.set(28, lower);
+    else
+        w.set(28, (Trim(lower).isEmpty() ? QStringLiteral("0階") : lower) + QStringLiteral("～") + upper);
+
+    w.field(29, u"方位");
+    w.field(30, u"間取り");
+    if (w.hasHeader()) {
+        const QString use = c.text(QStringLiteral("契約用途"));
+        w.set(31, use.isEmpty() ? c.text(QStringLiteral("契約用途他")) : use);
+    }
+    w.field(32, u"契約賃貸");
+    w.field(33, u"最寄り駅");
+    w.item(34, 2, 9);
+    w.field(35, u"最寄りバス停");
+    w.item(36, 2, 10);
+    w.set(37, CaseDateText(c, kRentalBuiltDate));
+    w.field(38, u"所在地番カナ");
+    WriteCaseSortKeys(result, row, 44, c, location);
+    w.code(47, 1, 3);
+}
+
+QString JireiSelect_TargetStation(const QString &lotNo, double lotNo1, double lotNo2) {
+    const LotKey lot = LotKey::FromInputs(titleInfo().gdShikuNo, titleInfo().gszCityName, lotNo, lotNo1, lotNo2);
+    const QString path = RegisterDbPath(lot.shikuNo);
+    if (!FileExists(path))
+        return QString();
+    Database db;
+    QString station;
+    try {
+        if (DB_OpenReadOnly(db, path)) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            if (SeekLot(rs, lot))
+                station = StationNameOnly(Nz_Str(rs.Value(QStringLiteral("最寄駅"))));
+            rs.Close();
+        }
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+        station.clear();
+    }
+    DB_Close(db);
+    return station;
+}
+
+QString StationNameOnly(const QString &text) {
+    const QString line = QStringLiteral("線");
+    if (text.count(line) != 1)
+        return text;
+    QString name = Trim(text.mid(text.indexOf(line) + 1));
+    if (name.endsWith(QStringLiteral("駅")))
+        name.chop(1);
+    return name;
+}
+
+QString JireiSelect_GeoAddress(const GridModel &result, int row) {
+    const QString area = result.GetText(44, row) + result.GetText(45, row);
+    const QString address = result.GetText(46, row);
+    if (!address.isEmpty())
+        return area + address;
+    const QString location = result.GetText(10, row);
+    return location.isEmpty() ? QString() : area + location;
+}
 
 } // namespace doza

@@ -21,15 +21,30 @@ struct SelectSearchInput {
     double targetLot1 = 0, targetLot2 = 0;
 };
 
-void JireiSelect_Layout_T01(GridModel &result);
-void JireiSelect_Layout_S05(GridModel &result);
+// The result grid's layout of the kind; column 1 (the slot marks) is shown when `showMarks` (Check1(0)).
+void JireiSelect_Layout_T01(GridModel &result, bool showMarks = false);
+void JireiSelect_Layout_S05(GridModel &result, bool showMarks = false);
 
-// The searches: -1 when the database is missing (nothing changed), else the number of rows listed.
+// The searches: -1 when the database is missing (nothing changed), else the number of rows listed. Without a
+// condition grid (the map's search) only the fixed conditions apply.
 int Jirei_Kensaku_T01(GridModel &result, const SelectSearchInput &input);
 int Jirei_Kensaku_S05(GridModel &result, const SelectSearchInput &input);
 
 // One case (the reader's key) into a result row.
 void Jirei_Data_Disp_T01(GridModel &result, CaseReader &reader, int row);
 void Jirei_Data_Disp_S05(GridModel &result, CaseReader &reader, int row);
+
+// The nearest station of the target lot in the open work file's register (its 最寄駅 cut by
+// StationNameOnly); "" when the register, the lot or the station is missing. A read error is shown in the
+// common error box and gives "".
+QString JireiSelect_TargetStation(const QString &lotNo, double lotNo1, double lotNo2);
+
+// A nearest-station text with exactly one "線": the part after it, trimmed, without one trailing "駅";
+// any other text unchanged.
+QString StationNameOnly(const QString &text);
+
+// The geocoding address of a transaction result row: 県名 + 市区町村名 + 住居表示, or + 所在及び地番 when
+// 住居表示 is empty, or "" when both are.
+QString JireiSelect_GeoAddress(const GridModel &result, int row);
 
 } // namespace doza

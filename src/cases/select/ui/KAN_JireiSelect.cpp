@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include "app/ScreenSwitcher.h"
+#include "app/Startup.h"
+#include "cases/select/SelectMap.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
@@ -102,9 +104,15 @@ KAN_JireiSelect::KAN_JireiSelect(QWidget *parent) : QDialog(parent) {
     MapButton->setObjectName(QStringLiteral("MapButton"));
     SSCommand2 = new QPushButton(QStringLiteral("Map設定"), this);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2_0"));
-    // The web map is not part of this dialog yet.
+    // Both stay off until the kind is prepared and this build has the map screens.
     MapButton->setEnabled(false);
     SSCommand2->setEnabled(false);
+    connect(MapButton, &QPushButton::clicked, this, [this] {
+        HourglassCursor wait;
+        m_state.MapSearch();
+        refresh();
+    });
+    connect(SSCommand2, &QPushButton::clicked, this, [] { OpenSelectMapSettings(); });
     bar->addWidget(MapButton);
     bar->addWidget(SSCommand2);
     bar->addStretch(1);
@@ -274,6 +282,8 @@ void KAN_JireiSelect::applyKind() {
         Check1[i]->setVisible(true);
     SSCommand2->setVisible(!rental);
     MapButton->setVisible(true);
+    MapButton->setEnabled(SelectMapButtonEnabled(m_state.kind, appContext().gszMapSwitch, MapButton->isEnabled()));
+    SSCommand2->setEnabled(SelectMapSettingsAvailable());
 }
 
 void KAN_JireiSelect::refresh() {

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/ScreenSwitcher.h"
+#include "app/Startup.h"
 #include "cases/select/SelectFixture.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
@@ -180,6 +182,43 @@ TEST_F(KAN_JireiSelectTest, RentalOffersThreeSlotsAndPicksManagementNumbers) {
     EXPECT_EQ(caseSelect().giJireiSelectAccepted, 1);
     EXPECT_EQ(dlg.state().slots[2].kanri2, 1);
     EXPECT_EQ(dlg.state().slots[2].caseNo, U("S1"));
+}
+
+TEST_F(KAN_JireiSelectTest, MapButtonNarrowsTheListToTheTargetLotsStation) {
+    WithOpenDatabase(work(U("SI_T01.MDB")),
+                     [](Database &d) { d.Execute(U("UPDATE 取引宅地１ SET 最寄り駅 = '日吉' WHERE 管理１ = 'A'")); });
+    makeRegister({"L"});
+    WithOpenDatabase(work(RegisterDbFileName(12)),
+                     [](Database &d) { d.Execute(U("UPDATE 主テーブル SET 最寄駅 = '東横線 日吉駅'")); });
+    ScreenKeys(QStringLiteral("SI_05")).insert(QStringLiteral("標準宅地番号"), U("L"));
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &s) { return s == QStringLiteral("FrmMapDisp"); });
+    appContext().gszMapSwitch = QStringLiteral("On");
+
+    KAN_JireiSelect dlg;
+    prepare(dlg);
+    whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) { s->CmdAll->click(); });
+    whenShown<KAN_JireiSelect>([](KAN_JireiSelect *d) {
+        EXPECT_TRUE(d->MapButton->isEnabled());
+        EXPECT_FALSE(d->SSCommand2->isEnabled()); // no map settings screen in this build
+        // Both map options ticked: the list stays.
+        d->Check1[kMapSelectedOnly]->setChecked(true);
+        d->Check1[kMapSameStation]->setChecked(true);
+        d->MapButton->click();
+        EXPECT_EQ(d->JireiCount->text(), U("[表示件数: 3]"));
+        // Only the station option: the cases at the target lot's station, marked again.
+        d->state().slots[0].kanri1 = U("A");
+        d->state().slots[0].kanri2 = 2;
+        d->Check1[kMapSelectedOnly]->setChecked(false);
+        d->MapButton->click();
+        EXPECT_EQ(d->JireiCount->text(), U("[表示件数: 2]"));
+        EXPECT_EQ(FindRowByKey(d->state().result, U("B"), 1), 0);
+        EXPECT_EQ(d->state().result.GetText(1, FindRowByKey(d->state().result, U("A"), 2)), U("ａ"));
+        d->CSCmdBtn1[5]->click();
+    });
+    dlg.Disp(nullptr, U("取引宅地"), 0, 0);
+    SetScreenCheck(oldCheck);
+    appContext().gszMapSwitch.clear();
+    ResetScreenKeys();
 }
 
 } // namespace
