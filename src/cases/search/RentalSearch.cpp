@@ -112,7 +112,7 @@ CaseSearchSpec RentalSearchSpec(CaseSearchSpec spec, const GridModel &conditions
         case RentalDate:
             return CaseDateKey(c, kRentalDate);
         default:
-            return CaseDateKey(c, kRentalBuiltDate);
+            return CaseDateKey(c, kRentalBuiltDate) + QStringLiteral("/00"); // the day part is always 00
         }
     };
 

@@ -118,6 +118,7 @@ TEST_F(RentalSearchTest, ConditionsSelectTheCases) {
         {{{2, 13, "2020/04/01"}, {4, 13, "2020/04/01"}}, {U("A1")}}, // rental date, 2018 + 2
         {{{2, 27, "2000/03/01"}}, {}},                               // construction: 2000/03/00
         {{{4, 27, "2000/03/01"}}, all},
+        {{{2, 27, "2000/03/00"}}, {U("A1")}}, // the lower bound of its own month keeps it
         {{{2, 10, "地上"}, {3, 10, "3"}, {5, 10, "地上"}, {6, 10, "5"}}, {U("A1")}}, // floors: both sides
         {{{2, 10, "地上"}, {3, 10, "3"}}, {}}, // lower side only: upper must be empty
         {{{2, 11, " 地下 "}, {3, 11, "1階"}}, {U("A2")}},
