@@ -136,6 +136,14 @@ void CaseListRow::key(int col) {
     set(col + 1, CStr(m_reader.number(QStringLiteral("管理２"))));
 }
 
+void CaseListRow::leading() {
+    key(2);
+    field(4, u"事例番号");
+    item(5, 1, 4);
+    field(6, u"評価員");
+    item(7, 1, 3);
+}
+
 QString ZeroPadded(double value, int digits) {
     return VbFormat(value, QString(digits, QLatin1Char('0')));
 }

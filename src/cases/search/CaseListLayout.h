@@ -71,6 +71,8 @@ public:
     void field(int col, const char16_t *name);
     // The case key from the header row into `col` (管理１) and `col` + 1 (管理２).
     void key(int col);
+    // Columns 2 to 7 that most case lists begin with: the key, 事例番号, V(1,4), 評価員, V(1,3).
+    void leading();
 
 private:
     GridModel &m_list;

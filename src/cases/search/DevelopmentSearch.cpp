@@ -99,42 +99,31 @@ void Jirei_FillRow_Z01(GridModel &list, CaseReader &c, int row) {
     // Callers hand only keys of 造成１; without the header row nothing is written, not a row of stray items.
     if (!c.hasHeader())
         return;
-    const auto set = [&](int col, const QString &text) { list.SetText(col, row, text); };
-    const auto text = [&](int col, const char16_t *field) { set(col, c.text(QString::fromUtf16(field))); };
-    const auto item = [&](int col, int page, int n) {
-        if (const auto v = c.V(page, n))
-            set(col, CStr(*v));
-    };
-    text(2, u"管理１");
-    set(3, CStr(c.number(QStringLiteral("管理２"))));
-    text(4, u"事例番号");
-    item(5, 1, 4);
-    text(6, u"評価員");
-    item(7, 1, 3);
+    CaseListRow r(list, c, row);
+    r.leading();
     const QString location = ListLocationText(c, false);
-    set(8, location);
-    text(9, u"団体名");
-    set(10, TransactionSurveyDateText(c));
-    item(11, 5, 0);
-    item(12, 5, 4);
-    item(13, 5, 9);
-    item(14, 5, 14);
-    item(15, 5, 16);
-    text(16, u"土地の種別");
-    text(17, u"区域区分");
-    text(18, u"主たる用途地域");
-    item(19, 2, 0);
-    item(20, 1, 8);
-    item(21, 1, 9);
-    item(22, 1, 10);
-    item(23, 1, 12);
-    text(24, u"最寄り駅");
-    item(25, 2, 1);
-    text(26, u"最寄りバス停");
-    item(27, 2, 3);
+    r.set(8, location);
+    r.field(9, u"団体名");
+    r.set(10, TransactionSurveyDateText(c));
+    r.item(11, 5, 0);
+    r.item(12, 5, 4);
+    r.item(13, 5, 9);
+    r.item(14, 5, 14);
+    r.item(15, 5, 16);
+    r.field(16, u"土地の種別");
+    r.field(17, u"区域区分");
+    r.field(18, u"主たる用途地域");
+    r.item(19, 2, 0);
+    r.item(20, 1, 8);
+    r.item(21, 1, 9);
+    r.item(22, 1, 10);
+    r.item(23, 1, 12);
+    r.field(24, u"最寄り駅");
+    r.item(25, 2, 1);
+    r.field(26, u"最寄りバス停");
+    r.item(27, 2, 3);
     WriteCaseSortKeys(list, row, 28, c, location);
-    if (const auto code = c.T(1, 3))
-        set(31, CStr(*code));
+    r.code(31, 1, 3);
 }
 
 } // namespace doza

@@ -110,52 +110,34 @@ void Jirei_Layout_T02(GridModel &grid) {
 }
 
 void Jirei_FillRow_T02(GridModel &list, CaseReader &c, int row) {
-    const auto set = [&](int col, const QString &text) { list.SetText(col, row, text); };
-    const auto item = [&](int col, int page, int n) {
-        if (const auto v = c.V(page, n))
-            set(col, CStr(*v));
-    };
     // The search joins the header to the values, so a case may come without its header row: the cells read
     // from it are then passed over.
-    const bool hasHeader = c.hasHeader();
-    const auto text = [&](int col, const char16_t *field) {
-        if (hasHeader)
-            set(col, c.text(QString::fromUtf16(field)));
-    };
-    text(2, u"管理１");
-    if (hasHeader)
-        set(3, CStr(c.number(QStringLiteral("管理２"))));
-    text(4, u"事例番号");
-    item(5, 1, 4);
-    text(6, u"評価員");
-    item(7, 1, 3);
+    CaseListRow r(list, c, row);
+    r.leading();
     const QString location = ListLocationText(c, true);
-    if (hasHeader)
-        set(8, location);
-    item(9, 4, 6);
-    item(10, 4, 0);
-    item(11, 4, 1);
-    set(12, TransactionSurveyDateText(c));
-    set(13, CaseDateText(c, {u"取引和暦", 12, 17, 18, 19}));
-    item(14, 4, 2);
-    item(15, 4, 3);
-    item(16, 4, 4);
-    item(17, 4, 5);
-    text(18, u"土地の種別");
-    text(19, u"類型");
-    text(20, u"林地地域区分");
-    text(21, u"行政区域区分");
-    text(22, u"行政用途地域");
-    item(23, 2, 0);
-    set(24, CStr(ForestArea(c)));
-    text(25, u"最寄り駅");
-    item(26, 2, 1);
-    text(27, u"最寄りバス停");
-    item(28, 2, 3);
-    if (hasHeader)
+    if (r.hasHeader())
+        r.set(8, location);
+    r.item(9, 4, 6);
+    r.item(10, 4, 0);
+    r.item(11, 4, 1);
+    r.set(12, TransactionSurveyDateText(c));
+    r.set(13, CaseDateText(c, {u"取引和暦", 12, 17, 18, 19}));
+    for (int n = 2; n <= 5; ++n)
+        r.item(12 + n, 4, n);
+    r.field(18, u"土地の種別");
+    r.field(19, u"類型");
+    r.field(20, u"林地地域区分");
+    r.field(21, u"行政区域区分");
+    r.field(22, u"行政用途地域");
+    r.item(23, 2, 0);
+    r.set(24, CStr(ForestArea(c)));
+    r.field(25, u"最寄り駅");
+    r.item(26, 2, 1);
+    r.field(27, u"最寄りバス停");
+    r.item(28, 2, 3);
+    if (r.hasHeader())
         WriteCaseSortKeys(list, row, 29, c, location);
-    if (const auto code = c.T(1, 3))
-        set(32, CStr(*code));
+    r.code(32, 1, 3);
 }
 
 } // namespace doza

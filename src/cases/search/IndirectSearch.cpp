@@ -91,11 +91,7 @@ void Jirei_Layout_S02(GridModel &grid) {
 void Jirei_FillRow_S02(GridModel &list, CaseReader &c, int row) {
     // Without its header row a case shows its values only: the header cells, dates and sort keys stay empty.
     CaseListRow r(list, c, row);
-    r.key(2);
-    r.field(4, u"事例番号");
-    r.item(5, 1, 4);
-    r.field(6, u"評価員");
-    r.item(7, 1, 3);
+    r.leading();
     const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
     if (r.hasHeader()) {
         r.set(8, location);

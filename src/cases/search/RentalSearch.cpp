@@ -155,11 +155,7 @@ void Jirei_Layout_S05(GridModel &grid) {
 
 void Jirei_FillRow_S05(GridModel &list, CaseReader &c, int row) {
     CaseListRow r(list, c, row);
-    r.key(2);
-    r.field(4, u"事例番号");
-    r.item(5, 1, 4);
-    r.field(6, u"評価員");
-    r.item(7, 1, 3);
+    r.leading();
     const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
     r.set(8, location);
     r.field(9, u"ビルアパート名");

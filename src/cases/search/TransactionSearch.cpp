@@ -156,67 +156,52 @@ void Jirei_Layout_T01(GridModel &grid) {
 }
 
 void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
-    const auto set = [&](int col, const QString &text) { list.SetText(col, row, text); };
-    const auto item = [&](int col, int page, int n) {
-        if (const auto v = c.V(page, n))
-            set(col, CStr(*v));
-    };
-    const CaseKey &key = c.key();
-    const bool hasHeader = c.hasHeader();
-    set(2, c.text(QStringLiteral("管理１")));
-    set(3, CStr(c.number(QStringLiteral("管理２"))));
-    set(4, c.text(QStringLiteral("事例番号")));
-    item(5, 1, 4);
-    set(6, c.text(QStringLiteral("評価員")));
-    item(7, 1, 3);
-
+    CaseListRow r(list, c, row);
+    r.leading();
     const QString location = ListLocationText(c, true);
-    set(8, location);
-    set(12, TransactionSurveyDateText(c));
-    set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
-
-    if (hasHeader) {
+    r.set(8, location);
+    r.set(12, TransactionSurveyDateText(c));
+    r.set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
+    if (r.hasHeader()) {
         const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
         const int p = prospective ? 5 : 4;
-        item(9, p, prospective ? 6 : 7);
-        item(10, p, 0);
-        item(11, p, 1);
-        item(14, p, 2);
-        item(15, p, 3);
-        item(16, p, 4);
+        r.item(9, p, prospective ? 6 : 7);
+        r.item(10, p, 0);
+        r.item(11, p, 1);
+        r.item(14, p, 2);
+        r.item(15, p, 3);
+        r.item(16, p, 4);
         if (prospective)
-            set(17, QString());
+            r.set(17, QString());
         else
-            item(17, 4, 5);
-        item(18, p, prospective ? 5 : 6);
-        item(30, p, 17);
-        item(31, p, 21);
-        item(32, p, 22);
+            r.item(17, 4, 5);
+        r.item(18, p, prospective ? 5 : 6);
+        r.item(30, p, 17);
+        r.item(31, p, 21);
+        r.item(32, p, 22);
     }
-    set(19, c.text(QStringLiteral("土地の種別")));
-    set(20, c.text(QStringLiteral("類型")));
-    set(21, c.text(QStringLiteral("現況地目")));
-    set(22, c.text(QStringLiteral("区域区分")));
-    set(23, c.text(QStringLiteral("主たる用途地域")));
-    item(24, 2, 0);
-    set(25, CStr(TransactionLandArea(c)));
-    set(26, c.text(QStringLiteral("最寄り駅")));
-    item(27, 2, 2);
-    set(28, c.text(QStringLiteral("最寄りバス停")));
-    item(29, 2, 4);
-    set(33, c.text(QStringLiteral("所在地番カナ")));
-    set(34, c.text(QStringLiteral("属性売主")));
-    set(35, c.text(QStringLiteral("所有者前")));
-    set(36, c.text(QStringLiteral("属性買主")));
-    set(37, c.text(QStringLiteral("所有者後")));
-    item(38, 3, 20);
-    item(39, 3, 21);
-    item(40, 3, 3);
-    item(41, 3, 4);
-
+    r.field(19, u"土地の種別");
+    r.field(20, u"類型");
+    r.field(21, u"現況地目");
+    r.field(22, u"区域区分");
+    r.field(23, u"主たる用途地域");
+    r.item(24, 2, 0);
+    r.set(25, CStr(TransactionLandArea(c)));
+    r.field(26, u"最寄り駅");
+    r.item(27, 2, 2);
+    r.field(28, u"最寄りバス停");
+    r.item(29, 2, 4);
+    r.field(33, u"所在地番カナ");
+    r.field(34, u"属性売主");
+    r.field(35, u"所有者前");
+    r.field(36, u"属性買主");
+    r.field(37, u"所有者後");
+    r.item(38, 3, 20);
+    r.item(39, 3, 21);
+    r.item(40, 3, 3);
+    r.item(41, 3, 4);
     WriteCaseSortKeys(list, row, 42, c, location);
-    if (const auto code = c.T(1, 3))
-        set(45, CStr(*code));
+    r.code(45, 1, 3);
 }
 
 } // namespace doza
