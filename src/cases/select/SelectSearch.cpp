@@ -280,7 +280,7 @@ void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {
     w.item(19, 1, 17);
     w.item(20, 1, 15);
     w.set(21, TransactionSurveyDateText(c));
-    w.set(22, Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), c.db(), c.key().kanri1, c.key().kanri2, 2));
+    w.set(22, CaseContractDate(c, QStringLiteral("取引宅地")));
 
     const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
     const int p = prospective ? 5 : 4;
