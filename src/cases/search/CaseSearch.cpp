@@ -39,8 +39,8 @@ QString Col(const QString &table, const char16_t *field) {
 
 // The condition grid as the search reads it: the caller's fixed rows over the grid's own.
 struct Conditions {
-    Conditions(const GridModel &grid, const CaseSearchSpec &spec)
-        : grid(grid), fixed(spec.fixedRows), first(spec.condColFirst + 1), last(spec.condColLast) {}
+    Conditions(const GridModel &grid, const CaseSearchPlan &plan)
+        : grid(grid), fixed(plan.fixedRows), first(plan.condColFirst + 1), last(plan.condColLast) {}
     bool has(int row) const { return fixed.contains(row) || row <= grid.MaxRows(); }
     QString text(int col, int row) const {
         const auto it = fixed.constFind(row);
@@ -62,17 +62,17 @@ QString LikeValue(const QString &value) {
     return VbLikeEscape(value, true);
 }
 
-CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchSpec &spec) {
-    const Conditions cond(grid, spec);
-    const QString &v = spec.valueTable;
-    const QString &h = spec.headerTable;
+CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
+    const Conditions cond(grid, plan);
+    const QString &v = plan.valueTable;
+    const QString &h = plan.headerTable;
     CaseQuery q;
     QString &s = q.sql;
     s = QStringLiteral(" SELECT [%1].管理１ AS 管理1, [%1].管理２ AS 管理2").arg(v);
-    for (const char16_t *f : spec.selectedFields)
+    for (const char16_t *f : plan.selectedFields)
         s += QLatin1Char(',') + Col(h, f);
     const QString on = QStringLiteral(" ON ([%1].管理１ = [%2].管理１) And ([%1].管理２ = [%2].管理２)").arg(v, h);
-    switch (spec.join) {
+    switch (plan.join) {
     case SearchJoin::ValuesInnerHeader:
         s += QStringLiteral(" FROM [%1] INNER JOIN [%2]").arg(v, h) + on;
         break;
@@ -95,7 +95,7 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchSpec &spec) {
         q.params << pref;
     }
 
-    for (const ConditionGroup &g : spec.groups) {
+    for (const ConditionGroup &g : plan.groups) {
         if (!cond.has(g.row))
             continue;
         const QString field = Col(h, g.field);
@@ -190,11 +190,11 @@ struct Tests {
     QVector<Range> ranges;
 };
 
-Tests ReadTests(const GridModel &grid, const CaseSearchSpec &spec) {
+Tests ReadTests(const GridModel &grid, const CaseSearchPlan &plan) {
     Tests t;
-    const Conditions cond(grid, spec);
+    const Conditions cond(grid, plan);
     const int first = cond.first, last = cond.last;
-    for (const int r : spec.municipalityRows) {
+    for (const int r : plan.municipalityRows) {
         for (int c = first; c <= last; ++c) {
             const double code = LeadingNumber(cond.text(c, r));
             if (code != 0)
@@ -202,7 +202,7 @@ Tests ReadTests(const GridModel &grid, const CaseSearchSpec &spec) {
         }
     }
     std::vector<const RangeRow *> rows;
-    for (const RangeRow &r : spec.ranges)
+    for (const RangeRow &r : plan.ranges)
         rows.push_back(&r);
     std::stable_sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->row < b->row; });
     for (const RangeRow *r : rows) {
@@ -215,16 +215,16 @@ Tests ReadTests(const GridModel &grid, const CaseSearchSpec &spec) {
     return t;
 }
 
-bool CasePasses(CaseReader &reader, const Tests &t, const CaseSearchSpec &spec) {
+bool CasePasses(CaseReader &reader, const Tests &t, const CaseSearchPlan &plan) {
     if (!t.municipalities.isEmpty() && !t.municipalities.contains(reader.V0(1, 3)))
         return false;
     for (const Tests::Range &r : t.ranges) {
-        const QVariant x = r.row->special && spec.special ? spec.special(reader, *r.row)
+        const QVariant x = r.row->special && plan.special ? plan.special(reader, *r.row)
                                                           : QVariant(reader.V0(r.row->page, r.row->item));
         if (!RangeRowPasses(r.from, r.to, x, r.row->asText))
             return false;
     }
-    return !spec.accept || spec.accept(reader);
+    return !plan.accept || plan.accept(reader);
 }
 
 void NothingFound() {
@@ -234,7 +234,7 @@ void NothingFound() {
 
 } // namespace
 
-int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list, const CaseSearchSpec &spec) {
+int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list, const CaseSearchPlan &plan) {
     pickList().gszMdbPath = dbPath;
     if (!FileExists(dbPath))
         return -1;
@@ -250,21 +250,21 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     bool failed = false;
     try {
         db.BeginTrans(); // one consistent read
-        const CaseQuery q = BuildCaseQuery(cond, spec);
+        const CaseQuery q = BuildCaseQuery(cond, plan);
         Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
         const long count = rs.IsEOF() ? 0 : rs.RecordCount();
         list.SetMaxRows(0);
         list.SetMaxRows(int(count));
         if (count > 0) {
-            const Tests tests = ReadTests(cond, spec);
-            CaseReader reader(db, spec.headerTable, spec.valueTable, spec.codeTable);
+            const Tests tests = ReadTests(cond, plan);
+            CaseReader reader(db, plan.headerTable, plan.valueTable, plan.codeTable);
             for (; !rs.IsEOF(); rs.MoveNext()) {
                 reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
-                if (!CasePasses(reader, tests, spec))
+                if (!CasePasses(reader, tests, plan))
                     continue;
                 ++listed;
-                if (spec.fillRow)
-                    spec.fillRow(list, reader, listed);
+                if (plan.fillRow)
+                    plan.fillRow(list, reader, listed);
             }
         }
         db.Rollback();
@@ -282,18 +282,18 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     return listed;
 }
 
-CaseSearchSpec EngineTables(CaseSearchSpec spec) {
+CaseSearchPlan EngineTables(CaseSearchPlan plan) {
     const CaseTableContext &t = caseTables();
-    spec.headerTable = t.gszJireiTable1;
-    spec.valueTable = t.gszJireiTable2;
-    spec.codeTable = t.gszJireiTable3;
-    spec.condColFirst = t.giJireiCondColFirst;
-    spec.condColLast = t.giJireiCondColLast;
-    return spec;
+    plan.headerTable = t.gszJireiTable1;
+    plan.valueTable = t.gszJireiTable2;
+    plan.codeTable = t.gszJireiTable3;
+    plan.condColFirst = t.giJireiCondColFirst;
+    plan.condColLast = t.giJireiCondColLast;
+    return plan;
 }
 
-int RunEngineSearch(const GridModel &conditions, GridModel &list, CaseSearchSpec spec) {
-    return RunCaseSearch(caseTables().gszJireiDbPath, conditions, list, EngineTables(std::move(spec)));
+int RunEngineSearch(const GridModel &conditions, GridModel &list, CaseSearchPlan plan) {
+    return RunCaseSearch(caseTables().gszJireiDbPath, conditions, list, EngineTables(std::move(plan)));
 }
 
 } // namespace doza

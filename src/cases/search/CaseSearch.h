@@ -59,7 +59,7 @@ enum class SearchJoin {
     HeaderLeftValues,  // H LEFT JOIN V
 };
 
-struct CaseSearchSpec {
+struct CaseSearchPlan {
     QString headerTable, valueTable, codeTable;
     std::span<const char16_t *const> selectedFields; // header fields of the query, in order
     SearchJoin join = SearchJoin::ValuesInnerHeader;
@@ -83,7 +83,7 @@ struct CaseQuery {
     QString sql;
     QVariantList params;
 };
-CaseQuery BuildCaseQuery(const GridModel &conditions, const CaseSearchSpec &spec);
+CaseQuery BuildCaseQuery(const GridModel &conditions, const CaseSearchPlan &plan);
 
 // A value as a Like pattern: the typed * and ? keep their meaning, every other pattern character is literal.
 QString LikeValue(const QString &value);
@@ -95,13 +95,13 @@ double LeadingNumber(const QString &text);
 // otherwise the number of cases listed, after "対象データが存在しません！" when it is 0. The list keeps its
 // columns; its rows are replaced and cell (1, 1) made active. A file that cannot be opened is reported with
 // the error box and changes nothing (-1); an unreadable database is reported once and lists nothing.
-int RunCaseSearch(const QString &dbPath, const GridModel &conditions, GridModel &list, const CaseSearchSpec &spec);
+int RunCaseSearch(const QString &dbPath, const GridModel &conditions, GridModel &list, const CaseSearchPlan &plan);
 
-// The engine's search of a kind: RunCaseSearch with the spec on the engine's current tables, condition
+// The engine's search of a kind: RunCaseSearch with the plan on the engine's current tables, condition
 // columns and case database (caseTables()).
-int RunEngineSearch(const GridModel &conditions, GridModel &list, CaseSearchSpec spec);
-// The spec on the engine's current tables and condition columns (the base a kind adds its rows to).
-CaseSearchSpec EngineTables(CaseSearchSpec spec = {});
+int RunEngineSearch(const GridModel &conditions, GridModel &list, CaseSearchPlan plan);
+// The plan on the engine's current tables and condition columns (the base a kind adds its rows to).
+CaseSearchPlan EngineTables(CaseSearchPlan plan = {});
 
 // The same check of a case value against a range row's cells (exposed for the dialog's own rows).
 bool RangeRowPasses(const QString &fromText, const QString &toText, const QVariant &value, bool asText);

@@ -67,22 +67,22 @@ static_assert(std::size(kColumns) == 30);
 } // namespace
 
 void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
-    CaseSearchSpec spec = EngineTables();
-    spec.selectedFields = kSelected;
-    spec.groups = kGroups;
-    spec.municipalityRows = kMunicipalityRows;
-    spec.ranges = kRanges;
+    CaseSearchPlan plan = EngineTables();
+    plan.selectedFields = kSelected;
+    plan.groups = kGroups;
+    plan.municipalityRows = kMunicipalityRows;
+    plan.ranges = kRanges;
     // 番号1 and 番号2: the second and fourth value columns; 0 tests nothing.
-    const int first = spec.condColFirst + 1;
+    const int first = plan.condColFirst + 1;
     const double number1 = LeadingNumber(conditions.GetText(first + 1, kCaseNumberRow));
     const double number2 = LeadingNumber(conditions.GetText(first + 3, kCaseNumberRow));
     if (number1 != 0 || number2 != 0) {
-        spec.accept = [number1, number2](CaseReader &c) {
+        plan.accept = [number1, number2](CaseReader &c) {
             return (number1 == 0 || c.V0(1, 4) == number1) && (number2 == 0 || c.V0(1, 5) == number2);
         };
     }
-    spec.fillRow = Jirei_FillRow_S01;
-    RunEngineSearch(conditions, list, spec);
+    plan.fillRow = Jirei_FillRow_S01;
+    RunEngineSearch(conditions, list, plan);
 }
 
 void Jirei_Layout_S01(GridModel &grid) {

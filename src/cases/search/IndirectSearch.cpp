@@ -70,18 +70,18 @@ static_assert(std::size(kColumns) == 32);
 } // namespace
 
 void Jirei_Search_S02(const GridModel &conditions, GridModel &list) {
-    CaseSearchSpec spec = EngineTables();
-    spec.selectedFields = kSelected;
+    CaseSearchPlan plan = EngineTables();
+    plan.selectedFields = kSelected;
     // A value row whose case lost its header row is still found when no header field is asked for.
-    spec.join = SearchJoin::ValuesLeftHeader;
-    spec.groups = kGroups;
-    spec.municipalityRows = kMunicipalityRows;
-    spec.ranges = kRanges;
-    spec.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
+    plan.join = SearchJoin::ValuesLeftHeader;
+    plan.groups = kGroups;
+    plan.municipalityRows = kMunicipalityRows;
+    plan.ranges = kRanges;
+    plan.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
         return CaseDateKey(c, r.special == SurveyDate ? kSurveyDate : kBuildDate);
     };
-    spec.fillRow = Jirei_FillRow_S02;
-    RunEngineSearch(conditions, list, spec);
+    plan.fillRow = Jirei_FillRow_S02;
+    RunEngineSearch(conditions, list, plan);
 }
 
 void Jirei_Layout_S02(GridModel &grid) {

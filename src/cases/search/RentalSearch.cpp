@@ -100,12 +100,12 @@ QString RentalFloorText(const QString &text, double number) {
     return number == 0 ? text : text + VbFormat(number, QStringLiteral("0"));
 }
 
-CaseSearchSpec RentalSearchSpec(CaseSearchSpec spec, const GridModel &conditions) {
-    spec.selectedFields = kSelected;
-    spec.groups = kGroups;
-    spec.municipalityRows = kMunicipalityRows;
-    spec.ranges = kRanges;
-    spec.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
+CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
+    plan.selectedFields = kSelected;
+    plan.groups = kGroups;
+    plan.municipalityRows = kMunicipalityRows;
+    plan.ranges = kRanges;
+    plan.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
         switch (r.special) {
         case SurveyDate:
             return CaseDateKey(c, kRentalSurveyDate);
@@ -130,7 +130,7 @@ CaseSearchSpec RentalSearchSpec(CaseSearchSpec spec, const GridModel &conditions
             floors << w;
     }
     if (!floors.isEmpty()) {
-        spec.accept = [floors](CaseReader &c) {
+        plan.accept = [floors](CaseReader &c) {
             const QString lower = RentalFloorText(c.text(QStringLiteral("階層1")), c.V0(1, 8));
             const QString upper = RentalFloorText(c.text(QStringLiteral("階層2")), c.V0(1, 9));
             for (const WantedFloors &w : floors) {
@@ -140,13 +140,13 @@ CaseSearchSpec RentalSearchSpec(CaseSearchSpec spec, const GridModel &conditions
             return false;
         };
     }
-    return spec;
+    return plan;
 }
 
 void Jirei_Search_S05(const GridModel &conditions, GridModel &list) {
-    CaseSearchSpec spec = RentalSearchSpec(EngineTables(), conditions);
-    spec.fillRow = Jirei_FillRow_S05;
-    RunEngineSearch(conditions, list, spec);
+    CaseSearchPlan plan = RentalSearchPlan(EngineTables(), conditions);
+    plan.fillRow = Jirei_FillRow_S05;
+    RunEngineSearch(conditions, list, plan);
 }
 
 void Jirei_Layout_S05(GridModel &grid) {

@@ -11,11 +11,11 @@ namespace doza {
 class CaseReader;
 class GridModel;
 
-// The 賃貸 conditions added to a spec that names the tables and condition columns (selected fields, groups,
+// The 賃貸 conditions added to a plan that names the tables and condition columns (selected fields, groups,
 // municipality and range rows, the computed date rows 7, 13 and 27), with the floor rows 10 to 12 of
 // `conditions` as the further test. The caller sets the filler; a caller adding a test of its own keeps the
-// floor test by calling the spec's accept first.
-CaseSearchSpec RentalSearchSpec(CaseSearchSpec spec, const GridModel &conditions);
+// floor test by calling the plan's accept first.
+CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions);
 
 // The dates of a rental case: survey date (era offset T(1,5), V(1,5)-(1,7)), rental date (T(1,17),
 // V(1,11)-(1,13)) and construction date (T(2,4), V(2,3), V(2,4), no day).

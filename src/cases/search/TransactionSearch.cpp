@@ -16,9 +16,9 @@ namespace doza {
 
 namespace {
 
-constexpr const char16_t *kSelected[] = {u"事例番号", u"評価員",   u"所在地番", u"最寄り駅", u"最寄りバス停",
-                                         u"区域区分", u"主たる用途地域", u"土地の種別", u"現況地目", u"規模区分",
-                                         u"属性売主", u"属性買主", u"事例区分公開"};
+constexpr const char16_t *kSelected[] = {u"事例番号", u"評価員",         u"所在地番",    u"最寄り駅", u"最寄りバス停",
+                                         u"区域区分", u"主たる用途地域", u"土地の種別",  u"現況地目", u"規模区分",
+                                         u"属性売主", u"属性買主",       u"事例区分公開"};
 
 constexpr ConditionGroup kGroups[] = {
     {4, u"評価員"},
@@ -46,15 +46,32 @@ constexpr int kMunicipalityRows[] = {2, 3};
 enum Special { SurveyDate = 1, ContractDate, LandArea };
 
 constexpr RangeRow kRanges[] = {
-    {6, 0, 0, true, SurveyDate}, {8, 0, 0, true, ContractDate}, {12, 0, 0, false, LandArea},
-    {18, 1, 12},                 {19, 1, 13},                   {20, 4, 7},
-    {21, 5, 6},                  {22, 1, 11},                   {23, 1, 17},
-    {25, 4, 2},                  {26, 4, 5},                    {27, 4, 6},
-    {28, 5, 5},                  {29, 4, 17},                   {30, 4, 21},
-    {31, 4, 22},                 {32, 5, 17},                   {33, 5, 21},
-    {34, 5, 22},                 {37, 2, 0},                    {41, 2, 3},
-    {42, 2, 2},                  {47, 3, 20},                   {48, 3, 21},
-    {52, 3, 3},                  {53, 3, 4},
+    {6, 0, 0, true, SurveyDate},
+    {8, 0, 0, true, ContractDate},
+    {12, 0, 0, false, LandArea},
+    {18, 1, 12},
+    {19, 1, 13},
+    {20, 4, 7},
+    {21, 5, 6},
+    {22, 1, 11},
+    {23, 1, 17},
+    {25, 4, 2},
+    {26, 4, 5},
+    {27, 4, 6},
+    {28, 5, 5},
+    {29, 4, 17},
+    {30, 4, 21},
+    {31, 4, 22},
+    {32, 5, 17},
+    {33, 5, 21},
+    {34, 5, 22},
+    {37, 2, 0},
+    {41, 2, 3},
+    {42, 2, 2},
+    {47, 3, 20},
+    {48, 3, 21},
+    {52, 3, 3},
+    {53, 3, 4},
 };
 
 constexpr ListColumn kColumns[] = {
@@ -122,16 +139,16 @@ QString TransactionSurveyDateText(CaseReader &c) {
     return CaseDateText(c, kSurveyDate);
 }
 
-CaseSearchSpec TransactionSearchSpec(const QString &header, const QString &values, const QString &codes) {
-    CaseSearchSpec spec;
-    spec.headerTable = header;
-    spec.valueTable = values;
-    spec.codeTable = codes;
-    spec.selectedFields = kSelected;
-    spec.groups = kGroups;
-    spec.municipalityRows = kMunicipalityRows;
-    spec.ranges = kRanges;
-    spec.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
+CaseSearchPlan TransactionSearchPlan(const QString &header, const QString &values, const QString &codes) {
+    CaseSearchPlan plan;
+    plan.headerTable = header;
+    plan.valueTable = values;
+    plan.codeTable = codes;
+    plan.selectedFields = kSelected;
+    plan.groups = kGroups;
+    plan.municipalityRows = kMunicipalityRows;
+    plan.ranges = kRanges;
+    plan.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
         switch (r.special) {
         case SurveyDate:
             return TransactionSurveyDateKey(c);
@@ -141,14 +158,14 @@ CaseSearchSpec TransactionSearchSpec(const QString &header, const QString &value
             return TransactionLandArea(c);
         }
     };
-    return spec;
+    return plan;
 }
 
 void Jirei_Search_T01(const GridModel &conditions, GridModel &list) {
     const CaseTableContext &t = caseTables();
-    CaseSearchSpec spec = TransactionSearchSpec(t.gszJireiTable1, t.gszJireiTable2, t.gszJireiTable3);
-    spec.fillRow = Jirei_FillRow_T01;
-    RunEngineSearch(conditions, list, std::move(spec));
+    CaseSearchPlan plan = TransactionSearchPlan(t.gszJireiTable1, t.gszJireiTable2, t.gszJireiTable3);
+    plan.fillRow = Jirei_FillRow_T01;
+    RunEngineSearch(conditions, list, std::move(plan));
 }
 
 void Jirei_Layout_T01(GridModel &grid) {

@@ -11,7 +11,7 @@ class CaseReader;
 
 // The 取引宅地 conditions over the given tables (selected fields, groups, municipality and range rows, the
 // computed rows 6, 8 and 12). The caller sets the filler and any further test.
-CaseSearchSpec TransactionSearchSpec(const QString &header, const QString &values, const QString &codes);
+CaseSearchPlan TransactionSearchPlan(const QString &header, const QString &values, const QString &codes);
 
 // Land area by 規模区分 (1: V(1,8), 2: V(1,9), else 0) less V(1,10).
 double TransactionLandArea(CaseReader &c);

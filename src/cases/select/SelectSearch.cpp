@@ -202,15 +202,15 @@ const GridModel &ConditionsOf(const SelectSearchInput &in, GridModel &empty) {
 }
 
 // The fixed rows of the dialog's options: the target lot's station (map search only) and 事情補正 100.
-void ApplyOptions(CaseSearchSpec &spec, const SelectSearchInput &in, int circumstanceRow) {
-    spec.municipalityRows = kOnlyFirstMunicipalityRow;
+void ApplyOptions(CaseSearchPlan &plan, const SelectSearchInput &in, int circumstanceRow) {
+    plan.municipalityRows = kOnlyFirstMunicipalityRow;
     if (in.mapFlag && !in.selectedOnMap && in.sameStation) {
         const QString station = JireiSelect_TargetStation(in.targetLot, in.targetLot1, in.targetLot2);
         if (!station.isEmpty())
-            spec.fixedRows.insert(kStationRow, {station});
+            plan.fixedRows.insert(kStationRow, {station});
     }
     if (in.withoutCircumstance)
-        spec.fixedRows.insert(circumstanceRow, {QStringLiteral("100"), QString(), QStringLiteral("100")});
+        plan.fixedRows.insert(circumstanceRow, {QStringLiteral("100"), QString(), QStringLiteral("100")});
 }
 
 } // namespace
@@ -226,30 +226,30 @@ void JireiSelect_Layout_S05(GridModel &result, bool showMarks) {
 int Jirei_Kensaku_T01(GridModel &result, const SelectSearchInput &in) {
     GridModel none;
     const GridModel &conditions = ConditionsOf(in, none);
-    CaseSearchSpec spec =
-        TransactionSearchSpec(QStringLiteral("取引宅地１"), QStringLiteral("取引宅地２"), QStringLiteral("取引宅地３"));
-    spec.join = SearchJoin::HeaderLeftValues;
-    const std::vector<ConditionGroup> groups = DialogGroups(spec.groups, 40, 7);
-    spec.groups = groups;
-    ApplyOptions(spec, in, 25);
-    spec.fillRow = Jirei_Data_Disp_T01;
-    return RunCaseSearch(in.dbPath, conditions, result, spec);
+    CaseSearchPlan plan =
+        TransactionSearchPlan(QStringLiteral("取引宅地１"), QStringLiteral("取引宅地２"), QStringLiteral("取引宅地３"));
+    plan.join = SearchJoin::HeaderLeftValues;
+    const std::vector<ConditionGroup> groups = DialogGroups(plan.groups, 40, 7);
+    plan.groups = groups;
+    ApplyOptions(plan, in, 25);
+    plan.fillRow = Jirei_Data_Disp_T01;
+    return RunCaseSearch(in.dbPath, conditions, result, plan);
 }
 
 int Jirei_Kensaku_S05(GridModel &result, const SelectSearchInput &in) {
     GridModel none;
     const GridModel &conditions = ConditionsOf(in, none);
-    CaseSearchSpec tables;
+    CaseSearchPlan tables;
     tables.headerTable = QStringLiteral("賃貸事例１");
     tables.valueTable = QStringLiteral("賃貸事例２");
     tables.codeTable = QStringLiteral("賃貸事例３");
-    CaseSearchSpec spec = RentalSearchSpec(tables, conditions);
-    spec.join = SearchJoin::ValuesLeftHeader;
-    const std::vector<ConditionGroup> groups = DialogGroups(spec.groups, 25, 0);
-    spec.groups = groups;
-    ApplyOptions(spec, in, 16);
-    spec.fillRow = Jirei_Data_Disp_S05;
-    return RunCaseSearch(in.dbPath, conditions, result, spec);
+    CaseSearchPlan plan = RentalSearchPlan(tables, conditions);
+    plan.join = SearchJoin::ValuesLeftHeader;
+    const std::vector<ConditionGroup> groups = DialogGroups(plan.groups, 25, 0);
+    plan.groups = groups;
+    ApplyOptions(plan, in, 16);
+    plan.fillRow = Jirei_Data_Disp_S05;
+    return RunCaseSearch(in.dbPath, conditions, result, plan);
 }
 
 void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {

@@ -8,12 +8,12 @@
 #include <utility>
 
 #include "cases/CaseTableNames.h"
+#include "cases/calc/WorkFolderFixture.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
-#include "cases/calc/WorkFolderFixture.h"
 
 namespace doza::test {
 
@@ -25,7 +25,6 @@ struct Item {
 
 class CaseDbFixture : public WorkFolderTest {
 protected:
-
     // Creates the kind's database with `create` (a storage routine taking the path) and points the engine at it.
     template <class Create> QString makeDb(const QString &kind, const QString &fileName, Create &&create) {
         const QString p = JireiDB_Path(fileName);
@@ -58,8 +57,9 @@ protected:
     }
     void addItems(const QString &table, const QString &kanri1, double kanri2, std::initializer_list<Item> items) {
         for (const Item &i : items)
-            m_db.Execute(QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?,?,?,?,?)").arg(table),
-                         {kanri1, kanri2, i.page, i.item, i.value});
+            m_db.Execute(
+                QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?,?,?,?,?)").arg(table),
+                {kanri1, kanri2, i.page, i.item, i.value});
     }
 
     // A condition grid of `rows` rows and six columns, cells set by (column, row, text).

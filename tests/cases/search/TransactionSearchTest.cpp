@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
-#include "cases/search/CaseDbFixture.h"
 #include "storage/TransactionCaseDb.h"
 
 using namespace doza;
@@ -24,15 +24,38 @@ protected:
             Create_TorihikiDB("SI_T01", p, db);
         });
         addCase(U("A"), 1,
-                {{"事例番号", U("J1")}, {"評価員", U("ABC")}, {"所在地番", U("一丁目")}, {"地番", U(" 5-1 ")},
-                 {"土地の種別", U("宅地")}, {"規模区分", 1}, {"属性売主", U("法人A")}, {"属性買主", U("個人")},
-                 {"調査和暦", U("平成")}, {"事例区分公開", 0}},
-                {{1, 2, 13}, {1, 3, 101}, {1, 4, 7}, {1, 5, 30}, {1, 6, 3}, {1, 7, 15}, {1, 8, 150}, {1, 10, 60},
-                 {1, 12, 120000}, {4, 0, 100000}, {4, 5, 2.5}, {4, 6, 98.5}, {4, 7, 110000}, {5, 6, 1}},
+                {{"事例番号", U("J1")},
+                 {"評価員", U("ABC")},
+                 {"所在地番", U("一丁目")},
+                 {"地番", U(" 5-1 ")},
+                 {"土地の種別", U("宅地")},
+                 {"規模区分", 1},
+                 {"属性売主", U("法人A")},
+                 {"属性買主", U("個人")},
+                 {"調査和暦", U("平成")},
+                 {"事例区分公開", 0}},
+                {{1, 2, 13},
+                 {1, 3, 101},
+                 {1, 4, 7},
+                 {1, 5, 30},
+                 {1, 6, 3},
+                 {1, 7, 15},
+                 {1, 8, 150},
+                 {1, 10, 60},
+                 {1, 12, 120000},
+                 {4, 0, 100000},
+                 {4, 5, 2.5},
+                 {4, 6, 98.5},
+                 {4, 7, 110000},
+                 {5, 6, 1}},
                 {{1, 3, 55}, {1, 5, 1988}});
         addCase(U("A"), 2,
-                {{"評価員", U("ABCD")}, {"所在地番", U("O'Hara町")}, {"土地の種別", U("宅地見込地 ")},
-                 {"規模区分", 2}, {"属性売主", U("国")}, {"事例区分公開", 9}},
+                {{"評価員", U("ABCD")},
+                 {"所在地番", U("O'Hara町")},
+                 {"土地の種別", U("宅地見込地 ")},
+                 {"規模区分", 2},
+                 {"属性売主", U("国")},
+                 {"事例区分公開", 9}},
                 {{1, 2, 13}, {1, 3, 205}, {1, 9, 300}, {4, 7, 1}, {5, 0, 40000}, {5, 5, 90}, {5, 6, 50000}});
         addCase(U("B"), 1, {{"評価員", U("X%_[#]")}, {"所在地番", U("100%地区")}, {"属性売主", U("個人")}},
                 {{1, 2, 14}, {1, 3, 101}, {1, 12, 90000}});
@@ -64,27 +87,27 @@ TEST_F(TransactionSearchTest, ConditionsSelectTheCases) {
         QStringList keys;
     };
     const Case cases[] = {
-        {{}, {U("A1"), U("A2"), U("B1")}},                           // every case with a prefecture item
-        {{{2, 1, "13"}}, {U("A1"), U("A2")}},                        // prefecture anchor
-        {{{2, 2, "205"}, {5, 3, "999"}}, {U("A2")}},                 // municipality codes of rows 2 and 3
-        {{{2, 4, "ABC"}}, {U("A1")}},                                // matches: the whole pattern
-        {{{2, 4, "ABC*"}}, {U("A1"), U("A2")}},                      // the typed wildcard works
-        {{{2, 4, "x"}, {3, 4, "ABC?"}}, {U("A2")}},                  // alternatives of a row: or
-        {{{2, 4, "X%_[#]"}}, {U("B1")}},                             // pattern characters are literal
-        {{{2, 5, "'Hara"}}, {U("A2")}},                              // contains, with an apostrophe
-        {{{2, 5, "0%"}}, {U("B1")}},                                 // percent is no wildcard
-        {{{2, 7, "非公開"}}, {U("A2")}},                             // 事例区分
-        {{{2, 7, "どれでも"}}, {U("A1"), U("A2"), U("B1")}},         // other texts add nothing
-        {{{2, 14, "法人"}}, {U("A1")}},                              // seller or buyer begins with
-        {{{2, 15, "法人"}, {3, 15, "国"}}, {U("A1"), U("A2")}},      // selector: include
+        {{}, {U("A1"), U("A2"), U("B1")}},                      // every case with a prefecture item
+        {{{2, 1, "13"}}, {U("A1"), U("A2")}},                   // prefecture anchor
+        {{{2, 2, "205"}, {5, 3, "999"}}, {U("A2")}},            // municipality codes of rows 2 and 3
+        {{{2, 4, "ABC"}}, {U("A1")}},                           // matches: the whole pattern
+        {{{2, 4, "ABC*"}}, {U("A1"), U("A2")}},                 // the typed wildcard works
+        {{{2, 4, "x"}, {3, 4, "ABC?"}}, {U("A2")}},             // alternatives of a row: or
+        {{{2, 4, "X%_[#]"}}, {U("B1")}},                        // pattern characters are literal
+        {{{2, 5, "'Hara"}}, {U("A2")}},                         // contains, with an apostrophe
+        {{{2, 5, "0%"}}, {U("B1")}},                            // percent is no wildcard
+        {{{2, 7, "非公開"}}, {U("A2")}},                        // 事例区分
+        {{{2, 7, "どれでも"}}, {U("A1"), U("A2"), U("B1")}},    // other texts add nothing
+        {{{2, 14, "法人"}}, {U("A1")}},                         // seller or buyer begins with
+        {{{2, 15, "法人"}, {3, 15, "国"}}, {U("A1"), U("A2")}}, // selector: include
         {{{2, 15, "法人"}, {3, 15, "国"}, {6, 15, "を含まない"}}, {U("B1")}},
-        {{{2, 18, "100000"}}, {U("A1")}},                            // FROM alone drops missing items
-        {{{4, 18, "100000"}}, {U("A2"), U("B1")}},                   // TO alone keeps them (x = 0)
+        {{{2, 18, "100000"}}, {U("A1")}},                              // FROM alone drops missing items
+        {{{4, 18, "100000"}}, {U("A2"), U("B1")}},                     // TO alone keeps them (x = 0)
         {{{2, 18, "abc"}, {4, 18, "0"}}, {U("A1"), U("A2"), U("B1")}}, // both 0: nothing tested
-        {{{2, 12, "100"}}, {U("A2")}},                               // area: 150 - 60 = 90 fails, 300 passes
-        {{{2, 6, "2018/03/16"}}, {}},                                // survey 2018/03/15 fails, others 0000/00/00
+        {{{2, 12, "100"}}, {U("A2")}},                                 // area: 150 - 60 = 90 fails, 300 passes
+        {{{2, 6, "2018/03/16"}}, {}},                                  // survey 2018/03/15 fails, others 0000/00/00
         {{{4, 6, "2018/03/15"}}, {U("A1"), U("A2"), U("B1")}},
-        {{{2, 21, "40000"}}, {U("A2")}},                             // page-5 row tests page 5 of every case
+        {{{2, 21, "40000"}}, {U("A2")}}, // page-5 row tests page 5 of every case
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys.join(u' ').toStdString());
@@ -94,10 +117,10 @@ TEST_F(TransactionSearchTest, ConditionsSelectTheCases) {
 
 TEST_F(TransactionSearchTest, RowsShowTheCaseByItsLandType) {
     ASSERT_EQ(run({}).size(), 3);
-    EXPECT_EQ(list.GetText(8, 1), U("一丁目5-1"));      // location with the trimmed lot number
-    EXPECT_EQ(list.GetText(9, 1), U("110000"));         // 推定価格 from page 4
+    EXPECT_EQ(list.GetText(8, 1), U("一丁目5-1")); // location with the trimmed lot number
+    EXPECT_EQ(list.GetText(9, 1), U("110000"));    // 推定価格 from page 4
     EXPECT_EQ(list.GetText(17, 1), U("2.5"));
-    EXPECT_EQ(list.GetText(12, 1), U("2018/03/15"));    // 平成30年
+    EXPECT_EQ(list.GetText(12, 1), U("2018/03/15")); // 平成30年
     EXPECT_EQ(list.GetText(25, 1), U("90"));
     EXPECT_EQ(list.GetText(45, 1), U("55"));
     EXPECT_EQ(list.GetText(42, 1), PadText(U("A"), 40) + U("000001101") + PadText(U("一丁目5-1"), 60));
@@ -108,7 +131,7 @@ TEST_F(TransactionSearchTest, RowsShowTheCaseByItsLandType) {
     EXPECT_EQ(list.GetText(18, 2), U("90"));
     EXPECT_EQ(list.GetText(17, 2), QString());
     EXPECT_EQ(list.GetText(12, 2), QString()); // no era offset: no survey date
-    EXPECT_EQ(list.GetText(25, 3), U("0"));   // no area items
+    EXPECT_EQ(list.GetText(25, 3), U("0"));    // no area items
     EXPECT_EQ(list.ActiveCol(), 1);
     EXPECT_EQ(list.ActiveRow(), 1);
 }

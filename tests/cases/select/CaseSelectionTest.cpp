@@ -224,7 +224,7 @@ TEST_F(CaseSelectionTest, DamagedCaseDatabaseGivesTheListMessageAndNoCrash) {
     // The one search of the extraction conditions reports the file with its path.
     boxes.answer(vbOK, U("SI_T01.MDB"));
     GridModel conditions;
-    EXPECT_EQ(RunCaseSearch(sel.dbPath, conditions, sel.result, CaseSearchSpec{}), -1);
+    EXPECT_EQ(RunCaseSearch(sel.dbPath, conditions, sel.result, CaseSearchPlan{}), -1);
     EXPECT_TRUE(boxes.allAnswered());
 }
 
