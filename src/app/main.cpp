@@ -10,6 +10,7 @@
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
 #include "app/ui/SI_FILE.h"
+#include "app/ui/msg1.h"
 #include "app/ui/Screens.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
@@ -98,6 +99,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
     doza::InstallNetDialogs();
+    doza::InstallOverwriteQuestion();
     doza::RegisterScreens();
 
     // Measuring runs quit once the first screen is up and leave the network alone.

@@ -1,10 +1,12 @@
 #include "app/ui/msg1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/OverwriteQuestion.h"
 #include "app/Startup.h"
 
 namespace doza {
@@ -52,6 +54,13 @@ bool msg1::event(QEvent *e) {
 void msg1::answer(int index) {
     appContext().giMsg1Answer = index;
     accept();
+}
+
+void InstallOverwriteQuestion() {
+    SetOverwriteQuestion([] {
+        msg1 box(QApplication::activeWindow());
+        return box.Disp();
+    });
 }
 
 } // namespace doza

@@ -25,4 +25,7 @@ private:
     void answer(int index);
 };
 
+// Makes msg1, over the active window, the overwrite question of AskOverwrite.
+void InstallOverwriteQuestion();
+
 } // namespace doza
