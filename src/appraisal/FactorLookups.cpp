@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "appraisal/tables/ComparisonTable.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/PickList.h"
@@ -84,24 +85,16 @@ bool fillHeadings(const ListSink &list, const QString &youtoKuiki, const QString
     double districtNo = 0;
     double conditionNo = 0;
     WithOpenDatabase(path, [&](Database &db) {
-        Recordset main = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        main.SetIndex(U("IDX1"));
-        main.Seek(U("="), youtoKuiki, table, condition, item);
-        if (main.NoMatch())
+        const HijunTableKey key{youtoKuiki, table, condition, item};
+        const std::optional<HijunTableHeader> header = ReadHijunHeader(db, key);
+        if (!header)
             return;
         found = true;
-        districtNo = Nz_Num(main.Value(U("用途区域番号")));
-        conditionNo = Nz_Num(main.Value(U("条件番号")));
-        const int rows = int(Nz_Num(main.Value(U("見出最大行数"))));
-        Recordset heads = db.OpenRecordset(U("見出しテーブル"), RecordsetType::Table);
-        heads.SetIndex(U("IDX1"));
-        for (int r = 1; r <= rows; ++r) {
-            heads.Seek(U("="), QVariantList{youtoKuiki, table, condition, item, double(r)});
-            if (heads.NoMatch())
-                continue;
-            if (const QString title = Nz_Str(heads.Value(U("行タイトル"))); !title.isEmpty())
-                list.add(ChoiceListEntry(r, title));
-        }
+        districtNo = header->youtoKuikiNo;
+        conditionNo = header->jokenNo;
+        for (const HijunHeading &h : ReadHijunHeadings(db, key, header->headingRows))
+            if (!h.title.isEmpty())
+                list.add(ChoiceListEntry(h.row, h.title));
     });
     if (!found)
         return false;

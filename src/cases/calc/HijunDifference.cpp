@@ -1,12 +1,11 @@
 #include "cases/calc/HijunDifference.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "appraisal/FactorLookups.h"
+#include "appraisal/tables/ComparisonTable.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
-#include "common/Rounding.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
@@ -19,9 +18,7 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-const char *const kKeyWhere = "用途区域 = ? AND 比準表名 = ? AND 条件 = ? AND 項目名 = ?";
-
-QVariantList Keys(const HijunItem &item) {
+HijunTableKey KeyOf(const HijunItem &item) {
     return {item.youtoKuiki, item.tableName, item.condition, item.itemName};
 }
 
@@ -29,8 +26,9 @@ QVariantList Keys(const HijunItem &item) {
 double BandCell(Database &db, const HijunItem &item) {
     const double s = Val(item.reference);
     const double c = Val(item.subject);
-    Recordset rs = db.OpenRecordset(U("SELECT 行タイトル, 列タイトル, 格差率 FROM 格差テーブル WHERE ") + U(kKeyWhere),
-                                    RecordsetType::Snapshot, Keys(item));
+    Recordset rs =
+        db.OpenRecordset(U("SELECT 行タイトル, 列タイトル, 格差率 FROM 格差テーブル WHERE ") + U(kHijunKeyWhere),
+                         RecordsetType::Snapshot, HijunKeyValues(KeyOf(item)));
     bool found = false;
     double bestRow = 0, bestCol = 0, rate = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -50,7 +48,6 @@ double BandCell(Database &db, const HijunItem &item) {
 }
 
 struct Heading {
-    double order;
     double title;
     double level;
 };
@@ -73,16 +70,10 @@ double HeadingLevel(const std::vector<Heading> &headings, double x) {
     return dh + (x - h) * (dh - dl) / (h - l);
 }
 
-std::vector<Heading> Headings(Database &db, const HijunItem &item) {
+std::vector<Heading> Headings(Database &db, const HijunTableKey &key) {
     std::vector<Heading> headings;
-    Recordset rs = db.OpenRecordset(U("SELECT 行番号, 行タイトル, 格差 FROM 見出しテーブル WHERE ") + U(kKeyWhere),
-                                    RecordsetType::Snapshot, Keys(item));
-    for (; !rs.IsEOF(); rs.MoveNext())
-        headings.push_back(
-            {Nz_Num(rs.Value(U("行番号"))), Val(Nz_Str(rs.Value(U("行タイトル")))), Nz_Num(rs.Value(U("格差")))});
-    rs.Close();
-    std::stable_sort(headings.begin(), headings.end(),
-                     [](const Heading &a, const Heading &b) { return a.order < b.order; });
+    for (const HijunHeading &h : ReadHijunHeadings(db, key))
+        headings.push_back({Val(h.title), h.kakusa});
     return headings;
 }
 
@@ -99,35 +90,29 @@ HijunMethod HijunMethodOf(const QString &methodText) {
 }
 
 double HijunKakusa(Database &hjn, const HijunItem &item) {
-    Recordset table = hjn.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-    table.SetIndex(U("IDX1"));
-    table.Seek(U("="), Keys(item));
-    if (table.NoMatch() || item.method.isEmpty())
+    const std::optional<HijunTableHeader> table = ReadHijunHeader(hjn, KeyOf(item));
+    if (!table || item.method.isEmpty())
         return 0;
-    const double category = Nz_Num(table.Value(U("カテゴリー")));
-    const int digits = 1 - int(Nz_Num(table.Value(U("表示桁数"))));
-    const int mode = int(Nz_Num(table.Value(U("端数処理")))) - 1;
-    table.Close();
 
     const HijunMethod method = HijunMethodOf(item.method);
     if (method == HijunMethod::Matrix) {
-        if (category == 1) {
+        if (table->category == 1) {
             Recordset cells = hjn.OpenRecordset(U("格差テーブル"), RecordsetType::Table);
             cells.SetIndex(U("IDX2"));
-            QVariantList keys = Keys(item);
+            QVariantList keys = HijunKeyValues(KeyOf(item));
             keys << item.reference << item.subject;
             cells.Seek(U("="), keys);
             return cells.NoMatch() ? 0 : Nz_Num(cells.Value(U("格差率")));
         }
-        return category == 2 ? BandCell(hjn, item) : 0;
+        return table->category == 2 ? BandCell(hjn, item) : 0;
     }
     if (method == HijunMethod::None)
         return 0;
-    const std::vector<Heading> headings = Headings(hjn, item);
+    const std::vector<Heading> headings = Headings(hjn, KeyOf(item));
     const double gS = HeadingLevel(headings, Val(item.reference));
     const double gC = HeadingLevel(headings, Val(item.subject));
     const double result = method == HijunMethod::LinearDifference ? gC - gS : ((100 + gC) / (100 + gS) - 1) * 100;
-    return RoundByMode(result, digits, mode);
+    return HijunRound(result, table->digits, table->rounding);
 }
 
 void Keisan_HijunKakusa(GridModel &grid, const QString &youtoKuiki, const QString &tableName, std::optional<int> row) {
