@@ -3,8 +3,10 @@
 #include <QFile>
 
 #include "appraisal/FactorItemArrays.h"
-#include "cases/CaseTableNames.h"
+#include "appraisal/tables/ComparisonTableStore.h"
 #include "cases/CaseCardSession.h"
+#include "cases/CaseTableNames.h"
+#include "cases/select/CaseSelection.h"
 #include "common/CaseDbLocation.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
@@ -63,6 +65,8 @@ void TestEnv::SetUp() {
     ResetTitleInfo();
     ResetFactorItems();
     ResetCaseTables();
+    ResetCaseSelect();
+    ResetHjnStore();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.

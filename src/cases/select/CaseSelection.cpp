@@ -43,9 +43,16 @@ QString readOption(const QString &section, const char16_t *key) {
 
 } // namespace
 
+namespace {
+CaseSelectContext g_caseSelect;
+} // namespace
+
 CaseSelectContext &caseSelect() {
-    static CaseSelectContext c;
-    return c;
+    return g_caseSelect;
+}
+
+void ResetCaseSelect() {
+    g_caseSelect = CaseSelectContext{};
 }
 
 CaseSelection::CaseSelection() = default;

@@ -24,6 +24,7 @@ struct CaseSelectContext {
     int giJireiSelectAccepted = 0;
 };
 CaseSelectContext &caseSelect();
+void ResetCaseSelect();
 
 // One slot's inputs (ImText1, ImNumber1, ImText2, ImNumber2, ImText4 of one control index).
 struct CaseSlot {
