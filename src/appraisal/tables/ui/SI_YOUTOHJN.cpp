@@ -67,6 +67,7 @@ SI_YOUTOHJN::SI_YOUTOHJN(QWidget *parent) : QDialog(parent) {
     connect(Command1[2], &QPushButton::clicked, this, &SI_YOUTOHJN::backToSettings);
 
     DisableSpinButtons(this);
+    adjustSize();
     CenterFormOnScreen(this);
 }
 
