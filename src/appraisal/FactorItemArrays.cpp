@@ -1,5 +1,7 @@
 #include "appraisal/FactorItemArrays.h"
 
+#include "appraisal/FactorGridRows.h"
+#include "appraisal/FactorLookups.h"
 #include "appraisal/ItemNameMappers.h"
 
 #include "common/DbOpener.h"
@@ -67,7 +69,12 @@ void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const
             if (row < 0)
                 continue;
             a.Reserve(row);
-            a.gaszYouHikakuKomoku[row] = Nz_Str(rs.Value(QStringLiteral("比準項目")));
+            a.gaszYouJoken[row] = Get_JokenName(row);
+            // A set made under the other report style still finds its comparison table.
+            QString item = Nz_Str(rs.Value(QStringLiteral("比準項目")));
+            if (item == u"地域の種別(商)" || item == u"営業の種別(商)")
+                item = Get_ChiikiShubetsuName();
+            a.gaszYouHikakuKomoku[row] = item;
             a.gaszFactorItemNames[row] = Nz_Str(rs.Value(QStringLiteral("項目名")));
             a.gaszYouHikakuHouhou[row] = Nz_Str(rs.Value(QStringLiteral("比準方法")));
             a.gaszYouHyotakuField[row] = Nz_Str(rs.Value(QStringLiteral("標宅項目")));

@@ -1,6 +1,7 @@
 #include "appraisal/FactorLookups.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 
 #include "appraisal/tables/ComparisonTable.h"
@@ -54,6 +55,11 @@ QString folder() {
 }
 QString inFolder(const char *file) {
     return ResolvePath(AddBackslash(folder()) + U(file));
+}
+
+// 書式名 of the factor-item sets: the adopted name as it stands.
+QString shoshikiName() {
+    return gtSettings().AdoptedTableName;
 }
 
 QString tableName() {
@@ -112,7 +118,25 @@ bool fillHeadings(const ListSink &list, const QString &youtoKuiki, const QString
     return true;
 }
 
+// Condition group of a row of the old area-factor layout of SI_YOU_1.
+QString You1JokenName(int row) {
+    if (row >= 1 && row <= 6)
+        return U("街路条件");
+    if (row >= 8 && row <= 14)
+        return U("交通条件");
+    if (row >= 16 && row <= 25)
+        return U("環境条件");
+    if (row >= 27 && row <= 33)
+        return U("行政条件");
+    return QString();
+}
+
 } // namespace
+
+QString Get_ChiikiShubetsuName() {
+    const int style = gtSettings().SummaryStyleNo;
+    return U(style == 3 || style == 6 ? "地域の種別(商)" : "営業の種別(商)");
+}
 
 QString ComparisonTablePath() {
     return inFolder("SI_HJN.MDB");
@@ -139,7 +163,7 @@ QString Get_YouinKomokuName(const QString &youtoKuiki, const QString &name) {
         const QString sql =
             set4 ? U("SELECT 比準項目 FROM サブテーブル1 WHERE 用途区域 = ? AND 書式名 = ? AND 項目名 = ?")
                  : U("SELECT 要因項目 FROM サブテーブル1 WHERE 用途区域 = ? AND 書式名 = ? AND 標宅項目 = ?");
-        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, {youtoKuiki, tableName(), name});
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, {youtoKuiki, shoshikiName(), name});
         if (!rs.IsEOF())
             result = Nz_Str(rs.Value(0));
     });
@@ -158,6 +182,47 @@ bool Get_HjnChoiceList(ListBoxOwner &owner, const QString &youtoKuiki, const QSt
                          [&] { owner.HideList(); },
                          {}},
                         youtoKuiki, name);
+}
+
+int LoadAry_YOU_1(const QString &youtoKuiki, const QString &shoshikiName, std::vector<QString> &joken,
+                  std::vector<QString> &youinKomoku, std::vector<QString> &hyotakuKomoku,
+                  std::vector<QString> &hijunHouhou) {
+    if (youtoKuiki.isEmpty() || shoshikiName.isEmpty())
+        return 0;
+    int count = 0;
+    WithOpenDatabase(inFolder("SI_YOU_1.MDB"), [&](Database &db) {
+        Recordset head = db.OpenRecordset(U("SELECT 用途区域 FROM 主テーブル WHERE 用途区域 = ? AND 書式名 = ?"),
+                                          RecordsetType::Snapshot, {youtoKuiki, shoshikiName});
+        if (head.IsEOF())
+            return;
+        Recordset rows = db.OpenRecordset(
+            U("SELECT 行番号, 要因項目, 標宅項目, 比準方法 FROM サブテーブル1 WHERE 用途区域 = ? AND 書式名 = ? "
+              "ORDER BY 行番号"),
+            RecordsetType::Snapshot, {youtoKuiki, shoshikiName});
+        struct Row {
+            int no;
+            QString youin, hyotaku, houhou;
+        };
+        std::vector<Row> stored;
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            stored.push_back(
+                {int(Nz_Num(rows.Value(0))), Nz_Str(rows.Value(1)), Nz_Str(rows.Value(2)), Nz_Str(rows.Value(3))});
+            if (stored.back().no == 0)
+                count = int(Nz_Num(rows.Value(1)));
+        }
+        count = std::max(count, 0);
+        for (std::vector<QString> *array : {&joken, &youinKomoku, &hyotakuKomoku, &hijunHouhou})
+            array->assign(count + 1, QString());
+        for (const Row &r : stored) {
+            if (r.no < 1 || r.no > count)
+                continue;
+            joken[r.no] = You1JokenName(r.no);
+            youinKomoku[r.no] = r.youin;
+            hyotakuKomoku[r.no] = r.hyotaku;
+            hijunHouhou[r.no] = r.houhou;
+        }
+    });
+    return count;
 }
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "appraisal/FactorItemArrays.h"
+#include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"
 
@@ -107,13 +108,6 @@ void mapCaseCommercialRows(Links &links, const QString &youtoKuiki, int setting)
     }
 }
 
-QString trimmedRight(const QString &text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 } // namespace
 
 void MapYouItemNames_Hyotaku(const QString &youtoKuiki) {
@@ -156,7 +150,7 @@ void MapYouItemNames_Hyotaku(const QString &youtoKuiki) {
     if (gtSettings().PrintStyleNo != 1) {
         putDistances({station, bus, centre, commerce, trunk, other});
     } else {
-        const QString youto = trimmedRight(youtoKuiki);
+        const QString youto = RTrimBlanks(youtoKuiki);
         const auto in = [&](std::initializer_list<const char16_t *> names) {
             for (const char16_t *name : names) {
                 if (youto == QString::fromUtf16(name))

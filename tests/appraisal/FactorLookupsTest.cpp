@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "appraisal/FactorItemArrays.h"
 #include "appraisal/FactorLookups.h"
 #include "common/PickList.h"
 #include "lots/RegisterTestEnv.h"
@@ -41,6 +42,71 @@ TEST_F(FactorLookupsTest, FactorItemsComeFromTheSetOfTheirKind) {
     EXPECT_EQ(Get_YouinKomokuName(U("住宅"), U("形状")), U("形状(住)"));   // lot items: SI_YOU_2
     EXPECT_EQ(Get_YouinKomokuName(U("住宅"), U("規模")), QString());
     EXPECT_EQ(Get_YouinKomokuName(U("商業"), U("形状")), QString());
+    // The sets are looked up under the adopted name as it stands.
+    gtSettings().AdoptedTableName.clear();
+    EXPECT_EQ(Get_YouinKomokuName(U("住宅"), U("舗装の有無")), QString());
+}
+
+TEST_F(FactorLookupsTest, CommercialDistrictNameFollowsTheReportStyle) {
+    const std::pair<int, const char *> cases[] = {{0, "営業の種別(商)"},
+                                                  {3, "地域の種別(商)"},
+                                                  {5, "営業の種別(商)"},
+                                                  {6, "地域の種別(商)"},
+                                                  {7, "営業の種別(商)"}};
+    for (const auto &[style, name] : cases) {
+        gtSettings().SummaryStyleNo = style;
+        EXPECT_EQ(Get_ChiikiShubetsuName(), U(name)) << style;
+    }
+}
+
+// A set stored under the other report style still names the row the way the comparison tables do.
+TEST_F(FactorLookupsTest, SetRowsReadWithTheirGroupAndTheCommercialName) {
+    Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("SI_YOU_4.MDB")));
+    db.Execute(QStringLiteral("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
+                              "VALUES ('住宅', '2027標準', 42, ?, ?)"),
+               {U("営業の種別(商)"), U("営業の種別(商)")});
+    db.Close();
+    LoadAry_YOU_4(U("住宅"), U("2027標準"), QString());
+    const FactorItemArrays &a = factorItems();
+    EXPECT_EQ(a.gaszYouHikakuKomoku[42], U("地域の種別(商)")); // report style 6
+    EXPECT_EQ(a.gaszFactorItemNames[42], U("営業の種別(商)"));
+    EXPECT_EQ(a.gaszYouJoken[42], U("環境条件"));
+    EXPECT_EQ(a.gaszYouJoken[1], QString());
+}
+
+TEST_F(FactorLookupsTest, AreaSetOfTheOldLayoutIntoFourArrays) {
+    std::vector<QString> joken{U("kept")}, youin, hyotaku, houhou;
+    EXPECT_EQ(LoadAry_YOU_1(U("住宅"), U("2027標準"), joken, youin, hyotaku, houhou), 0); // no file
+    CreateDb_SI_YOU_1(LotFilePath(QStringLiteral("SI_YOU_1.MDB")));
+    Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("SI_YOU_1.MDB")));
+    db.Execute(QStringLiteral("INSERT INTO 主テーブル (用途区域, 書式名) VALUES ('住宅', '2027標準')"));
+    const auto row = [&](int no, const QVariant &youinItem, const QVariant &hyotakuItem, const QVariant &method) {
+        db.Execute(QStringLiteral("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目, 比準方法) "
+                                  "VALUES ('住宅', '2027標準', ?, ?, ?, ?)"),
+                   {double(no), youinItem, hyotakuItem, method});
+    };
+    row(0, U("16"), QVariant(), QVariant());
+    row(2, U("幅員"), U("道路幅員"), U("比準表"));
+    row(7, U("無名"), QVariant(), QVariant());
+    row(16, U("上水道"), U("上水道"), U("格差率"));
+    row(17, U("後"), U("後"), U("後")); // beyond the count
+    db.Close();
+    EXPECT_EQ(LoadAry_YOU_1(U("住宅"), QString(), joken, youin, hyotaku, houhou), 0);
+    EXPECT_EQ(joken, std::vector<QString>{U("kept")});
+    EXPECT_EQ(LoadAry_YOU_1(U("商業"), U("2027標準"), joken, youin, hyotaku, houhou), 0);
+    ASSERT_EQ(LoadAry_YOU_1(U("住宅"), U("2027標準"), joken, youin, hyotaku, houhou), 16);
+    ASSERT_EQ(joken.size(), 17u);
+    ASSERT_EQ(houhou.size(), 17u);
+    EXPECT_EQ(joken[2], U("街路条件"));
+    EXPECT_EQ(youin[2], U("幅員"));
+    EXPECT_EQ(hyotaku[2], U("道路幅員"));
+    EXPECT_EQ(houhou[2], U("比準表"));
+    EXPECT_EQ(joken[7], QString()); // between the groups
+    EXPECT_EQ(youin[7], U("無名"));
+    EXPECT_EQ(hyotaku[7], QString());
+    EXPECT_EQ(joken[16], U("環境条件"));
+    EXPECT_EQ(youin[3], QString()); // no row
+    EXPECT_EQ(youin[0], QString());
 }
 
 TEST_F(FactorLookupsTest, HeadingsListTheTitledRowsOfTheItemsTable) {
