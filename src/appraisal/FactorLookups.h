@@ -22,5 +22,10 @@ QString Get_YouinKomokuName(const QString &youtoKuiki, const QString &name);
 // emptied, so that the caller fills it from the item's master.
 bool Get_HjnChoiceList(PickListTarget &window, const QString &youtoKuiki, const QString &name);
 bool Get_HjnChoiceList(ListBoxOwner &owner, const QString &youtoKuiki, const QString &name);
+// The name of the commercial-district area item under the work file's report style: "地域の種別(商)" for the
+// styles 3 and 6, "営業の種別(商)" for the others.
+QString Get_ChiikiShubetsuName();
+// The item name with either stored form of the commercial-district item replaced by Get_ChiikiShubetsuName.
+QString ChiikiShubetsuOfStyle(const QString &name);
 
 } // namespace doza
