@@ -57,6 +57,24 @@ void ResetAppContext() {
     appContext() = AppContext{};
 }
 
+namespace {
+Msg1Handler &msg1Handler() {
+    static Msg1Handler handler;
+    return handler;
+}
+} // namespace
+
+Msg1Handler SetMsg1Handler(Msg1Handler handler) {
+    Msg1Handler old = std::move(msg1Handler());
+    msg1Handler() = std::move(handler);
+    return old;
+}
+
+int AskMsg1() {
+    appContext().giMsg1Answer = msg1Handler() ? msg1Handler()() : 1;
+    return appContext().giMsg1Answer;
+}
+
 QString StandardEditionName() {
     return QStringLiteral("Qv固定資産2027");
 }

@@ -25,6 +25,12 @@ struct AppContext {
 AppContext &appContext();
 void ResetAppContext();
 
+// Asks the four-button overwrite question msg1 for gszMsg1Text; the answer goes to giMsg1Answer and is
+// returned. The window layer installs the box; without one the answer is 1 (いいえ), so nothing is overwritten.
+using Msg1Handler = std::function<int()>;
+Msg1Handler SetMsg1Handler(Msg1Handler handler);
+int AskMsg1();
+
 // The edition setting: section "Edition", key "Name" of "Vovov.ini" in the program folder.
 inline constexpr const char *kEditionSection = "Edition";
 inline constexpr const char *kEditionKey = "Name";

@@ -11,6 +11,7 @@
 #include "app/ui/NetDialogs.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/Screens.h"
+#include "app/ui/msg1.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
@@ -97,6 +98,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
+    doza::SetMsg1Handler([] { return doza::msg1().Disp(); });
     doza::InstallNetDialogs();
     doza::RegisterScreens();
 

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "appraisal/FactorItemArrays.h"
+#include "appraisal/tables/FactorItemSet.h"
 #include "cases/CaseTableNames.h"
 #include "cases/CaseCardSession.h"
 #include "common/CaseDbLocation.h"
@@ -63,6 +64,7 @@ void TestEnv::SetUp() {
     ResetTitleInfo();
     ResetFactorItems();
     ResetCaseTables();
+    ResetYouinItemSets();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.

@@ -18,11 +18,6 @@ QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
-YouinOverwriteQuestion &overwriteQuestion() {
-    static YouinOverwriteQuestion question;
-    return question;
-}
-
 bool batchMode() {
     return workFile().gvBatchMode == 1;
 }
@@ -52,9 +47,8 @@ bool mayOverwrite(const YouinItemSet &set) {
     if (app.giMsg1Answer == 3)
         return false;
     app.gszMsg1Text = set.youtoKuiki + U("－") + set.shoshikiName + U("は既に存在しています。上書きしても良いですか？");
-    const YouinOverwriteQuestion &ask = overwriteQuestion();
-    app.giMsg1Answer = ask ? ask() : 1;
-    return app.giMsg1Answer == 0 || app.giMsg1Answer == 2;
+    const int answer = AskMsg1();
+    return answer == 0 || answer == 2;
 }
 
 // Updates the row (or header) the key names, or adds it when there is none. The texts of the statements do not
@@ -131,12 +125,6 @@ void putRows(YouinItemSet &set, const YouinStoredRows &stored) {
 
 QString YouinDbPath(const YouinKind &kind) {
     return ResolvePath(AddBackslash(workFile().gszWorkPath) + U(kind.fileName));
-}
-
-YouinOverwriteQuestion SetYouinOverwriteQuestion(YouinOverwriteQuestion question) {
-    YouinOverwriteQuestion old = std::move(overwriteQuestion());
-    overwriteQuestion() = std::move(question);
-    return old;
 }
 
 void ClearGrid_YOU(YouinItemSet &set, bool keepNumber) {

@@ -4,7 +4,6 @@
 // batch use (workFile().gvBatchMode == 1) works on the caller's key and mdbPath and asks the overwrite
 // question (appContext().giMsg1Answer) before it replaces an existing set.
 #include <QString>
-#include <functional>
 
 #include "appraisal/tables/FactorItemSet.h"
 
@@ -26,10 +25,5 @@ void ClearGrid_YOU(YouinItemSet &set, bool keepNumber = false);
 
 // The path of the kind's database in the current folder (gszWorkPath + file name).
 QString YouinDbPath(const YouinKind &kind);
-
-// Shows the overwrite box msg1 for appContext().gszMsg1Text and returns the answer (0 はい, 1 いいえ,
-// 2 すべて上書き, 3 中止). The screen layer sets it; without one an existing set is not overwritten.
-using YouinOverwriteQuestion = std::function<int()>;
-YouinOverwriteQuestion SetYouinOverwriteQuestion(YouinOverwriteQuestion question);
 
 } // namespace doza

@@ -28,15 +28,14 @@ protected:
         TestEnv::SetUp();
         QDir().mkpath(path("work"));
         workFile().gszWorkPath = path("work") + "/";
-        ResetYouinItemSets();
         gtSettings().SummaryStyleNo = 6;
-        m_previousQuestion = SetYouinOverwriteQuestion([this] {
+        m_previousQuestion = SetMsg1Handler([this] {
             questions << appContext().gszMsg1Text;
             return answers.isEmpty() ? 1 : answers.takeFirst();
         });
     }
     void TearDown() override {
-        SetYouinOverwriteQuestion(m_previousQuestion);
+        SetMsg1Handler(m_previousQuestion);
         ResetYouinItemSets();
         TestEnv::TearDown();
     }
@@ -86,7 +85,7 @@ protected:
     QStringList questions;
 
 private:
-    YouinOverwriteQuestion m_previousQuestion;
+    Msg1Handler m_previousQuestion;
 };
 
 } // namespace
