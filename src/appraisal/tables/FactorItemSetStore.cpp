@@ -51,26 +51,33 @@ bool mayOverwrite(const YouinItemSet &set) {
     return answer == 0 || answer == 2;
 }
 
-// Updates the row (or header) the key names, or adds it when there is none. The texts of the statements do not
-// change from row to row, so the engine prepares each once per save.
-void upsert(Database &db, const QString &table, const QStringList &keyFields, const QVariantList &keys,
-            const QStringList &fields, const QVariantList &values) {
-    QStringList sets;
-    for (const QString &f : keyFields + fields)
-        sets << f + U(" = ?");
-    QStringList where;
-    for (const QString &f : keyFields)
-        where << f + U(" = ?");
-    const long changed =
-        db.Execute(U("UPDATE ") + table + U(" SET ") + sets.join(U(", ")) + U(" WHERE ") + where.join(U(" AND ")),
-                   keys + values + keys);
-    if (changed > 0)
-        return;
-    const QStringList all = keyFields + fields;
-    db.Execute(U("INSERT INTO ") + table + U(" (") + all.join(U(", ")) + U(") VALUES (") +
-                   QStringList(all.size(), U("?")).join(U(", ")) + U(")"),
-               keys + values);
-}
+// Writes rows of one table by key: updates the row the key names, or adds it when there is none. Both
+// statements are built once, so the engine prepares each once per save.
+class KeyedWriter {
+public:
+    KeyedWriter(Database &db, const QString &table, const QStringList &keyFields, const QStringList &fields)
+        : m_db(db) {
+        const QStringList all = keyFields + fields;
+        QStringList sets;
+        for (const QString &f : all)
+            sets << f + U(" = ?");
+        QStringList where;
+        for (const QString &f : keyFields)
+            where << f + U(" = ?");
+        m_update = U("UPDATE ") + table + U(" SET ") + sets.join(U(", ")) + U(" WHERE ") + where.join(U(" AND "));
+        m_insert = U("INSERT INTO ") + table + U(" (") + all.join(U(", ")) + U(") VALUES (") +
+                   QStringList(all.size(), U("?")).join(U(", ")) + U(")");
+    }
+    void write(const QVariantList &keys, const QVariantList &values) {
+        if (m_db.Execute(m_update, keys + values + keys) == 0)
+            m_db.Execute(m_insert, keys + values);
+    }
+
+private:
+    Database &m_db;
+    QString m_update;
+    QString m_insert;
+};
 
 void writeSet(Database &db, const YouinItemSet &set) {
     const YouinKind &k = set.Kind();
@@ -82,7 +89,7 @@ void writeSet(Database &db, const YouinItemSet &set) {
         headerFields << U("様式種類");
         headerValues << set.styleNameInput;
     }
-    upsert(db, U("主テーブル"), {U("用途区域"), U("書式名")}, key, headerFields, headerValues);
+    KeyedWriter(db, U("主テーブル"), {U("用途区域"), U("書式名")}, headerFields).write(key, headerValues);
 
     const QStringList rowKey{U("用途区域"), U("書式名"), U("行番号")};
     QStringList countFields{U(k.countField)};
@@ -91,16 +98,17 @@ void writeSet(Database &db, const YouinItemSet &set) {
         countFields << U(f);
         countValues << QString();
     }
-    upsert(db, U("サブテーブル1"), rowKey, key + QVariantList{0}, countFields, countValues);
+    KeyedWriter(db, U("サブテーブル1"), rowKey, countFields).write(key + QVariantList{0}, countValues);
 
     QStringList fields;
     for (const YouinColumn &c : k.stored)
         fields << U(c.field);
+    KeyedWriter rows(db, U("サブテーブル1"), rowKey, fields);
     for (int row = 1; row <= k.rows; ++row) {
         QVariantList values;
         for (const YouinColumn &c : k.stored)
             values << set.Cell(c.col, row);
-        upsert(db, U("サブテーブル1"), rowKey, key + QVariantList{row}, fields, values);
+        rows.write(key + QVariantList{row}, values);
     }
 }
 
