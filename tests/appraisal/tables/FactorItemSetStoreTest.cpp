@@ -364,3 +364,20 @@ TEST_F(FactorItemSetStore, ComparisonItemArraysShareTheSetReading) {
     EXPECT_EQ(a.gaszYouJoken[42], U("環境条件"));
     EXPECT_EQ(FactorItemArrays::At(a.gaszYouHikakuKomoku, 90), QString()); // beyond the count
 }
+
+TEST_F(FactorItemSetStore, WithoutTheOverwriteBoxABatchSaveKeepsTheExistingSet) {
+    SetMsg1Handler(nullptr);
+    CreateDb_SI_YOU_2(file(2));
+    addHeader(2, U("普住"), U("S"), 8);
+    YouinItemSet &set = youinItemSet(2);
+    workFile().gvBatchMode = 1;
+    appContext().giMsg1Answer = 0;
+    set.mdbPath = file(2);
+    set.youtoKuiki = U("普住");
+    set.shoshikiName = U("S");
+    set.youtoKuikiNo = 1;
+    EXPECT_EQ(SaveDb_YOU(set), YouinSaveResult::Skipped);
+    workFile().gvBatchMode = 0;
+    EXPECT_EQ(appContext().giMsg1Answer, 1);
+    EXPECT_EQ(header(2, U("普住"), U("S"), U("用途区域番号")).toDouble(), 8);
+}
