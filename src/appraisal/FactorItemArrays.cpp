@@ -3,6 +3,7 @@
 #include "appraisal/FactorGridRows.h"
 #include "appraisal/FactorLookups.h"
 #include "appraisal/ItemNameMappers.h"
+#include "appraisal/tables/FactorItemSet.h"
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
@@ -57,38 +58,25 @@ void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const
     const QString path = ResolvePath(base + QStringLiteral("SI_YOU_4.MDB"));
     if (!FileExists(path))
         return;
-    Database db;
-    if (!DB_Open(db, path))
+    const YouinKind &kind = YouinKindOf(4);
+    YouinStoredRows stored;
+    if (!WithOpenDatabase(path, [&](Database &db) { ReadYouinRows(db, kind, youtoKuiki, shoshikiName, stored); }))
         return;
-    try {
-        Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT * FROM サブテーブル1 WHERE 用途区域 = ? AND 書式名 = ? ORDER BY 行番号"),
-            RecordsetType::Snapshot, {youtoKuiki, shoshikiName});
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const int row = static_cast<int>(Nz_Num(rs.Value(QStringLiteral("行番号"))));
-            if (row < 0)
-                continue;
-            a.Reserve(row);
-            a.gaszYouJoken[row] = Get_JokenName(row);
-            // A set made under the other report style still finds its comparison table.
-            QString item = Nz_Str(rs.Value(QStringLiteral("比準項目")));
-            if (item == u"地域の種別(商)" || item == u"営業の種別(商)")
-                item = Get_ChiikiShubetsuName();
-            a.gaszYouHikakuKomoku[row] = item;
-            a.gaszFactorItemNames[row] = Nz_Str(rs.Value(QStringLiteral("項目名")));
-            a.gaszYouHikakuHouhou[row] = Nz_Str(rs.Value(QStringLiteral("比準方法")));
-            a.gaszYouHyotakuField[row] = Nz_Str(rs.Value(QStringLiteral("標宅項目")));
-            a.gaszYouTorihikiField[row] = Nz_Str(rs.Value(QStringLiteral("取引項目")));
-            a.gaszYouKansetsuField[row] = Nz_Str(rs.Value(QStringLiteral("間接項目")));
-            a.gaszYouZouseiField[row] = Nz_Str(rs.Value(QStringLiteral("造成項目")));
-            a.gaszYouKoukiField[row] = Nz_Str(rs.Value(QStringLiteral("公基項目")));
-        }
-        rs.Close();
-    } catch (...) {
-        DB_Close(db);
-        throw;
+    // Values in the stored column order of the kind: 比準項目, 比準方法, 項目名 and the five links.
+    std::vector<QString> FactorItemArrays::*const targets[] = {
+        &FactorItemArrays::gaszYouHikakuKomoku,  &FactorItemArrays::gaszYouHikakuHouhou,
+        &FactorItemArrays::gaszFactorItemNames,  &FactorItemArrays::gaszYouHyotakuField,
+        &FactorItemArrays::gaszYouTorihikiField, &FactorItemArrays::gaszYouKansetsuField,
+        &FactorItemArrays::gaszYouZouseiField,   &FactorItemArrays::gaszYouKoukiField,
+    };
+    static_assert(std::size(targets) == 8);
+    for (const YouinStoredRows::Row &row : stored.rows) {
+        a.Reserve(row.no);
+        for (int i = 0; i < static_cast<int>(std::size(targets)); ++i)
+            (a.*targets[i])[row.no] = row.values[i];
+        a.gaszYouJoken[row.no] = Get_JokenName(row.no);
+        a.gaszYouHikakuKomoku[row.no] = ChiikiShubetsuOfStyle(a.gaszYouHikakuKomoku[row.no]);
     }
-    DB_Close(db);
 }
 
 void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults) {

@@ -149,6 +149,10 @@ QString Get_YouinDbPath() {
     return AddBackslash(folder()) + U(set4 ? "SI_YOU_4.MDB" : "SI_YOU_1.MDB");
 }
 
+QString ChiikiShubetsuOfStyle(const QString &name) {
+    return name == u"地域の種別(商)" || name == u"営業の種別(商)" ? Get_ChiikiShubetsuName() : name;
+}
+
 QString Get_YouinKomokuName(const QString &youtoKuiki, const QString &name) {
     const QString condition = conditionOf(name);
     bool area = !condition.isEmpty() && condition != U("画地条件");

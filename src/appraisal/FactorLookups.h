@@ -26,6 +26,8 @@ QString Get_YouinKomokuName(const QString &youtoKuiki, const QString &name);
 // emptied, so that the caller fills it from the item's master.
 bool Get_HjnChoiceList(PickListTarget &window, const QString &youtoKuiki, const QString &name);
 bool Get_HjnChoiceList(ListBoxOwner &owner, const QString &youtoKuiki, const QString &name);
+// The item name with either stored form of the commercial-district item replaced by Get_ChiikiShubetsuName.
+QString ChiikiShubetsuOfStyle(const QString &name);
 
 // Reads the "SI_YOU_1.MDB" set (用途区域, 書式名) of the work folder into the four arrays, positions 0 to the
 // row count (row 0's 要因項目); the count, or 0 with the arrays untouched when a key part is empty, the file is

@@ -65,6 +65,9 @@ TEST_F(FactorLookupsTest, SetRowsReadWithTheirGroupAndTheCommercialName) {
     db.Execute(QStringLiteral("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
                               "VALUES ('住宅', '2027標準', 42, ?, ?)"),
                {U("営業の種別(商)"), U("営業の種別(商)")});
+    // Row 0 holds the set's row count.
+    db.Execute(QStringLiteral(
+        "INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目) VALUES ('住宅', '2027標準', 0, '83')"));
     db.Close();
     LoadAry_YOU_4(U("住宅"), U("2027標準"), QString());
     const FactorItemArrays &a = factorItems();

@@ -4,6 +4,7 @@
 
 #include "appraisal/FactorItemArrays.h"
 #include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemSet.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
 #include "cases/select/CaseSelection.h"
@@ -67,6 +68,7 @@ void TestEnv::SetUp() {
     ResetCaseTables();
     ResetCaseSelect();
     ResetHjnStore();
+    ResetYouinItemSets();
     copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.
