@@ -1,12 +1,17 @@
 #include "appraisal/tables/ComparisonTablePrint.h"
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <cmath>
 #include <map>
 
+#include "appraisal/FactorLookups.h"
 #include "appraisal/tables/ComparisonTable.h"
+#include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
@@ -200,6 +205,56 @@ void DrawHijunPrintPage(QPainter &painter, const QRectF &target, const HijunPrin
     painter.restore();
     if (page.graph)
         DrawHijunGraph(painter, target, *page.graph, HijunGraphMedium::Paper);
+}
+
+int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
+                     const std::function<void(const HijunPrintPage &)> &page,
+                     const std::function<void(const QString &status, int done, int total)> &progress) {
+    int total = 0;
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        total += list.GetText(1, row) == U("1");
+    if (total == 0)
+        return 0;
+    progress(QString(), 0, total);
+    int done = 0;
+    for (int row = 1; row <= list.MaxRows(); ++row) {
+        if (list.GetText(1, row) != U("1"))
+            continue;
+        const HijunTableKey key{list.GetText(2, row), list.GetText(3, row), list.GetText(4, row), list.GetText(5, row)};
+        WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
+            progress(U("ただ今、「") + key.gszHjnYoutoKuiki + U("－") + key.gszHjnHijunName + U("－") +
+                         key.gszHjnKomokuName + U("」印刷中・・・"),
+                     done, total);
+            if (options.tables)
+                for (const HijunPrintPage &p : HijunTablePages(db, key))
+                    page(p);
+            if (options.graph)
+                if (const std::optional<HijunPrintPage> p = HijunGraphPage(db, key, options.lastRank))
+                    page(*p);
+        });
+        list.SetText(1, row, U("0"));
+        progress(QString(), ++done, total);
+    }
+    progress(U("印刷終了しました！"), done, total);
+    return total;
+}
+
+HijunPdfPages::HijunPdfPages(const QString &path) : m_writer(std::make_unique<QPdfWriter>(path)) {
+    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+}
+
+HijunPdfPages::~HijunPdfPages() {
+    if (m_painter)
+        m_painter->end();
+}
+
+void HijunPdfPages::Add(const HijunPrintPage &page) {
+    if (!m_painter)
+        m_painter = std::make_unique<QPainter>(m_writer.get());
+    else
+        m_writer->newPage();
+    DrawHijunPrintPage(*m_painter, QRectF(0, 0, m_writer->width(), m_writer->height()), page);
+    ++m_count;
 }
 
 } // namespace doza

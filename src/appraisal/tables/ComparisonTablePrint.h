@@ -3,6 +3,8 @@
 // on the page, and the drawing of such a page on any painter (printer, PDF file, preview image).
 #include <QRectF>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,10 +13,12 @@
 #include "common/PickList.h"
 
 class QPainter;
+class QPdfWriter;
 
 namespace doza {
 
 class Database;
+class GridModel;
 
 // A text drawn as DrawTextBox draws it: in the box from x to x + width at y, flush left (1) or flush right (2).
 struct HijunPrintText {
@@ -48,5 +52,36 @@ std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &
 // Draws the page's texts and graph with its 1/100 mm space (A4 landscape) mapped onto target. The report
 // form's own drawing and named fields are not drawn.
 void DrawHijunPrintPage(QPainter &painter, const QRectF &target, const HijunPrintPage &page);
+
+struct HijunPrintOptions {
+    bool tables = true;    // "比準表を印刷する"
+    bool graph = false;    // "グラフを印刷する"
+    bool lastRank = false; // "(最終ランクまで)"
+};
+
+// The print job over the ticked rows of the table list (column 1 the tick, columns 2 to 5 用途区域, 比準表名,
+// 条件 and 項目名), reading SI_HJN.MDB of the current folder: each page goes to `page`, each row is unticked and
+// counted through `progress` (status text, rows done, rows ticked). Returns the number of ticked rows; with
+// none nothing is reported.
+int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
+                     const std::function<void(const HijunPrintPage &)> &page,
+                     const std::function<void(const QString &status, int done, int total)> &progress);
+
+// Writes pages to a PDF file, A4 landscape, one after another.
+class HijunPdfPages {
+public:
+    explicit HijunPdfPages(const QString &path);
+    ~HijunPdfPages();
+    HijunPdfPages(const HijunPdfPages &) = delete;
+    HijunPdfPages &operator=(const HijunPdfPages &) = delete;
+
+    void Add(const HijunPrintPage &page);
+    int count() const { return m_count; }
+
+private:
+    std::unique_ptr<QPdfWriter> m_writer;
+    std::unique_ptr<QPainter> m_painter;
+    int m_count = 0;
+};
 
 } // namespace doza

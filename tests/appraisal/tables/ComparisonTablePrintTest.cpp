@@ -8,6 +8,8 @@
 
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTablePrint.h"
+#include "common/Context.h"
+#include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
@@ -226,6 +228,100 @@ TEST_F(ComparisonTablePrintTest, PagesPrintToOnePdfFile) {
             DrawHijunPrintPage(painter, QRectF(0, 0, writer.width(), writer.height()), pages[i]);
         }
     }
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// The list of SI_HJN_0 as the job reads it: tick, 用途区域, 比準表名, 条件, 項目名.
+void ListRow(GridModel &list, int row, bool ticked, const HijunTableKey &key) {
+    list.SetText(1, row, ticked ? U("1") : U("0"));
+    list.SetText(2, row, key.gszHjnYoutoKuiki);
+    list.SetText(3, row, key.gszHjnHijunName);
+    list.SetText(4, row, key.gszHjnJoken);
+    list.SetText(5, row, key.gszHjnKomokuName);
+}
+
+TEST_F(ComparisonTablePrintTest, JobPrintsTickedRowsUnticksThemAndCountsEveryOne) {
+    const HijunTableKey numeric = Make("間口", 35, 2, 2, false, 35); // 4 table pages and a graph page
+    const HijunTableKey text = Make("方位", 3, 1, 1);                // 1 table page, no graph page
+    db.Close();
+    workFile().gszWorkPath = path(QString());
+    GridModel list;
+    list.SetMaxCols(5);
+    list.SetMaxRows(4);
+    ListRow(list, 1, true, numeric);
+    ListRow(list, 2, false, numeric);
+    ListRow(list, 3, true, text);
+    ListRow(list, 4, true, Key(U("無い項目")));
+
+    struct Run {
+        HijunPrintOptions options;
+        std::vector<const char *> forms;
+    };
+    const std::vector<Run> runs = {
+        {{true, true, false},
+         {"SI_HJN_3.crf", "SI_HJN_5.crf", "SI_HJN_5.crf", "SI_HJN_3.crf", "SI_HJN_2.crf", "SI_HJN_1.crf"}},
+        {{false, true, true}, {"SI_HJN_2.crf"}},
+        {{false, false, false}, {}},
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.forms.size());
+        for (int row : {1, 3, 4})
+            list.SetText(1, row, U("1"));
+        std::vector<QString> forms;
+        std::vector<int> graphSizes;
+        QStringList statuses;
+        int lastDone = -1;
+        const int total = RunHijunPrintJob(
+            list, run.options,
+            [&](const HijunPrintPage &p) {
+                forms.push_back(p.form);
+                if (p.graph)
+                    graphSizes.push_back(int(p.graph->size()));
+            },
+            [&](const QString &status, int done, int all) {
+                EXPECT_EQ(all, 3);
+                if (!status.isEmpty())
+                    statuses << status;
+                lastDone = done;
+            });
+        EXPECT_EQ(total, 3);
+        EXPECT_EQ(lastDone, 3);
+        ASSERT_EQ(forms.size(), run.forms.size());
+        for (size_t i = 0; i < forms.size(); ++i)
+            EXPECT_EQ(forms[i], U(run.forms[i]));
+        if (run.options.graph)
+            EXPECT_EQ(graphSizes, std::vector<int>{run.options.lastRank ? 35 : 34});
+        EXPECT_EQ(statuses.front(), U("ただ今、「普通住宅地区－2027標準－間口」印刷中・・・"));
+        EXPECT_EQ(statuses.back(), U("印刷終了しました！"));
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(list.GetText(1, row), U("0")) << row;
+    }
+    // Nothing ticked: nothing reported at all.
+    bool called = false;
+    EXPECT_EQ(RunHijunPrintJob(
+                  list, {}, [&](const HijunPrintPage &) { called = true; },
+                  [&](const QString &, int, int) { called = true; }),
+              0);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(ComparisonTablePrintTest, JobWritesOnePdfOfAllPages) {
+    Make("間口", 22, 2, 2, false, 22);
+    db.Close();
+    workFile().gszWorkPath = path(QString());
+    GridModel list;
+    list.SetMaxCols(5);
+    list.SetMaxRows(1);
+    ListRow(list, 1, true, Key(U("間口")));
+    const QString pdf = path(U("job.pdf"));
+    int pages = 0;
+    {
+        HijunPdfPages out(pdf);
+        RunHijunPrintJob(
+            list, {true, true, true}, [&](const HijunPrintPage &p) { out.Add(p); }, [](const QString &, int, int) {});
+        pages = out.count();
+    }
+    EXPECT_EQ(pages, 2);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
