@@ -2,8 +2,8 @@
 
 #include <QFont>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <cmath>
 #include <map>
 
@@ -239,22 +239,16 @@ int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
     return total;
 }
 
-HijunPdfPages::HijunPdfPages(const QString &path) : m_writer(std::make_unique<QPdfWriter>(path)) {
-    m_writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-}
-
-HijunPdfPages::~HijunPdfPages() {
-    if (m_painter)
-        m_painter->end();
-}
-
-void HijunPdfPages::Add(const HijunPrintPage &page) {
-    if (!m_painter)
-        m_painter = std::make_unique<QPainter>(m_writer.get());
-    else
-        m_writer->newPage();
-    DrawHijunPrintPage(*m_painter, QRectF(0, 0, m_writer->width(), m_writer->height()), page);
-    ++m_count;
+void PrintHijunPages(QPagedPaintDevice &device, const std::vector<HijunPrintPage> &pages) {
+    if (pages.empty())
+        return;
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    QPainter painter(&device);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        DrawHijunPrintPage(painter, QRectF(0, 0, device.width(), device.height()), pages[i]);
+    }
 }
 
 } // namespace doza

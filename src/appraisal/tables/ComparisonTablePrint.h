@@ -4,7 +4,6 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "common/PickList.h"
 
 class QPainter;
-class QPdfWriter;
+class QPagedPaintDevice;
 
 namespace doza {
 
@@ -67,21 +66,7 @@ int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
                      const std::function<void(const HijunPrintPage &)> &page,
                      const std::function<void(const QString &status, int done, int total)> &progress);
 
-// Writes pages to a PDF file, A4 landscape, one after another.
-class HijunPdfPages {
-public:
-    explicit HijunPdfPages(const QString &path);
-    ~HijunPdfPages();
-    HijunPdfPages(const HijunPdfPages &) = delete;
-    HijunPdfPages &operator=(const HijunPdfPages &) = delete;
-
-    void Add(const HijunPrintPage &page);
-    int count() const { return m_count; }
-
-private:
-    std::unique_ptr<QPdfWriter> m_writer;
-    std::unique_ptr<QPainter> m_painter;
-    int m_count = 0;
-};
+// Prints the pages one after another on A4 landscape (a printer, or a PDF file through QPdfWriter).
+void PrintHijunPages(QPagedPaintDevice &device, const std::vector<HijunPrintPage> &pages);
 
 } // namespace doza

@@ -8,11 +8,16 @@
 
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTablePrint.h"
+#include "appraisal/tables/ui/SI_HJN_P01.h"
 #include "common/Context.h"
+#include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace doza {
 namespace {
@@ -73,8 +78,24 @@ protected:
         return key;
     }
 
+    // Closes the file for the job and puts the rows into the list: tick, 用途区域, 比準表名, 条件, 項目名.
+    void ListRows(const std::vector<std::pair<bool, HijunTableKey>> &rows) {
+        db.Close();
+        workFile().gszWorkPath = path(QString());
+        list.SetMaxCols(5);
+        list.SetMaxRows(int(rows.size()));
+        for (int r = 1; r <= int(rows.size()); ++r) {
+            const HijunTableKey &key = rows[r - 1].second;
+            const QString texts[] = {rows[r - 1].first ? U("1") : U("0"), key.gszHjnYoutoKuiki, key.gszHjnHijunName,
+                                     key.gszHjnJoken, key.gszHjnKomokuName};
+            for (int c = 0; c < 5; ++c)
+                list.SetText(c + 1, r, texts[c]);
+        }
+    }
+
     QString file;
     Database db;
+    GridModel list;
 };
 
 TEST_F(ComparisonTablePrintTest, PagePlanFollowsTheHeadingRowCount) {
@@ -220,38 +241,15 @@ TEST_F(ComparisonTablePrintTest, PagesPrintToOnePdfFile) {
     const QString pdf = path(U("out.pdf"));
     {
         QPdfWriter writer(pdf);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-        QPainter painter(&writer);
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            DrawHijunPrintPage(painter, QRectF(0, 0, writer.width(), writer.height()), pages[i]);
-        }
+        PrintHijunPages(writer, pages);
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
-}
-
-// The list of SI_HJN_0 as the job reads it: tick, 用途区域, 比準表名, 条件, 項目名.
-void ListRow(GridModel &list, int row, bool ticked, const HijunTableKey &key) {
-    list.SetText(1, row, ticked ? U("1") : U("0"));
-    list.SetText(2, row, key.gszHjnYoutoKuiki);
-    list.SetText(3, row, key.gszHjnHijunName);
-    list.SetText(4, row, key.gszHjnJoken);
-    list.SetText(5, row, key.gszHjnKomokuName);
 }
 
 TEST_F(ComparisonTablePrintTest, JobPrintsTickedRowsUnticksThemAndCountsEveryOne) {
     const HijunTableKey numeric = Make("間口", 35, 2, 2, false, 35); // 4 table pages and a graph page
     const HijunTableKey text = Make("方位", 3, 1, 1);                // 1 table page, no graph page
-    db.Close();
-    workFile().gszWorkPath = path(QString());
-    GridModel list;
-    list.SetMaxCols(5);
-    list.SetMaxRows(4);
-    ListRow(list, 1, true, numeric);
-    ListRow(list, 2, false, numeric);
-    ListRow(list, 3, true, text);
-    ListRow(list, 4, true, Key(U("無い項目")));
+    ListRows({{true, numeric}, {false, numeric}, {true, text}, {true, Key(U("無い項目"))}});
 
     struct Run {
         HijunPrintOptions options;
@@ -306,23 +304,41 @@ TEST_F(ComparisonTablePrintTest, JobPrintsTickedRowsUnticksThemAndCountsEveryOne
 }
 
 TEST_F(ComparisonTablePrintTest, JobWritesOnePdfOfAllPages) {
-    Make("間口", 22, 2, 2, false, 22);
-    db.Close();
-    workFile().gszWorkPath = path(QString());
-    GridModel list;
-    list.SetMaxCols(5);
-    list.SetMaxRows(1);
-    ListRow(list, 1, true, Key(U("間口")));
+    ListRows({{true, Make("間口", 22, 2, 2, false, 22)}});
+    std::vector<HijunPrintPage> pages;
+    RunHijunPrintJob(
+        list, {true, true, true}, [&](const HijunPrintPage &p) { pages.push_back(p); },
+        [](const QString &, int, int) {});
+    EXPECT_EQ(pages.size(), 2u);
     const QString pdf = path(U("job.pdf"));
-    int pages = 0;
     {
-        HijunPdfPages out(pdf);
-        RunHijunPrintJob(
-            list, {true, true, true}, [&](const HijunPrintPage &p) { out.Add(p); }, [](const QString &, int, int) {});
-        pages = out.count();
+        QPdfWriter writer(pdf);
+        PrintHijunPages(writer, pages);
     }
-    EXPECT_EQ(pages, 2);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST_F(ComparisonTablePrintTest, DialogPdfButtonAsksTheFileFirstAndPrintsTheTickedTables) {
+    ListRows({{true, Make("間口", 5, 2, 2, false, 5)}});
+    const QString pdf = path(U("dialog.pdf"));
+    std::optional<QString> answer; // the first ask is cancelled
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest &) { return answer; });
+
+    SI_HJN_P01 form(list);
+    form.show();
+    form.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(form.isVisible()); // cancelled: nothing printed, the dialog stays
+    EXPECT_EQ(list.GetText(1, 1), U("1"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    answer = pdf;
+    form.Check1[1]->click(); // the graph page too
+    form.CSCmdBtn1[3]->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(list.GetText(1, 1), U("0"));
+    EXPECT_EQ(form.Text1->text(), U("印刷終了しました！"));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    SetFileDialogHandler(previous);
 }
 
 } // namespace
