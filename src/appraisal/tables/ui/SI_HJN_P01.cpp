@@ -16,6 +16,7 @@
 #include "appraisal/tables/ComparisonTablePrint.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "common/Context.h"
+#include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "reports/ui/PrinterOpt.h"
@@ -127,6 +128,8 @@ void SI_HJN_P01::PRN_MAIN(int mode) {
             preview.exec();
         } else if (!pages.empty()) {
             QPrinter printer;
+            if (!printerSettings().gszOutPrinterName.isEmpty())
+                printer.setPrinterName(printerSettings().gszOutPrinterName);
             PrintHijunPages(printer, pages);
         }
     }
