@@ -1,0 +1,297 @@
+#include "appraisal/tables/ComparisonTableGraph.h"
+
+#include <QFont>
+#include <QPainter>
+#include <cmath>
+
+#include "appraisal/tables/ComparisonTable.h"
+#include "grid/GridModel.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+enum class Align { TopLeft, RightEnd, LeftInBox };
+
+struct TextPlace {
+    Align align;
+    double x, y;
+};
+
+struct PenSpec {
+    int r, g, b;
+    double width; // screen: pixels; paper: 1/100 mm
+    Qt::PenStyle style;
+};
+
+struct FontSpec {
+    const char *face; // empty: the print default
+    double size;      // screen: points; paper: character height in 1/100 mm
+    int r, g, b;
+};
+
+// The constants of one rendering.
+struct Geometry {
+    double unitsWide, unitsHigh;
+    double x0, y0, w, h, top;
+    int gridLines;
+    double gridFirstY, gridStep, gridLeft, gridRight;
+    PenSpec gridPen, axisPen, categoryLinePen, segmentPen, boxPen, markPen;
+    double markRadius;
+    bool cosmeticPens; // screen widths are pixels
+    bool clears, axisTitles;
+    TextPlace firstCategory, firstKakusa;
+    Align categoryAlign;
+    double categoryYOdd, categoryYEven;
+    Align kakusaAlign;
+    double kakusaOffsetX, kakusaBox;
+    FontSpec categoryFont, kakusaFont;
+};
+
+// clang-format off
+constexpr Geometry kScreen{
+    .unitsWide = 22000, .unitsHigh = 12000,
+    .x0 = 1500, .y0 = 10500, .w = 19500, .h = 10000, .top = 500,
+    .gridLines = 9, .gridFirstY = 1500, .gridStep = 1000, .gridLeft = 1500, .gridRight = 21500,
+    .gridPen = {192, 192, 192, 1, Qt::DotLine},
+    .axisPen = {192, 192, 192, 2, Qt::SolidLine},
+    .categoryLinePen = {192, 192, 192, 1, Qt::DotLine},
+    .segmentPen = {0, 255, 255, 1, Qt::SolidLine},
+    .boxPen = {255, 0, 0, 1, Qt::SolidLine},
+    .markPen = {255, 255, 0, 6, Qt::SolidLine},
+    .markRadius = 10, .cosmeticPens = true, .clears = true, .axisTitles = true,
+    .firstCategory = {Align::TopLeft, 1500, 10500}, .firstKakusa = {Align::TopLeft, 1600, 10100},
+    .categoryAlign = Align::TopLeft, .categoryYOdd = 10800, .categoryYEven = 10500,
+    .kakusaAlign = Align::TopLeft, .kakusaOffsetX = 0, .kakusaBox = 0,
+    .categoryFont = {"ＭＳ Ｐゴシック", 9, 192, 192, 192},
+    .kakusaFont = {"ＭＳ Ｐゴシック", 11, 255, 255, 0},
+};
+
+// An A4 landscape page; the report form draws its own frame and axis titles. Lines are black.
+constexpr Geometry kPaper{
+    .unitsWide = 29700, .unitsHigh = 21000,
+    .x0 = 9500, .y0 = 16300, .w = 17000, .h = 13000, .top = 3300,
+    .gridLines = 11, .gridFirstY = 3300, .gridStep = 1300, .gridLeft = 9500, .gridRight = 26500,
+    .gridPen = {0, 0, 0, 5, Qt::DashLine},
+    .axisPen = {0, 0, 0, 10, Qt::SolidLine},
+    .categoryLinePen = {0, 0, 0, 10, Qt::DashLine},
+    .segmentPen = {0, 0, 0, 20, Qt::SolidLine},
+    .boxPen = {0, 0, 0, 10, Qt::SolidLine},
+    .markPen = {0, 0, 0, 20, Qt::SolidLine},
+    .markRadius = 100, .cosmeticPens = false, .clears = false, .axisTitles = false,
+    .firstCategory = {Align::RightEnd, 9500, 16400}, .firstKakusa = {Align::RightEnd, 9500, 15700},
+    .categoryAlign = Align::RightEnd, .categoryYOdd = 16400, .categoryYEven = 16800,
+    .kakusaAlign = Align::LeftInBox, .kakusaOffsetX = 300, .kakusaBox = 1000,
+    .categoryFont = {"", 300, 0, 0, 0},
+    .kakusaFont = {"", 330, 0, 0, 0},
+};
+// clang-format on
+
+const Geometry &GeometryOf(HijunGraphMedium medium) {
+    return medium == HijunGraphMedium::Screen ? kScreen : kPaper;
+}
+
+// The face SetPrintFont takes for an empty one.
+const char *const kPrintDefaultFace = "ＭＳ 明朝";
+
+HijunGraphPoint PointOf(const QString &title, const QString &kakusaText) {
+    HijunGraphPoint p;
+    p.category = Val(title);
+    p.kakusa = Val(kakusaText);
+    p.categoryLabel = CStr(p.category);
+    p.kakusaLabel = CStr(p.kakusa);
+    return p;
+}
+
+void KeepCount(std::vector<HijunGraphPoint> &points, bool lastRank) {
+    if (!lastRank && !points.empty())
+        points.pop_back();
+}
+
+// Draws in the rendering's units on the target rectangle; pens and fonts keep their own measures.
+class Canvas {
+public:
+    Canvas(QPainter &painter, const QRectF &target, const Geometry &g)
+        : m_p(painter), m_g(g), m_left(target.left()), m_topEdge(target.top()), m_sx(target.width() / g.unitsWide),
+          m_sy(target.height() / g.unitsHigh) {}
+
+    QPointF At(double x, double y) const { return {m_left + x * m_sx, m_topEdge + y * m_sy}; }
+
+    void SetPen(const PenSpec &spec) {
+        QPen pen(QColor(spec.r, spec.g, spec.b));
+        pen.setStyle(spec.style);
+        if (m_g.cosmeticPens) {
+            pen.setCosmetic(true);
+            pen.setWidthF(spec.width);
+        } else {
+            pen.setWidthF(spec.width * m_sx);
+        }
+        m_p.setPen(pen);
+        m_p.setBrush(Qt::NoBrush);
+    }
+
+    void Line(double x1, double y1, double x2, double y2) { m_p.drawLine(At(x1, y1), At(x2, y2)); }
+
+    void Mark(double x, double y) { m_p.drawEllipse(At(x, y), m_g.markRadius * m_sx, m_g.markRadius * m_sy); }
+
+    void SetFont(const FontSpec &spec) {
+        QFont font(QString::fromUtf8(*spec.face ? spec.face : kPrintDefaultFace));
+        if (m_g.cosmeticPens)
+            font.setPointSizeF(spec.size);
+        else
+            font.setPixelSize(std::max(1, int(std::lround(spec.size * m_sy))));
+        m_p.setFont(font);
+        m_p.setPen(QColor(spec.r, spec.g, spec.b));
+    }
+
+    void Text(Align align, double x, double y, const QString &text) {
+        constexpr double kFar = 100000;
+        const int flags = Qt::TextDontClip | Qt::AlignTop;
+        QPointF at = At(x, y);
+        switch (align) {
+        case Align::TopLeft:
+            m_p.drawText(QRectF(at, QSizeF(kFar, kFar)), flags | Qt::AlignLeft, text);
+            break;
+        case Align::RightEnd:
+            m_p.drawText(QRectF(at.x() - kFar, at.y(), kFar, kFar), flags | Qt::AlignRight, text);
+            break;
+        case Align::LeftInBox:
+            m_p.drawText(QRectF(At(x + m_g.kakusaOffsetX, y), QSizeF(m_g.kakusaBox * m_sx, kFar)),
+                         flags | Qt::AlignLeft, text);
+            break;
+        }
+    }
+
+private:
+    QPainter &m_p;
+    const Geometry &m_g;
+    double m_left, m_topEdge, m_sx, m_sy;
+};
+
+} // namespace
+
+std::vector<HijunGraphPoint> HijunGraphPointsOfGrid(const GridModel &ss1, bool lastRank) {
+    int last = ss1.MaxRows();
+    while (last >= 1 && ss1.GetText(1, last).trimmed().isEmpty())
+        --last;
+    std::vector<HijunGraphPoint> points;
+    for (int row = 1; row <= last; ++row)
+        points.push_back(PointOf(ss1.GetText(1, row), ss1.GetText(2, row)));
+    if (!points.empty())
+        points.front().kakusaLabel = ss1.DisplayText(2, 1).trimmed();
+    KeepCount(points, lastRank);
+    return points;
+}
+
+std::vector<HijunGraphPoint> HijunGraphPointsOfHeadings(const std::vector<HijunHeading> &headings, int lastRow,
+                                                        bool lastRank) {
+    std::vector<HijunGraphPoint> points(std::max(0, lastRow), PointOf(QString(), QString()));
+    for (const HijunHeading &h : headings)
+        if (h.row >= 1 && h.row <= lastRow) {
+            HijunGraphPoint &p = points[h.row - 1];
+            p = PointOf(h.title, QString());
+            p.kakusa = h.kakusa;
+            p.kakusaLabel = CStr(h.kakusa);
+            if (h.row == 1)
+                p.categoryLabel = RTrimBlanks(h.title);
+        }
+    KeepCount(points, lastRank);
+    return points;
+}
+
+std::optional<std::vector<HijunGraphPoint>> HijunGraphPointsOfStoredTable(Database &db, const HijunTableKey &key,
+                                                                          bool lastRank) {
+    const std::optional<HijunTableHeader> header = ReadHijunHeader(db, key);
+    if (!header || header->category != 2)
+        return std::nullopt;
+    return HijunGraphPointsOfHeadings(ReadHijunHeadings(db, key, header->headingRows), header->headingRows, lastRank);
+}
+
+QSizeF HijunGraphUnits(HijunGraphMedium medium) {
+    const Geometry &g = GeometryOf(medium);
+    return {g.unitsWide, g.unitsHigh};
+}
+
+std::vector<QPointF> HijunGraphPlot(const std::vector<HijunGraphPoint> &points, HijunGraphMedium medium) {
+    const size_t n = points.size();
+    if (n < 2)
+        return {};
+    const double spanC = std::abs(points[n - 1].category - points[0].category);
+    const double spanD = std::abs(points[n - 1].kakusa - points[0].kakusa);
+    if (spanC == 0 || spanD == 0)
+        return {};
+    const Geometry &g = GeometryOf(medium);
+    const double sx = g.w / spanC, sy = g.h / spanD;
+    // Steps take the difference of the magnitudes, so the curve only goes right and up.
+    std::vector<QPointF> at{QPointF(g.x0, g.y0)};
+    for (size_t k = 0; k + 1 < n; ++k) {
+        const QPointF &prev = at.back();
+        at.emplace_back(prev.x() + sx * std::abs(std::abs(points[k].category) - std::abs(points[k + 1].category)),
+                        prev.y() - sy * std::abs(std::abs(points[k].kakusa) - std::abs(points[k + 1].kakusa)));
+    }
+    return at;
+}
+
+bool DrawHijunGraph(QPainter &painter, const QRectF &target, const std::vector<HijunGraphPoint> &points,
+                    HijunGraphMedium medium) {
+    const Geometry &g = GeometryOf(medium);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (g.clears)
+        painter.fillRect(target, QColor(55, 55, 55));
+    const std::vector<QPointF> at = HijunGraphPlot(points, medium);
+    if (at.empty()) {
+        painter.restore();
+        return false;
+    }
+    Canvas c(painter, target, g);
+
+    c.SetPen(g.gridPen);
+    for (int i = 0; i < g.gridLines; ++i) {
+        const double y = g.gridFirstY + i * g.gridStep;
+        c.Line(g.gridLeft, y, g.gridRight, y);
+    }
+    c.SetPen(g.axisPen);
+    c.Line(g.x0, g.y0, g.x0, g.top);
+    c.Line(g.x0, g.y0, g.gridRight, g.y0);
+
+    if (g.axisTitles) {
+        const FontSpec yellow{"ＭＳ Ｐ明朝", 13, 255, 255, 0};
+        const FontSpec silver{"ＭＳ Ｐ明朝", 13, 192, 192, 192};
+        c.SetFont(yellow);
+        c.Text(Align::TopLeft, 200, 4500, QStringLiteral("格"));
+        c.Text(Align::TopLeft, 200, 6000, QStringLiteral("差"));
+        c.SetFont(silver);
+        c.Text(Align::TopLeft, 9500, 11200, QStringLiteral("カ テ ゴ リ ー"));
+    }
+
+    c.SetFont(g.kakusaFont);
+    c.Text(g.firstKakusa.align, g.firstKakusa.x, g.firstKakusa.y, points[0].kakusaLabel);
+    c.SetFont(g.categoryFont);
+    c.Text(g.firstCategory.align, g.firstCategory.x, g.firstCategory.y, points[0].categoryLabel);
+
+    for (size_t k = 1; k < at.size(); ++k) {
+        const double x1 = at[k - 1].x(), y1 = at[k - 1].y(), x2 = at[k].x(), y2 = at[k].y();
+        c.SetPen(g.categoryLinePen);
+        c.Line(x2, g.y0, x2, g.top);
+        c.SetFont(g.categoryFont);
+        c.Text(g.categoryAlign, x2, k % 2 == 1 ? g.categoryYOdd : g.categoryYEven, points[k].categoryLabel);
+        c.SetPen(g.segmentPen);
+        c.Line(x1, y1, x2, y2);
+        c.SetFont(g.kakusaFont);
+        c.Text(g.kakusaAlign, x2, y2, points[k].kakusaLabel);
+        c.SetPen(g.boxPen);
+        c.Line(x1, y2, x2, y2);
+        c.Line(x1, g.y0, x1, y2);
+        c.Line(x2, g.y0, x2, y2);
+        c.SetPen(g.markPen);
+        c.Mark(x1, y1);
+    }
+    c.SetPen(g.markPen);
+    c.Mark(at.back().x(), at.back().y());
+    painter.restore();
+    return true;
+}
+
+} // namespace doza

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "appraisal/tables/ComparisonTable.h"
+#include "appraisal/tables/ComparisonTablePrint.h"
+#include "appraisal/tables/ui/SI_HJN_P01.h"
+#include "common/Context.h"
+#include "controls/FileDialogs.h"
+#include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "storage/ComparisonTableDbs.h"
+#include "support/TestEnv.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+HijunTableKey Key(const QString &item) {
+    return {U("普通住宅地区"), U("2027標準"), U("画地条件"), item, 2, 5};
+}
+
+const HijunPrintText *Find(const HijunPrintPage &page, const QString &text) {
+    const auto it =
+        std::find_if(page.texts.begin(), page.texts.end(), [&](const HijunPrintText &t) { return t.text == text; });
+    return it == page.texts.end() ? nullptr : &*it;
+}
+
+// The row number k of a page (column numbers share its text at y 3800).
+const HijunPrintText *RowNumber(const HijunPrintPage &page, int k) {
+    const auto it = std::find_if(page.texts.begin(), page.texts.end(), [&](const HijunPrintText &t) {
+        return t.text == QString::number(k) + QStringLiteral(".") && t.y != 3800;
+    });
+    return it == page.texts.end() ? nullptr : &*it;
+}
+
+bool HasColumnNumbers(const HijunPrintPage &page) {
+    return std::any_of(page.texts.begin(), page.texts.end(), [](const HijunPrintText &t) { return t.y == 3800; });
+}
+
+// The right end of a flush-right text, or the left end of a flush-left one.
+double Anchor(const HijunPrintText &t) {
+    return t.align == 2 ? t.x + t.width : t.x;
+}
+
+class ComparisonTablePrintTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        file = path(U("SI_HJN.MDB"));
+        CreateDb_SI_HJN(file);
+        db = Database::OpenDatabase(file);
+    }
+
+    // n heading rows titled "<k>0未満" with difference k - 1 (all 0 when flat), and a cols-wide matrix.
+    HijunTableKey Make(const char *item, int n, int category = 2, int digits = 2, bool flat = false, int cols = 0) {
+        HijunTable t;
+        t.SelectOption(HijunTable::Option2, category);
+        t.SelectOption(HijunTable::Option3, digits);
+        for (int k = 1; k <= n; ++k) {
+            t.SS1().SetText(1, k, QString::number(k * 10) + U("未満"));
+            t.SS1().SetText(2, k, QString::number(flat ? 0 : k - 1));
+            for (int j = 1; j <= cols; ++j)
+                t.SS1().SetText(j + 2, k, QString::number(j - k));
+        }
+        const HijunTableKey key = Key(U(item));
+        WriteHijunTable(db, key, t);
+        return key;
+    }
+
+    // Closes the file for the job and puts the rows into the list: tick, 用途区域, 比準表名, 条件, 項目名.
+    void ListRows(const std::vector<std::pair<bool, HijunTableKey>> &rows) {
+        db.Close();
+        workFile().gszWorkPath = path(QString());
+        list.SetMaxCols(5);
+        list.SetMaxRows(int(rows.size()));
+        for (int r = 1; r <= int(rows.size()); ++r) {
+            const HijunTableKey &key = rows[r - 1].second;
+            const QString texts[] = {rows[r - 1].first ? U("1") : U("0"), key.gszHjnYoutoKuiki, key.gszHjnHijunName,
+                                     key.gszHjnJoken, key.gszHjnKomokuName};
+            for (int c = 0; c < 5; ++c)
+                list.SetText(c + 1, r, texts[c]);
+        }
+    }
+
+    QString file;
+    Database db;
+    GridModel list;
+};
+
+TEST_F(ComparisonTablePrintTest, PagePlanFollowsTheHeadingRowCount) {
+    struct Case {
+        int n;
+        std::vector<const char *> forms;
+        std::vector<std::pair<int, int>> rows, cols;
+    };
+    const std::vector<Case> cases = {
+        {21, {"SI_HJN_1.crf"}, {{1, 21}}, {{1, 21}}},
+        {22, {"SI_HJN_3.crf"}, {{1, 30}}, {{1, 30}}},
+        {35,
+         {"SI_HJN_3.crf", "SI_HJN_5.crf", "SI_HJN_5.crf", "SI_HJN_3.crf"},
+         {{1, 30}, {31, 60}, {1, 30}, {31, 60}},
+         {{1, 30}, {1, 30}, {31, 60}, {31, 60}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.n);
+        const std::vector<HijunPrintPage> pages = HijunTablePages(db, Make("間口", c.n, 1, 2, false, c.n));
+        ASSERT_EQ(pages.size(), c.forms.size());
+        for (size_t p = 0; p < pages.size(); ++p) {
+            EXPECT_EQ(pages[p].form, U(c.forms[p]));
+            EXPECT_EQ(pages[p].rows, c.rows[p]);
+            EXPECT_EQ(pages[p].cols, c.cols[p]);
+        }
+    }
+    EXPECT_TRUE(HijunTablePages(db, Key(U("無い項目"))).empty());
+    EXPECT_TRUE(HijunTablePages(db, HijunTableKey{}).empty());
+}
+
+TEST_F(ComparisonTablePrintTest, SinglePageFillsFieldsAndPlacesHeadingsAndMatrix) {
+    const std::vector<HijunPrintPage> small = HijunTablePages(db, Make("間口", 21, 2, 2, false, 21));
+    ASSERT_EQ(small.size(), 1u);
+    const HijunPrintPage &p = small[0];
+    EXPECT_FALSE(HasColumnNumbers(p)); // none up to 21 rows, and no page number
+    EXPECT_FALSE(Find(p, U(" 1 / 1")));
+    EXPECT_NE(std::find(p.fields.begin(), p.fields.end(), std::make_pair(U("右3"), U("～30未満"))), p.fields.end());
+    const HijunPrintText *title = Find(p, U("～30未満"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(Anchor(*title), 4900);
+    EXPECT_EQ(title->y, 3900 + 700 * 3);
+    const HijunPrintText *kakusa = Find(p, U("20.0")); // heading 21's difference, also the matrix value 21 - 1
+    ASSERT_TRUE(kakusa);
+    EXPECT_EQ(Anchor(*kakusa), 6900);
+    // Matrix row 1, column 21: 20 at x 7050 + 1000 * 21.
+    const auto cell = std::find_if(p.texts.begin(), p.texts.end(), [](const HijunPrintText &t) {
+        return t.text == U("20.0") && t.y == 3900 + 700 && Anchor(t) == 7050 + 1000 * 21;
+    });
+    EXPECT_NE(cell, p.texts.end());
+    const HijunPrintText *key = Find(p, U("画地条件"));
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->x, 17300);
+    EXPECT_EQ(key->y, 2300);
+}
+
+TEST_F(ComparisonTablePrintTest, SeveralPagesNumberColumnsAndBlocks) {
+    const std::vector<HijunPrintPage> pages = HijunTablePages(db, Make("間口", 35, 1, 1, false, 35));
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_TRUE(Find(pages[3], U("4 / 4")));
+    // Column numbers of the whole block, table columns or not.
+    const HijunPrintText *col60 = Find(pages[2], U("60."));
+    ASSERT_TRUE(col60);
+    EXPECT_EQ(col60->x, 7250 + 700 * 29);
+    EXPECT_EQ(col60->y, 3800);
+    // Page 2 shows rows 31 to 35 only, at row positions 1 to 5.
+    EXPECT_TRUE(RowNumber(pages[1], 35));
+    EXPECT_FALSE(RowNumber(pages[1], 36));
+    EXPECT_FALSE(RowNumber(pages[1], 1));
+    EXPECT_EQ(RowNumber(pages[1], 31)->y, 3900 + 500);
+    // Cell row 35, column 31 (31 - 35 = -4) on page 4 at column position 1, in the narrower font.
+    const auto cell = std::find_if(pages[3].texts.begin(), pages[3].texts.end(), [](const HijunPrintText &t) {
+        return t.text == U("-4") && t.y == 3900 + 500 * 5 && Anchor(t) == 7050 + 700;
+    });
+    ASSERT_NE(cell, pages[3].texts.end());
+    EXPECT_EQ(cell->fontWidth, 250);
+    EXPECT_TRUE(pages[1].fields.empty());
+}
+
+TEST_F(ComparisonTablePrintTest, HundredRowsMakeSixteenPagesAndRowHundredEndsFurtherRight) {
+    const std::vector<HijunPrintPage> pages = HijunTablePages(db, Make("間口", 100, 1, 1));
+    ASSERT_EQ(pages.size(), 16u);
+    EXPECT_EQ(pages[15].rows, std::make_pair(91, 100));
+    EXPECT_EQ(pages[15].cols, std::make_pair(91, 100));
+    EXPECT_EQ(Anchor(*RowNumber(pages[15], 100)), 2100);
+    EXPECT_EQ(Anchor(*RowNumber(pages[15], 99)), 2000);
+}
+
+TEST_F(ComparisonTablePrintTest, FlatDifferencesAndUnknownDigitsLeaveValuesOut) {
+    const HijunTableKey flat = Make("間口", 3, 1, 1, true, 3);
+    const HijunPrintPage p = HijunTablePages(db, flat)[0];
+    EXPECT_FALSE(HijunHeadingDifferencesShown(db, flat));
+    EXPECT_FALSE(
+        std::any_of(p.texts.begin(), p.texts.end(), [](const HijunPrintText &t) { return Anchor(t) == 6900; }));
+    EXPECT_TRUE(Find(p, U("-2"))); // the matrix still prints
+    EXPECT_TRUE(Find(p, U("30未満")));
+
+    // A non-zero difference under another condition shows the flat table's differences.
+    HijunTableKey other = Key(U("間口"));
+    other.gszHjnJoken = U("街路条件");
+    HijunTable t;
+    t.SelectOption(HijunTable::Option3, 1);
+    t.SS1().SetText(1, 1, U("A"));
+    t.SS1().SetText(2, 1, U("3"));
+    WriteHijunTable(db, other, t);
+    EXPECT_TRUE(HijunHeadingDifferencesShown(db, flat));
+
+    const HijunPrintPage odd = HijunTablePages(db, Make("奥行", 3, 1, 0, false, 3))[0];
+    EXPECT_TRUE(RowNumber(odd, 3));
+    EXPECT_TRUE(Find(odd, U("30未満")));
+    EXPECT_FALSE(std::any_of(odd.texts.begin(), odd.texts.end(),
+                             [](const HijunPrintText &t) { return t.text.startsWith(U("-")) || t.text == U("0"); }));
+}
+
+TEST_F(ComparisonTablePrintTest, GraphPageFormFieldsAndPoints) {
+    EXPECT_FALSE(HijunGraphPage(db, Make("方位", 5, 1), true));
+    EXPECT_FALSE(HijunGraphPage(db, Key(U("無い項目")), true));
+
+    const std::optional<HijunPrintPage> small = HijunGraphPage(db, Make("間口", 20, 2, 2), false);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->form, U("SI_HJN_4.crf"));
+    const auto has = [&](const QString &name, const QString &text) {
+        return std::find(small->fields.begin(), small->fields.end(), std::make_pair(name, text)) != small->fields.end();
+    };
+    EXPECT_TRUE(has(U("条件"), U("画地条件")));
+    EXPECT_TRUE(has(U("F_KA_20"), U("～200未満")));
+    EXPECT_TRUE(has(U("F_KAKUSA_20"), U("19.0")));
+    ASSERT_TRUE(small->graph);
+    EXPECT_EQ(small->graph->size(), 19u);
+    EXPECT_EQ(small->graph->front().categoryLabel, U("10未満"));
+
+    const std::optional<HijunPrintPage> big = HijunGraphPage(db, Make("奥行", 35, 2, 2), true);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->form, U("SI_HJN_2.crf"));
+    EXPECT_TRUE(Find(*big, U("～300未満")));
+    EXPECT_FALSE(Find(*big, U("～310未満"))); // the list stops at 30 rows
+    EXPECT_EQ(Anchor(*Find(*big, U("29.0"))), 7300);
+    EXPECT_EQ(big->graph->size(), 35u); // the graph uses all rows
+}
+
+TEST_F(ComparisonTablePrintTest, PagesPrintToOnePdfFile) {
+    std::vector<HijunPrintPage> pages = HijunTablePages(db, Make("間口", 35, 2, 2, false, 35));
+    pages.push_back(*HijunGraphPage(db, Key(U("間口")), true));
+    const QString pdf = path(U("out.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        PrintHijunPages(writer, pages);
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST_F(ComparisonTablePrintTest, JobPrintsTickedRowsUnticksThemAndCountsEveryOne) {
+    const HijunTableKey numeric = Make("間口", 35, 2, 2, false, 35); // 4 table pages and a graph page
+    const HijunTableKey text = Make("方位", 3, 1, 1);                // 1 table page, no graph page
+    ListRows({{true, numeric}, {false, numeric}, {true, text}, {true, Key(U("無い項目"))}});
+
+    struct Run {
+        HijunPrintOptions options;
+        std::vector<const char *> forms;
+    };
+    const std::vector<Run> runs = {
+        {{true, true, false},
+         {"SI_HJN_3.crf", "SI_HJN_5.crf", "SI_HJN_5.crf", "SI_HJN_3.crf", "SI_HJN_2.crf", "SI_HJN_1.crf"}},
+        {{false, true, true}, {"SI_HJN_2.crf"}},
+        {{false, false, false}, {}},
+    };
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.forms.size());
+        for (int row : {1, 3, 4})
+            list.SetText(1, row, U("1"));
+        std::vector<QString> forms;
+        std::vector<int> graphSizes;
+        QStringList statuses;
+        int lastDone = -1;
+        const int total = RunHijunPrintJob(
+            list, run.options,
+            [&](const HijunPrintPage &p) {
+                forms.push_back(p.form);
+                if (p.graph)
+                    graphSizes.push_back(int(p.graph->size()));
+            },
+            [&](const QString &status, int done, int all) {
+                EXPECT_EQ(all, 3);
+                if (!status.isEmpty())
+                    statuses << status;
+                lastDone = done;
+            });
+        EXPECT_EQ(total, 3);
+        EXPECT_EQ(lastDone, 3);
+        ASSERT_EQ(forms.size(), run.forms.size());
+        for (size_t i = 0; i < forms.size(); ++i)
+            EXPECT_EQ(forms[i], U(run.forms[i]));
+        if (run.options.graph)
+            EXPECT_EQ(graphSizes, std::vector<int>{run.options.lastRank ? 35 : 34});
+        EXPECT_EQ(statuses.front(), U("ただ今、「普通住宅地区－2027標準－間口」印刷中・・・"));
+        EXPECT_EQ(statuses.back(), U("印刷終了しました！"));
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(list.GetText(1, row), U("0")) << row;
+    }
+    // Nothing ticked: nothing reported at all.
+    bool called = false;
+    EXPECT_EQ(RunHijunPrintJob(
+                  list, {}, [&](const HijunPrintPage &) { called = true; },
+                  [&](const QString &, int, int) { called = true; }),
+              0);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(ComparisonTablePrintTest, JobWritesOnePdfOfAllPages) {
+    ListRows({{true, Make("間口", 22, 2, 2, false, 22)}});
+    std::vector<HijunPrintPage> pages;
+    RunHijunPrintJob(
+        list, {true, true, true}, [&](const HijunPrintPage &p) { pages.push_back(p); },
+        [](const QString &, int, int) {});
+    EXPECT_EQ(pages.size(), 2u);
+    const QString pdf = path(U("job.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        PrintHijunPages(writer, pages);
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+TEST_F(ComparisonTablePrintTest, DialogPdfButtonAsksTheFileFirstAndPrintsTheTickedTables) {
+    ListRows({{true, Make("間口", 5, 2, 2, false, 5)}});
+    const QString pdf = path(U("dialog.pdf"));
+    std::optional<QString> answer; // the first ask is cancelled
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest &) { return answer; });
+
+    SI_HJN_P01 form(list);
+    form.show();
+    form.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(form.isVisible()); // cancelled: nothing printed, the dialog stays
+    EXPECT_EQ(list.GetText(1, 1), U("1"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    answer = pdf;
+    form.Check1[1]->click(); // the graph page too
+    form.CSCmdBtn1[3]->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(list.GetText(1, 1), U("0"));
+    EXPECT_EQ(form.Text1->text(), U("印刷終了しました！"));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    SetFileDialogHandler(previous);
+}
+
+} // namespace
+} // namespace doza
