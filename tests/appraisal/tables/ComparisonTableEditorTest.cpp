@@ -5,13 +5,13 @@
 #include "appraisal/tables/ComparisonTableCalc.h"
 #include "appraisal/tables/ComparisonTableEditor.h"
 #include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/HjnEditorFixture.h"
 #include "common/Context.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsRecord.h"
-#include "support/TestEnv.h"
 
 namespace doza {
 namespace {
@@ -20,20 +20,8 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-class ComparisonTableEditorTest : public test::TestEnv {
+class ComparisonTableEditorTest : public test::HjnEditorFixture {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        ResetHjnStore();
-        workFile().gszWorkPath = path(U("work"));
-        QDir().mkpath(workFile().gszWorkPath);
-        m_beep = SetBeepHandler([] {});
-    }
-    void TearDown() override {
-        SetBeepHandler(m_beep);
-        ResetHjnStore();
-        TestEnv::TearDown();
-    }
     // Saves a table with the headings under the key (use district, name, condition, item).
     void store(const char *district, const char *name, const char *condition, const char *item, double districtNo,
                double conditionNo, const QStringList &titles, int category = 1) {
@@ -49,10 +37,7 @@ protected:
         SaveDb_HJN(t);
         pickList().hjnKey = {};
     }
-    QString file() const { return workFile().gszWorkPath + U("/SI_HJN.MDB"); }
-
-private:
-    BeepHandler m_beep;
+    QString file() const { return hjnFile(); }
 };
 
 TEST_F(ComparisonTableEditorTest, FreeOpeningMakesTheFileAndShowsAnEmptyTable) {
