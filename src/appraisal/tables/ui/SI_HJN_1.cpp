@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 
@@ -324,7 +326,29 @@ bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
         else if (watched == ImText1[3])
             showList(3, ImText1[3]);
     }
+    if (event->type() == QEvent::KeyPress)
+        for (int i = 0; i < 2; ++i)
+            if (watched == ImNumber1[i] && numberKey(i, *static_cast<QKeyEvent *>(event)))
+                return true;
     return QDialog::eventFilter(watched, event);
+}
+
+bool SI_HJN_1::numberKey(int input, const QKeyEvent &key) {
+    if ((key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) && List1->isVisible()) {
+        const int last = List1->count() - 1;
+        const int row = List1->currentRow();
+        List1->setCurrentRow(key.key() == Qt::Key_PageUp ? std::min(row + 25, last) : std::max(row - 25, 0));
+        return true;
+    }
+    if (key.key() == Qt::Key_Plus && (key.modifiers() & Qt::KeypadModifier)) {
+        // "+" registers a new master row elsewhere; this screen only picks.
+        if (m_listEverShown)
+            MsgBox(U("この項目は逆登録できません！"), vbExclamation);
+        else if (Val(ImNumber1[input]->text()) != 0)
+            numberEntered(input);
+        return true;
+    }
+    return false;
 }
 
 void SI_HJN_1::showList(int mode, QWidget *under) {
@@ -371,6 +395,7 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
         List1->setGeometry(TwipsToPixels(4050), TwipsToPixels(1890), TwipsToPixels(3195), TwipsToPixels(2760));
     }
     listMode = mode;
+    m_listEverShown = true;
     List1->show();
     List1->raise();
 }

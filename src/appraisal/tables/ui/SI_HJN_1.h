@@ -9,6 +9,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -59,6 +60,8 @@ private:
     void listChosen(int row);
     void textEntered(int input);
     void numberEntered(int input);
+    // Page Up/Down move the shown list 25 rows; the keypad "+" is refused once a list has been shown.
+    bool numberKey(int input, const QKeyEvent &key);
     void loadInputs();
     void gridCellEntered(int col, int row);
     // Closing by any way saves the shown table once.
@@ -69,6 +72,7 @@ private:
     double m_numberOnFocus[2] = {0, 0};
     int m_filling = 0;
     bool m_closed = false;
+    bool m_listEverShown = false;
 };
 
 // Adds the editor to the form registry.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -133,6 +134,41 @@ TEST_F(SI_HJN_1Test, LockedOnAKeyShowsTheCellOfTwoGrades) {
     EXPECT_EQ(free.ImText1[1]->text(), U("画地条件"));
     EXPECT_EQ(free.editor().table.ImNumber1[1], 5);
     free.close();
+}
+
+// Key entry: 用途区域番号 3 names the district from simt_002; a new 項目名 saves the shown table under its old
+// key before the question about the new one.
+TEST_F(SI_HJN_1Test, KeyEntryLooksUpTheDistrictAndSavesBeforeLoading) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(2);
+    for (int i = 1; i <= 3; ++i)
+        LotMaster_AddItem(master, i, U("地区") + QString::number(i));
+    SI_HJN_1 form;
+    form.Prepare({});
+    MsgBoxResponder boxes;
+    enter(form.ImText1[3], U("2027標準"));
+    enter(form.ImText1[1], U("画地条件"));
+    form.ImNumber1[0]->setFocus();
+    enter(form.ImNumber1[0], U("3"));
+    EXPECT_EQ(form.ImText1[0]->text(), U("地区3"));
+    boxes.answer(vbYes, U("'地区3 2027標準 画地条件 形状' の比準表"));
+    enter(form.ImText1[2], U("形状"));
+    form.editor().table.SS1().SetTextFromUser(1, 1, U("有"));
+    boxes.answer(vbNo, U("'地区3 2027標準 画地条件 間口' の比準表"));
+    enter(form.ImText1[2], U("間口"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(scalar(U("SELECT 見出最大行数 FROM 主テーブル WHERE 項目名 = '形状'")), 1);
+    EXPECT_EQ(form.editor().table.SS1().DataRowCnt(), 0);
+
+    QFocusEvent focus(QEvent::FocusIn); // the district list, from simt_002
+    QApplication::sendEvent(form.ImNumber1[0], &focus);
+    ASSERT_EQ(form.List1->count(), 3);
+    EXPECT_EQ(form.List1->item(2)->text(), U("  3|地区3"));
+    boxes.answer(vbOK, U("この項目は逆登録できません！"));
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, U("+"));
+    QApplication::sendEvent(form.ImNumber1[0], &plus);
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace
