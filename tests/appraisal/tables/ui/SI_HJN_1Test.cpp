@@ -171,5 +171,35 @@ TEST_F(SI_HJN_1Test, KeyEntryLooksUpTheDistrictAndSavesBeforeLoading) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// An item with a lot choice master gets its titles from the ticked master items (SI_HJN_4).
+TEST_F(SI_HJN_1Test, MasterItemsDialogWritesTheTickedTitles) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(30); // 形状
+    for (int i = 1; i <= 4; ++i)
+        LotMaster_AddItem(master, i, U("形") + QString::number(i));
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.editor().table.ImText1[2] = U("形状");
+    form.editor().table.SS1().SetText(2, 1, U("5"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("比準表の格差もクリアしますか？"));
+    QTimer::singleShot(0, &form, [&] {
+        auto *dialog = form.findChild<SI_HJN_4 *>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->vaSpread1->count(), 4);
+        dialog->CSCmdBtn1[2]->click(); // 全ON
+        dialog->vaSpread1->item(1)->setCheckState(Qt::Unchecked);
+        dialog->Command1[0]->click();
+    });
+    form.Command1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    GridModel &g = form.editor().table.SS1();
+    EXPECT_EQ(g.GetText(1, 2), U("形3"));
+    EXPECT_EQ(g.GetText(5, 0), U("形4"));
+    EXPECT_EQ(g.GetText(2, 1), U("5"));
+    form.close();
+}
+
 } // namespace
 } // namespace doza
