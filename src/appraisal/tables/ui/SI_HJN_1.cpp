@@ -358,14 +358,18 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     case 0: {
         const QString master = LotMasterPath(2);
         shown = FileExists(master);
-        if (shown)
-            for (int r = 1;; ++r) {
-                // The master's rows in order, as "number|name".
-                const QString name = LotMaster_Lookup(master, r);
-                if (name.isEmpty())
-                    break;
-                rows << ChoiceListEntry(r, name);
-            }
+        if (shown) {
+            // The filler's rows only: the list keeps this screen's own colour and place.
+            struct Rows : ListBoxOwner {
+                QStringList rows;
+                void ClearList() override { rows.clear(); }
+                void AddListItem(const QString &text) override { rows << text; }
+                void HideList() override {}
+                void SetListBackColor(QRgb) override {}
+            } filled;
+            LotMaster_FillList(filled, master);
+            rows = filled.rows;
+        }
         break;
     }
     case 1:
