@@ -8,6 +8,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/PickList.h"
 #include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
 #include "platform/fs/FsPath.h"
@@ -397,6 +398,7 @@ void ResetMenuKey(const MenuCommand &command) {
                               {QStringLiteral("番号２"), 0.0}};
         return;
     case K::ComparisonTable:
+        pickList().hjnKey = HijunTableKey{}; // the editor opens free
         ScreenKeys(screen) = {{QStringLiteral("用途区域"), QString()}, {QStringLiteral("比準表名"), QString()},
                               {QStringLiteral("条件"), QString()},     {QStringLiteral("項目名"), QString()},
                               {QStringLiteral("用途区域番号"), 0.0},   {QStringLiteral("条件番号"), 0.0}};

@@ -1,0 +1,53 @@
+#pragma once
+// The comparison-table editor's work outside its window: opening free or locked on the current key, the
+// key pick lists, browsing, the clear commands, locating the cell of two grades and closing. The form binds
+// to `table` and calls these; batch callers use the store on a HijunTable directly.
+#include <QStringList>
+#include <utility>
+
+#include "appraisal/tables/ComparisonTable.h"
+
+namespace doza {
+
+// The cell to show on opening: the reference grade (row) and the subject grade (column).
+struct HjnCellHeadings {
+    QString rowTitle, colTitle, rowValue, colValue;
+    bool IsEmpty() const {
+        return rowTitle.isEmpty() && colTitle.isEmpty() && rowValue.isEmpty() && colValue.isEmpty();
+    }
+};
+
+class HjnEditor {
+public:
+    HjnEditor();
+
+    HijunTable table;
+    bool locked = false;      // opened on a key: key inputs and browsing stay disabled
+    QString caption;          // "比準表作成 [" + the file + "]"
+    HjnCellHeadings headings; // shown once on the first activation
+
+    // Opening with the current key: the file made when missing, the table loaded (locked) or the adopted
+    // table name refreshed (free).
+    void Open(const HjnCellHeadings &cell = {});
+    // The key in the inputs loaded (the shown table saved first).
+    void LoadInputs();
+    void Save();
+    // "前" (-1) and "次" (+1) in the order 比準表名, 用途区域番号, 条件番号, 項目名.
+    void Step(int direction);
+    // "画面クリア" and "表クリア" after their questions; false on No.
+    bool ClearScreen();
+    bool ClearTable();
+    // The cell (column, row) of the two grades in the stored table; (0, 0) when there is none.
+    std::pair<int, int> LocateHjnCell(const HjnCellHeadings &cell) const;
+    // Saves and empties the key texts of the current key.
+    void Close();
+
+    // Pick lists: 項目名 (the group's built-in items, then the file's), 比準表名, 条件番号.
+    QStringList KomokuList() const;
+    QStringList HijunNameList() const;
+    static QStringList ConditionList();
+    // 1 "街路条件" … 6 "その他条件"; any other number the empty text.
+    static QString ConditionName(double number);
+};
+
+} // namespace doza

@@ -1,0 +1,513 @@
+#include "appraisal/tables/ui/SI_HJN_1.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "appraisal/tables/ComparisonTableCalc.h"
+#include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/ComparisonTableTitles.h"
+#include "appraisal/tables/ui/SI_HJN_2.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+struct Tool {
+    const char *id;
+    const char *caption;
+    const char *menu; // nullptr: toolbar only
+    bool toolbar;
+};
+// Commands whose screens are not in this build (restores, exchange wizard) stay disabled.
+constexpr Tool kTools[] = {
+    {"ID_データ授受", "データ授受...", "ﾌｧｲﾙ(&F)", true},
+    {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)", true},
+    {"ID_画面クリア", "画面クリア", "編集(&E)", true},
+    {"ID_表クリア", "表クリア", "編集(&E)", true},
+    {"ID_行挿入", "行挿入", "編集(&E)", true},
+    {"ID_行削除", "行削除", "編集(&E)", true},
+    {"ID_データ復元", "固定ﾌｧｲﾙ復元", "データ(&D)", true},
+    {"ID_旧型式データ復元", "旧形式固定ﾌｧｲﾙ復元", "データ(&D)", false},
+    {"ID_鑑定比準計算ＦＤ復元", "鑑定比準計算ﾌｧｲﾙ復元", "データ(&D)", true},
+    {"ID_旧型式鑑定比準計算ＦＤ復元", "旧形式鑑定比準計算ﾌｧｲﾙ復元", "データ(&D)", false},
+};
+constexpr const char *kBuiltTools[] = {"ID_戻る", "ID_画面クリア", "ID_表クリア", "ID_行挿入", "ID_行削除"};
+
+constexpr const char *kTextLabels[] = {"用途区域", "条　　件", "項 目 名", "比準表名"};
+constexpr const char *kKeyButtons[] = {"抽出", "前", "次", "保存"};
+constexpr const char *kCategories[] = {"文字", "数値(未満)"};
+constexpr const char *kDigits[] = {"整数", "小数１位", "小数２位"};
+constexpr const char *kRoundings[] = {"切り捨て", "切り上げ", "四捨五入", "丸め計算", "切り捨て(int)", "切り上げ(int)"};
+constexpr const char *kCommands[] = {"行ﾀｲﾄﾙ設定    (入力項目)", "基準を　対象へ　格差反転", "ｸﾞﾗﾌ",
+                                     "対象を　基準へ　格差反転", "[積]の比準表再計算",       "[差]の比準表再計算"};
+
+template <size_t N>
+QGroupBox *OptionFrame(QWidget *parent, const char *title, const char *const (&captions)[N], QRadioButton **buttons,
+                       const char *name) {
+    auto *frame = new QGroupBox(QString::fromUtf8(title), parent);
+    auto *layout = new QHBoxLayout(frame);
+    for (size_t i = 0; i < N; ++i) {
+        buttons[i + 1] = new QRadioButton(QString::fromUtf8(captions[i]), frame);
+        buttons[i + 1]->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(i + 1));
+        layout->addWidget(buttons[i + 1]);
+    }
+    return frame;
+}
+
+} // namespace
+
+SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SI_HJN_1"));
+    setWindowTitle(U("比準表作成"));
+    resize(TwipsToPixels(15000), TwipsToPixels(10000));
+    auto *root = new QVBoxLayout(this);
+
+    auto *menus = new QMenuBar(this);
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    std::map<QString, QMenu *> menuOf;
+    for (const char *m : {"ﾌｧｲﾙ(&F)", "編集(&E)", "データ(&D)"})
+        menuOf[U(m)] = menus->addMenu(U(m));
+    for (const Tool &t : kTools) {
+        auto *action = new QAction(U(t.caption), this);
+        const QString id = U(t.id);
+        action->setObjectName(id);
+        action->setEnabled(
+            std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }));
+        connect(action, &QAction::triggered, this, [this, id] { ToolCommand(id); });
+        menuOf[U(t.menu)]->addAction(action);
+        if (t.toolbar)
+            bar->addAction(action);
+        m_tools[id] = action;
+    }
+    root->setMenuBar(menus);
+    root->addWidget(bar);
+
+    auto *keys = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        ImText1[i] = new QLineEdit(this);
+        ImText1[i]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
+        keys->addWidget(new QLabel(U(kTextLabels[i]), this), i, 0);
+        keys->addWidget(ImText1[i], i, 2);
+        ImText1[i]->installEventFilter(this);
+        connect(ImText1[i], &QLineEdit::textEdited, this,
+                [this, i](const QString &t) { m_editor.table.ImText1[i] = t; });
+        connect(ImText1[i], &QLineEdit::returnPressed, this, [this, i] { textEntered(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        ImNumber1[i] = new QLineEdit(this);
+        ImNumber1[i]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        ImNumber1[i]->setAlignment(Qt::AlignRight);
+        keys->addWidget(ImNumber1[i], i, 1);
+        ImNumber1[i]->installEventFilter(this);
+        connect(ImNumber1[i], &QLineEdit::textEdited, this,
+                [this, i](const QString &t) { m_editor.table.ImNumber1[i] = Val(t); });
+        connect(ImNumber1[i], &QLineEdit::returnPressed, this, [this, i] { numberEntered(i); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        CSCmdBtn1[i] = new QPushButton(U(kKeyButtons[i]), this);
+        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+        keys->addWidget(CSCmdBtn1[i], 4, i);
+    }
+    // 抽出 opens the table list, which is not in this build.
+    CSCmdBtn1[0]->setEnabled(false);
+    connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] {
+        hideList();
+        m_editor.Step(-1);
+        refresh();
+    });
+    connect(CSCmdBtn1[2], &QPushButton::clicked, this, [this] {
+        hideList();
+        m_editor.Step(1);
+        refresh();
+    });
+    connect(CSCmdBtn1[3], &QPushButton::clicked, this, [this] {
+        hideList();
+        m_editor.Save();
+    });
+    root->addLayout(keys);
+
+    auto *options = new QHBoxLayout;
+    options->addWidget(OptionFrame(this, "ｶﾃｺﾞﾘｰﾀｲﾌﾟ", kCategories, Option2, "Option2"));
+    options->addWidget(OptionFrame(this, "表示桁数", kDigits, Option3, "Option3"));
+    options->addWidget(OptionFrame(this, "端数処理", kRoundings, Option4, "Option4"));
+    root->addLayout(options);
+    const std::pair<HijunTable::Group, QRadioButton **> groups[] = {
+        {HijunTable::Option2, Option2}, {HijunTable::Option3, Option3}, {HijunTable::Option4, Option4}};
+    for (const auto &[group, buttons] : groups)
+        for (int i = 1; i <= HijunTable::OptionCount(group); ++i)
+            connect(buttons[i], &QRadioButton::clicked, this, [this, group = group, i] {
+                hideList();
+                m_editor.table.SelectOption(group, i);
+            });
+
+    auto *commands = new QHBoxLayout;
+    for (int i = 0; i < 6; ++i) {
+        Command1[i] = new QPushButton(U(kCommands[i]), this);
+        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        commands->addWidget(Command1[i]);
+    }
+    Command1[2]->setEnabled(false); // the graph window is not in this build
+    connect(Command1[0], &QPushButton::clicked, this, [this] { Dsp_SI_HJN_2(); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { Calc_HANTEN(m_editor.table, 1); });
+    connect(Command1[3], &QPushButton::clicked, this, [this] { Calc_HANTEN(m_editor.table, 2); });
+    connect(Command1[4], &QPushButton::clicked, this, [this] { Calc_HJN(m_editor.table); });
+    connect(Command1[5], &QPushButton::clicked, this, [this] { Calc_HJN2(m_editor.table); });
+    for (QPushButton *b : Command1)
+        connect(b, &QPushButton::pressed, this, [this] { hideList(); });
+    Check1 = new QCheckBox(U("範囲指定編集モード"), this);
+    Check1->setObjectName(QStringLiteral("Check1_1"));
+    commands->addWidget(Check1);
+    root->addLayout(commands);
+
+    auto *corner = new QLabel(U("対　象　地　(事例等)　／　基　準　地(標準宅地)"), this);
+    root->addWidget(corner);
+    SS1 = new SpreadWidget(this, &m_editor.table.SS1());
+    SS1->setObjectName(QStringLiteral("SS1_1"));
+    root->addWidget(SS1, 1);
+    connect(&m_editor.table.SS1(), &GridModel::Change, this, [this](int col, int row) {
+        if (col == 1)
+            Set_Midasi(m_editor.table, row);
+    });
+    connect(&m_editor.table.SS1(), &GridModel::activeCellChanged, this,
+            [this](int col, int row) { gridCellEntered(col, row); });
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
+    List1->hide();
+    connect(List1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { listChosen(List1->row(item)); });
+}
+
+QAction *SI_HJN_1::tool(const QString &id) const {
+    const auto it = m_tools.find(id);
+    return it == m_tools.end() ? nullptr : it->second;
+}
+
+void SI_HJN_1::Prepare(const HjnCellHeadings &cell) {
+    m_closed = false;
+    m_editor.Open(cell);
+    setWindowTitle(m_editor.caption);
+    for (QLineEdit *e : ImText1)
+        e->setEnabled(!m_editor.locked);
+    for (QLineEdit *e : ImNumber1)
+        e->setEnabled(!m_editor.locked);
+    CSCmdBtn1[1]->setEnabled(!m_editor.locked);
+    CSCmdBtn1[2]->setEnabled(!m_editor.locked);
+    m_editor.table.SS1().SetActiveCell(0, 0);
+    Check1->setChecked(true);
+    hideList();
+    refresh();
+}
+
+void SI_HJN_1::Disp(const QVariantList &args) {
+    HjnCellHeadings cell;
+    QString *parts[] = {&cell.rowTitle, &cell.colTitle, &cell.rowValue, &cell.colValue};
+    for (int i = 0; i < 4; ++i)
+        if (i + 1 < args.size())
+            *parts[i] = args[i + 1].toString();
+    Prepare(cell);
+    exec();
+}
+
+void SI_HJN_1::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (m_editor.headings.IsEmpty())
+        return;
+    const auto [col, row] = m_editor.LocateHjnCell(m_editor.headings);
+    m_editor.headings = {};
+    hideList();
+    SS1->setFocus();
+    m_editor.table.SS1().SetActiveCell(col, row);
+}
+
+void SI_HJN_1::refresh() {
+    ++m_filling;
+    HijunTable &t = m_editor.table;
+    for (int i = 0; i < 4; ++i)
+        ImText1[i]->setText(t.ImText1[i]);
+    for (int i = 0; i < 2; ++i)
+        ImNumber1[i]->setText(CStr(t.ImNumber1[i]));
+    const std::pair<HijunTable::Group, QRadioButton **> groups[] = {
+        {HijunTable::Option2, Option2}, {HijunTable::Option3, Option3}, {HijunTable::Option4, Option4}};
+    for (const auto &[group, buttons] : groups)
+        for (int i = 1; i <= HijunTable::OptionCount(group); ++i) {
+            buttons[i]->setAutoExclusive(false);
+            buttons[i]->setChecked(t.Option(group) == i);
+            buttons[i]->setAutoExclusive(true);
+        }
+    --m_filling;
+}
+
+void SI_HJN_1::loadInputs() {
+    hideList();
+    m_editor.LoadInputs();
+    refresh();
+}
+
+void SI_HJN_1::textEntered(int input) {
+    // 用途区域 → 比準表名 → 条件番号, 条件 → 項目名 → the grid.
+    switch (input) {
+    case 0:
+        ImText1[3]->setFocus();
+        break;
+    case 3:
+        ImNumber1[1]->setFocus();
+        break;
+    case 1:
+        ImText1[2]->setFocus();
+        break;
+    default:
+        hideList();
+        SS1->setFocus();
+        break;
+    }
+    loadInputs();
+}
+
+void SI_HJN_1::numberEntered(int input) {
+    HijunTable &t = m_editor.table;
+    const double value = Val(ImNumber1[input]->text());
+    t.ImNumber1[input] = value;
+    if (value != m_numberOnFocus[input]) {
+        m_numberOnFocus[input] = value;
+        if (input == 0) {
+            t.ImText1[0] = LotMaster_Lookup(LotMasterPath(2), value);
+            loadInputs();
+        } else {
+            t.ImText1[1] = HjnEditor::ConditionName(value);
+            refresh();
+        }
+    }
+    if (input == 0)
+        (value != 0 ? ImText1[3] : ImText1[0])->setFocus();
+    else
+        (value != 0 ? ImText1[2] : ImText1[1])->setFocus();
+}
+
+bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn) {
+        hideList();
+        for (int i = 0; i < 2; ++i)
+            if (watched == ImNumber1[i])
+                m_numberOnFocus[i] = m_editor.table.ImNumber1[i];
+        if (watched == ImNumber1[0] || watched == ImText1[0])
+            showList(0, static_cast<QWidget *>(watched));
+        else if (watched == ImNumber1[1])
+            showList(1, ImNumber1[1]);
+        else if (watched == ImText1[2])
+            showList(2, ImText1[2]);
+        else if (watched == ImText1[3])
+            showList(3, ImText1[3]);
+    }
+    if (event->type() == QEvent::KeyPress)
+        for (int i = 0; i < 2; ++i)
+            if (watched == ImNumber1[i] && numberKey(i, *static_cast<QKeyEvent *>(event)))
+                return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool SI_HJN_1::numberKey(int input, const QKeyEvent &key) {
+    if ((key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown) && List1->isVisible()) {
+        const int last = List1->count() - 1;
+        const int row = List1->currentRow();
+        List1->setCurrentRow(key.key() == Qt::Key_PageUp ? std::min(row + 25, last) : std::max(row - 25, 0));
+        return true;
+    }
+    if (key.key() == Qt::Key_Plus && (key.modifiers() & Qt::KeypadModifier)) {
+        // "+" registers a new master row elsewhere; this screen only picks.
+        if (m_listEverShown)
+            MsgBox(U("この項目は逆登録できません！"), vbExclamation);
+        else if (Val(ImNumber1[input]->text()) != 0)
+            numberEntered(input);
+        return true;
+    }
+    return false;
+}
+
+void SI_HJN_1::showList(int mode, QWidget *under) {
+    QStringList rows;
+    bool shown = true;
+    switch (mode) {
+    case 0: {
+        const QString master = LotMasterPath(2);
+        shown = FileExists(master);
+        if (shown) {
+            // The filler's rows only: the list keeps this screen's own colour and place.
+            struct Rows : ListBoxOwner {
+                QStringList rows;
+                void ClearList() override { rows.clear(); }
+                void AddListItem(const QString &text) override { rows << text; }
+                void HideList() override {}
+                void SetListBackColor(QRgb) override {}
+            } filled;
+            LotMaster_FillList(filled, master);
+            rows = filled.rows;
+        }
+        break;
+    }
+    case 1:
+        rows = HjnEditor::ConditionList();
+        break;
+    case 2:
+        rows = m_editor.KomokuList();
+        break;
+    case 3:
+        rows = m_editor.HijunNameList();
+        break;
+    case 100:
+        rows = HjnMasterItems(m_editor.table.ImText1[2]).value_or(QStringList());
+        rows.removeAll(QString());
+        break;
+    default:
+        return;
+    }
+    if (!shown)
+        return;
+    List1->clear();
+    List1->addItems(rows);
+    if (under) {
+        const QPoint at = under->mapTo(this, QPoint(0, under->height() + TwipsToPixels(50)));
+        List1->setGeometry(at.x(), at.y(), under->width() + TwipsToPixels(800), under->height() * 8);
+    } else {
+        List1->setGeometry(TwipsToPixels(4050), TwipsToPixels(1890), TwipsToPixels(3195), TwipsToPixels(2760));
+    }
+    listMode = mode;
+    m_listEverShown = true;
+    List1->show();
+    List1->raise();
+}
+
+void SI_HJN_1::hideList() {
+    List1->hide();
+    listMode = -1;
+}
+
+void SI_HJN_1::listChosen(int row) {
+    const QString text = List1->item(row)->text();
+    HijunTable &t = m_editor.table;
+    const int mode = listMode;
+    hideList();
+    switch (mode) {
+    case 0:
+        t.ImNumber1[0] = row + 1;
+        m_numberOnFocus[0] = row + 1;
+        t.ImText1[0] = LotMaster_Lookup(LotMasterPath(2), row + 1);
+        ImText1[3]->setFocus();
+        loadInputs();
+        break;
+    case 1:
+        t.ImNumber1[1] = Val(text.mid(1, 1));
+        t.ImText1[1] = text.mid(3);
+        refresh();
+        ImText1[2]->setFocus();
+        break;
+    case 2:
+        t.ImText1[2] = text;
+        loadInputs();
+        SS1->setFocus();
+        break;
+    case 3:
+        t.ImText1[3] = text;
+        ImNumber1[1]->setFocus();
+        loadInputs();
+        break;
+    case 100: {
+        GridModel &g = t.SS1();
+        if (!text.isEmpty()) {
+            g.SetText(g.ActiveCol(), g.ActiveRow(), text);
+            if (g.ActiveCol() == 1)
+                Set_Midasi(t, g.ActiveRow());
+        }
+        SS1->setFocus();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SI_HJN_1::gridCellEntered(int col, int row) {
+    if (col == 1 && row >= 1 && HjnTitleMaster(m_editor.table.ImText1[2]) != 0)
+        showList(100, nullptr);
+    else if (listMode == 100)
+        hideList();
+}
+
+void SI_HJN_1::Dsp_SI_HJN_2() {
+    hideList();
+    if (HjnTitleMaster(m_editor.table.ImText1[2]) != 0) {
+        SI_HJN_4 dialog(m_editor.table, m_editor.table.ImText1[2], this);
+        dialog.Disp();
+    } else {
+        SI_HJN_2 dialog(m_editor.table, this);
+        dialog.Disp();
+    }
+}
+
+void SI_HJN_1::ToolCommand(const QString &id) {
+    hideList();
+    HijunTable &t = m_editor.table;
+    if (id == U("ID_戻る")) {
+        close();
+    } else if (id == U("ID_画面クリア")) {
+        if (m_editor.ClearScreen())
+            refresh();
+    } else if (id == U("ID_表クリア")) {
+        m_editor.ClearTable();
+    } else if (id == U("ID_行挿入")) {
+        InsertHjnRow(t, t.SS1().ActiveRow());
+    } else if (id == U("ID_行削除")) {
+        DeleteHjnRow(t, t.SS1().ActiveRow());
+    }
+}
+
+void SI_HJN_1::finish() {
+    if (m_closed)
+        return;
+    m_closed = true;
+    hideList();
+    m_editor.Close();
+}
+
+void SI_HJN_1::done(int result) {
+    finish();
+    QDialog::done(result);
+}
+
+void SI_HJN_1::closeEvent(QCloseEvent *event) {
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void RegisterSI_HJN_1() {
+    RegisterFormFactory(QStringLiteral("SI_HJN_1"), [] { return new SI_HJN_1; });
+}
+
+} // namespace doza

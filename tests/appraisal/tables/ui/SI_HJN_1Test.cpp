@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/HjnEditorFixture.h"
+#include "appraisal/tables/ui/SI_HJN_1.h"
+#include "appraisal/tables/ui/SI_HJN_2.h"
+#include "common/Context.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class SI_HJN_1Test : public test::HjnEditorFixture {
+protected:
+    double scalar(const QString &sql) {
+        Database db = Database::OpenDatabase(hjnFile());
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
+        return rs.IsEOF() ? -999 : rs.Value(0).toDouble();
+    }
+    static void enter(QLineEdit *e, const QString &text) {
+        e->setFocus();
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+        Q_EMIT e->returnPressed();
+    }
+};
+
+// Free mode: a new key typed in, titles by the dialog, the difference form, a row inserted; closing saves.
+TEST_F(SI_HJN_1Test, BuildsANewTableAndSavesItOnClosing) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    EXPECT_TRUE(form.windowTitle().endsWith(U("SI_HJN.MDB]")));
+    EXPECT_TRUE(form.ImText1[0]->isEnabled());
+    EXPECT_TRUE(form.Option2[1]->isChecked());
+    EXPECT_TRUE(form.Check1->isChecked());
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("の比準表は存在しません！"));
+    enter(form.ImText1[0], U("住宅"));
+    enter(form.ImText1[3], U("2027標準"));
+    enter(form.ImText1[1], U("街路条件"));
+    enter(form.ImText1[2], U("道路幅員"));
+    EXPECT_TRUE(boxes.allAnswered());
+
+    form.Option3[2]->click(); // 小数１位
+    EXPECT_EQ(form.editor().table.Option(HijunTable::Option3), 2);
+    QTimer::singleShot(0, &form, [&] {
+        auto *dialog = form.findChild<SI_HJN_2 *>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->Frame1[1]->isEnabled()); // a 文字 table: no series
+        dialog->Option1[1]->setChecked(true);
+        dialog->Command1[0]->click();
+    });
+    form.Command1[0]->click();
+    GridModel &g = form.editor().table.SS1();
+    EXPECT_EQ(g.GetText(1, 2), U("普通"));
+    g.SetTextFromUser(2, 1, U("10"));
+    g.SetTextFromUser(2, 3, U("-10"));
+    g.SetTextFromUser(1, 3, U("やや劣る"));
+    EXPECT_EQ(g.GetText(5, 0), U("やや劣る")); // the heading follows the title
+    form.Command1[5]->click();
+    EXPECT_DOUBLE_EQ(g.GetText(5, 1).toDouble(), -20);
+
+    g.SetActiveCell(1, 2);
+    boxes.answer(vbYes, U("比準表の2行目を挿入してもいいですか？"));
+    form.tool(U("ID_行挿入"))->trigger();
+    EXPECT_EQ(g.GetText(1, 3), U("普通"));
+    form.close();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(scalar(U("SELECT 見出最大行数 FROM 主テーブル WHERE 項目名 = '道路幅員'")), 4);
+    EXPECT_EQ(scalar(U("SELECT 表示桁数 FROM 主テーブル")), 2);
+    EXPECT_EQ(scalar(U("SELECT Count(*) FROM 格差テーブル")), 16);
+    EXPECT_EQ(scalar(U("SELECT 格差率 FROM 格差テーブル WHERE 行番号 = 4 AND 列番号 = 3")), 20);
+    EXPECT_EQ(pickList().hjnKey.gszHjnKomokuName, QString());
+}
+
+// Locked mode: the key inputs are disabled, the cell of the two grades is active once shown, the 条件番号
+// list fills the condition.
+TEST_F(SI_HJN_1Test, LockedOnAKeyShowsTheCellOfTwoGrades) {
+    gtSettings().AdoptedTableName = U("2027標準");
+    {
+        HijunTable t;
+        const char *titles[] = {"優る", "普通", "劣る"};
+        for (int r = 1; r <= 3; ++r) {
+            t.SS1().SetText(1, r, U(titles[r - 1]));
+            t.SS1().SetText(r + 2, 0, U(titles[r - 1]));
+            for (int c = 3; c <= 5; ++c)
+                t.SS1().SetText(c, r, QString::number(c - r));
+        }
+        pickList().hjnKey = {U("住宅"), U("2027標準"), U("画地条件"), U("形状"), 2, 5};
+        SaveDb_HJN(t);
+    }
+    SI_HJN_1 form;
+    MsgBoxResponder boxes;
+    QTimer::singleShot(0, &form, [&] {
+        EXPECT_FALSE(form.ImText1[2]->isEnabled());
+        EXPECT_FALSE(form.CSCmdBtn1[2]->isEnabled());
+        EXPECT_EQ(form.editor().table.SS1().ActiveRow(), 2);
+        EXPECT_EQ(form.editor().table.SS1().ActiveCol(), 3);
+        form.tool(U("ID_戻る"))->trigger();
+    });
+    form.Disp({QVariant(), U("普通"), U("優る"), QString(), QString()});
+    EXPECT_EQ(scalar(U("SELECT Count(*) FROM 格差テーブル")), 9);
+
+    // Free again: choosing " 5|画地条件" from the condition list.
+    SI_HJN_1 free;
+    free.Prepare({});
+    free.show();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(free.ImNumber1[1], &focus);
+    ASSERT_EQ(free.listMode, 1);
+    Q_EMIT free.List1->itemDoubleClicked(free.List1->item(4));
+    EXPECT_EQ(free.ImText1[1]->text(), U("画地条件"));
+    EXPECT_EQ(free.editor().table.ImNumber1[1], 5);
+    free.close();
+}
+
+// Key entry: 用途区域番号 3 names the district from simt_002; a new 項目名 saves the shown table under its old
+// key before the question about the new one.
+TEST_F(SI_HJN_1Test, KeyEntryLooksUpTheDistrictAndSavesBeforeLoading) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(2);
+    for (int i = 1; i <= 3; ++i)
+        LotMaster_AddItem(master, i, U("地区") + QString::number(i));
+    SI_HJN_1 form;
+    form.Prepare({});
+    MsgBoxResponder boxes;
+    enter(form.ImText1[3], U("2027標準"));
+    enter(form.ImText1[1], U("画地条件"));
+    form.ImNumber1[0]->setFocus();
+    enter(form.ImNumber1[0], U("3"));
+    EXPECT_EQ(form.ImText1[0]->text(), U("地区3"));
+    boxes.answer(vbYes, U("'地区3 2027標準 画地条件 形状' の比準表"));
+    enter(form.ImText1[2], U("形状"));
+    form.editor().table.SS1().SetTextFromUser(1, 1, U("有"));
+    boxes.answer(vbNo, U("'地区3 2027標準 画地条件 間口' の比準表"));
+    enter(form.ImText1[2], U("間口"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(scalar(U("SELECT 見出最大行数 FROM 主テーブル WHERE 項目名 = '形状'")), 1);
+    EXPECT_EQ(form.editor().table.SS1().DataRowCnt(), 0);
+
+    QFocusEvent focus(QEvent::FocusIn); // the district list, from simt_002
+    QApplication::sendEvent(form.ImNumber1[0], &focus);
+    ASSERT_EQ(form.List1->count(), 3);
+    EXPECT_EQ(form.List1->item(2)->text(), U("  3|地区3"));
+    boxes.answer(vbOK, U("この項目は逆登録できません！"));
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, U("+"));
+    QApplication::sendEvent(form.ImNumber1[0], &plus);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// An item with a lot choice master gets its titles from the ticked master items (SI_HJN_4).
+TEST_F(SI_HJN_1Test, MasterItemsDialogWritesTheTickedTitles) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(30); // 形状
+    for (int i = 1; i <= 4; ++i)
+        LotMaster_AddItem(master, i, U("形") + QString::number(i));
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.editor().table.ImText1[2] = U("形状");
+    form.editor().table.SS1().SetText(2, 1, U("5"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("比準表の格差もクリアしますか？"));
+    QTimer::singleShot(0, &form, [&] {
+        auto *dialog = form.findChild<SI_HJN_4 *>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->vaSpread1->count(), 4);
+        dialog->CSCmdBtn1[2]->click(); // 全ON
+        dialog->vaSpread1->item(1)->setCheckState(Qt::Unchecked);
+        dialog->Command1[0]->click();
+    });
+    form.Command1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    GridModel &g = form.editor().table.SS1();
+    EXPECT_EQ(g.GetText(1, 2), U("形3"));
+    EXPECT_EQ(g.GetText(5, 0), U("形4"));
+    EXPECT_EQ(g.GetText(2, 1), U("5"));
+    form.close();
+}
+
+} // namespace
+} // namespace doza
