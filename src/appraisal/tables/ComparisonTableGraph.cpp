@@ -19,13 +19,13 @@ struct TextPlace {
     double x, y;
 };
 
-struct PenSpec {
+struct GraphPen {
     int r, g, b;
     double width; // screen: pixels; paper: 1/100 mm
     Qt::PenStyle style;
 };
 
-struct FontSpec {
+struct GraphFont {
     const char *face; // empty: the print default
     double size;      // screen: points; paper: character height in 1/100 mm
     int r, g, b;
@@ -37,7 +37,7 @@ struct Geometry {
     double x0, y0, w, h, top;
     int gridLines;
     double gridFirstY, gridStep, gridLeft, gridRight;
-    PenSpec gridPen, axisPen, categoryLinePen, segmentPen, boxPen, markPen;
+    GraphPen gridPen, axisPen, categoryLinePen, segmentPen, boxPen, markPen;
     double markRadius;
     bool cosmeticPens; // screen widths are pixels
     bool clears, axisTitles;
@@ -46,7 +46,7 @@ struct Geometry {
     double categoryYOdd, categoryYEven;
     Align kakusaAlign;
     double kakusaOffsetX, kakusaBox;
-    FontSpec categoryFont, kakusaFont;
+    GraphFont categoryFont, kakusaFont;
 };
 
 // clang-format off
@@ -118,14 +118,14 @@ public:
 
     QPointF At(double x, double y) const { return {m_left + x * m_sx, m_topEdge + y * m_sy}; }
 
-    void SetPen(const PenSpec &spec) {
-        QPen pen(QColor(spec.r, spec.g, spec.b));
-        pen.setStyle(spec.style);
+    void SetPen(const GraphPen &style) {
+        QPen pen(QColor(style.r, style.g, style.b));
+        pen.setStyle(style.style);
         if (m_g.cosmeticPens) {
             pen.setCosmetic(true);
-            pen.setWidthF(spec.width);
+            pen.setWidthF(style.width);
         } else {
-            pen.setWidthF(spec.width * m_sx);
+            pen.setWidthF(style.width * m_sx);
         }
         m_p.setPen(pen);
         m_p.setBrush(Qt::NoBrush);
@@ -135,14 +135,14 @@ public:
 
     void Mark(double x, double y) { m_p.drawEllipse(At(x, y), m_g.markRadius * m_sx, m_g.markRadius * m_sy); }
 
-    void SetFont(const FontSpec &spec) {
-        QFont font(QString::fromUtf8(*spec.face ? spec.face : kPrintDefaultFace));
+    void SetFont(const GraphFont &style) {
+        QFont font(QString::fromUtf8(*style.face ? style.face : kPrintDefaultFace));
         if (m_g.cosmeticPens)
-            font.setPointSizeF(spec.size);
+            font.setPointSizeF(style.size);
         else
-            font.setPixelSize(std::max(1, int(std::lround(spec.size * m_sy))));
+            font.setPixelSize(std::max(1, int(std::lround(style.size * m_sy))));
         m_p.setFont(font);
-        m_p.setPen(QColor(spec.r, spec.g, spec.b));
+        m_p.setPen(QColor(style.r, style.g, style.b));
     }
 
     void Text(Align align, double x, double y, const QString &text) {
@@ -257,8 +257,8 @@ bool DrawHijunGraph(QPainter &painter, const QRectF &target, const std::vector<H
     c.Line(g.x0, g.y0, g.gridRight, g.y0);
 
     if (g.axisTitles) {
-        const FontSpec yellow{"ＭＳ Ｐ明朝", 13, 255, 255, 0};
-        const FontSpec silver{"ＭＳ Ｐ明朝", 13, 192, 192, 192};
+        const GraphFont yellow{"ＭＳ Ｐ明朝", 13, 255, 255, 0};
+        const GraphFont silver{"ＭＳ Ｐ明朝", 13, 192, 192, 192};
         c.SetFont(yellow);
         c.Text(Align::TopLeft, 200, 4500, QStringLiteral("格"));
         c.Text(Align::TopLeft, 200, 6000, QStringLiteral("差"));
