@@ -54,6 +54,15 @@ std::vector<std::pair<QString, QString>> KeyFields(const HijunTableKey &key) {
             {U("項目名"), key.gszHjnKomokuName}};
 }
 
+// The key over the page, where the table pages and the graph pages show it.
+void PutKeyTexts(HijunPrintPage &page, const HijunTableKey &key) {
+    const double headerX[] = {3700, 9300, 17300, 22300};
+    const QString headerText[] = {key.gszHjnYoutoKuiki, key.gszHjnHijunName, key.gszHjnJoken,
+                                  key.gszHjnKomokuName};
+    for (int i = 0; i < 4; ++i)
+        page.texts.push_back(Left(headerX[i], 2300, kWideBox, headerText[i]));
+}
+
 bool KeyEmpty(const HijunTableKey &key) {
     return key.gszHjnYoutoKuiki.isEmpty() && key.gszHjnHijunName.isEmpty() && key.gszHjnKomokuName.isEmpty();
 }
@@ -116,11 +125,7 @@ std::vector<HijunPrintPage> HijunTablePages(Database &db, const HijunTableKey &k
             if (count > 1)
                 page.texts.push_back(
                     Left(26500, 1500, 1200, VbFormat(page.number, U("##")) + U(" / ") + VbFormat(count, U("##"))));
-            const double headerX[] = {3700, 9300, 17300, 22300};
-            const QString headerText[] = {key.gszHjnYoutoKuiki, key.gszHjnHijunName, key.gszHjnJoken,
-                                          key.gszHjnKomokuName};
-            for (int i = 0; i < 4; ++i)
-                page.texts.push_back(Left(headerX[i], 2300, kWideBox, headerText[i]));
+            PutKeyTexts(page, key);
             if (n >= 22)
                 for (int col = cols.first; col <= cols.second; ++col)
                     page.texts.push_back(Left(7250 + layout.colPitch * (col - cols.first), 3800, layout.colPitch,
@@ -170,6 +175,9 @@ std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &
     HijunPrintPage page;
     page.form = U(n < 21 ? "SI_HJN_4.crf" : "SI_HJN_2.crf");
     page.fields = KeyFields(key);
+    // The form's named fields have no drawing of their own here: the key, titles and differences are laid
+    // out as texts on every graph page.
+    PutKeyTexts(page, key);
     for (const HijunHeading &h : headings) {
         const QString title = U("～") + h.title;
         const QString kakusa = showKakusa ? VbFormat(h.kakusa, format) : QString();
@@ -177,7 +185,8 @@ std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &
             page.fields.emplace_back(U("F_KA_") + QString::number(h.row), title);
             if (showKakusa)
                 page.fields.emplace_back(U("F_KAKUSA_") + QString::number(h.row), kakusa);
-        } else if (h.row <= 30) {
+        }
+        if (h.row <= 30) {
             const double y = 3900 + 700 * h.row;
             page.texts.push_back(RightAgainst(4900, y, title));
             if (showKakusa)

@@ -22,14 +22,6 @@ namespace doza {
 
 namespace {
 
-QString TrimHalfSpaces(const QString &text) {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && text[e - 1] == QLatin1Char(' '))
-        --e;
-    return text.mid(b, e - b);
-}
 
 constexpr ChoiceCode kPublicFlags[] = {{u"公開", 0}, {u"非公開", 9}};
 
@@ -118,7 +110,7 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
             const QString cell = cond.text(c, g.row);
             if (cell.isEmpty())
                 continue;
-            const QString value = TrimHalfSpaces(cell);
+            const QString value = Trim(cell);
             s += terms++ == 0 ? QStringLiteral(" And (") : exclude ? QStringLiteral(" And ") : QStringLiteral(" or ");
             switch (g.form) {
             case TermForm::Matches:

@@ -112,15 +112,8 @@ void Jirei_FillRow_S02(GridModel &list, CaseReader &c, int row) {
     r.field(27, u"最寄りバス停");
     r.item(28, 2, 4);
 
-    if (r.hasHeader()) {
-        const QString kanri1 = PadText(c.text(QStringLiteral("管理１")), 40);
-        const QString kanri2 = ZeroPadded(c.number(QStringLiteral("管理２")), 6);
-        const QString city = ZeroPadded(c.V0(1, 3), 3);
-        const QString place = PadText(location, 60);
-        r.set(29, kanri1 + kanri2 + city + place);
-        r.set(30, PadText(c.text(QStringLiteral("事例番号")), 20) + ZeroPadded(c.V0(1, 4), 6) + city + place);
-        r.set(31, city + place + kanri1 + kanri2);
-    }
+    if (r.hasHeader())
+        WriteCaseSortKeys(list, row, 29, c, location);
     r.code(32, 1, 3);
 }
 

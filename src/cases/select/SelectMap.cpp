@@ -47,7 +47,18 @@ int SelectMapButton_Click(const QString &kind, GridModel &result, SelectSearchIn
         return -1;
     int listed = -1;
     if (!input.selectedOnMap && input.sameStation) {
-        // The dialog's own sheet holds only the prefecture; the station and option 3 are the search's own.
+        // Of the dialog's own sheet only the prefecture cells count; the station and option 3 are the
+        // search's own. Its unit words are layout: read with the rental rows they would become conditions
+        // that no case meets.
+        GridModel prefectureOnly;
+        if (input.conditions) {
+            const GridModel &sheet = *input.conditions;
+            prefectureOnly.SetMaxCols(sheet.MaxCols());
+            prefectureOnly.SetMaxRows(sheet.MaxRows());
+            for (int c = 2; c <= sheet.MaxCols(); c += 5)
+                prefectureOnly.SetText(c, 1, sheet.GetText(c, 1));
+            input.conditions = &prefectureOnly;
+        }
         input.mapFlag = true;
         const bool redraw = result.ReDraw();
         result.SetReDraw(false);

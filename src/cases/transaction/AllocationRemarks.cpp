@@ -1,5 +1,6 @@
 #include "cases/transaction/AllocationRemarks.h"
 
+#include <QDir>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPagedPaintDevice>

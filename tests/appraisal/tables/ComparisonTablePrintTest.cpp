@@ -222,6 +222,10 @@ TEST_F(ComparisonTablePrintTest, GraphPageFormFieldsAndPoints) {
     EXPECT_TRUE(has(U("条件"), U("画地条件")));
     EXPECT_TRUE(has(U("F_KA_20"), U("～200未満")));
     EXPECT_TRUE(has(U("F_KAKUSA_20"), U("19.0")));
+    // What the form's fields hold is drawn too: the key, the titles and the differences.
+    EXPECT_TRUE(Find(*small, U("画地条件")));
+    EXPECT_TRUE(Find(*small, U("～200未満")));
+    EXPECT_EQ(Anchor(*Find(*small, U("19.0"))), 7300);
     ASSERT_TRUE(small->graph);
     EXPECT_EQ(small->graph->size(), 19u);
     EXPECT_EQ(small->graph->front().categoryLabel, U("10未満"));
@@ -229,6 +233,7 @@ TEST_F(ComparisonTablePrintTest, GraphPageFormFieldsAndPoints) {
     const std::optional<HijunPrintPage> big = HijunGraphPage(db, Make("奥行", 35, 2, 2), true);
     ASSERT_TRUE(big);
     EXPECT_EQ(big->form, U("SI_HJN_2.crf"));
+    EXPECT_TRUE(Find(*big, U("奥行")));
     EXPECT_TRUE(Find(*big, U("～300未満")));
     EXPECT_FALSE(Find(*big, U("～310未満"))); // the list stops at 30 rows
     EXPECT_EQ(Anchor(*Find(*big, U("29.0"))), 7300);

@@ -4,6 +4,7 @@
 #include "app/ScreenSwitcher.h"
 #include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/select/ConditionSheets.h"
 #include "cases/select/SelectMap.h"
 #include "cases/select/SelectSearch.h"
 #include "common/TitleInfo.h"
@@ -503,6 +504,22 @@ TEST_F(SelectRentalTest, Layout) {
 
 // ---------------------------------------------------------------------------------------------------------
 // Look-ups
+
+// The map button reads the dialog's own sheet, laid out as the transaction block: its unit words must not
+// turn into rental conditions.
+TEST_F(SelectRentalTest, MapButtonReadsOnlyThePrefectureOfTheDialogSheet) {
+    putLot("L", 1, "東横線 日吉駅");
+    GridModel sheet;
+    LayOutConditionGrid(sheet, U("取引宅地"));
+    sheet.SetText(2, 1, U("13"));
+    input.conditions = &sheet;
+    input.sameStation = true;
+    input.targetLot = U("L");
+    input.targetLot1 = 1;
+    MsgBoxResponder r;
+    EXPECT_EQ(SelectMapButton_Click(U("賃貸"), result, input, nullptr), 2);
+    EXPECT_EQ(keys(), (QStringList{U("R1"), U("R2")}));
+}
 
 TEST(SelectLookupTest, StationNameOnly) {
     const std::pair<const char *, const char *> cases[] = {

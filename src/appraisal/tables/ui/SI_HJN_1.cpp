@@ -20,6 +20,7 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/ComparisonTableTitles.h"
 #include "appraisal/tables/ui/SI_HJN_2.h"
+#include "appraisal/tables/ui/SI_HJN_G.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
@@ -172,8 +173,12 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         commands->addWidget(Command1[i]);
     }
-    Command1[2]->setEnabled(false); // the graph window is not in this build
     connect(Command1[0], &QPushButton::clicked, this, [this] { Dsp_SI_HJN_2(); });
+    connect(Command1[2], &QPushButton::clicked, this, [this] {
+        hideList();
+        SI_HJN_G graph(m_editor.table, this);
+        graph.exec();
+    });
     connect(Command1[1], &QPushButton::clicked, this, [this] { Calc_HANTEN(m_editor.table, 1); });
     connect(Command1[3], &QPushButton::clicked, this, [this] { Calc_HANTEN(m_editor.table, 2); });
     connect(Command1[4], &QPushButton::clicked, this, [this] { Calc_HJN(m_editor.table); });

@@ -82,6 +82,11 @@ TEST_F(SI_HJN_1Test, BuildsANewTableAndSavesItOnClosing) {
     form.Command1[5]->click();
     EXPECT_DOUBLE_EQ(g.GetText(5, 1).toDouble(), -20);
 
+    // The graph window reads this editor's table: a 文字 table is refused and the window closes again.
+    boxes.answer(vbOK, U("カテゴリータイプが数値のものだけ表示します。"));
+    form.Command1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+
     g.SetActiveCell(1, 2);
     boxes.answer(vbYes, U("比準表の2行目を挿入してもいいですか？"));
     form.tool(U("ID_行挿入"))->trigger();
