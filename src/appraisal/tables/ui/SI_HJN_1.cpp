@@ -20,6 +20,7 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/ComparisonTableTitles.h"
 #include "appraisal/tables/ui/SI_HJN_2.h"
+#include "cases/calc/JitenPeriod.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
@@ -98,7 +99,8 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         const QString id = U(t.id);
         action->setObjectName(id);
         action->setEnabled(
-            std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }));
+            std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }) ||
+            (id == U("ID_データ授受") && HasFormFactory(U("SI_WizHijun"))));
         connect(action, &QAction::triggered, this, [this, id] { ToolCommand(id); });
         menuOf[U(t.menu)]->addAction(action);
         if (t.toolbar)
@@ -485,6 +487,12 @@ void SI_HJN_1::ToolCommand(const QString &id) {
         InsertHjnRow(t, t.SS1().ActiveRow());
     } else if (id == U("ID_行削除")) {
         DeleteHjnRow(t, t.SS1().ActiveRow());
+    } else if (id == U("ID_データ授受")) {
+        // The wizard copies through this editor's record: it shows the last copied table afterwards.
+        m_editor.Save();
+        gszCallerName() = U("SI_HJN");
+        DispFormByName(U("SI_WizHijun"), {QVariant::fromValue<QObject *>(this), 0});
+        refresh();
     }
 }
 
