@@ -20,9 +20,10 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/ComparisonTableTitles.h"
 #include "appraisal/tables/ui/SI_HJN_2.h"
-#include "cases/calc/JitenPeriod.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
+// gszCallerName, set before the exchange wizard opens.
+#include "cases/calc/JitenPeriod.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"

@@ -111,8 +111,10 @@ SI_HJN_3::~SI_HJN_3() {
 
 void SI_HJN_3::Disp(const QVariantList &args) {
     auto *list = args.isEmpty() ? nullptr : dynamic_cast<BulkCopyList *>(args[0].value<QObject *>());
-    if (!list)
+    if (!list) {
+        close(); // not opened from a list: nothing to copy
         return;
+    }
     Disp(*list);
 }
 
@@ -216,9 +218,9 @@ void SI_HJN_3::listChosen(int row) {
         return;
     List1->hide();
     if (m_listOwner == 0) {
-        const double k = row + 1;
-        const QString item = LotMaster_Lookup(LotMasterPath(2), k);
-        ImNumber1_0->setText(item.isEmpty() ? U("0") : QString::number(k));
+        // The entry carries its row number: a master with gaps must not shift the choice.
+        const QString item = SplitListItem(List1->item(row)->text());
+        ImNumber1_0->setText(item.isEmpty() ? U("0") : QString::number(mstLookup().gdMstCode));
         ImText1[0]->setText(item);
         m_numberOnFocus = Val(ImNumber1_0->text());
         numberEntered();

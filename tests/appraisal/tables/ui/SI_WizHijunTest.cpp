@@ -115,6 +115,7 @@ TEST_F(SI_WizHijunTest, AnotherFileMustBeChosenBeforeStarting) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(setItem(KihonFolder(), 4, U("住宅"), U("T"), 1).toString(), U("w"));
     EXPECT_EQ(setItem(KihonFolder(), 4, U("住宅"), U("S"), 1).toString(), U("<none>"));
+    form.show(); // the close box
     form.close();
     EXPECT_EQ(ReadIni(U("SI_WizHijun"), U("比準表名"), KihonFolder() + U("/Vovov.ini")), U("T"));
 }
