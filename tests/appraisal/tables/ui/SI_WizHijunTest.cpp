@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,10 +10,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/TableExchangeFixture.h"
+#include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_WizHijun.h"
+#include "cases/calc/JitenPeriod.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -118,6 +122,37 @@ TEST_F(SI_WizHijunTest, AnotherFileMustBeChosenBeforeStarting) {
     form.show(); // the close box
     form.close();
     EXPECT_EQ(ReadIni(U("SI_WizHijun"), U("比準表名"), KihonFolder() + U("/Vovov.ini")), U("T"));
+}
+
+// "データ授受..." of the comparison-table editor opens the wizard on its own record: afterwards the editor shows
+// the last table copied.
+TEST_F(SI_WizHijunTest, EditorCommandCopiesThroughTheEditor) {
+    makeTable(folder(U("kihon")), U("住宅"), 1, U("2027標準"), U("街路条件"), 1, U("道路幅員"), 2, 2);
+    RegisterSI_WizHijun();
+    SI_HJN_1 editor;
+    editor.Prepare({});
+    QAction *command = editor.tool(U("ID_データ授受"));
+    ASSERT_TRUE(command->isEnabled());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("完了しました。"));
+    bool shown = false;
+    QTimer::singleShot(0, &editor, [&] {
+        auto *wizard = qobject_cast<SI_WizHijun *>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        shown = wizard->Check1[0]->isChecked();
+        wizard->GoToStep(2);
+        wizard->GoToStep(4);
+        wizard->CmdOK->click();
+        wizard->CmdCancel->click();
+    });
+    command->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(gszCallerName(), U("SI_HJN"));
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+    EXPECT_EQ(editor.ImText1[2]->text(), U("道路幅員"));
+    EXPECT_EQ(scalar(hjn(folder(U("0001"))), U("SELECT Count(*) FROM 見出しテーブル")).toInt(), 2);
+    editor.close();
 }
 
 } // namespace
