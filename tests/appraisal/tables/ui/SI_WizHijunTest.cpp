@@ -23,7 +23,13 @@
 namespace doza {
 namespace {
 
-class SI_WizHijunTest : public test::TableExchangeFixture {};
+class SI_WizHijunTest : public test::TableExchangeFixture {
+protected:
+    void TearDown() override {
+        gszCallerName().clear();
+        TableExchangeFixture::TearDown();
+    }
+};
 
 // The main road through the pages: STEP 2 preset, STEP 3 lists the source, a row unmarked, a name mapped on
 // STEP 4, 開始 copies, ｷｬﾝｾﾙ closes and writes the choices.
