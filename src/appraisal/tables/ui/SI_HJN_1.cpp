@@ -45,7 +45,7 @@ struct Tool {
     const char *menu; // nullptr: toolbar only
     bool toolbar;
 };
-// Commands whose screens are not in this build (restores, exchange wizard) stay disabled.
+// Commands whose screens are not registered (restores, the exchange wizard) stay disabled.
 constexpr Tool kTools[] = {
     {"ID_データ授受", "データ授受...", "ﾌｧｲﾙ(&F)", true},
     {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)", true},
