@@ -23,6 +23,8 @@
 #include "appraisal/tables/ui/SI_HJN_G.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
+// gszCallerName, set before the exchange wizard opens.
+#include "cases/calc/JitenPeriod.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
@@ -44,7 +46,7 @@ struct Tool {
     const char *menu; // nullptr: toolbar only
     bool toolbar;
 };
-// Commands whose screens are not in this build (restores, exchange wizard) stay disabled.
+// Commands whose screens are not registered (restores, the exchange wizard) stay disabled.
 constexpr Tool kTools[] = {
     {"ID_データ授受", "データ授受...", "ﾌｧｲﾙ(&F)", true},
     {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)", true},
@@ -99,7 +101,8 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         const QString id = U(t.id);
         action->setObjectName(id);
         action->setEnabled(
-            std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }));
+            std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }) ||
+            (id == U("ID_データ授受") && HasFormFactory(U("SI_WizHijun"))));
         connect(action, &QAction::triggered, this, [this, id] { ToolCommand(id); });
         menuOf[U(t.menu)]->addAction(action);
         if (t.toolbar)
@@ -490,6 +493,12 @@ void SI_HJN_1::ToolCommand(const QString &id) {
         InsertHjnRow(t, t.SS1().ActiveRow());
     } else if (id == U("ID_行削除")) {
         DeleteHjnRow(t, t.SS1().ActiveRow());
+    } else if (id == U("ID_データ授受")) {
+        // The wizard copies through this editor's record: it shows the last copied table afterwards.
+        m_editor.Save();
+        gszCallerName() = U("SI_HJN");
+        DispFormByName(U("SI_WizHijun"), {QVariant::fromValue<QObject *>(this), 0});
+        refresh();
     }
 }
 
