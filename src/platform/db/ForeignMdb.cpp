@@ -29,6 +29,9 @@ public:
         rows.clear();
         if (!QFile::exists(path))
             return false;
+        // Texts of the older file format are in the Japanese code page; newer files carry Unicode.
+        if (!qEnvironmentVariableIsSet("MDB_JET3_CHARSET"))
+            qputenv("MDB_JET3_CHARSET", "CP932");
         const QByteArray file = QFile::encodeName(path);
         MdbHandle *mdb = mdb_open(file.constData(), MDB_NOFLAGS);
         if (!mdb)
