@@ -14,6 +14,7 @@
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "appraisal/tables/ui/SI_WizHijun.h"
+#include "appraisal/tables/ui/SI_WizHijunAll.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
@@ -65,6 +66,7 @@ void RegisterScreens() {
     RegisterSI_HJN_1();
     RegisterSI_WizHijun();
     RegisterSI_HJN_3();
+    RegisterSI_WizHijunAll();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });

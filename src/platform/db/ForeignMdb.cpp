@@ -1,0 +1,103 @@
+#include "platform/db/ForeignMdb.h"
+
+#include <QFile>
+#include <mdbtools.h>
+
+namespace doza {
+
+namespace {
+
+bool isNumberColumn(int type) {
+    switch (type) {
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_NUMERIC:
+    case MDB_BOOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class AccessFileReader : public ForeignMdbReader {
+public:
+    bool ReadTable(const QString &path, const QString &table, std::vector<QVariantMap> &rows) override {
+        rows.clear();
+        if (!QFile::exists(path))
+            return false;
+        // Texts of the older file format are in the Japanese code page; newer files carry Unicode.
+        if (!qEnvironmentVariableIsSet("MDB_JET3_CHARSET"))
+            qputenv("MDB_JET3_CHARSET", "CP932");
+        const QByteArray file = QFile::encodeName(path);
+        MdbHandle *mdb = mdb_open(file.constData(), MDB_NOFLAGS);
+        if (!mdb)
+            return false;
+        bool ok = false;
+        if (mdb_read_catalog(mdb, MDB_TABLE)) {
+            QByteArray name = table.toUtf8();
+            if (MdbTableDef *def = mdb_read_table_by_name(mdb, name.data(), MDB_TABLE)) {
+                ok = readRows(def, rows);
+                mdb_free_tabledef(def);
+            }
+        }
+        mdb_close(mdb);
+        return ok;
+    }
+
+private:
+    static bool readRows(MdbTableDef *def, std::vector<QVariantMap> &rows) {
+        if (!mdb_read_columns(def))
+            return false;
+        const unsigned n = def->num_cols;
+        std::vector<QByteArray> buffers(n, QByteArray(MDB_BIND_SIZE, '\0'));
+        std::vector<int> lengths(n, 0);
+        std::vector<QString> names(n);
+        std::vector<bool> numbers(n);
+        for (unsigned i = 0; i < n; ++i) {
+            auto *col = static_cast<MdbColumn *>(g_ptr_array_index(def->columns, i));
+            names[i] = QString::fromUtf8(col->name);
+            numbers[i] = isNumberColumn(col->col_type);
+            mdb_bind_column(def, int(i) + 1, buffers[i].data(), &lengths[i]);
+        }
+        mdb_rewind_table(def);
+        while (mdb_fetch_row(def)) {
+            QVariantMap row;
+            for (unsigned i = 0; i < n; ++i) {
+                if (lengths[i] <= 0) {
+                    row.insert(names[i], QVariant());
+                    continue;
+                }
+                const QString text = QString::fromUtf8(buffers[i].constData(), lengths[i]);
+                row.insert(names[i], numbers[i] ? QVariant(text.toDouble()) : QVariant(text));
+            }
+            rows.push_back(std::move(row));
+        }
+        return true;
+    }
+};
+
+std::shared_ptr<ForeignMdbReader> &installed() {
+    static std::shared_ptr<ForeignMdbReader> reader;
+    return reader;
+}
+
+} // namespace
+
+ForeignMdbReader &foreignMdb() {
+    static AccessFileReader access;
+    if (const auto &r = installed())
+        return *r;
+    return access;
+}
+
+std::shared_ptr<ForeignMdbReader> SetForeignMdbReader(std::shared_ptr<ForeignMdbReader> reader) {
+    std::shared_ptr<ForeignMdbReader> previous = installed();
+    installed() = std::move(reader);
+    return previous;
+}
+
+} // namespace doza

@@ -1,0 +1,25 @@
+#pragma once
+// Reading the tables of another program's Access files (.mdb), read-only. Only what a caller names is read;
+// nothing is ever written to such a file. The reader is replaceable so that tests can stand in for a file.
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+#include <vector>
+
+namespace doza {
+
+class ForeignMdbReader {
+public:
+    virtual ~ForeignMdbReader() = default;
+    // Every row of the table, each as field name -> value (text, or a double for number fields; Null for an
+    // empty value). False when the file or the table cannot be read.
+    virtual bool ReadTable(const QString &path, const QString &table, std::vector<QVariantMap> &rows) = 0;
+};
+
+// The reader in use: the Access-file reader unless a test installed another.
+ForeignMdbReader &foreignMdb();
+// Installs a reader (null: back to the Access-file reader); returns the previous one.
+std::shared_ptr<ForeignMdbReader> SetForeignMdbReader(std::shared_ptr<ForeignMdbReader> reader);
+
+} // namespace doza

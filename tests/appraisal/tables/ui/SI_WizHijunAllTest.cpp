@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "app/ui/Screens.h"
+#include "appraisal/tables/BulkImportFixture.h"
+#include "appraisal/tables/ui/SI_WizHijunAll.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridTypes.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+namespace {
+
+using test::U8;
+
+class SI_WizHijunAllTest : public test::BulkImportFixture {
+protected:
+    static void focus(QWidget *w) {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w, &in);
+    }
+};
+
+// The main road: another work file, the table name from the drop list (which also fills the new name), a
+// new name typed, 開始, the completion message; closing keeps the choices.
+TEST_F(SI_WizHijunAllTest, ImportsFromAnotherWorkFileThroughThePages) {
+    putTable(other(), "普通住宅地区", "2027標準", "道路幅員", 1);
+    putTable(other(), "普通住宅地区", "標準", "道路幅員", 1);
+    putSet(other(), 4, "普通住宅地区", "2027標準", "幅員");
+    SI_WizHijunAll form;
+    form.Prepare(-1);
+    EXPECT_EQ(form.page(), 0);
+    EXPECT_TRUE(form.windowTitle().endsWith(U8("　 Step 1/5")));
+    EXPECT_FALSE(form.CmdBack->isEnabled());
+    EXPECT_TRUE(form.SSOption1[kBulkFromKihon]->isChecked());
+    EXPECT_FALSE(form.Combo1_1->isVisibleTo(&form));
+
+    form.SSOption1[kBulkOtherFile]->click();
+    EXPECT_TRUE(form.Combo1_1->isVisibleTo(&form));
+    ASSERT_EQ(form.Combo1_1->count(), 3);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("読み込み元のファイル選択行が指定されていません。"));
+    form.CmdNext->click();
+    EXPECT_EQ(form.page(), 0);
+    form.Combo1_1->setCurrentIndex(2);
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 1);
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 2);
+    EXPECT_EQ(form.lblFullPath->text(), other() + QStringLiteral("/"));
+
+    boxes.answer(vbOK, U8("比準表名を選択してください。"));
+    form.CmdNext->click();
+    EXPECT_EQ(form.page(), 2);
+    focus(form.ImText1[3]);
+    ASSERT_TRUE(form.List1->isVisibleTo(&form));
+    ASSERT_EQ(form.List1->count(), 2);
+    EXPECT_EQ(form.List1->item(0)->text(), U8("2027標準"));
+    form.chooseDropEntry(0);
+    EXPECT_EQ(form.ImText1[3]->text(), U8("2027標準"));
+    EXPECT_EQ(form.ImText1[0]->text(), U8("2027標準"));
+    focus(form.ImText1[2]);
+    EXPECT_EQ(form.List1->count(), 1); // the use districts of that name
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 3);
+    form.ImText1[0]->setText(U8("新表"));
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 4);
+    EXPECT_FALSE(form.CmdNext->isEnabled());
+    EXPECT_TRUE(form.windowTitle().endsWith(U8("Step 5/5")));
+
+    boxes.answer(vbOK, U8("完了しました。"));
+    form.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(form.CmdOK->isVisibleTo(&form));
+    EXPECT_FALSE(form.cmdBreak->isVisibleTo(&form));
+    EXPECT_TRUE(form.PanCtl->isEnabled());
+    EXPECT_EQ(rows(work() + QStringLiteral("/SI_HJN.MDB"), "SELECT 比準表名, 項目名 FROM 主テーブル"),
+              QStringList{U8("新表|道路幅員")});
+    EXPECT_EQ(rows(work() + QStringLiteral("/SI_YOU_4.MDB"), "SELECT 書式名 FROM 主テーブル"), QStringList{U8("新表")});
+
+    form.CmdBack->click();
+    EXPECT_EQ(form.page(), 3);
+    form.CmdCancel->click();
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+    EXPECT_EQ(ReadIni(U8("SI_WizHijunAll"), U8("SSOption1"), work() + QStringLiteral("/Vovov.ini")), U8("2"));
+}
+
+// Option 8 hides the 比準項目 box without touching its tick; 比準項目(旧） is never shown; another option
+// empties the inputs and puts the file list back.
+TEST_F(SI_WizHijunAllTest, OptionsShowTheirFramesAndKinds) {
+    QDir().mkpath(path(QStringLiteral("QvVovov_2024/DATA")));
+    SI_WizHijunAll form;
+    form.Prepare(-1);
+    EXPECT_FALSE(form.SSOption1[kBulkKouji]->isEnabled());
+    EXPECT_FALSE(form.SSOption1[kBulkPrevEdition]->isEnabled());
+    form.ImVovovTxtPath->setText(path(QStringLiteral("QvVovov_2024")));
+    ASSERT_TRUE(form.SSOption1[kBulkPrevEdition]->isEnabled());
+    form.SSOption1[kBulkPrevEdition]->click();
+    EXPECT_TRUE(form.Check1[4]->isHidden()); // STEP 2 is not the page shown: ask the box itself
+    EXPECT_TRUE(form.Check1[4]->isChecked());
+    EXPECT_TRUE(form.Check1[3]->isHidden());
+    EXPECT_TRUE(form.FrameVovov->isVisibleTo(&form));
+    EXPECT_FALSE(form.FrameRoDezava->isVisibleTo(&form));
+
+    form.SSOption1[kBulkOtherFile]->click();
+    form.Combo1_1->setCurrentIndex(2);
+    form.ImText1[3]->setText(U8("2027標準"));
+    form.SSOption1[kBulkFromKihon]->click();
+    EXPECT_FALSE(form.Check1[4]->isHidden());
+    EXPECT_EQ(form.ImText1[3]->text(), QString());
+    EXPECT_EQ(form.bulk().tableName, QString());
+    form.SSOption1[kBulkOtherFile]->click();
+    EXPECT_EQ(form.Combo1_1->currentIndex(), 0);
+    form.close();
+}
+
+// The single-kind mode lists the whole source on entering STEP 3, ticks and unticks it, and imports only the
+// ticked rows.
+TEST_F(SI_WizHijunAllTest, SingleKindModeImportsTheTickedRows) {
+    putSet(other(), 2, "普通住宅地区", "2027標準", "角地");
+    putSet(other(), 2, "併用住宅地区", "2027標準", "角地");
+    SI_WizHijunAll form;
+    form.Prepare(2);
+    EXPECT_EQ(form.page(), 1);
+    EXPECT_EQ(form.lblTitle->text(), U8("個性率データ授受"));
+    EXPECT_FALSE(form.Check1[2]->isEnabled());
+    EXPECT_TRUE(form.Check1[2]->isChecked());
+    EXPECT_FALSE(form.Check1[0]->isChecked());
+    form.CmdBack->click();
+    form.SSOption1[kBulkOtherFile]->click();
+    form.Combo1_1->setCurrentIndex(2);
+    form.CmdNext->click();
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 2);
+    GridModel &list = form.bulk().list;
+    ASSERT_EQ(list.MaxRows(), 2);
+    form.CSCmdBtn1[1]->click(); // 全OFF
+    form.ImText1[3]->setText(U8("2027標準"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("データが選択されていません。"));
+    form.CmdNext->click();
+    EXPECT_EQ(form.page(), 2);
+    list.SetText(1, 2, QStringLiteral("1"));
+    form.CmdNext->click();
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 4);
+    boxes.answer(vbOK, U8("完了しました。"));
+    form.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(rows(work() + QStringLiteral("/SI_YOU_2.MDB"), "SELECT 用途区域, 書式名 FROM 主テーブル"),
+              QStringList{list.GetText(2, 2) + U8("|2027標準")});
+    form.close();
+}
+
+// A land-price job: STEP 4 shows the use-district grid filled on leaving STEP 3 and asks for one assignment;
+// after the run the notes panel is shown, and 戻る hides it again.
+TEST_F(SI_WizHijunAllTest, JobOptionAssignsUseDistrictsOnStep4) {
+    installJob();
+    SI_WizHijunAll form;
+    form.Prepare(-1);
+    form.ImRoDezavaTxtPath->setText(path(QStringLiteral("RoDezava")));
+    ASSERT_TRUE(form.SSOption1[kBulkKouji]->isEnabled());
+    EXPECT_FALSE(form.SSOption1[kBulkCousa]->isEnabled());
+    form.SSOption1[kBulkKouji]->click();
+    EXPECT_TRUE(form.FrameRoDezava->isVisibleTo(&form));
+    EXPECT_EQ(form.Lbl[3]->text(), U8("STEP 4 鑑定の用途区分を固定の用途区分に変更します。"));
+    form.Combo1_1->setCurrentIndex(1);
+    form.CmdNext->click();
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 2);
+    form.ImText1[3]->setText(U8("鑑定標準"));
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 3);
+    EXPECT_TRUE(form.picList2->isVisibleTo(&form));
+    GridModel &grid = form.bulk().districtGrid;
+    ASSERT_EQ(grid.MaxRows(), 2);
+    EXPECT_EQ(grid.CellType(2, 1), kCellTypeComboBox);
+    EXPECT_EQ(grid.ComboItems(2, 1), (QStringList{U8("普通住宅地区"), U8("併用住宅地区")}));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("少なくとも1つは「変更する固定の用途区分」を選択してください。"));
+    form.CmdNext->click();
+    EXPECT_EQ(form.page(), 3);
+    for (int r = 1; r <= 2; ++r)
+        if (grid.GetText(1, r) == U8("住宅地域"))
+            grid.SetText(2, r, U8("併用住宅地区"));
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 4);
+    boxes.answer(vbOK, U8("完了しました。"));
+    form.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(form.SSPanel1->isVisibleTo(&form));
+    EXPECT_EQ(rows(work() + QStringLiteral("/SI_HJN.MDB"), "SELECT DISTINCT 用途区域, 用途区域番号 FROM 主テーブル"),
+              QStringList{U8("併用住宅地区|2")});
+    form.CmdBack->click();
+    EXPECT_TRUE(form.SSPanel1->isHidden());
+    form.close();
+}
+
+// The main menu's row opens the wizard by name in the bulk mode (the menu passes true as the mode).
+TEST_F(SI_WizHijunAllTest, OpensByNameFromTheMenu) {
+    RegisterScreens();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<SI_WizHijunAll *>(FindLoadedForm(QStringLiteral("SI_WizHijunAll")));
+        if (!form) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if ((form = qobject_cast<SI_WizHijunAll *>(w)))
+                    break;
+        }
+        ASSERT_NE(form, nullptr);
+        title = form->lblTitle->text();
+        form->CmdCancel->click();
+    });
+    EXPECT_TRUE(DispFormByName(QStringLiteral("SI_WizHijunAll"), {QStringLiteral("SI_MENU1"), true}));
+    EXPECT_EQ(title, U8("比準表・要因項目一括データ授受"));
+    for (const char *f : {"SI_HJN.MDB", "SI_YOU_1.MDB", "SI_YOU_2.MDB", "SI_YOU_3.MDB", "SI_YOU_4.MDB"})
+        EXPECT_TRUE(FileExists(work() + QStringLiteral("/") + QString::fromUtf8(f))) << f;
+}
+
+} // namespace
+} // namespace doza
