@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
+#include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
@@ -61,6 +62,7 @@ void RegisterScreens() {
     RegisterSI_02_Hyo();
     RegisterSI_02_Conv();
     RegisterSI_HJN_1();
+    RegisterKAN_HIJUN_FD();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
