@@ -34,7 +34,7 @@ struct ZipSourceEntry {
 };
 
 // Writes a new archive (an existing file is replaced only once the new one is complete). With a non-empty
-// password every entry is encrypted with it.
+// password every entry is encrypted with it. An archive without entries is not written (as the library does).
 ZipResult WriteZipArchive(const QString &archivePath, const std::vector<ZipSourceEntry> &entries,
                           const QString &password);
 

@@ -213,6 +213,8 @@ TEST_F(KAN_HIJUN_FDTest, RefusesMissingTextFilesAndOldItemSetFiles) {
     MsgBoxResponder none;
     form.CSCmdBtn1[2]->click();
     EXPECT_TRUE(none.calls().empty());
+    form.CSCmdBtn1[3]->click(); // 参照: the browser's choice replaces the place
+    EXPECT_EQ(form.FD_Path->text(), path("fd"));
 }
 
 } // namespace
