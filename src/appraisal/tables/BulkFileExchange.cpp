@@ -1,0 +1,520 @@
+#include "appraisal/tables/BulkFileExchange.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+
+#include "app/Startup.h"
+#include "appraisal/tables/ComparisonTable.h"
+#include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemSet.h"
+#include "appraisal/tables/FactorItemSetStore.h"
+#include "appraisal/tables/TableTextRecords.h"
+#include "cases/calc/JitenPeriod.h"
+#include "common/AddressText.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "common/TextFile.h"
+#include "common/ZipCommands.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/cursor/Hourglass.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "storage/TemplateTableRefresh.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+constexpr BulkKind kKinds[kBulkKinds] = {
+    {0, "比準表", "SI_HJN.zip", "「比準表」復元中・・・", "固定資産の比準表の復元するファイルが存在しません！"},
+    {1, "(旧)要因別(親子)", "SI_YOU_1.zip", "「(旧)要因別(親子)」復元中・・・",
+     "要因項目設定(地域格差)の復元するファイルが存在しません！"},
+    {2, "要因項目(個性率)", "SI_YOU_2.zip", "「要因項目(個性率)」復元中・・・",
+     "要因項目設定(個性率)の復元するファイルが存在しません！"},
+    {3, "比準項目（旧）", "SI_YOU_3.zip", "「比準項目（旧）」復元中・・・",
+     "地域格差 比準項目の復元するファイルが存在しません！"},
+    {4, "比準項目(地域格差)", "SI_YOU_4.zip", "「比準項目(地域格差)」復元中・・・",
+     "地域格差 比準項目の復元するファイルが存在しません！"},
+};
+
+BulkFileExchange *g_active = nullptr;
+
+constexpr const char *kIniSection = "HIJUNALL_FD";
+constexpr const char *kIniKey = "Path";
+// The error a reader raises when a file ends inside a record ("input past end of file").
+constexpr long kErrPastEnd = 62;
+
+QString currentFile(const QString &name) {
+    return AddBackslash(workFile().gszWorkPath) + name;
+}
+
+QString dbNameOf(int kind) {
+    return kind == 0 ? QStringLiteral("SI_HJN.MDB") : U(YouinKindOf(kind).fileName);
+}
+
+// The retry prompt of file steps: true when the user wants the step again.
+bool askRetry(long number, const QString &description) {
+    const QString text = U("エラー番号") + QString::number(number) + U("が発生しました。\n\nエラー内容：") +
+                         description + U("\n\n 継続しますか？");
+    return MsgBox(text, vbOKCancel | vbQuestion, U("オープンエラー")) == vbOK;
+}
+
+// The first item of a file by the listing rule: a tag at or after `minTag` is followed by the count.
+// Comparison tables without a tag carry the count first; item sets without one count as empty.
+int listingCount(ClsTextFile &file, int kind) {
+    QString first;
+    if (!file.FileReadItem(first))
+        return 0;
+    const QString minTag = kind == 4 ? QStringLiteral("H30") : QStringLiteral("H11");
+    if (QString::compare(first, minTag, Qt::CaseSensitive) >= 0) {
+        QString n;
+        file.FileReadItem(n);
+        return static_cast<int>(Val(n));
+    }
+    return kind == 0 ? static_cast<int>(Val(first)) : 0;
+}
+
+QString readItem(ClsTextFile &file) {
+    QString item;
+    if (!file.FileReadItem(item))
+        throw TableTextError(file.FullPath() + U(" は記録の途中で終わっています。"));
+    return item;
+}
+
+// The header as the restore reads it. A tag the listing took (at or after "H11") but the restore rule does
+// not know is still a tag here, so that the records are read in step.
+TableTextHeader restoreHeader(ClsTextFile &file) {
+    const QString first = readItem(file);
+    if (IsKnownTableTextTag(first) || QString::compare(first, U("H11"), Qt::CaseSensitive) >= 0)
+        return {first, static_cast<int>(Val(readItem(file)))};
+    return {QStringLiteral("H10"), static_cast<int>(Val(first))};
+}
+
+void clearHjnKeyTexts(HijunTableKey &key) {
+    key.gszHjnYoutoKuiki.clear();
+    key.gszHjnHijunName.clear();
+    key.gszHjnJoken.clear();
+    key.gszHjnKomokuName.clear();
+}
+
+QString countText(int n) {
+    return QString::number(n);
+}
+
+} // namespace
+
+const BulkKind &BulkKindOf(int index) {
+    Q_ASSERT(index >= 0 && index < kBulkKinds);
+    return kKinds[index];
+}
+
+BulkFileExchange *ActiveBulkFileExchange() {
+    return g_active;
+}
+
+BulkFileExchange::BulkFileExchange() {
+    g_active = this;
+}
+
+BulkFileExchange::~BulkFileExchange() {
+    if (g_active == this)
+        g_active = nullptr;
+}
+
+QString BulkFileExchange::StagingFolder() {
+    return AddBackslash(AppPath()) + QStringLiteral("TMP");
+}
+
+void BulkFileExchange::status(const QString &text) {
+    if (showStatus)
+        showStatus(text);
+}
+
+void BulkFileExchange::pump() {
+    if (repaint)
+        repaint();
+    else
+        QCoreApplication::processEvents();
+}
+
+void BulkFileExchange::Open() {
+    failed = false;
+    FD_Path = ReadIni(U(kIniSection), U(kIniKey));
+}
+
+QStringList BulkFileExchange::TableNames() const {
+    QStringList names;
+    const QString path = currentFile(QStringLiteral("SI_HJN.MDB"));
+    if (!FileExists(path))
+        return names;
+    WithOpenDatabase(path, [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("SELECT 比準表名 From 主テーブル GROUP BY 比準表名 ORDER BY 比準表名"),
+                                        RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString name = Nz_Str(rs.Value(0));
+            if (!name.isEmpty())
+                names << name;
+        }
+    });
+    return names;
+}
+
+void BulkFileExchange::Close() {
+    WriteIni(U(kIniSection), U(kIniKey), QString(), FD_Path);
+    workFile().gvBatchMode = 0;
+}
+
+void BulkFileExchange::ChooseTableSet(const QString &name) {
+    DATA_LOAD(name);
+    for (int kind = 1; kind <= 4; ++kind)
+        DATA_LOAD_YOU(kind, name);
+}
+
+void BulkFileExchange::DATA_LOAD(const QString &name) {
+    const QString path = currentFile(QStringLiteral("SI_HJN.MDB"));
+    if (!FileExists(path))
+        return;
+    WithOpenDatabase(path, [&](Database &db) {
+        const bool all = Trim(name).isEmpty();
+        const QString order = U(" ORDER BY 比準表名, 用途区域番号, 条件番号, 項目名");
+        Recordset rs = all ? db.OpenRecordset(U("SELECT * FROM 主テーブル") + order, RecordsetType::Snapshot)
+                           : db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE 比準表名 = ?") + order,
+                                              RecordsetType::Snapshot, {name});
+        hjnExport.clear();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            HjnExportRow row;
+            row.youtoKuiki = Nz_Str(rs.Value(U("用途区域")));
+            row.hijunName = Nz_Str(rs.Value(U("比準表名")));
+            row.joken = Nz_Str(rs.Value(U("条件")));
+            row.komokuName = Nz_Str(rs.Value(U("項目名")));
+            row.youtoKuikiNo = Nz_Num(rs.Value(U("用途区域番号")));
+            row.jokenNo = Nz_Num(rs.Value(U("条件番号")));
+            hjnExport.push_back(row);
+        }
+        if (hjnExport.empty())
+            Beep();
+    });
+}
+
+void BulkFileExchange::DATA_LOAD_YOU(int kind, const QString &name) {
+    const YouinKind &k = YouinKindOf(kind);
+    const QString path = currentFile(U(k.fileName));
+    if (!FileExists(path))
+        return;
+    WithOpenDatabase(path, [&](Database &db) {
+        const QString order = U(" ORDER BY 書式名, 用途区域番号");
+        Recordset rs = name.isEmpty() ? db.OpenRecordset(U("SELECT * FROM 主テーブル") + order, RecordsetType::Snapshot)
+                                      : db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE 書式名 = ?") + order,
+                                                         RecordsetType::Snapshot, {name});
+        std::vector<YouExportRow> &list = youExport[size_t(kind)];
+        list.clear();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            YouExportRow row;
+            row.youtoKuiki = Nz_Str(rs.Value(U("用途区域")));
+            row.shoshikiName = Nz_Str(rs.Value(U("書式名")));
+            row.youtoKuikiNo = Nz_Num(rs.Value(U("用途区域番号")));
+            if (k.hasStyleName)
+                row.styleName = Nz_Str(rs.Value(U("様式種類")));
+            list.push_back(row);
+        }
+        if (list.empty())
+            Beep();
+    });
+}
+
+int BulkFileExchange::TickedExportRows(int kind) const {
+    if (kind == 0)
+        return int(std::count_if(hjnExport.begin(), hjnExport.end(), [](const auto &r) { return r.tick == 1; }));
+    const auto &list = youExport[size_t(kind)];
+    return int(std::count_if(list.begin(), list.end(), [](const auto &r) { return r.tick == 1; }));
+}
+
+bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QString &targetFolder) {
+    const int total = TickedExportRows(kind);
+    if (total == 0)
+        return false;
+    if (!PrepareWorkFolder(stagingFolder))
+        return false;
+    const QString textName = TableTextFileName(kind);
+    const QString textPath = AddBackslash(stagingFolder) + textName;
+    ClsTextFile file;
+    if (!file.WriteOpenText(textPath, true)) {
+        MsgBox(textPath + U(" を作成できません。"), vbExclamation);
+        return false;
+    }
+    const int oldBatch = workFile().gvBatchMode;
+    workFile().gvBatchMode = 1;
+    const QString dbPath = currentFile(dbNameOf(kind));
+    int copied = 0;
+    try {
+        WriteTableTextHeader(file, total);
+        auto progress = [&](const QString &label) {
+            ++copied;
+            status(countText(copied) + U("／") + countText(total) + U("件 ただ今、「") + label + U("」複写中・・・"));
+        };
+        if (kind == 0) {
+            HijunTable table;
+            for (const HjnExportRow &row : hjnExport) {
+                if (row.tick != 1)
+                    continue;
+                progress(row.youtoKuiki + u' ' + row.hijunName + u' ' + row.joken + u' ' + row.komokuName);
+                HijunTableKey &key = pickList().hjnKey;
+                key = {row.youtoKuiki, row.hijunName, row.joken, row.komokuName, row.youtoKuikiNo, row.jokenNo};
+                pickList().gszMdbPath = dbPath;
+                ClearGrid_HJN(table);
+                table.SetInputKey(key);
+                LoadDb_HJN(table);
+                WriteTxt_HJN(file, key, table);
+                pump();
+            }
+        } else {
+            YouinItemSet &set = youinItemSet(kind);
+            for (const YouExportRow &row : youExport[size_t(kind)]) {
+                if (row.tick != 1)
+                    continue;
+                progress(row.youtoKuiki + u' ' + row.shoshikiName);
+                set.youtoKuiki = row.youtoKuiki;
+                set.shoshikiName = row.shoshikiName;
+                set.mdbPath = dbPath;
+                LoadDb_YOU(set);
+                WriteTxt_YOU(file, set);
+                pump();
+            }
+        }
+    } catch (...) {
+        workFile().gvBatchMode = oldBatch;
+        file.CloseText();
+        throw;
+    }
+    workFile().gvBatchMode = oldBatch;
+    file.CloseText();
+    const ZipResult zipped = WriteZipArchive(AddBackslash(targetFolder) + U(BulkKindOf(kind).archive),
+                                             {{textName, textPath, {}}}, DbPassword2());
+    if (!zipped.ok()) {
+        MsgBox(zipped.message, vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+int BulkFileExchange::CopyOut(const QString &targetFolder) {
+    gszCallerName() = QStringLiteral("KAN_HIJUN_FD");
+    const QString staging = AddBackslash(AppPath()) + QStringLiteral("ZIP");
+    int written = 0;
+    for (int kind = 0; kind < kBulkKinds; ++kind) {
+        if (!Check1[size_t(kind)])
+            continue;
+        for (;;) {
+            try {
+                written += CopyKind(kind, staging, targetFolder) ? 1 : 0;
+                break;
+            } catch (const TableTextError &e) {
+                if (!askRetry(kErrPastEnd, e.message))
+                    return written;
+            } catch (const TextFileError &e) {
+                if (!askRetry(e.number, e.description))
+                    return written;
+            } catch (const DbError &e) {
+                if (!askRetry(e.number, e.description))
+                    return written;
+            }
+        }
+    }
+    // The staging folder is not kept once the archives are written.
+    if (FolderExists(staging)) {
+        PrepareWorkFolder(staging);
+        QDir().rmdir(staging);
+    }
+    return written;
+}
+
+bool BulkFileExchange::Restore() {
+    if (FD_Path.isEmpty() || !FolderExists(FD_Path))
+        return false;
+    failed = false;
+    if (!PrepareWorkFolder(StagingFolder()))
+        return false;
+    for (int kind = 0; kind < kBulkKinds && !failed; ++kind)
+        if (Check1[size_t(kind)])
+            DISP_DATA(kind);
+    if (failed)
+        return false;
+    pump();
+    {
+        HourglassCursor hourglass;
+        for (int kind = 0; kind < kBulkKinds; ++kind) {
+            if (!Check1[size_t(kind)])
+                continue;
+            status(U("ただ今、") + U(BulkKindOf(kind).progress));
+            pump();
+            REST_START(kind, StagingFolder());
+            pump();
+        }
+    }
+    status(U("完了しました！"));
+    MsgBox(U("終了しました！"), vbInformation);
+    return true;
+}
+
+void BulkFileExchange::DISP_DATA(int kind) {
+    // A new listing starts from an empty list, so that a kind whose archive is missing or refused restores
+    // nothing of an earlier listing.
+    restoreRows[size_t(kind)].clear();
+    const QString archive = AddBackslash(FD_Path) + U(BulkKindOf(kind).archive);
+    const QString folder = StagingFolder();
+    if (!Zip_Extract(folder, ResolvePath(archive), DbPassword2()))
+        return;
+    const QString textFile = ResolvePath(AddBackslash(folder) + TableTextFileName(kind));
+    if (!FileExists(textFile)) {
+        failed = true;
+        MsgBox(U(BulkKindOf(kind).missing), vbExclamation);
+        return;
+    }
+    for (;;) {
+        try {
+            LOAD(kind, textFile);
+            break;
+        } catch (const TableTextError &e) {
+            restoreRows[size_t(kind)].clear();
+            if (!askRetry(kErrPastEnd, e.message))
+                return;
+        }
+    }
+    auto &rows = restoreRows[size_t(kind)];
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i].order = int(i) + 1;
+}
+
+void BulkFileExchange::LOAD(int kind, const QString &textFile) {
+    ClsTextFile file;
+    if (!file.ReadOpenText(textFile))
+        throw TableTextError(textFile + U(" を開けません。"));
+    const int count = listingCount(file, kind);
+    if (count <= 0) {
+        Beep();
+        if (kind == 0) {
+            clearHjnKeyTexts(pickList().hjnKey);
+            hjnStore().giHjnNoAutoSave = 0;
+        } else {
+            youinItemSet(kind).youtoKuiki.clear();
+            youinItemSet(kind).shoshikiName.clear();
+        }
+        MsgBox(U("対象データが存在しません！"), vbExclamation);
+        file.CloseText();
+        return;
+    }
+    std::vector<RestoreRow> rows;
+    rows.reserve(size_t(count));
+    for (int i = 1; i <= count; ++i) {
+        RestoreRow row;
+        row.order = i;
+        row.youtoKuiki = readItem(file);
+        row.name = readItem(file);
+        if (kind == 0) {
+            row.joken = readItem(file);
+            row.komokuName = readItem(file);
+            for (int skip = 0; skip < 6; ++skip)
+                readItem(file);
+            const int r = std::max(0, static_cast<int>(Val(readItem(file))));
+            const int c = std::max(0, static_cast<int>(Val(readItem(file))));
+            for (qint64 n = qint64(r) * c; n > 0; --n)
+                readItem(file);
+        } else {
+            if (kind == 1)
+                row.styleName = readItem(file);
+            readItem(file); // 用途区域番号
+            const int lines = static_cast<int>(Val(readItem(file)));
+            for (int l = 0; l < lines; ++l) {
+                if (file.EOFText())
+                    throw TableTextError(textFile + U(" は記録の途中で終わっています。"));
+                file.FileReadGetLine();
+            }
+        }
+        rows.push_back(row);
+    }
+    file.CloseText();
+    restoreRows[size_t(kind)] = std::move(rows);
+}
+
+void BulkFileExchange::REST_START(int kind, const QString &folder) {
+    std::vector<RestoreRow> &rows = restoreRows[size_t(kind)];
+    if (std::none_of(rows.begin(), rows.end(), [](const RestoreRow &r) { return r.tick == 1; }))
+        return;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const RestoreRow &a, const RestoreRow &b) { return a.order < b.order; });
+    const QString textFile = ResolvePath(AddBackslash(folder) + TableTextFileName(kind));
+    if (!FileExists(textFile))
+        return;
+    ClsTextFile file;
+    if (!file.ReadOpenText(textFile))
+        return;
+    const QString dbPath = currentFile(dbNameOf(kind));
+    HijunTable table;
+    HijunTableKey &key = pickList().hjnKey;
+    try {
+        const TableTextHeader header = restoreHeader(file);
+        for (const RestoreRow &row : rows) {
+            if (kind == 0) {
+                table.ImNumber1[0] = table.ImNumber1[1] = 0;
+                ClearGrid_HJN(table);
+                ReadTxt_HJN(file, header.version, table, key);
+                if (row.tick != 1)
+                    continue;
+                key.gszHjnYoutoKuiki = row.youtoKuiki;
+                key.gszHjnHijunName = row.name;
+                key.gszHjnJoken = row.joken;
+                key.gszHjnKomokuName = KenpeiNormalize(row.komokuName);
+                pickList().gszMdbPath = dbPath;
+                SaveDb_HJN(table);
+            } else {
+                YouinItemSet &set = youinItemSet(kind);
+                // Each record starts on a cleared set, so rows it does not carry are not left from the last.
+                ClearGrid_YOU(set);
+                ReadTxt_YOU(file, header.version, set);
+                if (row.tick != 1)
+                    continue;
+                set.youtoKuiki = row.youtoKuiki;
+                set.shoshikiName = row.name;
+                set.mdbPath = dbPath;
+                SaveDb_YOU(set);
+            }
+            pump();
+        }
+    } catch (const TableTextError &e) {
+        MsgBox(e.message, vbExclamation);
+    }
+    file.CloseText();
+
+    if (kind == 0) {
+        table.SetInputKey({});
+        clearHjnKeyTexts(key);
+        key.gdHjnYoutoKuikiNo = key.gdHjnYoutoNo = 0;
+        ClearGrid_HJN(table);
+    } else {
+        YouinItemSet &set = youinItemSet(kind);
+        set.youtoKuikiInput.clear();
+        set.shoshikiNameInput.clear();
+        set.styleNameInput.clear();
+        set.youtoKuikiNoInput = 0;
+        set.youtoKuiki.clear();
+        set.shoshikiName.clear();
+        ClearGrid_YOU(set);
+    }
+    if (kind == 0 || kind == 1 || kind == 4)
+        FixCoverageWordInFolder(workFile().gszWorkPath, 0);
+}
+
+} // namespace doza

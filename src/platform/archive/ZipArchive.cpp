@@ -1,0 +1,301 @@
+#include "platform/archive/ZipArchive.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+#include <zip.h>
+
+#include "platform/text/Cp932.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+ZipResult fail(ZipErrorKind kind, const QString &message) {
+    return {kind, message};
+}
+
+ZipErrorKind kindOfLibError(int code) {
+    switch (code) {
+    case ZIP_ER_NOENT:
+        return ZipErrorKind::NotFound;
+    case ZIP_ER_WRONGPASSWD:
+    case ZIP_ER_NOPASSWD:
+        return ZipErrorKind::WrongPassword;
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_WRITE:
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_REMOVE:
+    case ZIP_ER_MEMORY:
+        return ZipErrorKind::Io;
+    default:
+        return ZipErrorKind::Damaged;
+    }
+}
+
+QString messageOf(ZipErrorKind kind, const QString &subject) {
+    switch (kind) {
+    case ZipErrorKind::NotFound:
+        return U("書庫ファイルが見つかりません。\n") + subject;
+    case ZipErrorKind::Damaged:
+        return U("書庫ファイルが壊れているか、ZIP形式ではありません。\n") + subject;
+    case ZipErrorKind::WrongPassword:
+        return U("書庫のパスワードが違います。\n") + subject;
+    case ZipErrorKind::UnsafeName:
+        return U("書庫に展開先のフォルダの外を指す名前があるため展開しません。\n") + subject;
+    case ZipErrorKind::NoEntry:
+        return U("書庫に該当のファイルがありません。\n") + subject;
+    case ZipErrorKind::Io:
+        return U("ファイルの読み書きができません。\n") + subject;
+    case ZipErrorKind::None:
+        break;
+    }
+    return QString();
+}
+
+ZipResult failWith(ZipErrorKind kind, const QString &subject) {
+    return fail(kind, messageOf(kind, subject));
+}
+
+struct ZipCloser {
+    void operator()(zip_t *za) const { zip_discard(za); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+struct ZipFileCloser {
+    void operator()(zip_file_t *f) const { zip_fclose(f); }
+};
+
+// Opens an archive for reading; the result is set on failure.
+ZipHandle openForReading(const QString &archivePath, ZipResult &result) {
+    if (!QFileInfo(archivePath).isFile()) {
+        result = failWith(ZipErrorKind::NotFound, archivePath);
+        return nullptr;
+    }
+    int error = 0;
+    zip_t *za = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!za)
+        result = failWith(kindOfLibError(error), archivePath);
+    return ZipHandle(za);
+}
+
+// The stored name as text: UTF-8 when the entry says so, else CP932 as the receiving tools write it.
+QString entryName(zip_t *za, zip_uint64_t index) {
+    const char *raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
+    if (!raw)
+        return QString();
+    const QByteArray bytes(raw);
+    bool plain = true;
+    for (char c : bytes)
+        plain = plain && static_cast<unsigned char>(c) < 0x80;
+    if (plain)
+        return QString::fromLatin1(bytes);
+    // Read strictly, a name without the UTF-8 flag is converted from CP437 and so differs from the raw bytes.
+    const char *strict = zip_get_name(za, index, ZIP_FL_ENC_STRICT);
+    if (strict && bytes == QByteArray(strict))
+        return QString::fromUtf8(bytes);
+    return FromCp932(bytes);
+}
+
+QByteArray passwordBytes(const QString &password) {
+    return ToCp932(password);
+}
+
+// Reads a whole entry.
+ZipResult readEntry(zip_t *za, zip_uint64_t index, const QString &name, const QString &password, QByteArray &out) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, index, 0, &st) != 0)
+        return failWith(ZipErrorKind::Damaged, name);
+    const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+    const QByteArray pw = passwordBytes(password);
+    std::unique_ptr<zip_file_t, ZipFileCloser> file(
+        zip_fopen_index_encrypted(za, index, 0, encrypted && !pw.isEmpty() ? pw.constData() : nullptr));
+    if (!file) {
+        const int code = zip_error_code_zip(zip_get_error(za));
+        return failWith(encrypted && code == ZIP_ER_NOPASSWD ? ZipErrorKind::WrongPassword : kindOfLibError(code),
+                        name);
+    }
+    out.clear();
+    if (st.valid & ZIP_STAT_SIZE)
+        out.reserve(static_cast<qsizetype>(st.size));
+    char buf[65536];
+    for (;;) {
+        const zip_int64_t n = zip_fread(file.get(), buf, sizeof buf);
+        if (n < 0) {
+            const int code = zip_error_code_zip(zip_file_get_error(file.get()));
+            // A check value that passed by chance lets a wrong password through to the data's CRC.
+            if (encrypted && code == ZIP_ER_CRC)
+                return failWith(ZipErrorKind::WrongPassword, name);
+            return failWith(kindOfLibError(code), name);
+        }
+        if (n == 0)
+            break;
+        out.append(buf, static_cast<qsizetype>(n));
+    }
+    return {};
+}
+
+} // namespace
+
+QString SafeZipEntryPath(const QString &name) {
+    QString path = name;
+    path.replace(u'\\', u'/');
+    if (path.isEmpty() || path.startsWith(u'/'))
+        return QString();
+    // A drive ("C:x") or an alternate stream: no ":" at all.
+    if (path.contains(u':') || path.contains(QChar(0)))
+        return QString();
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return QString();
+    QStringList kept;
+    for (const QString &part : parts) {
+        if (part == u"..")
+            return QString();
+        if (part != u".")
+            kept << part;
+    }
+    if (kept.isEmpty())
+        return QString();
+    return kept.join(u'/') + (path.endsWith(u'/') ? QStringLiteral("/") : QString());
+}
+
+ZipResult WriteZipArchive(const QString &archivePath, const std::vector<ZipSourceEntry> &entries,
+                          const QString &password) {
+    // The data must live until the archive is closed.
+    std::vector<QByteArray> contents;
+    contents.reserve(entries.size());
+    for (const ZipSourceEntry &e : entries) {
+        if (SafeZipEntryPath(e.name).isEmpty())
+            return failWith(ZipErrorKind::UnsafeName, e.name);
+        if (e.filePath.isEmpty()) {
+            contents.push_back(e.data);
+            continue;
+        }
+        QFile f(e.filePath);
+        if (!f.open(QIODevice::ReadOnly))
+            return failWith(ZipErrorKind::Io, e.filePath);
+        contents.push_back(f.readAll());
+    }
+
+    int error = 0;
+    zip_t *raw = zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!raw)
+        return failWith(kindOfLibError(error) == ZipErrorKind::Damaged ? ZipErrorKind::Io : kindOfLibError(error),
+                        archivePath);
+    ZipHandle za(raw);
+    const QByteArray pw = passwordBytes(password);
+    const time_t now = QDateTime::currentSecsSinceEpoch();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QByteArray &data = contents[i];
+        zip_source_t *src = zip_source_buffer(za.get(), data.constData(), zip_uint64_t(data.size()), 0);
+        if (!src)
+            return failWith(ZipErrorKind::Io, archivePath);
+        QString name = entries[i].name;
+        name.replace(u'\\', u'/');
+        // Raw CP932 bytes; marking them CP437 keeps the UTF-8 flag off.
+        const QByteArray nameBytes = ToCp932(name);
+        const zip_int64_t index =
+            zip_file_add(za.get(), nameBytes.constData(), src, ZIP_FL_ENC_CP437 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(src);
+            return failWith(ZipErrorKind::Io, archivePath);
+        }
+        time_t mtime = now;
+        if (!entries[i].filePath.isEmpty())
+            mtime = QFileInfo(entries[i].filePath).lastModified().toSecsSinceEpoch();
+        zip_file_set_mtime(za.get(), zip_uint64_t(index), mtime, 0);
+        if (!pw.isEmpty() &&
+            zip_file_set_encryption(za.get(), zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, pw.constData()) != 0)
+            return failWith(ZipErrorKind::Io, archivePath);
+    }
+    if (zip_close(za.get()) != 0)
+        return failWith(ZipErrorKind::Io, archivePath);
+    za.release();
+    return {};
+}
+
+ZipResult ListZipEntries(const QString &archivePath, QStringList &names) {
+    names.clear();
+    ZipResult result;
+    ZipHandle za = openForReading(archivePath, result);
+    if (!za)
+        return result;
+    const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i)
+        names << entryName(za.get(), zip_uint64_t(i));
+    return {};
+}
+
+ZipResult ReadZipEntry(const QString &archivePath, const QString &name, const QString &password, QByteArray &data) {
+    ZipResult result;
+    ZipHandle za = openForReading(archivePath, result);
+    if (!za)
+        return result;
+    QString wanted = name;
+    wanted.replace(u'\\', u'/');
+    const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        QString n = entryName(za.get(), zip_uint64_t(i));
+        n.replace(u'\\', u'/');
+        if (n == wanted)
+            return readEntry(za.get(), zip_uint64_t(i), name, password, data);
+    }
+    return failWith(ZipErrorKind::NoEntry, name);
+}
+
+ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFolder, const QString &password,
+                            QStringList *written) {
+    if (written)
+        written->clear();
+    ZipResult result;
+    ZipHandle za = openForReading(archivePath, result);
+    if (!za)
+        return result;
+    const zip_int64_t count = zip_get_num_entries(za.get(), 0);
+    std::vector<QString> paths;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString name = entryName(za.get(), zip_uint64_t(i));
+        const QString path = SafeZipEntryPath(name);
+        if (path.isEmpty())
+            return failWith(ZipErrorKind::UnsafeName, name);
+        paths.push_back(path);
+    }
+    const QDir target(targetFolder);
+    if (!target.mkpath(QStringLiteral(".")))
+        return failWith(ZipErrorKind::Io, targetFolder);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const QString &path = paths[size_t(i)];
+        if (path.endsWith(u'/')) {
+            if (!target.mkpath(path))
+                return failWith(ZipErrorKind::Io, target.filePath(path));
+            continue;
+        }
+        QByteArray data;
+        result = readEntry(za.get(), zip_uint64_t(i), path, password, data);
+        if (!result.ok())
+            return result;
+        const QString file = target.filePath(path);
+        if (!QDir().mkpath(QFileInfo(file).path()))
+            return failWith(ZipErrorKind::Io, file);
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+            return failWith(ZipErrorKind::Io, file);
+        if (written)
+            *written << file;
+    }
+    return {};
+}
+
+} // namespace doza

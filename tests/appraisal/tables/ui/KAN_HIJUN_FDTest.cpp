@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemSet.h"
+#include "appraisal/tables/FactorItemSetStore.h"
+#include "appraisal/tables/HjnEditorFixture.h"
+#include "appraisal/tables/TableTextRecords.h"
+#include "appraisal/tables/ui/KAN_HIJUN_FD.h"
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class KAN_HIJUN_FDTest : public test::HjnEditorFixture {
+protected:
+    void SetUp() override {
+        HjnEditorFixture::SetUp();
+        m_dialogs = SetFileDialogHandler([this](const FileDialogRequest &) { return std::optional(path("fd")); });
+    }
+    void TearDown() override {
+        SetFileDialogHandler(m_dialogs);
+        HjnEditorFixture::TearDown();
+    }
+
+    // A table of the key whose two headings are titled after `mark`.
+    static void saveTable(const HijunTableKey &key, const QString &mark) {
+        HijunTable t;
+        t.SS1().SetText(1, 1, mark + U("1"));
+        t.SS1().SetText(1, 2, mark + U("2"));
+        t.SS1().SetText(3, 2, U("5"));
+        t.SetInputKey(key);
+        pickList().hjnKey = key;
+        SaveDb_HJN(t);
+    }
+    static void saveSet(int kind, const QString &youto, const QString &name, const QString &item) {
+        YouinItemSet set(kind);
+        set.youtoKuiki = youto;
+        set.shoshikiName = name;
+        set.youtoKuikiNoInput = 2;
+        set.SetCell(kind <= 2 ? 2 : 1, kind <= 2 ? 1 : 10, item);
+        ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+    }
+    QStringList column(const QString &db, const QString &sql) const {
+        QStringList out;
+        Database d = Database::OpenDatabase(workFile().gszWorkPath + "/" + db);
+        for (Recordset rs = d.OpenRecordset(sql, RecordsetType::Snapshot); !rs.IsEOF(); rs.MoveNext())
+            out << rs.Value(0).toString();
+        return out;
+    }
+    void zipText(const char *archive, const char *entry, const QString &text) {
+        QDir().mkpath(path("fd"));
+        ASSERT_TRUE(
+            WriteZipArchive(path("fd/") + U(archive), {{U(entry), QString(), ToCp932(text)}}, DbPassword2()).ok());
+    }
+    static QStringList sorted(QStringList list) {
+        list.sort();
+        return list;
+    }
+
+private:
+    FileDialogHandler m_dialogs;
+};
+
+// Main road: a table set of one folder is handed out as archives and taken into another folder, replacing
+// a table of the same key without a question; the place is remembered.
+TEST_F(KAN_HIJUN_FDTest, CopiesATableSetOutAndRestoresItElsewhere) {
+    saveTable({U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1}, U("A"));
+    saveTable({U("住宅"), U("2027標準"), U("行政条件"), U("建ぺい率"), 2, 4}, U("K"));
+    saveTable({U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}, U("C"));
+    saveTable({U("住宅"), U("標準"), U("街路条件"), U("幅員"), 2, 1}, U("S"));
+    saveSet(1, U("住宅"), U("2027標準"), U("道路"));
+    saveSet(2, U("住宅"), U("2027標準"), U("間口"));
+    saveSet(4, U("住宅"), U("2027標準"), U("建ぺい率"));
+    saveSet(4, U("住宅"), U("標準"), U("旧"));
+
+    KAN_HIJUN_FD form;
+    form.Prepare();
+    ASSERT_EQ(form.Combo1->count(), 2);
+    EXPECT_EQ(form.Combo1->itemText(0), U("2027標準"));
+    EXPECT_FALSE(form.Check1[3]->isVisibleTo(&form));
+    form.Combo1->setEditText(QString());
+    form.Combo1->setEditText(U("2027標準"));
+    BulkFileExchange &x = form.exchange();
+    EXPECT_EQ(x.TickedExportRows(0), 3);
+    EXPECT_EQ(x.TickedExportRows(4), 1);
+    EXPECT_EQ(x.TickedExportRows(3), 0);
+    form.Combo1->setEditText(QString());
+    EXPECT_EQ(x.TickedExportRows(0), 4);
+    EXPECT_EQ(x.TickedExportRows(4), 2);
+    form.Combo1->setEditText(U("2027標準"));
+
+    QDir().mkpath(path("fd"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("複写しました。"));
+        form.CSCmdBtn1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    for (const char *zip : {"SI_HJN.zip", "SI_YOU_1.zip", "SI_YOU_2.zip", "SI_YOU_4.zip"})
+        EXPECT_TRUE(QFile::exists(path("fd/") + U(zip))) << zip;
+    EXPECT_FALSE(QFile::exists(path("fd/SI_YOU_3.zip")));
+    QByteArray text;
+    ASSERT_TRUE(ReadZipEntry(path("fd/SI_HJN.zip"), U("SI_HJN.TXT"), DbPassword2(), text).ok());
+    EXPECT_TRUE(FromCp932(text).startsWith(U("\"固定2024\",3\r\n")));
+    EXPECT_EQ(ReadIni(U("FD"), U("Path")), path("fd"));
+
+    // Into folder B, which already holds one of the tables with other content.
+    workFile().gszWorkPath = path("workB");
+    QDir().mkpath(workFile().gszWorkPath);
+    saveTable({U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1}, U("OLD"));
+    form.FD_Path->setText(path("fd"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("終了しました！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(form.Text1->text(), U("完了しました！"));
+    EXPECT_EQ(sorted(column(U("SI_HJN.MDB"), U("SELECT 項目名 FROM 主テーブル"))),
+              sorted({U("建蔽率"), U("幅員"), U("幅員")}));
+    EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 行タイトル FROM 見出しテーブル WHERE 用途区域 = '住宅' AND "
+                                        "条件 = '街路条件' ORDER BY 行番号")),
+              (QStringList{U("A1"), U("A2")}));
+    EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 格差率 FROM 格差テーブル WHERE 用途区域 = '商業' AND 行番号 = 2")),
+              (QStringList{U("5")}));
+    EXPECT_EQ(column(U("SI_YOU_1.MDB"), U("SELECT 要因項目 FROM サブテーブル1 WHERE 行番号 = 1")),
+              QStringList{U("道路")});
+    EXPECT_EQ(column(U("SI_YOU_2.MDB"), U("SELECT 要因項目 FROM サブテーブル1 WHERE 行番号 = 1")),
+              QStringList{U("間口")});
+    EXPECT_EQ(column(U("SI_YOU_4.MDB"), U("SELECT 項目名 FROM サブテーブル1 WHERE 行番号 = 10")),
+              QStringList{U("建蔽率")});
+    EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_YOU_3.MDB"));
+    // The carriers are left empty.
+    EXPECT_TRUE(pickList().hjnKey.gszHjnKomokuName.isEmpty());
+    EXPECT_TRUE(youinItemSet(4).shoshikiName.isEmpty());
+
+    form.close();
+    EXPECT_EQ(ReadIni(U("HIJUNALL_FD"), U("Path")), path("fd"));
+    KAN_HIJUN_FD again;
+    again.Prepare();
+    EXPECT_EQ(again.FD_Path->text(), path("fd"));
+}
+
+// A folder with the tables' archive only: the tables come in, the missing item-set archives are skipped
+// without a word. An untagged table file lists as many records as its first item says.
+TEST_F(KAN_HIJUN_FDTest, RestoresWhatTheFolderHoldsAndSkipsMissingArchives) {
+    zipText("SI_HJN.zip", "SI_HJN.TXT",
+            U("2,\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,0,1,1,1,\"広い\"\r\n"
+              "\"住宅\",\"標準\",\"環境条件\",\"ガス\",2,3,1,1,0,0,0,0,"));
+    KAN_HIJUN_FD form;
+    form.Prepare();
+    form.FD_Path->setText(path("fd"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("終了しました！"));
+    form.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(form.exchange().restoreRows[0].size(), 2u);
+    EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 項目名 FROM 主テーブル ORDER BY 条件番号")),
+              (QStringList{U("幅員"), U("ガス")}));
+    EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 端数処理 FROM 主テーブル ORDER BY 条件番号")),
+              (QStringList{U("5"), U("5")}));
+    EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_YOU_1.MDB"));
+}
+
+// Refusals: an archive without its text file stops the whole restore before anything is saved; a kind-4
+// file tagged before "H30" is refused by the listing; a place that is no folder does nothing.
+TEST_F(KAN_HIJUN_FDTest, RefusesMissingTextFilesAndOldItemSetFiles) {
+    zipText("SI_HJN.zip", "SI_HJN.TXT",
+            U("\"固定2024\",1\r\n\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,1,0,0,0,"));
+    zipText("SI_YOU_2.zip", "OTHER.TXT", U("x"));
+    KAN_HIJUN_FD form;
+    form.Prepare();
+    form.FD_Path->setText(path("fd"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("要因項目設定(個性率)の復元するファイルが存在しません！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(form.exchange().failed);
+    EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_HJN.MDB"));
+
+    QFile::remove(path("fd/SI_YOU_2.zip"));
+    zipText("SI_YOU_4.zip", "SI_YOU_4.TXT", U("\"H24固定\",1\r\n\"住宅\",\"標準\",2,0\r\n"));
+    form.Check1[0]->setChecked(false);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象データが存在しません！")).answer(vbOK, U("終了しました！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_YOU_4.MDB"));
+
+    form.FD_Path->setText(path("nowhere"));
+    MsgBoxResponder none;
+    form.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(none.calls().empty());
+    form.CSCmdBtn1[3]->click(); // 参照: the browser's choice replaces the place
+    EXPECT_EQ(form.FD_Path->text(), path("fd"));
+}
+
+} // namespace
+} // namespace doza

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <zip.h>
+
+#include "common/ZipCommands.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class ZipArchiveTest : public test::TestEnv {
+protected:
+    QString archive() const { return path("out/SI_HJN.zip"); }
+    // An archive made with the library directly, for names our writer refuses.
+    void rawArchive(const QString &file, const QByteArray &name) {
+        int error = 0;
+        zip_t *za = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(za, nullptr);
+        static const char data[] = "evil";
+        zip_source_t *src = zip_source_buffer(za, data, 4, 0);
+        ASSERT_GE(zip_file_add(za, name.constData(), src, ZIP_FL_ENC_RAW), 0);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+};
+
+// The archive the exchange screens write: encrypted with the traditional scheme, names in raw CP932 (one
+// whose second byte is "\"), and it comes back whole with the password.
+TEST_F(ZipArchiveTest, RoundTripWithPasswordKeepsCp932NamesAndContent) {
+    QDir().mkpath(path("out"));
+    const QByteArray text = ToCp932(U("\"固定2024\",1\r\n\"住宅\",\"2027標準\"\r\n"));
+    writeFile("src/PDF/a.pdf", QByteArray("%PDF-1.4 body"));
+    const QString kanjiName = U("表ソ/比準表.TXT");
+    ZipResult r = WriteZipArchive(archive(),
+                                  {{U("SI_HJN.TXT"), QString(), text},
+                                   {kanjiName, QString(), QByteArray("x")},
+                                   {U("PDF/a.pdf"), path("src/PDF/a.pdf"), {}}},
+                                  U("pässwörd"));
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+
+    const QByteArray bytes = readFile("out/SI_HJN.zip");
+    EXPECT_TRUE(bytes.contains(ToCp932(kanjiName))); // raw CP932 in the headers
+    EXPECT_FALSE(bytes.contains(kanjiName.toUtf8()));
+    EXPECT_FALSE(bytes.contains("2027")); // the content is encrypted
+    // Local header of the first entry: encrypted (bit 0), no UTF-8 flag (bit 11), traditional scheme
+    // (no AES extra, method deflate or store).
+    ASSERT_TRUE(bytes.startsWith("PK\x03\x04"));
+    const int flags = uchar(bytes[6]) | (uchar(bytes[7]) << 8);
+    EXPECT_EQ(flags & 1, 1);
+    EXPECT_EQ(flags & 0x800, 0);
+    const int method = uchar(bytes[8]) | (uchar(bytes[9]) << 8);
+    EXPECT_TRUE(method == 0 || method == 8) << method;
+
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(archive(), names).ok());
+    EXPECT_EQ(names, (QStringList{U("SI_HJN.TXT"), kanjiName, U("PDF/a.pdf")}));
+
+    QStringList written;
+    r = ExtractZipArchive(archive(), path("tmp"), U("pässwörd"), &written);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(written.size(), 3);
+    EXPECT_EQ(readFile("tmp/SI_HJN.TXT"), text);
+    EXPECT_EQ(readFile("tmp/" + kanjiName), QByteArray("x"));
+    EXPECT_EQ(readFile("tmp/PDF/a.pdf"), QByteArray("%PDF-1.4 body"));
+
+    QByteArray one;
+    ASSERT_TRUE(ReadZipEntry(archive(), U("PDF\\a.pdf"), U("pässwörd"), one).ok());
+    EXPECT_EQ(one, QByteArray("%PDF-1.4 body"));
+    EXPECT_EQ(ReadZipEntry(archive(), U("none.txt"), U("pässwörd"), one).kind, ZipErrorKind::NoEntry);
+}
+
+// A wrong or missing password, a damaged or missing archive: each its own error, nothing extracted, and
+// the password never in the message.
+TEST_F(ZipArchiveTest, ReportsWrongPasswordDamageAndMissingArchives) {
+    QDir().mkpath(path("out"));
+    QByteArray big;
+    for (int i = 0; i < 2000; ++i)
+        big += "line " + QByteArray::number(i) + "\r\n";
+    ASSERT_TRUE(WriteZipArchive(archive(), {{U("SI_YOU_4.TXT"), QString(), big}}, U("secret-1")).ok());
+
+    for (const QString &pw : {U("secret-2"), QString()}) {
+        const ZipResult r = ExtractZipArchive(archive(), path("tmp"), pw);
+        EXPECT_EQ(r.kind, ZipErrorKind::WrongPassword) << pw.toStdString();
+        EXPECT_FALSE(r.message.contains(U("secret")));
+        EXPECT_FALSE(QFile::exists(path("tmp/SI_YOU_4.TXT")));
+    }
+
+    writeFile("out/notzip.zip", "this is no archive at all");
+    EXPECT_EQ(ExtractZipArchive(path("out/notzip.zip"), path("tmp"), U("x")).kind, ZipErrorKind::Damaged);
+    writeFile("out/cut.zip", readFile("out/SI_HJN.zip").left(readFile("out/SI_HJN.zip").size() / 2));
+    EXPECT_EQ(ExtractZipArchive(path("out/cut.zip"), path("tmp"), U("secret-1")).kind, ZipErrorKind::Damaged);
+    EXPECT_EQ(ExtractZipArchive(path("out/none.zip"), path("tmp"), U("x")).kind, ZipErrorKind::NotFound);
+}
+
+// Names that are absolute or climb out of the target are refused before anything is written.
+TEST_F(ZipArchiveTest, RefusesEntryNamesOutsideTheTarget) {
+    QDir().mkpath(path("out"));
+    rawArchive(path("out/evil.zip"), "../evil.txt");
+    const ZipResult r = ExtractZipArchive(path("out/evil.zip"), path("stage/tmp"), QString());
+    EXPECT_EQ(r.kind, ZipErrorKind::UnsafeName);
+    EXPECT_FALSE(QFile::exists(path("stage/evil.txt")));
+    EXPECT_EQ(WriteZipArchive(archive(), {{U("../x.txt"), QString(), "x"}}, QString()).kind, ZipErrorKind::UnsafeName);
+
+    const std::pair<const char *, const char *> cases[] = {
+        {"ok/x.txt", "ok/x.txt"}, {"./a.txt", "a.txt"}, {"a\\b.txt", "a/b.txt"},
+        {"dir/", "dir/"},         {"../x", ""},         {"a/../../b", ""},
+        {"a\\..\\b", ""},         {"/etc/passwd", ""},  {"\\x", ""},
+        {"C:x.txt", ""},          {"C:\\x.txt", ""},    {"", ""},
+    };
+    for (const auto &[name, safe] : cases)
+        EXPECT_EQ(SafeZipEntryPath(U(name)), U(safe)) << name;
+}
+
+// Zip_Extract: quiet false without an archive, the failure shown in a box otherwise; PrepareWorkFolder
+// empties an existing folder.
+TEST_F(ZipArchiveTest, ExtractCommandAndWorkFolder) {
+    MsgBoxResponder boxes;
+    EXPECT_FALSE(Zip_Extract(path("tmp"), QString(), U("x")));
+    EXPECT_FALSE(Zip_Extract(path("tmp"), path("none.zip"), U("x")));
+    EXPECT_TRUE(boxes.calls().empty());
+
+    QDir().mkpath(path("out"));
+    ASSERT_TRUE(WriteZipArchive(archive(), {{U("SI_HJN.TXT"), QString(), "data"}}, U("pw")).ok());
+    boxes.answer(vbOK, U("パスワードが違います"));
+    EXPECT_FALSE(Zip_Extract(path("tmp"), archive(), U("other")));
+    EXPECT_TRUE(Zip_Extract(path("tmp"), archive(), U("pw")));
+    EXPECT_TRUE(boxes.allAnswered());
+
+    writeFile("TMP/old.txt", "old");
+    EXPECT_TRUE(PrepareWorkFolder());
+    EXPECT_TRUE(QDir(path("TMP")).isEmpty());
+    EXPECT_TRUE(PrepareWorkFolder(path("new/deep")));
+    EXPECT_TRUE(QDir(path("new/deep")).exists());
+}
+
+} // namespace
+} // namespace doza
