@@ -66,7 +66,7 @@ int SplitVolumes(const QString &source, const QString &folder, int mode, double 
     if (mode == 1) {
         volumeSize = static_cast<double>(length) / 2.0;
     } else {
-        // A size of zero or less would leave every volume empty but the ones holding a single block.
+        // With a size of zero or less every block would start a volume of its own, the first one left empty.
         if (volumeSize <= 0)
             return kSplitNoSize;
         if (volumeSize > static_cast<double>(length)) {
