@@ -8,7 +8,7 @@ pkgs=(
   libsqlcipher-dev libssl-dev libzip-dev libicu-dev mdbtools-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
-  xvfb xauth
+  xvfb xauth unzip
 )
 # The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -1,9 +1,13 @@
 #include "common/ZipCommands.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "platform/archive/ZipArchive.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -19,15 +23,27 @@ bool Zip_Extract(const QString &outputFolder, const QString &archivePath, const 
     return true;
 }
 
-bool PrepareWorkFolder(const QString &folder) {
-    const QString path = folder.isEmpty() ? AddBackslash(AppPath()) + QStringLiteral("TMP") : folder;
-    if (FolderExists(path)) {
-        ShellDelete(AddBackslash(path) + QStringLiteral("*.*"), kShellDeleteFlags);
-        return true;
+bool Zip_Create(const QString &fileOrPattern, const QString &archivePath, const QString &password) {
+    // The entries are the file, or the files the name's wildcards match, stored under their names alone.
+    const QFileInfo info(ResolvePath(fileOrPattern));
+    const QString name = info.fileName();
+    QStringList files;
+    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
+        for (const QString &f : info.dir().entryList({name}, QDir::Files, QDir::Name))
+            files << info.dir().filePath(f);
+    } else if (info.isFile()) {
+        files << info.filePath();
     }
-    if (!MakeFolderTree(path)) {
-        MsgBox(QStringLiteral("作業フォルダ[") + path + QStringLiteral("]が作成できないので作業を続行できません。"),
-               vbCritical);
+    std::vector<ZipSourceEntry> entries;
+    for (const QString &f : files)
+        entries.push_back({QFileInfo(f).fileName(), f, {}});
+    if (entries.empty()) {
+        MsgBox(QStringLiteral("圧縮するファイルがありません。\n") + fileOrPattern, vbOKOnly);
+        return false;
+    }
+    const ZipResult result = WriteZipArchive(ResolvePath(archivePath), entries, password);
+    if (!result.ok()) {
+        MsgBox(result.message, vbOKOnly);
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 // The archive commands the exchange and restore screens call: unpacking a password archive into a folder
-// and preparing the staging folder it is unpacked into. Failures are told to the user here.
+// and packing files into one (the staging folder is prepared by PrepareWorkFolder, ArchiveVolumes.h). Failures are told to the user here.
 #include <QString>
 
 namespace doza {
@@ -11,9 +11,9 @@ namespace doza {
 // gives false.
 bool Zip_Extract(const QString &outputFolder, const QString &archivePath, const QString &password);
 
-// Empties the folder (its content goes to the desktop trash) or creates it; the empty text means "TMP" in
-// the program folder. When it cannot be created: "作業フォルダ[folder]が作成できないので作業を続行できません。"
-// (critical icon) and false.
-bool PrepareWorkFolder(const QString &folder = QString());
+// Writes a new archive of the file, or of the files the name's wildcards (* ?) match in its folder, each
+// stored under its file name, encrypted with the password (empty = none). Nothing to pack, or a failure,
+// is shown in a plain box and gives false.
+bool Zip_Create(const QString &fileOrPattern, const QString &archivePath, const QString &password);
 
 } // namespace doza

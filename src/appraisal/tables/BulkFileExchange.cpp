@@ -18,6 +18,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
+#include "common/ArchiveVolumes.h"
 #include "common/ZipCommands.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/cursor/Hourglass.h"

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <zip.h>
 
+#include "common/ArchiveVolumes.h"
 #include "common/ZipCommands.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
@@ -139,6 +142,35 @@ TEST_F(ZipArchiveTest, ExtractCommandAndWorkFolder) {
     EXPECT_TRUE(QDir(path("TMP")).isEmpty());
     EXPECT_TRUE(PrepareWorkFolder(path("new/deep")));
     EXPECT_TRUE(QDir(path("new/deep")).exists());
+}
+
+// Zip_Create packs the files a pattern matches; Info-ZIP's unzip opens the archive with the password and
+// reads the CP932 names back.
+TEST_F(ZipArchiveTest, CreateCommandPacksMatchingFilesThatUnzipOpens) {
+    const QString unzip = QStandardPaths::findExecutable(U("unzip"));
+    writeFile("src/SI_HJN.TXT", "tables");
+    writeFile(QString::fromUtf8("src/要因.TXT"), ToCp932(U("\"項目\"\r\n")));
+    writeFile("src/other.csv", "not packed");
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(Zip_Create(path("src/*.TXT"), path("pack.zip"), U("pw")));
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(path("pack.zip"), names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U("SI_HJN.TXT"), U("要因.TXT")}));
+
+    boxes.answer(vbOK, U("圧縮するファイルがありません。\n") + path("src/*.pdf"));
+    EXPECT_FALSE(Zip_Create(path("src/*.pdf"), path("none.zip"), U("pw")));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFile::exists(path("none.zip")));
+
+    if (unzip.isEmpty())
+        GTEST_SKIP() << "unzip is not installed";
+    QProcess p;
+    p.start(unzip, {U("-P"), U("pw"), U("-O"), U("CP932"), U("-o"), path("pack.zip"), U("-d"), path("un")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(readFile("un/SI_HJN.TXT"), QByteArray("tables"));
+    EXPECT_EQ(readFile(QString::fromUtf8("un/要因.TXT")), ToCp932(U("\"項目\"\r\n")));
 }
 
 } // namespace
