@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "appraisal/tables/FactorItemSet.h"
+
 namespace doza {
 
 struct BulkKind {
@@ -18,7 +20,6 @@ struct BulkKind {
     const char *progress; // restore status text after "ただ今、"
     const char *missing;  // the message when the unpacked archive lacks its text file
 };
-inline constexpr int kBulkKinds = 5;
 const BulkKind &BulkKindOf(int index);
 
 struct HjnExportRow {

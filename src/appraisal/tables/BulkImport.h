@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "appraisal/tables/FactorItemSet.h"
 #include "grid/GridModel.h"
 
 class QTemporaryDir;
@@ -27,8 +28,6 @@ enum BulkImportOption : int {
     kBulkPrevEdition = 8, // a work file of the previous edition
 };
 
-// The data kinds of STEP 2: 0 the comparison tables, 1 to 4 the factor-item kinds.
-inline constexpr int kBulkKinds = 5;
 // The pages STEP 1 to STEP 5 (0 to 4).
 inline constexpr int kBulkPages = 5;
 

@@ -20,6 +20,10 @@ HijunMethod ParseHijunMethod(const QString &text);
 // The full-width form the editors write; the empty text for None.
 QString HijunMethodText(HijunMethod method);
 
+// The kinds of unit the exchange and import screens handle: 0 the comparison tables, 1 to 4 the item-set
+// kinds.
+inline constexpr int kBulkKinds = 5;
+
 // A stored column of a kind: the grid column of the record and the field of サブテーブル1.
 struct YouinColumn {
     int col;

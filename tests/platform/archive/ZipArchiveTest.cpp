@@ -6,6 +6,10 @@
 #include <QStandardPaths>
 #include <zip.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "common/ArchiveVolumes.h"
 #include "common/ZipCommands.h"
 #include "platform/archive/ZipArchive.h"
@@ -166,11 +170,17 @@ TEST_F(ZipArchiveTest, CreateCommandPacksMatchingFilesThatUnzipOpens) {
     if (unzip.isEmpty())
         GTEST_SKIP() << "unzip is not installed";
     QProcess p;
-    p.start(unzip, {U("-P"), U("pw"), U("-O"), U("CP932"), U("-o"), path("pack.zip"), U("-d"), path("un")});
+    p.start(unzip, {U("-P"), U("pw"), U("-o"), path("pack.zip"), U("-d"), path("un")});
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(readFile("un/SI_HJN.TXT"), QByteArray("tables"));
-    EXPECT_EQ(readFile(QString::fromUtf8("un/要因.TXT")), ToCp932(U("\"項目\"\r\n")));
+    // unzip writes a name without the UTF-8 flag as its raw bytes: the CP932 name.
+    std::set<std::string> written;
+    for (const auto &e : std::filesystem::directory_iterator(QFile::encodeName(path("un")).toStdString()))
+        written.insert(e.path().filename().native());
+    EXPECT_EQ(written, (std::set<std::string>{"SI_HJN.TXT", ToCp932(U("要因.TXT")).toStdString()}));
+    // Qt cannot remove a name that is not UTF-8.
+    std::filesystem::remove_all(QFile::encodeName(path("un")).toStdString());
 }
 
 } // namespace
