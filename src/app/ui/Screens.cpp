@@ -11,7 +11,10 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
+#include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
+#include "appraisal/tables/ui/SI_YOU_0.h"
+#include "appraisal/tables/ui/SI_YOU_P01.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
@@ -61,6 +64,9 @@ void RegisterScreens() {
     RegisterSI_02_Hyo();
     RegisterSI_02_Conv();
     RegisterSI_HJN_1();
+    RegisterSI_HJN_0();
+    RegisterSI_YOU_0();
+    RegisterSI_YOU_P01();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
