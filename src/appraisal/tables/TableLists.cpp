@@ -76,6 +76,9 @@ QString TableList::DbPath() const {
 
 void TableList::prepareGrid(int rows) {
     const int cols = IsHjn() ? 7 : 5;
+    // A refill starts from empty cells: the ticks of the last fill must not stay on other entries.
+    if (m_grid.MaxRows() > 0)
+        m_grid.ClearText(GridBlock(1, 1, m_grid.MaxCols(), m_grid.MaxRows()));
     m_grid.SetMaxCols(cols);
     m_grid.SetMaxRows(rows);
     for (int c = 1; c <= cols; ++c)

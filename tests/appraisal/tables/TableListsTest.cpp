@@ -45,8 +45,8 @@ protected:
             CreateDb_SI_HJN(hjnFile());
         Database db = Database::OpenDatabase(hjnFile());
         const QVariantList key = {U(youto), name, U(joken), U(komoku)};
-        db.Execute(U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件番号, 条件, 項目名) "
-                     "VALUES (?, ?, ?, ?, ?, ?)"),
+        db.Execute(U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件番号, 条件, 項目名, "
+                     "見出最大行数, 格差最大行数, 格差最大列数) VALUES (?, ?, ?, ?, ?, ?, 1, 1, 3)"),
                    {U(youto), youtoNo, name, jokenNo, U(joken), U(komoku)});
         db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル) "
                      "VALUES (?, ?, ?, ?, 1, '普通')"),
