@@ -16,6 +16,10 @@
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "appraisal/tables/ui/SI_WizHijun.h"
 #include "appraisal/tables/ui/SI_WizHijunAll.h"
+#include "appraisal/tables/ui/SI_HJN_0.h"
+#include "appraisal/tables/ui/SI_HJN_1.h"
+#include "appraisal/tables/ui/SI_YOU_0.h"
+#include "appraisal/tables/ui/SI_YOU_P01.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
@@ -69,6 +73,9 @@ void RegisterScreens() {
     RegisterSI_HJN_3();
     RegisterSI_WizHijunAll();
     RegisterKAN_HIJUN_FD();
+    RegisterSI_HJN_0();
+    RegisterSI_YOU_0();
+    RegisterSI_YOU_P01();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });

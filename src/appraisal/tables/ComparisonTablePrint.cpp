@@ -1,10 +1,7 @@
 #include "appraisal/tables/ComparisonTablePrint.h"
 
-#include <QFont>
-#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <cmath>
 #include <map>
 
 #include "appraisal/FactorLookups.h"
@@ -198,20 +195,7 @@ std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &
 }
 
 void DrawHijunPrintPage(QPainter &painter, const QRectF &target, const HijunPrintPage &page) {
-    const QSizeF units = HijunGraphUnits(HijunGraphMedium::Paper);
-    const double sx = target.width() / units.width(), sy = target.height() / units.height();
-    painter.save();
-    painter.setPen(Qt::black);
-    for (const HijunPrintText &t : page.texts) {
-        QFont font(U("ＭＳ 明朝"));
-        font.setPixelSize(std::max(1, int(std::lround(t.fontHeight * sy))));
-        font.setStretch(int(std::lround(100 * t.fontWidth / t.fontHeight)));
-        painter.setFont(font);
-        const QRectF box(target.left() + t.x * sx, target.top() + t.y * sy, t.width * sx, t.fontHeight * sy * 2);
-        painter.drawText(box, Qt::TextDontClip | Qt::AlignTop | (t.align == 2 ? Qt::AlignRight : Qt::AlignLeft),
-                         t.text);
-    }
-    painter.restore();
+    DrawPrintTexts(painter, target, page.texts);
     if (page.graph)
         DrawHijunGraph(painter, target, *page.graph, HijunGraphMedium::Paper);
 }
@@ -219,45 +203,29 @@ void DrawHijunPrintPage(QPainter &painter, const QRectF &target, const HijunPrin
 int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
                      const std::function<void(const HijunPrintPage &)> &page,
                      const std::function<void(const QString &status, int done, int total)> &progress) {
-    int total = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        total += list.GetText(1, row) == U("1");
-    if (total == 0)
-        return 0;
-    progress(QString(), 0, total);
-    int done = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(1, row) != U("1"))
-            continue;
-        const HijunTableKey key{list.GetText(2, row), list.GetText(3, row), list.GetText(4, row), list.GetText(5, row)};
-        WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
-            progress(U("ただ今、「") + key.gszHjnYoutoKuiki + U("－") + key.gszHjnHijunName + U("－") +
-                         key.gszHjnKomokuName + U("」印刷中・・・"),
-                     done, total);
-            if (options.tables)
-                for (const HijunPrintPage &p : HijunTablePages(db, key))
-                    page(p);
-            if (options.graph)
-                if (const std::optional<HijunPrintPage> p = HijunGraphPage(db, key, options.lastRank))
-                    page(*p);
-        });
-        list.SetText(1, row, U("0"));
-        progress(QString(), ++done, total);
-    }
-    progress(U("印刷終了しました！"), done, total);
-    return total;
+    return RunTickedRowsJob(
+        list,
+        [&](int row, const PrintStatus &status) {
+            const HijunTableKey key{list.GetText(2, row), list.GetText(3, row), list.GetText(4, row),
+                                    list.GetText(5, row)};
+            WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
+                status(U("ただ今、「") + key.gszHjnYoutoKuiki + U("－") + key.gszHjnHijunName + U("－") +
+                       key.gszHjnKomokuName + U("」印刷中・・・"));
+                if (options.tables)
+                    for (const HijunPrintPage &p : HijunTablePages(db, key))
+                        page(p);
+                if (options.graph)
+                    if (const std::optional<HijunPrintPage> p = HijunGraphPage(db, key, options.lastRank))
+                        page(*p);
+            });
+        },
+        progress);
 }
 
 void PrintHijunPages(QPagedPaintDevice &device, const std::vector<HijunPrintPage> &pages) {
-    if (pages.empty())
-        return;
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-    QPainter painter(&device);
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            device.newPage();
-        DrawHijunPrintPage(painter, QRectF(0, 0, device.width(), device.height()), pages[i]);
-    }
+    PrintLandscapePages(device, int(pages.size()), [&](QPainter &painter, const QRectF &rect, int i) {
+        DrawHijunPrintPage(painter, rect, pages[size_t(i)]);
+    });
 }
 
 } // namespace doza

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appraisal/tables/ComparisonTableGraph.h"
+#include "appraisal/tables/TickedRowsPrint.h"
 #include "common/PickList.h"
 
 class QPainter;
@@ -19,13 +20,7 @@ namespace doza {
 class Database;
 class GridModel;
 
-// A text drawn as DrawTextBox draws it: in the box from x to x + width at y, flush left (1) or flush right (2).
-struct HijunPrintText {
-    double x = 0, y = 0, width = 0;
-    int align = 1;
-    QString text;
-    double fontWidth = 300, fontHeight = 300;
-};
+using HijunPrintText = PrintTextBox;
 
 struct HijunPrintPage {
     QString form; // the report form, e.g. "SI_HJN_1.crf"

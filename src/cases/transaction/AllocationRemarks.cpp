@@ -1,7 +1,7 @@
 #include "cases/transaction/AllocationRemarks.h"
 
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <algorithm>

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/LotCallUp.h"
 #include "appraisal/tables/ComparisonTableCalc.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/ComparisonTableTitles.h"
@@ -138,8 +139,16 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
         keys->addWidget(CSCmdBtn1[i], 4, i);
     }
-    // 抽出 opens the table list, which is not in this build.
-    CSCmdBtn1[0]->setEnabled(false);
+    // 抽出 saves the shown table and opens the table list over this editor.
+    CSCmdBtn1[0]->setEnabled(HasFormFactory(QStringLiteral("SI_HJN_0")));
+    connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
+        hideList();
+        m_editor.Save();
+        goDialogCaller() = this;
+        DispFormByName(QStringLiteral("SI_HJN_0"));
+        goDialogCaller() = nullptr;
+        refresh();
+    });
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] {
         hideList();
         m_editor.Step(-1);
