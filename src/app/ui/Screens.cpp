@@ -12,6 +12,7 @@
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
+#include "appraisal/tables/ui/SI_YOU.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
@@ -61,6 +62,7 @@ void RegisterScreens() {
     RegisterSI_02_Hyo();
     RegisterSI_02_Conv();
     RegisterSI_HJN_1();
+    RegisterSI_YOU();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
