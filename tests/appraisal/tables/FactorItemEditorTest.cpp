@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "appraisal/tables/FactorItemEditor.h"
@@ -10,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 
@@ -239,6 +241,35 @@ TEST_F(FactorItemEditorTest, UseDistrictPickListCarriesNumbers) {
     EXPECT_EQ(s.youtoKuiki, U("商業"));
     EXPECT_EQ(s.shoshikiName, U("標準"));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Enter in the number input: only a new number, while a list is shown, names the district from the master and
+// loads; a number the master does not hold empties the name, so nothing loads after the shown set is saved.
+TEST_F(FactorItemEditorTest, NumberEntryLooksTheDistrictUp) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(2);
+    LotMaster_AddItem(master, 3, U("住宅"));
+    YouinItemSet &s = youinItemSet(4);
+    s.SetCell(2, 9, U("住宅の値"));
+    saveSet(s, U("住宅"), U("標準"), 3);
+    s.Reset();
+    FactorItemEditor e(4);
+    s.shoshikiNameInput = U("標準");
+    s.youtoKuikiNoInput = 3;
+    EXPECT_FALSE(e.NumberEntered(3, true));  // unchanged since the focus
+    EXPECT_FALSE(e.NumberEntered(0, false)); // no list shown
+    EXPECT_TRUE(s.youtoKuikiInput.isEmpty());
+    EXPECT_TRUE(e.NumberEntered(0, true));
+    EXPECT_EQ(s.youtoKuiki, U("住宅"));
+    EXPECT_EQ(s.Cell(2, 9), U("住宅の値"));
+
+    s.SetCell(2, 9, U("変更"));
+    s.youtoKuikiNoInput = 8;
+    EXPECT_TRUE(e.NumberEntered(3, true));
+    EXPECT_TRUE(s.youtoKuikiInput.isEmpty());
+    EXPECT_TRUE(s.youtoKuiki.isEmpty());
+    EXPECT_EQ(stored(4, U("比準項目"), U("住宅"), U("標準"), 9), U("変更"));
 }
 
 // The default fill: free rows emptied, the 22 fixed rows get their items with マトリクス, the mappers'
