@@ -11,6 +11,9 @@
 #include <QToolBar>
 
 #include "app/LotCallUp.h"
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "app/ui/Screens.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/HjnEditorFixture.h"
 #include "appraisal/tables/ui/SI_YOU.h"
@@ -152,6 +155,27 @@ TEST_F(SI_YOU_Test, EditsANewSetAndKeepsColumnsBetweenOpenings) {
     EXPECT_FALSE(again.editor().set().grid.ColHidden(6));
     EXPECT_TRUE(again.editor().set().grid.ColHidden(7));
     again.close();
+}
+
+// The main-menu rows open the four editors by name on the current folder, each without a set.
+TEST_F(SI_YOU_Test, MainMenuRowsOpenTheEditors) {
+    RegisterScreens();
+    youinItemSet(2).youtoKuiki = U("残った");
+    youinItemSet(2).shoshikiName = U("鍵");
+    for (const auto &[index, kind] : {std::pair{28, 4}, std::pair{41, 1}, std::pair{42, 2}, std::pair{43, 3}}) {
+        const MenuCommand *command = FindMenuButton(index);
+        ASSERT_NE(command, nullptr);
+        EXPECT_TRUE(MenuCommandAvailable(*command)) << index;
+        ResetMenuKey(*command);
+        ASSERT_TRUE(OpenScreen(MenuOpenRequest(*command))) << index;
+        auto *form = qobject_cast<SI_YOU *>(FindLoadedForm(QStringLiteral("SI_YOU_%1").arg(kind)));
+        ASSERT_NE(form, nullptr) << index;
+        EXPECT_EQ(form->editor().Kind(), kind);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(QFile::exists(youFile(kind))) << index;
+        EXPECT_TRUE(youinItemSet(kind).youtoKuiki.isEmpty()) << index;
+        form->close();
+    }
 }
 
 // The menus and toolbars of the members differ as their forms do.
