@@ -20,6 +20,7 @@
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_YOU_0.h"
 #include "appraisal/tables/ui/SI_YOU_P01.h"
+#include "appraisal/tables/ui/SI_YOU.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
@@ -76,6 +77,7 @@ void RegisterScreens() {
     RegisterSI_HJN_0();
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();
+    RegisterSI_YOU();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
