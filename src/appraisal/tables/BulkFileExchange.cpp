@@ -7,6 +7,7 @@
 #include "app/Startup.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemEditor.h"
 #include "appraisal/tables/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/TableTextRecords.h"
@@ -412,6 +413,7 @@ void BulkFileExchange::LOAD(int kind, const QString &textFile) {
         } else {
             youinItemSet(kind).youtoKuiki.clear();
             youinItemSet(kind).shoshikiName.clear();
+            giYouNoAutoSave(kind) = 0;
         }
         MsgBox(U("対象データが存在しません！"), vbExclamation);
         file.CloseText();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemEditor.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/PickList.h"
@@ -105,8 +106,19 @@ SI_HJN_3::SI_HJN_3(QWidget *parent) : QDialog(parent) {
 }
 
 SI_HJN_3::~SI_HJN_3() {
-    if (m_flagRaised)
-        hjnStore().giHjnNoAutoSave = 0;
+    lowerFlag();
+}
+
+// The editor of the list's kind is driven by the copy while the dialog is open.
+int &SI_HJN_3::noAutoSave() const {
+    return m_kind == 0 ? hjnStore().giHjnNoAutoSave : giYouNoAutoSave(m_kind);
+}
+
+void SI_HJN_3::lowerFlag() {
+    if (m_flagRaised) {
+        noAutoSave() = 0;
+        m_flagRaised = false;
+    }
 }
 
 void SI_HJN_3::Disp(const QVariantList &args) {
@@ -127,8 +139,8 @@ void SI_HJN_3::Prepare(BulkCopyList &list) {
     m_list = &list;
     m_kind = list.BulkCopyKind();
     setWindowTitle(U("一括コピー") + U(" [") + AddBackslash(workFile().gszWorkPath) + U("]"));
-    if (m_kind == 0) {
-        hjnStore().giHjnNoAutoSave = 1;
+    if (m_kind >= 0 && m_kind < kBulkKinds) {
+        noAutoSave() = 1;
         m_flagRaised = true;
     }
     Text1->clear();
@@ -154,10 +166,7 @@ void SI_HJN_3::StartCopy() {
 }
 
 void SI_HJN_3::done(int result) {
-    if (m_flagRaised) {
-        hjnStore().giHjnNoAutoSave = 0;
-        m_flagRaised = false;
-    }
+    lowerFlag();
     QDialog::done(result);
 }
 

@@ -54,6 +54,8 @@ private:
     void numberEntered();
     void showList();
 
+    int &noAutoSave() const;
+    void lowerFlag();
     BulkCopyList *m_list = nullptr;
     int m_kind = -1;
     int m_listOwner = -1; // 0 the use-district master, 3 the table names

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 
+#include "appraisal/tables/BulkCopy.h"
 #include "appraisal/tables/TableLists.h"
 
 class QComboBox;
@@ -14,9 +15,11 @@ namespace doza {
 
 class SpreadWidget;
 
-class TableListForm : public QDialog {
+class TableListForm : public QDialog, public BulkCopyList {
     Q_OBJECT
 public:
+    int BulkCopyKind() const override { return m_list.Kind(); }
+    GridModel &BulkCopyGrid() override { return m_list.grid(); }
     TableList &list() { return m_list; }
 
     // The steps of Disp before the form shows: the drop-down list, the filter values, the grid.
