@@ -1,5 +1,6 @@
 #include "common/DbOpener.h"
 
+#include <QFile>
 #include <QThread>
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,5 +1,7 @@
 #include "lots/LotTransaction.h"
 
+#include <QDir>
+
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "platform/db/DbError.h"

@@ -1,5 +1,7 @@
 #include "lots/MemoPrices.h"
 
+#include <QFileInfo>
+
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"

@@ -1,6 +1,7 @@
 #include "cases/transaction/AllocationRemarks.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <algorithm>
