@@ -133,6 +133,21 @@ TEST_F(TableListsTest, TableListFiltersByTheEditorsKeyInItsOrderAndFindsTheEdito
     EXPECT_EQ(beeps, 1);
 }
 
+// Table names sort by the database's Japanese collation: digits, Latin letters of either width, kana of
+// either script (voiced after plain), then kanji; a name in half-width kana is the same name as in hiragana.
+TEST_F(TableListsTest, NamesFollowTheJapaneseCollation) {
+    const char *names[] = {"標準", "ひょうじゅん", "カク", "がき", "かき", "b表", "Ａ表", "2027標準"};
+    for (const char *name : names)
+        addTable("住宅", 2, U(name), 1, "街路条件", "A1");
+    TableList list(0);
+    EXPECT_EQ(list.NameChoices(), (QStringList{U("2027標準"), U("Ａ表"), U("b表"), U("かき"), U("がき"), U("カク"),
+                                               U("ひょうじゅん"), U("標準")}));
+    addTable("商業", 1, U("ﾋｮｳｼﾞｭﾝ"), 1, "街路条件", "A1");
+    EXPECT_EQ(list.NameChoices().size(), 8);
+    list.Extract(U("ヒョウジュン"));
+    EXPECT_EQ(column(list, 3), (QStringList{U("ﾋｮｳｼﾞｭﾝ"), U("ひょうじゅん")}));
+}
+
 TEST_F(TableListsTest, EmptyNameTakesTheAdoptedNameOutsideTheBasicMasterFolder) {
     addTable("住宅", 2, U("2027標準"), 1, "街路条件", "A1");
     addTable("住宅", 2, U("標準"), 1, "街路条件", "A1");
