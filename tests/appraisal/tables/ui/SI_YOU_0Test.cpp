@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include "app/LotCallUp.h"
+#include "appraisal/tables/FactorItemEditor.h"
 #include "appraisal/tables/FactorItemSet.h"
+#include "appraisal/tables/ui/SI_HJN_3.h"
 #include "appraisal/tables/ui/SI_YOU_0.h"
 #include "appraisal/tables/ui/SI_YOU_P01.h"
 #include "common/Context.h"
@@ -159,6 +164,37 @@ TEST_F(SI_YOU_0Test, PrintAndBulkCopyGetTheListAndItsEditor) {
     form.CSCmdBtn1[7]->click();
     EXPECT_EQ(FakeBulkCopy::lastList, &form);
     EXPECT_EQ(FakeBulkCopy::lastEditor, &editor);
+}
+
+// The real bulk copy reads the list's ticked sets, holds the kind's editor back from saving while it runs
+// and writes the copies beside the originals.
+TEST_F(SI_YOU_0Test, BulkCopyCopiesTheTickedSetsUnderTheNewName) {
+    RegisterSI_HJN_3();
+    folders().gszLotMasterPath = path(U("master"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    EnsureLotMaster(2); // the dialog's use-district choices
+    SI_YOU_0 form;
+    form.Prepare();
+    form.CSCmdBtn1[4]->click(); // 全表示
+    GridModel &grid = form.list().grid();
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        if (grid.GetText(3, row) == U("標準"))
+            form.CellClicked(1, row, false);
+    ASSERT_EQ(form.list().TickedCount(), 2);
+    bool held = false;
+    QTimer::singleShot(0, &form, [&] {
+        auto *dialog = qobject_cast<SI_HJN_3 *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        held = giYouNoAutoSave(2) == 1;
+        dialog->ImText1[3]->setText(U("新"));
+        dialog->CSCmdBtn1[0]->click();
+    });
+    MsgBoxResponder boxes;
+    form.CSCmdBtn1[7]->click();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(giYouNoAutoSave(2), 0);
+    EXPECT_EQ(sets(U("書式名 = '新'")), 4); // two sets of two rows
+    EXPECT_EQ(sets(U("書式名 = '標準'")), 4);
 }
 
 } // namespace
