@@ -216,6 +216,8 @@ ZipResult WriteZipArchive(const QString &archivePath, const std::vector<ZipSourc
         if (!entries[i].filePath.isEmpty())
             mtime = QFileInfo(entries[i].filePath).lastModified().toSecsSinceEpoch();
         zip_file_set_mtime(za.get(), zip_uint64_t(index), mtime, 0);
+        // The strongest deflate, as the receiving bodies' archives have always been packed.
+        zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
         if (!pw.isEmpty() &&
             zip_file_set_encryption(za.get(), zip_uint64_t(index), ZIP_EM_TRAD_PKWARE, pw.constData()) != 0)
             return failWith(ZipErrorKind::Io, archivePath);
