@@ -3,6 +3,7 @@
 #include <QMdiArea>
 
 #include "common/Context.h"
+#include "controls/DialogButtons.h"
 #include "controls/WidgetMsgBox.h"
 #include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
@@ -12,6 +13,7 @@ namespace doza {
 void InstallWidgetServices() {
     SetMsgBoxHandler(&ShowWidgetMsgBox);
     InstallPickListTargetFinder();
+    InstallNoAutoDefaultButtons();
 }
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this)) {
