@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/Startup.h"
+#include "appraisal/tables/AccessStaging.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/SiblingTableImport.h"
@@ -17,10 +18,12 @@
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ForeignMdb.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/TemplateTableRefresh.h"
 
@@ -55,6 +58,22 @@ const KindFile kKindFiles[kBulkKinds] = {
     {"SI_HJN.MDB", &CreateDb_SI_HJN},     {"SI_YOU_1.MDB", &CreateDb_SI_YOU_1}, {"SI_YOU_2.MDB", &CreateDb_SI_YOU_2},
     {"SI_YOU_3.MDB", &CreateDb_SI_YOU_3}, {"SI_YOU_4.MDB", &CreateDb_SI_YOU_4},
 };
+
+// Converts an Access file of the previous edition (its catalogue or one of the five databases, by file name)
+// into this system's layout at `staged`.
+bool stagePrevEditionAccess(const QString &from, const QString &staged) {
+    const QString name = QFileInfo(from).fileName().toUpper();
+    std::function<void(const QString &)> create;
+    if (name == QStringLiteral("SI_FILE.MDB"))
+        create = [](const QString &path) {
+            Database db;
+            CreateDb_SI_FILE(QStringLiteral("si_file"), path, db);
+        };
+    for (const KindFile &k : kKindFiles)
+        if (name == QString::fromLatin1(k.name))
+            create = k.create;
+    return create && StageAccessFile(from, staged, create, U("主テーブル"));
+}
 
 // A failure of a run step that carries the number the retry box shows.
 struct RunStepError : std::exception {
@@ -359,9 +378,16 @@ void BulkImport::FillSourceFileList() {
     files.clear();
     files.push_back({U("（ファイルを選択してください）"), 0});
     fileIndex = 0;
-    const QString path = CatalogPath();
+    QString path = CatalogPath();
     if (path.isEmpty() || !FileExists(path))
         return;
+    QTemporaryDir converted;
+    if (option == kBulkPrevEdition && IsAccessFile(path)) {
+        const QString staged = converted.filePath(U("SI_FILE.MDB"));
+        if (!converted.isValid() || !stagePrevEditionAccess(path, staged))
+            return;
+        path = staged;
+    }
     if (IsJobOption()) {
         for (BulkFileEntry &e : ReadJobCatalogue(path))
             files.push_back(std::move(e));
@@ -395,7 +421,17 @@ QString BulkImport::SourceTablesPath() const {
     const QString folder = m_runSource.isEmpty() ? sourceFolder : m_runSource;
     if (folder.isEmpty())
         return {};
-    return fileInFolder(folder, "SI_HJN.MDB");
+    return prevEditionFile(fileInFolder(folder, "SI_HJN.MDB"));
+}
+
+QString BulkImport::prevEditionFile(const QString &path) const {
+    if (option != kBulkPrevEdition || !m_runSource.isEmpty() || !IsAccessFile(path))
+        return path;
+    if (!m_prevStage || !m_prevStage->isValid())
+        m_prevStage = std::make_unique<QTemporaryDir>();
+    // Made again whenever it is asked for, so that the listings follow the file.
+    const QString staged = m_prevStage->filePath(QFileInfo(path).fileName());
+    return stagePrevEditionAccess(path, staged) ? staged : path;
 }
 
 QString BulkImport::SourceItemSetsPath(int kind) const {
@@ -406,7 +442,7 @@ QString BulkImport::SourceItemSetsPath(int kind) const {
     const QString folder = m_runSource.isEmpty() ? sourceFolder : m_runSource;
     if (folder.isEmpty())
         return {};
-    return ResolvePath(AddBackslash(folder) + U("SI_YOU_%1.MDB").arg(kind));
+    return prevEditionFile(ResolvePath(AddBackslash(folder) + U("SI_YOU_%1.MDB").arg(kind)));
 }
 
 QStringList BulkImport::TableNameChoices() const {
@@ -686,8 +722,20 @@ void BulkImport::stageSource() {
                                  "SI_YOU_4.MDB", "QvSystem.ini", "Vovov.ini"};
     for (const char *name : names) {
         const QString from = fileInFolder(sourceFolder, name);
-        if (FileExists(from) && !QFile::copy(from, m_stage->filePath(U(name))))
+        if (!FileExists(from))
+            continue;
+        const QString to = m_stage->filePath(U(name));
+        // The earlier edition kept its databases as Access files; they are converted rather than copied.
+        if (IsAccessFile(from)) {
+            if (!stagePrevEditionAccess(from, to))
+                throw DbError::make(dberr::Unrecognised, from);
+            continue;
+        }
+        if (!QFile::copy(from, to))
             throw DbError::make(dberr::CannotOpen, from);
+        // A file that is neither stops the run here, before the target is touched.
+        if (U(name).endsWith(U(".MDB")))
+            Database::OpenDatabase(to, false, true).Close();
     }
     m_runSource = AddBackslash(m_stage->path());
 }

@@ -161,11 +161,15 @@ private:
 
     // The job's databases converted to this system's layout, made when first needed for a source folder.
     QString jobStage() const;
+    // A file of the previous edition's folder as it is read: a converted copy when it is an Access file (the
+    // original when that cannot be converted), else the file itself.
+    QString prevEditionFile(const QString &path) const;
 
     QString m_runSource; // the source of the run (a read copy for the previous edition)
     std::unique_ptr<QTemporaryDir> m_stage;
     mutable std::unique_ptr<QTemporaryDir> m_jobStage;
     mutable QString m_jobStagedFor;
+    mutable std::unique_ptr<QTemporaryDir> m_prevStage;
 };
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "appraisal/tables/AccessStaging.h"
 #include "appraisal/tables/BulkImport.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "common/Context.h"
@@ -52,30 +53,6 @@ QStringList itemFields(int kind) {
     }
 }
 
-// Inserts the rows of a foreign table into the same-named table of an open database, field by field as far
-// as the table has them; rows the table refuses (a repeated key) are left out.
-void copyRows(Database &db, const QString &table, const std::vector<QVariantMap> &rows) {
-    const TableDef def = db.GetTableDef(table);
-    for (const QVariantMap &row : rows) {
-        QStringList fields;
-        QVariantList values;
-        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-            if (const FieldDef *f = def.field(it.key())) {
-                fields << f->name;
-                values << (it.value().isNull() && f->type == DbType::Text ? QVariant(QString()) : it.value());
-            }
-        }
-        if (fields.isEmpty())
-            continue;
-        try {
-            db.Execute(U("INSERT INTO ") + table + U(" (") + fields.join(U(", ")) + U(") VALUES (") +
-                           QStringList(fields.size(), U("?")).join(U(", ")) + U(")"),
-                       values);
-        } catch (const DbError &) {
-        }
-    }
-}
-
 struct Closer {
     Database &db;
     ~Closer() { DB_Close(db); }
@@ -113,46 +90,21 @@ std::vector<BulkFileEntry> ReadJobCatalogue(const QString &path) {
 }
 
 bool StageJobTables(const QString &hiHjn, const QString &staged) {
-    std::vector<QVariantMap> heads;
-    if (!foreignMdb().ReadTable(hiHjn, U("主テーブル"), heads))
-        return false;
-    try {
-        KillIfExists(staged);
-        CreateDb_SI_HJN(staged);
-        Database db = Database::OpenDatabase(staged);
-        db.BeginTrans();
-        copyRows(db, U("主テーブル"), heads);
-        for (const char *table : {"見出しテーブル", "格差テーブル"}) {
-            std::vector<QVariantMap> rows;
-            if (foreignMdb().ReadTable(hiHjn, U(table), rows))
-                copyRows(db, U(table), rows);
-        }
-        db.CommitTrans();
-        db.Close();
-    } catch (const DbError &) {
-        return false;
-    }
-    return true;
+    return StageAccessFile(hiHjn, staged, [](const QString &path) { CreateDb_SI_HJN(path); }, U("主テーブル"),
+                           {U("主テーブル"), U("見出しテーブル"), U("格差テーブル")});
 }
 
 bool StageJobSets(const QString &hiYou, const QString &staged) {
-    std::vector<QVariantMap> heads;
-    if (!foreignMdb().ReadTable(hiYou, U("主テーブル"), heads))
-        return false;
-    try {
-        KillIfExists(staged);
-        Database db = Database::CreateDatabase(staged);
+    const auto create = [](const QString &path) {
+        Database db = Database::CreateDatabase(path);
         TableDef def;
         def.name = U("主テーブル");
         def.fields = {FieldDef::Text(U("用途区域"), 255), FieldDef::Text(U("比準表名"), 255),
                       FieldDef::Of(U("用途区域番号"), DbType::Double)};
         db.CreateTableDef(def);
-        copyRows(db, def.name, heads);
         db.Close();
-    } catch (const DbError &) {
-        return false;
-    }
-    return true;
+    };
+    return StageAccessFile(hiYou, staged, create, U("主テーブル"));
 }
 
 QString MapTemplateItemName(const QString &youtoKuiki, const QString &tableName, const QString &itemName) {

@@ -87,6 +87,15 @@ std::shared_ptr<ForeignMdbReader> &installed() {
 
 } // namespace
 
+bool IsAccessFile(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // Bytes 4 to 18: the engine's signature.
+    const QByteArray mark = f.read(19).mid(4);
+    return mark == "Standard Jet DB" || mark == "Standard ACE DB";
+}
+
 ForeignMdbReader &foreignMdb() {
     static AccessFileReader access;
     if (const auto &r = installed())

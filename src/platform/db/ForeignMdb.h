@@ -17,6 +17,9 @@ public:
     virtual bool ReadTable(const QString &path, const QString &table, std::vector<QVariantMap> &rows) = 0;
 };
 
+// Whether the file starts like an Access database (the "Standard Jet DB" or "Standard ACE DB" header).
+bool IsAccessFile(const QString &path);
+
 // The reader in use: the Access-file reader unless a test installed another.
 ForeignMdbReader &foreignMdb();
 // Installs a reader (null: back to the Access-file reader); returns the previous one.
