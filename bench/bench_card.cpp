@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchRawSql.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -31,6 +32,7 @@
 #include "storage/TransactionCaseDb.h"
 
 using namespace doza;
+using namespace doza::bench;
 
 namespace {
 
@@ -227,46 +229,6 @@ struct CaseRows {
     std::vector<std::vector<QVariant>> rows;
 };
 
-QByteArray quoted(const QString &name) {
-    return QuoteName(FoldName(name)).toUtf8();
-}
-
-QVariant columnValue(sqlite3_stmt *st, int c) {
-    switch (sqlite3_column_type(st, c)) {
-    case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(st, c));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(st, c);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-    default:
-        return {};
-    }
-}
-
-void bindValue(sqlite3_stmt *st, int at, const QVariant &v) {
-    if (!v.isValid())
-        sqlite3_bind_null(st, at);
-    else if (v.typeId() == QMetaType::QString) {
-        const QByteArray t = v.toString().toUtf8();
-        sqlite3_bind_text(st, at, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-    } else if (v.typeId() == QMetaType::LongLong)
-        sqlite3_bind_int64(st, at, v.toLongLong());
-    else
-        sqlite3_bind_double(st, at, v.toDouble());
-}
-
-// The case database is encrypted: the file is opened by the program's opener (as the save opens it) and
-// written through its sqlite handle.
-struct RawFile {
-    Database db;
-    explicit RawFile(const QString &path) {
-        if (!DB_Open(db, path))
-            std::abort();
-    }
-    ~RawFile() { DB_Close(db); }
-    sqlite3 *handle() const { return db.core()->db; }
-};
 
 // Reads the case's rows of `table`; the rows of an allocation sheet (`sheet`) are those of its item as well.
 CaseRows readRows(sqlite3 *db, const char *table, const QString &k1, const QString &k2, const CaseKey &key,

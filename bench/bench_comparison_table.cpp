@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchRawSql.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -35,6 +36,7 @@
 #include "settings/ChoiceMasters.h"
 
 using namespace doza;
+using namespace doza::bench;
 
 namespace {
 
@@ -138,45 +140,6 @@ void BM_SaveTable(benchmark::State &state) {
     workFile().gszWorkPath = g_srcFolder;
 }
 
-QByteArray quoted(const QString &name) {
-    return QuoteName(FoldName(name)).toUtf8();
-}
-
-QVariant columnValue(sqlite3_stmt *st, int c) {
-    switch (sqlite3_column_type(st, c)) {
-    case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(st, c));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(st, c);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)));
-    default:
-        return {};
-    }
-}
-
-void bindValue(sqlite3_stmt *st, int at, const QVariant &v) {
-    if (!v.isValid())
-        sqlite3_bind_null(st, at);
-    else if (v.typeId() == QMetaType::QString) {
-        const QByteArray t = v.toString().toUtf8();
-        sqlite3_bind_text(st, at, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-    } else if (v.typeId() == QMetaType::LongLong)
-        sqlite3_bind_int64(st, at, v.toLongLong());
-    else
-        sqlite3_bind_double(st, at, v.toDouble());
-}
-
-// The file is encrypted: it is opened by the program's opener and written through its sqlite handle.
-struct RawFile {
-    Database db;
-    explicit RawFile(const QString &path) {
-        if (!DB_Open(db, path))
-            std::abort();
-    }
-    ~RawFile() { DB_Close(db); }
-    sqlite3 *handle() const { return db.core()->db; }
-};
 
 // One table's rows of the key as stored, with the statements that delete and insert them.
 struct KeyRows {
