@@ -375,34 +375,75 @@ bool MatchOne(const PatItem &it, QChar c) {
     return false;
 }
 
+// Like compares folded forms: width and case do not matter. Plain ASCII needs no normalising.
 QString FoldText(const QString &s) {
-    return s.normalized(QString::NormalizationForm_KC).toLower();
+    bool ascii = true;
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    return ascii ? s.toLower() : s.normalized(QString::NormalizationForm_KC).toLower();
 }
+
+// A pattern parsed once; "*text*" and "text*" (the common searches) are looked up without backtracking.
+struct LikePattern {
+    std::vector<PatItem> items;
+    enum Shape { General, Contains, Prefix } shape = General;
+    QString literal;
+
+    explicit LikePattern(const QString &pattern) : items(ParsePattern(FoldText(pattern))) {
+        size_t from = 0, to = items.size();
+        const bool lead = to > 0 && items[0].kind == PatItem::Star;
+        if (lead)
+            ++from;
+        const bool trail = to > from && items[to - 1].kind == PatItem::Star;
+        if (trail)
+            --to;
+        for (size_t i = from; i < to; ++i) {
+            if (items[i].kind != PatItem::Literal)
+                return;
+            literal += items[i].ch;
+        }
+        if (lead && trail)
+            shape = Contains;
+        else if (!lead && trail)
+            shape = Prefix;
+    }
+
+    bool matches(const QString &textIn) const {
+        const QString text = FoldText(textIn);
+        if (shape == Contains)
+            return text.contains(literal);
+        if (shape == Prefix)
+            return text.startsWith(literal);
+        // Greedy match with backtracking to the last star.
+        const std::vector<PatItem> &pat = items;
+        size_t p = 0, t = 0, starP = std::string::npos, starT = 0;
+        while (t < size_t(text.size())) {
+            if (p < pat.size() && pat[p].kind == PatItem::Star) {
+                starP = p++;
+                starT = t;
+            } else if (p < pat.size() && MatchOne(pat[p], text[qsizetype(t)])) {
+                ++p;
+                ++t;
+            } else if (starP != std::string::npos) {
+                p = starP + 1;
+                t = ++starT;
+            } else {
+                return false;
+            }
+        }
+        while (p < pat.size() && pat[p].kind == PatItem::Star)
+            ++p;
+        return p == pat.size();
+    }
+};
 
 } // namespace
 
-bool JetLike(const QString &textIn, const QString &patternIn) {
-    const QString text = FoldText(textIn);
-    const std::vector<PatItem> pat = ParsePattern(FoldText(patternIn));
-    // Greedy match with backtracking to the last star.
-    size_t p = 0, t = 0, starP = std::string::npos, starT = 0;
-    while (t < size_t(text.size())) {
-        if (p < pat.size() && pat[p].kind == PatItem::Star) {
-            starP = p++;
-            starT = t;
-        } else if (p < pat.size() && MatchOne(pat[p], text[qsizetype(t)])) {
-            ++p;
-            ++t;
-        } else if (starP != std::string::npos) {
-            p = starP + 1;
-            t = ++starT;
-        } else {
-            return false;
-        }
-    }
-    while (p < pat.size() && pat[p].kind == PatItem::Star)
-        ++p;
-    return p == pat.size();
+bool JetLike(const QString &text, const QString &pattern) {
+    return LikePattern(pattern).matches(text);
 }
 
 // ---- collation ----
@@ -568,10 +609,17 @@ QString FormatNumber(double value, const QString &fmt) {
 
 using Fn = void (*)(sqlite3_context *, int, sqlite3_value **);
 
+// A scan calls this once a row with the same pattern: the parsed pattern stays with the statement.
 void FnLike(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]) || IsNull(a[1]))
         return sqlite3_result_null(ctx);
-    sqlite3_result_int(ctx, JetLike(TextOf(a[1]), TextOf(a[0])) ? 1 : 0);
+    if (const auto *kept = static_cast<const LikePattern *>(sqlite3_get_auxdata(ctx, 0)))
+        return sqlite3_result_int(ctx, kept->matches(TextOf(a[1])) ? 1 : 0);
+    auto *pattern = new LikePattern(TextOf(a[0]));
+    const bool match = pattern->matches(TextOf(a[1]));
+    // The engine may drop it at once (a pattern that changes by row); not touched after this.
+    sqlite3_set_auxdata(ctx, 0, pattern, [](void *p) { delete static_cast<LikePattern *>(p); });
+    sqlite3_result_int(ctx, match ? 1 : 0);
 }
 void FnVal(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))

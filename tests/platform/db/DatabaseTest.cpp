@@ -236,6 +236,10 @@ TEST_F(DatabaseTest, SqlResolvesNamesAndEngineFunctions) {
     EXPECT_DOUBLE_EQ(rs.Value(QStringLiteral("V")).toDouble(), 12.5);
     EXPECT_EQ(rs.Value(QStringLiteral("L")).toInt(), 2);
     EXPECT_EQ(rs.Value(QStringLiteral("I")).toInt(), 5);
+    // A pattern that changes by row is parsed for each row, not kept from the first.
+    Recordset byRow = db.OpenRecordset(
+        QStringLiteral("SELECT 備考 FROM 主テーブル WHERE 'ｺｰﾄﾞ0003' Like '*' & Right(備考, 1)"), RecordsetType::Snapshot);
+    EXPECT_EQ(byRow.RecordCount(), 1);
     EXPECT_EQ(db.Execute(QStringLiteral("DELETE * FROM 主テーブル WHERE 備考 Not Like '*0003'")), 2);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELECT nosuch FROM 主テーブル")); }), dberr::TooFewParameters);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELEC x")); }), dberr::SyntaxError);

@@ -63,6 +63,13 @@ TEST(JetSql, LikePatterns) {
         {"", "*", true},
         {"", "?", false},
         {"100%", "100%", true},
+        {"敷地の建ぺい率60%", "*建ペい率*", false},
+        {"ｹﾝﾍﾟｲ率", "*ケンペイ*", true},
+        {"ABCdef", "*cD*", true},
+        {"abc", "abc*", true},
+        {"ab", "abc*", false},
+        {"xabc", "abc*", false},
+        {"", "**", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(JetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
