@@ -9,10 +9,11 @@ struct GroupRows {
     int last;
     const char *name;
     const char *number;
+    const char *shortName;
 };
 constexpr GroupRows kGroups[] = {
-    {4, 18, "街路条件", "1"},  {20, 35, "交通条件", "2"},   {37, 54, "環境条件", "3"},
-    {56, 72, "行政条件", "4"}, {74, 83, "その他条件", "0"},
+    {4, 18, "街路条件", "1", "街路"},   {20, 35, "交通条件", "2", "交通接近"}, {37, 54, "環境条件", "3", "環境"},
+    {56, 72, "行政条件", "4", "行政"}, {74, 83, "その他条件", "0", "他"},
 };
 
 const GroupRows *GroupOf(int row) {
@@ -27,6 +28,11 @@ const GroupRows *GroupOf(int row) {
 QString Get_JokenName(int row) {
     const GroupRows *g = GroupOf(row);
     return g ? QString::fromUtf8(g->name) : QString();
+}
+
+QString Get_JokenShortName(int row) {
+    const GroupRows *g = GroupOf(row);
+    return g ? QString::fromUtf8(g->shortName) : QString();
 }
 
 QString Get_JokenNo(int row) {

@@ -1,12 +1,22 @@
 #include "lots/LotRecalc.h"
 
 #include "lots/LotTransaction.h"
+#include "grid/GridModel.h"
 #include "lots/PriceSummary.h"
 
 namespace doza {
 
-void LotRecalcAll(QObject *messageScreen, const LotKey &key, int titleCheck) {
-    Q_UNUSED(messageScreen);
+void AppendCheckMessage(const CheckSink *sink, const QString &text) {
+    if (!sink || !sink->grid)
+        return;
+    GridModel &grid = *sink->grid;
+    const int row = grid.MaxRows() + 1;
+    grid.SetMaxRows(row);
+    grid.SetText(1, row, text);
+}
+
+void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
+    Q_UNUSED(sink);
     Q_UNUSED(titleCheck);
     if (key.IsEmpty())
         return;

@@ -1,14 +1,26 @@
 #pragma once
 // The check chain of a lot: after any of its records changed, every record that depends on it is recomputed
-// and stored, and the lot's price-summary row is brought up to date.
-#include <QObject>
+// and stored, and the lot's price-summary row is brought up to date; the checks report what is missing.
+#include <QString>
 
 #include "lots/LotKey.h"
 
 namespace doza {
 
-// messageScreen receives the chain's messages (null: none are shown); titleCheck 0 skips the title check.
-// Runs inside the caller's LotTransaction when there is one.
-void LotRecalcAll(QObject *messageScreen, const LotKey &key, int titleCheck);
+class GridModel;
+
+// Where the chain's messages go: the message grid of the report check (SI_UT_001 vaSpread2) or of the report
+// print dialog (SI_prn_01 ssCheck), one message per row in column 1. A null sink discards them.
+struct CheckSink {
+    enum class Form { ReportCheck, PrintDialog };
+    Form form = Form::ReportCheck;
+    GridModel *grid = nullptr;
+};
+
+// Appends one message to the sink's grid; nothing without a sink.
+void AppendCheckMessage(const CheckSink *sink, const QString &text);
+
+// titleCheck 0 skips the title check. Runs inside the caller's LotTransaction when there is one.
+void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck);
 
 } // namespace doza

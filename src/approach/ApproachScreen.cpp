@@ -1,0 +1,84 @@
+#include "approach/ApproachScreen.h"
+
+#include "approach/CorrectionGrid.h"
+
+namespace doza {
+
+namespace {
+
+const QString kText = QStringLiteral("ImText1");
+const QString kNumber = QStringLiteral("ImNumber1");
+
+QString RightTrimmed(QString s) {
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return s;
+}
+
+// Row and column counts of the case lists vaSpread1(0) ... (3).
+constexpr int kCaseListRows[4] = {5, 1, 1, 2};
+constexpr int kCaseListCols[4] = {25, 17, 13, 21};
+
+} // namespace
+
+ApproachScreen::ApproachScreen(const QString &formName) : name(formName) {
+    summary.SetMaxCols(9);
+    summary.SetMaxRows(4);
+}
+
+LotKey ApproachScreen::KeyFromBoxes() const {
+    LotKey key = screenKey;
+    key.lotNo = RightTrimmed(text(0));
+    key.lotNo1 = number(0);
+    key.lotNo2 = number(1);
+    return key;
+}
+
+void ApproachScreen::SetKeyBoxes(const LotKey &key) {
+    setText(0, key.lotNo);
+    setNumber(0, key.lotNo1);
+    setNumber(1, key.lotNo2);
+}
+
+const LotKey &ApproachScreen::TakeKeyFromBoxes() {
+    screenKey = KeyFromBoxes();
+    return screenKey;
+}
+
+LotSummaryPanel ApproachScreen::Panel() {
+    LotSummaryPanel panel;
+    panel.grid = &summary;
+    panel.useDistrict = controls.text(QStringLiteral("Label5"), 0);
+    panel.useDistrictNo = controls.text(QStringLiteral("Label5"), 1);
+    panel.location = text(100);
+    return panel;
+}
+
+void ApproachScreen::TakePanel(const LotSummaryPanel &panel) {
+    controls.setText(QStringLiteral("Label5"), 0, panel.useDistrict);
+    controls.setText(QStringLiteral("Label5"), 1, panel.useDistrictNo);
+    setText(100, panel.location);
+}
+
+CorrectionScreen::CorrectionScreen() {
+    factor.SetMaxCols(kCols);
+    factor.SetMaxRows(kRows);
+    for (int i = 0; i < 4; ++i) {
+        cases[size_t(i)].SetMaxCols(kCaseListCols[i]);
+        cases[size_t(i)].SetMaxRows(kCaseListRows[i]);
+    }
+    summary.SetMaxCols(9);
+    summary.SetMaxRows(4);
+    LayOutCorrectionScreen(*this);
+}
+
+ApproachContext &approachContext() {
+    static ApproachContext c;
+    return c;
+}
+
+void ResetApproachContext() {
+    approachContext() = ApproachContext();
+}
+
+} // namespace doza

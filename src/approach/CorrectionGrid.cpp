@@ -1,0 +1,200 @@
+#include "approach/CorrectionGrid.h"
+
+#include "appraisal/FactorLookups.h"
+#include "approach/ApproachScreen.h"
+#include "grid/GridModel.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+struct RowText {
+    int row;
+    const char *text;
+};
+
+constexpr RowText kRowTitles[] = {
+    {0, "条　件"},
+    {2, "【　地　域　要　因　】"},
+    {3, "【街路条件】"},
+    {4, "道路幅員"},
+    {5, "舗装の有無"},
+    {6, "道路の種別"},
+    {7, "道路の系統・連続性"},
+    {8, "街路その他"},
+    {19, "【交通接近条件】"},
+    {20, "最寄り駅への距離"},
+    {21, "最寄りバス停への距離"},
+    {22, "圏域の中心(住)"},
+    {23, "商業中心への接近性(商)"},
+    {24, "幹線道路への距離(工)"},
+    {25, "交通その他"},
+    {36, "【環境条件】"},
+    {37, "上水道"},
+    {38, "下水道"},
+    {39, "都市ガス"},
+    {40, "公害嫌悪施設の影響(住)"},
+    {41, "自然的状態(住)"},
+    {42, "営業の種別(商)"},
+    {43, "土地区画整理事業等"},
+    {44, "環境その他"},
+    {55, "【行政的条件】"},
+    {56, "区域"},
+    {57, "用途地域"},
+    {58, "指定建蔽率"},
+    {59, "指定容積率"},
+    {60, "基準容積率"},
+    {61, "防火規制"},
+    {62, "行政その他"},
+    {73, "【その他条件】"},
+};
+
+constexpr const char *kGroupHeaders[10] = {"",       "ａ事例", "ｂ事例", "ｃ事例", "予備1",
+                                           "予備2", "間接法", "原価法", "公示地", "基準地"};
+constexpr const char *kLoadButtons[10] = {"",         "ａ事例読込", "ｂ事例読込",   "ｃ事例読込", "予備1読込",
+                                          "予備2読込", "間接法読込", "造成事例読込", "公示地読込", "基準地読込"};
+
+constexpr const char *kSalesListHeaders[] = {
+    "管　　理", "番号",     "取引価格", "事情補正",       "時点修正",       "建付減価", "標準化補",
+    "推定価格", "地域格差", "試算価格", "比準表地域",     "比準表試算価格", "比準格差", "比準複写",
+    "目標格差", "公示水準価格", "1㎡価格/個性率", "親子格差", "親子試算価格", "所在", "緯度",
+    "経度",     "県",       "市区町村", "公示水準価格率"};
+constexpr const char *kIncomeListHeaders[] = {
+    "管理番号", "管理番号", "修正後の純収益", "事情補正", "時点修正", "標準化補", "地域格差",
+    "標準的画地の純収益", "比準表地域", "比準表標準的純収益", "比準表格差率", "比準表複写", "目標格差",
+    "適正価格", "還元利回り", "親子格差", "親子標準的純収益"};
+constexpr const char *kCostListHeaders[] = {"管理番号",   "管理番号",         "有効価格",     "地域格差",
+                                            "再調達原価", "比準表地域",       "比準表再調達原価", "比準表格差率",
+                                            "比準表複写", "目標格差",         "適正価格",     "親子格差",
+                                            "親子再調達原価"};
+constexpr const char *kPointListHeaders[] = {
+    "番号",         "標(基)準地番号", "標(基)準地番号", "標(基)準地番号", "公示(基準)価格", "時点修正",
+    "標準化補",     "地域格差",       "規(比)準価格",   "比準表地域",     "比準表価格",     "比準表格差率",
+    "比準表複写",   "目標格差",       "親子格差",       "親子格差価格",   "所在",           "緯度",
+    "経度",         "県",             "市区町村"};
+
+struct CaseList {
+    const char *const *headers;
+    int cols;
+    const char *rowHeaders[5];
+    int buttonCols[2]; // "比計算" and "<-複写"
+};
+const CaseList kCaseLists[4] = {
+    {kSalesListHeaders, 25, {"ａ", "ｂ", "ｃ", "1", "2"}, {13, 14}},
+    {kIncomeListHeaders, 17, {"間接"}, {11, 12}},
+    {kCostListHeaders, 13, {"原価"}, {8, 9}},
+    {kPointListHeaders, 21, {"公示", "基準"}, {12, 13}},
+};
+
+bool IsGroupRow(int row) {
+    for (int g : kGroupRows)
+        if (g == row)
+            return true;
+    return false;
+}
+
+void MakeConditionCells(GridModel &grid, int col) {
+    for (int row = 3; row <= grid.MaxRows(); ++row) {
+        if (grid.CellType(col, row) == kCellTypeStaticText)
+            continue;
+        const GridBlock cell(col, row);
+        grid.SetCellType(cell, kCellTypeEdit);
+        grid.SetTypeHAlign(cell, 0);
+        grid.SetTypeEditCharCase(cell, 1);
+        grid.SetTypeEditMultiLine(cell, false);
+        grid.SetTypeMaxEditLen(cell, kCondMaxLen);
+        grid.SetLock(cell, false);
+        grid.SetForeColor(cell, 0x000000L);
+    }
+}
+
+} // namespace
+
+void LayOutFactorGrid(GridModel &grid) {
+    grid.SetMaxCols(CorrectionScreen::kCols);
+    grid.SetMaxRows(CorrectionScreen::kRows);
+    for (const RowText &t : kRowTitles)
+        grid.SetText(1, t.row, U(t.text));
+    grid.SetText(2, 0, U("印字なし"));
+    grid.SetText(3, 0, U("対　象　地"));
+    grid.SetCellType(GridBlock(3, 1), kCellTypeButton);
+    grid.SetTypeButtonText(GridBlock(3, 1), U("対象地読込"));
+    for (int g = 1; g <= 9; ++g) {
+        const int c = CorrectionScreen::GroupColumn(g);
+        grid.SetText(c, 0, U(kGroupHeaders[g]));
+        grid.SetText(c + kDecidedOffset, 0, U("決定格差"));
+        grid.SetText(c + kTableOffset, 0, U("比準格差"));
+        grid.SetText(c + kParentChildOffset, 0, U("親子格差"));
+        const char *buttons[4] = {kLoadButtons[g], "クリア", "←複写", "←複写"};
+        for (int k = 0; k < 4; ++k) {
+            grid.SetCellType(GridBlock(c + k, 1), kCellTypeButton);
+            grid.SetTypeButtonText(GridBlock(c + k, 1), U(buttons[k]));
+        }
+    }
+    // The group rows are titles, not inputs.
+    for (int row : kGroupRows)
+        grid.SetCellType(GridBlock(2, row, grid.MaxCols(), row), kCellTypeStaticText);
+    ResetConditionCells(grid);
+}
+
+void LayOutCorrectionScreen(CorrectionScreen &hosei) {
+    LayOutFactorGrid(hosei.factor);
+    for (int i = 0; i < 4; ++i) {
+        const CaseList &list = kCaseLists[i];
+        GridModel &grid = hosei.cases[size_t(i)];
+        for (int c = 1; c <= list.cols; ++c)
+            grid.SetText(c, 0, U(list.headers[c - 1]));
+        for (int r = 1; r <= grid.MaxRows(); ++r) {
+            grid.SetText(0, r, U(list.rowHeaders[r - 1]));
+            grid.SetCellType(GridBlock(list.buttonCols[0], r), kCellTypeButton);
+            grid.SetTypeButtonText(GridBlock(list.buttonCols[0], r), U("比計算"));
+            grid.SetCellType(GridBlock(list.buttonCols[1], r), kCellTypeButton);
+            grid.SetTypeButtonText(GridBlock(list.buttonCols[1], r), U("<-複写"));
+        }
+    }
+}
+
+void ResetConditionCells(GridModel &grid) {
+    MakeConditionCells(grid, 3);
+    for (int c = 4; c <= grid.MaxCols(); c += 4)
+        MakeConditionCells(grid, c);
+}
+
+void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode) {
+    GridModel &grid = hosei.factor;
+    if (mode == 0) {
+        hosei.youinPanelVisible = false;
+        for (GridModel &list : hosei.cases) {
+            list.SetReDraw(false);
+            list.ClearText(GridBlock(1, 1, list.MaxCols(), list.MaxRows()));
+            list.SetReDraw(true);
+        }
+    }
+    grid.SetReDraw(false);
+    grid.ClearText(GridBlock(2, 1, grid.MaxCols(), grid.MaxRows()));
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        if (grid.CellType(2, row) != kCellTypeStaticText)
+            grid.ClearText(GridBlock(2, row));
+    ResetConditionCells(grid);
+    grid.SetText(1, 42, Get_ChiikiShubetsuName());
+    grid.SetReDraw(true);
+}
+
+void Spread_HideEmptyRows(GridModel &grid, bool hide) {
+    if (!hide) {
+        grid.SetRowHidden(-1, false);
+        return;
+    }
+    for (int row = 3; row <= grid.MaxRows(); ++row) {
+        bool empty = true;
+        for (int col = 1; col <= grid.MaxCols() && empty; ++col)
+            empty = grid.GetText(col, row).isEmpty();
+        grid.SetRowHidden(row, empty);
+    }
+}
+
+} // namespace doza

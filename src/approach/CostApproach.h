@@ -1,0 +1,22 @@
+#pragma once
+// The cost-approach record of a lot ("SI_07.MDB" 主テーブル) with its adopted development case, its
+// calculation, and its recompute in the lot check chain.
+#include <QString>
+
+#include "lots/LotKey.h"
+
+namespace doza {
+
+struct ApproachScreen;
+struct CheckSink;
+
+bool Load_SI_07(ApproachScreen &screen);
+void Save_SI_07(ApproachScreen &screen);
+void Clear_SI_07(ApproachScreen &screen, int keepKey);
+void Keisan_SI_07(ApproachScreen &screen);
+void MokuhyoKakusa_SI_07(ApproachScreen &screen);
+void GetCase_SI_07(ApproachScreen &screen, const QString &kanri1, double kanri2);
+
+void LotRecalc_SI_07(const CheckSink *sink, const QString &label, const LotKey &key);
+
+} // namespace doza

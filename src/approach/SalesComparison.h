@@ -1,0 +1,23 @@
+#pragma once
+// The sales-comparison record of a lot ("SI_05.MDB" 主テーブル): five case slots, the averages, tick groups,
+// weights, target price and the comparison price, moved between the database and the screen state, and its
+// calculation.
+#include <QString>
+
+namespace doza {
+
+class Database;
+struct ApproachScreen;
+
+bool Load_SI_05(ApproachScreen &screen);
+void Save_SI_05(ApproachScreen &screen);
+void Clear_SI_05(ApproachScreen &screen, int keepKey);
+void Keisan_SI_05(ApproachScreen &screen);
+void MokuhyoKakusa_SI_05(ApproachScreen &screen);
+// Reads the case into slot 1 to 5 from the work folder's "SI_T01.MDB"; an empty key makes the slot editable.
+void GetCase_SI_05(ApproachScreen &screen, const QString &kanri1, double kanri2, int slot);
+
+// "契約日" or "登記原因日": which date of the case its transaction date is.
+QString GetTorihikiDateKind(const QString &kind, Database &caseDb, const QString &kanri1, double kanri2);
+
+} // namespace doza
