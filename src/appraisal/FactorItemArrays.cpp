@@ -3,6 +3,7 @@
 #include "appraisal/FactorGridRows.h"
 #include "appraisal/FactorLookups.h"
 #include "appraisal/ItemNameMappers.h"
+#include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/FactorItemSet.h"
 
 #include "common/DbOpener.h"
@@ -29,6 +30,7 @@ std::vector<QString> FactorItemArrays::*const kArrays[] = {
 void FactorItemArrays::Clear() {
     for (auto member : kArrays)
         (this->*member).assign(kRows, QString());
+    gaFactorItemCategory.assign(kRows, 0);
 }
 
 void FactorItemArrays::Reserve(int row) {
@@ -36,6 +38,7 @@ void FactorItemArrays::Reserve(int row) {
         return;
     for (auto member : kArrays)
         (this->*member).resize(row + 1);
+    gaFactorItemCategory.resize(row + 1, 0);
 }
 
 QString FactorItemArrays::At(const std::vector<QString> &array, int row) {
@@ -52,16 +55,22 @@ void ResetFactorItems() {
 }
 
 void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const QString &folder) {
+    LoadFactorItemSet(youtoKuiki, shoshikiName, folder);
+}
+
+FactorItemLoad LoadFactorItemSet(const QString &youtoKuiki, const QString &shoshikiName, const QString &folder) {
     FactorItemArrays &a = factorItems();
     a.Clear();
+    FactorItemLoad load;
     const QString base = folder.isEmpty() ? WorkFolderPath() : AddBackslash(folder);
     const QString path = ResolvePath(base + QStringLiteral("SI_YOU_4.MDB"));
     if (!FileExists(path))
-        return;
+        return load;
     const YouinKind &kind = YouinKindOf(4);
     YouinStoredRows stored;
     if (!WithOpenDatabase(path, [&](Database &db) { ReadYouinRows(db, kind, youtoKuiki, shoshikiName, stored); }))
-        return;
+        return load;
+    load.count = stored.count;
     // Values in the stored column order of the kind: 比準項目, 比準方法, 項目名 and the five links.
     std::vector<QString> FactorItemArrays::*const targets[] = {
         &FactorItemArrays::gaszYouHikakuKomoku,  &FactorItemArrays::gaszYouHikakuHouhou,
@@ -76,7 +85,23 @@ void LoadAry_YOU_4(const QString &youtoKuiki, const QString &shoshikiName, const
             (a.*targets[i])[row.no] = row.values[i];
         a.gaszYouJoken[row.no] = Get_JokenName(row.no);
         a.gaszYouHikakuKomoku[row.no] = ChiikiShubetsuOfStyle(a.gaszYouHikakuKomoku[row.no]);
+        load.rows.push_back(row.no);
     }
+
+    const QString hjn = ResolvePath(base + QStringLiteral("SI_HJN.MDB"));
+    if (!FileExists(hjn))
+        return load;
+    load.categoriesRead = WithOpenDatabase(hjn, [&](Database &db) {
+        for (int r : load.rows) {
+            const QString joken = Get_JokenName(r);
+            if (joken.isEmpty() || a.gaszYouHikakuKomoku[r].isEmpty())
+                continue;
+            const HijunTableKey key{youtoKuiki, shoshikiName, joken, a.gaszYouHikakuKomoku[r]};
+            if (const std::optional<HijunTableHeader> header = ReadHijunHeader(db, key))
+                a.gaFactorItemCategory[r] = header->category;
+        }
+    });
+    return load;
 }
 
 void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults) {

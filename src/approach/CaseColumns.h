@@ -19,9 +19,16 @@ StraightFlags Get_ChokusenFlags(const LotKey &key);
 
 // Column 3 for the lot of the open work file's municipality.
 void LoadHosei_Hyotaku(CorrectionScreen &hosei, const QString &lotNo, double lotNo1, double lotNo2);
+// The names the correction screen calls it by when the income, cost or published-point screen opened it.
+void LoadHosei_Hyotaku_06(CorrectionScreen &hosei, const QString &lotNo, double lotNo1, double lotNo2);
+void LoadHosei_Hyotaku_07(CorrectionScreen &hosei, const QString &lotNo, double lotNo1, double lotNo2);
+void LoadHosei_Hyotaku_08(CorrectionScreen &hosei, const QString &lotNo, double lotNo1, double lotNo2);
 
 // Slots 1 to 7 give column 4 × slot; 8 and 9 (the correction screen's spare sales slots) columns 16 and 20.
 void LoadHosei_T01(CorrectionScreen &hosei, const QString &kanri1, double kanri2, int slot, const StraightFlags &flags,
+                   int clear);
+// The bulk area-factor input's grid (SI_OPT_008): the case column only, no case-list values.
+void LoadHosei_T01(GridModel &grid, const QString &kanri1, double kanri2, int slot, const StraightFlags &flags,
                    int clear);
 void LoadHosei_S02(CorrectionScreen &hosei, const QString &kanri1, double kanri2, const StraightFlags &flags,
                    int clear);
@@ -30,5 +37,10 @@ void LoadHosei_Z01(CorrectionScreen &hosei, const QString &kanri1, double kanri2
 // kind 1 official point (column 32), 2 benchmark point (column 36).
 void LoadHosei_KJN(CorrectionScreen &hosei, int kind, double bangouNo, const QString &bangou, double bangou1,
                    double bangou2);
+
+// Writes one linked value; when the corrections follow the master (masterLive 1) the cell is locked and blue.
+// The first form takes the flag of the sales-comparison page.
+void SetLinkedCell(GridModel &grid, int col, int row, const QString &value);
+void SetLinkedCell(GridModel &grid, int col, int row, const QString &value, int masterLive);
 
 } // namespace doza

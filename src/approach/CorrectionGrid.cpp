@@ -117,8 +117,12 @@ void MakeConditionCells(GridModel &grid, int col) {
 void LayOutFactorGrid(GridModel &grid) {
     grid.SetMaxCols(CorrectionScreen::kCols);
     grid.SetMaxRows(CorrectionScreen::kRows);
-    for (const RowText &t : kRowTitles)
+    // The design-time names and group titles are labels; the spare rows take item names of the set.
+    for (const RowText &t : kRowTitles) {
         grid.SetText(1, t.row, U(t.text));
+        if (t.row >= 1)
+            grid.SetCellType(GridBlock(1, t.row), kCellTypeStaticText);
+    }
     grid.SetText(2, 0, U("印字なし"));
     grid.SetText(3, 0, U("対　象　地"));
     grid.SetCellType(GridBlock(3, 1), kCellTypeButton);
