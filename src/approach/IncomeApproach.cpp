@@ -95,9 +95,10 @@ QString IncomeDbPath() {
     return LotFilePath(QStringLiteral("SI_06.MDB"));
 }
 
-void FillFromRecord(ApproachScreen &s, const Recordset &rs) {
+// A field the file lacks reads as empty.
+void FillFromRecord(ApproachScreen &s, Recordset &rs) {
     for (const Item &item : kItems) {
-        const QVariant v = rs.Value(QString::fromUtf16(item.field));
+        const QVariant v = FieldValueNz(rs, QString::fromUtf16(item.field));
         switch (item.kind) {
         case Kind::Number:
             s.controls.setNumber(item.array, item.index, Nz_Num(v));
@@ -113,8 +114,8 @@ void FillFromRecord(ApproachScreen &s, const Recordset &rs) {
             break;
         }
     }
-    s.setChecked(kEntered, 0, Nz_Num(rs.Value(kEnteredField)) == 1);
-    const double method = Nz_Num(rs.Value(kMethodField));
+    s.setChecked(kEntered, 0, Nz_Num(FieldValueNz(rs, kEnteredField)) == 1);
+    const double method = Nz_Num(FieldValueNz(rs, kMethodField));
     for (int i = kDirect; i <= kSlashed; ++i)
         s.setChecked(kOption, i, method == i + 1);
 }

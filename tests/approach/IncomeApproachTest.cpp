@@ -3,6 +3,7 @@
 #include "approach/IncomeApproach.h"
 #include "approach/IncomeFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/CreateDatabase.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
@@ -229,6 +230,31 @@ TEST_F(IncomeApproachTest, SaveCopiesToChildrenAndAFailedSaveLeavesTheLotAsItWas
     EXPECT_EQ(stored("収益価格").toDouble(), 111000);
     EXPECT_EQ(get("SI_06.MDB", child, "間管理").toString(), "I-1");
     EXPECT_EQ(get("SI_00.MDB", key, "収益価格").toDouble(), 111000);
+}
+
+TEST_F(IncomeApproachTest, AFileWithoutTheFarmlandFieldsStillLoads) {
+    Database made;
+    CreateDatabaseFromSchema(LotFilePath("SI_06.MDB"), made,
+                             {QString::fromUtf8(R"(
+table 主テーブル
+市区町村№     | Double    | 0 |
+市区町村       | Text(255) |   | allowed
+標準宅地番号   | Text(255) |   | allowed
+標準宅地番号１ | Double    | 0 |
+標準宅地番号２ | Double    | 0 |
+算定方法       | Double    | 0 |
+収益価格       | Double    | 0 |
+index IDX1 | plain | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２
+)"),
+                              "SI_06"});
+    put("SI_06.MDB", nullptr, key, {{"算定方法", 4}, {"収益価格", 88000}});
+    MsgBoxResponder boxes;
+    show(key);
+    screen.setNumber(26, 7);
+    ASSERT_TRUE(Load_SI_06(screen));
+    EXPECT_TRUE(screen.checked("Option1", 3));
+    EXPECT_EQ(screen.number(24), 88000);
+    EXPECT_EQ(screen.number(26), 0);
 }
 
 TEST_F(IncomeApproachTest, ClearKeepsOrForgetsTheLotAndClearsTheCorrectionColumns) {
