@@ -61,10 +61,9 @@ TEST_F(PointApproachTest, CalculationFillsBothPointsThePanelsAndTheHeader) {
     screen.setNumber(8, 100000);
     screen.setNumber(14, 1.5);
     screen.setNumber(16, -0.8);
-    const std::pair<int, const char *> rows[] = {{35, "街路"}, {36, "画地"}, {37, "画地"}};
-    screen.setText(rows[0].first, rows[0].second);
-    screen.setText(rows[1].first, rows[1].second);
-    screen.setText(rows[2].first, rows[2].second);
+    screen.setText(35, "街路");
+    screen.setText(36, "画地");
+    screen.setText(37, "画地");
     screen.setNumber(24, 2);
     screen.setNumber(26, 5);
     screen.setNumber(28, -3);
@@ -110,7 +109,9 @@ TEST_F(PointApproachTest, CalculationFillsBothPointsThePanelsAndTheHeader) {
     // leaves the last target difference.
     screen.setNumber(8, 0);
     screen.controls.setNumber("ImNumber2", 0, 0);
+    screen.setNumber(6, 0); // no era year: no survey date for the candidate
     Keisan_SI_08(screen);
+    EXPECT_EQ(screen.controls.text("Label_tukiritu", 0), "(候補= 0.00 )");
     for (int i : {9, 10, 11, 12})
         EXPECT_DOUBLE_EQ(n(i), 0) << i;
     EXPECT_FALSE(screen.controls.visible({"DouleClickPanel", 0}));
