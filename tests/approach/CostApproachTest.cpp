@@ -203,6 +203,27 @@ TEST_F(CostApproachTest, FailedSaveLeavesTheLotAsItWas) {
     EXPECT_EQ(cost(key, "積算価格").toDouble(), 1000);
 }
 
+TEST_F(CostApproachTest, DamagedFilesAreReportedAndChangeNothing) {
+    for (const QString &file : {LotFilePath("SI_07.MDB"), casePath()}) {
+        QFile bad(file);
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(4096, 'x'));
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    screen.setText(1, "A-1");
+    screen.setNumber(3, 777);
+    GetCase_SI_07(screen, "A-1", 12);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(screen.text(1), "A-1");
+    EXPECT_EQ(screen.number(3), 777);
+
+    boxes.answer(vbOK);
+    screen.SetKeyBoxes(key);
+    EXPECT_FALSE(Load_SI_07(screen));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 TEST_F(CostApproachTest, ClearKeepsOrDropsTheLot) {
     CorrectionScreen &h = CurrentCorrection();
     h.factor.SetText(28, 5, "x"); // the cost case's group
