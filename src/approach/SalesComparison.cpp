@@ -216,7 +216,13 @@ bool Load_SI_05(ApproachScreen &screen) {
     const QString path = SalesDbPath();
     if (QFile::exists(path)) {
         Trace(QStringLiteral("SI_05_get 5"));
-        Database *db = scope.Open(path);
+        Database *db = nullptr;
+        try {
+            db = scope.Open(path);
+        } catch (const DbError &e) {
+            // A damaged file the opener could not mend: told like any file it refuses.
+            ShowErrorBox(e, path);
+        }
         if (!db)
             return false;
         Trace(QStringLiteral("SI_05_get 6"));

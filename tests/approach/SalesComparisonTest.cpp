@@ -9,13 +9,13 @@
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
+#include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "settings/SettingsRecord.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
-#include "support/LotTestEnv.h"
 
 using namespace doza;
 
@@ -25,7 +25,7 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-class SalesComparisonTest : public test::LotTestEnv {
+class SalesComparisonTest : public test::LotFixture {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();
@@ -37,11 +37,11 @@ protected:
     }
     void TearDown() override {
         ResetApproachContext();
-        LotTestEnv::TearDown();
+        LotFixture::TearDown();
     }
 
     ApproachScreen screen{QStringLiteral("SI_05")};
-    LotKey lot{7, U("東町"), QStringLiteral("A"), 1, 0};
+    const LotKey lot{7, U("東町"), QStringLiteral("A"), 1, 0};
 
     void showLot() { screen.SetKeyBoxes(lot); }
     QString salesDb() const { return LotFilePath(QStringLiteral("SI_05.MDB")); }
@@ -309,6 +309,48 @@ TEST_F(SalesComparisonTest, ClearAndEmptyKeys) {
     EXPECT_FALSE(QFile::exists(salesDb()));
     EXPECT_TRUE(Load_SI_05(screen));
     EXPECT_FALSE(QFile::exists(LotFilePath(QStringLiteral("SI_00.MDB"))));
+}
+
+TEST_F(SalesComparisonTest, ChildLotsGetTheCasesOnlyWithParentChildDifferences) {
+    const LotKey child{7, U("東町"), QStringLiteral("A"), 1, 1};
+    addParent(lot, 1);
+    addChild(child, lot, 1);
+    screen.TakeKeyFromBoxes();
+    screen.setText(kSlot[0].kanri, QStringLiteral("K-1"));
+    screen.setNumber(kSlot[0].price, 80000);
+    screen.setNumber(kSlot[0].areaDiff, 95);
+    screen.setNumber(kComparisonPrice, 90000);
+
+    gtSettings().GroupEvaluation = 1;
+    gtSettings().GroupEvaluationInUse = 0;
+    Save_SI_05(screen);
+    EXPECT_FALSE(hasRow(QStringLiteral("SI_05.MDB"), child));
+
+    gtSettings().GroupEvaluationInUse = 1;
+    Save_SI_05(screen);
+    EXPECT_EQ(get(QStringLiteral("SI_05.MDB"), child, U("管理1")).toString(), QStringLiteral("K-1"));
+    EXPECT_EQ(get(QStringLiteral("SI_05.MDB"), child, U("取引価格1")).toDouble(), 80000);
+    EXPECT_EQ(get(QStringLiteral("SI_05.MDB"), child, U("地域格差1")).toDouble(), 0);
+    EXPECT_EQ(get(QStringLiteral("SI_05.MDB"), child, U("比準価格")).toDouble(), 0);
+}
+
+TEST_F(SalesComparisonTest, UnreadableRecordFileFailsTheLoad) {
+    {
+        QFile file(salesDb());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+    }
+    screen.setNumber(kSlot[0].price, 5);
+    bool loaded = true;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        loaded = Load_SI_05(screen);
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(screen.loading, 0);
+    EXPECT_EQ(screen.number(kSlot[0].price), 0); // cleared before the file was opened
+    EXPECT_EQ(approachContext().goSi05, nullptr);
 }
 
 } // namespace
