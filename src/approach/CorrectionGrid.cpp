@@ -188,6 +188,23 @@ void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode) {
     grid.SetReDraw(true);
 }
 
+void Clear_SI_HOSEI_Jirei(CorrectionScreen &hosei, int caseNo) {
+    struct Place {
+        int group, list, row;
+    };
+    static constexpr Place places[10] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {6, 1, 1},
+                                         {7, 2, 1}, {8, 3, 1}, {9, 3, 2}, {4, 0, 4}, {5, 0, 5}};
+    if (caseNo < 1 || caseNo > 9)
+        return;
+    const Place &p = places[caseNo];
+    const int col = CorrectionScreen::GroupColumn(p.group);
+    GridModel &grid = hosei.factor;
+    grid.ClearText(GridBlock(col, 2, col + kParentChildOffset, grid.MaxRows()));
+    GridModel &list = hosei.cases[size_t(p.list)];
+    if (p.row <= list.MaxRows())
+        list.ClearText(GridBlock(1, p.row, list.MaxCols(), p.row));
+}
+
 void Spread_HideEmptyRows(GridModel &grid, bool hide) {
     if (!hide) {
         grid.SetRowHidden(-1, false);

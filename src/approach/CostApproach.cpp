@@ -111,16 +111,6 @@ void WriteRow(const ApproachScreen &s, Recordset &rs) {
     rs.SetValue(QStringLiteral("理由"), s.text(kReason));
 }
 
-// The development case's columns of the correction screen: its group of the factor grid (原価法, columns 28
-// to 31) and its row of the cost case list.
-void ClearCostCaseColumns(CorrectionScreen &h) {
-    GridModel &grid = h.factor;
-    const int c = CorrectionScreen::GroupColumn(7);
-    grid.ClearText(GridBlock(c, kAreaMarkRow, c + kParentChildOffset, grid.MaxRows()));
-    GridModel &list = h.cases[CorrectionScreen::kCostList];
-    list.ClearText(GridBlock(1, 1, list.MaxCols(), 1));
-}
-
 LotSummaryPanel HoseiPanel(CorrectionScreen &h) {
     LotSummaryPanel p;
     p.grid = &h.summary;
@@ -259,7 +249,7 @@ void Clear_SI_07(ApproachScreen &s, int keepKey) {
     if (keepKey == 0)
         Clear_SI_HOSEI_Grid(CurrentCorrection(), 0);
     else
-        ClearCostCaseColumns(CurrentCorrection());
+        Clear_SI_HOSEI_Jirei(CurrentCorrection(), 5);
 }
 
 void Keisan_SI_07(ApproachScreen &s) {

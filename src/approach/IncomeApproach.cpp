@@ -145,16 +145,6 @@ void WriteRecord(const ApproachScreen &s, Recordset &rs) {
     }
 }
 
-// The indirect case's columns of the correction screen: its group of the factor grid (from the area-mark row
-// down) and its row of the income case list.
-void ClearIndirectCaseColumns(CorrectionScreen &hosei) {
-    constexpr int kIndirectGroup = 6;
-    const int first = CorrectionScreen::GroupColumn(kIndirectGroup);
-    hosei.factor.ClearText(GridBlock(first, kAreaMarkRow, first + kParentChildOffset, hosei.factor.MaxRows()));
-    GridModel &list = hosei.cases[CorrectionScreen::kIncomeList];
-    list.ClearText(GridBlock(1, 1, list.MaxCols(), list.MaxRows()));
-}
-
 // The correction screen shows the lot it was last filled for.
 void ShowLotOnCorrectionScreen(CorrectionScreen &hosei, const LotKey &key) {
     hosei.caller = QStringLiteral("SI_06");
@@ -282,7 +272,7 @@ void Clear_SI_06(ApproachScreen &s, int keepKey) {
     GetCase_SI_06_S01(s, QString(), 0);
     GetCase_SI_06_S02(s, QString(), 0);
     if (keepKey != 0)
-        ClearIndirectCaseColumns(CurrentCorrection());
+        Clear_SI_HOSEI_Jirei(CurrentCorrection(), 4);
     else
         Clear_SI_HOSEI_Grid(CurrentCorrection(), 0);
 }

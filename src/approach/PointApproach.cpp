@@ -249,8 +249,8 @@ void Clear_SI_08(ApproachScreen &screen, int keepKey) {
 
     CorrectionScreen &hosei = CurrentCorrection();
     if (keepKey != 0) {
-        ClearPointHoseiColumns(hosei, 6);
-        ClearPointHoseiColumns(hosei, 7);
+        Clear_SI_HOSEI_Jirei(hosei, 6);
+        Clear_SI_HOSEI_Jirei(hosei, 7);
     } else {
         Clear_SI_HOSEI_Grid(hosei, 0);
     }
@@ -377,16 +377,6 @@ void GetPoint_SI_08(ApproachScreen &screen, double kind, double bangouNo, const 
     } catch (const DbError &e) {
         ShowErrorBox(e, path);
     }
-}
-
-void ClearPointHoseiColumns(CorrectionScreen &hosei, int caseNo) {
-    if (caseNo != 6 && caseNo != 7)
-        return;
-    const int row = caseNo - 5;
-    GridModel &list = hosei.cases[size_t(CorrectionScreen::kPointList)];
-    list.ClearText(GridBlock(1, row, list.MaxCols(), row));
-    const int col = CorrectionScreen::GroupColumn(caseNo + 2);
-    hosei.factor.ClearText(GridBlock(col, kAreaMarkRow, col + kTableOffset, CorrectionScreen::kRows));
 }
 
 } // namespace doza

@@ -26,8 +26,4 @@ double Hyojunka_SI_08(ApproachScreen &screen, const QString &digits, const QStri
 void GetPoint_SI_08(ApproachScreen &screen, double kind, double bangouNo, const QString &bangou, double bangou1,
                     double bangou2);
 
-// Empties the correction screen's columns of case 6 (the official point) or 7 (the benchmark point): its row of
-// the point list and its condition, decided and comparison columns from row 2 down.
-void ClearPointHoseiColumns(CorrectionScreen &hosei, int caseNo);
-
 } // namespace doza

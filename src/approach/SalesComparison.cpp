@@ -164,23 +164,6 @@ double GroupAverage(const ApproachScreen &screen, const SalesTickGroup &group) {
     return Nz_Num(screen.controls.text(QStringLiteral("Lbl"), group.averageLabel));
 }
 
-void Clear_SI_HOSEI_Jirei(CorrectionScreen &hosei, int caseNo) {
-    struct Place {
-        int group, list, row;
-    };
-    static constexpr Place places[10] = {{0, 0, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {6, 1, 1},
-                                         {7, 2, 1}, {8, 3, 1}, {9, 3, 2}, {4, 0, 4}, {5, 0, 5}};
-    if (caseNo < 1 || caseNo > 9)
-        return;
-    const Place &p = places[caseNo];
-    const int col = CorrectionScreen::GroupColumn(p.group);
-    GridModel &grid = hosei.factor;
-    grid.ClearText(GridBlock(col, 2, col + kParentChildOffset, grid.MaxRows()));
-    GridModel &list = hosei.cases[size_t(p.list)];
-    if (p.row <= list.MaxRows())
-        list.ClearText(GridBlock(1, p.row, list.MaxCols(), p.row));
-}
-
 bool Load_SI_05(ApproachScreen &screen) {
     const LotKey typed = screen.TakeKeyFromBoxes();
     // A key without its lot parts names no lot: nothing is read, and no summary row is made for it.

@@ -92,10 +92,4 @@ inline const QString kChkCaption = QStringLiteral("ChkCaption");
 void SetGroupAverage(ApproachScreen &screen, const SalesTickGroup &group, double value);
 double GroupAverage(const ApproachScreen &screen, const SalesTickGroup &group);
 
-// Clears one case's columns of the correction screen: case 1 to 3 the sales cases a to c, 4 the indirect
-// income case, 5 the development case, 6 the official point, 7 the benchmark point, 8 and 9 the spare sales
-// cases. Its column group in the factor grid from row 2 down and its row of its case list become empty;
-// other numbers do nothing.
-void Clear_SI_HOSEI_Jirei(CorrectionScreen &hosei, int caseNo);
-
 } // namespace doza

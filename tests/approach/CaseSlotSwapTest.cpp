@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "approach/ApproachScreen.h"
 #include "approach/CaseSlotSwap.h"
+#include "approach/SalesComparison.h"
 #include "settings/SettingsRecord.h"
 
 using namespace doza;
@@ -23,11 +26,13 @@ protected:
         gtSettings() = SettingsRecord();
     }
 
-    // Every item of every slot, and the slot's rows and block of the correction grids, marked by its slot.
-    static void Fill(ApproachScreen &s, CorrectionScreen &h) {
-        for (int slot = 1; slot <= 5; ++slot) {
+    // Every item of every slot, and the slot's rows and block of the correction grids, marked by its slot
+    // (or by the slot `from` names for it).
+    static void Fill(ApproachScreen &s, CorrectionScreen &h, std::array<int, 6> from = {0, 1, 2, 3, 4, 5}) {
+        for (int place = 1; place <= 5; ++place) {
+            const int slot = from[size_t(place)];
             for (int i = 0; i < kCaseSlotItems; ++i) {
-                const SlotControl c = CaseSlotControl(i, slot);
+                const SlotControl c = CaseSlotControl(i, place);
                 if (c.array == U("ImText1"))
                     s.controls.setText(c.array, c.index, U("s%1-%2").arg(slot).arg(i));
                 else if (c.array == U("Check1"))
@@ -36,17 +41,21 @@ protected:
                     s.controls.setNumber(c.array, c.index, 1000 * slot + i);
             }
             for (int col = 1; col <= h.cases[0].MaxCols(); ++col)
-                h.cases[0].SetText(col, slot, U("L%1-%2").arg(slot).arg(col));
+                h.cases[0].SetText(col, place, U("L%1-%2").arg(slot).arg(col));
             for (int k = 0; k < 4; ++k)
                 for (int row = 2; row <= h.factor.MaxRows(); ++row)
-                    if (h.factor.CellType(4 * slot + k, row) != kCellTypeStaticText)
-                        h.factor.SetText(4 * slot + k, row, U("F%1-%2-%3").arg(slot).arg(k).arg(row));
+                    if (h.factor.CellType(4 * place + k, row) != kCellTypeStaticText)
+                        h.factor.SetText(4 * place + k, row, U("F%1-%2-%3").arg(slot).arg(k).arg(row));
         }
     }
-    static QMap<QString, QString> Snapshot(const ApproachScreen &s, const CorrectionScreen &h) {
+    static QMap<QString, QString> Controls(const ApproachScreen &s) {
         QMap<QString, QString> m;
         for (const auto &[a, v] : s.controls.values())
             m[a.array + QString::number(a.index)] = v.toString();
+        return m;
+    }
+    static QMap<QString, QString> Snapshot(const ApproachScreen &s, const CorrectionScreen &h) {
+        QMap<QString, QString> m = Controls(s);
         for (int r = 1; r <= h.cases[0].MaxRows(); ++r)
             for (int c = 1; c <= h.cases[0].MaxCols(); ++c)
                 m[U("L%1,%2").arg(c).arg(r)] = h.cases[0].GetText(c, r);
@@ -62,21 +71,22 @@ TEST_F(CaseSlotSwapTest, SlotAAndSpareTwoExchangeAllTwentyItemsAndTheirGridParts
     CorrectionScreen &h = CurrentCorrection();
     Fill(s, h);
     s.controls.setNumber(U("Chk"), 0, 1); // a group tick stays with its column
+    Keisan_SI_05(s);
     const auto before = Snapshot(s, h);
     ASSERT_TRUE(SwapCaseSlots(s, h, U("ａ事例"), U("予備2")));
-    // The screen's own indexes: 管理 ImText1(1) / (16), 番号 ImNumber1(2) / (66), 推定価格 (13) / (60),
-    // 建付印 Check1(0) / (8), 地域印 Check1(1) / (9), 目標格差 ImNumber2(1) / (5).
+    // The screen's own indexes: 管理 ImText1(1) / (16), 番号 ImNumber1(2) / (66).
     EXPECT_EQ(s.text(1), U("s5-0"));
     EXPECT_EQ(s.text(16), U("s1-0"));
     EXPECT_EQ(s.number(2), 5001);
     EXPECT_EQ(s.number(66), 1001);
-    EXPECT_EQ(s.number(13), 5015);
-    EXPECT_EQ(s.number(60), 1015);
-    EXPECT_EQ(s.controls.number(U("Check1"), 0), 1);
-    EXPECT_EQ(s.controls.number(U("Check1"), 8), 1);
-    EXPECT_EQ(s.controls.number(U("ImNumber2"), 1), 5019);
-    EXPECT_EQ(s.controls.number(U("ImNumber2"), 5), 1019);
     EXPECT_EQ(s.text(4), U("s2-0")); // slot b untouched
+    // Everything else as if the two slots had been filled the other way round and computed.
+    ApproachScreen other(U("SI_05"));
+    CorrectionScreen otherGrids;
+    Fill(other, otherGrids, {0, 5, 2, 3, 4, 1});
+    other.controls.setNumber(U("Chk"), 0, 1);
+    Keisan_SI_05(other);
+    EXPECT_EQ(Controls(s), Controls(other));
     EXPECT_EQ(s.controls.number(U("Chk"), 0), 1);
     EXPECT_EQ(h.cases[0].GetText(3, 1), U("L5-3"));
     EXPECT_EQ(h.cases[0].GetText(3, 5), U("L1-3"));
@@ -92,6 +102,7 @@ TEST_F(CaseSlotSwapTest, FourthColumnByEitherNameAndUnknownNamesChangeNothing) {
     ApproachScreen s(U("SI_05"));
     CorrectionScreen &h = CurrentCorrection();
     Fill(s, h);
+    Keisan_SI_05(s);
     const auto before = Snapshot(s, h);
     EXPECT_FALSE(SwapCaseSlots(s, h, U("ａ事例"), U("ｅ事例")));
     EXPECT_FALSE(SwapCaseSlots(s, h, QString(), U("ｂ事例")));

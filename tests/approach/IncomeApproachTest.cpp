@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "storage/CommonLayouts.h"
+
 #include "approach/IncomeApproach.h"
 #include "approach/IncomeFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -245,7 +247,7 @@ table 主テーブル
 算定方法       | Double    | 0 |
 収益価格       | Double    | 0 |
 index IDX1 | plain | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２
-)"),
+)") + QString::fromUtf8(kLotGridTables),
                               "SI_06"});
     put("SI_06.MDB", nullptr, key, {{"算定方法", 4}, {"収益価格", 88000}});
     MsgBoxResponder boxes;

@@ -303,7 +303,7 @@ TEST_F(PointApproachTest, ClearKeepsTheKeyAndOnlyThePointColumnsOfTheCorrectionS
     hosei.factor.SetText(13, 5, "a"); // a sales case
     hosei.factor.SetText(32, 5, "b"); // the official point's condition
     hosei.factor.SetText(38, 6, "9"); // the benchmark point's comparison
-    hosei.factor.SetText(35, 5, "1"); // its parent/child column stays
+    hosei.factor.SetText(35, 5, "1"); // its parent/child column
     hosei.cases[3].SetText(1, 2, "13");
     hosei.cases[0].SetText(1, 1, "K");
     screen.setNumber(30, 4);
@@ -317,7 +317,7 @@ TEST_F(PointApproachTest, ClearKeepsTheKeyAndOnlyThePointColumnsOfTheCorrectionS
     EXPECT_EQ(hosei.factor.GetText(13, 5), "a");
     EXPECT_EQ(hosei.factor.GetText(32, 5), "");
     EXPECT_EQ(hosei.factor.GetText(38, 6), "");
-    EXPECT_EQ(hosei.factor.GetText(35, 5), "1");
+    EXPECT_EQ(hosei.factor.GetText(35, 5), "");
     EXPECT_EQ(hosei.cases[3].GetText(1, 2), "");
     EXPECT_EQ(hosei.cases[0].GetText(1, 1), "K");
 
