@@ -84,10 +84,6 @@ LotKey lotKey(int i) {
     return {kShikuNo, kShiku, kLotNo, double(i + 1), 0};
 }
 
-bool isParent(int i) {
-    return i % (kChildren + 1) == 0;
-}
-
 QVariantList keyValues(int i) {
     return {kShikuNo, kShiku, kLotNo, double(i + 1), 0.0};
 }
@@ -417,7 +413,7 @@ void fillCases() {
                      U("KEY和暦")});
         Insert two(f, "取引宅地２", kValueFields), three(f, "取引宅地３", kValueFields);
         for (int c = 0; c < kCases; ++c) {
-            const auto [k1, k2] = caseOf(c / 3, c % 3);
+            const auto [k1, k2] = caseOf(c / 3, c % 3); // case c
             const double area = 120 + c % 90;
             head.row({k1, k2, QStringLiteral("東町%1丁目%2番").arg(c % 9 + 1).arg(c % 40),
                       QStringLiteral("%1番").arg(c), 1.0, c % 4 ? U("令和") : QString(), U("令和"), U("令和")});
