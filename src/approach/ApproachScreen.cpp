@@ -45,19 +45,39 @@ const LotKey &ApproachScreen::TakeKeyFromBoxes() {
     return screenKey;
 }
 
-LotSummaryPanel ApproachScreen::Panel() {
+namespace {
+
+LotSummaryPanel PanelOf(GridModel &summary, const CardBuffer &controls) {
     LotSummaryPanel panel;
     panel.grid = &summary;
     panel.useDistrict = controls.text(QStringLiteral("Label5"), 0);
     panel.useDistrictNo = controls.text(QStringLiteral("Label5"), 1);
-    panel.location = text(100);
+    panel.location = controls.text(kText, 100);
     return panel;
 }
 
-void ApproachScreen::TakePanel(const LotSummaryPanel &panel) {
+void TakePanelInto(CardBuffer &controls, const LotSummaryPanel &panel) {
     controls.setText(QStringLiteral("Label5"), 0, panel.useDistrict);
     controls.setText(QStringLiteral("Label5"), 1, panel.useDistrictNo);
-    setText(100, panel.location);
+    controls.setText(kText, 100, panel.location);
+}
+
+} // namespace
+
+LotSummaryPanel ApproachScreen::Panel() {
+    return PanelOf(summary, controls);
+}
+
+void ApproachScreen::TakePanel(const LotSummaryPanel &panel) {
+    TakePanelInto(controls, panel);
+}
+
+LotSummaryPanel CorrectionScreen::Panel() {
+    return PanelOf(summary, controls);
+}
+
+void CorrectionScreen::TakePanel(const LotSummaryPanel &panel) {
+    TakePanelInto(controls, panel);
 }
 
 CorrectionScreen::CorrectionScreen() {

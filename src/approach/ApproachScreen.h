@@ -63,6 +63,10 @@ struct CorrectionScreen {
     bool youinPanelVisible = false;   // sspYouin
     QString caller;                   // the approach screen that opened or last filled it ("SI_05" ...)
 
+    // Its summary panel over vaSpread5 and the captions Label5(0), Label5(1) and ImText1(100).
+    LotSummaryPanel Panel();
+    void TakePanel(const LotSummaryPanel &panel);
+
     // The first column of case group g (1 to 9): 4 × g.
     static constexpr int GroupColumn(int g) { return 4 * g; }
 };

@@ -111,21 +111,6 @@ void WriteRow(const ApproachScreen &s, Recordset &rs) {
     rs.SetValue(QStringLiteral("理由"), s.text(kReason));
 }
 
-LotSummaryPanel HoseiPanel(CorrectionScreen &h) {
-    LotSummaryPanel p;
-    p.grid = &h.summary;
-    p.useDistrict = h.controls.text(QStringLiteral("Label5"), 0);
-    p.useDistrictNo = h.controls.text(QStringLiteral("Label5"), 1);
-    p.location = h.controls.text(QStringLiteral("ImText1"), 100);
-    return p;
-}
-
-void TakeHoseiPanel(CorrectionScreen &h, const LotSummaryPanel &p) {
-    h.controls.setText(QStringLiteral("Label5"), 0, p.useDistrict);
-    h.controls.setText(QStringLiteral("Label5"), 1, p.useDistrictNo);
-    h.controls.setText(QStringLiteral("ImText1"), 100, p.location);
-}
-
 struct LoadingFlag {
     ApproachScreen &s;
     explicit LoadingFlag(ApproachScreen &screen) : s(screen) { s.loading = 1; }
@@ -158,9 +143,9 @@ bool Load_SI_07(ApproachScreen &s) {
         }
         {
             LotKey k = key;
-            LotSummaryPanel panel = HoseiPanel(h);
+            LotSummaryPanel panel = h.Panel();
             RefreshLotSummary(panel, k, true);
-            TakeHoseiPanel(h, panel);
+            h.TakePanel(panel);
         }
         Clear_SI_07(s, 1);
         Clear_SI_HOSEI_Grid(h, 0);

@@ -117,12 +117,6 @@ PointKeyText KeyOfHalf(const ApproachScreen &screen, int kind) {
     return {screen.number(n), screen.text(t), screen.number(n + 1), screen.number(n + 2)};
 }
 
-LotSummaryPanel HoseiPanel(CorrectionScreen &hosei) {
-    LotSummaryPanel panel;
-    panel.grid = &hosei.summary;
-    return panel;
-}
-
 void LoadInScope(ApproachScreen &screen, CorrectionScreen &hosei, LotTransaction &scope) {
     const LotKey &key = screen.screenKey;
     LoadStyleName(key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
@@ -131,9 +125,10 @@ void LoadInScope(ApproachScreen &screen, CorrectionScreen &hosei, LotTransaction
     LotSummaryPanel panel = screen.Panel();
     RefreshLotSummary(panel, screen.screenKey, true);
     screen.TakePanel(panel);
-    LotSummaryPanel hoseiPanel = HoseiPanel(hosei);
+    LotSummaryPanel hoseiPanel = hosei.Panel();
     LotKey hoseiKey = screen.screenKey;
     RefreshLotSummary(hoseiPanel, hoseiKey, true);
+    hosei.TakePanel(hoseiPanel);
 
     Clear_SI_08(screen, 1);
     Clear_SI_HOSEI_Grid(hosei, 0);

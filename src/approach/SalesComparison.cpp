@@ -181,9 +181,10 @@ bool Load_SI_05(ApproachScreen &screen) {
     LotSummaryPanel panel = screen.Panel();
     RefreshLotSummary(panel, screen.screenKey, true);
     screen.TakePanel(panel);
-    LotSummaryPanel hoseiPanel{&hosei.summary};
+    LotSummaryPanel hoseiPanel = hosei.Panel();
     LotKey hoseiKey = screen.screenKey;
     RefreshLotSummary(hoseiPanel, hoseiKey, false);
+    hosei.TakePanel(hoseiPanel);
     const LotKey key = screen.screenKey;
 
     Trace(QStringLiteral("SI_05_get 3"));
