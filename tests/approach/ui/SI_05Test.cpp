@@ -16,6 +16,8 @@
 #include "approach/ApproachScreen.h"
 #include "approach/SalesScreenTables.h"
 #include "approach/ui/SI_05.h"
+#include "cases/select/CaseSelection.h"
+#include "cases/select/ui/KAN_JireiSelect.h"
 #include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
@@ -24,6 +26,8 @@
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
 #include "storage/SettingsDb.h"
@@ -436,6 +440,95 @@ TEST_F(SI_05Test, ClosingRemovesOnlyTheStagingFilesAndKeepsTheTraceLog) {
     EXPECT_TRUE(QFile::exists(TraceLogPath()));
     EXPECT_FALSE(QFile::exists(AppPath() + "/TMP/x.lst"));
     EXPECT_EQ(ReadIni("SI_05", "FontCheck"), "0");
+}
+
+TEST_F(SI_05Test, TheTakeOverKeepsAnUnchangedCaseAndClearsChangedOrEmptiedSlotsWithoutAsking) {
+    RecordingSI_05 *f = open("A");
+    ApproachScreen &s = f->screen();
+    s.setText(1, "X");
+    s.setNumber(2, 1); // a holds X-1
+    s.setText(4, "Y");
+    s.setNumber(16, 2); // b holds Y-2
+    s.setText(7, "Z");
+    s.setNumber(30, 3); // c holds Z-3
+    GridModel &factor = CurrentCorrection().factor;
+    for (int group = 1; group <= 3; ++group)
+        factor.SetText(4 * group, 10, "kept");
+    CaseSelection &state = f->caseSelect()->state();
+    state.slots[0] = CaseSlot{"X", 1};
+    state.slots[1] = CaseSlot{"W", 9};
+    state.slots[2] = CaseSlot{};
+    MsgBoxResponder boxes; // no question may come
+    f->TakeOverSelectedCases();
+    EXPECT_EQ(s.text(1), "X");
+    EXPECT_EQ(factor.GetText(4, 10), "kept");
+    EXPECT_EQ(s.text(4), ""); // cleared before the new case is fetched
+    EXPECT_EQ(factor.GetText(8, 10), "");
+    EXPECT_EQ(s.number(30), 0);
+    EXPECT_EQ(factor.GetText(12, 10), "");
+    EXPECT_EQ(approachContext().gszT01Kanri1, "W");
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(SI_05Test, TheAreaDifferenceCorrectionGetsTheSlotsAndDisablesTheScreen) {
+    m_available << "SI_HOSEI";
+    RecordingSI_05 *f = open("A");
+    ApproachScreen &s = f->screen();
+    s.setText(1, "X");
+    s.setNumber(8, 50000); // a's price
+    s.setNumber(14, 95);
+    s.setChecked("Check1", 3, true); // b's area mark; b has no price
+    s.setNumber(45, 48000);
+    GridModel &factor = CurrentCorrection().factor;
+    factor.SetText(8, 20, "b's condition");
+    factor.SetText(4, 20, "a's condition");
+    f->SSCommand2[5]->click();
+    const GridModel &cases = CurrentCorrection().cases[CorrectionScreen::kSalesList];
+    EXPECT_EQ(cases.GetText(1, 1), "X");
+    EXPECT_EQ(Val(cases.GetText(3, 1)), 50000);
+    EXPECT_EQ(Val(cases.GetText(9, 1)), 95);
+    EXPECT_EQ(factor.GetText(8, 1), "1");
+    EXPECT_EQ(factor.GetText(4, 1), "0");
+    EXPECT_EQ(factor.GetText(8, 20), ""); // no price: its factor columns emptied
+    EXPECT_EQ(factor.GetText(4, 20), "a's condition");
+    EXPECT_EQ(CurrentCorrection().controls.number("ImNumber1", 1), 48000);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+}
+
+TEST_F(SI_05Test, PlusInALocationBoxRegistersTheTypedNameUnderItsNumber) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString master = EnsureLotMaster(3);
+    RecordingSI_05 *f = open("A");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(3);
+    EXPECT_EQ(f->listOwner(), 3);
+    f->NumberPlusKey(3); // 0: nothing
+    EXPECT_EQ(f->registrationBox(), -1);
+    f->screen().setNumber(3, 7);
+    f->NumberPlusKey(3);
+    EXPECT_EQ(f->registrationBox(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImText1[2]);
+    f->screen().setText(2, "新町");
+    f->TextLostFocus(2);
+    EXPECT_EQ(LotMaster_Lookup(master, 7), "新町");
+    EXPECT_EQ(f->registrationBox(), -1);
+
+    f->Check2->click();
+    f->Check2Released();
+    EXPECT_EQ(f->lotList().GetText(kLotColEntered, 1), "●");
+}
+
+TEST_F(SI_05Test, TheMenuOpensTheScreenByNameOnTheFirstLot) {
+    RegisterSI_05();
+    EXPECT_TRUE(DispFormByName("SI_05", {QString(), 0.0, 0.0, 0, 0}));
+    auto *f = qobject_cast<SI_05 *>(FindLoadedForm("SI_05"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_EQ(approachContext().goSi05, &f->screen());
+    RegisterFormFactory("SI_05", {});
 }
 
 } // namespace
