@@ -30,6 +30,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
+#include "storage/MemoPriceDbs.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
 
@@ -43,14 +44,20 @@ public:
     explicit RecordingSI_05(QStringList &log) : calls(log) {}
     QStringList &calls;
     bool failLoad = false;
+    double loadedPrice = -1; // a load puts this comparison price in when not negative
+    QStringList prices;      // lot and comparison price of every save
     void sync() { syncFromRecord(); }
 
 protected:
     bool loadRecord() override {
         calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo + QString::number(screen().number(0));
-        return SI_05::loadRecord() && !failLoad;
+        const bool ok = SI_05::loadRecord() && !failLoad;
+        if (loadedPrice >= 0)
+            screen().setNumber(45, loadedPrice);
+        return ok;
     }
     void saveRecord() override {
+        prices << screen().screenKey.lotNo + QString::number(screen().number(45));
         calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
         SI_05::saveRecord();
     }
@@ -529,6 +536,28 @@ TEST_F(SI_05Test, TheMenuOpensTheScreenByNameOnTheFirstLot) {
     EXPECT_EQ(f->ImText1[0]->text(), "A");
     EXPECT_EQ(approachContext().goSi05, &f->screen());
     RegisterFormFactory("SI_05", {});
+}
+
+TEST_F(SI_05Test, TheMemoPriceImportTakesTheStandardPriceOfEveryMarkedLotFound) {
+    put(MemoPriceDbFileName(7, MemoPriceDb::M),
+        [](long n, const QString &p, Database &db) {
+            CreateDb_M(n, p, db, MemoPriceDbFileName(7, MemoPriceDb::M), false);
+        },
+        lot("A"), {{"今回標準価格A", 45000}});
+    RecordingSI_05 *f = open("A");
+    f->loadedPrice = 100;
+    f->DoToolCommand("ID_全ON");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "比準価格に取り込みます").answer(vbOK, "2件のメモ価格データを取り込みました！");
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->prices.contains("A45000"));
+    EXPECT_EQ(f->prices.last(), "B100"); // B is not in the memo file: its price stays
+    EXPECT_EQ(f->lotList().GetText(1, 1), "0");
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->ImText1[0]->text(), "B"); // the last lot imported stays shown
 }
 
 } // namespace
