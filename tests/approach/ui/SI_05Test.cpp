@@ -560,5 +560,20 @@ TEST_F(SI_05Test, TheMemoPriceImportTakesTheStandardPriceOfEveryMarkedLotFound) 
     EXPECT_EQ(f->ImText1[0]->text(), "B"); // the last lot imported stays shown
 }
 
+TEST_F(SI_05Test, TheUsersMoveInTheLotListSwitchesTheLotAndAClickOnColumnOneTogglesTheMark) {
+    RecordingSI_05 *f = open("A");
+    f->calls.clear();
+    f->lotList().SetActiveCellFromView(3, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load B0"}));
+    EXPECT_EQ(f->lotList().ActiveCol(), 1);
+    f->ClickLotList(1, 1);
+    EXPECT_EQ(f->lotList().GetText(1, 1), "1");
+    f->ClickLotList(1, 1);
+    EXPECT_EQ(f->lotList().GetText(1, 1), "0");
+    f->ClickLotList(2, 1); // another column: no mark
+    EXPECT_EQ(f->lotList().GetText(1, 1), "0");
+}
+
 } // namespace
 } // namespace doza
