@@ -339,23 +339,26 @@ void SI_05::buildInputs() {
     };
     ImNumber1[44] = numberBox(panel, kNumber, 44);
     labelled(QStringLiteral("平均価格"), ImNumber1[44], 0);
-    for (int i = 0; i < 6; ++i) {
-        auto *l = display(panel, QStringLiteral("Lbl"), i);
-        labelled(QStringLiteral("Lbl(%1)").arg(i), l, 0);
-    }
+    // The group averages Lbl(0), (3), (4), (5) and the corrected prices of the spare slots Lbl(1), (2).
+    const char *averages[] = {"重視・関連平均", "予備1補正後", "予備2補正後", "比較平均", "参考等平均", "比較(4)平均"};
+    for (int i = 0; i < 6; ++i)
+        labelled(QString::fromUtf8(averages[i]), display(panel, QStringLiteral("Lbl"), i), 0);
+    const char *weights[] = {"重視加重割合", "関連加重割合", "比較加重割合", "参考加重割合", "加重平均価格"};
     for (int i = 74; i <= 78; ++i) {
         ImNumber1[size_t(i)] = numberBox(panel, kNumber, i);
-        labelled(i == 78 ? QStringLiteral("加重平均価格") : QStringLiteral("加重割合"), ImNumber1[size_t(i)], 0);
+        labelled(QString::fromUtf8(weights[i - 74]), ImNumber1[size_t(i)], 0);
     }
     col = 0;
     ImNumber2[0] = numberBox(panel, kTarget, 0);
     labelled(QStringLiteral("目標価格"), ImNumber2[0], 2);
     ImNumber1[45] = numberBox(panel, kNumber, 45);
     labelled(QStringLiteral("比準価格"), ImNumber1[45], 2);
+    // The prices the calculation shows beside the slots and the weighted prices.
+    const char *shown[] = {"ａ補正後", "ｂ補正後", "ｃ補正後", "平均", "比準"};
     for (int i = 0; i <= 4; ++i)
-        labelled(QStringLiteral("Label3(%1)").arg(i), display(panel, QStringLiteral("Label3"), i), 2);
+        labelled(QString::fromUtf8(shown[i]), display(panel, QStringLiteral("Label3"), i), 2);
     for (int i = 0; i <= 2; ++i)
-        labelled(QStringLiteral("Lbl2(%1)").arg(i), display(panel, QStringLiteral("Lbl2"), i), 2);
+        labelled(QStringLiteral("加重%1").arg(i + 1), display(panel, QStringLiteral("Lbl2"), i), 2);
     outer->addLayout(bottom);
     outer->addWidget(display(panel, QStringLiteral("DouleClickPanel"), 0));
     outer->addWidget(display(panel, QStringLiteral("MsgPanel"), 1));
