@@ -575,5 +575,39 @@ TEST_F(SI_05Test, TheUsersMoveInTheLotListSwitchesTheLotAndAClickOnColumnOneTogg
     EXPECT_EQ(f->lotList().GetText(1, 1), "0");
 }
 
+TEST_F(SI_05Test, TheReasonLimitsFollowTheReportFormatAndTheFontOption) {
+    struct Case {
+        int format;
+        bool large;
+        int bytes, lines, width;
+        const char *label;
+    };
+    const Case cases[] = {
+        {0, false, 36, 10, 3375, "※１行に全角１８文字、１０行まで"},
+        {5, true, 36, 10, 4425, "※１行に全角１８文字、１０行まで"},
+        {3, false, 78, 6, 7110, "※１行に全角３９文字、６行まで"},
+        {7, true, 78, 6, 9510, "※１行に全角３９文字、６行まで"},
+    };
+    for (const Case &c : cases) {
+        const ReasonLimits l = SalesReasonLimits(c.format, c.large);
+        EXPECT_EQ(l.bytesPerLine, c.bytes) << c.format;
+        EXPECT_EQ(l.lines, c.lines) << c.format;
+        EXPECT_EQ(l.maxLength, c.bytes * c.lines) << c.format;
+        EXPECT_EQ(l.widthTwips, c.width) << c.format;
+        EXPECT_EQ(QString::fromUtf8(l.label), QString::fromUtf8(c.label)) << c.format;
+    }
+    RecordingSI_05 *f = open("A");
+    EXPECT_EQ(f->Reason->font().pointSize(), 9);
+    f->FontCheck->click();
+    EXPECT_EQ(f->Reason->font().pointSize(), 11);
+    EXPECT_EQ(f->screen().controls.number("MOJI", 0), 78);
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(ReadIni("SI_05", "FontCheck"), "1");
+    RecordingSI_05 *g = open("A");
+    EXPECT_TRUE(g->FontCheck->isChecked());
+    EXPECT_EQ(g->Reason->font().pointSize(), 11);
+}
+
 } // namespace
 } // namespace doza
