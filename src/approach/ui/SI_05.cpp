@@ -104,7 +104,7 @@ constexpr SalesTool kTools[] = {
     {"ID_地域格差補正", "地域格差補正", "", "SI_HOSEI"},
     {"ID_メモ価格取込", "メモ価格の「標準価格」を取込", "", ""},
     {"ID_採用事例検索", "採用事例検索", "", "SI_OPT_007"},
-    {"ID_事例入替", "事例入替", "", "-"},
+    {"ID_事例入替", "事例入替", "", ""},
     {"ID_採用事例地図", "地図表示", "", "-"},
 };
 
@@ -454,7 +454,7 @@ void SI_05::buildReason() {
     }
     // Tools and buttons whose screens are not part of the program stay disabled.
     const std::pair<int, const char *> unavailable[] = {
-        {4, "SI_BUN2"}, {5, "SI_HOSEI"}, {10, "SI_Bun_Prev"}, {11, "SI_OPT_007"}, {16, "-"}};
+        {4, "SI_BUN2"}, {5, "SI_HOSEI"}, {10, "SI_Bun_Prev"}, {11, "SI_OPT_007"}};
     for (const auto &[index, name] : unavailable)
         if (QString::fromUtf8(name) == u"-" || !ScreenAvailable(QString::fromUtf8(name)))
             screen().controls.setEnabled({QStringLiteral("SSCommand2"), index}, false);
@@ -535,9 +535,9 @@ void SI_05::SetCaseEntryEnabled(bool enabled) {
     for (const SalesLockItem &item : SalesCaseEntryControls())
         c.setEnabled({QString::fromUtf8(item.array), item.index}, enabled);
     // Tools and buttons whose screens are missing stay disabled whatever the lot.
-    c.setEnabled({QStringLiteral("SSCommand2"), 16}, false);
+    c.setEnabled({QStringLiteral("SSCommand2"), 16}, enabled);
     tool(QStringLiteral("ID_画面クリア"))->setEnabled(enabled);
-    tool(QStringLiteral("ID_事例入替"))->setEnabled(false);
+    tool(QStringLiteral("ID_事例入替"))->setEnabled(enabled);
     const bool reason = enabled || gtSettings().GroupSkipSales == 1;
     for (const SalesLockItem &item : SalesReasonControls()) {
         const CardAddress a{QString::fromUtf8(item.array), item.index};

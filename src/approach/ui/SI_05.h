@@ -59,6 +59,7 @@ public:
     void ClearAllCases();
     void ClearCasesOfMarkedLots();
     void ImportMemoPrices();
+    void Jirei_Irekae_SI_05();
 
     int listOwner() const { return m_listOwner; }
     int registrationBox() const { return m_registration; }

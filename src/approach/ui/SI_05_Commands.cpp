@@ -28,6 +28,8 @@
 #include "approach/SalesComparison.h"
 #include "approach/SalesScreenTables.h"
 #include "cases/select/CaseSelection.h"
+#include "approach/CaseSlotSwap.h"
+#include "approach/ui/SI_05_JireiSaiyo.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -149,8 +151,10 @@ void SI_05::DoToolCommand(const QString &id) {
         saveLot();
         close();
         openScreen(QStringLiteral("SI_OPT_007"), {key.lotNo, key.lotNo1, key.lotNo2}, false);
+    } else if (id == u"ID_事例入替") {
+        ignoringErrors([&] { Jirei_Irekae_SI_05(); });
     }
-    // ID_事例入替 and ID_採用事例地図 have no screen here; the menu headings and the row tools do nothing.
+    // ID_採用事例地図 has no screen here; the menu headings and the row tools do nothing.
 }
 
 void SI_05::SSCommand1Click(int index) {
@@ -193,7 +197,20 @@ void SI_05::SSCommand2Click(int index) {
         openScreen(QStringLiteral("SI_Bun_Prev"), {QVariant::fromValue<QObject *>(this)}, true);
     } else if (index == 11) {
         DoToolCommand(QStringLiteral("ID_採用事例検索"));
+    } else if (index == 16) {
+        DoToolCommand(QStringLiteral("ID_事例入替"));
     }
+}
+
+void SI_05::Jirei_Irekae_SI_05() {
+    SI_05_JireiSaiyo dialog(this);
+    if (dialog.Disp() != SI_05_JireiSaiyo::BUTTON_OK)
+        return;
+    std::function<void()> refreshMap;
+    if (FindLoadedForm(QStringLiteral("FrmMapDisp")))
+        refreshMap = [this] { RefreshMapIfOpen(); };
+    SwapCaseSlots(screen(), CurrentCorrection(), dialog.JireiFrom(), dialog.JireiTo(), refreshMap);
+    syncFromRecord();
 }
 
 void SI_05::recompute() {
@@ -400,37 +417,37 @@ void SI_05::ImportMemoPrices() {
     GridModel &list = lotList();
     saveLot();
     int count = 0;
-    Database db;
-    bool open = false;
+    QString path;
     std::unique_ptr<HourglassCursor> wait;
     for (int row = 1; row <= list.MaxRows(); ++row) {
         if (list.GetText(kLotColMark, row) != u"1")
             continue;
-        if (!open) {
+        if (path.isEmpty()) {
             if (MsgBox(QStringLiteral("メモ価格の[標準価格]を、比準価格に取り込みます｡ \r\nよろしいですか？"),
                        vbQuestion | vbOKCancel) != vbOK)
                 return;
-            const QString path = LotFilePath(MemoPriceDbFileName(long(titleInfo().gdShikuNo), MemoPriceDb::M));
+            path = LotFilePath(MemoPriceDbFileName(long(titleInfo().gdShikuNo), MemoPriceDb::M));
             if (!FileExists(path)) {
                 MsgBox(QStringLiteral("メモ価格ファイルが存在しません。"), vbExclamation | vbOKOnly);
                 return;
             }
-            if (!DB_Open(db, path))
-                return;
-            open = true;
             wait = std::make_unique<HourglassCursor>();
         }
         ShowLotRow(row);
         QString no;
         double no1 = 0, no2 = 0;
         keyOfRow(row, no, no1, no2);
+        // The lot's load reads the memo file too, and files are opened exclusively: it is opened per lot, after
+        // the load has let it go.
         ignoringErrors([&] {
-            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-            if (SeekLot(rs, LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, no, no1, no2})) {
-                screen().setNumber(45, Nz_Num(rs.Value(QStringLiteral("今回標準価格A"))));
-                recompute();
-            }
-            rs.Close();
+            WithOpenDatabase(path, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+                if (SeekLot(rs, LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, no, no1, no2})) {
+                    screen().setNumber(45, Nz_Num(rs.Value(QStringLiteral("今回標準価格A"))));
+                    recompute();
+                }
+                rs.Close();
+            });
         });
         saveLot();
         list.SetText(kLotColMark, row, QStringLiteral("0"));
@@ -438,7 +455,6 @@ void SI_05::ImportMemoPrices() {
     }
     wait.reset();
     if (count > 0) {
-        DB_Close(db);
         MsgBox(QString::number(count) + QStringLiteral("件のメモ価格データを取り込みました！"),
                vbInformation | vbOKOnly);
     } else {

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QComboBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/MenuDispatch.h"
@@ -16,6 +18,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/SalesScreenTables.h"
 #include "approach/ui/SI_05.h"
+#include "approach/ui/SI_05_JireiSaiyo.h"
 #include "cases/select/CaseSelection.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
 #include "common/Context.h"
@@ -292,6 +295,7 @@ TEST_F(SI_05Test, MarksEmptyTheirValueOnlyForTheFirstThreeSlots) {
     storeSettings({{116, 1}}); // the area difference is typed here: the area marks are enabled
     RecordingSI_05 *f = open("A");
     f->screen().setNumber(14, 95);
+    f->screen().setNumber(70, 100000); // slot 4 holds a case, so the calculation keeps its values
     f->screen().setNumber(71, 90);
     f->Check1[1]->click();
     EXPECT_EQ(f->screen().number(14), 0);
@@ -333,6 +337,51 @@ TEST_F(SI_05Test, ClearingOneSlotAsksAndLeavesTheOtherSlots) {
     EXPECT_EQ(s.text(13), "U");
     EXPECT_EQ(factor.GetText(20, 10), "");
     EXPECT_EQ(factor.GetText(16, 10), "y");
+}
+
+// Runs `act` on the swap dialog once it is up.
+void whenSwapDialog(std::function<void(SI_05_JireiSaiyo *)> act, int turns = 500) {
+    QTimer::singleShot(0, [act, turns] {
+        if (auto *d = qobject_cast<SI_05_JireiSaiyo *>(QApplication::activeModalWidget()))
+            return act(d);
+        if (turns > 0)
+            whenSwapDialog(act, turns - 1);
+        else
+            ADD_FAILURE() << "the swap dialog did not open";
+    });
+}
+
+TEST_F(SI_05Test, TheSwapDialogExchangesTwoColumnsAndRefusesAnIncompleteChoice) {
+    RecordingSI_05 *f = open("A");
+    ApproachScreen &s = f->screen();
+    s.setText(1, "A-case");
+    s.setText(16, "Y2-case");
+    CurrentCorrection().factor.SetText(4, 10, "a");
+    CurrentCorrection().factor.SetText(20, 10, "y");
+    f->sync();
+    ASSERT_TRUE(f->SSCommand2[16]->isEnabled());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "移行先を選択してください。");
+        whenSwapDialog([](SI_05_JireiSaiyo *d) {
+            d->cboFrom->setCurrentText("ａ事例");
+            d->OkClicked(); // no target yet: the dialog stays
+            d->cboTo->setCurrentText("予備2");
+            d->OkClicked();
+        });
+        f->SSCommand2[16]->click();
+    }
+    EXPECT_EQ(s.text(1), "Y2-case");
+    EXPECT_EQ(s.text(16), "A-case");
+    EXPECT_EQ(CurrentCorrection().factor.GetText(4, 10), "y");
+    EXPECT_EQ(CurrentCorrection().factor.GetText(20, 10), "a");
+    whenSwapDialog([](SI_05_JireiSaiyo *d) {
+        d->cboFrom->setCurrentText("ａ事例");
+        d->cboTo->setCurrentText("予備2");
+        d->reject();
+    });
+    f->SSCommand2[16]->click();
+    EXPECT_EQ(s.text(1), "Y2-case");
 }
 
 TEST_F(SI_05Test, TheCaseMasterOpensOnlyOnAFilledSlotAndComesBackByName) {
