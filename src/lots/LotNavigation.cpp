@@ -10,6 +10,7 @@
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotOrder.h"
+#include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -261,8 +262,13 @@ ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, d
         tab.leaveAlone = true;
         return tab;
     }
-    WithOpenDatabase(LotTreeDbPath(),
-                     [&](Database &db) { tab.visible = !ChildLots(db, TitleKey(lotNo, lotNo1, lotNo2)).empty(); });
+    // Asked during a lot's load, which may already hold the tree open: the read joins it.
+    if (FileExists(LotTreeDbPath())) {
+        LotTransaction scope;
+        if (Database *db = scope.Open(LotTreeDbPath()))
+            tab.visible = !ChildLots(*db, TitleKey(lotNo, lotNo1, lotNo2)).empty();
+        scope.Commit();
+    }
     if (tab.visible)
         tab.caption =
             gtSettings().GroupEvaluation == 1 ? QStringLiteral("６．親子格差") : QStringLiteral("６.要因別格差率");
