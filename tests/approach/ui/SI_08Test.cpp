@@ -373,6 +373,21 @@ TEST_F(SI_08Test, CodeListsPlusKeyAndRegistration) {
     EXPECT_EQ(f->screen().text(8), "幅員");
     EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[24]); // a code given: on to the rate
 
+    // Enter on a typed code writes its name and goes on to the rate.
+    f->ImNumber1[27]->setFocus();
+    f->NumberFocused(27);
+    test::TypeInto(f->ImNumber1[27], "3");
+    test::PressEnter(f->ImNumber1[27]);
+    EXPECT_EQ(f->screen().text(10), "幅員");
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[28]);
+    // An unknown array name or a disabled target leaves the focus where it is.
+    f->SI_SetFocus("ImNumber2", 27, 13);
+    f->screen().controls.setEnabled({"ImNumber1", 86}, false);
+    f->ImNumber1[86]->setEnabled(false);
+    f->SI_SetFocus("ImNumber1", 22, 13);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[28]);
+    f->ImNumber1[86]->setEnabled(true);
+
     f->ImNumber1[25]->setFocus();
     f->NumberFocused(25);
     f->screen().setNumber(25, 12);
