@@ -1,0 +1,572 @@
+#include "approach/ui/SI_08.h"
+#include "approach/ui/SI_08_Focus.h"
+#include "approach/ui/SI_08_Internal.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/ScreenSwitcher.h"
+#include "app/Startup.h"
+#include "approach/ApproachScreen.h"
+#include "approach/PointApproach.h"
+#include "approach/PointCalc.h"
+#include "approach/PointFields.h"
+#include "common/Context.h"
+#include "common/EraDate.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/GridModel.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/RegisterEntryRules.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+
+using namespace si08;
+
+namespace si08 {
+
+int HalfNumber(int officialIndex, int kind) {
+    return PointControlIndex({{}, PointCtl::Number, officialIndex}, kind);
+}
+int HalfText(int officialIndex, int kind) {
+    return PointControlIndex({{}, PointCtl::Text, officialIndex}, kind);
+}
+
+} // namespace si08
+
+namespace {
+
+const QColor kBlue(0, 0, 255), kBlack(0, 0, 0);
+
+QString numberText(double v) {
+    return v == 0 ? QString() : CStr(v);
+}
+
+// The official inputs a point card fills: key, survey date, price, time rows, standardization rows and the
+// previous-year figures (the condition words and groups are the appraiser's).
+struct Ref {
+    bool number;
+    int index;
+};
+std::vector<Ref> cardFields() {
+    std::vector<Ref> r;
+    for (int i = 2; i <= 8; ++i)
+        r.push_back({true, i});
+    for (int i : {1, 2})
+        r.push_back({false, i});
+    for (int i = 13; i <= 32; ++i)
+        r.push_back({true, i});
+    for (int i : {93, 94, 84, 85, 86})
+        r.push_back({true, i});
+    for (int i = 3; i <= 12; ++i)
+        r.push_back({false, i});
+    r.push_back({false, 41});
+    return r;
+}
+
+// The inputs the child-lot lock covers (beyond the card fields): 9, 10, the groups and the condition words.
+std::vector<Ref> lockedFields() {
+    std::vector<Ref> r = cardFields();
+    for (int i : {9, 10, 87, 88, 89, 90, 91, 92})
+        r.push_back({true, i});
+    for (int i = 35; i <= 40; ++i)
+        r.push_back({false, i});
+    return r;
+}
+
+// The area inputs of the official half: the difference, its breakdown codes and rates, their item texts.
+std::vector<Ref> areaFields() {
+    std::vector<Ref> r{{true, 11}};
+    for (int i = 33; i <= 42; ++i)
+        r.push_back({true, i});
+    for (int i = 13; i <= 17; ++i)
+        r.push_back({false, i});
+    return r;
+}
+
+CardAddress addressOf(const Ref &f, int kind) {
+    return f.number ? CardAddress{kNumber, HalfNumber(f.index, kind)} : CardAddress{kText, HalfText(f.index, kind)};
+}
+
+} // namespace
+
+SI_08::SI_08(QWidget *parent) : ApproachFrame(kFormName, kCaption, parent) {
+    const std::vector<Tool> tools = {
+        {"ID_前の宅地", "前の宅地", ""},
+        {"ID_次の宅地", "次の宅地", ""},
+        {"ID_印刷", "印刷", ""},
+        {"ID_戻る", "戻る", ""},
+        {"ID_画面クリア", "画面クリア", "編集(&E)"},
+        {"ID_データ複写", "データ複写", "編集(&E)"},
+        {"ID_全ON", "全ON", "編集(&E)"},
+        {"ID_全OFF", "全OFF", "編集(&E)"},
+        {"ID_印欄一括画面クリア", "印欄一括画面クリア", "編集(&E)"},
+        {"ID_設定事項", "設定事項(&O)...", "編集(&E)"},
+        {"ID_左最大表示", "左最大表示", "表示(&H)"},
+        {"ID_標準表示", "標準表示", "表示(&H)"},
+        {"ID_右最大表示", "右最大表示", "表示(&H)"},
+        {"ID_地域格差補正", "地域格差補正", ""},
+        {"ID_採用公基地図", "採用公基地図", ""},
+    };
+    buildFrame(tools, {QStringLiteral("１．公示地から検討"), QStringLiteral("２.基準地から検討")});
+    const std::pair<const char *, const char *> screens[] = {{"ID_印刷", "SI_prn_01"},
+                                                             {"ID_データ複写", "SI_DAT_COPY"},
+                                                             {"ID_設定事項", "SI_SET_1"},
+                                                             {"ID_地域格差補正", "SI_HOSEI"},
+                                                             {"ID_採用公基地図", "FrmMapDisp"}};
+    for (const auto &[id, name] : screens)
+        tool(QString::fromUtf8(id))->setEnabled(ScreenAvailable(QString::fromUtf8(name)));
+    // The frame's tab handler treats tab 0 as this screen's section; here tab 3 is.
+    for (int i = 0; i < int(MenuTab.size()); ++i) {
+        QObject::disconnect(MenuTab[size_t(i)], nullptr, this, nullptr);
+        connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
+    }
+    buildInputs();
+    screen().controls.setOnChanged([this](const CardAddress &a) {
+        if (m_binding == 0)
+            writeWidget(a);
+    });
+    connect(m_pickList, &frmListBox::ListEnter, this, &SI_08::pr_fmListBox_ListEnter);
+    RegisterLoadedForm(this, kFormName);
+}
+
+SI_08::~SI_08() {
+    screen().controls.setOnChanged(nullptr);
+}
+
+// --- building ---
+
+QLineEdit *SI_08::lineEdit(QWidget *parent, const QString &array, int index) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    if (array != kText)
+        e->setAlignment(Qt::AlignRight);
+    e->setFixedWidth(TwipsToPixels(array == kText ? 1500 : 900));
+    e->installEventFilter(this);
+    m_widgets[{array, index}] = e;
+    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
+        ++m_binding;
+        if (array == kText)
+            screen().setText(index, t);
+        else
+            screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(','))));
+        --m_binding;
+        CheckPointDates();
+    });
+    return e;
+}
+
+QLabel *SI_08::display(QWidget *parent, const QString &array, int index) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    m_widgets[{array, index}] = l;
+    return l;
+}
+
+QPushButton *SI_08::button(QWidget *parent, const QString &array, int index, const QString &caption) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    m_widgets[{array, index}] = b;
+    return b;
+}
+
+void SI_08::buildInputs() {
+    ImText1.assign(49, nullptr);
+    ImNumber1.assign(106, nullptr);
+    ImNumber2.assign(4, nullptr);
+    Check1.assign(2, nullptr);
+    Option1.assign(4, nullptr);
+
+    // The title strip: the lot key, shown and never typed, and the lot's place.
+    auto *keys = new QHBoxLayout;
+    keys->addWidget(new QLabel(QStringLiteral("標準宅地番号"), titlePanel));
+    ImText1[0] = lineEdit(titlePanel, kText, 0);
+    ImText1[0]->setReadOnly(true);
+    keys->addWidget(ImText1[0]);
+    for (int i : {0, 1}) {
+        ImNumber1[size_t(i)] = lineEdit(titlePanel, kNumber, i);
+        ImNumber1[size_t(i)]->setReadOnly(true);
+        keys->addWidget(ImNumber1[size_t(i)]);
+    }
+    keys->addWidget(display(titlePanel, kText, 100));
+    for (int i : {0, 1})
+        keys->addWidget(display(titlePanel, QStringLiteral("Label5"), i));
+    SSCommand1[2] = button(titlePanel, QStringLiteral("SSCommand1"), 2, QStringLiteral("標準宅地調書へ"));
+    keys->addWidget(SSCommand1[2]);
+    static_cast<QHBoxLayout *>(titlePanel->layout())->insertLayout(1, keys);
+
+    buildHalf(1, SSPanelTab[0]);
+    buildHalf(2, SSPanelTab[1]);
+
+    auto *moves = new QHBoxLayout;
+    SSCommand1[0] = button(SSPanelTab[1], QStringLiteral("SSCommand1"), 0, QStringLiteral("前"));
+    SSCommand1[1] = button(SSPanelTab[1], QStringLiteral("SSCommand1"), 1, QStringLiteral("次"));
+    Check2 = new QCheckBox(QStringLiteral("●入力済印"), SSPanelTab[1]);
+    Check2->setObjectName(QStringLiteral("Check2_0"));
+    Check2->installEventFilter(this);
+    m_widgets[{QStringLiteral("Check2"), 0}] = Check2;
+    connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
+        ++m_binding;
+        screen().setChecked(QStringLiteral("Check2"), 0, on);
+        --m_binding;
+    });
+    moves->addWidget(SSCommand1[0]);
+    moves->addWidget(SSCommand1[1]);
+    moves->addWidget(Check2);
+    moves->addStretch(1);
+    static_cast<QVBoxLayout *>(SSPanelTab[1]->layout())->addLayout(moves);
+    for (int i = 0; i < 3; ++i)
+        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
+}
+
+void SI_08::buildHalf(int kind, QWidget *panel) {
+    const int h = kind - 1;
+    auto *outer = new QVBoxLayout(panel);
+    SSPanelTabTitle[h] =
+        button(panel, QStringLiteral("SSPanelTabTitle"), h,
+               kind == 1 ? QStringLiteral("１．公示地から検討") : QStringLiteral("２．基準地から検討"));
+    connect(SSPanelTabTitle[h], &QPushButton::clicked, this, [this, h] {
+        hidePickList();
+        SelectSection(h);
+    });
+    outer->addWidget(SSPanelTabTitle[h]);
+
+    // Link options and the half's buttons.
+    auto *top = new QHBoxLayout;
+    top->addWidget(
+        new QLabel(kind == 1 ? QStringLiteral("公示地ｶｰﾄﾞとの連動") : QStringLiteral("基準地ｶｰﾄﾞとの連動"), panel));
+    for (int o = 2 * h; o <= 2 * h + 1; ++o) {
+        auto *r = new QRadioButton(o % 2 == 0 ? QStringLiteral("する") : QStringLiteral("しない"), panel);
+        r->setObjectName(QStringLiteral("Option1_%1").arg(o));
+        r->setAutoExclusive(false);
+        m_widgets[{kOption, o}] = r;
+        Option1[size_t(o)] = r;
+        connect(r, &QRadioButton::clicked, this, [this, o] { Option1Click(o); });
+        top->addWidget(r);
+    }
+    struct B {
+        int index;
+        const char *caption;
+        const char *tip;
+    };
+    const B officialButtons[] = {{1, "公示地呼出", "公示地マスタ一覧を表示します。"},
+                                 {4, "ｸﾘｱ", "公示地データをクリアします。"},
+                                 {7, "ﾏｽﾀ", "公示地のマスタを表示します。"},
+                                 {0, "地域格差補正", "地域格差を一覧で入力します。"}};
+    const B benchmarkButtons[] = {{2, "基準地呼出", "基準地マスタ一覧を表示します。"},
+                                  {5, "ｸﾘｱ", "基準地データをクリアします。"},
+                                  {8, "ﾏｽﾀ", "基準地のマスタを表示します。"},
+                                  {3, "地域格差補正", "地域格差を一覧で入力します。"}};
+    for (const B &b : kind == 1 ? officialButtons : benchmarkButtons) {
+        QPushButton *w = button(panel, QStringLiteral("SSCommand2"), b.index, QString::fromUtf8(b.caption));
+        w->setToolTip(QString::fromUtf8(b.tip));
+        SSCommand2[b.index] = w;
+        const int index = b.index;
+        connect(w, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
+        top->addWidget(w);
+    }
+    MapButton[kind] = button(panel, QStringLiteral("MapButton"), kind, QStringLiteral("選択"));
+    MapButton[kind]->setToolTip(kind == 1 ? QStringLiteral("公示地を呼び出します。")
+                                          : QStringLiteral("基準地を呼び出します。"));
+    connect(MapButton[kind], &QPushButton::clicked, this, [this, kind] { MapButtonClick(kind); });
+    top->addWidget(MapButton[kind]);
+    if (kind == 1) {
+        cmdHyokasho = button(panel, QStringLiteral("cmdHyokasho"), 0, QStringLiteral("評価書"));
+        connect(cmdHyokasho, &QPushButton::clicked, this, [this] { cmdHyokashoClick(0); });
+        top->addWidget(cmdHyokasho);
+    }
+    top->addStretch(1);
+    outer->addLayout(top);
+    auto *notes = new QHBoxLayout;
+    for (const char *array : {"MsgWareki", "DouleClickPanel", "Label_tukiritu"}) {
+        QLabel *l = display(panel, QString::fromUtf8(array), h);
+        if (QString::fromUtf8(array) != u"Label_tukiritu")
+            l->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        notes->addWidget(l);
+    }
+    screen().controls.setText(QStringLiteral("DouleClickPanel"), h,
+                              kind == 1 ? QStringLiteral("注意！基準地からも検討しています。")
+                                        : QStringLiteral("注意！公示地からも検討しています。"));
+    screen().controls.setVisible({QStringLiteral("DouleClickPanel"), h}, false);
+    screen().controls.setVisible({QStringLiteral("MsgWareki"), h}, false);
+    notes->addStretch(1);
+    outer->addLayout(notes);
+
+    // The record's fields in table order; each breakdown row on a line of its own.
+    auto *grid = new QGridLayout;
+    int row = 0, col = 0;
+    auto newRow = [&] {
+        if (col > 0) {
+            ++row;
+            col = 0;
+        }
+    };
+    const QString prefix = PointPrefix(kind);
+    for (const PointField &f : PointBlockFields()) {
+        const int index = PointControlIndex(f, kind);
+        if (f.stem.contains(QStringLiteral("内訳№")) || f.stem.startsWith(QStringLiteral("標準化条件")) ||
+            f.stem == u"前年価格" || f.stem == u"標準化街路" || f.stem == u"地域格差")
+            newRow();
+        grid->addWidget(new QLabel(prefix + f.stem, panel), row, col++);
+        QWidget *w = nullptr;
+        if (f.ctl == PointCtl::Number) {
+            w = ImNumber1[size_t(index)] = lineEdit(panel, kNumber, index);
+        } else if (f.ctl == PointCtl::Text) {
+            w = ImText1[size_t(index)] = lineEdit(panel, kText, index);
+        } else if (f.ctl == PointCtl::Target) {
+            w = ImNumber2[size_t(index)] = lineEdit(panel, kTarget, index);
+        } else {
+            auto *c = new QCheckBox(panel);
+            c->setObjectName(QStringLiteral("Check1_%1").arg(index));
+            m_widgets[{kMark, index}] = c;
+            Check1[size_t(index)] = c;
+            connect(c, &QCheckBox::clicked, this, [this, index](bool on) {
+                ++m_binding;
+                screen().setChecked(kMark, index, on);
+                --m_binding;
+                Check1Click(index);
+            });
+            w = c;
+        }
+        grid->addWidget(w, row, col++);
+        if (f.stem.startsWith(QStringLiteral("標準化格差"))) {
+            const int n = f.stem.right(1).toInt();
+            const int k = (kind - 1) * 6 + n - 1;
+            QPushButton *b = button(panel, QStringLiteral("SSCommand3"), k, QStringLiteral("ｸﾘｱ"));
+            SSCommand3[k] = b;
+            connect(b, &QPushButton::clicked, this, [this, k] { SSCommand3Click(k); });
+            grid->addWidget(b, row, col++);
+        }
+        if (col >= 12)
+            newRow();
+    }
+    outer->addLayout(grid);
+    auto *labels = new QHBoxLayout;
+    for (int i = 3 * h; i < 3 * h + 3; ++i) {
+        Label2[i] = new QLabel(panel);
+        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        labels->addWidget(Label2[i]);
+    }
+    Label_KAKAKU[kind] = new QLabel(panel);
+    Label_KAKAKU[kind]->setObjectName(QStringLiteral("Label_KAKAKU_%1").arg(kind));
+    labels->addWidget(Label_KAKAKU[kind]);
+    labels->addStretch(1);
+    outer->addLayout(labels);
+}
+
+// --- record and widgets ---
+
+void SI_08::writeWidget(const CardAddress &a) {
+    const auto it = m_widgets.find(a);
+    if (it == m_widgets.end())
+        return;
+    ++m_binding;
+    const CardBuffer &c = screen().controls;
+    QWidget *w = it->second;
+    const QColor fore = c.colour(a, CardBuffer::ColourRole::Value);
+    const QColor back = c.colour(a);
+    QString style;
+    if (fore.isValid())
+        style += QStringLiteral("color: %1;").arg(fore.name());
+    if (back.isValid() && a.array == kOption)
+        style += QStringLiteral("background-color: %1;").arg(back.name());
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const QString t = a.array == kText ? c.text(a.array, a.index) : numberText(c.number(a.array, a.index));
+        if (e->text() != t)
+            e->setText(t);
+        if (a != CardAddress{kText, 0} && a != CardAddress{kNumber, 0} && a != CardAddress{kNumber, 1})
+            e->setReadOnly(m_readOnly.contains(a));
+        e->setStyleSheet(style);
+    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+        r->setChecked(c.number(a.array, a.index) != 0);
+        r->setStyleSheet(style);
+    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
+        b->setChecked(c.number(a.array, a.index) != 0);
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        const QVariant v = c.value(a);
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
+            l->setText(v.toDouble() == 0 ? QString() : VbFormat(v.toDouble(), QStringLiteral("#,##0")));
+        else
+            l->setText(v.toString());
+    }
+    --m_binding;
+}
+
+void SI_08::syncFromRecord() {
+    CheckPointDates();
+    const CardBuffer &c = screen().controls;
+    for (const auto &[a, w] : m_widgets) {
+        writeWidget(a);
+        w->setEnabled(c.enabled(a));
+        w->setVisible(c.visible(a));
+    }
+    const CardAddress tab{QStringLiteral("MenuTab"), 5};
+    MenuTab[5]->setVisible(c.visible(tab));
+    if (!c.text(tab.array, tab.index).isEmpty())
+        MenuTab[5]->setText(c.text(tab.array, tab.index));
+}
+
+bool SI_08::loadRecord() {
+    screen().TakeKeyFromBoxes();
+    bool ok = false;
+    ignoringErrors([&] { ok = Load_SI_08(screen()); });
+    // A lot that could not be read shows the cleared screen; the opener has told the user.
+    if (!ok && !screen().screenKey.IsEmpty())
+        ignoringErrors([&] { Clear_SI_08(screen(), 1); });
+    for (int kind : {1, 2})
+        applyLink(kind);
+    return true;
+}
+
+void SI_08::saveRecord() {
+    Save_SI_08(screen());
+}
+
+void SI_08::clearRecord(int keepKey) {
+    Clear_SI_08(screen(), keepKey);
+    for (int kind : {1, 2})
+        applyLink(kind);
+}
+
+bool SI_08::linked(int kind) const {
+    return const_cast<SI_08 *>(this)->screen().checked(kOption, LinkOption(kind));
+}
+
+void SI_08::Set_ReadOnlyColor(const CardAddress &control, bool readOnly) {
+    if (readOnly)
+        m_readOnly.insert(control);
+    else
+        m_readOnly.erase(control);
+    screen().controls.setColour(control, readOnly ? kBlue : kBlack, CardBuffer::ColourRole::Value);
+    writeWidget(control);
+}
+
+void SI_08::applyLink(int kind) {
+    CardBuffer &c = screen().controls;
+    const int yes = LinkOption(kind);
+    const bool on = c.number(kOption, yes) != 0;
+    for (int o : {yes, yes + 1}) {
+        const bool chosen = c.number(kOption, o) != 0;
+        c.setColour({kOption, o}, chosen ? QColor(192, 0, 0) : QColor(243, 243, 243));
+        c.setColour({kOption, o}, chosen ? QColor(255, 255, 255) : kBlack, CardBuffer::ColourRole::Value);
+    }
+    for (const Ref &f : cardFields())
+        Set_ReadOnlyColor(addressOf(f, kind), on);
+    for (int k = 0; k < 6; ++k)
+        c.setEnabled({QStringLiteral("SSCommand3"), (kind - 1) * 6 + k}, !on && m_entryEnabled);
+}
+
+void SI_08::SetCaseEntryEnabled(bool enabled) {
+    m_entryEnabled = enabled;
+    CardBuffer &c = screen().controls;
+    for (int kind : {1, 2}) {
+        for (const Ref &f : lockedFields())
+            c.setEnabled(addressOf(f, kind), enabled);
+        const int yes = LinkOption(kind);
+        c.setEnabled({kOption, yes}, enabled);
+        c.setEnabled({kOption, yes + 1}, enabled);
+        for (int b : {kind, kind + 3})
+            c.setEnabled({QStringLiteral("SSCommand2"), b}, enabled);
+        c.setEnabled({QStringLiteral("SSCommand2"), kind + 6}, enabled && ScreenAvailable(QStringLiteral("SI_KJN")));
+        for (int k = 0; k < 6; ++k)
+            c.setEnabled({QStringLiteral("SSCommand3"), (kind - 1) * 6 + k}, enabled && !linked(kind));
+    }
+    syncFromRecord();
+}
+
+void SI_08::ApplySettingsToScreen() {
+    const SettingsRecord &s = gtSettings();
+    CardBuffer &c = screen().controls;
+    const bool typed = s.SalesNoAreaList == 1 || s.SummaryStyleNo == 7;
+    const bool hosei = ScreenAvailable(QStringLiteral("SI_HOSEI"));
+    for (int kind : {1, 2}) {
+        const CardAddress areaButton{QStringLiteral("SSCommand2"), kind == 1 ? 0 : 3};
+        c.setVisible(areaButton, !typed);
+        c.setEnabled(areaButton, hosei);
+        c.setEnabled({kMark, kind - 1}, typed);
+        for (const Ref &f : areaFields())
+            Set_ReadOnlyColor(addressOf(f, kind), !typed);
+    }
+    tool(QStringLiteral("ID_地域格差補正"))->setVisible(!typed);
+    tool(QStringLiteral("ID_地域格差補正"))->setEnabled(!typed && hosei);
+    for (int column = 1; column <= 3; ++column) {
+        const PointWords w = KijunWords(s, column);
+        const QString words = w.combine + QStringLiteral(" | ") + w.digits + QStringLiteral(" | ") + w.method;
+        Label2[column - 1]->setText(words);
+        Label2[column + 2]->setText(words);
+    }
+    const QString price = s.TopThreeDigits[4] == 1 ? QStringLiteral("上３桁表示|四捨五入")
+                                                   : QStringLiteral("詳細設定|") + s.PriceRoundMethod[6];
+    for (int i : {1, 2})
+        Label_KAKAKU[i]->setText(price);
+    MenuTab[5]->setEnabled(s.SummaryStyleNo != 3);
+    syncFromRecord();
+}
+
+void SI_08::initDisplay() {
+    NowName->setText(titleInfo().gszWorkFileTitle);
+    SelectSection(0);
+}
+
+void SI_08::afterOpen() {
+    SelectSection(m_kind == u"基準地" ? 1 : 0);
+    const bool map = !appContext().gszMapSwitch.isEmpty() && ScreenAvailable(QStringLiteral("FrmMapDisp"));
+    tool(QStringLiteral("ID_採用公基地図"))->setEnabled(map);
+    for (int i : {1, 2})
+        screen().controls.setEnabled({QStringLiteral("MapButton"), i}, map);
+    if (!ScreenAvailable(QStringLiteral("SI_KJN")))
+        for (int i : {7, 8})
+            screen().controls.setEnabled({QStringLiteral("SSCommand2"), i}, false);
+    // The previous-year report has no viewer in this program.
+    screen().controls.setEnabled({QStringLiteral("cmdHyokasho"), 0}, false);
+}
+
+void SI_08::hidePickList() {
+    ApproachFrame::hidePickList();
+    m_listOwner = -1;
+}
+
+// --- opening ---
+
+void SI_08::Disp(const QVariantList &args) {
+    if (args.isEmpty()) {
+        const QVariantMap &keys = ScreenKeys(kFormName);
+        Disp(keys.value(QStringLiteral("標準宅地番号")).toString(),
+             keys.value(QStringLiteral("標準宅地番号１")).toDouble(),
+             keys.value(QStringLiteral("標準宅地番号２")).toDouble(), 0, 0, QString());
+        return;
+    }
+    Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
+         args.value(4).toInt(), args.value(5).toString());
+}
+
+void SI_08::Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow, const QString &kind) {
+    m_kind = kind;
+    screen().pointKind = kind;
+    ApproachFrame::Disp(lotNo, lotNo1, lotNo2, rowCount, activeRow);
+}
+
+void RegisterSI_08() {
+    RegisterFormFactory(kFormName, [] { return new SI_08; });
+}
+
+} // namespace doza

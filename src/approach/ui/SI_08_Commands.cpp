@@ -1,0 +1,337 @@
+#include "approach/ui/SI_08.h"
+#include "approach/ui/SI_08_Internal.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/CorrectionGrid.h"
+#include "approach/PointApproach.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "lots/LotKey.h"
+#include "lots/LotNavigation.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/SettingsLoader.h"
+#include "settings/ui/SI_SET_1.h"
+
+namespace doza {
+
+using namespace si08;
+
+void SI_08::openScreen(const QString &name, const QVariantList &args, bool modal) {
+    if (!ScreenAvailable(name))
+        return;
+    ScreenOpenRequest request{name, args};
+    request.modal = modal;
+    OpenScreen(request);
+}
+
+// Saves, leaves without the main menu and opens the screen.
+void SI_08::leaveFor(const QString &name, const QVariantList &args) {
+    hidePickList();
+    saveLot();
+    m_returnToMenu = false;
+    close();
+    openScreen(name, args, false);
+}
+
+void SI_08::DoToolCommand(const QString &id) {
+    hidePickList();
+    const LotKey key = screen().KeyFromBoxes();
+    if (id == u"ID_前の宅地") {
+        ignoringErrors([&] { StepLot(-1); });
+    } else if (id == u"ID_次の宅地") {
+        ignoringErrors([&] { StepLot(1); });
+    } else if (id == u"ID_戻る") {
+        close();
+    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
+        DisplayMode(id);
+    } else if (id == u"ID_画面クリア") {
+        if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
+            ignoringErrors([&] { clearRecord(1); });
+            syncFromRecord();
+        }
+    } else if (id == u"ID_印刷") {
+        if (ScreenAvailable(QStringLiteral("SI_prn_01")))
+            leaveFor(QStringLiteral("SI_prn_01"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, 0});
+    } else if (id == u"ID_印欄一括画面クリア") {
+        ignoringErrors([&] { ClearMarkedLots(); });
+    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
+        SetAllMarks(id == u"ID_全ON");
+    } else if (id == u"ID_データ複写") {
+        openScreen(QStringLiteral("SI_DAT_COPY"),
+                   {kCaption, lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)}, true);
+    } else if (id == u"ID_地域格差補正") {
+        SSCommand2Click(0);
+    } else if (id == u"ID_設定事項") {
+        saveLot();
+        auto *dialog = new SI_SET_1;
+        int result = 0;
+        ignoringErrors([&] { result = dialog->Disp(7, 0); });
+        if (result == 1) {
+            ignoringErrors([] { LoadSettings(); });
+            ignoringErrors([&] { ApplySettingsToScreen(); });
+            loadLot();
+        }
+        UnloadFormSafe(dialog);
+        delete dialog;
+    } else if (id == u"ID_採用公基地図") {
+        if (!ScreenAvailable(QStringLiteral("FrmMapDisp")))
+            return;
+        saveLot();
+        openScreen(QStringLiteral("FrmMapDisp"), {QVariant::fromValue<QObject *>(this), 3}, true);
+    }
+}
+
+void SI_08::SSCommand1Click(int index) {
+    hidePickList();
+    if (index == 0) {
+        DoToolCommand(QStringLiteral("ID_前の宅地"));
+    } else if (index == 1) {
+        DoToolCommand(QStringLiteral("ID_次の宅地"));
+    } else if (index == 2) {
+        const LotKey key = screen().KeyFromBoxes();
+        leaveFor(QStringLiteral("SI_02"),
+                 {kFormName, key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(), lotList().ActiveRow()});
+    }
+}
+
+void SI_08::MenuTabClick(int index) {
+    hidePickList();
+    if (index == 3) {
+        SelectSection(0);
+        return;
+    }
+    if (index < 0 || index > 7)
+        return;
+    MenuTab[size_t(index)]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); border: none;"));
+    repaint();
+    const LotKey key = screen().KeyFromBoxes();
+    int rowCount = lotList().MaxRows();
+    int activeRow = lotList().ActiveRow();
+    saveLot();
+    m_returnToMenu = false;
+    if (IsMenuCacheOff())
+        HandOverLotGrid(lotList());
+    close();
+    OpenEvaluationScreen(qint16(index + 1), key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+}
+
+void SI_08::SSCommand2Click(int index) {
+    hidePickList();
+    if (!screen().controls.enabled({QStringLiteral("SSCommand2"), index}))
+        return;
+    switch (index) {
+    case 0:
+    case 3:
+        ignoringErrors([&] { AreaDifferenceCorrection(); });
+        break;
+    case 1:
+    case 2:
+        ShowCardList(index);
+        break;
+    case 4:
+    case 5:
+        ClearHalf(index - 3);
+        break;
+    case 7:
+    case 8:
+        OpenPointMaster(index - 6);
+        break;
+    default:
+        break;
+    }
+}
+
+void SI_08::SSCommand3Click(int k) {
+    hidePickList();
+    if (!screen().controls.enabled({QStringLiteral("SSCommand3"), k}))
+        return;
+    ClearStandardizationRow(k);
+}
+
+void SI_08::Option1Click(int index) {
+    if (index < 0 || index > 3)
+        return;
+    const int kind = index < 2 ? 1 : 2;
+    const int yes = LinkOption(kind);
+    screen().setChecked(kOption, yes, index == yes);
+    screen().setChecked(kOption, yes + 1, index != yes);
+    applyLink(kind);
+    if (index == yes) {
+        const int n = kind == 1 ? 2 : 43, t = kind == 1 ? 1 : 18;
+        ignoringErrors([&] {
+            GetPoint_SI_08(screen(), kind, screen().number(n), screen().text(t), screen().number(n + 1),
+                           screen().number(n + 2));
+        });
+        recompute();
+    }
+    syncFromRecord();
+}
+
+void SI_08::MapButtonClick(int index) {
+    hidePickList();
+    if (!screen().controls.enabled({QStringLiteral("MapButton"), index}))
+        return;
+    openScreen(QStringLiteral("FrmMapDisp"), {QVariant::fromValue<QObject *>(this), index}, true);
+}
+
+void SI_08::cmdHyokashoClick(int) {
+    // The previous-year report viewer is not part of this program: the button stays disabled.
+}
+
+// --- the halves ---
+
+void SI_08::ClearHalf(int kind) {
+    const QString question = kind == 1 ? QStringLiteral("標準地のデータをクリアしても良いですか？")
+                                       : QStringLiteral("基準地のデータをクリアしても良いですか？");
+    if (MsgBox(question, vbQuestion | vbOKCancel) != vbOK)
+        return;
+    CardBuffer &c = screen().controls;
+    auto clearTexts = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            screen().setText(i, QString());
+    };
+    auto clearNumbers = [&](int from, int to) {
+        for (int i = from; i <= to; ++i)
+            screen().setNumber(i, 0);
+    };
+    if (kind == 1) {
+        clearTexts(1, 17);
+        clearTexts(35, 41);
+        clearNumbers(2, 42);
+        clearNumbers(84, 94);
+    } else {
+        clearTexts(18, 34);
+        clearTexts(42, 48);
+        clearNumbers(43, 83);
+        clearNumbers(95, 105);
+    }
+    for (int i : {2 * (kind - 1), 2 * (kind - 1) + 1})
+        c.setNumber(kTarget, i, 0);
+    screen().setChecked(kMark, kind - 1, false);
+    const int yes = LinkOption(kind);
+    screen().setChecked(kOption, yes, false);
+    screen().setChecked(kOption, yes + 1, false);
+    Option1Click(yes + 1);
+    ignoringErrors([&] { Clear_SI_HOSEI_Jirei(CurrentCorrection(), kind == 1 ? 6 : 7); });
+    recompute();
+}
+
+void SI_08::OpenPointMaster(int kind) {
+    if (!linked(kind)) {
+        MsgBox(kind == 1 ? QStringLiteral("公示地ｶｰﾄﾞとの連動を｢する｣にしてください。")
+                         : QStringLiteral("基準地ｶｰﾄﾞとの連動を｢する｣にしてください。"),
+               vbExclamation | vbOKOnly);
+        return;
+    }
+    const int n = kind == 1 ? 2 : 43, t = kind == 1 ? 1 : 18;
+    const double no = screen().number(n), no1 = screen().number(n + 1), no2 = screen().number(n + 2);
+    const QString name = screen().text(t);
+    if (no == 0 && RTrimBlanks(name).isEmpty() && no1 == 0 && no2 == 0) {
+        MsgBox(kind == 1 ? QStringLiteral("先に公示地を選択してください。")
+                         : QStringLiteral("先に基準地を選択してください。"),
+               vbExclamation | vbOKOnly);
+        return;
+    }
+    QVariantMap &keys = ScreenKeys(QStringLiteral("SI_KJN"));
+    keys[QStringLiteral("番号№")] = no;
+    keys[QStringLiteral("番号")] = name;
+    keys[QStringLiteral("番号1")] = no1;
+    keys[QStringLiteral("番号2")] = no2;
+    menuContext().giReturnScreen = 15;
+    menuContext().giMenuScreenNo = qint16(kind == 1 ? 10 : 11);
+    leaveFor(QStringLiteral("SI_KJN"), {kFormName, PointWord(kind)});
+}
+
+void SI_08::AreaDifferenceCorrection() {
+    if (!ScreenAvailable(QStringLiteral("SI_HOSEI")))
+        return;
+    CorrectionScreen &h = CurrentCorrection();
+    GridModel &points = h.cases[CorrectionScreen::kPointList];
+    for (int j : {1, 2}) {
+        const int n = j == 1 ? 2 : 43, t = j == 1 ? 1 : 18, price = j == 1 ? 8 : 49;
+        const std::pair<int, QString> cells[] = {
+            {1, CStr(screen().number(n))},         {2, screen().text(t)},
+            {3, CStr(screen().number(n + 1))},     {4, CStr(screen().number(n + 2))},
+            {5, CStr(screen().number(price))},     {6, CStr(screen().number(price + 1))},
+            {7, CStr(screen().number(price + 2))}, {8, CStr(screen().number(price + 3))},
+            {9, CStr(screen().number(price + 4))},
+        };
+        for (const auto &[col, text] : cells)
+            points.SetText(col, j, text);
+        const int first = 4 * j + 28;
+        h.factor.SetText(first, 1, screen().checked(kMark, j - 1) ? QStringLiteral("1") : QStringLiteral("0"));
+        if (screen().number(price) == 0)
+            h.factor.ClearText(GridBlock(first, 2, first + 2, CorrectionScreen::kRows));
+    }
+    points.SetText(14, 1, CStr(screen().controls.number(kTarget, 1)));
+    points.SetText(14, 2, CStr(screen().controls.number(kTarget, 3)));
+    h.caller = kFormName;
+    setEnabled(false);
+    openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 3, ShownLotIsTopLevel()}, false);
+}
+
+void SI_08::ClearStandardizationRow(int k) {
+    if (k < 0 || k > 11)
+        return;
+    if (MsgBox(QStringLiteral("内訳をクリアしても良いですか？"), vbYesNo | vbInformation | vbDefaultButton2) != vbYes)
+        return;
+    const int kind = k < 6 ? 1 : 2;
+    const int row = k % 6; // 0..5
+    const int condition = HalfText(35 + row, kind);
+    const int code = HalfNumber(row < 5 ? 23 + 2 * row : 93, kind);
+    const int text = HalfText(row < 5 ? 8 + row : 41, kind);
+    screen().setText(condition, QString());
+    screen().setText(text, QString());
+    screen().setNumber(code, 0);
+    screen().setNumber(code + 1, 0);
+    recompute();
+}
+
+void SI_08::ClearMarkedLots() {
+    GridModel &list = lotList();
+    bool any = false;
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        any = any || list.GetText(kLotColMark, row) == u"1";
+    if (!any) {
+        MsgBox(QStringLiteral("クリアするデータに印をつけてください！"), vbExclamation | vbOKOnly);
+        return;
+    }
+    if (MsgBox(QStringLiteral("印のついているデータをクリアします。\r\nよろしいですか？"), vbQuestion | vbOKCancel) !=
+        vbOK)
+        return;
+    const int remembered = list.ActiveRow();
+    // The shown lot's own edits are kept before the loop loads other lots.
+    saveLot();
+    int count = 0;
+    for (int row = 1; row <= list.MaxRows(); ++row) {
+        if (list.GetText(kLotColMark, row) != u"1")
+            continue;
+        moveListCursor(row);
+        putRowKeyIntoBoxes(row);
+        loadLot();
+        ignoringErrors([&] { clearRecord(1); });
+        saveLot();
+        list.SetText(kLotColEntered, row, QString());
+        list.SetText(kLotColMark, row, QStringLiteral("0"));
+        ++count;
+    }
+    if (remembered >= 1) {
+        moveListCursor(remembered);
+        putRowKeyIntoBoxes(remembered);
+        loadLot();
+    }
+    syncFromRecord();
+    if (count > 0)
+        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
+    else
+        MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+}
+
+} // namespace doza

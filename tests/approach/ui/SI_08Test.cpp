@@ -1,0 +1,464 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/ui/SI_08.h"
+#include "common/Context.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotFixture.h"
+#include "lots/LotNavigation.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/SettingsLoader.h"
+#include "storage/PointApproachDb.h"
+#include "storage/PublishedPointDb.h"
+#include "storage/SettingsDb.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+class SI_08Test : public test::LotFixture {
+protected:
+    void SetUp() override {
+        LotFixture::SetUp();
+        ResetApproachContext();
+        ResetScreenKeys();
+        ClearLotGridHandOver();
+        menuContext() = MenuContext();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            m_opened << r.screen;
+            m_openedArgs << QVariant(r.args);
+            return true;
+        });
+        // Parents A (children) and B.
+        addParent(lot("A"), 1);
+        addChild(lot("A", 1), lot("A"), 1);
+        addChild(lot("A", 2), lot("A"), 2);
+        addParent(lot("B"), 2);
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        SetScreenCheck({});
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
+        ResetApproachContext();
+        ResetScreenKeys();
+        LotFixture::TearDown();
+    }
+    // 116 the area differences typed here, 282 the farmland summary style (7), 617 group evaluation.
+    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
+        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
+        CreateDb_SI_SET_1(file);
+        Database db = Database::OpenDatabase(file);
+        for (const auto &[item, value] : numbers)
+            db.Execute(QStringLiteral(
+                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
+                       {item, value});
+        db.Close();
+        LoadSettings();
+    }
+    SI_08 *open(const QString &lotNo = QString(), double no1 = 0, const QString &kind = QString()) {
+        auto *f = new SI_08;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, no1, 0, 0, 0, kind);
+        return f;
+    }
+    void putCard(const QString &file, const QVariantMap &values) {
+        const QString p = LotFilePath(file);
+        Database db;
+        if (!FileExists(p))
+            KJN_CreateDb(p, db);
+        ASSERT_TRUE(DB_Open(db, p));
+        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
+        rs.AddNew();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            rs.SetValue(it.key(), it.value());
+        rs.Update();
+        rs.Close();
+        DB_Close(db);
+    }
+    static void flushDeletes() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVariant stored(const LotKey &key, const QString &field) { return get("SI_08.MDB", key, field); }
+
+    QStringList m_available;
+    QStringList m_opened;
+    QVariantList m_openedArgs;
+};
+
+TEST_F(SI_08Test, OpensOnTheFirstLotAndSavesOnEverySwitchAndOnClose) {
+    SI_08 *f = open();
+    EXPECT_EQ(f->windowTitle(), "規（比）準とした価格");
+    EXPECT_EQ(f->lotList().MaxRows(), 2); // parents only without group evaluation
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_EQ(f->currentSection(), 0);
+    test::TypeInto(f->ImNumber1[8], "120000");
+    f->SSCommand1[1]->click(); // next
+    EXPECT_EQ(f->ImText1[0]->text(), "B");
+    EXPECT_EQ(stored(lot("A"), "公価格1").toDouble(), 120000);
+    EXPECT_EQ(f->ImNumber1[8]->text(), "");
+
+    test::TypeInto(f->ImNumber1[49], "80000");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最後のデータです。");
+        f->SSCommand1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(hasRow("SI_08.MDB", lot("B"))); // nothing saved with the message
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored(lot("B"), "基価格1").toDouble(), 80000);
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+    EXPECT_EQ(approachContext().giApproachClosed, 1);
+}
+
+TEST_F(SI_08Test, ThePointKindChoosesTheSectionAndTabFourSelectsTheFirst) {
+    SI_08 *f = open("B", 0, "基準地");
+    EXPECT_EQ(f->currentSection(), 1);
+    f->MenuTab[3]->click();
+    EXPECT_EQ(f->currentSection(), 0);
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->SSPanelTabTitle[1]->click();
+    EXPECT_EQ(f->currentSection(), 1);
+
+    // Another tab saves and leaves for its screen without the menu.
+    test::TypeInto(f->ImNumber1[8], "5000");
+    f->MenuTab[0]->click();
+    flushDeletes();
+    EXPECT_EQ(m_opened, QStringList({"SI_05"}));
+    EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 5000);
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_08Test, AChildLotLocksThePointEntryButNotTheAreaInputs) {
+    storeSettings({{617, 1}, {116, 1}});
+    SI_08 *f = open("A", 1);
+    ASSERT_EQ(f->lotList().MaxRows(), 4);
+    EXPECT_EQ(f->lotList().ActiveRow(), 2);
+    for (int i : {2, 8, 13, 23, 43, 49, 84, 104})
+        EXPECT_FALSE(f->ImNumber1[size_t(i)]->isEnabled()) << i;
+    for (int i : {1, 35, 42, 48})
+        EXPECT_FALSE(f->ImText1[size_t(i)]->isEnabled()) << i;
+    EXPECT_FALSE(f->Option1[0]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[1]->isEnabled());
+    EXPECT_FALSE(f->SSCommand3[7]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[11]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[11]->isReadOnly()); // typed here by the settings
+    EXPECT_TRUE(f->Check1[1]->isEnabled());
+    EXPECT_EQ(f->lotList().ForeColor(6, 1), 128); // top-level rows dark red
+
+    f->ShowLotRow(4); // B: top level
+    EXPECT_TRUE(f->ImNumber1[8]->isEnabled());
+    EXPECT_TRUE(f->SSCommand3[7]->isEnabled());
+}
+
+TEST_F(SI_08Test, TheAreaInputsFollowTheSettings) {
+    SI_08 *f = open("A");
+    EXPECT_TRUE(f->ImNumber1[11]->isReadOnly());
+    EXPECT_TRUE(f->ImNumber1[75]->isReadOnly());
+    EXPECT_TRUE(f->ImText1[30]->isReadOnly());
+    EXPECT_EQ(f->screen().controls.colour({"ImNumber1", 34}, CardBuffer::ColourRole::Value), QColor(0, 0, 255));
+    EXPECT_FALSE(f->Check1[0]->isEnabled());
+    f->close();
+    flushDeletes();
+
+    storeSettings({{282, -1}}); // the farmland style types them
+    f = open("A");
+    EXPECT_FALSE(f->ImNumber1[11]->isReadOnly());
+    EXPECT_FALSE(f->ImText1[13]->isReadOnly());
+    EXPECT_EQ(f->screen().controls.colour({"ImNumber1", 75}, CardBuffer::ColourRole::Value), QColor(0, 0, 0));
+    EXPECT_TRUE(f->Check1[0]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[0]->isVisibleTo(f));
+}
+
+TEST_F(SI_08Test, LinkingAHalfMakesItsCardFieldsReadOnlyAndFetchesTheCard) {
+    SI_08 *f = open("A");
+    // An empty key fetches nothing; the card fields become read-only, the row clear buttons disabled.
+    f->Option1[0]->click();
+    EXPECT_TRUE(f->linked(1));
+    EXPECT_TRUE(f->ImNumber1[8]->isReadOnly());
+    EXPECT_TRUE(f->ImText1[8]->isReadOnly());
+    EXPECT_FALSE(f->ImText1[35]->isReadOnly()); // the condition words stay the appraiser's
+    EXPECT_FALSE(f->SSCommand3[0]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[49]->isReadOnly()); // the other half untouched
+    EXPECT_EQ(f->screen().controls.colour({"Option1", 0}), QColor(192, 0, 0));
+    EXPECT_EQ(f->screen().controls.colour({"Option1", 1}), QColor(243, 243, 243));
+
+    f->Option1[1]->click();
+    EXPECT_FALSE(f->ImNumber1[8]->isReadOnly());
+    EXPECT_TRUE(f->SSCommand3[0]->isEnabled());
+
+    // The card list: a six-digit 番号２ keeps all its digits.
+    putCard("SI_KOUJI.MDB", {{"番号№", 13}, {"番号", "東町"}, {"番号1", 5}, {"番号2", 123456}, {"価格1", 200000}});
+    f->SSCommand2[1]->click();
+    ASSERT_EQ(f->listOwner(), 201);
+    ASSERT_EQ(f->pickList()->ListCount(), 1);
+    const QString line = f->pickList()->ListItem(0);
+    EXPECT_EQ(line, " 13 東町" + QString(20, ' ') + "    5-123456");
+    f->pr_fmListBox_ListEnter(line);
+    EXPECT_EQ(f->screen().number(2), 13);
+    EXPECT_EQ(f->screen().text(1), "東町");
+    EXPECT_EQ(f->screen().number(4), 123456);
+    EXPECT_EQ(f->screen().number(8), 200000);
+    EXPECT_TRUE(f->linked(1));
+    EXPECT_TRUE(f->ImNumber1[8]->isReadOnly());
+    EXPECT_NE(f->screen().number(12), 0); // recomputed
+
+    // Saved with the link; a load keeps the card fields read-only.
+    f->ShowLotRow(2);
+    f->ShowLotRow(1);
+    EXPECT_EQ(stored(lot("A"), "公連動").toDouble(), 1);
+    EXPECT_TRUE(f->ImNumber1[8]->isReadOnly());
+    EXPECT_EQ(f->screen().number(4), 123456);
+}
+
+TEST_F(SI_08Test, TheCardListWithoutItsFileAndThePointMasterRefusals) {
+    m_available << "SI_KJN";
+    SI_08 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "公示地・基準地カードが存在しません！");
+        f->SSCommand2[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->pickList()->isVisible());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "基準地ｶｰﾄﾞとの連動を｢する｣にしてください。");
+        f->SSCommand2[8]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->Option1[2]->click();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "先に基準地を選択してください。");
+        f->SSCommand2[8]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->screen().setNumber(43, 2);
+    f->SSCommand2[8]->click();
+    flushDeletes();
+    EXPECT_EQ(m_opened, QStringList({"SI_KJN"}));
+    EXPECT_EQ(m_openedArgs.last().toList().value(1).toString(), "基準地");
+    EXPECT_EQ(menuContext().giReturnScreen, 15);
+    EXPECT_EQ(menuContext().giMenuScreenNo, 11);
+    EXPECT_EQ(stored(lot("A"), "基番号№").toDouble(), 2);
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_08Test, ClearingAHalfOrAStandardizationRow) {
+    SI_08 *f = open("A");
+    for (int i : {8, 49}) {
+        f->screen().setNumber(i, 100000);
+        f->screen().setNumber(i + 16, 5);
+    }
+    f->screen().setText(35, "街路");
+    f->screen().setText(8, "幅員");
+    f->screen().setNumber(23, 3);
+    f->screen().setNumber(24, 4);
+    f->Option1[0]->click();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "標準地のデータをクリアしても良いですか？");
+        f->SSCommand2[4]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(8), 0);
+    EXPECT_EQ(f->screen().text(35), "");
+    EXPECT_FALSE(f->linked(1));
+    EXPECT_TRUE(f->Option1[1]->isChecked());
+    EXPECT_EQ(f->screen().number(49), 100000); // the benchmark half stays
+
+    f->screen().setText(42, "街路");
+    f->screen().setText(25, "幅員");
+    f->screen().setNumber(64, 3);
+    f->screen().setNumber(65, 4);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, "内訳をクリアしても良いですか？").answer(vbYes, "内訳をクリアしても良いですか？");
+        f->SSCommand3[6]->click();
+        EXPECT_EQ(f->screen().number(65), 4);
+        f->SSCommand3[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(42), "");
+    EXPECT_EQ(f->screen().text(25), "");
+    EXPECT_EQ(f->screen().number(64), 0);
+    EXPECT_EQ(f->screen().number(65), 0);
+}
+
+TEST_F(SI_08Test, ScreenClearAndTheBulkClearOfMarkedLots) {
+    put("SI_08.MDB", CreateDb_SI_08, lot("A"), {{"公価格1", 1000}, {"入力済", 1}});
+    put("SI_08.MDB", CreateDb_SI_08, lot("B"), {{"公価格1", 2000}});
+    SI_08 *f = open("A");
+    EXPECT_EQ(f->screen().number(8), 1000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(8), 0);
+    EXPECT_EQ(stored(lot("A"), "公価格1").toDouble(), 1000); // until the next save
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "クリアするデータに印をつけてください！");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->DoToolCommand("ID_全ON");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。").answer(vbOK, "2件のデータをクリアしました。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(lot("A"), "公価格1").toDouble(), 0);
+    EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 0);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+}
+
+TEST_F(SI_08Test, CodeListsPlusKeyAndRegistration) {
+    folders().gszLotMasterPath = path("master");
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(path("master"));
+    QDir().mkpath(path("code"));
+    const QString standard = EnsureLotMaster(41);
+    LotMaster_AddItem(standard, 3, "幅員");
+    EnsureLotCode(LotCodeEra, 0);
+    SI_08 *f = open("A");
+    QApplication::setActiveWindow(f);
+
+    // The era list is a code list: no registration from it.
+    f->ImNumber1[5]->setFocus();
+    f->NumberFocused(5);
+    EXPECT_EQ(f->listOwner(), 5);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "この項目は逆登録できません！");
+        f->NumberPlusKey(5);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->registrationBox(), -1);
+
+    // A standardization code: the pick takes the item, "+" registers a typed one.
+    f->ImNumber1[23]->setFocus();
+    f->NumberFocused(23);
+    EXPECT_EQ(f->listOwner(), 23);
+    ASSERT_GE(f->pickList()->ListCount(), 1);
+    f->pr_fmListBox_ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(f->screen().number(23), 3);
+    EXPECT_EQ(f->screen().text(8), "幅員");
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[24]); // a code given: on to the rate
+
+    // Enter on a typed code writes its name and goes on to the rate.
+    f->ImNumber1[27]->setFocus();
+    f->NumberFocused(27);
+    test::TypeInto(f->ImNumber1[27], "3");
+    test::PressEnter(f->ImNumber1[27]);
+    EXPECT_EQ(f->screen().text(10), "幅員");
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[28]);
+    // An unknown array name or a disabled target leaves the focus where it is.
+    f->SI_SetFocus("ImNumber2", 27, 13);
+    f->screen().controls.setEnabled({"ImNumber1", 86}, false);
+    f->ImNumber1[86]->setEnabled(false);
+    f->SI_SetFocus("ImNumber1", 22, 13);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[28]);
+    f->ImNumber1[86]->setEnabled(true);
+
+    f->ImNumber1[25]->setFocus();
+    f->NumberFocused(25);
+    f->screen().setNumber(25, 12);
+    f->pickList()->hide();
+    f->NumberPlusKey(25);
+    EXPECT_EQ(f->registrationBox(), 25);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImText1[9]);
+    f->screen().setText(9, "角地");
+    f->TextLostFocus(9);
+    EXPECT_EQ(LotMaster_Lookup(standard, 12), "角地");
+    EXPECT_EQ(f->registrationBox(), -1);
+
+    // A linked half's time codes show no list.
+    f->Option1[0]->click();
+    f->NumberFocused(13);
+    EXPECT_EQ(f->listOwner(), -1);
+
+    // Condition words of an unlinked half.
+    f->TextFocused(42);
+    EXPECT_EQ(f->listOwner(), 242);
+    EXPECT_EQ(f->pickList()->ListCount(), 6);
+    f->pr_fmListBox_ListEnter("画地");
+    EXPECT_EQ(f->screen().text(42), "画地");
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[64]);
+}
+
+TEST_F(SI_08Test, AWrongSurveyDateWarnsForItsHalfOnly) {
+    SI_08 *f = open("A");
+    QLabel *official = f->findChild<QLabel *>("MsgWareki_0");
+    QLabel *benchmark = f->findChild<QLabel *>("MsgWareki_1");
+    test::TypeInto(f->ImNumber1[6], "5");
+    test::TypeInto(f->ImNumber1[47], "5");
+    EXPECT_FALSE(official->isVisibleTo(f));
+    EXPECT_FALSE(benchmark->isVisibleTo(f));
+    test::TypeInto(f->ImNumber1[7], "13");
+    EXPECT_TRUE(official->isVisibleTo(f));
+    EXPECT_EQ(official->text(), "注：価格時点が正しくありません！");
+    EXPECT_FALSE(benchmark->isVisibleTo(f));
+}
+
+TEST_F(SI_08Test, TheAreaCorrectionHandsBothPointsToTheCorrectionScreen) {
+    m_available << "SI_HOSEI";
+    SI_08 *f = open("A");
+    f->screen().setNumber(2, 13);
+    f->screen().setNumber(8, 100000);
+    f->screen().setChecked("Check1", 0, true);
+    f->screen().controls.setNumber("ImNumber2", 1, 97.5);
+    CorrectionScreen &h = CurrentCorrection();
+    h.factor.SetText(37, 5, "x");
+    f->SSCommand2Click(0);
+    const GridModel &points = h.cases[CorrectionScreen::kPointList];
+    EXPECT_EQ(points.GetText(1, 1), "13");
+    EXPECT_EQ(points.GetText(5, 1), "100000");
+    EXPECT_EQ(points.GetText(14, 1), "97.5");
+    EXPECT_EQ(h.factor.GetText(32, 1), "1");
+    EXPECT_EQ(h.factor.GetText(36, 1), "0");
+    EXPECT_EQ(h.factor.GetText(37, 5), ""); // the benchmark point has no price
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+    EXPECT_EQ(m_openedArgs.last().toList().value(1).toInt(), 3);
+}
+
+TEST_F(SI_08Test, TheMenuOpensTheScreenByName) {
+    RegisterSI_08();
+    EXPECT_TRUE(DispFormByName("SI_08", {QString(), 0.0, 0.0, 0, 0, QString("基準地")}));
+    auto *f = qobject_cast<SI_08 *>(FindLoadedForm("SI_08"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_EQ(f->currentSection(), 1);
+    RegisterFormFactory("SI_08", {});
+}
+
+} // namespace
+} // namespace doza
