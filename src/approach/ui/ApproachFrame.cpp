@@ -213,6 +213,11 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
     vaSpread5 = new SpreadWidget(rightSplitter, summary);
     vaSpread5->setObjectName(QStringLiteral("vaSpread5"));
     vaSpread5->setMaximumHeight(TwipsToPixels(kPane3Twips));
+    // Growing the window widens the sections, not the lot list.
+    SSSplitter1->setStretchFactor(0, 0);
+    SSSplitter1->setStretchFactor(1, 1);
+    rightSplitter->setStretchFactor(0, 1);
+    rightSplitter->setStretchFactor(1, 0);
     connect(SSSplitter1, &QSplitter::splitterMoved, this, [this] {
         QList<int> sizes = rightSplitter->sizes();
         if (sizes.size() == 2 && sizes[1] > TwipsToPixels(kPane3Twips))
@@ -505,12 +510,13 @@ void ApproachFrame::DisplayMode(const QString &id) {
     QList<int> sizes = SSSplitter1->sizes();
     if (sizes.size() != 2)
         return;
-    const int total = sizes[0] + sizes[1];
+    // Before the first show the panes have no width yet: the window's own width is shared out instead.
+    const int total = sizes[0] + sizes[1] > 0 ? sizes[0] + sizes[1] : std::max(width(), 2 * TwipsToPixels(kPane1Twips));
     if (id == u"ID_標準表示") {
         sizes = {TwipsToPixels(kPane1Twips), std::max(0, total - TwipsToPixels(kPane1Twips))};
         QList<int> right = rightSplitter->sizes();
         if (right.size() == 2) {
-            const int all = right[0] + right[1];
+            const int all = right[0] + right[1] > 0 ? right[0] + right[1] : std::max(height(), 2 * TwipsToPixels(kPane3Twips));
             rightSplitter->setSizes({std::max(0, all - TwipsToPixels(kPane3Twips)), TwipsToPixels(kPane3Twips)});
         }
     } else if (id == u"ID_左最大表示") {
