@@ -118,7 +118,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     }
     Recordset &head = scope.Table(caseDb, QStringLiteral("直接法１"));
     Recordset &values = scope.Table(caseDb, QStringLiteral("直接法２"));
-    head.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(head);
     head.Seek(QStringLiteral("="), kanri1, kanri2);
     if (head.NoMatch()) {
         scope.Commit();
@@ -137,7 +137,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     const double landIncome = PerArea(get(6, 5), area);
     const double capitalised = area == 0 ? 0 : RoundValue(get(6, 9) / area, 3, 0);
 
-    head.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(head);
     head.Seek(QStringLiteral("="), kanri1, kanri2);
     head.Edit();
     const struct {

@@ -48,7 +48,7 @@ void Indirect(LotTransaction &scope, const CheckSink *sink, const QString &label
         return;
     }
     Recordset &head = scope.Table(db, QStringLiteral("間接法１"));
-    head.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(head);
     head.Seek(QStringLiteral("="), kanri1, kanri2);
     if (head.NoMatch()) {
         AppendCheckMessage(sink, CaseMissing(label, kanri1, kanri2, "収益事例マスタ（間接法）"));
@@ -98,7 +98,7 @@ void RefreshRentals(LotTransaction &scope, const CheckSink *sink, const QString 
         const int b = 14 * k;
         const QString r1 = rentKeys[size_t(k)];
         const double r2 = p[size_t(b)];
-        rentHead.SetIndex(QStringLiteral("IDX1"));
+        UseIndex1(rentHead);
         rentHead.Seek(QStringLiteral("="), r1, r2);
         if (rentHead.NoMatch()) {
             if (!Trim(r1).isEmpty() || r2 != 0) {
@@ -144,7 +144,7 @@ void RefreshRentals(LotTransaction &scope, const CheckSink *sink, const QString 
     p[47] = paidN == 0 ? 0 : Whole(paidSum / paidN);
 
     Recordset &head = scope.Table(caseDb, QStringLiteral("直接法１"));
-    head.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(head);
     head.Seek(QStringLiteral("="), kanri1, kanri2);
     if (head.NoMatch()) {
         head.AddNew();
@@ -172,7 +172,7 @@ void DirectMethod(LotTransaction &scope, const CheckSink *sink, const QString &l
     if (!Adopted(kanri1, kanri2))
         return;
     const QString casePath = LotFilePath(QStringLiteral("SI_S01.MDB"));
-    if (!FileExists(casePath)) {
+    if (!ChainFileExists(casePath)) {
         AppendCheckMessage(sink, QStringLiteral(" 収益事例マスタ（直接法）のファイルが存在しません。"));
         return;
     }
@@ -181,7 +181,7 @@ void DirectMethod(LotTransaction &scope, const CheckSink *sink, const QString &l
     if (!db)
         return;
     Recordset &head = scope.Table(db, QStringLiteral("直接法１"));
-    head.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(head);
     head.Seek(QStringLiteral("="), kanri1, kanri2);
     if (head.NoMatch()) {
         AppendCheckMessage(sink, CaseMissing(label, kanri1, kanri2, "収益事例マスタ（直接法）"));

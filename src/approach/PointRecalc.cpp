@@ -115,7 +115,7 @@ void RunPoint(LotTransaction &scope, const CheckSink *sink, const QString &label
         return;
     }
     Recordset &master = scope.Table(db, QStringLiteral("主テーブル"));
-    master.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(master);
     master.Seek(QStringLiteral("="), no, text, no1, no2);
     if (master.NoMatch()) {
         AppendCheckMessage(sink, label + QStringLiteral(" で採用している、") + Trim(text) + QStringLiteral(" ") +

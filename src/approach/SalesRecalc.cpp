@@ -74,7 +74,7 @@ void LotRecalc_SI_05(const CheckSink *sink, const QString &label, const LotKey &
         if (!caseDb)
             continue;
         Recordset &head = scope.Table(caseDb, QStringLiteral("取引宅地１"));
-        head.SetIndex(QStringLiteral("IDX1"));
+        UseIndex1(head);
         head.Seek(QStringLiteral("="), kanri1, kanri2);
         if (head.NoMatch()) {
             AppendCheckMessage(

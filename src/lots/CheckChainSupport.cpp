@@ -1,5 +1,7 @@
 #include "lots/CheckChainSupport.h"
 
+#include <QSet>
+
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "lots/LotTransaction.h"
@@ -14,8 +16,65 @@ Recordset *ChainTable(LotTransaction &scope, Database *db, const QString &table)
     return &scope.Table(db, table);
 }
 
+namespace {
+
+// What a run remembers; cleared whenever another save is running.
+struct RunState {
+    long serial = -1;
+    QSet<QString> missing;
+};
+
+RunState &CurrentRun(const LotTransaction &scope) {
+    static RunState state;
+    if (state.serial != scope.RunSerial()) {
+        state.missing.clear();
+        state.serial = scope.RunSerial();
+    }
+    return state;
+}
+
+} // namespace
+
+ChainLotMemo &chainLotMemo() {
+    static ChainLotMemo memo;
+    return memo;
+}
+
+ChainLotRun::ChainLotRun(const LotKey &key) : saved_(chainLotMemo()) {
+    ChainLotMemo fresh;
+    fresh.active = true;
+    fresh.key = key;
+    chainLotMemo() = fresh;
+}
+
+ChainLotRun::~ChainLotRun() {
+    chainLotMemo() = saved_;
+}
+
+void UseIndex1(Recordset &rs) {
+    if (rs.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
+        rs.SetIndex(QStringLiteral("IDX1"));
+}
+
+bool ChainFileExists(const QString &path) {
+    // Inside a caller's save a file found missing stays missing for that save: a file made during it is
+    // opened into it, which IsOpen sees first. A check on its own remembers nothing.
+    LotTransaction scope;
+    if (scope.IsOpen(path))
+        return true;
+    if (scope.IsOutermost())
+        return FileExists(path);
+    RunState &run = CurrentRun(scope);
+    if (run.missing.contains(path))
+        return false;
+    const bool exists = FileExists(path);
+    if (!exists)
+        run.missing.insert(path);
+    return exists;
+}
+
 Database *ChainOpen(LotTransaction &scope, const QString &path) {
-    if (path.isEmpty())
+    if (path.isEmpty() || !ChainFileExists(path))
         return nullptr;
     return scope.Open(path);
 }
@@ -36,7 +95,7 @@ QString TextField(const Recordset &rs, const QString &field) {
 
 void WriteValueRow(Recordset &rs, const QString &kanri1, double kanri2, double page, double valueNo,
                    const QVariant &value) {
-    rs.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(rs);
     rs.Seek(QStringLiteral("="), QVariantList{kanri1, kanri2, page, valueNo});
     if (rs.NoMatch()) {
         rs.AddNew();
@@ -52,7 +111,9 @@ void WriteValueRow(Recordset &rs, const QString &kanri1, double kanri2, double p
 }
 
 double ReadValueRow(Recordset &rs, const QString &kanri1, double kanri2, double page, double valueNo) {
-    return Nz_Num(SeekValueRow(rs, kanri1, kanri2, page, valueNo));
+    UseIndex1(rs);
+    rs.Seek(QStringLiteral("="), QVariantList{kanri1, kanri2, page, valueNo});
+    return rs.NoMatch() ? 0.0 : NumField(rs, QStringLiteral("値"));
 }
 
 } // namespace doza

@@ -16,8 +16,39 @@ class Recordset;
 // many lots seeks without reopening. Null database: null.
 Recordset *ChainTable(LotTransaction &scope, Database *db, const QString &table = QStringLiteral("主テーブル"));
 
-// The file of the work folder joined into the run, or null when it does not exist.
+// The file joined into the run, or null when it does not exist.
 Database *ChainOpen(LotTransaction &scope, const QString &path);
+
+// FileExists for the chain's optional files. Inside a caller's save, a file found missing is remembered for
+// that save while its folder is unchanged, so a chain over thousands of lots does not search the folder for
+// it again for every lot.
+bool ChainFileExists(const QString &path);
+
+// What one lot's chain run (LotRecalcAll) keeps between its steps: the register row's areas as the register
+// check read them, so the total step does not seek the register again. Only valid while `active`.
+struct ChainLotMemo {
+    bool active = false;
+    LotKey key;
+    bool registerRead = false;
+    bool registerFound = false;
+    double area = 0, standardScale = 0, subjectScale = 0; // 地積, 標準規模, 対象規模
+};
+ChainLotMemo &chainLotMemo();
+
+// Marks one lot's chain run for the lifetime of the object.
+class ChainLotRun {
+public:
+    explicit ChainLotRun(const LotKey &key);
+    ~ChainLotRun();
+    ChainLotRun(const ChainLotRun &) = delete;
+    ChainLotRun &operator=(const ChainLotRun &) = delete;
+
+private:
+    ChainLotMemo saved_;
+};
+
+// Sets the table record set's index to IDX1 unless it is already (setting it again drops its prepared seeks).
+void UseIndex1(Recordset &rs);
 
 // "######": a whole number without leading zeros; 0 prints as nothing.
 QString FormatNo6(double value);

@@ -50,11 +50,22 @@ double RegisterArea(Recordset *reg, const LotKey &key) {
     return NumField(*reg, LotAreaFieldName());
 }
 
+// The same inside a chain run whose register check has read the lot's row already.
+double RegisterAreaOfRun(LotTransaction &scope, const LotKey &key) {
+    const ChainLotMemo &memo = chainLotMemo();
+    if (memo.active && memo.registerRead && memo.key == key) {
+        if (!memo.registerFound)
+            return 0;
+        return LotAreaFieldName() == QStringLiteral("地積") ? memo.area : memo.subjectScale;
+    }
+    return RegisterArea(ChainTable(scope, ChainOpen(scope, RegisterDbPath(key.shikuNo))), key);
+}
+
 } // namespace
 
 void LotCheck_SI_01(const CheckSink *sink, int rptPrintMode) {
     const QString path = LotFilePath(QStringLiteral("SI_01.MDB"));
-    if (!FileExists(path)) {
+    if (!ChainFileExists(path)) {
         AppendCheckMessage(sink, QStringLiteral("表題データが存在しません。"));
         return;
     }
@@ -62,7 +73,7 @@ void LotCheck_SI_01(const CheckSink *sink, int rptPrintMode) {
     Recordset *rs = ChainTable(scope, ChainOpen(scope, path));
     if (!rs)
         return;
-    rs->SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(*rs);
     rs->Seek(QStringLiteral("="), 1);
     if (rs->NoMatch()) {
         AppendCheckMessage(sink, QStringLiteral("[表題入力]データが存在しません。"));
@@ -105,7 +116,18 @@ void LotCheck_SI_02(const CheckSink *sink, const QString &label, const LotKey &k
     Recordset *reg = ChainTable(scope, ChainOpen(scope, RegisterDbPath(key.shikuNo)));
     if (!reg)
         return;
-    if (!SeekLot(*reg, key)) {
+    const bool found = SeekLot(*reg, key);
+    ChainLotMemo &memo = chainLotMemo();
+    if (memo.active && memo.key == key) {
+        memo.registerRead = true;
+        memo.registerFound = found;
+        if (found) {
+            memo.area = NumField(*reg, QStringLiteral("地積"));
+            memo.standardScale = NumField(*reg, QStringLiteral("標準規模"));
+            memo.subjectScale = NumField(*reg, QStringLiteral("対象規模"));
+        }
+    }
+    if (!found) {
         AppendCheckMessage(sink, label + QStringLiteral(" の標準宅地調書データが存在しません。"));
         scope.Commit();
         return;
@@ -124,7 +146,7 @@ void LotCheck_SI_10(const CheckSink *sink, const QString &label, const LotKey &k
     if (key.IsEmpty())
         return;
     const QString path = LotFilePath(QStringLiteral("SI_10.MDB"));
-    if (!FileExists(path)) {
+    if (!ChainFileExists(path)) {
         AppendCheckMessage(sink, label + QStringLiteral(" の[表紙登録]データが存在しません。"));
         return;
     }
@@ -135,7 +157,7 @@ void LotCheck_SI_10(const CheckSink *sink, const QString &label, const LotKey &k
     Recordset &main = scope.Table(db, kMain);
     Recordset &sub = scope.Table(db, QStringLiteral("サブテーブル"));
     const SettingsRecord &s = gtSettings();
-    sub.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(sub);
     sub.Seek(QStringLiteral("="), 1);
     const bool hasSub = !sub.NoMatch();
     auto subText = [&](const char *f) { return hasSub ? TextField(sub, QString::fromUtf8(f)) : QString(); };
@@ -222,13 +244,14 @@ void LotRecalc_SI_09(const CheckSink *sink, const QString &label, const LotKey &
     LotKey copy = key;
     copy.shikuNo = titleInfo().gdShikuNo;
     copy.shiku = titleInfo().gszCityName;
-    const double area = RegisterArea(ChainTable(scope, ChainOpen(scope, RegisterDbPath(copy.shikuNo))), copy);
+    const double area = RegisterAreaOfRun(scope, copy);
     const double total = RoundByMethodName(unit * area, 3);
-    // The register seek above may share nothing with this file, but re-find the row before writing anyway.
-    SeekLot(*rs, key);
-    rs->Edit();
-    rs->SetValue(QStringLiteral("総額"), total);
-    rs->Update();
+    // An unchanged total needs no write (the price list runs this for every lot).
+    if (rs->Value(QStringLiteral("総額")).isNull() || NumField(*rs, QStringLiteral("総額")) != total) {
+        rs->Edit();
+        rs->SetValue(QStringLiteral("総額"), total);
+        rs->Update();
+    }
     UpdateLotSummary(QStringLiteral("SI_09"), copy, standard, rate, total, unit);
     scope.Commit();
 }
@@ -239,7 +262,7 @@ void LotCheck_Prices(const CheckSink *sink, const QString &label, const LotKey &
     const QString treePath = LotFilePath(QStringLiteral("SI_04.MDB"));
     const QString regPath = RegisterDbPath(key.shikuNo);
     const QString sumPath = LotFilePath(QStringLiteral("SI_00.MDB"));
-    if (!FileExists(treePath) || !FileExists(regPath) || !FileExists(sumPath))
+    if (!ChainFileExists(treePath) || !ChainFileExists(regPath) || !ChainFileExists(sumPath))
         return;
     LotTransaction scope;
     Database *treeDb = ChainOpen(scope, treePath);

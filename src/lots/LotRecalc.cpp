@@ -4,10 +4,12 @@
 #include "approach/IncomeRecalc.h"
 #include "approach/PointRecalc.h"
 #include "approach/SalesRecalc.h"
+#include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/LotChecks.h"
 #include "lots/LotTransaction.h"
+#include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"
 #include "settings/SettingsLoader.h"
 
@@ -40,6 +42,7 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     if (titleCheck != 0)
         LotCheck_SI_01(sink);
     const QString label;
+    const ChainLotRun run(key);
     LotCheck_SI_02(sink, label, key);
     LotRecalc_SI_05(sink, label, key);
     LotRecalc_SI_06(sink, label, key);
@@ -47,6 +50,14 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     LotRecalc_SI_08(sink, label, key);
     LotRecalc_SI_09(sink, label, key);
     LotCheck_SI_10(sink, label, key);
+    // An evaluated lot always has its summary row: a lot no record step wrote gets its key there (the
+    // register's name writes nothing else).
+    LotKey summaryKey = key;
+    summaryKey.shikuNo = titleInfo().gdShikuNo;
+    summaryKey.shiku = titleInfo().gszCityName;
+    Recordset *summary = ChainTable(save, ChainOpen(save, LotFilePath(QStringLiteral("SI_00.MDB"))));
+    if (!summary || !SeekLot(*summary, summaryKey))
+        UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
     save.Commit();
 }
 
