@@ -79,7 +79,7 @@ void Indirect(LotTransaction &scope, const CheckSink *sink, const QString &label
     rs.SetValue(QStringLiteral("収益価格"), price);
     rs.Update();
     LotKey summaryKey = key;
-    UpdateLotSummary(QStringLiteral("SI_06"), summaryKey, price);
+    ChainUpdateSummary(scope, QStringLiteral("SI_06"), summaryKey, {{"収益価格", price}});
 }
 
 void RefreshRentals(LotTransaction &scope, const CheckSink *sink, const QString &label, Database *caseDb,
@@ -235,7 +235,7 @@ void DirectMethod(LotTransaction &scope, const CheckSink *sink, const QString &l
     rs.SetValue(QStringLiteral("収益価格"), price);
     rs.Update();
     LotKey summaryKey = key;
-    UpdateLotSummary(QStringLiteral("SI_06"), summaryKey, price);
+    ChainUpdateSummary(scope, QStringLiteral("SI_06"), summaryKey, {{"収益価格", price}});
     RefreshRentals(scope, sink, label, db, kanri1, kanri2, rentKeys, caseNos, slashes);
 }
 

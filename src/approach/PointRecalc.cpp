@@ -156,7 +156,7 @@ void LotRecalc_SI_08(const CheckSink *sink, const QString &label, const LotKey &
     const double benchmark = NumField(*rs, QStringLiteral("基価格2"));
     rs->Update();
     LotKey summaryKey = key;
-    UpdateLotSummary(QStringLiteral("SI_08"), summaryKey, official, benchmark);
+    ChainUpdateSummary(scope, QStringLiteral("SI_08"), summaryKey, {{"公示価格", official}, {"基準価格", benchmark}});
     scope.Commit();
 }
 

@@ -138,7 +138,7 @@ void LotRecalc_SI_05(const CheckSink *sink, const QString &label, const LotKey &
     SeekLot(*rs, key);
     const double comparison = NumField(*rs, QStringLiteral("比準価格"));
     LotKey summaryKey = key;
-    UpdateLotSummary(QStringLiteral("SI_05"), summaryKey, comparison);
+    ChainUpdateSummary(scope, QStringLiteral("SI_05"), summaryKey, {{"比準価格", comparison}});
 
     if (count > 0) {
         if (StandardPriceCheckOn()) {

@@ -3,6 +3,8 @@
 #include <QSet>
 
 #include "common/Paths.h"
+#include "common/TitleInfo.h"
+#include "lots/PriceSummary.h"
 #include "common/RecordHelpers.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Recordset.h"
@@ -49,6 +51,39 @@ ChainLotRun::ChainLotRun(const LotKey &key) : saved_(chainLotMemo()) {
 
 ChainLotRun::~ChainLotRun() {
     chainLotMemo() = saved_;
+}
+
+void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &key,
+                        std::initializer_list<std::pair<const char *, double>> fields) {
+    key.shikuNo = titleInfo().gdShikuNo;
+    key.shiku = titleInfo().gszCityName;
+    ChainLotMemo &memo = chainLotMemo();
+    const bool ours = memo.active && memo.key.lotNo == key.lotNo && memo.key.lotNo1 == key.lotNo1 &&
+                      memo.key.lotNo2 == key.lotNo2;
+    if (Recordset *rs = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_00.MDB"))))) {
+        if (SeekLot(*rs, key)) {
+            bool same = true;
+            for (const auto &[field, value] : fields) {
+                const QVariant stored = rs->Value(QString::fromUtf8(field));
+                if (stored.isNull() || Nz_Num(stored) != value) {
+                    same = false;
+                    break;
+                }
+            }
+            if (ours)
+                memo.summaryRow = true;
+            if (same)
+                return;
+        }
+    }
+    double v[4] = {0, 0, 0, 0};
+    int i = 0;
+    for (const auto &field : fields)
+        if (i < 4)
+            v[i++] = field.second;
+    UpdateLotSummary(screen, key, v[0], v[1], v[2], v[3]);
+    if (ours)
+        memo.summaryRow = true;
 }
 
 void UseIndex1(Recordset &rs) {

@@ -3,6 +3,8 @@
 // the number formats of their messages and the value rows of the case cards.
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
+#include <utility>
 
 #include "lots/LotKey.h"
 
@@ -32,6 +34,7 @@ struct ChainLotMemo {
     bool registerRead = false;
     bool registerFound = false;
     double area = 0, standardScale = 0, subjectScale = 0; // 地積, 標準規模, 対象規模
+    bool summaryRow = false;                              // the lot's summary row is known to exist
 };
 ChainLotMemo &chainLotMemo();
 
@@ -46,6 +49,12 @@ public:
 private:
     ChainLotMemo saved_;
 };
+
+// UpdateLotSummary(screen, key, values…) with the fields it writes for that screen named beside their values,
+// in its order; skipped when the lot's row already holds every value (a recompute that changes nothing writes
+// nothing). Parts 1 and 2 of `key` become the title's.
+void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &key,
+                        std::initializer_list<std::pair<const char *, double>> fields);
 
 // Sets the table record set's index to IDX1 unless it is already (setting it again drops its prepared seeks).
 void UseIndex1(Recordset &rs);

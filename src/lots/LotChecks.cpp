@@ -252,7 +252,8 @@ void LotRecalc_SI_09(const CheckSink *sink, const QString &label, const LotKey &
         rs->SetValue(QStringLiteral("総額"), total);
         rs->Update();
     }
-    UpdateLotSummary(QStringLiteral("SI_09"), copy, standard, rate, total, unit);
+    ChainUpdateSummary(scope, QStringLiteral("SI_09"), copy,
+                       {{"標準価格", standard}, {"個性率", rate}, {"総額", total}, {"鑑定価格", unit}});
     scope.Commit();
 }
 

@@ -52,12 +52,14 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     LotCheck_SI_10(sink, label, key);
     // An evaluated lot always has its summary row: a lot no record step wrote gets its key there (the
     // register's name writes nothing else).
-    LotKey summaryKey = key;
-    summaryKey.shikuNo = titleInfo().gdShikuNo;
-    summaryKey.shiku = titleInfo().gszCityName;
-    Recordset *summary = ChainTable(save, ChainOpen(save, LotFilePath(QStringLiteral("SI_00.MDB"))));
-    if (!summary || !SeekLot(*summary, summaryKey))
-        UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
+    if (!chainLotMemo().summaryRow) {
+        LotKey summaryKey = key;
+        summaryKey.shikuNo = titleInfo().gdShikuNo;
+        summaryKey.shiku = titleInfo().gszCityName;
+        Recordset *summary = ChainTable(save, ChainOpen(save, LotFilePath(QStringLiteral("SI_00.MDB"))));
+        if (!summary || !SeekLot(*summary, summaryKey))
+            UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
+    }
     save.Commit();
 }
 
