@@ -100,7 +100,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     const double coverage = rnum("指定建ぺい率"), floorRatio = rnum("指定容積率"), baseRatio = rnum("基準容積率"),
                  specialRatio = rnum("特例的容積率"), roadWidth = rnum("道路幅員");
 
-    Recordset *income = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_06.MDB"))));
+    Recordset *income = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_06.MDB")));
     if (!income) {
         scope.Commit();
         return;

@@ -42,7 +42,7 @@ void Indirect(LotTransaction &scope, const CheckSink *sink, const QString &label
     const double kanri2 = NumField(rs, QStringLiteral("間番号"));
     if (!Adopted(kanri1, kanri2))
         return;
-    Database *db = ChainOpen(scope, LotFilePath(QStringLiteral("SI_S02.MDB")));
+    Database *db = ChainOpenFile(scope, QStringLiteral("SI_S02.MDB"));
     if (!db) {
         AppendCheckMessage(sink, QStringLiteral(" 収益事例マスタ（間接法）のファイルが存在しません。"));
         return;
@@ -85,7 +85,7 @@ void Indirect(LotTransaction &scope, const CheckSink *sink, const QString &label
 void RefreshRentals(LotTransaction &scope, const CheckSink *sink, const QString &label, Database *caseDb,
                     const QString &kanri1, double kanri2, std::array<QString, 3> rentKeys,
                     std::array<QString, 3> caseNos, std::array<double, 3> slashes) {
-    Database *rentDb = ChainOpen(scope, LotFilePath(QStringLiteral("SI_S05.MDB")));
+    Database *rentDb = ChainOpenFile(scope, QStringLiteral("SI_S05.MDB"));
     if (!rentDb)
         return;
     Recordset &values = scope.Table(caseDb, QStringLiteral("直接法２"));
@@ -245,7 +245,7 @@ void LotRecalc_SI_06(const CheckSink *sink, const QString &label, const LotKey &
     if (key.IsEmpty())
         return;
     LotTransaction scope;
-    Recordset *rs = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_06.MDB"))));
+    Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_06.MDB")));
     if (!rs)
         return;
     if (!SeekLot(*rs, key)) {

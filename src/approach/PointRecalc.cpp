@@ -141,7 +141,7 @@ void LotRecalc_SI_08(const CheckSink *sink, const QString &label, const LotKey &
     if (key.IsEmpty())
         return;
     LotTransaction scope;
-    Recordset *rs = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_08.MDB"))));
+    Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_08.MDB")));
     if (!rs)
         return;
     if (!SeekLot(*rs, key)) {

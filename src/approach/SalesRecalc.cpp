@@ -40,7 +40,7 @@ void LotRecalc_SI_05(const CheckSink *sink, const QString &label, const LotKey &
     if (key.IsEmpty())
         return;
     LotTransaction scope;
-    Recordset *rs = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_05.MDB"))));
+    Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_05.MDB")));
     if (!rs)
         return;
     ApproachContext &ctx = approachContext();
@@ -68,7 +68,7 @@ void LotRecalc_SI_05(const CheckSink *sink, const QString &label, const LotKey &
         ctx.gszT01Kanri1 = kanri1;
         ctx.gdT01Kanri2 = kanri2;
         if (!caseDbTried) {
-            caseDb = ChainOpen(scope, LotFilePath(QStringLiteral("SI_T01.MDB")));
+            caseDb = ChainOpenFile(scope, QStringLiteral("SI_T01.MDB"));
             caseDbTried = true;
         }
         if (!caseDb)

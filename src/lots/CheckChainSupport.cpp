@@ -1,5 +1,6 @@
 #include "lots/CheckChainSupport.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "common/Paths.h"
@@ -24,12 +25,14 @@ namespace {
 struct RunState {
     long serial = -1;
     QSet<QString> missing;
+    QHash<QString, Database *> open; // by the path as asked for
+    QHash<QString, QString> files;   // work-folder file name -> path
 };
 
 RunState &CurrentRun(const LotTransaction &scope) {
     static RunState state;
     if (state.serial != scope.RunSerial()) {
-        state.missing.clear();
+        state = RunState{};
         state.serial = scope.RunSerial();
     }
     return state;
@@ -60,7 +63,7 @@ void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &ke
     ChainLotMemo &memo = chainLotMemo();
     const bool ours = memo.active && memo.key.lotNo == key.lotNo && memo.key.lotNo1 == key.lotNo1 &&
                       memo.key.lotNo2 == key.lotNo2;
-    if (Recordset *rs = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_00.MDB"))))) {
+    if (Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_00.MDB")))) {
         if (SeekLot(*rs, key)) {
             bool same = true;
             for (const auto &[field, value] : fields) {
@@ -109,9 +112,30 @@ bool ChainFileExists(const QString &path) {
 }
 
 Database *ChainOpen(LotTransaction &scope, const QString &path) {
-    if (path.isEmpty() || !ChainFileExists(path))
+    if (path.isEmpty())
         return nullptr;
-    return scope.Open(path);
+    RunState &run = CurrentRun(scope);
+    if (Database *db = run.open.value(path))
+        return db;
+    if (run.missing.contains(path))
+        return nullptr;
+    if (!scope.IsOpen(path) && !FileExists(path)) {
+        if (!scope.IsOutermost())
+            run.missing.insert(path);
+        return nullptr;
+    }
+    Database *db = scope.Open(path);
+    if (db && !scope.IsOutermost())
+        run.open.insert(path, db);
+    return db;
+}
+
+Database *ChainOpenFile(LotTransaction &scope, const QString &fileName) {
+    RunState &run = CurrentRun(scope);
+    auto it = run.files.constFind(fileName);
+    if (it == run.files.cend())
+        it = run.files.insert(fileName, LotFilePath(fileName));
+    return ChainOpen(scope, *it);
 }
 
 QString FormatNo6(double value) {

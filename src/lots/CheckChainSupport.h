@@ -18,8 +18,11 @@ class Recordset;
 // many lots seeks without reopening. Null database: null.
 Recordset *ChainTable(LotTransaction &scope, Database *db, const QString &table = QStringLiteral("主テーブル"));
 
-// The file joined into the run, or null when it does not exist.
+// The file joined into the run, or null when it does not exist. Inside a caller's save the answer is kept for
+// that save (a file made during it is made through the save, so a missing one stays missing).
 Database *ChainOpen(LotTransaction &scope, const QString &path);
+// The same for a file of the work folder by its name.
+Database *ChainOpenFile(LotTransaction &scope, const QString &fileName);
 
 // FileExists for the chain's optional files. Inside a caller's save, a file found missing is remembered for
 // that save while its folder is unchanged, so a chain over thousands of lots does not search the folder for

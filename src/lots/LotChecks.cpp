@@ -230,7 +230,7 @@ void LotRecalc_SI_09(const CheckSink *sink, const QString &label, const LotKey &
     if (key.IsEmpty())
         return;
     LotTransaction scope;
-    Recordset *rs = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_09.MDB"))));
+    Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_09.MDB")));
     if (!rs)
         return;
     if (!SeekLot(*rs, key)) {

@@ -56,7 +56,7 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
         LotKey summaryKey = key;
         summaryKey.shikuNo = titleInfo().gdShikuNo;
         summaryKey.shiku = titleInfo().gszCityName;
-        Recordset *summary = ChainTable(save, ChainOpen(save, LotFilePath(QStringLiteral("SI_00.MDB"))));
+        Recordset *summary = ChainTable(save, ChainOpenFile(save, QStringLiteral("SI_00.MDB")));
         if (!summary || !SeekLot(*summary, summaryKey))
             UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
     }
@@ -68,7 +68,7 @@ double GetLotSummaryValue(const QString &field, const LotKey &key) {
         return 0;
     try {
         LotTransaction scope;
-        Recordset *rs = ChainTable(scope, ChainOpen(scope, LotFilePath(QStringLiteral("SI_00.MDB"))));
+        Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_00.MDB")));
         double value = 0;
         if (rs && SeekLot(*rs, key))
             value = NumField(*rs, field);
