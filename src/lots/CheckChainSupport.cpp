@@ -4,10 +4,10 @@
 #include <QSet>
 
 #include "common/Paths.h"
-#include "common/TitleInfo.h"
-#include "lots/PriceSummary.h"
 #include "common/RecordHelpers.h"
+#include "common/TitleInfo.h"
 #include "lots/LotTransaction.h"
+#include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 
@@ -61,8 +61,8 @@ void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &ke
     key.shikuNo = titleInfo().gdShikuNo;
     key.shiku = titleInfo().gszCityName;
     ChainLotMemo &memo = chainLotMemo();
-    const bool ours = memo.active && memo.key.lotNo == key.lotNo && memo.key.lotNo1 == key.lotNo1 &&
-                      memo.key.lotNo2 == key.lotNo2;
+    const bool ours =
+        memo.active && memo.key.lotNo == key.lotNo && memo.key.lotNo1 == key.lotNo1 && memo.key.lotNo2 == key.lotNo2;
     if (Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_00.MDB")))) {
         if (SeekLot(*rs, key)) {
             bool same = true;

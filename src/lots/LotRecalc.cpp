@@ -4,6 +4,7 @@
 #include "approach/IncomeRecalc.h"
 #include "approach/PointRecalc.h"
 #include "approach/SalesRecalc.h"
+#include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/CheckChainSupport.h"
@@ -12,6 +13,7 @@
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"
 #include "settings/SettingsLoader.h"
+#include "storage/SettingsDb.h"
 
 namespace doza {
 
@@ -37,7 +39,8 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     LotTransaction save;
     // A caller running the chain over many lots has the settings loaded already; reloading them per lot would
     // make the price list read the settings file thousands of times.
-    if (save.IsOutermost())
+    // Without a settings file there is nothing stored to reload: the record in memory stays.
+    if (save.IsOutermost() && FileExists(SettingsDbPath()))
         LoadSettings();
     if (titleCheck != 0)
         LotCheck_SI_01(sink);

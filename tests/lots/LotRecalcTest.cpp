@@ -4,6 +4,7 @@
 
 #include "lots/CheckChainFixture.h"
 #include "lots/LotTransaction.h"
+#include "settings/SettingsLoader.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/IncomeApproachDb.h"
@@ -83,6 +84,22 @@ TEST_F(LotRecalcTest, EmptyKeyDoesNothingAndNoSinkIsSilent) {
     LotRecalcAll(nullptr, a, 1);
     EXPECT_DOUBLE_EQ(get("SI_09.MDB", a, "総額").toDouble(), 5000000);
     EXPECT_DOUBLE_EQ(get("SI_00.MDB", a, "総額").toDouble(), 5000000);
+}
+
+TEST_F(LotRecalcTest, AStandaloneRunReloadsTheStoredSettings) {
+    const LotKey a = lot("A", 1);
+    gtSettings().CalcAreaChoice = 99;
+    LotRecalcAll(nullptr, a, 0); // no settings file: the record in memory stays
+    EXPECT_EQ(gtSettings().CalcAreaChoice, 99);
+    EnsureSettingsDb();
+    gtSettings().CalcAreaChoice = 99;
+    {
+        LotTransaction outer; // a caller's save has loaded them already
+        LotRecalcAll(nullptr, a, 0);
+        EXPECT_EQ(gtSettings().CalcAreaChoice, 99);
+    }
+    LotRecalcAll(nullptr, a, 0);
+    EXPECT_NE(gtSettings().CalcAreaChoice, 99);
 }
 
 TEST_F(LotRecalcTest, OnlyTheTwoCheckFormsCollect) {
