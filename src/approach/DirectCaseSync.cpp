@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 
@@ -82,7 +83,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     if (key.IsEmpty())
         return;
     LotTransaction scope;
-    Recordset *reg = ChainTable(scope, ChainOpen(scope, RegisterDbPath(key.shikuNo)));
+    Recordset *reg = ChainTable(scope, ChainOpenFile(scope, RegisterDbFileName(static_cast<long>(key.shikuNo))));
     if (!reg || !SeekLot(*reg, key)) {
         scope.Commit();
         return;

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 
@@ -201,7 +202,7 @@ void DirectMethod(LotTransaction &scope, const CheckSink *sink, const QString &l
     static const char *const kAreaFields[] = {"地積", "標準規模", "対象規模"};
     const int choice = gtSettings().CalcAreaChoice;
     double area = 0;
-    Recordset *reg = ChainTable(scope, ChainOpen(scope, RegisterDbPath(key.shikuNo)));
+    Recordset *reg = ChainTable(scope, ChainOpenFile(scope, RegisterDbFileName(static_cast<long>(key.shikuNo))));
     if (reg && choice >= 0 && choice <= 2 && SeekLot(*reg, key))
         area = NumField(*reg, QString::fromUtf8(kAreaFields[choice]));
     const double caseArea = v(1, 17);

@@ -130,12 +130,27 @@ Database *ChainOpen(LotTransaction &scope, const QString &path) {
     return db;
 }
 
-Database *ChainOpenFile(LotTransaction &scope, const QString &fileName) {
-    RunState &run = CurrentRun(scope);
+namespace {
+const QString &RunFilePath(RunState &run, const QString &fileName) {
     auto it = run.files.constFind(fileName);
     if (it == run.files.cend())
         it = run.files.insert(fileName, LotFilePath(fileName));
-    return ChainOpen(scope, *it);
+    return *it;
+}
+} // namespace
+
+Database *ChainOpenFile(LotTransaction &scope, const QString &fileName) {
+    return ChainOpen(scope, RunFilePath(CurrentRun(scope), fileName));
+}
+
+bool ChainFileMissing(LotTransaction &scope, const QString &fileName) {
+    RunState &run = CurrentRun(scope);
+    const QString &path = RunFilePath(run, fileName);
+    if (run.open.contains(path))
+        return false;
+    if (run.missing.contains(path))
+        return true;
+    return !scope.IsOpen(path) && !FileExists(path);
 }
 
 QString FormatNo6(double value) {

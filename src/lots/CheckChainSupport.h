@@ -23,6 +23,8 @@ Recordset *ChainTable(LotTransaction &scope, Database *db, const QString &table 
 Database *ChainOpen(LotTransaction &scope, const QString &path);
 // The same for a file of the work folder by its name.
 Database *ChainOpenFile(LotTransaction &scope, const QString &fileName);
+// True when the work folder's file does not exist (as far as the run knows).
+bool ChainFileMissing(LotTransaction &scope, const QString &fileName);
 
 // FileExists for the chain's optional files. Inside a caller's save, a file found missing is remembered for
 // that save while its folder is unchanged, so a chain over thousands of lots does not search the folder for

@@ -15,6 +15,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 
@@ -58,7 +59,8 @@ double RegisterAreaOfRun(LotTransaction &scope, const LotKey &key) {
             return 0;
         return LotAreaFieldName() == QStringLiteral("地積") ? memo.area : memo.subjectScale;
     }
-    return RegisterArea(ChainTable(scope, ChainOpen(scope, RegisterDbPath(key.shikuNo))), key);
+    return RegisterArea(ChainTable(scope, ChainOpenFile(scope, RegisterDbFileName(static_cast<long>(key.shikuNo)))),
+                        key);
 }
 
 } // namespace
@@ -113,7 +115,7 @@ void LotCheck_SI_02(const CheckSink *sink, const QString &label, const LotKey &k
     if (key.IsEmpty())
         return;
     LotTransaction scope;
-    Recordset *reg = ChainTable(scope, ChainOpen(scope, RegisterDbPath(key.shikuNo)));
+    Recordset *reg = ChainTable(scope, ChainOpenFile(scope, RegisterDbFileName(static_cast<long>(key.shikuNo))));
     if (!reg)
         return;
     const bool found = SeekLot(*reg, key);
@@ -145,15 +147,14 @@ void LotCheck_SI_02(const CheckSink *sink, const QString &label, const LotKey &k
 void LotCheck_SI_10(const CheckSink *sink, const QString &label, const LotKey &key) {
     if (key.IsEmpty())
         return;
-    const QString path = LotFilePath(QStringLiteral("SI_10.MDB"));
-    if (!ChainFileExists(path)) {
-        AppendCheckMessage(sink, label + QStringLiteral(" の[表紙登録]データが存在しません。"));
+    LotTransaction scope;
+    Database *db = ChainOpenFile(scope, QStringLiteral("SI_10.MDB"));
+    if (!db) {
+        if (ChainFileMissing(scope, QStringLiteral("SI_10.MDB")))
+            AppendCheckMessage(sink, label + QStringLiteral(" の[表紙登録]データが存在しません。"));
+        scope.Commit();
         return;
     }
-    LotTransaction scope;
-    Database *db = ChainOpen(scope, path);
-    if (!db)
-        return;
     Recordset &main = scope.Table(db, kMain);
     Recordset &sub = scope.Table(db, QStringLiteral("サブテーブル"));
     const SettingsRecord &s = gtSettings();
