@@ -228,6 +228,25 @@ TEST_F(LotCheckPricesTest, ParentFigures) {
     EXPECT_EQ(messages(), QStringList{"Q1　の個性率が０になっています。"});
 }
 
+TEST_F(LotCheckPricesTest, TheRivuviFormatRoundsTheParentsRateByTheAreaDifferenceColumn) {
+    const LotKey p = lot("P", 1);
+    addParent(p, 1);
+    put(RegisterDbFileName(7), CreateRegister, p, {{"地積", 100}});
+    summary(p, 100000, 98.5, 0, 0);
+    SettingsRecord &s = gtSettings();
+    s.FactorRules(5, 2) = "整数";
+    s.FactorRules(6, 2) = "小数１位";
+    s.FactorRules(5, 3) = s.FactorRules(6, 3) = "四捨五入";
+    for (const int format : {0, 3}) {
+        SCOPED_TRACE(format);
+        s.SummaryStyleNo = static_cast<qint16>(format);
+        grid.SetMaxRows(0);
+        LotCheck_Prices(&sink, "P1", p);
+        EXPECT_EQ(messages().filter("個性率が、"),
+                  format == 3 ? QStringList{"P1 の個性率が、 98.5％ → 99.0％"} : QStringList{});
+    }
+}
+
 TEST_F(LotCheckPricesTest, ChildrenAreComparedOnlyInThePrintDialog) {
     const LotKey parent = lot("P", 2), c = lot("P", 1, 0), c2 = lot("P", 1, 2);
     addParent(parent, 1);
