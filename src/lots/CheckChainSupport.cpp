@@ -117,9 +117,11 @@ Database *ChainOpen(LotTransaction &scope, const QString &path) {
     RunState &run = CurrentRun(scope);
     if (Database *db = run.open.value(path))
         return db;
-    if (run.missing.contains(path))
+    // A file another service made through the save since it was found missing is open in it now.
+    const bool open = scope.IsOpen(path);
+    if (!open && run.missing.contains(path))
         return nullptr;
-    if (!scope.IsOpen(path) && !FileExists(path)) {
+    if (!open && !FileExists(path)) {
         if (!scope.IsOutermost())
             run.missing.insert(path);
         return nullptr;
@@ -146,11 +148,9 @@ Database *ChainOpenFile(LotTransaction &scope, const QString &fileName) {
 bool ChainFileMissing(LotTransaction &scope, const QString &fileName) {
     RunState &run = CurrentRun(scope);
     const QString &path = RunFilePath(run, fileName);
-    if (run.open.contains(path))
+    if (run.open.contains(path) || scope.IsOpen(path))
         return false;
-    if (run.missing.contains(path))
-        return true;
-    return !scope.IsOpen(path) && !FileExists(path);
+    return run.missing.contains(path) || !FileExists(path);
 }
 
 QString FormatNo6(double value) {

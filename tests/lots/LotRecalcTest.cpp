@@ -4,6 +4,7 @@
 
 #include "lots/CheckChainFixture.h"
 #include "lots/LotTransaction.h"
+#include "lots/PriceSummary.h"
 #include "settings/SettingsLoader.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
@@ -124,6 +125,16 @@ TEST_F(LotRecalcTest, SummaryValueIsZeroWhereverItCannotBeRead) {
     EXPECT_EQ(GetLotSummaryValue("", a), 0);                // no field name
     EXPECT_EQ(GetLotSummaryValue("標準価格", lot("B")), 0); // no row
     EXPECT_EQ(GetLotSummaryValue("標準価格", LotKey{}), 0);
+}
+
+TEST_F(LotRecalcTest, AFileMadeDuringTheSaveIsSeenAfterItWasFoundMissing) {
+    const LotKey a = lot("A", 1);
+    LotTransaction save;
+    EXPECT_EQ(GetLotSummaryValue("比準価格", a), 0); // no summary file yet
+    LotKey key = a;
+    UpdateLotSummary("SI_05", key, 123000); // made through the save
+    EXPECT_EQ(GetLotSummaryValue("比準価格", a), 123000);
+    save.Commit();
 }
 
 TEST_F(LotRecalcTest, ChainInsideAnOuterRunOpensEachFileOnceAndCommitsWithIt) {
