@@ -1,31 +1,85 @@
 #include "lots/LotRecalc.h"
 
-#include "lots/LotTransaction.h"
+#include "approach/CostApproach.h"
+#include "approach/IncomeRecalc.h"
+#include "approach/PointRecalc.h"
+#include "approach/SalesRecalc.h"
+#include "common/Paths.h"
+#include "common/TitleInfo.h"
 #include "grid/GridModel.h"
+#include "lots/CheckChainSupport.h"
+#include "lots/LotChecks.h"
+#include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
+#include "platform/db/Recordset.h"
+#include "settings/SettingsLoader.h"
+#include "storage/SettingsDb.h"
 
 namespace doza {
 
 void AppendCheckMessage(const CheckSink *sink, const QString &text) {
     if (!sink || !sink->grid)
         return;
-    GridModel &grid = *sink->grid;
-    const int row = grid.MaxRows() + 1;
-    grid.SetMaxRows(row);
-    grid.SetText(1, row, text);
+    try {
+        GridModel &grid = *sink->grid;
+        if (grid.MaxCols() < 1)
+            grid.SetMaxCols(1);
+        const int row = grid.MaxRows() + 1;
+        grid.SetMaxRows(row);
+        grid.SetText(1, row, text);
+    } catch (...) {
+        // a message that cannot be shown never stops the check
+    }
 }
 
 void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
-    Q_UNUSED(sink);
-    Q_UNUSED(titleCheck);
+    // The empty key asks for nothing, not even the title check: no message comes of it.
     if (key.IsEmpty())
         return;
     LotTransaction save;
-    // The approach records join this chain as they are built; the price summary closes it (the register's
-    // name writes only the lot's key, so an evaluated lot always has its row).
-    LotKey summaryKey = key;
-    UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
+    // A caller running the chain over many lots has the settings loaded already; reloading them per lot would
+    // make the price list read the settings file thousands of times.
+    // Without a settings file there is nothing stored to reload: the record in memory stays.
+    if (save.IsOutermost() && FileExists(SettingsDbPath()))
+        LoadSettings();
+    if (titleCheck != 0)
+        LotCheck_SI_01(sink);
+    const QString label;
+    const ChainLotRun run(key);
+    LotCheck_SI_02(sink, label, key);
+    LotRecalc_SI_05(sink, label, key);
+    LotRecalc_SI_06(sink, label, key);
+    LotRecalc_SI_07(sink, label, key);
+    LotRecalc_SI_08(sink, label, key);
+    LotRecalc_SI_09(sink, label, key);
+    LotCheck_SI_10(sink, label, key);
+    // An evaluated lot always has its summary row: a lot no record step wrote gets its key there (the
+    // register's name writes nothing else).
+    if (!chainLotMemo().summaryRow) {
+        LotKey summaryKey = key;
+        summaryKey.shikuNo = titleInfo().gdShikuNo;
+        summaryKey.shiku = titleInfo().gszCityName;
+        Recordset *summary = ChainTable(save, ChainOpenFile(save, QStringLiteral("SI_00.MDB")));
+        if (!summary || !SeekLot(*summary, summaryKey))
+            UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
+    }
     save.Commit();
+}
+
+double GetLotSummaryValue(const QString &field, const LotKey &key) {
+    if (field.isEmpty() || key.IsEmpty())
+        return 0;
+    try {
+        LotTransaction scope;
+        Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_00.MDB")));
+        double value = 0;
+        if (rs && SeekLot(*rs, key))
+            value = NumField(*rs, field);
+        scope.Commit();
+        return value;
+    } catch (...) {
+        return 0;
+    }
 }
 
 } // namespace doza

@@ -20,7 +20,11 @@ struct CheckSink {
 // Appends one message to the sink's grid; nothing without a sink.
 void AppendCheckMessage(const CheckSink *sink, const QString &text);
 
-// titleCheck 0 skips the title check. Runs inside the caller's LotTransaction when there is one.
+// titleCheck 0 skips the title check. Runs inside the caller's LotTransaction when there is one; a run of its
+// own first reloads the settings record (inside a caller's run the caller has loaded it once for all lots).
 void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck);
+
+// One number field of the lot's price-summary row; 0 without the file, the row, the field name or a value.
+double GetLotSummaryValue(const QString &field, const LotKey &key);
 
 } // namespace doza

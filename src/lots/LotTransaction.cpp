@@ -11,6 +11,7 @@ namespace doza {
 
 namespace {
 LotTransaction *gCurrent = nullptr;
+long gSerial = 0;
 
 QString SameFile(const QString &path) { return QDir::cleanPath(path).toCaseFolded(); }
 } // namespace
@@ -27,7 +28,13 @@ struct LotTransaction::File {
     }
 };
 
-LotTransaction::LotTransaction() : outer_(gCurrent), refusedAtStart_(DB_RefusedOpens()) { gCurrent = this; }
+LotTransaction::LotTransaction() : outer_(gCurrent), refusedAtStart_(DB_RefusedOpens()), serial_(++gSerial) {
+    gCurrent = this;
+}
+
+long LotTransaction::RunSerial() const {
+    return root()->serial_;
+}
 
 LotTransaction::~LotTransaction() {
     if (!done_ && IsOutermost())

@@ -40,6 +40,8 @@ public:
     // are rolled back.
     bool Commit();
     bool IsOutermost() const { return outer_ == nullptr; }
+    // Tells one outermost save from every other (never reused), for what a service may remember for a save.
+    long RunSerial() const;
 
 private:
     struct File;
@@ -51,6 +53,7 @@ private:
     std::vector<std::unique_ptr<File>> files_;
     bool done_ = false;
     long refusedAtStart_ = 0;
+    long serial_ = 0;
 };
 
 } // namespace doza

@@ -93,7 +93,9 @@ TEST_F(DecisionRecordTest, SavesTheRecordAndTheSummaryAndLoadsTheSummarysPricesO
     EXPECT_EQ(get("SI_00.MDB", lot("A"), "総額").toDouble(), 15000000);
     EXPECT_EQ(get("SI_00.MDB", lot("A"), "個性率").toDouble(), 100);
 
+    // Loading recomputes the summary from the decision record, so the new price is in both.
     put("SI_00.MDB", CreateDb_SI_00, lot("A"), {{"標準価格", 140000}});
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"標準価格", 140000}});
     put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"鑑定価格文章", "as stored  "}});
     ResetDecisionEntry();
     DecisionEntry &loaded = showLot("A");

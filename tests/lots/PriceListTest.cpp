@@ -37,7 +37,8 @@ protected:
                              {"総額", 16104750},   {"地域格差", 90}};
         putLot(file("SI_00.MDB"), lot("A", 1), summary);
         putLot(file("SI_00.MDB"), lot("B"), summary);
-        putLot(file("SI_09.MDB"), lot("A", 1), {{"路線時価", 12345}});
+        putLot(file("SI_09.MDB"), lot("A", 1),
+               {{"路線時価", 12345}, {"標準価格", 109000}, {"個性率", 98.5}, {"鑑定価格", 107365}});
         putLot(file("SI_06.MDB"), lot("A", 1), {{"算定方法", 1}, {"直管理", "K1"}, {"直番号", 3}});
         putLot(file("SI_06.MDB"), lot("B"), {{"算定方法", 1}, {"直管理", "K2"}, {"直番号", 1}});
         putLot(file("SI_06.MDB"), lot("D"), {{"算定方法", 0}, {"直管理", "K1"}, {"直番号", 3}});
@@ -76,11 +77,12 @@ TEST_F(PriceListTest, ListsEveryLotOfTheTreeWithItsKeysRegisterMemoAndApproachPr
 
     EXPECT_EQ(row(1, {SortNo, UseNo, UseKind, Location, Area}), QStringList({"3", "2", "住宅", "東町1-1", "150.5"}));
     EXPECT_EQ(row(1, {MemoStandard, MemoUnit, RoutePrice}), QStringList({"100000", "99000", "12345"}));
-    // The adopted direct-method case replaces the income price; a parent never shows its area difference.
+    // The adopted direct-method case replaces the income price; a parent never shows its area difference. The
+    // recomputation has taken the total from the decision record: 107,365 × 150.5 to three digits.
     EXPECT_EQ(row(1, {ComparisonPrice, IncomePrice, DirectRentReal, DirectRentPaid, CostPrice, PublicPrice,
                       BenchmarkPrice, StandardPrice, Individuality, UnitPrice, Total, AreaDifference}),
               QStringList({"110000", "130000", "500", "450", "108000", "111000", "112000", "109000", "98.5", "107365",
-                           "16104750", ""}));
+                           "16200000", ""}));
     // A case without the income value keeps the summary's; a child shows its area difference.
     EXPECT_EQ(row(2, {IncomePrice, DirectRentReal, DirectRentPaid, AreaDifference, MemoStandard, RoutePrice}),
               QStringList({"105000", "300", "", "90", "", ""}));

@@ -1,0 +1,179 @@
+#include "approach/DirectCaseSync.h"
+
+#include <initializer_list>
+
+#include "common/CaseDbLocation.h"
+#include "common/Rounding.h"
+#include "lots/CheckChainSupport.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/VbText.h"
+#include "settings/SettingsRecord.h"
+#include "storage/RegisterDb.h"
+
+namespace doza {
+
+namespace {
+
+struct WordRule {
+    std::initializer_list<const char16_t *> texts;
+    const char16_t *word;
+    int code;
+};
+
+CaseWord Translate(const QString &text, std::initializer_list<WordRule> rules) {
+    for (const WordRule &rule : rules)
+        for (const char16_t *t : rule.texts)
+            if (text == QString::fromUtf16(t))
+                return {QString::fromUtf16(rule.word), rule.code};
+    return {};
+}
+
+double PerArea(double value, double area) {
+    return area == 0 ? 0 : RoundValue(value / area, 1, 0);
+}
+
+} // namespace
+
+CaseWord TranslateAreaClass(const QString &t) {
+    return Translate(t, {{{u"市街化区域"}, u"市街化区域", 1},
+                         {{u"非線引都市計画区域", u"(都)", u"未線引都市計画区域"}, u"(都)", 2},
+                         {{u"市街化調整区域", u"「調区」"}, u"「調区」", 3},
+                         {{u"準都市計画区域", u"準都計"}, u"準都計", 8},
+                         {{u"都市計画区域外", u"都計外"}, u"都計外", 9}});
+}
+
+CaseWord TranslateZoning(const QString &t) {
+    return Translate(t,
+                     {{{u"近隣商業地域", u"近商"}, u"近商", 4},
+                      {{u"商業地域", u"商業"}, u"商業", 5},
+                      {{u"工業専用地域", u"工専"}, u"工専", 6},
+                      {{u"工業地域", u"工業"}, u"工業", 7},
+                      {{u"準工業地域", u"準工"}, u"準工", 8},
+                      {{u"第１種低層住居専用地域", u"１低専", u"第一種低層住居専用地域", u"一低専"}, u"１低専", 11},
+                      {{u"第２種低層住居専用地域", u"２低専", u"第二種低層住居専用地域", u"二低専"}, u"２低専", 12},
+                      {{u"第１種中高層住居専用地域", u"１中専", u"第一種中高層住居専用地域", u"一中専"}, u"１中専", 13},
+                      {{u"第２種中高層住居専用地域", u"２中専", u"第二種中高層住居専用地域", u"二中専"}, u"２中専", 14},
+                      {{u"第１種住居地域", u"１住居", u"第一種住居地域", u"一住居"}, u"１住居", 15},
+                      {{u"第２種住居地域", u"２住居", u"第二種住居地域", u"二住居"}, u"２住居", 16},
+                      {{u"準住居地域", u"準住居"}, u"準住居", 17},
+                      {{u"記載無し", u"無", u"指定無"}, u"無", 0}});
+}
+
+CaseWord TranslateFireZone(const QString &t) {
+    return Translate(
+        t,
+        {{{u"防火地域", u"防火"}, u"防火", 1}, {{u"準防火地域", u"準防"}, u"準防", 2}, {{u"無指定", u"無"}, u"無", 0}});
+}
+
+CaseWord TranslateRoadKind(const QString &t) {
+    static const struct {
+        const char16_t *word;
+        int code;
+    } kinds[] = {{u"国道", 10}, {u"都道", 21}, {u"道道", 22},     {u"府道", 23}, {u"県道", 24},
+                 {u"市道", 31}, {u"区道", 32}, {u"町道", 33},     {u"村道", 34}, {u"私道", 40},
+                 {u"農道", 51}, {u"林道", 52}, {u"区画街路", 60}, {u"道路", 0}};
+    for (const auto &k : kinds)
+        if (t == QString::fromUtf16(k.word))
+            return {t, k.code};
+    return {};
+}
+
+void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key) {
+    if (key.IsEmpty())
+        return;
+    LotTransaction scope;
+    Recordset *reg = ChainTable(scope, ChainOpenFile(scope, RegisterDbFileName(static_cast<long>(key.shikuNo))));
+    if (!reg || !SeekLot(*reg, key)) {
+        scope.Commit();
+        return;
+    }
+    auto rtext = [reg](const char *f) { return TextField(*reg, QString::fromUtf8(f)); };
+    auto rnum = [reg](const char *f) { return NumField(*reg, QString::fromUtf8(f)); };
+    const CaseWord areaClass = TranslateAreaClass(rtext("区域"));
+    const CaseWord zoning = TranslateZoning(rtext("用途地域"));
+    const CaseWord fire = TranslateFireZone(rtext("防火規制"));
+    const CaseWord road = TranslateRoadKind(rtext("道路種別"));
+    const int choice = gtSettings().CalcAreaChoice;
+    const double area = choice == 0 ? rnum("地積") : choice == 2 ? rnum("対象規模") : rnum("標準規模");
+    const double frontage = choice == 2 ? rnum("対象間口") : rnum("標準間口");
+    const double depth = choice == 2 ? rnum("対象奥行") : rnum("標準奥行");
+    const double coverage = rnum("指定建ぺい率"), floorRatio = rnum("指定容積率"), baseRatio = rnum("基準容積率"),
+                 specialRatio = rnum("特例的容積率"), roadWidth = rnum("道路幅員");
+
+    Recordset *income = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_06.MDB")));
+    if (!income) {
+        scope.Commit();
+        return;
+    }
+    QString kanri1;
+    double kanri2 = 0;
+    if (SeekLot(*income, key)) {
+        kanri1 = TextField(*income, QStringLiteral("直管理"));
+        kanri2 = NumField(*income, QStringLiteral("直番号"));
+    }
+    Database *caseDb = ChainOpen(scope, JireiDB_Path(QStringLiteral("S01.MDB")));
+    if (!caseDb) {
+        scope.Commit();
+        return;
+    }
+    Recordset &head = scope.Table(caseDb, QStringLiteral("直接法１"));
+    Recordset &values = scope.Table(caseDb, QStringLiteral("直接法２"));
+    UseIndex1(head);
+    head.Seek(QStringLiteral("="), kanri1, kanri2);
+    if (head.NoMatch()) {
+        scope.Commit();
+        return;
+    }
+    auto get = [&](double page, double no) { return ReadValueRow(values, kanri1, kanri2, page, no); };
+    if (TextField(head, QStringLiteral("宅地番号")) != key.lotNo || get(1, 4) != key.lotNo1 ||
+        get(1, 5) != key.lotNo2) {
+        scope.Commit();
+        return;
+    }
+    const double revenue = PerArea(get(3, 11), area);
+    const double building = PerArea(get(4, 17), area);
+    const double expenses = PerArea(get(5, 22), area);
+    const double ratio = expenses == 0 || revenue == 0 ? 0 : RoundValue(expenses / revenue * 100, 1, -1);
+    const double landIncome = PerArea(get(6, 5), area);
+    const double capitalised = area == 0 ? 0 : RoundValue(get(6, 9) / area, 3, 0);
+
+    UseIndex1(head);
+    head.Seek(QStringLiteral("="), kanri1, kanri2);
+    head.Edit();
+    const struct {
+        const char *field;
+        const CaseWord &word;
+    } words[] = {{"道路種類", road}, {"区域区分", areaClass}, {"用途地域", zoning}, {"防火区分", fire}};
+    for (const auto &w : words)
+        if (w.word.code != -1)
+            head.SetValue(QString::fromUtf8(w.field), w.word.word);
+    head.SetValue(QStringLiteral("rivuvi指定建ぺい率"), coverage);
+    head.SetValue(QStringLiteral("rivuvi特例容積率"), specialRatio);
+    head.Update();
+
+    auto put = [&](Recordset &rs, double page, double no, double v) { WriteValueRow(rs, kanri1, kanri2, page, no, v); };
+    for (const auto &[no, v] : {std::pair{17.0, area},
+                                {23.0, coverage},
+                                {15.0, floorRatio},
+                                {16.0, baseRatio},
+                                {24.0, specialRatio},
+                                {20.0, roadWidth},
+                                {18.0, frontage},
+                                {19.0, depth}})
+        put(values, 1, no, v);
+    put(values, 3, 12, revenue);
+    put(values, 4, 18, building);
+    put(values, 5, 23, expenses);
+    put(values, 5, 24, ratio);
+    put(values, 6, 7, landIncome);
+    put(values, 6, 10, capitalised);
+    Recordset &codes = scope.Table(caseDb, QStringLiteral("直接法３"));
+    for (const auto &[no, w] :
+         {std::pair<double, const CaseWord *>{9, &areaClass}, {10, &zoning}, {13, &fire}, {14, &road}})
+        if (w->code != -1)
+            put(codes, 1, no, w->code);
+    scope.Commit();
+}
+
+} // namespace doza
