@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "../CostFixture.h"
@@ -496,6 +498,67 @@ TEST_F(SI_07Test, TheMenuOpensTheScreenByName) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->ImText1[0]->text(), "A");
     RegisterFormFactory("SI_07", {});
+}
+
+TEST_F(SI_07Test, LeavingForPrintOrTheRegisterSavesFirstAndPassesTheLot) {
+    m_available << "SI_prn_01"
+                << "SI_02";
+    struct Leave {
+        std::function<void(SI_07 *)> run;
+        const char *screen;
+        int lotArg;
+    };
+    const Leave leaves[] = {{[](SI_07 *f) { f->DoToolCommand("ID_印刷"); }, "SI_prn_01", 1},
+                            {[](SI_07 *f) { f->SSCommand1[2]->click(); }, "SI_02", 1}};
+    for (const Leave &l : leaves) {
+        m_opened.clear();
+        m_openedArgs.clear();
+        RecordingSI_07 *f = open("C");
+        f->calls.clear();
+        l.run(f);
+        flushDeletes();
+        EXPECT_EQ(m_calls, QStringList({"save C0"}));
+        ASSERT_EQ(m_opened, QStringList({l.screen}));
+        EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), "SI_07");
+        EXPECT_EQ(m_openedArgs[0].toList().value(l.lotArg).toString(), "C");
+        EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+    }
+}
+
+TEST_F(SI_07Test, TheAreaDifferenceCorrectionGetsTheCaseAndDisablesTheScreen) {
+    m_available << "SI_HOSEI";
+    RecordingSI_07 *f = open("B");
+    EXPECT_TRUE(f->tool("ID_地域格差補正")->isEnabled());
+    f->screen().setText(1, "造成");
+    f->screen().setNumber(2, 3);
+    f->screen().setNumber(16, 12000);
+    f->screen().setNumber(18, 12500);
+    f->screen().controls.setNumber("ImNumber2", 0, 96.5);
+    CorrectionScreen &h = CurrentCorrection();
+    h.factor.SetText(28, 5, "残り");
+    f->SSCommand2[6]->click();
+    const GridModel &cases = h.cases[CorrectionScreen::kCostList];
+    EXPECT_EQ(cases.GetText(1, 1), "造成");
+    EXPECT_EQ(cases.GetText(2, 1), "3");
+    EXPECT_EQ(cases.GetText(3, 1), "12000");
+    EXPECT_EQ(cases.GetText(5, 1), "12500");
+    EXPECT_EQ(cases.GetText(10, 1), "96.5");
+    EXPECT_EQ(h.factor.GetText(28, 1), "0");
+    EXPECT_EQ(h.factor.GetText(28, 5), ""); // no raw-land cost: the case's conditions go
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+    EXPECT_EQ(m_openedArgs[0].toList().value(1).toInt(), 2);
+}
+
+TEST_F(SI_07Test, TheEntryMarkShowsInTheLotListWhenReleased) {
+    RecordingSI_07 *f = open("B");
+    for (const char *mark : {"●", ""}) {
+        f->Check2->click();
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->Check2, &release);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->lotList().GetText(5, 2), mark);
+    }
 }
 
 } // namespace
