@@ -132,6 +132,7 @@ private:
     void openScreen(const QString &name, const QVariantList &args, bool modal);
     void areaDifferenceCorrection();
     void showCaseList();
+    void relockChildLot();
     void leaveFor(const QString &name, const QVariantList &args);
 
     std::map<CardAddress, QWidget *> m_widgets;

@@ -94,7 +94,7 @@ void SI_07::DoToolCommand(const QString &id) {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
             ignoringErrors([&] { clearRecord(1); });
             colourOptions();
-            syncFromRecord();
+            relockChildLot();
         }
     } else if (id == u"ID_印刷") {
         if (ScreenAvailable(QStringLiteral("SI_prn_01")))
@@ -123,6 +123,7 @@ void SI_07::DoToolCommand(const QString &id) {
             ignoringErrors([] { LoadSettings(); });
             ignoringErrors([&] { ApplySettingsToScreen(); });
             loadLot();
+            relockChildLot();
         }
         UnloadFormSafe(dialog);
         delete dialog;
@@ -199,6 +200,13 @@ void SI_07::SSCommand2Click(int index) {
     default:
         break;
     }
+}
+
+// A clear or reload unlocks the breakdown (no case adopted); a child lot takes it from its parent.
+void SI_07::relockChildLot() {
+    if (!ShownLotIsTopLevel())
+        SetCaseEntryEnabled(false);
+    syncFromRecord();
 }
 
 // --- the development case ---
@@ -359,7 +367,7 @@ void SI_07::ClearMarkedLots() {
         loadLot();
     }
     colourOptions();
-    syncFromRecord();
+    relockChildLot();
     if (count > 0)
         MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
     else
@@ -406,7 +414,7 @@ void SI_07::BulkNotApplicable() {
             loadLot();
         }
         colourOptions();
-        syncFromRecord();
+        relockChildLot();
     }
     MsgBox(QStringLiteral("処理は終了しました。"), vbInformation | vbOKOnly);
 }

@@ -166,6 +166,12 @@ TEST_F(SI_07Test, AChildLotLocksCaseMethodAndBreakdownButKeepsItsReasonWhenAsked
         EXPECT_EQ(f->SSCommand2[2]->isEnabled(), skip == 1);
         EXPECT_EQ(f->Label_OyakoBun->text(), skip == 1 ? "親の文章を複写しない" : "親の文章を複写する");
         EXPECT_EQ(f->lotList().ForeColor(2, 1), 128); // the parent in dark red
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, "画面をクリアしても良いですか？");
+            f->DoToolCommand("ID_画面クリア");
+        }
+        EXPECT_FALSE(f->ImNumber1[3]->isEnabled()); // still the parent's breakdown
 
         f->ShowLotRow(3); // B, top level
         EXPECT_TRUE(f->ImText1[1]->isEnabled());
