@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -28,6 +29,7 @@
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
 #include "storage/SettingsDb.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -450,11 +452,25 @@ TEST_F(SI_07Test, EnterOrderSkipsTheComputedPrices) {
         EXPECT_EQ(CostEnterNext(from.array, from.index), to) << from.array.toStdString() << from.index;
 
     RecordingSI_07 *f = open("B");
-    f->ImNumber1[13]->setText("105");
-    f->screen().setNumber(11, 1000);
-    f->screen().setNumber(13, 105);
-    f->NumberEnter(13); // computes on the way
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[11]->setFocus();
+    test::TypeInto(f->ImNumber1[11], "1000");
+    test::PressEnter(f->ImNumber1[11]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[12]);
+    f->ImNumber1[13]->setFocus();
+    test::TypeInto(f->ImNumber1[13], "105");
+    test::PressEnter(f->ImNumber1[13]); // computes on the way
     EXPECT_EQ(f->screen().number(14), 1050);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[15]);
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, "+");
+    QCoreApplication::sendEvent(f->ImNumber1[15], &plus); // 0: stays
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[15]);
+    f->ImNumber1[19]->setFocus();
+    test::TypeInto(f->ImNumber1[19], "110");
+    QCoreApplication::sendEvent(f->ImNumber1[19], &plus);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
+    test::PressEnter(f->Reason);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
 }
 
 TEST_F(SI_07Test, TheReasonBoxFollowsTheFontAndStyleLimits) {
