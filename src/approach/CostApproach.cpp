@@ -130,6 +130,7 @@ bool Load_SI_07(ApproachScreen &s) {
     LoadingFlag flag(s);
     CorrectionScreen &h = CurrentCorrection();
     h.caller = s.name;
+    bool showTab = false;
     try {
         LotTransaction scope;
         LoadStyleName(key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
@@ -164,16 +165,22 @@ bool Load_SI_07(ApproachScreen &s) {
             if (gtSettings().CostMasterLive == 0)
                 Load_SI_HOSEI(s, h);
             Keisan_SI_07(s);
-            const ParentChildTab tab = ShowParentChildTab(s.name, key.lotNo, key.lotNo1, key.lotNo2);
-            s.controls.setVisible({QStringLiteral("MenuTab"), 5}, tab.visible);
-            if (tab.visible)
-                s.controls.setText(QStringLiteral("MenuTab"), 5, tab.caption);
+            showTab = true;
         }
-        return scope.Commit();
+        if (!scope.Commit())
+            return false;
     } catch (const DbError &e) {
         ShowErrorBox(e);
         return false;
     }
+    // The lot tree is read once the load's own files are closed again.
+    if (showTab) {
+        const ParentChildTab tab = ShowParentChildTab(s.name, key.lotNo, key.lotNo1, key.lotNo2);
+        s.controls.setVisible({QStringLiteral("MenuTab"), 5}, tab.visible);
+        if (tab.visible)
+            s.controls.setText(QStringLiteral("MenuTab"), 5, tab.caption);
+    }
+    return true;
 }
 
 void Save_SI_07(ApproachScreen &s) {

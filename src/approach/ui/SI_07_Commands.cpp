@@ -1,0 +1,422 @@
+#include "approach/ui/SI_07.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/CaseColumns.h"
+#include "approach/CorrectionGrid.h"
+#include "approach/CostApproach.h"
+#include "approach/CostFormulas.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "common/RecordHelpers.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/GridModel.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotKey.h"
+#include "lots/LotNavigation.h"
+#include "platform/cursor/Hourglass.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+#include "settings/ui/SI_SET_1.h"
+
+namespace doza {
+
+namespace {
+
+const QString kFormName = QStringLiteral("SI_07");
+const QString kNumber = QStringLiteral("ImNumber1");
+const QString kOption = QStringLiteral("Option1");
+const QString kButton = QStringLiteral("SSCommand2");
+constexpr int kReason = 2;
+constexpr int kNotComputable = 2;
+constexpr int kDevelopmentCase = 5;   // the correction screen's case number of the development case
+constexpr int kCaseFactorColumn = 28; // its first column in the factor grid
+
+template <class F> void ignoringErrors(F &&f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+bool rowMarked(const GridModel &list, int row) {
+    return Val(list.GetText(kLotColMark, row)) != 0;
+}
+
+} // namespace
+
+// --- commands ---
+
+void SI_07::openScreen(const QString &name, const QVariantList &args, bool modal) {
+    if (!ScreenAvailable(name))
+        return;
+    ScreenOpenRequest request{name, args};
+    request.modal = modal;
+    OpenScreen(request);
+}
+
+void SI_07::leaveFor(const QString &name, const QVariantList &args) {
+    saveLot();
+    m_returnToMenu = false;
+    close();
+    openScreen(name, args, false);
+}
+
+void SI_07::DoToolCommand(const QString &id) {
+    hidePickList();
+    if (QAction *a = tool(id); a && !a->isEnabled())
+        return;
+    const LotKey key = screen().KeyFromBoxes();
+    if (id == u"ID_戻る") {
+        close();
+    } else if (id == u"ID_前の宅地" || id == u"ID_次の宅地") {
+        ignoringErrors([&] { StepLot(id == u"ID_前の宅地" ? -1 : 1); });
+    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
+        DisplayMode(id);
+    } else if (id == u"ID_画面クリア") {
+        if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
+            ignoringErrors([&] { clearRecord(1); });
+            colourOptions();
+            relockChildLot();
+        }
+    } else if (id == u"ID_印刷") {
+        if (ScreenAvailable(QStringLiteral("SI_prn_01")))
+            leaveFor(QStringLiteral("SI_prn_01"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, false});
+    } else if (id == u"ID_印欄一括画面クリア") {
+        if (!AnyLotMarked()) {
+            MsgBox(QStringLiteral("クリアするデータに印をつけてください！"), vbExclamation | vbOKOnly);
+            return;
+        }
+        if (MsgBox(QStringLiteral("印のついているデータをクリアします。\r\nよろしいですか？"),
+                   vbQuestion | vbOKCancel) == vbOK)
+            ignoringErrors([&] { ClearMarkedLots(); });
+    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
+        SetAllMarks(id == u"ID_全ON");
+    } else if (id == u"ID_データ複写") {
+        openScreen(QStringLiteral("SI_DAT_COPY"),
+                   {QStringLiteral("原価法"), lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)}, true);
+    } else if (id == u"ID_地域格差補正") {
+        ignoringErrors([&] { areaDifferenceCorrection(); });
+    } else if (id == u"ID_設定事項") {
+        saveLot();
+        auto *dialog = new SI_SET_1;
+        int result = 0;
+        ignoringErrors([&] { result = dialog->Disp(6, 0); });
+        if (result == 1) {
+            ignoringErrors([] { LoadSettings(); });
+            ignoringErrors([&] { ApplySettingsToScreen(); });
+            loadLot();
+            relockChildLot();
+        }
+        UnloadFormSafe(dialog);
+        delete dialog;
+    } else if (id == u"ID_一括不適用") {
+        ignoringErrors([&] { BulkNotApplicable(); });
+    }
+}
+
+void SI_07::SSCommand1Click(int index) {
+    hidePickList();
+    if (index == 0) {
+        DoToolCommand(QStringLiteral("ID_前の宅地"));
+    } else if (index == 1) {
+        DoToolCommand(QStringLiteral("ID_次の宅地"));
+    } else if (index == 2) {
+        const LotKey key = screen().KeyFromBoxes();
+        leaveFor(QStringLiteral("SI_02"),
+                 {kFormName, key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(), lotList().ActiveRow()});
+    }
+}
+
+void SI_07::MenuTabClick(int index) {
+    hidePickList();
+    if (index == 2) {
+        SelectSection(0);
+        return;
+    }
+    if (index < 0 || index > 7 || !MenuTab[size_t(index)]->isEnabled())
+        return;
+    MenuTab[size_t(index)]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); border: none;"));
+    repaint();
+    saveLot();
+    m_returnToMenu = false;
+    const LotKey key = screen().KeyFromBoxes();
+    int rowCount = lotList().MaxRows();
+    int activeRow = lotList().ActiveRow();
+    if (IsMenuCacheOff())
+        HandOverLotGrid(lotList());
+    close();
+    OpenEvaluationScreen(qint16(index + 1), key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+}
+
+void SI_07::SSCommand2Click(int index) {
+    hidePickList();
+    if (!screen().controls.enabled({kButton, index}))
+        return;
+    switch (index) {
+    case 0:
+        showCaseList();
+        break;
+    case 1:
+        openScreen(QStringLiteral("SI_BUN2"),
+                   {QVariant::fromValue<QObject *>(this), kReason, QStringLiteral("sibn_011"), m_limits.maxLength},
+                   true);
+        syncFromRecord();
+        break;
+    case 2:
+        if (MsgBox(QStringLiteral("文章をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
+            screen().setText(kReason, QString());
+            syncFromRecord();
+            ReasonChanged();
+        }
+        break;
+    case 3:
+        if (MsgBox(QStringLiteral("造成事例をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK)
+            ClearDevelopmentCase();
+        break;
+    case 6:
+        DoToolCommand(QStringLiteral("ID_地域格差補正"));
+        break;
+    case 7:
+        OpenCaseMaster();
+        break;
+    default:
+        break;
+    }
+}
+
+// A clear or reload unlocks the breakdown (no case adopted); a child lot takes it from its parent.
+void SI_07::relockChildLot() {
+    if (!ShownLotIsTopLevel())
+        SetCaseEntryEnabled(false);
+    syncFromRecord();
+}
+
+// --- the development case ---
+
+void SI_07::showCaseList() {
+    m_pickMode = PickMode::DevelopmentCase;
+    if (m_pickList) {
+        QPushButton *b = SSCommand2[0];
+        const int top = b->mapTo(this, QPoint(0, 0)).y() - SSSplitter1->mapTo(this, QPoint(0, 0)).y();
+        m_pickList->ScreenTop(this, PixelsToTwips(top + b->height() + SSSplitter1->mapTo(this, QPoint(0, 0)).y()));
+        m_pickList->ScreenLeft(this, 4000);
+        m_pickList->ScreenHeight(this, 4000);
+        m_pickList->ScreenWidth(this, 7300);
+        m_pickList->Clear(QString());
+        m_pickList->SetListColors(qRgb(0, 128, 128), m_pickList->ListTextColor());
+        m_pickList->ShowForm(false);
+    }
+    LOAD_SI_Z01();
+}
+
+void SI_07::LOAD_SI_Z01() {
+    const QString path = DevelopmentCaseDbPath();
+    if (!FileExists(path))
+        return;
+    doza::pickList().giPickListMasterKind = 0;
+    Database db;
+    if (!DB_Open(db, path))
+        return;
+    QStringList lines;
+    try {
+        Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT 管理１,管理２,事例番号,所在地番 FROM 造成１ WHERE 管理１ "
+                                            "LIKE '*'") +
+                             QStringLiteral(" ORDER BY 管理１,管理２"));
+        Recordset values = db.OpenRecordset(QStringLiteral("造成２"), RecordsetType::Table);
+        while (!rs.IsEOF()) {
+            const QString kanri1 = Nz_Str(rs.Value(QStringLiteral("管理１")));
+            const double kanri2 = Nz_Num(rs.Value(QStringLiteral("管理２")));
+            const double v4 = Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, 4));
+            const double v5 = Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, 5));
+            lines << DevelopmentCaseListLine(Nz_Str(rs.Value(QStringLiteral("事例番号"))), v4, v5, kanri1, kanri2,
+                                             Nz_Str(rs.Value(QStringLiteral("所在地番"))));
+            rs.MoveNext();
+        }
+        values.Close();
+        rs.Close();
+    } catch (const DbError &) {
+        // A damaged case file gives the lines read so far.
+    }
+    DB_Close(db);
+    if (lines.isEmpty()) {
+        MsgBox(QStringLiteral("造成事例マスタデータが存在しません！"), vbExclamation | vbOKOnly);
+        hidePickList();
+        return;
+    }
+    if (m_pickList)
+        for (const QString &line : lines)
+            m_pickList->AddItem(line);
+    doza::pickList().giPickListMasterKind = 0;
+}
+
+void SI_07::pr_fmListBox_ListEnter(const QString &item) {
+    if (m_pickMode != PickMode::DevelopmentCase || item.isEmpty())
+        return;
+    hidePickList();
+    ApproachContext &ac = approachContext();
+    DevelopmentCaseKeyOfLine(item, ac.gszZ01Kanri1, ac.gdZ01Kanri2);
+    const QString kanri1 = ac.gszZ01Kanri1;
+    const double kanri2 = ac.gdZ01Kanri2;
+    ignoringErrors([&] { GetCase_SI_07(screen(), kanri1, kanri2); });
+    if (screen().checked(kOption, kNotComputable))
+        OptionClick(0);
+    ignoringErrors([&] {
+        const StraightFlags flags = Get_ChokusenFlags(screen().screenKey);
+        LoadHosei_Z01(CurrentCorrection(), screen().text(1), screen().number(2), flags, 1);
+    });
+    recompute();
+    focusBox({kNumber, 3});
+}
+
+void SI_07::ClearDevelopmentCase() {
+    screen().setText(1, QString());
+    for (int i = 2; i <= 20; ++i)
+        screen().setNumber(i, 0);
+    screen().setChecked(QStringLiteral("Check1"), 0, false);
+    ignoringErrors([&] { GetCase_SI_07(screen(), QString(), 0); });
+    ignoringErrors([] { Clear_SI_HOSEI_Jirei(CurrentCorrection(), kDevelopmentCase); });
+    recompute();
+}
+
+void SI_07::OpenCaseMaster() {
+    const QString kanri1 = screen().text(1);
+    const double kanri2 = screen().number(2);
+    if (kanri1.isEmpty() && kanri2 == 0) {
+        MsgBox(QStringLiteral("先に事例を代入してください。"), vbExclamation | vbOKOnly);
+        return;
+    }
+    approachContext().gszZ01Kanri1 = kanri1;
+    approachContext().gdZ01Kanri2 = kanri2;
+    menuContext().giReturnScreen = 15;
+    menuContext().giMenuScreenNo = 9;
+    // The master comes back to this screen by name; this form is gone by then.
+    leaveFor(QStringLiteral("SI_Z01"), {});
+}
+
+void SI_07::areaDifferenceCorrection() {
+    if (!ScreenAvailable(QStringLiteral("SI_HOSEI")))
+        return;
+    CorrectionScreen &h = CurrentCorrection();
+    GridModel &cases = h.cases[CorrectionScreen::kCostList];
+    cases.SetText(1, 1, screen().text(1));
+    cases.SetText(2, 1, CStr(screen().number(2)));
+    cases.SetText(3, 1, CStr(screen().number(16)));
+    cases.SetText(4, 1, CStr(screen().number(17)));
+    cases.SetText(5, 1, CStr(screen().number(18)));
+    cases.SetText(10, 1, CStr(screen().controls.number(QStringLiteral("ImNumber2"), 0)));
+    const int first = kCaseFactorColumn;
+    h.factor.SetText(first, 1,
+                     screen().checked(QStringLiteral("Check1"), 0) ? QStringLiteral("1") : QStringLiteral("0"));
+    if (screen().number(3) == 0)
+        h.factor.ClearText(GridBlock(first, 2, first + 2, CorrectionScreen::kRows));
+    h.caller = kFormName;
+    setEnabled(false);
+    openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 2, ShownLotIsTopLevel()}, false);
+}
+
+// --- commands over the marked lots ---
+
+bool SI_07::AnyLotMarked() const {
+    GridModel &list = const_cast<SI_07 *>(this)->lotList();
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        if (list.GetText(kLotColMark, row) == u"1")
+            return true;
+    return false;
+}
+
+void SI_07::ClearMarkedLots() {
+    GridModel &list = lotList();
+    const int noted = list.ActiveRow();
+    // The lot shown keeps what was typed on it before the others are worked through.
+    saveLot();
+    int count = 0;
+    for (int row = 1; row <= list.MaxRows(); ++row) {
+        moveListCursor(row);
+        if (list.GetText(kLotColMark, row) != u"1")
+            continue;
+        putRowKeyIntoBoxes(row);
+        loadLot();
+        ignoringErrors([&] { clearRecord(1); });
+        saveLot();
+        list.SetText(kLotColEntered, row, QString());
+        list.SetText(kLotColMark, row, QStringLiteral("0"));
+        ++count;
+    }
+    if (noted >= 1) {
+        moveListCursor(noted);
+        putRowKeyIntoBoxes(noted);
+        loadLot();
+    }
+    colourOptions();
+    relockChildLot();
+    if (count > 0)
+        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
+    else
+        MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+}
+
+void SI_07::BulkNotApplicable() {
+    const QString reason = screen().text(kReason);
+    if (reason.isEmpty()) {
+        MsgBox(QStringLiteral("不適用理由が入力されていません。"), vbExclamation | vbOKOnly);
+        return;
+    }
+    GridModel &list = lotList();
+    int marked = 0;
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        if (rowMarked(list, row))
+            ++marked;
+    if (marked == 0) {
+        MsgBox(QStringLiteral("不適用にしたい宅地にチェックをつけてください。"), vbExclamation | vbOKOnly);
+        return;
+    }
+    if (MsgBox(QStringLiteral("チェックされた標準宅地を\r\n現在表示されている標準宅地の不適用理由で、　\r\n"
+                              "一括不適用にします。\r\n\r\nよろしいですか？"),
+               vbQuestion | vbOKCancel) != vbOK)
+        return;
+    {
+        HourglassCursor wait;
+        const int noted = list.ActiveRow();
+        saveLot();
+        for (int row = 1; row <= list.MaxRows(); ++row) {
+            if (!rowMarked(list, row))
+                continue;
+            putRowKeyIntoBoxes(row);
+            loadLot();
+            OptionClick(kNotComputable);
+            screen().setText(kReason, reason);
+            ClearDevelopmentCase();
+            saveLot();
+            list.SetText(kLotColMark, row, QStringLiteral("0"));
+        }
+        if (noted > 0) {
+            moveListCursor(noted);
+            putRowKeyIntoBoxes(noted);
+            loadLot();
+        }
+        colourOptions();
+        relockChildLot();
+    }
+    MsgBox(QStringLiteral("処理は終了しました。"), vbInformation | vbOKOnly);
+}
+
+} // namespace doza

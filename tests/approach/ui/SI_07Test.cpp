@@ -1,0 +1,587 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "../CostFixture.h"
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/ui/SI_07.h"
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/TextBytes.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotNavigation.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+#include "storage/SettingsDb.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+// The screen with its loads and saves logged; the records behind them are the real ones.
+class RecordingSI_07 : public SI_07 {
+public:
+    explicit RecordingSI_07(QStringList &log) : calls(log) {}
+    QStringList &calls;
+
+protected:
+    bool loadRecord() override {
+        calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo + QString::number(screen().number(0));
+        return SI_07::loadRecord();
+    }
+    void saveRecord() override {
+        calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
+        SI_07::saveRecord();
+    }
+};
+
+class SI_07Test : public test::CostFixture {
+protected:
+    void SetUp() override {
+        CostFixture::SetUp();
+        ResetScreenKeys();
+        ClearLotGridHandOver();
+        menuContext() = MenuContext();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            m_opened << r.screen;
+            m_openedArgs << QVariant(r.args);
+            return true;
+        });
+        // Parents A (child A-1), B and C.
+        addParent(lot("A"), 1);
+        addChild(lot("A", 1), lot("A"), 1);
+        addParent(lot("B"), 2);
+        addParent(lot("C"), 3);
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        SetScreenCheck({});
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
+        ResetScreenKeys();
+        CostFixture::TearDown();
+    }
+    // 617 group evaluation, 191 the child keeps its own reason text, 227 report style 3, 212 style 0,
+    // 116 the area difference typed on the screen.
+    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
+        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
+        if (!FileExists(file))
+            CreateDb_SI_SET_1(file);
+        Database db = Database::OpenDatabase(file);
+        for (const auto &[item, value] : numbers)
+            db.Execute(QStringLiteral(
+                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
+                       {item, value});
+        db.Close();
+        LoadSettings();
+    }
+    RecordingSI_07 *open(const QString &lotNo = QString(), double no1 = 0) {
+        m_calls.clear();
+        auto *f = new RecordingSI_07(m_calls);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, no1, 0, 0, 0);
+        return f;
+    }
+    static void flushDeletes() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The development case with its breakdown (page 5) and the two values the pick list shows (page 1).
+    void addListedCase(const QString &kanri1, double kanri2, const QString &caseNo, double v4, double v5) {
+        addCase(kanri1, kanri2, {{0, 10000}, {15, 80}});
+        Database db;
+        ASSERT_TRUE(DB_Open(db, casePath()));
+        db.Execute(QStringLiteral("UPDATE 造成１ SET 事例番号 = ?, 所在地番 = ? WHERE 管理１ = ? AND 管理２ = ?"),
+                   {caseNo, QStringLiteral("東町1-2"), kanri1, kanri2});
+        Recordset v = db.OpenRecordset("造成２", RecordsetType::Table);
+        for (const auto &[no, value] : {std::pair{4, v4}, std::pair{5, v5}}) {
+            v.AddNew();
+            v.SetValue("管理１", kanri1);
+            v.SetValue("管理２", kanri2);
+            v.SetValue("頁番号", 1);
+            v.SetValue("値番号", no);
+            v.SetValue("値", value);
+            v.Update();
+        }
+        v.Close();
+        DB_Close(db);
+    }
+
+    QStringList m_calls;
+    QStringList m_available;
+    QStringList m_opened;
+    QVariantList m_openedArgs;
+};
+
+TEST_F(SI_07Test, OpensOnTheFirstLotSavesOnEverySwitchAndReturnsToTheMenu) {
+    RecordingSI_07 *f = open();
+    EXPECT_EQ(f->windowTitle(), "原価法");
+    EXPECT_EQ(f->lotList().MaxRows(), 3); // parents only without group evaluation
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_EQ(f->calls, QStringList({"load A0"}));
+
+    f->calls.clear();
+    f->SSCommand1[1]->click();
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load B0"}));
+    EXPECT_TRUE(hasRow("SI_07.MDB", lot("A")));
+    EXPECT_EQ(ScreenKeys("SI_07").value("標準宅地番号").toString(), "B");
+
+    f->calls.clear();
+    f->DoToolCommand("ID_戻る");
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+    EXPECT_EQ(approachContext().giApproachClosed, 1);
+}
+
+TEST_F(SI_07Test, AChildLotLocksCaseMethodAndBreakdownButKeepsItsReasonWhenAsked) {
+    for (double skip : {0.0, 1.0}) {
+        storeSettings({{617, 1}, {191, skip}});
+        RecordingSI_07 *f = open("A", 1);
+        EXPECT_EQ(f->lotList().ActiveRow(), 2);
+        EXPECT_FALSE(f->ImText1[1]->isEnabled());
+        EXPECT_FALSE(f->ImNumber1[2]->isEnabled());
+        EXPECT_FALSE(f->Option1[3]->isEnabled());
+        EXPECT_FALSE(f->ImNumber1[16]->isEnabled());
+        EXPECT_FALSE(f->SSCommand2[0]->isEnabled());
+        EXPECT_TRUE(f->ImNumber1[19]->isEnabled()); // maturity stays
+        EXPECT_EQ(f->Reason->isEnabled(), skip == 1);
+        EXPECT_EQ(f->SSCommand2[2]->isEnabled(), skip == 1);
+        EXPECT_EQ(f->Label_OyakoBun->text(), skip == 1 ? "親の文章を複写しない" : "親の文章を複写する");
+        EXPECT_EQ(f->lotList().ForeColor(2, 1), 128); // the parent in dark red
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, "画面をクリアしても良いですか？");
+            f->DoToolCommand("ID_画面クリア");
+        }
+        EXPECT_FALSE(f->ImNumber1[3]->isEnabled()); // still the parent's breakdown
+
+        f->ShowLotRow(3); // B, top level
+        EXPECT_TRUE(f->ImText1[1]->isEnabled());
+        EXPECT_TRUE(f->Reason->isEnabled());
+        f->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(SI_07Test, TheReportStyleAndTheTypedAreaDifferenceShapeTheScreen) {
+    storeSettings({{227, -1}});
+    RecordingSI_07 *f = open("B");
+    EXPECT_FALSE(f->MenuTab[5]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[17]->isEnabled()); // from the correction screen
+    EXPECT_FALSE(f->Check1->isEnabled());
+    EXPECT_EQ(f->reasonLimits().bytesPerLine, 84);
+    EXPECT_EQ(f->LabelMoji->text(), "※１行に全角４２文字、４行まで");
+    f->MenuTab[5]->click();
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->close();
+    flushDeletes();
+
+    storeSettings({{116, 1}, {212, -1}, {227, 0}});
+    f = open("B");
+    EXPECT_TRUE(f->MenuTab[5]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[17]->isEnabled());
+    EXPECT_TRUE(f->Check1->isEnabled());
+    EXPECT_TRUE(f->SSCommand2[6]->isHidden());
+    EXPECT_FALSE(f->tool("ID_地域格差補正")->isVisible());
+}
+
+TEST_F(SI_07Test, AScreenTabSavesOnceAndOpensTheOtherScreenOnTheSameLot) {
+    RecordingSI_07 *f = open("B");
+    f->calls.clear();
+    f->MenuTab[2]->click(); // this screen's own tab
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->MenuTab[0]->click();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    ASSERT_EQ(m_opened, QStringList({"SI_05"}));
+    EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), "B");
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_07Test, AScreenClearIsStoredWhenTheLotIsLeft) {
+    putCost(lot("A"), {{"算定方法", 1}, {"熟成度修正", 110}, {"理由", "前の理由"}, {"目標価格", 5000}});
+    RecordingSI_07 *f = open("A");
+    EXPECT_TRUE(f->Option1[0]->isChecked());
+    EXPECT_EQ(f->Reason->toPlainText(), "前の理由");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+    }
+    EXPECT_EQ(f->Reason->toPlainText(), "前の理由");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+    }
+    EXPECT_EQ(cost(lot("A"), "理由").toString(), "前の理由"); // nothing saved yet
+    f->DoToolCommand("ID_次の宅地");
+    EXPECT_EQ(cost(lot("A"), "理由").toString(), "");
+    EXPECT_EQ(cost(lot("A"), "算定方法").toDouble(), 0);
+    EXPECT_EQ(cost(lot("A"), "目標価格").toDouble(), 0);
+}
+
+TEST_F(SI_07Test, BulkNotApplicableGivesEveryMarkedLotTheShownReasonAndNoCase) {
+    addCase("造成", 1, {{0, 10000}, {15, 80}});
+    for (const char *no : {"A", "B", "C"})
+        putCost(lot(no), {{"算定方法", 1}, {"管理", "造成"}, {"番号", 1}});
+    RecordingSI_07 *f = open("A");
+    EXPECT_GT(f->screen().number(20), 0);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "不適用理由が入力されていません。");
+        f->DoToolCommand("ID_一括不適用");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->screen().setText(2, "造成事例なし");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "不適用にしたい宅地にチェックをつけてください。");
+        f->DoToolCommand("ID_一括不適用");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->DoToolCommand("ID_全ON");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "一括不適用にします。");
+        f->DoToolCommand("ID_一括不適用");
+    }
+    EXPECT_EQ(cost(lot("B"), "算定方法").toDouble(), 1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "一括不適用にします。").answer(vbOK, "処理は終了しました。");
+        f->DoToolCommand("ID_一括不適用");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    for (const char *no : {"A", "B", "C"}) {
+        SCOPED_TRACE(no);
+        EXPECT_EQ(cost(lot(no), "算定方法").toDouble(), 3);
+        EXPECT_EQ(cost(lot(no), "理由").toString(), "造成事例なし");
+        EXPECT_EQ(cost(lot(no), "管理").toString(), "");
+        EXPECT_EQ(cost(lot(no), "積算価格").toDouble(), 0);
+    }
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(f->lotList().GetText(1, row), "0");
+    EXPECT_EQ(f->ImText1[0]->text(), "A"); // the shown lot again, reloaded
+    EXPECT_TRUE(f->Option1[2]->isChecked());
+}
+
+TEST_F(SI_07Test, ClearingTheMarkedLotsStoresThemEmptiedAndReturnsToTheLotShown) {
+    putCost(lot("B"), {{"算定方法", 1}, {"理由", "B の理由"}});
+    putCost(lot("C"), {{"算定方法", 2}, {"理由", "C の理由"}});
+    RecordingSI_07 *f = open("C");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "クリアするデータに印をつけてください！");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->ClickLotList(1, 2);
+    f->lotList().SetText(5, 2, "●");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。").answer(vbOK, "1件のデータをクリアしました。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(cost(lot("B"), "理由").toString(), "");
+    EXPECT_EQ(cost(lot("C"), "理由").toString(), "C の理由");
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->lotList().GetText(5, 2), "");
+    EXPECT_EQ(f->ImText1[0]->text(), "C");
+    EXPECT_EQ(f->lotList().ActiveRow(), 3);
+}
+
+TEST_F(SI_07Test, PickListLinesPlaceEachFieldAtItsBytes) {
+    struct Case {
+        QString caseNo;
+        double v4, v5;
+        QString kanri1;
+        double kanri2;
+    };
+    for (const Case &c : {Case{"No.1", 3, 1500, "造成", 12}, Case{"", 0, 0, "ABC", 0},
+                          Case{"とても長い事例番号のテキストです", 123, 1234567, "全角の管理番号", 999999}}) {
+        const QString line = DevelopmentCaseListLine(c.caseNo, c.v4, c.v5, c.kanri1, c.kanri2, "所在");
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(MidB_Ansi(line, 23, 2), "－");
+        EXPECT_EQ(MidB_Ansi(line, 31, 2), "（");
+        EXPECT_EQ(MidB_Ansi(line, 73, 2), "－");
+        EXPECT_EQ(MidB_Ansi(line, 81, 2), "）");
+        EXPECT_TRUE(line.endsWith("所在"));
+        QString kanri1;
+        double kanri2 = -1;
+        DevelopmentCaseKeyOfLine(line, kanri1, kanri2);
+        EXPECT_EQ(kanri1, c.kanri1);
+        EXPECT_EQ(kanri2, c.kanri2);
+    }
+    EXPECT_EQ(DevelopmentCaseListLine("No.1", 3, 1500, "造成", 12, "X").left(30),
+              QString("No.1                ") + " 3－  1500（");
+}
+
+TEST_F(SI_07Test, ChoosingACaseFromThePickListAdoptsItAndLeavesNotComputable) {
+    RecordingSI_07 *f = open("B");
+    {
+        MsgBoxResponder boxes; // a missing case file: an empty list and no message
+        f->SSCommand2[0]->click();
+        EXPECT_EQ(f->pickMode(), SI_07::PickMode::DevelopmentCase);
+        EXPECT_EQ(f->pickList()->ListCount(), 0);
+    }
+    addListedCase("造成", 2, "Z-2", 4, 300);
+    addListedCase("あ造成", 1, "Z-1", 5, 200);
+    f->OptionClick(2);
+    EXPECT_TRUE(f->MsgPanel0->isVisibleTo(f)); // 算定不可能 without a reason
+    f->SSCommand2[0]->click();
+    ASSERT_EQ(f->pickList()->ListCount(), 2);
+    EXPECT_TRUE(f->pickList()->ListItem(0).startsWith("Z-1"));
+    f->pickList()->ListEnter(f->pickList()->ListItem(1));
+    EXPECT_EQ(approachContext().gszZ01Kanri1, "造成");
+    EXPECT_EQ(approachContext().gdZ01Kanri2, 2);
+    EXPECT_EQ(f->ImText1[1]->text(), "造成");
+    EXPECT_TRUE(f->Option1[0]->isChecked());
+    EXPECT_FALSE(f->Option1[2]->isChecked());
+    EXPECT_FALSE(f->ImNumber1[3]->isEnabled()); // the breakdown is the case's
+    EXPECT_EQ(f->screen().number(3), 10000);
+    EXPECT_EQ(f->screen().number(20), 12500);
+    EXPECT_FALSE(hasRow("SI_07.MDB", lot("B"))); // choosing does not save
+
+    // A file without cases tells so.
+    Database db;
+    ASSERT_TRUE(DB_Open(db, casePath()));
+    db.Execute("DELETE FROM 造成１");
+    DB_Close(db);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "造成事例マスタデータが存在しません！");
+    f->SSCommand2[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(f->pickList()->isVisible());
+}
+
+TEST_F(SI_07Test, ClearingTheCaseAsksAndKeepsMethodTargetAndReason) {
+    addCase("造成", 1, {{0, 10000}, {15, 80}});
+    putCost(lot("B"),
+            {{"算定方法", 1}, {"管理", "造成"}, {"番号", 1}, {"目標価格", 9000}, {"理由", "理由"}, {"地域格差", 90}});
+    RecordingSI_07 *f = open("B");
+    ASSERT_EQ(f->ImText1[1]->text(), "造成");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "造成事例をクリアしても良いですか？");
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(f->ImText1[1]->text(), "造成");
+    EXPECT_EQ(f->screen().number(17), 90);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "造成事例をクリアしても良いですか？");
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(f->ImText1[1]->text(), "");
+    EXPECT_EQ(f->screen().number(3), 0);
+    EXPECT_TRUE(f->ImNumber1[3]->isEnabled());
+    EXPECT_EQ(f->screen().number(17), 100);
+    EXPECT_EQ(f->screen().number(20), 0);
+    EXPECT_TRUE(f->Option1[0]->isChecked());
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 1), 9000);
+    EXPECT_EQ(f->Reason->toPlainText(), "理由");
+}
+
+TEST_F(SI_07Test, TheCaseMasterOpensOnlyOnAnAdoptedCaseAfterSavingAndComesBackToTheLot) {
+    m_available << "SI_Z01";
+    addCase("造成", 1, {{0, 10000}, {15, 80}});
+    RecordingSI_07 *f = open("B");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "先に事例を代入してください。");
+        f->SSCommand2[7]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->screen().setText(1, "造成");
+    f->screen().setNumber(2, 1);
+    f->calls.clear();
+    f->SSCommand2[7]->click();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    EXPECT_EQ(m_opened, QStringList({"SI_Z01"}));
+    EXPECT_EQ(menuContext().giReturnScreen, 15);
+    EXPECT_EQ(approachContext().gszZ01Kanri1, "造成");
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+    EXPECT_EQ(FindLoadedForm("SI_07"), nullptr);
+
+    // The master changed the case meanwhile; the screen comes back on B with the new values.
+    Database db;
+    ASSERT_TRUE(DB_Open(db, casePath()));
+    db.Execute("UPDATE 造成２ SET 値 = 20000 WHERE 頁番号 = 5 AND 値番号 = 0");
+    DB_Close(db);
+    RecordingSI_07 *g = new RecordingSI_07(m_calls);
+    g->Disp(QVariantList{});
+    EXPECT_EQ(g->ImText1[0]->text(), "B");
+    EXPECT_EQ(g->ImText1[1]->text(), "造成");
+    EXPECT_EQ(g->screen().number(3), 20000);
+}
+
+TEST_F(SI_07Test, EnterOrderSkipsTheComputedPrices) {
+    const std::pair<CardAddress, CardAddress> table[] = {
+        {{"ImText1", 0}, {"ImNumber1", 0}},     {{"ImNumber1", 1}, {"ImText1", 1}},
+        {{"ImText1", 1}, {"ImNumber1", 2}},     {{"ImNumber1", 2}, {"ImNumber1", 3}},
+        {{"ImNumber1", 5}, {"ImNumber1", 7}},   {{"ImNumber1", 9}, {"ImNumber1", 11}},
+        {{"ImNumber1", 13}, {"ImNumber1", 15}}, {{"ImNumber1", 15}, {"ImNumber1", 17}},
+        {{"ImNumber1", 17}, {"ImNumber1", 18}}, {{"ImNumber1", 19}, {"ImText1", 2}},
+        {{"ImNumber1", 20}, {"ImText1", 2}},    {{"ImText1", 2}, {"ImText1", 2}},
+    };
+    for (const auto &[from, to] : table)
+        EXPECT_EQ(CostEnterNext(from.array, from.index), to) << from.array.toStdString() << from.index;
+
+    RecordingSI_07 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[11]->setFocus();
+    test::TypeInto(f->ImNumber1[11], "1000");
+    test::PressEnter(f->ImNumber1[11]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[12]);
+    f->ImNumber1[13]->setFocus();
+    test::TypeInto(f->ImNumber1[13], "105");
+    test::PressEnter(f->ImNumber1[13]); // computes on the way
+    EXPECT_EQ(f->screen().number(14), 1050);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[15]);
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, "+");
+    QCoreApplication::sendEvent(f->ImNumber1[15], &plus); // 0: stays
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[15]);
+    f->ImNumber1[19]->setFocus();
+    test::TypeInto(f->ImNumber1[19], "110");
+    QCoreApplication::sendEvent(f->ImNumber1[19], &plus);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
+    test::PressEnter(f->Reason);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
+}
+
+TEST_F(SI_07Test, TheReasonBoxFollowsTheFontAndStyleLimits) {
+    storeSettings({{212, -1}});
+    RecordingSI_07 *f = open("B");
+    EXPECT_EQ(f->reasonLimits().maxLength, 180);
+    EXPECT_EQ(f->LabelMoji->text(), "※１行に全角１８文字、５行まで");
+    QStringList lines(6, QString(10, QChar(0x3042)));
+    f->screen().setText(2, lines.join("\r\n"));
+    f->ReasonChanged();
+    EXPECT_TRUE(f->MsgPanel1->isVisibleTo(f));
+    EXPECT_EQ(f->MsgPanel1->text(), "行数がオーバーしています。");
+
+    f->FontCheck->click();
+    EXPECT_EQ(f->reasonLimits().maxLength, 360);
+    EXPECT_EQ(f->screen().controls.number("MOJI", 0), 36);
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(ReadIni("SI_07", "FontCheck"), "1");
+
+    // Typing past the box's length is refused.
+    f = open("B");
+    EXPECT_TRUE(f->FontCheck->isChecked());
+    f->FontCheck->click();
+    f->screen().setText(2, QString());
+    f->Reason->setPlainText(QString(90, QChar(0x3042)));
+    EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
+    f->Reason->setPlainText(QString(91, QChar(0x3042)));
+    EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
+}
+
+TEST_F(SI_07Test, TheAreaMarkEmptiesTheAreaDifference) {
+    storeSettings({{116, 1}});
+    RecordingSI_07 *f = open("B");
+    f->screen().setNumber(17, 95);
+    f->Check1->click();
+    EXPECT_EQ(f->screen().number(17), 0);
+    EXPECT_TRUE(f->Check1->isChecked());
+    f->Check1->click();
+    EXPECT_EQ(f->screen().number(17), 100);
+}
+
+TEST_F(SI_07Test, TheMenuOpensTheScreenByName) {
+    RegisterSI_07();
+    EXPECT_TRUE(DispFormByName("SI_07", {QString(), 0.0, 0.0, 0, 0}));
+    auto *f = qobject_cast<SI_07 *>(FindLoadedForm("SI_07"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    RegisterFormFactory("SI_07", {});
+}
+
+TEST_F(SI_07Test, LeavingForPrintOrTheRegisterSavesFirstAndPassesTheLot) {
+    m_available << "SI_prn_01"
+                << "SI_02";
+    struct Leave {
+        std::function<void(SI_07 *)> run;
+        const char *screen;
+        int lotArg;
+    };
+    const Leave leaves[] = {{[](SI_07 *f) { f->DoToolCommand("ID_印刷"); }, "SI_prn_01", 1},
+                            {[](SI_07 *f) { f->SSCommand1[2]->click(); }, "SI_02", 1}};
+    for (const Leave &l : leaves) {
+        m_opened.clear();
+        m_openedArgs.clear();
+        RecordingSI_07 *f = open("C");
+        f->calls.clear();
+        l.run(f);
+        flushDeletes();
+        EXPECT_EQ(m_calls, QStringList({"save C0"}));
+        ASSERT_EQ(m_opened, QStringList({l.screen}));
+        EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), "SI_07");
+        EXPECT_EQ(m_openedArgs[0].toList().value(l.lotArg).toString(), "C");
+        EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+    }
+}
+
+TEST_F(SI_07Test, TheAreaDifferenceCorrectionGetsTheCaseAndDisablesTheScreen) {
+    m_available << "SI_HOSEI";
+    RecordingSI_07 *f = open("B");
+    EXPECT_TRUE(f->tool("ID_地域格差補正")->isEnabled());
+    f->screen().setText(1, "造成");
+    f->screen().setNumber(2, 3);
+    f->screen().setNumber(16, 12000);
+    f->screen().setNumber(18, 12500);
+    f->screen().controls.setNumber("ImNumber2", 0, 96.5);
+    CorrectionScreen &h = CurrentCorrection();
+    h.factor.SetText(28, 5, "残り");
+    f->SSCommand2[6]->click();
+    const GridModel &cases = h.cases[CorrectionScreen::kCostList];
+    EXPECT_EQ(cases.GetText(1, 1), "造成");
+    EXPECT_EQ(cases.GetText(2, 1), "3");
+    EXPECT_EQ(cases.GetText(3, 1), "12000");
+    EXPECT_EQ(cases.GetText(5, 1), "12500");
+    EXPECT_EQ(cases.GetText(10, 1), "96.5");
+    EXPECT_EQ(h.factor.GetText(28, 1), "0");
+    EXPECT_EQ(h.factor.GetText(28, 5), ""); // no raw-land cost: the case's conditions go
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+    EXPECT_EQ(m_openedArgs[0].toList().value(1).toInt(), 2);
+}
+
+TEST_F(SI_07Test, TheEntryMarkShowsInTheLotListWhenReleased) {
+    RecordingSI_07 *f = open("B");
+    for (const char *mark : {"●", ""}) {
+        f->Check2->click();
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->Check2, &release);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->lotList().GetText(5, 2), mark);
+    }
+}
+
+} // namespace
+} // namespace doza
