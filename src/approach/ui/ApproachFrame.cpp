@@ -1,0 +1,600 @@
+#include "approach/ui/ApproachFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/ScreenSwitcher.h"
+#include "app/ui/SI_MENU1.h"
+#include "approach/ApproachScreen.h"
+#include "approach/ApproachStaging.h"
+#include "common/Context.h"
+#include "common/ErrorBox.h"
+#include "common/IniFiles.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "controls/Twips.h"
+#include "controls/WindowPos.h"
+#include "grid/ColumnLayout.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotNavigation.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+
+namespace {
+
+const QString kLayoutName = QStringLiteral("Hyoka");
+const QString kListName = QStringLiteral("ssHyotaku");
+constexpr int kPane3Twips = 930;
+constexpr int kPane1Twips = 3240;
+constexpr QRgb kTitleOn = qRgb(239, 181, 22);
+constexpr QRgb kTitleOnText = qRgb(48, 2, 3);
+constexpr QRgb kTitleOff = qRgb(224, 224, 224);
+
+// The grid's colours are VB colour numbers (red in the low byte).
+constexpr long VbRgb(int r, int g, int b) {
+    return long(r) | (long(g) << 8) | (long(b) << 16);
+}
+
+template <class F> void ignoringErrors(F &&f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+QString colourStyle(QRgb back, QRgb text, bool bold) {
+    return QStringLiteral("background-color: %1; color: %2; font-weight: %3;")
+        .arg(QColor(back).name(), QColor(text).name(), bold ? QStringLiteral("bold") : QStringLiteral("normal"));
+}
+
+MainWindow *mainWindow() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<MainWindow *>(w))
+            return m;
+    return nullptr;
+}
+
+const char *const kMenuTabCaptions[] = {
+    "１.取引事例",     "２.収益還元法", "３.原価法",  "４.規(比)準", "５.標準価格・鑑定評価額",
+    "６.要因別格差率", "７.価格一覧",   "８.一括表示"};
+
+} // namespace
+
+bool IsTopLevelLot(const GridModel &list, int row) {
+    return Trim(list.GetText(kLotColParentNo, row)).isEmpty() && Val(list.GetText(kLotColParentNo1, row)) == 0 &&
+           Val(list.GetText(kLotColParentNo2, row)) == 0;
+}
+
+ApproachFrame::ApproachFrame(const QString &formName, const QString &caption, QWidget *parent)
+    : QWidget(parent), m_formName(formName), m_screen(std::make_unique<ApproachScreen>(formName)),
+      m_lotList(std::make_unique<GridModel>()) {
+    setObjectName(formName);
+    setWindowTitle(caption);
+    m_lotList->SetMaxCols(kLotListCols);
+    m_lotList->SetCellType(GridBlock(kLotColMark, -1), kCellTypeCheckBox);
+}
+
+ApproachFrame::~ApproachFrame() {
+    m_screen->controls.setOnChanged(nullptr);
+    if (m_pickList)
+        UnloadFormSafe(m_pickList);
+    delete m_pickList;
+}
+
+QAction *ApproachFrame::tool(const QString &id) const {
+    const auto it = m_tools.find(id);
+    return it == m_tools.end() ? nullptr : it->second;
+}
+
+QMenu *ApproachFrame::menu(const QString &name) const {
+    const auto it = m_menus.find(name);
+    return it == m_menus.end() ? nullptr : it->second;
+}
+
+void ApproachFrame::connectTool(QAction *action, const QString &id) {
+    connect(action, &QAction::triggered, this, [this, id] {
+        if (QAction *a = tool(id); a && !a->isEnabled())
+            return;
+        DoToolCommand(id);
+    });
+}
+
+void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles) {
+    auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+
+    auto *bar = new QMenuBar(this);
+    SSActiveToolBars1 = new QToolBar(this);
+    SSActiveToolBars1->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    for (const Tool &t : tools) {
+        const QString id = QString::fromUtf8(t.id);
+        auto *action = new QAction(QString::fromUtf8(t.caption), this);
+        action->setObjectName(id);
+        connectTool(action, id);
+        m_tools[id] = action;
+        const QString menuName = QString::fromUtf8(t.menu);
+        if (menuName.isEmpty()) {
+            SSActiveToolBars1->addAction(action);
+            continue;
+        }
+        QMenu *&m = m_menus[menuName];
+        if (!m)
+            m = bar->addMenu(menuName);
+        m->addAction(action);
+    }
+    top->setMenuBar(bar);
+    top->addWidget(SSActiveToolBars1);
+
+    auto *tabs = new QWidget(this);
+    tabs->setObjectName(QStringLiteral("MenuPanel"));
+    tabs->setFixedHeight(TwipsToPixels(285) + 4);
+    auto *tabLayout = new QHBoxLayout(tabs);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(kMenuTabCaptions[i]), tabs);
+        b->setObjectName(QStringLiteral("MenuTab_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { MenuTabClicked(i); });
+        MenuTab.push_back(b);
+        tabLayout->addWidget(b);
+    }
+    top->addWidget(tabs);
+
+    titlePanel = new QWidget(this);
+    titlePanel->setObjectName(QStringLiteral("TitlePanel"));
+    auto *titleLayout = new QHBoxLayout(titlePanel);
+    titleLayout->setContentsMargins(4, 2, 4, 2);
+    NowName = new QLabel(titlePanel);
+    NowName->setObjectName(QStringLiteral("NowName_0"));
+    titleLayout->addWidget(NowName);
+    titleLayout->addStretch(1);
+    Label_OyakoBun = new QLabel(titlePanel);
+    Label_OyakoBun->setObjectName(QStringLiteral("Label_OyakoBun_0"));
+    Label_OyakoBun->setVisible(false);
+    titleLayout->addWidget(Label_OyakoBun);
+    top->addWidget(titlePanel);
+
+    auto *sections = new QWidget(this);
+    sections->setObjectName(QStringLiteral("TabPanel1"));
+    auto *sectionLayout = new QHBoxLayout(sections);
+    sectionLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < int(sectionTitles.size()); ++i) {
+        auto *b = new QPushButton(sectionTitles[size_t(i)], sections);
+        b->setObjectName(QStringLiteral("TabTitle_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { SelectSection(i); });
+        TabTitle.push_back(b);
+        sectionLayout->addWidget(b);
+    }
+    sectionLayout->addStretch(1);
+    top->addWidget(sections);
+
+    SSSplitter1 = new QSplitter(Qt::Horizontal, this);
+    SSSplitter1->setObjectName(QStringLiteral("SSSplitter1"));
+    top->addWidget(SSSplitter1, 1);
+    ssHyotaku = new SpreadWidget(SSSplitter1, m_lotList.get());
+    ssHyotaku->setObjectName(kListName);
+    rightSplitter = new QSplitter(Qt::Vertical, SSSplitter1);
+    SSScroll1 = new QScrollArea(rightSplitter);
+    SSScroll1->setObjectName(QStringLiteral("SSScroll1"));
+    SSScroll1->setWidgetResizable(true);
+    auto *body = new QWidget;
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < int(sectionTitles.size()); ++i) {
+        auto *panel = new QWidget(body);
+        panel->setObjectName(QStringLiteral("SSPanelTab_%1").arg(i));
+        SSPanelTab.push_back(panel);
+        bodyLayout->addWidget(panel);
+    }
+    bodyLayout->addStretch(1);
+    SSScroll1->setWidget(body);
+    // Pane 3: the lot summary of the shown lot.
+    auto summary = &m_screen->summary;
+    vaSpread5 = new SpreadWidget(rightSplitter, summary);
+    vaSpread5->setObjectName(QStringLiteral("vaSpread5"));
+    vaSpread5->setMaximumHeight(TwipsToPixels(kPane3Twips));
+    connect(SSSplitter1, &QSplitter::splitterMoved, this, [this] {
+        QList<int> sizes = rightSplitter->sizes();
+        if (sizes.size() == 2 && sizes[1] > TwipsToPixels(kPane3Twips))
+            sizes[1] = TwipsToPixels(kPane3Twips);
+        rightSplitter->setSizes(sizes);
+    });
+
+    // The lot list: column 1 the mark, everything else read-only.
+    // Column 1 too: the screen toggles the mark itself on a click.
+    m_lotList->SetLock(GridBlock(kLotColMark, -1, kLotListCols, -1), true);
+    connect(ssHyotaku, &SpreadWidget::Click, this, [this](int col, int row) { ClickLotList(col, row); });
+    connect(ssHyotaku, &SpreadWidget::RightClick, this, [this](int, int row, const QPoint &) { Pus_SI_Copy(row); });
+    connect(m_lotList.get(), &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
+        // Only the user's moves switch the lot; the screen's own moves have loaded theirs already.
+        if (newRow != row && newRow >= 1 && !m_closing && m_ownMove == 0)
+            QTimer::singleShot(0, this, [this, newRow] {
+                if (m_lotList->ActiveRow() == newRow)
+                    ShowLotRow(newRow);
+            });
+    });
+
+    m_pickList = new frmListBox(this);
+    m_pickList->hide();
+}
+
+// --- opening ---
+
+void ApproachFrame::traceMark(const QString &mark, bool startNew) const {
+    ignoringErrors([&] { WriteTraceLog(m_formName + QLatin1Char(' ') + mark, startNew); });
+}
+
+void ApproachFrame::Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow) {
+    traceMark(QStringLiteral("Disp 1 Start"), true);
+    m_firstActivation = true;
+    m_returnToMenu = true;
+    ignoringErrors([&] { initDisplay(); });
+    ignoringErrors([&] { Grid_LoadColumns(*m_lotList, kLayoutName, kListName); });
+    traceMark(QStringLiteral("Disp 2"));
+    DisplayMode(QStringLiteral("ID_標準表示"));
+    ++m_ownMove;
+    ignoringErrors([&] { ListTreeLots(m_formName, *m_lotList, rowCount, activeRow, lotNo, lotNo1, lotNo2); });
+    --m_ownMove;
+    traceMark(QStringLiteral("Disp 3"));
+    ignoringErrors([] { LoadSettings(); });
+    traceMark(QStringLiteral("Disp 4"));
+    ignoringErrors([&] { ApplySettingsToScreen(); });
+    m_screen->screenKey.shikuNo = titleInfo().gdShikuNo;
+    m_screen->screenKey.shiku = titleInfo().gszCityName;
+
+    const bool given = !RTrimBlanks(lotNo).isEmpty() || lotNo1 != 0 || lotNo2 != 0;
+    bool failed = false;
+    if (given) {
+        LotKey key = m_screen->screenKey;
+        key.lotNo = RTrimBlanks(lotNo);
+        key.lotNo1 = lotNo1;
+        key.lotNo2 = lotNo2;
+        m_screen->SetKeyBoxes(key);
+        ignoringErrors([&] { clearRecord(1); });
+        traceMark(QStringLiteral("Disp 52-1"));
+        bool loaded = false;
+        ignoringErrors([&] { loaded = loadRecord(); });
+        if (!loaded) {
+            traceMark(QStringLiteral("Disp 52-2"));
+            failed = true;
+        } else {
+            RefreshMapIfOpen();
+            traceMark(QStringLiteral("Disp 52-3"));
+        }
+    } else {
+        ignoringErrors([&] { clearRecord(0); });
+        traceMark(QStringLiteral("Disp 51-1"));
+        QString no = RTrimBlanks(m_screen->text(0));
+        double no1 = m_screen->number(0);
+        double no2 = m_screen->number(1);
+        int moved = 0;
+        ignoringErrors([&] { moved = MoveLotInTree(QStringLiteral("next"), m_formName, no, no1, no2); });
+        if (moved == 1) {
+            m_screen->setText(0, no);
+            m_screen->setNumber(0, no1);
+            m_screen->setNumber(1, no2);
+            traceMark(QStringLiteral("Disp 51-2"));
+            bool loaded = false;
+            ignoringErrors([&] { loaded = loadRecord(); });
+            if (!loaded) {
+                failed = true;
+            } else {
+                traceMark(QStringLiteral("Disp 51-3"));
+                RefreshMapIfOpen();
+                traceMark(QStringLiteral("Disp 51-4"));
+            }
+        }
+    }
+    if (failed) {
+        // The database opener has told the user; the screen does not open.
+        ignoringErrors([&] { clearRecord(0); });
+        m_returnToMenu = false;
+        m_closing = true;
+        UnloadFormByHwnd(this);
+        deleteLater();
+        return;
+    }
+    publishScreenKey();
+    approachContext().giApproachClosed = 0;
+    ignoringErrors([&] { afterOpen(); });
+    traceMark(QStringLiteral("Disp 6"));
+    if (m_lotList->MaxRows() > 0 && m_lotList->ActiveRow() >= 1 && !IsTopLevelLot(*m_lotList, m_lotList->ActiveRow()))
+        SetCaseEntryEnabled(false);
+    traceMark(QStringLiteral("Disp 7"));
+    if (gtSettings().GroupEvaluationInUse == 1)
+        colourTopLevelRows();
+    traceMark(QStringLiteral("Disp 8"));
+    syncFromRecord();
+
+    if (MainWindow *main = mainWindow(); main && !parentWidget())
+        main->mdiArea()->addSubWindow(this);
+    FormFrame(this)->move(0, 0);
+    FormFrame(this)->showMaximized();
+    show();
+    traceMark(QStringLiteral("Disp 9 End "));
+}
+
+void ApproachFrame::colourTopLevelRows() {
+    for (int row = 1; row <= m_lotList->MaxRows(); ++row) {
+        if (!IsTopLevelLot(*m_lotList, row))
+            continue;
+        m_lotList->SetForeColor(GridBlock(-1, row), VbRgb(128, 0, 0));
+        m_lotList->SetFontBold(GridBlock(-1, row), true);
+    }
+}
+
+void ApproachFrame::publishScreenKey() {
+    const LotKey &key = m_screen->TakeKeyFromBoxes();
+    SetScreenLotKey(m_formName, key.lotNo, key.lotNo1, key.lotNo2);
+}
+
+// --- the lot shown ---
+
+void ApproachFrame::saveLot() {
+    ignoringErrors([&] { saveRecord(); });
+}
+
+void ApproachFrame::loadLot() {
+    ignoringErrors([&] { loadRecord(); });
+    publishScreenKey();
+    syncFromRecord();
+}
+
+void ApproachFrame::RefreshMapIfOpen() {
+    if (QWidget *map = FindLoadedForm(QStringLiteral("FrmMapDisp"))) {
+        saveLot();
+        QMetaObject::invokeMethod(map, "RefreshData", Qt::DirectConnection);
+    }
+}
+
+void ApproachFrame::hidePickList() {
+    if (m_pickList)
+        m_pickList->hide();
+}
+
+void ApproachFrame::keyOfRow(int row, QString &lotNo, double &lotNo1, double &lotNo2) const {
+    lotNo = RTrimBlanks(m_lotList->GetText(kLotColNo, row));
+    lotNo1 = Val(m_lotList->GetText(kLotColNo1, row));
+    lotNo2 = Val(m_lotList->GetText(kLotColNo2, row));
+}
+
+void ApproachFrame::putRowKeyIntoBoxes(int row) {
+    QString no;
+    double no1 = 0, no2 = 0;
+    keyOfRow(row, no, no1, no2);
+    m_screen->setText(0, no);
+    m_screen->setNumber(0, no1);
+    m_screen->setNumber(1, no2);
+}
+
+void ApproachFrame::moveListCursor(int row) {
+    ++m_ownMove;
+    m_lotList->SetActiveCell(kLotColMark, row);
+    --m_ownMove;
+}
+
+void ApproachFrame::ShowLotRow(int row) {
+    if (row < 1 || row > m_lotList->MaxRows())
+        return;
+    hidePickList();
+    saveLot();
+    putRowKeyIntoBoxes(row);
+    SetCaseEntryEnabled(true);
+    loadLot();
+    RefreshMapIfOpen();
+    moveListCursor(row);
+    if (!IsTopLevelLot(*m_lotList, row))
+        SetCaseEntryEnabled(false);
+    syncFromRecord();
+}
+
+void ApproachFrame::StepLot(int direction) {
+    const int row = m_lotList->ActiveRow();
+    if (direction < 0) {
+        if (row <= 1) {
+            MsgBox(QStringLiteral("最初のデータです。"), vbInformation | vbOKOnly);
+            return;
+        }
+        ShowLotRow(row - 1);
+    } else {
+        if (row >= m_lotList->MaxRows()) {
+            MsgBox(QStringLiteral("最後のデータです。"), vbInformation | vbOKOnly);
+            return;
+        }
+        ShowLotRow(row + 1);
+    }
+}
+
+bool ApproachFrame::ShownLotIsTopLevel() const {
+    const int row = m_lotList->ActiveRow();
+    return m_lotList->MaxRows() < 1 || row < 1 || IsTopLevelLot(*m_lotList, row);
+}
+
+void ApproachFrame::ClickLotList(int col, int row) {
+    if (col != kLotColMark || row < 1 || row > m_lotList->MaxRows())
+        return;
+    m_lotList->SetText(kLotColMark, row,
+                       m_lotList->GetText(kLotColMark, row) == u"0" || m_lotList->GetText(kLotColMark, row).isEmpty()
+                           ? QStringLiteral("1")
+                           : QStringLiteral("0"));
+}
+
+void ApproachFrame::SetAllMarks(bool on) {
+    if (m_lotList->MaxRows() < 1)
+        return;
+    m_lotList->SetText(GridBlock(kLotColMark, 1, kLotColMark, m_lotList->MaxRows()),
+                       on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ApproachFrame::SetEnteredMark(bool on) {
+    const int row = m_lotList->ActiveRow();
+    if (row >= 1 && row <= m_lotList->MaxRows())
+        m_lotList->SetText(kLotColEntered, row, on ? QStringLiteral("●") : QString());
+}
+
+void ApproachFrame::Pus_SI_Copy(int row) {
+    const int active = m_lotList->ActiveRow();
+    if (row < 1 || row > m_lotList->MaxRows() || row == active)
+        return;
+    const GridBlock cells(1, row, 10, row);
+    std::vector<std::pair<long, long>> before;
+    for (int col = 1; col <= 10; ++col)
+        before.emplace_back(m_lotList->BackColor(col, row), m_lotList->ForeColor(col, row));
+    m_lotList->SetBackColor(cells, VbRgb(0, 255, 255));
+    m_lotList->SetForeColor(cells, VbRgb(0, 0, 0));
+    const QString question = VbFormat(active, QStringLiteral("##0")) + QStringLiteral("行目のデータを ") +
+                             VbFormat(row, QStringLiteral("##0")) + QStringLiteral("行目に複写しても良いですか？");
+    if (MsgBox(question, vbQuestion | vbOKCancel) == vbOK) {
+        saveLot();
+        QString no;
+        double no1 = 0, no2 = 0;
+        keyOfRow(row, no, no1, no2);
+        m_screen->screenKey.lotNo = no;
+        m_screen->screenKey.lotNo1 = no1;
+        m_screen->screenKey.lotNo2 = no2;
+        // The save writes where the screen's key copy points: the target lot.
+        ignoringErrors([&] { saveRecord(); });
+        m_screen->TakeKeyFromBoxes();
+        loadLot();
+        RefreshMapIfOpen();
+    }
+    for (int col = 1; col <= 10; ++col) {
+        m_lotList->SetBackColor(GridBlock(col, row), before[size_t(col - 1)].first);
+        m_lotList->SetForeColor(GridBlock(col, row), before[size_t(col - 1)].second);
+    }
+}
+
+// --- display ---
+
+void ApproachFrame::SelectSection(int index) {
+    if (index < 0 || index >= int(TabTitle.size()))
+        return;
+    m_section = index;
+    for (int i = 0; i < int(TabTitle.size()); ++i)
+        TabTitle[size_t(i)]->setStyleSheet(i == index ? colourStyle(kTitleOn, kTitleOnText, true)
+                                                      : colourStyle(kTitleOff, qRgb(0, 0, 0), false));
+    int top = 0;
+    for (int i = 0; i < index; ++i)
+        top += SSPanelTab[size_t(i)]->height();
+    if (SSScroll1->verticalScrollBar()->value() != top)
+        SSScroll1->verticalScrollBar()->setValue(top);
+}
+
+void ApproachFrame::DisplayMode(const QString &id) {
+    const int inner = width() - TwipsToPixels(200);
+    QList<int> sizes = SSSplitter1->sizes();
+    if (sizes.size() != 2)
+        return;
+    const int total = sizes[0] + sizes[1];
+    if (id == u"ID_標準表示") {
+        sizes = {TwipsToPixels(kPane1Twips), std::max(0, total - TwipsToPixels(kPane1Twips))};
+        QList<int> right = rightSplitter->sizes();
+        if (right.size() == 2) {
+            const int all = right[0] + right[1];
+            rightSplitter->setSizes({std::max(0, all - TwipsToPixels(kPane3Twips)), TwipsToPixels(kPane3Twips)});
+        }
+    } else if (id == u"ID_左最大表示") {
+        sizes = {inner, std::max(0, total - inner)};
+    } else if (id == u"ID_右最大表示") {
+        sizes = {std::max(0, total - inner), inner};
+    } else {
+        return;
+    }
+    SSSplitter1->setSizes(sizes);
+}
+
+// --- leaving ---
+
+void ApproachFrame::LeaveScreen() {
+    hidePickList();
+    saveLot();
+    m_returnToMenu = false;
+    close();
+}
+
+void ApproachFrame::MenuTabClicked(int index) {
+    hidePickList();
+    if (index == 0) {
+        SelectSection(0);
+        return;
+    }
+    if (index < 1 || index > 7)
+        return;
+    MenuTab[size_t(index)]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); border: none;"));
+    repaint();
+    const LotKey key = m_screen->KeyFromBoxes();
+    int rowCount = m_lotList->MaxRows();
+    int activeRow = m_lotList->ActiveRow();
+    saveLot();
+    m_returnToMenu = false;
+    if (IsMenuCacheOff())
+        HandOverLotGrid(*m_lotList);
+    close();
+    OpenEvaluationScreen(qint16(index + 1), key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+}
+
+bool ApproachFrame::event(QEvent *e) {
+    if (e->type() == QEvent::WindowActivate && !m_closing && m_firstActivation) {
+        m_firstActivation = false;
+        ignoringErrors([&] { RestoreSplitterWidth(this, SSSplitter1, 2, 0, kLayoutName); });
+    } else if (e->type() == QEvent::WindowDeactivate) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_pickList && QApplication::activeWindow() != m_pickList)
+                hidePickList();
+        });
+    }
+    return QWidget::event(e);
+}
+
+void ApproachFrame::closeEvent(QCloseEvent *e) {
+    if (m_closing) {
+        e->accept();
+        return;
+    }
+    m_closing = true;
+    if (QWidget *map = FindLoadedForm(QStringLiteral("FrmMapDisp")))
+        UnloadFormSafe(map);
+    if (m_pickList) {
+        UnloadFormSafe(m_pickList);
+        delete m_pickList;
+    }
+    ignoringErrors([&] { SaveSplitterWidth(this, SSSplitter1, 2, 0, kLayoutName); });
+    ignoringErrors([&] { Grid_SaveColumns(*m_lotList, kLayoutName, kListName); });
+    ignoringErrors([&] { saveScreenSettings(); });
+    ignoringErrors([&] { unloadDialogs(); });
+    if (cleansWorkFolderOnClose())
+        ignoringErrors([] { CleanApproachStaging(); });
+    const bool toMenu = m_returnToMenu;
+    if (toMenu)
+        saveLot();
+    approachContext().giApproachClosed = 1;
+    m_screen->controls.setOnChanged(nullptr);
+    UnloadFormByHwnd(this);
+    e->accept();
+    if (QWidget *frame = FormFrame(this); frame != this)
+        frame->close();
+    if (toMenu)
+        ignoringErrors([] { SI_MENU1::Disp(); });
+}
+
+} // namespace doza

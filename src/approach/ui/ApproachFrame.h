@@ -1,0 +1,151 @@
+#pragma once
+// The frame the four approach screens (SI_05 to SI_08) share: the screen tabs, the title strip with the lot
+// key, the section tabs, the lot list ssHyotaku in parent/child order beside the scrolled sections and the lot
+// summary, the toolbar by tool ID, and the lot navigation: the shown lot is saved before every lot switch,
+// before every command that leaves for another screen and when the screen closes, after which the main menu
+// returns. The frame keeps no record of its own: its inputs are bound to the ApproachScreen it holds.
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "grid/ui/frmListBox.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QToolBar;
+
+namespace doza {
+
+class GridModel;
+class SpreadWidget;
+struct ApproachScreen;
+
+// Columns of the lot list the screens read or write.
+inline constexpr int kLotColMark = 1, kLotColNo = 2, kLotColNo1 = 3, kLotColNo2 = 4, kLotColEntered = 5,
+                     kLotColParentNo = 13, kLotColParentNo1 = 14, kLotColParentNo2 = 15, kLotListCols = 15;
+
+// True when the row of the lot list is a top-level lot: its parent key columns are empty.
+bool IsTopLevelLot(const GridModel &list, int row);
+
+class ApproachFrame : public QWidget {
+    Q_OBJECT
+public:
+    // A toolbar tool: its ID, caption and the menu it stands in ("" the toolbar only).
+    struct Tool {
+        const char *id;
+        const char *caption;
+        const char *menu;
+    };
+
+    ApproachFrame(const QString &formName, const QString &caption, QWidget *parent = nullptr);
+    ~ApproachFrame() override;
+
+    ApproachScreen &screen() { return *m_screen; }
+    GridModel &lotList() { return *m_lotList; }
+    QAction *tool(const QString &id) const;
+    frmListBox *pickList() const { return m_pickList; }
+    bool returnToMenu() const { return m_returnToMenu; }
+    int currentSection() const { return m_section; }
+
+    // Opens the screen on the lot (an empty lot: the first lot of the parent/child order). rowCount and
+    // activeRow are the caller's lot list (0 when not switching).
+    void Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow);
+
+    // Lot navigation.
+    void ShowLotRow(int row); // the lot of the row, after saving the lot shown
+    void StepLot(int direction); // -1 previous, +1 next, with "最初のデータです。" / "最後のデータです。"
+    bool ShownLotIsTopLevel() const;
+    void ClickLotList(int col, int row); // column 1 toggles the mark
+    void SetAllMarks(bool on);
+    void Pus_SI_Copy(int row);    // copies the shown record onto the lot of the row
+    void SetEnteredMark(bool on); // column 5 of the active row
+
+    // Display.
+    void SelectSection(int index);
+    void DisplayMode(const QString &id); // "ID_標準表示", "ID_左最大表示", "ID_右最大表示"
+
+    // Leaving: MenuTab(i) for i = 1 to 7 opens that evaluation screen on the lot shown.
+    void MenuTabClicked(int index);
+    // Saves, clears the return-to-menu flag and unloads the screen; the caller then opens the target.
+    void LeaveScreen();
+
+    // Controls.
+    std::vector<QPushButton *> MenuTab;  // 0..7
+    std::vector<QPushButton *> TabTitle; // the section titles
+    std::vector<QWidget *> SSPanelTab;   // the section panels
+    QLabel *NowName = nullptr;
+    QLabel *Label_OyakoBun = nullptr;
+    SpreadWidget *ssHyotaku = nullptr;
+    SpreadWidget *vaSpread5 = nullptr;
+    QSplitter *SSSplitter1 = nullptr;
+    QSplitter *rightSplitter = nullptr;
+    QScrollArea *SSScroll1 = nullptr;
+    QWidget *titlePanel = nullptr;
+    QToolBar *SSActiveToolBars1 = nullptr;
+
+protected:
+    // The approach's record operations and settings; each runs with errors passed over by the caller.
+    virtual bool loadRecord() = 0;
+    virtual void saveRecord() = 0;
+    virtual void clearRecord(int keepKey) = 0;
+    virtual void SetCaseEntryEnabled(bool enabled) = 0;
+    virtual void ApplySettingsToScreen() = 0;
+    // After the form is set up and before the first lot is loaded (Disp_Init of the screen).
+    virtual void initDisplay() {}
+    // The settings kept in the program INI, written when the screen closes.
+    virtual void saveScreenSettings() {}
+    // Whether the close removes the staging files of the work folder.
+    virtual bool cleansWorkFolderOnClose() const { return false; }
+    virtual void hidePickList();
+    // After the record of the first lot is in (the screen's own opening steps).
+    virtual void afterOpen() {}
+    // The screen's own dialogs, unloaded with it.
+    virtual void unloadDialogs() {}
+    // Writes the record into the widgets: values, enabled and visible states and colours.
+    virtual void syncFromRecord() = 0;
+
+    // Builds the frame: tools, section titles (TabTitle) and an empty panel per section, in which the screen
+    // puts its inputs.
+    void buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles);
+    QMenu *menu(const QString &name) const;
+    void connectTool(QAction *action, const QString &id);
+    virtual void DoToolCommand(const QString &id) = 0;
+
+    void traceMark(const QString &mark, bool startNew = false) const;
+    void saveLot();
+    void loadLot();
+    void RefreshMapIfOpen();
+    // The key of the row: columns 2 (right-trimmed), 3 and 4.
+    void keyOfRow(int row, QString &lotNo, double &lotNo1, double &lotNo2) const;
+    void putRowKeyIntoBoxes(int row);
+    void moveListCursor(int row);
+    // After a load: the lot key copy of the screen is known to the other screens.
+    void publishScreenKey();
+    void colourTopLevelRows();
+
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+    QString m_formName;
+    std::unique_ptr<ApproachScreen> m_screen;
+    std::unique_ptr<GridModel> m_lotList;
+    QPointer<frmListBox> m_pickList;
+    std::map<QString, QAction *> m_tools;
+    std::map<QString, QMenu *> m_menus;
+    bool m_returnToMenu = true;
+    bool m_firstActivation = true;
+    bool m_closing = false;
+    int m_section = 0;
+    int m_ownMove = 0;
+};
+
+} // namespace doza

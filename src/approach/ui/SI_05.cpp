@@ -1,0 +1,867 @@
+#include "approach/ui/SI_05.h"
+#include "approach/ui/SI_05_Internal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/CaseColumns.h"
+#include "approach/CorrectionGrid.h"
+#include "approach/SalesComparison.h"
+#include "approach/SalesScreenTables.h"
+#include "cases/select/CaseSelection.h"
+#include "cases/select/ui/KAN_JireiSelect.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/EraDate.h"
+#include "common/EraMaster.h"
+#include "common/ErrorBox.h"
+#include "common/IniFiles.h"
+#include "common/RecordHelpers.h"
+#include "common/TextBytes.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/GridModel.h"
+#include "grid/ui/Clipboard.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotKey.h"
+#include "lots/LotNavigation.h"
+#include "lots/RegisterEntryRules.h"
+#include "platform/cursor/Hourglass.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+#include "settings/ui/SI_SET_1.h"
+#include "storage/MemoPriceDbs.h"
+
+namespace doza {
+
+using namespace si05;
+
+namespace {
+
+constexpr int kLocationMaster = 3;
+constexpr int kEraMaster = 1;
+
+// Tools and the screens they open; a tool whose screen is not part of the program stays disabled.
+struct SalesTool {
+    const char *id;
+    const char *caption;
+    const char *menu;
+    const char *screen; // "" none; "-" never available here
+};
+constexpr SalesTool kTools[] = {
+    {"ID_前の宅地", "前の宅地", "", ""},
+    {"ID_次の宅地", "次の宅地", "", ""},
+    {"ID_印刷", "印刷", "", "SI_prn_01"},
+    {"ID_様式２印刷", "様式２印刷", "", "SI_prn_01"},
+    {"ID_戻る", "戻る", "", ""},
+    {"ID_画面クリア", "画面クリア", "編集(&E)", ""},
+    {"ID_データ複写", "データ複写", "編集(&E)", "SI_DAT_COPY"},
+    {"ID_全ON", "全ON", "編集(&E)", ""},
+    {"ID_全OFF", "全OFF", "編集(&E)", ""},
+    {"ID_印欄一括画面クリア", "事例選択クリア", "編集(&E)", ""},
+    {"ID_設定事項", "設定事項(&O)...", "編集(&E)", "SI_SET_1"},
+    {"ID_コピー", "ｺﾋﾟｰ(&C)", "編集(&E)", ""},
+    {"ID_貼り付け", "貼り付け(&P)", "編集(&E)", ""},
+    {"ID_行挿入", "行挿入", "編集(&E)", ""},
+    {"ID_行削除", "行削除", "編集(&E)", ""},
+    {"ID_事例を採用", "事例を採用", "編集(&E)", ""},
+    {"ID_左最大表示", "左最大表示", "表示(&H)", ""},
+    {"ID_標準表示", "標準表示", "表示(&H)", ""},
+    {"ID_右最大表示", "右最大表示", "表示(&H)", ""},
+    {"ID_ａ事例価格", "ａ事例価格", "価格記号(&K)", ""},
+    {"ID_ｂ事例価格", "ｂ事例価格", "価格記号(&K)", ""},
+    {"ID_ｃ事例価格", "ｃ事例価格", "価格記号(&K)", ""},
+    {"ID_ｄ事例価格", "ｄ事例価格", "価格記号(&K)", ""},
+    {"ID_平均値", "平均値", "価格記号(&K)", ""},
+    {"ID_比準価格", "比準価格", "価格記号(&K)", ""},
+    {"ID_円／㎡", "円／㎡", "価格記号(&K)", ""},
+    {"ID_地域格差補正", "地域格差補正", "", "SI_HOSEI"},
+    {"ID_メモ価格取込", "メモ価格の「標準価格」を取込", "", ""},
+    {"ID_採用事例検索", "採用事例検索", "", "SI_OPT_007"},
+    {"ID_事例入替", "事例入替", "", "-"},
+    {"ID_採用事例地図", "地図表示", "", "-"},
+};
+
+const char *screenOf(const QString &id) {
+    for (const SalesTool &t : kTools)
+        if (id == QString::fromUtf8(t.id))
+            return t.screen;
+    return "";
+}
+
+// The SSCommand2 buttons: caption and tooltip.
+struct Button {
+    int index;
+    const char *caption;
+    const char *tip;
+};
+constexpr Button kButtons[] = {
+    {0, "呼出", "事例を呼び出します。"},
+    {1, "ｸﾘｱ", "ａ事例をクリアします。"},
+    {2, "ｸﾘｱ", "ｂ事例をクリアします。"},
+    {3, "ｸﾘｱ", "ｃ事例をクリアします。"},
+    {12, "ｸﾘｱ", "予備1事例をクリアします。"},
+    {14, "ｸﾘｱ", "予備2事例をクリアします。"},
+    {7, "ﾏｽﾀ", "ａ事例のマスタを表示します。"},
+    {8, "ﾏｽﾀ", "ｂ事例のマスタを表示します。"},
+    {9, "ﾏｽﾀ", "ｃ事例のマスタを表示します。"},
+    {13, "ﾏｽﾀ", "予備1事例のマスタを表示します。"},
+    {15, "ﾏｽﾀ", "予備2事例のマスタを表示します。"},
+    {4, "マスタ", "文章マスタを表示します。"},
+    {5, "地域格差補正", "※地域格差を一覧表で入力します。"},
+    {6, "クリア", "文章をクリアします。"},
+    {10, "ｲﾒｰｼﾞ", "文章の印刷イメージを表示します。"},
+    {11, "採用事例検索", "※検索したい事例がどの標準地で採用しているかを検索します。"},
+    {16, "事例入替", "※abc予備1・2の事例を入れ替えます。"},
+};
+
+const char *const kSlotNames[kSalesSlots] = {"ａ", "ｂ", "ｃ", "予備1", "予備2"};
+
+QString numberText(double v) {
+    return v == 0 ? QString() : CStr(v);
+}
+
+} // namespace
+
+namespace si05 {
+
+bool toolAvailable(const QString &id) {
+    const QString screen = QString::fromUtf8(screenOf(id));
+    return screen.isEmpty() || (screen != u"-" && ScreenAvailable(screen));
+}
+
+} // namespace si05
+
+SI_05::SI_05(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("取引事例比較法"), parent) {
+    std::vector<Tool> tools;
+    for (const SalesTool &t : kTools)
+        tools.push_back({t.id, t.caption, t.menu});
+    buildFrame(tools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.理由の要旨")});
+    for (const SalesTool &t : kTools)
+        tool(QString::fromUtf8(t.id))->setEnabled(toolAvailable(QString::fromUtf8(t.id)));
+    for (const char *id : {"ID_行挿入", "ID_行削除", "ID_事例を採用"})
+        tool(QString::fromUtf8(id))->setVisible(false);
+    tool(QStringLiteral("ID_採用事例地図"))->setEnabled(false);
+    if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
+        m->menuAction()->setVisible(false);
+
+    buildInputs();
+    buildReason();
+    screen().controls.setOnChanged([this](const CardAddress &a) {
+        if (m_binding == 0)
+            writeWidget(a);
+    });
+    connect(m_pickList, &frmListBox::ListEnter, this, &SI_05::pr_fmListBox_ListEnter);
+    RegisterLoadedForm(this, kFormName);
+}
+
+SI_05::~SI_05() {
+    screen().controls.setOnChanged(nullptr);
+    if (approachContext().goSi05 == &screen())
+        approachContext().goSi05 = nullptr;
+    delete m_select;
+}
+
+// --- building ---
+
+QLineEdit *SI_05::numberBox(QWidget *parent, const QString &array, int index) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    e->setAlignment(Qt::AlignRight);
+    e->setFixedWidth(TwipsToPixels(900));
+    e->installEventFilter(this);
+    bindWidget({array, index}, e);
+    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
+        ++m_binding;
+        screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(','))));
+        --m_binding;
+    });
+    return e;
+}
+
+QLabel *SI_05::display(QWidget *parent, const QString &array, int index) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    bindWidget({array, index}, l);
+    return l;
+}
+
+QCheckBox *SI_05::check(QWidget *parent, const QString &array, int index, const QString &caption) {
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    bindWidget({array, index}, c);
+    connect(c, &QCheckBox::clicked, this, [this, array, index](bool on) {
+        ++m_binding;
+        screen().setChecked(array, index, on);
+        --m_binding;
+        if (array == u"Check1")
+            Check1Click(index);
+        else if (array == u"Chk")
+            ChkClick(index);
+    });
+    return c;
+}
+
+void SI_05::bindWidget(const CardAddress &a, QWidget *w) {
+    m_widgets[a] = w;
+}
+
+void SI_05::buildInputs() {
+    ImText1.assign(17, nullptr);
+    ImNumber1.assign(79, nullptr);
+    ImNumber2.assign(6, nullptr);
+    Check1.assign(10, nullptr);
+    Chk.assign(20, nullptr);
+    QWidget *panel = SSPanelTab[0];
+    auto *outer = new QVBoxLayout(panel);
+
+    // The lot key boxes of the title strip: shown, never typed.
+    auto *keyRow = new QHBoxLayout;
+    keyRow->addWidget(new QLabel(QStringLiteral("標準宅地番号"), panel));
+    auto *lotNo = new QLineEdit(panel);
+    lotNo->setObjectName(QStringLiteral("ImText1_0"));
+    lotNo->setReadOnly(true);
+    ImText1[0] = lotNo;
+    bindWidget({kText, 0}, lotNo);
+    keyRow->addWidget(lotNo);
+    for (int i : {0, 1}) {
+        ImNumber1[size_t(i)] = numberBox(panel, kNumber, i);
+        ImNumber1[size_t(i)]->setReadOnly(true);
+        keyRow->addWidget(ImNumber1[size_t(i)]);
+    }
+    keyRow->addStretch(1);
+    outer->addLayout(keyRow);
+
+    auto *grid = new QGridLayout;
+    const char *heads[] = {"",         "",           "",         "管理",       "番号",     "所在№",    "所在",
+                           "地番",     "地積",       "和暦№",    "和暦",       "年",       "月",       "取引価格",
+                           "事情補正", "時点修正",   "建付減価", "建付印",     "標準補正", "推定価格", "地域格差",
+                           "地域印",   "補正後価格", "目標格差", "重視・関連", "比較",     "参考等",   "比較(4)",
+                           ""};
+    for (int c = 0; c < int(std::size(heads)); ++c)
+        grid->addWidget(new QLabel(QString::fromUtf8(heads[c]), panel), 0, c);
+    for (int s = 1; s <= kSalesSlots; ++s) {
+        const SalesSlotControls &c = SalesSlot(s);
+        const int row = s;
+        auto *name = new QLabel(QString::fromUtf8(kSlotNames[s - 1]), panel);
+        const int labelIndex = s == 4 ? 84 : 80 + s;
+        name->setObjectName(QStringLiteral("Label1_%1").arg(labelIndex));
+        Label1[labelIndex] = name;
+        grid->addWidget(name, row, 0);
+        int col = 1;
+        for (int button : {c.clearButton, c.masterButton}) {
+            auto *b = new QPushButton(panel);
+            b->setObjectName(QStringLiteral("SSCommand2_%1").arg(button));
+            bindWidget({QStringLiteral("SSCommand2"), button}, b);
+            SSCommand2[button] = b;
+            connect(b, &QPushButton::clicked, this, [this, button] { SSCommand2Click(button); });
+            grid->addWidget(b, row, col++);
+        }
+        auto text = [&](int index) {
+            auto *e = new QLineEdit(panel);
+            e->setObjectName(QStringLiteral("ImText1_%1").arg(index));
+            e->installEventFilter(this);
+            bindWidget({kText, index}, e);
+            connect(e, &QLineEdit::textEdited, this, [this, index](const QString &t) {
+                ++m_binding;
+                screen().setText(index, t);
+                --m_binding;
+            });
+            ImText1[size_t(index)] = e;
+            grid->addWidget(e, row, col++);
+        };
+        auto number = [&](int index) {
+            ImNumber1[size_t(index)] = numberBox(panel, kNumber, index);
+            grid->addWidget(ImNumber1[size_t(index)], row, col++);
+        };
+        text(c.kanri);
+        number(c.number);
+        number(c.locationNo);
+        text(c.location);
+        grid->addWidget(display(panel, QStringLiteral("LabelChiban"), c.chiban), row, col++);
+        number(c.area);
+        number(c.eraNo);
+        text(c.era);
+        for (int i : {c.year, c.month, c.price, c.circumstance, c.time, c.building})
+            number(i);
+        Check1[size_t(c.buildingMark)] = check(panel, QStringLiteral("Check1"), c.buildingMark, QStringLiteral("-"));
+        grid->addWidget(Check1[size_t(c.buildingMark)], row, col++);
+        for (int i : {c.standard, c.estimated, c.areaDiff})
+            number(i);
+        Check1[size_t(c.areaMark)] = check(panel, QStringLiteral("Check1"), c.areaMark, QStringLiteral("-"));
+        grid->addWidget(Check1[size_t(c.areaMark)], row, col++);
+        number(c.corrected);
+        ImNumber2[size_t(c.target)] = numberBox(panel, kTarget, c.target);
+        grid->addWidget(ImNumber2[size_t(c.target)], row, col++);
+        for (int g = 0; g < 4; ++g) {
+            const int index = 5 * g + (s - 1);
+            Chk[size_t(index)] = check(panel, QStringLiteral("Chk"), index, QString());
+            grid->addWidget(Chk[size_t(index)], row, col++);
+        }
+        grid->addWidget(display(panel, QStringLiteral("ImNumber3"), s), row, col++);
+        grid->addWidget(display(panel, QStringLiteral("MsgWareki"), s - 1), row, col++);
+    }
+    outer->addLayout(grid);
+
+    // Averages, weights, prices.
+    auto *bottom = new QGridLayout;
+    int col = 0;
+    auto labelled = [&](const QString &caption, QWidget *w, int row) {
+        bottom->addWidget(new QLabel(caption, panel), row, col);
+        bottom->addWidget(w, row + 1, col);
+        ++col;
+    };
+    ImNumber1[44] = numberBox(panel, kNumber, 44);
+    labelled(QStringLiteral("平均価格"), ImNumber1[44], 0);
+    for (int i = 0; i < 6; ++i) {
+        auto *l = display(panel, QStringLiteral("Lbl"), i);
+        labelled(QStringLiteral("Lbl(%1)").arg(i), l, 0);
+    }
+    for (int i = 74; i <= 78; ++i) {
+        ImNumber1[size_t(i)] = numberBox(panel, kNumber, i);
+        labelled(i == 78 ? QStringLiteral("加重平均価格") : QStringLiteral("加重割合"), ImNumber1[size_t(i)], 0);
+    }
+    col = 0;
+    ImNumber2[0] = numberBox(panel, kTarget, 0);
+    labelled(QStringLiteral("目標価格"), ImNumber2[0], 2);
+    ImNumber1[45] = numberBox(panel, kNumber, 45);
+    labelled(QStringLiteral("比準価格"), ImNumber1[45], 2);
+    for (int i = 0; i <= 4; ++i)
+        labelled(QStringLiteral("Label3(%1)").arg(i), display(panel, QStringLiteral("Label3"), i), 2);
+    for (int i = 0; i <= 2; ++i)
+        labelled(QStringLiteral("Lbl2(%1)").arg(i), display(panel, QStringLiteral("Lbl2"), i), 2);
+    outer->addLayout(bottom);
+    outer->addWidget(display(panel, QStringLiteral("DouleClickPanel"), 0));
+    outer->addWidget(display(panel, QStringLiteral("MsgPanel"), 1));
+    Label2[3] = new QLabel(QStringLiteral("abc事例の平均値"), panel);
+    Label2[3]->setObjectName(QStringLiteral("Label2_3"));
+    Label2[10] = new QLabel(QStringLiteral("予備1"), panel);
+    Label2[10]->setObjectName(QStringLiteral("Label2_10"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Label2[3]);
+    buttons->addWidget(Label2[10]);
+    Check2 = check(panel, QStringLiteral("Check2"), 0, QStringLiteral("●入力済印"));
+    Check2->installEventFilter(this);
+    buttons->addWidget(Check2);
+    for (int index : {0, 5, 11, 16}) {
+        auto *b = new QPushButton(panel);
+        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
+        bindWidget({QStringLiteral("SSCommand2"), index}, b);
+        SSCommand2[index] = b;
+        connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
+        buttons->addWidget(b);
+    }
+    MapButton = new QPushButton(QStringLiteral("採用事例地図"), panel);
+    MapButton->setObjectName(QStringLiteral("MapButton"));
+    MapButton->setEnabled(false);
+    buttons->addWidget(MapButton);
+    const char *moves[] = {"　　　　前", "　　　　次", "標準宅地調書へ"};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(moves[i]), panel);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        SSCommand1[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+}
+
+void SI_05::buildReason() {
+    QWidget *panel = SSPanelTab[1];
+    auto *layout = new QGridLayout(panel);
+    Reason = new QPlainTextEdit(panel);
+    Reason->setObjectName(QStringLiteral("ImText1_10"));
+    Reason->installEventFilter(this);
+    Reason->setContextMenuPolicy(Qt::CustomContextMenu);
+    bindWidget({kText, 10}, Reason);
+    connect(Reason, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_binding == 0) {
+            ++m_binding;
+            // The record keeps the text's line breaks as CR LF, as every reader of 理由 expects.
+            screen().setText(10, Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+            --m_binding;
+        }
+        ReasonChanged();
+    });
+    connect(Reason, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
+            m->popup(Reason->mapToGlobal(pos));
+    });
+    layout->addWidget(Reason, 0, 0, 3, 1);
+    LabelMoji = new QLabel(panel);
+    LabelMoji->setObjectName(QStringLiteral("LabelMoji_0"));
+    layout->addWidget(LabelMoji, 3, 0);
+    MsgPanel0 = new QLabel(panel);
+    MsgPanel0->setObjectName(QStringLiteral("MsgPanel_0"));
+    MsgPanel0->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    MsgPanel0->setVisible(false);
+    layout->addWidget(MsgPanel0, 4, 0);
+    auto *side = new QVBoxLayout;
+    FontCheck = new QCheckBox(QStringLiteral("フォント[大]"), panel);
+    FontCheck->setObjectName(QStringLiteral("FontCheck"));
+    connect(FontCheck, &QCheckBox::clicked, this, [this] { FontCheckClick(); });
+    side->addWidget(FontCheck);
+    for (int index : {4, 6, 10}) {
+        auto *b = new QPushButton(panel);
+        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
+        bindWidget({QStringLiteral("SSCommand2"), index}, b);
+        SSCommand2[index] = b;
+        connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
+        side->addWidget(b);
+    }
+    auto *legend = new QLabel(QStringLiteral("価格記号\nａ事例価格→＄Ａ\nｂ事例価格→＄Ｂ\nｃ事例価格→＄Ｃ\n"
+                                             "d事例価格→＄予備１\n平均値→＄Ｄ\n比準価格→＄J"),
+                              panel);
+    legend->setObjectName(QStringLiteral("Frame1"));
+    side->addWidget(legend);
+    side->addStretch(1);
+    layout->addLayout(side, 0, 1, 5, 1);
+    for (const Button &b : kButtons) {
+        QPushButton *w = SSCommand2[b.index];
+        w->setText(QString::fromUtf8(b.caption));
+        w->setToolTip(QString::fromUtf8(b.tip));
+    }
+    // Tools and buttons whose screens are not part of the program stay disabled.
+    const std::pair<int, const char *> unavailable[] = {
+        {4, "SI_BUN2"}, {5, "SI_HOSEI"}, {10, "SI_Bun_Prev"}, {11, "SI_OPT_007"}, {16, "-"}};
+    for (const auto &[index, name] : unavailable)
+        if (QString::fromUtf8(name) == u"-" || !ScreenAvailable(QString::fromUtf8(name)))
+            screen().controls.setEnabled({QStringLiteral("SSCommand2"), index}, false);
+}
+
+// --- record and widgets ---
+
+void SI_05::writeWidget(const CardAddress &a) {
+    const auto it = m_widgets.find(a);
+    if (it == m_widgets.end())
+        return;
+    ++m_binding;
+    const CardBuffer &c = screen().controls;
+    QWidget *w = it->second;
+    const QVariant v = c.value(a);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const bool number = a.array != kText;
+        const QString t = number ? numberText(c.number(a.array, a.index)) : c.text(a.array, a.index);
+        if (e->text() != t)
+            e->setText(t);
+        const QColor colour = c.colour(a, CardBuffer::ColourRole::Value);
+        e->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+        const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (p->toPlainText() != t)
+            p->setPlainText(t);
+    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
+        b->setChecked(c.number(a.array, a.index) != 0);
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        QString t;
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
+            t = v.toDouble() == 0 ? QString() : VbFormat(v.toDouble(), QStringLiteral("#,##0"));
+        else
+            t = v.toString();
+        l->setText(t);
+        const QColor colour = c.colour(a, CardBuffer::ColourRole::Value);
+        l->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+    }
+    --m_binding;
+}
+
+void SI_05::syncFromRecord() {
+    const CardBuffer &c = screen().controls;
+    for (const auto &[a, w] : m_widgets) {
+        writeWidget(a);
+        w->setEnabled(c.enabled(a));
+        w->setVisible(c.visible(a));
+    }
+    Label_OyakoBun->setVisible(c.visible({QStringLiteral("Label_OyakoBun"), 0}));
+    Label_OyakoBun->setText(c.text(QStringLiteral("Label_OyakoBun"), 0));
+}
+
+bool SI_05::loadRecord() {
+    screen().TakeKeyFromBoxes();
+    bool ok = Load_SI_05(screen());
+    const LotKey key = screen().KeyFromBoxes();
+    ignoringErrors([&] {
+        const ParentChildTab tab = ShowParentChildTab(kFormName, key.lotNo, key.lotNo1, key.lotNo2);
+        if (!tab.leaveAlone) {
+            MenuTab[5]->setVisible(tab.visible);
+            if (tab.visible)
+                MenuTab[5]->setText(tab.caption);
+        }
+    });
+    return ok;
+}
+
+void SI_05::saveRecord() {
+    Save_SI_05(screen());
+}
+
+void SI_05::clearRecord(int keepKey) {
+    Clear_SI_05(screen(), keepKey);
+}
+
+void SI_05::SetCaseEntryEnabled(bool enabled) {
+    CardBuffer &c = screen().controls;
+    for (const SalesLockItem &item : SalesCaseEntryControls())
+        c.setEnabled({QString::fromUtf8(item.array), item.index}, enabled);
+    // Tools and buttons whose screens are missing stay disabled whatever the lot.
+    c.setEnabled({QStringLiteral("SSCommand2"), 16}, false);
+    tool(QStringLiteral("ID_画面クリア"))->setEnabled(enabled);
+    tool(QStringLiteral("ID_事例入替"))->setEnabled(false);
+    const bool reason = enabled || gtSettings().GroupSkipSales == 1;
+    for (const SalesLockItem &item : SalesReasonControls()) {
+        const CardAddress a{QString::fromUtf8(item.array), item.index};
+        c.setEnabled(a, reason && (a != CardAddress{QStringLiteral("SSCommand2"), 4} ||
+                                   ScreenAvailable(QStringLiteral("SI_BUN2"))));
+    }
+    syncFromRecord();
+}
+
+void SI_05::relabelFourthCase() {
+    const bool four = gtSettings().SalesFourCases == 1;
+    Label1[84]->setText(four ? QStringLiteral("ｄ") : QStringLiteral("予備1"));
+    Label2[10]->setText(four ? QStringLiteral("ｄ事例") : QStringLiteral("予備1"));
+    SSCommand2[12]->setToolTip(four ? QStringLiteral("ｄ事例をクリアします。")
+                                    : QStringLiteral("予備1事例をクリアします。"));
+    SSCommand2[13]->setToolTip(four ? QStringLiteral("ｄ事例のマスタを表示します。")
+                                    : QStringLiteral("予備1事例のマスタを表示します。"));
+    Label2[3]->setText(four ? QStringLiteral("abcd事例の平均値") : QStringLiteral("abc事例の平均値"));
+}
+
+void SI_05::ApplySettingsToScreen() {
+    const SettingsRecord &s = gtSettings();
+    CardBuffer &c = screen().controls;
+    const bool typed = s.SalesNoAreaList == 1 || s.SummaryStyleNo == 7;
+    const bool hoseiAvailable = ScreenAvailable(QStringLiteral("SI_HOSEI"));
+    c.setVisible({QStringLiteral("SSCommand2"), 5}, !typed);
+    tool(QStringLiteral("ID_地域格差補正"))->setVisible(!typed);
+    tool(QStringLiteral("ID_地域格差補正"))->setEnabled(!typed && hoseiAvailable);
+    for (int i : {14, 28, 42})
+        c.setEnabled({kNumber, i}, typed);
+    for (int i : {1, 3, 5, 7, 9})
+        c.setEnabled({QStringLiteral("Check1"), i}, typed);
+    for (int i : {14, 28, 42, 71, 59})
+        c.setColour({kNumber, i}, typed ? QColor(0, 0, 0) : QColor(192, 0, 0), CardBuffer::ColourRole::Value);
+    const bool group = s.GroupEvaluationInUse == 1;
+    c.setVisible({QStringLiteral("Label_OyakoBun"), 0}, group);
+    c.setText(QStringLiteral("Label_OyakoBun"), 0,
+              s.GroupSkipSales == 1 ? QStringLiteral("親の文章を複写しない") : QStringLiteral("親の文章を複写する"));
+    MenuTab[5]->setEnabled(s.SummaryStyleNo != 3);
+    relabelFourthCase();
+    syncFromRecord();
+}
+
+void SI_05::initDisplay() {
+    NowName->setText(titleInfo().gszWorkFileTitle);
+    SelectSection(0);
+    const QString font = ReadIni(kFormName, QStringLiteral("FontCheck"));
+    if (!font.isEmpty())
+        FontCheck->setChecked(font == u"1");
+    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SI_05::afterOpen() {
+    approachContext().gszT01Kanri1.clear();
+    approachContext().gdT01Kanri2 = 0;
+    approachContext().goSi05 = &screen();
+    if (!m_select) {
+        // The case selection dialog is kept loaded, hidden, while the screen is open.
+        m_select = new KAN_JireiSelect;
+    }
+}
+
+void SI_05::saveScreenSettings() {
+    WriteIni(kFormName, QStringLiteral("FontCheck"), QString(),
+             FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SI_05::unloadDialogs() {
+    delete m_select;
+    m_select = nullptr;
+}
+
+void SI_05::hidePickList() {
+    ApproachFrame::hidePickList();
+    m_listOwner = -1;
+}
+
+// --- opening ---
+
+void SI_05::Disp(const QVariantList &args) {
+    if (args.isEmpty()) {
+        // Back from the case master: the lot this screen showed last.
+        const QVariantMap &keys = ScreenKeys(kFormName);
+        Disp(keys.value(QStringLiteral("標準宅地番号")).toString(),
+             keys.value(QStringLiteral("標準宅地番号１")).toDouble(),
+             keys.value(QStringLiteral("標準宅地番号２")).toDouble(), 0, 0);
+        return;
+    }
+    Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
+         args.value(4).toInt());
+}
+
+// --- input ---
+
+void SI_05::focusBox(bool number, int index) {
+    QWidget *w = number ? static_cast<QWidget *>(ImNumber1[size_t(index)])
+                        : (index == 10 ? static_cast<QWidget *>(Reason) : ImText1[size_t(index)]);
+    if (!w || !w->isEnabled())
+        return;
+    SSScroll1->ensureWidgetVisible(w);
+    w->setFocus(Qt::OtherFocusReason);
+    m_focusedInput = w;
+    if (number)
+        NumberFocused(index);
+    else
+        TextFocused(index);
+}
+
+void SI_05::SI_SetFocus(const QString &control, int index, int) {
+    const bool fromNumber = control == kNumber;
+    if (!fromNumber && control != kText)
+        return;
+    const SalesFocus to = SalesEnterNext(fromNumber, index, fromNumber ? screen().number(index) : 0);
+    if (to.kind == SalesFocus::None)
+        return;
+    focusBox(to.kind == SalesFocus::Number, to.index);
+}
+
+void SI_05::NumberEnter(int index) {
+    if (SalesEnterRecomputes(index))
+        recompute();
+    SI_SetFocus(kNumber, index, kEnterKey);
+}
+
+void SI_05::TargetEnter(int) {
+    ignoringErrors([&] { MokuhyoKakusa_SI_05(screen()); });
+    syncFromRecord();
+}
+
+void SI_05::NumberFocused(int index) {
+    m_focusedInput = ImNumber1[size_t(index)];
+    if (m_listOwner == index && m_pickList && m_pickList->isVisible())
+        return;
+    hidePickList();
+    if (m_pickList)
+        m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
+    const SalesCodeBox *box = SalesCodeBoxOf(index);
+    if (box && !box->location && screen().text(box->text).isEmpty()) {
+        // An era box without a name takes today's era.
+        ignoringErrors([&] {
+            const QString era = Format_Wareki(TodayText(), QStringLiteral("GGG"));
+            screen().setText(box->text, era);
+            screen().setNumber(index, double(Mst001_CodeByName(era)));
+        });
+    }
+    m_registration = -1;
+    if (!box || !m_pickList)
+        return;
+    m_listIsLocation = box->location;
+    m_masterFile = box->location ? LotMasterPath(kLocationMaster) : LotCodePath(kEraMaster, 0);
+    m_listOwner = index;
+    // A missing master shows no list and no message; the box still takes typing.
+    if (!FileExists(m_masterFile))
+        return;
+    ignoringErrors([&] {
+        if (box->location)
+            LotMaster_FillList(*m_pickList, m_masterFile);
+        else
+            LotCode_FillList(*m_pickList, m_masterFile);
+    });
+    m_pickList->SetListColors(box->location ? kChoiceListBackColor : kCodeListBackColor, m_pickList->ListTextColor());
+    const int width = ImText1[size_t(box->text)] ? PixelsToTwips(ImText1[size_t(box->text)]->width()) : 0;
+    m_pickList->ScreenWidth(this, width <= 3200 ? width + 800 : 3200);
+    m_pickList->ScreenHeight(this, 5000);
+    m_pickList->ShowForm(true);
+}
+
+void SI_05::TextFocused(int index) {
+    m_focusedInput = index == 10 ? static_cast<QWidget *>(Reason) : ImText1[size_t(index)];
+    hidePickList();
+    if (m_pickList && m_focusedInput)
+        m_pickList->SetPos(m_focusedInput, false, 0, 0, 0, 0, true);
+    if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
+        m->menuAction()->setVisible(index == 10);
+}
+
+void SI_05::TextLostFocus(int index) {
+    if (m_registration >= 0) {
+        const QString path = LotMasterPath(kLocationMaster);
+        const double row = screen().number(m_registration);
+        const QString text = index == 10 ? screen().text(10) : screen().text(index);
+        ignoringErrors([&] { LotMaster_AddItem(path, row, text); });
+        m_registration = -1;
+    }
+    if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
+        m->menuAction()->setVisible(false);
+}
+
+void SI_05::NumberPlusKey(int index) {
+    if (screen().number(index) == 0)
+        return;
+    const bool choiceList = m_listOwner == index && m_listIsLocation;
+    SI_SetFocus(kNumber, index, kAddKey);
+    if (choiceList)
+        m_registration = index;
+}
+
+void SI_05::pr_fmListBox_ListEnter(const QString &item) {
+    const int owner = m_listOwner;
+    hidePickList();
+    if (owner < 0 || item.isEmpty())
+        return;
+    if (const SalesCodeBox *box = SalesCodeBoxOf(owner)) {
+        const double code = ListEntryCode(item);
+        QString text;
+        double found = 0;
+        ignoringErrors([&] {
+            if (box->location) {
+                text = LotMaster_Lookup(m_masterFile, code);
+                found = text.isEmpty() ? 0 : code;
+            } else {
+                LotCode_LookupOut(m_masterFile, code, QStringLiteral("IDX2"), found, text);
+            }
+        });
+        screen().setNumber(owner, found);
+        screen().setText(box->text, text);
+    }
+    SI_SetFocus(kNumber, owner, kEnterKey);
+}
+
+void SI_05::Check1Click(int index) {
+    if (screen().loading == 1)
+        return;
+    // Ticking a building or area mark of a, b or c empties its value.
+    static constexpr int kPaired[] = {11, 14, 25, 28, 39, 42};
+    if (index >= 0 && index <= 5 && screen().checked(QStringLiteral("Check1"), index))
+        screen().setNumber(kPaired[index], 0);
+    recompute();
+}
+
+void SI_05::ChkClick(int) {
+    recompute();
+}
+
+void SI_05::Check2Released() {
+    SetEnteredMark(screen().checked(QStringLiteral("Check2"), 0));
+}
+
+void SI_05::ReasonChanged() {
+    const ReasonLimits limits = SalesReasonLimits(gtSettings().SummaryStyleNo, FontCheck && FontCheck->isChecked());
+    MsgPanel0->setVisible(false);
+    const QString message = CheckTextLength(screen().text(10), limits.bytesPerLine * limits.lines,
+                                            qint16(limits.bytesPerLine), qint16(limits.lines));
+    if (message == u"文字数がオーバーしています。" || message == u"行数がオーバーしています。") {
+        MsgPanel0->setText(message);
+        MsgPanel0->setVisible(true);
+    }
+}
+
+void SI_05::ZpfFont_Cenge(const QString &option) {
+    const bool large = option == u"1";
+    const ReasonLimits limits = SalesReasonLimits(gtSettings().SummaryStyleNo, large);
+    screen().controls.setNumber(QStringLiteral("MOJI"), 0, limits.bytesPerLine);
+    screen().controls.setNumber(QStringLiteral("GYO"), 0, limits.lines);
+    LabelMoji->setText(QString::fromUtf8(limits.label));
+    Reason->setFixedSize(TwipsToPixels(limits.widthTwips), TwipsToPixels(limits.heightTwips));
+    QFont f = Reason->font();
+    f.setPointSize(limits.fontSize);
+    Reason->setFont(f);
+    ReasonChanged();
+}
+
+void SI_05::FontCheckClick() {
+    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SI_05::eventFilter(QObject *watched, QEvent *event) {
+    int number = -1, text = -1, target = -1;
+    for (int i = 0; i < int(ImNumber1.size()); ++i)
+        if (ImNumber1[size_t(i)] == watched)
+            number = i;
+    for (int i = 0; i < int(ImText1.size()); ++i)
+        if (ImText1[size_t(i)] == watched)
+            text = i;
+    if (watched == Reason)
+        text = 10;
+    for (int i = 0; i < int(ImNumber2.size()); ++i)
+        if (ImNumber2[size_t(i)] == watched)
+            target = i;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        if (number >= 0 && !byEnter)
+            NumberFocused(number);
+        else if (text >= 0 && !byEnter)
+            TextFocused(text);
+        else if (target >= 0)
+            hidePickList();
+    } else if (type == QEvent::FocusOut) {
+        if (text >= 0)
+            TextLostFocus(text);
+        else if (number == 0)
+            hidePickList();
+    } else if (type == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (number >= 0) {
+            if (enter) {
+                NumberEnter(number);
+                return true;
+            }
+            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
+                NumberPlusKey(number);
+                return true;
+            }
+            if (m_listOwner == number && m_pickList &&
+                (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+                QListWidget *list = m_pickList->List1();
+                const int step = key->key() == Qt::Key_PageUp ? -25 : 25;
+                list->setCurrentRow(std::clamp(list->currentRow() + step, 0, std::max(0, list->count() - 1)));
+                return true;
+            }
+        } else if (target >= 0 && enter) {
+            TargetEnter(target);
+            return true;
+        } else if (text >= 0 && text != 10 && enter) {
+            SI_SetFocus(kText, text, kEnterKey);
+            return true;
+        }
+    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
+        QTimer::singleShot(0, this, [this] { Check2Released(); });
+    }
+    return ApproachFrame::eventFilter(watched, event);
+}
+
+void RegisterSI_05() {
+    RegisterFormFactory(kFormName, [] { return new SI_05; });
+}
+
+} // namespace doza

@@ -1,0 +1,127 @@
+#pragma once
+// The sales-comparison screen "取引事例比較法": the lot list beside the five case slots, corrections, prices and
+// weights (section 1) and the reason text (section 2) of the lot shown. Every input is bound to the screen's
+// ApproachScreen record, which Load_SI_05, Save_SI_05, Keisan_SI_05 and the case fetch fill and read.
+#include <QVariantList>
+#include <map>
+#include <vector>
+
+#include "approach/ui/ApproachFrame.h"
+#include "cases/CardBuffer.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace doza {
+
+class KAN_JireiSelect;
+
+class SI_05 : public ApproachFrame {
+    Q_OBJECT
+public:
+    explicit SI_05(QWidget *parent = nullptr);
+    ~SI_05() override;
+
+    // The registry's call: lot number, 標準宅地番号１, 標準宅地番号２, list row count, active row. Without
+    // arguments (a case master coming back) the screen's own lot key copy is opened.
+    Q_INVOKABLE void Disp(const QVariantList &args);
+    using ApproachFrame::Disp;
+
+    // The toolbar dispatcher; buttons call it with "ID_前の宅地" and "ID_次の宅地".
+    void DoToolCommand(const QString &id) override;
+    void SSCommand1Click(int index);
+    void SSCommand2Click(int index);
+
+    // Input.
+    void SI_SetFocus(const QString &control, int index, int keyCode);
+    void NumberFocused(int index);
+    void NumberEnter(int index);
+    void NumberPlusKey(int index);
+    void TextFocused(int index);
+    void TextLostFocus(int index);
+    void TargetEnter(int index); // ImNumber2
+    void pr_fmListBox_ListEnter(const QString &item);
+    void Check1Click(int index);
+    void ChkClick(int index);
+    void Check2Released();
+    void ReasonChanged();
+    void ZpfFont_Cenge(const QString &option);
+    void FontCheckClick();
+
+    // Case slots.
+    void SelectCases();
+    void TakeOverSelectedCases();
+    void ClearSlot(int slot, bool ask = true);
+    void OpenCaseMaster(int slot);
+    void ClearAllCases();
+    void ClearCasesOfMarkedLots();
+    void ImportMemoPrices();
+
+    int listOwner() const { return m_listOwner; }
+    int registrationBox() const { return m_registration; }
+    KAN_JireiSelect *caseSelect() const { return m_select; }
+
+    // Controls by the screen's names (gaps null).
+    std::vector<QLineEdit *> ImText1;   // 10 is the reason box below
+    QPlainTextEdit *Reason = nullptr;   // ImText1(10)
+    std::vector<QLineEdit *> ImNumber1; // 0..78
+    std::vector<QLineEdit *> ImNumber2; // 0..5
+    std::vector<QCheckBox *> Check1;    // 0..9
+    QCheckBox *Check2 = nullptr;
+    std::vector<QCheckBox *> Chk; // 0..19
+    QCheckBox *FontCheck = nullptr;
+    std::map<int, QPushButton *> SSCommand1, SSCommand2;
+    QPushButton *MapButton = nullptr;
+    std::map<int, QLabel *> Label1, Label2;
+    QLabel *LabelMoji = nullptr;
+    QLabel *MsgPanel0 = nullptr;
+
+protected:
+    bool loadRecord() override;
+    void saveRecord() override;
+    void clearRecord(int keepKey) override;
+    void SetCaseEntryEnabled(bool enabled) override;
+    void ApplySettingsToScreen() override;
+    void initDisplay() override;
+    void afterOpen() override;
+    void saveScreenSettings() override;
+    void unloadDialogs() override;
+    bool cleansWorkFolderOnClose() const override { return true; }
+    void hidePickList() override;
+    void syncFromRecord() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildInputs();
+    void buildReason();
+    QLineEdit *numberBox(QWidget *parent, const QString &array, int index);
+    QLabel *display(QWidget *parent, const QString &array, int index);
+    QCheckBox *check(QWidget *parent, const QString &array, int index, const QString &caption);
+    void bindWidget(const CardAddress &a, QWidget *w);
+    void writeWidget(const CardAddress &a);
+    void focusBox(bool number, int index);
+    void recompute();
+    void relabelFourthCase();
+    void openScreen(const QString &name, const QVariantList &args, bool modal);
+    void insertPriceSymbol(const QString &id);
+    void clearHoseiCase(int hoseiCase);
+    void areaDifferenceCorrection();
+    int markedRows() const;
+
+    std::map<CardAddress, QWidget *> m_widgets;
+    int m_binding = 0;
+    int m_listOwner = -1;
+    int m_registration = -1;
+    bool m_listIsLocation = false;
+    QString m_masterFile;
+    bool m_askSlotClear = true;
+    KAN_JireiSelect *m_select = nullptr;
+    QWidget *m_focusedInput = nullptr; // the input that had the focus before a tool was clicked
+};
+
+void RegisterSI_05();
+
+} // namespace doza

@@ -1,0 +1,452 @@
+#include "approach/ui/SI_05.h"
+#include "approach/ui/SI_05_Internal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/CaseColumns.h"
+#include "approach/CorrectionGrid.h"
+#include "approach/SalesComparison.h"
+#include "approach/SalesScreenTables.h"
+#include "cases/select/CaseSelection.h"
+#include "cases/select/ui/KAN_JireiSelect.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/EraDate.h"
+#include "common/EraMaster.h"
+#include "common/ErrorBox.h"
+#include "common/IniFiles.h"
+#include "common/RecordHelpers.h"
+#include "common/TextBytes.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/GridModel.h"
+#include "grid/ui/Clipboard.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotKey.h"
+#include "lots/LotNavigation.h"
+#include "lots/RegisterEntryRules.h"
+#include "platform/cursor/Hourglass.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+#include "settings/ui/SI_SET_1.h"
+#include "storage/MemoPriceDbs.h"
+
+namespace doza {
+
+using namespace si05;
+
+namespace {
+
+int slotOfButton(int index, bool master) {
+    for (int s = 1; s <= kSalesSlots; ++s)
+        if ((master ? SalesSlot(s).masterButton : SalesSlot(s).clearButton) == index)
+            return s;
+    return 0;
+}
+
+} // namespace
+
+// --- commands ---
+
+void SI_05::openScreen(const QString &name, const QVariantList &args, bool modal) {
+    if (!ScreenAvailable(name))
+        return;
+    ScreenOpenRequest request{name, args};
+    request.modal = modal;
+    OpenScreen(request);
+}
+
+void SI_05::DoToolCommand(const QString &id) {
+    hidePickList();
+    if (m_focusedInput == Reason && !SalesPriceSymbol(id).isEmpty()) {
+        insertPriceSymbol(id);
+        return;
+    }
+    const LotKey key = screen().KeyFromBoxes();
+    if (id == u"ID_前の宅地") {
+        ignoringErrors([&] { StepLot(-1); });
+    } else if (id == u"ID_次の宅地") {
+        ignoringErrors([&] { StepLot(1); });
+    } else if (id == u"ID_印刷" || id == u"ID_様式２印刷") {
+        if (!toolAvailable(id))
+            return;
+        saveLot();
+        m_returnToMenu = false;
+        close();
+        openScreen(QStringLiteral("SI_prn_01"),
+                   {kFormName, key.lotNo, key.lotNo1, key.lotNo2, id == u"ID_様式２印刷",
+                    id == u"ID_様式２印刷" ? QStringLiteral("様式２(１),補足２(取引)") : QString()},
+                   false);
+    } else if (id == u"ID_戻る") {
+        close();
+    } else if (id == u"ID_画面クリア") {
+        if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
+            ignoringErrors([&] { clearRecord(1); });
+            syncFromRecord();
+        }
+    } else if (id == u"ID_データ複写") {
+        openScreen(QStringLiteral("SI_DAT_COPY"),
+                   {QStringLiteral("取引事例比較法"), lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)},
+                   true);
+    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
+        SetAllMarks(id == u"ID_全ON");
+    } else if (id == u"ID_印欄一括画面クリア") {
+        ignoringErrors([&] { ClearCasesOfMarkedLots(); });
+    } else if (id == u"ID_設定事項") {
+        saveLot();
+        auto *dialog = new SI_SET_1;
+        int result = 0;
+        ignoringErrors([&] { result = dialog->Disp(4, 0); });
+        if (result == 1) {
+            ignoringErrors([] { LoadSettings(); });
+            ignoringErrors([&] { ApplySettingsToScreen(); });
+            loadLot();
+            RefreshMapIfOpen();
+        }
+        UnloadFormSafe(dialog);
+        delete dialog;
+    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
+        DisplayMode(id);
+    } else if (id == u"ID_地域格差補正") {
+        ignoringErrors([&] { areaDifferenceCorrection(); });
+    } else if (id == u"ID_メモ価格取込") {
+        ignoringErrors([&] { ImportMemoPrices(); });
+    } else if (id == u"ID_コピー") {
+        ignoringErrors([&] { Clip_Copy(m_focusedInput); });
+    } else if (id == u"ID_貼り付け") {
+        ignoringErrors([&] { Clip_Paste(m_focusedInput); });
+    } else if (id == u"ID_採用事例検索") {
+        if (!toolAvailable(id))
+            return;
+        m_returnToMenu = false;
+        saveLot();
+        close();
+        openScreen(QStringLiteral("SI_OPT_007"), {key.lotNo, key.lotNo1, key.lotNo2}, false);
+    }
+    // ID_事例入替 and ID_採用事例地図 have no screen here; the menu headings and the row tools do nothing.
+}
+
+void SI_05::SSCommand1Click(int index) {
+    hidePickList();
+    if (index == 0) {
+        DoToolCommand(QStringLiteral("ID_前の宅地"));
+    } else if (index == 1) {
+        DoToolCommand(QStringLiteral("ID_次の宅地"));
+    } else if (index == 2) {
+        saveLot();
+        const LotKey key = screen().KeyFromBoxes();
+        const int rows = lotList().MaxRows();
+        const int row = lotList().ActiveRow();
+        m_returnToMenu = false;
+        close();
+        openScreen(QStringLiteral("SI_02"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, rows, row}, false);
+    }
+}
+
+void SI_05::SSCommand2Click(int index) {
+    hidePickList();
+    if (!screen().controls.enabled({QStringLiteral("SSCommand2"), index}))
+        return;
+    if (index == 0) {
+        SelectCases();
+    } else if (const int slot = slotOfButton(index, false)) {
+        ClearSlot(slot);
+    } else if (const int slot = slotOfButton(index, true)) {
+        OpenCaseMaster(slot);
+    } else if (index == 4) {
+        openScreen(QStringLiteral("SI_BUN2"), {QVariant::fromValue<QObject *>(this), 10}, true);
+    } else if (index == 5) {
+        DoToolCommand(QStringLiteral("ID_地域格差補正"));
+    } else if (index == 6) {
+        if (MsgBox(QStringLiteral("文章をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
+            screen().setText(10, QString());
+            syncFromRecord();
+        }
+    } else if (index == 10) {
+        openScreen(QStringLiteral("SI_Bun_Prev"), {QVariant::fromValue<QObject *>(this)}, true);
+    } else if (index == 11) {
+        DoToolCommand(QStringLiteral("ID_採用事例検索"));
+    }
+}
+
+void SI_05::recompute() {
+    ignoringErrors([&] { Keisan_SI_05(screen()); });
+    syncFromRecord();
+}
+
+void SI_05::insertPriceSymbol(const QString &id) {
+    Reason->insertPlainText(SalesPriceSymbol(id));
+}
+
+// --- case slots ---
+
+void SI_05::SelectCases() {
+    approachContext().gszT01Kanri1.clear();
+    approachContext().gdT01Kanri2 = 0;
+    if (!m_select)
+        m_select = new KAN_JireiSelect;
+    CaseSelection &state = m_select->state();
+    for (int s = 1; s <= kSalesSlots; ++s) {
+        const SalesSlotControls &c = SalesSlot(s);
+        CaseSlot &slot = state.slots[size_t(c.selectIndex)];
+        slot.kanri1 = screen().text(c.kanri);
+        slot.kanri2 = screen().number(c.number);
+        slot.location = screen().text(c.location) + screen().controls.text(QStringLiteral("LabelChiban"), c.chiban);
+    }
+    m_select->refresh();
+    m_select->Disp(this, QStringLiteral("取引宅地"), titleInfo().prefectureNo, 0);
+    if (doza::caseSelect().giJireiSelectAccepted == 1) {
+        doza::caseSelect().giJireiSelectAccepted = 0;
+        TakeOverSelectedCases();
+        RefreshMapIfOpen();
+    }
+}
+
+void SI_05::TakeOverSelectedCases() {
+    if (!m_select)
+        return;
+    const CaseSelection &state = m_select->state();
+    m_askSlotClear = false;
+    for (int s = 1; s <= kSalesSlots; ++s) {
+        const SalesSlotControls &c = SalesSlot(s);
+        const CaseSlot &chosen = state.slots[size_t(c.selectIndex)];
+        const QString kanri1 = chosen.kanri1;
+        const double kanri2 = chosen.kanri2;
+        if (RTrimBlanks(kanri1).isEmpty() && kanri2 == 0) {
+            ClearSlot(s, false);
+            continue;
+        }
+        bool changed = false;
+        if (kanri1 != screen().text(c.kanri) || kanri2 != screen().number(c.number)) {
+            ClearSlot(s, false);
+            changed = true;
+        }
+        approachContext().gszT01Kanri1 = kanri1;
+        approachContext().gdT01Kanri2 = kanri2;
+        ignoringErrors([&] { GetCase_SI_05(screen(), kanri1, kanri2, s); });
+        ignoringErrors([&] {
+            const StraightFlags flags = Get_ChokusenFlags(screen().screenKey);
+            LoadHosei_T01(CurrentCorrection(), kanri1, kanri2, c.hoseiCase, flags, changed ? 1 : 0);
+        });
+    }
+    m_askSlotClear = true;
+    recompute();
+}
+
+void SI_05::clearHoseiCase(int hoseiCase) {
+    // The case's column group of the correction grid: cases 1 to 3 groups 1 to 3, the spare cases 8 and 9
+    // groups 4 and 5.
+    const int group = hoseiCase <= 3 ? hoseiCase : hoseiCase - 4;
+    if (group < 1 || group > 5)
+        return;
+    GridModel &grid = CurrentCorrection().factor;
+    const int first = CorrectionScreen::GroupColumn(group);
+    grid.ClearText(GridBlock(first, kAreaMarkRow, first + kParentChildOffset, CorrectionScreen::kRows));
+}
+
+void SI_05::ClearSlot(int slot, bool ask) {
+    const SalesSlotControls &c = SalesSlot(slot);
+    if (ask && m_askSlotClear && MsgBox(QString::fromUtf8(c.clearQuestion), vbQuestion | vbOKCancel) != vbOK)
+        return;
+    ClearSalesSlotControls(screen(), slot);
+    ignoringErrors([&] { GetCase_SI_05(screen(), QString(), 0, slot); });
+    ignoringErrors([&] { clearHoseiCase(c.hoseiCase); });
+    recompute();
+    RefreshMapIfOpen();
+}
+
+void SI_05::OpenCaseMaster(int slot) {
+    const SalesSlotControls &c = SalesSlot(slot);
+    const QString kanri1 = screen().text(c.kanri);
+    const double kanri2 = screen().number(c.number);
+    if (Trim(kanri1).isEmpty() && kanri2 == 0) {
+        MsgBox(QStringLiteral("先に事例を代入してください。"), vbExclamation | vbOKOnly);
+        return;
+    }
+    approachContext().gszT01Kanri1 = kanri1;
+    approachContext().gdT01Kanri2 = kanri2;
+    QVariantMap &keys = ScreenKeys(QStringLiteral("SI_T01"));
+    keys[QStringLiteral("管理１")] = kanri1;
+    keys[QStringLiteral("管理２")] = kanri2;
+    menuContext().giReturnScreen = 13;
+    menuContext().giMenuScreenNo = 4;
+    saveLot();
+    m_returnToMenu = false;
+    close();
+    // The card comes back to this screen by name; this form is gone by then.
+    openScreen(QStringLiteral("SI_T01"), {kFormName}, false);
+}
+
+void SI_05::areaDifferenceCorrection() {
+    if (!ScreenAvailable(QStringLiteral("SI_HOSEI")))
+        return;
+    CorrectionScreen &h = CurrentCorrection();
+    GridModel &cases = h.cases[CorrectionScreen::kSalesList];
+    for (int n = 1; n <= kSalesSlots; ++n) {
+        const SalesSlotControls &c = SalesSlot(n);
+        const std::pair<int, QString> cells[] = {
+            {1, screen().text(c.kanri)},
+            {2, CStr(screen().number(c.number))},
+            {3, CStr(screen().number(c.price))},
+            {4, CStr(screen().number(c.circumstance))},
+            {5, CStr(screen().number(c.time))},
+            {6, CStr(screen().number(c.building))},
+            {7, CStr(screen().number(c.standard))},
+            {8, CStr(screen().number(c.estimated))},
+            {9, CStr(screen().number(c.areaDiff))},
+            {10, CStr(screen().number(c.corrected))},
+            {15, CStr(screen().controls.number(kTarget, c.target))},
+            {20, screen().text(c.location) + screen().controls.text(QStringLiteral("LabelChiban"), c.chiban)},
+        };
+        for (const auto &[col, text] : cells)
+            cases.SetText(col, n, text);
+        const int first = CorrectionScreen::GroupColumn(n);
+        h.factor.SetText(first, 1,
+                         screen().checked(QStringLiteral("Check1"), c.areaMark) ? QStringLiteral("1")
+                                                                                : QStringLiteral("0"));
+        if (screen().number(c.price) == 0)
+            h.factor.ClearText(GridBlock(first, 2, first + 2, CorrectionScreen::kRows));
+    }
+    h.controls.setNumber(kNumber, 1, screen().number(45));
+    h.caller = kFormName;
+    setEnabled(false);
+    openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 0, ShownLotIsTopLevel()}, false);
+}
+
+void SI_05::ClearAllCases() {
+    ClearAllSalesCases(screen());
+    for (int s = 1; s <= kSalesSlots; ++s)
+        ignoringErrors([&] { GetCase_SI_05(screen(), QString(), 0, s); });
+    for (int hoseiCase : {1, 2, 3, 8, 9})
+        ignoringErrors([&] { clearHoseiCase(hoseiCase); });
+}
+
+int SI_05::markedRows() const {
+    int n = 0;
+    GridModel &list = const_cast<SI_05 *>(this)->lotList();
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        if (list.GetText(kLotColMark, row) == u"1")
+            ++n;
+    return n;
+}
+
+void SI_05::ClearCasesOfMarkedLots() {
+    GridModel &list = lotList();
+    if (markedRows() == 0) {
+        MsgBox(QStringLiteral("クリアするデータに印をつけてください！"), vbExclamation | vbOKOnly);
+        return;
+    }
+    if (MsgBox(QStringLiteral("印のついているデータをクリアします。\r\nよろしいですか？"), vbQuestion | vbOKCancel) !=
+        vbOK)
+        return;
+    const int remembered = list.ActiveRow();
+    saveLot();
+    int count = 0;
+    for (int row = 1; row <= list.MaxRows(); ++row) {
+        if (list.GetText(kLotColMark, row) != u"1")
+            continue;
+        if (IsTopLevelLot(list, row)) {
+            putRowKeyIntoBoxes(row);
+            loadLot();
+            RefreshMapIfOpen();
+            ClearAllCases();
+            saveLot();
+        }
+        list.SetText(kLotColEntered, row, QString());
+        list.SetText(kLotColMark, row, QStringLiteral("0"));
+        ++count;
+    }
+    if (remembered >= 1) {
+        moveListCursor(remembered);
+        putRowKeyIntoBoxes(remembered);
+        loadLot();
+        RefreshMapIfOpen();
+    }
+    syncFromRecord();
+    if (count > 0)
+        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
+    else
+        MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+}
+
+void SI_05::ImportMemoPrices() {
+    GridModel &list = lotList();
+    saveLot();
+    int count = 0;
+    Database db;
+    bool open = false;
+    std::unique_ptr<HourglassCursor> wait;
+    for (int row = 1; row <= list.MaxRows(); ++row) {
+        if (list.GetText(kLotColMark, row) != u"1")
+            continue;
+        if (!open) {
+            if (MsgBox(QStringLiteral("メモ価格の[標準価格]を、比準価格に取り込みます｡ \r\nよろしいですか？"),
+                       vbQuestion | vbOKCancel) != vbOK)
+                return;
+            const QString path = LotFilePath(MemoPriceDbFileName(long(titleInfo().gdShikuNo), MemoPriceDb::M));
+            if (!FileExists(path)) {
+                MsgBox(QStringLiteral("メモ価格ファイルが存在しません。"), vbExclamation | vbOKOnly);
+                return;
+            }
+            if (!DB_Open(db, path))
+                return;
+            open = true;
+            wait = std::make_unique<HourglassCursor>();
+        }
+        ShowLotRow(row);
+        QString no;
+        double no1 = 0, no2 = 0;
+        keyOfRow(row, no, no1, no2);
+        ignoringErrors([&] {
+            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            if (SeekLot(rs, LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, no, no1, no2})) {
+                screen().setNumber(45, Nz_Num(rs.Value(QStringLiteral("今回標準価格A"))));
+                recompute();
+            }
+            rs.Close();
+        });
+        saveLot();
+        list.SetText(kLotColMark, row, QStringLiteral("0"));
+        ++count;
+    }
+    wait.reset();
+    if (count > 0) {
+        DB_Close(db);
+        MsgBox(QString::number(count) + QStringLiteral("件のメモ価格データを取り込みました！"),
+               vbInformation | vbOKOnly);
+    } else {
+        MsgBox(QStringLiteral("データが選択されていません！\r\n\r\nメニューバーの［編集］－［全ＯＮ］機能か\r\n"
+                              "手動にて左の標準宅地リストの印欄に、チェックをつけて下さい。"),
+               vbExclamation | vbOKOnly);
+    }
+    syncFromRecord();
+}
+
+} // namespace doza

@@ -1,0 +1,25 @@
+#pragma once
+// What the sales-comparison screen's source files share.
+#include <QString>
+
+namespace doza::si05 {
+
+inline const QString kFormName = QStringLiteral("SI_05");
+inline const QString kText = QStringLiteral("ImText1");
+inline const QString kNumber = QStringLiteral("ImNumber1");
+inline const QString kTarget = QStringLiteral("ImNumber2");
+inline constexpr int kAddKey = 107;
+inline constexpr int kEnterKey = 13;
+
+// Runs a step whose failure the screen passes over (the services have told the user).
+template <class F> void ignoringErrors(F &&f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+// Whether the screen a tool opens is part of the program (tools without a screen always are).
+bool toolAvailable(const QString &id);
+
+} // namespace doza::si05

@@ -1,0 +1,579 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/SalesScreenTables.h"
+#include "approach/ui/SI_05.h"
+#include "cases/select/CaseSelection.h"
+#include "cases/select/ui/KAN_JireiSelect.h"
+#include "common/Context.h"
+#include "common/ErrorBox.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "lots/LotFixture.h"
+#include "lots/LotNavigation.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+#include "storage/MemoPriceDbs.h"
+#include "storage/SettingsDb.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+// The screen with its record operations counted: the records themselves are another part of the program.
+class RecordingSI_05 : public SI_05 {
+public:
+    // Kept outside the form, so it can be read after the form is gone.
+    explicit RecordingSI_05(QStringList &log) : calls(log) {}
+    QStringList &calls;
+    bool failLoad = false;
+    double loadedPrice = -1; // a load puts this comparison price in when not negative
+    QStringList prices;      // lot and comparison price of every save
+    void sync() { syncFromRecord(); }
+
+protected:
+    bool loadRecord() override {
+        calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo + QString::number(screen().number(0));
+        const bool ok = SI_05::loadRecord() && !failLoad;
+        if (loadedPrice >= 0)
+            screen().setNumber(45, loadedPrice);
+        return ok;
+    }
+    void saveRecord() override {
+        prices << screen().screenKey.lotNo + QString::number(screen().number(45));
+        calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
+        SI_05::saveRecord();
+    }
+};
+
+class SI_05Test : public test::LotFixture {
+protected:
+    void SetUp() override {
+        LotFixture::SetUp();
+        ResetApproachContext();
+        ResetScreenKeys();
+        ClearLotGridHandOver();
+        menuContext() = MenuContext();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            m_opened << r.screen;
+            m_openedArgs << QVariant(r.args);
+            return true;
+        });
+        // Parents A (children) and B.
+        addParent(lot("A"), 1);
+        addChild(lot("A", 1), lot("A"), 1);
+        addChild(lot("A", 2), lot("A"), 2);
+        addParent(lot("B"), 2);
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        SetScreenCheck({});
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
+        ResetApproachContext();
+        ResetScreenKeys();
+        LotFixture::TearDown();
+    }
+    // The work file's settings: 617 group evaluation, 190 the child keeps its own reason text.
+    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
+        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
+        CreateDb_SI_SET_1(file);
+        Database db = Database::OpenDatabase(file);
+        for (const auto &[item, value] : numbers)
+            db.Execute(QStringLiteral(
+                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
+                       {item, value});
+        db.Close();
+        // The menu has loaded them before a screen opens.
+        LoadSettings();
+    }
+    RecordingSI_05 *open(const QString &lotNo = QString(), double no1 = 0) {
+        m_calls.clear();
+        auto *f = new RecordingSI_05(m_calls);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, no1, 0, 0, 0);
+        return f;
+    }
+    static QStringList saves(const QStringList &calls) { return calls.filter(QStringLiteral("save")); }
+
+    static void flushDeletes() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList m_calls;
+    QStringList m_available;
+    QStringList m_opened;
+    QVariantList m_openedArgs;
+};
+
+TEST_F(SI_05Test, OpensOnTheFirstLotAndSavesBeforeEverySwitchAndOnClose) {
+    storeSettings({{617, 1}});
+    RecordingSI_05 *f = open();
+    EXPECT_EQ(f->lotList().MaxRows(), 4);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_EQ(f->calls, QStringList({"load A0"}));
+    EXPECT_TRUE(f->ImNumber1[2]->isEnabled());
+
+    f->calls.clear();
+    f->ShowLotRow(2); // child A-1
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load A1"}));
+    EXPECT_FALSE(f->ImNumber1[2]->isEnabled());
+    EXPECT_FALSE(f->ImText1[13]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[0]->isEnabled());
+    EXPECT_FALSE(f->Reason->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[45]->isEnabled()); // the comparison price stays
+    EXPECT_FALSE(f->tool("ID_画面クリア")->isEnabled());
+
+    f->calls.clear();
+    f->ShowLotRow(4); // B, top level again
+    EXPECT_EQ(f->calls, QStringList({"save A1", "load B0"}));
+    EXPECT_TRUE(f->ImNumber1[2]->isEnabled());
+    EXPECT_TRUE(f->Reason->isEnabled());
+    EXPECT_EQ(ScreenKeys("SI_05").value("標準宅地番号").toString(), "B");
+
+    f->calls.clear();
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr); // the main menu returns
+    EXPECT_EQ(approachContext().giApproachClosed, 1);
+}
+
+TEST_F(SI_05Test, OpeningOnAChildLotLocksItsCasesAndColoursTheParents) {
+    storeSettings({{617, 1}, {190, 1}});
+    RecordingSI_05 *f = open("A", 2);
+    EXPECT_EQ(f->lotList().ActiveRow(), 3);
+    EXPECT_FALSE(f->ImText1[1]->isEnabled());
+    EXPECT_TRUE(f->Reason->isEnabled()); // the child keeps its own reason text
+    EXPECT_TRUE(f->Label_OyakoBun->isVisibleTo(f));
+    EXPECT_EQ(f->Label_OyakoBun->text(), "親の文章を複写しない");
+    EXPECT_EQ(f->lotList().ForeColor(6, 1), 128); // dark red, top level
+    EXPECT_TRUE(f->lotList().FontBold(6, 4));
+    EXPECT_NE(f->lotList().ForeColor(6, 2), 128);
+}
+
+TEST_F(SI_05Test, ALotThatCannotBeLoadedClosesTheScreenWithoutTheMenu) {
+    auto *f = new RecordingSI_05(m_calls);
+    f->failLoad = true;
+    QPointer<RecordingSI_05> guard(f);
+    f->Disp("B", 0, 0, 0, 0);
+    flushDeletes();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_05Test, PreviousAndNextStopAtTheEndsOfTheListWithoutSaving) {
+    RecordingSI_05 *f = open("B");
+    ASSERT_EQ(f->lotList().MaxRows(), 2); // parents only
+    f->calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最後のデータです。");
+        f->SSCommand1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->calls.isEmpty());
+    f->SSCommand1[0]->click();
+    EXPECT_EQ(f->calls, QStringList({"save B0", "load A0"}));
+    f->calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最初のデータです。");
+        f->DoToolCommand("ID_前の宅地");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->calls.isEmpty());
+}
+
+TEST_F(SI_05Test, AScreenTabSavesOnceAndOpensTheOtherScreenOnTheLot) {
+    RecordingSI_05 *f = open("B");
+    f->calls.clear();
+    f->MenuTab[2]->click();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    ASSERT_EQ(m_opened, QStringList({"SI_07"}));
+    EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), "B");
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+
+    RecordingSI_05 *g = open("A");
+    g->MenuTab[0]->click(); // only the first section
+    EXPECT_EQ(g->currentSection(), 0);
+    EXPECT_EQ(m_opened.size(), 1);
+}
+
+TEST_F(SI_05Test, CopyingTheRecordOntoAnotherRowAsksAndRestoresTheRowColours) {
+    RecordingSI_05 *f = open("A");
+    const long before = f->lotList().BackColor(3, 2);
+    f->calls.clear();
+    f->Pus_SI_Copy(1); // the active row itself
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "1行目のデータを 2行目に複写しても良いですか？");
+        f->Pus_SI_Copy(2);
+    }
+    EXPECT_TRUE(f->calls.isEmpty());
+    EXPECT_EQ(f->lotList().BackColor(3, 2), before);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        f->Pus_SI_Copy(2);
+    }
+    EXPECT_EQ(f->calls, QStringList({"save A0", "save B0", "load A0"}));
+    EXPECT_EQ(f->screen().screenKey.lotNo, "A");
+    EXPECT_EQ(f->lotList().BackColor(3, 2), before);
+}
+
+TEST_F(SI_05Test, EnterOrderFollowsTheSlotsAndSkipsTheEstimatedPrice) {
+    struct Case {
+        bool fromNumber;
+        int index;
+        double value;
+        SalesFocus::Kind kind;
+        int to;
+    };
+    const Case cases[] = {
+        {false, 0, 0, SalesFocus::Number, 0},   {false, 10, 0, SalesFocus::None, 0},
+        {false, 13, 0, SalesFocus::Number, 54}, {true, 5, 0, SalesFocus::Text, 3},
+        {true, 5, 2, SalesFocus::Number, 6},    {true, 12, 0, SalesFocus::Number, 14},
+        {true, 43, 0, SalesFocus::Text, 13},    {true, 45, 0, SalesFocus::Number, 46},
+        {true, 46, 0, SalesFocus::Text, 11},    {true, 48, 5, SalesFocus::Number, 64},
+        {true, 59, 0, SalesFocus::Number, 45},  {true, 73, 0, SalesFocus::Text, 16},
+        {true, 77, 0, SalesFocus::None, 0},     {true, 2, 0, SalesFocus::Number, 3},
+    };
+    for (const Case &c : cases) {
+        const SalesFocus to = SalesEnterNext(c.fromNumber, c.index, c.value);
+        EXPECT_EQ(to.kind, c.kind) << c.index;
+        if (c.kind != SalesFocus::None)
+            EXPECT_EQ(to.index, c.to) << c.index;
+    }
+    EXPECT_TRUE(SalesEnterRecomputes(13));
+    EXPECT_FALSE(SalesEnterRecomputes(16));
+    EXPECT_FALSE(SalesEnterRecomputes(78));
+}
+
+TEST_F(SI_05Test, TheEnterKeyMovesThroughTheBoxesOfTheScreen) {
+    RecordingSI_05 *f = open("A");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[45]->setFocus();
+    test::PressEnter(f->ImNumber1[45]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[46]);
+    // Entering an era box without a name puts today's era in.
+    EXPECT_FALSE(f->screen().text(11).isEmpty());
+    f->screen().setText(11, "平成");
+    f->NumberFocused(46);
+    EXPECT_EQ(f->screen().text(11), "平成");
+    f->Reason->setFocus();
+    test::PressEnter(f->Reason);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
+}
+
+TEST_F(SI_05Test, MarksEmptyTheirValueOnlyForTheFirstThreeSlots) {
+    storeSettings({{116, 1}}); // the area difference is typed here: the area marks are enabled
+    RecordingSI_05 *f = open("A");
+    f->screen().setNumber(14, 95);
+    f->screen().setNumber(71, 90);
+    f->Check1[1]->click();
+    EXPECT_EQ(f->screen().number(14), 0);
+    EXPECT_EQ(f->ImNumber1[14]->text(), "");
+    f->Check1[7]->click();
+    EXPECT_EQ(f->screen().number(71), 90);
+    f->Check1[1]->click(); // unticked: the value stays 0
+    f->screen().setNumber(11, 97);
+    f->screen().loading = 1; // a load sets the marks without recomputing
+    f->Check1Click(0);
+    EXPECT_EQ(f->screen().number(11), 97);
+}
+
+TEST_F(SI_05Test, ClearingOneSlotAsksAndLeavesTheOtherSlots) {
+    RecordingSI_05 *f = open("A");
+    ApproachScreen &s = f->screen();
+    s.setText(14, "T");
+    s.setNumber(66, 5);
+    s.setNumber(48, 3);
+    s.setText(13, "U");
+    s.controls.setEnabled({"ImNumber1", 48}, false);
+    f->sync();
+    GridModel &factor = CurrentCorrection().factor;
+    factor.SetText(20, 10, "x"); // spare 2 is group 5
+    factor.SetText(16, 10, "y"); // spare 1 is group 4
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "予備2の事例をクリアしても良いですか？");
+        f->SSCommand2[14]->click();
+    }
+    EXPECT_EQ(s.number(66), 5);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        f->SSCommand2[14]->click();
+    }
+    EXPECT_EQ(s.number(66), 0);
+    EXPECT_EQ(s.text(14), "");
+    EXPECT_EQ(s.text(13), "U");
+    EXPECT_EQ(factor.GetText(20, 10), "");
+    EXPECT_EQ(factor.GetText(16, 10), "y");
+}
+
+TEST_F(SI_05Test, TheCaseMasterOpensOnlyOnAFilledSlotAndComesBackByName) {
+    RecordingSI_05 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "先に事例を代入してください。");
+        f->SSCommand2[7]->click();
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+    m_available << "SI_T01";
+    f->screen().setNumber(16, 12); // slot b: number without 管理 counts as filled
+    f->calls.clear();
+    f->SSCommand2[8]->click();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save A0"}));
+    EXPECT_EQ(m_opened, QStringList({"SI_T01"}));
+    EXPECT_EQ(ScreenKeys("SI_T01").value("管理２").toDouble(), 12);
+    EXPECT_EQ(menuContext().giReturnScreen, 13);
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_05Test, ClearingTheMarkedLotsClearsParentsOnlyAndReturnsToTheLotShown) {
+    storeSettings({{617, 1}});
+    RecordingSI_05 *f = open("B");
+    GridModel &list = f->lotList();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "クリアするデータに印をつけてください！");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+    }
+    f->ClickLotList(1, 1); // A
+    f->ClickLotList(1, 2); // A-1, a child
+    list.SetText(kLotColEntered, 2, "●");
+    f->screen().setNumber(8, 1000);
+    f->calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。").answer(vbOK, "2件のデータをクリアしました。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->calls, QStringList({"save B0", "load A0", "save A0", "load B0"}));
+    EXPECT_EQ(list.GetText(1, 1), "0");
+    EXPECT_EQ(list.GetText(1, 2), "0");
+    EXPECT_EQ(list.GetText(kLotColEntered, 2), "");
+    EXPECT_EQ(list.ActiveRow(), 4);
+    EXPECT_EQ(f->ImText1[0]->text(), "B");
+}
+
+TEST_F(SI_05Test, AMissingMemoPriceFileChangesNoLot) {
+    RecordingSI_05 *f = open("A");
+    f->DoToolCommand("ID_全ON");
+    f->calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "比準価格に取り込みます").answer(vbOK, "メモ価格ファイルが存在しません。");
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->calls, QStringList({"save A0"}));
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    f->DoToolCommand("ID_全OFF");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "データが選択されていません！");
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+}
+
+TEST_F(SI_05Test, TheReasonBoxWarnsAboutItsLimitsAndTakesPriceSymbolsOnlyWithTheFocus) {
+    RecordingSI_05 *f = open("A");
+    f->activateWindow();
+    f->Reason->setPlainText(QString(235, QChar(u'あ'))); // 470 bytes of the 468
+    EXPECT_TRUE(f->MsgPanel0->isVisibleTo(f));
+    EXPECT_EQ(f->MsgPanel0->text(), "文字数がオーバーしています。");
+    EXPECT_EQ(f->screen().text(10).size(), 235); // kept as typed
+    f->Reason->setPlainText("1\n2\n3\n4\n5\n6\n7");
+    EXPECT_EQ(f->MsgPanel0->text(), "行数がオーバーしています。");
+    f->Reason->setPlainText("ok");
+    EXPECT_FALSE(f->MsgPanel0->isVisibleTo(f));
+
+    f->ImNumber1[45]->setFocus();
+    f->NumberFocused(45);
+    f->DoToolCommand("ID_比準価格");
+    EXPECT_EQ(f->screen().text(10), "ok");
+    f->Reason->setFocus();
+    f->TextFocused(10);
+    f->Reason->moveCursor(QTextCursor::End);
+    f->DoToolCommand("ID_比準価格");
+    EXPECT_EQ(f->screen().text(10), "ok＄Ｊ");
+}
+
+TEST_F(SI_05Test, ClosingRemovesOnlyTheStagingFilesAndKeepsTheTraceLog) {
+    RecordingSI_05 *f = open("A");
+    const QString work = LotWorkFolder();
+    for (const char *name : {"SI_HJN.TXT", "si_you_2.zip", "mine.txt", "list.csv"}) {
+        QFile file(work + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QDir().mkpath(AppPath() + "/TMP");
+    QFile tmp(AppPath() + "/TMP/x.lst");
+    ASSERT_TRUE(tmp.open(QIODevice::WriteOnly));
+    tmp.close();
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(QFile::exists(work + "/SI_HJN.TXT"));
+    EXPECT_FALSE(QFile::exists(work + "/si_you_2.zip"));
+    EXPECT_TRUE(QFile::exists(work + "/mine.txt"));
+    EXPECT_TRUE(QFile::exists(work + "/list.csv"));
+    EXPECT_TRUE(QFile::exists(TraceLogPath()));
+    EXPECT_FALSE(QFile::exists(AppPath() + "/TMP/x.lst"));
+    EXPECT_EQ(ReadIni("SI_05", "FontCheck"), "0");
+}
+
+TEST_F(SI_05Test, TheTakeOverKeepsAnUnchangedCaseAndClearsChangedOrEmptiedSlotsWithoutAsking) {
+    RecordingSI_05 *f = open("A");
+    ApproachScreen &s = f->screen();
+    s.setText(1, "X");
+    s.setNumber(2, 1); // a holds X-1
+    s.setText(4, "Y");
+    s.setNumber(16, 2); // b holds Y-2
+    s.setText(7, "Z");
+    s.setNumber(30, 3); // c holds Z-3
+    GridModel &factor = CurrentCorrection().factor;
+    for (int group = 1; group <= 3; ++group)
+        factor.SetText(4 * group, 10, "kept");
+    CaseSelection &state = f->caseSelect()->state();
+    state.slots[0] = CaseSlot{"X", 1};
+    state.slots[1] = CaseSlot{"W", 9};
+    state.slots[2] = CaseSlot{};
+    MsgBoxResponder boxes; // no question may come
+    f->TakeOverSelectedCases();
+    EXPECT_EQ(s.text(1), "X");
+    EXPECT_EQ(factor.GetText(4, 10), "kept");
+    EXPECT_EQ(s.text(4), ""); // cleared before the new case is fetched
+    EXPECT_EQ(factor.GetText(8, 10), "");
+    EXPECT_EQ(s.number(30), 0);
+    EXPECT_EQ(factor.GetText(12, 10), "");
+    EXPECT_EQ(approachContext().gszT01Kanri1, "W");
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(SI_05Test, TheAreaDifferenceCorrectionGetsTheSlotsAndDisablesTheScreen) {
+    m_available << "SI_HOSEI";
+    RecordingSI_05 *f = open("A");
+    ApproachScreen &s = f->screen();
+    s.setText(1, "X");
+    s.setNumber(8, 50000); // a's price
+    s.setNumber(14, 95);
+    s.setChecked("Check1", 3, true); // b's area mark; b has no price
+    s.setNumber(45, 48000);
+    GridModel &factor = CurrentCorrection().factor;
+    factor.SetText(8, 20, "b's condition");
+    factor.SetText(4, 20, "a's condition");
+    f->SSCommand2[5]->click();
+    const GridModel &cases = CurrentCorrection().cases[CorrectionScreen::kSalesList];
+    EXPECT_EQ(cases.GetText(1, 1), "X");
+    EXPECT_EQ(Val(cases.GetText(3, 1)), 50000);
+    EXPECT_EQ(Val(cases.GetText(9, 1)), 95);
+    EXPECT_EQ(factor.GetText(8, 1), "1");
+    EXPECT_EQ(factor.GetText(4, 1), "0");
+    EXPECT_EQ(factor.GetText(8, 20), ""); // no price: its factor columns emptied
+    EXPECT_EQ(factor.GetText(4, 20), "a's condition");
+    EXPECT_EQ(CurrentCorrection().controls.number("ImNumber1", 1), 48000);
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+}
+
+TEST_F(SI_05Test, PlusInALocationBoxRegistersTheTypedNameUnderItsNumber) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString master = EnsureLotMaster(3);
+    RecordingSI_05 *f = open("A");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(3);
+    EXPECT_EQ(f->listOwner(), 3);
+    f->NumberPlusKey(3); // 0: nothing
+    EXPECT_EQ(f->registrationBox(), -1);
+    f->screen().setNumber(3, 7);
+    f->NumberPlusKey(3);
+    EXPECT_EQ(f->registrationBox(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImText1[2]);
+    f->screen().setText(2, "新町");
+    f->TextLostFocus(2);
+    EXPECT_EQ(LotMaster_Lookup(master, 7), "新町");
+    EXPECT_EQ(f->registrationBox(), -1);
+
+    f->Check2->click();
+    f->Check2Released();
+    EXPECT_EQ(f->lotList().GetText(kLotColEntered, 1), "●");
+}
+
+TEST_F(SI_05Test, TheMenuOpensTheScreenByNameOnTheFirstLot) {
+    RegisterSI_05();
+    EXPECT_TRUE(DispFormByName("SI_05", {QString(), 0.0, 0.0, 0, 0}));
+    auto *f = qobject_cast<SI_05 *>(FindLoadedForm("SI_05"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_EQ(approachContext().goSi05, &f->screen());
+    RegisterFormFactory("SI_05", {});
+}
+
+TEST_F(SI_05Test, TheMemoPriceImportTakesTheStandardPriceOfEveryMarkedLotFound) {
+    put(MemoPriceDbFileName(7, MemoPriceDb::M),
+        [](long n, const QString &p, Database &db) {
+            CreateDb_M(n, p, db, MemoPriceDbFileName(7, MemoPriceDb::M), false);
+        },
+        lot("A"), {{"今回標準価格A", 45000}});
+    RecordingSI_05 *f = open("A");
+    f->loadedPrice = 100;
+    f->DoToolCommand("ID_全ON");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "比準価格に取り込みます").answer(vbOK, "2件のメモ価格データを取り込みました！");
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->prices.contains("A45000"));
+    EXPECT_EQ(f->prices.last(), "B100"); // B is not in the memo file: its price stays
+    EXPECT_EQ(f->lotList().GetText(1, 1), "0");
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->ImText1[0]->text(), "B"); // the last lot imported stays shown
+}
+
+TEST_F(SI_05Test, TheUsersMoveInTheLotListSwitchesTheLotAndAClickOnColumnOneTogglesTheMark) {
+    RecordingSI_05 *f = open("A");
+    f->calls.clear();
+    f->lotList().SetActiveCellFromView(3, 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load B0"}));
+    EXPECT_EQ(f->lotList().ActiveCol(), 1);
+    f->ClickLotList(1, 1);
+    EXPECT_EQ(f->lotList().GetText(1, 1), "1");
+    f->ClickLotList(1, 1);
+    EXPECT_EQ(f->lotList().GetText(1, 1), "0");
+    f->ClickLotList(2, 1); // another column: no mark
+    EXPECT_EQ(f->lotList().GetText(1, 1), "0");
+}
+
+} // namespace
+} // namespace doza
