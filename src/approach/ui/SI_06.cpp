@@ -227,6 +227,11 @@ SI_06::SI_06(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("収益�
     }
     for (const char *id : kHiddenTools)
         tool(QString::fromUtf8(id))->setVisible(false);
+    // The frame's tabs take tab 0 for the screen itself; here it is tab 1.
+    for (int i = 0; i < int(MenuTab.size()); ++i) {
+        disconnect(MenuTab[size_t(i)], &QPushButton::clicked, this, nullptr);
+        connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
+    }
 
     buildInputs();
     buildReason();
@@ -568,8 +573,12 @@ void SI_06::afterRecordChange() {
 bool SI_06::loadRecord() {
     screen().TakeKeyFromBoxes();
     const bool ok = Load_SI_06(screen());
+    // The opening does not depend on the load: a lot that cannot be read shows the cleared screen after
+    // the opener's error box.
+    if (!ok && !screen().KeyFromBoxes().IsEmpty())
+        ignoringErrors([&] { Clear_SI_06(screen(), 1); });
     afterRecordChange();
-    return ok;
+    return true;
 }
 
 void SI_06::saveRecord() {

@@ -35,6 +35,8 @@ public:
 
     void DoToolCommand(const QString &id) override;
     void SSCommand1Click(int index);
+    // MenuTab(1) is this screen: it selects the first section; the others leave for their screens.
+    void MenuTabClick(int index);
     void SSCommand2Click(int index);
 
     // Cases.

@@ -22,14 +22,17 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "common/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/LotKey.h"
+#include "lots/LotNavigation.h"
 #include "lots/PriceSummary.h"
 #include "lots/RegisterEntryRules.h"
 #include "lots/RegisterLookups.h"
@@ -235,6 +238,30 @@ void SI_06::SSCommand1Click(int index) {
     }
 }
 
+void SI_06::MenuTabClick(int index) {
+    if (index == 1) {
+        hidePickList();
+        SelectSection(0);
+        return;
+    }
+    if (index != 0) {
+        MenuTabClicked(index);
+        return;
+    }
+    hidePickList();
+    MenuTab[0]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); border: none;"));
+    repaint();
+    const LotKey key = screen().KeyFromBoxes();
+    int rowCount = lotList().MaxRows();
+    int activeRow = lotList().ActiveRow();
+    saveLot();
+    m_returnToMenu = false;
+    if (IsMenuCacheOff())
+        HandOverLotGrid(lotList());
+    close();
+    OpenEvaluationScreen(1, key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+}
+
 void SI_06::SSCommand2Click(int index) {
     hidePickList();
     if (!screen().controls.enabled({kCommand2, index}))
@@ -262,7 +289,8 @@ void SI_06::SSCommand2Click(int index) {
         openScreen(QStringLiteral("SI_BUN2"),
                    {QVariant::fromValue<QObject *>(this), kReason, QStringLiteral("sibn_010"),
                     int(screen().controls.number(QStringLiteral("MOJI"), 0) *
-                        screen().controls.number(QStringLiteral("GYO"), 0))},
+                        screen().controls.number(QStringLiteral("GYO"), 0)),
+                    screen().text(kReason), PixelsToTwips(Reason->width()), PixelsToTwips(Reason->height())},
                    true);
         break;
     case 6:

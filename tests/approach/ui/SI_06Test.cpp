@@ -154,6 +154,19 @@ TEST_F(SI_06Test, OpensOnTheFirstLotSavesOnEverySwitchAndReturnsToTheMenu) {
     EXPECT_EQ(approachContext().giApproachClosed, 1);
 }
 
+TEST_F(SI_06Test, TabOneIsThisScreenAndTabZeroLeavesForTheSalesComparison) {
+    CountingSI_06 *f = open("B");
+    f->calls.clear();
+    f->MenuTab[1]->click();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_TRUE(f->calls.isEmpty());
+    f->MenuTab[0]->click();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    EXPECT_EQ(m_opened, QStringList({"SI_05"}));
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
 TEST_F(SI_06Test, AChildLotLocksTheIndirectEntryAndTheOptionsByItsMethod) {
     storeSettings({{617, 1}});
     putIncome(lot("A", 1), {{"算定方法", 2}}); // indirect
