@@ -606,6 +606,8 @@ void SI_06::SetCaseEntryEnabled(bool enabled) {
     if (!enabled && !screen().checked(kOption, kIndirect))
         for (int i : {kDirect, kNotFound, kSlashed})
             c.setEnabled({kOption, i}, true);
+    // The indirect clear stays off without a case whatever the lot.
+    SetNewOpenBtnEnable();
     syncFromRecord();
 }
 
