@@ -27,6 +27,7 @@
 #include "settings/SettingsRecord.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/SettingsDb.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -524,6 +525,20 @@ TEST_F(SI_06Test, EnterOrderAndReasonLimits) {
         EXPECT_EQ(ReasonLimitsFor(style, true).bytesPerLine * ReasonLimitsFor(style, true).lines, 336) << style;
     EXPECT_EQ(ReasonLimitsFor(0, true).widthTwips, 4410);
     EXPECT_EQ(ReasonLimitsFor(7, false).heightTwips, 855);
+}
+
+TEST_F(SI_06Test, TheEnterKeyRecomputesAndMovesThroughTheScreen) {
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[4]->setFocus();
+    test::PressEnter(f->ImNumber1[4]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[6]);
+    f->ImText1[2]->setFocus();
+    test::PressEnter(f->ImText1[2]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[11]);
+    f->Reason->setFocus();
+    test::PressEnter(f->Reason);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
 }
 
 TEST_F(SI_06Test, TheLocationCodeTakesItsTextFromTheMasterAndRegistersANewOne) {
