@@ -22,6 +22,7 @@
 #include "appraisal/tables/ui/SI_YOU_P01.h"
 #include "appraisal/tables/ui/SI_YOU.h"
 #include "approach/ui/SI_05.h"
+#include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
 #include "cases/transaction/ui/SI_T01.h"
@@ -58,6 +59,7 @@ void RegisterScreens() {
     RegisterSI_02();
     RegisterSI_T01();
     RegisterSI_05();
+    RegisterSI_06();
     RegisterSI_07();
     RegisterSI_08();
     RegisterSI_SET_1();

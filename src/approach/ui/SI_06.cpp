@@ -1,0 +1,944 @@
+#include "approach/ui/SI_06.h"
+#include "approach/ui/SI_06_Internal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/IncomeApproach.h"
+#include "approach/IncomeControls.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/TextBytes.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotKey.h"
+#include "lots/RegisterEntryRules.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+
+using namespace si06;
+using namespace income;
+
+namespace {
+
+// Tools, the menu they stand in and the screens they open; a tool whose screen is not part of the program
+// stays disabled. The entries without an action on this screen are hidden.
+struct IncomeTool {
+    const char *id;
+    const char *caption;
+    const char *menu;
+    const char *screen; // "" none
+    bool bar;           // also on the button bar
+};
+constexpr IncomeTool kTools[] = {
+    {"ID_前の宅地", "前の宅地", "ﾌｧｲﾙ(&F)", "", true},
+    {"ID_次の宅地", "次の宅地", "ﾌｧｲﾙ(&F)", "", true},
+    {"ID_印刷", "印刷", "ﾌｧｲﾙ(&F)", "SI_prn_01", false},
+    {"ID_ﾌｧｲﾙの修復と最適化", "ﾌｧｲﾙの修復と最適化", "ﾌｧｲﾙ(&F)", "", false},
+    {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)", "", false},
+    {"ID_画面クリア", "画面クリア", "編集(&E)", "", false},
+    {"ID_データ複写", "データ複写", "編集(&E)", "SI_DAT_COPY", true},
+    {"ID_全ON", "全ON", "編集(&E)", "", true},
+    {"ID_全OFF", "全OFF", "編集(&E)", "", true},
+    {"ID_印欄一括画面クリア", "印欄一括画面クリア", "編集(&E)", "", true},
+    {"ID_行挿入", "行挿入", "編集(&E)", "", false},
+    {"ID_行削除", "行削除", "編集(&E)", "", false},
+    {"ID_開く", "開く", "編集(&E)", "", false},
+    {"ID_ﾃﾞｰﾀ複写", "ﾃﾞｰﾀ複写", "編集(&E)", "", false},
+    {"ID_左最大表示", "左最大表示", "表示(&H)", "", true},
+    {"ID_標準表示", "標準表示", "表示(&H)", "", true},
+    {"ID_右最大表示", "右最大表示", "表示(&H)", "", true},
+    {"ID_設定事項", "設定事項(&O)...", "ﾂｰﾙ(&T)", "SI_SET_1", false},
+    {"ID_同一採用賃貸事例", "同一採用賃貸事例", "ﾂｰﾙ(&T)", "KAN_JufukuLIST", true},
+    {"ID_直接法一括採用", "直接法一括採用", "ﾂｰﾙ(&T)", "", true},
+    {"ID_一括算定不可能", "一括算定不可能...", "ﾂｰﾙ(&T)", "", true},
+    {"ID_地域格差補正", "地域格差補正", "", "SI_HOSEI", false},
+};
+constexpr const char *kHiddenTools[] = {"ID_ﾌｧｲﾙの修復と最適化", "ID_行挿入", "ID_行削除", "ID_開く", "ID_ﾃﾞｰﾀ複写"};
+
+const char *screenOf(const QString &id) {
+    for (const IncomeTool &t : kTools)
+        if (id == QString::fromUtf8(t.id))
+            return t.screen;
+    return "";
+}
+
+struct Button {
+    int index;
+    const char *caption;
+    const char *tip;
+};
+constexpr Button kButtons[] = {
+    {0, "呼出", "直接法マスタ一覧を表示します。"},
+    {1, "呼出", "間接法マスタ一覧を表示します。"},
+    {2, "ｸﾘｱ", "直接法データをクリアします。"},
+    {3, "ｸﾘｱ", "間接法データをクリアします。"},
+    {4, "クリア", "文章をクリアします。"},
+    {5, "マスタ", "文章マスタを表示します。"},
+    {6, "地域格差補正", "地域格差を一覧で入力します。"},
+    {7, "編集", "直接法のマスタを表示します。"},
+    {8, "編集", "間接法のマスタを表示します。"},
+    {9, "新規", "直接法のマスタを表示します。"},
+};
+
+// The captions of the income chain's number inputs.
+const char *const kNumberCaptions[] = {"標準宅地番号１",
+                                       "標準宅地番号２",
+                                       "番号",
+                                       "総収益",
+                                       "総費用",
+                                       "純収益",
+                                       "建物純収益",
+                                       "画地純収益",
+                                       "純収益率",
+                                       "純収益総額",
+                                       "純収益単価",
+                                       "番号",
+                                       "所在№",
+                                       "純収益",
+                                       "修正後純収益率",
+                                       "修正後純収益単価",
+                                       "事情補正",
+                                       "時点修正",
+                                       "標準化補正",
+                                       "地域格差",
+                                       "画地純収益",
+                                       "ｒ",
+                                       "ｇ",
+                                       "還元利回り",
+                                       "収益価格",
+                                       "収益価格総額",
+                                       "主産物",
+                                       "副産物",
+                                       "粗利益計",
+                                       "生産費",
+                                       "資産利子",
+                                       "純収益単価",
+                                       "還元利回り",
+                                       "ｒ",
+                                       "ｇ",
+                                       "収益価格"};
+
+QString numberText(double v) {
+    return v == 0 ? QString() : CStr(v);
+}
+
+} // namespace
+
+namespace si06 {
+
+bool toolAvailable(const QString &id) {
+    const QString screen = QString::fromUtf8(screenOf(id));
+    return screen.isEmpty() || ScreenAvailable(screen);
+}
+
+IncomeReasonLimits ReasonLimitsFor(int reportFormat, bool largeFont) {
+    const bool h21 =
+        reportFormat == 0 || reportFormat == 1 || reportFormat == 2 || reportFormat == 4 || reportFormat == 5;
+    if (h21)
+        return largeFont ? IncomeReasonLimits{36, 10, "※１行に全角１８文字、１０行まで", 4410, 2385, 11}
+                         : IncomeReasonLimits{36, 10, "※１行に全角１８文字、１０行まで", 3360, 1935, 9};
+    return largeFont ? IncomeReasonLimits{84, 4, "※１行に全角４２文字、４行まで", 10215, 1035, 11}
+                     : IncomeReasonLimits{84, 4, "※１行に全角４２文字、４行まで", 7740, 855, 9};
+}
+
+FocusTarget NextAfterNumber(int index) {
+    switch (index) {
+    case 1:
+        return {false, kDirectKey};
+    case 4:
+        return {true, 6};
+    case 6:
+        return {true, 8};
+    case 8:
+    case 19:
+        return {true, 21};
+    case 12:
+        return {false, kIndirectLocation};
+    case 14:
+        return {true, 16};
+    case 22:
+        return {true, 24};
+    case 27:
+        return {true, 29};
+    case 30:
+        return {true, 33};
+    case 24:
+    case 25:
+    case 34:
+        return {true, -1};
+    default:
+        return {true, index >= 0 && index < kFarmValue ? index + 1 : -1};
+    }
+}
+
+FocusTarget NextAfterText(int index) {
+    switch (index) {
+    case kLotNo:
+        return {true, kLotNo1};
+    case kDirectKey:
+        return {true, kDirectNo};
+    case kIndirectKey:
+        return {true, kIndirectNo};
+    case kIndirectLocation:
+        return {true, kCaseNet};
+    default:
+        return {true, -1};
+    }
+}
+
+} // namespace si06
+
+SI_06::SI_06(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("収益還元法"), parent) {
+    std::vector<Tool> tools;
+    for (const IncomeTool &t : kTools)
+        tools.push_back({t.id, t.caption, t.menu});
+    buildFrame(tools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.求められない理由")});
+    for (const IncomeTool &t : kTools) {
+        QAction *a = tool(QString::fromUtf8(t.id));
+        a->setEnabled(toolAvailable(QString::fromUtf8(t.id)));
+        if (t.bar)
+            SSActiveToolBars1->addAction(a);
+    }
+    for (const char *id : kHiddenTools)
+        tool(QString::fromUtf8(id))->setVisible(false);
+    // The frame's tabs take tab 0 for the screen itself; here it is tab 1.
+    for (int i = 0; i < int(MenuTab.size()); ++i) {
+        disconnect(MenuTab[size_t(i)], &QPushButton::clicked, this, nullptr);
+        connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
+    }
+
+    buildInputs();
+    buildReason();
+    screen().controls.setOnChanged([this](const CardAddress &a) {
+        if (m_binding == 0)
+            writeWidget(a);
+    });
+    connect(m_pickList, &frmListBox::ListEnter, this, &SI_06::pr_fmListBox_ListEnter);
+    RegisterLoadedForm(this, kFormName);
+}
+
+SI_06::~SI_06() {
+    screen().controls.setOnChanged(nullptr);
+}
+
+// --- building ---
+
+QLineEdit *SI_06::numberBox(QWidget *parent, const QString &array, int index) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    e->setAlignment(Qt::AlignRight);
+    e->setFixedWidth(TwipsToPixels(1100));
+    e->installEventFilter(this);
+    m_widgets[{array, index}] = e;
+    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
+        ++m_binding;
+        screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(','))));
+        --m_binding;
+    });
+    return e;
+}
+
+QLineEdit *SI_06::textBox(QWidget *parent, int index) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("ImText1_%1").arg(index));
+    e->installEventFilter(this);
+    m_widgets[{kText, index}] = e;
+    connect(e, &QLineEdit::textEdited, this, [this, index](const QString &t) {
+        ++m_binding;
+        screen().setText(index, t);
+        --m_binding;
+        if (index == kDirectKey || index == kIndirectKey)
+            SetNewOpenBtnEnable();
+    });
+    ImText1[size_t(index)] = e;
+    return e;
+}
+
+QLabel *SI_06::display(QWidget *parent, const QString &array, int index) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    m_widgets[{array, index}] = l;
+    return l;
+}
+
+void SI_06::buildInputs() {
+    ImText1.assign(5, nullptr);
+    ImNumber1.assign(kFarmValue + 1, nullptr);
+    ImNumber2.assign(3, nullptr);
+    QWidget *panel = SSPanelTab[0];
+    auto *outer = new QVBoxLayout(panel);
+    auto button = [&](int index) {
+        auto *b = new QPushButton(panel);
+        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
+        m_widgets[{kCommand2, index}] = b;
+        SSCommand2[index] = b;
+        connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
+        return b;
+    };
+    auto number = [&](int index) {
+        ImNumber1[size_t(index)] = numberBox(panel, kNumber, index);
+        return ImNumber1[size_t(index)];
+    };
+
+    // The title strip: the lot key boxes (shown, never typed), the register location, the register button.
+    auto *keyRow = new QHBoxLayout;
+    keyRow->addWidget(new QLabel(QStringLiteral("標準宅地番号"), panel));
+    QLineEdit *lotNo = textBox(panel, kLotNo);
+    lotNo->setReadOnly(true);
+    keyRow->addWidget(lotNo);
+    for (int i : {kLotNo1, kLotNo2}) {
+        number(i)->setReadOnly(true);
+        keyRow->addWidget(ImNumber1[size_t(i)]);
+    }
+    keyRow->addWidget(display(panel, kText, 100), 1);
+    for (int i = 0; i < 3; ++i) {
+        const char *moves[] = {"　　　　前", "　　　　次", "標準宅地調書へ"};
+        auto *b = new QPushButton(QString::fromUtf8(moves[i]), panel);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        SSCommand1[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
+        keyRow->addWidget(b);
+    }
+    outer->addLayout(keyRow);
+
+    // 算定方法.
+    auto *methods = new QHBoxLayout;
+    methods->addWidget(new QLabel(QStringLiteral("算定方法"), panel));
+    const char *methodNames[] = {"直接法", "間接法", "算定不可能", "斜線印刷"};
+    for (int i = kDirect; i <= kSlashed; ++i) {
+        auto *o = new QRadioButton(QString::fromUtf8(methodNames[i]), panel);
+        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        o->setAutoExclusive(false);
+        m_widgets[{kOption, i}] = o;
+        connect(o, &QRadioButton::clicked, this, [this, i] { OptionClick(i); });
+        Option1.push_back(o);
+        methods->addWidget(o);
+    }
+    methods->addStretch(1);
+    outer->addLayout(methods);
+
+    // Direct method: case key, buttons and the income chain.
+    auto *direct = new QGridLayout;
+    int row = 0;
+    direct->addWidget(new QLabel(QStringLiteral("直接法　管理番号"), panel), row, 0);
+    direct->addWidget(textBox(panel, kDirectKey), row, 1);
+    direct->addWidget(number(kDirectNo), row, 2);
+    int col = 3;
+    for (int b : {0, 2, 7, 9})
+        direct->addWidget(button(b), row, col++);
+    ++row;
+    col = 0;
+    for (int i = kGrossIncome; i <= kNetUnit; ++i) {
+        direct->addWidget(new QLabel(QString::fromUtf8(kNumberCaptions[i]), panel), row, col);
+        direct->addWidget(number(i), row + 1, col++);
+    }
+    direct->addWidget(new QLabel(QString::fromUtf8(kNumberCaptions[kDirectTotal]), panel), row, col);
+    direct->addWidget(number(kDirectTotal), row + 1, col);
+    outer->addLayout(direct);
+
+    // Indirect method.
+    auto *indirect = new QGridLayout;
+    row = 0;
+    indirect->addWidget(new QLabel(QStringLiteral("間接法　管理番号"), panel), row, 0);
+    indirect->addWidget(textBox(panel, kIndirectKey), row, 1);
+    indirect->addWidget(number(kIndirectNo), row, 2);
+    col = 3;
+    for (int b : {1, 3, 8})
+        indirect->addWidget(button(b), row, col++);
+    ++row;
+    indirect->addWidget(new QLabel(QStringLiteral("所在"), panel), row, 0);
+    indirect->addWidget(number(kLocationCode), row, 1);
+    indirect->addWidget(textBox(panel, kIndirectLocation), row, 2, 1, 3);
+    ++row;
+    col = 0;
+    for (int i = kCaseNet; i <= kStdLotNet; ++i) {
+        indirect->addWidget(new QLabel(QString::fromUtf8(kNumberCaptions[i]), panel), row, col);
+        indirect->addWidget(number(i), row + 1, col);
+        if (i == kAreaDiff) {
+            Check1 = new QCheckBox(QStringLiteral("-"), panel);
+            Check1->setObjectName(QStringLiteral("Check1_0"));
+            m_widgets[{kAreaMark, 0}] = Check1;
+            connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
+                ++m_binding;
+                screen().setChecked(kAreaMark, 0, on);
+                --m_binding;
+                Check1Click();
+            });
+            indirect->addWidget(Check1, row + 2, col);
+        }
+        ++col;
+    }
+    indirect->addWidget(button(6), row + 2, 0);
+    outer->addLayout(indirect);
+    Label3 = new QLabel(QStringLiteral("※新書式では、「間接法」はありません。"), panel);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    outer->addWidget(Label3);
+
+    // Capitalization, income value, target.
+    auto *result = new QGridLayout;
+    col = 0;
+    for (int i = kR; i <= kIncomeValue; ++i) {
+        result->addWidget(new QLabel(QString::fromUtf8(kNumberCaptions[i]), panel), 0, col);
+        result->addWidget(number(i), 1, col++);
+    }
+    const char *targets[] = {"目標格差", "目標価格", "地積"};
+    for (int i = kTargetDiff; i <= kArea; ++i) {
+        QLabel *caption = new QLabel(QString::fromUtf8(targets[i]), panel);
+        if (i == kArea) {
+            Label2_0 = caption;
+            Label2_0->setObjectName(QStringLiteral("Label2_0"));
+        }
+        result->addWidget(caption, 0, col);
+        ImNumber2[size_t(i)] = numberBox(panel, kNumber2, i);
+        result->addWidget(ImNumber2[size_t(i)], 1, col++);
+    }
+    outer->addLayout(result);
+    MsgPanel[2] = display(panel, QStringLiteral("MsgPanel"), 2);
+    MsgPanel[2]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    outer->addWidget(MsgPanel[2]);
+
+    // The agricultural panel.
+    SSPanel1 = new QWidget(panel);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    auto *farm = new QGridLayout(SSPanel1);
+    col = 0;
+    for (int i = kFarmMain; i <= kFarmValue; ++i) {
+        farm->addWidget(new QLabel(QString::fromUtf8(kNumberCaptions[i]), SSPanel1), 0, col);
+        ImNumber1[size_t(i)] = numberBox(SSPanel1, kNumber, i);
+        farm->addWidget(ImNumber1[size_t(i)], 1, col++);
+    }
+    SSPanel1->setVisible(false);
+    outer->addWidget(SSPanel1);
+
+    auto *bottom = new QHBoxLayout;
+    Check2 = new QCheckBox(QStringLiteral("●入力済印"), panel);
+    Check2->setObjectName(QStringLiteral("Check2_0"));
+    m_widgets[{kEntered, 0}] = Check2;
+    connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
+        ++m_binding;
+        screen().setChecked(kEntered, 0, on);
+        --m_binding;
+    });
+    Check2->installEventFilter(this);
+    bottom->addWidget(Check2);
+    bottom->addStretch(1);
+    outer->addLayout(bottom);
+}
+
+void SI_06::buildReason() {
+    QWidget *panel = SSPanelTab[1];
+    auto *layout = new QGridLayout(panel);
+    layout->addWidget(new QLabel(QStringLiteral("２．求めることが出来なかった理由"), panel), 0, 0);
+    MsgPanel[0] = display(panel, QStringLiteral("MsgPanel"), 0);
+    MsgPanel[0]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    screen().controls.setText(QStringLiteral("MsgPanel"), 0,
+                              QStringLiteral("↓算定方法が【非適用】で文章が未入力です。"));
+    screen().controls.setVisible({QStringLiteral("MsgPanel"), 0}, false);
+    layout->addWidget(MsgPanel[0], 1, 0);
+    Reason = new QPlainTextEdit(panel);
+    Reason->setObjectName(QStringLiteral("ImText1_4"));
+    Reason->installEventFilter(this);
+    m_widgets[{kText, kReason}] = Reason;
+    connect(Reason, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_binding == 0) {
+            ++m_binding;
+            // The record keeps the text's line breaks as CR LF, as every reader of 理由 expects.
+            screen().setText(kReason, Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+            --m_binding;
+        }
+        ReasonChanged();
+    });
+    layout->addWidget(Reason, 2, 0);
+    LabelMoji = new QLabel(panel);
+    LabelMoji->setObjectName(QStringLiteral("LabelMoji_0"));
+    layout->addWidget(LabelMoji, 3, 0);
+    MsgPanel[1] = display(panel, QStringLiteral("MsgPanel"), 1);
+    MsgPanel[1]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    screen().controls.setVisible({QStringLiteral("MsgPanel"), 1}, false);
+    layout->addWidget(MsgPanel[1], 3, 1);
+    auto *side = new QVBoxLayout;
+    FontCheck = new QCheckBox(QStringLiteral("フォント[大]"), panel);
+    FontCheck->setObjectName(QStringLiteral("FontCheck"));
+    connect(FontCheck, &QCheckBox::clicked, this, [this] { FontCheckClick(); });
+    side->addWidget(FontCheck);
+    for (int index : {4, 5}) {
+        auto *b = new QPushButton(panel);
+        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
+        m_widgets[{kCommand2, index}] = b;
+        SSCommand2[index] = b;
+        connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
+        side->addWidget(b);
+    }
+    side->addStretch(1);
+    layout->addLayout(side, 0, 2, 4, 1);
+    for (const Button &b : kButtons) {
+        QPushButton *w = SSCommand2[b.index];
+        w->setText(QString::fromUtf8(b.caption));
+        w->setToolTip(QString::fromUtf8(b.tip));
+    }
+    // Buttons whose screens are not part of the program stay disabled.
+    if (!ScreenAvailable(QStringLiteral("SI_BUN2")))
+        screen().controls.setEnabled({kCommand2, 5}, false);
+    if (!ScreenAvailable(QStringLiteral("SI_HOSEI")))
+        screen().controls.setEnabled({kCommand2, 6}, false);
+}
+
+// --- record and widgets ---
+
+void SI_06::writeWidget(const CardAddress &a) {
+    const auto it = m_widgets.find(a);
+    if (it == m_widgets.end())
+        return;
+    ++m_binding;
+    const CardBuffer &c = screen().controls;
+    QWidget *w = it->second;
+    const QVariant v = c.value(a);
+    const QColor colour = c.colour(a, CardBuffer::ColourRole::Value);
+    const QColor back = c.colour(a, CardBuffer::ColourRole::Back);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const bool number = a.array != kText;
+        const QString t = number ? numberText(c.number(a.array, a.index)) : c.text(a.array, a.index);
+        if (e->text() != t)
+            e->setText(t);
+        e->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+        const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (p->toPlainText() != t)
+            p->setPlainText(t);
+    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+        r->setChecked(c.number(a.array, a.index) != 0);
+        QString style;
+        if (colour.isValid())
+            style += QStringLiteral("color: %1;").arg(colour.name());
+        if (back.isValid())
+            style += QStringLiteral("background-color: %1;").arg(back.name());
+        r->setStyleSheet(style);
+    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
+        b->setChecked(c.number(a.array, a.index) != 0);
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        l->setText(v.toString());
+    }
+    --m_binding;
+}
+
+void SI_06::syncFromRecord() {
+    const CardBuffer &c = screen().controls;
+    for (const auto &[a, w] : m_widgets) {
+        writeWidget(a);
+        w->setEnabled(c.enabled(a));
+        w->setVisible(c.visible(a));
+    }
+    const CardAddress tab{QStringLiteral("MenuTab"), 5};
+    if (!c.visible(tab)) {
+        MenuTab[5]->setVisible(false);
+    } else {
+        MenuTab[5]->setVisible(true);
+        if (!c.text(tab.array, tab.index).isEmpty())
+            MenuTab[5]->setText(c.text(tab.array, tab.index));
+    }
+}
+
+void SI_06::afterRecordChange() {
+    recolourOptions();
+    DispLabelShuekiBun();
+    SetNewOpenBtnEnable();
+}
+
+bool SI_06::loadRecord() {
+    screen().TakeKeyFromBoxes();
+    const bool ok = Load_SI_06(screen());
+    // The opening does not depend on the load: a lot that cannot be read shows the cleared screen after
+    // the opener's error box.
+    if (!ok && !screen().KeyFromBoxes().IsEmpty())
+        ignoringErrors([&] { Clear_SI_06(screen(), 1); });
+    afterRecordChange();
+    return true;
+}
+
+void SI_06::saveRecord() {
+    Save_SI_06(screen());
+}
+
+void SI_06::clearRecord(int keepKey) {
+    Clear_SI_06(screen(), keepKey);
+    afterRecordChange();
+}
+
+void SI_06::SetCaseEntryEnabled(bool enabled) {
+    CardBuffer &c = screen().controls;
+    for (int b : {1, 3})
+        c.setEnabled({kCommand2, b}, enabled);
+    for (int i : {kIndirectKey, kIndirectLocation})
+        c.setEnabled({kText, i}, enabled);
+    for (int i : {kIndirectNo, kLocationCode})
+        c.setEnabled({kNumber, i}, enabled);
+    for (int i = kCaseNet; i <= kStandardize; ++i)
+        c.setEnabled({kNumber, i}, enabled);
+    for (int i = kDirect; i <= kSlashed; ++i)
+        c.setEnabled({kOption, i}, enabled);
+    // A child without the indirect method may still choose among the others.
+    if (!enabled && !screen().checked(kOption, kIndirect))
+        for (int i : {kDirect, kNotFound, kSlashed})
+            c.setEnabled({kOption, i}, true);
+    // The indirect clear stays off without a case whatever the lot.
+    SetNewOpenBtnEnable();
+    syncFromRecord();
+}
+
+void SI_06::ApplySettingsToScreen() {
+    const SettingsRecord &s = gtSettings();
+    CardBuffer &c = screen().controls;
+    const bool typed = s.SalesNoAreaList == 1 || s.SummaryStyleNo == 7;
+    c.setVisible({kCommand2, 6}, !typed);
+    tool(QStringLiteral("ID_地域格差補正"))->setVisible(!typed);
+    tool(QStringLiteral("ID_地域格差補正"))->setEnabled(!typed && toolAvailable(QStringLiteral("ID_地域格差補正")));
+    c.setEnabled({kNumber, kAreaDiff}, typed);
+    c.setColour({kNumber, kAreaDiff}, typed ? QColor(0, 0, 0) : QColor(192, 0, 0), CardBuffer::ColourRole::Value);
+    c.setEnabled({kAreaMark, 0}, typed);
+
+    const QString area = s.CalcAreaChoice == 1   ? QStringLiteral("標準的画地の地積")
+                         : s.CalcAreaChoice == 2 ? QStringLiteral("画地条件の地積")
+                                                 : QStringLiteral("地積");
+    Label2_0->setText(area);
+    const CardAddress caution{QStringLiteral("MsgPanel"), 2};
+    c.setVisible(caution, s.CalcAreaChoice != 1);
+    if (s.CalcAreaChoice != 1)
+        c.setText(caution.array, caution.index,
+                  QStringLiteral("(注意) 地積の設定が") + area + QStringLiteral("に設定されています。\r\n") +
+                      QStringLiteral("基本は、「標準的画地の地積」です。\r\n") +
+                      QStringLiteral("変更が必要な場合は、システム設定－地積－\r\n") +
+                      QStringLiteral("「計算に用いる地積  収益（直接法）１㎡収益価格」にて確認をしてください。"));
+    MenuTab[5]->setEnabled(s.SummaryStyleNo != 3);
+    syncFromRecord();
+}
+
+void SI_06::initDisplay() {
+    NowName->setText(titleInfo().gszWorkFileTitle);
+    SelectSection(0);
+    screen().controls.setVisible({QStringLiteral("MsgPanel"), 0}, false);
+    const int style = gtSettings().SummaryStyleNo;
+    ZpfFont_Cenge(QStringLiteral("0"));
+    SSPanel1->setVisible(style == 7);
+    screen().controls.setVisible({kOption, kIndirect}, style != 7);
+    const QString font = ReadIni(kFormName, QStringLiteral("FontCheck"));
+    if (!font.isEmpty())
+        FontCheck->setChecked(font == u"1");
+    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SI_06::saveScreenSettings() {
+    WriteIni(kFormName, QStringLiteral("FontCheck"), QString(),
+             FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SI_06::hidePickList() {
+    ApproachFrame::hidePickList();
+    m_listOwner = ListOwner::None;
+}
+
+void SI_06::Disp(const QVariantList &args) {
+    if (args.isEmpty()) {
+        // Back from a case master: the lot this screen showed last.
+        const QVariantMap &keys = ScreenKeys(kFormName);
+        Disp(keys.value(QStringLiteral("標準宅地番号")).toString(),
+             keys.value(QStringLiteral("標準宅地番号１")).toDouble(),
+             keys.value(QStringLiteral("標準宅地番号２")).toDouble(), 0, 0);
+        return;
+    }
+    Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
+         args.value(4).toInt());
+}
+
+// --- method options, notes and case buttons ---
+
+void SI_06::recolourOptions() {
+    CardBuffer &c = screen().controls;
+    for (int i = kDirect; i <= kSlashed; ++i) {
+        const bool on = screen().checked(kOption, i);
+        c.setColour({kOption, i}, on ? QColor(255, 255, 255) : QColor(0, 0, 0), CardBuffer::ColourRole::Value);
+        c.setColour({kOption, i}, on ? QColor(192, 0, 0) : QColor(243, 243, 243), CardBuffer::ColourRole::Back);
+    }
+}
+
+void SI_06::selectMethod(int index) {
+    for (int i = kDirect; i <= kSlashed; ++i)
+        screen().setChecked(kOption, i, i == index);
+    recolourOptions();
+    ignoringErrors([&] { Keisan_SI_06(screen()); });
+    ignoringErrors([&] { MokuhyoKakusa_SI_06(screen()); });
+    DispLabelShuekiBun();
+}
+
+void SI_06::OptionClick(int index) {
+    if (index < kDirect || index > kSlashed)
+        return;
+    selectMethod(index);
+    syncFromRecord();
+}
+
+void SI_06::DispLabelShuekiBun() {
+    ApproachScreen &s = screen();
+    const CardAddress panel{QStringLiteral("MsgPanel"), 0};
+    s.controls.setVisible(panel, false);
+    const bool reason = !TrimNoCrLf(s.text(kReason)).isEmpty();
+    const double value = s.number(kIncomeValue);
+    auto show = [&](const QString &text) {
+        s.controls.setText(panel.array, panel.index, text);
+        s.controls.setVisible(panel, true);
+    };
+    if (s.checked(kOption, kNotFound) && !reason)
+        show(QStringLiteral("↓算定方法が【算定不可能】で文章が未入力です。"));
+    if (value > 0 && s.checked(kOption, kDirect) && reason)
+        show(QStringLiteral("↓算定方法が【直接法】の場合、文章入力は不要です。"));
+    if (value > 0 && s.checked(kOption, kIndirect) && reason)
+        show(QStringLiteral("↓算定方法が【間接法】の場合、文章入力は不要です。"));
+    if (s.checked(kOption, kSlashed) && reason)
+        show(QStringLiteral("↓算定方法が【斜線印刷】の場合、文章入力は不要です。"));
+}
+
+void SI_06::SetNewOpenBtnEnable() {
+    CardBuffer &c = screen().controls;
+    const bool direct = !screen().text(kDirectKey).isEmpty() || screen().number(kDirectNo) != 0;
+    c.setEnabled({kCommand2, 9}, !direct);
+    c.setEnabled({kCommand2, 7}, direct);
+    c.setEnabled({kCommand2, 2}, direct);
+    const bool indirect = !screen().text(kIndirectKey).isEmpty() || screen().number(kIndirectNo) != 0;
+    c.setEnabled({kCommand2, 8}, indirect);
+    // The indirect clear also follows the child-lot lock of the indirect entry.
+    c.setEnabled({kCommand2, 3}, indirect && c.enabled({kCommand2, 1}));
+}
+
+void SI_06::Check1Click() {
+    if (screen().loading == 1)
+        return;
+    if (screen().checked(kAreaMark, 0))
+        screen().setNumber(kAreaDiff, 0);
+    recompute();
+}
+
+void SI_06::Check2Released() {
+    SetEnteredMark(screen().checked(kEntered, 0));
+}
+
+void SI_06::recompute() {
+    ignoringErrors([&] { Keisan_SI_06(screen()); });
+    syncFromRecord();
+}
+
+// --- input ---
+
+QString SI_06::mst_name(int index) {
+    return index == kLocationCode ? LotMasterPath(kLocationMaster) : QString();
+}
+
+int SI_06::SI_ListInNo(int index) {
+    return index == kLocationCode ? kIndirectLocation : -1;
+}
+
+void SI_06::focusBox(bool number, int index) {
+    QWidget *w = number ? static_cast<QWidget *>(ImNumber1[size_t(index)])
+                        : (index == kReason ? static_cast<QWidget *>(Reason) : ImText1[size_t(index)]);
+    if (!w || !w->isEnabled())
+        return;
+    SSScroll1->ensureWidgetVisible(w);
+    w->setFocus(Qt::OtherFocusReason);
+    if (number)
+        NumberFocused(index);
+    else
+        TextFocused(index);
+}
+
+void SI_06::SI_SetFocus(const QString &control, int index, int) {
+    FocusTarget to;
+    if (control == kNumber)
+        to = NextAfterNumber(index);
+    else if (control == kText)
+        to = NextAfterText(index);
+    else
+        return;
+    if (to.index < 0)
+        return;
+    focusBox(to.number, to.index);
+}
+
+void SI_06::NumberFocused(int index) {
+    m_remembered = ImNumber1[size_t(index)] ? ImNumber1[size_t(index)]->text() : QString();
+    if (m_listOwner == ListOwner::LocationCode && index == kLocationCode && m_pickList && m_pickList->isVisible())
+        return;
+    hidePickList();
+    m_registration = -1;
+    const QString master = mst_name(index);
+    if (master.isEmpty() || !m_pickList)
+        return;
+    m_masterFile = master;
+    m_listOwner = ListOwner::LocationCode;
+    // A missing master shows no list and no message; the box still takes typing.
+    if (!FileExists(m_masterFile))
+        return;
+    ignoringErrors([&] { LotMaster_FillList(*m_pickList, m_masterFile); });
+    m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
+    const int width = PixelsToTwips(ImText1[kIndirectLocation]->width());
+    m_pickList->ScreenWidth(this, width < 3201 ? width + 800 : 3200);
+    m_pickList->ScreenHeight(this, 5000);
+    m_pickList->ShowForm(true);
+}
+
+void SI_06::NumberEnter(int index) {
+    recompute();
+    if (index == kLocationCode && m_listOwner == ListOwner::LocationCode && m_pickList && m_pickList->isVisible() &&
+        ImNumber1[size_t(index)]->text() != m_remembered) {
+        QString item;
+        ignoringErrors([&] { item = LotMaster_Lookup(m_masterFile, screen().number(index)); });
+        screen().setText(kIndirectLocation, item);
+    }
+    SI_SetFocus(kNumber, index, kEnterKey);
+}
+
+void SI_06::NumberPlusKey(int index) {
+    if (screen().number(index) == 0)
+        return;
+    const bool choiceList =
+        m_listOwner == ListOwner::LocationCode && index == kLocationCode && m_pickList && m_pickList->isVisible();
+    SI_SetFocus(kNumber, index, kAddKey);
+    if (choiceList)
+        m_registration = index;
+}
+
+void SI_06::TextFocused(int) {
+    hidePickList();
+}
+
+void SI_06::TextLostFocus(int index) {
+    if (m_registration < 0 || SI_ListInNo(m_registration) != index)
+        return;
+    const QString path = mst_name(m_registration);
+    const double row = screen().number(m_registration);
+    ignoringErrors([&] { LotMaster_AddItem(path, row, screen().text(index)); });
+    m_registration = -1;
+}
+
+void SI_06::TargetEnter(int) {
+    ignoringErrors([&] { MokuhyoKakusa_SI_06(screen()); });
+    syncFromRecord();
+}
+
+void SI_06::ReasonChanged() {
+    DispLabelShuekiBun();
+    CardBuffer &c = screen().controls;
+    const CardAddress panel{QStringLiteral("MsgPanel"), 1};
+    c.setVisible(panel, false);
+    const int perLine = int(c.number(QStringLiteral("MOJI"), 0));
+    const int lines = int(c.number(QStringLiteral("GYO"), 0));
+    const QString message =
+        CheckTextLength(screen().text(kReason), double(perLine) * lines, qint16(perLine), qint16(lines));
+    if (!message.isEmpty()) {
+        c.setText(panel.array, panel.index, message);
+        c.setVisible(panel, true);
+    }
+    MsgPanel[0]->setVisible(c.visible({QStringLiteral("MsgPanel"), 0}));
+    MsgPanel[1]->setVisible(c.visible(panel));
+}
+
+void SI_06::ZpfFont_Cenge(const QString &option) {
+    const IncomeReasonLimits limits = ReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1");
+    screen().controls.setNumber(QStringLiteral("MOJI"), 0, limits.bytesPerLine);
+    screen().controls.setNumber(QStringLiteral("GYO"), 0, limits.lines);
+    LabelMoji->setText(QString::fromUtf8(limits.label));
+    Reason->setFixedSize(TwipsToPixels(limits.widthTwips), TwipsToPixels(limits.heightTwips));
+    QFont f = Reason->font();
+    f.setPointSize(limits.fontSize);
+    Reason->setFont(f);
+}
+
+void SI_06::FontCheckClick() {
+    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SI_06::eventFilter(QObject *watched, QEvent *event) {
+    int number = -1, text = -1, target = -1;
+    for (int i = 0; i < int(ImNumber1.size()); ++i)
+        if (ImNumber1[size_t(i)] == watched)
+            number = i;
+    for (int i = 0; i < int(ImText1.size()); ++i)
+        if (ImText1[size_t(i)] && ImText1[size_t(i)] == watched)
+            text = i;
+    if (watched == Reason)
+        text = kReason;
+    for (int i = 0; i < int(ImNumber2.size()); ++i)
+        if (ImNumber2[size_t(i)] == watched)
+            target = i;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        if (number >= 0 && !byEnter)
+            NumberFocused(number);
+        else if (text >= 0 && !byEnter)
+            TextFocused(text);
+        else if (target >= 0)
+            hidePickList();
+    } else if (type == QEvent::FocusOut) {
+        if (text >= 0)
+            TextLostFocus(text);
+    } else if (type == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (number >= 0) {
+            if (enter) {
+                NumberEnter(number);
+                return true;
+            }
+            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
+                NumberPlusKey(number);
+                return true;
+            }
+            if (m_listOwner != ListOwner::None && m_pickList && m_pickList->isVisible() &&
+                (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+                QListWidget *list = m_pickList->List1();
+                const int step = key->key() == Qt::Key_PageUp ? -25 : 25;
+                list->setCurrentRow(std::clamp(list->currentRow() + step, 0, std::max(0, list->count() - 1)));
+                return true;
+            }
+        } else if (target >= 0 && enter) {
+            TargetEnter(target);
+            return true;
+        } else if (text >= 0 && text != kReason && enter) {
+            SI_SetFocus(kText, text, kEnterKey);
+            return true;
+        }
+    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
+        QTimer::singleShot(0, this, [this] { Check2Released(); });
+    }
+    return ApproachFrame::eventFilter(watched, event);
+}
+
+void RegisterSI_06() {
+    RegisterFormFactory(kFormName, [] { return new SI_06; });
+}
+
+} // namespace doza

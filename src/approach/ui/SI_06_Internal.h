@@ -1,0 +1,45 @@
+#pragma once
+// What the income screen's source files share.
+#include <QString>
+
+namespace doza::si06 {
+
+inline const QString kFormName = QStringLiteral("SI_06");
+inline const QString kCommand2 = QStringLiteral("SSCommand2");
+inline constexpr int kAddKey = 107;
+inline constexpr int kEnterKey = 13;
+inline constexpr int kLocationMaster = 3;
+
+// Runs a step whose failure the screen passes over (the services have told the user).
+template <class F> void ignoringErrors(F &&f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+// Whether the screen a tool opens is part of the program (tools without a screen always are).
+bool toolAvailable(const QString &id);
+
+// The reason box by report style: bytes per line, lines, the caption, and the box size and font size by the
+// font option.
+struct IncomeReasonLimits {
+    int bytesPerLine;
+    int lines;
+    const char *label;
+    int widthTwips;
+    int heightTwips;
+    int fontSize;
+};
+IncomeReasonLimits ReasonLimitsFor(int reportFormat, bool largeFont);
+
+// The input the Enter key moves to from ImNumber1(index) or ImText1(index); -1 stays. The bool tells whether
+// the target is a number input.
+struct FocusTarget {
+    bool number = true;
+    int index = -1;
+};
+FocusTarget NextAfterNumber(int index);
+FocusTarget NextAfterText(int index);
+
+} // namespace doza::si06

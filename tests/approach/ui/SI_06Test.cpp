@@ -1,0 +1,570 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ApproachScreen.h"
+#include "approach/IncomeFixture.h"
+#include "approach/ui/SI_06.h"
+#include "approach/ui/SI_06_Internal.h"
+#include "common/Context.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotNavigation.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/SettingsDb.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+const QString N1 = QStringLiteral("ImNumber1");
+const QString N2 = QStringLiteral("ImNumber2");
+const QString Opt = QStringLiteral("Option1");
+
+// The screen with its saves counted.
+class CountingSI_06 : public SI_06 {
+public:
+    explicit CountingSI_06(QStringList &log) : calls(log) {}
+    QStringList &calls;
+
+protected:
+    bool loadRecord() override {
+        calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo + QString::number(screen().number(0));
+        return SI_06::loadRecord();
+    }
+    void saveRecord() override {
+        calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
+        SI_06::saveRecord();
+    }
+};
+
+class SI_06Test : public test::IncomeFixture {
+protected:
+    void SetUp() override {
+        IncomeFixture::SetUp();
+        ResetScreenKeys();
+        ClearLotGridHandOver();
+        menuContext() = MenuContext();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            m_opened << r.screen;
+            return true;
+        });
+        // Parents A (children) and B.
+        addParent(lot("A"), 1);
+        addChild(lot("A", 1), lot("A"), 1);
+        addChild(lot("A", 2), lot("A"), 2);
+        addParent(lot("B"), 2);
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        SetScreenCheck({});
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
+        ResetScreenKeys();
+        IncomeFixture::TearDown();
+    }
+    // Items of the work file's settings page 1 (options are stored as ticked items).
+    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
+        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
+        CreateDb_SI_SET_1(file);
+        Database db = Database::OpenDatabase(file);
+        for (const auto &[item, value] : numbers)
+            db.Execute(QStringLiteral(
+                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
+                       {item, value});
+        db.Close();
+        LoadSettings();
+    }
+    void putIncome(const LotKey &key, const QVariantMap &values) { put("SI_06.MDB", CreateDb_SI_06, key, values); }
+    QVariant stored(const LotKey &key, const QString &field) { return get("SI_06.MDB", key, field); }
+    // The direct case's linked lot (宅地番号).
+    void linkDirectCase(const QString &kanri1, const QString &lotNo) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
+        Recordset rs = db.OpenRecordset("直接法１", RecordsetType::Table);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (rs.Value("管理1").toString() == kanri1) {
+                rs.Edit();
+                rs.SetValue("宅地番号", lotNo);
+                rs.Update();
+            }
+        rs.Close();
+        DB_Close(db);
+    }
+
+    CountingSI_06 *open(const QString &lotNo = QString(), double no1 = 0) {
+        m_calls.clear();
+        auto *f = new CountingSI_06(m_calls);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, no1, 0, 0, 0);
+        return f;
+    }
+    static void flushDeletes() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static bool enabled(SI_06 *f, const QString &array, int index) {
+        return f->screen().controls.enabled({array, index});
+    }
+
+    QStringList m_calls;
+    QStringList m_available;
+    QStringList m_opened;
+};
+
+TEST_F(SI_06Test, OpensOnTheFirstLotSavesOnEverySwitchAndReturnsToTheMenu) {
+    storeSettings({{617, 1}}); // group evaluation: the children are listed
+    putIncome(lot("A"), {{"理由", "旧"}, {"算定方法", 1}});
+    CountingSI_06 *f = open();
+    EXPECT_EQ(f->windowTitle(), "収益還元法");
+    EXPECT_EQ(f->lotList().MaxRows(), 4);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_EQ(f->Reason->toPlainText(), "旧");
+    EXPECT_TRUE(f->Option1[0]->isChecked());
+    EXPECT_EQ(f->Option1[0]->styleSheet(), "color: #ffffff;background-color: #c00000;");
+
+    f->Reason->setPlainText("新");
+    f->calls.clear();
+    f->ShowLotRow(4);
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load B0"}));
+    EXPECT_EQ(stored(lot("A"), "理由").toString(), "新");
+
+    f->calls.clear();
+    f->DoToolCommand("ID_戻る");
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+    EXPECT_EQ(approachContext().giApproachClosed, 1);
+}
+
+TEST_F(SI_06Test, TabOneIsThisScreenAndTabZeroLeavesForTheSalesComparison) {
+    CountingSI_06 *f = open("B");
+    f->calls.clear();
+    f->MenuTab[1]->click();
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_TRUE(f->calls.isEmpty());
+    f->MenuTab[0]->click();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    EXPECT_EQ(m_opened, QStringList({"SI_05"}));
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_06Test, AChildLotLocksTheIndirectEntryAndTheOptionsByItsMethod) {
+    storeSettings({{617, 1}});
+    putIncome(lot("A", 1), {{"算定方法", 2}}); // indirect
+    putIncome(lot("A", 2), {{"算定方法", 1}}); // direct
+    CountingSI_06 *f = open("A", 1);
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_FALSE(f->Option1[size_t(i)]->isEnabled()) << i;
+    EXPECT_FALSE(f->SSCommand2[1]->isEnabled());
+    EXPECT_FALSE(f->ImText1[2]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[12]->isEnabled());
+    EXPECT_TRUE(f->ImText1[1]->isEnabled()); // the direct case stays
+
+    f->ShowLotRow(3);
+    EXPECT_TRUE(f->Option1[0]->isEnabled());
+    EXPECT_FALSE(f->Option1[1]->isEnabled());
+    EXPECT_TRUE(f->Option1[2]->isEnabled());
+    EXPECT_TRUE(f->Option1[3]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[13]->isEnabled());
+
+    f->ShowLotRow(4); // top level again
+    EXPECT_TRUE(f->Option1[1]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[13]->isEnabled());
+}
+
+TEST_F(SI_06Test, SettingsChooseTheFarmPanelTheTypedAreaDifferenceAndTheAreaCaution) {
+    storeSettings({{282, -1}, {202, -1}}); // the farmland style, area basis 0
+    CountingSI_06 *f = open("B");
+    EXPECT_TRUE(f->SSPanel1->isVisibleTo(f));
+    EXPECT_FALSE(f->Option1[1]->isVisibleTo(f));
+    EXPECT_TRUE(f->ImNumber1[19]->isEnabled());
+    EXPECT_TRUE(f->Check1->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[6]->isVisibleTo(f));
+    EXPECT_EQ(f->Label2_0->text(), "地積");
+    EXPECT_TRUE(f->MsgPanel[2]->isVisibleTo(f));
+    EXPECT_TRUE(f->MsgPanel[2]->text().startsWith("(注意) 地積の設定が地積に設定されています。\r\n"));
+    EXPECT_EQ(f->LabelMoji->text(), "※１行に全角４２文字、４行まで");
+    EXPECT_EQ(f->screen().controls.number("MOJI", 0), 84);
+}
+
+TEST_F(SI_06Test, TheDefaultStyleUsesTheCorrectionScreenForTheAreaDifference) {
+    storeSettings({{212, -1}, {203, -1}}); // an H21 style, area basis 1
+    CountingSI_06 *f = open("B");
+    EXPECT_FALSE(f->SSPanel1->isVisibleTo(f));
+    EXPECT_TRUE(f->Option1[1]->isVisibleTo(f));
+    EXPECT_FALSE(f->ImNumber1[19]->isEnabled());
+    EXPECT_FALSE(f->Check1->isEnabled());
+    EXPECT_EQ(f->Label2_0->text(), "標準的画地の地積");
+    EXPECT_FALSE(f->MsgPanel[2]->isVisibleTo(f));
+
+    // Eleven lines under an H21 style: the line warning.
+    QStringList lines;
+    for (int i = 0; i < 11; ++i)
+        lines << "あ";
+    f->Reason->setPlainText(lines.join("\n"));
+    EXPECT_TRUE(f->MsgPanel[1]->isVisibleTo(f));
+    EXPECT_EQ(f->MsgPanel[1]->text(), "行数がオーバーしています。");
+    f->Reason->setPlainText("あ");
+    EXPECT_FALSE(f->MsgPanel[1]->isVisibleTo(f));
+}
+
+TEST_F(SI_06Test, TheMethodNoteFollowsTheOptionAndTheReason) {
+    CountingSI_06 *f = open("B");
+    f->Option1[2]->click(); // 算定不可能 without a reason
+    EXPECT_TRUE(f->MsgPanel[0]->isVisibleTo(f));
+    EXPECT_EQ(f->MsgPanel[0]->text(), "↓算定方法が【算定不可能】で文章が未入力です。");
+    EXPECT_TRUE(f->Option1[2]->isChecked());
+    EXPECT_FALSE(f->Option1[0]->isChecked());
+    f->Reason->setPlainText("\n");
+    EXPECT_TRUE(f->MsgPanel[0]->isVisibleTo(f)); // a line break alone is no reason
+    f->Reason->setPlainText("理由");
+    EXPECT_FALSE(f->MsgPanel[0]->isVisibleTo(f));
+    f->Option1[3]->click();
+    EXPECT_EQ(f->MsgPanel[0]->text(), "↓算定方法が【斜線印刷】の場合、文章入力は不要です。");
+    EXPECT_TRUE(f->MsgPanel[0]->isVisibleTo(f));
+}
+
+TEST_F(SI_06Test, TheDirectCaseListAdoptsOnlyAfterTheLotQuestion) {
+    addCase("SI_S01", "Ｂ", 0, {{{1, 4}, 0}, {{1, 5}, 0}, {{6, 10}, 90000}});
+    addCase("SI_S01", "Ａ", 7, {{{1, 4}, 0}, {{1, 5}, 0}, {{6, 0}, 700000}});
+    linkDirectCase("Ａ", "A");
+    CountingSI_06 *f = open("B");
+    f->SSCommand2[0]->click();
+    ASSERT_EQ(f->listOwner(), SI_06::ListOwner::DirectCases);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 2);
+    const QString rowA = list->item(0)->text();
+    EXPECT_EQ(rowA, QString("A") + QString(19, ' ') + "    －      （Ａ" + QString(38, ' ') + "－     7）");
+
+    // The case of lot A on lot B: Cancel adopts nothing.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "マスタの宅地番号と、今作業中の宅地の番号が違いますが、読込みますか？");
+        f->pr_fmListBox_ListEnter(rowA);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->ImText1[1]->text(), "");
+    EXPECT_FALSE(f->Option1[0]->isChecked());
+    EXPECT_TRUE(f->SSCommand2[9]->isEnabled());
+
+    f->SSCommand2[0]->click(); // the pick list is let go after every choice
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        f->pr_fmListBox_ListEnter(rowA);
+    }
+    EXPECT_EQ(f->ImText1[1]->text(), "Ａ");
+    EXPECT_EQ(f->ImNumber1[2]->text(), "7");
+    EXPECT_TRUE(f->Option1[0]->isChecked());
+    EXPECT_EQ(f->screen().number(3), 700000); // the card's gross income
+    EXPECT_FALSE(f->SSCommand2[9]->isEnabled());
+    EXPECT_TRUE(f->SSCommand2[7]->isEnabled());
+    EXPECT_TRUE(f->SSCommand2[2]->isEnabled());
+    EXPECT_EQ(stored(lot("B"), "直管理").toString(), "Ａ"); // saved on adoption
+}
+
+TEST_F(SI_06Test, AnEmptyCaseFileSaysSoAndAMissingOneListsNothing) {
+    CountingSI_06 *f = open("B");
+    {
+        MsgBoxResponder boxes; // no box for a missing file
+        f->SSCommand2[1]->click();
+    }
+    EXPECT_EQ(f->pickList()->List1()->count(), 0);
+    addCase("SI_S02", "X", 1, {});
+    Database db;
+    ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S02.MDB")));
+    db.Execute("DELETE FROM 間接法１");
+    DB_Close(db);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "収益事例カード（間接法）マスタデータが存在しません！");
+    f->SSCommand2[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->listOwner(), SI_06::ListOwner::None);
+}
+
+TEST_F(SI_06Test, AnIndirectCaseSwitchesTheMethodAndClearingItKeepsTheRates) {
+    addCase("SI_S02", "I-1", 2,
+            {{{8, 0}, 4321}, {{8, 2}, 4191}, {{8, 3}, 98}, {{5, 0}, 6.0}, {{5, 4}, 1.5}, {{7, 8}, 4.5}}, "西町1-2");
+    putIncome(lot("B"), {{"算定方法", 1}, {"r", 5.2}, {"G", 1.1}, {"還元利回り", 4.1}});
+    CountingSI_06 *f = open("B");
+    f->SSCommand2[1]->click();
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 1);
+    f->pr_fmListBox_ListEnter(list->item(0)->text());
+    ApproachScreen &s = f->screen();
+    EXPECT_TRUE(f->Option1[1]->isChecked());
+    EXPECT_FALSE(f->Option1[0]->isChecked());
+    EXPECT_EQ(s.text(2), "I-1");
+    EXPECT_EQ(s.number(13), 4321);
+    EXPECT_EQ(s.number(21), 6.0);
+    EXPECT_EQ(s.number(22), 1.5);
+    EXPECT_EQ(s.number(23), 4.5);
+    EXPECT_TRUE(f->SSCommand2[8]->isEnabled());
+    EXPECT_TRUE(f->SSCommand2[3]->isEnabled());
+
+    s.controls.setNumber(N2, 0, 105);
+    s.controls.setNumber(N2, 1, 88000);
+    s.setChecked("Check1", 0, true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "間接法のデータをクリアしても良いですか？");
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(s.text(2), "I-1");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(s.text(2), "");
+    EXPECT_EQ(s.text(3), "");
+    EXPECT_EQ(s.number(13), 0);
+    EXPECT_EQ(s.controls.number(N2, 0), 0);
+    EXPECT_EQ(s.controls.number(N2, 1), 0);
+    EXPECT_FALSE(f->Check1->isChecked());
+    EXPECT_EQ(s.number(21), 6.0);
+    EXPECT_EQ(s.number(22), 1.5);
+    EXPECT_EQ(s.number(23), 4.5);
+    EXPECT_FALSE(f->SSCommand2[8]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[3]->isEnabled());
+}
+
+TEST_F(SI_06Test, CaseMastersNeedACaseAndTheNewCaseKeyIsTheLotInFullWidth) {
+    struct Key {
+        const char *lot;
+        double no1, no2;
+        const char *kanri1;
+        double kanri2;
+    };
+    const Key keys[] = {{"住宅", 12, 3, "住宅１２", 3}, {"住宅", 0, 0, "住宅", 0}, {"A", 5, 0, "A５", 0}};
+    for (const Key &k : keys) {
+        QString k1;
+        double k2 = -1;
+        NewDirectCaseKey(k.lot, k.no1, k.no2, k1, k2);
+        EXPECT_EQ(k1, k.kanri1);
+        EXPECT_EQ(k2, k.kanri2);
+    }
+
+    m_available << "SI_S01";
+    CountingSI_06 *f = open("B");
+    f->screen().setText(1, "");
+    f->screen().controls.setEnabled({"SSCommand2", 7}, true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "先に事例を代入してください。");
+        f->OpenCaseMaster(7);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+
+    // A new case for B while B's case exists: Cancel stays.
+    addCase("SI_S01", "B", 0, {});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "[B－0は既に存在します。\r\n新規作成してもよろしいですか？");
+        f->SSCommand2[9]->click();
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].buttons, vbQuestion | vbOKCancel | vbDefaultButton2);
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+    m_calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        f->SSCommand2[9]->click();
+    }
+    flushDeletes();
+    EXPECT_EQ(m_opened, QStringList({"SI_S01"}));
+    EXPECT_EQ(m_calls, QStringList({"save B0"}));
+    EXPECT_EQ(menuContext().giReturnScreen, 14);
+    EXPECT_EQ(menuContext().giMenuScreenNo, 6);
+    EXPECT_EQ(ScreenKeys("SI_S01").value("管理１").toString(), "");
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_06Test, ScreenClearLeavesTheStoredRecordUntilTheNextSave) {
+    putIncome(lot("A"), {{"収益価格", 50000}, {"算定方法", 1}, {"理由", "x"}});
+    CountingSI_06 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+    }
+    EXPECT_EQ(f->ImNumber1[24]->text(), "");
+    EXPECT_EQ(f->ImText1[0]->text(), "A"); // the lot stays
+    EXPECT_EQ(stored(lot("A"), "収益価格").toDouble(), 50000);
+    f->ShowLotRow(2);
+    EXPECT_EQ(stored(lot("A"), "収益価格").toDouble(), 0);
+    EXPECT_EQ(stored(lot("A"), "理由").toString(), "");
+}
+
+TEST_F(SI_06Test, NotComputableForMarkedLotsNeedsAReasonAndAMark) {
+    putIncome(lot("B"), {{"直管理", "D"}, {"直番号", 1}, {"算定方法", 1}, {"収益価格", 1000}});
+    CountingSI_06 *f = open("A");
+    f->SetAllMarks(true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "不適用理由が入力されていません。");
+        f->DoToolCommand("ID_一括算定不可能");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->lotList().GetText(1, 2), "1");
+    EXPECT_EQ(stored(lot("B"), "算定方法").toDouble(), 1);
+
+    f->SetAllMarks(false);
+    f->Reason->setPlainText("賃貸市場がない");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "対象のデータに印をつけてください！");
+        f->DoToolCommand("ID_一括算定不可能");
+    }
+    f->ClickLotList(1, 2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "全て算定不可能にします。").answer(vbOK, "処理は終了しました。");
+        f->DoToolCommand("ID_一括算定不可能");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(lot("B"), "算定方法").toDouble(), 3);
+    EXPECT_EQ(stored(lot("B"), "直管理").toString(), "");
+    EXPECT_EQ(stored(lot("B"), "理由").toString(), "賃貸市場がない");
+    EXPECT_EQ(stored(lot("B"), "収益価格").toDouble(), 0);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->ImText1[0]->text(), "A"); // back on the lot shown before
+}
+
+TEST_F(SI_06Test, AdoptingDirectCasesUnticksEveryMarkedRowAndCountsTheAdopted) {
+    folders().giJireiStoreMode = 3;
+    addCase("SI_S01", "ＤＢ", 1, {{{1, 4}, 0}, {{1, 5}, 0}, {{6, 0}, 800000}});
+    linkDirectCase("ＤＢ", "B");
+    QString k1;
+    double k2 = 0;
+    ASSERT_TRUE(FindDirectCaseForLot("B", 0, 0, k1, k2));
+    EXPECT_EQ(k1, "ＤＢ");
+    EXPECT_FALSE(FindDirectCaseForLot("B", 1, 0, k1, k2));
+    EXPECT_FALSE(FindDirectCaseForLot("", 0, 0, k1, k2));
+
+    CountingSI_06 *f = open("A");
+    f->ClickLotList(1, 1);
+    f->ClickLotList(1, 2);
+    f->lotList().SetText(5, 2, "●");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータに直接法を採用します。").answer(vbOK, "1件のデータを処理しました。");
+        f->DoToolCommand("ID_直接法一括採用");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->lotList().GetText(1, 1), "0");
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->lotList().GetText(5, 2), "");
+    EXPECT_EQ(stored(lot("B"), "直管理").toString(), "ＤＢ");
+    EXPECT_EQ(stored(lot("B"), "算定方法").toDouble(), 1);
+    EXPECT_EQ(stored(lot("B"), "直総収益").toDouble(), 800000);
+    EXPECT_EQ(stored(lot("A"), "直管理").toString(), "");
+}
+
+TEST_F(SI_06Test, ClearingMarkedLotsStoresThemCleared) {
+    putIncome(lot("B"), {{"収益価格", 1000}, {"算定方法", 1}});
+    CountingSI_06 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "クリアするデータに印をつけてください！");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+    }
+    f->ClickLotList(1, 2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。").answer(vbOK, "1件のデータをクリアしました。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(lot("B"), "収益価格").toDouble(), 0);
+    EXPECT_EQ(stored(lot("B"), "算定方法").toDouble(), 0);
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+}
+
+TEST_F(SI_06Test, EnterOrderAndReasonLimits) {
+    using namespace si06;
+    const std::pair<int, FocusTarget> numbers[] = {
+        {0, {true, 1}},   {1, {false, 1}},  {2, {true, 3}},   {4, {true, 6}},   {6, {true, 8}},   {8, {true, 21}},
+        {19, {true, 21}}, {12, {false, 3}}, {14, {true, 16}}, {22, {true, 24}}, {27, {true, 29}}, {30, {true, 33}},
+        {24, {true, -1}}, {25, {true, -1}}, {34, {true, -1}}, {35, {true, -1}}};
+    for (const auto &[from, to] : numbers) {
+        const FocusTarget got = NextAfterNumber(from);
+        EXPECT_EQ(got.index, to.index) << from;
+        if (to.index >= 0)
+            EXPECT_EQ(got.number, to.number) << from;
+    }
+    const std::pair<int, int> texts[] = {{0, 0}, {1, 2}, {2, 11}, {3, 13}, {4, -1}};
+    for (const auto &[from, to] : texts)
+        EXPECT_EQ(NextAfterText(from).index, to) << from;
+
+    for (int style : {0, 1, 2, 4, 5})
+        EXPECT_EQ(ReasonLimitsFor(style, false).bytesPerLine * ReasonLimitsFor(style, false).lines, 360) << style;
+    for (int style : {3, 6, 7})
+        EXPECT_EQ(ReasonLimitsFor(style, true).bytesPerLine * ReasonLimitsFor(style, true).lines, 336) << style;
+    EXPECT_EQ(ReasonLimitsFor(0, true).widthTwips, 4410);
+    EXPECT_EQ(ReasonLimitsFor(7, false).heightTwips, 855);
+}
+
+TEST_F(SI_06Test, TheEnterKeyRecomputesAndMovesThroughTheScreen) {
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[4]->setFocus();
+    test::PressEnter(f->ImNumber1[4]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[6]);
+    f->ImText1[2]->setFocus();
+    test::PressEnter(f->ImText1[2]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[11]);
+    f->Reason->setFocus();
+    test::PressEnter(f->Reason);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
+}
+
+TEST_F(SI_06Test, TheLocationCodeTakesItsTextFromTheMasterAndRegistersANewOne) {
+    const QString master = EnsureLotMaster(3);
+    ASSERT_TRUE(LotMaster_AddItem(master, 5, "西町"));
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    ASSERT_EQ(f->listOwner(), SI_06::ListOwner::LocationCode);
+    f->ImNumber1[12]->setText("5");
+    Q_EMIT f->ImNumber1[12]->textEdited("5");
+    f->NumberEnter(12);
+    EXPECT_EQ(f->screen().text(3), "西町");
+
+    // "+" with a new code arms the registration; leaving the text stores it.
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    f->screen().setNumber(12, 9);
+    f->NumberPlusKey(12);
+    EXPECT_EQ(f->registrationBox(), 12);
+    f->screen().setText(3, "北町");
+    f->TextLostFocus(3);
+    EXPECT_EQ(f->registrationBox(), -1);
+    EXPECT_EQ(LotMaster_Lookup(master, 9), "北町");
+}
+
+} // namespace
+} // namespace doza
