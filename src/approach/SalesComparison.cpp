@@ -164,11 +164,9 @@ double GroupAverage(const ApproachScreen &screen, const SalesTickGroup &group) {
     return Nz_Num(screen.controls.text(QStringLiteral("Lbl"), group.averageLabel));
 }
 
-bool Load_SI_05(ApproachScreen &screen) {
-    const LotKey typed = screen.TakeKeyFromBoxes();
-    // A key without its lot parts names no lot: nothing is read, and no summary row is made for it.
-    if (typed.IsEmpty())
-        return true;
+namespace {
+
+bool LoadLot(ApproachScreen &screen, const LotKey &typed) {
     LotTransaction scope;
     CorrectionScreen &hosei = CurrentCorrection();
     Trace(QStringLiteral("SI_05_get 1 Start"));
@@ -240,6 +238,27 @@ bool Load_SI_05(ApproachScreen &screen) {
     scope.Commit();
     Trace(QStringLiteral("SI_05_get 12 End"));
     return true;
+}
+
+} // namespace
+
+bool Load_SI_05(ApproachScreen &screen) {
+    const LotKey typed = screen.TakeKeyFromBoxes();
+    // A key without its lot parts names no lot: nothing is read, and no summary row is made for it.
+    if (typed.IsEmpty())
+        return true;
+    try {
+        return LoadLot(screen, typed);
+    } catch (const DbError &e) {
+        // A file of the lot that cannot be read (the check chain reads them all first): the screen shows the
+        // cleared lot rather than what the previous lot left.
+        ShowErrorBox(e);
+        screen.loading = 1;
+        Clear_SI_05(screen, 1);
+        screen.loading = 0;
+        screen.summary.SetReDraw(true);
+        return false;
+    }
 }
 
 void Save_SI_05(ApproachScreen &screen) {
