@@ -79,6 +79,10 @@ CaseWord TranslateRoadKind(const QString &t) {
     return {};
 }
 
+QString DirectSyncLabel(const LotKey &key) {
+    return key.lotNo + FormatNo6(key.lotNo1) + QStringLiteral("－") + FormatNo6(key.lotNo2);
+}
+
 void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key) {
     if (key.IsEmpty())
         return;

@@ -12,6 +12,8 @@ struct CheckSink;
 // Touches only the case the lot's income record adopts, and only when the case was made for this lot.
 // Reports nothing (sink and label give it the shape of the chain's other steps).
 void Sync_S01_FromRegister(const CheckSink *sink, const QString &label, const LotKey &key);
+// The label the income screen passes: lot number, 番号１ "######", "－", 番号２ "######".
+QString DirectSyncLabel(const LotKey &key);
 
 // The register's wording as the case card's word and code; code -1 (and the empty word) when it matches
 // none of the known texts.

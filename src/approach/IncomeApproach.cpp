@@ -5,6 +5,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/ConditionStore.h"
 #include "approach/CorrectionGrid.h"
+#include "approach/DirectCaseSync.h"
 #include "approach/FactorRows.h"
 #include "approach/GridCellTables.h"
 #include "approach/IncomeControls.h"
@@ -195,6 +196,8 @@ bool Load_SI_06(ApproachScreen &s) {
         LoadHoseiAll(hosei, key);
         s.controls.setNumber(kNumber2, kArea, GetLotScale(key, gtSettings().CalcAreaChoice));
 
+        // The adopted direct case takes over the register's current attributes before it is read.
+        Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key);
         GetCase_SI_06_S01(s, s.text(kDirectKey), s.number(kDirectNo));
         GetCase_SI_06_S02(s, s.text(kIndirectKey), s.number(kIndirectNo));
         Keisan_SI_06(s);

@@ -1,6 +1,6 @@
 #include "approach/PointRecalc.h"
 
-#include "approach/PointRecalcRules.h"
+#include "approach/PointCalc.h"
 #include "common/Rounding.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/LotRecalc.h"
@@ -25,6 +25,20 @@ const PointKind kOfficial{"公", "SI_KOUJI.MDB", " 公示地カードのファ�
                           "の公示地カードが存在しません。もう一度入力して下さい！"};
 const PointKind kBenchmark{"基", "SI_KIJUN.MDB", " 基準地カードのファイルが存在しません。",
                            "の基準地カードが存在しません。もう一度入力して下さい！"};
+
+// The chain rounds a combined rate by the words through the shared rounding: its "切り上げ" is RoundValue's
+// rounding up, not the screen's add-0.9 rule.
+double RoundWords(double value, const QString &digitWord, const QString &methodWord) {
+    const int digits = digitWord == QStringLiteral("小数１位") ? -1 : 0;
+    int mode = 0;
+    if (methodWord == QStringLiteral("四捨五入"))
+        mode = 1;
+    else if (methodWord == QStringLiteral("切り上げ"))
+        mode = 5;
+    else if (methodWord == QStringLiteral("切り捨て"))
+        mode = 2;
+    return mode == 0 ? 0 : RoundValue(value, mode, digits);
+}
 
 // The master fields copied into the record under the point's prefix.
 QStringList MasterFields() {
@@ -53,11 +67,11 @@ void Compute(Recordset &rs, const QString &p) {
         return r;
     };
     auto words = [&](int column, double value) {
-        return point_rules::RoundWords(value, s.KijunRules(column, 2), s.KijunRules(column, 3));
+        return RoundWords(value, s.KijunRules(column, 2), s.KijunRules(column, 3));
     };
     const double published = num(QStringLiteral("価格1"));
 
-    rs.SetValue(p + QStringLiteral("時点"), words(1, point_rules::Combine(rates("時点格差", 5), s.KijunRules(1, 1))));
+    rs.SetValue(p + QStringLiteral("時点"), words(1, CombinePointRates(s.KijunRules(1, 1), rates("時点格差", 5))));
     const double t = num(QStringLiteral("時点"));
 
     double st = 0;
@@ -65,11 +79,11 @@ void Compute(Recordset &rs, const QString &p) {
         std::vector<double> groups;
         for (const char *g : {"標準化街路", "標準化交通", "標準化環境", "標準化画地", "標準化行政", "標準化その他"})
             groups.push_back(num(QString::fromUtf8(g)));
-        rs.SetValue(p + QStringLiteral("標準化"), words(2, point_rules::Combine(groups, s.KijunRules(2, 1))));
+        rs.SetValue(p + QStringLiteral("標準化"), words(2, CombinePointRates(s.KijunRules(2, 1), groups)));
         st = num(QStringLiteral("標準化"));
     }
 
-    double a = words(3, point_rules::Combine(rates("地域格差", 5), s.KijunRules(3, 1)));
+    double a = words(3, CombinePointRates(s.KijunRules(3, 1), rates("地域格差", 5)));
     rs.SetValue(p + QStringLiteral("地域格差"), a);
     if (num(QStringLiteral("地域印")) == 1 && a == 100)
         a = 0;

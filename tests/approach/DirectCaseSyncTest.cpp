@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "approach/ApproachScreen.h"
 #include "approach/DirectCaseSync.h"
+#include "approach/IncomeApproach.h"
 #include "lots/CheckChainFixture.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
@@ -107,6 +109,17 @@ TEST_F(DirectCaseSyncTest, ZeroAreaWritesZeroPerAreaValues) {
     Sync_S01_FromRegister(nullptr, "", a);
     for (const auto &[page, no] : {std::pair{1, 17}, {3, 12}, {5, 23}, {5, 24}, {6, 7}, {6, 10}})
         EXPECT_DOUBLE_EQ(value("直接法２", page, no), 0) << page << "/" << no;
+}
+
+TEST_F(DirectCaseSyncTest, OpeningTheLotOnTheIncomeScreenBringsItsCaseInLine) {
+    addCase("A", 1);
+    ResetApproachContext();
+    ApproachScreen screen{QStringLiteral("SI_06")};
+    screen.SetKeyBoxes(a);
+    ASSERT_TRUE(Load_SI_06(screen));
+    EXPECT_EQ(field("用途地域"), "１低専");
+    EXPECT_DOUBLE_EQ(value("直接法２", 1, 17), 200);
+    ResetApproachContext();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/CaseColumns.h"
 #include "approach/CorrectionGrid.h"
+#include "approach/DirectCaseSync.h"
 #include "approach/IncomeApproach.h"
 #include "approach/IncomeControls.h"
 #include "cases/CaseTableNames.h"
@@ -379,6 +380,8 @@ void SI_06::pr_fmListBox_ListEnter(const QString &item) {
             s.setText(kDirectKey, kanri1);
             s.setNumber(kDirectNo, kanri2);
             saveLot();
+            const LotKey key = s.KeyFromBoxes();
+            ignoringErrors([&] { Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key); });
             ignoringErrors([&] { GetCase_SI_06_S01(s, kanri1, kanri2); });
             selectMethod(kDirect);
         }
@@ -587,6 +590,9 @@ void SI_06::AdoptDirectForMarkedLots() {
                 s.setChecked(kOption, i, i == kDirect);
             s.setText(kDirectKey, kanri1);
             s.setNumber(kDirectNo, kanri2);
+            // The sync reads the adopted key from the stored record: the new key is stored first.
+            saveLot();
+            ignoringErrors([&] { Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key); });
             ignoringErrors([&] { GetCase_SI_06_S01(s, kanri1, kanri2); });
             selectMethod(kDirect);
             ignoringErrors([&] { Keisan_SI_06(s); });
