@@ -24,6 +24,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "common/Context.h"
 #include "common/ErrorBox.h"
+#include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
@@ -53,13 +54,6 @@ constexpr int kNumberLimits[12] = {9999, 99, 99, 999, 999, 999, 9999, 99, 99, 99
 
 constexpr int kEnterKey = 13;
 constexpr int kAddKey = 107;
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 // Office address and name are limited in bytes of the code page, as the report forms measure them.
 class ByteLimitValidator : public QValidator {

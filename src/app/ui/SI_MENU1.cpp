@@ -21,6 +21,7 @@
 #include "app/ScreenSwitcher.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
@@ -44,13 +45,6 @@ const QString kSelectedStyle = QStringLiteral("QPushButton { background-color: r
                                               "QPushButton:disabled { color: rgb(160, 160, 160); }");
 const QString kPlainStyle = QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: black; }"
                                            "QPushButton:disabled { color: rgb(128, 128, 128); }");
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 QString workFolder() {
     return workFile().gszWorkPath;

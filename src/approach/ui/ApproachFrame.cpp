@@ -22,6 +22,7 @@
 #include "approach/ApproachStaging.h"
 #include "common/Context.h"
 #include "common/ErrorBox.h"
+#include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
@@ -53,13 +54,6 @@ constexpr QRgb kTitleOff = qRgb(224, 224, 224);
 // The grid's colours are VB colour numbers (red in the low byte).
 constexpr long VbRgb(int r, int g, int b) {
     return long(r) | (long(g) << 8) | (long(b) << 16);
-}
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
 }
 
 QString colourStyle(QRgb back, QRgb text, bool bold) {
@@ -356,6 +350,8 @@ void ApproachFrame::publishScreenKey() {
 // --- the lot shown ---
 
 void ApproachFrame::saveLot() {
+    if (m_lotUnread)
+        return;
     ignoringErrors([&] { saveRecord(); });
 }
 
@@ -469,7 +465,8 @@ void ApproachFrame::Pus_SI_Copy(int row) {
     m_lotList->SetForeColor(cells, VbRgb(0, 0, 0));
     const QString question = VbFormat(active, QStringLiteral("##0")) + QStringLiteral("行目のデータを ") +
                              VbFormat(row, QStringLiteral("##0")) + QStringLiteral("行目に複写しても良いですか？");
-    if (MsgBox(question, vbQuestion | vbOKCancel) == vbOK) {
+    // An unread lot shows a cleared screen: copying it would empty the target.
+    if (!m_lotUnread && MsgBox(question, vbQuestion | vbOKCancel) == vbOK) {
         saveLot();
         QString no;
         double no1 = 0, no2 = 0;
@@ -516,7 +513,8 @@ void ApproachFrame::DisplayMode(const QString &id) {
         sizes = {TwipsToPixels(kPane1Twips), std::max(0, total - TwipsToPixels(kPane1Twips))};
         QList<int> right = rightSplitter->sizes();
         if (right.size() == 2) {
-            const int all = right[0] + right[1] > 0 ? right[0] + right[1] : std::max(height(), 2 * TwipsToPixels(kPane3Twips));
+            const int all =
+                right[0] + right[1] > 0 ? right[0] + right[1] : std::max(height(), 2 * TwipsToPixels(kPane3Twips));
             rightSplitter->setSizes({std::max(0, all - TwipsToPixels(kPane3Twips)), TwipsToPixels(kPane3Twips)});
         }
     } else if (id == u"ID_左最大表示") {

@@ -121,6 +121,7 @@ protected:
     virtual void DoToolCommand(const QString &id) = 0;
 
     void traceMark(const QString &mark, bool startNew = false) const;
+    // Saves the lot shown, unless its load failed: the cleared screen would overwrite the stored lot.
     void saveLot();
     void loadLot();
     void RefreshMapIfOpen();
@@ -137,6 +138,8 @@ protected:
 
     QString m_formName;
     std::unique_ptr<ApproachScreen> m_screen;
+    // Set by loadRecord when a named lot could not be read; such a lot is never saved.
+    bool m_lotUnread = false;
     std::unique_ptr<GridModel> m_lotList;
     QPointer<frmListBox> m_pickList;
     std::map<QString, QAction *> m_tools;

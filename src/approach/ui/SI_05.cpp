@@ -325,7 +325,7 @@ void SI_05::buildInputs() {
             grid->addWidget(Chk[size_t(index)], row, col++);
         }
         grid->addWidget(display(panel, QStringLiteral("ImNumber3"), s), row, col++);
-        grid->addWidget(display(panel, QStringLiteral("MsgWareki"), s - 1), row, col++);
+        grid->addWidget(display(panel, QStringLiteral("MsgWareki"), s), row, col++);
     }
     outer->addLayout(grid);
 
@@ -343,7 +343,7 @@ void SI_05::buildInputs() {
     const char *averages[] = {"重視・関連平均", "予備1補正後", "予備2補正後", "比較平均", "参考等平均", "比較(4)平均"};
     for (int i = 0; i < 6; ++i)
         labelled(QString::fromUtf8(averages[i]), display(panel, QStringLiteral("Lbl"), i), 0);
-    const char *weights[] = {"重視加重割合", "関連加重割合", "比較加重割合", "参考加重割合", "加重平均価格"};
+    const char *weights[] = {"重視加重割合", "関連加重割合", "参考加重割合", "比較加重割合", "加重平均価格"};
     for (int i = 74; i <= 78; ++i) {
         ImNumber1[size_t(i)] = numberBox(panel, kNumber, i);
         labelled(QString::fromUtf8(weights[i - 74]), ImNumber1[size_t(i)], 0);
@@ -511,6 +511,7 @@ bool SI_05::loadRecord() {
     screen().TakeKeyFromBoxes();
     bool ok = Load_SI_05(screen());
     const LotKey key = screen().KeyFromBoxes();
+    m_lotUnread = !ok && !key.IsEmpty();
     ignoringErrors([&] {
         const ParentChildTab tab = ShowParentChildTab(kFormName, key.lotNo, key.lotNo1, key.lotNo2);
         if (!tab.leaveAlone) {

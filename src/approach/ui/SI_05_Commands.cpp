@@ -24,12 +24,12 @@
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CaseColumns.h"
+#include "approach/CaseSlotSwap.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/SalesComparison.h"
 #include "approach/SalesScreenTables.h"
-#include "cases/select/CaseSelection.h"
-#include "approach/CaseSlotSwap.h"
 #include "approach/ui/SI_05_JireiSaiyo.h"
+#include "cases/select/CaseSelection.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -53,6 +53,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "platform/db/DbError.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
@@ -418,6 +419,7 @@ void SI_05::ImportMemoPrices() {
     saveLot();
     int count = 0;
     QString path;
+    bool failed = false;
     std::unique_ptr<HourglassCursor> wait;
     for (int row = 1; row <= list.MaxRows(); ++row) {
         if (list.GetText(kLotColMark, row) != u"1")
@@ -439,8 +441,9 @@ void SI_05::ImportMemoPrices() {
         keyOfRow(row, no, no1, no2);
         // The lot's load reads the memo file too, and files are opened exclusively: it is opened per lot, after
         // the load has let it go.
-        ignoringErrors([&] {
-            WithOpenDatabase(path, [&](Database &db) {
+        bool opened = false;
+        try {
+            opened = WithOpenDatabase(path, [&](Database &db) {
                 Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
                 if (SeekLot(rs, LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, no, no1, no2})) {
                     screen().setNumber(45, Nz_Num(rs.Value(QStringLiteral("今回標準価格A"))));
@@ -448,12 +451,22 @@ void SI_05::ImportMemoPrices() {
                 }
                 rs.Close();
             });
-        });
+        } catch (const DbError &e) {
+            ShowErrorBox(e, path);
+        } catch (...) {
+        }
+        // The memo file cannot be read (the user has been told): the import stops at this lot.
+        if (!opened) {
+            failed = true;
+            break;
+        }
         saveLot();
         list.SetText(kLotColMark, row, QStringLiteral("0"));
         ++count;
     }
     wait.reset();
+    if (failed && count == 0)
+        return;
     if (count > 0) {
         MsgBox(QString::number(count) + QStringLiteral("件のメモ価格データを取り込みました！"),
                vbInformation | vbOKOnly);

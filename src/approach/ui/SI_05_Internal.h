@@ -1,5 +1,6 @@
 #pragma once
 // What the sales-comparison screen's source files share.
+#include "common/IgnoringErrors.h"
 #include <QString>
 
 namespace doza::si05 {
@@ -10,14 +11,6 @@ inline const QString kNumber = QStringLiteral("ImNumber1");
 inline const QString kTarget = QStringLiteral("ImNumber2");
 inline constexpr int kAddKey = 107;
 inline constexpr int kEnterKey = 13;
-
-// Runs a step whose failure the screen passes over (the services have told the user).
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 // Whether the screen a tool opens is part of the program (tools without a screen always are).
 bool toolAvailable(const QString &id);

@@ -541,8 +541,11 @@ void SI_06::reactivate(int row) {
         return;
     moveListCursor(row);
     putRowKeyIntoBoxes(row);
+    // Unlocked before the load, so the lock a fetched case sets stays.
+    SetCaseEntryEnabled(true);
     loadLot();
-    SetCaseEntryEnabled(IsTopLevelLot(lotList(), row));
+    if (!IsTopLevelLot(lotList(), row))
+        SetCaseEntryEnabled(false);
 }
 
 void SI_06::ClearMarkedLots() {

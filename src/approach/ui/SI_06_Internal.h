@@ -2,6 +2,8 @@
 // What the income screen's source files share.
 #include <QString>
 
+#include "common/IgnoringErrors.h"
+
 namespace doza::si06 {
 
 inline const QString kFormName = QStringLiteral("SI_06");
@@ -9,14 +11,6 @@ inline const QString kCommand2 = QStringLiteral("SSCommand2");
 inline constexpr int kAddKey = 107;
 inline constexpr int kEnterKey = 13;
 inline constexpr int kLocationMaster = 3;
-
-// Runs a step whose failure the screen passes over (the services have told the user).
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 // Whether the screen a tool opens is part of the program (tools without a screen always are).
 bool toolAvailable(const QString &id);

@@ -20,6 +20,7 @@
 #include "approach/CostApproach.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/TextBytes.h"
@@ -43,13 +44,6 @@ const QString kOption = QStringLiteral("Option1");
 const QString kButton = QStringLiteral("SSCommand2");
 constexpr int kReason = 2;
 constexpr int kEnterKey = 13;
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 QString numberText(double v) {
     return v == 0 ? QString() : CStr(v);
@@ -429,6 +423,7 @@ void SI_07::syncFromRecord() {
 bool SI_07::loadRecord() {
     screen().TakeKeyFromBoxes();
     const bool ok = Load_SI_07(screen());
+    m_lotUnread = !ok && !screen().KeyFromBoxes().IsEmpty();
     // The record says whether the parent/child tab shows.
     const CardAddress tab{QStringLiteral("MenuTab"), 5};
     MenuTab[5]->setVisible(screen().controls.visible(tab));

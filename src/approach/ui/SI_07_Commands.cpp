@@ -16,6 +16,7 @@
 #include "approach/CostFormulas.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
@@ -48,13 +49,6 @@ constexpr int kReason = 2;
 constexpr int kNotComputable = 2;
 constexpr int kDevelopmentCase = 5;   // the correction screen's case number of the development case
 constexpr int kCaseFactorColumn = 28; // its first column in the factor grid
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 bool rowMarked(const GridModel &list, int row) {
     return Val(list.GetText(kLotColMark, row)) != 0;

@@ -429,6 +429,7 @@ bool SI_08::loadRecord() {
     screen().TakeKeyFromBoxes();
     bool ok = false;
     ignoringErrors([&] { ok = Load_SI_08(screen()); });
+    m_lotUnread = !ok && !screen().screenKey.IsEmpty();
     // A lot that could not be read shows the cleared screen; the opener has told the user.
     if (!ok && !screen().screenKey.IsEmpty())
         ignoringErrors([&] { Clear_SI_08(screen(), 1); });

@@ -1,5 +1,6 @@
 #pragma once
 // What the published-point screen's source files share.
+#include "common/IgnoringErrors.h"
 #include <QString>
 
 namespace doza::si08 {
@@ -25,12 +26,5 @@ inline int LinkOption(int kind) {
 // The number and text input of a half for the official input given.
 int HalfNumber(int officialIndex, int kind);
 int HalfText(int officialIndex, int kind);
-
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 } // namespace doza::si08

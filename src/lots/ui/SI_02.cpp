@@ -55,7 +55,6 @@
 
 namespace doza {
 
-using si02::ignoringErrors;
 using si02::record;
 
 namespace {

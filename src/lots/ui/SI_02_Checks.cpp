@@ -29,7 +29,6 @@
 
 namespace doza {
 
-using si02::ignoringErrors;
 using si02::record;
 
 // --- checks, maps and drawings ---

@@ -49,7 +49,6 @@
 
 namespace doza {
 
-using si02::ignoringErrors;
 using si02::record;
 
 namespace {

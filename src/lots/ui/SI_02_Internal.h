@@ -1,5 +1,6 @@
 #pragma once
 // What the register screen's source files share.
+#include "common/IgnoringErrors.h"
 #include "lots/RegisterStore.h"
 
 namespace doza::si02 {
@@ -7,14 +8,6 @@ namespace doza::si02 {
 // The working record the screen's inputs are bound to.
 inline RegisterRecord &record() {
     return registerEntry().inputs;
-}
-
-// Runs a step whose failure the screen passes over (the services have told the user).
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
 }
 
 } // namespace doza::si02

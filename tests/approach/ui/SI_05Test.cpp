@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -451,6 +452,50 @@ TEST_F(SI_05Test, AMissingMemoPriceFileChangesNoLot) {
         f->DoToolCommand("ID_メモ価格取込");
         EXPECT_TRUE(boxes.allAnswered());
     }
+}
+
+TEST_F(SI_05Test, AMemoPriceFileThatCannotBeReadStopsTheImportWithoutReportingIt) {
+    RecordingSI_05 *f = open("A");
+    {
+        QFile memo(LotFilePath(MemoPriceDbFileName(7, MemoPriceDb::M)));
+        ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
+        memo.write("not a database");
+    }
+    f->DoToolCommand("ID_全ON");
+    {
+        // The lot's load and the import both meet the file; no count follows.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "比準価格に取り込みます").answer(vbOK, "3343").answer(vbOK, "3343");
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->lotList().GetText(1, 1), "1"); // still marked: nothing taken
+    EXPECT_EQ(f->lotList().GetText(1, 2), "1");
+}
+
+TEST_F(SI_05Test, TheLayoutBindsWeightsAndWarningsToTheirOwnSlots) {
+    RecordingSI_05 *f = open("A");
+    // The caption above each weight box names the group the box stores.
+    for (const auto &[index, caption] : {std::pair{76, "参考加重割合"}, {77, "比較加重割合"}}) {
+        QWidget *box = f->ImNumber1[size_t(index)];
+        int row = -1, col = -1, rs = 0, cs = 0;
+        QGridLayout *owner = nullptr;
+        for (QGridLayout *g : box->parentWidget()->findChildren<QGridLayout *>()) {
+            const int at = g->indexOf(box);
+            if (at >= 0) {
+                g->getItemPosition(at, &row, &col, &rs, &cs);
+                owner = g;
+            }
+        }
+        ASSERT_NE(owner, nullptr);
+        auto *label = qobject_cast<QLabel *>(owner->itemAtPosition(row - 1, col)->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
+    }
+    // MsgWareki(n) is the warning of slot n.
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_NE(f->findChild<QLabel *>(QStringLiteral("MsgWareki_%1").arg(n)), nullptr) << n;
+    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("MsgWareki_0")), nullptr);
 }
 
 TEST_F(SI_05Test, TheReasonBoxWarnsAboutItsLimitsAndTakesPriceSymbolsOnlyWithTheFocus) {

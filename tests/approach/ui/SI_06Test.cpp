@@ -179,6 +179,14 @@ TEST_F(SI_06Test, AChildLotLocksTheIndirectEntryAndTheOptionsByItsMethod) {
     EXPECT_FALSE(f->ImText1[2]->isEnabled());
     EXPECT_FALSE(f->ImNumber1[12]->isEnabled());
     EXPECT_TRUE(f->ImText1[1]->isEnabled()); // the direct case stays
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "複写しても良いですか？");
+        f->Pus_SI_Copy(4); // reloads the child in place
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->ImText1[2]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[12]->isEnabled());
 
     f->ShowLotRow(3);
     EXPECT_TRUE(f->Option1[0]->isEnabled());
@@ -347,6 +355,23 @@ TEST_F(SI_06Test, AnIndirectCaseSwitchesTheMethodAndClearingItKeepsTheRates) {
     EXPECT_EQ(s.number(23), 4.5);
     EXPECT_FALSE(f->SSCommand2[8]->isEnabled());
     EXPECT_FALSE(f->SSCommand2[3]->isEnabled());
+}
+
+TEST_F(SI_06Test, ABulkCommandKeepsTheLockOfAnAdoptedIndirectCase) {
+    addCase("SI_S02", "I-1", 2, {{{8, 0}, 4321}});
+    putIncome(lot("B"), {{"算定方法", 2}, {"間管理", "I-1"}, {"間番号", 2}});
+    CountingSI_06 *f = open("B");
+    ASSERT_EQ(f->screen().text(2), "I-1");
+    ASSERT_FALSE(f->ImNumber1[13]->isEnabled());
+    f->DoToolCommand("ID_全ON");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "直接法を採用します").answer(vbOK, "対象のデータに印を付けてください。");
+        f->DoToolCommand("ID_直接法一括採用");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->ImText1[0]->text(), "B");
+    EXPECT_FALSE(f->ImNumber1[13]->isEnabled());
 }
 
 TEST_F(SI_06Test, CaseMastersNeedACaseAndTheNewCaseKeyIsTheLotInFullWidth) {

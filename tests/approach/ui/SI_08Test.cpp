@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -338,6 +339,30 @@ TEST_F(SI_08Test, ScreenClearAndTheBulkClearOfMarkedLots) {
     EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 0);
     EXPECT_EQ(f->lotList().GetText(1, 2), "0");
     EXPECT_EQ(f->ImText1[0]->text(), "A");
+}
+
+TEST_F(SI_08Test, ALotThatCannotBeReadIsNeverSavedOver) {
+    put("SI_08.MDB", CreateDb_SI_08, lot("A"), {{"公価格1", 1000}});
+    put("SI_08.MDB", CreateDb_SI_08, lot("B"), {{"公連動", 1}, {"公番号№", 13}, {"公価格1", 2000}});
+    {
+        QFile master(LotFilePath("SI_KOUJI.MDB"));
+        ASSERT_TRUE(master.open(QIODevice::WriteOnly));
+        master.write("not a database");
+    }
+    SI_08 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        f->ShowLotRow(2); // B: its linked point's master cannot be read
+    }
+    EXPECT_EQ(f->screen().number(8), 0);
+    test::TypeInto(f->ImNumber1[49], "5");
+    f->ShowLotRow(1);
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 2000);
+    EXPECT_EQ(stored(lot("B"), "公連動").toDouble(), 1);
+    EXPECT_EQ(stored(lot("A"), "公価格1").toDouble(), 1000);
 }
 
 TEST_F(SI_08Test, CodeListsPlusKeyAndRegistration) {

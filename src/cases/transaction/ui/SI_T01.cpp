@@ -48,6 +48,7 @@
 #include "common/AddressText.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
+#include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/MasterLookups.h"
 #include "common/Paths.h"
@@ -188,14 +189,6 @@ MainWindow *mainWindow() {
         if (auto *m = qobject_cast<MainWindow *>(w))
             return m;
     return nullptr;
-}
-
-// Runs a step whose failure the screen passes over (the services have told the user).
-template <class F> void ignoringErrors(F &&f) {
-    try {
-        f();
-    } catch (...) {
-    }
 }
 
 } // namespace
