@@ -5,6 +5,7 @@
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
+#include "lots/CheckChainSupport.h"
 #include "lots/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
@@ -41,16 +42,14 @@ double TakeCase(Recordset &rs, const DevelopmentCase &c) {
 void LotRecalc_SI_07(const CheckSink *sink, const QString &label, const LotKey &key) {
     if (key.IsEmpty())
         return;
-    const QString path = LotFilePath(QStringLiteral("SI_07.MDB"));
-    if (!FileExists(path))
-        return;
     CaseKeyScope caseKey;
     try {
+        // Inside the chain's run files and tables are looked up once, not per lot.
         LotTransaction scope;
-        Database *db = scope.Open(path);
-        if (!db)
+        Recordset *table = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_07.MDB")));
+        if (!table)
             return;
-        Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset &rs = *table;
         if (!SeekLot(rs, key)) {
             AppendCheckMessage(sink, label + QStringLiteral(" の原価法データが存在しません。"));
             return;
@@ -67,11 +66,11 @@ void LotRecalc_SI_07(const CheckSink *sink, const QString &label, const LotKey &
         if (RTrimBlanks(kanri1).isEmpty() && kanri2 == 0)
             return;
         const QString casePath = DevelopmentCaseDbPath();
-        if (!FileExists(casePath)) {
+        if (!ChainFileExists(casePath)) {
             AppendCheckMessage(sink, QStringLiteral(" 造成事例カード（造成）のファイルが存在しません。"));
             return;
         }
-        Database *cases = scope.Open(casePath);
+        Database *cases = ChainOpen(scope, casePath);
         if (!cases)
             return;
         approachContext().gszZ01Kanri1 = kanri1;
@@ -87,7 +86,6 @@ void LotRecalc_SI_07(const CheckSink *sink, const QString &label, const LotKey &
         rs.Edit();
         const double price = TakeCase(rs, *c);
         rs.Update();
-        rs.Close();
         LotKey summaryKey = key;
         UpdateLotSummary(QStringLiteral("SI_07"), summaryKey, price);
         scope.Commit();

@@ -127,15 +127,31 @@ void GetCase_SI_05(ApproachScreen &screen, const QString &kanri1, double kanri2,
     SetSlotLocked(screen, slot, !key1.isEmpty() || key2 != 0);
 }
 
+namespace {
+
+struct DateKind {
+    const char *name, *header, *values;
+    int year, month, day;
+};
+constexpr DateKind kDateKinds[] = {{"取引宅地", "取引宅地１", "取引宅地２", 38, 37, 39},
+                                   {"取引林地", "取引林地１", "取引林地２", 29, 30, 31}};
+
+// The contract date counts when its era and its year, month and day (page 1) are all entered.
+QString DateKindOf(const QString &contractEra, Recordset &values, const QString &kanri1, double kanri2,
+                   const DateKind &k) {
+    if (contractEra.isEmpty())
+        return kCause;
+    for (int no : {k.year, k.month, k.day})
+        if (Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, no)) == 0)
+            return kCause;
+    return kContract;
+}
+
+} // namespace
+
 QString GetTorihikiDateKind(const QString &kind, Database &caseDb, const QString &kanri1, double kanri2) {
-    struct Kind {
-        const char *name, *header, *values;
-        int year, month, day;
-    };
-    static constexpr Kind kinds[] = {{"取引宅地", "取引宅地１", "取引宅地２", 38, 37, 39},
-                                     {"取引林地", "取引林地１", "取引林地２", 29, 30, 31}};
-    const Kind *k = nullptr;
-    for (const Kind &candidate : kinds)
+    const DateKind *k = nullptr;
+    for (const DateKind &candidate : kDateKinds)
         if (kind == QString::fromUtf8(candidate.name))
             k = &candidate;
     if (!k)
@@ -145,18 +161,15 @@ QString GetTorihikiDateKind(const QString &kind, Database &caseDb, const QString
     Recordset values = caseDb.OpenRecordset(QString::fromUtf8(k->values), RecordsetType::Table);
     header.SetIndex(QStringLiteral("IDX1"));
     header.Seek(QStringLiteral("="), QVariantList{kanri1, kanri2});
-    if (!header.NoMatch()) {
-        const QString era = Nz_Str(header.Value(QStringLiteral("契約日和暦")));
-        bool missing = era.isEmpty();
-        for (int no : {k->year, k->month, k->day})
-            if (Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, no)) == 0)
-                missing = true;
-        if (missing)
-            result = kCause;
-    }
+    if (!header.NoMatch())
+        result = DateKindOf(Nz_Str(header.Value(QStringLiteral("契約日和暦"))), values, kanri1, kanri2, *k);
     header.Close();
     values.Close();
     return result;
+}
+
+QString TorihikiDateKindOf(const QString &contractEra, Recordset &values, const QString &kanri1, double kanri2) {
+    return DateKindOf(contractEra, values, kanri1, kanri2, kDateKinds[0]);
 }
 
 } // namespace doza

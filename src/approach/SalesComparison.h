@@ -6,6 +6,8 @@
 
 namespace doza {
 
+class Recordset;
+
 class Database;
 struct ApproachScreen;
 
@@ -19,5 +21,7 @@ void GetCase_SI_05(ApproachScreen &screen, const QString &kanri1, double kanri2,
 
 // "契約日" or "登記原因日": which date of the case its transaction date is.
 QString GetTorihikiDateKind(const QString &kind, Database &caseDb, const QString &kanri1, double kanri2);
+// The same for a 取引宅地 case whose header row is at hand: its 契約日和暦 and its value rows (取引宅地２).
+QString TorihikiDateKindOf(const QString &contractEra, Recordset &values, const QString &kanri1, double kanri2);
 
 } // namespace doza

@@ -88,9 +88,8 @@ void LotRecalc_SI_05(const CheckSink *sink, const QString &label, const LotKey &
         const int sizeKind = static_cast<int>(NumField(head, QStringLiteral("規模区分")));
         const QString contractEra = TextField(head, QStringLiteral("契約日和暦"));
         const QString tradeEra = TextField(head, QStringLiteral("取引和暦"));
-        const bool byContract =
-            GetTorihikiDateKind(QStringLiteral("取引宅地"), *caseDb, kanri1, kanri2) == QStringLiteral("契約日");
         Recordset &values = scope.Table(caseDb, QStringLiteral("取引宅地２"));
+        const bool byContract = TorihikiDateKindOf(contractEra, values, kanri1, kanri2) == QStringLiteral("契約日");
         Recordset &codes = scope.Table(caseDb, QStringLiteral("取引宅地３"));
         auto v = [&](double page, double valueNo) { return ReadValueRow(values, kanri1, kanri2, page, valueNo); };
 
