@@ -26,20 +26,6 @@ const PointKind kOfficial{"公", "SI_KOUJI.MDB", " 公示地カードのファ�
 const PointKind kBenchmark{"基", "SI_KIJUN.MDB", " 基準地カードのファイルが存在しません。",
                            "の基準地カードが存在しません。もう一度入力して下さい！"};
 
-// The chain rounds a combined rate by the words through the shared rounding: its "切り上げ" is RoundValue's
-// rounding up, not the screen's add-0.9 rule.
-double RoundWords(double value, const QString &digitWord, const QString &methodWord) {
-    const int digits = digitWord == QStringLiteral("小数１位") ? -1 : 0;
-    int mode = 0;
-    if (methodWord == QStringLiteral("四捨五入"))
-        mode = 1;
-    else if (methodWord == QStringLiteral("切り上げ"))
-        mode = 5;
-    else if (methodWord == QStringLiteral("切り捨て"))
-        mode = 2;
-    return mode == 0 ? 0 : RoundValue(value, mode, digits);
-}
-
 // The master fields copied into the record under the point's prefix.
 QStringList MasterFields() {
     QStringList f;
@@ -67,7 +53,7 @@ void Compute(Recordset &rs, const QString &p) {
         return r;
     };
     auto words = [&](int column, double value) {
-        return RoundWords(value, s.KijunRules(column, 2), s.KijunRules(column, 3));
+        return RoundByPointWords(value, s.KijunRules(column, 2), s.KijunRules(column, 3));
     };
     const double published = num(QStringLiteral("価格1"));
 
