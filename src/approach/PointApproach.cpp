@@ -169,6 +169,11 @@ bool Load_SI_08(ApproachScreen &screen) {
         done = scope.Commit();
     } catch (const DbError &e) {
         ShowErrorBox(e);
+    } catch (...) {
+        // Any other failure still leaves the screen recomputing and drawing.
+        screen.loading = 0;
+        screen.summary.SetReDraw(true);
+        throw;
     }
     screen.loading = 0;
     screen.summary.SetReDraw(true);
