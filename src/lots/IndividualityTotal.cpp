@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "approach/PointCalc.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "lots/IndividualityRecord.h"
@@ -43,20 +44,7 @@ double RoundRateByNames(double value, const QString &digitWord, const QString &m
 }
 
 double CombineRates(const std::vector<double> &rates, const QString &word) {
-    if (word == QStringLiteral("和")) {
-        double total = 100;
-        for (double r : rates)
-            total += r;
-        return total;
-    }
-    if (word == QStringLiteral("積")) {
-        double total = 100;
-        for (double r : rates)
-            if (r != 0)
-                total *= (100 + r) / 100;
-        return total;
-    }
-    return 0;
+    return CombinePointRates(word, rates);
 }
 
 void Shuzei_GroupSubtotal(IndividualityBlock &block) {
