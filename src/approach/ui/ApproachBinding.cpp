@@ -80,6 +80,21 @@ void ApproachFrame::syncBoundWidgets() {
     }
 }
 
+ApproachFrame::WatchedInput ApproachFrame::watchedInput(const QObject *watched) const {
+    WatchedInput in;
+    for (const auto &[a, w] : m_widgets) {
+        if (w != watched)
+            continue;
+        if (a.array == u"ImNumber1")
+            in.number = a.index;
+        else if (a.array == u"ImText1")
+            in.text = a.index;
+        else if (a.array == u"ImNumber2")
+            in.target = a.index;
+    }
+    return in;
+}
+
 QLineEdit *ApproachFrame::numberBox(QWidget *parent, const QString &array, int index) {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));

@@ -69,6 +69,7 @@ public:
     bool ShownLotIsTopLevel() const;
     void ClickLotList(int col, int row); // column 1 toggles the mark
     void SetAllMarks(bool on);
+    int markedRows() const;       // rows of the lot list with the mark on
     void Pus_SI_Copy(int row);    // copies the shown record onto the lot of the row
     void SetEnteredMark(bool on); // column 5 of the active row
 
@@ -128,6 +129,9 @@ protected:
     void saveLot();
     void loadLot();
     void RefreshMapIfOpen();
+    // The settings dialog on its page, after saving the lot shown; true when the settings were changed, reloaded
+    // and the lot read again under them.
+    bool ChangeSettings(int page);
     // The key of the row: columns 2 (right-trimmed), 3 and 4.
     void keyOfRow(int row, QString &lotNo, double &lotNo1, double &lotNo2) const;
     void putRowKeyIntoBoxes(int row);
@@ -164,6 +168,12 @@ protected:
     QPushButton *button(QWidget *parent, const QString &array, int index, const QString &caption = {});
     // The reason box ImText1(index): the record keeps its line breaks as CR LF.
     QPlainTextEdit *reasonBox(QWidget *parent, int index);
+    // Which bound input the object is: its ImNumber1, ImText1 (the reason box included) or ImNumber2 index; -1
+    // when it is none of them.
+    struct WatchedInput {
+        int number = -1, text = -1, target = -1;
+    };
+    WatchedInput watchedInput(const QObject *watched) const;
     // The user's change goes into the record without being written back into the widgets.
     template <class F> void fromInput(F &&f) {
         ++m_binding;

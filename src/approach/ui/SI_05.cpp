@@ -697,18 +697,7 @@ void SI_05::FontCheckClick() {
 }
 
 bool SI_05::eventFilter(QObject *watched, QEvent *event) {
-    int number = -1, text = -1, target = -1;
-    for (int i = 0; i < int(ImNumber1.size()); ++i)
-        if (ImNumber1[size_t(i)] == watched)
-            number = i;
-    for (int i = 0; i < int(ImText1.size()); ++i)
-        if (ImText1[size_t(i)] == watched)
-            text = i;
-    if (watched == Reason)
-        text = 10;
-    for (int i = 0; i < int(ImNumber2.size()); ++i)
-        if (ImNumber2[size_t(i)] == watched)
-            target = i;
+    const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
         const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;

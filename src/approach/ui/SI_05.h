@@ -105,7 +105,6 @@ private:
     void insertPriceSymbol(const QString &id);
     void clearHoseiCase(int hoseiCase);
     void areaDifferenceCorrection();
-    int markedRows() const;
 
     int m_listOwner = -1;
     int m_registration = -1;

@@ -116,7 +116,6 @@ private:
     void openScreen(const QString &name, const QVariantList &args, bool modal);
     void areaDifferenceCorrection();
     void clearScreen();
-    int markedRows() const;
     void reactivate(int row);
 
     ListOwner m_listOwner = ListOwner::None;
