@@ -38,6 +38,7 @@
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
+#include "settings/ui/SI_SET_1.h"
 
 namespace doza {
 
@@ -93,6 +94,21 @@ ApproachFrame::~ApproachFrame() {
     if (m_pickList)
         UnloadFormSafe(m_pickList);
     delete m_pickList;
+}
+
+bool ApproachFrame::ChangeSettings(int page) {
+    saveLot();
+    auto *dialog = new SI_SET_1;
+    int result = 0;
+    ignoringErrors([&] { result = dialog->Disp(page, 0); });
+    if (result == 1) {
+        ignoringErrors([] { LoadSettings(); });
+        ignoringErrors([&] { ApplySettingsToScreen(); });
+        loadLot();
+    }
+    UnloadFormSafe(dialog);
+    delete dialog;
+    return result == 1;
 }
 
 QAction *ApproachFrame::tool(const QString &id) const {
@@ -438,6 +454,14 @@ void ApproachFrame::ClickLotList(int col, int row) {
                        m_lotList->GetText(kLotColMark, row) == u"0" || m_lotList->GetText(kLotColMark, row).isEmpty()
                            ? QStringLiteral("1")
                            : QStringLiteral("0"));
+}
+
+int ApproachFrame::markedRows() const {
+    int n = 0;
+    for (int row = 1; row <= m_lotList->MaxRows(); ++row)
+        if (m_lotList->GetText(kLotColMark, row) == u"1")
+            ++n;
+    return n;
 }
 
 void ApproachFrame::SetAllMarks(bool on) {

@@ -12,12 +12,15 @@
 #include <memory>
 #include <vector>
 
+#include "cases/CardBuffer.h"
 #include "grid/ui/frmListBox.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -66,6 +69,7 @@ public:
     bool ShownLotIsTopLevel() const;
     void ClickLotList(int col, int row); // column 1 toggles the mark
     void SetAllMarks(bool on);
+    int markedRows() const;       // rows of the lot list with the mark on
     void Pus_SI_Copy(int row);    // copies the shown record onto the lot of the row
     void SetEnteredMark(bool on); // column 5 of the active row
 
@@ -125,6 +129,9 @@ protected:
     void saveLot();
     void loadLot();
     void RefreshMapIfOpen();
+    // The settings dialog on its page, after saving the lot shown; true when the settings were changed, reloaded
+    // and the lot read again under them.
+    bool ChangeSettings(int page);
     // The key of the row: columns 2 (right-trimmed), 3 and 4.
     void keyOfRow(int row, QString &lotNo, double &lotNo1, double &lotNo2) const;
     void putRowKeyIntoBoxes(int row);
@@ -135,6 +142,48 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+
+    // --- the inputs bound to the record (ApproachBinding.cpp) ---
+    // Where the screens show the record differently; set before the inputs are built.
+    struct BindingLook {
+        int numberWidthTwips = 900;
+        Qt::Alignment numberAlignment = Qt::AlignRight;
+        bool groupedLabels = false;  // a label shows a number as "#,##0", zero as blank
+        bool colouredLabels = false; // a label takes the record's value colour
+    };
+    void bindWidget(const CardAddress &a, QWidget *w) { m_widgets[a] = w; }
+    // After the inputs are built: each record change is written into its widget.
+    void startBinding();
+    // Writes the record's value and colours into the widget bound to a (none bound: nothing).
+    void writeWidget(const CardAddress &a);
+    // Every bound widget with its enabled and visible state.
+    void syncBoundWidgets();
+    // After a line edit is written (a screen's own read-only state).
+    virtual void lineEditWritten(QLineEdit *, const CardAddress &) {}
+    // Bound inputs: typing sets the record's number; clicking sets the record's mark.
+    QLineEdit *numberBox(QWidget *parent, const QString &array, int index);
+    QLineEdit *textBox(QWidget *parent, int index); // ImText1(index)
+    QLabel *display(QWidget *parent, const QString &array, int index);
+    QCheckBox *check(QWidget *parent, const QString &array, int index, const QString &caption);
+    QPushButton *button(QWidget *parent, const QString &array, int index, const QString &caption = {});
+    // The reason box ImText1(index): the record keeps its line breaks as CR LF.
+    QPlainTextEdit *reasonBox(QWidget *parent, int index);
+    // Which bound input the object is: its ImNumber1, ImText1 (the reason box included) or ImNumber2 index; -1
+    // when it is none of them.
+    struct WatchedInput {
+        int number = -1, text = -1, target = -1;
+    };
+    WatchedInput watchedInput(const QObject *watched) const;
+    // The user's change goes into the record without being written back into the widgets.
+    template <class F> void fromInput(F &&f) {
+        ++m_binding;
+        f();
+        --m_binding;
+    }
+
+    BindingLook m_look;
+    std::map<CardAddress, QWidget *> m_widgets;
+    int m_binding = 0;
 
     QString m_formName;
     std::unique_ptr<ApproachScreen> m_screen;

@@ -143,10 +143,6 @@ constexpr Button kButtons[] = {
 
 const char *const kSlotNames[kSalesSlots] = {"ａ", "ｂ", "ｃ", "予備1", "予備2"};
 
-QString numberText(double v) {
-    return v == 0 ? QString() : CStr(v);
-}
-
 } // namespace
 
 namespace si05 {
@@ -171,66 +167,21 @@ SI_05::SI_05(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("取引�
     if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
         m->menuAction()->setVisible(false);
 
+    m_look.groupedLabels = m_look.colouredLabels = true;
     buildInputs();
     buildReason();
-    screen().controls.setOnChanged([this](const CardAddress &a) {
-        if (m_binding == 0)
-            writeWidget(a);
-    });
+    startBinding();
     connect(m_pickList, &frmListBox::ListEnter, this, &SI_05::pr_fmListBox_ListEnter);
     RegisterLoadedForm(this, kFormName);
 }
 
 SI_05::~SI_05() {
-    screen().controls.setOnChanged(nullptr);
     if (approachContext().goSi05 == &screen())
         approachContext().goSi05 = nullptr;
     delete m_select;
 }
 
 // --- building ---
-
-QLineEdit *SI_05::numberBox(QWidget *parent, const QString &array, int index) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(TwipsToPixels(900));
-    e->installEventFilter(this);
-    bindWidget({array, index}, e);
-    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
-        ++m_binding;
-        screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(','))));
-        --m_binding;
-    });
-    return e;
-}
-
-QLabel *SI_05::display(QWidget *parent, const QString &array, int index) {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    bindWidget({array, index}, l);
-    return l;
-}
-
-QCheckBox *SI_05::check(QWidget *parent, const QString &array, int index, const QString &caption) {
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    bindWidget({array, index}, c);
-    connect(c, &QCheckBox::clicked, this, [this, array, index](bool on) {
-        ++m_binding;
-        screen().setChecked(array, index, on);
-        --m_binding;
-        if (array == u"Check1")
-            Check1Click(index);
-        else if (array == u"Chk")
-            ChkClick(index);
-    });
-    return c;
-}
-
-void SI_05::bindWidget(const CardAddress &a, QWidget *w) {
-    m_widgets[a] = w;
-}
 
 void SI_05::buildInputs() {
     ImText1.assign(17, nullptr);
@@ -276,25 +227,14 @@ void SI_05::buildInputs() {
         grid->addWidget(name, row, 0);
         int col = 1;
         for (int button : {c.clearButton, c.masterButton}) {
-            auto *b = new QPushButton(panel);
-            b->setObjectName(QStringLiteral("SSCommand2_%1").arg(button));
-            bindWidget({QStringLiteral("SSCommand2"), button}, b);
+            auto *b = ApproachFrame::button(panel, QStringLiteral("SSCommand2"), button);
             SSCommand2[button] = b;
             connect(b, &QPushButton::clicked, this, [this, button] { SSCommand2Click(button); });
             grid->addWidget(b, row, col++);
         }
         auto text = [&](int index) {
-            auto *e = new QLineEdit(panel);
-            e->setObjectName(QStringLiteral("ImText1_%1").arg(index));
-            e->installEventFilter(this);
-            bindWidget({kText, index}, e);
-            connect(e, &QLineEdit::textEdited, this, [this, index](const QString &t) {
-                ++m_binding;
-                screen().setText(index, t);
-                --m_binding;
-            });
-            ImText1[size_t(index)] = e;
-            grid->addWidget(e, row, col++);
+            ImText1[size_t(index)] = textBox(panel, index);
+            grid->addWidget(ImText1[size_t(index)], row, col++);
         };
         auto number = [&](int index) {
             ImNumber1[size_t(index)] = numberBox(panel, kNumber, index);
@@ -310,18 +250,22 @@ void SI_05::buildInputs() {
         text(c.era);
         for (int i : {c.year, c.month, c.price, c.circumstance, c.time, c.building})
             number(i);
-        Check1[size_t(c.buildingMark)] = check(panel, QStringLiteral("Check1"), c.buildingMark, QStringLiteral("-"));
-        grid->addWidget(Check1[size_t(c.buildingMark)], row, col++);
+        auto mark = [&](int index) {
+            Check1[size_t(index)] = check(panel, QStringLiteral("Check1"), index, QStringLiteral("-"));
+            connect(Check1[size_t(index)], &QCheckBox::clicked, this, [this, index] { Check1Click(index); });
+            grid->addWidget(Check1[size_t(index)], row, col++);
+        };
+        mark(c.buildingMark);
         for (int i : {c.standard, c.estimated, c.areaDiff})
             number(i);
-        Check1[size_t(c.areaMark)] = check(panel, QStringLiteral("Check1"), c.areaMark, QStringLiteral("-"));
-        grid->addWidget(Check1[size_t(c.areaMark)], row, col++);
+        mark(c.areaMark);
         number(c.corrected);
         ImNumber2[size_t(c.target)] = numberBox(panel, kTarget, c.target);
         grid->addWidget(ImNumber2[size_t(c.target)], row, col++);
         for (int g = 0; g < 4; ++g) {
             const int index = 5 * g + (s - 1);
             Chk[size_t(index)] = check(panel, QStringLiteral("Chk"), index, QString());
+            connect(Chk[size_t(index)], &QCheckBox::clicked, this, [this, index] { ChkClick(index); });
             grid->addWidget(Chk[size_t(index)], row, col++);
         }
         grid->addWidget(display(panel, QStringLiteral("ImNumber3"), s), row, col++);
@@ -374,9 +318,7 @@ void SI_05::buildInputs() {
     Check2->installEventFilter(this);
     buttons->addWidget(Check2);
     for (int index : {0, 5, 11, 16}) {
-        auto *b = new QPushButton(panel);
-        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
-        bindWidget({QStringLiteral("SSCommand2"), index}, b);
+        auto *b = button(panel, QStringLiteral("SSCommand2"), index);
         SSCommand2[index] = b;
         connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
         buttons->addWidget(b);
@@ -400,20 +342,9 @@ void SI_05::buildInputs() {
 void SI_05::buildReason() {
     QWidget *panel = SSPanelTab[1];
     auto *layout = new QGridLayout(panel);
-    Reason = new QPlainTextEdit(panel);
-    Reason->setObjectName(QStringLiteral("ImText1_10"));
-    Reason->installEventFilter(this);
+    Reason = reasonBox(panel, 10);
     Reason->setContextMenuPolicy(Qt::CustomContextMenu);
-    bindWidget({kText, 10}, Reason);
-    connect(Reason, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_binding == 0) {
-            ++m_binding;
-            // The record keeps the text's line breaks as CR LF, as every reader of 理由 expects.
-            screen().setText(10, Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-            --m_binding;
-        }
-        ReasonChanged();
-    });
+    connect(Reason, &QPlainTextEdit::textChanged, this, [this] { ReasonChanged(); });
     connect(Reason, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
             m->popup(Reason->mapToGlobal(pos));
@@ -433,9 +364,7 @@ void SI_05::buildReason() {
     connect(FontCheck, &QCheckBox::clicked, this, [this] { FontCheckClick(); });
     side->addWidget(FontCheck);
     for (int index : {4, 6, 10}) {
-        auto *b = new QPushButton(panel);
-        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
-        bindWidget({QStringLiteral("SSCommand2"), index}, b);
+        auto *b = button(panel, QStringLiteral("SSCommand2"), index);
         SSCommand2[index] = b;
         connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
         side->addWidget(b);
@@ -462,47 +391,9 @@ void SI_05::buildReason() {
 
 // --- record and widgets ---
 
-void SI_05::writeWidget(const CardAddress &a) {
-    const auto it = m_widgets.find(a);
-    if (it == m_widgets.end())
-        return;
-    ++m_binding;
-    const CardBuffer &c = screen().controls;
-    QWidget *w = it->second;
-    const QVariant v = c.value(a);
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        const bool number = a.array != kText;
-        const QString t = number ? numberText(c.number(a.array, a.index)) : c.text(a.array, a.index);
-        if (e->text() != t)
-            e->setText(t);
-        const QColor colour = c.colour(a, CardBuffer::ColourRole::Value);
-        e->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
-    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-        const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (p->toPlainText() != t)
-            p->setPlainText(t);
-    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
-        b->setChecked(c.number(a.array, a.index) != 0);
-    } else if (auto *l = qobject_cast<QLabel *>(w)) {
-        QString t;
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
-            t = v.toDouble() == 0 ? QString() : VbFormat(v.toDouble(), QStringLiteral("#,##0"));
-        else
-            t = v.toString();
-        l->setText(t);
-        const QColor colour = c.colour(a, CardBuffer::ColourRole::Value);
-        l->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
-    }
-    --m_binding;
-}
-
 void SI_05::syncFromRecord() {
+    syncBoundWidgets();
     const CardBuffer &c = screen().controls;
-    for (const auto &[a, w] : m_widgets) {
-        writeWidget(a);
-        w->setEnabled(c.enabled(a));
-        w->setVisible(c.visible(a));
-    }
     Label_OyakoBun->setVisible(c.visible({QStringLiteral("Label_OyakoBun"), 0}));
     Label_OyakoBun->setText(c.text(QStringLiteral("Label_OyakoBun"), 0));
 }
@@ -806,18 +697,7 @@ void SI_05::FontCheckClick() {
 }
 
 bool SI_05::eventFilter(QObject *watched, QEvent *event) {
-    int number = -1, text = -1, target = -1;
-    for (int i = 0; i < int(ImNumber1.size()); ++i)
-        if (ImNumber1[size_t(i)] == watched)
-            number = i;
-    for (int i = 0; i < int(ImText1.size()); ++i)
-        if (ImText1[size_t(i)] == watched)
-            text = i;
-    if (watched == Reason)
-        text = 10;
-    for (int i = 0; i < int(ImNumber2.size()); ++i)
-        if (ImNumber2[size_t(i)] == watched)
-            target = i;
+    const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
         const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;

@@ -98,11 +98,6 @@ protected:
 private:
     void buildInputs();
     void buildReason();
-    QLineEdit *numberBox(QWidget *parent, const QString &array, int index);
-    QLabel *display(QWidget *parent, const QString &array, int index);
-    QCheckBox *check(QWidget *parent, const QString &array, int index, const QString &caption);
-    void bindWidget(const CardAddress &a, QWidget *w);
-    void writeWidget(const CardAddress &a);
     void focusBox(bool number, int index);
     void recompute();
     void relabelFourthCase();
@@ -110,10 +105,7 @@ private:
     void insertPriceSymbol(const QString &id);
     void clearHoseiCase(int hoseiCase);
     void areaDifferenceCorrection();
-    int markedRows() const;
 
-    std::map<CardAddress, QWidget *> m_widgets;
-    int m_binding = 0;
     int m_listOwner = -1;
     int m_registration = -1;
     bool m_listIsLocation = false;

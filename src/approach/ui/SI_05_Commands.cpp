@@ -50,15 +50,14 @@
 #include "lots/RegisterEntryRules.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "platform/db/DbError.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
-#include "settings/ui/SI_SET_1.h"
 #include "storage/MemoPriceDbs.h"
 
 namespace doza {
@@ -123,18 +122,8 @@ void SI_05::DoToolCommand(const QString &id) {
     } else if (id == u"ID_印欄一括画面クリア") {
         ignoringErrors([&] { ClearCasesOfMarkedLots(); });
     } else if (id == u"ID_設定事項") {
-        saveLot();
-        auto *dialog = new SI_SET_1;
-        int result = 0;
-        ignoringErrors([&] { result = dialog->Disp(4, 0); });
-        if (result == 1) {
-            ignoringErrors([] { LoadSettings(); });
-            ignoringErrors([&] { ApplySettingsToScreen(); });
-            loadLot();
+        if (ChangeSettings(4))
             RefreshMapIfOpen();
-        }
-        UnloadFormSafe(dialog);
-        delete dialog;
     } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
         DisplayMode(id);
     } else if (id == u"ID_地域格差補正") {
@@ -364,15 +353,6 @@ void SI_05::ClearAllCases() {
         ignoringErrors([&] { GetCase_SI_05(screen(), QString(), 0, s); });
     for (int hoseiCase : {1, 2, 3, 8, 9})
         ignoringErrors([&] { clearHoseiCase(hoseiCase); });
-}
-
-int SI_05::markedRows() const {
-    int n = 0;
-    GridModel &list = const_cast<SI_05 *>(this)->lotList();
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        if (list.GetText(kLotColMark, row) == u"1")
-            ++n;
-    return n;
 }
 
 void SI_05::ClearCasesOfMarkedLots() {

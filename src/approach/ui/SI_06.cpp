@@ -144,10 +144,6 @@ const char *const kNumberCaptions[] = {"標準宅地番号１",
                                        "ｇ",
                                        "収益価格"};
 
-QString numberText(double v) {
-    return v == 0 ? QString() : CStr(v);
-}
-
 } // namespace
 
 namespace si06 {
@@ -233,58 +229,24 @@ SI_06::SI_06(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("収益�
         connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
     }
 
+    m_look.numberWidthTwips = 1100;
     buildInputs();
     buildReason();
-    screen().controls.setOnChanged([this](const CardAddress &a) {
-        if (m_binding == 0)
-            writeWidget(a);
-    });
+    startBinding();
     connect(m_pickList, &frmListBox::ListEnter, this, &SI_06::pr_fmListBox_ListEnter);
     RegisterLoadedForm(this, kFormName);
 }
 
-SI_06::~SI_06() {
-    screen().controls.setOnChanged(nullptr);
-}
+SI_06::~SI_06() = default;
 
 // --- building ---
 
-QLineEdit *SI_06::numberBox(QWidget *parent, const QString &array, int index) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(TwipsToPixels(1100));
-    e->installEventFilter(this);
-    m_widgets[{array, index}] = e;
-    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
-        ++m_binding;
-        screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(','))));
-        --m_binding;
-    });
-    return e;
-}
-
 QLineEdit *SI_06::textBox(QWidget *parent, int index) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QStringLiteral("ImText1_%1").arg(index));
-    e->installEventFilter(this);
-    m_widgets[{kText, index}] = e;
-    connect(e, &QLineEdit::textEdited, this, [this, index](const QString &t) {
-        ++m_binding;
-        screen().setText(index, t);
-        --m_binding;
-        if (index == kDirectKey || index == kIndirectKey)
-            SetNewOpenBtnEnable();
-    });
+    QLineEdit *e = ApproachFrame::textBox(parent, index);
+    if (index == kDirectKey || index == kIndirectKey)
+        connect(e, &QLineEdit::textEdited, this, [this] { SetNewOpenBtnEnable(); });
     ImText1[size_t(index)] = e;
     return e;
-}
-
-QLabel *SI_06::display(QWidget *parent, const QString &array, int index) {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    m_widgets[{array, index}] = l;
-    return l;
 }
 
 void SI_06::buildInputs() {
@@ -294,9 +256,7 @@ void SI_06::buildInputs() {
     QWidget *panel = SSPanelTab[0];
     auto *outer = new QVBoxLayout(panel);
     auto button = [&](int index) {
-        auto *b = new QPushButton(panel);
-        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
-        m_widgets[{kCommand2, index}] = b;
+        auto *b = ApproachFrame::button(panel, kCommand2, index);
         SSCommand2[index] = b;
         connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
         return b;
@@ -335,7 +295,7 @@ void SI_06::buildInputs() {
         auto *o = new QRadioButton(QString::fromUtf8(methodNames[i]), panel);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
         o->setAutoExclusive(false);
-        m_widgets[{kOption, i}] = o;
+        bindWidget({kOption, i}, o);
         connect(o, &QRadioButton::clicked, this, [this, i] { OptionClick(i); });
         Option1.push_back(o);
         methods->addWidget(o);
@@ -381,15 +341,8 @@ void SI_06::buildInputs() {
         indirect->addWidget(new QLabel(QString::fromUtf8(kNumberCaptions[i]), panel), row, col);
         indirect->addWidget(number(i), row + 1, col);
         if (i == kAreaDiff) {
-            Check1 = new QCheckBox(QStringLiteral("-"), panel);
-            Check1->setObjectName(QStringLiteral("Check1_0"));
-            m_widgets[{kAreaMark, 0}] = Check1;
-            connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-                ++m_binding;
-                screen().setChecked(kAreaMark, 0, on);
-                --m_binding;
-                Check1Click();
-            });
+            Check1 = check(panel, kAreaMark, 0, QStringLiteral("-"));
+            connect(Check1, &QCheckBox::clicked, this, [this] { Check1Click(); });
             indirect->addWidget(Check1, row + 2, col);
         }
         ++col;
@@ -437,14 +390,7 @@ void SI_06::buildInputs() {
     outer->addWidget(SSPanel1);
 
     auto *bottom = new QHBoxLayout;
-    Check2 = new QCheckBox(QStringLiteral("●入力済印"), panel);
-    Check2->setObjectName(QStringLiteral("Check2_0"));
-    m_widgets[{kEntered, 0}] = Check2;
-    connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
-        ++m_binding;
-        screen().setChecked(kEntered, 0, on);
-        --m_binding;
-    });
+    Check2 = check(panel, kEntered, 0, QStringLiteral("●入力済印"));
     Check2->installEventFilter(this);
     bottom->addWidget(Check2);
     bottom->addStretch(1);
@@ -461,19 +407,8 @@ void SI_06::buildReason() {
                               QStringLiteral("↓算定方法が【非適用】で文章が未入力です。"));
     screen().controls.setVisible({QStringLiteral("MsgPanel"), 0}, false);
     layout->addWidget(MsgPanel[0], 1, 0);
-    Reason = new QPlainTextEdit(panel);
-    Reason->setObjectName(QStringLiteral("ImText1_4"));
-    Reason->installEventFilter(this);
-    m_widgets[{kText, kReason}] = Reason;
-    connect(Reason, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_binding == 0) {
-            ++m_binding;
-            // The record keeps the text's line breaks as CR LF, as every reader of 理由 expects.
-            screen().setText(kReason, Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-            --m_binding;
-        }
-        ReasonChanged();
-    });
+    Reason = reasonBox(panel, kReason);
+    connect(Reason, &QPlainTextEdit::textChanged, this, [this] { ReasonChanged(); });
     layout->addWidget(Reason, 2, 0);
     LabelMoji = new QLabel(panel);
     LabelMoji->setObjectName(QStringLiteral("LabelMoji_0"));
@@ -488,9 +423,7 @@ void SI_06::buildReason() {
     connect(FontCheck, &QCheckBox::clicked, this, [this] { FontCheckClick(); });
     side->addWidget(FontCheck);
     for (int index : {4, 5}) {
-        auto *b = new QPushButton(panel);
-        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
-        m_widgets[{kCommand2, index}] = b;
+        auto *b = button(panel, kCommand2, index);
         SSCommand2[index] = b;
         connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
         side->addWidget(b);
@@ -511,49 +444,9 @@ void SI_06::buildReason() {
 
 // --- record and widgets ---
 
-void SI_06::writeWidget(const CardAddress &a) {
-    const auto it = m_widgets.find(a);
-    if (it == m_widgets.end())
-        return;
-    ++m_binding;
-    const CardBuffer &c = screen().controls;
-    QWidget *w = it->second;
-    const QVariant v = c.value(a);
-    const QColor colour = c.colour(a, CardBuffer::ColourRole::Value);
-    const QColor back = c.colour(a, CardBuffer::ColourRole::Back);
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        const bool number = a.array != kText;
-        const QString t = number ? numberText(c.number(a.array, a.index)) : c.text(a.array, a.index);
-        if (e->text() != t)
-            e->setText(t);
-        e->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
-    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-        const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (p->toPlainText() != t)
-            p->setPlainText(t);
-    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
-        r->setChecked(c.number(a.array, a.index) != 0);
-        QString style;
-        if (colour.isValid())
-            style += QStringLiteral("color: %1;").arg(colour.name());
-        if (back.isValid())
-            style += QStringLiteral("background-color: %1;").arg(back.name());
-        r->setStyleSheet(style);
-    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
-        b->setChecked(c.number(a.array, a.index) != 0);
-    } else if (auto *l = qobject_cast<QLabel *>(w)) {
-        l->setText(v.toString());
-    }
-    --m_binding;
-}
-
 void SI_06::syncFromRecord() {
+    syncBoundWidgets();
     const CardBuffer &c = screen().controls;
-    for (const auto &[a, w] : m_widgets) {
-        writeWidget(a);
-        w->setEnabled(c.enabled(a));
-        w->setVisible(c.visible(a));
-    }
     const CardAddress tab{QStringLiteral("MenuTab"), 5};
     if (!c.visible(tab)) {
         MenuTab[5]->setVisible(false);
@@ -893,18 +786,7 @@ void SI_06::FontCheckClick() {
 }
 
 bool SI_06::eventFilter(QObject *watched, QEvent *event) {
-    int number = -1, text = -1, target = -1;
-    for (int i = 0; i < int(ImNumber1.size()); ++i)
-        if (ImNumber1[size_t(i)] == watched)
-            number = i;
-    for (int i = 0; i < int(ImText1.size()); ++i)
-        if (ImText1[size_t(i)] && ImText1[size_t(i)] == watched)
-            text = i;
-    if (watched == Reason)
-        text = kReason;
-    for (int i = 0; i < int(ImNumber2.size()); ++i)
-        if (ImNumber2[size_t(i)] == watched)
-            target = i;
+    const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
         const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;

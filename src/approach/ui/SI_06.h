@@ -106,10 +106,7 @@ protected:
 private:
     void buildInputs();
     void buildReason();
-    QLineEdit *numberBox(QWidget *parent, const QString &array, int index);
     QLineEdit *textBox(QWidget *parent, int index);
-    QLabel *display(QWidget *parent, const QString &array, int index);
-    void writeWidget(const CardAddress &a);
     void focusBox(bool number, int index);
     void recompute();
     void afterRecordChange();
@@ -119,11 +116,8 @@ private:
     void openScreen(const QString &name, const QVariantList &args, bool modal);
     void areaDifferenceCorrection();
     void clearScreen();
-    int markedRows() const;
     void reactivate(int row);
 
-    std::map<CardAddress, QWidget *> m_widgets;
-    int m_binding = 0;
     ListOwner m_listOwner = ListOwner::None;
     int m_registration = -1;
     QString m_masterFile;

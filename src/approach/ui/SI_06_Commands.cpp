@@ -47,7 +47,6 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
-#include "settings/ui/SI_SET_1.h"
 
 namespace doza {
 
@@ -192,17 +191,7 @@ void SI_06::DoToolCommand(const QString &id) {
     } else if (id == u"ID_地域格差補正") {
         SSCommand2Click(6);
     } else if (id == u"ID_設定事項") {
-        saveLot();
-        auto *dialog = new SI_SET_1;
-        int result = 0;
-        ignoringErrors([&] { result = dialog->Disp(5, 0); });
-        if (result == 1) {
-            ignoringErrors([] { LoadSettings(); });
-            ignoringErrors([&] { ApplySettingsToScreen(); });
-            loadLot();
-        }
-        UnloadFormSafe(dialog);
-        delete dialog;
+        ChangeSettings(5);
     } else if (id == u"ID_直接法一括採用") {
         if (markedRows() == 0) {
             MsgBox(QStringLiteral("対象のデータに印をつけてください！"), vbExclamation | vbOKOnly);
@@ -526,15 +515,6 @@ void SI_06::clearScreen() {
 }
 
 // --- bulk commands ---
-
-int SI_06::markedRows() const {
-    int n = 0;
-    GridModel &list = const_cast<SI_06 *>(this)->lotList();
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        if (list.GetText(kLotColMark, row) == u"1")
-            ++n;
-    return n;
-}
 
 void SI_06::reactivate(int row) {
     if (row < 1 || row > lotList().MaxRows())

@@ -45,10 +45,6 @@ const QString kButton = QStringLiteral("SSCommand2");
 constexpr int kReason = 2;
 constexpr int kEnterKey = 13;
 
-QString numberText(double v) {
-    return v == 0 ? QString() : CStr(v);
-}
-
 // The text padded with blanks or cut (whole characters) to the byte width.
 QString fitBytes(const QString &text, int width) {
     QString t = MidByAnsiBytes(text, 1, width);
@@ -145,52 +141,28 @@ SI_07::SI_07(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("原価�
                                      std::pair{"ID_設定事項", "SI_SET_1"}, std::pair{"ID_地域格差補正", "SI_HOSEI"}})
         if (QString::fromUtf8(screen) != u"SI_SET_1")
             tool(QString::fromUtf8(id))->setEnabled(ScreenAvailable(QString::fromUtf8(screen)));
+    m_look.numberWidthTwips = 1200;
+    m_look.numberAlignment = Qt::AlignRight | Qt::AlignVCenter;
     buildInputs();
     buildReason();
     screen().controls.setVisible({QStringLiteral("MsgPanel"), 0}, false);
     screen().controls.setEnabled({kButton, 7}, ScreenAvailable(QStringLiteral("SI_Z01")));
     screen().controls.setEnabled({kButton, 1}, ScreenAvailable(QStringLiteral("SI_BUN2")));
-    screen().controls.setOnChanged([this](const CardAddress &a) {
-        if (m_binding == 0)
-            writeWidget(a);
-    });
+    startBinding();
     connect(m_pickList, &frmListBox::ListEnter, this, &SI_07::pr_fmListBox_ListEnter);
     RegisterLoadedForm(this, kFormName);
 }
 
-SI_07::~SI_07() {
-    screen().controls.setOnChanged(nullptr);
-}
+SI_07::~SI_07() = default;
 
 // --- building ---
 
-void SI_07::bindWidget(const CardAddress &a, QWidget *w) {
-    m_widgets[a] = w;
-}
-
 QPushButton *SI_07::commandButton(QWidget *parent, int index, const QString &caption, const QString &tip) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("SSCommand2_%1").arg(index));
+    auto *b = button(parent, kButton, index, caption);
     b->setToolTip(tip);
-    bindWidget({kButton, index}, b);
     SSCommand2[index] = b;
     connect(b, &QPushButton::clicked, this, [this, index] { SSCommand2Click(index); });
     return b;
-}
-
-QLineEdit *SI_07::numberBox(QWidget *parent, const QString &array, int index) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setFixedWidth(TwipsToPixels(1200));
-    e->installEventFilter(this);
-    bindWidget({array, index}, e);
-    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
-        ++m_binding;
-        screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(','))));
-        --m_binding;
-    });
-    return e;
 }
 
 void SI_07::buildInputs() {
@@ -203,19 +175,7 @@ void SI_07::buildInputs() {
     auto button = [&](int index, const QString &caption, const QString &tip) {
         return commandButton(panel, index, caption, tip);
     };
-    auto text = [&](int index) {
-        auto *e = new QLineEdit(panel);
-        e->setObjectName(QStringLiteral("ImText1_%1").arg(index));
-        e->installEventFilter(this);
-        bindWidget({kText, index}, e);
-        connect(e, &QLineEdit::textEdited, this, [this, index](const QString &t) {
-            ++m_binding;
-            screen().setText(index, t);
-            --m_binding;
-        });
-        ImText1[size_t(index)] = e;
-        return e;
-    };
+    auto text = [&](int index) { return ImText1[size_t(index)] = textBox(panel, index); };
 
     // The lot key of the title strip: shown, never typed.
     auto *keyRow = new QHBoxLayout;
@@ -280,15 +240,8 @@ void SI_07::buildInputs() {
         ImNumber1[size_t(index)] = numberBox(panel, kNumber, index);
         const int at = labelled(QString::fromUtf8(caption), ImNumber1[size_t(index)]);
         if (index == 17) {
-            Check1 = new QCheckBox(QStringLiteral("-"), panel);
-            Check1->setObjectName(QStringLiteral("Check1_0"));
-            bindWidget({QStringLiteral("Check1"), 0}, Check1);
-            connect(Check1, &QCheckBox::clicked, this, [this](bool on) {
-                ++m_binding;
-                screen().setChecked(QStringLiteral("Check1"), 0, on);
-                --m_binding;
-                Check1Click();
-            });
+            Check1 = check(panel, QStringLiteral("Check1"), 0, QStringLiteral("-"));
+            connect(Check1, &QCheckBox::clicked, this, [this] { Check1Click(); });
             grid->addWidget(Check1, at, 2);
             grid->addWidget(
                 button(6, QStringLiteral("地域格差補正"), QStringLiteral("※地域格差を一覧表で入力します。")), at, 3);
@@ -301,15 +254,8 @@ void SI_07::buildInputs() {
     outer->addLayout(grid);
 
     auto *buttons = new QHBoxLayout;
-    Check2 = new QCheckBox(QStringLiteral("●入力済印"), panel);
-    Check2->setObjectName(QStringLiteral("Check2_0"));
-    bindWidget({QStringLiteral("Check2"), 0}, Check2);
+    Check2 = check(panel, QStringLiteral("Check2"), 0, QStringLiteral("●入力済印"));
     Check2->installEventFilter(this);
-    connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
-        ++m_binding;
-        screen().setChecked(QStringLiteral("Check2"), 0, on);
-        --m_binding;
-    });
     buttons->addWidget(Check2);
     const char *moves[] = {"　　　　前", "　　　　次", "標準宅地調書へ"};
     for (int i = 0; i < 3; ++i) {
@@ -346,9 +292,7 @@ void SI_07::buildReason() {
                 writeWidget({kText, kReason});
                 return;
             }
-            ++m_binding;
-            screen().setText(kReason, t);
-            --m_binding;
+            fromInput([&] { screen().setText(kReason, t); });
         }
         ReasonChanged();
     });
@@ -378,44 +322,9 @@ void SI_07::buildReason() {
 
 // --- record and widgets ---
 
-void SI_07::writeWidget(const CardAddress &a) {
-    const auto it = m_widgets.find(a);
-    if (it == m_widgets.end())
-        return;
-    ++m_binding;
-    const CardBuffer &c = screen().controls;
-    QWidget *w = it->second;
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        const QString t = a.array == kText ? c.text(a.array, a.index) : numberText(c.number(a.array, a.index));
-        if (e->text() != t)
-            e->setText(t);
-        const QColor colour = c.colour(a, CardBuffer::ColourRole::Value);
-        e->setStyleSheet(colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString());
-    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-        const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (p->toPlainText() != t)
-            p->setPlainText(t);
-    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
-        r->setChecked(c.number(a.array, a.index) != 0);
-        const QColor back = c.colour(a), text = c.colour(a, CardBuffer::ColourRole::Value);
-        r->setStyleSheet(back.isValid() && text.isValid()
-                             ? QStringLiteral("background-color: %1; color: %2;").arg(back.name(), text.name())
-                             : QString());
-    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
-        b->setChecked(c.number(a.array, a.index) != 0);
-    } else if (auto *l = qobject_cast<QLabel *>(w)) {
-        l->setText(c.text(a.array, a.index));
-    }
-    --m_binding;
-}
-
 void SI_07::syncFromRecord() {
+    syncBoundWidgets();
     const CardBuffer &c = screen().controls;
-    for (const auto &[a, w] : m_widgets) {
-        writeWidget(a);
-        w->setEnabled(c.enabled(a));
-        w->setVisible(c.visible(a));
-    }
     Label_OyakoBun->setVisible(c.visible({QStringLiteral("Label_OyakoBun"), 0}));
     Label_OyakoBun->setText(c.text(QStringLiteral("Label_OyakoBun"), 0));
 }
@@ -640,18 +549,7 @@ QString SI_07::mst_name(int index) const {
 }
 
 bool SI_07::eventFilter(QObject *watched, QEvent *event) {
-    int number = -1, text = -1, target = -1;
-    for (int i = 0; i < int(ImNumber1.size()); ++i)
-        if (ImNumber1[size_t(i)] == watched)
-            number = i;
-    for (int i = 0; i < int(ImText1.size()); ++i)
-        if (ImText1[size_t(i)] == watched)
-            text = i;
-    if (watched == Reason)
-        text = kReason;
-    for (int i = 0; i < int(ImNumber2.size()); ++i)
-        if (ImNumber2[size_t(i)] == watched)
-            target = i;
+    const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
         const bool ours = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;

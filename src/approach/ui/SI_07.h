@@ -123,9 +123,6 @@ private:
     void buildInputs();
     void buildReason();
     QPushButton *commandButton(QWidget *parent, int index, const QString &caption, const QString &tip);
-    QLineEdit *numberBox(QWidget *parent, const QString &array, int index);
-    void bindWidget(const CardAddress &a, QWidget *w);
-    void writeWidget(const CardAddress &a);
     void focusBox(const CardAddress &a);
     void recompute();
     void colourOptions();
@@ -135,8 +132,6 @@ private:
     void relockChildLot();
     void leaveFor(const QString &name, const QVariantList &args);
 
-    std::map<CardAddress, QWidget *> m_widgets;
-    int m_binding = 0;
     PickMode m_pickMode = PickMode::None;
     CostReasonLimits m_limits{};
     double m_focusValue = 0;

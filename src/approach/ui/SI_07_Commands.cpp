@@ -35,7 +35,6 @@
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
-#include "settings/ui/SI_SET_1.h"
 
 namespace doza {
 
@@ -109,18 +108,8 @@ void SI_07::DoToolCommand(const QString &id) {
     } else if (id == u"ID_地域格差補正") {
         ignoringErrors([&] { areaDifferenceCorrection(); });
     } else if (id == u"ID_設定事項") {
-        saveLot();
-        auto *dialog = new SI_SET_1;
-        int result = 0;
-        ignoringErrors([&] { result = dialog->Disp(6, 0); });
-        if (result == 1) {
-            ignoringErrors([] { LoadSettings(); });
-            ignoringErrors([&] { ApplySettingsToScreen(); });
-            loadLot();
+        if (ChangeSettings(6))
             relockChildLot();
-        }
-        UnloadFormSafe(dialog);
-        delete dialog;
     } else if (id == u"ID_一括不適用") {
         ignoringErrors([&] { BulkNotApplicable(); });
     }
@@ -330,11 +319,7 @@ void SI_07::areaDifferenceCorrection() {
 // --- commands over the marked lots ---
 
 bool SI_07::AnyLotMarked() const {
-    GridModel &list = const_cast<SI_07 *>(this)->lotList();
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        if (list.GetText(kLotColMark, row) == u"1")
-            return true;
-    return false;
+    return markedRows() > 0;
 }
 
 void SI_07::ClearMarkedLots() {

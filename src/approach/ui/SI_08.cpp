@@ -57,10 +57,6 @@ namespace {
 
 const QColor kBlue(0, 0, 255), kBlack(0, 0, 0);
 
-QString numberText(double v) {
-    return v == 0 ? QString() : CStr(v);
-}
-
 // The official inputs a point card fills: key, survey date, price, time rows, standardization rows and the
 // previous-year figures (the condition words and groups are the appraiser's).
 struct Ref {
@@ -140,53 +136,23 @@ SI_08::SI_08(QWidget *parent) : ApproachFrame(kFormName, kCaption, parent) {
         QObject::disconnect(MenuTab[size_t(i)], nullptr, this, nullptr);
         connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
     }
+    m_look.groupedLabels = true;
     buildInputs();
-    screen().controls.setOnChanged([this](const CardAddress &a) {
-        if (m_binding == 0)
-            writeWidget(a);
-    });
+    startBinding();
     connect(m_pickList, &frmListBox::ListEnter, this, &SI_08::pr_fmListBox_ListEnter);
     RegisterLoadedForm(this, kFormName);
 }
 
-SI_08::~SI_08() {
-    screen().controls.setOnChanged(nullptr);
-}
+SI_08::~SI_08() = default;
 
 // --- building ---
 
 QLineEdit *SI_08::lineEdit(QWidget *parent, const QString &array, int index) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    if (array != kText)
-        e->setAlignment(Qt::AlignRight);
-    e->setFixedWidth(TwipsToPixels(array == kText ? 1500 : 900));
-    e->installEventFilter(this);
-    m_widgets[{array, index}] = e;
-    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
-        ++m_binding;
-        if (array == kText)
-            screen().setText(index, t);
-        else
-            screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(','))));
-        --m_binding;
-        CheckPointDates();
-    });
+    QLineEdit *e = array == kText ? textBox(parent, index) : numberBox(parent, array, index);
+    if (array == kText)
+        e->setFixedWidth(TwipsToPixels(1500));
+    connect(e, &QLineEdit::textEdited, this, [this] { CheckPointDates(); });
     return e;
-}
-
-QLabel *SI_08::display(QWidget *parent, const QString &array, int index) {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    m_widgets[{array, index}] = l;
-    return l;
-}
-
-QPushButton *SI_08::button(QWidget *parent, const QString &array, int index, const QString &caption) {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
-    m_widgets[{array, index}] = b;
-    return b;
 }
 
 void SI_08::buildInputs() {
@@ -220,15 +186,8 @@ void SI_08::buildInputs() {
     auto *moves = new QHBoxLayout;
     SSCommand1[0] = button(SSPanelTab[1], QStringLiteral("SSCommand1"), 0, QStringLiteral("前"));
     SSCommand1[1] = button(SSPanelTab[1], QStringLiteral("SSCommand1"), 1, QStringLiteral("次"));
-    Check2 = new QCheckBox(QStringLiteral("●入力済印"), SSPanelTab[1]);
-    Check2->setObjectName(QStringLiteral("Check2_0"));
+    Check2 = check(SSPanelTab[1], QStringLiteral("Check2"), 0, QStringLiteral("●入力済印"));
     Check2->installEventFilter(this);
-    m_widgets[{QStringLiteral("Check2"), 0}] = Check2;
-    connect(Check2, &QCheckBox::clicked, this, [this](bool on) {
-        ++m_binding;
-        screen().setChecked(QStringLiteral("Check2"), 0, on);
-        --m_binding;
-    });
     moves->addWidget(SSCommand1[0]);
     moves->addWidget(SSCommand1[1]);
     moves->addWidget(Check2);
@@ -258,7 +217,7 @@ void SI_08::buildHalf(int kind, QWidget *panel) {
         auto *r = new QRadioButton(o % 2 == 0 ? QStringLiteral("する") : QStringLiteral("しない"), panel);
         r->setObjectName(QStringLiteral("Option1_%1").arg(o));
         r->setAutoExclusive(false);
-        m_widgets[{kOption, o}] = r;
+        bindWidget({kOption, o}, r);
         Option1[size_t(o)] = r;
         connect(r, &QRadioButton::clicked, this, [this, o] { Option1Click(o); });
         top->addWidget(r);
@@ -335,16 +294,9 @@ void SI_08::buildHalf(int kind, QWidget *panel) {
         } else if (f.ctl == PointCtl::Target) {
             w = ImNumber2[size_t(index)] = lineEdit(panel, kTarget, index);
         } else {
-            auto *c = new QCheckBox(panel);
-            c->setObjectName(QStringLiteral("Check1_%1").arg(index));
-            m_widgets[{kMark, index}] = c;
+            auto *c = check(panel, kMark, index, QString());
             Check1[size_t(index)] = c;
-            connect(c, &QCheckBox::clicked, this, [this, index](bool on) {
-                ++m_binding;
-                screen().setChecked(kMark, index, on);
-                --m_binding;
-                Check1Click(index);
-            });
+            connect(c, &QCheckBox::clicked, this, [this, index] { Check1Click(index); });
             w = c;
         }
         grid->addWidget(w, row, col++);
@@ -375,50 +327,16 @@ void SI_08::buildHalf(int kind, QWidget *panel) {
 
 // --- record and widgets ---
 
-void SI_08::writeWidget(const CardAddress &a) {
-    const auto it = m_widgets.find(a);
-    if (it == m_widgets.end())
-        return;
-    ++m_binding;
-    const CardBuffer &c = screen().controls;
-    QWidget *w = it->second;
-    const QColor fore = c.colour(a, CardBuffer::ColourRole::Value);
-    const QColor back = c.colour(a);
-    QString style;
-    if (fore.isValid())
-        style += QStringLiteral("color: %1;").arg(fore.name());
-    if (back.isValid() && a.array == kOption)
-        style += QStringLiteral("background-color: %1;").arg(back.name());
-    if (auto *e = qobject_cast<QLineEdit *>(w)) {
-        const QString t = a.array == kText ? c.text(a.array, a.index) : numberText(c.number(a.array, a.index));
-        if (e->text() != t)
-            e->setText(t);
-        if (a != CardAddress{kText, 0} && a != CardAddress{kNumber, 0} && a != CardAddress{kNumber, 1})
-            e->setReadOnly(m_readOnly.contains(a));
-        e->setStyleSheet(style);
-    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
-        r->setChecked(c.number(a.array, a.index) != 0);
-        r->setStyleSheet(style);
-    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
-        b->setChecked(c.number(a.array, a.index) != 0);
-    } else if (auto *l = qobject_cast<QLabel *>(w)) {
-        const QVariant v = c.value(a);
-        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int)
-            l->setText(v.toDouble() == 0 ? QString() : VbFormat(v.toDouble(), QStringLiteral("#,##0")));
-        else
-            l->setText(v.toString());
-    }
-    --m_binding;
+void SI_08::lineEditWritten(QLineEdit *e, const CardAddress &a) {
+    // The lot key boxes are never typed, whatever the read-only set says.
+    if (a != CardAddress{kText, 0} && a != CardAddress{kNumber, 0} && a != CardAddress{kNumber, 1})
+        e->setReadOnly(m_readOnly.contains(a));
 }
 
 void SI_08::syncFromRecord() {
     CheckPointDates();
+    syncBoundWidgets();
     const CardBuffer &c = screen().controls;
-    for (const auto &[a, w] : m_widgets) {
-        writeWidget(a);
-        w->setEnabled(c.enabled(a));
-        w->setVisible(c.visible(a));
-    }
     const CardAddress tab{QStringLiteral("MenuTab"), 5};
     MenuTab[5]->setVisible(c.visible(tab));
     if (!c.text(tab.array, tab.index).isEmpty())

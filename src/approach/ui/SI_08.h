@@ -93,14 +93,12 @@ protected:
     void hidePickList() override;
     void syncFromRecord() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void lineEditWritten(QLineEdit *e, const CardAddress &a) override;
 
 private:
     void buildInputs();
     void buildHalf(int kind, QWidget *panel);
     QLineEdit *lineEdit(QWidget *parent, const QString &array, int index);
-    QLabel *display(QWidget *parent, const QString &array, int index);
-    QPushButton *button(QWidget *parent, const QString &array, int index, const QString &caption);
-    void writeWidget(const CardAddress &a);
     void focusBox(bool number, int index);
     void recompute();
     void applyLink(int kind);
@@ -108,9 +106,7 @@ private:
     void leaveFor(const QString &name, const QVariantList &args);
     void takeCardLine(int kind, const QString &line);
 
-    std::map<CardAddress, QWidget *> m_widgets;
     std::set<CardAddress> m_readOnly;
-    int m_binding = 0;
     int m_listOwner = -1; // -1 none; a code input; 201 / 202 card lists; 200 + a condition-word input
     int m_registration = -1;
     QString m_masterFile;

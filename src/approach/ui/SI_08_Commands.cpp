@@ -17,7 +17,6 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
-#include "settings/ui/SI_SET_1.h"
 
 namespace doza {
 
@@ -69,17 +68,7 @@ void SI_08::DoToolCommand(const QString &id) {
     } else if (id == u"ID_地域格差補正") {
         SSCommand2Click(0);
     } else if (id == u"ID_設定事項") {
-        saveLot();
-        auto *dialog = new SI_SET_1;
-        int result = 0;
-        ignoringErrors([&] { result = dialog->Disp(7, 0); });
-        if (result == 1) {
-            ignoringErrors([] { LoadSettings(); });
-            ignoringErrors([&] { ApplySettingsToScreen(); });
-            loadLot();
-        }
-        UnloadFormSafe(dialog);
-        delete dialog;
+        ChangeSettings(7);
     } else if (id == u"ID_採用公基地図") {
         if (!ScreenAvailable(QStringLiteral("FrmMapDisp")))
             return;

@@ -403,16 +403,7 @@ void SI_08::CheckPointDates() {
 }
 
 bool SI_08::eventFilter(QObject *watched, QEvent *event) {
-    int number = -1, text = -1, target = -1;
-    for (int i = 0; i < int(ImNumber1.size()); ++i)
-        if (ImNumber1[size_t(i)] == watched)
-            number = i;
-    for (int i = 0; i < int(ImText1.size()); ++i)
-        if (ImText1[size_t(i)] == watched)
-            text = i;
-    for (int i = 0; i < int(ImNumber2.size()); ++i)
-        if (ImNumber2[size_t(i)] == watched)
-            target = i;
+    const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
         const bool byMove = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QComboBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/SalesScreenTables.h"
+#include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_05.h"
 #include "approach/ui/SI_05_JireiSaiyo.h"
 #include "cases/select/CaseSelection.h"
@@ -67,50 +68,9 @@ protected:
     }
 };
 
-class SI_05Test : public test::LotFixture {
+class SI_05Test : public test::ApproachScreenFixture<> {
 protected:
-    void SetUp() override {
-        LotFixture::SetUp();
-        ResetApproachContext();
-        ResetScreenKeys();
-        ClearLotGridHandOver();
-        menuContext() = MenuContext();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
-        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
-        SetScreenOpener([this](const ScreenOpenRequest &r) {
-            m_opened << r.screen;
-            m_openedArgs << QVariant(r.args);
-            return true;
-        });
-        // Parents A (children) and B.
-        addParent(lot("A"), 1);
-        addChild(lot("A", 1), lot("A"), 1);
-        addChild(lot("A", 2), lot("A"), 2);
-        addParent(lot("B"), 2);
-    }
-    void TearDown() override {
-        SetScreenOpener({});
-        SetScreenCheck({});
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
-        ResetApproachContext();
-        ResetScreenKeys();
-        LotFixture::TearDown();
-    }
-    // The work file's settings: 617 group evaluation, 190 the child keeps its own reason text.
-    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
-        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
-        CreateDb_SI_SET_1(file);
-        Database db = Database::OpenDatabase(file);
-        for (const auto &[item, value] : numbers)
-            db.Execute(QStringLiteral(
-                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
-                       {item, value});
-        db.Close();
-        // The menu has loaded them before a screen opens.
-        LoadSettings();
-    }
+    // storeSettings items: 617 group evaluation, 190 the child keeps its own reason text.
     RecordingSI_05 *open(const QString &lotNo = QString(), double no1 = 0) {
         m_calls.clear();
         auto *f = new RecordingSI_05(m_calls);
@@ -119,16 +79,6 @@ protected:
         return f;
     }
     static QStringList saves(const QStringList &calls) { return calls.filter(QStringLiteral("save")); }
-
-    static void flushDeletes() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QStringList m_calls;
-    QStringList m_available;
-    QStringList m_opened;
-    QVariantList m_openedArgs;
 };
 
 TEST_F(SI_05Test, OpensOnTheFirstLotAndSavesBeforeEverySwitchAndOnClose) {

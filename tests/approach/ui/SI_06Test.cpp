@@ -14,6 +14,7 @@
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/IncomeFixture.h"
+#include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_06_Internal.h"
 #include "common/Context.h"
@@ -53,46 +54,9 @@ protected:
     }
 };
 
-class SI_06Test : public test::IncomeFixture {
+class SI_06Test : public test::ApproachScreenFixture<test::IncomeFixture> {
 protected:
-    void SetUp() override {
-        IncomeFixture::SetUp();
-        ResetScreenKeys();
-        ClearLotGridHandOver();
-        menuContext() = MenuContext();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
-        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
-        SetScreenOpener([this](const ScreenOpenRequest &r) {
-            m_opened << r.screen;
-            return true;
-        });
-        // Parents A (children) and B.
-        addParent(lot("A"), 1);
-        addChild(lot("A", 1), lot("A"), 1);
-        addChild(lot("A", 2), lot("A"), 2);
-        addParent(lot("B"), 2);
-    }
-    void TearDown() override {
-        SetScreenOpener({});
-        SetScreenCheck({});
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
-        ResetScreenKeys();
-        IncomeFixture::TearDown();
-    }
-    // Items of the work file's settings page 1 (options are stored as ticked items).
-    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
-        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
-        CreateDb_SI_SET_1(file);
-        Database db = Database::OpenDatabase(file);
-        for (const auto &[item, value] : numbers)
-            db.Execute(QStringLiteral(
-                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
-                       {item, value});
-        db.Close();
-        LoadSettings();
-    }
+    // storeSettings: options are stored as ticked items.
     void putIncome(const LotKey &key, const QVariantMap &values) { put("SI_06.MDB", CreateDb_SI_06, key, values); }
     QVariant stored(const LotKey &key, const QString &field) { return get("SI_06.MDB", key, field); }
     // The direct case's linked lot (宅地番号).
@@ -117,17 +81,9 @@ protected:
         f->Disp(lotNo, no1, 0, 0, 0);
         return f;
     }
-    static void flushDeletes() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     static bool enabled(SI_06 *f, const QString &array, int index) {
         return f->screen().controls.enabled({array, index});
     }
-
-    QStringList m_calls;
-    QStringList m_available;
-    QStringList m_opened;
 };
 
 TEST_F(SI_06Test, OpensOnTheFirstLotSavesOnEverySwitchAndReturnsToTheMenu) {

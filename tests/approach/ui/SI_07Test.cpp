@@ -17,6 +17,7 @@
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
+#include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_07.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -51,59 +52,23 @@ protected:
     }
 };
 
-class SI_07Test : public test::CostFixture {
+class SI_07Test : public test::ApproachScreenFixture<test::CostFixture> {
 protected:
-    void SetUp() override {
-        CostFixture::SetUp();
-        ResetScreenKeys();
-        ClearLotGridHandOver();
-        menuContext() = MenuContext();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
-        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
-        SetScreenOpener([this](const ScreenOpenRequest &r) {
-            m_opened << r.screen;
-            m_openedArgs << QVariant(r.args);
-            return true;
-        });
-        // Parents A (child A-1), B and C.
+    // Parents A (child A-1), B and C.
+    void addLots() override {
         addParent(lot("A"), 1);
         addChild(lot("A", 1), lot("A"), 1);
         addParent(lot("B"), 2);
         addParent(lot("C"), 3);
     }
-    void TearDown() override {
-        SetScreenOpener({});
-        SetScreenCheck({});
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
-        ResetScreenKeys();
-        CostFixture::TearDown();
-    }
-    // 617 group evaluation, 191 the child keeps its own reason text, 227 report style 3, 212 style 0,
-    // 116 the area difference typed on the screen.
-    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
-        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
-        if (!FileExists(file))
-            CreateDb_SI_SET_1(file);
-        Database db = Database::OpenDatabase(file);
-        for (const auto &[item, value] : numbers)
-            db.Execute(QStringLiteral(
-                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
-                       {item, value});
-        db.Close();
-        LoadSettings();
-    }
+    // storeSettings items: 617 group evaluation, 191 the child keeps its own reason text, 227 report style 3, 212 style
+    // 0, 116 the area difference typed on the screen.
     RecordingSI_07 *open(const QString &lotNo = QString(), double no1 = 0) {
         m_calls.clear();
         auto *f = new RecordingSI_07(m_calls);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->Disp(lotNo, no1, 0, 0, 0);
         return f;
-    }
-    static void flushDeletes() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The development case with its breakdown (page 5) and the two values the pick list shows (page 1).
     void addListedCase(const QString &kanri1, double kanri2, const QString &caseNo, double v4, double v5) {
@@ -125,11 +90,6 @@ protected:
         v.Close();
         DB_Close(db);
     }
-
-    QStringList m_calls;
-    QStringList m_available;
-    QStringList m_opened;
-    QVariantList m_openedArgs;
 };
 
 TEST_F(SI_07Test, OpensOnTheFirstLotSavesOnEverySwitchAndReturnsToTheMenu) {

@@ -14,6 +14,7 @@
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
+#include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_08.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
@@ -33,49 +34,10 @@
 namespace doza {
 namespace {
 
-class SI_08Test : public test::LotFixture {
+class SI_08Test : public test::ApproachScreenFixture<> {
 protected:
-    void SetUp() override {
-        LotFixture::SetUp();
-        ResetApproachContext();
-        ResetScreenKeys();
-        ClearLotGridHandOver();
-        menuContext() = MenuContext();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
-        SetScreenCheck([this](const QString &name) { return m_available.contains(name); });
-        SetScreenOpener([this](const ScreenOpenRequest &r) {
-            m_opened << r.screen;
-            m_openedArgs << QVariant(r.args);
-            return true;
-        });
-        // Parents A (children) and B.
-        addParent(lot("A"), 1);
-        addChild(lot("A", 1), lot("A"), 1);
-        addChild(lot("A", 2), lot("A"), 2);
-        addParent(lot("B"), 2);
-    }
-    void TearDown() override {
-        SetScreenOpener({});
-        SetScreenCheck({});
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        RegisterFormFactory(QStringLiteral("SI_MENU1"), {});
-        ResetApproachContext();
-        ResetScreenKeys();
-        LotFixture::TearDown();
-    }
-    // 116 the area differences typed here, 282 the farmland summary style (7), 617 group evaluation.
-    void storeSettings(std::initializer_list<std::pair<int, double>> numbers) {
-        const QString file = LotFilePath(QStringLiteral("SI_SET_1.MDB"));
-        CreateDb_SI_SET_1(file);
-        Database db = Database::OpenDatabase(file);
-        for (const auto &[item, value] : numbers)
-            db.Execute(QStringLiteral(
-                           "INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, ?, ?)"),
-                       {item, value});
-        db.Close();
-        LoadSettings();
-    }
+    // storeSettings items: 116 the area differences typed here, 282 the farmland summary style (7), 617 group
+    // evaluation.
     SI_08 *open(const QString &lotNo = QString(), double no1 = 0, const QString &kind = QString()) {
         auto *f = new SI_08;
         f->setAttribute(Qt::WA_DeleteOnClose);
@@ -96,15 +58,7 @@ protected:
         rs.Close();
         DB_Close(db);
     }
-    static void flushDeletes() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     QVariant stored(const LotKey &key, const QString &field) { return get("SI_08.MDB", key, field); }
-
-    QStringList m_available;
-    QStringList m_opened;
-    QVariantList m_openedArgs;
 };
 
 TEST_F(SI_08Test, OpensOnTheFirstLotAndSavesOnEverySwitchAndOnClose) {

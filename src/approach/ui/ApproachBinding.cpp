@@ -1,0 +1,158 @@
+// The approach frame's inputs bound to the screen's record: each widget shows the value at its address with
+// the record's colours, enabled and visible states, and the user's typing goes back into the record.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "approach/ApproachScreen.h"
+#include "approach/ui/ApproachFrame.h"
+#include "controls/Twips.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+QString numberText(double v) {
+    return v == 0 ? QString() : CStr(v);
+}
+
+QString colourStyle(const QColor &colour) {
+    return colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString();
+}
+
+} // namespace
+
+void ApproachFrame::startBinding() {
+    screen().controls.setOnChanged([this](const CardAddress &a) {
+        if (m_binding == 0)
+            writeWidget(a);
+    });
+}
+
+void ApproachFrame::writeWidget(const CardAddress &a) {
+    const auto it = m_widgets.find(a);
+    if (it == m_widgets.end())
+        return;
+    ++m_binding;
+    const CardBuffer &c = screen().controls;
+    QWidget *w = it->second;
+    const QColor fore = c.colour(a, CardBuffer::ColourRole::Value);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const QString t = a.array == u"ImText1" ? c.text(a.array, a.index) : numberText(c.number(a.array, a.index));
+        if (e->text() != t)
+            e->setText(t);
+        lineEditWritten(e, a);
+        e->setStyleSheet(colourStyle(fore));
+    } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+        const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (p->toPlainText() != t)
+            p->setPlainText(t);
+    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+        r->setChecked(c.number(a.array, a.index) != 0);
+        const QColor back = c.colour(a);
+        r->setStyleSheet(colourStyle(fore) +
+                         (back.isValid() ? QStringLiteral("background-color: %1;").arg(back.name()) : QString()));
+    } else if (auto *b = qobject_cast<QCheckBox *>(w)) {
+        b->setChecked(c.number(a.array, a.index) != 0);
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        const QVariant v = c.value(a);
+        const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
+        if (m_look.groupedLabels && number)
+            l->setText(v.toDouble() == 0 ? QString() : VbFormat(v.toDouble(), QStringLiteral("#,##0")));
+        else
+            l->setText(v.toString());
+        if (m_look.colouredLabels)
+            l->setStyleSheet(colourStyle(fore));
+    }
+    --m_binding;
+}
+
+void ApproachFrame::syncBoundWidgets() {
+    const CardBuffer &c = screen().controls;
+    for (const auto &[a, w] : m_widgets) {
+        writeWidget(a);
+        w->setEnabled(c.enabled(a));
+        w->setVisible(c.visible(a));
+    }
+}
+
+ApproachFrame::WatchedInput ApproachFrame::watchedInput(const QObject *watched) const {
+    WatchedInput in;
+    for (const auto &[a, w] : m_widgets) {
+        if (w != watched)
+            continue;
+        if (a.array == u"ImNumber1")
+            in.number = a.index;
+        else if (a.array == u"ImText1")
+            in.text = a.index;
+        else if (a.array == u"ImNumber2")
+            in.target = a.index;
+    }
+    return in;
+}
+
+QLineEdit *ApproachFrame::numberBox(QWidget *parent, const QString &array, int index) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    e->setAlignment(m_look.numberAlignment);
+    e->setFixedWidth(TwipsToPixels(m_look.numberWidthTwips));
+    e->installEventFilter(this);
+    bindWidget({array, index}, e);
+    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
+        fromInput([&] { screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(',')))); });
+    });
+    return e;
+}
+
+QLineEdit *ApproachFrame::textBox(QWidget *parent, int index) {
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("ImText1_%1").arg(index));
+    e->installEventFilter(this);
+    bindWidget({QStringLiteral("ImText1"), index}, e);
+    connect(e, &QLineEdit::textEdited, this,
+            [this, index](const QString &t) { fromInput([&] { screen().setText(index, t); }); });
+    return e;
+}
+
+QLabel *ApproachFrame::display(QWidget *parent, const QString &array, int index) {
+    auto *l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    bindWidget({array, index}, l);
+    return l;
+}
+
+QCheckBox *ApproachFrame::check(QWidget *parent, const QString &array, int index, const QString &caption) {
+    auto *c = new QCheckBox(caption, parent);
+    c->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    bindWidget({array, index}, c);
+    connect(c, &QCheckBox::clicked, this,
+            [this, array, index](bool on) { fromInput([&] { screen().setChecked(array, index, on); }); });
+    return c;
+}
+
+QPushButton *ApproachFrame::button(QWidget *parent, const QString &array, int index, const QString &caption) {
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QStringLiteral("%1_%2").arg(array).arg(index));
+    bindWidget({array, index}, b);
+    return b;
+}
+
+QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
+    auto *p = new QPlainTextEdit(parent);
+    p->setObjectName(QStringLiteral("ImText1_%1").arg(index));
+    p->installEventFilter(this);
+    bindWidget({QStringLiteral("ImText1"), index}, p);
+    connect(p, &QPlainTextEdit::textChanged, this, [this, p, index] {
+        if (m_binding == 0)
+            // Every reader of 理由 expects the record's line breaks as CR LF.
+            fromInput(
+                [&] { screen().setText(index, p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
+    });
+    return p;
+}
+
+} // namespace doza
