@@ -130,12 +130,15 @@ double LookupFactorRate(Database &db, const FactorQuery &q, LookupScreen screen)
     if (strict && (k.gszHjnYoutoKuiki.isEmpty() || k.gszHjnHijunName.isEmpty() || k.gszHjnJoken.isEmpty() ||
                    k.gszHjnKomokuName.isEmpty()))
         return 0;
-    const std::optional<HijunTableHeader> header = ReadHijunHeader(db, k);
+    return TableRate(db, q, LookupMethod(q.method, screen), strict);
+}
+
+double TableRate(Database &db, const FactorQuery &q, HijunMethod method, bool strictMatrix) {
+    const std::optional<HijunTableHeader> header = ReadHijunHeader(db, q.key);
     if (!header)
         return 0;
-    const HijunMethod method = LookupMethod(q.method, screen);
     if (method == HijunMethod::Matrix) {
-        if (strict && (q.standard.text.isEmpty() || q.compared.text.isEmpty()))
+        if (strictMatrix && (q.standard.text.isEmpty() || q.compared.text.isEmpty()))
             return 0;
         if (header->category == 1)
             return MatrixCell(db, q);

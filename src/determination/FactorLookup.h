@@ -68,6 +68,9 @@ double BandRate(std::span<const BandCell> cells, double vs, double vc);
 
 // The rate of one cell from the open comparison-table file; 0 for anything missing.
 double LookupFactorRate(Database &db, const FactorQuery &query, LookupScreen screen);
+// The same for a method already read from its word, without the screens' key guard; `strictMatrix`: an
+// empty matrix condition gives 0 (correction grids).
+double TableRate(Database &db, const FactorQuery &query, HijunMethod method, bool strictMatrix = false);
 
 // The rate as the result cell shows it: "0.0", 0 as the empty text.
 QString RateCellText(double rate);

@@ -9,10 +9,6 @@ namespace doza {
 class Database;
 class GridModel;
 
-// How an item is compared, by the text of its 比準方法.
-enum class HijunMethod { None, Matrix, LinearRatio, LinearDifference };
-HijunMethod HijunMethodOf(const QString &methodText);
-
 struct HijunItem {
     QString youtoKuiki; // 用途区域
     QString tableName;  // 比準表名
@@ -23,7 +19,7 @@ struct HijunItem {
     QString reference;  // the standard lot's content
 };
 
-// The difference in percent: the matrix cell as stored, or the linear level difference or ratio rounded by
+// The difference in percent (the method words of the factor-item set, both widths): the matrix cell as stored, or the linear level difference or ratio rounded by
 // the table's digits and rounding; 0 when the table, the method, the cell or the headings are missing.
 double HijunKakusa(Database &hjn, const HijunItem &item);
 
