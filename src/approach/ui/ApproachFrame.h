@@ -95,6 +95,7 @@ public:
     QScrollArea *SSScroll1 = nullptr;
     QWidget *titlePanel = nullptr;
     QToolBar *SSActiveToolBars1 = nullptr;
+    QCheckBox *Check2 = nullptr; // the entered mark; its release sets column 5 of the lot list
 
 protected:
     // The approach's record operations and settings; each runs with errors passed over by the caller.
@@ -174,6 +175,23 @@ protected:
         int number = -1, text = -1, target = -1;
     };
     WatchedInput watchedInput(const QObject *watched) const;
+
+    // What the bound inputs' focus and keys do (eventFilter). A focus moved by SI_SetFocus (Qt::OtherFocusReason)
+    // is not a user's entry into the input.
+    virtual void SI_SetFocus(const QString &control, int index, int keyCode) = 0;
+    virtual void NumberFocused(int index) = 0;
+    virtual void NumberEnter(int index) = 0;
+    virtual void NumberPlusKey(int index) = 0;
+    virtual void NumberLostFocus(int) {}
+    // Page Up / Page Down in a number input; true when the screen took the key.
+    virtual bool numberPageKey(int, int) { return false; }
+    virtual void TextFocused(int index) = 0;
+    virtual void TextLostFocus(int) {}
+    virtual void TargetEnter(int index) = 0; // ImNumber2
+    virtual void Check2Released() = 0;
+    // Moves the pick list's selection a page (25 rows) up or down.
+    void pagePickList(int key);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The user's change goes into the record without being written back into the widgets.
     template <class F> void fromInput(F &&f) {
         ++m_binding;

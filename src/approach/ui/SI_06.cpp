@@ -785,50 +785,11 @@ void SI_06::FontCheckClick() {
     ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool SI_06::eventFilter(QObject *watched, QEvent *event) {
-    const auto [number, text, target] = watchedInput(watched);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn) {
-        const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
-        if (number >= 0 && !byEnter)
-            NumberFocused(number);
-        else if (text >= 0 && !byEnter)
-            TextFocused(text);
-        else if (target >= 0)
-            hidePickList();
-    } else if (type == QEvent::FocusOut) {
-        if (text >= 0)
-            TextLostFocus(text);
-    } else if (type == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (number >= 0) {
-            if (enter) {
-                NumberEnter(number);
-                return true;
-            }
-            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
-                NumberPlusKey(number);
-                return true;
-            }
-            if (m_listOwner != ListOwner::None && m_pickList && m_pickList->isVisible() &&
-                (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
-                QListWidget *list = m_pickList->List1();
-                const int step = key->key() == Qt::Key_PageUp ? -25 : 25;
-                list->setCurrentRow(std::clamp(list->currentRow() + step, 0, std::max(0, list->count() - 1)));
-                return true;
-            }
-        } else if (target >= 0 && enter) {
-            TargetEnter(target);
-            return true;
-        } else if (text >= 0 && text != kReason && enter) {
-            SI_SetFocus(kText, text, kEnterKey);
-            return true;
-        }
-    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
-        QTimer::singleShot(0, this, [this] { Check2Released(); });
-    }
-    return ApproachFrame::eventFilter(watched, event);
+bool SI_06::numberPageKey(int, int key) {
+    if (m_listOwner == ListOwner::None || !m_pickList || !m_pickList->isVisible())
+        return false;
+    pagePickList(key);
+    return true;
 }
 
 void RegisterSI_06() {

@@ -63,15 +63,15 @@ public:
     void SSCommand2Click(int index);
 
     // Input.
-    void SI_SetFocus(const QString &control, int index, int keyCode);
-    void NumberFocused(int index);
-    void NumberEnter(int index);
-    void NumberPlusKey(int index);
-    void TextFocused(int index);
-    void TargetEnter(int index); // ImNumber2
+    void SI_SetFocus(const QString &control, int index, int keyCode) override;
+    void NumberFocused(int index) override;
+    void NumberEnter(int index) override;
+    void NumberPlusKey(int index) override;
+    void TextFocused(int index) override;
+    void TargetEnter(int index) override; // ImNumber2
     void OptionClick(int index);
     void Check1Click();
-    void Check2Released();
+    void Check2Released() override;
     void ReasonChanged();
     void ZpfFont_Cenge(const QString &option);
     QVariant SI_ListInNo(int index) const;
@@ -98,7 +98,6 @@ public:
     std::vector<QLineEdit *> ImNumber2;  // 0..1
     std::vector<QRadioButton *> Option1; // 0..3
     QCheckBox *Check1 = nullptr;         // Check1(0)
-    QCheckBox *Check2 = nullptr;
     QCheckBox *FontCheck = nullptr;
     std::map<int, QPushButton *> SSCommand1, SSCommand2;
     QLabel *LabelMoji = nullptr;
@@ -116,7 +115,6 @@ protected:
     void saveScreenSettings() override;
     void hidePickList() override;
     void syncFromRecord() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:

@@ -39,21 +39,21 @@ public:
     void MenuTabClick(int index);
 
     // Input.
-    void SI_SetFocus(const QString &control, int index, int keyCode);
+    void SI_SetFocus(const QString &control, int index, int keyCode) override;
     void mst_name(int index);
     int SI_ListInNo(int index) const; // the ImText1 a code input fills; -1 none
     void Set_ReadOnlyColor(const CardAddress &control, bool readOnly);
     bool isReadOnly(const CardAddress &control) const { return m_readOnly.contains(control); }
-    void NumberFocused(int index);
-    void TextFocused(int index);
-    void NumberEnter(int index);
-    void NumberPlusKey(int index);
+    void NumberFocused(int index) override;
+    void TextFocused(int index) override;
+    void NumberEnter(int index) override;
+    void NumberPlusKey(int index) override;
     void NumberPageKey(int index, int keyCode);
-    void TextLostFocus(int index);
-    void TargetEnter(int index);
+    void TextLostFocus(int index) override;
+    void TargetEnter(int index) override;
     void pr_fmListBox_ListEnter(const QString &item);
     void Check1Click(int index);
-    void Check2Released();
+    void Check2Released() override;
     void ConditionCleared(int textIndex);
     void CheckPointDates();
 
@@ -75,7 +75,6 @@ public:
     std::vector<QLineEdit *> ImNumber1; // 0..105
     std::vector<QLineEdit *> ImNumber2; // 0..3
     std::vector<QCheckBox *> Check1;    // 0..1
-    QCheckBox *Check2 = nullptr;
     std::vector<QRadioButton *> Option1; // 0..3
     std::map<int, QPushButton *> SSCommand1, SSCommand2, SSCommand3, MapButton;
     QPushButton *cmdHyokasho = nullptr;
@@ -83,6 +82,7 @@ public:
     std::map<int, QLabel *> Label2, Label_KAKAKU;
 
 protected:
+    bool numberPageKey(int index, int key) override;
     bool loadRecord() override;
     void saveRecord() override;
     void clearRecord(int keepKey) override;
