@@ -81,6 +81,11 @@ public:
     void MenuTabClicked(int index);
     // Saves, clears the return-to-menu flag and unloads the screen; the caller then opens the target.
     void LeaveScreen();
+    // The buttons under the lot: 0 the previous lot, 1 the next lot, 2 the lot record screen (SI_02).
+    void SSCommand1Click(int index);
+    void openScreen(const QString &name, const QVariantList &args, bool modal);
+    // Saves, leaves without the main menu and opens the screen.
+    void leaveFor(const QString &name, const QVariantList &args);
 
     // Controls.
     std::vector<QPushButton *> MenuTab;  // 0..7
@@ -124,6 +129,9 @@ protected:
     QMenu *menu(const QString &name) const;
     void connectTool(QAction *action, const QString &id);
     virtual void DoToolCommand(const QString &id) = 0;
+    // The tools every screen runs alike (back, previous / next lot, display modes, all marks on / off, data copy);
+    // false when the tool is the screen's own.
+    bool sharedTool(const QString &id);
 
     void traceMark(const QString &mark, bool startNew = false) const;
     // Saves the lot shown, unless its load failed: the cleared screen would overwrite the stored lot.
@@ -204,6 +212,7 @@ protected:
     int m_binding = 0;
 
     QString m_formName;
+    QString m_caption;
     std::unique_ptr<ApproachScreen> m_screen;
     // Set by loadRecord when a named lot could not be read; such a lot is never saved.
     bool m_lotUnread = false;

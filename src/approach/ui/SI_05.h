@@ -32,7 +32,6 @@ public:
 
     // The toolbar dispatcher; buttons call it with "ID_前の宅地" and "ID_次の宅地".
     void DoToolCommand(const QString &id) override;
-    void SSCommand1Click(int index);
     void SSCommand2Click(int index);
 
     // Input.
@@ -101,7 +100,6 @@ private:
     void focusBox(bool number, int index);
     void recompute();
     void relabelFourthCase();
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
     void insertPriceSymbol(const QString &id);
     void clearHoseiCase(int hoseiCase);
     void areaDifferenceCorrection();

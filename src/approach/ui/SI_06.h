@@ -112,7 +112,6 @@ private:
     void selectMethod(int index);
     void recolourOptions();
     void showCaseList(bool direct);
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
     void areaDifferenceCorrection();
     void clearScreen();
     void reactivate(int row);

@@ -146,26 +146,12 @@ void NewDirectCaseKey(const QString &lotNo, double lotNo1, double lotNo2, QStrin
 
 // --- commands ---
 
-void SI_06::openScreen(const QString &name, const QVariantList &args, bool modal) {
-    if (!ScreenAvailable(name))
-        return;
-    ScreenOpenRequest request{name, args};
-    request.modal = modal;
-    OpenScreen(request);
-}
-
 void SI_06::DoToolCommand(const QString &id) {
     hidePickList();
+    if (sharedTool(id))
+        return;
     const LotKey key = screen().KeyFromBoxes();
-    if (id == u"ID_戻る") {
-        close();
-    } else if (id == u"ID_前の宅地") {
-        ignoringErrors([&] { StepLot(-1); });
-    } else if (id == u"ID_次の宅地") {
-        ignoringErrors([&] { StepLot(1); });
-    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
-        DisplayMode(id);
-    } else if (id == u"ID_画面クリア") {
+    if (id == u"ID_画面クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK)
             clearScreen();
     } else if (id == u"ID_印刷") {
@@ -182,12 +168,6 @@ void SI_06::DoToolCommand(const QString &id) {
                           vbQuestion | vbOKCancel) == vbOK) {
             ClearMarkedLots();
         }
-    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
-        SetAllMarks(id == u"ID_全ON");
-    } else if (id == u"ID_データ複写") {
-        openScreen(QStringLiteral("SI_DAT_COPY"),
-                   {QStringLiteral("収益還元法"), lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)},
-                   true);
     } else if (id == u"ID_地域格差補正") {
         SSCommand2Click(6);
     } else if (id == u"ID_設定事項") {
@@ -210,22 +190,12 @@ void SI_06::DoToolCommand(const QString &id) {
 }
 
 void SI_06::SSCommand1Click(int index) {
-    hidePickList();
-    if (index == 0) {
-        DoToolCommand(QStringLiteral("ID_前の宅地"));
-    } else if (index == 1) {
-        DoToolCommand(QStringLiteral("ID_次の宅地"));
-    } else if (index == 2) {
-        if (!ScreenAvailable(QStringLiteral("SI_02")))
-            return;
-        saveLot();
-        const LotKey key = screen().KeyFromBoxes();
-        const int rows = lotList().MaxRows();
-        const int row = lotList().ActiveRow();
-        m_returnToMenu = false;
-        close();
-        openScreen(QStringLiteral("SI_02"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, rows, row}, false);
+    // This screen stays open when the lot record screen is not available.
+    if (index == 2 && !ScreenAvailable(QStringLiteral("SI_02"))) {
+        hidePickList();
+        return;
     }
+    ApproachFrame::SSCommand1Click(index);
 }
 
 void SI_06::MenuTabClick(int index) {

@@ -57,7 +57,6 @@ public:
 
     // The toolbar dispatcher; buttons call it with "ID_前の宅地" and "ID_次の宅地".
     void DoToolCommand(const QString &id) override;
-    void SSCommand1Click(int index);
     // MenuTab(2) is this screen's own tab; the others leave for their screen.
     void MenuTabClick(int index);
     void SSCommand2Click(int index);
@@ -124,11 +123,9 @@ private:
     void focusBox(const CardAddress &a);
     void recompute();
     void colourOptions();
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
     void areaDifferenceCorrection();
     void showCaseList();
     void relockChildLot();
-    void leaveFor(const QString &name, const QVariantList &args);
 
     PickMode m_pickMode = PickMode::None;
     CostReasonLimits m_limits{};

@@ -57,33 +57,14 @@ bool rowMarked(const GridModel &list, int row) {
 
 // --- commands ---
 
-void SI_07::openScreen(const QString &name, const QVariantList &args, bool modal) {
-    if (!ScreenAvailable(name))
-        return;
-    ScreenOpenRequest request{name, args};
-    request.modal = modal;
-    OpenScreen(request);
-}
-
-void SI_07::leaveFor(const QString &name, const QVariantList &args) {
-    saveLot();
-    m_returnToMenu = false;
-    close();
-    openScreen(name, args, false);
-}
-
 void SI_07::DoToolCommand(const QString &id) {
     hidePickList();
     if (QAction *a = tool(id); a && !a->isEnabled())
         return;
+    if (sharedTool(id))
+        return;
     const LotKey key = screen().KeyFromBoxes();
-    if (id == u"ID_戻る") {
-        close();
-    } else if (id == u"ID_前の宅地" || id == u"ID_次の宅地") {
-        ignoringErrors([&] { StepLot(id == u"ID_前の宅地" ? -1 : 1); });
-    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
-        DisplayMode(id);
-    } else if (id == u"ID_画面クリア") {
+    if (id == u"ID_画面クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
             ignoringErrors([&] { clearRecord(1); });
             colourOptions();
@@ -100,11 +81,6 @@ void SI_07::DoToolCommand(const QString &id) {
         if (MsgBox(QStringLiteral("印のついているデータをクリアします。\r\nよろしいですか？"),
                    vbQuestion | vbOKCancel) == vbOK)
             ignoringErrors([&] { ClearMarkedLots(); });
-    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
-        SetAllMarks(id == u"ID_全ON");
-    } else if (id == u"ID_データ複写") {
-        openScreen(QStringLiteral("SI_DAT_COPY"),
-                   {QStringLiteral("原価法"), lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)}, true);
     } else if (id == u"ID_地域格差補正") {
         ignoringErrors([&] { areaDifferenceCorrection(); });
     } else if (id == u"ID_設定事項") {
@@ -112,19 +88,6 @@ void SI_07::DoToolCommand(const QString &id) {
             relockChildLot();
     } else if (id == u"ID_一括不適用") {
         ignoringErrors([&] { BulkNotApplicable(); });
-    }
-}
-
-void SI_07::SSCommand1Click(int index) {
-    hidePickList();
-    if (index == 0) {
-        DoToolCommand(QStringLiteral("ID_前の宅地"));
-    } else if (index == 1) {
-        DoToolCommand(QStringLiteral("ID_次の宅地"));
-    } else if (index == 2) {
-        const LotKey key = screen().KeyFromBoxes();
-        leaveFor(QStringLiteral("SI_02"),
-                 {kFormName, key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(), lotList().ActiveRow()});
     }
 }
 

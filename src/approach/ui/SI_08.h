@@ -30,7 +30,6 @@ public:
     void Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow, const QString &kind);
 
     void DoToolCommand(const QString &id) override;
-    void SSCommand1Click(int index);
     void SSCommand2Click(int index);
     void SSCommand3Click(int index);
     void Option1Click(int index);
@@ -102,8 +101,6 @@ private:
     void focusBox(bool number, int index);
     void recompute();
     void applyLink(int kind);
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
-    void leaveFor(const QString &name, const QVariantList &args);
     void takeCardLine(int kind, const QString &line);
 
     std::set<CardAddress> m_readOnly;
