@@ -672,4 +672,10 @@ bool ApproachFrame::sharedTool(const QString &id) {
     return true;
 }
 
+void ApproachFrame::showListRow(int row) {
+    moveListCursor(row);
+    putRowKeyIntoBoxes(row);
+    loadLot();
+}
+
 } // namespace doza

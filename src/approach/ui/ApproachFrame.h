@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cases/CardBuffer.h"
+#include "grid/GridModel.h"
 #include "grid/ui/frmListBox.h"
 
 class QAction;
@@ -28,7 +29,6 @@ class QToolBar;
 
 namespace doza {
 
-class GridModel;
 class SpreadWidget;
 struct ApproachScreen;
 
@@ -145,6 +145,21 @@ protected:
     void keyOfRow(int row, QString &lotNo, double &lotNo1, double &lotNo2) const;
     void putRowKeyIntoBoxes(int row);
     void moveListCursor(int row);
+    // The lot of the row on screen without saving the lot shown: list cursor, key boxes, record.
+    void showListRow(int row);
+    // Runs step(row) over the marked rows in list order and takes each mark off after it; returns how many rows
+    // the step counted (returned true).
+    template <class F> int forEachMarkedRow(F &&step) {
+        int count = 0;
+        for (int row = 1; row <= m_lotList->MaxRows(); ++row) {
+            if (m_lotList->GetText(kLotColMark, row) != u"1")
+                continue;
+            if (step(row))
+                ++count;
+            m_lotList->SetText(kLotColMark, row, QStringLiteral("0"));
+        }
+        return count;
+    }
     // After a load: the lot key copy of the screen is known to the other screens.
     void publishScreenKey();
     void colourTopLevelRows();

@@ -329,10 +329,7 @@ void SI_05::ClearCasesOfMarkedLots() {
         return;
     const int remembered = list.ActiveRow();
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
+    const int count = forEachMarkedRow([&](int row) {
         if (IsTopLevelLot(list, row)) {
             putRowKeyIntoBoxes(row);
             loadLot();
@@ -341,13 +338,10 @@ void SI_05::ClearCasesOfMarkedLots() {
             saveLot();
         }
         list.SetText(kLotColEntered, row, QString());
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-        ++count;
-    }
+        return true;
+    });
     if (remembered >= 1) {
-        moveListCursor(remembered);
-        putRowKeyIntoBoxes(remembered);
-        loadLot();
+        showListRow(remembered);
         RefreshMapIfOpen();
     }
     syncFromRecord();

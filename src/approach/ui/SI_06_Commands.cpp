@@ -502,19 +502,13 @@ void SI_06::ClearMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
-        moveListCursor(row);
-        putRowKeyIntoBoxes(row);
-        loadLot();
+    const int count = forEachMarkedRow([&](int row) {
+        showListRow(row);
         ignoringErrors([&] { clearRecord(1); });
         saveLot();
         list.SetText(kLotColEntered, row, QString());
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-        ++count;
-    }
+        return true;
+    });
     reactivate(remembered);
     syncFromRecord();
     if (count > 0)
@@ -527,13 +521,8 @@ void SI_06::AdoptDirectForMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
-        moveListCursor(row);
-        putRowKeyIntoBoxes(row);
-        loadLot();
+    const int count = forEachMarkedRow([&](int row) {
+        showListRow(row);
         const LotKey key = screen().KeyFromBoxes();
         QString kanri1;
         double kanri2 = 0;
@@ -551,10 +540,10 @@ void SI_06::AdoptDirectForMarkedLots() {
             ignoringErrors([&] { Keisan_SI_06(s); });
             saveLot();
             list.SetText(kLotColEntered, row, QString());
-            ++count;
+            return true;
         }
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-    }
+        return false;
+    });
     reactivate(remembered);
     syncFromRecord();
     if (count > 0)
@@ -582,12 +571,8 @@ void SI_06::MarkLotsNotComputable() {
         HourglassCursor wait;
         const int remembered = list.ActiveRow();
         saveLot();
-        for (int row = 1; row <= list.MaxRows(); ++row) {
-            if (list.GetText(kLotColMark, row) != u"1")
-                continue;
-            moveListCursor(row);
-            putRowKeyIntoBoxes(row);
-            loadLot();
+        forEachMarkedRow([&](int row) {
+            showListRow(row);
             for (int i = kDirect; i <= kSlashed; ++i)
                 screen().setChecked(kOption, i, i == kNotFound);
             ClearCaseData(2);
@@ -595,8 +580,8 @@ void SI_06::MarkLotsNotComputable() {
             screen().setText(kReason, reason);
             selectMethod(kNotFound);
             saveLot();
-            list.SetText(kLotColMark, row, QStringLiteral("0"));
-        }
+            return true;
+        });
         reactivate(remembered);
         syncFromRecord();
     }

@@ -49,10 +49,6 @@ constexpr int kNotComputable = 2;
 constexpr int kDevelopmentCase = 5;   // the correction screen's case number of the development case
 constexpr int kCaseFactorColumn = 28; // its first column in the factor grid
 
-bool rowMarked(const GridModel &list, int row) {
-    return Val(list.GetText(kLotColMark, row)) != 0;
-}
-
 } // namespace
 
 // --- commands ---
@@ -303,11 +299,8 @@ void SI_07::ClearMarkedLots() {
         list.SetText(kLotColMark, row, QStringLiteral("0"));
         ++count;
     }
-    if (noted >= 1) {
-        moveListCursor(noted);
-        putRowKeyIntoBoxes(noted);
-        loadLot();
-    }
+    if (noted >= 1)
+        showListRow(noted);
     colourOptions();
     relockChildLot();
     if (count > 0)
@@ -323,11 +316,7 @@ void SI_07::BulkNotApplicable() {
         return;
     }
     GridModel &list = lotList();
-    int marked = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        if (rowMarked(list, row))
-            ++marked;
-    if (marked == 0) {
+    if (markedRows() == 0) {
         MsgBox(QStringLiteral("不適用にしたい宅地にチェックをつけてください。"), vbExclamation | vbOKOnly);
         return;
     }
@@ -339,22 +328,17 @@ void SI_07::BulkNotApplicable() {
         HourglassCursor wait;
         const int noted = list.ActiveRow();
         saveLot();
-        for (int row = 1; row <= list.MaxRows(); ++row) {
-            if (!rowMarked(list, row))
-                continue;
+        forEachMarkedRow([&](int row) {
             putRowKeyIntoBoxes(row);
             loadLot();
             OptionClick(kNotComputable);
             screen().setText(kReason, reason);
             ClearDevelopmentCase();
             saveLot();
-            list.SetText(kLotColMark, row, QStringLiteral("0"));
-        }
-        if (noted > 0) {
-            moveListCursor(noted);
-            putRowKeyIntoBoxes(noted);
-            loadLot();
-        }
+            return true;
+        });
+        if (noted > 0)
+            showListRow(noted);
         colourOptions();
         relockChildLot();
     }

@@ -244,10 +244,7 @@ void SI_08::ClearStandardizationRow(int k) {
 
 void SI_08::ClearMarkedLots() {
     GridModel &list = lotList();
-    bool any = false;
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        any = any || list.GetText(kLotColMark, row) == u"1";
-    if (!any) {
+    if (markedRows() == 0) {
         MsgBox(QStringLiteral("クリアするデータに印をつけてください！"), vbExclamation | vbOKOnly);
         return;
     }
@@ -257,24 +254,15 @@ void SI_08::ClearMarkedLots() {
     const int remembered = list.ActiveRow();
     // The shown lot's own edits are kept before the loop loads other lots.
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
-        moveListCursor(row);
-        putRowKeyIntoBoxes(row);
-        loadLot();
+    const int count = forEachMarkedRow([&](int row) {
+        showListRow(row);
         ignoringErrors([&] { clearRecord(1); });
         saveLot();
         list.SetText(kLotColEntered, row, QString());
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-        ++count;
-    }
-    if (remembered >= 1) {
-        moveListCursor(remembered);
-        putRowKeyIntoBoxes(remembered);
-        loadLot();
-    }
+        return true;
+    });
+    if (remembered >= 1)
+        showListRow(remembered);
     syncFromRecord();
     if (count > 0)
         MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
