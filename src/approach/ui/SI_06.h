@@ -103,6 +103,8 @@ protected:
     void syncFromRecord() override;
 
 private:
+    bool loadCaseList(ListOwner owner, const QString &file, const QString &header, const QString &values,
+                      const QString &first, const QString &trailer, const QString &kind);
     void buildInputs();
     void buildReason();
     QLineEdit *textBox(QWidget *parent, int index);

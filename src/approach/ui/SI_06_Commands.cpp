@@ -283,38 +283,35 @@ void SI_06::showCaseList(bool direct) {
         LOAD_SI_S02();
 }
 
-void SI_06::LOAD_SI_S01() {
-    m_listOwner = ListOwner::DirectCases;
+// Fills the pick list from the case master; false (the list hidden) when the master exists but has no cases.
+bool SI_06::loadCaseList(ListOwner owner, const QString &file, const QString &header, const QString &values,
+                         const QString &first, const QString &trailer, const QString &kind) {
+    m_listOwner = owner;
     QStringList rows;
-    ignoringErrors([&] {
-        rows = caseListRows(QStringLiteral("SI_S01.MDB"), QStringLiteral("直接法１"), QStringLiteral("直接法２"),
-                            QStringLiteral("宅地番号"), QStringLiteral("用途1"));
-    });
-    if (FileExists(LotFilePath(QStringLiteral("SI_S01.MDB"))) && rows.isEmpty()) {
-        MsgBox(QStringLiteral("収益事例カード（直接法）マスタデータが存在しません！"), vbExclamation | vbOKOnly);
+    ignoringErrors([&] { rows = caseListRows(file, header, values, first, trailer); });
+    if (FileExists(LotFilePath(file)) && rows.isEmpty()) {
+        MsgBox(QStringLiteral("収益事例カード（%1）マスタデータが存在しません！").arg(kind), vbExclamation | vbOKOnly);
         hidePickList();
-        return;
+        return false;
     }
     for (const QString &row : rows)
         m_pickList->AddItem(row);
+    return true;
+}
+
+void SI_06::LOAD_SI_S01() {
+    if (!loadCaseList(ListOwner::DirectCases, QStringLiteral("SI_S01.MDB"), QStringLiteral("直接法１"),
+                      QStringLiteral("直接法２"), QStringLiteral("宅地番号"), QStringLiteral("用途1"),
+                      QStringLiteral("直接法")))
+        return;
     DispLabelShuekiBun();
     syncFromRecord();
 }
 
 void SI_06::LOAD_SI_S02() {
-    m_listOwner = ListOwner::IndirectCases;
-    QStringList rows;
-    ignoringErrors([&] {
-        rows = caseListRows(QStringLiteral("SI_S02.MDB"), QStringLiteral("間接法１"), QStringLiteral("間接法２"),
-                            QStringLiteral("事例番号"), QStringLiteral("所在地番"));
-    });
-    if (FileExists(LotFilePath(QStringLiteral("SI_S02.MDB"))) && rows.isEmpty()) {
-        MsgBox(QStringLiteral("収益事例カード（間接法）マスタデータが存在しません！"), vbExclamation | vbOKOnly);
-        hidePickList();
-        return;
-    }
-    for (const QString &row : rows)
-        m_pickList->AddItem(row);
+    loadCaseList(ListOwner::IndirectCases, QStringLiteral("SI_S02.MDB"), QStringLiteral("間接法１"),
+                 QStringLiteral("間接法２"), QStringLiteral("事例番号"), QStringLiteral("所在地番"),
+                 QStringLiteral("間接法"));
 }
 
 void SI_06::pr_fmListBox_ListEnter(const QString &item) {
