@@ -143,6 +143,8 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
         action->setObjectName(id);
         connectTool(action, id);
         m_tools[id] = action;
+        m_toolScreens[id] = QString::fromUtf8(t.screen);
+        action->setEnabled(toolAvailable(id));
         const QString menuName = QString::fromUtf8(t.menu);
         if (menuName.isEmpty()) {
             SSActiveToolBars1->addAction(action);
@@ -153,6 +155,9 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
             m = bar->addMenu(menuName);
         m->addAction(action);
     }
+    for (const Tool &t : tools)
+        if (t.bar && *t.menu)
+            SSActiveToolBars1->addAction(m_tools[QString::fromUtf8(t.id)]);
     top->setMenuBar(bar);
     top->addWidget(SSActiveToolBars1);
 
@@ -676,6 +681,12 @@ void ApproachFrame::showListRow(int row) {
     moveListCursor(row);
     putRowKeyIntoBoxes(row);
     loadLot();
+}
+
+bool ApproachFrame::toolAvailable(const QString &id) const {
+    const auto it = m_toolScreens.find(id);
+    const QString screen = it == m_toolScreens.end() ? QString() : it->second;
+    return screen.isEmpty() || (screen != u"-" && ScreenAvailable(screen));
 }
 
 } // namespace doza

@@ -42,11 +42,15 @@ bool IsTopLevelLot(const GridModel &list, int row);
 class ApproachFrame : public QWidget {
     Q_OBJECT
 public:
-    // A toolbar tool: its ID, caption and the menu it stands in ("" the toolbar only).
+    // A toolbar tool: its ID, caption and the menu it stands in ("" the toolbar only), the screen it opens ("" none,
+    // "-" never available here: the tool stays disabled when its screen is not part of the program) and whether
+    // a menu tool is also on the toolbar (after the toolbar-only ones).
     struct Tool {
         const char *id;
         const char *caption;
         const char *menu;
+        const char *screen = "";
+        bool bar = false;
     };
 
     ApproachFrame(const QString &formName, const QString &caption, QWidget *parent = nullptr);
@@ -128,6 +132,8 @@ protected:
     void buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles);
     QMenu *menu(const QString &name) const;
     void connectTool(QAction *action, const QString &id);
+    // Whether the screen the tool opens is part of the program (tools without a screen always are).
+    bool toolAvailable(const QString &id) const;
     virtual void DoToolCommand(const QString &id) = 0;
     // The tools every screen runs alike (back, previous / next lot, display modes, all marks on / off, data copy);
     // false when the tool is the screen's own.
@@ -234,6 +240,7 @@ protected:
     std::unique_ptr<GridModel> m_lotList;
     QPointer<frmListBox> m_pickList;
     std::map<QString, QAction *> m_tools;
+    std::map<QString, QString> m_toolScreens;
     std::map<QString, QMenu *> m_menus;
     bool m_returnToMenu = true;
     bool m_firstActivation = true;

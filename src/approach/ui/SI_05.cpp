@@ -67,14 +67,8 @@ namespace {
 constexpr int kLocationMaster = 3;
 constexpr int kEraMaster = 1;
 
-// Tools and the screens they open; a tool whose screen is not part of the program stays disabled.
-struct SalesTool {
-    const char *id;
-    const char *caption;
-    const char *menu;
-    const char *screen; // "" none; "-" never available here
-};
-constexpr SalesTool kTools[] = {
+// The screens the tools open: a tool whose screen is not part of the program stays disabled.
+const std::vector<ApproachFrame::Tool> kTools = {
     {"ID_前の宅地", "前の宅地", "", ""},
     {"ID_次の宅地", "次の宅地", "", ""},
     {"ID_印刷", "印刷", "", "SI_prn_01"},
@@ -108,13 +102,6 @@ constexpr SalesTool kTools[] = {
     {"ID_採用事例地図", "地図表示", "", "-"},
 };
 
-const char *screenOf(const QString &id) {
-    for (const SalesTool &t : kTools)
-        if (id == QString::fromUtf8(t.id))
-            return t.screen;
-    return "";
-}
-
 // The SSCommand2 buttons: caption and tooltip.
 struct Button {
     int index;
@@ -145,22 +132,8 @@ const char *const kSlotNames[kSalesSlots] = {"ａ", "ｂ", "ｃ", "予備1", "�
 
 } // namespace
 
-namespace si05 {
-
-bool toolAvailable(const QString &id) {
-    const QString screen = QString::fromUtf8(screenOf(id));
-    return screen.isEmpty() || (screen != u"-" && ScreenAvailable(screen));
-}
-
-} // namespace si05
-
 SI_05::SI_05(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("取引事例比較法"), parent) {
-    std::vector<Tool> tools;
-    for (const SalesTool &t : kTools)
-        tools.push_back({t.id, t.caption, t.menu});
-    buildFrame(tools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.理由の要旨")});
-    for (const SalesTool &t : kTools)
-        tool(QString::fromUtf8(t.id))->setEnabled(toolAvailable(QString::fromUtf8(t.id)));
+    buildFrame(kTools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.理由の要旨")});
     for (const char *id : {"ID_行挿入", "ID_行削除", "ID_事例を採用"})
         tool(QString::fromUtf8(id))->setVisible(false);
     tool(QStringLiteral("ID_採用事例地図"))->setEnabled(false);

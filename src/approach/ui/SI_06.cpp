@@ -46,16 +46,9 @@ using namespace income;
 
 namespace {
 
-// Tools, the menu they stand in and the screens they open; a tool whose screen is not part of the program
-// stays disabled. The entries without an action on this screen are hidden.
-struct IncomeTool {
-    const char *id;
-    const char *caption;
-    const char *menu;
-    const char *screen; // "" none
-    bool bar;           // also on the button bar
-};
-constexpr IncomeTool kTools[] = {
+// The screens the tools open (a tool whose screen is not part of the program stays disabled); the entries
+// without an action on this screen are hidden.
+const std::vector<ApproachFrame::Tool> kTools = {
     {"ID_前の宅地", "前の宅地", "ﾌｧｲﾙ(&F)", "", true},
     {"ID_次の宅地", "次の宅地", "ﾌｧｲﾙ(&F)", "", true},
     {"ID_印刷", "印刷", "ﾌｧｲﾙ(&F)", "SI_prn_01", false},
@@ -80,13 +73,6 @@ constexpr IncomeTool kTools[] = {
     {"ID_地域格差補正", "地域格差補正", "", "SI_HOSEI", false},
 };
 constexpr const char *kHiddenTools[] = {"ID_ﾌｧｲﾙの修復と最適化", "ID_行挿入", "ID_行削除", "ID_開く", "ID_ﾃﾞｰﾀ複写"};
-
-const char *screenOf(const QString &id) {
-    for (const IncomeTool &t : kTools)
-        if (id == QString::fromUtf8(t.id))
-            return t.screen;
-    return "";
-}
 
 struct Button {
     int index;
@@ -148,11 +134,6 @@ const char *const kNumberCaptions[] = {"標準宅地番号１",
 
 namespace si06 {
 
-bool toolAvailable(const QString &id) {
-    const QString screen = QString::fromUtf8(screenOf(id));
-    return screen.isEmpty() || ScreenAvailable(screen);
-}
-
 IncomeReasonLimits ReasonLimitsFor(int reportFormat, bool largeFont) {
     const bool h21 =
         reportFormat == 0 || reportFormat == 1 || reportFormat == 2 || reportFormat == 4 || reportFormat == 5;
@@ -211,16 +192,7 @@ FocusTarget NextAfterText(int index) {
 } // namespace si06
 
 SI_06::SI_06(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("収益還元法"), parent) {
-    std::vector<Tool> tools;
-    for (const IncomeTool &t : kTools)
-        tools.push_back({t.id, t.caption, t.menu});
-    buildFrame(tools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.求められない理由")});
-    for (const IncomeTool &t : kTools) {
-        QAction *a = tool(QString::fromUtf8(t.id));
-        a->setEnabled(toolAvailable(QString::fromUtf8(t.id)));
-        if (t.bar)
-            SSActiveToolBars1->addAction(a);
-    }
+    buildFrame(kTools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.求められない理由")});
     for (const char *id : kHiddenTools)
         tool(QString::fromUtf8(id))->setVisible(false);
     // The frame's tabs take tab 0 for the screen itself; here it is tab 1.
