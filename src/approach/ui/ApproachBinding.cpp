@@ -2,9 +2,9 @@
 // the record's colours, enabled and visible states, and the user's typing goes back into the record.
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>

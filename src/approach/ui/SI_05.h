@@ -70,7 +70,7 @@ public:
     std::vector<QLineEdit *> ImNumber1; // 0..78
     std::vector<QLineEdit *> ImNumber2; // 0..5
     std::vector<QCheckBox *> Check1;    // 0..9
-    std::vector<QCheckBox *> Chk; // 0..19
+    std::vector<QCheckBox *> Chk;       // 0..19
     QCheckBox *FontCheck = nullptr;
     std::map<int, QPushButton *> SSCommand1, SSCommand2;
     QPushButton *MapButton = nullptr;

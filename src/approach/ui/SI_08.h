@@ -70,10 +70,10 @@ public:
     QString masterFile() const { return m_masterFile; }
 
     // Controls by the screen's names (gaps null).
-    std::vector<QLineEdit *> ImText1;   // 0..48; ImText1(100) is a caption
-    std::vector<QLineEdit *> ImNumber1; // 0..105
-    std::vector<QLineEdit *> ImNumber2; // 0..3
-    std::vector<QCheckBox *> Check1;    // 0..1
+    std::vector<QLineEdit *> ImText1;    // 0..48; ImText1(100) is a caption
+    std::vector<QLineEdit *> ImNumber1;  // 0..105
+    std::vector<QLineEdit *> ImNumber2;  // 0..3
+    std::vector<QCheckBox *> Check1;     // 0..1
     std::vector<QRadioButton *> Option1; // 0..3
     std::map<int, QPushButton *> SSCommand1, SSCommand2, SSCommand3, MapButton;
     QPushButton *cmdHyokasho = nullptr;
