@@ -1,11 +1,15 @@
 // The approach frame's inputs bound to the screen's record: each widget shows the value at its address with
 // the record's colours, enabled and visible states, and the user's typing goes back into the record.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
 
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachFrame.h"
@@ -153,6 +157,56 @@ QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
                 [&] { screen().setText(index, p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
     });
     return p;
+}
+
+void ApproachFrame::pagePickList(int key) {
+    QListWidget *list = m_pickList->List1();
+    const int step = key == Qt::Key_PageUp ? -25 : 25;
+    list->setCurrentRow(std::clamp(list->currentRow() + step, 0, std::max(0, list->count() - 1)));
+}
+
+bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
+    const auto [number, text, target] = watchedInput(watched);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        const bool byMove = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        if (number >= 0 && !byMove)
+            NumberFocused(number);
+        else if (text >= 0 && !byMove)
+            TextFocused(text);
+        else if (target >= 0)
+            hidePickList();
+    } else if (type == QEvent::FocusOut) {
+        if (text >= 0)
+            TextLostFocus(text);
+        else if (number >= 0)
+            NumberLostFocus(number);
+    } else if (type == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (number >= 0) {
+            if (enter) {
+                NumberEnter(number);
+                return true;
+            }
+            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
+                NumberPlusKey(number);
+                return true;
+            }
+            if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) && numberPageKey(number, key->key()))
+                return true;
+        } else if (target >= 0 && enter) {
+            TargetEnter(target);
+            return true;
+        } else if (text >= 0 && enter && !qobject_cast<const QPlainTextEdit *>(watched)) {
+            // Enter in the reason box is a line break; in a one-line text it moves on.
+            SI_SetFocus(QStringLiteral("ImText1"), text, 13);
+            return true;
+        }
+    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
+        QTimer::singleShot(0, this, [this] { Check2Released(); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace doza

@@ -81,7 +81,7 @@ bool IsTopLevelLot(const GridModel &list, int row) {
 }
 
 ApproachFrame::ApproachFrame(const QString &formName, const QString &caption, QWidget *parent)
-    : QWidget(parent), m_formName(formName), m_screen(std::make_unique<ApproachScreen>(formName)),
+    : QWidget(parent), m_formName(formName), m_caption(caption), m_screen(std::make_unique<ApproachScreen>(formName)),
       m_lotList(std::make_unique<GridModel>()) {
     setObjectName(formName);
     setWindowTitle(caption);
@@ -143,6 +143,8 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
         action->setObjectName(id);
         connectTool(action, id);
         m_tools[id] = action;
+        m_toolScreens[id] = QString::fromUtf8(t.screen);
+        action->setEnabled(toolAvailable(id));
         const QString menuName = QString::fromUtf8(t.menu);
         if (menuName.isEmpty()) {
             SSActiveToolBars1->addAction(action);
@@ -153,6 +155,9 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
             m = bar->addMenu(menuName);
         m->addAction(action);
     }
+    for (const Tool &t : tools)
+        if (t.bar && *t.menu)
+            SSActiveToolBars1->addAction(m_tools[QString::fromUtf8(t.id)]);
     top->setMenuBar(bar);
     top->addWidget(SSActiveToolBars1);
 
@@ -623,6 +628,65 @@ void ApproachFrame::closeEvent(QCloseEvent *e) {
         frame->close();
     if (toMenu)
         ignoringErrors([] { SI_MENU1::Disp(); });
+}
+
+void ApproachFrame::SSCommand1Click(int index) {
+    hidePickList();
+    if (index == 0) {
+        DoToolCommand(QStringLiteral("ID_前の宅地"));
+    } else if (index == 1) {
+        DoToolCommand(QStringLiteral("ID_次の宅地"));
+    } else if (index == 2) {
+        const LotKey key = screen().KeyFromBoxes();
+        leaveFor(QStringLiteral("SI_02"),
+                 {m_formName, key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(), lotList().ActiveRow()});
+    }
+}
+
+void ApproachFrame::openScreen(const QString &name, const QVariantList &args, bool modal) {
+    if (!ScreenAvailable(name))
+        return;
+    ScreenOpenRequest request{name, args};
+    request.modal = modal;
+    OpenScreen(request);
+}
+
+void ApproachFrame::leaveFor(const QString &name, const QVariantList &args) {
+    hidePickList();
+    saveLot();
+    m_returnToMenu = false;
+    close();
+    openScreen(name, args, false);
+}
+
+bool ApproachFrame::sharedTool(const QString &id) {
+    if (id == u"ID_戻る") {
+        close();
+    } else if (id == u"ID_前の宅地" || id == u"ID_次の宅地") {
+        ignoringErrors([&] { StepLot(id == u"ID_前の宅地" ? -1 : 1); });
+    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
+        DisplayMode(id);
+    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
+        SetAllMarks(id == u"ID_全ON");
+    } else if (id == u"ID_データ複写") {
+        openScreen(QStringLiteral("SI_DAT_COPY"),
+                   {m_caption, lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)}, true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ApproachFrame::showListRow(int row) {
+    moveListCursor(row);
+    putRowKeyIntoBoxes(row);
+    loadLot();
+}
+
+bool ApproachFrame::toolAvailable(const QString &id) const {
+    const auto it = m_toolScreens.find(id);
+    const QString screen = it == m_toolScreens.end() ? QString() : it->second;
+    return screen.isEmpty() || (screen != u"-" && ScreenAvailable(screen));
 }
 
 } // namespace doza

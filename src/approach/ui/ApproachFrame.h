@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cases/CardBuffer.h"
+#include "grid/GridModel.h"
 #include "grid/ui/frmListBox.h"
 
 class QAction;
@@ -28,7 +29,6 @@ class QToolBar;
 
 namespace doza {
 
-class GridModel;
 class SpreadWidget;
 struct ApproachScreen;
 
@@ -42,11 +42,15 @@ bool IsTopLevelLot(const GridModel &list, int row);
 class ApproachFrame : public QWidget {
     Q_OBJECT
 public:
-    // A toolbar tool: its ID, caption and the menu it stands in ("" the toolbar only).
+    // A toolbar tool: its ID, caption and the menu it stands in ("" the toolbar only), the screen it opens ("" none,
+    // "-" never available here: the tool stays disabled when its screen is not part of the program) and whether
+    // a menu tool is also on the toolbar (after the toolbar-only ones).
     struct Tool {
         const char *id;
         const char *caption;
         const char *menu;
+        const char *screen = "";
+        bool bar = false;
     };
 
     ApproachFrame(const QString &formName, const QString &caption, QWidget *parent = nullptr);
@@ -81,6 +85,11 @@ public:
     void MenuTabClicked(int index);
     // Saves, clears the return-to-menu flag and unloads the screen; the caller then opens the target.
     void LeaveScreen();
+    // The buttons under the lot: 0 the previous lot, 1 the next lot, 2 the lot record screen (SI_02).
+    void SSCommand1Click(int index);
+    void openScreen(const QString &name, const QVariantList &args, bool modal);
+    // Saves, leaves without the main menu and opens the screen.
+    void leaveFor(const QString &name, const QVariantList &args);
 
     // Controls.
     std::vector<QPushButton *> MenuTab;  // 0..7
@@ -95,6 +104,7 @@ public:
     QScrollArea *SSScroll1 = nullptr;
     QWidget *titlePanel = nullptr;
     QToolBar *SSActiveToolBars1 = nullptr;
+    QCheckBox *Check2 = nullptr; // the entered mark; its release sets column 5 of the lot list
 
 protected:
     // The approach's record operations and settings; each runs with errors passed over by the caller.
@@ -122,7 +132,12 @@ protected:
     void buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles);
     QMenu *menu(const QString &name) const;
     void connectTool(QAction *action, const QString &id);
+    // Whether the screen the tool opens is part of the program (tools without a screen always are).
+    bool toolAvailable(const QString &id) const;
     virtual void DoToolCommand(const QString &id) = 0;
+    // The tools every screen runs alike (back, previous / next lot, display modes, all marks on / off, data copy);
+    // false when the tool is the screen's own.
+    bool sharedTool(const QString &id);
 
     void traceMark(const QString &mark, bool startNew = false) const;
     // Saves the lot shown, unless its load failed: the cleared screen would overwrite the stored lot.
@@ -136,6 +151,21 @@ protected:
     void keyOfRow(int row, QString &lotNo, double &lotNo1, double &lotNo2) const;
     void putRowKeyIntoBoxes(int row);
     void moveListCursor(int row);
+    // The lot of the row on screen without saving the lot shown: list cursor, key boxes, record.
+    void showListRow(int row);
+    // Runs step(row) over the marked rows in list order and takes each mark off after it; returns how many rows
+    // the step counted (returned true).
+    template <class F> int forEachMarkedRow(F &&step) {
+        int count = 0;
+        for (int row = 1; row <= m_lotList->MaxRows(); ++row) {
+            if (m_lotList->GetText(kLotColMark, row) != u"1")
+                continue;
+            if (step(row))
+                ++count;
+            m_lotList->SetText(kLotColMark, row, QStringLiteral("0"));
+        }
+        return count;
+    }
     // After a load: the lot key copy of the screen is known to the other screens.
     void publishScreenKey();
     void colourTopLevelRows();
@@ -174,6 +204,23 @@ protected:
         int number = -1, text = -1, target = -1;
     };
     WatchedInput watchedInput(const QObject *watched) const;
+
+    // What the bound inputs' focus and keys do (eventFilter). A focus moved by SI_SetFocus (Qt::OtherFocusReason)
+    // is not a user's entry into the input.
+    virtual void SI_SetFocus(const QString &control, int index, int keyCode) = 0;
+    virtual void NumberFocused(int index) = 0;
+    virtual void NumberEnter(int index) = 0;
+    virtual void NumberPlusKey(int index) = 0;
+    virtual void NumberLostFocus(int) {}
+    // Page Up / Page Down in a number input; true when the screen took the key.
+    virtual bool numberPageKey(int, int) { return false; }
+    virtual void TextFocused(int index) = 0;
+    virtual void TextLostFocus(int) {}
+    virtual void TargetEnter(int index) = 0; // ImNumber2
+    virtual void Check2Released() = 0;
+    // Moves the pick list's selection a page (25 rows) up or down.
+    void pagePickList(int key);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The user's change goes into the record without being written back into the widgets.
     template <class F> void fromInput(F &&f) {
         ++m_binding;
@@ -186,12 +233,14 @@ protected:
     int m_binding = 0;
 
     QString m_formName;
+    QString m_caption;
     std::unique_ptr<ApproachScreen> m_screen;
     // Set by loadRecord when a named lot could not be read; such a lot is never saved.
     bool m_lotUnread = false;
     std::unique_ptr<GridModel> m_lotList;
     QPointer<frmListBox> m_pickList;
     std::map<QString, QAction *> m_tools;
+    std::map<QString, QString> m_toolScreens;
     std::map<QString, QMenu *> m_menus;
     bool m_returnToMenu = true;
     bool m_firstActivation = true;

@@ -67,14 +67,8 @@ namespace {
 constexpr int kLocationMaster = 3;
 constexpr int kEraMaster = 1;
 
-// Tools and the screens they open; a tool whose screen is not part of the program stays disabled.
-struct SalesTool {
-    const char *id;
-    const char *caption;
-    const char *menu;
-    const char *screen; // "" none; "-" never available here
-};
-constexpr SalesTool kTools[] = {
+// The screens the tools open: a tool whose screen is not part of the program stays disabled.
+const std::vector<ApproachFrame::Tool> kTools = {
     {"ID_前の宅地", "前の宅地", "", ""},
     {"ID_次の宅地", "次の宅地", "", ""},
     {"ID_印刷", "印刷", "", "SI_prn_01"},
@@ -108,13 +102,6 @@ constexpr SalesTool kTools[] = {
     {"ID_採用事例地図", "地図表示", "", "-"},
 };
 
-const char *screenOf(const QString &id) {
-    for (const SalesTool &t : kTools)
-        if (id == QString::fromUtf8(t.id))
-            return t.screen;
-    return "";
-}
-
 // The SSCommand2 buttons: caption and tooltip.
 struct Button {
     int index;
@@ -145,22 +132,8 @@ const char *const kSlotNames[kSalesSlots] = {"ａ", "ｂ", "ｃ", "予備1", "�
 
 } // namespace
 
-namespace si05 {
-
-bool toolAvailable(const QString &id) {
-    const QString screen = QString::fromUtf8(screenOf(id));
-    return screen.isEmpty() || (screen != u"-" && ScreenAvailable(screen));
-}
-
-} // namespace si05
-
 SI_05::SI_05(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("取引事例比較法"), parent) {
-    std::vector<Tool> tools;
-    for (const SalesTool &t : kTools)
-        tools.push_back({t.id, t.caption, t.menu});
-    buildFrame(tools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.理由の要旨")});
-    for (const SalesTool &t : kTools)
-        tool(QString::fromUtf8(t.id))->setEnabled(toolAvailable(QString::fromUtf8(t.id)));
+    buildFrame(kTools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.理由の要旨")});
     for (const char *id : {"ID_行挿入", "ID_行削除", "ID_事例を採用"})
         tool(QString::fromUtf8(id))->setVisible(false);
     tool(QStringLiteral("ID_採用事例地図"))->setEnabled(false);
@@ -696,52 +669,16 @@ void SI_05::FontCheckClick() {
     ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool SI_05::eventFilter(QObject *watched, QEvent *event) {
-    const auto [number, text, target] = watchedInput(watched);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn) {
-        const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
-        if (number >= 0 && !byEnter)
-            NumberFocused(number);
-        else if (text >= 0 && !byEnter)
-            TextFocused(text);
-        else if (target >= 0)
-            hidePickList();
-    } else if (type == QEvent::FocusOut) {
-        if (text >= 0)
-            TextLostFocus(text);
-        else if (number == 0)
-            hidePickList();
-    } else if (type == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (number >= 0) {
-            if (enter) {
-                NumberEnter(number);
-                return true;
-            }
-            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
-                NumberPlusKey(number);
-                return true;
-            }
-            if (m_listOwner == number && m_pickList &&
-                (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
-                QListWidget *list = m_pickList->List1();
-                const int step = key->key() == Qt::Key_PageUp ? -25 : 25;
-                list->setCurrentRow(std::clamp(list->currentRow() + step, 0, std::max(0, list->count() - 1)));
-                return true;
-            }
-        } else if (target >= 0 && enter) {
-            TargetEnter(target);
-            return true;
-        } else if (text >= 0 && text != 10 && enter) {
-            SI_SetFocus(kText, text, kEnterKey);
-            return true;
-        }
-    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
-        QTimer::singleShot(0, this, [this] { Check2Released(); });
-    }
-    return ApproachFrame::eventFilter(watched, event);
+void SI_05::NumberLostFocus(int index) {
+    if (index == 0)
+        hidePickList();
+}
+
+bool SI_05::numberPageKey(int index, int key) {
+    if (m_listOwner != index || !m_pickList)
+        return false;
+    pagePickList(key);
+    return true;
 }
 
 void RegisterSI_05() {

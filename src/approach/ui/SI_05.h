@@ -32,21 +32,20 @@ public:
 
     // The toolbar dispatcher; buttons call it with "ID_前の宅地" and "ID_次の宅地".
     void DoToolCommand(const QString &id) override;
-    void SSCommand1Click(int index);
     void SSCommand2Click(int index);
 
     // Input.
-    void SI_SetFocus(const QString &control, int index, int keyCode);
-    void NumberFocused(int index);
-    void NumberEnter(int index);
-    void NumberPlusKey(int index);
-    void TextFocused(int index);
-    void TextLostFocus(int index);
-    void TargetEnter(int index); // ImNumber2
+    void SI_SetFocus(const QString &control, int index, int keyCode) override;
+    void NumberFocused(int index) override;
+    void NumberEnter(int index) override;
+    void NumberPlusKey(int index) override;
+    void TextFocused(int index) override;
+    void TextLostFocus(int index) override;
+    void TargetEnter(int index) override; // ImNumber2
     void pr_fmListBox_ListEnter(const QString &item);
     void Check1Click(int index);
     void ChkClick(int index);
-    void Check2Released();
+    void Check2Released() override;
     void ReasonChanged();
     void ZpfFont_Cenge(const QString &option);
     void FontCheckClick();
@@ -71,8 +70,7 @@ public:
     std::vector<QLineEdit *> ImNumber1; // 0..78
     std::vector<QLineEdit *> ImNumber2; // 0..5
     std::vector<QCheckBox *> Check1;    // 0..9
-    QCheckBox *Check2 = nullptr;
-    std::vector<QCheckBox *> Chk; // 0..19
+    std::vector<QCheckBox *> Chk;       // 0..19
     QCheckBox *FontCheck = nullptr;
     std::map<int, QPushButton *> SSCommand1, SSCommand2;
     QPushButton *MapButton = nullptr;
@@ -81,6 +79,8 @@ public:
     QLabel *MsgPanel0 = nullptr;
 
 protected:
+    void NumberLostFocus(int index) override;
+    bool numberPageKey(int index, int key) override;
     bool loadRecord() override;
     void saveRecord() override;
     void clearRecord(int keepKey) override;
@@ -93,7 +93,6 @@ protected:
     bool cleansWorkFolderOnClose() const override { return true; }
     void hidePickList() override;
     void syncFromRecord() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildInputs();
@@ -101,7 +100,6 @@ private:
     void focusBox(bool number, int index);
     void recompute();
     void relabelFourthCase();
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
     void insertPriceSymbol(const QString &id);
     void clearHoseiCase(int hoseiCase);
     void areaDifferenceCorrection();

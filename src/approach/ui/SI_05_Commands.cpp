@@ -77,26 +77,16 @@ int slotOfButton(int index, bool master) {
 
 // --- commands ---
 
-void SI_05::openScreen(const QString &name, const QVariantList &args, bool modal) {
-    if (!ScreenAvailable(name))
-        return;
-    ScreenOpenRequest request{name, args};
-    request.modal = modal;
-    OpenScreen(request);
-}
-
 void SI_05::DoToolCommand(const QString &id) {
     hidePickList();
     if (m_focusedInput == Reason && !SalesPriceSymbol(id).isEmpty()) {
         insertPriceSymbol(id);
         return;
     }
+    if (sharedTool(id))
+        return;
     const LotKey key = screen().KeyFromBoxes();
-    if (id == u"ID_前の宅地") {
-        ignoringErrors([&] { StepLot(-1); });
-    } else if (id == u"ID_次の宅地") {
-        ignoringErrors([&] { StepLot(1); });
-    } else if (id == u"ID_印刷" || id == u"ID_様式２印刷") {
+    if (id == u"ID_印刷" || id == u"ID_様式２印刷") {
         if (!toolAvailable(id))
             return;
         saveLot();
@@ -106,26 +96,16 @@ void SI_05::DoToolCommand(const QString &id) {
                    {kFormName, key.lotNo, key.lotNo1, key.lotNo2, id == u"ID_様式２印刷",
                     id == u"ID_様式２印刷" ? QStringLiteral("様式２(１),補足２(取引)") : QString()},
                    false);
-    } else if (id == u"ID_戻る") {
-        close();
     } else if (id == u"ID_画面クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
             ignoringErrors([&] { clearRecord(1); });
             syncFromRecord();
         }
-    } else if (id == u"ID_データ複写") {
-        openScreen(QStringLiteral("SI_DAT_COPY"),
-                   {QStringLiteral("取引事例比較法"), lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)},
-                   true);
-    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
-        SetAllMarks(id == u"ID_全ON");
     } else if (id == u"ID_印欄一括画面クリア") {
         ignoringErrors([&] { ClearCasesOfMarkedLots(); });
     } else if (id == u"ID_設定事項") {
         if (ChangeSettings(4))
             RefreshMapIfOpen();
-    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
-        DisplayMode(id);
     } else if (id == u"ID_地域格差補正") {
         ignoringErrors([&] { areaDifferenceCorrection(); });
     } else if (id == u"ID_メモ価格取込") {
@@ -145,23 +125,6 @@ void SI_05::DoToolCommand(const QString &id) {
         ignoringErrors([&] { Jirei_Irekae_SI_05(); });
     }
     // ID_採用事例地図 has no screen here; the menu headings and the row tools do nothing.
-}
-
-void SI_05::SSCommand1Click(int index) {
-    hidePickList();
-    if (index == 0) {
-        DoToolCommand(QStringLiteral("ID_前の宅地"));
-    } else if (index == 1) {
-        DoToolCommand(QStringLiteral("ID_次の宅地"));
-    } else if (index == 2) {
-        saveLot();
-        const LotKey key = screen().KeyFromBoxes();
-        const int rows = lotList().MaxRows();
-        const int row = lotList().ActiveRow();
-        m_returnToMenu = false;
-        close();
-        openScreen(QStringLiteral("SI_02"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, rows, row}, false);
-    }
 }
 
 void SI_05::SSCommand2Click(int index) {
@@ -366,10 +329,7 @@ void SI_05::ClearCasesOfMarkedLots() {
         return;
     const int remembered = list.ActiveRow();
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
+    const int count = forEachMarkedRow([&](int row) {
         if (IsTopLevelLot(list, row)) {
             putRowKeyIntoBoxes(row);
             loadLot();
@@ -378,13 +338,10 @@ void SI_05::ClearCasesOfMarkedLots() {
             saveLot();
         }
         list.SetText(kLotColEntered, row, QString());
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-        ++count;
-    }
+        return true;
+    });
     if (remembered >= 1) {
-        moveListCursor(remembered);
-        putRowKeyIntoBoxes(remembered);
-        loadLot();
+        showListRow(remembered);
         RefreshMapIfOpen();
     }
     syncFromRecord();

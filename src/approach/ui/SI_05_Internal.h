@@ -12,7 +12,4 @@ inline const QString kTarget = QStringLiteral("ImNumber2");
 inline constexpr int kAddKey = 107;
 inline constexpr int kEnterKey = 13;
 
-// Whether the screen a tool opens is part of the program (tools without a screen always are).
-bool toolAvailable(const QString &id);
-
 } // namespace doza::si05

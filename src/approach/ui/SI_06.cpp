@@ -46,16 +46,9 @@ using namespace income;
 
 namespace {
 
-// Tools, the menu they stand in and the screens they open; a tool whose screen is not part of the program
-// stays disabled. The entries without an action on this screen are hidden.
-struct IncomeTool {
-    const char *id;
-    const char *caption;
-    const char *menu;
-    const char *screen; // "" none
-    bool bar;           // also on the button bar
-};
-constexpr IncomeTool kTools[] = {
+// The screens the tools open (a tool whose screen is not part of the program stays disabled); the entries
+// without an action on this screen are hidden.
+const std::vector<ApproachFrame::Tool> kTools = {
     {"ID_前の宅地", "前の宅地", "ﾌｧｲﾙ(&F)", "", true},
     {"ID_次の宅地", "次の宅地", "ﾌｧｲﾙ(&F)", "", true},
     {"ID_印刷", "印刷", "ﾌｧｲﾙ(&F)", "SI_prn_01", false},
@@ -80,13 +73,6 @@ constexpr IncomeTool kTools[] = {
     {"ID_地域格差補正", "地域格差補正", "", "SI_HOSEI", false},
 };
 constexpr const char *kHiddenTools[] = {"ID_ﾌｧｲﾙの修復と最適化", "ID_行挿入", "ID_行削除", "ID_開く", "ID_ﾃﾞｰﾀ複写"};
-
-const char *screenOf(const QString &id) {
-    for (const IncomeTool &t : kTools)
-        if (id == QString::fromUtf8(t.id))
-            return t.screen;
-    return "";
-}
 
 struct Button {
     int index;
@@ -148,11 +134,6 @@ const char *const kNumberCaptions[] = {"標準宅地番号１",
 
 namespace si06 {
 
-bool toolAvailable(const QString &id) {
-    const QString screen = QString::fromUtf8(screenOf(id));
-    return screen.isEmpty() || ScreenAvailable(screen);
-}
-
 IncomeReasonLimits ReasonLimitsFor(int reportFormat, bool largeFont) {
     const bool h21 =
         reportFormat == 0 || reportFormat == 1 || reportFormat == 2 || reportFormat == 4 || reportFormat == 5;
@@ -211,16 +192,7 @@ FocusTarget NextAfterText(int index) {
 } // namespace si06
 
 SI_06::SI_06(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("収益還元法"), parent) {
-    std::vector<Tool> tools;
-    for (const IncomeTool &t : kTools)
-        tools.push_back({t.id, t.caption, t.menu});
-    buildFrame(tools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.求められない理由")});
-    for (const IncomeTool &t : kTools) {
-        QAction *a = tool(QString::fromUtf8(t.id));
-        a->setEnabled(toolAvailable(QString::fromUtf8(t.id)));
-        if (t.bar)
-            SSActiveToolBars1->addAction(a);
-    }
+    buildFrame(kTools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.求められない理由")});
     for (const char *id : kHiddenTools)
         tool(QString::fromUtf8(id))->setVisible(false);
     // The frame's tabs take tab 0 for the screen itself; here it is tab 1.
@@ -785,50 +757,11 @@ void SI_06::FontCheckClick() {
     ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool SI_06::eventFilter(QObject *watched, QEvent *event) {
-    const auto [number, text, target] = watchedInput(watched);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn) {
-        const bool byEnter = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
-        if (number >= 0 && !byEnter)
-            NumberFocused(number);
-        else if (text >= 0 && !byEnter)
-            TextFocused(text);
-        else if (target >= 0)
-            hidePickList();
-    } else if (type == QEvent::FocusOut) {
-        if (text >= 0)
-            TextLostFocus(text);
-    } else if (type == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (number >= 0) {
-            if (enter) {
-                NumberEnter(number);
-                return true;
-            }
-            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
-                NumberPlusKey(number);
-                return true;
-            }
-            if (m_listOwner != ListOwner::None && m_pickList && m_pickList->isVisible() &&
-                (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
-                QListWidget *list = m_pickList->List1();
-                const int step = key->key() == Qt::Key_PageUp ? -25 : 25;
-                list->setCurrentRow(std::clamp(list->currentRow() + step, 0, std::max(0, list->count() - 1)));
-                return true;
-            }
-        } else if (target >= 0 && enter) {
-            TargetEnter(target);
-            return true;
-        } else if (text >= 0 && text != kReason && enter) {
-            SI_SetFocus(kText, text, kEnterKey);
-            return true;
-        }
-    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
-        QTimer::singleShot(0, this, [this] { Check2Released(); });
-    }
-    return ApproachFrame::eventFilter(watched, event);
+bool SI_06::numberPageKey(int, int key) {
+    if (m_listOwner == ListOwner::None || !m_pickList || !m_pickList->isVisible())
+        return false;
+    pagePickList(key);
+    return true;
 }
 
 void RegisterSI_06() {

@@ -51,18 +51,18 @@ public:
     // Method options and marks.
     void OptionClick(int index);
     void Check1Click();
-    void Check2Released();
+    void Check2Released() override;
 
     // Input.
-    void SI_SetFocus(const QString &control, int index, int keyCode);
+    void SI_SetFocus(const QString &control, int index, int keyCode) override;
     static QString mst_name(int index);
     static int SI_ListInNo(int index);
-    void NumberFocused(int index);
-    void NumberEnter(int index);
-    void NumberPlusKey(int index);
-    void TextFocused(int index);
-    void TextLostFocus(int index);
-    void TargetEnter(int index); // ImNumber2
+    void NumberFocused(int index) override;
+    void NumberEnter(int index) override;
+    void NumberPlusKey(int index) override;
+    void TextFocused(int index) override;
+    void TextLostFocus(int index) override;
+    void TargetEnter(int index) override; // ImNumber2
     void ReasonChanged();
     void ZpfFont_Cenge(const QString &option);
     void FontCheckClick();
@@ -82,7 +82,6 @@ public:
     std::vector<QLineEdit *> ImNumber2;  // 0..2
     std::vector<QRadioButton *> Option1; // 0..3
     QCheckBox *Check1 = nullptr;         // Check1(0), the area mark
-    QCheckBox *Check2 = nullptr;
     QCheckBox *FontCheck = nullptr;
     std::map<int, QPushButton *> SSCommand1, SSCommand2;
     QLabel *Label2_0 = nullptr;
@@ -92,6 +91,7 @@ public:
     QWidget *SSPanel1 = nullptr;
 
 protected:
+    bool numberPageKey(int index, int key) override;
     bool loadRecord() override;
     void saveRecord() override;
     void clearRecord(int keepKey) override;
@@ -101,9 +101,10 @@ protected:
     void saveScreenSettings() override;
     void hidePickList() override;
     void syncFromRecord() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool loadCaseList(ListOwner owner, const QString &file, const QString &header, const QString &values,
+                      const QString &first, const QString &trailer, const QString &kind);
     void buildInputs();
     void buildReason();
     QLineEdit *textBox(QWidget *parent, int index);
@@ -113,7 +114,6 @@ private:
     void selectMethod(int index);
     void recolourOptions();
     void showCaseList(bool direct);
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
     void areaDifferenceCorrection();
     void clearScreen();
     void reactivate(int row);

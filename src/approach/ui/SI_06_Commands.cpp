@@ -146,26 +146,12 @@ void NewDirectCaseKey(const QString &lotNo, double lotNo1, double lotNo2, QStrin
 
 // --- commands ---
 
-void SI_06::openScreen(const QString &name, const QVariantList &args, bool modal) {
-    if (!ScreenAvailable(name))
-        return;
-    ScreenOpenRequest request{name, args};
-    request.modal = modal;
-    OpenScreen(request);
-}
-
 void SI_06::DoToolCommand(const QString &id) {
     hidePickList();
+    if (sharedTool(id))
+        return;
     const LotKey key = screen().KeyFromBoxes();
-    if (id == u"ID_戻る") {
-        close();
-    } else if (id == u"ID_前の宅地") {
-        ignoringErrors([&] { StepLot(-1); });
-    } else if (id == u"ID_次の宅地") {
-        ignoringErrors([&] { StepLot(1); });
-    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
-        DisplayMode(id);
-    } else if (id == u"ID_画面クリア") {
+    if (id == u"ID_画面クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK)
             clearScreen();
     } else if (id == u"ID_印刷") {
@@ -182,12 +168,6 @@ void SI_06::DoToolCommand(const QString &id) {
                           vbQuestion | vbOKCancel) == vbOK) {
             ClearMarkedLots();
         }
-    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
-        SetAllMarks(id == u"ID_全ON");
-    } else if (id == u"ID_データ複写") {
-        openScreen(QStringLiteral("SI_DAT_COPY"),
-                   {QStringLiteral("収益還元法"), lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)},
-                   true);
     } else if (id == u"ID_地域格差補正") {
         SSCommand2Click(6);
     } else if (id == u"ID_設定事項") {
@@ -210,22 +190,12 @@ void SI_06::DoToolCommand(const QString &id) {
 }
 
 void SI_06::SSCommand1Click(int index) {
-    hidePickList();
-    if (index == 0) {
-        DoToolCommand(QStringLiteral("ID_前の宅地"));
-    } else if (index == 1) {
-        DoToolCommand(QStringLiteral("ID_次の宅地"));
-    } else if (index == 2) {
-        if (!ScreenAvailable(QStringLiteral("SI_02")))
-            return;
-        saveLot();
-        const LotKey key = screen().KeyFromBoxes();
-        const int rows = lotList().MaxRows();
-        const int row = lotList().ActiveRow();
-        m_returnToMenu = false;
-        close();
-        openScreen(QStringLiteral("SI_02"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, rows, row}, false);
+    // This screen stays open when the lot record screen is not available.
+    if (index == 2 && !ScreenAvailable(QStringLiteral("SI_02"))) {
+        hidePickList();
+        return;
     }
+    ApproachFrame::SSCommand1Click(index);
 }
 
 void SI_06::MenuTabClick(int index) {
@@ -313,38 +283,35 @@ void SI_06::showCaseList(bool direct) {
         LOAD_SI_S02();
 }
 
-void SI_06::LOAD_SI_S01() {
-    m_listOwner = ListOwner::DirectCases;
+// Fills the pick list from the case master; false (the list hidden) when the master exists but has no cases.
+bool SI_06::loadCaseList(ListOwner owner, const QString &file, const QString &header, const QString &values,
+                         const QString &first, const QString &trailer, const QString &kind) {
+    m_listOwner = owner;
     QStringList rows;
-    ignoringErrors([&] {
-        rows = caseListRows(QStringLiteral("SI_S01.MDB"), QStringLiteral("直接法１"), QStringLiteral("直接法２"),
-                            QStringLiteral("宅地番号"), QStringLiteral("用途1"));
-    });
-    if (FileExists(LotFilePath(QStringLiteral("SI_S01.MDB"))) && rows.isEmpty()) {
-        MsgBox(QStringLiteral("収益事例カード（直接法）マスタデータが存在しません！"), vbExclamation | vbOKOnly);
+    ignoringErrors([&] { rows = caseListRows(file, header, values, first, trailer); });
+    if (FileExists(LotFilePath(file)) && rows.isEmpty()) {
+        MsgBox(QStringLiteral("収益事例カード（%1）マスタデータが存在しません！").arg(kind), vbExclamation | vbOKOnly);
         hidePickList();
-        return;
+        return false;
     }
     for (const QString &row : rows)
         m_pickList->AddItem(row);
+    return true;
+}
+
+void SI_06::LOAD_SI_S01() {
+    if (!loadCaseList(ListOwner::DirectCases, QStringLiteral("SI_S01.MDB"), QStringLiteral("直接法１"),
+                      QStringLiteral("直接法２"), QStringLiteral("宅地番号"), QStringLiteral("用途1"),
+                      QStringLiteral("直接法")))
+        return;
     DispLabelShuekiBun();
     syncFromRecord();
 }
 
 void SI_06::LOAD_SI_S02() {
-    m_listOwner = ListOwner::IndirectCases;
-    QStringList rows;
-    ignoringErrors([&] {
-        rows = caseListRows(QStringLiteral("SI_S02.MDB"), QStringLiteral("間接法１"), QStringLiteral("間接法２"),
-                            QStringLiteral("事例番号"), QStringLiteral("所在地番"));
-    });
-    if (FileExists(LotFilePath(QStringLiteral("SI_S02.MDB"))) && rows.isEmpty()) {
-        MsgBox(QStringLiteral("収益事例カード（間接法）マスタデータが存在しません！"), vbExclamation | vbOKOnly);
-        hidePickList();
-        return;
-    }
-    for (const QString &row : rows)
-        m_pickList->AddItem(row);
+    loadCaseList(ListOwner::IndirectCases, QStringLiteral("SI_S02.MDB"), QStringLiteral("間接法１"),
+                 QStringLiteral("間接法２"), QStringLiteral("事例番号"), QStringLiteral("所在地番"),
+                 QStringLiteral("間接法"));
 }
 
 void SI_06::pr_fmListBox_ListEnter(const QString &item) {
@@ -532,19 +499,13 @@ void SI_06::ClearMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
-        moveListCursor(row);
-        putRowKeyIntoBoxes(row);
-        loadLot();
+    const int count = forEachMarkedRow([&](int row) {
+        showListRow(row);
         ignoringErrors([&] { clearRecord(1); });
         saveLot();
         list.SetText(kLotColEntered, row, QString());
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-        ++count;
-    }
+        return true;
+    });
     reactivate(remembered);
     syncFromRecord();
     if (count > 0)
@@ -557,13 +518,8 @@ void SI_06::AdoptDirectForMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
-        moveListCursor(row);
-        putRowKeyIntoBoxes(row);
-        loadLot();
+    const int count = forEachMarkedRow([&](int row) {
+        showListRow(row);
         const LotKey key = screen().KeyFromBoxes();
         QString kanri1;
         double kanri2 = 0;
@@ -581,10 +537,10 @@ void SI_06::AdoptDirectForMarkedLots() {
             ignoringErrors([&] { Keisan_SI_06(s); });
             saveLot();
             list.SetText(kLotColEntered, row, QString());
-            ++count;
+            return true;
         }
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-    }
+        return false;
+    });
     reactivate(remembered);
     syncFromRecord();
     if (count > 0)
@@ -612,12 +568,8 @@ void SI_06::MarkLotsNotComputable() {
         HourglassCursor wait;
         const int remembered = list.ActiveRow();
         saveLot();
-        for (int row = 1; row <= list.MaxRows(); ++row) {
-            if (list.GetText(kLotColMark, row) != u"1")
-                continue;
-            moveListCursor(row);
-            putRowKeyIntoBoxes(row);
-            loadLot();
+        forEachMarkedRow([&](int row) {
+            showListRow(row);
             for (int i = kDirect; i <= kSlashed; ++i)
                 screen().setChecked(kOption, i, i == kNotFound);
             ClearCaseData(2);
@@ -625,8 +577,8 @@ void SI_06::MarkLotsNotComputable() {
             screen().setText(kReason, reason);
             selectMethod(kNotFound);
             saveLot();
-            list.SetText(kLotColMark, row, QStringLiteral("0"));
-        }
+            return true;
+        });
         reactivate(remembered);
         syncFromRecord();
     }

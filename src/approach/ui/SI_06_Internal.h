@@ -12,9 +12,6 @@ inline constexpr int kAddKey = 107;
 inline constexpr int kEnterKey = 13;
 inline constexpr int kLocationMaster = 3;
 
-// Whether the screen a tool opens is part of the program (tools without a screen always are).
-bool toolAvailable(const QString &id);
-
 // The reason box by report style: bytes per line, lines, the caption, and the box size and font size by the
 // font option.
 struct IncomeReasonLimits {

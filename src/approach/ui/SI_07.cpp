@@ -548,42 +548,6 @@ QString SI_07::mst_name(int index) const {
     return index == 0 ? LotFilePath(QStringLiteral("SI_04.MDB")) : QString();
 }
 
-bool SI_07::eventFilter(QObject *watched, QEvent *event) {
-    const auto [number, text, target] = watchedInput(watched);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn) {
-        const bool ours = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
-        if (number >= 0 && !ours)
-            NumberFocused(number);
-        else if (text >= 0 && !ours)
-            TextFocused(text);
-        else if (target >= 0)
-            hidePickList();
-    } else if (type == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (number >= 0) {
-            if (enter) {
-                NumberEnter(number);
-                return true;
-            }
-            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
-                NumberPlusKey(number);
-                return true;
-            }
-        } else if (target >= 0 && enter) {
-            TargetEnter(target);
-            return true;
-        } else if (text >= 0 && text != kReason && enter) {
-            SI_SetFocus(kText, text, kEnterKey);
-            return true;
-        }
-    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
-        QTimer::singleShot(0, this, [this] { Check2Released(); });
-    }
-    return ApproachFrame::eventFilter(watched, event);
-}
-
 void RegisterSI_07() {
     RegisterFormFactory(kFormName, [] { return new SI_07; });
 }

@@ -57,21 +57,20 @@ public:
 
     // The toolbar dispatcher; buttons call it with "ID_前の宅地" and "ID_次の宅地".
     void DoToolCommand(const QString &id) override;
-    void SSCommand1Click(int index);
     // MenuTab(2) is this screen's own tab; the others leave for their screen.
     void MenuTabClick(int index);
     void SSCommand2Click(int index);
 
     // Input.
-    void SI_SetFocus(const QString &control, int index, int keyCode);
-    void NumberFocused(int index);
-    void NumberEnter(int index);
-    void NumberPlusKey(int index);
-    void TextFocused(int index);
-    void TargetEnter(int index); // ImNumber2
+    void SI_SetFocus(const QString &control, int index, int keyCode) override;
+    void NumberFocused(int index) override;
+    void NumberEnter(int index) override;
+    void NumberPlusKey(int index) override;
+    void TextFocused(int index) override;
+    void TargetEnter(int index) override; // ImNumber2
     void OptionClick(int index);
     void Check1Click();
-    void Check2Released();
+    void Check2Released() override;
     void ReasonChanged();
     void ZpfFont_Cenge(const QString &option);
     QVariant SI_ListInNo(int index) const;
@@ -98,7 +97,6 @@ public:
     std::vector<QLineEdit *> ImNumber2;  // 0..1
     std::vector<QRadioButton *> Option1; // 0..3
     QCheckBox *Check1 = nullptr;         // Check1(0)
-    QCheckBox *Check2 = nullptr;
     QCheckBox *FontCheck = nullptr;
     std::map<int, QPushButton *> SSCommand1, SSCommand2;
     QLabel *LabelMoji = nullptr;
@@ -116,7 +114,6 @@ protected:
     void saveScreenSettings() override;
     void hidePickList() override;
     void syncFromRecord() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -126,11 +123,9 @@ private:
     void focusBox(const CardAddress &a);
     void recompute();
     void colourOptions();
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
     void areaDifferenceCorrection();
     void showCaseList();
     void relockChildLot();
-    void leaveFor(const QString &name, const QVariantList &args);
 
     PickMode m_pickMode = PickMode::None;
     CostReasonLimits m_limits{};

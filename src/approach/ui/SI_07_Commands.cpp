@@ -49,41 +49,18 @@ constexpr int kNotComputable = 2;
 constexpr int kDevelopmentCase = 5;   // the correction screen's case number of the development case
 constexpr int kCaseFactorColumn = 28; // its first column in the factor grid
 
-bool rowMarked(const GridModel &list, int row) {
-    return Val(list.GetText(kLotColMark, row)) != 0;
-}
-
 } // namespace
 
 // --- commands ---
-
-void SI_07::openScreen(const QString &name, const QVariantList &args, bool modal) {
-    if (!ScreenAvailable(name))
-        return;
-    ScreenOpenRequest request{name, args};
-    request.modal = modal;
-    OpenScreen(request);
-}
-
-void SI_07::leaveFor(const QString &name, const QVariantList &args) {
-    saveLot();
-    m_returnToMenu = false;
-    close();
-    openScreen(name, args, false);
-}
 
 void SI_07::DoToolCommand(const QString &id) {
     hidePickList();
     if (QAction *a = tool(id); a && !a->isEnabled())
         return;
+    if (sharedTool(id))
+        return;
     const LotKey key = screen().KeyFromBoxes();
-    if (id == u"ID_戻る") {
-        close();
-    } else if (id == u"ID_前の宅地" || id == u"ID_次の宅地") {
-        ignoringErrors([&] { StepLot(id == u"ID_前の宅地" ? -1 : 1); });
-    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
-        DisplayMode(id);
-    } else if (id == u"ID_画面クリア") {
+    if (id == u"ID_画面クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
             ignoringErrors([&] { clearRecord(1); });
             colourOptions();
@@ -100,11 +77,6 @@ void SI_07::DoToolCommand(const QString &id) {
         if (MsgBox(QStringLiteral("印のついているデータをクリアします。\r\nよろしいですか？"),
                    vbQuestion | vbOKCancel) == vbOK)
             ignoringErrors([&] { ClearMarkedLots(); });
-    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
-        SetAllMarks(id == u"ID_全ON");
-    } else if (id == u"ID_データ複写") {
-        openScreen(QStringLiteral("SI_DAT_COPY"),
-                   {QStringLiteral("原価法"), lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)}, true);
     } else if (id == u"ID_地域格差補正") {
         ignoringErrors([&] { areaDifferenceCorrection(); });
     } else if (id == u"ID_設定事項") {
@@ -112,19 +84,6 @@ void SI_07::DoToolCommand(const QString &id) {
             relockChildLot();
     } else if (id == u"ID_一括不適用") {
         ignoringErrors([&] { BulkNotApplicable(); });
-    }
-}
-
-void SI_07::SSCommand1Click(int index) {
-    hidePickList();
-    if (index == 0) {
-        DoToolCommand(QStringLiteral("ID_前の宅地"));
-    } else if (index == 1) {
-        DoToolCommand(QStringLiteral("ID_次の宅地"));
-    } else if (index == 2) {
-        const LotKey key = screen().KeyFromBoxes();
-        leaveFor(QStringLiteral("SI_02"),
-                 {kFormName, key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(), lotList().ActiveRow()});
     }
 }
 
@@ -340,11 +299,8 @@ void SI_07::ClearMarkedLots() {
         list.SetText(kLotColMark, row, QStringLiteral("0"));
         ++count;
     }
-    if (noted >= 1) {
-        moveListCursor(noted);
-        putRowKeyIntoBoxes(noted);
-        loadLot();
-    }
+    if (noted >= 1)
+        showListRow(noted);
     colourOptions();
     relockChildLot();
     if (count > 0)
@@ -360,11 +316,7 @@ void SI_07::BulkNotApplicable() {
         return;
     }
     GridModel &list = lotList();
-    int marked = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        if (rowMarked(list, row))
-            ++marked;
-    if (marked == 0) {
+    if (markedRows() == 0) {
         MsgBox(QStringLiteral("不適用にしたい宅地にチェックをつけてください。"), vbExclamation | vbOKOnly);
         return;
     }
@@ -376,22 +328,17 @@ void SI_07::BulkNotApplicable() {
         HourglassCursor wait;
         const int noted = list.ActiveRow();
         saveLot();
-        for (int row = 1; row <= list.MaxRows(); ++row) {
-            if (!rowMarked(list, row))
-                continue;
+        forEachMarkedRow([&](int row) {
             putRowKeyIntoBoxes(row);
             loadLot();
             OptionClick(kNotComputable);
             screen().setText(kReason, reason);
             ClearDevelopmentCase();
             saveLot();
-            list.SetText(kLotColMark, row, QStringLiteral("0"));
-        }
-        if (noted > 0) {
-            moveListCursor(noted);
-            putRowKeyIntoBoxes(noted);
-            loadLot();
-        }
+            return true;
+        });
+        if (noted > 0)
+            showListRow(noted);
         colourOptions();
         relockChildLot();
     }

@@ -30,7 +30,6 @@ public:
     void Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow, const QString &kind);
 
     void DoToolCommand(const QString &id) override;
-    void SSCommand1Click(int index);
     void SSCommand2Click(int index);
     void SSCommand3Click(int index);
     void Option1Click(int index);
@@ -39,21 +38,21 @@ public:
     void MenuTabClick(int index);
 
     // Input.
-    void SI_SetFocus(const QString &control, int index, int keyCode);
+    void SI_SetFocus(const QString &control, int index, int keyCode) override;
     void mst_name(int index);
     int SI_ListInNo(int index) const; // the ImText1 a code input fills; -1 none
     void Set_ReadOnlyColor(const CardAddress &control, bool readOnly);
     bool isReadOnly(const CardAddress &control) const { return m_readOnly.contains(control); }
-    void NumberFocused(int index);
-    void TextFocused(int index);
-    void NumberEnter(int index);
-    void NumberPlusKey(int index);
+    void NumberFocused(int index) override;
+    void TextFocused(int index) override;
+    void NumberEnter(int index) override;
+    void NumberPlusKey(int index) override;
     void NumberPageKey(int index, int keyCode);
-    void TextLostFocus(int index);
-    void TargetEnter(int index);
+    void TextLostFocus(int index) override;
+    void TargetEnter(int index) override;
     void pr_fmListBox_ListEnter(const QString &item);
     void Check1Click(int index);
-    void Check2Released();
+    void Check2Released() override;
     void ConditionCleared(int textIndex);
     void CheckPointDates();
 
@@ -71,11 +70,10 @@ public:
     QString masterFile() const { return m_masterFile; }
 
     // Controls by the screen's names (gaps null).
-    std::vector<QLineEdit *> ImText1;   // 0..48; ImText1(100) is a caption
-    std::vector<QLineEdit *> ImNumber1; // 0..105
-    std::vector<QLineEdit *> ImNumber2; // 0..3
-    std::vector<QCheckBox *> Check1;    // 0..1
-    QCheckBox *Check2 = nullptr;
+    std::vector<QLineEdit *> ImText1;    // 0..48; ImText1(100) is a caption
+    std::vector<QLineEdit *> ImNumber1;  // 0..105
+    std::vector<QLineEdit *> ImNumber2;  // 0..3
+    std::vector<QCheckBox *> Check1;     // 0..1
     std::vector<QRadioButton *> Option1; // 0..3
     std::map<int, QPushButton *> SSCommand1, SSCommand2, SSCommand3, MapButton;
     QPushButton *cmdHyokasho = nullptr;
@@ -83,6 +81,7 @@ public:
     std::map<int, QLabel *> Label2, Label_KAKAKU;
 
 protected:
+    bool numberPageKey(int index, int key) override;
     bool loadRecord() override;
     void saveRecord() override;
     void clearRecord(int keepKey) override;
@@ -102,8 +101,6 @@ private:
     void focusBox(bool number, int index);
     void recompute();
     void applyLink(int kind);
-    void openScreen(const QString &name, const QVariantList &args, bool modal);
-    void leaveFor(const QString &name, const QVariantList &args);
     void takeCardLine(int kind, const QString &line);
 
     std::set<CardAddress> m_readOnly;

@@ -22,35 +22,12 @@ namespace doza {
 
 using namespace si08;
 
-void SI_08::openScreen(const QString &name, const QVariantList &args, bool modal) {
-    if (!ScreenAvailable(name))
-        return;
-    ScreenOpenRequest request{name, args};
-    request.modal = modal;
-    OpenScreen(request);
-}
-
-// Saves, leaves without the main menu and opens the screen.
-void SI_08::leaveFor(const QString &name, const QVariantList &args) {
-    hidePickList();
-    saveLot();
-    m_returnToMenu = false;
-    close();
-    openScreen(name, args, false);
-}
-
 void SI_08::DoToolCommand(const QString &id) {
     hidePickList();
+    if (sharedTool(id))
+        return;
     const LotKey key = screen().KeyFromBoxes();
-    if (id == u"ID_前の宅地") {
-        ignoringErrors([&] { StepLot(-1); });
-    } else if (id == u"ID_次の宅地") {
-        ignoringErrors([&] { StepLot(1); });
-    } else if (id == u"ID_戻る") {
-        close();
-    } else if (id == u"ID_左最大表示" || id == u"ID_標準表示" || id == u"ID_右最大表示") {
-        DisplayMode(id);
-    } else if (id == u"ID_画面クリア") {
+    if (id == u"ID_画面クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
             ignoringErrors([&] { clearRecord(1); });
             syncFromRecord();
@@ -60,11 +37,6 @@ void SI_08::DoToolCommand(const QString &id) {
             leaveFor(QStringLiteral("SI_prn_01"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, 0});
     } else if (id == u"ID_印欄一括画面クリア") {
         ignoringErrors([&] { ClearMarkedLots(); });
-    } else if (id == u"ID_全ON" || id == u"ID_全OFF") {
-        SetAllMarks(id == u"ID_全ON");
-    } else if (id == u"ID_データ複写") {
-        openScreen(QStringLiteral("SI_DAT_COPY"),
-                   {kCaption, lotList().ActiveRow(), 0, QVariant::fromValue<QObject *>(this)}, true);
     } else if (id == u"ID_地域格差補正") {
         SSCommand2Click(0);
     } else if (id == u"ID_設定事項") {
@@ -74,19 +46,6 @@ void SI_08::DoToolCommand(const QString &id) {
             return;
         saveLot();
         openScreen(QStringLiteral("FrmMapDisp"), {QVariant::fromValue<QObject *>(this), 3}, true);
-    }
-}
-
-void SI_08::SSCommand1Click(int index) {
-    hidePickList();
-    if (index == 0) {
-        DoToolCommand(QStringLiteral("ID_前の宅地"));
-    } else if (index == 1) {
-        DoToolCommand(QStringLiteral("ID_次の宅地"));
-    } else if (index == 2) {
-        const LotKey key = screen().KeyFromBoxes();
-        leaveFor(QStringLiteral("SI_02"),
-                 {kFormName, key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(), lotList().ActiveRow()});
     }
 }
 
@@ -285,10 +244,7 @@ void SI_08::ClearStandardizationRow(int k) {
 
 void SI_08::ClearMarkedLots() {
     GridModel &list = lotList();
-    bool any = false;
-    for (int row = 1; row <= list.MaxRows(); ++row)
-        any = any || list.GetText(kLotColMark, row) == u"1";
-    if (!any) {
+    if (markedRows() == 0) {
         MsgBox(QStringLiteral("クリアするデータに印をつけてください！"), vbExclamation | vbOKOnly);
         return;
     }
@@ -298,24 +254,15 @@ void SI_08::ClearMarkedLots() {
     const int remembered = list.ActiveRow();
     // The shown lot's own edits are kept before the loop loads other lots.
     saveLot();
-    int count = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (list.GetText(kLotColMark, row) != u"1")
-            continue;
-        moveListCursor(row);
-        putRowKeyIntoBoxes(row);
-        loadLot();
+    const int count = forEachMarkedRow([&](int row) {
+        showListRow(row);
         ignoringErrors([&] { clearRecord(1); });
         saveLot();
         list.SetText(kLotColEntered, row, QString());
-        list.SetText(kLotColMark, row, QStringLiteral("0"));
-        ++count;
-    }
-    if (remembered >= 1) {
-        moveListCursor(remembered);
-        putRowKeyIntoBoxes(remembered);
-        loadLot();
-    }
+        return true;
+    });
+    if (remembered >= 1)
+        showListRow(remembered);
     syncFromRecord();
     if (count > 0)
         MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);

@@ -402,48 +402,21 @@ void SI_08::CheckPointDates() {
     }
 }
 
+bool SI_08::numberPageKey(int index, int key) {
+    if (m_listOwner < 0)
+        return false;
+    NumberPageKey(index, key == Qt::Key_PageUp ? 33 : 34);
+    return true;
+}
+
 bool SI_08::eventFilter(QObject *watched, QEvent *event) {
-    const auto [number, text, target] = watchedInput(watched);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn) {
-        const bool byMove = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
-        if (number >= 0 && !byMove)
-            NumberFocused(number);
-        else if (text >= 0 && !byMove)
-            TextFocused(text);
-        else if (target >= 0)
-            hidePickList();
-    } else if (type == QEvent::FocusOut) {
-        if (text >= 0)
-            TextLostFocus(text);
-    } else if (type == QEvent::MouseButtonDblClick && text >= 0 && conditionHalf(text) != 0) {
-        ConditionCleared(text);
-        return true;
-    } else if (type == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (number >= 0) {
-            if (enter) {
-                NumberEnter(number);
-                return true;
-            }
-            if (key->key() == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier)) {
-                NumberPlusKey(number);
-                return true;
-            }
-            if (m_listOwner >= 0 && (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
-                NumberPageKey(number, key->key() == Qt::Key_PageUp ? 33 : 34);
-                return true;
-            }
-        } else if (target >= 0 && enter) {
-            TargetEnter(target);
-            return true;
-        } else if (text >= 0 && enter) {
-            SI_SetFocus(kText, text, kEnterKey);
+    // A double click clears a condition word (either half of the pair).
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        const int text = watchedInput(watched).text;
+        if (text >= 0 && conditionHalf(text) != 0) {
+            ConditionCleared(text);
             return true;
         }
-    } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
-        QTimer::singleShot(0, this, [this] { Check2Released(); });
     }
     return ApproachFrame::eventFilter(watched, event);
 }
