@@ -82,10 +82,29 @@ struct ApproachContext {
     double gdT01Kanri2 = 0;
     QString gszZ01Kanri1;
     double gdZ01Kanri2 = 0;
+    // The lot the individuality-rate screen opens on (gszSI12LoadName3, gdSI12LoadName4, gdSI12LoadName5),
+    // set by the screen that opens it.
+    QString si12LotNo;
+    double si12LotNo1 = 0;
+    double si12LotNo2 = 0;
+    bool gbSI12BatchMode = false; // the factor-difference list computes every lot's rate without showing SI_12
+    bool gbGridLoading = false;   // a loader fills the grids of SI_09, SI_11, SI_12 or SI_14: their handlers wait
 };
 
 ApproachContext &approachContext();
 void ResetApproachContext();
 inline CorrectionScreen &CurrentCorrection() { return *approachContext().hosei; }
+
+// Marks the grids as loading for a scope; the previous mark comes back at its end, whatever happens.
+class GridLoadingScope {
+public:
+    GridLoadingScope() : m_was(approachContext().gbGridLoading) { approachContext().gbGridLoading = true; }
+    ~GridLoadingScope() { approachContext().gbGridLoading = m_was; }
+    GridLoadingScope(const GridLoadingScope &) = delete;
+    GridLoadingScope &operator=(const GridLoadingScope &) = delete;
+
+private:
+    bool m_was;
+};
 
 } // namespace doza
