@@ -114,8 +114,14 @@ void OpenIndividualityScreen(IndividualityScreen &screen, IndividualityOpener *o
     screen.loaded = false;
     screen.closeRequested = false;
     screen.opener = opener;
-    LoadSettings();
-    ensureSi12();
+    try {
+        LoadSettings();
+        ensureSi12();
+    } catch (const DbError &e) {
+        // The screen opens on nothing: closing saves nothing and hands nothing back.
+        ShowErrorBox(e);
+        screen.closeRequested = true;
+    }
     const ApproachContext &c = approachContext();
     screen.lotNo = c.si12LotNo;
     screen.lotNo1 = c.si12LotNo1;
@@ -123,13 +129,22 @@ void OpenIndividualityScreen(IndividualityScreen &screen, IndividualityOpener *o
 }
 
 bool ActivateIndividualityScreen(IndividualityScreen &screen) {
+    if (screen.closeRequested)
+        return false;
     if (!screen.loaded) {
         if (!FileExists(LotFilePath(QStringLiteral("SI_04.MDB")))) {
             MsgBox(U("先に親子設定を入力して下さい！"), vbCritical);
             screen.closeRequested = true;
             return false;
         }
-        Load_SI_12(screen);
+        try {
+            Load_SI_12(screen);
+        } catch (const DbError &e) {
+            // A lot read only in part is never saved over what is stored.
+            ShowErrorBox(e);
+            screen.closeRequested = true;
+            return false;
+        }
         screen.loaded = true;
     }
     RecalcComparison(screen);

@@ -175,5 +175,23 @@ TEST_F(IndividualityScreenTest, TokyoStyleRatesDriveTheValuesAndTheBreakdown) {
     EXPECT_EQ(UchiwakeText(s), "幅員 -2.0 ，形状  -3.0 ，規模 -2.0");
 }
 
+TEST_F(IndividualityScreenTest, ALotReadOnlyInPartIsNeitherSavedNorHandedBack) {
+    makeRegister({{"用途区分", "住宅"}});
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
+        db.Execute("DROP TABLE サブテーブル１");
+        db.Close();
+    }
+    test::RecordingOpener opener("SI_09");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ｴﾗｰ番号：");
+    RunIndividualityBatch(opener);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(opener.rates.empty());
+    EXPECT_FALSE(hasRow("SI_12.MDB", lot("A")));
+    EXPECT_DOUBLE_EQ(summaryField("個性率").toDouble(), 100);
+    EXPECT_FALSE(approachContext().gbGridLoading);
+}
+
 } // namespace
 } // namespace doza
