@@ -7,6 +7,7 @@
 
 #include "../IndividualityFixture.h"
 #include "app/LotCallUp.h"
+#include "common/PickList.h"
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_12.h"
 #include "platform/msgbox/MsgBox.h"
@@ -132,6 +133,27 @@ TEST_F(SI_12Test, WithoutLotSettingTheScreenClosesWithoutSaving) {
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(opener.rates.empty());
     EXPECT_FALSE(hasRow("SI_12.MDB", lot("A")));
+}
+
+TEST_F(SI_12Test, ComparisonTableOpensOnTheActiveRowsKeyAndCells) {
+    m_available << "SI_HJN_1";
+    SI_12 *form = open();
+    GridModel &g = grid(form);
+    g.SetText(5, 5, "長方形");
+    g.SetActiveCell(7, 5);
+    form->PopupCommand("比準表表示");
+    ASSERT_EQ(m_opened, QStringList{"SI_HJN_1"});
+    const QVariantList args = m_openedArgs.at(0).toList();
+    EXPECT_EQ(args.at(0).value<QObject *>(), form);
+    EXPECT_EQ(args.mid(1), (QVariantList{"長方形", "台形", "", ""}));
+    const HijunTableKey &key = pickList().hjnKey;
+    EXPECT_EQ(key.gszHjnYoutoKuiki, "住宅");
+    EXPECT_EQ(key.gszHjnHijunName, "2027標準");
+    EXPECT_EQ(key.gszHjnJoken, "画地条件");
+    EXPECT_EQ(key.gszHjnKomokuName, "形状");
+    EXPECT_DOUBLE_EQ(key.gdHjnYoutoKuikiNo, 1);
+    EXPECT_DOUBLE_EQ(key.gdHjnYoutoNo, 5);
+    form->close();
 }
 
 } // namespace
