@@ -8,6 +8,7 @@
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/PickList.h"
+#include "determination/TableDisplay.h"
 #include "determination/ui/SI_12.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -117,22 +118,13 @@ void SI_12::SI_12_SAVE() {
 }
 
 void SI_12::DISP_HJN() {
-    const GridModel &g = m_record.block.breakdown;
-    const int r = g.ActiveRow();
-    HijunTableKey &key = pickList().hjnKey;
-    key.gszHjnYoutoKuiki = m_record.block.useDistrict;
-    key.gszHjnHijunName = gtSettings().AdoptedTableName;
-    key.gszHjnJoken = doza::Get_Joken(r);
-    key.gszHjnKomokuName = g.GetText(2, r);
-    key.gdHjnYoutoKuikiNo = m_record.useDistrictNo();
-    key.gdHjnYoutoNo = 5;
-    ScreenOpenRequest request{
-        QStringLiteral("SI_HJN_1"),
-        {QVariant::fromValue<QObject *>(this), g.GetText(5, r), g.GetText(7, r), g.GetText(6, r), g.GetText(8, r)}};
-    request.modal = true;
-    if (ScreenAvailable(request.screen))
-        OpenScreen(request);
-    recalcAll();
+    TableDisplayCall call{{LookupScreen::Individuality, &m_record.block.breakdown, m_record.block.useDistrict,
+                           gtSettings().AdoptedTableName},
+                          m_record.useDistrictNo(),
+                          this,
+                          [this](int) { KoseiRitu_Total(1, m_record); }};
+    if (doza::DISP_HJN(call))
+        syncFromRecord();
 }
 
 void SI_12::breakdownChanged(int col, int) {
