@@ -13,43 +13,22 @@
 
 namespace doza {
 
-MemoStandardPrices::MemoStandardPrices() = default;
-
-MemoStandardPrices::~MemoStandardPrices() {
-    Close();
-}
-
 QString MemoStandardPricePath() {
     return LotFilePath(MemoPriceDbFileName(long(titleInfo().gdShikuNo), MemoPriceDb::M));
 }
 
-bool MemoStandardPrices::Open() {
-    Close();
+bool ReadMemoStandardPrices(const std::vector<LotKey> &keys, std::vector<std::optional<double>> &prices) {
+    prices.assign(keys.size(), std::nullopt);
     const QString path = MemoStandardPricePath();
     if (!FileExists(path))
         return false;
-    auto db = std::make_unique<Database>();
-    if (!DB_Open(*db, path))
-        return false;
-    m_db = std::move(db);
-    m_rs = std::make_unique<Recordset>(m_db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table));
-    return true;
-}
-
-bool MemoStandardPrices::StandardPrice(const LotKey &key, double &price) {
-    if (!m_rs || !SeekLot(*m_rs, key))
-        return false;
-    price = Nz_Num(m_rs->Value(QStringLiteral("今回標準価格A")));
-    return true;
-}
-
-void MemoStandardPrices::Close() {
-    if (m_rs)
-        m_rs->Close();
-    m_rs.reset();
-    if (m_db)
-        DB_Close(*m_db);
-    m_db.reset();
+    return WithOpenDatabase(path, [&](Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (SeekLot(rs, keys[i]))
+                prices[i] = Nz_Num(rs.Value(QStringLiteral("今回標準価格A")));
+        rs.Close();
+    });
 }
 
 bool ReadLotPosition(const LotKey &key, double &latitude, double &longitude) {

@@ -3,30 +3,16 @@
 // lots, the lot's position for the land-price map, and the two web pages (their addresses are settings of
 // [WebServers] in the program folder's "Vovov.ini").
 #include <QString>
-#include <memory>
+#include <optional>
+#include <vector>
 
 #include "lots/LotKey.h"
 
 namespace doza {
 
-class Database;
-class Recordset;
-
-// The memo-price table of the work file's municipality, opened once for a whole run.
-class MemoStandardPrices {
-public:
-    MemoStandardPrices();
-    ~MemoStandardPrices();
-    // False when the memo-price database is missing or cannot be opened.
-    bool Open();
-    // 今回標準価格A of the lot; nothing when the lot has no row.
-    bool StandardPrice(const LotKey &key, double &price);
-    void Close();
-
-private:
-    std::unique_ptr<Database> m_db;
-    std::unique_ptr<Recordset> m_rs;
-};
+// 今回標準価格A of each lot (nothing for a lot without a row), read from the memo-price database of the work
+// file's municipality in one opening; false when that file is missing or cannot be opened.
+bool ReadMemoStandardPrices(const std::vector<LotKey> &keys, std::vector<std::optional<double>> &prices);
 
 // The memo-price database of the work file's municipality.
 QString MemoStandardPricePath();

@@ -78,9 +78,9 @@ TEST_F(DecisionScreenTest, EnterMovesTheFocusAndSymbolsGoOnlyIntoThePriceTexts) 
         const char *to;
         int toIndex;
     } cases[] = {
-        {"ImText1", 0, "ImNumber1", 0},  {"ImNumber1", 0, "ImNumber1", 1}, {"ImNumber1", 1, "SSPanelTabTitle", 0},
-        {"ImNumber1", 2, "ImText1", 1},  {"ImNumber1", 8, "ImText1", 1},   {"ImNumber1", 6, "ImNumber1", 2},
-        {"ImNumber1", 7, "ImNumber1", 2}, {"ImText1", 4, "ImText1", 5},    {"ImNumber1", 3, "ImNumber1", 3},
+        {"ImText1", 0, "ImNumber1", 0},   {"ImNumber1", 0, "ImNumber1", 1}, {"ImNumber1", 1, "SSPanelTabTitle", 0},
+        {"ImNumber1", 2, "ImText1", 1},   {"ImNumber1", 8, "ImText1", 1},   {"ImNumber1", 6, "ImNumber1", 2},
+        {"ImNumber1", 7, "ImNumber1", 2}, {"ImText1", 4, "ImText1", 5},     {"ImNumber1", 3, "ImNumber1", 3},
         {"ImNumber1", 5, "ImNumber1", 5}, {"ImText1", 2, "ImText1", 2},
     };
     for (const auto &c : cases) {
@@ -193,8 +193,9 @@ TEST_F(DecisionScreenTest, PickListsOfTheTokyoFrameAndOfTheConditions) {
     {
         Database db = Database::OpenDatabase(LotFilePath("SI_YOU_2.MDB"));
         for (const char *item : {"形状", "規模"})
-            db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目) VALUES ('住宅', '2027標準', ?, ?)"),
-                       {QString(item) == "形状" ? 1 : 2, U(item)});
+            db.Execute(
+                U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目) VALUES ('住宅', '2027標準', ?, ?)"),
+                {QString(item) == "形状" ? 1 : 2, U(item)});
         db.Close();
     }
     CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
@@ -212,7 +213,7 @@ TEST_F(DecisionScreenTest, PickListsOfTheTokyoFrameAndOfTheConditions) {
         db.Close();
     }
     EXPECT_EQ(ConditionPickList("形状", "住宅", "2027標準"), QStringList({"整形", "不整形"}));
-    EXPECT_EQ(ConditionPickList("形状", "住宅", ""), QStringList()); // the sheet row is per table name
+    EXPECT_EQ(ConditionPickList("形状", "住宅", ""), QStringList());      // the sheet row is per table name
     EXPECT_TRUE(ConditionPickList("規模", "住宅", "2027標準").isEmpty()); // numeric ranges
     EXPECT_TRUE(ConditionPickList("形状", "", "2027標準").isEmpty());
     EXPECT_TRUE(ConditionPickList("形状'; DROP TABLE サブテーブル1; --", "住宅", "2027標準").isEmpty());
@@ -220,17 +221,15 @@ TEST_F(DecisionScreenTest, PickListsOfTheTokyoFrameAndOfTheConditions) {
 }
 
 TEST_F(DecisionScreenTest, MemoPricesAndTheLotsPositionComeFromTheMunicipalitysFiles) {
-    MemoStandardPrices memo;
-    EXPECT_FALSE(memo.Open());
+    std::vector<std::optional<double>> prices;
+    EXPECT_FALSE(ReadMemoStandardPrices({lot("A")}, prices));
     const QString memoFile = MemoPriceDbFileName(7, MemoPriceDb::M);
-    put(memoFile, [&](long no, const QString &path, Database &db) { CreateDb_M(no, path, db, memoFile, false); }, lot("A"),
-        {{"今回標準価格A", 123000}});
-    ASSERT_TRUE(memo.Open());
-    double price = 0;
-    EXPECT_TRUE(memo.StandardPrice(lot("A"), price));
-    EXPECT_EQ(price, 123000);
-    EXPECT_FALSE(memo.StandardPrice(lot("B"), price));
-    memo.Close();
+    put(memoFile, [&](long no, const QString &path, Database &db) { CreateDb_M(no, path, db, memoFile, false); },
+        lot("A"), {{"今回標準価格A", 123000}});
+    ASSERT_TRUE(ReadMemoStandardPrices({lot("B"), lot("A")}, prices));
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_FALSE(prices[0].has_value());
+    EXPECT_EQ(prices[1], 123000);
 
     double lat = -1, lon = -1;
     EXPECT_FALSE(ReadLotPosition(lot("A"), lat, lon));

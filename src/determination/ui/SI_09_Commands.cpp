@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
+#include <optional>
 
 #include "app/LotCallUp.h"
 #include "app/MenuDispatch.h"
@@ -313,7 +315,9 @@ void SI_09::BatchBreakdownText() {
 }
 
 void SI_09::Memo_Import() {
-    MemoStandardPrices memo;
+    // The prices of the marked lots are read in one opening of the memo file before the run: loading a lot
+    // reads the same file for its price line.
+    std::map<int, std::optional<double>> byRow;
     runMarkedBatch(
         QStringLiteral("チェックが入っている宅地に、メモ価格の[標準価格]を取り込みます。\r\nよろしいですか？"),
         QStringLiteral("件のメモ価格データを取り込みました！"),
@@ -324,23 +328,30 @@ void SI_09::Memo_Import() {
                 MsgBox(QStringLiteral("メモ価格ファイルが存在しません。"), vbExclamation | vbOKOnly);
                 return false;
             }
-            bool opened = false;
-            ignoringErrors([&] { opened = memo.Open(); });
-            return opened;
+            std::vector<int> rows;
+            std::vector<LotKey> keys;
+            for (int row = 1; row <= lotList().MaxRows(); ++row) {
+                if (lotList().GetText(kLotColMark, row) != u"1")
+                    continue;
+                LotKey key{titleInfo().gdShikuNo, titleInfo().gszCityName};
+                keyOfRow(row, key.lotNo, key.lotNo1, key.lotNo2);
+                rows.push_back(row);
+                keys.push_back(key);
+            }
+            std::vector<std::optional<double>> prices;
+            bool read = false;
+            ignoringErrors([&] { read = ReadMemoStandardPrices(keys, prices); });
+            for (size_t i = 0; i < rows.size() && i < prices.size(); ++i)
+                byRow[rows[i]] = prices[i];
+            return read;
         },
         [&] {
-            LotKey key = screen().screenKey;
-            key.shikuNo = titleInfo().gdShikuNo;
-            key.shiku = titleInfo().gszCityName;
-            double price = 0;
-            bool found = false;
-            ignoringErrors([&] { found = memo.StandardPrice(key, price); });
-            if (!found)
+            const auto it = byRow.find(lotList().ActiveRow());
+            if (it == byRow.end() || !it->second)
                 return;
-            screen().setNumber(2, price);
+            screen().setNumber(2, *it->second);
             CalcPrices();
         });
-    ignoringErrors([&] { memo.Close(); });
 }
 
 // --- the breakdown grid ---
