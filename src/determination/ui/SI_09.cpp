@@ -160,6 +160,15 @@ QPlainTextEdit *SI_09::textArea(QWidget *parent, int index) {
     Texts[index] = p;
     ImText1[index] = p;
     const int set = DecisionTextSet(index);
+    if (TakesPriceSymbols(index)) {
+        // A right click pops the price symbols up beside the text.
+        p->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(p, &QPlainTextEdit::customContextMenuRequested, this, [this, p, index](const QPoint &at) {
+            TextFocused(index);
+            if (QMenu *m = menu(kSymbolMenu))
+                m->popup(p->mapToGlobal(at));
+        });
+    }
     connect(p, &QPlainTextEdit::textChanged, this, [this, set, index, p] {
         if (m_binding == 0) {
             // The record keeps line breaks as CR LF. Typing stops at the box's length; a longer stored text
@@ -342,6 +351,7 @@ void SI_09::buildSection2() {
     auto *right = new QGridLayout;
     right->addWidget(note(panel, QStringLiteral("②個性率")), 0, 0);
     ImNumber1[3] = numberBox(panel, kNumber, 3);
+    ImNumber1[3]->setReadOnly(true); // from the breakdown
     right->addWidget(ImNumber1[3], 0, 1);
     right->addWidget(note(panel, QStringLiteral("100")), 1, 1);
     right->addWidget(textArea(panel, 3), 2, 0, 1, 2);
@@ -480,6 +490,17 @@ void SI_09::setBreakdownLayout() {
     g.SetLock(GridBlock(1, 5, 4, 15), true);
     g.SetLock(GridBlock(1, 15, 10, 15), true);
 
+    // The price line: headings of rows 1 and 2; the load fills rows 3 and 4.
+    GridModel &p = entry().priceLine;
+    const char *priceHeads[] = {"　　　所在及び地番", "比準価格", "収益価格",   "積算価格", "規準価格",
+                                "標準価格",           "個性率",   "㎡鑑定価格", "総　額"};
+    for (int c = 1; c <= 9; ++c)
+        p.SetText(c, 1, QString::fromUtf8(priceHeads[c - 1]));
+    p.SetText(1, 2, QStringLiteral("④ 地　 積 (㎡)"));
+    p.SetText(5, 2, QStringLiteral("比準価格"));
+    p.SetText(6, 2, QStringLiteral("メモ標準"));
+    p.SetText(8, 2, QStringLiteral("メモ鑑定"));
+
     GridModel &f = entry().block.tokyoFactors;
     const char *fh[] = {"街路", "交通", "環境", "行政", "他", "個性率", "個性率  (比格差)"};
     for (int c = 1; c <= 7; ++c)
@@ -503,6 +524,7 @@ bool SI_09::loadRecord() {
         ignoringErrors([&] { LoadDecision(e); });
     }
     DecisionToControls(e, screen().controls);
+    setBreakdownLayout();
     Label5[0]->setText(e.panel.useDistrict);
     Label5[1]->setText(e.panel.useDistrictNo);
     Label2[25]->setText(e.useCaption);

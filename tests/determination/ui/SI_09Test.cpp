@@ -343,3 +343,26 @@ TEST_F(SI_09Test, TheBreakdownGridButtonsAskFirstAndTheIndividualityScreenHandsI
 
 } // namespace
 } // namespace doza
+
+namespace doza {
+namespace {
+
+class SI_09EmptyTest : public SI_09Test {
+protected:
+    void addLots() override {}
+};
+
+TEST_F(SI_09EmptyTest, WithoutLotsTheScreenOpensClearedAndSavesNothing) {
+    RecordingSI_09 *f = open();
+    EXPECT_EQ(f->lotList().MaxRows(), 0);
+    EXPECT_EQ(f->screen().text(0), "");
+    EXPECT_EQ(decisionEntry().priceLine.GetText(9, 1), "総　額");
+    type(f->ImNumber1[2], "100000");
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(FileExists(LotFilePath("SI_09.MDB")) && hasRow("SI_09.MDB", lot("")));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+} // namespace
+} // namespace doza
