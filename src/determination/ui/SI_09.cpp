@@ -452,16 +452,25 @@ void SI_09::buildBreakdown() {
     connect(&b.breakdown, &GridModel::Change, this, [this](int col, int row) { BreakdownCellChanged(col, row); });
     connect(&b.breakdown, &GridModel::ButtonClicked, this,
             [this](int col, int row, int) { BreakdownButton(col, row); });
-    connect(&b.breakdown, &GridModel::LeaveCell, this,
-            [this](int, int, int col, int row, bool *) { BreakdownCellEntered(col, row); });
+    // Only the user's moves in a grid open its pick lists; the loaders move the cursor too.
+    auto userIn = [](QWidget *grid) {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == grid || grid->isAncestorOf(focus));
+    };
+    connect(&b.breakdown, &GridModel::LeaveCell, this, [this, userIn](int, int, int col, int row, bool *) {
+        if (userIn(vaSpread2))
+            BreakdownCellEntered(col, row);
+    });
     connect(vaSpread2, &SpreadWidget::RightClick, this, [this](int col, int row, const QPoint &at) {
         if (col > 4 && row > 4)
             if (QMenu *m = menu(kDifferenceMenu))
                 m->popup(at);
     });
     connect(&b.tokyoRows, &GridModel::Change, this, [this](int, int) { TokyoRowsChanged(); });
-    connect(&b.tokyoRows, &GridModel::LeaveCell, this,
-            [this](int, int, int col, int row, bool *) { List_Disp(col, row); });
+    connect(&b.tokyoRows, &GridModel::LeaveCell, this, [this, userIn](int, int, int col, int row, bool *) {
+        if (userIn(vaSpread4))
+            List_Disp(col, row);
+    });
     connect(&b.tokyoFactors, &GridModel::Change, this, [this](int, int) { TokyoFactorsChanged(); });
 }
 
@@ -562,6 +571,12 @@ void SI_09::clearRecord(int keepKey) {
 
 void SI_09::syncFromRecord() {
     syncBoundWidgets();
+    // The sentence picker and the text preview stay off while they are not part of the program.
+    for (const auto &[screenName, buttons] :
+         {std::pair{"SI_BUN2", std::vector<int>{0, 2, 4, 6}}, std::pair{"SI_Bun_Prev", std::vector<int>{7, 8, 10}}})
+        if (!ScreenAvailable(QString::fromUtf8(screenName)))
+            for (int b : buttons)
+                SSCommand2[b]->setEnabled(false);
     const IndividualityBlock &b = entry().block;
     LabelYouin->setText(b.youinWarning);
     LabelYouin->setVisible(b.youinWarningShown);

@@ -151,7 +151,7 @@ void SI_09::MenuTabClick(int index) {
 
 void SI_09::SSCommand2Click(int index) {
     hidePickList();
-    if (!screen().controls.enabled({kButton, index}))
+    if (!screen().controls.enabled({kButton, index}) || !SSCommand2[index]->isEnabled())
         return;
     // Buttons by text: master, clear, preview (-1 none).
     struct Buttons {
