@@ -117,8 +117,8 @@ SI_09::SI_09(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("標準�
     auto *line = new SpreadWidget(nullptr, &entry().priceLine);
     line->setObjectName(QStringLiteral("vaSpread5"));
     line->setMaximumHeight(vaSpread5->maximumHeight());
-    rightSplitter->replaceWidget(1, line);
-    vaSpread5->deleteLater();
+    // The replaced view leaves the splitter without a parent: it goes now, while its model is still there.
+    delete rightSplitter->replaceWidget(1, line);
     vaSpread5 = line;
 
     m_look.numberWidthTwips = 1200;

@@ -366,3 +366,45 @@ TEST_F(SI_09EmptyTest, WithoutLotsTheScreenOpensClearedAndSavesNothing) {
 
 } // namespace
 } // namespace doza
+
+namespace doza {
+namespace {
+
+TEST_F(SI_09Test, ClearingTheScreenAndPickingTokyoGroupsAndItems) {
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"標準価格", 90000}, {"市場の特性", "文章"}});
+    RecordingSI_09 *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+        EXPECT_EQ(f->screen().number(2), 90000);
+        boxes.answer(vbOK, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(2), 0);
+    EXPECT_EQ(f->screen().text(5), "");
+    EXPECT_EQ(f->screen().text(0), "A"); // the key stays
+    EXPECT_EQ(decisionEntry().priceLine.GetText(6, 3), "");
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "標準価格").toDouble(), 90000); // nothing saved yet
+
+    GridModel &rows = decisionEntry().block.tokyoRows;
+    rows.SetActiveCell(1, 2);
+    f->List_Disp(1, 2);
+    EXPECT_EQ(f->pickId(), SI_09::kPickGroup);
+    f->pr_fmListBox_ListEnter("環境 ");
+    EXPECT_EQ(rows.GetText(1, 2), "環境");
+    EXPECT_EQ(f->pickId(), SI_09::kPickNone);
+    rows.SetActiveCell(3, 2);
+    f->List_Disp(3, 2);
+    EXPECT_EQ(f->pickId(), SI_09::kPickItem);
+    f->pr_fmListBox_ListEnter("居住環境");
+    EXPECT_EQ(rows.GetText(3, 2), "居住環境");
+    f->pr_fmListBox_ListEnter("居住環境"); // no list open: nothing
+    f->List_Disp_Kakuti(5, 5);             // row 5 has no condition list
+    EXPECT_EQ(f->pickId(), SI_09::kPickNone);
+    f->close();
+}
+
+} // namespace
+} // namespace doza
