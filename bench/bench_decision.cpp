@@ -18,6 +18,7 @@
 #include "common/TitleInfo.h"
 #include "lots/DecisionRecord.h"
 #include "lots/LotKey.h"
+#include "lots/LotRecalc.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -138,6 +139,14 @@ void BM_OpenDecision(benchmark::State &state) {
     }
 }
 
+// The part of the opening that is the lot's recomputation (the check chain the load runs first).
+void BM_RecomputeOnly(benchmark::State &state) {
+    for (auto _ : state) {
+        LotKey key = lotKey((g_next++ * 37) % kLots);
+        LotRecalcAll(nullptr, key, 1);
+    }
+}
+
 // The rows the screen shows, each file opened, sought and closed as the loader does.
 void BM_RecordsAlone(benchmark::State &state) {
     double sum = 0;
@@ -173,6 +182,7 @@ void BM_RecordsAlone(benchmark::State &state) {
 
 BENCHMARK(BM_OpenDecision)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_RecordsAlone)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_RecomputeOnly)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -189,6 +199,9 @@ int main(int argc, char **argv) {
                     "processor (goal <= 2)\n",
                     kLots, g_real["BM_OpenDecision"] / g_real["BM_RecordsAlone"],
                     g_cpu["BM_OpenDecision"] / g_cpu["BM_RecordsAlone"]);
+    if (g_real.count("BM_RecomputeOnly") && g_real["BM_RecordsAlone"] > 0)
+        std::printf("  without the lot's recomputation: %.2f wall\n",
+                    (g_real["BM_OpenDecision"] - g_real["BM_RecomputeOnly"]) / g_real["BM_RecordsAlone"]);
     SetMsgBoxHandler({});
     benchmark::Shutdown();
     delete g_dir;
