@@ -20,9 +20,7 @@ QString U(const char *s) {
 const LinearPoint kHeadings[] = {{100, -10}, {200, 0}, {300, 5}};
 
 TEST(FactorLookupPure, LinearLevelInterpolatesExtrapolatesAndStartsAtOrigin) {
-    const struct {
-        double v, level;
-    } cases[] = {{150, -5}, {200, 0}, {250, 2.5}, {400, 10}, {50, -5}, {0, 0}};
+    const struct { double v, level; } cases[] = {{150, -5}, {200, 0}, {250, 2.5}, {400, 10}, {50, -5}, {0, 0}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(LinearLevel(kHeadings, c.v), c.level) << c.v;
 
@@ -38,11 +36,11 @@ TEST(FactorLookupPure, LinearLevelInterpolatesExtrapolatesAndStartsAtOrigin) {
 
 TEST(FactorLookupPure, LinearRateRoundsByTheTablesDigitsAndRounding) {
     const double gs = LinearLevel(kHeadings, 150), gc = LinearLevel(kHeadings, 250); // -5, 2.5
-    EXPECT_EQ(LinearRate(HijunMethod::Linear, gs, gc, 2, 3), 7.9);             // 7.894… half up
-    EXPECT_EQ(LinearRate(HijunMethod::Linear, gs, gc, 2, 1), 7.8);             // truncated
-    EXPECT_EQ(LinearRate(HijunMethod::Linear, gs, gc, 1, 3), 8);               // 整数
+    EXPECT_EQ(LinearRate(HijunMethod::Linear, gs, gc, 2, 3), 7.9);                   // 7.894… half up
+    EXPECT_EQ(LinearRate(HijunMethod::Linear, gs, gc, 2, 1), 7.8);                   // truncated
+    EXPECT_EQ(LinearRate(HijunMethod::Linear, gs, gc, 1, 3), 8);                     // 整数
     EXPECT_EQ(LinearRate(HijunMethod::LinearDifference, gs, gc, 2, 3), 7.5);
-    EXPECT_EQ(LinearRate(HijunMethod::Linear, gc, gs, 2, 5), -7.4);            // -7.317… floor at tenths
+    EXPECT_EQ(LinearRate(HijunMethod::Linear, gc, gs, 2, 5), -7.4); // -7.317… floor at tenths
     EXPECT_EQ(LinearRate(HijunMethod::Matrix, gs, gc, 2, 3), 0);
 }
 
@@ -178,9 +176,9 @@ protected:
 TEST_F(FactorLookupDb, OneCellByMatrixBandsAndLines) {
     standardTables();
     const auto list = LookupScreen::Determination;
-    EXPECT_EQ(rate(list, "画地条件", "方位", "ﾏﾄﾘｸｽ", U("南"), U("北")), -3.25); // as stored, not rounded
-    EXPECT_EQ(rate(list, "画地条件", "方位", "ﾏﾄﾘｸｽ", U("北"), U("南")), 0);     // standard side is the row
-    EXPECT_EQ(rate(list, "画地条件", "方位", "ﾏﾄﾘｸｽ", U("南 "), U("北")), 0);    // a blank finds nothing
+    EXPECT_EQ(rate(list, "画地条件", "方位", "ﾏﾄﾘｸｽ", U("南"), U("北")), -3.25);  // as stored, not rounded
+    EXPECT_EQ(rate(list, "画地条件", "方位", "ﾏﾄﾘｸｽ", U("北"), U("南")), 0);      // standard side is the row
+    EXPECT_EQ(rate(list, "画地条件", "方位", "ﾏﾄﾘｸｽ", U("南 "), U("北")), 0);     // a blank finds nothing
     EXPECT_EQ(rate(list, "画地条件", "方位", "マトリクス", U("南"), U("北")), 0); // full width not accepted here
     EXPECT_EQ(rate(list, "画地条件", "幅員", "ﾏﾄﾘｸｽ", U("150"), U("250")), 23);
     EXPECT_EQ(rate(list, "画地条件", "幅員", "ﾏﾄﾘｸｽ", U(" 150m"), U("300")), 0);
@@ -207,8 +205,8 @@ TEST_F(FactorLookupDb, ListScreensWriteColumnTenWhateverCol) {
         const char *item, *method, *s, *vs, *c, *vc, *result;
     } rows[] = {
         {5, "方位", "ﾏﾄﾘｸｽ", "南", "", "北", "", "-3.3"},
-        {6, "方位", "ﾏﾄﾘｸｽ", "南", "", "東", "", ""},        // stored 0.0 looks like nothing
-        {7, "方位", "マトリクス", "南", "", "北", "", ""},   // full width on a list screen
+        {6, "方位", "ﾏﾄﾘｸｽ", "南", "", "東", "", ""},                // stored 0.0 looks like nothing
+        {7, "方位", "マトリクス", "南", "", "北", "", ""},           // full width on a list screen
         {8, "距離", "リニア", "150m", " 150", "250m", "250", "7.9"}, // values from the value columns
         {9, "幅員", "ﾏﾄﾘｸｽ", "広い", "150", "狭い", "250", "23.0"},
     };

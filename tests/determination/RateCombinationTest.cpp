@@ -18,11 +18,9 @@ TEST(RateCombination, AreaDifferenceOfFourGroups) {
         const char *combine, *digits, *method;
         double expected;
     } cases[] = {
-        {"和", "整数", "四捨五入", 100},         // 100 − 2 + 0 + 5 − 3
-        {"積", "小数１位", "四捨五入", 99.8},    // 99.813 (groups of 100 count too)
-        {"積", "小数１位", "切り上げ", 99.9},
-        {"差", "整数", "四捨五入", 0},
-        {"和", "整数", "", 0},
+        {"和", "整数", "四捨五入", 100},      // 100 − 2 + 0 + 5 − 3
+        {"積", "小数１位", "四捨五入", 99.8}, // 99.813 (groups of 100 count too)
+        {"積", "小数１位", "切り上げ", 99.9}, {"差", "整数", "四捨五入", 0}, {"和", "整数", "", 0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(AreaDifferenceTotal({U(c.combine), U(c.digits), U(c.method)}, totals), c.expected)
@@ -52,7 +50,7 @@ TEST_F(FactorListTotals, SupplyFacilitiesAreRoundedApartUnderProduct) {
     EXPECT_EQ(grid.GetText(12, 35), U("87")); // 90.25 → 90, × 0.97
     EXPECT_EQ(grid.GetText(12, 16), U("98"));
     EXPECT_EQ(grid.GetText(12, 24), U("100"));
-    EXPECT_EQ(grid.GetText(12, 8), U("85")); // 100 − 2 − 13
+    EXPECT_EQ(grid.GetText(12, 8), U("85"));    // 100 − 2 − 13
     EXPECT_EQ(grid.GetText(11, 35), QString()); // the decided column is another call
 
     s.OldSupplyCombined = 0;

@@ -1,0 +1,410 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "app/LotCallUp.h"
+#include "approach/ApproachScreen.h"
+#include "approach/ui/ApproachScreenFixture.h"
+#include "common/IniFiles.h"
+#include "common/RecordHelpers.h"
+#include "common/ShellOps.h"
+#include "controls/FormHelpers.h"
+#include "determination/ui/SI_09.h"
+#include "grid/GridModel.h"
+#include "lots/DecisionRecord.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/FactorDifferenceDbs.h"
+#include "storage/MemoPriceDbs.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+
+namespace doza {
+namespace {
+
+class RecordingSI_09 : public SI_09 {
+public:
+    explicit RecordingSI_09(QStringList &log) : calls(log) {}
+    QStringList &calls;
+
+protected:
+    bool loadRecord() override {
+        calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo + QString::number(screen().number(0));
+        return SI_09::loadRecord();
+    }
+    void saveRecord() override {
+        calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
+        SI_09::saveRecord();
+    }
+};
+
+class SI_09Test : public test::ApproachScreenFixture<> {
+protected:
+    void SetUp() override {
+        ApproachScreenFixture::SetUp();
+        ResetDecisionEntry();
+        m_urls.clear();
+        m_previousOpener = SetUrlOpener([this](const QUrl &url) {
+            m_urls << url.toString();
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetUrlOpener(m_previousOpener);
+        ApproachScreenFixture::TearDown();
+        ResetDecisionEntry();
+    }
+    // Parents A (children) and B; every lot with an area of 100 ㎡.
+    void addLots() override {
+        ApproachScreenFixture::addLots();
+        for (const LotKey &k : {lot("A"), lot("A", 1), lot("A", 2), lot("B")})
+            put(RegisterDbFileName(7), CreateRegister, k, {{"地積", 100}});
+    }
+    RecordingSI_09 *open(const QString &lotNo = QString(), double no1 = 0) {
+        m_calls.clear();
+        auto *f = new RecordingSI_09(m_calls);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, no1, 0, 0, 0);
+        return f;
+    }
+    static void type(QLineEdit *box, const QString &text) {
+        box->setText(text);
+        Q_EMIT box->textEdited(text);
+    }
+    static void typeText(QPlainTextEdit *box, const QString &text) { box->setPlainText(text); }
+
+    QStringList m_urls;
+    UrlOpener m_previousOpener;
+};
+
+TEST_F(SI_09Test, OpensOnTheFirstLotComputesThePricesAndSavesOnEverySwitch) {
+    RecordingSI_09 *f = open();
+    EXPECT_EQ(f->windowTitle(), "標準価格・鑑定評価額の決定");
+    EXPECT_EQ(f->screen().text(0), "A");
+    EXPECT_EQ(f->calls, QStringList({"load A0"}));
+
+    type(f->ImNumber1[6], "100000");
+    f->NumberEnter(6);
+    EXPECT_EQ(f->screen().number(7), 125000);
+    type(f->ImNumber1[2], "100000");
+    f->NumberEnter(2);
+    EXPECT_DOUBLE_EQ(f->screen().number(8), 80.0);
+    EXPECT_EQ(f->screen().number(3), 100); // no breakdown: 100
+    EXPECT_EQ(f->screen().number(5), 100000);
+    EXPECT_EQ(f->screen().number(4), 10000000); // over the register's 100 ㎡
+    EXPECT_EQ(f->ImNumber1[4]->text(), "10000000");
+    typeText(f->Texts[5], "市場の特性です");
+    f->Check2->click();
+
+    f->calls.clear();
+    f->SSCommand1[1]->click();
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load B0"}));
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "標準価格").toDouble(), 100000);
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "市場の特性").toString(), "市場の特性です");
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "入力済").toDouble(), 1);
+    EXPECT_EQ(get("SI_00.MDB", lot("A"), "総額").toDouble(), 10000000);
+    EXPECT_EQ(f->screen().text(5), "");
+
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最後のデータです。");
+        f->SSCommand1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+
+    // Back: saved by the command and once more on unloading, then the main menu.
+    f->calls.clear();
+    f->DoToolCommand("ID_戻る");
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save B0", "save B0"}));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_09Test, AStoredLotIsShownAndAMenuTabLeavesWithOneSave) {
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"標準価格", 90000}, {"路線価", 80000}, {"標準価格文章", "理由  "}});
+    RecordingSI_09 *f = open("A");
+    // Loading refreshes the summary from the decision record, whose prices then stand in both.
+    EXPECT_EQ(f->screen().number(2), 90000);
+    EXPECT_EQ(get("SI_00.MDB", lot("A"), "標準価格").toDouble(), 90000);
+    EXPECT_EQ(f->screen().number(6), 80000);
+    EXPECT_EQ(f->screen().text(1), "理由");
+    EXPECT_EQ(Nz_Num(decisionEntry().priceLine.GetText(6, 3)), 90000);
+
+    m_available << "SI_05";
+    f->calls.clear();
+    f->MenuTab[0]->click();
+    flushDeletes();
+    EXPECT_EQ(m_calls, QStringList({"save A0"}));
+    EXPECT_EQ(m_opened, QStringList({"SI_05"}));
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_09Test, AChildLotLocksTheParentsTextsUnlessTheSettingsKeepThem) {
+    storeSettings({{617, 1}, {192, 1}});
+    RecordingSI_09 *f = open("A");
+    EXPECT_TRUE(f->Label_OyakoBun[0]->isVisibleTo(f));
+    EXPECT_EQ(f->Label_OyakoBun[0]->text(), "親の文章を複写しない");
+    EXPECT_EQ(f->Label_OyakoBun[1]->text(), "親の文章を複写する");
+    EXPECT_TRUE(f->Texts[1]->isEnabled());
+    // Parents and independent lots in dark red and bold; children keep their colour.
+    EXPECT_TRUE(f->lotList().FontBold(2, 1));
+    EXPECT_FALSE(f->lotList().FontBold(2, 2));
+
+    f->SSCommand1[1]->click();
+    EXPECT_EQ(f->screen().text(0), "A");
+    EXPECT_EQ(f->screen().number(0), 1);
+    EXPECT_TRUE(f->Texts[5]->isEnabled()); // 市場の特性しない
+    EXPECT_FALSE(f->Texts[1]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[0]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[1]->isEnabled());
+    f->SSCommand1[0]->click(); // back to A
+    EXPECT_TRUE(f->Texts[1]->isEnabled());
+    EXPECT_TRUE(f->SSCommand2[1]->isEnabled());
+    f->close();
+}
+
+TEST_F(SI_09Test, PriceSymbolsGoIntoThePriceTextsOnly) {
+    RecordingSI_09 *f = open();
+    f->TextFocused(1);
+    EXPECT_TRUE(f->symbolsEnabled());
+    f->DoToolCommand("ID_標準価格");
+    EXPECT_EQ(f->screen().text(1), "＄Ｈ");
+    f->TextFocused(3);
+    EXPECT_FALSE(f->symbolsEnabled());
+    f->DoToolCommand("ID_個性率");
+    EXPECT_EQ(f->screen().text(3), "");
+    f->TextFocused(5);
+    f->DoToolCommand("ID_円／㎡");
+    EXPECT_EQ(f->screen().text(5), "円／㎡");
+    f->TextLostFocus(5);
+    EXPECT_FALSE(f->symbolsEnabled());
+    f->DoToolCommand("ID_行挿入"); // not a command of this screen
+    f->close();
+}
+
+TEST_F(SI_09Test, TextLimitsShowTheirMessagesAndFollowTheFontSwitch) {
+    RecordingSI_09 *f = open();
+    EXPECT_EQ(f->LabelMoji[0]->text(), "※１行に全角５４文字、９行まで");
+    EXPECT_FALSE(f->MsgPanel[0]->isVisibleTo(f));
+    typeText(f->Texts[5], QStringList(5, QString(55, QChar(0x3042))).join("\n"));
+    EXPECT_TRUE(f->MsgPanel[0]->isVisibleTo(f));
+    EXPECT_EQ(f->MsgPanel[0]->text(), "行数がオーバーしています。");
+    typeText(f->Texts[5], "");
+    EXPECT_FALSE(f->MsgPanel[0]->isVisibleTo(f));
+
+    const int narrow = f->Texts[2]->width();
+    f->FontCheck->click();
+    EXPECT_GT(f->Texts[2]->width(), narrow);
+    f->close();
+    EXPECT_EQ(ReadIni("SI_09", "FontCheck"), "1");
+}
+
+TEST_F(SI_09Test, TheTokyoStyleShowsItsFrameAndLocksTheRateNote) {
+    storeSettings({{227, -1}});
+    ASSERT_EQ(gtSettings().SummaryStyleNo, 3);
+    RecordingSI_09 *f = open();
+    EXPECT_TRUE(f->FrameShuzei->isVisibleTo(f));
+    EXPECT_FALSE(f->Texts[3]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[4]->isEnabled());
+    EXPECT_TRUE(f->tool("ID_一括内訳代入")->isEnabled());
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, "｢格差なし｣を代入")
+        .answer(vbYes, "画地条件の内訳を代入")
+        .answer(vbOK, "代入する内訳はありませんでした。");
+    f->Command1[2]->click();
+    EXPECT_EQ(f->screen().text(4), "格差なし");
+    f->Command1[1]->click(); // nothing to put: the text stays
+    EXPECT_EQ(f->screen().text(4), "格差なし");
+    EXPECT_TRUE(boxes.allAnswered());
+    f->close();
+    EXPECT_EQ(get("SI_12.MDB", lot("A"), "主税局内訳").toString(), "格差なし");
+}
+
+TEST_F(SI_09Test, BatchesOverTheMarkedLots) {
+    put("SI_09.MDB", CreateDb_SI_09, lot("B"), {{"標準価格", 50000}});
+    RecordingSI_09 *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "データが選択されていません！");
+        f->calls.clear();
+        f->DoToolCommand("ID_一括再計算");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(f->calls.isEmpty()); // nothing saved
+    }
+    // The memo prices: a missing file stops before any lot is touched.
+    f->ClickLotList(1, 2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "メモ価格の[標準価格]を取り込みます").answer(vbOK, "メモ価格ファイルが存在しません。");
+        f->calls.clear();
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(f->calls.isEmpty());
+    }
+    const QString memoFile = MemoPriceDbFileName(7, MemoPriceDb::M);
+    put(memoFile, [&](long no, const QString &path, Database &db) { CreateDb_M(no, path, db, memoFile, false); },
+        lot("B"), {{"今回標準価格A", 70000}});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "メモ価格").answer(vbOK, "1件のメモ価格データを取り込みました！");
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(0), "B");
+    EXPECT_EQ(f->screen().number(2), 70000);
+    EXPECT_EQ(get("SI_09.MDB", lot("B"), "標準価格").toDouble(), 70000);
+    EXPECT_EQ(get("SI_09.MDB", lot("B"), "総額").toDouble(), 7000000);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "1"); // the marks stay
+
+    // Clearing the marked lots clears and saves them and shows the remembered lot again.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。").answer(vbOK, "1件のデータをクリアしました。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(get("SI_09.MDB", lot("B"), "標準価格").toDouble(), 0);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->screen().number(2), 0);
+    f->close();
+}
+
+TEST_F(SI_09Test, CopyingToAnotherRowReplacesItsDecisionButNotItsBreakdown) {
+    put("SI_12.MDB", CreateDb_SI_12, lot("B"), {{"主税局内訳", "Bの内訳"}});
+    RecordingSI_09 *f = open();
+    type(f->ImNumber1[2], "150000");
+    typeText(f->Texts[1], "Aの理由");
+    f->Pus_SI_Copy(1); // the active row: nothing
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "1行目のデータを 2行目に複写しても良いですか？");
+    f->Pus_SI_Copy(2);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(get("SI_09.MDB", lot("B"), "標準価格文章").toString(), "Aの理由");
+    EXPECT_EQ(get("SI_00.MDB", lot("B"), "標準価格").toDouble(), 150000);
+    EXPECT_EQ(get("SI_12.MDB", lot("B"), "主税局内訳").toString(), "Bの内訳");
+    EXPECT_EQ(f->screen().text(0), "A");
+    EXPECT_EQ(f->screen().text(1), "Aの理由");
+    f->close();
+}
+
+TEST_F(SI_09Test, TheLandPriceMapNeedsTheLotsPosition) {
+    RecordingSI_09 *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "緯度経度を指定してください");
+        f->SSCommand3->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(m_urls.isEmpty());
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"緯度", 35.5}, {"経度", 139.25}});
+    f->SSCommand3->click();
+    ASSERT_EQ(m_urls.size(), 1);
+    EXPECT_TRUE(m_urls[0].endsWith("rosen.php?lon=139.25&lat=35.5&wpflg=1"));
+    f->sscRosankaMap->click();
+    EXPECT_EQ(m_urls.size(), 2);
+    f->close();
+}
+
+TEST_F(SI_09Test, TheBreakdownGridButtonsAskFirstAndTheIndividualityScreenHandsItsRateBack) {
+    RecordingSI_09 *f = open();
+    GridModel &g = decisionEntry().block.breakdown;
+    g.SetText(10, 5, "-4");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "「比準格差」を「地域格差」へ複写します");
+        f->BreakdownButton(10, 3);
+        EXPECT_EQ(g.GetText(9, 5), "");
+        boxes.answer(vbOK, "「比準格差」を「地域格差」へ複写します");
+        f->BreakdownButton(10, 3);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(g.GetText(9, 5), "-4.0");
+    EXPECT_EQ(f->screen().number(3), 96);
+
+    m_available << "SI_12";
+    f->OpenIndividualityScreen();
+    EXPECT_EQ(m_opened.last(), "SI_12");
+    EXPECT_EQ(approachContext().si12LotNo, "A");
+    EXPECT_EQ(goDialogCaller().data(), static_cast<QObject *>(f));
+    // The individuality screen reads what the determination screen saved and hands its rate back.
+    EXPECT_EQ(get("SI_00.MDB", lot("A"), "個性率").toDouble(), 96);
+    f->TakeIndividualityRate(96);
+    EXPECT_EQ(f->screen().number(3), 96);
+    f->close();
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+class SI_09EmptyTest : public SI_09Test {
+protected:
+    void addLots() override {}
+};
+
+TEST_F(SI_09EmptyTest, WithoutLotsTheScreenOpensClearedAndSavesNothing) {
+    RecordingSI_09 *f = open();
+    EXPECT_EQ(f->lotList().MaxRows(), 0);
+    EXPECT_EQ(f->screen().text(0), "");
+    EXPECT_EQ(decisionEntry().priceLine.GetText(9, 1), "総　額");
+    type(f->ImNumber1[2], "100000");
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(FileExists(LotFilePath("SI_09.MDB")) && hasRow("SI_09.MDB", lot("")));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+TEST_F(SI_09Test, ClearingTheScreenAndPickingTokyoGroupsAndItems) {
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"標準価格", 90000}, {"市場の特性", "文章"}});
+    RecordingSI_09 *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+        EXPECT_EQ(f->screen().number(2), 90000);
+        boxes.answer(vbOK, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(2), 0);
+    EXPECT_EQ(f->screen().text(5), "");
+    EXPECT_EQ(f->screen().text(0), "A"); // the key stays
+    EXPECT_EQ(decisionEntry().priceLine.GetText(6, 3), "");
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "標準価格").toDouble(), 90000); // nothing saved yet
+
+    GridModel &rows = decisionEntry().block.tokyoRows;
+    rows.SetActiveCell(1, 2);
+    f->List_Disp(1, 2);
+    EXPECT_EQ(f->pickId(), SI_09::kPickGroup);
+    f->pr_fmListBox_ListEnter("環境 ");
+    EXPECT_EQ(rows.GetText(1, 2), "環境");
+    EXPECT_EQ(f->pickId(), SI_09::kPickNone);
+    rows.SetActiveCell(3, 2);
+    f->List_Disp(3, 2);
+    EXPECT_EQ(f->pickId(), SI_09::kPickItem);
+    f->pr_fmListBox_ListEnter("居住環境");
+    EXPECT_EQ(rows.GetText(3, 2), "居住環境");
+    f->pr_fmListBox_ListEnter("居住環境"); // no list open: nothing
+    f->List_Disp_Kakuti(5, 5);             // row 5 has no condition list
+    EXPECT_EQ(f->pickId(), SI_09::kPickNone);
+    f->close();
+}
+
+} // namespace
+} // namespace doza
