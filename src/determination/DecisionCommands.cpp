@@ -50,7 +50,7 @@ QString RoutePricePageUrl() {
                                         QString(), 1024, AppPath() + QStringLiteral("/Vovov.ini"))
                     .trimmed();
     if (v.isEmpty())
-        v = QStringLiteral("https://www.rosenka.example.com/index.htm");
+        v = QStringLiteral("https://www.rosenka.nta.go.jp/index.htm");
     if (!v.contains(QStringLiteral("://")))
         v.prepend(QStringLiteral("https://"));
     return v;
