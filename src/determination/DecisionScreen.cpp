@@ -233,6 +233,10 @@ bool ChildTextEditable(int which) {
     return (which == 0 ? s.GroupSkipMarket : s.GroupSkipAdjustment) == 1;
 }
 
+LookupTarget DecisionLookupTarget(DecisionEntry &entry) {
+    return lookupTarget(entry);
+}
+
 QString Get_Joken(int row) {
     return LookupCondition(LookupScreen::Determination, row);
 }
@@ -240,7 +244,7 @@ QString Get_Joken(int row) {
 // --- the breakdown ---
 
 void DecisionLookup(DecisionEntry &entry, std::optional<int> row) {
-    Get_Kakusa(lookupTarget(entry), std::nullopt, row);
+    Get_Kakusa(DecisionLookupTarget(entry), std::nullopt, row);
 }
 
 void DecisionBreakdownEdited(DecisionEntry &entry, int col, int row) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "determination/FactorLookup.h"
+
 namespace doza {
 
 class CardBuffer;
@@ -72,6 +74,8 @@ bool ChildTextEditable(int which);
 
 // Get_Joken: "画地条件" for grid rows 5 to 14, else empty.
 QString Get_Joken(int row);
+// The lookup of the breakdown grid (vaSpread2) of the shown lot.
+LookupTarget DecisionLookupTarget(DecisionEntry &entry);
 
 // --- the individuality breakdown ---
 

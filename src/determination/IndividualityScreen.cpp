@@ -106,10 +106,6 @@ double IndividualityScreen::useDistrictNo() const {
     return Nz_Num(block.useDistrictNo);
 }
 
-QString Get_Joken(int row) {
-    return LookupCondition(LookupScreen::Individuality, row);
-}
-
 void OpenIndividualityScreen(IndividualityScreen &screen, IndividualityOpener *opener) {
     screen.loaded = false;
     screen.closeRequested = false;

@@ -71,7 +71,4 @@ double DecidedIndividualityRate(const IndividualityScreen &screen);
 // never loaded.
 void CloseIndividualityScreen(IndividualityScreen &screen);
 
-// The condition of a row for the comparison-table lookup: "画地条件" for rows 5 to 14.
-QString Get_Joken(int row);
-
 } // namespace doza

@@ -26,6 +26,7 @@
 #include "common/TitleInfo.h"
 #include "controls/Twips.h"
 #include "determination/DecisionCommands.h"
+#include "determination/TableDisplay.h"
 #include "determination/ui/SI_09.h"
 #include "grid/GridModel.h"
 #include "grid/ui/Clipboard.h"
@@ -407,28 +408,10 @@ void SI_09::TokyoFactorsChanged() {
 }
 
 void SI_09::DISP_HJN() {
-    const GridModel &g = entry().block.breakdown;
-    const int r = g.ActiveRow();
-    HijunTableKey key;
-    key.gszHjnYoutoKuiki = entry().block.useDistrict;
-    key.gszHjnHijunName = gtSettings().AdoptedTableName;
-    key.gszHjnJoken = Get_Joken(r);
-    key.gszHjnKomokuName = g.GetText(2, r);
-    key.gdHjnYoutoKuikiNo = Val(entry().block.useDistrictNo);
-    key.gdHjnYoutoNo = 5;
-    if (Trim(key.gszHjnYoutoKuiki).isEmpty() && Trim(key.gszHjnJoken).isEmpty() &&
-        Trim(key.gszHjnKomokuName).isEmpty()) {
-        MsgBox(QStringLiteral("該当する比準表はありませんでした"), vbInformation | vbOKOnly);
-        return;
-    }
-    doza::pickList().hjnKey = key;
-    openScreen(
-        QStringLiteral("SI_HJN_1"),
-        {QVariant::fromValue<QObject *>(this), g.GetText(5, r), g.GetText(7, r), g.GetText(6, r), g.GetText(8, r)},
-        true);
-    onEntry([](DecisionEntry &e) {
-        DecisionLookup(e);
-        TotalDecisionRates(e, 1);
+    onEntry([this](DecisionEntry &e) {
+        TableDisplayCall call{DecisionLookupTarget(e), Val(e.block.useDistrictNo), this,
+                              [&e](int) { TotalDecisionRates(e, 1); }};
+        doza::DISP_HJN(call);
     });
 }
 

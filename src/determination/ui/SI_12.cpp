@@ -1,4 +1,5 @@
 #include "determination/ui/SI_12.h"
+#include "determination/DecisionScreen.h"
 
 #include <QAction>
 #include <QApplication>
