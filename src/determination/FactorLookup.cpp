@@ -4,8 +4,8 @@
 #include "appraisal/FactorLookups.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
-#include "common/Rounding.h"
 #include "common/RecordHelpers.h"
+#include "common/Rounding.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
@@ -276,10 +276,10 @@ void Get_Kakusa(const LookupTarget &t, std::optional<int> col, std::optional<int
                 }
                 q.key = {t.useDistrict, t.tableName, LookupCondition(screen, cell.row), item};
                 q.method = method;
-                q.standard = SideOf(grid.GetText(layout.standardText, cell.row),
-                                    grid.GetText(layout.standardValue, cell.row));
-                q.compared = SideOf(grid.GetText(cell.group, cell.row),
-                                    grid.GetText(cell.group + layout.valueOffset, cell.row));
+                q.standard =
+                    SideOf(grid.GetText(layout.standardText, cell.row), grid.GetText(layout.standardValue, cell.row));
+                q.compared =
+                    SideOf(grid.GetText(cell.group, cell.row), grid.GetText(cell.group + layout.valueOffset, cell.row));
                 const QString text = RateCellText(LookupFactorRate(db, q, screen));
                 Write(grid, result, cell.row, text);
                 if (t.copyToDecided && !method.isEmpty())

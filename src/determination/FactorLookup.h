@@ -77,12 +77,12 @@ QString RateCellText(double rate);
 
 // Where a screen's lookup reads and writes in its factor grid.
 struct LookupLayout {
-    int firstRow;        // first factor row
-    int lastRowFromMax;  // last factor row = MaxRows − this
-    int standardText;    // standard side's text column
-    int standardValue;   // its value column (the text column when the side has one cell)
-    int valueOffset;     // compared value column = group column + this (0: one cell per side)
-    int resultOffset;    // result column = group column + this
+    int firstRow;       // first factor row
+    int lastRowFromMax; // last factor row = MaxRows − this
+    int standardText;   // standard side's text column
+    int standardValue;  // its value column (the text column when the side has one cell)
+    int valueOffset;    // compared value column = group column + this (0: one cell per side)
+    int resultOffset;   // result column = group column + this
 };
 LookupLayout LayoutOf(LookupScreen screen);
 // The condition group of a factor row.
