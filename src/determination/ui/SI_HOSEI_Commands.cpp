@@ -17,6 +17,7 @@
 #include "approach/SalesComparison.h"
 #include "common/IgnoringErrors.h"
 #include "controls/FocusOrder.h"
+#include "determination/AreaDifferenceTotals.h"
 #include "determination/CorrectionHandBack.h"
 #include "determination/CorrectionLayout.h"
 #include "determination/CorrectionTableName.h"
@@ -133,7 +134,7 @@ void SI_HOSEI::ToolCommand(const QString &id) {
 }
 
 void SI_HOSEI::factorButton(int col, int row) {
-    if (m_busy)
+    if (m_busy || KeisanBusy())
         return;
     CorrectionScreen &h = hosei();
     const int first = col - ((col - 4) % 4 + 4) % 4;
