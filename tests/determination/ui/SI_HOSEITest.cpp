@@ -1,0 +1,215 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "../../approach/CostFixture.h"
+#include "app/ScreenSwitcher.h"
+#include "appraisal/FactorItemArrays.h"
+#include "approach/ApproachScreen.h"
+#include "approach/CorrectionGrid.h"
+#include "approach/ui/ApproachScreenFixture.h"
+#include "approach/ui/SI_07.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "determination/ui/SI_HOSEI.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class SI_HOSEITest : public test::ApproachScreenFixture<test::CostFixture> {
+protected:
+    void SetUp() override {
+        ApproachScreenFixture::SetUp();
+        ResetFactorItems();
+        RegisterSI_HOSEI();
+        m_available << "SI_HOSEI"
+                    << "SI_07";
+        // The correction screen is really opened; the others are only recorded.
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            m_opened << r.screen;
+            if (r.screen != u"SI_HOSEI")
+                return true;
+            QWidget *form = FindLoadedForm(r.screen);
+            if (!form)
+                form = NewFormInstance(r.screen);
+            return InvokeFormOperation(form, "Disp", r.args);
+        });
+    }
+    void TearDown() override {
+        SetCaseClearedHandler({});
+        RegisterFormFactory(U("SI_HOSEI"), {});
+        ResetFactorItems();
+        ApproachScreenFixture::TearDown();
+    }
+    SI_07 *openCost(const QString &lotNo) {
+        auto *f = new SI_07;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, 0, 0, 0, 0);
+        return f;
+    }
+    // The cost screen on lot B with its development case, and the correction screen opened from it.
+    SI_HOSEI *openFromCost(SI_07 *&f) {
+        f = openCost("B");
+        f->screen().setText(1, U("造成"));
+        f->screen().setNumber(2, 3);
+        f->screen().setNumber(16, 12000);
+        f->screen().setNumber(18, 12500);
+        f->SSCommand2[6]->click();
+        return qobject_cast<SI_HOSEI *>(FindLoadedForm("SI_HOSEI"));
+    }
+    static CorrectionScreen &h() { return CurrentCorrection(); }
+    static QString ini(const char *key) { return ReadIni("SI_HOSEI", U(key), LotFilePath("Vovov.ini")); }
+};
+
+TEST_F(SI_HOSEITest, OpensFromTheCostScreenTotalsAnEditedRateAndHandsItBack) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(h().caller, "SI_07");
+    // Only the development case is this caller's.
+    EXPECT_TRUE(s->tool("ID_造成事例読込")->isEnabled());
+    EXPECT_FALSE(s->tool("ID_ａ事例読込")->isEnabled());
+    EXPECT_FALSE(s->SSCommand1[0]->isVisibleTo(s));
+    EXPECT_TRUE(h().factor.Lock(5, 5));
+    EXPECT_FALSE(h().factor.Lock(29, 5));
+    EXPECT_TRUE(s->tool("ID_造成事例へ")->isChecked());
+    EXPECT_FALSE(s->tool("ID_取引事例へ")->isChecked());
+
+    h().factor.SetTextFromUser(29, 5, U("-5.0"));
+    const QString area = h().cases[CorrectionScreen::kCostList].GetText(4, 1);
+    EXPECT_EQ(h().factor.GetText(29, 2), "95");
+    EXPECT_EQ(area, "95");
+
+    s->ToolCommand("ID_戻る");
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(s->caller(), nullptr);
+    EXPECT_DOUBLE_EQ(f->screen().number(17), 95);
+    EXPECT_EQ(ini("CopyKakusa"), "0");
+
+    // Another unload request while the cost screen is open only hides the form.
+    UnloadForm(s);
+    EXPECT_EQ(FindLoadedForm("SI_HOSEI"), s);
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(FindLoadedForm("SI_HOSEI"), nullptr);
+    EXPECT_EQ(ini("RowHidden"), "1");
+    EXPECT_EQ(ini("ColHidden"), "1");
+    EXPECT_EQ(ini("HijunHide"), "0");
+}
+
+TEST_F(SI_HOSEITest, WithoutStoredOptionsEmptyRowsAndColumnsHideAndAutoCopyIsOff) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->tool("ID_未入力行を非表示")->isChecked());
+    EXPECT_TRUE(s->tool("ID_未入力列を非表示")->isChecked());
+    EXPECT_FALSE(s->tool("ID_比準格差列を非表示")->isChecked());
+    EXPECT_FALSE(s->Check1->isChecked());
+    EXPECT_TRUE(s->SSCommand1[0]->isEnabled());
+    EXPECT_TRUE(s->SSCommand1[1]->isEnabled());
+    EXPECT_TRUE(h().factor.RowHidden(10));  // empty row
+    EXPECT_TRUE(h().factor.ColHidden(24));  // no income case
+    EXPECT_FALSE(h().factor.ColHidden(28)); // the development case has its price
+    EXPECT_TRUE(h().factor.ColHidden(7));   // parent/child columns only for a child
+    EXPECT_EQ(s->Check1->text(), U("比準格差を自動複写する"));
+
+    // The close box leaves like "戻る" and keeps the form.
+    s->Check1->click();
+    EXPECT_FALSE(s->SSCommand1[0]->isEnabled());
+    s->close();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(FindLoadedForm("SI_HOSEI"), s);
+    EXPECT_EQ(ini("CopyKakusa"), "1");
+    EXPECT_EQ(ini("CopyKakusaChild"), "");
+}
+
+TEST_F(SI_HOSEITest, AChildUnderGroupEvaluationKeepsItsOwnAutoCopyAndShowsParentChildColumns) {
+    storeSettings({{617, 1}});
+    WriteIni("SI_HOSEI", "CopyKakusa", LotFilePath("Vovov.ini"), "1");
+    SI_07 *f = openCost("A");
+    h().caller = "SI_07";
+    auto *s = qobject_cast<SI_HOSEI *>(NewFormInstance("SI_HOSEI"));
+    s->Disp(f, 2, false);
+    EXPECT_EQ(s->Check1->text(), U("親子格差を自動複写する"));
+    EXPECT_TRUE(s->Check1->isChecked()); // no child value yet: the general one
+    EXPECT_FALSE(h().factor.ColHidden(7));
+    EXPECT_FALSE(s->tool("ID_比準格差列を非表示")->isEnabled());
+    EXPECT_TRUE(s->tool("ID_子の場合のみ、比準格差列を非表示")->isEnabled());
+    s->Check1->click();
+    s->Leave();
+    EXPECT_EQ(ini("CopyKakusaChild"), "0");
+    EXPECT_EQ(ini("CopyKakusa"), "1");
+
+    s->Disp(f, 2, true); // the same screen for a parent: no group evaluation columns
+    EXPECT_EQ(s->Check1->text(), U("比準格差を自動複写する"));
+    EXPECT_TRUE(h().factor.ColHidden(7));
+    s->Leave();
+}
+
+TEST_F(SI_HOSEITest, RateClearsFollowTheActiveColumnAndThePlaceSearchItsRow) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    factorItems().gaszFactorItemNames[20] = U("最寄り駅への距離"); // the lot's set, after the screen loaded its own
+    h().factor.SetText(29, 6, U("2.0"));
+    h().factor.SetActiveCell(31, 6); // a parent/child column: no such command
+    s->ToolCommand("ID_格差率クリア");
+    EXPECT_EQ(h().factor.GetText(29, 6), "2.0");
+    h().factor.SetActiveCell(29, 6);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("造成事例の確定率をクリアしますか？"));
+        s->ToolCommand("ID_格差率クリア");
+    }
+    EXPECT_EQ(h().factor.GetText(29, 6), "");
+
+    h().factor.SetActiveCell(3, 20);
+    EXPECT_TRUE(s->tool("ID_最寄り検索")->isEnabled());
+    h().factor.SetActiveCell(5, 20);
+    EXPECT_FALSE(s->tool("ID_最寄り検索")->isEnabled());
+    h().factor.SetActiveCell(3, 4); // 街路条件
+    EXPECT_FALSE(s->tool("ID_最寄り検索")->isEnabled());
+
+    h().factor.SetActiveCell(28, 20); // the development case has no coordinates
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("緯度経度が指定されていません！"));
+        s->Hosei_NearestSearch();
+    }
+    s->Leave();
+}
+
+TEST_F(SI_HOSEITest, ReloadingAndTheBulkCopyAskFirst) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    h().factor.SetText(28, 4, U("残す"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("事例カードのデータを再読込します。\r\nよろしいですか？"));
+        s->ToolCommand("ID_造成事例読込");
+        boxes.answer(vbCancel, U("標準宅地調書のデータを再読込します。"));
+        h().factor.ClickButtonFromUser(3, 1);
+        boxes.answer(vbCancel, U("全事例の比準率を再計算します。よろしいですか？"));
+        s->ToolCommand("ID_全事例一括比準表再計算");
+        boxes.answer(vbCancel, U("公基カードのデータを再読込します。"));
+        s->Hosei_ReloadJirei(6);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(h().factor.GetText(28, 4), U("残す"));
+    s->Leave();
+}
+
+} // namespace
+} // namespace doza
