@@ -1,11 +1,13 @@
 #include "determination/ui/SI_HOSEI.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +25,7 @@
 #include "common/IniFiles.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "controls/Twips.h"
 #include "determination/CorrectionHandBack.h"
 #include "determination/CorrectionLayout.h"
@@ -100,6 +103,13 @@ constexpr Toggle kToggles[] = {{"RowHidden", "ID_未入力行を非表示", true
                                {"ColHidden", "ID_未入力列を非表示", true},
                                {"HijunHide", "ID_比準格差列を非表示", false},
                                {"KoHijunHide", "ID_子の場合のみ、比準格差列を非表示", false}};
+
+MainWindow *mainWindow() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<MainWindow *>(w))
+            return m;
+    return nullptr;
+}
 
 QString workIni() {
     return LotFilePath(QStringLiteral("Vovov.ini"));
@@ -416,9 +426,12 @@ void SI_HOSEI::Disp(QObject *fm, int page, bool isParent) {
     }
     h.caller = callerName();
     ignoringErrors([&] { JumpToPage(page); });
+    if (MainWindow *main = mainWindow(); main && !parentWidget())
+        main->mdiArea()->addSubWindow(this);
     if (QWidget *frame = FormFrame(this); frame != this)
-        frame->show();
-    show();
+        frame->showMaximized();
+    else
+        showMaximized();
     takeCallerKey();
     showCaptions();
     if (gtSettings().SalesBalanceSheet == 1) {

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,76 @@ TEST_F(SI_HOSEITest, ReloadingAndTheBulkCopyAskFirst) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(h().factor.GetText(28, 4), U("残す"));
+    s->Leave();
+}
+
+TEST_F(SI_HOSEITest, EachCallerGetsItsOwnGroupsToolsAndButtons) {
+    storeSettings({{611, 1}});
+    auto *s = qobject_cast<SI_HOSEI *>(NewFormInstance("SI_HOSEI"));
+    QWidget sales, points, bulk;
+    sales.setObjectName("SI_05");
+    points.setObjectName("SI_08");
+    bulk.setObjectName("SI_ALL");
+
+    s->Disp(&sales, 0, true);
+    EXPECT_EQ(h().factor.GetText(16, 0), U("ｄ事例"));
+    EXPECT_EQ(h().factor.TypeButtonText(16, 1), U("ｄ事例読込"));
+    EXPECT_EQ(h().cases[0].GetText(0, 4), U("ｄ"));
+    EXPECT_TRUE(s->tool("ID_d事例読込")->isVisible());
+    EXPECT_FALSE(s->tool("ID_予備1事例読込")->isVisible());
+    EXPECT_FALSE(h().factor.ColHidden(16)); // the fourth case without a price
+    EXPECT_TRUE(h().factor.ColHidden(20));
+    EXPECT_TRUE(s->SSCommand1[0]->isVisibleTo(s));
+    EXPECT_FALSE(s->SSCommand1[1]->isVisibleTo(s));
+    EXPECT_TRUE(s->tool("ID_全事例一括比準格差複写")->isEnabled());
+    s->Leave();
+
+    s->Disp(&points, 3, true);
+    EXPECT_EQ(h().factor.GetText(16, 0), U("予備1")); // the fourth case is named for the sales screen only
+    for (int col : {5, 9, 13, 17, 21, 25, 29})
+        EXPECT_TRUE(h().factor.Lock(col, 6)) << col;
+    EXPECT_FALSE(h().factor.Lock(33, 6));
+    EXPECT_FALSE(h().factor.Lock(37, 6));
+    EXPECT_TRUE(s->tool("ID_公示地読込")->isEnabled());
+    EXPECT_TRUE(s->tool("ID_基準地読込")->isEnabled());
+    EXPECT_FALSE(s->tool("ID_ａ事例読込")->isEnabled());
+    EXPECT_FALSE(s->SSCommand1[0]->isVisibleTo(s));
+    EXPECT_FALSE(s->SSCommand1[1]->isVisibleTo(s));
+    EXPECT_TRUE(s->tool("ID_公示地・基準地へ")->isChecked());
+    s->Leave();
+
+    s->Disp(&bulk, 0, true);
+    EXPECT_TRUE(h().factor.Lock(2, 6));
+    EXPECT_TRUE(h().factor.Lock(3, 6));
+    EXPECT_FALSE(h().factor.Lock(5, 6));
+    for (const char *id : {"ID_ａ事例読込", "ID_公示地読込", "ID_全事例一括比準格差複写", "ID_対象地読込"})
+        EXPECT_FALSE(s->tool(id)->isEnabled()) << id;
+    s->Leave();
+}
+
+TEST_F(SI_HOSEITest, ChangingTheComparisonTableStoresItForTheLotAndRebuildsTheGrid) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    QString asked;
+    SetTableNameChooser([&](const QString &current, QString &chosen) {
+        asked = current;
+        return false;
+    });
+    s->Command1_2->click();
+    EXPECT_FALSE(hasRow("SI_00.MDB", lot("B")) && get("SI_00.MDB", lot("B"), U("採用比準表名")).toString() != "");
+    SetTableNameChooser([](const QString &, QString &chosen) {
+        chosen = U("商業比準");
+        return true;
+    });
+    h().factor.SetText(29, 6, U("4.0")); // the caller's case: saved into its record first
+    h().factor.SetText(5, 6, U("1.0"));  // another approach's case, not saved by this caller
+    s->Command1_2->click();
+    SetTableNameChooser({});
+    EXPECT_EQ(get("SI_00.MDB", lot("B"), U("採用比準表名")).toString(), U("商業比準"));
+    EXPECT_EQ(s->Label2[0]->text(), U("商業比準"));
+    EXPECT_EQ(h().factor.GetText(29, 6), U("4")); // the grid is read again from the records
+    EXPECT_EQ(h().factor.GetText(5, 6), "");
     s->Leave();
 }
 
