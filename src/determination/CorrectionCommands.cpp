@@ -119,10 +119,7 @@ void SetAutoCopy(CorrectionScreen &hosei, bool on) {
     hosei.controls.setNumber(U("Check1"), 0, on ? 1 : 0);
 }
 
-void Hosei_GetKakusa(CorrectionScreen &hosei, const CorrectionSession &session, std::optional<int> col,
-                     std::optional<int> row) {
-    if (hosei.caller.isEmpty())
-        return;
+LookupTarget HoseiLookupTarget(CorrectionScreen &hosei, const CorrectionSession &session) {
     LookupTarget t{LookupScreen::AreaCorrection, &hosei.factor};
     t.useDistrict = session.useDistrict;
     t.tableName = gtSettings().AdoptedTableName;
@@ -131,7 +128,14 @@ void Hosei_GetKakusa(CorrectionScreen &hosei, const CorrectionSession &session, 
     };
     t.slotFilled = [&hosei](int group) { return CaseSlotFilled(hosei, group); };
     t.copyToDecided = session.isParent && AutoCopyOn(hosei);
-    Get_Kakusa(t, col, row);
+    return t;
+}
+
+void Hosei_GetKakusa(CorrectionScreen &hosei, const CorrectionSession &session, std::optional<int> col,
+                     std::optional<int> row) {
+    if (hosei.caller.isEmpty())
+        return;
+    Get_Kakusa(HoseiLookupTarget(hosei, session), col, row);
 }
 
 void Hosei_Recalc(CorrectionScreen &hosei, const CorrectionSession &session, bool full) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "determination/FactorLookup.h"
+
 namespace doza {
 
 struct CorrectionScreen;
@@ -38,6 +40,9 @@ bool CaseSlotFilled(const CorrectionScreen &hosei, int firstColumn);
 bool AutoCopyOn(const CorrectionScreen &hosei);
 void SetAutoCopy(CorrectionScreen &hosei, bool on);
 
+// The lookup target of the correction grid: the session's use district, the settings' table name, the rows'
+// items of the factor-item set, the empty-slot skip and the copy rule of a parent lot with auto-copy on.
+LookupTarget HoseiLookupTarget(CorrectionScreen &hosei, const CorrectionSession &session);
 // The comparison-table lookup over the calling mode (Get_Kakusa); nothing while the screen has no caller.
 void Hosei_GetKakusa(CorrectionScreen &hosei, const CorrectionSession &session, std::optional<int> col = std::nullopt,
                      std::optional<int> row = std::nullopt);

@@ -21,6 +21,7 @@
 #include "determination/CorrectionHandBack.h"
 #include "determination/CorrectionLayout.h"
 #include "determination/CorrectionTableName.h"
+#include "determination/TableDisplay.h"
 #include "determination/ui/SI_HOSEI.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -379,6 +380,14 @@ void SI_HOSEI::DISP_OYAKO() {
         [&] { LoadStyleName(m_lotKey.shikuNo, m_lotKey.shiku, m_lotKey.lotNo, m_lotKey.lotNo1, m_lotKey.lotNo2); });
 }
 
-void SI_HOSEI::DISP_HJN() {}
+void SI_HOSEI::DISP_HJN() {
+    TableDisplayCall call{HoseiLookupTarget(hosei(), m_session)};
+    call.target.useDistrict = Label2[1]->text();
+    call.target.tableName = Label2[0]->text();
+    if (ApproachScreen *s = callerScreen())
+        call.useDistrictNo = Val(s->controls.text(U("Label5"), 1));
+    call.caller = this;
+    ignoringErrors([&] { doza::DISP_HJN(call); });
+}
 
 } // namespace doza

@@ -209,6 +209,9 @@ TEST_F(SI_HOSEITest, ReloadingAndTheBulkCopyAskFirst) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(h().factor.GetText(28, 4), U("残す"));
+    h().factor.SetActiveCell(30, 5);
+    s->ToolCommand("ID_比準表表示"); // the comparison-table editor opens on the row
+    EXPECT_TRUE(m_opened.contains("SI_HJN_1"));
     s->Leave();
 }
 
