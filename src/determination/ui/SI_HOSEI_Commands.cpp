@@ -319,7 +319,6 @@ void SI_HOSEI::Hosei_NearestSearch() {
             value = CStr(choice->roadDistance);
         }
         h.factor.SetText(col, row, value);
-        factorChanged(col, row);
     }
     factorCellEntered(col, row);
 }
