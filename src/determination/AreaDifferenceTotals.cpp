@@ -1,8 +1,10 @@
 #include "determination/AreaDifferenceTotals.h"
 
+#include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/PointCalc.h"
+#include "common/TitleInfo.h"
 #include "determination/CorrectedPrices.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
@@ -134,6 +136,12 @@ CorrectionSources DefaultCorrectionSources(const CorrectionScreen &hosei) {
             ticks[size_t(j)] = sales->checked(QStringLiteral("Chk"), j);
         src.salesAverageTicks = ticks;
     }
+    // The published-point screen publishes the lot it shows; the municipality is the work file's.
+    const QVariantMap &shown = ScreenKeys(QStringLiteral("SI_08"));
+    src.pointLot = LotKey::FromInputs(titleInfo().gdShikuNo, titleInfo().gszCityName,
+                                      shown.value(QStringLiteral("標準宅地番号")).toString(),
+                                      shown.value(QStringLiteral("標準宅地番号１")).toDouble(),
+                                      shown.value(QStringLiteral("標準宅地番号２")).toDouble());
     return src;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "determination/AreaDifferenceTotals.h"
 #include "determination/CorrectedPrices.h"
@@ -237,6 +238,7 @@ protected:
     }
     void TearDown() override {
         ResetApproachContext();
+        ResetScreenKeys();
         LotFixture::TearDown();
     }
     GridModel &points() { return hosei.cases[CorrectionScreen::kPointList]; }
@@ -269,6 +271,16 @@ TEST_F(PointHint, NoStandardPriceLeavesTheOlderHint) {
     EXPECT_EQ(hint(), U("【目標=1.0】"));
     src.pointLot = lot("A", 1);
     PointCorrectedPrices(hosei, 7, src);
+    EXPECT_EQ(hint(), U("【目標=7.0】"));
+}
+
+TEST_F(PointHint, KeisanTakesTheLotThePointScreenShows) {
+    put("SI_00.MDB", CreateDb_SI_00, lot("A", 1), {{"鑑定価格", 190000}, {"個性率", 95}});
+    KEISAN(hosei, 37, 7);
+    EXPECT_EQ(hint(), U("【目標=1.0】")); // no lot shown yet
+    SetScreenLotKey("SI_08", "A", 1, 0);
+    hosei.factor.SetText(37, 4, "-2"); // the street subtotal is totalled again from its rows
+    KEISAN(hosei, 37, 7);
     EXPECT_EQ(hint(), U("【目標=7.0】"));
 }
 
