@@ -3,7 +3,6 @@
 #include "appraisal/FactorItemArrays.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
-#include "common/TitleInfo.h"
 #include "determination/AreaDifferenceTotals.h"
 #include "determination/FactorLookup.h"
 #include "grid/GridModel.h"
@@ -263,12 +262,7 @@ void Hosei_CaseCleared(CorrectionScreen &hosei, int slot) {
 }
 
 void Hosei_Keisan(CorrectionScreen &hosei, int col, int slot) {
-    CorrectionSources src = DefaultCorrectionSources(hosei);
-    // The published-point screen's lot is the one the screen shows: its number stands in the lot boxes.
-    if (hosei.caller == u"SI_08")
-        src.pointLot = LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, hosei.controls.text(U("ImText1"), 0),
-                              hosei.controls.number(U("ImNumber1"), 4), hosei.controls.number(U("ImNumber1"), 3)};
-    KEISAN(hosei, col, slot, src);
+    KEISAN(hosei, col, slot);
 }
 
 } // namespace doza
