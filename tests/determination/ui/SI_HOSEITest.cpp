@@ -15,6 +15,8 @@
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_HOSEI.h"
 #include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -257,6 +259,46 @@ TEST_F(SI_HOSEITest, EachCallerGetsItsOwnGroupsToolsAndButtons) {
     for (const char *id : {"ID_ａ事例読込", "ID_公示地読込", "ID_全事例一括比準格差複写", "ID_対象地読込"})
         EXPECT_FALSE(s->tool(id)->isEnabled()) << id;
     s->Leave();
+}
+
+TEST_F(SI_HOSEITest, BalanceValuesComeInOnOpeningFollowEditsAndGoBackOnLeaving) {
+    storeSettings({{135, 1}});
+    Database db = Database::CreateDatabase(LotFilePath(U("SI_OPT_10.MDB")));
+    db.Execute(U("CREATE TABLE 地域格差バランス検討 (管理番号１ TEXT, 管理番号２ REAL, 頁番号 INTEGER, 値番号 INTEGER, "
+                 "値 REAL)"));
+    db.Execute(U("INSERT INTO 地域格差バランス検討 VALUES ('T', 4, 1, 1, 98000), ('T', 4, 1, 2, 0.9)"));
+    db.Close();
+    GridModel &sales = h().cases[CorrectionScreen::kSalesList];
+    sales.SetText(1, 1, U("T"));
+    sales.SetText(2, 1, U("4"));
+    sales.SetText(3, 1, U("100000"));
+    sales.SetText(8, 1, U("123456"));
+    auto *s = qobject_cast<SI_HOSEI *>(NewFormInstance("SI_HOSEI"));
+    QWidget caller;
+    caller.setObjectName("SI_05");
+    s->Disp(&caller, 0, true);
+    EXPECT_EQ(sales.GetText(16, 1), "98000");
+    EXPECT_EQ(sales.GetText(25, 1), "0.9");
+
+    sales.SetTextFromUser(25, 1, U("0.85"));
+    EXPECT_EQ(sales.GetText(16, 1), "105000");
+    EXPECT_EQ(sales.GetText(25, 1), "0.8505");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("ａ事例の確定率をクリアしますか？"));
+        h().factor.ClickButtonFromUser(5, 1); // "クリア" of case ａ
+        boxes.answer(vbCancel, U("Ａ事例の比準率を確定率に代入しても良いですか？"));
+        sales.ClickButtonFromUser(14, 1); // "<-複写" of the list
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    s->Leave();
+    db = Database::OpenDatabase(LotFilePath(U("SI_OPT_10.MDB")));
+    Recordset rs = db.OpenRecordset(U("SELECT 値 FROM 地域格差バランス検討 ORDER BY 値番号"));
+    EXPECT_DOUBLE_EQ(rs.Value(0).toDouble(), 105000);
+    rs.MoveNext();
+    EXPECT_DOUBLE_EQ(rs.Value(0).toDouble(), 0.8505);
+    rs.Close();
+    db.Close();
 }
 
 TEST_F(SI_HOSEITest, ChangingTheComparisonTableStoresItForTheLotAndRebuildsTheGrid) {
