@@ -122,6 +122,9 @@ SI_HOSEI::SI_HOSEI(QWidget *parent) : QWidget(parent) {
     setWindowTitle(U("地域要因一覧補正入力"));
     buildTools();
     buildForm();
+    m_ime = std::make_unique<ClsIME>();
+    m_ime->SetContext(vaSpread2);
+    vaSpread2->installEventFilter(this);
     connectGrids();
     // Loading.
     ignoringErrors([&] { Grid_LoadColumns(hosei().factor, kFormName, kLayoutKey); });
@@ -132,8 +135,6 @@ SI_HOSEI::SI_HOSEI(QWidget *parent) : QWidget(parent) {
     m_firstActivation = true;
     hosei().cases[0].SetActiveCell(0, 0);
     hosei().factor.SetActiveCell(1, 2);
-    m_ime = std::make_unique<ClsIME>();
-    m_ime->SetContext(vaSpread2);
 }
 
 SI_HOSEI::~SI_HOSEI() = default;
@@ -576,6 +577,13 @@ void SI_HOSEI::closeEvent(QCloseEvent *e) {
     e->ignore();
     RegisterLoadedForm(this, kFormName);
     hide();
+}
+
+bool SI_HOSEI::eventFilter(QObject *watched, QEvent *e) {
+    // The factor grid takes numbers: no input method when it gets the focus.
+    if (watched == vaSpread2 && e->type() == QEvent::FocusIn)
+        m_ime->SetIMEMode(false);
+    return QWidget::eventFilter(watched, e);
 }
 
 bool SI_HOSEI::event(QEvent *e) {
