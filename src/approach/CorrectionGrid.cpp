@@ -53,29 +53,27 @@ constexpr RowText kRowTitles[] = {
     {73, "【その他条件】"},
 };
 
-constexpr const char *kGroupHeaders[10] = {"",       "ａ事例", "ｂ事例", "ｃ事例", "予備1",
+constexpr const char *kGroupHeaders[10] = {"",      "ａ事例", "ｂ事例", "ｃ事例", "予備1",
                                            "予備2", "間接法", "原価法", "公示地", "基準地"};
-constexpr const char *kLoadButtons[10] = {"",         "ａ事例読込", "ｂ事例読込",   "ｃ事例読込", "予備1読込",
+constexpr const char *kLoadButtons[10] = {"",          "ａ事例読込", "ｂ事例読込",   "ｃ事例読込", "予備1読込",
                                           "予備2読込", "間接法読込", "造成事例読込", "公示地読込", "基準地読込"};
 
 constexpr const char *kSalesListHeaders[] = {
-    "管　　理", "番号",     "取引価格", "事情補正",       "時点修正",       "建付減価", "標準化補",
-    "推定価格", "地域格差", "試算価格", "比準表地域",     "比準表試算価格", "比準格差", "比準複写",
-    "目標格差", "公示水準価格", "1㎡価格/個性率", "親子格差", "親子試算価格", "所在", "緯度",
-    "経度",     "県",       "市区町村", "公示水準価格率"};
+    "管　　理", "番号",         "取引価格",       "事情補正",      "時点修正",       "建付減価", "標準化補",
+    "推定価格", "地域格差",     "試算価格",       "比準表地域",    "比準表試算価格", "比準格差", "比準複写",
+    "目標格差", "公示水準価格", "1㎡価格/個性率", "親子格差",      "親子試算価格",   "所在",     "緯度",
+    "経度",     "県",           "市区町村",       "公示水準価格率"};
 constexpr const char *kIncomeListHeaders[] = {
-    "管理番号", "管理番号", "修正後の純収益", "事情補正", "時点修正", "標準化補", "地域格差",
-    "標準的画地の純収益", "比準表地域", "比準表標準的純収益", "比準表格差率", "比準表複写", "目標格差",
-    "適正価格", "還元利回り", "親子格差", "親子標準的純収益"};
-constexpr const char *kCostListHeaders[] = {"管理番号",   "管理番号",         "有効価格",     "地域格差",
-                                            "再調達原価", "比準表地域",       "比準表再調達原価", "比準表格差率",
-                                            "比準表複写", "目標格差",         "適正価格",     "親子格差",
-                                            "親子再調達原価"};
+    "管理番号", "管理番号",           "修正後の純収益", "事情補正",           "時点修正",        "標準化補",
+    "地域格差", "標準的画地の純収益", "比準表地域",     "比準表標準的純収益", "比準表格差率",    "比準表複写",
+    "目標格差", "適正価格",           "還元利回り",     "親子格差",           "親子標準的純収益"};
+constexpr const char *kCostListHeaders[] = {
+    "管理番号",     "管理番号",   "有効価格", "地域格差", "再調達原価", "比準表地域",    "比準表再調達原価",
+    "比準表格差率", "比準表複写", "目標格差", "適正価格", "親子格差",   "親子再調達原価"};
 constexpr const char *kPointListHeaders[] = {
-    "番号",         "標(基)準地番号", "標(基)準地番号", "標(基)準地番号", "公示(基準)価格", "時点修正",
-    "標準化補",     "地域格差",       "規(比)準価格",   "比準表地域",     "比準表価格",     "比準表格差率",
-    "比準表複写",   "目標格差",       "親子格差",       "親子格差価格",   "所在",           "緯度",
-    "経度",         "県",             "市区町村"};
+    "番号",     "標(基)準地番号", "標(基)準地番号", "標(基)準地番号", "公示(基準)価格", "時点修正",   "標準化補",
+    "地域格差", "規(比)準価格",   "比準表地域",     "比準表価格",     "比準表格差率",   "比準表複写", "目標格差",
+    "親子格差", "親子格差価格",   "所在",           "緯度",           "経度",           "県",         "市区町村"};
 
 struct CaseList {
     const char *const *headers;
@@ -89,6 +87,11 @@ const CaseList kCaseLists[4] = {
     {kCostListHeaders, 13, {"原価"}, {8, 9}},
     {kPointListHeaders, 21, {"公示", "基準"}, {12, 13}},
 };
+
+std::function<void(CorrectionScreen &, int)> &caseCleared() {
+    static std::function<void(CorrectionScreen &, int)> handler;
+    return handler;
+}
 
 bool IsGroupRow(int row) {
     for (int g : kGroupRows)
@@ -199,10 +202,17 @@ void Clear_SI_HOSEI_Jirei(CorrectionScreen &hosei, int caseNo) {
     const Place &p = places[caseNo];
     const int col = CorrectionScreen::GroupColumn(p.group);
     GridModel &grid = hosei.factor;
-    grid.ClearText(GridBlock(col, 2, col + kParentChildOffset, grid.MaxRows()));
+    // The parent/child column is the parent's and stays.
+    grid.ClearText(GridBlock(col, 2, col + kTableOffset, grid.MaxRows()));
     GridModel &list = hosei.cases[size_t(p.list)];
     if (p.row <= list.MaxRows())
         list.ClearText(GridBlock(1, p.row, list.MaxCols(), p.row));
+    if (caseCleared())
+        caseCleared()(hosei, caseNo);
+}
+
+void SetCaseClearedHandler(std::function<void(CorrectionScreen &, int)> handler) {
+    caseCleared() = std::move(handler);
 }
 
 void Spread_HideEmptyRows(GridModel &grid, bool hide) {

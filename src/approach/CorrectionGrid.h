@@ -2,6 +2,7 @@
 // The layout of the area-factor correction grids: which row holds which factor group, which column what for
 // which case, and the operations every user of the grids shares.
 #include <QString>
+#include <functional>
 
 namespace doza {
 
@@ -24,10 +25,12 @@ void LayOutFactorGrid(GridModel &grid);
 // mode 0: the factor panel, the four case lists and the factor grid; any other mode the factor grid only.
 // Column 1 (the factor names) keeps its text, except row 42 which takes the commercial item's name.
 void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode);
-// The columns of one case (1 to 3 the sales cases a to c, 4 the indirect income case, 5 the development
-// case, 6 the official point, 7 the benchmark point, 8 and 9 the spare sales cases) from row 2 down and its
-// row of the case list; other numbers do nothing.
+// The condition, decided and comparison columns of one case (1 to 3 the sales cases a to c, 4 the indirect
+// income case, 5 the development case, 6 the official point, 7 the benchmark point, 8 and 9 the spare sales
+// cases) from row 2 down and its row of the case list, then the handler below; other numbers do nothing.
 void Clear_SI_HOSEI_Jirei(CorrectionScreen &hosei, int caseNo);
+// What runs after a case was cleared (the correction screen recomputes the case's columns); none by default.
+void SetCaseClearedHandler(std::function<void(CorrectionScreen &, int caseNo)> handler);
 // Column 3 and every case label column back to plain 24-character edit cells from row 3 down.
 void ResetConditionCells(GridModel &grid);
 

@@ -317,7 +317,7 @@ TEST_F(PointApproachTest, ClearKeepsTheKeyAndOnlyThePointColumnsOfTheCorrectionS
     EXPECT_EQ(hosei.factor.GetText(13, 5), "a");
     EXPECT_EQ(hosei.factor.GetText(32, 5), "");
     EXPECT_EQ(hosei.factor.GetText(38, 6), "");
-    EXPECT_EQ(hosei.factor.GetText(35, 5), "");
+    EXPECT_EQ(hosei.factor.GetText(35, 5), "1"); // the parent/child column is the parent's and stays
     EXPECT_EQ(hosei.cases[3].GetText(1, 2), "");
     EXPECT_EQ(hosei.cases[0].GetText(1, 1), "K");
 

@@ -24,6 +24,7 @@
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
+#include "determination/ui/SI_HOSEI.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_09.h"
@@ -65,6 +66,7 @@ void RegisterScreens() {
     RegisterSI_08();
     RegisterSI_09();
     RegisterSI_12();
+    RegisterSI_HOSEI();
     RegisterSI_SET_1();
     RegisterSI_code1();
     add<SI_Ver>("SI_Ver");

@@ -304,7 +304,7 @@ void SI_05::areaDifferenceCorrection() {
                          screen().checked(QStringLiteral("Check1"), c.areaMark) ? QStringLiteral("1")
                                                                                 : QStringLiteral("0"));
     }
-    h.controls.setNumber(kNumber, 1, screen().number(45));
+    h.controls.setNumber(kNumber, 0, screen().number(45));
     h.caller = kFormName;
     setEnabled(false);
     openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 0, ShownLotIsTopLevel()}, false);

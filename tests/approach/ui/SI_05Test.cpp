@@ -543,7 +543,7 @@ TEST_F(SI_05Test, TheAreaDifferenceCorrectionGetsTheSlotsAndDisablesTheScreen) {
     EXPECT_EQ(factor.GetText(4, kAreaMarkRow), "0");
     EXPECT_EQ(factor.GetText(8, 20), ""); // no price: its factor columns emptied
     EXPECT_EQ(factor.GetText(4, 20), "a's condition");
-    EXPECT_EQ(CurrentCorrection().controls.number("ImNumber1", 1), 48000);
+    EXPECT_EQ(CurrentCorrection().controls.number("ImNumber1", 0), 48000);
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
 }
