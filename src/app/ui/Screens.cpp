@@ -27,6 +27,7 @@
 #include "approach/ui/SI_08.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "determination/ui/SI_14.h"
+#include "determination/ui/SI_HOSEI_OYAKO.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
@@ -64,6 +65,7 @@ void RegisterScreens() {
     RegisterSI_07();
     RegisterSI_08();
     RegisterSI_14();
+    RegisterSI_HOSEI_OYAKO();
     RegisterSI_SET_1();
     RegisterSI_code1();
     add<SI_Ver>("SI_Ver");
