@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -186,6 +187,13 @@ void SI_14::buildControls() {
     connect(vaSpread2, &SpreadWidget::RightClick, this, [this](int, int, const QPoint &pos) { popup->popup(pos); });
     for (SpreadWidget *w : {vaSpread1, vaSpread2, vaSpread3})
         w->installEventFilter(this);
+    // The two grids scroll together: factor column L stands under header column L + 5.
+    m_rec.factors.SetColsFrozen(3);
+    m_rec.header.SetColsFrozen(8);
+    connect(vaSpread2->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { followScroll(vaSpread2, vaSpread3, 5); });
+    connect(vaSpread3->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { followScroll(vaSpread3, vaSpread2, -5); });
     SSCommand1Click(0);
 }
 
@@ -277,6 +285,12 @@ void SI_14::Disp() {
         show();
 }
 
+void SI_14::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce)
+        Label2[0]->setText(gtSettings().AdoptedTableName);
+}
+
 void SI_14::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!m_shownOnce)
@@ -323,6 +337,40 @@ void SI_14::ShowLot() {
 
 bool SI_14::Save() {
     return SI_14_SAVE(m_rec);
+}
+
+namespace {
+
+int FrozenWidth(const SpreadWidget *w) {
+    int width = 0;
+    for (int c = 0; c < w->grid()->ColsFrozen() && c < w->model()->columnCount(); ++c)
+        if (!w->isColumnHidden(c))
+            width += w->columnWidth(c);
+    return width;
+}
+
+} // namespace
+
+int SI_14::LeftCol(const SpreadWidget *w) {
+    const int c = w->columnAt(FrozenWidth(w));
+    return c < 0 ? -1 : c + 1;
+}
+
+void SI_14::SetLeftCol(SpreadWidget *w, int col) {
+    if (col < 1 || col > w->model()->columnCount())
+        return;
+    QScrollBar *bar = w->horizontalScrollBar();
+    bar->setValue(bar->value() + w->columnViewportPosition(col - 1) - FrozenWidth(w));
+}
+
+void SI_14::followScroll(SpreadWidget *from, SpreadWidget *to, int shift) {
+    if (m_scrolling)
+        return;
+    m_scrolling = true;
+    const int left = LeftCol(from);
+    if (left > 0)
+        SetLeftCol(to, left + shift);
+    m_scrolling = false;
 }
 
 void SI_14::hidePickList() {

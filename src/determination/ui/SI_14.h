@@ -75,11 +75,16 @@ public:
     QMenu *popup = nullptr;
     std::map<QString, QAction *> tools;
 
+    // The first scrolled column a grid shows (1-based), and scrolling a grid so that a column comes first.
+    static int LeftCol(const SpreadWidget *w);
+    static void SetLeftCol(SpreadWidget *w, int col);
+
     bool saveOnClose() const { return m_saveOnClose; }
     int currentTab() const { return m_tab; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -94,11 +99,13 @@ private:
     void leave();
     void headerButton(int col, int row);
     void openIndividuality(int block);
+    void followScroll(SpreadWidget *from, SpreadWidget *to, int shift);
 
     ParentChildScreen m_rec;
     bool m_shownOnce = false;
     bool m_saveOnClose = true;
     bool m_closing = false;
+    bool m_scrolling = false;
     int m_tab = 0;
     int m_rateBlock = 0;
     int m_listKind = -1;

@@ -101,6 +101,20 @@ TEST_F(SI_14Test, TheIndividualityButtonOpensSI_12OnTheBlockAndTakesTheRateBack)
     s->close();
 }
 
+TEST_F(SI_14Test, TheHeaderGridFollowsTheFactorGridsScrolling) {
+    for (int k = 3; k <= 6; ++k)
+        addChild(lot("A", k), lot("A"), k);
+    QPointer<SI_14> s = open();
+    s->resize(500, 600);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->record().factors.MaxCols(), 27);
+    SI_14::SetLeftCol(s->vaSpread2, 12);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SI_14::LeftCol(s->vaSpread2), 12);
+    EXPECT_EQ(SI_14::LeftCol(s->vaSpread3), 17);
+    s->close();
+}
+
 } // namespace
 
 } // namespace doza::test
