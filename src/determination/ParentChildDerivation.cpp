@@ -121,19 +121,6 @@ double Derived(double caseParent, double parentChild) {
     return ParentChildDifference(caseParent, parentChild, r) ? r : 0;
 }
 
-// The group of an item number of the SI_YOU_1 list.
-QString GroupOfItem(int n) {
-    if (n >= 1 && n <= 6)
-        return U(u"街路条件");
-    if (n >= 8 && n <= 14)
-        return U(u"交通条件");
-    if (n >= 16 && n <= 25)
-        return U(u"環境条件");
-    if (n >= 27 && n <= 33)
-        return U(u"行政条件");
-    return QString();
-}
-
 template <class Fill> ParentChildDerivation Run(Fill &&fill) {
     ParentChildDerivation d;
     try {
@@ -191,7 +178,7 @@ ParentChildDerivation OyakoKakusa_SI_11(const GridModel &grid, const LotKey &key
         int found = 0;
         for (const std::vector<QString> *names : {&youin, &hyotaku}) {
             for (int n = 1; n <= count && n < int(names->size()) && found == 0; ++n)
-                if (GroupOfItem(n) == group && !group.isEmpty() && (*names)[size_t(n)] == item)
+                if (!group.isEmpty() && joken[size_t(n)] == group && (*names)[size_t(n)] == item)
                     found = n;
             if (found)
                 break;
