@@ -25,6 +25,7 @@
 #include "approach/SalesComparison.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
+#include "lots/LotChecks.h"
 #include "lots/LotKey.h"
 #include "lots/LotRecalc.h"
 #include "lots/LotTransaction.h"
@@ -724,6 +725,18 @@ void BM_ChainAll(benchmark::State &state) {
     }
 }
 
+// The determination step of the chain alone over every lot: the total from the unit value and the area,
+// stored with the summary's prices.
+void BM_DecisionAll(benchmark::State &state) {
+    for (auto _ : state) {
+        LotTransaction save;
+        for (int i = 0; i < kLots; ++i)
+            LotRecalc_SI_09(nullptr, QString(), lotKey(i));
+        if (!save.Commit())
+            state.SkipWithError("the determination's save failed");
+    }
+}
+
 // ---- the raw side ----
 
 // The work folder's files that the load and the chain open, each once per operation.
@@ -947,6 +960,20 @@ void rawChain(benchmark::State &state, bool writes) {
     g_rows[writes ? "chain+" : "chain"] = g_touched;
 }
 
+// The rows the determination step reads: its record, the register's row and the summary row of each lot.
+void BM_RawDecision(benchmark::State &state) {
+    const char *main = "主テーブル";
+    for (auto _ : state) {
+        g_touched = 0;
+        Raw decision{work("SI_09.MDB")}, reg{RegisterDbPath(kShikuNo)}, summary{work("SI_00.MDB")};
+        double sum = 0;
+        for (int i = 0; i < kLots; ++i)
+            sum += lotRow(decision, main, i) + lotRow(reg, main, i) + lotRow(summary, main, i);
+        benchmark::DoNotOptimize(sum);
+    }
+    g_rows["decision"] = 3 * kLots;
+}
+
 void BM_RawLoad(benchmark::State &state) {
     rawLoad(state, false);
 }
@@ -1124,6 +1151,8 @@ BENCHMARK(BM_RawSave)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_ChainAll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RawChain)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RawChainWrites)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DecisionAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawDecision)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv) {
     QTemporaryDir home;
@@ -1154,6 +1183,8 @@ int main(int argc, char **argv) {
     if (g_real.count("BM_RawChainWrites") && g_real["BM_RawChainWrites"] > 0)
         std::printf("  against raw reads and the chain's rewrites (%d rows): %.2f wall\n", g_rows["chain+"],
                     g_real["BM_ChainAll"] / g_real["BM_RawChainWrites"]);
+    const QString decision = QStringLiteral("determination of %1 lots").arg(kLots);
+    ratio(qPrintable(decision), "BM_DecisionAll", "BM_RawDecision", "decision");
     benchmark::Shutdown();
     delete g_dir;
     return 0;

@@ -29,6 +29,7 @@
 #include "determination/ui/SI_14.h"
 #include "determination/ui/SI_HOSEI_OYAKO.h"
 #include "controls/FormHelpers.h"
+#include "determination/ui/SI_12.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
 #include "lots/ui/SI_02_0.h"
@@ -64,6 +65,7 @@ void RegisterScreens() {
     RegisterSI_06();
     RegisterSI_07();
     RegisterSI_08();
+    RegisterSI_12();
     RegisterSI_14();
     RegisterSI_HOSEI_OYAKO();
     RegisterSI_SET_1();

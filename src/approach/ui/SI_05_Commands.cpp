@@ -298,11 +298,11 @@ void SI_05::areaDifferenceCorrection() {
         for (const auto &[col, text] : cells)
             cases.SetText(col, n, text);
         const int first = CorrectionScreen::GroupColumn(n);
-        h.factor.SetText(first, 1,
-                         screen().checked(QStringLiteral("Check1"), c.areaMark) ? QStringLiteral("1")
-                                                                                : QStringLiteral("0"));
         if (screen().number(c.price) == 0)
             h.factor.ClearText(GridBlock(first, 2, first + 2, CorrectionScreen::kRows));
+        h.factor.SetText(first, kAreaMarkRow,
+                         screen().checked(QStringLiteral("Check1"), c.areaMark) ? QStringLiteral("1")
+                                                                                : QStringLiteral("0"));
     }
     h.controls.setNumber(kNumber, 1, screen().number(45));
     h.caller = kFormName;

@@ -463,9 +463,9 @@ void SI_06::areaDifferenceCorrection() {
     };
     for (const auto &[col, text] : cells)
         cases.SetText(col, 1, text);
-    h.factor.SetText(24, 1, s.checked(kAreaMark, 0) ? QStringLiteral("1") : QStringLiteral("0"));
     if (s.number(kCaseNet) == 0)
         h.factor.ClearText(GridBlock(24, 2, 26, CorrectionScreen::kRows));
+    h.factor.SetText(24, kAreaMarkRow, s.checked(kAreaMark, 0) ? QStringLiteral("1") : QStringLiteral("0"));
     h.caller = kFormName;
     setEnabled(false);
     openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 1, ShownLotIsTopLevel()}, false);

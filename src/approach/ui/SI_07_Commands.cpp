@@ -266,10 +266,10 @@ void SI_07::areaDifferenceCorrection() {
     cases.SetText(5, 1, CStr(screen().number(18)));
     cases.SetText(10, 1, CStr(screen().controls.number(QStringLiteral("ImNumber2"), 0)));
     const int first = kCaseFactorColumn;
-    h.factor.SetText(first, 1,
-                     screen().checked(QStringLiteral("Check1"), 0) ? QStringLiteral("1") : QStringLiteral("0"));
     if (screen().number(3) == 0)
         h.factor.ClearText(GridBlock(first, 2, first + 2, CorrectionScreen::kRows));
+    h.factor.SetText(first, kAreaMarkRow,
+                     screen().checked(QStringLiteral("Check1"), 0) ? QStringLiteral("1") : QStringLiteral("0"));
     h.caller = kFormName;
     setEnabled(false);
     openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 2, ShownLotIsTopLevel()}, false);

@@ -214,9 +214,10 @@ void SI_08::AreaDifferenceCorrection() {
         for (const auto &[col, text] : cells)
             points.SetText(col, j, text);
         const int first = 4 * j + 28;
-        h.factor.SetText(first, 1, screen().checked(kMark, j - 1) ? QStringLiteral("1") : QStringLiteral("0"));
         if (screen().number(price) == 0)
             h.factor.ClearText(GridBlock(first, 2, first + 2, CorrectionScreen::kRows));
+        h.factor.SetText(first, kAreaMarkRow,
+                         screen().checked(kMark, j - 1) ? QStringLiteral("1") : QStringLiteral("0"));
     }
     points.SetText(14, 1, CStr(screen().controls.number(kTarget, 1)));
     points.SetText(14, 2, CStr(screen().controls.number(kTarget, 3)));

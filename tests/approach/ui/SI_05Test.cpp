@@ -16,6 +16,7 @@
 
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
+#include "approach/CorrectionGrid.h"
 #include "approach/ApproachScreen.h"
 #include "approach/SalesScreenTables.h"
 #include "approach/ui/ApproachScreenFixture.h"
@@ -538,8 +539,8 @@ TEST_F(SI_05Test, TheAreaDifferenceCorrectionGetsTheSlotsAndDisablesTheScreen) {
     EXPECT_EQ(cases.GetText(1, 1), "X");
     EXPECT_EQ(Val(cases.GetText(3, 1)), 50000);
     EXPECT_EQ(Val(cases.GetText(9, 1)), 95);
-    EXPECT_EQ(factor.GetText(8, 1), "1");
-    EXPECT_EQ(factor.GetText(4, 1), "0");
+    EXPECT_EQ(factor.GetText(8, kAreaMarkRow), "1");
+    EXPECT_EQ(factor.GetText(4, kAreaMarkRow), "0");
     EXPECT_EQ(factor.GetText(8, 20), ""); // no price: its factor columns emptied
     EXPECT_EQ(factor.GetText(4, 20), "a's condition");
     EXPECT_EQ(CurrentCorrection().controls.number("ImNumber1", 1), 48000);

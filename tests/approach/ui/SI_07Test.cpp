@@ -16,6 +16,7 @@
 #include "../CostFixture.h"
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
+#include "approach/CorrectionGrid.h"
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_07.h"
@@ -525,7 +526,7 @@ TEST_F(SI_07Test, TheAreaDifferenceCorrectionGetsTheCaseAndDisablesTheScreen) {
     EXPECT_EQ(cases.GetText(3, 1), "12000");
     EXPECT_EQ(cases.GetText(5, 1), "12500");
     EXPECT_EQ(cases.GetText(10, 1), "96.5");
-    EXPECT_EQ(h.factor.GetText(28, 1), "0");
+    EXPECT_EQ(h.factor.GetText(28, kAreaMarkRow), "0");
     EXPECT_EQ(h.factor.GetText(28, 5), ""); // no raw-land cost: the case's conditions go
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));

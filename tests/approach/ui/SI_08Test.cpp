@@ -13,6 +13,7 @@
 
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
+#include "approach/CorrectionGrid.h"
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_08.h"
@@ -421,8 +422,8 @@ TEST_F(SI_08Test, TheAreaCorrectionHandsBothPointsToTheCorrectionScreen) {
     EXPECT_EQ(points.GetText(1, 1), "13");
     EXPECT_EQ(points.GetText(5, 1), "100000");
     EXPECT_EQ(points.GetText(14, 1), "97.5");
-    EXPECT_EQ(h.factor.GetText(32, 1), "1");
-    EXPECT_EQ(h.factor.GetText(36, 1), "0");
+    EXPECT_EQ(h.factor.GetText(32, kAreaMarkRow), "1");
+    EXPECT_EQ(h.factor.GetText(36, kAreaMarkRow), "0");
     EXPECT_EQ(h.factor.GetText(37, 5), ""); // the benchmark point has no price
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
