@@ -53,14 +53,23 @@ void SI_14_Total(ParentChildScreen &screen, int column) {
     Kakusa_Total_SI_14(screen.factors, screen.header, screen.prices, column, gtSettings());
 }
 
-void SI_14_LookUp(ParentChildScreen &screen, std::optional<int> column, std::optional<int> row) {
+LookupTarget SI_14_LookupTarget(ParentChildScreen &screen) {
     LookupTarget target{LookupScreen::ParentChild, &screen.factors, screen.useDistrict(),
                         gtSettings().AdoptedTableName};
     target.itemOfRow = [](int r) -> std::pair<QString, QString> {
         const FactorItemArrays &a = factorItems();
         return {FactorItemArrays::At(a.gaszYouHikakuKomoku, r), FactorItemArrays::At(a.gaszYouHikakuHouhou, r)};
     };
-    Get_Kakusa(target, column, row);
+    return target;
+}
+
+void SI_14_LookUp(ParentChildScreen &screen, std::optional<int> column, std::optional<int> row) {
+    Get_Kakusa(SI_14_LookupTarget(screen), column, row);
+}
+
+void SI_14_TotalComparisons(ParentChildScreen &screen) {
+    for (int c = 6; c <= screen.factors.MaxCols(); c += 4)
+        SI_14_Total(screen, c);
 }
 
 void SI_14_RecalcAll(ParentChildScreen &screen) {
@@ -75,8 +84,7 @@ void SI_14_ReloadJoken(ParentChildScreen &screen, int column) {
     const GridModel &h = screen.header;
     Load_SI_14_Joken(screen, RTrimBlanks(h.GetText(b, 9)), Val(h.GetText(b, 10)), Val(h.GetText(b, 11)), column);
     if (column == kParentConditionCol) {
-        for (int c = 6; c <= screen.factors.MaxCols(); c += 4)
-            SI_14_Total(screen, c);
+        SI_14_TotalComparisons(screen);
     } else {
         SI_14_Total(screen, column + 2);
     }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cases/CardBuffer.h"
+#include "determination/FactorLookup.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 
@@ -79,6 +80,11 @@ bool ParsePickItem(const QString &item, QString &lotNo, double &lotNo1, double &
 void SI_14_ReloadJoken(ParentChildScreen &screen, int column);
 void SI_14_ClearKettei(ParentChildScreen &screen, int column);
 void SI_14_CopyHijun(ParentChildScreen &screen, int column, bool quiet);
+// The factor grid's lookup (Get_Kakusa, DISP_HJN): the parent's use district, the adopted table, each row's
+// item and method from the factor-item arrays.
+LookupTarget SI_14_LookupTarget(ParentChildScreen &screen);
+// The totals and trial prices of every comparison column.
+void SI_14_TotalComparisons(ParentChildScreen &screen);
 // The comparison-table differences of every child (no column), of one child column, or of one cell.
 void SI_14_LookUp(ParentChildScreen &screen, std::optional<int> column = std::nullopt,
                   std::optional<int> row = std::nullopt);

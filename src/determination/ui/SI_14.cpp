@@ -24,6 +24,7 @@
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "determination/TableDisplay.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
 #include "lots/LotNavigation.h"
@@ -253,8 +254,7 @@ void SI_14::buildTools() {
         a->setObjectName(id);
         a->setCheckable(id == u"ID_未入力行を非表示");
         const QString screen = ToolScreen(id);
-        // The comparison-table display is not part of this program yet.
-        a->setEnabled(id != u"ID_比準表表示" && (screen.isEmpty() || ScreenAvailable(screen)));
+        a->setEnabled(screen.isEmpty() || ScreenAvailable(screen));
         connect(a, &QAction::triggered, this, [this, id] { ToolCommand(id); });
         menus[t.menu]->addAction(a);
         toolBar->addAction(a);
@@ -521,6 +521,10 @@ void SI_14::ToolCommand(const QString &id) {
             {QStringLiteral("SI_prn_01"),
              {QVariant::fromValue<QObject *>(this), RTrimBlanks(m_rec.lotNo()), m_rec.lotNo1(), m_rec.lotNo2(), 0}});
         leave();
+    } else if (id == u"ID_比準表表示") {
+        TableDisplayCall call{SI_14_LookupTarget(m_rec), m_rec.useDistrictNo(), this};
+        call.afterLookup = [this](int) { SI_14_TotalComparisons(m_rec); };
+        DISP_HJN(call);
     } else if (id == u"ID_未入力行を非表示") {
         SI_14_GridTool(m_rec, id);
         if (QAction *a = tools[id])

@@ -101,6 +101,21 @@ TEST_F(SI_14Test, TheIndividualityButtonOpensSI_12OnTheBlockAndTakesTheRateBack)
     s->close();
 }
 
+TEST_F(SI_14Test, TheComparisonTableOfTheRowOpensInTheEditor) {
+    m_available << "SI_HJN_1";
+    QPointer<SI_14> s = open();
+    ASSERT_TRUE(s->tools.at("ID_比準表表示")->isEnabled());
+    s->record().factors.SetText(3, 20, "近い");
+    s->record().factors.SetText(4, 20, "遠い");
+    s->record().factors.SetActiveCell(4, 20);
+    s->ToolCommand("ID_比準表表示");
+    ASSERT_EQ(m_opened.value(0), "SI_HJN_1");
+    const QVariantList args = m_openedArgs.value(0).toList();
+    EXPECT_EQ(args.value(1).toString(), "近い");
+    EXPECT_EQ(args.value(2).toString(), "遠い");
+    s->close();
+}
+
 TEST_F(SI_14Test, TheHeaderGridFollowsTheFactorGridsScrolling) {
     for (int k = 3; k <= 6; ++k)
         addChild(lot("A", k), lot("A"), k);
