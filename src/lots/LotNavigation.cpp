@@ -172,7 +172,8 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
     const bool ok = WithOpenDatabase(path, [&](Database &db) {
         TraceMark(QStringLiteral("SI_Next_Prev 1 Start"));
         const std::vector<LotKey> candidates =
-            TreeParents(db, screen.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0);
+            TreeParents(db, screen.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0 ||
+                                screen.compare(QLatin1String("SI_14"), Qt::CaseInsensitive) == 0);
         int at = -1;
         for (int i = 0; i < int(candidates.size()) && at < 0; ++i)
             if (SameLot(candidates[size_t(i)], lotNo, lotNo1, lotNo2))

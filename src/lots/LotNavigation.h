@@ -10,7 +10,7 @@ namespace doza {
 class GridModel;
 
 // Steps from the lot of the screen's key inputs to the previous ("prev") or next ("next") parent lot of the
-// tree and writes its parts 3 to 5 into the inputs; an empty key takes the first parent. SI_11 walks only
+// tree and writes its parts 3 to 5 into the inputs; an empty key takes the first parent. SI_11 and SI_14 walk only
 // the parents with placed children. 1 when the inputs now hold another lot, else 0 (past either end the user
 // is told so; a key that is no candidate changes nothing).
 int MoveLotInTree(const QString &direction, const QString &screen, QString &lotNo, double &lotNo1, double &lotNo2);

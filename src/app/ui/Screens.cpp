@@ -24,11 +24,13 @@
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
-#include "determination/ui/SI_HOSEI.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_09.h"
 #include "determination/ui/SI_12.h"
+#include "determination/ui/SI_14.h"
+#include "determination/ui/SI_HOSEI.h"
+#include "determination/ui/SI_HOSEI_OYAKO.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
 #include "lots/ui/SI_02_0.h"
@@ -67,6 +69,8 @@ void RegisterScreens() {
     RegisterSI_09();
     RegisterSI_12();
     RegisterSI_HOSEI();
+    RegisterSI_14();
+    RegisterSI_HOSEI_OYAKO();
     RegisterSI_SET_1();
     RegisterSI_code1();
     add<SI_Ver>("SI_Ver");

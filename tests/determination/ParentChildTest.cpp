@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "appraisal/FactorItemArrays.h"
+#include "approach/ApproachScreen.h"
+#include "determination/ParentChildScreen.h"
+#include "lots/LotFixture.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/FactorDifferenceDbs.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+
+namespace doza::test {
+
+namespace {
+
+class ParentChild : public LotFixture {
+protected:
+    void SetUp() override {
+        LotFixture::SetUp();
+        ResetApproachContext();
+        ResetFactorItems();
+        addParent(P, 1);
+        addChild(C1, P, 1);
+        addChild(C2, P, 2);
+        for (const LotKey &k : {P, C1, C2})
+            put(RegisterDbFileName(7), CreateRegister, k,
+                {{"用途区分", "住宅"}, {"所在地番", "東町" + k.lotNo}, {"地積", 150.0}});
+        put("SI_00.MDB", CreateDb_SI_00, P, {{"標準価格", 100000.0}, {"鑑定価格", 100000.0}, {"地域格差", 95.0}});
+    }
+    void TearDown() override {
+        ResetFactorItems();
+        ResetApproachContext();
+        LotFixture::TearDown();
+    }
+
+    void load(ParentChildScreen &s, const LotKey &k) {
+        s.SetKeyInputs(k.lotNo, k.lotNo1, k.lotNo2);
+        Load_SI_14(s);
+    }
+    long count(const QString &table, const LotKey &k) {
+        Database db = Database::OpenDatabase(LotFilePath("SI_14.MDB"));
+        Recordset rs = db.OpenRecordset("SELECT COUNT(*) FROM " + table + " WHERE " + LotKeyWhere(),
+                                        RecordsetType::Snapshot, k.Values());
+        return long(rs.Value(0).toDouble());
+    }
+    static double num(const GridModel &g, int c, int r) { return Val(g.GetText(c, r)); }
+
+    const LotKey P = lot("P"), C1 = lot("C", 1), C2 = lot("C", 2);
+};
+
+TEST_F(ParentChild, LoadLaysOutOneBlockPerLot) {
+    ParentChildScreen s;
+    load(s, P);
+    EXPECT_EQ(s.header.MaxCols(), 16);
+    EXPECT_EQ(s.factors.MaxCols(), 11);
+    EXPECT_EQ(s.prices.MaxRows(), 11);
+    EXPECT_EQ(s.header.GetText(5, 9), "P");
+    EXPECT_EQ(s.header.GetText(9, 9), "C");
+    EXPECT_EQ(num(s.header, 13, 10), 2);
+    EXPECT_EQ(s.useDistrict(), "住宅");
+    EXPECT_EQ(s.factors.GetText(8, 0), "子2");
+    // The parent's area difference is 100 whatever the summary holds; a child's price follows the parent's.
+    EXPECT_EQ(num(s.header, 7, 8), 100);
+    EXPECT_EQ(num(s.header, 5, 3), 100000);
+    EXPECT_EQ(num(s.header, 9, 3), 100000);
+    EXPECT_EQ(s.prices.GetText(1, 7), "    (子1)");
+    EXPECT_EQ(s.prices.GetText(2, 4), "150");
+    EXPECT_EQ(s.prices.GetText(2, 6), "東町C");
+}
+
+TEST_F(ParentChild, ParentWithoutChildrenShowsItsBlockOnly) {
+    const LotKey lone = lot("L");
+    addParent(lone, 2);
+    ParentChildScreen s;
+    load(s, lone);
+    EXPECT_EQ(s.factors.MaxCols(), 3);
+    EXPECT_EQ(s.header.MaxCols(), 8);
+    EXPECT_EQ(s.prices.MaxRows(), 5);
+}
+
+TEST_F(ParentChild, SaveReplacesTheCellsAndLoadMapsThemByPosition) {
+    {
+        ParentChildScreen s;
+        load(s, P);
+        s.factors.SetText(8, 20, "北側"); // child 2's condition
+        s.factors.SetText(9, 20, "-2.5"); // its decided difference
+        s.factors.SetText(2, 20, "1");    // print suppression
+        s.header.SetText(15, 3, "0");     // individuality 0 is stored as 100
+        ASSERT_TRUE(SI_14_SAVE(s));
+        ASSERT_TRUE(SI_14_SAVE(s));
+    }
+    EXPECT_EQ(count("サブテーブル", C2), 166);
+    EXPECT_EQ(count("サブテーブル２", C2), 83);
+    EXPECT_EQ(count("サブテーブル", P), 83);
+    EXPECT_EQ(get("SI_14.MDB", C2, "個性率").toDouble(), 100);
+
+    // Child 2 moves to position 1: its cells follow it into block 1.
+    addChild(C2, P, 1);
+    addChild(C1, P, 2);
+    ParentChildScreen s;
+    load(s, P);
+    EXPECT_EQ(s.header.GetText(9, 9), "C");
+    EXPECT_EQ(num(s.header, 9, 10), 2);
+    EXPECT_EQ(s.factors.GetText(4, 20), "北側");
+    EXPECT_EQ(num(s.factors, 5, 20), -2.5);
+    EXPECT_EQ(s.factors.GetText(5, 21), QString()); // a stored 0 stays empty
+    EXPECT_EQ(num(s.factors, 2, 20), 1);
+    EXPECT_EQ(num(s.factors, 5, 2), 97.5); // totals follow at once
+}
+
+TEST_F(ParentChild, SummaryTakesOnlyTheAreaDifferenceWhenPricesAreDetermined) {
+    gtSettings().GroupEvaluation = 1;
+    gtSettings().SummaryStyleNo = 6;
+    put("SI_00.MDB", CreateDb_SI_00, C1, {{"標準価格", 55555.0}});
+    ParentChildScreen s;
+    load(s, P);
+    s.header.SetText(11, 5, "1");
+    s.header.SetText(11, 8, "90");
+    SI_14_HeaderCellChanged(s, 11, 8);
+    ASSERT_TRUE(SI_14_SAVE(s));
+    EXPECT_EQ(get("SI_00.MDB", C1, "地域格差").toDouble(), 90);
+    EXPECT_EQ(get("SI_00.MDB", C1, "標準価格").toDouble(), 55555);
+
+    gtSettings().SummaryStyleNo = 5;
+    ASSERT_TRUE(SI_14_SAVE(s));
+    EXPECT_EQ(get("SI_00.MDB", C1, "標準価格").toDouble(), 90000);
+}
+
+TEST_F(ParentChild, HandEnteredAreaDifferenceStaysUntilTheBoxIsCleared) {
+    ParentChildScreen s;
+    load(s, P);
+    s.factors.SetText(5, 4, "-10");
+    SI_14_FactorCellChanged(s, 5, 4);
+    EXPECT_EQ(num(s.header, 11, 8), 90);
+    EXPECT_EQ(num(s.header, 9, 3), 90000);
+
+    s.header.SetText(11, 5, "1");
+    s.header.SetText(11, 8, "80");
+    SI_14_HeaderCellChanged(s, 11, 8);
+    EXPECT_EQ(num(s.header, 11, 8), 80);
+    EXPECT_EQ(num(s.header, 9, 3), 80000);
+
+    s.header.SetText(11, 5, "0");
+    SI_14_HandCheckClicked(s, 11);
+    EXPECT_EQ(num(s.header, 11, 8), 90);
+    EXPECT_EQ(num(s.header, 9, 3), 90000);
+}
+
+TEST_F(ParentChild, ClearAndCopyCommands) {
+    ParentChildScreen s;
+    load(s, P);
+    factorItems().gaszYouHikakuHouhou[4] = "マトリクス";
+    for (int c : {5, 9}) {
+        s.factors.SetText(c, 4, "1");
+        s.factors.SetText(c, 5, "2");
+    }
+    s.factors.SetText(6, 4, "-3");
+    s.factors.SetText(6, 5, "4");
+
+    // One child's copy takes only rows with a comparison method.
+    SI_14_CopyHijun(s, 6, false);
+    EXPECT_EQ(num(s.factors, 5, 4), -3);
+    EXPECT_EQ(num(s.factors, 5, 5), 2);
+
+    // "一括格差クリア" asks twice; Cancel on the second leaves the values.
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "表示されている全宅地の格差").answer(vbCancel, "全宅地の決定格差");
+        EXPECT_TRUE(SI_14_GridTool(s, "ID_一括格差クリア"));
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(num(s.factors, 9, 4), 1);
+
+    // "一括比準格差複写" copies every row: a decided value without a comparison one becomes empty.
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "「比準格差」を「決定格差」へ複写");
+        SI_14_GridTool(s, "ID_比準表格差複写");
+    }
+    EXPECT_EQ(num(s.factors, 5, 5), 4);
+    EXPECT_EQ(s.factors.GetText(9, 4), QString());
+
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel, "子1の決定格差をクリアしますか？");
+        SI_14_ClearKettei(s, 5);
+    }
+    EXPECT_EQ(num(s.factors, 5, 5), 4);
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "子1の決定格差をクリアしますか？");
+        SI_14_ClearKettei(s, 5);
+    }
+    EXPECT_EQ(s.factors.GetText(5, 5), QString());
+    EXPECT_EQ(num(s.header, 11, 8), 100);
+}
+
+TEST_F(ParentChild, TransferWritesTheChildrenOnly) {
+    ParentChildScreen s;
+    load(s, P);
+    s.factors.SetText(5, 4, "-10");
+    SI_14_FactorCellChanged(s, 5, 4);
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "子宅地の価格を本評価に転送します。");
+        ASSERT_TRUE(SI_14_TransferPrices(s));
+    }
+    EXPECT_EQ(get("SI_09.MDB", C1, "標準価格").toDouble(), 90000);
+    EXPECT_EQ(get("SI_09.MDB", C1, "入力済").toDouble(), 0);
+    EXPECT_EQ(get("SI_09.MDB", C1, "総額").toDouble(), 90000 * 150.0);
+    EXPECT_TRUE(hasRow("SI_09.MDB", C2));
+    EXPECT_FALSE(hasRow("SI_09.MDB", P));
+    EXPECT_EQ(get("SI_00.MDB", C1, "標準価格").toDouble(), 90000);
+}
+
+TEST_F(ParentChild, NavigationAndPickList) {
+    const LotKey second = lot("Q"), unplaced = lot("R"), zero = lot("Z", 0, 3);
+    addParent(second, 2);
+    addChild(lot("Q", 1), second, 1);
+    addParent(unplaced, 3);
+    addChild(lot("R", 1), unplaced, 0);
+    addParent(zero, 4);
+    addChild(lot("Z", 1), zero, 1);
+
+    ParentChildScreen s;
+    EXPECT_EQ(SI_14_next_prev(s, "prev"), 1); // an empty key takes the first parent
+    EXPECT_EQ(s.lotNo(), "P");
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "最初のデータです。");
+        EXPECT_EQ(SI_14_next_prev(s, "prev"), 0);
+    }
+    EXPECT_EQ(SI_14_next_prev(s, "next"), 1);
+    EXPECT_EQ(s.lotNo(), "Q");
+    EXPECT_EQ(SI_14_next_prev(s, "next"), 1); // R has no placed child
+    EXPECT_EQ(s.lotNo(), "Z");
+
+    const QStringList items = ParentPickList();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[2].left(20).trimmed(), "R");
+    EXPECT_EQ(items[3], "Z" + QString(19, ' ') + " " + QString(4, ' ') + "－" + "     3");
+    QString no;
+    double no1 = -1, no2 = 0;
+    ASSERT_TRUE(ParsePickItem(items[3], no, no1, no2));
+    EXPECT_EQ(no, "Z");
+    EXPECT_EQ(no1, 0);
+    EXPECT_EQ(no2, 3);
+}
+
+TEST_F(ParentChild, LinkedConditionsFromTheRegister) {
+    put(RegisterDbFileName(7), CreateRegister, C1,
+        {{"最寄駅直線印刷", 1.0}, {"最寄駅m", 800.0}, {"最寄駅直線距離m", 650.0}, {"最寄バス停m", 120.0}});
+    ParentChildScreen s;
+    load(s, P);
+    FactorItemArrays &a = factorItems();
+    a.gaszFactorItemNames[20] = "最寄り駅への距離";
+    a.gaszYouHyotakuField[20] = "最寄り駅への距離";
+    a.gaszFactorItemNames[21] = "最寄りバス停への距離";
+    a.gaszYouHyotakuField[21] = "最寄りバス停への距離";
+    Load_SI_14_Joken(s, "C", 1, 0, 4);
+    EXPECT_EQ(s.factors.GetText(4, 20), "650");
+    EXPECT_EQ(s.factors.GetText(4, 21), "120");
+    EXPECT_TRUE(s.factors.Lock(4, 20));
+    EXPECT_FALSE(s.factors.Lock(4, 22));
+}
+
+} // namespace
+
+} // namespace doza::test

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "app/LotCallUp.h"
+#include "approach/ui/ApproachScreenFixture.h"
+#include "determination/ui/SI_14.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+
+namespace doza::test {
+
+namespace {
+
+class SI_14Test : public ApproachScreenFixture<> {
+protected:
+    void SetUp() override {
+        ApproachScreenFixture<>::SetUp();
+        for (const LotKey &k : {lot("A"), lot("A", 1), lot("A", 2), lot("B")})
+            put(RegisterDbFileName(7), CreateRegister, k, {{"用途区分", "住宅"}, {"地積", 100.0}});
+        put("SI_00.MDB", CreateDb_SI_00, lot("A"), {{"標準価格", 200000.0}});
+    }
+    // The screen as the menu opens it: shown, then its first activation.
+    QPointer<SI_14> open() {
+        auto *s = new SI_14;
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->show();
+        QCoreApplication::processEvents();
+        return s;
+    }
+    static double num(const GridModel &g, int c, int r) { return Val(g.GetText(c, r)); }
+};
+
+TEST_F(SI_14Test, OpensOnTheFirstParentAndSavesWhenClosed) {
+    QPointer<SI_14> s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ImText1[0]->text(), "A");
+    EXPECT_EQ(s->record().header.GetText(13, 9), "A");
+    EXPECT_EQ(num(s->record().header, 13, 10), 2);
+    EXPECT_EQ(num(s->record().header, 9, 3), 200000);
+    EXPECT_EQ(s->Label2[1]->text(), "住宅");
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "最初のデータです。");
+        s->CSCmdBtn1Click(1);
+    }
+    EXPECT_EQ(s->ImText1[0]->text(), "A");
+
+    // A decided difference typed into the grid moves the child's price at once.
+    s->record().factors.SetTextFromUser(5, 20, "-5");
+    EXPECT_EQ(num(s->record().header, 11, 8), 95);
+    EXPECT_EQ(num(s->record().header, 9, 3), 190000);
+
+    s->close();
+    flushDeletes();
+    EXPECT_FALSE(s);
+    EXPECT_EQ(get("SI_14.MDB", lot("A", 1), "格差率合計１").toDouble(), 95);
+    EXPECT_EQ(get("SI_00.MDB", lot("A", 1), "標準価格").toDouble(), 190000);
+}
+
+TEST_F(SI_14Test, AMenuTabSavesAndLeavesForTheOtherScreenOnTheSameLot) {
+    QPointer<SI_14> s = open();
+    s->MenuTabClick(0);
+    flushDeletes();
+    EXPECT_FALSE(s);
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened[0], "SI_05");
+    EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), "A");
+    EXPECT_TRUE(hasRow("SI_14.MDB", lot("A", 2)));
+}
+
+TEST_F(SI_14Test, WithoutALotTreeTheScreenCloses) {
+    QFile::remove(LotFilePath("SI_04.MDB"));
+    MsgBoxResponder r;
+    r.answer(vbOK, "先に親子設定を入力して下さい！");
+    QPointer<SI_14> s = open();
+    flushDeletes();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(s);
+}
+
+TEST_F(SI_14Test, TheIndividualityButtonOpensSI_12OnTheBlockAndTakesTheRateBack) {
+    m_available << "SI_12";
+    QPointer<SI_14> s = open();
+    s->record().header.ClickButtonFromUser(15, 2); // child 2's "個性率"
+    ASSERT_EQ(m_opened.value(0), "SI_12");
+    EXPECT_EQ(approachContext().si12LotNo, "A");
+    EXPECT_EQ(approachContext().si12LotNo1, 2);
+    auto *opener = dynamic_cast<IndividualityOpener *>(goDialogCaller().data());
+    ASSERT_NE(opener, nullptr);
+    opener->TakeIndividualityRate(90);
+    EXPECT_EQ(num(s->record().header, 15, 3), 90);
+    EXPECT_EQ(num(s->record().header, 13, 4), 180000);
+    s->close();
+}
+
+TEST_F(SI_14Test, TheComparisonTableOfTheRowOpensInTheEditor) {
+    m_available << "SI_HJN_1";
+    QPointer<SI_14> s = open();
+    ASSERT_TRUE(s->tools.at("ID_比準表表示")->isEnabled());
+    s->record().factors.SetText(3, 20, "近い");
+    s->record().factors.SetText(4, 20, "遠い");
+    s->record().factors.SetActiveCell(4, 20);
+    s->ToolCommand("ID_比準表表示");
+    ASSERT_EQ(m_opened.value(0), "SI_HJN_1");
+    const QVariantList args = m_openedArgs.value(0).toList();
+    EXPECT_EQ(args.value(1).toString(), "近い");
+    EXPECT_EQ(args.value(2).toString(), "遠い");
+    s->close();
+}
+
+TEST_F(SI_14Test, TheHeaderGridFollowsTheFactorGridsScrolling) {
+    for (int k = 3; k <= 6; ++k)
+        addChild(lot("A", k), lot("A"), k);
+    QPointer<SI_14> s = open();
+    s->resize(500, 600);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->record().factors.MaxCols(), 27);
+    SI_14::SetLeftCol(s->vaSpread2, 12);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SI_14::LeftCol(s->vaSpread2), 12);
+    EXPECT_EQ(SI_14::LeftCol(s->vaSpread3), 17);
+    s->close();
+}
+
+} // namespace
+
+} // namespace doza::test
