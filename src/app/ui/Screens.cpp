@@ -12,21 +12,21 @@
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
-#include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "appraisal/tables/ui/SI_WizHijun.h"
 #include "appraisal/tables/ui/SI_WizHijunAll.h"
-#include "appraisal/tables/ui/SI_YOU.h"
+#include "appraisal/tables/ui/SI_HJN_0.h"
+#include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_YOU_0.h"
 #include "appraisal/tables/ui/SI_YOU_P01.h"
+#include "appraisal/tables/ui/SI_YOU.h"
 #include "approach/ui/SI_05.h"
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
-#include "determination/ui/SI_11.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
 #include "lots/ui/SI_02_0.h"
@@ -62,7 +62,6 @@ void RegisterScreens() {
     RegisterSI_06();
     RegisterSI_07();
     RegisterSI_08();
-    RegisterSI_11();
     RegisterSI_SET_1();
     RegisterSI_code1();
     add<SI_Ver>("SI_Ver");
