@@ -11,6 +11,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "determination/FactorLookup.h"
+#include "determination/IndividualityBatch.h"
 #include "determination/LotBlockPrices.h"
 #include "lots/LotOrder.h"
 #include "lots/PriceSummary.h"
@@ -34,7 +35,7 @@ QString U(const char *s) {
 }
 
 IndividualityBatch &batchRun() {
-    static IndividualityBatch run;
+    static IndividualityBatch run = RunIndividualityBatch;
     return run;
 }
 
@@ -309,15 +310,18 @@ bool Load_SI_11(FactorListScreen &s) {
         }
     }
 
-    if (FillItemColumns(s)) {
+    if (!FillItemColumns(s))
+        return true;
+    {
         OpenTable reg;
-        if (reg.open(registerPath)) {
-            ReadRegisterValues(s, reg.rs);
-            RunIndividualityBatch(s);
-            g.SetActiveCell(1, 1);
-            Set_SI_11_ComboList(g, s.useDistrict());
-        }
+        if (!reg.open(registerPath))
+            return true;
+        ReadRegisterValues(s, reg.rs);
     }
+    // The register is closed first: the individuality screen opens it for every lot.
+    RunIndividualityBatch(s);
+    g.SetActiveCell(1, 1);
+    Set_SI_11_ComboList(g, s.useDistrict());
     return true;
 }
 

@@ -67,8 +67,8 @@ void Init_SI_11_Grids(FactorListScreen &s);
 // empty (the grids keep what they had).
 bool Load_SI_11(FactorListScreen &s);
 
-// The computation of every lot's individuality rate in step 11 of the load: by default nothing (the rates
-// of SI_12.MDB come through the price summary); the individuality screen installs its batch run.
+// The computation of one lot's individuality rate in the load (RunIndividualityBatch unless replaced, as
+// tests do); an empty function skips it.
 using IndividualityBatch = std::function<void(IndividualityOpener &)>;
 IndividualityBatch SetIndividualityBatch(IndividualityBatch batch);
 
@@ -87,8 +87,8 @@ void Clear_Kakusa(FactorListScreen &s, std::optional<int> col = std::nullopt);
 // The comparison differences copied into the decided column of a block (or every block), then mode 2.
 void Copy_Vovov(FactorListScreen &s, std::optional<int> col = std::nullopt);
 
-// The area-factor group of a factor-grid row; empty outside the groups.
-QString Get_Joken(int row);
+// The area-factor group of a factor-grid row; empty outside the groups (the form's Get_Joken).
+QString FactorListCondition(int row);
 
 // The parents that have children with 位置 above 0, in 位置 order.
 std::vector<LotKey> FactorListParents();

@@ -4,6 +4,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "determination/FactorList.h"
+#include "determination/FactorLookup.h"
 #include "determination/LotBlockPrices.h"
 #include "lots/LotOrder.h"
 #include "platform/db/Recordset.h"
@@ -51,16 +52,8 @@ void Copy_Vovov(FactorListScreen &s, std::optional<int> col) {
     RecalcBlocks(s, 2, col);
 }
 
-QString Get_Joken(int row) {
-    if (row >= 10 && row <= 15)
-        return U("街路条件");
-    if (row >= 17 && row <= 23)
-        return U("交通条件");
-    if (row >= 25 && row <= 34)
-        return U("環境条件");
-    if (row >= 36 && row <= 42)
-        return U("行政条件");
-    return QString();
+QString FactorListCondition(int row) {
+    return LookupCondition(LookupScreen::FactorList, row);
 }
 
 std::vector<LotKey> FactorListParents() {

@@ -6,6 +6,7 @@
 #include "approach/ApproachScreen.h"
 #include "common/Context.h"
 #include "determination/FactorList.h"
+#include "determination/IndividualityBatch.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/ComparisonTableDbs.h"
@@ -23,7 +24,9 @@ protected:
         LotFixture::SetUp();
         ResetApproachContext();
         gtSettings() = SettingsRecord();
-        gtSettings().AdoptedTableName = U("標準");
+        gtSettings().AdoptedTableName = U("2027標準");
+        // The individuality screen has its own tests; here its batch run is replaced where a test says so.
+        SetIndividualityBatch({});
         workFile().gszWorkPath = LotWorkFolder();
         addParent(lot("A"), 1);
         addChild(lot("A", 1), lot("A"), 1);
@@ -49,12 +52,13 @@ protected:
                      {8, "最寄り駅への距離", "最寄り駅への距離", "リニア"}};
         for (const auto &i : items)
             db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目, 比準方法) "
-                         "VALUES ('住宅', '標準', ?, ?, ?, ?)"),
+                         "VALUES ('住宅', '2027標準', ?, ?, ?, ?)"),
                        {i.no, U(i.item), U(i.registerItem), U(i.method)});
         db.Close();
         CreateDb_SI_HJN(LotFilePath(U("SI_HJN.MDB")));
     }
     void TearDown() override {
+        SetIndividualityBatch(RunIndividualityBatch);
         ResetApproachContext();
         LotFixture::TearDown();
     }

@@ -192,10 +192,10 @@ TEST_F(FactorList, ClearAndCopyOfDifferences) {
 TEST_F(FactorList, ComparisonDifferencesFromTheTableOnReload) {
     Database db = Database::OpenDatabase(LotFilePath(U("SI_HJN.MDB")));
     db.Execute(U("INSERT INTO 主テーブル (用途区域, 比準表名, 条件, 項目名, カテゴリー, 表示桁数, 端数処理) "
-                 "VALUES ('住宅', '標準', '街路条件', '道路幅員', 1, 2, 3)"));
+                 "VALUES ('住宅', '2027標準', '街路条件', '道路幅員', 1, 2, 3)"));
     for (const auto &[order, title, rate] : {std::tuple{1, "4", -10.0}, std::tuple{2, "6", 0.0}})
         db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル, 格差) "
-                     "VALUES ('住宅', '標準', '街路条件', '道路幅員', ?, ?, ?)"),
+                     "VALUES ('住宅', '2027標準', '街路条件', '道路幅員', ?, ?, ?)"),
                    {order, U(title), rate});
     db.Close();
     FactorListScreen s;
@@ -217,9 +217,7 @@ TEST_F(FactorList, IndividualityBatchRunsOncePerBlock) {
     });
     FactorListScreen s;
     open(s, U("A"));
-    const bool loaded = Load_SI_11(s);
-    SetIndividualityBatch({});
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(Load_SI_11(s));
     EXPECT_EQ(seen, (QStringList{U("A0"), U("A1"), U("A2")}));
     EXPECT_FALSE(approachContext().gbSI12BatchMode);
     EXPECT_EQ(Val(s.factors.GetText(11, 3)), 92);
@@ -228,6 +226,31 @@ TEST_F(FactorList, IndividualityBatchRunsOncePerBlock) {
     double number = 0;
     EXPECT_TRUE(s.OpenerUseDistrict(district, number));
     EXPECT_EQ(district, U("住宅"));
+}
+
+TEST_F(FactorList, TheIndividualityScreenComputesEveryLotsRate) {
+    SetIndividualityBatch(RunIndividualityBatch);
+    CreateDb_SI_YOU_2(LotFilePath(U("SI_YOU_2.MDB")));
+    Database db = Database::OpenDatabase(LotFilePath(U("SI_YOU_2.MDB")));
+    db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目, 比準方法) "
+                 "VALUES ('住宅', '2027標準', 1, '日照', '', 'マトリクス')"));
+    db.Close();
+    Database rates;
+    CreateDb_SI_12(1, LotFilePath(U("SI_12.MDB")), rates);
+    rates = Database::OpenDatabase(LotFilePath(U("SI_12.MDB")));
+    rates.Execute(U("INSERT INTO サブテーブル１ (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                    "行番号, 対象格差率１, 対象格差率２) VALUES (7, '東町', 'A', 1, 0, 5, -3, 0)"));
+    rates.Close();
+    FactorListScreen s;
+    open(s, U("A"));
+    ASSERT_TRUE(Load_SI_11(s));
+    for (const LotKey &k : {lot("A"), lot("A", 1), lot("A", 2)})
+        EXPECT_TRUE(hasRow("SI_12.MDB", k)) << k.lotNo1;
+    EXPECT_EQ(Val(s.factors.GetText(7, 3)), 100);
+    EXPECT_EQ(Val(s.factors.GetText(11, 3)), 97);
+    EXPECT_EQ(Val(s.factors.GetText(15, 3)), 100);
+    EXPECT_EQ(Val(s.factors.GetText(9, 4)), 97000);
+    EXPECT_FALSE(approachContext().gbSI12BatchMode);
 }
 
 TEST_F(FactorList, NextAndPreviousParentAndTheLotList) {

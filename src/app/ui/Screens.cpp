@@ -27,6 +27,7 @@
 #include "approach/ui/SI_08.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
+#include "determination/ui/SI_11.h"
 #include "determination/ui/SI_12.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
@@ -63,6 +64,7 @@ void RegisterScreens() {
     RegisterSI_06();
     RegisterSI_07();
     RegisterSI_08();
+    RegisterSI_11();
     RegisterSI_12();
     RegisterSI_SET_1();
     RegisterSI_code1();

@@ -44,6 +44,7 @@ public:
     void mst_name(int index);
     QString masterPath() const { return m_masterPath; }
     QVariant SI_ListInNo(int index) const;
+    static QString Get_Joken(int row) { return FactorListCondition(row); }
     void DISP_HJN();
 
     // Controls and commands by the form's names.

@@ -25,7 +25,7 @@ QString U(const char *s) {
 
 // The condition number of a factor row for the comparison-table editor.
 double ConditionNumber(int row) {
-    const QString group = Get_Joken(row);
+    const QString group = FactorListCondition(row);
     const char *groups[] = {"街路条件", "交通条件", "環境条件", "行政条件"};
     for (int i = 0; i < 4; ++i)
         if (group == U(groups[i]))
@@ -181,7 +181,7 @@ void SI_11::DISP_HJN() {
     HijunTableKey &key = pickList().hjnKey;
     key.gszHjnYoutoKuiki = m_rec.useDistrict();
     key.gszHjnHijunName = gtSettings().AdoptedTableName;
-    key.gszHjnJoken = Get_Joken(row);
+    key.gszHjnJoken = FactorListCondition(row);
     key.gszHjnKomokuName = g.GetText(2, row);
     key.gdHjnYoutoKuikiNo = m_rec.useDistrictNo();
     key.gdHjnYoutoNo = ConditionNumber(row);
