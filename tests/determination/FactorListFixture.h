@@ -75,6 +75,16 @@ protected:
                        QVariantList{it.value(), row} + key.Values());
         db.Close();
     }
+    // A linear table of 道路幅員 under 街路条件: 4 m -10, 6 m 0.
+    void makeWidthTable() {
+        Database db = Database::OpenDatabase(LotFilePath(U("SI_HJN.MDB")));
+        db.Execute(U("INSERT INTO 主テーブル (用途区域, 比準表名, 条件, 項目名, カテゴリー, 表示桁数, 端数処理) "
+                     "VALUES ('住宅', '2027標準', '街路条件', '道路幅員', 1, 2, 3)"));
+        db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル, 格差) "
+                     "VALUES ('住宅', '2027標準', '街路条件', '道路幅員', 1, '4', -10), "
+                     "('住宅', '2027標準', '街路条件', '道路幅員', 2, '6', 0)"));
+        db.Close();
+    }
     QVariant rowValue(const LotKey &key, int row, const QString &field) {
         Database db = Database::OpenDatabase(LotFilePath(U("SI_11.MDB")));
         Recordset rs =

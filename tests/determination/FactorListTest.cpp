@@ -5,7 +5,6 @@
 #include "determination/FactorListSave.h"
 #include "platform/text/VbText.h"
 #include "storage/DeterminationDbs.h"
-#include <tuple>
 
 namespace doza {
 namespace {
@@ -190,14 +189,7 @@ TEST_F(FactorList, ClearAndCopyOfDifferences) {
 }
 
 TEST_F(FactorList, ComparisonDifferencesFromTheTableOnReload) {
-    Database db = Database::OpenDatabase(LotFilePath(U("SI_HJN.MDB")));
-    db.Execute(U("INSERT INTO 主テーブル (用途区域, 比準表名, 条件, 項目名, カテゴリー, 表示桁数, 端数処理) "
-                 "VALUES ('住宅', '2027標準', '街路条件', '道路幅員', 1, 2, 3)"));
-    for (const auto &[order, title, rate] : {std::tuple{1, "4", -10.0}, std::tuple{2, "6", 0.0}})
-        db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル, 格差) "
-                     "VALUES ('住宅', '2027標準', '街路条件', '道路幅員', ?, ?, ?)"),
-                   {order, U(title), rate});
-    db.Close();
+    makeWidthTable();
     FactorListScreen s;
     open(s, U("A"));
     ASSERT_TRUE(ReloadFactorList(s));

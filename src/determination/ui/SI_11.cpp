@@ -443,7 +443,7 @@ void SI_11::SSCommand1Click(int index) {
     hideLotList();
     for (auto &[i, b] : SSCommand1) {
         const bool on = i == index;
-        b->setStyleSheet(on ? U("background-color: #EFB516; color: #302300; font-weight: bold;")
+        b->setStyleSheet(on ? U("background-color: #EFB516; color: #300203; font-weight: bold;")
                             : U("background-color: #E0E0E0; color: #000000; font-weight: normal;"));
     }
     SSPanel1->setCurrentIndex(index);

@@ -81,6 +81,21 @@ TEST_F(SI_11Test, EditsOfTheFactorGridRecomputeTheBlock) {
     f->close();
 }
 
+TEST_F(SI_11Test, ChangingTheParentsValueLooksUpThatRowForEveryChild) {
+    makeWidthTable();
+    QPointer<SI_11> f = open(U("A"));
+    EXPECT_EQ(cell(f, 12, 10), -10);
+    EXPECT_EQ(cell(f, 16, 10), -10);
+    f->record().factors.SetTextFromUser(6, 10, U("4"));
+    EXPECT_EQ(f->record().factors.GetText(12, 10), QString());
+    EXPECT_EQ(f->record().factors.GetText(16, 10), QString());
+    EXPECT_EQ(cell(f, 12, 8), 100);
+    f->record().factors.SetTextFromUser(14, 10, U("6")); // a child's own value: its block only
+    EXPECT_EQ(cell(f, 16, 10), 10);
+    EXPECT_EQ(f->record().factors.GetText(12, 10), QString());
+    f->close();
+}
+
 TEST_F(SI_11Test, BlockButtonsAskFirst) {
     QPointer<SI_11> f = open(U("A"));
     GridModel &g = f->record().factors;
