@@ -27,6 +27,7 @@
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_09.h"
+#include "determination/ui/SI_11.h"
 #include "determination/ui/SI_12.h"
 #include "determination/ui/SI_14.h"
 #include "determination/ui/SI_HOSEI.h"
@@ -67,6 +68,7 @@ void RegisterScreens() {
     RegisterSI_07();
     RegisterSI_08();
     RegisterSI_09();
+    RegisterSI_11();
     RegisterSI_12();
     RegisterSI_HOSEI();
     RegisterSI_14();

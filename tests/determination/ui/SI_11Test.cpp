@@ -1,0 +1,173 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+#include "app/LotCallUp.h"
+#include "app/ScreenSwitcher.h"
+#include "approach/ui/ApproachScreenFixture.h"
+#include "determination/FactorListFixture.h"
+#include "determination/ui/SI_11.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+namespace {
+
+using namespace factorlist;
+
+class SI_11Test : public test::ApproachScreenFixture<test::FactorListFixture> {
+protected:
+    void addLots() override {} // the factor-list fixture has them
+    QPointer<SI_11> open(const QString &lotNo = QString()) {
+        SetScreenLotKey(QStringLiteral("SI_11"), lotNo, 0, 0);
+        auto *f = new SI_11;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        return f;
+    }
+    static double cell(SI_11 *f, int col, int row) { return Val(f->record().factors.GetText(col, row)); }
+};
+
+TEST_F(SI_11Test, OpensOnTheFirstParentAndClosingSavesAndReturnsToTheMenu) {
+    QPointer<SI_11> f = open();
+    EXPECT_EQ(f->ImText1[0]->text(), U("A"));
+    EXPECT_EQ(f->ImText1[1]->text(), U("住宅"));
+    EXPECT_EQ(f->record().factors.MaxCols(), 16);
+    EXPECT_FALSE(f->cmdKakaku->isVisibleTo(f));
+    f->record().factors.SetText(11, 10, U("-3"));
+    f->close();
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(hasRow("SI_11.MDB", lot("A", 2)));
+    EXPECT_EQ(rowValue(lot("A", 1), 10, U("格差率１")).toDouble(), -3);
+    EXPECT_NE(FindLoadedForm(QStringLiteral("SI_MENU1")), nullptr);
+}
+
+TEST_F(SI_11Test, WithoutTheLotSettingTheScreenClosesAtOnce) {
+    QFile::remove(LotFilePath(U("SI_04.MDB")));
+    MsgBoxResponder box;
+    box.answer(vbOK, U("先に親子設定を入力して下さい！"));
+    QPointer<SI_11> f = open();
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_TRUE(box.allAnswered());
+}
+
+TEST_F(SI_11Test, EditsOfTheFactorGridRecomputeTheBlock) {
+    QPointer<SI_11> f = open(U("A"));
+    GridModel &g = f->record().factors;
+    g.SetTextFromUser(11, 10, U("-5")); // decided difference of child 1
+    EXPECT_EQ(cell(f, 11, 8), 95);
+    EXPECT_EQ(cell(f, 9, 3), 95000);
+    EXPECT_EQ(Val(f->record().prices.GetText(5, 6)), 95000);
+
+    // 手動: the typed area difference stays through recomputation until the tick is cleared.
+    g.SetTextFromUser(11, 5, U("1"));
+    EXPECT_EQ(g.GetText(11, kHandRow), U("1"));
+    g.SetTextFromUser(11, 8, U("80"));
+    EXPECT_EQ(cell(f, 9, 3), 80000);
+    g.SetTextFromUser(12, 10, U("2"));
+    EXPECT_EQ(cell(f, 11, 8), 80);
+    g.SetTextFromUser(11, 5, U("0"));
+    EXPECT_EQ(cell(f, 11, 8), 95);
+
+    // The parent's standard price moves every block.
+    g.SetTextFromUser(5, 3, U("200000"));
+    EXPECT_EQ(cell(f, 9, 3), 190000);
+    EXPECT_EQ(cell(f, 13, 3), 200000);
+    f->close();
+}
+
+TEST_F(SI_11Test, ChangingTheParentsValueLooksUpThatRowForEveryChild) {
+    makeWidthTable();
+    QPointer<SI_11> f = open(U("A"));
+    EXPECT_EQ(cell(f, 12, 10), -10);
+    EXPECT_EQ(cell(f, 16, 10), -10);
+    f->record().factors.SetTextFromUser(6, 10, U("4"));
+    EXPECT_EQ(f->record().factors.GetText(12, 10), QString());
+    EXPECT_EQ(f->record().factors.GetText(16, 10), QString());
+    EXPECT_EQ(cell(f, 12, 8), 100);
+    f->record().factors.SetTextFromUser(14, 10, U("6")); // a child's own value: its block only
+    EXPECT_EQ(cell(f, 16, 10), 10);
+    EXPECT_EQ(f->record().factors.GetText(12, 10), QString());
+    f->close();
+}
+
+TEST_F(SI_11Test, BlockButtonsAskFirst) {
+    QPointer<SI_11> f = open(U("A"));
+    GridModel &g = f->record().factors;
+    g.SetText(11, 10, U("-5"));
+    g.SetText(12, 10, U("4"));
+    MsgBoxResponder box;
+    box.answer(vbCancel, U("「試算格差」を「地域格差」へ複写します"));
+    g.ClickButtonFromUser(12, 7);
+    EXPECT_EQ(cell(f, 11, 10), -5);
+    box.answer(vbOK, U("「試算格差」を「地域格差」へ複写します"));
+    g.ClickButtonFromUser(12, 7);
+    EXPECT_EQ(cell(f, 11, 10), 4);
+    EXPECT_EQ(cell(f, 9, 3), 104000);
+
+    box.answer(vbOK, U("全宅地の格差をクリアしても良いですか？"));
+    f->Menu02Click(3);
+    EXPECT_EQ(g.GetText(11, 10), QString());
+    EXPECT_EQ(g.GetText(11, 8), QString());
+    EXPECT_TRUE(box.allAnswered());
+    f->close();
+}
+
+TEST_F(SI_11Test, IndividualityButtonOpensTheRateScreenForItsLot) {
+    m_available << U("SI_12");
+    QPointer<SI_11> f = open(U("A"));
+    f->record().factors.ClickButtonFromUser(15, 2);
+    EXPECT_EQ(m_opened, QStringList{U("SI_12")});
+    EXPECT_EQ(approachContext().si12LotNo, U("A"));
+    EXPECT_EQ(approachContext().si12LotNo1, 2);
+    EXPECT_TRUE(hasRow("SI_11.MDB", lot("A", 2))); // saved first
+    auto *opener = dynamic_cast<IndividualityOpener *>(goDialogCaller().data());
+    ASSERT_NE(opener, nullptr);
+    opener->TakeIndividualityRate(95);
+    EXPECT_EQ(cell(f, 15, 3), 95);
+    EXPECT_EQ(cell(f, 13, 4), 95000);
+    f->close();
+}
+
+TEST_F(SI_11Test, NavigationKeepsOrLeavesTheScreen) {
+    m_available << U("SI_05");
+    QPointer<SI_11> f = open(U("A"));
+    f->CSCmdBtn1[2]->click();
+    EXPECT_EQ(f->ImText1[0]->text(), U("B"));
+    EXPECT_EQ(f->record().factors.MaxCols(), 12);
+    f->List1DblClick(FactorListItems().value(0));
+    EXPECT_EQ(f->ImText1[0]->text(), U("A"));
+    EXPECT_EQ(f->record().factors.MaxCols(), 16);
+
+    f->SSCommand1Click(1);
+    f->Menu03Click(6); // 【要因別】: back to the factor tab, the screen stays
+    EXPECT_EQ(f->SSPanel1->currentIndex(), 0);
+    f->MenuTab[5]->click();
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->MenuTab[0]->click();
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(m_opened, QStringList{U("SI_05")});
+    EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), U("A"));
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("SI_MENU1")), nullptr);
+}
+
+TEST_F(SI_11Test, TransferButtonShowsInGroupModeWithTheWideStyles) {
+    storeSettings({{617, 1}, {273, -1}});
+    QPointer<SI_11> f = open(U("A"));
+    f->SSCommand1Click(1);
+    EXPECT_TRUE(f->cmdKakaku->isVisible());
+    MsgBoxResponder box;
+    box.answer(vbOK, U("子宅地の価格を本評価に転送します。"));
+    f->cmdKakaku->click();
+    EXPECT_TRUE(hasRow("SI_09.MDB", lot("A", 2)));
+    f->close();
+}
+
+} // namespace
+} // namespace doza
