@@ -168,11 +168,12 @@ void LoadDecision(DecisionEntry &entry) {
     if (entry.key.IsEmpty())
         return;
     const LotKey &k = entry.key;
-    LoadStyleName(k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2);
     entry.priceLine.SetReDraw(false);
     // The whole load runs in one save so that the recomputation, the panel, the records and the block share
     // one handle (and one open table) per file instead of opening each file again for every reader.
     LotTransaction load;
+    LoadStyleName(k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2,
+                  [&load](const QString &path) { return load.Open(path); });
     // The recomputation reloads the settings only when it runs on its own; it runs inside the load here.
     if (load.IsOutermost() && FileExists(SettingsDbPath()))
         LoadSettings();
