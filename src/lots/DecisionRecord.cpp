@@ -15,6 +15,7 @@
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
+#include "storage/SettingsDb.h"
 
 namespace doza {
 
@@ -167,31 +168,36 @@ void LoadDecision(DecisionEntry &entry) {
     if (entry.key.IsEmpty())
         return;
     const LotKey &k = entry.key;
-    LoadStyleName(k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2);
     entry.priceLine.SetReDraw(false);
+    // The whole load runs in one save so that the recomputation, the panel, the records and the block share
+    // one handle (and one open table) per file instead of opening each file again for every reader.
+    LotTransaction load;
+    LoadStyleName(k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2,
+                  [&load](const QString &path) { return load.Open(path); });
+    // The recomputation reloads the settings only when it runs on its own; it runs inside the load here.
+    if (load.IsOutermost() && FileExists(SettingsDbPath()))
+        LoadSettings();
     LotKey summaryKey = k;
     RefreshLotSummary(entry.panel, summaryKey, true);
     entry.tableCaption = gtSettings().AdoptedTableName;
     entry.useCaption = entry.panel.useDistrict;
 
     ClearDecisionScreen(entry, 1);
-    WithOpenDatabase(DecisionDbPath(), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    if (Database *db = load.Open(DecisionDbPath())) {
+        Recordset &rs = load.Table(db, QStringLiteral("主テーブル"));
         if (SeekLot(rs, k))
             FillFromRecord(entry, rs);
-        rs.Close();
-    });
+    }
     // The summary's prices win over the record's.
-    WithOpenDatabase(LotFilePath(QStringLiteral("SI_00.MDB")), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    if (Database *db = load.Open(LotFilePath(QStringLiteral("SI_00.MDB")))) {
+        Recordset &rs = load.Table(db, QStringLiteral("主テーブル"));
         if (SeekLot(rs, k)) {
             entry.number[kStandard] = Nz_Num(rs.Value(QStringLiteral("標準価格")));
             entry.number[kRate] = Nz_Num(rs.Value(QStringLiteral("個性率")));
             entry.number[kTotal] = Nz_Num(rs.Value(QStringLiteral("総額")));
             entry.number[kAppraised] = Nz_Num(rs.Value(QStringLiteral("鑑定価格")));
         }
-        rs.Close();
-    });
+    }
 
     // The block reads the use district the panel shows (Label5).
     entry.block.useDistrict = entry.panel.useDistrict;
@@ -205,6 +211,7 @@ void LoadDecision(DecisionEntry &entry) {
     entry.priceLine.SetReDraw(true);
     entry.parentChildTab =
         ShowParentChildTab(QStringLiteral("SI_09"), entry.text[kLotNo], entry.number[kLotNo1], entry.number[kLotNo2]);
+    load.Commit();
 }
 
 void TotalDecisionRates(DecisionEntry &entry, int which) {

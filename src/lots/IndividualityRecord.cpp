@@ -46,32 +46,38 @@ bool seekRow(Recordset &rs, const LotKey &key, double rowNo) {
     return !rs.NoMatch();
 }
 
-void loadSummaryPrices(B &block) {
-    WithOpenDatabase(LotFilePath(QStringLiteral("SI_00.MDB")), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+// The readers below take their files from the load's save, so a load running inside a larger one (the
+// decision screen's) reuses the handles and tables its other readers have open.
+void loadSummaryPrices(LotTransaction &scope, B &block) {
+    Database *db = scope.Open(LotFilePath(QStringLiteral("SI_00.MDB")));
+    if (!db)
+        return;
+    {
+        Recordset &rs = scope.Table(db, QStringLiteral("主テーブル"));
         if (!SeekLot(rs, block.key))
             return;
         block.breakdown.SetText(5, 2, VbFormat(Nz_Num(rs.Value(QStringLiteral("標準価格"))), QStringLiteral("#")));
         block.breakdown.SetText(7, 2, VbFormat(Nz_Num(rs.Value(QStringLiteral("鑑定価格"))), QStringLiteral("#")));
         block.breakdown.SetText(10, B::kTotalRow,
                                 FormatPrintNum(Nz_Num(rs.Value(QStringLiteral("個性率"))), QStringLiteral("0.0")));
-    });
+    }
 }
 
-void loadStoredRows(B &block) {
-    const QString path = LotFilePath(QStringLiteral("SI_12.MDB"));
-    if (!FileExists(path))
-        createSi12(path);
-    WithOpenDatabase(path, [&](Database &db) {
-        Recordset main = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+void loadStoredRows(LotTransaction &scope, B &block) {
+    Database *db = scope.Open(LotFilePath(QStringLiteral("SI_12.MDB")), createSi12);
+    if (!db)
+        return;
+    {
+        Recordset &main = scope.Table(db, QStringLiteral("主テーブル"));
         if (SeekLot(main, block.key)) {
             for (int c = 1; c <= B::kTokyoFactorCols; ++c)
                 block.tokyoFactors.SetText(
                     c, 1, FormatPrintNum(Nz_Num(main.Value(str(kTokyoFields[c - 1]))), QStringLiteral("0.0")));
             block.tokyoBreakdownText = Nz_Str(main.Value(QStringLiteral("主税局内訳")));
         }
-        Recordset sub = db.OpenRecordset(QStringLiteral("サブテーブル１"), RecordsetType::Table);
-        sub.SetIndex(QStringLiteral("IDX1"));
+        Recordset &sub = scope.Table(db, QStringLiteral("サブテーブル１"));
+        if (sub.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
+            sub.SetIndex(QStringLiteral("IDX1"));
         GridModel &g = block.breakdown;
         for (int r = B::kFirstFactorRow; r <= g.MaxRows(); ++r) {
             if (!seekRow(sub, block.key, r))
@@ -91,11 +97,11 @@ void loadStoredRows(B &block) {
             t.SetText(3, n, Nz_Str(sub.Value(QStringLiteral("対象データ１"))));
             t.SetText(4, n, FormatPrintNum(Nz_Num(sub.Value(QStringLiteral("対象格差率１"))), QStringLiteral("0.0")));
         }
-    });
+    }
 }
 
 // The factor items of the lot's use district and comparison table, then the conditions the register holds.
-void loadFactorItems(B &block) {
+void loadFactorItems(LotTransaction &scope, B &block) {
     GridModel &g = block.breakdown;
     const QString youPath = LotFilePath(QStringLiteral("SI_YOU_2.MDB"));
     if (block.useDistrict.isEmpty() || !FileExists(youPath))
@@ -118,13 +124,14 @@ void loadFactorItems(B &block) {
     });
     g.SetText(1, B::kTotalRow, gtSettings().FactorRules(6, 1));
 
-    WithOpenDatabase(RegisterDbPath(titleInfo().gdShikuNo), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        if (!SeekLot(rs, block.key))
-            return;
-        for (int r = B::kFirstFactorRow; r < B::kFirstFactorRow + B::kFactorItems; ++r)
-            ReadRegisterItem(rs, g.GetText(3, r), g, r);
-    });
+    Database *reg = scope.Open(RegisterDbPath(titleInfo().gdShikuNo));
+    if (!reg)
+        return;
+    Recordset &rs = scope.Table(reg, QStringLiteral("主テーブル"));
+    if (!SeekLot(rs, block.key))
+        return;
+    for (int r = B::kFirstFactorRow; r < B::kFirstFactorRow + B::kFactorItems; ++r)
+        ReadRegisterItem(rs, g.GetText(3, r), g, r);
 }
 
 } // namespace
@@ -150,10 +157,12 @@ void LoadIndividualityRecord(IndividualityBlock &block, const QString &lotNo, do
         return;
     if (block.resetGrids)
         block.resetGrids();
-    loadSummaryPrices(block);
-    loadStoredRows(block);
+    LotTransaction load;
+    loadSummaryPrices(load, block);
+    loadStoredRows(load, block);
     block.breakdown.ClearText(GridBlock(2, B::kFirstFactorRow, 4, B::kTotalRow));
-    loadFactorItems(block);
+    loadFactorItems(load, block);
+    load.Commit();
 }
 
 void SaveIndividualityRecord(IndividualityBlock &block) {

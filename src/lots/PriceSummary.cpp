@@ -145,9 +145,10 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
     if (grid.MaxRows() >= 3 && grid.MaxCols() >= 1)
         grid.ClearText(GridBlock(1, 3, grid.MaxCols(), grid.MaxRows()));
 
+    // The tables stay open in the save: inside a lot's load the recomputation has them open already.
     LotTransaction scope;
     if (Database *reg = scope.Open(RegisterDbPath(key.shikuNo))) {
-        Recordset rs = reg->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset &rs = scope.Table(reg, QStringLiteral("主テーブル"));
         if (SeekLot(rs, key)) {
             const QString location = Nz_Str(rs.Value(QStringLiteral("所在地番")));
             grid.SetText(1, 3, location);
@@ -156,19 +157,17 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
             panel.useDistrictNo = CStr(Nz_Num(rs.Value(QStringLiteral("用途区分№"))));
             panel.location = location;
         }
-        rs.Close();
     }
     const QString memo = LotFilePath(MemoPriceDbFileName(static_cast<long>(key.shikuNo), MemoPriceDb::M));
     if (Database *db = scope.Open(memo)) {
-        Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset &rs = scope.Table(db, QStringLiteral("主テーブル"));
         if (SeekLot(rs, key)) {
             grid.SetText(6, 4, GridNumberText(FieldNum(rs, "今回標準価格A")));
             grid.SetText(8, 4, GridNumberText(FieldNum(rs, "今回鑑定価格C")));
         }
-        rs.Close();
     }
     if (Database *db = OpenSummary(scope)) {
-        Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset &rs = scope.Table(db, QStringLiteral("主テーブル"));
         if (SeekLot(rs, key)) {
             const struct {
                 int col, row;
@@ -182,7 +181,6 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
             EditSummaryRow(rs, key);
             rs.Update();
         }
-        rs.Close();
     }
     scope.Commit();
 }

@@ -218,7 +218,10 @@ void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefau
         CopySalesSettings(s);
 }
 
-void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2) {
+namespace {
+
+void styleNameOf(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2,
+                 const std::function<Database *(const QString &)> *openLots) {
     QString &name = gtSettings().AdoptedTableName;
     name = QStringLiteral("2027標準");
     if (TemplateFolderIsCurrent()) {
@@ -240,7 +243,7 @@ void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, dou
     const QString lots = ResolvePath(folder + QStringLiteral("SI_00.MDB"));
     if (!FileExists(lots))
         return;
-    WithDatabase(lots, [&](Database &db) {
+    auto read = [&](Database &db) {
         Recordset rs = db.OpenRecordset(
             QStringLiteral("SELECT 採用比準表名 FROM 主テーブル WHERE 市区町村№ = ? AND 市区町村 = ? AND "
                            "標準宅地番号 = ? AND 標準宅地番号１ = ? AND 標準宅地番号２ = ?"),
@@ -248,7 +251,27 @@ void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, dou
         if (!rs.IsEOF() && !Nz_Str(rs.Value(0)).isEmpty())
             name = Nz_Str(rs.Value(0));
         rs.Close();
-    });
+    };
+    if (!openLots) {
+        WithDatabase(lots, read);
+        return;
+    }
+    // The opener has shown the error box; the caller's error handling gets the failure, as for its own open.
+    Database *db = (*openLots)(lots);
+    if (!db)
+        throw DbError::make(dberr::CannotOpen, lots);
+    read(*db);
+}
+
+} // namespace
+
+void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2) {
+    styleNameOf(cityNo, city, lotNo, lotNo1, lotNo2, nullptr);
+}
+
+void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2,
+                   const std::function<Database *(const QString &)> &openLots) {
+    styleNameOf(cityNo, city, lotNo, lotNo1, lotNo2, &openLots);
 }
 
 void EnsureSettingsDb() {

@@ -3,8 +3,11 @@
 // comparison-table name, and the first settings of a work file that has none.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace doza {
+
+class Database;
 
 // Fills gtSettings() over its built-in defaults from "SI_SET_1.MDB" of the folder (empty: the open work
 // file's folder) and sets the three style names. Every member but AdoptedTableName is overwritten; that
@@ -18,6 +21,10 @@ void LoadSettings(const QString &szFolder = QString(), bool bKeepApproachValues 
 // work file's stored choice and then by the lot's own choice (SI_00.MDB) when they are not empty. Zeros and
 // empty texts mean no lot.
 void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2);
+// The same with the lot's choice read through `openLots`, which gives the handle of "SI_00.MDB" (by its path) a
+// running load holds open, or null when the opener refused it (then DbError, as for the file's own opening).
+void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2,
+                   const std::function<Database *(const QString &)> &openLots);
 
 // Gives the open work file a settings database holding the 2027 standard preset when it has none.
 void EnsureSettingsDb();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/DbOpener.h"
 #include "lots/DecisionRecord.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -171,6 +172,23 @@ TEST_F(DecisionRecordTest, AParentsSavePassesItsTextsAndPricesToItsChildrenInThe
     EXPECT_EQ(get("SI_09.MDB", child, "市場の特性").toString(), "市場");
     EXPECT_EQ(get("SI_00.MDB", parent, "標準価格").toDouble(), 100000);
     EXPECT_EQ(get("SI_00.MDB", child, "標準価格").toDouble(), 90000);
+}
+
+TEST_F(DecisionRecordTest, TheLoadCommitsTheLotsRecomputationAndLeavesNoFileOpen) {
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"地積", 100}, {"用途区分", "住宅"}});
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"標準価格", 100000}, {"鑑定価格", 100000}});
+    put("SI_00.MDB", CreateDb_SI_00, lot("A"), {{"採用比準表名", "独自比準表"}});
+    DecisionEntry &e = showLot("A");
+    LoadDecision(e);
+    // The lot's own table choice is read through the load's handle of the summary.
+    EXPECT_EQ(e.tableCaption, "独自比準表");
+    EXPECT_EQ(e.number[4], 10000000);
+    // The recomputation's writes are kept once the load is over, and every file is closed again.
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "総額").toDouble(), 10000000);
+    EXPECT_EQ(get("SI_00.MDB", lot("A"), "総額").toDouble(), 10000000);
+    for (const QString &file :
+         {QStringLiteral("SI_00.MDB"), QStringLiteral("SI_09.MDB"), QStringLiteral("SI_12.MDB"), RegisterDbFileName(7)})
+        EXPECT_FALSE(IsDatabaseHeldOpen(LotFilePath(file))) << qPrintable(file);
 }
 
 } // namespace
