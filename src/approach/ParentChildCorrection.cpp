@@ -25,27 +25,6 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-// The approach database whose grid cells hold the parent's decided differences of the column's case.
-QString ApproachFileOfColumn(int col) {
-    switch (col) {
-    case 4:
-    case 8:
-    case 12:
-    case 16:
-    case 20:
-        return QStringLiteral("SI_05.MDB");
-    case 24:
-        return QStringLiteral("SI_06.MDB");
-    case 28:
-        return QStringLiteral("SI_07.MDB");
-    case 32:
-    case 36:
-        return QStringLiteral("SI_08.MDB");
-    default:
-        return {};
-    }
-}
-
 // Whether the case lists name a case for the column.
 bool ColumnHasCase(const CorrectionScreen &hosei, int col) {
     auto num = [](const GridModel &g, int c, int r) { return Nz_Num(g.GetText(c, r)); };
@@ -205,6 +184,26 @@ void Compute(CorrectionScreen &hosei, const LotKey &key, int col, bool group) {
 }
 
 } // namespace
+
+QString ApproachFileOfColumn(int col) {
+    switch (col) {
+    case 4:
+    case 8:
+    case 12:
+    case 16:
+    case 20:
+        return QStringLiteral("SI_05.MDB");
+    case 24:
+        return QStringLiteral("SI_06.MDB");
+    case 28:
+        return QStringLiteral("SI_07.MDB");
+    case 32:
+    case 36:
+        return QStringLiteral("SI_08.MDB");
+    default:
+        return {};
+    }
+}
 
 bool ParentChildDifference(double parent, double child, double &result) {
     if (100 + child == 0)

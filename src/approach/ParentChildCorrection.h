@@ -15,6 +15,10 @@ struct CorrectionScreen;
 void Calc_OyakoKakusa(CorrectionScreen &hosei, const LotKey &key, int col);
 void Calc_OyakoKakusa_Group(CorrectionScreen &hosei, const LotKey &key, int col);
 
+// The approach database whose grid cells hold the parent's decided differences of the case of a case label
+// column (4 … 36); empty for any other column.
+QString ApproachFileOfColumn(int col);
+
 // ((100 + parent) / (100 + child) - 1) × 100 to a whole number; false when the child's difference is -100.
 bool ParentChildDifference(double parent, double child, double &result);
 

@@ -26,26 +26,6 @@ QString U(const char16_t *s) {
     return QString::fromUtf16(s);
 }
 
-QString ApproachFile(int blockCol) {
-    switch (blockCol) {
-    case 4:
-    case 8:
-    case 12:
-    case 16:
-    case 20:
-        return QStringLiteral("SI_05.MDB");
-    case 24:
-        return QStringLiteral("SI_06.MDB");
-    case 28:
-        return QStringLiteral("SI_07.MDB");
-    case 32:
-    case 36:
-        return QStringLiteral("SI_08.MDB");
-    default:
-        return QString();
-    }
-}
-
 // What both modes read before their own part: the parent, its use district, the case against the parent.
 struct Common {
     LotKey parent;
@@ -102,7 +82,7 @@ std::optional<Common> Start(LotTransaction &scope, const GridModel &grid, const 
     if (c.district.isEmpty() || c.tableName.isEmpty())
         return std::nullopt;
 
-    const QString approach = ApproachFile(blockCol);
+    const QString approach = ApproachFileOfColumn(blockCol);
     const QString modeFile = LotFilePath(group ? QStringLiteral("SI_14.MDB") : QStringLiteral("SI_11.MDB"));
     if (approach.isEmpty() || !FileExists(LotFilePath(approach)) || !FileExists(modeFile))
         return std::nullopt;
