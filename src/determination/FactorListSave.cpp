@@ -1,6 +1,8 @@
 // SI_11_SAVE and the transfer of the children's prices to the determination.
 #include "determination/FactorListSave.h"
 
+#include "determination/DecisionTransfer.h"
+
 #include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
@@ -136,31 +138,8 @@ bool SI_09_put(FactorListScreen &s, int row) {
         return false;
     if (key.IsEmpty())
         return false; // a price row without a lot is never written
-    LotTransaction save;
-    Database *db = save.Open(LotFilePath(U("SI_09.MDB")), [](const QString &path) {
-        Database created;
-        CreateDb_SI_09(workFile().glFileNo, path, created);
-    });
-    if (!db)
-        return false;
-    Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
-    if (SeekLot(rs, key)) {
-        rs.Edit();
-    } else {
-        rs.AddNew();
-        WriteLotKey(rs, key);
-        rs.SetValue(U("入力済"), 0.0);
-        for (const char *f : {"標準価格文章", "鑑定価格文章", "個性率文章", "市場の特性"})
-            rs.SetValue(U(f), QString());
-    }
-    const double standard = Cell(s.prices, 5, row), total = Cell(s.prices, 7, row), appraised = Cell(s.prices, 8, row);
-    rs.SetValue(U("標準価格"), standard);
-    rs.SetValue(U("総額"), total);
-    rs.SetValue(U("鑑定価格"), appraised);
-    rs.Update();
-    rs.Close();
-    UpdateLotSummary(U("SI_11"), key, Cell(s.prices, 4, row), standard, appraised, total);
-    return save.Commit();
+    return PutDecisionPrices(U("SI_11"), key, Cell(s.prices, 4, row), Cell(s.prices, 5, row), Cell(s.prices, 7, row),
+                             Cell(s.prices, 8, row));
 }
 
 bool TransferChildPrices(FactorListScreen &s) {

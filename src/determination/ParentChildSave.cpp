@@ -7,6 +7,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
+#include "determination/DecisionTransfer.h"
 #include "determination/ParentChildScreen.h"
 #include "lots/LotNavigation.h"
 #include "lots/LotOrder.h"
@@ -138,7 +139,10 @@ bool SI_14_SAVE(ParentChildScreen &screen) {
     }
 }
 
-bool SI_09_put(ParentChildScreen &screen, int row) {
+namespace {
+
+// One child's prices; a database error is thrown to the caller.
+bool PutChildPrices(ParentChildScreen &screen, int row) {
     const int b = (row - 3) / 3 * 4 + 5;
     if (row < 3 || b + 3 > screen.header.MaxCols())
         return false;
@@ -146,32 +150,15 @@ bool SI_09_put(ParentChildScreen &screen, int row) {
     if (key.IsEmpty())
         return false;
     const GridModel &p = screen.prices;
-    const double standard = Cell(p, 5, row), total = Cell(p, 7, row), appraised = Cell(p, 8, row);
+    return PutDecisionPrices(QStringLiteral("SI_14"), key, Cell(p, 4, row), Cell(p, 5, row), Cell(p, 7, row),
+                             Cell(p, 8, row));
+}
+
+} // namespace
+
+bool SI_09_put(ParentChildScreen &screen, int row) {
     try {
-        LotTransaction save;
-        Database *db = save.Open(LotFilePath(QStringLiteral("SI_09.MDB")), [](const QString &path) {
-            Database created;
-            CreateDb_SI_09(workFile().glFileNo, path, created);
-        });
-        if (!db)
-            return false;
-        Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        if (SeekLot(rs, key)) {
-            rs.Edit();
-        } else {
-            rs.AddNew();
-            WriteLotKey(rs, key);
-            rs.SetValue(QStringLiteral("入力済"), 0.0);
-            for (const char16_t *field : {u"標準価格文章", u"鑑定価格文章", u"個性率文章", u"市場の特性"})
-                rs.SetValue(U(field), QString());
-        }
-        rs.SetValue(QStringLiteral("標準価格"), standard);
-        rs.SetValue(QStringLiteral("総額"), total);
-        rs.SetValue(QStringLiteral("鑑定価格"), appraised);
-        rs.Update();
-        rs.Close();
-        UpdateLotSummary(QStringLiteral("SI_14"), key, Cell(p, 4, row), standard, appraised, total);
-        return save.Commit();
+        return PutChildPrices(screen, row);
     } catch (const DbError &e) {
         ShowErrorBox(e, LotFilePath(QStringLiteral("SI_09.MDB")));
         return false;
@@ -186,7 +173,7 @@ bool SI_14_TransferPrices(ParentChildScreen &screen) {
         // Every child in one save: a failure leaves the determination and the summary as they were.
         LotTransaction save;
         for (int row = 6; row <= screen.prices.MaxRows(); row += 3)
-            SI_09_put(screen, row);
+            PutChildPrices(screen, row);
         return save.Commit();
     } catch (const DbError &e) {
         ShowErrorBox(e, LotFilePath(QStringLiteral("SI_09.MDB")));

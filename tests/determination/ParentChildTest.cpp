@@ -215,6 +215,21 @@ TEST_F(ParentChild, TransferWritesTheChildrenOnly) {
     EXPECT_EQ(get("SI_00.MDB", C1, "標準価格").toDouble(), 90000);
 }
 
+TEST_F(ParentChild, ATransferThatFailsWritesNoChild) {
+    ParentChildScreen s;
+    load(s, P);
+    Database held = Database::OpenDatabase(LotFilePath("SI_00.MDB"));
+    MsgBoxResponder r;
+    r.answer(vbOK, "子宅地の価格を本評価に転送します。");
+    r.answer(vbOK);
+    r.answer(vbOK);
+    EXPECT_FALSE(SI_14_TransferPrices(s));
+    held.Close();
+    EXPECT_GE(r.calls().size(), 2u); // the question and the refusal of the summary
+    EXPECT_FALSE(hasRow("SI_09.MDB", C1));
+    EXPECT_FALSE(hasRow("SI_09.MDB", C2));
+}
+
 TEST_F(ParentChild, NavigationAndPickList) {
     const LotKey second = lot("Q"), unplaced = lot("R"), zero = lot("Z", 0, 3);
     addParent(second, 2);
