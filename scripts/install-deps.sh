@@ -5,10 +5,10 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  libsqlcipher-dev libssl-dev libzip-dev libicu-dev mdbtools-dev
+  libsqlcipher-dev libssl-dev libzip-dev libicu-dev mdbtools-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
-  xvfb xauth unzip
+  xvfb xauth unzip poppler-utils
 )
 # The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

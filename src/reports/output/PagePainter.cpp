@@ -1,0 +1,296 @@
+#include "reports/output/PagePainter.h"
+
+#include "common/Context.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace doza {
+
+namespace {
+
+bool IsHalfWidth(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x100 || (u >= 0xFF61 && u <= 0xFF9F);
+}
+
+int Advance(QChar c, const ReportFont &f, int zenPitch, int hanPitch) {
+    return IsHalfWidth(c) ? f.hanWidth + hanPitch : f.zenWidth + zenPitch;
+}
+
+Qt::PenStyle PenStyleOf(int style) {
+    switch (style) {
+    case 0:
+        return Qt::DotLine;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+// Fill patterns 0 to 13: none, solid, then the hatchings.
+Qt::BrushStyle BrushStyleOf(int pattern) {
+    static constexpr Qt::BrushStyle kStyles[] = {
+        Qt::NoBrush,       Qt::SolidPattern,  Qt::HorPattern,       Qt::VerPattern,    Qt::FDiagPattern,
+        Qt::BDiagPattern,  Qt::CrossPattern,  Qt::DiagCrossPattern, Qt::Dense1Pattern, Qt::Dense2Pattern,
+        Qt::Dense3Pattern, Qt::Dense4Pattern, Qt::Dense5Pattern,    Qt::Dense6Pattern,
+    };
+    return pattern >= 0 && pattern < int(std::size(kStyles)) ? kStyles[pattern] : Qt::NoBrush;
+}
+
+QPen PenOf(int style, int width, unsigned colour) {
+    QPen pen(VbColour(colour));
+    pen.setStyle(PenStyleOf(style));
+    pen.setWidthF(std::max(1, width)); // a width of 0 is the thinnest line, as on paper
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+QFont FontOf(const QString &name, int height, const ReportFont &f) {
+    QFont font(ReportFontFamily(name));
+    font.setPixelSize(std::max(1, height));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+// Draws one line of text from x along the base line at y; each run of half- or full-width characters is
+// stretched to the width the page's pitch gives it, so the layout does not depend on the face's metrics.
+void DrawLine(QPainter &p, const QString &line, double x, double baseline, const ReportFont &f, int zenPitch,
+              int hanPitch, double squeeze) {
+    qsizetype i = 0;
+    while (i < line.size()) {
+        const bool half = IsHalfWidth(line[i]);
+        qsizetype j = i;
+        int width = 0;
+        while (j < line.size() && IsHalfWidth(line[j]) == half)
+            width += Advance(line[j++], f, zenPitch, hanPitch);
+        const QString run = line.mid(i, j - i);
+        const QFont font = FontOf(half ? f.hanName : f.zenName, half ? f.hanHeight : f.zenHeight, f);
+        const double natural = QFontMetricsF(font).horizontalAdvance(run);
+        if (!run.trimmed().isEmpty() && natural > 0) {
+            p.save();
+            p.translate(x, baseline);
+            p.scale(width * squeeze / natural, 1.0);
+            p.setFont(font);
+            p.drawText(QPointF(0, 0), run);
+            p.restore();
+        }
+        x += width * squeeze;
+        i = j;
+    }
+}
+
+int LineHeight(const ReportFont &f, int linePitch) {
+    return linePitch > 0 ? linePitch : std::max(f.zenHeight, f.hanHeight);
+}
+
+// A text in its box: lines by ReportTextLines, each aligned, squeezed when it is still wider than the box.
+void DrawTextIn(QPainter &p, const QString &text, const QRect &box, const ReportFont &f, int alignment,
+                bool verticalCentre, int linePitch, int zenPitch, int hanPitch) {
+    if (text.isEmpty())
+        return;
+    const int lineHeight = LineHeight(f, linePitch);
+    const QStringList lines = ReportTextLines(text, f, box.width(), box.height(), linePitch, zenPitch, hanPitch);
+    const int block = lineHeight * int(lines.size());
+    double top = box.top();
+    if (verticalCentre && box.height() > block)
+        top += (box.height() - block) / 2.0;
+    const int fontHeight = std::max(f.zenHeight, f.hanHeight);
+    p.setPen(QPen(Qt::black));
+    for (const QString &line : lines) {
+        const int width = ReportTextWidth(line, f, zenPitch, hanPitch);
+        double squeeze = 1.0;
+        if (box.width() > 0 && width > box.width())
+            squeeze = double(box.width()) / width;
+        const double drawn = width * squeeze;
+        double x = box.left();
+        if (alignment == kAlignRight)
+            x = box.left() + box.width() - drawn;
+        else if (alignment == kAlignCentre)
+            x = box.left() + (box.width() - drawn) / 2.0;
+        // The base line sits at 88 % of the character height, as in the Mincho and Gothic faces.
+        DrawLine(p, line, x, top + (lineHeight - fontHeight) / 2.0 + fontHeight * 0.88, f, zenPitch, hanPitch, squeeze);
+        top += lineHeight;
+    }
+}
+
+void Fill(QPainter &p, const QRect &box, int pattern, unsigned colour, bool ellipse) {
+    if (pattern <= 0)
+        return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(pattern == 1 ? VbColour(colour) : QColor(Qt::black), BrushStyleOf(pattern)));
+    if (ellipse)
+        p.drawEllipse(box);
+    else
+        p.drawRect(box);
+    p.setBrush(Qt::NoBrush);
+}
+
+QString PicturePath(const ReportPage &page, const QString &file) {
+    if (file.isEmpty() || QFileInfo(file).isAbsolute() || page.baseFolder.isEmpty())
+        return file;
+    return QDir(page.baseFolder).filePath(file);
+}
+
+void PaintObject(QPainter &p, const ReportPage &page, const ReportObject &o) {
+    const QRect box(QPoint(o.startX, o.startY), QPoint(o.endX - 1, o.endY - 1));
+    switch (o.kind) {
+    case ReportObjectKind::Line:
+        p.setPen(PenOf(o.lineStyle, o.lineWidth, o.lineColor));
+        p.drawLine(QPointF(o.startX, o.startY), QPointF(o.endX, o.endY));
+        break;
+    case ReportObjectKind::Box:
+    case ReportObjectKind::Ellipse: {
+        const bool ellipse = o.kind == ReportObjectKind::Ellipse;
+        Fill(p, box, o.fillPattern, o.backColor, ellipse);
+        if (o.lineWidth > 0 || ellipse) {
+            p.setPen(PenOf(o.lineStyle, o.lineWidth, o.lineColor));
+            if (ellipse)
+                p.drawEllipse(box);
+            else
+                p.drawRect(box);
+        }
+        break;
+    }
+    case ReportObjectKind::Picture: {
+        const QString path = PicturePath(page, o.pictureFile);
+        if (path.isEmpty())
+            break;
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            p.drawImage(QRectF(box), image);
+        break;
+    }
+    case ReportObjectKind::Text:
+    case ReportObjectKind::Field:
+        Fill(p, box, o.fillPattern, o.backColor, false);
+        DrawTextIn(p, o.text, box, o.font, o.alignment, o.verticalCentre, o.linePitch, o.zenPitch, o.hanPitch);
+        break;
+    case ReportObjectKind::List: {
+        Fill(p, box, o.fillPattern, o.backColor, false);
+        const int rowHeight = o.height() / std::max(1, o.rows);
+        const int colWidth = o.width() / std::max(1, o.columns);
+        for (int r = 0; r < o.rows; ++r)
+            for (int c = 0; c < o.columns; ++c)
+                DrawTextIn(p, o.listText(c, r),
+                           QRect(o.startX + c * colWidth, o.startY + r * rowHeight, colWidth, rowHeight), o.font,
+                           o.alignment, true, 0, o.zenPitch, o.hanPitch);
+        break;
+    }
+    }
+}
+
+void PaintDrawing(QPainter &p, const PageDrawing &d) {
+    switch (d.kind) {
+    case PageDrawing::Line:
+        p.setPen(PenOf(d.lineStyle, d.lineWidth, d.lineColor));
+        p.drawLine(QPointF(d.x, d.y), QPointF(d.x + d.width, d.y + d.height));
+        break;
+    case PageDrawing::Ellipse: {
+        const QRect box(d.x, d.y, d.width, d.height);
+        Fill(p, box, d.fillPattern, 0, true);
+        p.setPen(PenOf(d.lineStyle, d.lineWidth, d.lineColor));
+        p.drawEllipse(box);
+        break;
+    }
+    case PageDrawing::TextBox: {
+        // A box of height 0 holds one line whose top is at y.
+        const int height = std::max(d.height, std::max(d.font.zenHeight, d.font.hanHeight));
+        DrawTextIn(p, d.text, QRect(d.x, d.y, d.width, height), d.font, d.alignment, false, 0, 0, 0);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+QString ReportFontFamily(const QString &name) {
+    if (name.contains(QStringLiteral("明朝")) || name.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive))
+        return QStringLiteral("IPAexMincho");
+    if (name.contains(QStringLiteral("ゴシック")) || name.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive))
+        return QStringLiteral("IPAexGothic");
+    return name;
+}
+
+QColor VbColour(unsigned colour) {
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+int ReportTextWidth(const QString &text, const ReportFont &font, int zenPitch, int hanPitch) {
+    int width = 0;
+    for (const QChar c : text)
+        width += Advance(c, font, zenPitch, hanPitch);
+    return width;
+}
+
+QStringList ReportTextLines(const QString &text, const ReportFont &font, int boxWidth, int boxHeight, int linePitch,
+                            int zenPitch, int hanPitch) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    const QStringList given = plain.split(u'\n');
+    const bool wraps = boxWidth > 0 && boxHeight >= 2 * LineHeight(font, linePitch);
+    if (!wraps)
+        return given;
+    QStringList lines;
+    for (const QString &line : given) {
+        QString current;
+        int width = 0;
+        for (const QChar c : line) {
+            const int advance = Advance(c, font, zenPitch, hanPitch);
+            if (!current.isEmpty() && width + advance > boxWidth) {
+                lines << current;
+                current.clear();
+                width = 0;
+            }
+            current += c;
+            width += advance;
+        }
+        lines << current;
+    }
+    return lines;
+}
+
+void PaintReportPage(QPainter &p, const ReportPage &page, double devicePerUnit) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const double scale = (page.output.scale > 0 ? page.output.scale : 100) / 100.0;
+    p.scale(devicePerUnit * scale, devicePerUnit * scale);
+    p.translate(page.output.originX, page.output.originY);
+    for (const ReportLayer &layer : page.layers()) {
+        if (!layer.visible)
+            continue;
+        p.save();
+        p.translate(layer.shiftX, layer.shiftY);
+        for (const ReportObject &o : page.objects())
+            if (o.visible && o.layer == layer.name)
+                PaintObject(p, page, o);
+        p.restore();
+    }
+    for (const ReportPage::Placed &d : page.drawings()) {
+        p.save();
+        p.translate(d.shiftX, d.shiftY);
+        PaintDrawing(p, d.drawing);
+        p.restore();
+    }
+    p.restore();
+}
+
+} // namespace doza

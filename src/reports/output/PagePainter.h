@@ -1,0 +1,31 @@
+#pragma once
+// Draws an opened report page through a QPainter: the one painter behind the printer, the PDF file and the
+// preview.
+#include "reports/output/ReportForm.h"
+
+class QPainter;
+class QColor;
+
+namespace doza {
+
+// Paints the page with its output scale and origin. devicePerUnit converts 1/100 mm into the painter's
+// device units (a 1200 dpi PDF: 1200 / 2540).
+void PaintReportPage(QPainter &painter, const ReportPage &page, double devicePerUnit);
+
+// The installed face that stands for a report font name ("ＭＳ 明朝" → IPAex Mincho, "ＭＳ ゴシック" → IPAex
+// Gothic); other names are used as they stand.
+QString ReportFontFamily(const QString &name);
+
+// A VB colour number (0x00BBGGRR) as a colour.
+QColor VbColour(unsigned colour);
+
+// Width of a one-line text in 1/100 mm as the page lays it out: full-width characters at the font's
+// full-width size and pitch, half-width characters at the half-width size and pitch.
+int ReportTextWidth(const QString &text, const ReportFont &font, int zenPitch = 0, int hanPitch = 0);
+
+// The lines a text takes in a box of the width: its own line breaks, and a line wider than the box is
+// broken at the character that passes the width when more than one line fits into the box height.
+QStringList ReportTextLines(const QString &text, const ReportFont &font, int boxWidth, int boxHeight, int linePitch,
+                            int zenPitch = 0, int hanPitch = 0);
+
+} // namespace doza

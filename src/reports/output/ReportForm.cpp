@@ -1,0 +1,500 @@
+#include "reports/output/ReportForm.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace doza {
+
+namespace {
+
+const QString kMagic = QStringLiteral("DOZA-REPORT-FORM");
+constexpr int kNewestVersion = 1;
+
+struct KindName {
+    ReportObjectKind kind;
+    const char *word;
+};
+constexpr KindName kKinds[] = {
+    {ReportObjectKind::Line, "line"},       {ReportObjectKind::Box, "box"},   {ReportObjectKind::Ellipse, "ellipse"},
+    {ReportObjectKind::Picture, "picture"}, {ReportObjectKind::Text, "text"}, {ReportObjectKind::Field, "field"},
+    {ReportObjectKind::List, "list"},
+};
+
+} // namespace
+
+bool SplitFormWords(const QString &line, QStringList &words) {
+    QString word;
+    bool inWord = false, quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == u'\\' && i + 1 < line.size()) {
+                const QChar n = line[++i];
+                word += n == u'n' ? QChar(u'\n') : n;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                word += c;
+            }
+        } else if (c == u'"') {
+            quoted = inWord = true;
+        } else if (c == u' ' || c == u'\t') {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted)
+        return false;
+    if (inWord)
+        words << word;
+    return true;
+}
+
+namespace {
+
+QString Quoted(const QString &text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        if (c == u'\n') {
+            out += QStringLiteral("\\n");
+            continue;
+        }
+        out += c;
+    }
+    return out + u'"';
+}
+
+bool ParseInt(const QString &text, int &value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+bool ParsePair(const QString &text, int &a, int &b) {
+    const QStringList parts = text.split(u'x');
+    return parts.size() == 2 && ParseInt(parts[0], a) && ParseInt(parts[1], b);
+}
+
+bool ParseAlign(const QString &text, int &align) {
+    if (text == u"left")
+        align = kAlignLeft;
+    else if (text == u"right")
+        align = kAlignRight;
+    else if (text == u"centre")
+        align = kAlignCentre;
+    else
+        return false;
+    return true;
+}
+
+bool ParseColour(const QString &text, unsigned &colour) {
+    bool ok = false;
+    colour = text.startsWith(u'#') ? text.mid(1).toUInt(&ok, 16) : text.toUInt(&ok);
+    return ok;
+}
+
+// Applies one key=value to an object; false when the key or value is not understood.
+bool ApplyObjectKey(ReportObject &o, const QString &key, const QString &value) {
+    int a = 0, b = 0;
+    if (key == u"name") {
+        o.name = value;
+        return true;
+    }
+    if (key == u"layer") {
+        o.layer = value;
+        return true;
+    }
+    if (key == u"text") {
+        o.text = value;
+        return true;
+    }
+    if (key == u"file") {
+        o.pictureFile = value;
+        return true;
+    }
+    if (key == u"zen") {
+        o.font.zenName = value;
+        return true;
+    }
+    if (key == u"han") {
+        o.font.hanName = value;
+        return true;
+    }
+    if (key == u"align")
+        return ParseAlign(value, o.alignment);
+    if (key == u"valign") {
+        o.verticalCentre = value != u"top";
+        return value == u"top" || value == u"centre";
+    }
+    if (key == u"size" && ParsePair(value, a, b)) {
+        o.font.zenWidth = a;
+        o.font.zenHeight = b;
+        return true;
+    }
+    if (key == u"hansize" && ParsePair(value, a, b)) {
+        o.font.hanWidth = a;
+        o.font.hanHeight = b;
+        return true;
+    }
+    if (key == u"color")
+        return ParseColour(value, o.lineColor);
+    if (key == u"back")
+        return ParseColour(value, o.backColor);
+    if (!ParseInt(value, a))
+        return false;
+    if (key == u"x")
+        o.startX = a, o.endX += a;
+    else if (key == u"y")
+        o.startY = a, o.endY += a;
+    else if (key == u"w")
+        o.endX = o.startX + a;
+    else if (key == u"h")
+        o.endY = o.startY + a;
+    else if (key == u"x1")
+        o.startX = a;
+    else if (key == u"y1")
+        o.startY = a;
+    else if (key == u"x2")
+        o.endX = a;
+    else if (key == u"y2")
+        o.endY = a;
+    else if (key == u"bold")
+        o.font.bold = a != 0;
+    else if (key == u"italic")
+        o.font.italic = a != 0;
+    else if (key == u"visible")
+        o.visible = a != 0;
+    else if (key == u"pitch")
+        o.defaultPitch = a != 0;
+    else if (key == u"linepitch")
+        o.linePitch = a;
+    else if (key == u"zenpitch")
+        o.zenPitch = a;
+    else if (key == u"hanpitch")
+        o.hanPitch = a;
+    else if (key == u"width")
+        o.lineWidth = a;
+    else if (key == u"style")
+        o.lineStyle = a;
+    else if (key == u"fill")
+        o.fillPattern = a;
+    else if (key == u"rows")
+        o.rows = std::max(1, a);
+    else if (key == u"cols")
+        o.columns = std::max(1, a);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+QString ReportObject::listText(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns || row >= rows)
+        return {};
+    const size_t i = size_t(row) * size_t(columns) + size_t(column);
+    return i < cells.size() ? cells[i] : QString();
+}
+
+bool ReportObject::setListText(int column, int row, const QString &value) {
+    if (column < 0 || row < 0 || column >= columns || row >= rows)
+        return false;
+    cells.resize(size_t(rows) * size_t(columns));
+    cells[size_t(row) * size_t(columns) + size_t(column)] = value;
+    return true;
+}
+
+QString PaperNameOfCode(int code) {
+    switch (code) {
+    case kPaperA3:
+        return QStringLiteral("A3");
+    case kPaperA5:
+        return QStringLiteral("A5");
+    case kPaperB4:
+        return QStringLiteral("B4");
+    case kPaperB5:
+        return QStringLiteral("B5");
+    default:
+        return QStringLiteral("A4");
+    }
+}
+
+int PaperCodeOfName(const QString &name) {
+    if (name == u"A3")
+        return kPaperA3;
+    if (name == u"A5")
+        return kPaperA5;
+    if (name == u"B4")
+        return kPaperB4;
+    if (name == u"B5")
+        return kPaperB5;
+    return kPaperA4;
+}
+
+void PaperSizeOfCode(int code, int &width, int &height) {
+    switch (code) {
+    case kPaperA3:
+        width = 29700, height = 42000;
+        break;
+    case kPaperA5:
+        width = 14800, height = 21000;
+        break;
+    case kPaperB4:
+        width = 25700, height = 36400;
+        break;
+    case kPaperB5:
+        width = 18200, height = 25700;
+        break;
+    default:
+        width = 21000, height = 29700;
+        break;
+    }
+}
+
+const ReportObject *ReportForm::find(const QString &name) const {
+    for (const ReportObject &o : objects)
+        if (!o.name.isEmpty() && o.name == name)
+            return &o;
+    return nullptr;
+}
+
+std::optional<ReportForm> ParseReportForm(const QString &text, QString *error) {
+    auto fail = [error](int line, const QString &why) -> std::optional<ReportForm> {
+        if (error)
+            *error = QStringLiteral("%1 行目: %2").arg(line).arg(why);
+        return std::nullopt;
+    };
+    ReportForm form;
+    ReportObject defaults; // the font and layer that the "font" and "layer" lines set for what follows
+    defaults.layer = kFirstLayer;
+    bool headerSeen = false;
+    QHash<QString, bool> names;
+    const QStringList lines = text.split(u'\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        QStringList words;
+        if (!SplitFormWords(line, words))
+            return fail(n + 1, QStringLiteral("引用符が閉じていません"));
+        const QString head = words.takeFirst();
+        if (!headerSeen) {
+            int version = 0;
+            if (head != kMagic || words.size() != 1 || !ParseInt(words[0], version))
+                return fail(n + 1, QStringLiteral("帳票定義ファイルではありません"));
+            if (version < 1 || version > kNewestVersion)
+                return fail(n + 1, QStringLiteral("この版の帳票定義は読めません (%1)").arg(version));
+            form.formatVersion = version;
+            headerSeen = true;
+            continue;
+        }
+        auto pairs = [&](const std::function<bool(const QString &, const QString &)> &apply) {
+            for (const QString &w : words) {
+                const qsizetype eq = w.indexOf(u'=');
+                if (eq <= 0 || !apply(w.left(eq), w.mid(eq + 1)))
+                    return false;
+            }
+            return true;
+        };
+        if (head == u"page") {
+            const bool ok = pairs([&](const QString &k, const QString &v) {
+                if (k == u"paper") {
+                    form.paperCode = PaperCodeOfName(v);
+                    PaperSizeOfCode(form.paperCode, form.width, form.height);
+                    if (form.orientation == 2)
+                        std::swap(form.width, form.height);
+                    return v == PaperNameOfCode(form.paperCode);
+                }
+                if (k == u"orientation") {
+                    const int was = form.orientation;
+                    if (!ParseInt(v, form.orientation) || (form.orientation != 1 && form.orientation != 2))
+                        return false;
+                    if (was != form.orientation)
+                        std::swap(form.width, form.height);
+                    return true;
+                }
+                return false;
+            });
+            if (!ok)
+                return fail(n + 1, QStringLiteral("page 行の指定が正しくありません"));
+            continue;
+        }
+        if (head == u"layer") {
+            ReportLayer layer;
+            const bool ok = pairs([&](const QString &k, const QString &v) {
+                if (k == u"name")
+                    layer.name = v;
+                else if (k == u"visible")
+                    layer.visible = v != u"0";
+                else
+                    return false;
+                return true;
+            });
+            if (!ok || layer.name.isEmpty())
+                return fail(n + 1, QStringLiteral("layer 行の指定が正しくありません"));
+            form.layers.push_back(layer);
+            defaults.layer = layer.name;
+            continue;
+        }
+        if (head == u"font") {
+            if (!pairs([&](const QString &k, const QString &v) { return ApplyObjectKey(defaults, k, v); }))
+                return fail(n + 1, QStringLiteral("font 行の指定が正しくありません"));
+            continue;
+        }
+        const KindName *kind = nullptr;
+        for (const KindName &k : kKinds)
+            if (head == QLatin1String(k.word))
+                kind = &k;
+        if (!kind)
+            return fail(n + 1, QStringLiteral("不明な行です: %1").arg(head));
+        ReportObject o;
+        o.kind = kind->kind;
+        o.layer = defaults.layer;
+        o.font = defaults.font;
+        for (const QString &w : words) {
+            const qsizetype eq = w.indexOf(u'=');
+            if (eq <= 0 || !ApplyObjectKey(o, w.left(eq), w.mid(eq + 1)))
+                return fail(n + 1, QStringLiteral("指定が正しくありません: %1").arg(w));
+        }
+        if (!o.name.isEmpty()) {
+            if (names.contains(o.name))
+                return fail(n + 1, QStringLiteral("名前が重複しています: %1").arg(o.name));
+            names.insert(o.name, true);
+        }
+        form.objects.push_back(std::move(o));
+    }
+    if (!headerSeen)
+        return fail(1, QStringLiteral("帳票定義ファイルではありません"));
+    bool hasFirst = false;
+    for (const ReportLayer &l : form.layers)
+        hasFirst = hasFirst || l.name == kFirstLayer;
+    if (!hasFirst)
+        form.layers.insert(form.layers.begin(), ReportLayer{kFirstLayer});
+    for (const ReportObject &o : form.objects) {
+        bool known = false;
+        for (const ReportLayer &l : form.layers)
+            known = known || l.name == o.layer;
+        if (!known)
+            return fail(0, QStringLiteral("レイヤがありません: %1").arg(o.layer));
+    }
+    return form;
+}
+
+std::optional<ReportForm> LoadReportForm(const QString &path, QString *error) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("帳票定義ファイルが開けません: %1").arg(path);
+        return std::nullopt;
+    }
+    return ParseReportForm(QString::fromUtf8(file.readAll()), error);
+}
+
+QString ReportFormText(const ReportForm &form) {
+    QString out = kMagic + QStringLiteral(" %1\n").arg(form.formatVersion);
+    out += QStringLiteral("page paper=%1 orientation=%2\n").arg(PaperNameOfCode(form.paperCode)).arg(form.orientation);
+    const ReportObject plain;
+    for (const ReportLayer &layer : form.layers) {
+        out += QStringLiteral("layer name=%1%2\n").arg(Quoted(layer.name), layer.visible ? "" : " visible=0");
+        for (const ReportObject &o : form.objects) {
+            if (o.layer != layer.name)
+                continue;
+            QStringList w;
+            for (const KindName &k : kKinds)
+                if (k.kind == o.kind)
+                    w << QLatin1String(k.word);
+            if (!o.name.isEmpty())
+                w << QStringLiteral("name=") + Quoted(o.name);
+            if (o.kind == ReportObjectKind::Line)
+                w << QStringLiteral("x1=%1 y1=%2 x2=%3 y2=%4").arg(o.startX).arg(o.startY).arg(o.endX).arg(o.endY);
+            else
+                w << QStringLiteral("x=%1 y=%2 w=%3 h=%4").arg(o.startX).arg(o.startY).arg(o.width()).arg(o.height());
+            if (!o.text.isEmpty())
+                w << QStringLiteral("text=") + Quoted(o.text);
+            if (o.carriesText()) {
+                w << QStringLiteral("size=%1x%2").arg(o.font.zenWidth).arg(o.font.zenHeight);
+                w << QStringLiteral("hansize=%1x%2").arg(o.font.hanWidth).arg(o.font.hanHeight);
+                if (o.font.zenName != plain.font.zenName)
+                    w << QStringLiteral("zen=") + Quoted(o.font.zenName);
+                if (o.font.hanName != plain.font.hanName)
+                    w << QStringLiteral("han=") + Quoted(o.font.hanName);
+                if (o.alignment != kAlignLeft)
+                    w << (o.alignment == kAlignRight ? QStringLiteral("align=right") : QStringLiteral("align=centre"));
+            }
+            auto num = [&](const char *key, int value, int none) {
+                if (value != none)
+                    w << QStringLiteral("%1=%2").arg(QLatin1String(key)).arg(value);
+            };
+            num("bold", o.font.bold, 0);
+            num("italic", o.font.italic, 0);
+            num("visible", o.visible, 1);
+            num("pitch", o.defaultPitch, 1);
+            num("linepitch", o.linePitch, 0);
+            num("zenpitch", o.zenPitch, 0);
+            num("hanpitch", o.hanPitch, 0);
+            num("width", o.lineWidth, 0);
+            num("style", o.lineStyle, 1);
+            num("fill", o.fillPattern, 0);
+            num("rows", o.rows, 1);
+            num("cols", o.columns, 1);
+            if (!o.verticalCentre)
+                w << QStringLiteral("valign=top");
+            if (o.lineColor != 0)
+                w << QStringLiteral("color=#%1").arg(o.lineColor, 6, 16, QChar(u'0'));
+            if (o.backColor != 0)
+                w << QStringLiteral("back=#%1").arg(o.backColor, 6, 16, QChar(u'0'));
+            if (!o.pictureFile.isEmpty())
+                w << QStringLiteral("file=") + Quoted(o.pictureFile);
+            out += w.join(u' ') + u'\n';
+        }
+    }
+    return out;
+}
+
+ReportPage::ReportPage(ReportForm form, QString path)
+    : m_form(std::move(form)), m_path(std::move(path)), m_activeLayer(kFirstLayer) {
+    output.paperCode = m_form.paperCode;
+    output.paperName = PaperNameOfCode(m_form.paperCode);
+    output.orientation = m_form.orientation;
+}
+
+ReportObject *ReportPage::object(const QString &name) {
+    return const_cast<ReportObject *>(std::as_const(*this).object(name));
+}
+
+const ReportObject *ReportPage::object(const QString &name) const {
+    if (name.isEmpty())
+        return nullptr;
+    for (const ReportObject &o : m_form.objects)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+ReportLayer *ReportPage::layer(const QString &name) {
+    for (ReportLayer &l : m_form.layers)
+        if (l.name == name)
+            return &l;
+    return nullptr;
+}
+
+bool ReportPage::setActiveLayer(const QString &name) {
+    if (!layer(name))
+        return false;
+    m_activeLayer = name;
+    return true;
+}
+
+void ReportPage::draw(PageDrawing d) {
+    const ReportLayer *l = layer(m_activeLayer);
+    m_drawings.push_back({std::move(d), m_activeLayer, l ? l->shiftX : 0, l ? l->shiftY : 0});
+}
+
+} // namespace doza

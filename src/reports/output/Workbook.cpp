@@ -1,0 +1,380 @@
+#include "reports/output/Workbook.h"
+
+#include "reports/output/ReportForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <xlsxwriter.h>
+
+namespace doza {
+
+namespace {
+
+const QString kMagic = QStringLiteral("DOZA-WORKBOOK");
+
+int ColumnOfLetters(const QString &letters) {
+    int col = 0;
+    for (const QChar c : letters)
+        col = col * 26 + (c.unicode() - u'A' + 1);
+    return col - 1;
+}
+
+QString LettersOfColumn(int col) {
+    QString out;
+    for (int n = col + 1; n > 0; n = (n - 1) / 26)
+        out.prepend(QChar(u'A' + (n - 1) % 26));
+    return out;
+}
+
+int AlignOfWord(const QString &w) {
+    if (w == u"left")
+        return kXlLeft;
+    if (w == u"right")
+        return kXlRight;
+    if (w == u"centre")
+        return kXlCentre;
+    if (w == u"top")
+        return kXlTop;
+    if (w == u"bottom")
+        return kXlBottom;
+    return 0;
+}
+
+QByteArray Utf8(const QString &s) {
+    return s.toUtf8();
+}
+
+} // namespace
+
+std::optional<CellRange> ParseCellRange(const QString &text) {
+    static const QRegularExpression re(
+        QStringLiteral("^\\$?([A-Z]{1,3})\\$?([0-9]{1,7})(?::\\$?([A-Z]{1,3})\\$?([0-9]{1,7}))?$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    CellRange r;
+    r.col1 = ColumnOfLetters(m.captured(1));
+    r.row1 = m.captured(2).toInt() - 1;
+    r.col2 = m.captured(3).isEmpty() ? r.col1 : ColumnOfLetters(m.captured(3));
+    r.row2 = m.captured(4).isEmpty() ? r.row1 : m.captured(4).toInt() - 1;
+    if (r.row1 < 0 || r.isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+QString CellRangeText(const CellRange &r) {
+    const QString first = LettersOfColumn(r.col1) + QString::number(r.row1 + 1);
+    if (r.row1 == r.row2 && r.col1 == r.col2)
+        return first;
+    return first + u':' + LettersOfColumn(r.col2) + QString::number(r.row2 + 1);
+}
+
+const WorkbookCell *WorksheetModel::findCell(int row, int col) const {
+    const auto it = cells.find({row, col});
+    return it == cells.end() ? nullptr : &it->second;
+}
+
+void WorksheetModel::merge(const CellRange &range) {
+    if (range.row1 == range.row2 && range.col1 == range.col2)
+        return;
+    for (const CellRange &m : merges)
+        if (m.row1 == range.row1 && m.col1 == range.col1 && m.row2 == range.row2 && m.col2 == range.col2)
+            return;
+    // Merges may not overlap: a new one replaces those it touches.
+    std::erase_if(merges, [&](const CellRange &m) {
+        return !(m.row2 < range.row1 || m.row1 > range.row2 || m.col2 < range.col1 || m.col1 > range.col2);
+    });
+    merges.push_back(range);
+}
+
+WorksheetModel *Workbook::sheet(const QString &name) {
+    for (WorksheetModel &s : sheets)
+        if (s.name == name)
+            return &s;
+    return nullptr;
+}
+
+int Workbook::indexOf(const WorksheetModel *s) const {
+    for (size_t i = 0; i < sheets.size(); ++i)
+        if (&sheets[i] == s)
+            return int(i);
+    return -1;
+}
+
+std::optional<CellRange> Workbook::resolve(const WorksheetModel &s, const QString &name) const {
+    if (name.isEmpty())
+        return std::nullopt;
+    const auto local = s.localNames.constFind(name);
+    if (local != s.localNames.constEnd())
+        return *local;
+    const auto global = names.constFind(name);
+    if (global != names.constEnd() && global->first == indexOf(&s))
+        return global->second;
+    return std::nullopt;
+}
+
+void Workbook::removeSheet(const QString &name) {
+    const WorksheetModel *s = sheet(name);
+    if (!s)
+        return;
+    const int index = indexOf(s);
+    QHash<QString, std::pair<int, CellRange>> kept;
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        if (it->first == index)
+            continue;
+        kept.insert(it.key(), {it->first > index ? it->first - 1 : it->first, it->second});
+    }
+    names = kept;
+    sheets.erase(sheets.begin() + index);
+}
+
+std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *error) {
+    auto fail = [error](int line, const QString &why) -> std::optional<Workbook> {
+        if (error)
+            *error = QStringLiteral("%1 行目: %2").arg(line).arg(why);
+        return std::nullopt;
+    };
+    Workbook book;
+    bool headerSeen = false;
+    const QStringList lines = text.split(u'\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        QStringList w;
+        if (!SplitFormWords(line, w))
+            return fail(n + 1, QStringLiteral("引用符が閉じていません"));
+        const QString head = w.takeFirst();
+        if (!headerSeen) {
+            if (head != kMagic || w.value(0) != u"1")
+                return fail(n + 1, QStringLiteral("ブックの定義ファイルではありません"));
+            headerSeen = true;
+            continue;
+        }
+        QHash<QString, QString> kv;
+        QString first; // the word without "=" after the head (a cell, column, row or name)
+        for (const QString &word : w) {
+            const qsizetype eq = word.indexOf(u'=');
+            if (eq < 0 && first.isEmpty())
+                first = word;
+            else if (eq > 0)
+                kv.insert(word.left(eq), word.mid(eq + 1));
+            else
+                return fail(n + 1, QStringLiteral("指定が正しくありません: %1").arg(word));
+        }
+        if (head == u"sheet") {
+            WorksheetModel s;
+            s.name = kv.value(QStringLiteral("name"));
+            if (s.name.isEmpty() || book.sheet(s.name))
+                return fail(n + 1, QStringLiteral("シート名が正しくありません"));
+            s.landscape = kv.value(QStringLiteral("orientation")) == u"2";
+            s.paper = PaperCodeOfName(kv.value(QStringLiteral("paper"), QStringLiteral("A4")));
+            book.sheets.push_back(std::move(s));
+            continue;
+        }
+        if (book.sheets.empty())
+            return fail(n + 1, QStringLiteral("sheet 行がありません"));
+        WorksheetModel &s = book.sheets.back();
+        if (head == u"column") {
+            const int col = ColumnOfLetters(first);
+            if (first.isEmpty() || col < 0)
+                return fail(n + 1, QStringLiteral("列の指定が正しくありません"));
+            s.columnWidths[col] = kv.value(QStringLiteral("width")).toDouble();
+            continue;
+        }
+        if (head == u"row") {
+            const int row = first.toInt() - 1;
+            if (row < 0)
+                return fail(n + 1, QStringLiteral("行の指定が正しくありません"));
+            s.rowHeights[row] = kv.value(QStringLiteral("height")).toDouble();
+            continue;
+        }
+        if (head == u"merge") {
+            const auto r = ParseCellRange(first);
+            if (!r)
+                return fail(n + 1, QStringLiteral("範囲が正しくありません: %1").arg(first));
+            s.merge(*r);
+            continue;
+        }
+        const auto r = ParseCellRange(kv.value(QStringLiteral("range"), head == u"cell" ? first : QString()));
+        if (!r)
+            return fail(n + 1, QStringLiteral("範囲が正しくありません"));
+        if (head == u"cell") {
+            WorkbookCell &c = s.cell(r->row1, r->col1);
+            if (kv.contains(QStringLiteral("value")))
+                c.value = kv.value(QStringLiteral("value"));
+            c.numberFormat = kv.value(QStringLiteral("format"));
+            c.hAlign = AlignOfWord(kv.value(QStringLiteral("align")));
+            c.vAlign = AlignOfWord(kv.value(QStringLiteral("valign")));
+            c.fontName = kv.value(QStringLiteral("font"));
+            if (r->row1 != r->row2 || r->col1 != r->col2)
+                s.merge(*r);
+        } else if (head == u"name") {
+            if (first.isEmpty())
+                return fail(n + 1, QStringLiteral("名前がありません"));
+            book.names.insert(first, {int(book.sheets.size()) - 1, *r});
+        } else if (head == u"localname") {
+            if (first.isEmpty())
+                return fail(n + 1, QStringLiteral("名前がありません"));
+            s.localNames.insert(first, *r);
+        } else if (head == u"shape") {
+            if (first.isEmpty())
+                return fail(n + 1, QStringLiteral("名前がありません"));
+            s.shapes.insert(first, WorkbookShape{*r, kv.value(QStringLiteral("text")),
+                                                 kv.value(QStringLiteral("visible"), QStringLiteral("1")) != u"0"});
+        } else {
+            return fail(n + 1, QStringLiteral("不明な行です: %1").arg(head));
+        }
+    }
+    if (!headerSeen)
+        return fail(1, QStringLiteral("ブックの定義ファイルではありません"));
+    return book;
+}
+
+std::optional<Workbook> LoadWorkbookTemplate(const QString &path, QString *error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("ファイルが開けません: %1").arg(path);
+        return std::nullopt;
+    }
+    return ParseWorkbookTemplate(QString::fromUtf8(file.readAll()), error);
+}
+
+namespace {
+
+lxw_format *FormatOf(lxw_workbook *wb, const WorkbookCell &c) {
+    lxw_format *f = workbook_add_format(wb);
+    format_set_text_wrap(f);
+    if (!c.numberFormat.isEmpty())
+        format_set_num_format(f, Utf8(c.numberFormat).constData());
+    switch (c.hAlign) {
+    case kXlLeft:
+        format_set_align(f, LXW_ALIGN_LEFT);
+        break;
+    case kXlRight:
+        format_set_align(f, LXW_ALIGN_RIGHT);
+        break;
+    case kXlCentre:
+        format_set_align(f, LXW_ALIGN_CENTER);
+        break;
+    default:
+        break;
+    }
+    switch (c.vAlign) {
+    case kXlTop:
+        format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        break;
+    case kXlBottom:
+        format_set_align(f, LXW_ALIGN_VERTICAL_BOTTOM);
+        break;
+    default:
+        format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        break;
+    }
+    if (!c.fontName.isEmpty())
+        format_set_font_name(f, Utf8(c.fontName).constData());
+    if (c.interiorColour) {
+        const unsigned v = *c.interiorColour;
+        format_set_bg_color(f, lxw_color_t(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF)));
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+    }
+    if (c.shrinkToFit)
+        format_set_shrink(f);
+    return f;
+}
+
+void WriteCell(lxw_worksheet *ws, lxw_workbook *wb, int row, int col, const WorkbookCell &c) {
+    lxw_format *f = FormatOf(wb, c);
+    const QVariant &v = c.value;
+    const auto type = v.metaType().id();
+    if (!v.isValid() || v.isNull())
+        worksheet_write_blank(ws, lxw_row_t(row), lxw_col_t(col), f);
+    else if (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong ||
+             type == QMetaType::Short || type == QMetaType::Float || type == QMetaType::UInt)
+        worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), v.toDouble(), f);
+    else
+        worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), Utf8(v.toString()).constData(), f);
+}
+
+} // namespace
+
+bool SaveWorkbookXlsx(const Workbook &book, const QString &path, QString *error) {
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo target(path);
+    QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".doza-XXXXXX.xlsx")));
+    temp.setAutoRemove(false);
+    if (!temp.open())
+        return fail(temp.errorString());
+    const QString tempPath = temp.fileName();
+    temp.close();
+
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_FALSE;
+    lxw_workbook *wb = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
+    if (!wb)
+        return fail(QStringLiteral("ブックを作成できません。"));
+    for (const WorksheetModel &s : book.sheets) {
+        lxw_worksheet *ws = workbook_add_worksheet(wb, Utf8(s.name).constData());
+        if (!ws) {
+            workbook_close(wb);
+            return fail(QStringLiteral("シートを作成できません: %1").arg(s.name));
+        }
+        worksheet_set_paper(ws, uint8_t(s.paper));
+        if (s.landscape)
+            worksheet_set_landscape(ws);
+        for (const auto &[col, width] : s.columnWidths)
+            worksheet_set_column(ws, lxw_col_t(col), lxw_col_t(col), width, nullptr);
+        for (const auto &[row, height] : s.rowHeights)
+            worksheet_set_row(ws, lxw_row_t(row), height, nullptr);
+        // A shape stands for a label that is shown or hidden: its text goes into the first cell of its place.
+        std::map<std::pair<int, int>, WorkbookCell> cells = s.cells;
+        for (const WorkbookShape &shape : s.shapes)
+            if (shape.visible && !shape.text.isEmpty())
+                cells[{shape.anchor.row1, shape.anchor.col1}].value = shape.text;
+        std::map<std::pair<int, int>, bool> written;
+        for (const CellRange &m : s.merges) {
+            WorkbookCell first;
+            if (const auto it = cells.find({m.row1, m.col1}); it != cells.end())
+                first = it->second;
+            lxw_format *f = FormatOf(wb, first);
+            worksheet_merge_range(ws, lxw_row_t(m.row1), lxw_col_t(m.col1), lxw_row_t(m.row2), lxw_col_t(m.col2), "",
+                                  f);
+            WriteCell(ws, wb, m.row1, m.col1, first);
+            for (int r = m.row1; r <= m.row2; ++r)
+                for (int c = m.col1; c <= m.col2; ++c)
+                    written[{r, c}] = true;
+        }
+        for (const auto &[at, cell] : cells)
+            if (!written.count(at))
+                WriteCell(ws, wb, at.first, at.second, cell);
+    }
+    for (auto it = book.names.cbegin(); it != book.names.cend(); ++it) {
+        const WorksheetModel &s = book.sheets[size_t(it->first)];
+        const QString formula = QStringLiteral("='%1'!%2").arg(s.name, CellRangeText(it->second));
+        workbook_define_name(wb, Utf8(it.key()).constData(), Utf8(formula).constData());
+    }
+    const lxw_error result = workbook_close(wb);
+    if (result != LXW_NO_ERROR) {
+        QFile::remove(tempPath);
+        return fail(QString::fromUtf8(lxw_strerror(result)));
+    }
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        QFile::remove(tempPath);
+        return fail(QStringLiteral("同じ名前のファイルを置き換えられません（開かれている可能性があります）。"));
+    }
+    if (!QFile::rename(tempPath, path)) {
+        QFile::remove(tempPath);
+        return fail(QStringLiteral("ファイルを保存できません。"));
+    }
+    return true;
+}
+
+} // namespace doza

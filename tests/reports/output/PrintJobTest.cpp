@@ -1,0 +1,312 @@
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
+#include "common/ShellOps.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PagePainter.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "settings/SettingsRecord.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+const char *kForm = R"(DOZA-REPORT-FORM 1
+page paper=A4 orientation=1
+layer name="レイヤ1"
+box x=1000 y=1000 w=19000 h=27700 width=20
+text x=1000 y=1500 w=19000 h=800 size=600x600 hansize=300x600 align=centre text="鑑定評価書"
+field name="頁" x=17000 y=1000 w=3000 h=500 align=right
+field name="鑑定評価額の決定-地積" x=2000 y=5000 w=5000 h=500
+list name="公示-標準-街路-要因" x=2000 y=6000 w=8000 h=2000 rows=4 cols=2
+layer name="印"
+field name="秘" x=1000 y=9000 w=500 h=500
+)";
+
+class PrintJobTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetPrintJob();
+        ResetPrinterSettings();
+        ClearRecordedJobs();
+        RecordPrinterAndPreview();
+        QDir().mkpath(ReportFormFolder());
+        writeForm(QStringLiteral("QvSI_F-2.crf"), kForm);
+    }
+    void TearDown() override {
+        ResetPrintJob();
+        SetPageSinkFactory(kPrintPrinter, {});
+        SetPageSinkFactory(kPrintPreview, {});
+        SetPageSinkFactory(kPrintPdf, {});
+        ClearRecordedJobs();
+        TestEnv::TearDown();
+    }
+    void writeForm(const QString &name, const QByteArray &text) const {
+        QFile f(ReportFormPath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    OpenPageArgs args(const QString &form = QStringLiteral("QvSI_F-2.crf"), int mode = kPrintPrinter) const {
+        OpenPageArgs a;
+        a.formPath = ReportFormPath(form);
+        a.mode = mode;
+        a.beginJob = true;
+        a.formName = QStringLiteral("SI_prn_01");
+        return a;
+    }
+};
+
+TEST_F(PrintJobTest, FormsParseAndWriteBackTheSame) {
+    QString error;
+    const auto form = ParseReportForm(QString::fromUtf8(kForm), &error);
+    ASSERT_TRUE(form) << error.toStdString();
+    EXPECT_EQ(form->layers.size(), 2u);
+    const ReportObject *list = form->find(QStringLiteral("公示-標準-街路-要因"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rows, 4);
+    EXPECT_EQ(list->width(), 8000);
+    EXPECT_EQ(form->find(QStringLiteral("秘"))->layer, QStringLiteral("印"));
+    const auto again = ParseReportForm(ReportFormText(*form), &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(ReportFormText(*again), ReportFormText(*form));
+    EXPECT_EQ(again->find(QStringLiteral("頁"))->alignment, kAlignRight);
+
+    const struct {
+        const char *text;
+        const char *why;
+    } bad[] = {
+        {"field name=x", "帳票定義ファイルではありません"},
+        {"DOZA-REPORT-FORM 9", "この版"},
+        {"DOZA-REPORT-FORM 1\nfield name=a x=1\nfield name=a x=2", "重複"},
+        {"DOZA-REPORT-FORM 1\nfield name=a layer=無い", "レイヤがありません"},
+        {"DOZA-REPORT-FORM 1\nfield name=\"a", "引用符"},
+        {"DOZA-REPORT-FORM 1\nfield name=a x=1mm", "指定が正しくありません"},
+    };
+    for (const auto &b : bad) {
+        EXPECT_FALSE(ParseReportForm(QString::fromUtf8(b.text), &error)) << b.text;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(b.why))) << error.toStdString();
+    }
+}
+
+TEST_F(PrintJobTest, PageScaleFollowsPaperAndOrientation) {
+    const struct {
+        int saved;
+        bool landscape;
+        int formPaper;
+        const char *over;
+        int expected;
+    } cases[] = {
+        {100, true, kPaperA4, "", 98},     {0, true, kPaperA4, "", 98},     {120, true, kPaperA4, "", 120},
+        {30, false, kPaperA4, "", 100},    {450, false, kPaperA4, "", 100}, {100, false, kPaperA4, "B4", 122},
+        {100, false, kPaperA4, "A3", 141}, {100, true, kPaperA3, "A4", 69}, {100, false, kPaperA3, "B4", 86},
+        {100, false, kPaperB4, "", 122},   {100, false, kPaperA3, "", 141}, {100, false, kPaperB4, "A4", 100},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PageScale(c.saved, c.landscape, c.formPaper, QString::fromUtf8(c.over)), c.expected)
+            << c.saved << " " << c.formPaper << " " << c.over;
+}
+
+TEST_F(PrintJobTest, DuplexPagesMirrorTheirOrigin) {
+    OriginArgs a;
+    a.offsetX = 500;
+    a.offsetY = 400;
+    a.shiftX = 2; // mm
+    a.shiftY = -1;
+    a.tableOffset = -1100;
+    a.formWidth = 21000;
+    a.duplex = true;
+    a.paperScale = 90;
+    double x = 0, y = 0;
+    ASSERT_TRUE(PageOrigin(a, x, y));
+    EXPECT_DOUBLE_EQ(x, 700 / 0.9);
+    EXPECT_DOUBLE_EQ(y, 300 / 0.9);
+    a.oddPage = false;
+    ASSERT_TRUE(PageOrigin(a, x, y));
+    EXPECT_DOUBLE_EQ(x, (-700 - 1100 + 2100) / 0.9); // the width lost by scaling is 2100
+    a.orientation = 2;
+    ASSERT_TRUE(PageOrigin(a, x, y));
+    EXPECT_DOUBLE_EQ(x, 700 / 0.9);
+    EXPECT_DOUBLE_EQ(y, (-300 - 1100 + 2100) / 0.9);
+    a.orientation = 3;
+    EXPECT_FALSE(PageOrigin(a, x, y));
+    a.duplex = false;
+    a.fit = true;
+    ASSERT_TRUE(PageOrigin(a, x, y));
+    EXPECT_EQ(x, 900);
+    EXPECT_EQ(y, 1100);
+
+    EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("QvSI_F-2.crf"))), -1100);
+    EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("その他１２.crf"))), -2000);
+    EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("qvsi_f-2.crf"))), 0);
+    EXPECT_EQ(DuplexFormOffset(homeFolder() + QStringLiteral("/QvSI_F-2.crf")), 0);
+    EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("新しい.crf"))), 0);
+}
+
+TEST_F(PrintJobTest, AJobPrintsItsPagesWithTheSettingsOfTheScreen) {
+    WriteIni(QStringLiteral("PaperXidou"), QStringLiteral("SI_prn_01"), PrinterSettingsFile(), QStringLiteral("3"));
+    printerSettings().giPaperScale = 100;
+    gtSettings().MinchoFont = 0;
+    OpenPageArgs a = args();
+    a.duplex = 1;
+    a.offsetX = 500;
+    for (int i = 0; i < 2; ++i) {
+        auto page = OpenReportPage(nullptr, a);
+        ASSERT_TRUE(page);
+        SetObjText(*page, QStringLiteral("頁"), QString::number(i + 1));
+        CloseReportPage(page, kPrintPrinter);
+        EXPECT_FALSE(page);
+    }
+    EXPECT_TRUE(EndPrintJob(kPrintPrinter, false, 2));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const RecordedJob &job = recordedJobs()[0];
+    ASSERT_EQ(job.pages.size(), 2u);
+    EXPECT_EQ(job.copies, 2);
+    EXPECT_EQ(printJob().giPageCount, 2);
+    EXPECT_DOUBLE_EQ(job.pages[0].output.originX, 800);
+    EXPECT_DOUBLE_EQ(job.pages[1].output.originX, -800 - 1100);
+    EXPECT_EQ(job.pages[1].output.duplex, 2);
+    EXPECT_EQ(job.pages[1].object(QStringLiteral("頁"))->text, QStringLiteral("2"));
+    EXPECT_EQ(job.pages[0].object(QStringLiteral("頁"))->font.zenName, QStringLiteral("ＭＳ ゴシック"));
+
+    // Workbook mode: the four calls leave the job alone.
+    EXPECT_TRUE(BeginPrintJob(kPrintWorkbook));
+    EXPECT_FALSE(printJob().jobOpen);
+    std::unique_ptr<ReportPage> none;
+    CloseReportPage(none, kPrintWorkbook);
+    EXPECT_TRUE(EndPrintJob(kPrintWorkbook));
+    EXPECT_EQ(recordedJobs().size(), 1u);
+}
+
+TEST_F(PrintJobTest, MissingAndDamagedFormsGiveNoPage) {
+    EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("無い.crf"))));
+    EXPECT_FALSE(OpenReportForm(QString()));
+    writeForm(QStringLiteral("壊れ.crf"), "DOZA-REPORT-FORM 1\nbox x=\n");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("帳票定義ファイルが読めません"));
+    EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("壊れ.crf"))));
+    EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("壊れ.crf")))); // told once
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(PrintJobTest, PdfHoldsTheFilledTextsAndIsOfferedToOpen) {
+    SetPageSinkFactory(kPrintPdf, {});
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    printJob().gszPdfPath = homeFolder() + QStringLiteral("/評価書.pdf");
+    auto page = OpenReportPage(nullptr, args(QStringLiteral("QvSI_F-2.crf"), kPrintPdf));
+    ASSERT_TRUE(page);
+    SetObjText(*page, QStringLiteral("鑑定評価額の決定-地積"), QStringLiteral("165.29㎡"));
+    page->object(QStringLiteral("公示-標準-街路-要因"))->setListText(1, 2, QStringLiteral("幅員６ｍ"));
+    SetDefaultFont(*page);
+    DrawTextBox(*page, 2000, 12000, 6000, 0, 3, QStringLiteral("標準宅地"));
+    CloseReportPage(page, kPrintPdf);
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("ＰＤＦファイルを作成しました。"));
+    QStringList opened;
+    SetUrlOpener([&](const QUrl &u) {
+        opened << u.toString();
+        return true;
+    });
+    ASSERT_TRUE(EndPrintJob(kPrintPdf, true));
+    SetUrlOpener({});
+    EXPECT_TRUE(opened.isEmpty());
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {printJob().gszPdfPath, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove(u' ');
+    for (const char *t : {"鑑定評価書", "165.29", "幅員６ｍ", "標準宅地"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {printJob().gszPdfPath});
+    fonts.waitForFinished(30000);
+    const QString list = QString::fromUtf8(fonts.readAllStandardOutput());
+    EXPECT_TRUE(list.contains(QStringLiteral("IPAexGothic"))) << list.toStdString();
+    EXPECT_TRUE(list.contains(QStringLiteral("yes"))); // embedded
+}
+
+TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesNoFile) {
+    SetPageSinkFactory(kPrintPdf, {});
+    // A folder that is not there cannot take the file, whatever rights the run has.
+    const QString folder = homeFolder() + QStringLiteral("/無いフォルダ");
+    printJob().gszPdfPath = folder + QStringLiteral("/a.pdf");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("ＰＤＦファイルを作成できませんでした。"));
+    EXPECT_FALSE(BeginPrintJob(kPrintPdf));
+    auto page = OpenReportPage(nullptr, args(QStringLiteral("QvSI_F-2.crf"), kPrintPdf));
+    CloseReportPage(page, kPrintPdf);
+    EXPECT_FALSE(EndPrintJob(kPrintPdf, true));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFile::exists(printJob().gszPdfPath));
+}
+
+TEST_F(PrintJobTest, DrawingPrimitivesKeepTheirState) {
+    auto page = OpenReportForm(ReportFormPath(QStringLiteral("QvSI_F-2.crf")));
+    ASSERT_TRUE(page);
+    DrawTextBox(*page, 0, 0, 1000, 0, 2, QStringLiteral("a"));
+    DrawTextBox(*page, 0, 0, 1000, 0, 4, QStringLiteral("b"));
+    DrawTextBox(*page, 0, 0, 1000, 0, 0, QStringLiteral("c"));
+    ASSERT_EQ(page->drawings().size(), 3u);
+    EXPECT_EQ(page->drawings()[2].drawing.alignment, kAlignRight);
+
+    gtSettings().MinchoFont = 1;
+    QString name;
+    SetPrintFont(*page, 400, 500, name, true);
+    EXPECT_EQ(name, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_TRUE(page->font.bold);
+
+    const struct { int code, page; } styles[] = {{0, 1}, {1, 2}, {2, 0}, {4, 5}, {3, 3}};
+    for (const auto &s : styles) {
+        SetLineStyle(*page, s.code, 20, 0);
+        EXPECT_EQ(page->lineStyle, s.page) << s.code;
+    }
+    SetLineStyleUnlessExcel(*page, 2, 20, 0);
+    EXPECT_EQ(page->lineStyle, 2);
+    printJob().giRptPrintMode = kPrintWorkbook;
+    SetLineStyleUnlessExcel(*page, 4, 20, 0);
+    QString other = QStringLiteral("x");
+    SetPrintFont(*page, 300, 300, other);
+    EXPECT_EQ(page->lineStyle, 2);
+    EXPECT_EQ(page->font.zenWidth, 400);
+    printJob().giRptPrintMode = 0;
+
+    CircleWord(*page, 5000, 3000, 300);
+    CircleWord(*page, 5000, 3000, 300, true);
+    CircleWord(*page, 5000, 3000, 300, false, 150.0);
+    const auto &d = page->drawings();
+    ASSERT_EQ(d.size(), 6u);
+    EXPECT_EQ(QRect(d[3].drawing.x, d[3].drawing.y, d[3].drawing.width, d[3].drawing.height),
+              QRect(4750, 2800, 500, 450));
+    EXPECT_EQ(QRect(d[4].drawing.x, d[4].drawing.y, d[4].drawing.width, d[4].drawing.height),
+              QRect(4800, 2800, 400, 400));
+    EXPECT_EQ(d[5].drawing.y, 2850);
+    EXPECT_EQ(d[5].drawing.height, 300);
+
+    // A shift applies to what is drawn after it; the layer's objects take the shift the page is closed with.
+    ShiftLayerPos(*page, kFirstLayer, 0, -1500, 0);
+    DrawTextBox(*page, 0, 0, 1000, 0, 1, QStringLiteral("d"));
+    ShiftLayerPos(*page, kFirstLayer, 0, 0, 0);
+    EXPECT_EQ(page->drawings().back().shiftX, -1500);
+    EXPECT_EQ(page->layer(kFirstLayer)->shiftX, 0);
+}
+
+TEST_F(PrintJobTest, TextsWrapInTallBoxesAndStayOnOneLineInFlatOnes) {
+    ReportFont f; // 300 full width, 150 half width
+    EXPECT_EQ(ReportTextWidth(QStringLiteral("地積12"), f), 900);
+    EXPECT_EQ(ReportTextLines(QStringLiteral("あいうえお"), f, 900, 300, 0), QStringList{QStringLiteral("あいうえお")});
+    EXPECT_EQ(ReportTextLines(QStringLiteral("あいうえお"), f, 900, 600, 0),
+              (QStringList{QStringLiteral("あいう"), QStringLiteral("えお")}));
+    EXPECT_EQ(ReportTextLines(QStringLiteral("あ\r\nい"), f, 900, 300, 0),
+              (QStringList{QStringLiteral("あ"), QStringLiteral("い")}));
+}
+
+} // namespace
