@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <optional>
 
 namespace doza {
 
@@ -67,6 +69,27 @@ QFont FontOf(const QString &name, int height, const ReportFont &f) {
     return font;
 }
 
+// Natural width of a run in the face: the advances of its characters, kept per face and size, since a run
+// of reports repeats the same few faces and characters page after page.
+double NaturalWidth(const QFont &font, const QString &run) {
+    static QHash<QString, QHash<char16_t, double>> cache;
+    const QString key =
+        font.family() + QString::number(font.pixelSize()) + (font.bold() ? u'b' : u'-') + (font.italic() ? u'i' : u'-');
+    QHash<char16_t, double> &advances = cache[key];
+    std::optional<QFontMetricsF> metrics;
+    double width = 0;
+    for (const QChar c : run) {
+        auto it = advances.constFind(c.unicode());
+        if (it == advances.constEnd()) {
+            if (!metrics)
+                metrics.emplace(font);
+            it = advances.insert(c.unicode(), metrics->horizontalAdvance(c));
+        }
+        width += *it;
+    }
+    return width;
+}
+
 // Draws one line of text from x along the base line at y; each run of half- or full-width characters is
 // stretched to the width the page's pitch gives it, so the layout does not depend on the face's metrics.
 void DrawLine(QPainter &p, const QString &line, double x, double baseline, const ReportFont &f, int zenPitch,
@@ -80,14 +103,13 @@ void DrawLine(QPainter &p, const QString &line, double x, double baseline, const
             width += Advance(line[j++], f, zenPitch, hanPitch);
         const QString run = line.mid(i, j - i);
         const QFont font = FontOf(half ? f.hanName : f.zenName, half ? f.hanHeight : f.zenHeight, f);
-        const double natural = QFontMetricsF(font).horizontalAdvance(run);
+        const double natural = NaturalWidth(font, run);
         if (!run.trimmed().isEmpty() && natural > 0) {
-            p.save();
-            p.translate(x, baseline);
-            p.scale(width * squeeze / natural, 1.0);
+            const QTransform base = p.transform();
+            p.setTransform(QTransform(width * squeeze / natural, 0, 0, 1, x, baseline) * base);
             p.setFont(font);
             p.drawText(QPointF(0, 0), run);
-            p.restore();
+            p.setTransform(base);
         }
         x += width * squeeze;
         i = j;

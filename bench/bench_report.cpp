@@ -1,0 +1,156 @@
+// Rendering a 100-page PDF through the report engine (form file opened per page, fields filled by name, the
+// job spine, the page painter) beside drawing the same texts, lines and boxes with QPdfWriter directly.
+// Goal: within 2×.
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
+#include <cstdio>
+#include <map>
+
+#include "common/Context.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PrintJob.h"
+
+using namespace doza;
+
+namespace {
+
+constexpr int kPages = 100;
+constexpr int kRows = 40; // each row: a caption, two fields, a ruled line; the page has a frame of boxes
+std::map<std::string, double> g_real, g_cpu;
+QTemporaryDir *g_dir = nullptr;
+
+QString FieldName(int row, int col) {
+    return QStringLiteral("欄%1-%2").arg(row).arg(col);
+}
+
+QString FieldValue(int page, int row, int col) {
+    return col == 0 ? QStringLiteral("中央区銀座%1丁目%2番").arg(page % 9 + 1).arg(row)
+                    : QStringLiteral("%1,%2円/㎡").arg(100 + page).arg(row * 37 % 1000, 3, 10, QChar(u'0'));
+}
+
+int RowY(int row) {
+    return 2000 + row * 650;
+}
+
+void MakeForm() {
+    ReportForm form;
+    form.layers.push_back(ReportLayer{kFirstLayer});
+    auto add = [&](ReportObject o) {
+        o.layer = kFirstLayer;
+        form.objects.push_back(std::move(o));
+    };
+    ReportObject frame;
+    frame.kind = ReportObjectKind::Box;
+    frame.startX = 1000, frame.startY = 1500, frame.endX = 20000, frame.endY = 28500, frame.lineWidth = 30;
+    add(frame);
+    for (int r = 0; r < kRows; ++r) {
+        ReportObject caption;
+        caption.kind = ReportObjectKind::Text;
+        caption.startX = 1200, caption.startY = RowY(r), caption.endX = 5000, caption.endY = RowY(r) + 500;
+        caption.text = QStringLiteral("項目%1の所在及び地番").arg(r);
+        add(caption);
+        for (int c = 0; c < 2; ++c) {
+            ReportObject f;
+            f.kind = ReportObjectKind::Field;
+            f.name = FieldName(r, c);
+            f.startX = 5200 + c * 7400, f.startY = RowY(r), f.endX = 12400 + c * 7400, f.endY = RowY(r) + 500;
+            f.alignment = c == 0 ? kAlignLeft : kAlignRight;
+            add(f);
+        }
+        ReportObject line;
+        line.kind = ReportObjectKind::Line;
+        line.startX = 1000, line.endX = 20000, line.startY = line.endY = RowY(r) + 600, line.lineWidth = 10;
+        add(line);
+    }
+    QFile file(ReportFormPath(QStringLiteral("bench.crf")));
+    file.open(QIODevice::WriteOnly);
+    file.write(ReportFormText(form).toUtf8());
+}
+
+void BM_EnginePdf(benchmark::State &state) {
+    const QString path = g_dir->filePath(QStringLiteral("engine.pdf"));
+    for (auto _ : state) {
+        printJob().gszPdfPath = path;
+        printJob().giPageCount = 0;
+        OpenPageArgs a;
+        a.formPath = ReportFormPath(QStringLiteral("bench.crf"));
+        a.mode = kPrintPdf;
+        a.beginJob = true;
+        for (int p = 0; p < kPages; ++p) {
+            auto page = OpenReportPage(nullptr, a);
+            for (int r = 0; r < kRows; ++r)
+                for (int c = 0; c < 2; ++c)
+                    SetObjText(*page, FieldName(r, c), FieldValue(p, r, c));
+            CloseReportPage(page, kPrintPdf);
+        }
+        EndPrintJob(kPrintPdf, false);
+    }
+}
+
+void BM_DirectPdf(benchmark::State &state) {
+    const QString path = g_dir->filePath(QStringLiteral("direct.pdf"));
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&writer);
+        const double unit = 600 / 2540.0;
+        p.scale(unit, unit);
+        QFont font(QStringLiteral("IPAexGothic"));
+        font.setPixelSize(300);
+        p.setFont(font);
+        for (int page = 0; page < kPages; ++page) {
+            if (page > 0)
+                writer.newPage();
+            p.setPen(QPen(Qt::black, 30));
+            p.drawRect(QRect(1000, 1500, 19000, 27000));
+            for (int r = 0; r < kRows; ++r) {
+                p.setPen(QPen(Qt::black, 10));
+                p.drawLine(1000, RowY(r) + 600, 20000, RowY(r) + 600);
+                p.drawText(QPointF(1200, RowY(r) + 400), QStringLiteral("項目%1の所在及び地番").arg(r));
+                for (int c = 0; c < 2; ++c)
+                    p.drawText(QPointF(5200 + c * 7400, RowY(r) + 400), FieldValue(page, r, c));
+            }
+        }
+        p.end();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_EnginePdf)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DirectPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    SetMsgBoxHandler([](const MsgBoxCall &call) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(call.prompt));
+        return vbOK;
+    });
+    g_dir = new QTemporaryDir;
+    SetAppPath(g_dir->path());
+    QDir().mkpath(ReportFormFolder());
+    MakeForm();
+    benchmark::Initialize(&argc, argv);
+    bench::Collect reporter(g_real, &g_cpu);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_real.count("BM_EnginePdf") && g_real.count("BM_DirectPdf") && g_real["BM_DirectPdf"] > 0)
+        std::printf("ratio engine PDF / direct QPdfWriter (%d pages): %.2f wall, %.2f processor (goal <= 2)\n", kPages,
+                    g_real["BM_EnginePdf"] / g_real["BM_DirectPdf"], g_cpu["BM_EnginePdf"] / g_cpu["BM_DirectPdf"]);
+    if (qEnvironmentVariableIsSet("DOZA_BENCH_KEEP")) // for a look at the pages
+        QFile::copy(g_dir->filePath(QStringLiteral("engine.pdf")), QDir::temp().filePath(QStringLiteral("engine.pdf")));
+    SetMsgBoxHandler({});
+    benchmark::Shutdown();
+    delete g_dir;
+    return 0;
+}
