@@ -189,12 +189,11 @@ bool SI_12_SAVE(IndividualityScreen &s) {
     if (s.block.key.IsEmpty())
         return false;
     try {
-        SaveIndividualityRecord(s.block);
+        return SaveIndividualityRecord(s.block);
     } catch (const DbError &e) {
         ShowErrorBox(e);
         return false;
     }
-    return true;
 }
 
 void KoseiRitu_Total(int which, IndividualityScreen &s) {
@@ -271,8 +270,9 @@ double DecidedIndividualityRate(const IndividualityScreen &s) {
 void CloseIndividualityScreen(IndividualityScreen &s) {
     if (!s.loaded)
         return;
-    SI_12_SAVE(s);
-    if (s.opener)
+    // A load that stopped early (no municipality, no lot) or a failed save leaves the opener's rate alone:
+    // SI_12.MDB does not hold the rate this screen shows.
+    if (SI_12_SAVE(s) && s.opener)
         s.opener->TakeIndividualityRate(DecidedIndividualityRate(s));
     s.opener = nullptr;
 }

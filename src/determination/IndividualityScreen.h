@@ -68,7 +68,7 @@ bool Uchiwake_Fill(IndividualityScreen &screen);
 double DecidedIndividualityRate(const IndividualityScreen &screen);
 
 // Closing: saves a loaded lot and hands the decided rate to the opener. Nothing goes back for a lot that was
-// never loaded.
+// never loaded or not saved.
 void CloseIndividualityScreen(IndividualityScreen &screen);
 
 } // namespace doza

@@ -33,7 +33,8 @@ QStringList Plain(std::initializer_list<const char *> names, const QString &pref
 // The fields that pass to a child, given the parent's row and the child's row as it stands.
 using FieldChoice = std::function<QStringList(const Recordset &parent, const Recordset &child)>;
 
-void CopyToChildren(Database &db, const Recordset &parent, const FieldChoice &fieldsFor) {
+// quiet: a failure ends the copy and the caller's save goes on; otherwise the failure is the caller's.
+void CopyToChildren(Database &db, const Recordset &parent, const FieldChoice &fieldsFor, bool quiet = true) {
     if (gtSettings().GroupEvaluation != 1)
         return;
     try {
@@ -56,6 +57,8 @@ void CopyToChildren(Database &db, const Recordset &parent, const FieldChoice &fi
         rs.Close();
         scope.Commit();
     } catch (...) {
+        if (!quiet)
+            throw;
         // The caller's save goes on without the rest of the copies.
     }
 }
@@ -122,14 +125,19 @@ void CopyToChildLots_SI08(Database &db, const Recordset &parent) {
 }
 
 void CopyToChildLots_SI09(Database &db, const Recordset &parent) {
-    CopyToChildren(db, parent, [](const Recordset &, const Recordset &) {
-        QStringList fields;
-        if (gtSettings().GroupSkipMarket != 1)
-            fields << QStringLiteral("市場の特性");
-        if (gtSettings().GroupSkipAdjustment != 1)
-            fields << QStringLiteral("標準価格文章");
-        return fields;
-    });
+    // The decision save commits the children's texts with the parent's: a copy that stopped half way would be
+    // kept without a word, so its failure ends the save.
+    CopyToChildren(
+        db, parent,
+        [](const Recordset &, const Recordset &) {
+            QStringList fields;
+            if (gtSettings().GroupSkipMarket != 1)
+                fields << QStringLiteral("市場の特性");
+            if (gtSettings().GroupSkipAdjustment != 1)
+                fields << QStringLiteral("標準価格文章");
+            return fields;
+        },
+        false);
 }
 
 } // namespace doza

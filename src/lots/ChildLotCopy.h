@@ -23,7 +23,8 @@ void CopyToChildLots_SI06(Database &db, const Recordset &parent);
 void CopyToChildLots_SI07(Database &db, const Recordset &parent);
 // SI_08: both points' items (公… and 基…) but their prices and area-factor breakdowns.
 void CopyToChildLots_SI08(Database &db, const Recordset &parent);
-// SI_09: 市場の特性 and 標準価格文章, each unless the child keeps its own.
+// SI_09: 市場の特性 and 標準価格文章, each unless the child keeps its own. Unlike the others, a failure while
+// copying is thrown to the decision save, which then keeps nothing; without a tree nothing is copied.
 void CopyToChildLots_SI09(Database &db, const Recordset &parent);
 
 } // namespace doza

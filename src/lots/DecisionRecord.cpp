@@ -302,6 +302,21 @@ void ClearDecisionScreen(DecisionEntry &entry, qint16 keepKey) {
     SetupDecisionGrid(entry, keepKey);
 }
 
+void ClearUnreadDecision(DecisionEntry &entry) {
+    ClearDecisionScreen(entry, 1);
+    ClearIndividualityRows(entry.block);
+    GridModel &line = entry.priceLine;
+    if (line.MaxRows() >= 3 && line.MaxCols() >= 1)
+        line.ClearText(GridBlock(1, 3, line.MaxCols(), line.MaxRows()));
+    line.SetReDraw(true);
+    entry.panel.useDistrict.clear();
+    entry.panel.useDistrictNo.clear();
+    entry.panel.location.clear();
+    entry.block.useDistrict.clear();
+    entry.block.useDistrictNo.clear();
+    entry.useCaption.clear();
+}
+
 void SetupDecisionGrid(DecisionEntry &entry, int mode) {
     GridModel &b = entry.block.breakdown;
     const int last = b.MaxRows();

@@ -64,6 +64,9 @@ void TotalDecisionRates(DecisionEntry &entry, int which);
 void CalcRoutePriceRatio(DecisionEntry &entry);
 // Clears the inputs (keepKey 0 also the lot number and parts 3 to 5 of the key) and sets up the grids.
 void ClearDecisionScreen(DecisionEntry &entry, qint16 keepKey);
+// After a load that failed: everything of the lot shown before goes (inputs, price line, panel, breakdown),
+// the key stays.
+void ClearUnreadDecision(DecisionEntry &entry);
 // Clears the rate columns of the breakdown and makes its price cells edit cells; mode 2 stops there; modes
 // 0 and 1 also clear the Tokyo grids and the breakdown text and show the warning line, mode 0 also parts 3
 // to 5 of the individuality key.

@@ -1,5 +1,7 @@
 #include "lots/IndividualityRecord.h"
 
+#include <utility>
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
@@ -157,6 +159,7 @@ void LoadIndividualityRecord(IndividualityBlock &block, const QString &lotNo, do
         return;
     if (block.resetGrids)
         block.resetGrids();
+    ClearIndividualityRows(block);
     LotTransaction load;
     loadSummaryPrices(load, block);
     loadStoredRows(load, block);
@@ -165,9 +168,21 @@ void LoadIndividualityRecord(IndividualityBlock &block, const QString &lotNo, do
     load.Commit();
 }
 
-void SaveIndividualityRecord(IndividualityBlock &block) {
+void ClearIndividualityRows(IndividualityBlock &block) {
+    GridModel &g = block.breakdown;
+    for (const auto &[col, row] : {std::pair{5, 2}, std::pair{7, 2}, std::pair{7, 3}})
+        g.SetText(col, row, QString());
+    g.ClearText(GridBlock(2, B::kFirstFactorRow, B::kBreakdownCols, B::kTotalRow - 1));
+    g.SetText(1, B::kTotalRow, QString());
+    g.ClearText(GridBlock(9, B::kTotalRow, 10, B::kTotalRow));
+    block.tokyoFactors.ClearText(GridBlock(1, 1, B::kTokyoFactorCols, 1));
+    block.tokyoRows.ClearText(GridBlock(1, 1, B::kTokyoRowCols, B::kTokyoRows));
+    block.tokyoBreakdownText.clear();
+}
+
+bool SaveIndividualityRecord(IndividualityBlock &block) {
     if (block.key.IsEmpty())
-        return;
+        return false;
     const GridModel &g = block.breakdown;
     const GridModel &t = block.tokyoRows;
     const GridModel &f = block.tokyoFactors;
@@ -175,7 +190,7 @@ void SaveIndividualityRecord(IndividualityBlock &block) {
     LotTransaction save;
     Database *db = save.Open(LotFilePath(QStringLiteral("SI_12.MDB")), createSi12);
     if (!db)
-        return;
+        return false;
     const QString registerPath = RegisterDbPath(titleInfo().gdShikuNo);
     Database *reg = FileExists(registerPath) ? save.Open(registerPath) : nullptr;
     Recordset regRs;
@@ -240,7 +255,7 @@ void SaveIndividualityRecord(IndividualityBlock &block) {
         summaryRate = 100;
     LotKey key = block.key;
     UpdateLotSummary(QStringLiteral("SI_12"), key, summaryRate, appraised);
-    save.Commit();
+    return save.Commit();
 }
 
 } // namespace doza

@@ -44,12 +44,18 @@ struct IndividualityBlock {
 // Fills the block for the lot of the decision screen's title (ImText1(0), ImNumber1(0), ImNumber1(1)): prices
 // from the price summary, the stored breakdown and Tokyo rows, the factor items of the lot's use district and
 // comparison table from "SI_YOU_2.MDB", and the conditions of the register items from the register.
-// Creates "SI_12.MDB" when missing. A lot whose number is empty does nothing.
+// Creates "SI_12.MDB" when missing. A lot whose number is empty does nothing. The rows the block showed before
+// are emptied first, so nothing of another lot stays where this lot has no row.
 void LoadIndividualityRecord(IndividualityBlock &block, const QString &lotNo, double lotNo1, double lotNo2);
 
 // Writes the block under its key into "SI_12.MDB", the conditions of every row naming a register item into
 // the register, and the individuality rate and appraised value into the price summary, in one transaction.
-// A block without a lot does nothing. Failures are thrown, leaving every file as it was.
-void SaveIndividualityRecord(IndividualityBlock &block);
+// A block without a lot does nothing. Failures are thrown, leaving every file as it was. False when nothing
+// was saved (no lot, or a file the opener refused).
+bool SaveIndividualityRecord(IndividualityBlock &block);
+
+// Empties what the block holds of a lot (prices, item rows with their conditions and rates, totals, the Tokyo
+// Bureau grids and text); the headings stay.
+void ClearIndividualityRows(IndividualityBlock &block);
 
 } // namespace doza

@@ -144,6 +144,10 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
     GridModel &grid = *panel.grid;
     if (grid.MaxRows() >= 3 && grid.MaxCols() >= 1)
         grid.ClearText(GridBlock(1, 3, grid.MaxCols(), grid.MaxRows()));
+    // A lot without a register row has no use district: the previous lot's must not stay.
+    panel.useDistrict.clear();
+    panel.useDistrictNo.clear();
+    panel.location.clear();
 
     // The tables stay open in the save: inside a lot's load the recomputation has them open already.
     LotTransaction scope;

@@ -105,14 +105,43 @@ TEST_F(IndividualityScreenTest, LoadMessagesLeaveTheItemRowsEmpty) {
     }
 }
 
-TEST_F(IndividualityScreenTest, WithoutMunicipalityNothingIsLoadedOrSaved) {
-    titleInfo().gdShikuNo = 0;
-    test::RecordingOpener opener("SI_09");
+TEST_F(IndividualityScreenTest, WithoutMunicipalityOrLotNothingIsLoadedSavedOrHandedBack) {
+    {
+        titleInfo().gdShikuNo = 0;
+        test::RecordingOpener opener("SI_09");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "表題入力で、市区町村番号を入力して下さい。").answer(vbOK, "表題入力で");
+        RunIndividualityBatch(opener);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(hasRow("SI_12.MDB", LotKey{0, "東町", "A", 0, 0}));
+        EXPECT_TRUE(opener.rates.empty()); // the opener keeps its rate
+        titleInfo().gdShikuNo = 7;
+    }
+    {
+        openOn("");
+        test::RecordingOpener opener("SI_11");
+        RunIndividualityBatch(opener);
+        EXPECT_TRUE(opener.rates.empty());
+    }
+}
+
+TEST_F(IndividualityScreenTest, AFailedSaveHandsNoRateBack) {
+    makeRegister({{"用途区分", "住宅"}});
+    test::RecordingOpener opener("SI_14");
+    IndividualityScreen s;
+    OpenIndividualityScreen(s, &opener);
+    ASSERT_TRUE(ActivateIndividualityScreen(s));
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_00.MDB"));
+        db.Execute("DROP TABLE 主テーブル");
+        db.Close();
+    }
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, "表題入力で、市区町村番号を入力して下さい。").answer(vbOK, "表題入力で");
-    RunIndividualityBatch(opener);
+    boxes.answer(vbOK, "ｴﾗｰ番号：");
+    CloseIndividualityScreen(s);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_FALSE(hasRow("SI_12.MDB", LotKey{0, "東町", "A", 0, 0}));
+    EXPECT_TRUE(opener.rates.empty());
+    EXPECT_FALSE(hasRow("SI_12.MDB", lot("A"))); // rolled back with the summary
 }
 
 TEST_F(IndividualityScreenTest, CopyClearAndBreakdownText) {

@@ -112,21 +112,24 @@ TEST_F(DecisionRecordTest, SavesTheRecordAndTheSummaryAndLoadsTheSummarysPricesO
     EXPECT_EQ(loaded.tableCaption, "2027標準");
     EXPECT_FALSE(loaded.parentChildTab.visible);
 
-    // A lot without a record is shown cleared, keeping its number; the use district of a lot missing from the
-    // register stays as it was.
+    // A lot without a record is shown cleared, keeping its number; a lot missing from the register has no use
+    // district (A's is neither shown nor saved for it).
     DecisionEntry &other = showLot("B");
     other.text[5] = "left over";
     LoadDecision(other);
     EXPECT_EQ(other.text[5], "");
     EXPECT_EQ(other.text[0], "B");
+    EXPECT_EQ(other.useCaption, "");
+    EXPECT_EQ(other.block.useDistrict, "");
     EXPECT_TRUE(other.block.youinWarningShown);
-    EXPECT_EQ(other.block.youinWarning,
-              "[2027標準] ― [住宅] の要因項目（個性率）シート未登録の為、要因項目が不明です。");
+    EXPECT_EQ(other.block.youinWarning, "[2027標準] ― [] の要因項目（個性率）シート未登録の為、要因項目が不明です。");
+    ASSERT_TRUE(SaveDecision(other));
+    EXPECT_EQ(get("SI_12.MDB", lot("B"), "用途区域").toString(), "");
 
     // A lot without a number is neither loaded nor saved.
     DecisionEntry &empty = showLot("");
     EXPECT_FALSE(SaveDecision(empty));
-    EXPECT_EQ(rowCount("SI_09.MDB"), 1);
+    EXPECT_EQ(rowCount("SI_09.MDB"), 2); // A and B
 }
 
 TEST_F(DecisionRecordTest, AParentsSavePassesItsTextsAndPricesToItsChildrenInTheSameTransaction) {
@@ -172,6 +175,33 @@ TEST_F(DecisionRecordTest, AParentsSavePassesItsTextsAndPricesToItsChildrenInThe
     EXPECT_EQ(get("SI_09.MDB", child, "市場の特性").toString(), "市場");
     EXPECT_EQ(get("SI_00.MDB", parent, "標準価格").toDouble(), 100000);
     EXPECT_EQ(get("SI_00.MDB", child, "標準価格").toDouble(), 90000);
+}
+
+TEST_F(DecisionRecordTest, AChildThatCannotTakeTheCopyEndsTheSaveAndNothingIsKept) {
+    gtSettings().GroupEvaluation = 1;
+    const LotKey parent = lot("P");
+    addParent(parent, 1);
+    addChild(lot("P", 1), parent, 1);
+    addChild(lot("P", 2), parent, 2);
+    // Another lot's row makes the second child's copy break a unique index; the first child's copy goes in.
+    put("SI_09.MDB", CreateDb_SI_09, LotKey{7, "東町", "Z", 2, 0}, {{"市場の特性", "市場"}});
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_09.MDB"));
+        db.Execute("CREATE UNIQUE INDEX one_text ON 主テーブル (市場の特性, 標準宅地番号１)");
+        db.Close();
+    }
+    DecisionEntry &e = showLot("P");
+    LoadDecision(e);
+    e.number[2] = 100000;
+    e.text[5] = "市場";
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ｴﾗｰ番号：");
+    EXPECT_FALSE(SaveDecision(e));
+    EXPECT_TRUE(boxes.allAnswered());
+    // The first child's copy went back with the parent's row.
+    EXPECT_FALSE(hasRow("SI_09.MDB", lot("P", 1)));
+    EXPECT_FALSE(hasRow("SI_09.MDB", parent));
+    EXPECT_FALSE(hasRow("SI_12.MDB", parent));
 }
 
 TEST_F(DecisionRecordTest, TheLoadCommitsTheLotsRecomputationAndLeavesNoFileOpen) {

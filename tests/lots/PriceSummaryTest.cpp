@@ -88,12 +88,14 @@ TEST_F(PriceSummaryLotsTest, RefreshFillsThePanelFromTheRegisterTheMemoPricesAnd
     EXPECT_EQ(panel.useDistrictNo, "3");
     EXPECT_EQ(panel.location, "東町1-2");
 
-    // A lot found nowhere: its summary row is added, the cells stay empty and the captions keep their text.
+    // A lot found nowhere: its summary row is added, the cells and the captions stay empty (nothing of A).
     LotKey b{0, "", "B", 0, 0};
     RefreshLotSummary(panel, b, true);
     EXPECT_EQ(grid.GetText(1, 3), "");
     EXPECT_EQ(grid.GetText(6, 3), "");
-    EXPECT_EQ(panel.useDistrict, "住宅");
+    EXPECT_EQ(panel.useDistrict, "");
+    EXPECT_EQ(panel.useDistrictNo, "");
+    EXPECT_EQ(panel.location, "");
     EXPECT_TRUE(hasRow("SI_00.MDB", lot("B")));
     EXPECT_EQ(summary(lot("B"), "個性率"), 0);
 }

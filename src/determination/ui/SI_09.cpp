@@ -20,6 +20,7 @@
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/Context.h"
+#include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
@@ -29,6 +30,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/DecisionRecord.h"
+#include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
@@ -254,7 +256,7 @@ void SI_09::buildSection1() {
 
     // Section 1: the market characteristics.
     auto *head1 = new QHBoxLayout;
-    head1->addWidget(note(panel, QStringLiteral("■ １．市場の特性")));
+    head1->addWidget(note(panel, QStringLiteral("１．市場の特性")));
     Label_OyakoBun[0] = note(panel, QString(), QStringLiteral("Label_OyakoBun_0"));
     head1->addWidget(Label_OyakoBun[0]);
     head1->addStretch(1);
@@ -332,7 +334,7 @@ void SI_09::buildSection2() {
     QWidget *panel = SSPanelTab[1];
     auto *outer = new QVBoxLayout(panel);
     auto make = [this](QWidget *p, int i, const QString &c, const QString &t) { return command2(p, i, c, t); };
-    outer->addWidget(note(panel, QStringLiteral("■ ３．個性率・鑑定評価額の決定")));
+    outer->addWidget(note(panel, QStringLiteral("３．個性率・鑑定評価額の決定")));
     outer->addWidget(note(panel, QStringLiteral("対象標準宅地の鑑定評価額の決定")));
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
@@ -528,9 +530,20 @@ bool SI_09::loadRecord() {
     screen().TakeKeyFromBoxes();
     DecisionFromControls(screen().controls, e);
     e.lookupDifferences = [](DecisionEntry &en) { DecisionLookup(en); };
+    bool ok = true;
     {
         GridLoadingScope loading;
-        ignoringErrors([&] { LoadDecision(e); });
+        try {
+            LoadDecision(e);
+        } catch (const DbError &err) {
+            ShowErrorBox(err);
+            ok = false;
+        } catch (...) {
+            ok = false;
+        }
+        // A lot read in part shows nothing of the lot before it, and is never saved (see saveLot).
+        if (!ok)
+            ClearUnreadDecision(e);
     }
     DecisionToControls(e, screen().controls);
     setBreakdownLayout();
@@ -541,8 +554,8 @@ bool SI_09::loadRecord() {
     MenuTab[5]->setVisible(e.parentChildTab.visible);
     if (!e.parentChildTab.caption.isEmpty())
         MenuTab[5]->setText(e.parentChildTab.caption);
-    m_lotUnread = false;
-    return true;
+    m_lotUnread = !ok && !screen().KeyFromBoxes().IsEmpty();
+    return ok;
 }
 
 void SI_09::saveRecord() {
@@ -555,7 +568,8 @@ void SI_09::saveRecord() {
     e.text[0] = key.lotNo;
     e.number[0] = key.lotNo1;
     e.number[1] = key.lotNo2;
-    ignoringErrors([&] { SaveDecision(e); });
+    m_saved = false;
+    ignoringErrors([&] { m_saved = SaveDecision(e); });
     e.text[0] = no;
     e.number[0] = no1;
     e.number[1] = no2;

@@ -139,6 +139,8 @@ private:
     void setSymbolsEnabled(bool on);
     void insertSymbol(const QString &symbol);
     void focusControl(const QString &control, int index);
+    // Saves the shown lot as leaving it does; false when nothing was saved (a lot not read, a failed save).
+    bool saveShownLot();
     template <class Prepare, class Step>
     void runMarkedBatch(const QString &question, const QString &done, const QString &none, Prepare &&prepare,
                         Step &&step);
@@ -150,6 +152,7 @@ private:
     int m_pickId = kPickNone;
     int m_symbolTarget = -1; // the text that takes price symbols, while it has the focus
     bool m_largeFont = false;
+    bool m_saved = false; // the last saveRecord stored the lot
 };
 
 void RegisterSI_09();

@@ -17,6 +17,7 @@
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/Context.h"
+#include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -35,6 +36,7 @@
 #include "lots/DecisionRecord.h"
 #include "lots/IndividualityRecord.h"
 #include "lots/LotNavigation.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
@@ -248,13 +250,19 @@ void SI_09::ClearMarkedLots() {
     if (!ask(QStringLiteral("印のついているデータをクリアします。\r\nよろしいですか？")))
         return;
     const int active = lotList().ActiveRow();
-    const int count = forEachMarkedRow([&](int row) {
+    // A lot whose save failed keeps its mark and its "●" and is not counted.
+    int count = 0;
+    for (int row = 1; row <= lotList().MaxRows(); ++row) {
+        if (lotList().GetText(kLotColMark, row) != u"1")
+            continue;
         showListRow(row);
         ignoringErrors([&] { clearRecord(1); });
-        saveLot();
+        if (!saveShownLot())
+            continue;
         lotList().SetText(kLotColEntered, row, QString());
-        return true;
-    });
+        lotList().SetText(kLotColMark, row, QStringLiteral("0"));
+        ++count;
+    }
     if (active >= 1 && active <= lotList().MaxRows()) {
         showListRow(active);
         Disp_OyakoLock(ShownLotIsTopLevel());
@@ -263,6 +271,12 @@ void SI_09::ClearMarkedLots() {
         MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
     else
         MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+}
+
+bool SI_09::saveShownLot() {
+    m_saved = false;
+    saveLot();
+    return m_saved;
 }
 
 template <class Prepare, class Step>
@@ -280,8 +294,8 @@ void SI_09::runMarkedBatch(const QString &question, const QString &done, const Q
         }
         ShowLotRow(row);
         step();
-        saveLot();
-        ++count;
+        if (saveShownLot())
+            ++count;
     }
     if (!asked)
         MsgBox(none, vbExclamation | vbOKOnly);
@@ -483,7 +497,9 @@ void SI_09::OpenIndividualityScreen() {
 }
 
 void SI_09::TakeIndividualityRate(double rate) {
-    onEntry([&](DecisionEntry &e) {
+    DecisionEntry &e = entry();
+    DecisionFromControls(screen().controls, e);
+    try {
         // The individuality screen has saved the breakdown; the grid shows it again before the prices follow.
         {
             GridLoadingScope loading;
@@ -493,7 +509,13 @@ void SI_09::TakeIndividualityRate(double rate) {
         TotalDecisionRates(e, 2);
         e.number[3] = rate;
         CalcRoutePriceRatio(e);
-    });
+    } catch (const DbError &err) {
+        ShowErrorBox(err);
+        // The breakdown is read in part: leaving the lot must not write it over the stored one.
+        m_lotUnread = true;
+    }
+    DecisionToControls(e, screen().controls);
+    syncFromRecord();
 }
 
 } // namespace doza

@@ -160,6 +160,13 @@ void SI_12::buildControls() {
 
     connect(ImText1[2], &QLineEdit::textEdited, this,
             [this](const QString &t) { m_record.block.tokyoBreakdownText = t; });
+    // Enter moves on along the inputs (the last header input to the grid).
+    for (int i = 0; i < int(ImText1.size()); ++i)
+        connect(ImText1[size_t(i)], &QLineEdit::returnPressed, this,
+                [this, i] { SI_SetFocus(QStringLiteral("ImText1"), i, 13); });
+    for (int i = 0; i < int(ImNumber1.size()); ++i)
+        connect(ImNumber1[size_t(i)], &QLineEdit::returnPressed, this,
+                [this, i] { SI_SetFocus(QStringLiteral("ImNumber1"), i, 13); });
     connect(&m_record.block.breakdown, &GridModel::Change, this,
             [this](int col, int row) { breakdownChanged(col, row); });
     connect(&m_record.block.breakdown, &GridModel::ButtonClicked, this,

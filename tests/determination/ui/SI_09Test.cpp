@@ -341,6 +341,143 @@ TEST_F(SI_09Test, TheBreakdownGridButtonsAskFirstAndTheIndividualityScreenHandsI
     f->close();
 }
 
+TEST_F(SI_09Test, TheNextLotShowsAndSavesNoneOfTheBreakdownOfTheLotBefore) {
+    {
+        Database created;
+        CreateDb_SI_12(1, LotFilePath("SI_12.MDB"), created);
+    }
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
+        db.Execute(
+            "INSERT INTO サブテーブル１ (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 行番号, "
+            "標準データ１, 標準データ２, 対象データ１, 対象データ２, 対象格差率１) "
+            "VALUES (7, '東町', 'A', 0, 0, 5, '長方形', 12.5, '台形', 8.25, -3)");
+        db.Execute(
+            "INSERT INTO サブテーブル１ (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 行番号, "
+            "標準データ１, 対象データ１) VALUES (7, '東町', 'A', 0, 0, 101, '街路', '幅員')");
+        db.Close();
+    }
+    RecordingSI_09 *f = open("A");
+    const GridModel &g = decisionEntry().block.breakdown;
+    ASSERT_EQ(g.GetText(7, 5), "台形");
+    ASSERT_EQ(decisionEntry().block.tokyoRows.GetText(3, 1), "幅員");
+    f->SSCommand1[1]->click(); // B, which has no rows
+    ASSERT_EQ(f->screen().text(0), "B");
+    for (int col = 5; col <= 10; ++col)
+        EXPECT_EQ(g.GetText(col, 5), "") << col;
+    EXPECT_EQ(decisionEntry().block.tokyoRows.GetText(3, 1), "");
+    f->close();
+    flushDeletes();
+
+    Database db = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
+    Recordset rs = db.OpenRecordset("SELECT 標準データ１, 対象データ１, 対象データ２ FROM サブテーブル１ WHERE "
+                                    "標準宅地番号 = 'B' AND 行番号 IN (5, 101)",
+                                    RecordsetType::Snapshot);
+    int rows = 0;
+    for (; !rs.IsEOF(); rs.MoveNext(), ++rows) {
+        EXPECT_EQ(Nz_Str(rs.Value("標準データ１")), "");
+        EXPECT_EQ(Nz_Str(rs.Value("対象データ１")), "");
+        EXPECT_EQ(Nz_Num(rs.Value("対象データ２")), 0);
+    }
+    EXPECT_EQ(rows, 2);
+}
+
+TEST_F(SI_09Test, ALotThatCannotBeReadShowsTheErrorAndIsNeverSaved) {
+    const QString memoFile = MemoPriceDbFileName(7, MemoPriceDb::M);
+    put(memoFile, [&](long no, const QString &path, Database &db) { CreateDb_M(no, path, db, memoFile, false); },
+        lot("Z"), {});
+    RecordingSI_09 *f = open("A");
+    typeText(f->Texts[5], "Aの市場");
+    type(f->ImNumber1[2], "100000");
+    f->NumberEnter(2);
+    {
+        Database db = Database::OpenDatabase(LotFilePath(memoFile));
+        db.Execute("DROP TABLE 主テーブル");
+        db.Close();
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->SSCommand1[1]->click(); // A is saved, B cannot be read
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "市場の特性").toString(), "Aの市場");
+    EXPECT_EQ(f->screen().text(0), "B");
+    EXPECT_EQ(f->screen().text(5), ""); // nothing of A under B's key
+    EXPECT_EQ(f->screen().number(2), 0);
+    EXPECT_EQ(decisionEntry().priceLine.GetText(6, 3), "");
+    f->calls.clear();
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(hasRow("SI_09.MDB", lot("B")));
+}
+
+TEST_F(SI_09Test, ABreakdownThatCannotBeReadAgainAfterTheIndividualityScreenKeepsTheLotUnsaved) {
+    RecordingSI_09 *f = open("A");
+    type(f->ImNumber1[2], "100000");
+    f->NumberEnter(2);
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
+        db.Execute("DROP TABLE サブテーブル１");
+        db.Close();
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->TakeIndividualityRate(90);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(hasRow("SI_09.MDB", lot("A")));
+}
+
+TEST_F(SI_09Test, BatchesCountOnlyTheLotsTheyCouldSave) {
+    // A row of another municipality takes B's number under a unique index: B's row cannot be added.
+    put("SI_09.MDB", CreateDb_SI_09, LotKey{8, "西町", "B", 0, 0}, {});
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_09.MDB"));
+        db.Execute("CREATE UNIQUE INDEX one_number ON 主テーブル (標準宅地番号)");
+        db.Close();
+    }
+    RecordingSI_09 *f = open("A");
+    f->ClickLotList(1, 2); // B only
+    f->lotList().SetText(5, 2, "●");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "再計算します").answer(vbOK, "ｴﾗｰ番号：").answer(vbOK, "0件のデータを再計算しました！");
+        f->DoToolCommand("ID_一括再計算");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。")
+            .answer(vbOK, "ｴﾗｰ番号：")
+            .answer(vbOK, "対象のデータに印を付けてください。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    // The lot that was not cleared keeps its mark and its "●".
+    EXPECT_EQ(f->lotList().GetText(1, 2), "1");
+    EXPECT_EQ(f->lotList().GetText(5, 2), "●");
+    EXPECT_FALSE(hasRow("SI_09.MDB", lot("B")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ｴﾗｰ番号：").answer(vbOK, "ｴﾗｰ番号：");
+    f->close();
+}
+
+TEST_F(SI_09Test, SectionHeadingsAreTheScreensOwn) {
+    RecordingSI_09 *f = open();
+    QStringList headings;
+    for (const QLabel *l : f->findChildren<QLabel *>())
+        headings << l->text();
+    for (const char *text : {"１．市場の特性", "■ ２．試算価格の調整と標準価格の査定", "３．個性率・鑑定評価額の決定"})
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(headings.contains("■ １．市場の特性"));
+    EXPECT_FALSE(headings.contains("■ ３．個性率・鑑定評価額の決定"));
+    f->close();
+}
+
 } // namespace
 } // namespace doza
 

@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_12.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -103,6 +106,25 @@ TEST_F(SI_12Test, EnterRecomputesTheTotalOfItsColumnAndTheGridButtonsAsk) {
     EXPECT_EQ(g.GetText(9, 15), "");
     EXPECT_EQ(g.GetText(10, 5), "");
     EXPECT_EQ(g.GetText(7, 2), "99000"); // until the next total
+    form->close();
+}
+
+TEST_F(SI_12Test, EnterMovesAlongTheHeaderInputsToTheGrid) {
+    SI_12 *form = open();
+    const struct {
+        QLineEdit *from;
+        QWidget *to;
+    } steps[] = {{form->ImText1[0], form->ImNumber1[0]},
+                 {form->ImNumber1[0], form->ImNumber1[1]},
+                 {form->ImNumber1[1], form->vaSpread2},
+                 {form->ImText1[1], form->ImText1[2]}};
+    for (const auto &step : steps) {
+        step.from->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(step.from, &press);
+        QWidget *now = form->focusWidget();
+        EXPECT_TRUE(now == step.to || step.to->isAncestorOf(now)) << step.from->objectName().toStdString();
+    }
     form->close();
 }
 
