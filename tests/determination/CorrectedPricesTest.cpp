@@ -1,7 +1,9 @@
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
+#include "controls/FormHelpers.h"
 #include "determination/AreaDifferenceTotals.h"
 #include "determination/CorrectedPrices.h"
 #include "grid/GridModel.h"
@@ -115,6 +117,20 @@ TEST_F(CorrectedPrices, TicksComeFromTheSalesScreenThatOpenedIt) {
     KEISAN(hosei, 9, 2);
     EXPECT_EQ(caption(), "ｂ事例平均");
     EXPECT_EQ(number(5), 100000);
+}
+
+TEST_F(CorrectedPrices, ThePointLotIsThatOfTheOpenPointScreenOnly) {
+    SetScreenLotKey("SI_08", "P", 7, 0); // left behind by a point screen that has closed
+    EXPECT_TRUE(DefaultCorrectionSources(hosei).pointLot.IsEmpty());
+    {
+        QWidget points;
+        RegisterLoadedForm(&points, "SI_08");
+        const LotKey shown = DefaultCorrectionSources(hosei).pointLot;
+        EXPECT_EQ(shown.lotNo, "P");
+        EXPECT_EQ(shown.lotNo1, 7);
+    }
+    EXPECT_TRUE(DefaultCorrectionSources(hosei).pointLot.IsEmpty());
+    ResetScreenLotKey("SI_08");
 }
 
 TEST_F(CorrectedPrices, TargetHintArithmetic) {
