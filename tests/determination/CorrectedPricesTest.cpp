@@ -294,6 +294,8 @@ TEST_F(PointHint, KeisanTakesTheLotThePointScreenShows) {
     put("SI_00.MDB", CreateDb_SI_00, lot("A", 1), {{"鑑定価格", 190000}, {"個性率", 95}});
     KEISAN(hosei, 37, 7);
     EXPECT_EQ(hint(), U("【目標=1.0】")); // no lot shown yet
+    QWidget points;                       // the point screen is open on A-1
+    RegisterLoadedForm(&points, "SI_08");
     SetScreenLotKey("SI_08", "A", 1, 0);
     hosei.factor.SetText(37, 4, "-2"); // the street subtotal is totalled again from its rows
     KEISAN(hosei, 37, 7);
