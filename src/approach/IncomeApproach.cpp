@@ -185,6 +185,11 @@ bool Load_SI_06(ApproachScreen &s) {
         LotKey summaryKey = key;
         RefreshLotSummary(panel, summaryKey, true);
         s.TakePanel(panel);
+        // The correction screen's own panel: its balance hint reads the lot's rate and price there.
+        LotSummaryPanel hoseiPanel = hosei.Panel();
+        LotKey hoseiKey = key;
+        RefreshLotSummary(hoseiPanel, hoseiKey, false);
+        hosei.TakePanel(hoseiPanel);
         ShowLotOnCorrectionScreen(hosei, key);
 
         Clear_SI_06(s, 1);

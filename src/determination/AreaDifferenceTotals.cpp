@@ -5,6 +5,7 @@
 #include "approach/CorrectionGrid.h"
 #include "approach/PointCalc.h"
 #include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
 #include "determination/CorrectedPrices.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
@@ -136,7 +137,10 @@ CorrectionSources DefaultCorrectionSources(const CorrectionScreen &hosei) {
             ticks[size_t(j)] = sales->checked(QStringLiteral("Chk"), j);
         src.salesAverageTicks = ticks;
     }
-    // The published-point screen publishes the lot it shows; the municipality is the work file's.
+    // The published-point screen publishes the lot it shows; the municipality is the work file's. The key stays
+    // after the screen has closed (for its return from a master), so it counts only while the screen is open.
+    if (!FindLoadedForm(QStringLiteral("SI_08")))
+        return src;
     const QVariantMap &shown = ScreenKeys(QStringLiteral("SI_08"));
     src.pointLot = LotKey::FromInputs(titleInfo().gdShikuNo, titleInfo().gszCityName,
                                       shown.value(QStringLiteral("標準宅地番号")).toString(),

@@ -51,8 +51,8 @@ struct CorrectionSources {
     LotKey pointLot;
 };
 // The sources as the open lot's context has them: the ticks of the sales-comparison screen when it is the
-// screen's caller; the lot key the published-point screen last published (ScreenKeys("SI_08")) with the work
-// file's municipality.
+// screen's caller; while the published-point screen is open, the lot key it published (ScreenKeys("SI_08"))
+// with the work file's municipality, else no lot.
 CorrectionSources DefaultCorrectionSources(const CorrectionScreen &hosei);
 
 // KEISAN_T01 (sales), KEISAN_S02 (indirect-method income), KEISAN_Z01 (development), KEISAN_K01 (points):

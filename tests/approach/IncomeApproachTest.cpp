@@ -2,6 +2,7 @@
 
 #include "storage/CommonLayouts.h"
 
+#include "approach/ApproachScreen.h"
 #include "approach/IncomeApproach.h"
 #include "approach/IncomeFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -173,6 +174,19 @@ TEST_F(IncomeApproachTest, LoadFetchesTheAdoptedCasesAndPricesTheLot) {
     EXPECT_EQ(gone.text(2), "");
     EXPECT_EQ(gone.number(10), 0);
     EXPECT_EQ(gone.number(24), 0);
+}
+
+TEST_F(IncomeApproachTest, LoadFillsTheCorrectionScreensLotPanelToo) {
+    put("SI_00.MDB", CreateDb_SI_00, key, {{"標準価格", 200000}, {"個性率", 95}});
+    CorrectionScreen &hosei = CurrentCorrection();
+    hosei.controls.setText(QStringLiteral("Label5"), 0, "商業"); // as another lot's load left it
+    show(key);
+    ASSERT_TRUE(Load_SI_06(screen));
+    EXPECT_EQ(hosei.controls.text(QStringLiteral("Label5"), 0), "住宅");
+    EXPECT_EQ(hosei.summary.GetText(1, 3), "東町1-1");
+    EXPECT_EQ(hosei.summary.GetText(7, 3), screen.summary.GetText(7, 3));
+    EXPECT_EQ(hosei.summary.GetText(8, 3), screen.summary.GetText(8, 3));
+    EXPECT_NE(hosei.summary.GetText(7, 3), QString());
 }
 
 TEST_F(IncomeApproachTest, ALotWithoutARowOrWithoutAKey) {

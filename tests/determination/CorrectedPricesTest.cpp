@@ -1,7 +1,9 @@
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
+#include "controls/FormHelpers.h"
 #include "determination/AreaDifferenceTotals.h"
 #include "determination/CorrectedPrices.h"
 #include "grid/GridModel.h"
@@ -115,6 +117,20 @@ TEST_F(CorrectedPrices, TicksComeFromTheSalesScreenThatOpenedIt) {
     KEISAN(hosei, 9, 2);
     EXPECT_EQ(caption(), "ｂ事例平均");
     EXPECT_EQ(number(5), 100000);
+}
+
+TEST_F(CorrectedPrices, ThePointLotIsThatOfTheOpenPointScreenOnly) {
+    SetScreenLotKey("SI_08", "P", 7, 0); // left behind by a point screen that has closed
+    EXPECT_TRUE(DefaultCorrectionSources(hosei).pointLot.IsEmpty());
+    {
+        QWidget points;
+        RegisterLoadedForm(&points, "SI_08");
+        const LotKey shown = DefaultCorrectionSources(hosei).pointLot;
+        EXPECT_EQ(shown.lotNo, "P");
+        EXPECT_EQ(shown.lotNo1, 7);
+    }
+    EXPECT_TRUE(DefaultCorrectionSources(hosei).pointLot.IsEmpty());
+    ResetScreenLotKey("SI_08");
 }
 
 TEST_F(CorrectedPrices, TargetHintArithmetic) {
@@ -278,6 +294,8 @@ TEST_F(PointHint, KeisanTakesTheLotThePointScreenShows) {
     put("SI_00.MDB", CreateDb_SI_00, lot("A", 1), {{"鑑定価格", 190000}, {"個性率", 95}});
     KEISAN(hosei, 37, 7);
     EXPECT_EQ(hint(), U("【目標=1.0】")); // no lot shown yet
+    QWidget points;                       // the point screen is open on A-1
+    RegisterLoadedForm(&points, "SI_08");
     SetScreenLotKey("SI_08", "A", 1, 0);
     hosei.factor.SetText(37, 4, "-2"); // the street subtotal is totalled again from its rows
     KEISAN(hosei, 37, 7);

@@ -8,6 +8,7 @@
 #include "common/PickList.h"
 #include "determination/FactorListSave.h"
 #include "determination/LotBlockPrices.h"
+#include "determination/TableDisplay.h"
 #include "determination/ui/SI_11.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -21,16 +22,6 @@ namespace {
 
 QString U(const char *s) {
     return QString::fromUtf8(s);
-}
-
-// The condition number of a factor row for the comparison-table editor.
-double ConditionNumber(int row) {
-    const QString group = FactorListCondition(row);
-    const char *groups[] = {"街路条件", "交通条件", "環境条件", "行政条件"};
-    for (int i = 0; i < 4; ++i)
-        if (group == U(groups[i]))
-            return i + 1;
-    return 0;
 }
 
 } // namespace
@@ -176,30 +167,13 @@ void SI_11::CmdKakakuClick() {
 }
 
 void SI_11::DISP_HJN() {
-    const GridModel &g = m_rec.factors;
-    const int row = g.ActiveRow(), col = g.ActiveCol();
-    HijunTableKey &key = pickList().hjnKey;
-    key.gszHjnYoutoKuiki = m_rec.useDistrict();
-    key.gszHjnHijunName = gtSettings().AdoptedTableName;
-    key.gszHjnJoken = FactorListCondition(row);
-    key.gszHjnKomokuName = g.GetText(2, row);
-    key.gdHjnYoutoKuikiNo = m_rec.useDistrictNo();
-    key.gdHjnYoutoNo = ConditionNumber(row);
-    QVariantList args{QVariant::fromValue<QObject *>(this), QString(), QString(), QString(), QString()};
-    if (col > 8) {
-        const int group = BlockOfColumn(col);
-        args = {QVariant::fromValue<QObject *>(this), g.GetText(5, row), g.GetText(group, row), g.GetText(6, row),
-                g.GetText(group + 1, row)};
-    }
-    if (ScreenAvailable(U("SI_HJN_1"))) {
-        ScreenOpenRequest request{U("SI_HJN_1"), args};
-        request.modal = true;
-        OpenScreen(request);
-    }
-    ignoringErrors([&] {
-        LookUpFactorRates(m_rec, std::nullopt, row);
-        RecalcBlocks(m_rec, 1);
-    });
+    LookupTarget target;
+    target.screen = LookupScreen::FactorList;
+    target.grid = &m_rec.factors;
+    target.useDistrict = m_rec.useDistrict();
+    target.tableName = gtSettings().AdoptedTableName;
+    TableDisplayCall call{target, m_rec.useDistrictNo(), this, [this](int) { RecalcBlocks(m_rec, 1); }};
+    ignoringErrors([&] { doza::DISP_HJN(call); });
 }
 
 bool SI_11::OpenerUseDistrict(QString &text, double &number) const {

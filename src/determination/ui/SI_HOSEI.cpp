@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -426,13 +427,22 @@ void SI_HOSEI::Disp(QObject *fm, int page, bool isParent) {
         });
     }
     h.caller = callerName();
-    ignoringErrors([&] { JumpToPage(page); });
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
-        main->mdiArea()->addSubWindow(this);
+    m_inDisp = true;
+    if (MainWindow *main = mainWindow()) {
+        if (!parentWidget())
+            main->mdiArea()->addSubWindow(this);
+        if (!m_mdiWatch)
+            m_mdiWatch = connect(main->mdiArea(), &QMdiArea::subWindowActivated, this,
+                                 [this](QMdiSubWindow *w) { mdiChildActivated(w); });
+    }
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->showMaximized();
     else
         showMaximized();
+    // The page jump measures the case lists and the splitter: only once the form has its layout.
+    if (layout())
+        layout()->activate();
+    ignoringErrors([&] { JumpToPage(page); });
     takeCallerKey();
     showCaptions();
     if (gtSettings().SalesBalanceSheet == 1) {
@@ -481,6 +491,20 @@ void SI_HOSEI::Disp(QObject *fm, int page, bool isParent) {
     sspYouin->setVisible(h.youinPanelVisible);
     h.factor.SetReDraw(true);
     showControls();
+    // The form has become the active one (from its caller): the activation runs on the filled form.
+    m_inDisp = false;
+    m_lastActiveChild = FormFrame(this);
+    ignoringErrors([&] { Activate(); });
+}
+
+void SI_HOSEI::mdiChildActivated(QWidget *child) {
+    // No child: the main window lost the focus (a box, another program); coming back is no activation.
+    if (!child)
+        return;
+    const bool fromAnother = m_lastActiveChild != child;
+    m_lastActiveChild = child;
+    if (child == FormFrame(this) && fromAnother && !m_inDisp && isVisible())
+        ignoringErrors([&] { Activate(); });
 }
 
 void SI_HOSEI::showControls() {
@@ -552,7 +576,9 @@ void SI_HOSEI::JumpToPage(int page) {
         SSScroll1->verticalScrollBar()->setValue(offset);
         const int upper = panList[size_t(page)]->height() + TwipsToPixels(200);
         const int total = SSSplitter1->height();
-        SSSplitter1->setSizes({upper, std::max(0, total - upper)});
+        // A small window keeps room for the factor grid rather than collapsing its pane.
+        const int lower = std::max(total - upper, TwipsToPixels(1500));
+        SSSplitter1->setSizes({upper, lower});
     });
 }
 
@@ -566,8 +592,11 @@ void SI_HOSEI::closeEvent(QCloseEvent *e) {
     ignoringErrors([&] { saveToggles(); });
     ignoringErrors([&] { Grid_SaveColumns(hosei().factor, kFormName, kLayoutKey); });
     m_firstActivation = true;
-    if (auto *w = qobject_cast<QWidget *>(m_caller.data()))
+    if (auto *w = qobject_cast<QWidget *>(m_caller.data())) {
         w->setEnabled(true);
+        setFocus();
+        w->setFocus();
+    }
     if (approachContext().giApproachClosed == 1) {
         m_ime->ReleaseContext();
         e->accept();
@@ -584,12 +613,6 @@ bool SI_HOSEI::eventFilter(QObject *watched, QEvent *e) {
     if (watched == vaSpread2 && e->type() == QEvent::FocusIn)
         m_ime->SetIMEMode(false);
     return QWidget::eventFilter(watched, e);
-}
-
-bool SI_HOSEI::event(QEvent *e) {
-    if (e->type() == QEvent::WindowActivate && isVisible())
-        ignoringErrors([&] { Activate(); });
-    return QWidget::event(e);
 }
 
 void RegisterSI_HOSEI() {

@@ -79,7 +79,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -97,6 +96,7 @@ private:
     void applyCallerLayout();
     void autoCopyClicked();
     void showControls();
+    void mdiChildActivated(QWidget *child);
 
     // Grid events (SI_HOSEI_Commands.cpp).
     void factorChanged(int col, int row);
@@ -113,6 +113,9 @@ private:
     CorrectionSession m_session;
     LotKey m_lotKey;
     bool m_firstActivation = true;
+    bool m_inDisp = false;               // Disp runs the activation itself once it has filled the form
+    QPointer<QWidget> m_lastActiveChild; // the MDI child active before, to tell a switch from a return
+    QMetaObject::Connection m_mdiWatch;
     bool m_busy = false;
     bool m_hijunHidden = false;
     std::map<QString, QAction *> m_tools;

@@ -342,7 +342,9 @@ void SI_HOSEI::Hosei_ChangeHijunName() {
                 SaveHosei_SI_08(h, m_lotKey);
         });
     }
-    ignoringErrors([&] { Hosei_SaveHijunName(m_lotKey, name); });
+    // A name that could not be stored leaves the grid as it is: the error box has told the user.
+    if (!Hosei_SaveHijunName(m_lotKey, name))
+        return;
     showCaptions();
     // The factor rows follow the new table: the grid is built again from the four records.
     h.factor.SetReDraw(false);
@@ -362,6 +364,9 @@ void SI_HOSEI::Hosei_ChangeHijunName() {
     });
     h.factor.SetReDraw(true);
     applyCallerLayout();
+    // The layout unlocks the caller's decided cells; auto-copy keeps them locked.
+    if (AutoCopyOn(h))
+        ignoringErrors([&] { Hosei_LockKettei(h, true); });
 }
 
 void SI_HOSEI::DISP_OYAKO() {
@@ -374,9 +379,12 @@ void SI_HOSEI::DISP_OYAKO() {
                         {QVariant::fromValue<QObject *>(this), m_lotKey.shikuNo, m_lotKey.shiku, m_lotKey.lotNo,
                          m_lotKey.lotNo1, m_lotKey.lotNo2, col, row}};
     r.modal = true;
-    OpenScreen(r);
+    const bool shown = OpenScreen(r);
     ignoringErrors(
         [&] { LoadStyleName(m_lotKey.shikuNo, m_lotKey.shiku, m_lotKey.lotNo, m_lotKey.lotNo1, m_lotKey.lotNo2); });
+    // Back from the dialog the form is active again.
+    if (shown && isVisible())
+        ignoringErrors([&] { Activate(); });
 }
 
 void SI_HOSEI::DISP_HJN() {
@@ -386,7 +394,11 @@ void SI_HOSEI::DISP_HJN() {
     if (ApproachScreen *s = callerScreen())
         call.useDistrictNo = Val(s->controls.text(U("Label5"), 1));
     call.caller = this;
-    ignoringErrors([&] { doza::DISP_HJN(call); });
+    bool shown = false;
+    ignoringErrors([&] { shown = doza::DISP_HJN(call); });
+    // Back from the editor the form is active again: the active row is looked up and everything totalled.
+    if (shown && isVisible())
+        ignoringErrors([&] { Activate(); });
 }
 
 } // namespace doza

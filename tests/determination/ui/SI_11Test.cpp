@@ -8,6 +8,7 @@
 #include "app/LotCallUp.h"
 #include "app/ScreenSwitcher.h"
 #include "approach/ui/ApproachScreenFixture.h"
+#include "common/PickList.h"
 #include "determination/FactorListFixture.h"
 #include "determination/ui/SI_11.h"
 #include "platform/msgbox/MsgBox.h"
@@ -93,6 +94,27 @@ TEST_F(SI_11Test, ChangingTheParentsValueLooksUpThatRowForEveryChild) {
     f->record().factors.SetTextFromUser(14, 10, U("6")); // a child's own value: its block only
     EXPECT_EQ(cell(f, 16, 10), 10);
     EXPECT_EQ(f->record().factors.GetText(12, 10), QString());
+    f->close();
+}
+
+TEST_F(SI_11Test, TheTableDisplayLooksTheRowUpAgainOnlyWhenTheEditorOpened) {
+    makeWidthTable();
+    QPointer<SI_11> f = open(U("A"));
+    GridModel &g = f->record().factors;
+    g.SetText(12, 10, U("3")); // typed over the lookup of child 1
+    g.SetActiveCell(12, 10);
+    SetScreenOpener([](const ScreenOpenRequest &) { return false; });
+    f->DoToolCommand(U("ID_比準表表示"));
+    EXPECT_EQ(g.GetText(12, 10), U("3"));
+
+    SetScreenOpener([this](const ScreenOpenRequest &r) {
+        m_opened << r.screen;
+        return true;
+    });
+    f->DoToolCommand(U("ID_比準表表示"));
+    EXPECT_TRUE(m_opened.contains(U("SI_HJN_1")));
+    EXPECT_EQ(pickList().hjnKey.gdHjnYoutoNo, 1); // the row's condition group
+    EXPECT_EQ(cell(f, 12, 10), -10);
     f->close();
 }
 

@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 #include "../../approach/CostFixture.h"
@@ -18,6 +21,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/ComparisonTableDbs.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 namespace {
@@ -299,6 +304,100 @@ TEST_F(SI_HOSEITest, BalanceValuesComeInOnOpeningFollowEditsAndGoBackOnLeaving) 
     EXPECT_DOUBLE_EQ(rs.Value(0).toDouble(), 0.8505);
     rs.Close();
     db.Close();
+}
+
+TEST_F(SI_HOSEITest, OnlyAReturnFromAnotherFormActivatesNotAClosedBox) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    // The first opening lays the form out before the page jump: the factor grid keeps its pane.
+    const QList<int> panes = s->SSSplitter1->sizes();
+    ASSERT_EQ(panes.size(), 2);
+    EXPECT_GT(panes[0], 0);
+    EXPECT_GT(panes[1], 0);
+
+    auto windowActiveAgain = [&] {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(s, &e);
+    };
+    h().factor.SetText(30, 6, U("3.0")); // typed over the comparison column of the development case
+    h().factor.SetActiveCell(30, 6);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("造成事例の比準率をクリアしますか？"));
+        s->ToolCommand("ID_比準率クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    windowActiveAgain(); // the box has closed, or the program comes back to the front
+    EXPECT_EQ(h().factor.GetText(30, 6), U("3.0"));
+
+    // Back from the comparison-table editor the active row is looked up again (no table: emptied).
+    s->ToolCommand("ID_比準表表示");
+    EXPECT_TRUE(m_opened.contains("SI_HJN_1"));
+    EXPECT_EQ(h().factor.GetText(30, 6), QString());
+    s->Leave();
+}
+
+TEST_F(SI_HOSEITest, ATableNameThatCannotBeStoredIsReportedAndTheGridStays) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    const QString before = s->Label2[0]->text();
+    h().factor.SetText(5, 6, U("1.0")); // would be lost by reading the grid again
+    const QString file = LotFilePath(U("SI_00.MDB"));
+    ASSERT_TRUE(QFile::copy(file, file + U(".good")));
+    {
+        QFile summary(file);
+        ASSERT_TRUE(summary.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        summary.write("not a database file, only text that is long enough to be read as a header page......");
+    }
+    SetTableNameChooser([](const QString &, QString &chosen) {
+        chosen = U("商業比準");
+        return true;
+    });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("このﾒｯｾｰｼﾞの内容を"));
+        s->Command1_2->click();
+        EXPECT_TRUE(boxes.allAnswered()); // the user is told
+    }
+    SetTableNameChooser({});
+    EXPECT_EQ(s->Label2[0]->text(), before);
+    EXPECT_EQ(h().factor.GetText(5, 6), U("1.0"));
+    QFile::remove(file);
+    QFile::rename(file + U(".good"), file);
+    s->Leave();
+}
+
+TEST_F(SI_HOSEITest, ANewComparisonTableKeepsTheDecidedCellsLockedUnderAutoCopy) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    // The new table's item set: row 4 is compared by a matrix.
+    const QString items = WorkFolderPath() + U("SI_YOU_4.MDB");
+    CreateDb_SI_YOU_4(items);
+    {
+        Database db = Database::OpenDatabase(items);
+        const QString youto = s->Label2[1]->text();
+        db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目) VALUES (?, '商業比準', 0, '83')"),
+                   {youto});
+        db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 比準方法, 項目名) "
+                     "VALUES (?, '商業比準', 4, '方位', 'ﾏﾄﾘｸｽ', '方位')"),
+                   {youto});
+        db.Close();
+    }
+    s->Check1->click();
+    ASSERT_TRUE(s->Check1->isChecked());
+    SetTableNameChooser([](const QString &, QString &chosen) {
+        chosen = U("商業比準");
+        return true;
+    });
+    s->Command1_2->click();
+    SetTableNameChooser({});
+    EXPECT_TRUE(h().factor.Lock(29, 4)); // the development case's decided cell of the compared row
+    EXPECT_EQ(h().factor.ForeColor(29, 4), 0xFF0000);
+    EXPECT_FALSE(h().factor.Lock(29, 6)); // no method: typed by hand
+    s->Leave();
 }
 
 TEST_F(SI_HOSEITest, ChangingTheComparisonTableStoresItForTheLotAndRebuildsTheGrid) {
