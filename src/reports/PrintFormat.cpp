@@ -1,5 +1,6 @@
 #include "reports/PrintFormat.h"
 
+#include "common/RecordHelpers.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
 
@@ -37,10 +38,34 @@ QString FormatDecimalText(double value, int twoPlaces) {
         VbFormat(value, twoPlaces == 1 ? QStringLiteral("###,###,###.0#") : QStringLiteral("###,###,###.##")));
 }
 
-QString AreaText(double area) {
-    if (gtSettings().AreaNoDecimals == 1)
+namespace {
+
+QString areaByDecimals(double area, bool noDecimals) {
+    if (noDecimals)
         return FormatDecimalText(area, 0);
     return VbFormat(area, QStringLiteral("###,###,##0.00"));
+}
+
+} // namespace
+
+QString AreaText(double area) {
+    return areaByDecimals(area, gtSettings().AreaNoDecimals == 1);
+}
+
+QString AreaText(QVariant &area) {
+    const QString text = AreaText(Nz_Num(area));
+    area = text;
+    return text;
+}
+
+QString AreaText2(double area) {
+    return areaByDecimals(area, gtSettings().SubjectScaleNoDecimals == 1);
+}
+
+QString AreaText2(QVariant &area) {
+    const QString text = AreaText2(Nz_Num(area));
+    area = text;
+    return text;
 }
 
 } // namespace doza

@@ -2,6 +2,7 @@
 // Number texts of the printed reports: zeros left blank, the slash for "no data", and the lot area by the
 // work file's area-display setting.
 #include <QString>
+#include <QVariant>
 
 namespace doza {
 
@@ -17,5 +18,11 @@ QString FormatDecimalText(double value, int twoPlaces);
 // The lot area by the settings' area display: "###,###,##0.00" (0.00 for 0), or, when the decimals are
 // not printed, FormatDecimalText (the empty text for 0).
 QString AreaText(double area);
+// The same, also putting the text into the caller's value.
+QString AreaText(QVariant &area);
+
+// The subject site's scale by its own setting ("対象地の画地条件の規模：", decimals printed by default).
+QString AreaText2(double area);
+QString AreaText2(QVariant &area);
 
 } // namespace doza
