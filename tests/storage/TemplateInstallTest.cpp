@@ -123,8 +123,9 @@ TEST_F(TemplateInstall, TargetsFollowTheNameInAnyCase) {
     struct Case {
         const char *name;
         const char *target;
-    } cases[] = {{"bun", "BUN"},       {"BUN_SI", "BUN_SI"},          {"Mst_Si", "MST_SI"},
-                 {"Zav_U8", "ZAV_U8"}, {"Data\\kihon", "DATA/Kihon"}, {"Data/Kihon", "DATA/Kihon"}};
+    } cases[] = {{"bun", "BUN"},          {"BUN_SI", "BUN_SI"},          {"Mst_Si", "MST_SI"},
+                 // The program ships its report forms in "Zav_U8": the existing folder is followed.
+                 {"ZAV_U8", "Zav_U8"},    {"Data\\kihon", "DATA/Kihon"}, {"Data/Kihon", "DATA/Kihon"}};
     for (const Case &c : cases) {
         const QString source = QString("Kihon/") + QString(c.name).replace('\\', '/');
         writeFile(source + "/T.MDB", c.name);
