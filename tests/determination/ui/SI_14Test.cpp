@@ -14,6 +14,7 @@
 #include "platform/text/VbText.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "support/WidgetKeys.h"
 
 namespace doza::test {
 
@@ -84,6 +85,42 @@ TEST_F(SI_14Test, WithoutALotTreeTheScreenCloses) {
     flushDeletes();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(s);
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr); // closed as by the user: back to the main menu
+}
+
+// Enter moves along the key inputs and from the last number to the header grid's tab.
+TEST_F(SI_14Test, EnterMovesAlongTheKeyInputsToTheGrid) {
+    QPointer<SI_14> s = open();
+    s->SSCommand1Click(1);
+    s->SI_SetFocus("ImText1", 0, 13);
+    EXPECT_EQ(s->focusWidget(), s->ImNumber1[0]);
+    PressEnter(s->ImNumber1[0]);
+    EXPECT_EQ(s->focusWidget(), s->ImNumber1[1]);
+    PressEnter(s->ImNumber1[1]);
+    EXPECT_EQ(s->focusWidget(), s->vaSpread3);
+    EXPECT_TRUE(s->SSPanel1[0]->isVisibleTo(s));
+    s->close();
+}
+
+// No parent with children: the screen shows no lot, and "個性率" of the empty parent block opens nothing, so
+// nothing comes back into it.
+class SI_14NoLotTest : public SI_14Test {
+protected:
+    void addLots() override { addParent(lot("B"), 2); }
+};
+
+TEST_F(SI_14NoLotTest, TheIndividualityButtonWithoutALotDoesNothing) {
+    m_available << "SI_12";
+    QPointer<SI_14> s = open();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->ImText1[0]->text(), "");
+    s->record().header.ClickButtonFromUser(7, 2);
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(goDialogCaller().data(), nullptr);
+    EXPECT_EQ(s->record().header.GetText(5, 3), "");
+    s->close();
+    flushDeletes();
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_14.MDB")) && hasRow("SI_14.MDB", LotKey{7, "東町", "", 0, 0}));
 }
 
 TEST_F(SI_14Test, TheIndividualityButtonOpensSI_12OnTheBlockAndTakesTheRateBack) {
