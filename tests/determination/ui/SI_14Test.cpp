@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app/LotCallUp.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "determination/ui/SI_14.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/RegisterList.h"
+#include "lots/RegisterStore.h"
+#include "lots/ui/SI_02.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/PriceSummaryDb.h"
@@ -86,6 +92,40 @@ TEST_F(SI_14Test, WithoutALotTreeTheScreenCloses) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(s);
     EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr); // closed as by the user: back to the main menu
+}
+
+// "標準宅地調書へ" opens the register on the parent shown, clicked from the running event loop as the user does.
+TEST_F(SI_14Test, TheRegisterButtonOpensTheRegisterOnTheLot) {
+    RegisterSI_02();
+    QPointer<QWidget> shown;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        if (r.screen != "SI_02")
+            return false;
+        auto *reg = new SI_02;
+        reg->setAttribute(Qt::WA_DeleteOnClose);
+        reg->Disp(r.args);
+        shown = reg;
+        return true;
+    });
+    m_available << "SI_02";
+    QPointer<SI_14> s = open();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        s->SSCmd->click();
+        loop.quit();
+    });
+    loop.exec();
+    flushDeletes();
+    EXPECT_FALSE(s);
+    auto *reg = qobject_cast<SI_02 *>(shown.data());
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(reg->ImText1[1])->text(), "A");
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+    reg->close();
+    flushDeletes();
+    RegisterFormFactory("SI_02", {});
+    ResetRegisterEntry();
+    ResetRegisterSearchArea();
 }
 
 // Enter moves along the key inputs and from the last number to the header grid's tab.
