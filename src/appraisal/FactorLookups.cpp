@@ -150,7 +150,13 @@ QString Get_YouinDbPath() {
 }
 
 QString ChiikiShubetsuOfStyle(const QString &name) {
-    return name == u"地域の種別(商)" || name == u"営業の種別(商)" ? Get_ChiikiShubetsuName() : name;
+    // Sets and tables spell the bracket either half- or full-width.
+    static const char16_t *const names[] = {u"地域の種別(商)", u"営業の種別(商)", u"地域の種別（商）",
+                                            u"営業の種別（商）"};
+    for (const char16_t *n : names)
+        if (name == QStringView(n))
+            return Get_ChiikiShubetsuName();
+    return name;
 }
 
 QString Get_YouinKomokuName(const QString &youtoKuiki, const QString &name) {

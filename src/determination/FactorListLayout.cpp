@@ -118,6 +118,9 @@ void Init_SI_11_Grids(FactorListScreen &s) {
     GridModel &g = s.factors;
     s.screenKey.shikuNo = titleInfo().gdShikuNo;
     s.screenKey.shiku = titleInfo().gszCityName;
+    // The use district is the parent's from the register: a parent it lacks keeps none of the lot shown before.
+    s.controls.setText(QStringLiteral("ImText1"), 1, QString());
+    s.controls.setNumber(QStringLiteral("ImNumber1"), 2, 0);
     g.ClearText(GridBlock(kParentBlock, kLotNoRow, kParentBlock, kTrialAppraisedRow));
     g.SetText(7, kStandardRow, QStringLiteral("100"));
     g.SetText(7, kTrialAppraisedRow, QStringLiteral("100"));

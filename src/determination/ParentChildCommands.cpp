@@ -160,7 +160,8 @@ void SI_14_HandCheckClicked(ParentChildScreen &screen, int col) {
 }
 
 void SI_14_TakeIndividualityRate(ParentChildScreen &screen, int block, double rate) {
-    screen.header.SetText(block + 2, 3, RateCellText(rate));
+    // One decimal whatever the rate: a handed-back 0 shows as "0.0", not as an empty cell.
+    screen.header.SetText(block + 2, 3, VbFormat(rate, QStringLiteral("0.0")));
     Kakaku_Recalc_SI_14(screen.header, screen.factors, screen.prices, 2, block);
 }
 

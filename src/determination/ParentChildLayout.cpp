@@ -1,5 +1,6 @@
 // The grids of the parent/child difference screen: their fixed texts and cell kinds, and the columns of each
 // child lot added for the parent shown.
+#include "appraisal/FactorItemArrays.h"
 #include "approach/CorrectionGrid.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
@@ -177,6 +178,14 @@ void Init_SI_14_Grids(ParentChildScreen &screen, int children) {
     h.SetText(kParentBlock + 2, 3, QStringLiteral("100"));
     h.SetText(kParentBlock + 2, 8, QStringLiteral("100"));
     f.ClearText(GridBlock(2, 1, f.MaxCols(), f.MaxRows()));
+    // The use district and the item set are the parent's from the register; a parent it lacks has neither,
+    // so nothing of the lot shown before may stay (its district would be saved with this lot).
+    screen.controls.setText(QStringLiteral("ImText1"), 1, QString());
+    screen.controls.setNumber(QStringLiteral("ImNumber1"), 2, 0);
+    for (int row = 1; row <= f.MaxRows(); ++row)
+        if (f.CellType(1, row) != kCellTypeStaticText)
+            f.ClearText(GridBlock(1, row));
+    factorItems().Clear();
     // Linked cells of the lot shown before are locked and blue: every condition cell starts editable again.
     ResetConditionCells(f);
 

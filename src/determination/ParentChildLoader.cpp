@@ -205,8 +205,8 @@ void Load_SI_14(ParentChildScreen &screen) {
             return;
         lots = ReadLots(*tree, key, count);
     }
-    Init_SI_14_Grids(screen, count - 1);
 
+    // Every file is open before the grids are laid out: a refused one leaves the lot shown as it was.
     LotTransaction scope;
     Database *reg = scope.Open(registerPath);
     if (!reg)
@@ -217,6 +217,9 @@ void Load_SI_14(ParentChildScreen &screen) {
     Database *memo = FileExists(memoPath) ? scope.Open(memoPath) : nullptr;
     const QString summaryPath = LotFilePath(QStringLiteral("SI_00.MDB"));
     Database *summary = FileExists(summaryPath) ? scope.Open(summaryPath) : nullptr;
+    if ((FileExists(path14) && !db14) || (FileExists(memoPath) && !memo) || (FileExists(summaryPath) && !summary))
+        return;
+    Init_SI_14_Grids(screen, count - 1);
 
     Recordset regRs = reg->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     Recordset main14, sub14, texts14, memoRs, sumRs;

@@ -59,6 +59,18 @@ TEST_F(FactorLookupsTest, CommercialDistrictNameFollowsTheReportStyle) {
     }
 }
 
+// Either bracket width of either commercial-district name becomes the name of the report style.
+TEST_F(FactorLookupsTest, CommercialDistrictItemsOfEitherBracketWidthAreRenamed) {
+    const char *spellings[] = {"営業の種別(商)", "営業の種別（商）", "地域の種別(商)", "地域の種別（商）"};
+    for (const auto &[style, name] : {std::pair{0, "営業の種別(商)"}, std::pair{6, "地域の種別(商)"}}) {
+        gtSettings().SummaryStyleNo = style;
+        for (const char *spelling : spellings)
+            EXPECT_EQ(ChiikiShubetsuOfStyle(U(spelling)), U(name)) << spelling << " style " << style;
+    }
+    EXPECT_EQ(ChiikiShubetsuOfStyle(U("営業の種別")), U("営業の種別"));
+    EXPECT_EQ(ChiikiShubetsuOfStyle(U("地域の種別（住）")), U("地域の種別（住）"));
+}
+
 // A set stored under the other report style still names the row the way the comparison tables do.
 TEST_F(FactorLookupsTest, SetRowsReadWithTheirGroupAndTheCommercialName) {
     Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("SI_YOU_4.MDB")));

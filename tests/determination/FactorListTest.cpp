@@ -93,6 +93,43 @@ TEST_F(FactorList, LoadStopsWithItsMessages) {
     EXPECT_TRUE(s.factors.ReDraw());
 }
 
+// Step 9 renames the commercial-district item whichever bracket width the set stores.
+TEST_F(FactorList, FullWidthCommercialItemNamesAreRenamedLikeTheHalfWidthOnes) {
+    Database db = Database::OpenDatabase(LotFilePath(U("SI_YOU_1.MDB")));
+    db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目, 比準方法) "
+                 "VALUES ('住宅', '2027標準', 20, ?, ?, '')"),
+               {U("地域の種別（商）"), U("営業の種別（商）")});
+    db.Close();
+    gtSettings().SummaryStyleNo = 6;
+    FactorListScreen s;
+    open(s, U("A"));
+    ASSERT_TRUE(Load_SI_11(s));
+    EXPECT_EQ(s.factors.GetText(2, 29), U("地域の種別(商)"));
+    EXPECT_EQ(s.factors.GetText(3, 29), U("地域の種別(商)"));
+}
+
+// A parent the register lacks keeps no use district or items of the lot shown before, and saves none.
+TEST_F(FactorList, AParentMissingFromTheRegisterKeepsNothingOfThePreviousLot) {
+    addParent(lot("Q"), 3);
+    addChild(lot("Q", 1), lot("Q"), 1);
+    FactorListScreen s;
+    open(s, U("A"));
+    ASSERT_TRUE(Load_SI_11(s));
+    ASSERT_EQ(s.useDistrict(), U("住宅"));
+    ASSERT_EQ(s.factors.GetText(2, 10), U("道路幅員"));
+    open(s, U("Q"));
+    ASSERT_TRUE(Load_SI_11(s));
+    EXPECT_EQ(s.useDistrict(), QString());
+    EXPECT_EQ(s.useDistrictNo(), 0);
+    EXPECT_EQ(s.factors.GetText(2, 10), QString());
+    EXPECT_EQ(s.factors.GetText(9, kKeyRow), U("Q")); // the child still has its block
+    ASSERT_TRUE(SI_11_SAVE(s));
+    for (const LotKey &k : {lot("Q"), lot("Q", 1)}) {
+        EXPECT_EQ(get("SI_11.MDB", k, U("用途区域")).toString(), QString());
+        EXPECT_EQ(get("SI_11.MDB", k, U("用途区域番号")).toDouble(), 0);
+    }
+}
+
 TEST_F(FactorList, HandEnteredAreaDifferenceSurvivesSaveAndReload) {
     FactorListScreen s;
     open(s, U("A"));

@@ -197,6 +197,69 @@ TEST_F(ParentChild, ClearAndCopyCommands) {
     EXPECT_EQ(num(s.header, 11, 8), 100);
 }
 
+// A parent the register lacks keeps no use district or items of the lot shown before, and saves none.
+TEST_F(ParentChild, AParentMissingFromTheRegisterKeepsNothingOfThePreviousLot) {
+    const LotKey q = lot("Q"), q1 = lot("Q", 1);
+    addParent(q, 2);
+    addChild(q1, q, 1);
+    ParentChildScreen s;
+    load(s, P);
+    ASSERT_EQ(s.useDistrict(), "住宅");
+    // What the parent's register row and item set leave besides the district.
+    s.controls.setNumber("ImNumber1", 2, 3);
+    s.factors.SetText(1, 9, "形状");
+    factorItems().Reserve(9);
+    factorItems().gaszFactorItemNames[9] = "形状";
+    factorItems().gaszYouHyotakuField[9] = "形状";
+    load(s, q);
+    EXPECT_EQ(s.useDistrict(), "");
+    EXPECT_EQ(s.useDistrictNo(), 0);
+    EXPECT_EQ(s.factors.GetText(1, 9), "");
+    EXPECT_EQ(FactorItemArrays::At(factorItems().gaszYouHyotakuField, 9), "");
+    EXPECT_EQ(s.factors.GetText(1, 4), "道路幅員"); // the form's own item names stay
+    EXPECT_EQ(s.header.GetText(9, 9), "Q");         // the child still has its block
+    ASSERT_TRUE(SI_14_SAVE(s));
+    for (const LotKey &k : {q, q1}) {
+        EXPECT_EQ(get("SI_14.MDB", k, "用途区域").toString(), "");
+        EXPECT_EQ(get("SI_14.MDB", k, "用途区域番号").toDouble(), 0);
+    }
+}
+
+// A register that cannot be opened leaves the lot shown, its grids and its use district as they were.
+TEST_F(ParentChild, ARefusedRegisterLeavesTheLotShown) {
+    const LotKey q = lot("Q");
+    addParent(q, 2);
+    addChild(lot("Q", 1), q, 1);
+    ParentChildScreen s;
+    load(s, P);
+    s.factors.SetText(5, 4, "-10");
+    Database held = Database::OpenDatabase(LotFilePath(RegisterDbFileName(7))); // held exclusively elsewhere
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK); // the opener's error box
+        load(s, q);
+        EXPECT_TRUE(r.allAnswered());
+    }
+    held.Close();
+    EXPECT_EQ(s.header.MaxCols(), 16);
+    EXPECT_EQ(s.factors.MaxCols(), 11);
+    EXPECT_EQ(s.header.GetText(5, 9), "P");
+    EXPECT_EQ(s.header.GetText(13, 9), "C");
+    EXPECT_EQ(s.factors.GetText(5, 4), "-10");
+    EXPECT_EQ(s.useDistrict(), "住宅");
+}
+
+// The rate SI_12 hands back is shown with one decimal, 0 included.
+TEST_F(ParentChild, AHandedBackRateShowsWithOneDecimal) {
+    ParentChildScreen s;
+    load(s, P);
+    for (const auto &[rate, text] : {std::pair{0.0, "0.0"}, std::pair{95.0, "95.0"}, std::pair{97.5, "97.5"}}) {
+        SI_14_TakeIndividualityRate(s, 9, rate);
+        EXPECT_EQ(s.header.DisplayText(11, 3), text) << rate;
+    }
+    EXPECT_EQ(num(s.header, 9, 4), 97500); // 100000 × 97.5 %
+}
+
 TEST_F(ParentChild, TransferWritesTheChildrenOnly) {
     ParentChildScreen s;
     load(s, P);

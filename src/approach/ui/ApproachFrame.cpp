@@ -638,8 +638,16 @@ void ApproachFrame::SSCommand1Click(int index) {
         DoToolCommand(QStringLiteral("ID_次の宅地"));
     } else if (index == 2) {
         const LotKey key = screen().KeyFromBoxes();
-        leaveFor(QStringLiteral("SI_02"),
-                 {m_formName, key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(), lotList().ActiveRow()});
+        // The register takes this form as its caller while it opens (and may run pending events, which would
+        // delete a closed form), so it opens before this one closes.
+        hidePickList();
+        saveLot();
+        m_returnToMenu = false;
+        openScreen(QStringLiteral("SI_02"),
+                   {QVariant::fromValue<QObject *>(this), key.lotNo, key.lotNo1, key.lotNo2, lotList().MaxRows(),
+                    lotList().ActiveRow()},
+                   false);
+        close();
     }
 }
 

@@ -23,6 +23,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "determination/FactorListSave.h"
+#include "determination/ui/LotKeyFocus.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotOrder.h"
 #include "platform/msgbox/MsgBox.h"
@@ -322,19 +323,10 @@ void SI_11::refreshActiveRow() {
 }
 
 void SI_11::SI_SetFocus(const QString &control, int index, int) {
-    if (control == u"ImText1") {
-        if (index == 0)
-            ImNumber1[0]->setFocus();
-        else if (index + 1 < int(ImText1.size()))
-            ImText1[size_t(index + 1)]->setFocus();
-    } else if (control == u"ImNumber1") {
-        if (index == 1) {
-            SSCommand1Click(0);
-            vaSpread2->setFocus();
-        } else if (index + 1 < int(ImNumber1.size())) {
-            ImNumber1[size_t(index + 1)]->setFocus();
-        }
-    }
+    MoveKeyFocus(control, index, ImText1, ImNumber1, [this] {
+        SSCommand1Click(0);
+        vaSpread2->setFocus();
+    });
 }
 
 void SI_11::mst_name(int index) {
@@ -413,19 +405,24 @@ void SI_11::CSCmdBtn1Click(int index) {
 void SI_11::SSCmdClick() {
     Save();
     const LotKey key = m_rec.takeKeyFromInputs();
-    leaveFor(U("SI_02"), {kFormName, key.lotNo, key.lotNo1, key.lotNo2, 0, 0}, false);
+    // The register screen opens on the lot only for a calling form, not for its name.
+    leaveFor(U("SI_02"), {QVariant::fromValue<QObject *>(this), key.lotNo, key.lotNo1, key.lotNo2, 0, 0}, false);
 }
 
 void SI_11::leaveFor(const QString &screen, const QVariantList &args, bool evaluation, int number) {
     m_returnToMenu = false;
     const LotKey key = m_rec.takeKeyFromInputs();
-    close();
     if (evaluation) {
+        close();
         int rows = 0, row = 0;
         OpenEvaluationScreen(qint16(number), key.lotNo, key.lotNo1, key.lotNo2, rows, row);
-    } else if (ScreenAvailable(screen)) {
-        OpenScreen({screen, args});
+        return;
     }
+    // The target takes this form as its caller while it opens (and may run pending events, which would
+    // delete a closed form), so it opens before this one closes.
+    if (ScreenAvailable(screen))
+        OpenScreen({screen, args});
+    close();
 }
 
 void SI_11::MenuTabClick(int index) {
@@ -458,7 +455,8 @@ void SI_11::Menu03Click(int index) {
     }
     if (index == 8) {
         const LotKey key = m_rec.takeKeyFromInputs();
-        leaveFor(U("SI_prn_01"), {kFormName, RTrimBlanks(key.lotNo), key.lotNo1, key.lotNo2, 0}, false);
+        leaveFor(U("SI_prn_01"),
+                 {QVariant::fromValue<QObject *>(this), RTrimBlanks(key.lotNo), key.lotNo1, key.lotNo2, 0}, false);
         return;
     }
     leaveFor(QString(), {}, true, index);

@@ -40,8 +40,11 @@ void SI_11::GridButtonClicked(int col, int row) {
         if (Val(g.GetText(col, kMemoStandardRow)) != 1)
             ignoringErrors([&] { RecalcBlocks(m_rec, 2, col); });
     } else if (col == c + 2 && row == kLotNoRow) {
-        Save();
         const LotKey key = m_rec.blockKey(c);
+        // A block without a lot has no rate to open, and none to take back.
+        if (key.IsEmpty())
+            return;
+        Save();
         ApproachContext &ctx = approachContext();
         ctx.si12LotNo = key.lotNo;
         ctx.si12LotNo1 = key.lotNo1;

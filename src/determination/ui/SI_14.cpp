@@ -25,6 +25,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "determination/TableDisplay.h"
+#include "determination/ui/LotKeyFocus.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
 #include "lots/LotNavigation.h"
@@ -304,7 +305,7 @@ void SI_14::Activate() {
     LoadStyleName(key.shikuNo, key.shiku, m_rec.lotNo(), m_rec.lotNo1(), m_rec.lotNo2());
     if (!FileExists(LotTreeDbPath())) {
         MsgBox(U(u"先に親子設定を入力して下さい！"), vbCritical);
-        m_saveOnClose = false;
+        // Closed as by the user: back to the main menu (no lot is loaded, so the save writes nothing).
         close();
         return;
     }
@@ -411,21 +412,11 @@ void SI_14::KeyEnter(int textIndex) {
         SI_SetFocus(QStringLiteral("ImText1"), 0, Qt::Key_Return);
 }
 
-void SI_14::SI_SetFocus(const QString &control, int index, int keyCode) {
-    (void)keyCode;
-    if (control == u"ImText1") {
-        if (index == 0)
-            ImNumber1[0]->setFocus();
-        else if (index + 1 < int(ImText1.size()))
-            ImText1[size_t(index + 1)]->setFocus();
-    } else if (control == u"ImNumber1") {
-        if (index == 1) {
-            SSCommand1Click(0);
-            vaSpread3->setFocus();
-        } else if (index + 1 < int(ImNumber1.size())) {
-            ImNumber1[size_t(index + 1)]->setFocus();
-        }
-    }
+void SI_14::SI_SetFocus(const QString &control, int index, int) {
+    MoveKeyFocus(control, index, ImText1, ImNumber1, [this] {
+        SSCommand1Click(0);
+        vaSpread3->setFocus();
+    });
 }
 
 QString SI_14::mst_name(int index) const {
@@ -475,9 +466,11 @@ void SI_14::SSCmdClick() {
     Save();
     const QString no = m_rec.lotNo();
     const double no1 = m_rec.lotNo1(), no2 = m_rec.lotNo2();
-    leave();
+    // The register takes this form as its caller while it opens (and may run pending events, which would
+    // delete a closed form), so it opens before this one closes.
     if (ScreenAvailable(QStringLiteral("SI_02")))
         OpenScreen({QStringLiteral("SI_02"), {QVariant::fromValue<QObject *>(this), no, no1, no2, 0, 0}});
+    leave();
 }
 
 void SI_14::CSCmdBtn1Click(int index) {
@@ -544,6 +537,9 @@ void SI_14::headerButton(int col, int row) {
 }
 
 void SI_14::openIndividuality(int block) {
+    // A block without a lot (no parent shown) has no rate to open, and none to take back.
+    if (m_rec.BlockKey(block).IsEmpty())
+        return;
     Save();
     ApproachContext &ctx = approachContext();
     ctx.si12LotNo = RTrimBlanks(m_rec.header.GetText(block, 9));

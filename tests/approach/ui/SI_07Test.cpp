@@ -16,8 +16,8 @@
 #include "../CostFixture.h"
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
-#include "approach/CorrectionGrid.h"
 #include "approach/ApproachScreen.h"
+#include "approach/CorrectionGrid.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_07.h"
 #include "common/Context.h"
@@ -499,10 +499,15 @@ TEST_F(SI_07Test, LeavingForPrintOrTheRegisterSavesFirstAndPassesTheLot) {
         RecordingSI_07 *f = open("C");
         f->calls.clear();
         l.run(f);
+        ASSERT_EQ(m_opened, QStringList({l.screen}));
+        // The register screen loads the lot only for a calling form; the print dialog takes the name.
+        const QVariant caller = m_openedArgs[0].toList().value(0);
+        if (l.screen == QStringLiteral("SI_02"))
+            EXPECT_EQ(qobject_cast<QWidget *>(caller.value<QObject *>()), static_cast<QWidget *>(f));
+        else
+            EXPECT_EQ(caller.toString(), "SI_07");
         flushDeletes();
         EXPECT_EQ(m_calls, QStringList({"save C0"}));
-        ASSERT_EQ(m_opened, QStringList({l.screen}));
-        EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), "SI_07");
         EXPECT_EQ(m_openedArgs[0].toList().value(l.lotArg).toString(), "C");
         EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
     }

@@ -1,8 +1,11 @@
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/LotCallUp.h"
@@ -11,8 +14,13 @@
 #include "common/PickList.h"
 #include "determination/FactorListFixture.h"
 #include "determination/ui/SI_11.h"
+#include "grid/ui/SpreadWidget.h"
+#include "lots/RegisterList.h"
+#include "lots/RegisterStore.h"
+#include "lots/ui/SI_02.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -177,6 +185,86 @@ TEST_F(SI_11Test, NavigationKeepsOrLeavesTheScreen) {
     EXPECT_EQ(m_opened, QStringList{U("SI_05")});
     EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), U("A"));
     EXPECT_EQ(FindLoadedForm(QStringLiteral("SI_MENU1")), nullptr);
+}
+
+// The register screen opens on the lot only when its caller is a form: "調書" hands this form over, and so does
+// 【印　刷】 to the print dialog.
+TEST_F(SI_11Test, LeavingForTheRegisterOrPrintHandsOverThisForm) {
+    m_available << U("SI_02") << U("SI_prn_01");
+    const std::pair<std::function<void(SI_11 *)>, QString> leaves[] = {
+        {[](SI_11 *f) { f->SSCmd->click(); }, U("SI_02")}, {[](SI_11 *f) { f->Menu03Click(8); }, U("SI_prn_01")}};
+    for (const auto &[leave, screen] : leaves) {
+        m_opened.clear();
+        m_openedArgs.clear();
+        QPointer<SI_11> f = open(U("A"));
+        leave(f);
+        ASSERT_EQ(m_opened, QStringList{screen});
+        const QVariantList args = m_openedArgs[0].toList();
+        EXPECT_EQ(qobject_cast<QWidget *>(args.value(0).value<QObject *>()), f.data()) << screen.toStdString();
+        EXPECT_EQ(args.value(1).toString(), U("A"));
+        flushDeletes();
+        EXPECT_TRUE(f.isNull());
+        EXPECT_EQ(FindLoadedForm(QStringLiteral("SI_MENU1")), nullptr);
+    }
+}
+
+TEST_F(SI_11Test, TheRegisterScreenOpensShowingTheLot) {
+    RegisterSI_02();
+    QPointer<QWidget> shown;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        if (r.screen != u"SI_02")
+            return false;
+        auto *reg = new SI_02;
+        reg->setAttribute(Qt::WA_DeleteOnClose);
+        reg->Disp(r.args);
+        shown = reg;
+        return true;
+    });
+    m_available << U("SI_02");
+    QPointer<SI_11> f = open(U("A"));
+    // Clicked from the running event loop, as the user does: the closing form lives until the click returns.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        f->SSCmd->click();
+        loop.quit();
+    });
+    loop.exec();
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    auto *reg = qobject_cast<SI_02 *>(shown.data());
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(reg->ImText1[1])->text(), U("A"));
+    EXPECT_EQ(registerEntry().inputs.Text(1), U("A"));
+    reg->close();
+    flushDeletes();
+    RegisterFormFactory(QStringLiteral("SI_02"), {});
+    ResetRegisterEntry();
+    ResetRegisterSearchArea();
+}
+
+// With no lot in a block its "個性率" opens nothing, so nothing can come back into the empty block.
+TEST_F(SI_11Test, TheIndividualityButtonOfABlockWithoutALotDoesNothing) {
+    m_available << U("SI_12");
+    QPointer<SI_11> f = open(U("Z")); // no such parent: the grids are laid out empty
+    ASSERT_EQ(f->record().factors.GetText(5, kKeyRow), QString());
+    f->record().factors.ClickButtonFromUser(7, 2);
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(goDialogCaller().data(), nullptr);
+    f->close();
+}
+
+// Enter moves along the key inputs and from the last number to the factor grid's tab.
+TEST_F(SI_11Test, EnterMovesAlongTheKeyInputsToTheGrid) {
+    QPointer<SI_11> f = open(U("A"));
+    f->SSCommand1Click(1);
+    f->SI_SetFocus(U("ImText1"), 0, 13);
+    EXPECT_EQ(f->focusWidget(), f->ImNumber1[0]);
+    test::PressEnter(f->ImNumber1[0]);
+    EXPECT_EQ(f->focusWidget(), f->ImNumber1[1]);
+    test::PressEnter(f->ImNumber1[1]);
+    EXPECT_EQ(f->focusWidget(), f->vaSpread2);
+    EXPECT_EQ(f->SSPanel1->currentIndex(), 0);
+    f->close();
 }
 
 TEST_F(SI_11Test, TransferButtonShowsInGroupModeWithTheWideStyles) {

@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 #include "app/LotCallUp.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "determination/ui/SI_14.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/RegisterList.h"
+#include "lots/RegisterStore.h"
+#include "lots/ui/SI_02.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "support/WidgetKeys.h"
 
 namespace doza::test {
 
@@ -84,6 +91,76 @@ TEST_F(SI_14Test, WithoutALotTreeTheScreenCloses) {
     flushDeletes();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(s);
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr); // closed as by the user: back to the main menu
+}
+
+// "標準宅地調書へ" opens the register on the parent shown, clicked from the running event loop as the user does.
+TEST_F(SI_14Test, TheRegisterButtonOpensTheRegisterOnTheLot) {
+    RegisterSI_02();
+    QPointer<QWidget> shown;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        if (r.screen != "SI_02")
+            return false;
+        auto *reg = new SI_02;
+        reg->setAttribute(Qt::WA_DeleteOnClose);
+        reg->Disp(r.args);
+        shown = reg;
+        return true;
+    });
+    m_available << "SI_02";
+    QPointer<SI_14> s = open();
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        s->SSCmd->click();
+        loop.quit();
+    });
+    loop.exec();
+    flushDeletes();
+    EXPECT_FALSE(s);
+    auto *reg = qobject_cast<SI_02 *>(shown.data());
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(reg->ImText1[1])->text(), "A");
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+    reg->close();
+    flushDeletes();
+    RegisterFormFactory("SI_02", {});
+    ResetRegisterEntry();
+    ResetRegisterSearchArea();
+}
+
+// Enter moves along the key inputs and from the last number to the header grid's tab.
+TEST_F(SI_14Test, EnterMovesAlongTheKeyInputsToTheGrid) {
+    QPointer<SI_14> s = open();
+    s->SSCommand1Click(1);
+    s->SI_SetFocus("ImText1", 0, 13);
+    EXPECT_EQ(s->focusWidget(), s->ImNumber1[0]);
+    PressEnter(s->ImNumber1[0]);
+    EXPECT_EQ(s->focusWidget(), s->ImNumber1[1]);
+    PressEnter(s->ImNumber1[1]);
+    EXPECT_EQ(s->focusWidget(), s->vaSpread3);
+    EXPECT_TRUE(s->SSPanel1[0]->isVisibleTo(s));
+    s->close();
+}
+
+// No parent with children: the screen shows no lot, and "個性率" of the empty parent block opens nothing, so
+// nothing comes back into it.
+class SI_14NoLotTest : public SI_14Test {
+protected:
+    void addLots() override { addParent(lot("B"), 2); }
+};
+
+TEST_F(SI_14NoLotTest, TheIndividualityButtonWithoutALotDoesNothing) {
+    m_available << "SI_12";
+    QPointer<SI_14> s = open();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->ImText1[0]->text(), "");
+    s->record().header.ClickButtonFromUser(7, 2);
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(goDialogCaller().data(), nullptr);
+    EXPECT_EQ(s->record().header.GetText(5, 3), "");
+    s->close();
+    flushDeletes();
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_14.MDB")) && hasRow("SI_14.MDB", LotKey{7, "東町", "", 0, 0}));
 }
 
 TEST_F(SI_14Test, TheIndividualityButtonOpensSI_12OnTheBlockAndTakesTheRateBack) {
