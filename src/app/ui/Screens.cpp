@@ -40,6 +40,7 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
+#include "reports/appraisal/ui/SI_10.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -86,6 +87,7 @@ void RegisterScreens() {
     add<SI_02_IK>("SI_02_IK");
     add<SI_02_Select>("SI_02_Select");
     RegisterSI_04();
+    RegisterSI_10();
     RegisterSI_02_Hyo();
     RegisterSI_02_Conv();
     RegisterSI_HJN_1();
@@ -101,6 +103,7 @@ void RegisterScreens() {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
+    SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 
 } // namespace doza

@@ -1,0 +1,204 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/ScreenSwitcher.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "lots/LotFixture.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/ui/SI_10.h"
+#include "settings/SettingsItems.h"
+#include "settings/SettingsPresets.h"
+#include "storage/RegisterDb.h"
+#include "storage/SettingsDb.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class SI_10Test : public test::LotFixture {
+protected:
+    void SetUp() override {
+        LotFixture::SetUp();
+        put("SI_007_H.MDB", createRegister, lot("A"), {{"整理番号", 1}});
+        put("SI_007_H.MDB", createRegister, lot("B", 1, 2), {{"整理番号", 2}});
+        storeSettings({});
+        SI_10::SetReturnToMenu([this] { ++menuShown; });
+    }
+    void TearDown() override {
+        SI_10::SetReturnToMenu({});
+        SetScreenCheck({});
+        SetScreenOpener({});
+        UnloadAllForms();
+        LotFixture::TearDown();
+    }
+    static void createRegister(long fileNo, const QString &path, Database &db) {
+        CreateDb_H(fileNo, path, db, QFileInfo(path).fileName(), true);
+    }
+    // The work file's settings: the 2027 standard preset with the options given switched on.
+    void storeSettings(std::initializer_list<int> options) {
+        SettingsForm f;
+        SetSettingsDefaults(f, std::nullopt, kStandardStyle2027);
+        for (int o : options) {
+            if (o == 27)
+                f.SetOption(73, false);
+            f.SetOption(o, true);
+        }
+        SaveSettingsDb(f);
+    }
+    SI_10 *openForm() {
+        auto *form = new SI_10;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->Disp(QString(), 0, 0);
+        return form;
+    }
+    static QLineEdit *line(SI_10 *f, int i) { return qobject_cast<QLineEdit *>(f->ImText1[size_t(i)]); }
+    static QPlainTextEdit *text(SI_10 *f, int i) { return qobject_cast<QPlainTextEdit *>(f->ImText1[size_t(i)]); }
+    static void pressEnter(QWidget *w) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &key);
+    }
+    QVariant common(const char *field) {
+        Database db = Database::OpenDatabase(LotFilePath("SI_10.MDB"));
+        Recordset rs = db.OpenRecordset("SELECT * FROM サブテーブル WHERE 頁番号 = 1");
+        return rs.IsEOF() ? QVariant() : rs.Value(U(field));
+    }
+
+    int menuShown = 0;
+};
+
+TEST_F(SI_10Test, EnteredValuesAreCopiedSavedOnReturnAndComeBack) {
+    SI_10 *form = openForm();
+    EXPECT_EQ(form->sheet().list().MaxRows(), 2);
+    EXPECT_EQ(form->Combo1->currentText(), U("2027標準様式"));
+    EXPECT_FALSE(form->tool(U("ID_印刷"))->isEnabled());
+    EXPECT_FALSE(form->SSCommand2->isEnabled());
+
+    line(form, 1)->setText(U("令和9年7月1日"));
+    text(form, 14)->setPlainText(U("鑑定士甲\n鑑定士乙"));
+    form->SSCommand1[1]->click(); // 全ON
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("『全て』"));
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(form->sheet().list().GetText(6, 2), U("令和9年7月1日"));
+    EXPECT_EQ(form->sheet().list().GetText(8, 1), U("鑑定士甲\r\n鑑定士乙"));
+
+    line(form, 12)->setText("12");
+    pressEnter(line(form, 12));
+    EXPECT_EQ(line(form, 12)->text(), "0012");
+    form->SSCommand1[3]->click();
+    EXPECT_EQ(form->selectedPanel(), 1);
+
+    form->tool(U("ID_戻る"))->trigger();
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_FALSE(IsFormLoaded("SI_10"));
+    EXPECT_EQ(get("SI_10.MDB", lot("B", 1, 2), "評価日").toString(), U("令和9年7月1日"));
+    EXPECT_EQ(get("SI_10.MDB", lot("A"), "調査鑑定士").toString(), U("鑑定士甲\r\n鑑定士乙"));
+    EXPECT_EQ(common("評価員番号").toString(), "0012");
+    EXPECT_EQ(ReadIni("SI_10", "ImText1_14", LotFilePath("Vovov.ini")), U("鑑定士甲↓鑑定士乙"));
+
+    form = openForm();
+    EXPECT_EQ(text(form, 14)->toPlainText(), U("鑑定士甲\n鑑定士乙"));
+    EXPECT_EQ(line(form, 1)->text(), U("令和9年7月1日"));
+    EXPECT_EQ(form->sheet().list().GetText(8, 2), U("鑑定士甲\r\n鑑定士乙"));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(SI_10Test, PopupMenuPastesAndClearsTheSelectedCells) {
+    SI_10 *form = openForm();
+    GridModel &g = form->sheet().list();
+    MsgBoxResponder boxes;
+    QGuiApplication::clipboard()->clear();
+    boxes.answer(vbOK, U("データの型が一致しません！"));
+    form->Menu_Paste->trigger();
+
+    QGuiApplication::clipboard()->setText(U("有"));
+    g.SetSelBlock(GridBlock(2, 1, 5, 2));
+    form->Menu_Paste->trigger();
+    EXPECT_EQ(g.GetText(5, 1), U("有"));
+    EXPECT_EQ(g.GetText(5, 2), U("有"));
+    EXPECT_EQ(g.GetText(2, 1), "A");
+
+    g.SetSelBlock(GridBlock(5, 2));
+    form->Menu_Clear->trigger();
+    EXPECT_TRUE(g.GetText(5, 2).isEmpty());
+    EXPECT_EQ(g.GetText(5, 1), U("有"));
+    EXPECT_TRUE(g.ReDraw());
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(SI_10Test, NumberToolAndReportPrintOpenTheirScreensByName) {
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenCheck([](const QString &s) { return s == "FrmNo" || s == "SI_prn_01"; });
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+    SI_10 *form = openForm();
+    EXPECT_TRUE(form->SSCommand1[12]->isEnabled());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("『印』にﾁｪｯｸされていません。"));
+    form->SSCommand1[12]->click();
+    EXPECT_TRUE(opened.empty());
+
+    form->sheet().list().SetText(1, 2, "1");
+    form->SSCommand1[12]->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, "FrmNo");
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(opened[0].args.value(0).value<QWidget *>(), form);
+
+    line(form, 0)->setText(U("有"));
+    form->sheet().list().SetText(7, 1, U("令和9年7月2日"));
+    form->tool(U("ID_印刷"))->trigger();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].screen, "SI_prn_01");
+    EXPECT_EQ(opened[1].args, QVariantList({"SI_10", QString(), 0.0, 0.0, 0}));
+    EXPECT_EQ(menuShown, 0);
+    EXPECT_FALSE(IsFormLoaded("SI_10"));
+    EXPECT_EQ(get("SI_10.MDB", lot("A"), "調査日").toString(), U("令和9年7月2日"));
+    EXPECT_EQ(ReadIni("SI_10", "ImText1_00", LotFilePath("Vovov.ini")), U("有"));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(SI_10Test, TokyoStyleLocksTheFixedInputsAndShowsTheAssessorFrame) {
+    storeSettings({27});
+    SI_10 *form = openForm();
+    EXPECT_EQ(form->Combo1->currentText(), U("2027rivuvi様式"));
+    EXPECT_FALSE(form->Combo1->isEnabled());
+    EXPECT_FALSE(line(form, 0)->isEnabled());
+    EXPECT_TRUE(line(form, 1)->isEnabled());
+    EXPECT_TRUE(form->tokyoFrame->isVisibleTo(form));
+    EXPECT_TRUE(form->Check1->isChecked());
+    EXPECT_FALSE(form->ImText1[13]->isVisibleTo(form));
+    EXPECT_FALSE(form->Label_Bun->isVisibleTo(form));
+    EXPECT_EQ(form->sheet().list().GetText(12, 1), U("rivuviから貸与された鑑定評価依頼資料"));
+}
+
+TEST_F(SI_10Test, IssueNumberFromTheTitleHidesItsColumnAndTools) {
+    storeSettings({19});
+    SI_10 *form = openForm();
+    EXPECT_TRUE(form->sheet().list().ColHidden(14));
+    EXPECT_FALSE(form->sheet().list().ColHidden(15));
+    EXPECT_FALSE(form->ImText1[5]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSCommand1[9]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSCommand1[12]->isVisibleTo(form));
+    EXPECT_TRUE(form->Label_No->isVisibleTo(form));
+    EXPECT_EQ(form->Label_No->text(), U("表題入力にて入力した内容に設定"));
+}
+
+} // namespace
+} // namespace doza
