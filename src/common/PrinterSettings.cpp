@@ -57,6 +57,10 @@ void LoadPrinterSettings(const QString &reportName, QString &paperSize, int &sca
     offsetY = Val(read("PaperYidou", reportName));
     ctx.giDuplexMode = static_cast<int>(roundHalfEven(Val(read("Duplex", reportName))));
     ctx.gbDuplexOn = static_cast<int>(roundHalfEven(Val(read("DuplexOn", reportName))));
+    // The report prints on the printer chosen for it; a report without one on the printer chosen last.
+    const QString printer = read("PrinterName", reportName);
+    if (!printer.isEmpty())
+        ctx.gszOutPrinterName = printer;
 }
 
 void SavePrinterSettings(const QString &reportName, const QString &paperSize, int scale, double offsetX,

@@ -21,7 +21,8 @@ void ResetPrinterSettings();
 QString PrinterSettingsFile();
 
 // Paper size ("A4" when none is stored), scale (100 outside 50 to 400) and the two offsets of the report.
-// Also sets giPaperScale, giDuplexMode and gbDuplexOn. A missing file or key reads as empty.
+// Also sets giPaperScale, giDuplexMode and gbDuplexOn, and gszOutPrinterName when a printer is stored for the
+// report. A missing file or key reads as empty.
 void LoadPrinterSettings(const QString &reportName, QString &paperSize, int &scale, double &offsetX, double &offsetY);
 
 // Writes the four values and the printer, bin and duplex values of printerSettings() for the report.

@@ -92,14 +92,15 @@ TEST_F(PrinterSettings, SaveWritesArgumentsAndPrinterValuesAndLoadReadsThemBack)
     EXPECT_DOUBLE_EQ(y, 1.25);
     EXPECT_EQ(ctx.giDuplexMode, 1);
     EXPECT_EQ(ctx.gbDuplexOn, -1);
-    // The printer and bin are written for the record only.
-    EXPECT_EQ(ctx.gszOutPrinterName, "");
+    // The report's printer is taken; the bin is written for the record only.
+    EXPECT_EQ(ctx.gszOutPrinterName, "Office Laser");
     EXPECT_EQ(ctx.giPaperBin, 0);
 
-    // Another report keeps its own values.
+    // Another report keeps its own values; without a printer of its own it prints on the one chosen last.
     LoadPrinterSettings("SI_prn_02", paper, scale, x, y);
     EXPECT_EQ(paper, "A4");
     EXPECT_EQ(scale, 100);
+    EXPECT_EQ(ctx.gszOutPrinterName, "Office Laser");
 }
 
 TEST_F(PrinterSettings, PaperScaleFontEnlargesForB4AndA3RoundingHalfToEven) {

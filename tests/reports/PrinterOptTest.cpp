@@ -11,6 +11,7 @@
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/ui/PrinterOpt.h"
 #include "support/TestEnv.h"
 
@@ -152,4 +153,48 @@ TEST(PrinterOptBins, NamesByNumber) {
     EXPECT_EQ(PrinterOpt::PaperBinName(14), "カセット");
     EXPECT_EQ(PrinterOpt::PaperBinName(12), "UNKNOWN(12)");
     EXPECT_EQ(PrinterOpt::PaperBinName(256), "USER(256)");
+}
+
+TEST_F(PrinterOptDialog, ThePrinterOfTheReportIsKeptInItsSettings) {
+    WriteIni("PrinterName", "SI_prn_01", PrinterSettingsFile(), "事務所のプリンタ");
+    printerSettings().gszOutPrinterName = "受付のプリンタ";
+    PrinterOpt dlg;
+    // Opening and cancelling leave the printer in use.
+    run(dlg, "SI_prn_01", [&dlg] {
+        EXPECT_EQ(printerSettings().gszOutPrinterName, "受付のプリンタ");
+        dlg.Command1[1]->click();
+    });
+    EXPECT_EQ(printerSettings().gszOutPrinterName, "受付のプリンタ");
+
+    // A printer that has gone: the user is told, the report keeps its printer and the rest is stored; the
+    // bin the hidden list shows is not stored.
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "撤去したプリンタプリンタが存在しません！");
+    EXPECT_EQ(run(dlg, "SI_prn_01",
+                  [&dlg] {
+                      dlg.Combo2->addItem("撤去したプリンタ");
+                      dlg.Combo2->setCurrentIndex(dlg.Combo2->count() - 1);
+                      dlg.Combo3->addItem("自動", 7);
+                      dlg.Combo3->setCurrentIndex(0);
+                      dlg.imNumber1[0]->setValue(120);
+                      dlg.Command1[0]->click();
+                  }),
+              -1);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored("PrinterName"), "事務所のプリンタ");
+    EXPECT_EQ(stored("PaperScale"), "120");
+    EXPECT_EQ(stored("PaperBin"), "0");
+    EXPECT_EQ(stored("PaperBinName"), "");
+    EXPECT_EQ(printerSettings().gszOutPrinterName, "受付のプリンタ");
+
+    // An installed printer becomes the report's and the one in use.
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    if (!installed.isEmpty()) {
+        run(dlg, "SI_prn_02", [&dlg, &installed] {
+            dlg.Combo2->setCurrentText(installed.last());
+            dlg.Command1[0]->click();
+        });
+        EXPECT_EQ(stored("PrinterName", "SI_prn_02"), installed.last());
+        EXPECT_EQ(printerSettings().gszOutPrinterName, installed.last());
+    }
 }

@@ -41,6 +41,7 @@
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
 #include "reports/appraisal/ui/SI_10.h"
+#include "reports/output/ui/PageSinks.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -99,6 +100,7 @@ void RegisterScreens() {
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();
     RegisterSI_YOU();
+    RegisterPageSinks();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });

@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
+#include "reports/output/ui/ScreenCopy.h"
 
 namespace doza {
 
@@ -159,7 +161,11 @@ void PrinterOpt::Prepare(const QString &reportName) {
     int scale = 100;
     double x = 0;
     double y = 0;
+    // Opening the dialog does not change the printer in use; only OK does.
+    const QString printerInUse = printerSettings().gszOutPrinterName;
     LoadPrinterSettings(reportName, paper, scale, x, y);
+    const QString reportPrinter = printerSettings().gszOutPrinterName;
+    printerSettings().gszOutPrinterName = printerInUse;
     Combo_SelectText2(Combo1, paper);
     imNumber1[0]->setValue(scale);
     imNumber1[1]->setValue(x);
@@ -170,7 +176,7 @@ void PrinterOpt::Prepare(const QString &reportName) {
         Combo2->clear();
         Combo2->addItems(QPrinterInfo::availablePrinterNames());
         Combo2->setCurrentIndex(-1);
-        Combo_SelectText2(Combo2, printerSettings().gszOutPrinterName);
+        Combo_SelectText2(Combo2, reportPrinter);
         if (Combo2->currentIndex() < 0 && Combo2->count() > 0) {
             Combo_SelectText2(Combo2, QPrinterInfo::defaultPrinterName());
             if (Combo2->currentIndex() < 0)
@@ -220,11 +226,15 @@ void PrinterOpt::onOk() {
     PrinterSettingsContext &ctx = printerSettings();
     ctx.giDuplexMode = m_duplexCapable;
     ctx.gbDuplexOn = Chk->isChecked() ? -1 : 0;
-    ctx.gszOutPrinterName = Combo2->currentText();
-    ctx.giPaperBin = ListSelectedItemData(Combo3);
-    ctx.gszPaperBinName = ListSelectedText2(Combo3);
+    // The bin list only shows the printer's bin; the bin keys keep the job's values.
+    const QString chosen = Combo2->currentText();
+    const QString printerInUse = ctx.gszOutPrinterName;
+    // The report keeps its printer; a printer that has gone leaves the report's stored one.
+    const bool made = !chosen.isEmpty() && MakeDefaultPrinter(chosen) == -1;
+    ctx.gszOutPrinterName = made ? chosen : ReadIni(QStringLiteral("PrinterName"), m_reportName, PrinterSettingsFile());
     SavePrinterSettings(m_reportName, ListSelectedText2(Combo1), static_cast<int>(imNumber1[0]->value()),
                         imNumber1[1]->value(), imNumber1[2]->value());
+    ctx.gszOutPrinterName = made ? chosen : printerInUse;
     hide();
 }
 

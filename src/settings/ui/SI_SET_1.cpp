@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -35,6 +33,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/output/ui/ScreenCopy.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"
@@ -138,18 +137,7 @@ void Mark(QWidget *w, bool on) {
 }
 
 void DefaultScreenCopy(QWidget *window, bool landscape) {
-    QCoreApplication::processEvents(); // let the closed question disappear from the copy
-    const QPixmap copy = window->window()->grab();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    const QRect page = painter.viewport();
-    const QSize size = copy.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), copy);
-    painter.end();
+    PrintScreenCopy(window, true, landscape);
 }
 
 ScreenCopyPrinter &screenCopyPrinter() {

@@ -27,8 +27,8 @@ namespace doza {
 class ClsIME;
 class SpreadWidget;
 
-// Prints a copy of the window, landscape or portrait, on A4. Tests replace it; the default prints to the
-// system's default printer.
+// Prints a copy of the window, landscape or portrait, on A4. Tests replace it; the default prints on the
+// reports' printer (PrintScreenCopy).
 using ScreenCopyPrinter = std::function<void(QWidget *window, bool landscape)>;
 ScreenCopyPrinter SetScreenCopyPrinter(ScreenCopyPrinter printer);
 
