@@ -40,6 +40,10 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
+#include "reports/appraisal/ui/FrmNo.h"
+#include "reports/appraisal/ui/SI_10_BESSI.h"
+#include "reports/output/ui/FrmOutputExcel.h"
+#include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -97,6 +101,10 @@ void RegisterScreens() {
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();
     RegisterSI_YOU();
+    add<FrmOutputPdf_SI_H24>("FrmOutputPdf_SI_H24");
+    add<FrmOutputExcel>("FrmOutputExcel");
+    add<FrmNo>("FrmNo");
+    add<SI_10_BESSI>("SI_10_BESSI");
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
