@@ -40,7 +40,11 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
+#include "reports/appraisal/ui/FrmNo.h"
 #include "reports/appraisal/ui/SI_10.h"
+#include "reports/appraisal/ui/SI_10_BESSI.h"
+#include "reports/output/ui/FrmOutputExcel.h"
+#include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "reports/output/ui/PageSinks.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
@@ -101,6 +105,10 @@ void RegisterScreens() {
     RegisterSI_YOU_P01();
     RegisterSI_YOU();
     RegisterPageSinks();
+    add<FrmOutputPdf_SI_H24>("FrmOutputPdf_SI_H24");
+    add<FrmOutputExcel>("FrmOutputExcel");
+    add<FrmNo>("FrmNo");
+    add<SI_10_BESSI>("SI_10_BESSI");
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
