@@ -40,6 +40,7 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
+#include "reports/appraisal/ui/SI_prn_01.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -72,6 +73,7 @@ void RegisterScreens() {
     RegisterSI_12();
     RegisterSI_HOSEI();
     RegisterSI_14();
+    RegisterSI_prn_01();
     RegisterSI_HOSEI_OYAKO();
     RegisterSI_SET_1();
     RegisterSI_code1();
