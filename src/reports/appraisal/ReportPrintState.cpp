@@ -43,6 +43,11 @@ bool IsReturnableCaller(const QString &callerName) {
     return callers.contains(callerName, Qt::CaseInsensitive);
 }
 
+ReportPrintState::ReportPrintState() {
+    ssCheck.SetMaxCols(1);
+    ssCheck.SetMaxRows(0);
+}
+
 int ReportPrintState::Find_CurrentRowOf(const LotKey &key) const {
     return Find_CurrentRow(vaSpread1, key);
 }

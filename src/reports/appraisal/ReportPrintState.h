@@ -3,6 +3,7 @@
 // opened for and the choices kept between runs. The form binds its controls to it; the print run, the page
 // drawers and the tests use it without a window.
 #include <QString>
+#include <functional>
 
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
@@ -24,6 +25,8 @@ enum class SiteListResult {
 };
 
 struct ReportPrintState {
+    ReportPrintState();
+
     GridModel vaSpread1; // sites and their page ticks
     GridModel vaSpread2; // the page numbers
     ReportPrintOptions options;
@@ -41,6 +44,21 @@ struct ReportPrintState {
     int pu_iPdfKbn = 0;
     QString pu_sHyokainNo;
     QString pu_sPdfFolderPath;
+    // Choices of the Excel output conditions for a workbook run.
+    QString excelFolder;
+    QString excelPassword;
+    bool excelUpdate = false;
+    int giPrntKbn = 0; // output mode of the adopted-case printing: 1 preview and 2 PDF do not yield during a run
+
+    // The run's check list (ssCheck, one text column), status line and progress meter.
+    GridModel ssCheck;
+    QString status;
+    int meterMax = 0;
+    int meterValue = 0;
+    bool running = false;
+    // The form's repaint after each page and its tab choice (the check list after a run with messages).
+    std::function<void()> repaint;
+    std::function<void(int)> selectTab;
 
     // The site list of both grids, the page lists and the ticks of the current site's row (all its pages, or the
     // preset ones, after which the preset list is emptied). Messages are shown here.

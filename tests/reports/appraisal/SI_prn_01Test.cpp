@@ -16,6 +16,8 @@
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza {
@@ -26,22 +28,28 @@ protected:
     struct Run {
         int mode;
         bool check;
-        QString ticked; // the ticked page columns of row 1 and 2
+        QString page; // site and title
     };
     std::vector<Run> runs;
+    PageSinkFactory saved[2];
 
     void SetUp() override {
         ApproachScreenFixture::SetUp();
-        SetReportPrintRunner([this](ReportPrintState &st, int mode, bool check) {
-            QString ticked;
-            for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row)
-                for (int col = kFirstPageCol; col <= 13; ++col)
-                    ticked += IsTicked(st.vaSpread1, col, row) ? u'1' : u'0';
-            runs.push_back({mode, check, ticked});
-        });
+        ResetPrintJob();
+        for (int mode = 0; mode < 2; ++mode)
+            saved[mode] = SetPageSinkFactory(mode, {});
+        RecordPrinterAndPreview();
+        for (const char *name : {"H24_Form1", "H24_Form2", "H24_Supp2"})
+            SetPageDrawer(QString::fromLatin1(name), [this](const PageDrawCall &c) {
+                runs.push_back({c.mode, c.testPrint, c.key.lotNo + " " + c.title});
+            });
     }
     void TearDown() override {
-        SetReportPrintRunner({});
+        ResetPageDrawers();
+        ResetPrintJob();
+        for (int mode = 0; mode < 2; ++mode)
+            SetPageSinkFactory(mode, saved[mode]);
+        ClearRecordedJobs();
         gszPrnPresetPages().clear();
         ApproachScreenFixture::TearDown();
     }
@@ -92,19 +100,24 @@ TEST_F(SI_prn_01Test, PresetPagesArePreviewedOnceWhenOpened) {
     EXPECT_EQ(f->state().vaSpread2.BackColor(3, 2), kCurrentRowBack);
     EXPECT_TRUE(runs.empty());
     QCoreApplication::processEvents();
-    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].mode, 1);
     EXPECT_FALSE(runs[0].check);
-    EXPECT_EQ(runs[0].ticked, "00000000"
-                              "01000100");
+    EXPECT_EQ(runs[0].page, "B 様式２(１)");
+    EXPECT_EQ(runs[1].page, "B 補足２(取引)");
+    EXPECT_EQ(recordedJobs().size(), 1u);
     QCoreApplication::processEvents();
-    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs.size(), 2u);
     // Every run stores the case-area rounding first.
     EXPECT_TRUE(FileExists(LotFilePath("SI_SET_1.MDB")));
-    f->Tool_Command("ID_PDF出力チェック");
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[1].mode, 2);
-    EXPECT_TRUE(runs[1].check);
+    // A check print of a new tick; the printed tick is gone.
+    Check_Column(f->state().vaSpread1, 6, 1, 1);
+    f->Tool_Command("ID_印刷チェック");
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[2].mode, 0);
+    EXPECT_TRUE(runs[2].check);
+    EXPECT_EQ(runs[2].page, "A 様式１(表紙)");
+    EXPECT_FALSE(IsTicked(f->state().vaSpread1, 6, 1));
 }
 
 TEST_F(SI_prn_01Test, StyleDependentControls) {

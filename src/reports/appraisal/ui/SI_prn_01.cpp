@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -32,6 +33,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "grid/ColumnLayout.h"
+#include "grid/GridPrint.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/PageNumbers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -153,6 +155,11 @@ SI_prn_01::SI_prn_01(QWidget *parent) : QWidget(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("評価書印刷"));
     buildForm();
+    m_state.repaint = [this] {
+        statusLine->setText(m_state.status);
+        statusLine->repaint();
+    };
+    m_state.selectTab = [this](int index) { SelectTab(index); };
 }
 
 SI_prn_01::~SI_prn_01() = default;
@@ -419,13 +426,14 @@ QWidget *SI_prn_01::buildCheckTab() {
     row->addWidget(Check[16]);
     auto *list = new QPushButton(QStringLiteral("リスト印刷"), panel);
     list->setObjectName(QStringLiteral("リスト印刷"));
-    list->setEnabled(false); // the check-list print comes with the print run
+    connect(list, &QPushButton::clicked, this, &SI_prn_01::PrintCheckList);
     row->addWidget(list);
     row->addStretch();
     layout->addLayout(row);
-    m_checkGrid.SetMaxCols(1);
-    m_checkGrid.SetMaxRows(0);
-    ssCheck = new SpreadWidget(panel, &m_checkGrid);
+    layout->addWidget(new QLabel(QStringLiteral("現在の設定事項で価格のチェックをします。"), panel));
+    layout->addWidget(new QLabel(
+        QStringLiteral("チェックリストに内容が表示された場合は、必ず評価書に戻って確認してください。"), panel));
+    ssCheck = new SpreadWidget(panel, &m_state.ssCheck);
     ssCheck->setObjectName(QStringLiteral("ssCheck"));
     layout->addWidget(ssCheck, 1);
     return panel;
@@ -737,9 +745,21 @@ bool SI_prn_01::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- Commands.
 
+void SI_prn_01::PrintCheckList() {
+    if (m_state.ssCheck.MaxRows() < 1) {
+        MsgBox(QStringLiteral("印刷対象のデータがありません！"), vbInformation);
+        return;
+    }
+    if (MsgBox(QStringLiteral("表示されている内容を印刷しますか？"), vbYesNo | vbQuestion) != vbYes)
+        return;
+    QPrinter printer;
+    PrintGrid(m_state.ssCheck, printer, GridPrintOptions{});
+}
+
 void SI_prn_01::Tool_Command(const QString &id) {
     QAction *a = tool(id);
-    if (a && !a->isEnabled())
+    // Nothing starts while a run yields to the event loop.
+    if ((a && !a->isEnabled()) || m_state.running)
         return;
     controlsToOptions();
     if (id == u"ID_戻る") {
@@ -775,7 +795,7 @@ void SI_prn_01::Tool_Command(const QString &id) {
     } else if (id == u"ID_PDF出力") {
         PRN_PDF(m_state, false);
     } else if (id == u"ID_エクセル出力") {
-        PRN_EXCEL(m_state);
+        PRN_EXCEL(m_state, false);
     } else if (id == u"ID_主税局エクセル出力" || id == u"ID_CSV出力") {
         const QString folder =
             QStringLiteral("%1/%2/").arg(folders().gszDataPath).arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
@@ -795,6 +815,10 @@ void SI_prn_01::Tool_Command(const QString &id) {
 // ---- Closing.
 
 void SI_prn_01::closeEvent(QCloseEvent *event) {
+    if (m_state.running) {
+        event->ignore();
+        return;
+    }
     if (m_closing) {
         event->accept();
         return;

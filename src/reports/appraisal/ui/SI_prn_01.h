@@ -55,6 +55,7 @@ public:
     void ClearPages();       // クリア
     void RecalculatePages(); // 再計算
     void Redisplay();        // 再表示
+    void PrintCheckList();   // リスト印刷
     void SiteGridClick(int col, int row);
 
     // Controls by the dialog's names.
@@ -118,7 +119,6 @@ private:
     bool m_syncing = false;
     bool m_closing = false;
     GridModel m_caseGrid;
-    GridModel m_checkGrid;
 };
 
 void RegisterSI_prn_01();
