@@ -43,6 +43,7 @@
 #include "reports/appraisal/ui/FrmNo.h"
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
+#include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/output/ui/FrmOutputExcel.h"
 #include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "reports/output/ui/PageSinks.h"
@@ -78,6 +79,7 @@ void RegisterScreens() {
     RegisterSI_12();
     RegisterSI_HOSEI();
     RegisterSI_14();
+    RegisterSI_prn_01();
     RegisterSI_HOSEI_OYAKO();
     RegisterSI_SET_1();
     RegisterSI_code1();

@@ -1,0 +1,161 @@
+// The print run: ticked pages drawn per site by their drawers, ticks consumed, documents per mode, the check list.
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "lots/LotFixture.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/ReportPageGrids.h"
+#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/ReportPrintState.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "storage/SettingsDb.h"
+
+namespace doza::test {
+namespace {
+
+class ReportPrintRunTest : public LotFixture {
+protected:
+    ReportPrintState st;
+    QStringList drawn; // site, title, page number ("-" none), the PDF path in mode 2
+    PageSinkFactory saved[3];
+
+    void SetUp() override {
+        LotFixture::SetUp();
+        ResetPrintJob();
+        for (int mode = 0; mode < 3; ++mode)
+            saved[mode] = SetPageSinkFactory(mode, {});
+        RecordPrinterAndPreview(true);
+        ClearRecordedJobs();
+        addParent(lot("A"), 1);
+        addParent(lot("B", 1, 2), 2);
+        ASSERT_EQ(st.LOAD_DATA(), SiteListResult::Loaded);
+        for (const char *name : {"H24_Form1", "H24_Form2", "H24_Form4", "PrintPicturePages"})
+            SetPageDrawer(QString::fromLatin1(name), [this, name](const PageDrawCall &c) {
+                drawn << c.key.lotNo + " " + QString::fromLatin1(name) + " " + c.pageNo.value_or("-") +
+                             (c.mode == 2 ? " " + printJob().gszPdfPath.section('/', -1) : QString());
+                auto page = std::make_unique<ReportPage>(ReportForm{});
+                OpenPageArgs args;
+                args.mode = c.mode;
+                args.duplex = c.duplex;
+                page = OpenReportPage(std::move(page), args);
+                CloseReportPage(page, c.mode);
+            });
+    }
+    void TearDown() override {
+        ResetPageDrawers();
+        ResetPrintJob();
+        for (int mode = 0; mode < 3; ++mode)
+            SetPageSinkFactory(mode, saved[mode]);
+        ClearRecordedJobs();
+        LotFixture::TearDown();
+    }
+    void tick(int row, std::initializer_list<int> cols) {
+        for (int col : cols)
+            Check_Column(st.vaSpread1, col, 1, row);
+    }
+};
+
+TEST_F(ReportPrintRunTest, NothingTickedStartsNothing) {
+    st.ssCheck.SetMaxRows(1);
+    st.ssCheck.SetText(1, 1, "前回");
+    MsgBoxResponder r;
+    r.answer(vbOK, "印刷したい様式に印をつけて下さい。");
+    PRN_MAIN(st, 0, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_EQ(st.ssCheck.GetText(1, 1), "前回");
+    // The PDF command says it before asking for its conditions.
+    bool asked = false;
+    SetPdfConditionsAsker([&](ReportPrintState &) { return asked = true; });
+    r.answer(vbOK, "印刷したい様式に印をつけて下さい。");
+    PRN_PDF(st, false);
+    EXPECT_FALSE(asked);
+    SetPdfConditionsAsker({});
+}
+
+TEST_F(ReportPrintRunTest, TickedPagesAreDrawnInOrderAndLoseTheirTicks) {
+    tick(1, {6, 7, 8, 9});
+    tick(2, {7});
+    st.options.SetCheck(3, 0); // page numbers off: only 様式４ gets its number
+    st.options.SetCheck(6, 1);
+    PRN_MAIN(st, 1, false);
+    EXPECT_EQ(drawn, (QStringList{"A H24_Form1 -", "A H24_Form2 -", "A H24_Form4 4", "A PrintPicturePages 4",
+                                  "B H24_Form2 -"}));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, 1);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 5u);
+    // 様式３ has no drawer here: it keeps its tick and never advances the meter.
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 8, 1));
+    EXPECT_FALSE(IsTicked(st.vaSpread1, 6, 1));
+    EXPECT_FALSE(IsTicked(st.vaSpread1, 7, 2));
+    EXPECT_EQ(st.meterMax, 5);
+    EXPECT_EQ(st.status, "印刷終了しました！");
+    EXPECT_EQ(printJob().giRptPrintMode, 0);
+    // A second run prints only what is still ticked (nothing it can draw).
+    drawn.clear();
+    st.options.SetCheck(3, 1);
+    tick(2, {6});
+    PRN_MAIN(st, 0, false);
+    EXPECT_EQ(drawn, QStringList{"B H24_Form1 7"});
+}
+
+TEST_F(ReportPrintRunTest, DuplexStartsEverySiteOnAFrontPage) {
+    st.options.SetCheck(12, 1);
+    st.options.SetCheck(6, 0); // no picture pages
+    tick(1, {6, 7, 9});
+    tick(2, {6});
+    PRN_MAIN(st, 0, false);
+    ASSERT_EQ(recordedJobs().size(), 2u); // one printer document per site
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 3u);
+    ClearRecordedJobs();
+    tick(1, {6, 7, 9});
+    tick(2, {6});
+    PRN_MAIN(st, 1, false);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 6u); // each site with an odd page count gets a blank back
+}
+
+TEST_F(ReportPrintRunTest, OnePdfPerSiteAndTheFolderQuestion) {
+    tick(1, {6});
+    tick(2, {6});
+    SetPdfConditionsAsker([this](ReportPrintState &s) {
+        s.pu_iPdfKbn = 0;
+        s.pu_sHyokainNo = "12";
+        s.pu_sPdfFolderPath = path("pdf");
+        return true;
+    });
+    MsgBoxResponder r;
+    r.answer(vbCancel, "PDFの作成が完了しました。");
+    PRN_PDF(st, false);
+    SetPdfConditionsAsker({});
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_TRUE(drawn[0].endsWith(" 12のA評価書.pdf")) << drawn[0].toStdString();
+    EXPECT_TRUE(drawn[1].startsWith("B H24_Form1")) << drawn[1].toStdString();
+    EXPECT_TRUE(drawn[1].endsWith("評価書.pdf"));
+    EXPECT_NE(drawn[0].section(' ', -1), drawn[1].section(' ', -1));
+    EXPECT_EQ(recordedJobs().size(), 2u);
+}
+
+TEST_F(ReportPrintRunTest, AreaMessageForPrefecture8FillsTheCheckList) {
+    titleInfo().prefectureNo = 8;
+    // ".00印刷しない" in the work file's settings (the run reloads them per site).
+    CreateDb_SI_SET_1(LotFilePath("SI_SET_1.MDB"));
+    Database db = Database::OpenDatabase(LotFilePath("SI_SET_1.MDB"));
+    db.Execute("INSERT INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, 201, -1)");
+    db.Close();
+    int tab = -1;
+    st.selectTab = [&](int t) { tab = t; };
+    tick(1, {6});
+    tick(2, {6});
+    PRN_MAIN(st, 1, false);
+    int area = 0;
+    for (int row = 1; row <= st.ssCheck.MaxRows(); ++row)
+        area += st.ssCheck.GetText(1, row).contains("地積の印刷表示");
+    EXPECT_EQ(area, 2);
+    EXPECT_EQ(tab, 4);
+}
+
+} // namespace
+} // namespace doza::test

@@ -1,0 +1,182 @@
+// The report print dialog on screen: opening from the menu and from site screens, style-dependent controls,
+// options written on closing, and where closing leads.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "approach/ui/ApproachScreenFixture.h"
+#include "common/IniFiles.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/ReportPageGrids.h"
+#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/ui/SI_prn_01.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+namespace {
+
+class SI_prn_01Test : public test::ApproachScreenFixture<> {
+protected:
+    struct Run {
+        int mode;
+        bool check;
+        QString page; // site and title
+    };
+    std::vector<Run> runs;
+    PageSinkFactory saved[2];
+
+    void SetUp() override {
+        ApproachScreenFixture::SetUp();
+        ResetPrintJob();
+        for (int mode = 0; mode < 2; ++mode)
+            saved[mode] = SetPageSinkFactory(mode, {});
+        RecordPrinterAndPreview();
+        for (const char *name : {"H24_Form1", "H24_Form2", "H24_Supp2"})
+            SetPageDrawer(QString::fromLatin1(name), [this](const PageDrawCall &c) {
+                runs.push_back({c.mode, c.testPrint, c.key.lotNo + " " + c.title});
+            });
+    }
+    void TearDown() override {
+        ResetPageDrawers();
+        ResetPrintJob();
+        for (int mode = 0; mode < 2; ++mode)
+            SetPageSinkFactory(mode, saved[mode]);
+        ClearRecordedJobs();
+        gszPrnPresetPages().clear();
+        ApproachScreenFixture::TearDown();
+    }
+    SI_prn_01 *open(const QVariantList &args) {
+        auto *f = new SI_prn_01;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(args);
+        return f;
+    }
+    QString stored(const char *key) { return ReadIni("SI_prn_01", QString::fromUtf8(key), ReportPrintIniFile()); }
+    void storeOption(const char *key, const char *value) {
+        WriteIni("SI_prn_01", QString::fromUtf8(key), ReportPrintIniFile(), QString::fromUtf8(value));
+    }
+};
+
+TEST_F(SI_prn_01Test, FromTheMainMenuNothingIsTickedAndClosingShowsTheMenu) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_FALSE(f->tool("ID_評価書へ戻る")->isVisible());
+    ASSERT_EQ(f->state().vaSpread1.MaxRows(), 2); // parents A and B
+    EXPECT_NE(f->state().vaSpread1.BackColor(3, 1), kCurrentRowBack);
+    EXPECT_TRUE(f->Check[1]->isChecked());
+    EXPECT_TRUE(f->Check[15]->isChecked());
+    EXPECT_FALSE(f->Check[4]->isChecked());
+    EXPECT_TRUE(f->Option3[0]->isChecked());
+    EXPECT_FALSE(f->tool("ID_評価書データチェック")->isEnabled()); // its screen is not part of the program
+    EXPECT_TRUE(f->HyokaBar->isVisibleTo(f));
+    f->SelectTab(5);
+    EXPECT_FALSE(f->HyokaBar->isVisibleTo(f));
+    EXPECT_TRUE(f->JireiBar->isVisibleTo(f));
+
+    f->Check[4]->click();
+    f->Tool_Command("ID_戻る");
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_EQ(stored("Check1"), "1");
+    EXPECT_EQ(stored("Check4"), "1");
+    EXPECT_EQ(stored("SeihonPrn"), "0");
+    EXPECT_EQ(stored("OptH24_TATE"), "0");
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(SI_prn_01Test, PresetPagesArePreviewedOnceWhenOpened) {
+    QPointer<SI_prn_01> f = open({"SI_05", "B", 0.0, 0.0, true, "様式２(１),補足２(取引)"});
+    EXPECT_TRUE(f->tool("ID_評価書へ戻る")->isVisible());
+    EXPECT_EQ(f->state().vaSpread1.BackColor(3, 2), kCurrentRowBack);
+    EXPECT_EQ(f->state().vaSpread2.BackColor(3, 2), kCurrentRowBack);
+    EXPECT_TRUE(runs.empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].mode, 1);
+    EXPECT_FALSE(runs[0].check);
+    EXPECT_EQ(runs[0].page, "B 様式２(１)");
+    EXPECT_EQ(runs[1].page, "B 補足２(取引)");
+    EXPECT_EQ(recordedJobs().size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs.size(), 2u);
+    // Every run stores the case-area rounding first.
+    EXPECT_TRUE(FileExists(LotFilePath("SI_SET_1.MDB")));
+    // A check print of a new tick; the printed tick is gone.
+    Check_Column(f->state().vaSpread1, 6, 1, 1);
+    f->Tool_Command("ID_印刷チェック");
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[2].mode, 0);
+    EXPECT_TRUE(runs[2].check);
+    EXPECT_EQ(runs[2].page, "A 様式１(表紙)");
+    EXPECT_FALSE(IsTicked(f->state().vaSpread1, 6, 1));
+}
+
+TEST_F(SI_prn_01Test, StyleDependentControls) {
+    storeOption("Check10", "1");
+    storeOption("Check17", "1");
+    storeSettings({{282, -1}}); // 2027農地様式
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_TRUE(f->Check[10]->isHidden());
+    EXPECT_FALSE(f->Check[10]->isChecked());
+    EXPECT_FALSE(f->tool("ID_エクセル出力")->isVisible());
+    EXPECT_FALSE(f->tool("ID_CSV出力")->isVisible());
+    EXPECT_FALSE(f->fraStamp->isHidden());
+    EXPECT_TRUE(f->Check[17]->isChecked());
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored("Check10"), "0");
+
+    storeSettings({{282, 0}, {227, -1}}); // 2027rivuvi様式
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_EQ(f->tool("ID_印刷")->text(), "提出印刷(提出用)");
+    EXPECT_EQ(f->tool("ID_プレビュー")->text(), "提出プレビュー");
+    EXPECT_EQ(f->tool("ID_PDF出力")->text(), "提出PDF出力");
+    EXPECT_TRUE(f->Check[17]->isHidden());
+    EXPECT_FALSE(f->Check[17]->isChecked());
+    EXPECT_FALSE(f->Check[5]->isEnabled());
+    EXPECT_FALSE(f->Cbo1->isEnabled());
+    EXPECT_EQ(f->Cbo1->currentIndex(), 3);
+    EXPECT_EQ(f->state().vaSpread2.GetText(7, 2), "02－02");
+    EXPECT_TRUE(f->fraStamp->isHidden());
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored("Check17"), "0");
+}
+
+TEST_F(SI_prn_01Test, BackToTheCallingScreenOnTheSameSite) {
+    QPointer<SI_prn_01> f = open({"SI_09", "B", 0.0, 0.0, 0});
+    f->Tool_Command("ID_評価書へ戻る");
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(m_opened, QStringList{"SI_09"});
+    EXPECT_EQ(m_openedArgs[0].toList(), (QVariantList{"B", 0.0, 0.0, 0, 0}));
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_prn_01Test, OptionsAndRoundingAreKeptAtOnceOrOnClosing) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->Check[18]->click();
+    EXPECT_EQ(stored("Check18"), "1");
+    EXPECT_EQ(stored("Check1"), "");
+    f->Combo1->setCurrentIndex(2);
+    f->Check[2]->click(); // clearing it enables the font choice
+    EXPECT_TRUE(f->fraFont->isEnabled());
+    f->Option2[1]->click();
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored("HyokainFont"), "1");
+    EXPECT_EQ(stored("Check2"), "0");
+    EXPECT_EQ(gtSettings().SalesAreaRounding, 2);
+}
+
+} // namespace
+} // namespace doza
