@@ -39,6 +39,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
+#include "reports/output/OutputConditions.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
@@ -160,9 +161,26 @@ SI_prn_01::SI_prn_01(QWidget *parent) : QWidget(parent) {
         statusLine->repaint();
     };
     m_state.selectTab = [this](int index) { SelectTab(index); };
+    // The output conditions are asked with this dialog as their owner, while it exists.
+    SetPdfConditionsAsker([this](ReportPrintState &state) {
+        const PdfOutputConditions answer = AskPdfOutputConditions(this, 0);
+        state.pu_iPdfKbn = answer.pu_iPdfKbn;
+        state.pu_sHyokainNo = answer.pu_sHyokainNo;
+        state.pu_sPdfFolderPath = answer.pu_sPdfFolderPath;
+        return answer.result == 1;
+    });
+    SetExcelConditionsAsker([this](ReportPrintState &state) {
+        const ExcelOutputConditions answer = AskExcelOutputConditions(this);
+        state.excelFolder = answer.folder;
+        state.excelPassword = answer.password;
+        return answer.result != 2;
+    });
 }
 
-SI_prn_01::~SI_prn_01() = default;
+SI_prn_01::~SI_prn_01() {
+    SetPdfConditionsAsker({});
+    SetExcelConditionsAsker({});
+}
 
 QAction *SI_prn_01::tool(const QString &id) const {
     const auto it = m_tools.find(id);
