@@ -210,3 +210,24 @@ TEST_F(SummaryPrintTest, MissingHeaderFormStopsTheRunSilently) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SummaryPrintTest, PdfRunAsksOnceWhetherToOpenTheFile) {
+    sitesWithPrices(12);
+    printJob().gszPdfPath = homeFolder() + "/総括表.pdf";
+    SummaryPrintOptions o;
+    o.mode = kPrintPdf;
+    o.tenRows = true;
+    o.duplex = true; // jobs are cut for the printer only
+    o.from = 1;
+    o.to = 3;
+    MsgBoxResponder r;
+    r.answer(vbNo, "ＰＤＦファイルを作成しました。");
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 3u);
+}
+
+} // namespace
