@@ -1,0 +1,204 @@
+#include "reports/appraisal/SummaryPrint.h"
+
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/PrinterSettings.h"
+#include "common/RecordHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/VbText.h"
+#include "reports/appraisal/SummaryList.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/ReportFields.h"
+
+namespace doza {
+
+namespace {
+
+const char *const kDialogForm = "SI_prn_01";
+constexpr int kPageOffsetY = 500; // the summary pages sit 5 mm lower than the form's origin
+
+void Say(const SummaryPrintHooks &h, const QString &text) {
+    if (h.status)
+        h.status(text);
+}
+
+void Meter(const SummaryPrintHooks &h, int value) {
+    if (h.progress)
+        h.progress(value);
+}
+
+std::unique_ptr<ReportPage> OpenSummaryPage(const QString &formFile, const SummaryPrintOptions &o) {
+    QString paper;
+    int scale = 100;
+    double x = 0, y = 0;
+    LoadPrinterSettings(QString::fromUtf8(kDialogForm), paper, scale, x, y);
+    OpenPageArgs a;
+    a.formPath = ReportFormPath(formFile);
+    a.mode = o.mode;
+    a.offsetY = kPageOffsetY;
+    a.duplex = o.duplex ? 1 : 0;
+    a.beginJob = true;
+    a.paper = paper;
+    a.formName = QString::fromUtf8(kDialogForm);
+    return OpenReportPage(nullptr, a);
+}
+
+void SetText(ReportPage *page, int mode, const char *field, const QVariant &value) {
+    Out_SetText(page, SheetRef{}, mode, QString::fromUtf8(field), value);
+}
+
+// The page number and the title that every summary page carries.
+void PageHeading(ReportPage *page, const SummaryPrintOptions &o, int pageNumber, bool firstPage) {
+    if (o.hidePageNumber)
+        Out_SetProp(page, SheetRef{}, o.mode, QStringLiteral("頁"), kPropVisible, false);
+    else if (pageNumber > 0)
+        SetText(page, o.mode, "頁", pageNumber);
+    if (firstPage && o.summaryTitle)
+        SetText(page, o.mode, "Label2", QStringLiteral("総括表"));
+}
+
+void HeaderBlocks(ReportPage &page, const SummaryPrintOptions &o, const SummaryPrintHooks &h) {
+    if (h.issuerBlock)
+        h.issuerBlock(page, o.mode);
+    if (h.conditionsBlock)
+        h.conditionsBlock(page, o.mode);
+}
+
+// The header page of style 2 and of the current form set; false when its form is missing.
+bool DrawHeaderPage(const SummaryPrintOptions &o, const SummaryPrintHooks &h) {
+    const QString form = SummaryHeaderForm(o.style);
+    if (!FileExists(ReportFormPath(form)))
+        return false;
+    std::unique_ptr<ReportPage> page = OpenSummaryPage(form, o);
+    if (!page)
+        return false;
+    PageHeading(page.get(), o, o.pageNumbers ? 1 : 0, true);
+    HeaderBlocks(*page, o, h);
+    CloseReportPage(page, o.mode);
+    return true;
+}
+
+QString Money(const QVariant &v) {
+    return VbFormat(Nz_Num(v), QStringLiteral("###,###,###,###"));
+}
+
+} // namespace
+
+QString SummaryHeaderForm(int style) {
+    return style == 2 ? QStringLiteral("F-1-4.crf") : QStringLiteral("QvSI_SOK1.crf");
+}
+
+QString SummaryListForm(int style, bool tenRows, int page) {
+    if (style == 1 && page == 1)
+        return QStringLiteral("F-1-3.crf");
+    if (IsH21SummaryStyle(style))
+        return QStringLiteral("F-1-2.crf");
+    return tenRows ? QStringLiteral("QvSI_SOK2-2.crf") : QStringLiteral("QvSI_SOK2-1.crf");
+}
+
+bool DrawSummaryListPage(const GridModel &printList, const SummaryPrintOptions &o, int pageNo, int pageNumber,
+                         const SummaryPrintHooks &h) {
+    const QString form = SummaryListForm(o.style, o.tenRows, pageNo);
+    const QString pricePath = LotFilePath(QStringLiteral("SI_00.MDB"));
+    if (!FileExists(pricePath) || !FileExists(ReportFormPath(form)))
+        return false;
+    Database prices;
+    if (!DB_OpenReadOnly(prices, pricePath))
+        return false;
+    std::unique_ptr<ReportPage> page = OpenSummaryPage(form, o);
+    if (!page) {
+        DB_Close(prices);
+        return false;
+    }
+    const bool first = o.style == 1 && pageNo == 1;
+    PageHeading(page.get(), o, pageNumber, first);
+    if (first)
+        HeaderBlocks(*page, o, h);
+
+    Recordset priceRs = prices.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    Database reg;
+    const QString regPath = RegisterDbPath(SummaryRowKey(printList, 1).shikuNo);
+    const bool haveRegister = printList.MaxRows() > 0 && FileExists(regPath) && DB_OpenReadOnly(reg, regPath);
+    Recordset regRs;
+    if (haveRegister)
+        regRs = reg.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    // 主 marks parents only where the form set has the column for it.
+    const bool markParents = o.parentMark && o.style != 3 && o.style != 6;
+
+    const SummaryRowRange range = SummaryPageRows(o.style, o.tenRows, pageNo, printList.MaxRows());
+    for (int r = range.first; r <= range.last; ++r) {
+        const int line = r - range.first;
+        const LotKey key = SummaryRowKey(printList, r);
+        auto put = [&](const char *field, const QString &text) {
+            Out_SetListText(page.get(), SheetRef{}, o.mode, QString::fromUtf8(field), 0, line, text);
+        };
+        put("番号", SiteNumberText(key.lotNo, key.lotNo1, key.lotNo2));
+        if (markParents && printList.GetText(kSokParent, r) == QLatin1String("1"))
+            put("主", QStringLiteral("主"));
+        if (haveRegister && SeekLot(regRs, key)) {
+            const QString place = Nz_Str(regRs.Value(QStringLiteral("所在地番")));
+            put("所在地番", o.cityInLocation ? key.shiku + place : place);
+            put("住居表示", Nz_Str(regRs.Value(QStringLiteral("住居表示"))));
+            put("地積", VbFormat(Nz_Num(regRs.Value(QStringLiteral("地積"))), QStringLiteral("#,##0.00")));
+        }
+        if (SeekLot(priceRs, key)) {
+            put("標準価格", Money(priceRs.Value(QStringLiteral("標準価格"))));
+            put("鑑定総額", Money(priceRs.Value(QStringLiteral("総額"))));
+            put("鑑定価格", Money(priceRs.Value(QStringLiteral("鑑定価格"))));
+        }
+    }
+    if (haveRegister) {
+        regRs.Close();
+        DB_Close(reg);
+    }
+    priceRs.Close();
+    DB_Close(prices);
+    CloseReportPage(page, o.mode);
+    return true;
+}
+
+bool PrintSummarySheet(const GridModel &printList, const SummaryPrintOptions &options, const SummaryPrintHooks &h) {
+    if (!IsH21SummaryStyle(options.style) && !IsCurrentSummaryStyle(options.style))
+        return true;
+    SummaryPrintOptions o = options;
+    if (o.from == 0)
+        o.from = 1;
+    if (o.to == 0)
+        o.to = 1;
+    printJob().giPageCount = 0;
+    Meter(h, 1);
+    Say(h, QStringLiteral("ただ今、「 【総括表】 」印刷中・・・"));
+    if (h.setReportKey)
+        h.setReportKey(SummaryRowKey(printList, 1));
+
+    BeginPrintJob(o.mode);
+    int printed = 0;
+    for (int p = o.from; p <= o.to; ++p) {
+        if (o.style == 1) {
+            DrawSummaryListPage(printList, o, p, o.pageNumbers ? p : 0, h);
+        } else if (p == 1) {
+            if (!DrawHeaderPage(o, h)) {
+                // Nothing has been drawn in this job before the header page: drop it.
+                ResetPrintJob();
+                Say(h, QString());
+                Meter(h, 0);
+                return false;
+            }
+        } else {
+            DrawSummaryListPage(printList, o, p, o.pageNumbers ? p : 0, h);
+        }
+        ++printed;
+        // Duplex printers take the job two sides at a time.
+        if (o.duplex && o.mode == kPrintPrinter && printed % 2 == 0 && p < o.to)
+            EndPrintJob(o.mode);
+    }
+    Say(h, QString());
+    Say(h, QStringLiteral("印刷終了しました！"));
+    Meter(h, 0);
+    EndPrintJob(o.mode, o.mode == kPrintPdf);
+    return true;
+}
+
+} // namespace doza

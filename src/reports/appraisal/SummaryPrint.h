@@ -1,0 +1,53 @@
+#pragma once
+// Printing the summary sheet of the report print dialog: pages from..to of the print list to the printer,
+// the preview or a PDF file, the header page drawn here and the list pages by the summary page drawers.
+// The dialog passes its print list and the states of its controls; the blocks and the report key that live
+// with other pages come in as hooks.
+#include <QString>
+#include <functional>
+
+#include "lots/LotKey.h"
+
+namespace doza {
+
+class GridModel;
+class ReportPage;
+
+// The dialog's controls that the run and the page drawers read.
+struct SummaryPrintOptions {
+    int style = 6;               // StyleVariant
+    int mode = 0;                // 0 printer, 1 preview, 2 PDF (printJob().gszPdfPath set)
+    int from = 1, to = 1;        // page inputs; 0 is read as 1
+    bool tenRows = false;        // OptH24_TATE(1) "10行"
+    bool duplex = false;         // Check12
+    bool cityInLocation = false; // Check1: location = municipality name + 所在地番
+    bool pageNumbers = false;    // Check3 "ページ番号をつける"
+    bool hidePageNumber = false; // Check11 "ページ番号を印刷しない"
+    bool summaryTitle = false;   // Check8 "タイトルは総括表にする"
+    bool parentMark = false;     // Check4 "親に主を印刷する"
+};
+
+struct SummaryPrintHooks {
+    std::function<void(const QString &)> status; // the dialog's status line
+    std::function<void(int)> progress;           // the progress meter, range 0 to 1
+    std::function<void(const LotKey &)> setReportKey;
+    // The issuer and the appraisal-conditions blocks of the header page (and of page 1 of style 1).
+    std::function<void(ReportPage &, int mode)> issuerBlock;
+    std::function<void(ReportPage &, int mode)> conditionsBlock;
+};
+
+// The header page forms of the two form sets, and the list page form of a style.
+QString SummaryHeaderForm(int style);
+QString SummaryListForm(int style, bool tenRows, int page);
+
+// Prints the pages; styles other than 1, 2, 3, 6 and 7 print nothing. False when nothing could be printed
+// because a form was missing (the run stops without a message).
+bool PrintSummarySheet(const GridModel &printList, const SummaryPrintOptions &options,
+                       const SummaryPrintHooks &hooks = {});
+
+// Draws list page `page` of the print list (2009 and current sets); false when SI_00.MDB or the form is
+// missing. `pageNumber` 0 leaves the page number out.
+bool DrawSummaryListPage(const GridModel &printList, const SummaryPrintOptions &options, int page, int pageNumber,
+                         const SummaryPrintHooks &hooks = {});
+
+} // namespace doza

@@ -1,0 +1,233 @@
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "SummaryFixture.h"
+#include "reports/appraisal/SummaryPrint.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+
+using namespace doza;
+using namespace doza::test;
+
+namespace {
+
+class SummaryPrintTest : public SummaryFixture {
+protected:
+    void SetUp() override {
+        SummaryFixture::SetUp();
+        ResetPrintJob();
+        ClearRecordedJobs();
+        RecordPrinterAndPreview(true);
+        SetupPrintListGrid(print);
+    }
+    void TearDown() override {
+        ResetPrintJob();
+        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
+            SetPageSinkFactory(m, {});
+        ClearRecordedJobs();
+        SummaryFixture::TearDown();
+    }
+    // n sites S1 .. Sn with prices; the odd ones parents.
+    void sitesWithPrices(int n) {
+        print.SetMaxRows(n);
+        for (int r = 1; r <= n; ++r) {
+            const LotKey key = lot("S", r);
+            print.SetText(kSokCityNo, r, "7");
+            print.SetText(kSokCity, r, "東町");
+            print.SetText(kSokLotNo, r, "S");
+            print.SetText(kSokNo1, r, QString::number(r));
+            print.SetText(kSokParent, r, r % 2 ? "1" : "0");
+            putLot(file("SI_00.MDB"), key, {{"標準価格", 100000 + r}, {"総額", 12345678}, {"鑑定価格", 99000}});
+            putLot(registerFile(), key, {{"所在地番", QString("本町%1番").arg(r)}});
+        }
+    }
+    static QStringList forms(const RecordedJob &job) {
+        QStringList out;
+        for (const ReportPage &p : job.pages)
+            out << QFileInfo(p.path()).fileName();
+        return out;
+    }
+    static QString cell(const ReportPage &p, const char *list, int row) {
+        const ReportObject *o = p.object(QString::fromUtf8(list));
+        return o ? o->listText(0, row) : QString("<no list>");
+    }
+    static QString field(const ReportPage &p, const char *name) {
+        const ReportObject *o = p.object(QString::fromUtf8(name));
+        return o ? o->text : QString("<no field>");
+    }
+    GridModel print;
+};
+
+TEST_F(SummaryPrintTest, RunsPrintTheChosenPagesOnTheFormsOfTheStyle) {
+    sitesWithPrices(25);
+    struct Case {
+        int style;
+        bool ten;
+        int from, to;
+        QStringList forms; // empty list: a job without pages; "-": no job at all
+    };
+    const Case cases[] = {
+        {6, false, 1, 3, {"QvSI_SOK1.crf", "QvSI_SOK2-1.crf", "QvSI_SOK2-1.crf"}},
+        {7, true, 3, 4, {"QvSI_SOK2-2.crf", "QvSI_SOK2-2.crf"}},
+        {2, false, 1, 2, {"F-1-4.crf", "F-1-2.crf"}},
+        {1, false, 1, 2, {"F-1-3.crf", "F-1-2.crf"}},
+        {3, false, 0, 0, {"QvSI_SOK1.crf"}}, // inputs left at 0: page 1
+        {6, false, 3, 2, {}},                // from > to: the job is begun and ended empty
+        {0, false, 1, 1, {"-"}},
+        {5, false, 1, 1, {"-"}},
+    };
+    for (const Case &c : cases) {
+        ClearRecordedJobs();
+        SummaryPrintOptions o;
+        o.style = c.style;
+        o.tenRows = c.ten;
+        o.mode = kPrintPreview;
+        o.from = c.from;
+        o.to = c.to;
+        EXPECT_TRUE(PrintSummarySheet(print, o));
+        if (c.forms == QStringList{"-"}) {
+            EXPECT_TRUE(recordedJobs().empty()) << c.style;
+            continue;
+        }
+        ASSERT_EQ(recordedJobs().size(), 1u) << c.style;
+        EXPECT_EQ(forms(recordedJobs()[0]), c.forms) << c.style << " " << c.from << ".." << c.to;
+    }
+}
+
+TEST_F(SummaryPrintTest, ListPagesCarryTheRowsOfTheirPage) {
+    sitesWithPrices(25);
+    SummaryPrintOptions o;
+    o.style = 7;
+    o.mode = kPrintPreview;
+    o.from = 3;
+    o.to = 3;
+    o.pageNumbers = true;
+    o.cityInLocation = true;
+    o.parentMark = true;
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const ReportPage &page = recordedJobs()[0].pages.at(0);
+    EXPECT_EQ(field(page, "頁"), "3");
+    EXPECT_EQ(cell(page, "番号", 0), "S21"); // row 21 first on page 3
+    EXPECT_EQ(cell(page, "番号", 4), "S25");
+    EXPECT_TRUE(cell(page, "番号", 5).isEmpty());
+    EXPECT_EQ(cell(page, "所在地番", 0), "東町本町21番");
+    EXPECT_EQ(cell(page, "標準価格", 0), "100,021");
+    EXPECT_EQ(cell(page, "鑑定総額", 0), "12,345,678");
+    EXPECT_EQ(cell(page, "鑑定価格", 0), "99,000");
+    EXPECT_EQ(cell(page, "主", 0), "主");
+    EXPECT_TRUE(cell(page, "主", 1).isEmpty());
+
+    // Styles 3 and 6 have no 主; without Check1 the location is the register's alone.
+    ClearRecordedJobs();
+    o.style = 6;
+    o.cityInLocation = false;
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    const ReportPage &six = recordedJobs()[0].pages.at(0);
+    EXPECT_TRUE(cell(six, "主", 0).isEmpty());
+    EXPECT_EQ(cell(six, "所在地番", 0), "本町21番");
+}
+
+TEST_F(SummaryPrintTest, HeaderPageTakesTitlePageNumberBlocksAndTheFirstRowsKey) {
+    sitesWithPrices(3);
+    struct Case {
+        bool pageNumbers, hide, title;
+        QString pageText, label;
+        bool pageVisible;
+    };
+    const Case cases[] = {
+        {true, false, true, "1", "総括表", true},
+        {false, false, false, "", "", true},
+        {true, true, false, "", "", false},
+    };
+    for (const Case &c : cases) {
+        ClearRecordedJobs();
+        SummaryPrintOptions o;
+        o.mode = kPrintPreview;
+        o.from = 1;
+        o.to = 1;
+        o.pageNumbers = c.pageNumbers;
+        o.hidePageNumber = c.hide;
+        o.summaryTitle = c.title;
+        SummaryPrintHooks h;
+        LotKey key;
+        int blocks = 0;
+        QStringList status;
+        h.setReportKey = [&](const LotKey &k) { key = k; };
+        h.issuerBlock = h.conditionsBlock = [&](ReportPage &, int) { ++blocks; };
+        h.status = [&](const QString &s) { status << s; };
+        ASSERT_TRUE(PrintSummarySheet(print, o, h));
+        const ReportPage &page = recordedJobs().at(0).pages.at(0);
+        EXPECT_EQ(field(page, "頁"), c.pageText);
+        EXPECT_EQ(page.object("頁")->visible, c.pageVisible);
+        EXPECT_EQ(field(page, "Label2"), c.label);
+        EXPECT_EQ(blocks, 2);
+        EXPECT_EQ(key, lot("S", 1));
+        EXPECT_EQ(status, QStringList({"ただ今、「 【総括表】 」印刷中・・・", "", "印刷終了しました！"}));
+    }
+}
+
+TEST_F(SummaryPrintTest, DuplexPrinterJobsAreCutEveryTwoPages) {
+    sitesWithPrices(35);
+    struct Case {
+        int mode;
+        bool duplex;
+        std::vector<size_t> pagesPerJob;
+    };
+    const Case cases[] = {
+        {kPrintPrinter, true, {2, 2, 1}},
+        {kPrintPrinter, false, {5}},
+        {kPrintPreview, true, {5}},
+    };
+    for (const Case &c : cases) {
+        ClearRecordedJobs();
+        SummaryPrintOptions o;
+        o.style = 6;
+        o.tenRows = true;
+        o.mode = c.mode;
+        o.duplex = c.duplex;
+        o.from = 1;
+        o.to = 5;
+        ASSERT_TRUE(PrintSummarySheet(print, o));
+        std::vector<size_t> got;
+        for (const RecordedJob &j : recordedJobs())
+            got.push_back(j.pages.size());
+        EXPECT_EQ(got, c.pagesPerJob) << c.mode << " " << c.duplex;
+    }
+}
+
+TEST_F(SummaryPrintTest, MissingHeaderFormStopsTheRunSilently) {
+    sitesWithPrices(3);
+    QFile::remove(ReportFormPath("QvSI_SOK1.crf"));
+    SummaryPrintOptions o;
+    o.mode = kPrintPreview;
+    o.from = 1;
+    o.to = 2;
+    MsgBoxResponder none;
+    EXPECT_FALSE(PrintSummarySheet(print, o));
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_FALSE(printJob().jobOpen);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SummaryPrintTest, PdfRunAsksOnceWhetherToOpenTheFile) {
+    sitesWithPrices(12);
+    printJob().gszPdfPath = homeFolder() + "/総括表.pdf";
+    SummaryPrintOptions o;
+    o.mode = kPrintPdf;
+    o.tenRows = true;
+    o.duplex = true; // jobs are cut for the printer only
+    o.from = 1;
+    o.to = 3;
+    MsgBoxResponder r;
+    r.answer(vbNo, "ＰＤＦファイルを作成しました。");
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 3u);
+}
+
+} // namespace
