@@ -1,5 +1,6 @@
 #include "controls/MainWindow.h"
 
+#include <QApplication>
 #include <QMdiArea>
 
 #include "common/Context.h"
@@ -20,6 +21,17 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiAre
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setCentralWidget(m_mdi);
     resize(1024, 768);
+}
+
+} // namespace doza
+
+namespace doza {
+
+MainWindow *FindMainWindow() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<MainWindow *>(w))
+            return m;
+    return nullptr;
 }
 
 } // namespace doza

@@ -21,4 +21,7 @@ private:
     QMdiArea *m_mdi;
 };
 
+// The program's main window; none before start-up made it (tests that build screens alone).
+MainWindow *FindMainWindow();
+
 } // namespace doza

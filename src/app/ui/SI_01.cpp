@@ -68,13 +68,6 @@ private:
     int m_limit;
 };
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 QString numberText(double value) {
     return QString::number(value, 'g', 15);
 }
@@ -344,7 +337,7 @@ void SI_01::Disp(QWidget *caller) {
     applySettingsLayout();
     tokyoCheck();
 
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->move(0, 0);
     FormFrame(this)->show();

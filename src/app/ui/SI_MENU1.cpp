@@ -50,16 +50,9 @@ QString workFolder() {
     return workFile().gszWorkPath;
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 // Shows a form as an MDI child of the main window when there is one.
 void showInMainWindow(QWidget *form) {
-    if (MainWindow *main = mainWindow();
+    if (MainWindow *main = FindMainWindow();
         main && !qobject_cast<QMdiSubWindow *>(form->parentWidget()) && !qobject_cast<QDialog *>(form))
         main->mdiArea()->addSubWindow(form);
     FormFrame(form)->show();
@@ -298,7 +291,7 @@ SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
     menu->m_activated = false;
     menu->m_returnToList = true;
     QPointer<SI_MENU1> alive(menu);
-    if (MainWindow *main = mainWindow(); main && !qobject_cast<QMdiSubWindow *>(menu->parentWidget()))
+    if (MainWindow *main = FindMainWindow(); main && !qobject_cast<QMdiSubWindow *>(menu->parentWidget()))
         main->mdiArea()->addSubWindow(menu);
     FormFrame(menu)->showMaximized();
     // The first activation may already have left for the title page.

@@ -62,13 +62,6 @@ QString colourStyle(QRgb back, QRgb text, bool bold) {
         .arg(QColor(back).name(), QColor(text).name(), bold ? QStringLiteral("bold") : QStringLiteral("normal"));
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 const char *const kMenuTabCaptions[] = {
     "１.取引事例",     "２.収益還元法", "３.原価法",  "４.規(比)準", "５.標準価格・鑑定評価額",
     "６.要因別格差率", "７.価格一覧",   "８.一括表示"};
@@ -346,7 +339,7 @@ void ApproachFrame::Disp(const QString &lotNo, double lotNo1, double lotNo2, int
     traceMark(QStringLiteral("Disp 8"));
     syncFromRecord();
 
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->move(0, 0);
     FormFrame(this)->showMaximized();

@@ -39,13 +39,6 @@ QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 struct ToolDef {
     const char *id;
     const char *caption;
@@ -228,7 +221,7 @@ void SI_12::Disp() {
         close();
         return;
     }
-    if (MainWindow *main = mainWindow(); main && !parentWidget()) {
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget()) {
         QMdiSubWindow *sub = main->mdiArea()->addSubWindow(this);
         connect(main->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *w) {
             if (w == sub)

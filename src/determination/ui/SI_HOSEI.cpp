@@ -105,13 +105,6 @@ constexpr Toggle kToggles[] = {{"RowHidden", "ID_未入力行を非表示", true
                                {"HijunHide", "ID_比準格差列を非表示", false},
                                {"KoHijunHide", "ID_子の場合のみ、比準格差列を非表示", false}};
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 QString workIni() {
     return LotFilePath(QStringLiteral("Vovov.ini"));
 }
@@ -428,7 +421,7 @@ void SI_HOSEI::Disp(QObject *fm, int page, bool isParent) {
     }
     h.caller = callerName();
     m_inDisp = true;
-    if (MainWindow *main = mainWindow()) {
+    if (MainWindow *main = FindMainWindow()) {
         if (!parentWidget())
             main->mdiArea()->addSubWindow(this);
         if (!m_mdiWatch)

@@ -124,13 +124,6 @@ QString colourStyle(QRgb back, QRgb text, bool bold) {
         .arg(QColor(back).name(), QColor(text).name(), bold ? QStringLiteral("bold") : QStringLiteral("normal"));
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 RegisterEntry &entry() {
     return registerEntry();
 }
@@ -367,7 +360,7 @@ void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4,
     setDrawingsShown(Val(ReadIni(QStringLiteral("DATA"), QStringLiteral("HYOTAKUDISP"), m_picIni)) != 0);
     updateMapTool();
 
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->move(0, 0);
     if (caller) {

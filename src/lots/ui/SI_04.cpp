@@ -33,13 +33,6 @@ std::function<void()> &returnToMenu() {
     return show;
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 struct ToolDef {
     const char *id;
     const char *caption;
@@ -185,7 +178,7 @@ void SI_04::Disp() {
         return;
     }
     Label1_3->setVisible(gtSettings().GroupEvaluation == 1);
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     followEditor();
     FormFrame(this)->move(0, 0);

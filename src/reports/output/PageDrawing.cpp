@@ -13,6 +13,21 @@ int Whole(double v) {
     return int(std::nearbyint(v));
 }
 
+// A line or an ellipse in the box from (x1, y1) to (x2, y2) with the page's pen and fill.
+void DrawWithPen(ReportPage &page, PageDrawing::Kind kind, int x1, int y1, int x2, int y2) {
+    PageDrawing d;
+    d.kind = kind;
+    d.x = x1;
+    d.y = y1;
+    d.width = x2 - x1;
+    d.height = y2 - y1;
+    d.lineStyle = page.lineStyle;
+    d.lineWidth = page.lineWidth;
+    d.lineColor = page.lineColor;
+    d.fillPattern = kind == PageDrawing::Ellipse ? page.fillPattern : 0;
+    page.draw(std::move(d));
+}
+
 } // namespace
 
 QString DefaultReportFont() {
@@ -92,30 +107,11 @@ void SetFillPattern(ReportPage &page, int pattern) {
 }
 
 void DrawEllipse(ReportPage &page, int x1, int y1, int x2, int y2) {
-    PageDrawing d;
-    d.kind = PageDrawing::Ellipse;
-    d.x = x1;
-    d.y = y1;
-    d.width = x2 - x1;
-    d.height = y2 - y1;
-    d.lineStyle = page.lineStyle;
-    d.lineWidth = page.lineWidth;
-    d.lineColor = page.lineColor;
-    d.fillPattern = page.fillPattern;
-    page.draw(std::move(d));
+    DrawWithPen(page, PageDrawing::Ellipse, x1, y1, x2, y2);
 }
 
 void DrawLine(ReportPage &page, int x1, int y1, int x2, int y2) {
-    PageDrawing d;
-    d.kind = PageDrawing::Line;
-    d.x = x1;
-    d.y = y1;
-    d.width = x2 - x1;
-    d.height = y2 - y1;
-    d.lineStyle = page.lineStyle;
-    d.lineWidth = page.lineWidth;
-    d.lineColor = page.lineColor;
-    page.draw(std::move(d));
+    DrawWithPen(page, PageDrawing::Line, x1, y1, x2, y2);
 }
 
 void CircleWord(ReportPage &page, double x, double y, double width, bool small, std::optional<double> halfHeight) {

@@ -73,13 +73,6 @@ constexpr const char *kButtons[] = {"抽出", "前", "次", "保存"};
 
 constexpr QRgb kListBack = qRgb(0, 128, 128); // &H808000
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 } // namespace
 
 SI_YOU::SI_YOU(int kind, QWidget *parent) : QWidget(parent), m_editor(kind) {
@@ -217,7 +210,7 @@ void SI_YOU::Prepare() {
 void SI_YOU::Disp() {
     const bool showFirst = m_editor.Kind() == 1;
     auto show = [this] {
-        if (MainWindow *main = mainWindow(); main && !parentWidget())
+        if (MainWindow *main = FindMainWindow(); main && !parentWidget())
             main->mdiArea()->addSubWindow(this);
         FormFrame(this)->move(0, 0);
         FormFrame(this)->showMaximized();

@@ -184,13 +184,6 @@ QString factorGridName(int page) {
     return QStringLiteral("vaSpread_T01_%1").arg(page);
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 } // namespace
 
 SI_T01::SI_T01(QWidget *parent) : QWidget(parent) {
@@ -802,7 +795,7 @@ void SI_T01::Disp(const QVariantList &args) {
     c.setVisible({kKeyText, 45}, gtSettings().CardKanaEdit == 1);
     ZpfInit();
 
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->show();
     show();

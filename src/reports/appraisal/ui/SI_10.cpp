@@ -45,13 +45,6 @@ std::function<void()> &returnToMenu() {
     return show;
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 struct ToolDef {
     const char *id;
     const char *caption;
@@ -406,7 +399,7 @@ void SI_10::Disp_Init() {
 void SI_10::Disp(const QString &, double, double) {
     ignoringErrors([] { LoadSettings(); });
     Disp_Init();
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->showMaximized();
     SelectPanel(0);

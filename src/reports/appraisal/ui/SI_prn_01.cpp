@@ -136,13 +136,6 @@ QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
-MainWindow *mainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
-            return m;
-    return nullptr;
-}
-
 QString callerNameOf(const QVariant &v) {
     if (v.canConvert<QObject *>())
         if (QObject *o = v.value<QObject *>())
@@ -515,7 +508,7 @@ void SI_prn_01::Disp(const QString &caller, const QString &lotNo, double lotNo1,
     ignoringErrors([&] { Grid_LoadColumns(m_caseGrid, kFormName, QStringLiteral("vaSpread5")); });
 
     m_state.bPreview = bPreview;
-    if (MainWindow *main = mainWindow(); main && !parentWidget())
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->move(0, 0);
     FormFrame(this)->showMaximized();
