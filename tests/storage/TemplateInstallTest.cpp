@@ -125,6 +125,8 @@ TEST_F(TemplateInstall, TargetsFollowTheNameInAnyCase) {
         const char *target;
     } cases[] = {{"bun", "BUN"},       {"BUN_SI", "BUN_SI"},          {"Mst_Si", "MST_SI"},
                  {"Zav_U8", "ZAV_U8"}, {"Data\\kihon", "DATA/Kihon"}, {"Data/Kihon", "DATA/Kihon"}};
+    // The shipped report forms would give the target an existing folder of another case.
+    QDir(path("Zav_U8")).removeRecursively();
     for (const Case &c : cases) {
         const QString source = QString("Kihon/") + QString(c.name).replace('\\', '/');
         writeFile(source + "/T.MDB", c.name);
