@@ -42,6 +42,7 @@
 #include "lots/ui/SI_04.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
+#include "reports/output/ui/FrmExcelOut.h"
 #include "settings/ui/SI_code1.h"
 #include "settings/ui/SI_mst1.h"
 #include "storage/ui/KAN_SETFOLDER.h"
@@ -97,6 +98,7 @@ void RegisterScreens() {
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();
     RegisterSI_YOU();
+    RegisterFrmExcelOut();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
