@@ -44,6 +44,7 @@
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "reports/output/ui/FrmExcelOut.h"
 #include "reports/output/ui/FrmOutputExcel.h"
 #include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "reports/output/ui/PageSinks.h"
@@ -111,6 +112,7 @@ void RegisterScreens() {
     add<FrmOutputExcel>("FrmOutputExcel");
     add<FrmNo>("FrmNo");
     add<SI_10_BESSI>("SI_10_BESSI");
+    RegisterFrmExcelOut();
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });

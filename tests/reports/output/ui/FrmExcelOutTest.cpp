@@ -1,0 +1,248 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "common/ShellOps.h"
+#include "grid/GridModel.h"
+#include "lots/LotFixture.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "reports/output/ui/FrmExcelOut.h"
+#include "storage/CatalogueDbs.h"
+#include "storage/CostApproachDb.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/PointApproachDb.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+#include "storage/SalesComparisonDb.h"
+
+namespace doza {
+namespace {
+
+class FrmExcelOutTest : public test::LotFixture {
+protected:
+    void SetUp() override {
+        LotFixture::SetUp();
+        previousAsker = FrmExcelOut::SetOutputAsker([this](QObject *, int mode) {
+            askedModes << mode;
+            return answer;
+        });
+        previousOpener = SetUrlOpener([this](const QUrl &url) {
+            opened << url.toLocalFile();
+            return true;
+        });
+    }
+    void TearDown() override {
+        delete form;
+        FrmExcelOut::SetOutputAsker(previousAsker);
+        SetUrlOpener(previousOpener);
+        LotFixture::TearDown();
+    }
+
+    // Parents B (position 1) and A (position 2), child A-1; registers and records of A.
+    void makeWorkFile() {
+        Database db;
+        CreateDb_SI_01(1, LotFilePath("SI_01.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_01.MDB")));
+        db.Execute("INSERT INTO 主テーブル (頁番号, 県コード№, 市区町村コード№, 提出先) VALUES (1, 13, 7, '税務署')");
+        DB_Close(db);
+        CreateDb_SI_00(1, LotFilePath("SI_00.MDB"), db);
+        CreateDb_SI_05(1, LotFilePath("SI_05.MDB"), db);
+        CreateDb_SI_06(1, LotFilePath("SI_06.MDB"), db);
+        CreateDb_SI_07(1, LotFilePath("SI_07.MDB"), db);
+        CreateDb_SI_08(1, LotFilePath("SI_08.MDB"), db);
+        CreateDb_SI_09(1, LotFilePath("SI_09.MDB"), db);
+        CreateDb_SI_10(1, LotFilePath("SI_10.MDB"), db);
+        CreateRegister(1, RegisterDbPath(7), db);
+        put("SI_04.MDB", CreateDb_SI_04, lot("A"), {{"親", 1}, {"位置", 2}});
+        put("SI_04.MDB", CreateDb_SI_04, lot("B", 3), {{"親", 1}, {"位置", 1}});
+        put("SI_04.MDB", CreateDb_SI_04, lot("A", 1), {{"親", 0}, {"位置", 3}});
+        put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"所在地番", "一丁目1番"}, {"地積", 165.5}});
+        put("SI_05.MDB", CreateDb_SI_05, lot("A"), {{"比準価格", 100000}, {"事情補正1", 0}});
+    }
+    // The municipality master two folders above the work folder.
+    void makeMaster() {
+        const QString dir = QDir(LotWorkFolder()).absoluteFilePath("../../mst");
+        QDir().mkpath(dir);
+        Database db = Database::CreateDatabase(dir + "/mst_003_13.mdb");
+        db.Execute("CREATE TABLE マスタ (コード DOUBLE, 印刷内容 TEXT(255))");
+        db.Execute("INSERT INTO マスタ VALUES (7, '東町')");
+        db.Close();
+    }
+    void open(int mode) {
+        form = new FrmExcelOut;
+        form->Disp(nullptr, LotWorkFolder(), mode);
+    }
+    QString tempFile() const { return QDir(LotWorkFolder()).filePath("TempEXCEL.mdb"); }
+
+    FrmExcelOut *form = nullptr;
+    DataOutputAnswer answer;
+    QList<int> askedModes;
+    QStringList opened;
+    DataOutputAsker previousAsker;
+    UrlOpener previousOpener;
+};
+
+TEST_F(FrmExcelOutTest, WithoutTitleTheScreenDoesNotOpen) {
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "まだデータが足りません");
+    auto *f = new FrmExcelOut;
+    f->Disp(nullptr, LotWorkFolder(), 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFile::exists(tempFile()));
+    delete f;
+}
+
+TEST_F(FrmExcelOutTest, ModesShowTheirButtonsAndClicksPaintThem) {
+    makeWorkFile();
+    open(1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(QFile::exists(tempFile()));
+    EXPECT_FALSE(form->SSCommand1[0]->isVisibleTo(form));
+    EXPECT_TRUE(form->SSCommand1[2]->isVisibleTo(form));
+    EXPECT_EQ(form->SSCommand1[1]->text(), "CSVへ出力");
+
+    const QColor button2 = form->SSCommand1[2]->palette().color(QPalette::Button);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "内容が表示されていません。");
+    form->SSCommand1[1]->click();
+    EXPECT_TRUE(askedModes.isEmpty()) << "no dialog without a listing";
+    EXPECT_EQ(form->SSCommand1[1]->palette().color(QPalette::Button), QColor(239, 181, 22));
+    EXPECT_EQ(form->SSCommand1[1]->palette().color(QPalette::ButtonText), QColor(48, 2, 3));
+    form->SSCommand1[2]->click();
+    for (int i : {0, 1}) {
+        EXPECT_EQ(form->SSCommand1[size_t(i)]->palette().color(QPalette::Button), QColor(224, 224, 224));
+        EXPECT_EQ(form->SSCommand1[size_t(i)]->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+    EXPECT_EQ(form->SSCommand1[2]->palette().color(QPalette::Button), button2);
+
+    delete form;
+    form = new FrmExcelOut;
+    form->Disp(nullptr, LotWorkFolder(), 0);
+    EXPECT_TRUE(form->SSCommand1[0]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSCommand1[2]->isVisibleTo(form));
+    EXPECT_EQ(form->SSCommand1[1]->text(), "エクセルへ出力");
+}
+
+TEST_F(FrmExcelOutTest, ListsParentSitesInOrderAndAgain) {
+    makeWorkFile();
+    makeMaster();
+    open(1);
+    form->Check1_0->setChecked(true);
+    form->SSCommand1[2]->click();
+    GridModel &g = *form->vaSpread1;
+    ASSERT_EQ(g.MaxRows(), 2);
+    ASSERT_EQ(g.MaxCols(), 257);
+    EXPECT_EQ(form->Label1->text(), "H30様式 評価書");
+    EXPECT_EQ(g.GetText(23, 0), "様式1－(1)標準宅地番号");
+    EXPECT_EQ(g.GetText(23, 1), "B 3");
+    EXPECT_EQ(g.GetText(23, 2), "A");
+    EXPECT_EQ(g.GetText(1, 1), "税務署");
+    EXPECT_EQ(g.GetText(24, 2), "東町一丁目1番");
+    EXPECT_EQ(g.DisplayText(26, 2), "165.50");
+    EXPECT_EQ(g.DisplayText(68, 2), "100,000");
+    EXPECT_EQ(g.GetText(38, 2), "") << "a 0 gives an empty cell";
+    EXPECT_EQ(g.GetText(24, 1), "") << "a site without register row";
+    EXPECT_EQ(g.ColsFrozen(), 1);
+
+    form->Check1_0->setChecked(false);
+    form->SSCommand1[2]->click();
+    ASSERT_EQ(g.MaxRows(), 2);
+    EXPECT_EQ(g.GetText(24, 2), "一丁目1番");
+    EXPECT_EQ(g.GetText(23, 1), "B 3");
+}
+
+TEST_F(FrmExcelOutTest, MissingFileRefusesAndChildOnlyFileListsNothing) {
+    makeWorkFile();
+    open(1);
+    QFile::remove(LotFilePath("SI_10.MDB"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "必要なデータが入力されていません");
+    form->SSCommand1[2]->click();
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls()[0].title, "データ不足");
+    EXPECT_EQ(form->Label1->text(), "");
+
+    Database db;
+    CreateDb_SI_10(1, LotFilePath("SI_10.MDB"), db);
+    put("SI_04.MDB", CreateDb_SI_04, lot("A"), {{"親", 0}});
+    put("SI_04.MDB", CreateDb_SI_04, lot("B", 3), {{"親", 0}});
+    form->SSCommand1[2]->click();
+    EXPECT_EQ(form->vaSpread1->MaxRows(), 0);
+    EXPECT_EQ(form->Label1->text(), "H30様式 評価書");
+}
+
+TEST_F(FrmExcelOutTest, WritesTheCsvFileAndAsksBeforeReplacingIt) {
+    makeWorkFile();
+    open(1);
+    form->SSCommand1[2]->click();
+    const QString out = path("out");
+    QDir().mkpath(out);
+    answer = {1, "1234", out};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "CSVファイルを出力しました");
+        form->SSCommand1[1]->click();
+        ASSERT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains("1234鑑定評価書データ出力.csv"));
+    }
+    EXPECT_EQ(askedModes, QList<int>{1});
+    EXPECT_EQ(opened.size(), 1);
+    const QString file = out + "/1234鑑定評価書データ出力.csv";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    EXPECT_TRUE(bytes.startsWith(ToCp932("提出先,発行番号,発行年月日,")));
+    EXPECT_TRUE(bytes.endsWith(ToCp932(",") + "\r\n")) << "the last column of the last site is empty";
+    EXPECT_TRUE(bytes.contains(ToCp932("様式4－(43)最有効使用\r\n")));
+    EXPECT_TRUE(bytes.contains(",\"100,000\",")) << "the grouped price is quoted";
+
+    // Cancelling the overwrite question leaves the file as it was.
+    QFile::resize(file, 10);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "上書きしてよろしいですか");
+        form->SSCommand1[1]->click();
+        ASSERT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls()[0].title, "上書き確認");
+    }
+    EXPECT_EQ(QFileInfo(file).size(), 10);
+
+    // A cancelled dialog writes nothing.
+    answer = {2, "1234", out};
+    form->SSCommand1[1]->click();
+    EXPECT_EQ(QFileInfo(file).size(), 10);
+}
+
+TEST_F(FrmExcelOutTest, ClosingRemembersTheOptionAndDeletesTheTemporaryDatabase) {
+    makeWorkFile();
+    QWidget owner;
+    form = new FrmExcelOut;
+    form->Disp(&owner, LotWorkFolder(), 1);
+    form->Check1_0->setChecked(true);
+    const QList<QAction *> tools = form->SSActiveToolBars1->actions();
+    ASSERT_EQ(tools.size(), 1);
+    EXPECT_EQ(tools[0]->objectName(), "ID_戻る");
+    tools[0]->trigger();
+    EXPECT_FALSE(QFile::exists(tempFile()));
+    EXPECT_TRUE(owner.isVisible());
+    const QString ini = QDir(LotWorkFolder()).filePath("Vovov.ini");
+    EXPECT_EQ(ReadIni("FrmExcelOut", "Check1(0)", ini), "1");
+
+    delete form;
+    form = new FrmExcelOut;
+    form->Disp(nullptr, LotWorkFolder(), 1);
+    EXPECT_TRUE(form->Check1_0->isChecked());
+}
+
+} // namespace
+} // namespace doza
