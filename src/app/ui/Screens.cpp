@@ -44,6 +44,7 @@
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "reports/output/OutputConditions.h"
 #include "reports/output/ui/FrmExcelOut.h"
 #include "reports/output/ui/FrmOutputExcel.h"
 #include "reports/output/ui/FrmOutputPdf_SI_H24.h"
@@ -113,6 +114,10 @@ void RegisterScreens() {
     add<FrmNo>("FrmNo");
     add<SI_10_BESSI>("SI_10_BESSI");
     RegisterFrmExcelOut();
+    FrmExcelOut::SetOutputAsker([](QObject *owner, int mode) {
+        const PdfOutputConditions a = AskPdfOutputConditions(owner, mode);
+        return DataOutputAnswer{a.result, a.pu_sHyokainNo, a.pu_sPdfFolderPath};
+    });
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });

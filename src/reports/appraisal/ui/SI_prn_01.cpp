@@ -810,7 +810,8 @@ void SI_prn_01::Tool_Command(const QString &id) {
     } else if (id == u"ID_主税局エクセル出力" || id == u"ID_CSV出力") {
         const QString folder =
             QStringLiteral("%1/%2/").arg(folders().gszDataPath).arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
-        OpenScreen({QStringLiteral("FrmExcelOut"), {folder, id == u"ID_CSV出力" ? 1 : 0}});
+        OpenScreen({QStringLiteral("FrmExcelOut"),
+                    {QVariant::fromValue<QObject *>(this), folder, id == u"ID_CSV出力" ? 1 : 0}});
     } else if (id == u"ID_印刷チェック") {
         PRN_MAIN(m_state, 0, true);
     } else if (id == u"ID_プレビューチェック") {
