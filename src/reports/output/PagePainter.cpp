@@ -307,6 +307,10 @@ void PaintReportPage(QPainter &p, const ReportPage &page, double devicePerUnit) 
         p.restore();
     }
     for (const ReportPage::Placed &d : page.drawings()) {
+        const auto layer = std::find_if(page.layers().begin(), page.layers().end(),
+                                        [&](const ReportLayer &l) { return l.name == d.layer; });
+        if (layer != page.layers().end() && !layer->visible)
+            continue;
         p.save();
         p.translate(d.shiftX, d.shiftY);
         PaintDrawing(p, d.drawing);

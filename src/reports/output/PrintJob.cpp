@@ -286,6 +286,7 @@ std::unique_ptr<ReportPage> OpenReportPage(std::unique_ptr<ReportPage> page, con
     for (ReportObject &obj : page->objects())
         if (obj.carriesText())
             obj.font.zenName = obj.font.hanName = face;
+    page->font.zenName = page->font.hanName = face; // what the drawer draws before it sets a font
     job.gbFirstPageOfJob = false;
     return page;
 }

@@ -325,6 +325,7 @@ bool SaveWorkbookXlsx(const Workbook &book, const QString &path, QString *error)
         lxw_worksheet *ws = workbook_add_worksheet(wb, Utf8(s.name).constData());
         if (!ws) {
             workbook_close(wb);
+            QFile::remove(tempPath);
             return fail(QStringLiteral("シートを作成できません: %1").arg(s.name));
         }
         worksheet_set_paper(ws, uint8_t(s.paper));

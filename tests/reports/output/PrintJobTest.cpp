@@ -177,6 +177,7 @@ TEST_F(PrintJobTest, AJobPrintsItsPagesWithTheSettingsOfTheScreen) {
     EXPECT_EQ(job.pages[1].output.duplex, 2);
     EXPECT_EQ(job.pages[1].object(QStringLiteral("頁"))->text, QStringLiteral("2"));
     EXPECT_EQ(job.pages[0].object(QStringLiteral("頁"))->font.zenName, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(job.pages[0].font.zenName, QStringLiteral("ＭＳ ゴシック")); // drawings before any font call
 
     // Workbook mode: the four calls leave the job alone.
     EXPECT_TRUE(BeginPrintJob(kPrintWorkbook));

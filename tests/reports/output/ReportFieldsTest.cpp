@@ -150,6 +150,11 @@ TEST_F(ReportFieldsTest, TheSiteWorkbookIsSavedAsXlsx) {
         EXPECT_TRUE(xml.contains(QStringLiteral("様式2")));
     }
     EXPECT_FALSE(Excel_SaveAs(book.get(), homeFolder() + QStringLiteral("/無い/a.xls")));
+
+    // A sheet the file cannot take (a name over 31 characters) fails the save and leaves nothing behind.
+    book->sheets[1].name = QString(32, u'長');
+    EXPECT_FALSE(Excel_SaveAs(book.get(), homeFolder() + QStringLiteral("/b.xls")));
+    EXPECT_EQ(QDir(homeFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(ReportFieldsTest, NamesOfFilesAndFolders) {
