@@ -1,12 +1,18 @@
 // Rendering a 100-page PDF through the report engine (form file opened per page, fields filled by name, the
 // job spine, the page painter) beside drawing the same texts, lines and boxes with QPdfWriter directly.
 // Goal: within 2×.
+// Also a preview job of one page until the preview window has drawn it, beside drawing that page alone at the
+// same size. Goal: within 2×.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
@@ -14,9 +20,13 @@
 #include <map>
 
 #include "common/Context.h"
+#include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/PageDrawing.h"
+#include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
+#include "reports/output/ui/PageSinks.h"
+#include "reports/output/ui/SI_Preview.h"
 
 using namespace doza;
 
@@ -125,14 +135,70 @@ void BM_DirectPdf(benchmark::State &state) {
     }
 }
 
+// The page as the preview shows it: filled through the engine.
+std::unique_ptr<ReportPage> FilledPage(int mode) {
+    OpenPageArgs a;
+    a.formPath = ReportFormPath(QStringLiteral("bench.crf"));
+    a.mode = mode;
+    a.beginJob = mode == kPrintPreview;
+    auto page = OpenReportPage(nullptr, a);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < 2; ++c)
+            SetObjText(*page, FieldName(r, c), FieldValue(1, r, c));
+    return page;
+}
+
+QSize g_shownSize(595, 842); // pixels of the page in the preview window, measured by the first preview run
+
+// Timed from the job's first call until the preview window has drawn the page; closing the window (which
+// writes its state) is not part of it.
+void BM_PreviewFirstPage(benchmark::State &state) {
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        double seconds = 0;
+        printJob().giPageCount = 0;
+        auto page = FilledPage(kPrintPreview);
+        CloseReportPage(page, kPrintPreview);
+        QTimer::singleShot(0, [&] {
+            auto *w = qobject_cast<SI_Preview *>(FindLoadedForm(SI_Preview::kFormName));
+            if (!w)
+                return;
+            const QImage shown = w->VsP->widget()->grab().toImage(); // the page drawn as on the screen
+            seconds = clock.nsecsElapsed() / 1e9;
+            g_shownSize = shown.size();
+            w->cmdClose->click();
+        });
+        EndPrintJob(kPrintPreview, false, 1);
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_PageAlone(benchmark::State &state) {
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto page = FilledPage(kPrintPrinter);
+        QImage image(g_shownSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        PaintReportPage(p, *page, g_shownSize.width() / 21000.0);
+        p.end();
+        page.reset();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_PreviewFirstPage)->Unit(benchmark::kMillisecond)->MinTime(2)->UseManualTime();
+BENCHMARK(BM_PageAlone)->Unit(benchmark::kMillisecond)->MinTime(2)->UseManualTime();
 BENCHMARK(BM_EnginePdf)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DirectPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     SetMsgBoxHandler([](const MsgBoxCall &call) {
         std::fprintf(stderr, "message: %s\n", qPrintable(call.prompt));
         return vbOK;
@@ -141,12 +207,16 @@ int main(int argc, char **argv) {
     SetAppPath(g_dir->path());
     QDir().mkpath(ReportFormFolder());
     MakeForm();
+    RegisterPageSinks();
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (g_real.count("BM_EnginePdf") && g_real.count("BM_DirectPdf") && g_real["BM_DirectPdf"] > 0)
         std::printf("ratio engine PDF / direct QPdfWriter (%d pages): %.2f wall, %.2f processor (goal <= 2)\n", kPages,
                     g_real["BM_EnginePdf"] / g_real["BM_DirectPdf"], g_cpu["BM_EnginePdf"] / g_cpu["BM_DirectPdf"]);
+    if (g_real.count("BM_PreviewFirstPage") && g_real.count("BM_PageAlone") && g_real["BM_PageAlone"] > 0)
+        std::printf("ratio first preview page shown / that page drawn alone: %.2f (goal <= 2)\n",
+                    g_real["BM_PreviewFirstPage"] / g_real["BM_PageAlone"]);
     if (qEnvironmentVariableIsSet("DOZA_BENCH_KEEP")) // for a look at the pages
         QFile::copy(g_dir->filePath(QStringLiteral("engine.pdf")), QDir::temp().filePath(QStringLiteral("engine.pdf")));
     SetMsgBoxHandler({});

@@ -77,14 +77,15 @@ void SavePrinterSettings(const QString &reportName, const QString &paperSize, in
     write("DuplexOn", reportName, QString::number(ctx.gbDuplexOn));
 }
 
-void PaperScaleFont(const QString &reportName, QString &paperSize, int &scale) {
+void PaperScaleFont(const QString &reportName, QString &paperSize, int &fontSize) {
     double x = 0;
     double y = 0;
+    int scale = 0; // kept in the printer settings for the pages
     LoadPrinterSettings(reportName, paperSize, scale, x, y);
     if (paperSize == QLatin1String("B4"))
-        scale = static_cast<int>(roundHalfEven(scale * 1.22));
+        fontSize = static_cast<int>(roundHalfEven(fontSize * 1.22));
     else if (paperSize == QLatin1String("A3"))
-        scale = static_cast<int>(roundHalfEven(scale * 1.41));
+        fontSize = static_cast<int>(roundHalfEven(fontSize * 1.41));
 }
 
 } // namespace doza

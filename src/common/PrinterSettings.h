@@ -31,6 +31,6 @@ void SavePrinterSettings(const QString &reportName, const QString &paperSize, in
 
 // The report's paper size and its scale enlarged for the larger papers (×1.22 for "B4", ×1.41 for "A3",
 // rounded half to even).
-void PaperScaleFont(const QString &reportName, QString &paperSize, int &scale);
+void PaperScaleFont(const QString &reportName, QString &paperSize, int &fontSize);
 
 } // namespace doza

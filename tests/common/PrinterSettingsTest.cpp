@@ -103,21 +103,22 @@ TEST_F(PrinterSettings, SaveWritesArgumentsAndPrinterValuesAndLoadReadsThemBack)
     EXPECT_EQ(ctx.gszOutPrinterName, "Office Laser");
 }
 
-TEST_F(PrinterSettings, PaperScaleFontEnlargesForB4AndA3RoundingHalfToEven) {
+TEST_F(PrinterSettings, PaperScaleFontEnlargesTheFontForB4AndA3RoundingHalfToEven) {
     const struct {
         const char *paper;
-        const char *scale;
+        int font;
         const char *wantPaper;
         int want;
-    } cases[] = {{"", "100", "A4", 100}, {"B4", "100", "B4", 122}, {"A3", "100", "A3", 141},
-                 {"A3", "50", "A3", 70}, {"B4", "400", "B4", 488}, {"A5", "80", "A5", 80}};
+    } cases[] = {{"", 100, "A4", 100}, {"B4", 100, "B4", 122}, {"A3", 100, "A3", 141},
+                 {"A3", 50, "A3", 70}, {"B4", 10, "B4", 12},   {"A5", 80, "A5", 80}};
     for (const auto &c : cases) {
         store("PaperSize", QString::fromUtf8(c.paper));
-        store("PaperScale", QString::fromUtf8(c.scale));
+        store("PaperScale", "300"); // the page scale never leaks into the font size
         QString paper;
-        int scale = 0;
-        PaperScaleFont("SI_prn_01", paper, scale);
-        EXPECT_EQ(paper, QString::fromUtf8(c.wantPaper)) << c.paper << " " << c.scale;
-        EXPECT_EQ(scale, c.want) << c.paper << " " << c.scale;
+        int font = c.font;
+        PaperScaleFont("SI_prn_01", paper, font);
+        EXPECT_EQ(paper, QString::fromUtf8(c.wantPaper)) << c.paper << " " << c.font;
+        EXPECT_EQ(font, c.want) << c.paper << " " << c.font;
+        EXPECT_EQ(printerSettings().giPaperScale, 300);
     }
 }

@@ -214,6 +214,8 @@ bool CoverSheet::Open() {
     } catch (const DbError &e) {
         entry.list.SetMaxRows(0);
         ShowErrorBox(e);
+        // The closing writes these back; an unreadable database must not blank them.
+        ReadCommonValues();
         return false;
     }
     ReadCommonValues();

@@ -199,6 +199,10 @@ bool BeginPrintJob(int mode, int /*pdfOption: the PDF writer has no such options
     job.jobOpen = true;
     job.jobMode = mode;
     job.failed = false;
+    if (SinkSlot(mode) == kPrintPdf && job.gszPdfPath.isEmpty()) {
+        job.failed = true; // no file was chosen: nothing to write, nothing to tell
+        return false;
+    }
     job.sink = MakeSink(mode);
     if (!job.sink) {
         job.failed = true;

@@ -386,15 +386,14 @@ QString useStructure(const SiteValues &site, const SettingsRecord &st) {
         return use;
     QString suffix = "　";
     const QString structure = rtrim(site.text(S::Register, "対象構造"));
-    if (!structure.isEmpty()) {
+    if (!structure.isEmpty())
         suffix += structure;
-        const double f = site.number(S::Register, "対象階層F");
-        const double b = site.number(S::Register, "対象階層B");
-        if (f != 0)
-            suffix += rtrim(plainNumber(f)) + "Ｆ ";
-        if (b != 0)
-            suffix += rtrim(plainNumber(b)) + "Ｂ ";
-    }
+    const double f = site.number(S::Register, "対象階層F");
+    const double b = site.number(S::Register, "対象階層B");
+    if (f != 0)
+        suffix += rtrim(plainNumber(f)) + "Ｆ ";
+    if (b != 0)
+        suffix += rtrim(plainNumber(b)) + "Ｂ ";
     return use + suffix;
 }
 

@@ -466,7 +466,10 @@ ReportPage::ReportPage(ReportForm form, QString path)
 }
 
 ReportObject *ReportPage::object(const QString &name) {
-    return const_cast<ReportObject *>(std::as_const(*this).object(name));
+    const ReportObject *found = std::as_const(*this).object(name);
+    if (!found && !name.isEmpty() && !m_unknownNames.contains(name))
+        m_unknownNames << name; // a drawer and its form disagree; tests look for this
+    return const_cast<ReportObject *>(found);
 }
 
 const ReportObject *ReportPage::object(const QString &name) const {

@@ -123,8 +123,10 @@ public:
     const ReportForm &form() const { return m_form; }
     std::vector<ReportObject> &objects() { return m_form.objects; }
     const std::vector<ReportObject> &objects() const { return m_form.objects; }
+    // The writable object of that name; a name the form lacks is remembered in unknownNames().
     ReportObject *object(const QString &name);
     const ReportObject *object(const QString &name) const;
+    const QStringList &unknownNames() const { return m_unknownNames; }
     ReportLayer *layer(const QString &name);
     const std::vector<ReportLayer> &layers() const { return m_form.layers; }
 
@@ -156,6 +158,7 @@ private:
     QString m_path;
     QString m_activeLayer;
     std::vector<Placed> m_drawings;
+    QStringList m_unknownNames;
 };
 
 inline const QString kFirstLayer = QStringLiteral("レイヤ1");

@@ -258,7 +258,14 @@ TEST_F(CoverTest, PasteAndClearFollowTheSelectionAndSpareTheLotColumns) {
     EXPECT_FALSE(s.PasteBlock(GridBlock(5, 1), QString()));
 }
 
-TEST_F(CoverTest, UnreadableCoverIsNeverWrittenBack) {
+TEST_F(CoverTest, UnreadableCoverIsNeverWrittenBackAndKeepsTheCommonValues) {
+    {
+        CoverSheet s;
+        open(s);
+        s.input(2) = U("立会人甲");
+        s.input(15) = U("その他");
+        s.WriteCommonValues();
+    }
     {
         QFile f(LotFilePath("SI_10.MDB"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -270,6 +277,10 @@ TEST_F(CoverTest, UnreadableCoverIsNeverWrittenBack) {
     s.Layout();
     EXPECT_FALSE(s.Open());
     EXPECT_FALSE(s.Save());
+    EXPECT_EQ(s.input(2), U("立会人甲"));
+    s.WriteCommonValues();
+    EXPECT_EQ(ini("ImText1_02"), U("立会人甲"));
+    EXPECT_EQ(ini("ImText1_15"), U("その他"));
     QFile f(LotFilePath("SI_10.MDB"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));

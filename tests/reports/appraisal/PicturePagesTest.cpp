@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QImage>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
@@ -15,6 +16,7 @@
 #include "storage/DeterminationDbs.h"
 #include "storage/FolderSettings.h"
 #include "storage/RegisterDb.h"
+#include "support/RecordedPages.h"
 
 using namespace doza;
 
@@ -29,6 +31,7 @@ protected:
         RecordPrinterAndPreview();
     }
     void TearDown() override {
+        test::ExpectOnlyFormFieldsFilled();
         ResetPrintJob();
         SetPageSinkFactory(kPrintPrinter, {});
         SetPageSinkFactory(kPrintPreview, {});
@@ -96,6 +99,7 @@ protected:
         if (printJob().jobOpen)
             EndPrintJob(mode);
         std::vector<ReportPage> pages;
+        test::ExpectOnlyFormFieldsFilled();
         for (auto &job : recordedJobs())
             for (auto &p : job.pages)
                 pages.push_back(p);
@@ -184,6 +188,26 @@ TEST_F(PicturePagesTest, LayoutChoosesTheFormsInOrder) {
     ini("SHOSIKI", "13");
     ini("HYOTAKUNO_OLD_CHK", "1");
     EXPECT_EQ(text(print(a)[0], "標宅番号"), QString());
+}
+
+TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
+    const LotKey a = lot("A");
+    QVariantMap values;
+    for (int n = 1; n <= 12; ++n)
+        values.insert(QStringLiteral("[画像ﾊﾟｽ%1").arg(n), QStringLiteral("写真%1.png").arg(n));
+    drawingRow(a, values);
+    for (int n = 1; n <= 12; ++n)
+        picture(QStringLiteral("写真%1.png").arg(n), 40, 30);
+    QSet<QString> printed;
+    for (int layout = 0; layout <= 31; ++layout) {
+        ini("SHOSIKI", QString::number(layout));
+        for (const ReportPage &page : print(a))
+            printed << formOf(page);
+    }
+    // The summary sheets and the separate sheet have drawers of their own.
+    for (const QString &form : QDir(ReportFormFolder()).entryList({QStringLiteral("*.crf")}, QDir::Files))
+        if (!form.startsWith(QLatin1String("QvSI_")) && !form.startsWith(QLatin1String("F-1-")))
+            EXPECT_TRUE(printed.contains(form)) << form.toStdString();
 }
 
 TEST_F(PicturePagesTest, NothingIsPrintedOrCreatedWithoutPicturesOrInWorkbookMode) {

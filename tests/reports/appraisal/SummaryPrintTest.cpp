@@ -5,6 +5,7 @@
 #include "reports/appraisal/SummaryPrint.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "support/RecordedPages.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -21,6 +22,7 @@ protected:
         SetupPrintListGrid(print);
     }
     void TearDown() override {
+        test::ExpectOnlyFormFieldsFilled();
         ResetPrintJob();
         for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
             SetPageSinkFactory(m, {});

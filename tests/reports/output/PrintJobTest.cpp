@@ -248,6 +248,13 @@ TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesNoFile) {
     EXPECT_FALSE(EndPrintJob(kPrintPdf, true));
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_FALSE(QFile::exists(printJob().gszPdfPath));
+
+    // No file chosen: the job ends quietly.
+    printJob().gszPdfPath.clear();
+    MsgBoxResponder quiet;
+    EXPECT_FALSE(BeginPrintJob(kPrintPdf));
+    EXPECT_FALSE(EndPrintJob(kPrintPdf, true));
+    EXPECT_TRUE(quiet.calls().empty());
 }
 
 TEST_F(PrintJobTest, DrawingPrimitivesKeepTheirState) {

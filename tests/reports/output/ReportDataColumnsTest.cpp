@@ -197,6 +197,18 @@ TEST_F(ReportDataColumnsTest, RegisterTexts) {
     site.set(S::Register, "対象間口", 12.0);
     EXPECT_EQ(text(251), "12.0");
     EXPECT_EQ(text(243), "10");
+
+    // Use with structure: each part on its own condition.
+    site.set(S::Register, "対象利用現況", "住宅");
+    site.set(S::Register, "対象構造", "");
+    site.set(S::Register, "対象階層F", 3.0);
+    site.set(S::Register, "対象階層B", 0.0);
+    EXPECT_EQ(text(256), "住宅");
+    st.UseWithStructure = 1;
+    EXPECT_EQ(text(256), "住宅　3Ｆ ");
+    site.set(S::Register, "対象構造", "ＲＣ  ");
+    site.set(S::Register, "対象階層B", 1.0);
+    EXPECT_EQ(text(256), "住宅　ＲＣ3Ｆ 1Ｂ ");
 }
 
 TEST_F(ReportDataColumnsTest, IndividualityTextAndConditions) {

@@ -112,7 +112,7 @@ void FrmOutputExcel::ok() {
         return;
     }
     if (!FolderExists(Trim(folder))) {
-        MsgBox(QStringLiteral("エクセルの出力先が見つかりません。\nフォルダを再度選択してください。"), vbExclamation);
+        MsgBox(QStringLiteral("エクセルの出力先が見つかりません。\r\nフォルダを再度選択してください。"), vbExclamation);
         SetFocusSafe(imTxt1);
         return;
     }

@@ -62,11 +62,19 @@ std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString 
     return printer;
 }
 
-void SetPrinterPage(QPrinter &printer, const PageOutputSettings &output) {
+bool SetPrinterPage(QPrinter &printer, const PageOutputSettings &output) {
     const QPageLayout layout = PageLayoutOf(output);
+    const QPrinter::DuplexMode duplex = output.duplex == 2 ? QPrinter::DuplexAuto : QPrinter::DuplexNone;
+    const QPageLayout current = printer.pageLayout();
+    if (current.pageSize().isEquivalentTo(layout.pageSize()) && current.orientation() == layout.orientation() &&
+        printer.duplex() == duplex)
+        return true;
+    if (printer.printerState() == QPrinter::Active)
+        return printer.setPageSize(layout.pageSize()) && printer.setPageOrientation(layout.orientation());
     printer.setPageSize(layout.pageSize());
     printer.setPageOrientation(layout.orientation());
-    printer.setDuplex(output.duplex == 2 ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+    printer.setDuplex(duplex);
+    return true;
 }
 
 PrinterSink::PrinterSink(QString printerName) : m_printerName(std::move(printerName)) {}
@@ -84,7 +92,17 @@ bool PrinterSink::begin() {
 void PrinterSink::addPage(const ReportPage &page) {
     if (!m_printer || m_failed)
         return;
-    SetPrinterPage(*m_printer, page.output);
+    if (!SetPrinterPage(*m_printer, page.output)) {
+        // Native printer engines keep the paper of a running document: another paper starts a new one.
+        if (!m_painter->end()) {
+            m_failed = true;
+            m_error = QStringLiteral("印刷の途中でプリンタへ送れなくなりました。");
+            m_painter.reset();
+            return;
+        }
+        m_painter.reset();
+        SetPrinterPage(*m_printer, page.output);
+    }
     if (!m_painter) {
         // The painter starts with the first page, so that it takes that page's paper.
         m_painter = std::make_unique<QPainter>();

@@ -34,7 +34,8 @@ private:
     std::unique_ptr<QPainter> m_painter;
 };
 
-// Sets the paper and orientation of the page about to be printed.
-void SetPrinterPage(QPrinter &printer, const PageOutputSettings &output);
+// Sets the paper and orientation of the page about to be printed; false when the printer
+// cannot change them in the middle of a document.
+bool SetPrinterPage(QPrinter &printer, const PageOutputSettings &output);
 
 } // namespace doza

@@ -17,6 +17,7 @@
 #include "reports/output/RecordingSink.h"
 #include "storage/DeterminationDbs.h"
 #include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
 
 using namespace doza;
 
@@ -31,6 +32,7 @@ protected:
         RecordPrinterAndPreview();
     }
     void TearDown() override {
+        test::ExpectOnlyFormFieldsFilled();
         UnloadAllForms();
         ResetPrintJob();
         SetPageSinkFactory(kPrintPrinter, {});

@@ -246,7 +246,7 @@ TEST_F(OutputConditionsDialogs, ExcelOkRefusesBlankOrMissingFoldersAndAnswersThe
             const std::pair<QString, const char *> refusals[] = {
                 {QStringLiteral("   "), "エクセルの出力先を指定してください。"},
                 {path(QStringLiteral("nowhere")),
-                 "エクセルの出力先が見つかりません。\nフォルダを再度選択してください。"}};
+                 "エクセルの出力先が見つかりません。\r\nフォルダを再度選択してください。"}};
             for (const auto &[text, message] : refusals) {
                 MsgBoxResponder boxes;
                 boxes.answer(vbOK, QString::fromUtf8(message));
