@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ReportDataFile.h"
+#include "reports/output/TaxBureauListing.h"
 #include "storage/RegisterDb.h"
 
 namespace doza {
@@ -156,7 +157,7 @@ void FrmExcelOut::clickButton(int index) {
     paintButtons(index);
     switch (index) {
     case 0:
-        // The tax-bureau listing is not part of this build.
+        ShowBureauSpecData();
         break;
     case 2:
         ShowAppraisalReportData();
@@ -199,6 +200,29 @@ void FrmExcelOut::ShowAppraisalReportData() {
     AppraisalDataContext ctx;
     LoadAppraisalRows(m_temp, m_folder, rows, common, ctx);
     FillAppraisalGrid(*vaSpread1, rows, common, ctx, Check1_0->isChecked());
+}
+
+void FrmExcelOut::ShowBureauSpecData() {
+    if (!FirstMissingFile(TaxBureauRequiredFiles(m_folder), m_folder.folder).isEmpty()) {
+        MsgBox(QStringLiteral("必要なデータが入力されていません"), vbOKOnly, QStringLiteral("データ不足"));
+        return;
+    }
+    BusyCursor busy;
+    Label1->setText(QStringLiteral("評価書"));
+    vaSpread1->SetMaxRows(0);
+    if (!m_temp.IsOpen())
+        return;
+    // Each site is recomputed before the one query, so that the listing shows the figures its report prints.
+    for (const LotKey &key : ParentSiteKeys(m_temp, m_folder)) {
+        try {
+            LotRecalcAll(nullptr, key, 0);
+        } catch (const DbError &) {
+        }
+    }
+    std::vector<TaxBureauSite> sites;
+    TaxBureauLookups lookups;
+    LoadTaxBureauRows(m_temp, m_folder, sites, lookups);
+    FillTaxBureauGrid(*vaSpread1, sites, lookups, Check1_0->isChecked());
 }
 
 void FrmExcelOut::WriteGridFile(const QString &appraiserNo, const QString &folder) {

@@ -44,6 +44,8 @@ public:
     // Buttons SSCommand1(i).
     void clickButton(int index);
     void ShowAppraisalReportData();
+    // Button 0 (Excel mode): the tax bureau's layout, five rows per parent site.
+    void ShowBureauSpecData();
     void WriteGridFile(const QString &appraiserNo, const QString &folder);
 
     GridModel *vaSpread1;
