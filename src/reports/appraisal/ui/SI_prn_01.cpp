@@ -39,6 +39,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/ui/AdoptedCaseTab.h"
 #include "reports/output/OutputConditions.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
@@ -125,11 +126,14 @@ const ToolItem kCheckTools[] = {
     {"ID_PDF出力チェック", "チェックPDF出力", ""},
 };
 
-// The adopted-case printing belongs to its own tab's module; until it is part of the program these stay disabled.
+// The adopted-case tab's band; its two returns are the other band's commands.
 const ToolItem kJireiTools[] = {
-    {"ID_戻る事例", "戻る", ""},          {"ID_採用事例印刷設定", "採用事例印刷設定", "-"},
-    {"ID_印刷開始事例", "印刷開始", "-"}, {"ID_プレビュー事例", "プレビュー", "-"},
-    {"ID_PDF出力事例", "PDF出力", "-"},
+    {"ID_戻る事例", "戻る", ""},
+    {"ID_評価書へ戻る事例", "評価書へ戻る", ""},
+    {"ID_採用事例印刷設定", "採用事例印刷設定", "Qv_SI_T01_P01"},
+    {"ID_印刷開始事例", "印刷開始", ""},
+    {"ID_プレビュー事例", "プレビュー", ""},
+    {"ID_PDF出力事例", "PDF出力", ""},
 };
 
 QString U(const char *text) {
@@ -186,7 +190,11 @@ void SI_prn_01::buildTools() {
         const QString id = U(t.id);
         a->setObjectName(id);
         a->setData(U(t.screen));
-        connect(a, &QAction::triggered, this, [this, id] { Tool_Command(id == u"ID_戻る事例" ? U("ID_戻る") : id); });
+        connect(a, &QAction::triggered, this, [this, id] {
+            Tool_Command(id == u"ID_戻る事例"           ? U("ID_戻る")
+                         : id == u"ID_評価書へ戻る事例" ? U("ID_評価書へ戻る")
+                                                        : id);
+        });
         if (bar)
             bar->addAction(a);
         if (menu)
@@ -451,19 +459,9 @@ QWidget *SI_prn_01::buildCheckTab() {
 }
 
 QWidget *SI_prn_01::buildCaseTab() {
-    auto *panel = new QWidget(this);
-    auto *layout = new QVBoxLayout(panel);
-    auto *row = new QHBoxLayout;
-    for (const char *c : {"全ON", "全OFF"}) {
-        auto *b = new QPushButton(U(c), panel);
-        b->setEnabled(false);
-        row->addWidget(b);
-    }
-    row->addStretch();
-    layout->addLayout(row);
-    vaSpread5 = new SpreadWidget(panel, &m_caseGrid);
-    vaSpread5->setObjectName(QStringLiteral("vaSpread5"));
-    layout->addWidget(vaSpread5, 1);
+    m_caseTab = std::make_unique<AdoptedCaseTab>(this, m_state, m_caseGrid);
+    QWidget *panel = m_caseTab->buildPanel(this);
+    vaSpread5 = m_caseTab->spread();
     return panel;
 }
 
@@ -522,8 +520,10 @@ void SI_prn_01::Disp(const QString &caller, const QString &lotNo, double lotNo1,
     m_state.callerName = caller;
     m_state.current = LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, lotNo, lotNo1, lotNo2};
     m_state.returnFlag = 0;
-    if (!IsReturnableCaller(caller))
+    if (!IsReturnableCaller(caller)) {
         tool(QStringLiteral("ID_評価書へ戻る"))->setVisible(false);
+        tool(QStringLiteral("ID_評価書へ戻る事例"))->setVisible(false);
+    }
     SelectTab(0);
 
     const int style = gtSettings().SummaryStyleNo;
@@ -534,6 +534,7 @@ void SI_prn_01::Disp(const QString &caller, const QString &lotNo, double lotNo1,
 
     if (!Disp_Reload())
         return;
+    m_caseTab->Disp_CardPaper();
     if (m_state.options.Check(7))
         ignoringErrors([&] { LoadPageNumbers(m_state.vaSpread2); });
     Mark_CurrentRow(m_state.vaSpread1, m_state.vaSpread2, m_state.currentRow());
@@ -597,6 +598,7 @@ bool SI_prn_01::Disp_Reload() {
         return false;
     }
     applyPageFrame();
+    m_caseTab->LOAD_JIREI();
     m_state.vaSpread1.SetActiveCell(1, 1);
     statusLine->clear();
     const SettingsRecord &s = gtSettings();
@@ -820,6 +822,8 @@ void SI_prn_01::Tool_Command(const QString &id) {
         PRN_PDF(m_state, true);
     } else if (id == u"ID_プリンターの設定") {
         ShowPrinterDialog(this);
+    } else {
+        m_caseTab->Command(id);
     }
     optionsToControls();
 }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "reports/appraisal/ReportPrintState.h"
@@ -25,6 +26,7 @@ class QToolBar;
 
 namespace doza {
 
+class AdoptedCaseTab;
 class SpreadWidget;
 
 class SI_prn_01 : public QWidget {
@@ -46,6 +48,7 @@ public:
     bool Disp_Reload();
     void SelectTab(int index);
     int currentTab() const { return m_tab; }
+    AdoptedCaseTab &caseTab() { return *m_caseTab; }
 
     // Buttons of the tabs.
     void AllOn(bool on);     // 全ON / 全OFF
@@ -119,6 +122,7 @@ private:
     bool m_syncing = false;
     bool m_closing = false;
     GridModel m_caseGrid;
+    std::unique_ptr<AdoptedCaseTab> m_caseTab;
 };
 
 void RegisterSI_prn_01();
