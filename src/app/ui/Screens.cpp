@@ -44,6 +44,8 @@
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "reports/appraisal/ui/SI_prn_02.h"
+#include "reports/appraisal/ui/SI_prn_02_2.h"
 #include "reports/output/OutputConditions.h"
 #include "reports/output/ui/FrmExcelOut.h"
 #include "reports/output/ui/FrmOutputExcel.h"
@@ -112,6 +114,8 @@ void RegisterScreens() {
     add<FrmOutputPdf_SI_H24>("FrmOutputPdf_SI_H24");
     add<FrmOutputExcel>("FrmOutputExcel");
     add<FrmNo>("FrmNo");
+    add<SI_prn_02>("SI_prn_02");
+    add<SI_prn_02_2>("SI_prn_02_2");
     add<SI_10_BESSI>("SI_10_BESSI");
     RegisterFrmExcelOut();
     FrmExcelOut::SetOutputAsker([](QObject *owner, int mode) {

@@ -143,6 +143,11 @@ void ResetPageDrawers() {
     drawers().clear();
 }
 
+PageDrawer PageDrawerOf(const QString &drawerName) {
+    const auto it = drawers().find(drawerName);
+    return it == drawers().end() ? PageDrawer() : it->second;
+}
+
 QString PageStatusMark(const QString &title) {
     const auto d = dispatchOf(title, gtSettings().SummaryStyleNo);
     return d ? d->mark : QString();

@@ -37,6 +37,14 @@ struct PageDrawCall {
     LotKey key;
     int caseSlot = 0;     // 1 to 3 for 取引事例補足資料ａ to ｃ
     int locationFlag = 1; // the run's copy of Check1
+    // The record page (PrintLotRecordPage) as the record print dialog calls it: page-number source 2 takes the
+    // page-number text and the report dialog's Check3, source 0 the calling dialog's page-number option
+    // (SSOption1: 0 nothing, 1 整理番号, 2 略称); roadContinuity false leaves out the traffic and access conditions
+    // and the road continuity.
+    int pageNoSource = 2;
+    int pageNoOption = 1;
+    int pageNumber = 0;
+    bool roadContinuity = true;
 };
 using PageDrawer = std::function<void(const PageDrawCall &)>;
 
@@ -44,6 +52,8 @@ using PageDrawer = std::function<void(const PageDrawCall &)>;
 // "PrintLotRecordPage", "H21_Form1", ...); an empty drawer removes it. Returns the previous one.
 PageDrawer SetPageDrawer(const QString &drawerName, PageDrawer drawer);
 void ResetPageDrawers();
+// The installed drawer of that name, empty when none is installed.
+PageDrawer PageDrawerOf(const QString &drawerName);
 
 // The status mark of a page title ("【様式１】"), empty for a title the run does not know.
 QString PageStatusMark(const QString &title);

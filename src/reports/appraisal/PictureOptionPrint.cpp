@@ -1,0 +1,110 @@
+#include "reports/appraisal/PictureOptionPrint.h"
+
+#include <QCoreApplication>
+
+#include "common/IniFiles.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "reports/appraisal/PicturePages.h"
+#include "reports/output/PrintJob.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/SettingsLoader.h"
+
+namespace doza {
+
+namespace {
+
+const QString kSection = QString::fromLatin1(kPictureOptionPrintForm);
+
+// Columns of the picture entry screen's list.
+constexpr int kColTick = 3, kColCityNo = 4, kColCity = 5, kColLotNo = 6, kColNo1 = 7, kColNo2 = 8;
+
+bool ticked(const GridModel &list, int row) {
+    const QString t = list.GetText(kColTick, row).trimmed();
+    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || (!t.isEmpty() && Val(t) != 0);
+}
+
+void setStatus(PictureOptionPrintRun &run, const QString &text) {
+    run.status = text;
+    if (run.repaint)
+        run.repaint();
+}
+
+struct RunningFlag {
+    explicit RunningFlag(bool &f) : flag(f) { flag = true; }
+    ~RunningFlag() { flag = false; }
+    bool &flag;
+};
+
+} // namespace
+
+int LoadDuplexOption(const QString &iniFile) {
+    const QString v = ReadIni(kSection, QStringLiteral("Check12"), iniFile).trimmed();
+    return !v.isEmpty() && Val(v) != 0 ? 1 : 0;
+}
+
+void SaveDuplexOption(int duplex, const QString &iniFile) {
+    WriteIni(kSection, QStringLiteral("Check12"), iniFile, duplex ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString PictureOptionSiteText(const QString &lotNo, double no1, double no2) {
+    return RTrimBlanks(lotNo) + VbFormat(no1, QStringLiteral("######")) + QStringLiteral("－") +
+           VbFormat(no2, QStringLiteral("######"));
+}
+
+void PrintPictureOptionPages(PictureOptionPrintRun &run, int mode) {
+    if (run.running)
+        return;
+    RunningFlag running(run.running);
+    LoadSettings();
+    const bool duplex = run.Check12 != 0;
+    GridModel *list = run.list;
+    int count = 0;
+    for (int row = 1; list && row <= list->MaxRows(); ++row)
+        if (ticked(*list, row))
+            ++count;
+    if (count == 0) {
+        Beep();
+        MsgBox(QStringLiteral("印刷したい様式に印をつけて下さい。"), vbExclamation);
+        return;
+    }
+    if (!BeginPrintJob(mode))
+        return;
+    run.meterMax = count;
+    run.meterValue = 0;
+    for (int row = 1; row <= list->MaxRows(); ++row) {
+        run.key =
+            LotKey{Val(list->GetText(kColCityNo, row)), list->GetText(kColCity, row), list->GetText(kColLotNo, row),
+                   Val(list->GetText(kColNo1, row)), Val(list->GetText(kColNo2, row))};
+        if (!ticked(*list, row))
+            continue;
+        setStatus(run, QStringLiteral("ただ今、「") +
+                           PictureOptionSiteText(run.key.lotNo, run.key.lotNo1, run.key.lotNo2) +
+                           QStringLiteral("」印刷中・・・"));
+        PicturePageCall call;
+        call.dialogName = kSection;
+        call.shikuNo = run.key.shikuNo;
+        call.shiku = run.key.shiku;
+        call.lotNo = run.key.lotNo;
+        call.lotNo1 = run.key.lotNo1;
+        call.lotNo2 = run.key.lotNo2;
+        call.cityNameOption = run.Check1;
+        call.printPictures = 1;
+        call.mode = mode;
+        call.duplex = duplex;
+        PrintPicturePages(call);
+        if (mode == 0)
+            list->SetValue(GridBlock(kColTick, row), QStringLiteral("0"));
+        ++run.meterValue;
+        if (run.repaint)
+            run.repaint();
+        QCoreApplication::processEvents();
+    }
+    setStatus(run, QString());
+    setStatus(run, QStringLiteral("印刷終了しました！"));
+    run.meterValue = 0;
+    EndPrintJob(mode, true);
+}
+
+} // namespace doza
