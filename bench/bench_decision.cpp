@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
 
@@ -30,69 +31,22 @@
 #include "storage/RegisterDb.h"
 
 using namespace doza;
+using namespace doza::bench;
 
 namespace {
 
-constexpr int kLots = 3000;
-constexpr int kChildren = 2; // per parent
 constexpr int kBreakdownRows = 10;
-constexpr double kShikuNo = 101;
-const QString kShiku = QStringLiteral("千代田区");
-const QString kLotNo = QStringLiteral("中央");
 std::map<std::string, double> g_real, g_cpu;
 QTemporaryDir *g_dir = nullptr;
 
-QString work(const QString &name) {
-    return LotFilePath(name);
-}
-
-LotKey lotKey(int i) {
-    return {kShikuNo, kShiku, kLotNo, double(i + 1), 0};
-}
-
-template <class Row> void fill(const QString &path, const QString &table, Row &&row) {
-    Database db = Database::OpenDatabase(path);
-    db.BeginTrans();
-    Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-    for (int i = 0; i < kLots; ++i) {
-        rs.AddNew();
-        WriteLotKey(rs, lotKey(i));
-        row(rs, i);
-        rs.Update();
-    }
-    rs.Close();
-    db.CommitTrans();
-    db.Close();
-}
-
 void makeWorkFile() {
-    g_dir = new QTemporaryDir;
-    ResetContexts();
-    SetAppPath(g_dir->path());
-    folders().gszDataPath = g_dir->path();
-    workFile().glFileNo = 1;
-    titleInfo().gdShikuNo = kShikuNo;
-    titleInfo().gszCityName = kShiku;
-    QDir().mkpath(LotWorkFolder());
-
     Database cell;
-    CreateDb_SI_04(1, work("SI_04.MDB"), cell);
-    CreateDb_H(1, RegisterDbPath(kShikuNo), cell, QFileInfo(RegisterDbPath(kShikuNo)).fileName(), true);
-    const QString memoName = MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::M);
-    CreateDb_M(1, work(memoName), cell, memoName, false);
-    CreateDb_SI_00(1, work("SI_00.MDB"), cell);
+    g_dir = MakeWorkFile(cell);
     CreateDb_SI_09(1, work("SI_09.MDB"), cell);
     CreateDb_SI_12(1, work("SI_12.MDB"), cell);
 
+    const QString memoName = memoFileName();
     const QString main = QStringLiteral("主テーブル");
-    fill(work("SI_04.MDB"), main, [](Recordset &rs, int i) {
-        const int parent = i / (kChildren + 1);
-        const int place = i % (kChildren + 1);
-        rs.SetValue(QStringLiteral("親"), place == 0 ? 1.0 : 0.0);
-        rs.SetValue(QStringLiteral("位置"), double(place == 0 ? parent + 1 : place));
-        if (place != 0)
-            WriteLotKey(rs, lotKey(i - place), QStringLiteral("親"));
-    });
     fill(RegisterDbPath(kShikuNo), main, [](Recordset &rs, int i) {
         rs.SetValue(QStringLiteral("用途区分"), QStringLiteral("住宅"));
         rs.SetValue(QStringLiteral("所在地番"), QStringLiteral("千代田%1番").arg(i));

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
@@ -30,71 +31,27 @@
 #include "storage/RegisterDb.h"
 
 using namespace doza;
+using namespace doza::bench;
 
 namespace {
 
-constexpr int kLots = 3000;
-constexpr int kChildren = 2; // per parent: 1,000 parents and 2,000 children
-constexpr double kShikuNo = 101;
-const QString kShiku = QStringLiteral("千代田区");
 std::map<std::string, double> g_real, g_cpu; // benchmark name -> real and CPU ms per iteration
 
 QTemporaryDir *g_dir = nullptr;
-
-QString work(const QString &name) {
-    return LotFilePath(name);
-}
-
-// Fills a table with one row per lot: the key, then the values `row` gives by field name.
-template <class Row> void fill(const QString &path, const QString &table, Row &&row) {
-    Database db = Database::OpenDatabase(path);
-    db.BeginTrans();
-    Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-    for (int i = 0; i < kLots; ++i) {
-        rs.AddNew();
-        WriteLotKey(rs, LotKey{kShikuNo, kShiku, QStringLiteral("中央"), double(i + 1), 0});
-        row(rs, i);
-        rs.Update();
-    }
-    rs.Close();
-    db.CommitTrans();
-    db.Close();
-}
 
 bool directMethod(int i) {
     return i % 10 == 0;
 }
 
 void makeWorkFile() {
-    g_dir = new QTemporaryDir;
-    ResetContexts();
-    SetAppPath(g_dir->path());
-    folders().gszDataPath = g_dir->path();
-    workFile().glFileNo = 1;
-    titleInfo().gdShikuNo = kShikuNo;
-    titleInfo().gszCityName = kShiku;
-    QDir().mkpath(LotWorkFolder());
-
     Database cell;
-    CreateDb_SI_04(1, work("SI_04.MDB"), cell);
-    CreateDb_H(1, RegisterDbPath(kShikuNo), cell, QFileInfo(RegisterDbPath(kShikuNo)).fileName(), true);
-    const QString memoName = MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::M);
-    CreateDb_M(1, work(memoName), cell, memoName, false);
-    CreateDb_SI_00(1, work("SI_00.MDB"), cell);
+    g_dir = MakeWorkFile(cell);
     CreateDb_SI_06(1, work("SI_06.MDB"), cell);
     Create_ShuekiDB(QStringLiteral("SI_S01"), work("SI_S01.MDB"), cell);
     CreateDb_SI_09(1, work("SI_09.MDB"), cell);
 
+    const QString memoName = memoFileName();
     const QString main = QStringLiteral("主テーブル");
-    fill(work("SI_04.MDB"), main, [](Recordset &rs, int i) {
-        const int parent = i / (kChildren + 1);
-        const int place = i % (kChildren + 1); // 0: the parent itself
-        rs.SetValue(QStringLiteral("親"), place == 0 ? 1.0 : 0.0);
-        rs.SetValue(QStringLiteral("位置"), double(place == 0 ? parent + 1 : place));
-        if (place != 0)
-            WriteLotKey(rs, LotKey{kShikuNo, kShiku, QStringLiteral("中央"), double(i - place + 1), 0},
-                        QStringLiteral("親"));
-    });
     fill(RegisterDbPath(kShikuNo), main, [](Recordset &rs, int i) {
         rs.SetValue(QStringLiteral("整理番号"), double(i + 1));
         rs.SetValue(QStringLiteral("用途区分№"), double(i % 7));
@@ -142,7 +99,7 @@ void BM_RecomputeOnly(benchmark::State &state) {
     for (auto _ : state) {
         LotTransaction save;
         for (int i = 0; i < kLots; ++i)
-            LotRecalcAll(nullptr, LotKey{kShikuNo, kShiku, QStringLiteral("中央"), double(i + 1), 0}, 0);
+            LotRecalcAll(nullptr, lotKey(i), 0);
         save.Commit();
     }
 }
@@ -288,7 +245,8 @@ int main(int argc, char **argv) {
     if (g_real.count("BM_PriceList") && g_real.count("BM_RawReads") && g_cpu["BM_RawReads"] > 0) {
         const double listReal = g_real["BM_PriceList"], listCpu = g_cpu["BM_PriceList"];
         const double rawReal = g_real["BM_RawReads"], rawCpu = g_cpu["BM_RawReads"];
-        std::printf("ratio price list / raw reads and writes of the same rows (%d lots): %.2f wall, %.2f processor (goal <= 3)\n",
+        std::printf("ratio price list / raw reads and writes of the same rows (%d lots): %.2f wall, %.2f processor "
+                    "(goal <= 3)\n",
                     kLots, listReal / rawReal, listCpu / rawCpu);
         if (g_real.count("BM_RecomputeOnly")) {
             const double recReal = g_real["BM_RecomputeOnly"], recCpu = g_cpu["BM_RecomputeOnly"];

@@ -12,6 +12,7 @@
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotTransaction.h"
+#include "lots/RegisterLookups.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
@@ -301,24 +302,51 @@ void LoadHosei_KJN(CorrectionScreen &hosei, int kind, double bangouNo, const QSt
 
 StraightFlags Get_ChokusenFlags(const LotKey &key) {
     StraightFlags flags{};
-    if (key.IsEmpty())
-        return flags;
-    const QString path = ResolvePath(RegisterDbPath(key.shikuNo));
-    if (!FileExists(path))
-        return flags;
-    LotTransaction scope;
-    Database *db = scope.Open(path);
-    if (!db)
-        return flags;
     static const char16_t *const fields[] = {u"最寄駅直線印刷", u"最寄バス停直線印刷", u"圏域中心直線印刷",
                                              u"商業中心直線印刷", u"幹線道路直線印刷"};
-    Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    if (SeekLot(rs, key))
+    ReadRegisterRow(ResolvePath(RegisterDbPath(key.shikuNo)), key, [&](Recordset &rs) {
         for (size_t i = 0; i < flags.size(); ++i)
             flags[i] = int(FieldNumber(rs, U(fields[i])));
-    rs.Close();
-    scope.Commit();
+    });
     return flags;
+}
+
+void ReadLinkedRegisterValues(const Recordset &reg, int rows, bool cutEki,
+                              const std::function<void(int row, const QString &value)> &put) {
+    // Distance items: road distance, straight-line distance and the flag choosing between them.
+    struct Distance {
+        const char16_t *item, *road, *straight, *flag;
+    };
+    static const Distance distances[] = {
+        {u"最寄り駅への距離", u"最寄駅m", u"最寄駅直線距離m", u"最寄駅直線印刷"},
+        {u"最寄りバス停への距離", u"最寄バス停m", u"最寄バス停直線距離m", u"最寄バス停直線印刷"},
+        {u"圏域の中心への距離", u"圏域中心m", u"圏域中心直線距離m", u"圏域中心直線印刷"},
+        {u"商業中心への距離", u"商業中心m", u"商業中心直線距離m", u"商業中心直線印刷"},
+        {u"幹線道路への距離", u"幹線道路m", u"幹線道路直線距離m", u"幹線道路直線印刷"},
+    };
+    const SettingsRecord &s = gtSettings();
+    clsRendoKomoku rendo;
+    rendo.setKomokuType(0);
+    const FactorItemArrays &a = factorItems();
+    for (int r = 1; r <= rows; ++r) {
+        const QString item = FactorItemArrays::At(a.gaszYouHyotakuField, r);
+        if (item.isEmpty() || FactorItemArrays::At(a.gaszFactorItemNames, r).isEmpty())
+            continue;
+        QString value = FieldText(reg, rendo.FieldName(item));
+        if (item == u"最寄り駅" || item == u"最寄り駅名") {
+            if (s.CutTrunkLineStdLot != 0)
+                value = StationNameOf(value);
+            value.remove(QLatin1Char(' '));
+            if (cutEki && value.endsWith(u'駅'))
+                value.chop(1);
+        } else {
+            for (const Distance &d : distances)
+                if (item == QStringView(d.item))
+                    value = CStr(FieldNumber(reg, U(d.flag)) == 0 ? FieldNumber(reg, U(d.road))
+                                                                  : FieldNumber(reg, U(d.straight)));
+        }
+        put(r, value);
+    }
 }
 
 void LoadHosei_Hyotaku(CorrectionScreen &hosei, const QString &lotNo, double lotNo1, double lotNo2) {
@@ -326,15 +354,7 @@ void LoadHosei_Hyotaku(CorrectionScreen &hosei, const QString &lotNo, double lot
         return;
     const TitleInfo &title = titleInfo();
     const LotKey key = LotKey::FromInputs(title.gdShikuNo, title.gszCityName, lotNo, lotNo1, lotNo2);
-    const QString path = ResolvePath(RegisterDbPath(key.shikuNo));
-    if (!FileExists(path))
-        return;
-    LotTransaction scope;
-    Database *db = scope.Open(path);
-    if (!db)
-        return;
-    Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    if (SeekLot(rs, key)) {
+    ReadRegisterRow(ResolvePath(RegisterDbPath(key.shikuNo)), key, [&](Recordset &rs) {
         CardBuffer &c = hosei.controls;
         c.setNumber(QStringLiteral("ImNumber1"), 6, Nz_Num(rs.Value(QStringLiteral("緯度"))));
         c.setNumber(QStringLiteral("ImNumber1"), 7, Nz_Num(rs.Value(QStringLiteral("経度"))));
@@ -342,44 +362,10 @@ void LoadHosei_Hyotaku(CorrectionScreen &hosei, const QString &lotNo, double lot
         c.setNumber(QStringLiteral("ImNumber1"), 9, Nz_Num(rs.Value(QStringLiteral("市区町村№"))));
         c.setText(QStringLiteral("ImText1"), 6, Nz_Str(rs.Value(QStringLiteral("所在地番"))));
 
-        // Distance items: road distance, straight-line distance and the flag choosing between them.
-        struct Distance {
-            const char16_t *item, *road, *straight, *flag;
-        };
-        static const Distance distances[] = {
-            {u"最寄り駅への距離", u"最寄駅m", u"最寄駅直線距離m", u"最寄駅直線印刷"},
-            {u"最寄りバス停への距離", u"最寄バス停m", u"最寄バス停直線距離m", u"最寄バス停直線印刷"},
-            {u"圏域の中心への距離", u"圏域中心m", u"圏域中心直線距離m", u"圏域中心直線印刷"},
-            {u"商業中心への距離", u"商業中心m", u"商業中心直線距離m", u"商業中心直線印刷"},
-            {u"幹線道路への距離", u"幹線道路m", u"幹線道路直線距離m", u"幹線道路直線印刷"},
-        };
-        const SettingsRecord &s = gtSettings();
         GridModel &grid = hosei.factor;
-        clsRendoKomoku rendo;
-        rendo.setKomokuType(0);
-        const FactorItemArrays &a = factorItems();
-        for (int r = 1; r <= grid.MaxRows(); ++r) {
-            const QString item = FactorItemArrays::At(a.gaszYouHyotakuField, r);
-            if (item.isEmpty() || FactorItemArrays::At(a.gaszFactorItemNames, r).isEmpty())
-                continue;
-            QString value = FieldText(rs, rendo.FieldName(item));
-            if (item == u"最寄り駅" || item == u"最寄り駅名") {
-                if (s.CutTrunkLineStdLot != 0)
-                    value = StationNameOf(value);
-                value.remove(QLatin1Char(' '));
-                if (s.CutEkiStdLot == 1 && value.endsWith(u'駅'))
-                    value.chop(1);
-            } else {
-                for (const Distance &d : distances)
-                    if (item == QStringView(d.item))
-                        value = CStr(FieldNumber(rs, U(d.flag)) == 0 ? FieldNumber(rs, U(d.road))
-                                                                     : FieldNumber(rs, U(d.straight)));
-            }
-            SetLinkedCell(grid, 3, r, value);
-        }
-    }
-    rs.Close();
-    scope.Commit();
+        ReadLinkedRegisterValues(rs, grid.MaxRows(), gtSettings().CutEkiStdLot == 1,
+                                 [&](int r, const QString &value) { SetLinkedCell(grid, 3, r, value); });
+    });
 }
 
 void LoadHosei_Hyotaku_06(CorrectionScreen &hosei, const QString &lotNo, double lotNo1, double lotNo2) {

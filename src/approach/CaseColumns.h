@@ -3,12 +3,14 @@
 // and the case and point databases through the linked factor items.
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "lots/LotKey.h"
 
 namespace doza {
 
 class GridModel;
+class Recordset;
 struct CorrectionScreen;
 
 // Per distance target (station, bus stop, area centre, commercial centre, trunk road): 0 prints the road
@@ -16,6 +18,13 @@ struct CorrectionScreen;
 using StraightFlags = std::array<int, 5>;
 
 StraightFlags Get_ChokusenFlags(const LotKey &key);
+
+// For each factor row 1 to `rows` with a linked register field (gaszYouHyotakuField) and an item name, put(row,
+// value) with the value of the current register row: a distance item gives the road or straight-line distance
+// its print flag chooses; the nearest station is cut to its name under CutTrunkLineStdLot and loses its blanks,
+// and with `cutEki` also its trailing "駅".
+void ReadLinkedRegisterValues(const Recordset &reg, int rows, bool cutEki,
+                              const std::function<void(int row, const QString &value)> &put);
 
 // Column 3 for the lot of the open work file's municipality.
 void LoadHosei_Hyotaku(CorrectionScreen &hosei, const QString &lotNo, double lotNo1, double lotNo2);

@@ -212,19 +212,7 @@ std::optional<LotKey> TakeKey(CorrectionScreen &hosei, const LotKey &given) {
 // database is missing.
 bool WithApproachDb(const LotKey &key, const CellLayout &layout,
                     const std::function<void(Database &, Recordset *)> &withRow) {
-    const QString path = LotFilePath(U(layout.file));
-    if (!FileExists(path))
-        return false;
-    LotTransaction scope;
-    Database *db = scope.Open(path);
-    if (!db)
-        return false;
-    Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
-    const bool found = SeekLot(rs, key);
-    withRow(*db, found ? &rs : nullptr);
-    rs.Close();
-    scope.Commit();
-    return true;
+    return WithLotRow(LotFilePath(U(layout.file)), key, withRow);
 }
 
 void WriteListRow(GridModel &list, int row, Recordset &rs, const QString &prefix, const std::vector<ListField> &fields,

@@ -5,6 +5,7 @@
 #include "appraisal/FactorItemArrays.h"
 #include "appraisal/RendoKomoku.h"
 #include "approach/ApproachScreen.h"
+#include "approach/CaseColumns.h"
 #include "approach/FactorRows.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
@@ -19,6 +20,7 @@
 #include "lots/LotOrder.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
+#include "lots/RegisterLookups.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -81,43 +83,8 @@ double FieldNumber(Recordset &rs, const QString &field) {
 
 // The register-linked conditions of the current register row into a condition column.
 void WriteLinkedConditions(GridModel &grid, Recordset &reg, int column) {
-    struct Distance {
-        const char16_t *item, *flag, *road, *straight;
-    };
-    static const Distance distances[] = {
-        {u"最寄り駅への距離", u"最寄駅直線印刷", u"最寄駅m", u"最寄駅直線距離m"},
-        {u"最寄りバス停への距離", u"最寄バス停直線印刷", u"最寄バス停m", u"最寄バス停直線距離m"},
-        {u"圏域の中心への距離", u"圏域中心直線印刷", u"圏域中心m", u"圏域中心直線距離m"},
-        {u"商業中心への距離", u"商業中心直線印刷", u"商業中心m", u"商業中心直線距離m"},
-        {u"幹線道路への距離", u"幹線道路直線印刷", u"幹線道路m", u"幹線道路直線距離m"},
-    };
-    clsRendoKomoku rendo;
-    rendo.setKomokuType(0);
-    const FactorItemArrays &a = factorItems();
-    for (int r = 1; r <= grid.MaxRows(); ++r) {
-        const QString item = FactorItemArrays::At(a.gaszYouHyotakuField, r);
-        if (item.isEmpty() || FactorItemArrays::At(a.gaszFactorItemNames, r).isEmpty())
-            continue;
-        QString text;
-        bool distance = false;
-        for (const Distance &d : distances) {
-            if (item != QStringView(d.item))
-                continue;
-            distance = true;
-            const double v =
-                FieldNumber(reg, U(d.flag)) == 0 ? FieldNumber(reg, U(d.road)) : FieldNumber(reg, U(d.straight));
-            text = CStr(v);
-        }
-        if (!distance) {
-            text = FieldText(reg, rendo.FieldName(item));
-            if (item == u"最寄り駅" || item == u"最寄り駅名") {
-                if (gtSettings().CutTrunkLineStdLot != 0)
-                    text = StationNameOf(text);
-                text.remove(QLatin1Char(' '));
-            }
-        }
-        Spread_MarkCell(grid, column, r, text);
-    }
+    ReadLinkedRegisterValues(reg, grid.MaxRows(), false,
+                             [&](int r, const QString &text) { Spread_MarkCell(grid, column, r, text); });
 }
 
 QString NumberText(double v) {
@@ -327,18 +294,8 @@ void Load_SI_14_Joken(ParentChildScreen &screen, const QString &lotNo, double lo
         return;
     const TitleInfo &title = titleInfo();
     const LotKey key = LotKey::FromInputs(title.gdShikuNo, title.gszCityName, lotNo, lotNo1, lotNo2);
-    const QString path = ResolvePath(RegisterDbPath(key.shikuNo));
-    if (!FileExists(path))
-        return;
-    LotTransaction scope;
-    Database *reg = scope.Open(path);
-    if (!reg)
-        return;
-    Recordset rs = reg->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    if (SeekLot(rs, key))
-        WriteLinkedConditions(screen.factors, rs, column);
-    rs.Close();
-    scope.Commit();
+    ReadRegisterRow(ResolvePath(RegisterDbPath(key.shikuNo)), key,
+                    [&](Recordset &rs) { WriteLinkedConditions(screen.factors, rs, column); });
 }
 
 } // namespace doza

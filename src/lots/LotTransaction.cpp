@@ -4,6 +4,7 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
 
@@ -13,7 +14,9 @@ namespace {
 LotTransaction *gCurrent = nullptr;
 long gSerial = 0;
 
-QString SameFile(const QString &path) { return QDir::cleanPath(path).toCaseFolded(); }
+QString SameFile(const QString &path) {
+    return QDir::cleanPath(path).toCaseFolded();
+}
 } // namespace
 
 struct LotTransaction::File {
@@ -148,6 +151,21 @@ void LotTransaction::RollbackAll() {
         DB_Close(f->db);
     }
     files_.clear();
+}
+
+bool WithLotRow(const QString &path, const LotKey &key, const std::function<void(Database &, Recordset *)> &withRow) {
+    if (!FileExists(path))
+        return false;
+    LotTransaction scope;
+    Database *db = scope.Open(path);
+    if (!db)
+        return false;
+    Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    const bool found = SeekLot(rs, key);
+    withRow(*db, found ? &rs : nullptr);
+    rs.Close();
+    scope.Commit();
+    return true;
 }
 
 } // namespace doza

@@ -56,4 +56,10 @@ private:
     long serial_ = 0;
 };
 
+struct LotKey;
+
+// Runs `withRow` on the lot's row of 主テーブル in the file (null when the lot has none) inside a scope of its own,
+// then commits; false, `withRow` not run, when the file is missing or the opener refused it.
+bool WithLotRow(const QString &path, const LotKey &key, const std::function<void(Database &, Recordset *)> &withRow);
+
 } // namespace doza

@@ -18,21 +18,8 @@ namespace {
 
 // One field of the lot's register row; null when there is no file, row or key.
 QVariant RegisterField(const LotKey &key, const QString &field) {
-    if (key.IsEmpty())
-        return {};
-    const QString path = RegisterDbPath(key.shikuNo);
-    if (!FileExists(path))
-        return {};
-    LotTransaction scope;
-    Database *db = scope.Open(path);
-    if (!db)
-        return {};
     QVariant value;
-    Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    if (SeekLot(rs, key))
-        value = rs.Value(field);
-    rs.Close();
-    scope.Commit();
+    ReadRegisterRow(RegisterDbPath(key.shikuNo), key, [&](Recordset &rs) { value = rs.Value(field); });
     return value;
 }
 
@@ -60,6 +47,16 @@ constexpr DistrictCaptions kDistrictCaptions[] = {
 };
 
 } // namespace
+
+bool ReadRegisterRow(const QString &path, const LotKey &key, const std::function<void(Recordset &)> &read) {
+    bool found = false;
+    if (!key.IsEmpty())
+        WithLotRow(path, key, [&](Database &, Recordset *row) {
+            if ((found = row != nullptr))
+                read(*row);
+        });
+    return found;
+}
 
 double GetLotScale(const LotKey &key, qint16 kind) {
     static const char *const fields[] = {"地積", "標準規模", "対象規模"};

@@ -11,9 +11,15 @@
 
 namespace doza {
 
+class Recordset;
+
 // The lookups read the register without creating it: a missing file, row or empty key gives 0 or the empty
 // text. They run inside the caller's LotTransaction when there is one (the register may be open in a save);
 // database failures are thrown.
+
+// Runs `read` on the lot's row of 主テーブル in the register at `path` (the caller's spelling of the register's
+// path), then commits; false, `read` not run, when the key is empty or there is no file or row.
+bool ReadRegisterRow(const QString &path, const LotKey &key, const std::function<void(Recordset &)> &read);
 
 // kind 0 地積, 1 標準規模, 2 対象規模; any other kind 0.
 double GetLotScale(const LotKey &key, qint16 kind);

@@ -344,6 +344,24 @@ TEST_F(ParentChild, LinkedConditionsFromTheRegister) {
     EXPECT_FALSE(s.factors.Lock(4, 22));
 }
 
+// The station name loses its blanks (and its line under CutTrunkLineStdLot) but, unlike the correction screen's
+// lot column, keeps its trailing 駅 whatever CutEkiStdLot says.
+TEST_F(ParentChild, LinkedStationNameKeepsItsEki) {
+    put(RegisterDbFileName(7), CreateRegister, C1, {{"最寄駅", "JR 山手線目黒駅"}});
+    ParentChildScreen s;
+    load(s, P);
+    FactorItemArrays &a = factorItems();
+    a.gaszFactorItemNames[26] = "最寄り駅名";
+    a.gaszYouHyotakuField[26] = "最寄り駅名";
+    gtSettings().CutEkiStdLot = 1;
+    gtSettings().CutTrunkLineStdLot = 0;
+    Load_SI_14_Joken(s, "C", 1, 0, 4);
+    EXPECT_EQ(s.factors.GetText(4, 26), "JR山手線目黒駅");
+    gtSettings().CutTrunkLineStdLot = 1;
+    Load_SI_14_Joken(s, "C", 1, 0, 4);
+    EXPECT_EQ(s.factors.GetText(4, 26), "目黒駅");
+}
+
 } // namespace
 
 } // namespace doza::test

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -558,25 +559,82 @@ void ApproachFrame::LeaveScreen() {
     close();
 }
 
-void ApproachFrame::MenuTabClicked(int index) {
+void ApproachFrame::MenuTabClicked(int index, const MenuTabRules &rules) {
     hidePickList();
-    if (index == 0) {
+    if (index == rules.ownTab) {
         SelectSection(0);
         return;
     }
-    if (index < 1 || index > 7)
+    if (index < 0 || index > 7 || (rules.skipDisabled && !MenuTab[size_t(index)]->isEnabled()))
         return;
-    MenuTab[size_t(index)]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); border: none;"));
+    MenuTab[size_t(index)]->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); border: none;")
+                                              .arg(qRed(rules.mark))
+                                              .arg(qGreen(rules.mark))
+                                              .arg(qBlue(rules.mark)));
     repaint();
+    if (rules.keyAfterSave) {
+        saveLot();
+        m_returnToMenu = false;
+    }
     const LotKey key = m_screen->KeyFromBoxes();
     int rowCount = m_lotList->MaxRows();
     int activeRow = m_lotList->ActiveRow();
-    saveLot();
-    m_returnToMenu = false;
+    if (!rules.keyAfterSave) {
+        saveLot();
+        m_returnToMenu = false;
+    }
     if (IsMenuCacheOff())
         HandOverLotGrid(*m_lotList);
     close();
     OpenEvaluationScreen(qint16(index + 1), key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+}
+
+void ApproachFrame::showTitleAndFirstSection() {
+    NowName->setText(titleInfo().gszWorkFileTitle);
+    SelectSection(0);
+}
+
+void ApproachFrame::addButtons(QWidget *panel, QBoxLayout *row, const QString &name,
+                               std::initializer_list<const char *> captions, std::map<int, QPushButton *> &into,
+                               const std::function<void(int)> &click) {
+    int i = 0;
+    for (const char *caption : captions) {
+        auto *b = new QPushButton(QString::fromUtf8(caption), panel);
+        b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
+        into[i] = b;
+        connect(b, &QPushButton::clicked, this, [click, i] { click(i); });
+        row->addWidget(b);
+        ++i;
+    }
+}
+
+void ApproachFrame::addLotMoveButtons(QWidget *panel, QBoxLayout *row) {
+    addButtons(panel, row, QStringLiteral("SSCommand1"), {"　　　　前", "　　　　次", "標準宅地調書へ"}, SSCommand1,
+               [this](int i) { SSCommand1Click(i); });
+}
+
+QCheckBox *ApproachFrame::addFontCheck(QWidget *panel) {
+    FontCheck = new QCheckBox(QStringLiteral("フォント[大]"), panel);
+    FontCheck->setObjectName(QStringLiteral("FontCheck"));
+    connect(FontCheck, &QCheckBox::clicked, this,
+            [this](bool on) { ZpfFont_Cenge(on ? QStringLiteral("1") : QStringLiteral("0")); });
+    return FontCheck;
+}
+
+QString ApproachFrame::fontOption() const {
+    return FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void ApproachFrame::restoreFontCheck() {
+    const QString font = ReadIni(m_formName, QStringLiteral("FontCheck"));
+    if (!font.isEmpty())
+        FontCheck->setChecked(font == u"1");
+    ZpfFont_Cenge(fontOption());
+}
+
+void ApproachFrame::saveScreenSettings() {
+    if (FontCheck)
+        WriteIni(m_formName, QStringLiteral("FontCheck"), QString(), fontOption());
 }
 
 bool ApproachFrame::event(QEvent *e) {

@@ -4,10 +4,13 @@
 // summary, the toolbar by tool ID, and the lot navigation: the shown lot is saved before every lot switch,
 // before every command that leaves for another screen and when the screen closes, after which the main menu
 // returns. The frame keeps no record of its own: its inputs are bound to the ApproachScreen it holds.
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "grid/ui/frmListBox.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -81,12 +85,23 @@ public:
     void SelectSection(int index);
     void DisplayMode(const QString &id); // "ID_標準表示", "ID_左最大表示", "ID_右最大表示"
 
+    // How a screen's MenuTab row behaves: the screen's own tab shows the first section, any other opens that
+    // evaluation screen on the lot shown after saving it. The screens differ in the mark colour of the clicked
+    // tab, in whether a disabled tab is passed over and in whether the lot key and list rows are read before
+    // or after the save.
+    struct MenuTabRules {
+        int ownTab = 0;
+        QRgb mark = qRgb(255, 0, 0);
+        bool skipDisabled = false;
+        bool keyAfterSave = false;
+    };
     // Leaving: MenuTab(i) for i = 1 to 7 opens that evaluation screen on the lot shown.
-    void MenuTabClicked(int index);
+    void MenuTabClicked(int index) { MenuTabClicked(index, MenuTabRules{}); }
+    void MenuTabClicked(int index, const MenuTabRules &rules);
     // Saves, clears the return-to-menu flag and unloads the screen; the caller then opens the target.
     void LeaveScreen();
     // The buttons under the lot: 0 the previous lot, 1 the next lot, 2 the lot record screen (SI_02).
-    void SSCommand1Click(int index);
+    virtual void SSCommand1Click(int index);
     void openScreen(const QString &name, const QVariantList &args, bool modal);
     // Saves, leaves without the main menu and opens the screen.
     void leaveFor(const QString &name, const QVariantList &args);
@@ -104,7 +119,12 @@ public:
     QScrollArea *SSScroll1 = nullptr;
     QWidget *titlePanel = nullptr;
     QToolBar *SSActiveToolBars1 = nullptr;
-    QCheckBox *Check2 = nullptr; // the entered mark; its release sets column 5 of the lot list
+    QCheckBox *Check2 = nullptr;             // the entered mark; its release sets column 5 of the lot list
+    std::map<int, QPushButton *> SSCommand1; // 0 previous lot, 1 next lot, 2 the lot record screen
+    QCheckBox *FontCheck = nullptr;          // "フォント[大]": the reason box's large font, kept in the INI
+
+    // The reason box's font: "1" large, "0" normal (screens with a FontCheck).
+    virtual void ZpfFont_Cenge(const QString &) {}
 
 protected:
     // The approach's record operations and settings; each runs with errors passed over by the caller.
@@ -115,8 +135,8 @@ protected:
     virtual void ApplySettingsToScreen() = 0;
     // After the form is set up and before the first lot is loaded (Disp_Init of the screen).
     virtual void initDisplay() {}
-    // The settings kept in the program INI, written when the screen closes.
-    virtual void saveScreenSettings() {}
+    // The settings kept in the program INI, written when the screen closes: by default the FontCheck.
+    virtual void saveScreenSettings();
     // Whether the close removes the staging files of the work folder.
     virtual bool cleansWorkFolderOnClose() const { return false; }
     virtual void hidePickList();
@@ -126,6 +146,20 @@ protected:
     virtual void unloadDialogs() {}
     // Writes the record into the widgets: values, enabled and visible states and colours.
     virtual void syncFromRecord() = 0;
+
+    // The work file's title in NowName and the first section shown (the start of each screen's Disp_Init).
+    void showTitleAndFirstSection();
+    // Buttons name_0, name_1, ... with the captions (UTF-8), kept in `into` by index and added to the row in
+    // order; a click runs click(index).
+    void addButtons(QWidget *panel, QBoxLayout *row, const QString &name, std::initializer_list<const char *> captions,
+                    std::map<int, QPushButton *> &into, const std::function<void(int)> &click);
+    // The three buttons SSCommand1(0 to 2) "前", "次", "標準宅地調書へ" at the end of the row.
+    void addLotMoveButtons(QWidget *panel, QBoxLayout *row);
+    // The FontCheck of the panel; a click applies the font through ZpfFont_Cenge.
+    QCheckBox *addFontCheck(QWidget *panel);
+    // The FontCheck as the INI last left it (unchanged when the INI has no value), applied.
+    void restoreFontCheck();
+    QString fontOption() const;
 
     // Builds the frame: tools, section titles (TabTitle) and an empty panel per section, in which the screen
     // puts its inputs.

@@ -300,14 +300,7 @@ void SI_05::buildInputs() {
     MapButton->setObjectName(QStringLiteral("MapButton"));
     MapButton->setEnabled(false);
     buttons->addWidget(MapButton);
-    const char *moves[] = {"　　　　前", "　　　　次", "標準宅地調書へ"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(moves[i]), panel);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        SSCommand1[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
-        buttons->addWidget(b);
-    }
+    addLotMoveButtons(panel, buttons);
     buttons->addStretch(1);
     outer->addLayout(buttons);
 }
@@ -332,10 +325,7 @@ void SI_05::buildReason() {
     MsgPanel0->setVisible(false);
     layout->addWidget(MsgPanel0, 4, 0);
     auto *side = new QVBoxLayout;
-    FontCheck = new QCheckBox(QStringLiteral("フォント[大]"), panel);
-    FontCheck->setObjectName(QStringLiteral("FontCheck"));
-    connect(FontCheck, &QCheckBox::clicked, this, [this] { FontCheckClick(); });
-    side->addWidget(FontCheck);
+    side->addWidget(addFontCheck(panel));
     for (int index : {4, 6, 10}) {
         auto *b = button(panel, QStringLiteral("SSCommand2"), index);
         SSCommand2[index] = b;
@@ -447,12 +437,8 @@ void SI_05::ApplySettingsToScreen() {
 }
 
 void SI_05::initDisplay() {
-    NowName->setText(titleInfo().gszWorkFileTitle);
-    SelectSection(0);
-    const QString font = ReadIni(kFormName, QStringLiteral("FontCheck"));
-    if (!font.isEmpty())
-        FontCheck->setChecked(font == u"1");
-    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    showTitleAndFirstSection();
+    restoreFontCheck();
 }
 
 void SI_05::afterOpen() {
@@ -463,11 +449,6 @@ void SI_05::afterOpen() {
         // The case selection dialog is kept loaded, hidden, while the screen is open.
         m_select = new KAN_JireiSelect;
     }
-}
-
-void SI_05::saveScreenSettings() {
-    WriteIni(kFormName, QStringLiteral("FontCheck"), QString(),
-             FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SI_05::unloadDialogs() {
@@ -663,10 +644,6 @@ void SI_05::ZpfFont_Cenge(const QString &option) {
     f.setPointSize(limits.fontSize);
     Reason->setFont(f);
     ReasonChanged();
-}
-
-void SI_05::FontCheckClick() {
-    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SI_05::NumberLostFocus(int index) {

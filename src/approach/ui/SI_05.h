@@ -47,8 +47,7 @@ public:
     void ChkClick(int index);
     void Check2Released() override;
     void ReasonChanged();
-    void ZpfFont_Cenge(const QString &option);
-    void FontCheckClick();
+    void ZpfFont_Cenge(const QString &option) override;
 
     // Case slots.
     void SelectCases();
@@ -71,8 +70,7 @@ public:
     std::vector<QLineEdit *> ImNumber2; // 0..5
     std::vector<QCheckBox *> Check1;    // 0..9
     std::vector<QCheckBox *> Chk;       // 0..19
-    QCheckBox *FontCheck = nullptr;
-    std::map<int, QPushButton *> SSCommand1, SSCommand2;
+    std::map<int, QPushButton *> SSCommand2;
     QPushButton *MapButton = nullptr;
     std::map<int, QLabel *> Label1, Label2;
     QLabel *LabelMoji = nullptr;
@@ -88,7 +86,6 @@ protected:
     void ApplySettingsToScreen() override;
     void initDisplay() override;
     void afterOpen() override;
-    void saveScreenSettings() override;
     void unloadDialogs() override;
     bool cleansWorkFolderOnClose() const override { return true; }
     void hidePickList() override;

@@ -249,14 +249,7 @@ void SI_06::buildInputs() {
         keyRow->addWidget(ImNumber1[size_t(i)]);
     }
     keyRow->addWidget(display(panel, kText, 100), 1);
-    for (int i = 0; i < 3; ++i) {
-        const char *moves[] = {"　　　　前", "　　　　次", "標準宅地調書へ"};
-        auto *b = new QPushButton(QString::fromUtf8(moves[i]), panel);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        SSCommand1[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
-        keyRow->addWidget(b);
-    }
+    addLotMoveButtons(panel, keyRow);
     outer->addLayout(keyRow);
 
     // 算定方法.
@@ -390,10 +383,7 @@ void SI_06::buildReason() {
     screen().controls.setVisible({QStringLiteral("MsgPanel"), 1}, false);
     layout->addWidget(MsgPanel[1], 3, 1);
     auto *side = new QVBoxLayout;
-    FontCheck = new QCheckBox(QStringLiteral("フォント[大]"), panel);
-    FontCheck->setObjectName(QStringLiteral("FontCheck"));
-    connect(FontCheck, &QCheckBox::clicked, this, [this] { FontCheckClick(); });
-    side->addWidget(FontCheck);
+    side->addWidget(addFontCheck(panel));
     for (int index : {4, 5}) {
         auto *b = button(panel, kCommand2, index);
         SSCommand2[index] = b;
@@ -516,22 +506,13 @@ void SI_06::ApplySettingsToScreen() {
 }
 
 void SI_06::initDisplay() {
-    NowName->setText(titleInfo().gszWorkFileTitle);
-    SelectSection(0);
+    showTitleAndFirstSection();
     screen().controls.setVisible({QStringLiteral("MsgPanel"), 0}, false);
     const int style = gtSettings().SummaryStyleNo;
     ZpfFont_Cenge(QStringLiteral("0"));
     SSPanel1->setVisible(style == 7);
     screen().controls.setVisible({kOption, kIndirect}, style != 7);
-    const QString font = ReadIni(kFormName, QStringLiteral("FontCheck"));
-    if (!font.isEmpty())
-        FontCheck->setChecked(font == u"1");
-    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-void SI_06::saveScreenSettings() {
-    WriteIni(kFormName, QStringLiteral("FontCheck"), QString(),
-             FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    restoreFontCheck();
 }
 
 void SI_06::hidePickList() {
@@ -751,10 +732,6 @@ void SI_06::ZpfFont_Cenge(const QString &option) {
     QFont f = Reason->font();
     f.setPointSize(limits.fontSize);
     Reason->setFont(f);
-}
-
-void SI_06::FontCheckClick() {
-    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool SI_06::numberPageKey(int, int key) {

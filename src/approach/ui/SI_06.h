@@ -34,7 +34,7 @@ public:
     using ApproachFrame::Disp;
 
     void DoToolCommand(const QString &id) override;
-    void SSCommand1Click(int index);
+    void SSCommand1Click(int index) override;
     // MenuTab(1) is this screen: it selects the first section; the others leave for their screens.
     void MenuTabClick(int index);
     void SSCommand2Click(int index);
@@ -64,8 +64,7 @@ public:
     void TextLostFocus(int index) override;
     void TargetEnter(int index) override; // ImNumber2
     void ReasonChanged();
-    void ZpfFont_Cenge(const QString &option);
-    void FontCheckClick();
+    void ZpfFont_Cenge(const QString &option) override;
 
     // Bulk commands over the marked lots.
     void ClearMarkedLots();
@@ -82,8 +81,7 @@ public:
     std::vector<QLineEdit *> ImNumber2;  // 0..2
     std::vector<QRadioButton *> Option1; // 0..3
     QCheckBox *Check1 = nullptr;         // Check1(0), the area mark
-    QCheckBox *FontCheck = nullptr;
-    std::map<int, QPushButton *> SSCommand1, SSCommand2;
+    std::map<int, QPushButton *> SSCommand2;
     QLabel *Label2_0 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *LabelMoji = nullptr;
@@ -98,7 +96,6 @@ protected:
     void SetCaseEntryEnabled(bool enabled) override;
     void ApplySettingsToScreen() override;
     void initDisplay() override;
-    void saveScreenSettings() override;
     void hidePickList() override;
     void syncFromRecord() override;
 

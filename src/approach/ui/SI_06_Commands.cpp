@@ -199,27 +199,7 @@ void SI_06::SSCommand1Click(int index) {
 }
 
 void SI_06::MenuTabClick(int index) {
-    if (index == 1) {
-        hidePickList();
-        SelectSection(0);
-        return;
-    }
-    if (index != 0) {
-        MenuTabClicked(index);
-        return;
-    }
-    hidePickList();
-    MenuTab[0]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0); border: none;"));
-    repaint();
-    const LotKey key = screen().KeyFromBoxes();
-    int rowCount = lotList().MaxRows();
-    int activeRow = lotList().ActiveRow();
-    saveLot();
-    m_returnToMenu = false;
-    if (IsMenuCacheOff())
-        HandOverLotGrid(lotList());
-    close();
-    OpenEvaluationScreen(1, key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+    MenuTabClicked(index, {.ownTab = 1});
 }
 
 void SI_06::SSCommand2Click(int index) {

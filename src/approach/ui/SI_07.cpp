@@ -257,14 +257,7 @@ void SI_07::buildInputs() {
     Check2 = check(panel, QStringLiteral("Check2"), 0, QStringLiteral("●入力済印"));
     Check2->installEventFilter(this);
     buttons->addWidget(Check2);
-    const char *moves[] = {"　　　　前", "　　　　次", "標準宅地調書へ"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(moves[i]), panel);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        SSCommand1[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
-        buttons->addWidget(b);
-    }
+    addLotMoveButtons(panel, buttons);
     buttons->addStretch(1);
     outer->addLayout(buttons);
 }
@@ -298,11 +291,7 @@ void SI_07::buildReason() {
     });
     row->addWidget(Reason);
     auto *side = new QVBoxLayout;
-    FontCheck = new QCheckBox(QStringLiteral("フォント[大]"), panel);
-    FontCheck->setObjectName(QStringLiteral("FontCheck"));
-    connect(FontCheck, &QCheckBox::clicked, this,
-            [this](bool on) { ZpfFont_Cenge(on ? QStringLiteral("1") : QStringLiteral("0")); });
-    side->addWidget(FontCheck);
+    side->addWidget(addFontCheck(panel));
     side->addWidget(commandButton(panel, 1, QStringLiteral("マスタ"), QStringLiteral("文章マスタを表示します。")));
     side->addWidget(commandButton(panel, 2, QStringLiteral("クリア"), QStringLiteral("文章をクリアします。")));
     side->addStretch(1);
@@ -385,12 +374,8 @@ void SI_07::ApplySettingsToScreen() {
 }
 
 void SI_07::Disp_Init(int) {
-    NowName->setText(titleInfo().gszWorkFileTitle);
-    SelectSection(0);
-    const QString font = ReadIni(kFormName, QStringLiteral("FontCheck"));
-    if (!font.isEmpty())
-        FontCheck->setChecked(font == u"1");
-    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    showTitleAndFirstSection();
+    restoreFontCheck();
 }
 
 void SI_07::initDisplay() {
@@ -399,11 +384,6 @@ void SI_07::initDisplay() {
 
 void SI_07::afterOpen() {
     m_pickMode = PickMode::None;
-}
-
-void SI_07::saveScreenSettings() {
-    WriteIni(kFormName, QStringLiteral("FontCheck"), QString(),
-             FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SI_07::hidePickList() {

@@ -72,7 +72,7 @@ public:
     void Check1Click();
     void Check2Released() override;
     void ReasonChanged();
-    void ZpfFont_Cenge(const QString &option);
+    void ZpfFont_Cenge(const QString &option) override;
     QVariant SI_ListInNo(int index) const;
     QString mst_name(int index) const;
 
@@ -97,8 +97,7 @@ public:
     std::vector<QLineEdit *> ImNumber2;  // 0..1
     std::vector<QRadioButton *> Option1; // 0..3
     QCheckBox *Check1 = nullptr;         // Check1(0)
-    QCheckBox *FontCheck = nullptr;
-    std::map<int, QPushButton *> SSCommand1, SSCommand2;
+    std::map<int, QPushButton *> SSCommand2;
     QLabel *LabelMoji = nullptr;
     QLabel *MsgPanel0 = nullptr;
     QLabel *MsgPanel1 = nullptr;
@@ -111,7 +110,6 @@ protected:
     void ApplySettingsToScreen() override;
     void initDisplay() override;
     void afterOpen() override;
-    void saveScreenSettings() override;
     void hidePickList() override;
     void syncFromRecord() override;
     bool event(QEvent *event) override;

@@ -88,24 +88,7 @@ void SI_07::DoToolCommand(const QString &id) {
 }
 
 void SI_07::MenuTabClick(int index) {
-    hidePickList();
-    if (index == 2) {
-        SelectSection(0);
-        return;
-    }
-    if (index < 0 || index > 7 || !MenuTab[size_t(index)]->isEnabled())
-        return;
-    MenuTab[size_t(index)]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); border: none;"));
-    repaint();
-    saveLot();
-    m_returnToMenu = false;
-    const LotKey key = screen().KeyFromBoxes();
-    int rowCount = lotList().MaxRows();
-    int activeRow = lotList().ActiveRow();
-    if (IsMenuCacheOff())
-        HandOverLotGrid(lotList());
-    close();
-    OpenEvaluationScreen(qint16(index + 1), key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+    MenuTabClicked(index, {.ownTab = 2, .mark = qRgb(192, 0, 0), .skipDisabled = true, .keyAfterSave = true});
 }
 
 void SI_07::SSCommand2Click(int index) {

@@ -442,8 +442,7 @@ void SI_08::ApplySettingsToScreen() {
 }
 
 void SI_08::initDisplay() {
-    NowName->setText(titleInfo().gszWorkFileTitle);
-    SelectSection(0);
+    showTitleAndFirstSection();
 }
 
 void SI_08::afterOpen() {

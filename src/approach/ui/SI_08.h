@@ -75,7 +75,7 @@ public:
     std::vector<QLineEdit *> ImNumber2;  // 0..3
     std::vector<QCheckBox *> Check1;     // 0..1
     std::vector<QRadioButton *> Option1; // 0..3
-    std::map<int, QPushButton *> SSCommand1, SSCommand2, SSCommand3, MapButton;
+    std::map<int, QPushButton *> SSCommand2, SSCommand3, MapButton;
     QPushButton *cmdHyokasho = nullptr;
     std::map<int, QPushButton *> SSPanelTabTitle;
     std::map<int, QLabel *> Label2, Label_KAKAKU;

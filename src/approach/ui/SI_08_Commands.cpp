@@ -50,24 +50,7 @@ void SI_08::DoToolCommand(const QString &id) {
 }
 
 void SI_08::MenuTabClick(int index) {
-    hidePickList();
-    if (index == 3) {
-        SelectSection(0);
-        return;
-    }
-    if (index < 0 || index > 7)
-        return;
-    MenuTab[size_t(index)]->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); border: none;"));
-    repaint();
-    const LotKey key = screen().KeyFromBoxes();
-    int rowCount = lotList().MaxRows();
-    int activeRow = lotList().ActiveRow();
-    saveLot();
-    m_returnToMenu = false;
-    if (IsMenuCacheOff())
-        HandOverLotGrid(lotList());
-    close();
-    OpenEvaluationScreen(qint16(index + 1), key.lotNo, key.lotNo1, key.lotNo2, rowCount, activeRow);
+    MenuTabClicked(index, {.ownTab = 3, .mark = qRgb(192, 0, 0)});
 }
 
 void SI_08::SSCommand2Click(int index) {

@@ -235,22 +235,11 @@ void SI_09::buildSection1() {
         Label5[i] = note(panel, QString(), QStringLiteral("Label5_%1").arg(i));
         keyRow->addWidget(Label5[i]);
     }
-    const char *moves[] = {"　　　　前", "　　　　次", "標準宅地調書へ"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(moves[i]), panel);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        SSCommand1[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
-        keyRow->addWidget(b);
-    }
+    addLotMoveButtons(panel, keyRow);
     Check2 = check(panel, QStringLiteral("Check2"), 0, QStringLiteral("●入力済印"));
     Check2->installEventFilter(this);
     keyRow->addWidget(Check2);
-    FontCheck = new QCheckBox(QStringLiteral("フォント[大]"), panel);
-    FontCheck->setObjectName(QStringLiteral("FontCheck"));
-    connect(FontCheck, &QCheckBox::clicked, this,
-            [this](bool on) { ZpfFont_Cenge(on ? QStringLiteral("1") : QStringLiteral("0")); });
-    keyRow->addWidget(FontCheck);
+    keyRow->addWidget(addFontCheck(panel));
     keyRow->addStretch(1);
     outer->addLayout(keyRow);
 
@@ -425,14 +414,8 @@ void SI_09::buildSection3() {
     frame->addWidget(note(FrameShuzei, QStringLiteral("その他の内訳")));
     frame->addWidget(textArea(FrameShuzei, 4));
     auto *buttons = new QHBoxLayout;
-    const char *captions[] = {"クリア", "↓内訳代入", "｢格差なし｣代入"};
-    for (int i = 0; i < 3; ++i) {
-        auto *c = new QPushButton(QString::fromUtf8(captions[i]), FrameShuzei);
-        c->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[i] = c;
-        connect(c, &QPushButton::clicked, this, [this, i] { Command1Click(i); });
-        buttons->addWidget(c);
-    }
+    addButtons(FrameShuzei, buttons, QStringLiteral("Command1"), {"クリア", "↓内訳代入", "｢格差なし｣代入"}, Command1,
+               [this](int i) { Command1Click(i); });
     buttons->addStretch(1);
     frame->addLayout(buttons);
     LabelMoji[4] = note(FrameShuzei, QString(), QStringLiteral("LabelMoji_4"));
@@ -643,12 +626,8 @@ void SI_09::ApplySettingsToScreen() {
 }
 
 void SI_09::Disp_Init(int) {
-    NowName->setText(titleInfo().gszWorkFileTitle);
-    SelectSection(0);
-    const QString font = ReadIni(kFormName, QStringLiteral("FontCheck"));
-    if (!font.isEmpty())
-        FontCheck->setChecked(font == u"1");
-    ZpfFont_Cenge(FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    showTitleAndFirstSection();
+    restoreFontCheck();
 }
 
 void SI_09::initDisplay() {
@@ -663,11 +642,6 @@ void SI_09::afterOpen() {
         DecisionLookup(e);
         TotalDecisionRates(e, 1);
     });
-}
-
-void SI_09::saveScreenSettings() {
-    WriteIni(kFormName, QStringLiteral("FontCheck"), QString(),
-             FontCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SI_09::hidePickList() {

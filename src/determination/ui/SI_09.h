@@ -51,7 +51,7 @@ public:
     void Command1Click(int index); // the Tokyo breakdown text buttons
     void RosenkaClick();           // "国税庁路線価"
     void LandPriceMapClick();      // "全国地価マップ"
-    void ZpfFont_Cenge(const QString &value);
+    void ZpfFont_Cenge(const QString &value) override;
     void CalcPrices(); // CalcRoutePriceRatio on the shown lot
 
     // Commands over the marked lots.
@@ -100,12 +100,11 @@ public:
     std::map<int, QLineEdit *> ImNumber1;
     std::map<int, QWidget *> ImText1; // 0 a line; 1 to 5 text boxes
     std::map<int, QPlainTextEdit *> Texts;
-    std::map<int, QPushButton *> SSCommand1, SSCommand2, Command1;
+    std::map<int, QPushButton *> SSCommand2, Command1;
     std::map<int, QLabel *> Label_KAKAKU, LabelMoji, MsgPanel, Label_OyakoBun, Label2, Label5;
     QLabel *LabelYouin = nullptr;
     QLabel *Label_stCalcType1 = nullptr;
     QLabel *LabelKumamoto = nullptr;
-    QCheckBox *FontCheck = nullptr;
     QPushButton *sscRosankaMap = nullptr;
     QPushButton *SSCommand3 = nullptr;
     QGroupBox *FrameShuzei = nullptr;
@@ -121,7 +120,6 @@ protected:
     void ApplySettingsToScreen() override;
     void initDisplay() override;
     void afterOpen() override;
-    void saveScreenSettings() override;
     void hidePickList() override;
     void syncFromRecord() override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -22,6 +22,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "determination/FactorListSave.h"
 #include "determination/ui/LotKeyFocus.h"
 #include "grid/ui/SpreadWidget.h"
@@ -38,10 +39,6 @@ namespace doza {
 namespace {
 
 const QString kFormName = QStringLiteral("SI_11");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const char *const kMenuTabs[] = {
     "１.取引事例",     "２.収益還元法", "３.原価法",  "４.規(比)準", "５.標準価格・鑑定評価額",

@@ -6,6 +6,7 @@
 #include "approach/ApproachScreen.h"
 #include "common/IgnoringErrors.h"
 #include "common/PickList.h"
+#include "controls/ToolBars.h"
 #include "determination/FactorListSave.h"
 #include "determination/LotBlockPrices.h"
 #include "determination/TableDisplay.h"
@@ -17,14 +18,6 @@
 namespace doza {
 
 using namespace factorlist;
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 bool SI_11::ask(const QString &prompt) {
     return MsgBox(prompt, vbOKCancel | vbQuestion) == vbOK;

@@ -1,4 +1,5 @@
 #include "determination/ui/SI_12.h"
+#include "controls/ToolBars.h"
 #include "determination/DecisionScreen.h"
 
 #include <QAction>
@@ -35,14 +36,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_12");
 
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
-
-struct ToolDef {
-    const char *id;
-    const char *caption;
-};
 constexpr ToolDef kTools[] = {
     {"ID_戻る", "戻る"},
     {"ID_比準表表示", "比準表表示"},
@@ -82,13 +75,7 @@ void SI_12::buildControls() {
     auto *top = new QVBoxLayout(this);
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    for (const ToolDef &t : kTools) {
-        auto *a = new QAction(U(t.caption), this);
-        const QString id = U(t.id);
-        a->setObjectName(id);
-        connect(a, &QAction::triggered, this, [this, id] { RunTool(id); });
-        bar->addAction(a);
-    }
+    AddTools(bar, this, kTools, [this](const QString &id) { RunTool(id); });
     top->addWidget(bar);
 
     popup = new QMenu(this);

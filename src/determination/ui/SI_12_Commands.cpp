@@ -8,6 +8,7 @@
 #include "app/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/PickList.h"
+#include "controls/ToolBars.h"
 #include "determination/TableDisplay.h"
 #include "determination/ui/SI_12.h"
 #include "grid/ui/SpreadWidget.h"
@@ -17,10 +18,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 constexpr int kButtonRow = 4;
 constexpr int kCopyButtonCol = 9;

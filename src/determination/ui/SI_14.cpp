@@ -24,6 +24,7 @@
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "determination/TableDisplay.h"
 #include "determination/ui/LotKeyFocus.h"
 #include "grid/ui/SpreadWidget.h"
@@ -43,25 +44,19 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_14");
 
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
-
-struct ToolDef {
-    const char16_t *id;
-    const char16_t *caption;
+struct MenuTool : ToolDef {
     int menu; // 0 ﾌｧｲﾙ, 1 編集, 2 表示, 3 格差
     bool popup;
 };
-constexpr ToolDef kTools[] = {
-    {u"ID_戻る", u"戻る", 0, false},
-    {u"ID_保存", u"保存", 0, false},
-    {u"ID_印刷", u"印刷", 0, false},
-    {u"ID_比準表表示", u"比準表表示", 3, true},
-    {u"ID_一括格差クリア", u"一括格差クリア", 3, true},
-    {u"ID_比準表再計算", u"一括比準表再計算", 3, true},
-    {u"ID_比準表格差複写", u"一括比準格差複写", 3, true},
-    {u"ID_未入力行を非表示", u"未入力行を非表示", 2, true},
+constexpr MenuTool kTools[] = {
+    {"ID_戻る", "戻る", 0, false},
+    {"ID_保存", "保存", 0, false},
+    {"ID_印刷", "印刷", 0, false},
+    {"ID_比準表表示", "比準表表示", 3, true},
+    {"ID_一括格差クリア", "一括格差クリア", 3, true},
+    {"ID_比準表再計算", "一括比準表再計算", 3, true},
+    {"ID_比準表格差複写", "一括比準格差複写", 3, true},
+    {"ID_未入力行を非表示", "未入力行を非表示", 2, true},
 };
 // Tools that open another screen work only when that screen is part of the program.
 QString ToolScreen(const QString &id) {
@@ -249,14 +244,12 @@ void SI_14::buildTools() {
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
     popup = new QMenu(this);
     popup->setObjectName(U(u"ID_ポップアップ"));
-    for (const ToolDef &t : kTools) {
-        const QString id = U(t.id);
-        auto *a = new QAction(U(t.caption), this);
-        a->setObjectName(id);
+    for (const MenuTool &t : kTools) {
+        QAction *a = NewToolAction(this, t, [this](const QString &id) { ToolCommand(id); });
+        const QString id = a->objectName();
         a->setCheckable(id == u"ID_未入力行を非表示");
         const QString screen = ToolScreen(id);
         a->setEnabled(screen.isEmpty() || ScreenAvailable(screen));
-        connect(a, &QAction::triggered, this, [this, id] { ToolCommand(id); });
         menus[t.menu]->addAction(a);
         toolBar->addAction(a);
         if (t.popup)

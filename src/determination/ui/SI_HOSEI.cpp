@@ -27,6 +27,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "determination/CorrectionHandBack.h"
 #include "determination/CorrectionLayout.h"
@@ -41,17 +42,11 @@ namespace doza {
 
 namespace {
 
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 const QString kFormName = QStringLiteral("SI_HOSEI");
 const QString kLayoutKey = QStringLiteral("vaSpread2");
 
 // A tool: its ID, caption, the menu it stands in ("" the toolbar) and whether it is a state tool.
-struct ToolDef {
-    const char *id;
-    const char *caption;
+struct MenuTool : ToolDef {
     const char *menu;
     bool state = false;
 };
@@ -61,7 +56,7 @@ constexpr const char *kReload = "基本データ再読込(&K)";
 constexpr const char *kJump = "ジャンプ(&J)";
 constexpr const char *kView = "表示(&H)";
 constexpr const char *kRates = "格差(&K)";
-const ToolDef kTools[] = {
+const MenuTool kTools[] = {
     {"ID_戻る", "戻る", kFile},
     {"ID_対象地読込", "対象地読込", kReload},
     {"ID_ａ事例読込", "ａ事例読込", kReload},
@@ -161,16 +156,14 @@ void SI_HOSEI::buildTools() {
         menuOf(name);
     m_menus[U(kEdit)]->addMenu(menuOf(kReload));
     m_menus[U(kEdit)]->addMenu(menuOf(kJump));
-    for (const ToolDef &t : kTools) {
-        auto *a = new QAction(U(t.caption), this);
-        a->setObjectName(U(t.id));
+    for (const MenuTool &t : kTools) {
+        QAction *a = NewToolAction(this, t, [this](const QString &id) { ToolCommand(id); });
         a->setCheckable(t.state);
-        m_tools[U(t.id)] = a;
+        m_tools[a->objectName()] = a;
         if (QMenu *m = menuOf(t.menu))
             m->addAction(a);
         else
             SSActiveToolBars1->addAction(a);
-        connect(a, &QAction::triggered, this, [this, id = U(t.id)] { ToolCommand(id); });
     }
     m_menus[U(kRates)]->insertAction(m_tools[U("ID_一括格差クリア")], m_tools[U("ID_比準表表示")]);
     for (const char *name : {kFile, kEdit, kView, kRates}) {

@@ -17,6 +17,7 @@
 #include "approach/SalesComparison.h"
 #include "common/IgnoringErrors.h"
 #include "controls/FocusOrder.h"
+#include "controls/ToolBars.h"
 #include "determination/AreaDifferenceTotals.h"
 #include "determination/CorrectionHandBack.h"
 #include "determination/CorrectionLayout.h"
@@ -35,10 +36,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 bool ask(const QString &question, int extra = 0) {
     return MsgBox(question, vbOKCancel | vbQuestion | extra) == vbOK;

@@ -7,15 +7,12 @@
 
 #include "approach/ApproachScreen.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 QLineEdit *Output(QWidget *parent) {
     auto *e = new QLineEdit(parent);

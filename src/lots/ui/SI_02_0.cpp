@@ -23,6 +23,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
@@ -39,16 +40,8 @@ namespace doza {
 
 namespace {
 
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 const char *const kFormName = "SI_02_0";
 
-struct ToolDef {
-    const char *id;
-    const char *caption;
-};
 // In the toolbar's order; the last ones are on the menus only.
 constexpr ToolDef kTools[] = {
     {"ID_戻る", "戻る"},
@@ -222,13 +215,10 @@ SI_02_0::~SI_02_0() = default;
 
 void SI_02_0::buildTools() {
     for (int i = 0; i < int(std::size(kTools)); ++i) {
-        const QString id = U(kTools[i].id);
-        auto *a = new QAction(U(kTools[i].caption), this);
-        a->setObjectName(id);
-        m_tools.insert(id, a);
+        QAction *a = NewToolAction(this, kTools[i], [this](const QString &id) { ToolClick(id); });
+        m_tools.insert(a->objectName(), a);
         if (i < kToolbarTools)
             m_bar->addAction(a);
-        connect(a, &QAction::triggered, this, [this, id] { ToolClick(id); });
     }
     for (const MenuDef &m : kMenus) {
         QMenu *menu = m_menuBar->addMenu(U(m.title));

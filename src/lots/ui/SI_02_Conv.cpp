@@ -12,6 +12,7 @@
 
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 
@@ -19,9 +20,6 @@ namespace doza {
 
 namespace {
 const QString kFormName = QStringLiteral("SI_02_Conv");
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 } // namespace
 
 SI_02_Conv::SI_02_Conv(QWidget *parent) : QDialog(parent) {

@@ -19,6 +19,7 @@
 #include "app/ScreenSwitcher.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
@@ -31,16 +32,10 @@ namespace {
 const QString kFormName = QStringLiteral("SI_02_Hyo");
 constexpr int kListWidthTwips = 3200;
 
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
-
-struct ToolDef {
-    const char *id;
-    const char *caption;
+struct MenuTool : ToolDef {
     const char *menu; // "" on the toolbar, "PopUp" in the popup menu
 };
-constexpr ToolDef kTools[] = {
+constexpr MenuTool kTools[] = {
     {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)"},          {"ID_保存しないで終了", "保存しないで終了", "ﾌｧｲﾙ(&F)"},
     {"ID_行頭", "行頭", "ジャンプ(&J)"},      {"ID_街路", "街路", "ジャンプ(&J)"},
     {"ID_交通", "交通", "ジャンプ(&J)"},      {"ID_環境", "環境", "ジャンプ(&J)"},
@@ -88,11 +83,9 @@ void SI_02_Hyo::buildControls() {
     popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("ID_PopUp"));
     QMap<QString, QMenu *> menus;
-    for (const ToolDef &t : kTools) {
-        auto *a = new QAction(U(t.caption), this);
-        const QString id = U(t.id);
-        a->setObjectName(id);
-        connect(a, &QAction::triggered, this, [this, id] { RunTool(id); });
+    for (const MenuTool &t : kTools) {
+        QAction *a = NewToolAction(this, t, [this](const QString &id) { RunTool(id); });
+        const QString id = a->objectName();
         const QString menu = U(t.menu);
         if (menu == QLatin1String("PopUp")) {
             popup->addAction(a);

@@ -15,6 +15,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "grid/GridModel.h"
 #include "grid/ui/FrmSpreadCursor.h"
 #include "grid/ui/SpreadWidget.h"
@@ -28,19 +29,13 @@ namespace doza {
 
 namespace {
 
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 const char *const kFormName = "SI_02_IK";
 
-struct ToolDef {
-    const char *id;
-    const char *caption;
+struct ShownTool : ToolDef {
     bool shown;
 };
 // The shared toolbar layout of the entry grids; this screen keeps only 戻る and the Enter direction.
-constexpr ToolDef kTools[] = {
+constexpr ShownTool kTools[] = {
     {"ID_FILE_HOME", "戻る(&H)...", true},
     {"ID_DATA_CURSOR", "ｶｰｿﾙ移動(&C)...", true},
     {"ID_FILE_EXIT", "終了", false},
@@ -65,13 +60,11 @@ SI_02_IK::SI_02_IK(QWidget *parent)
     setObjectName(QString::fromUtf8(kFormName));
     m_spd->setObjectName(QStringLiteral("Spd"));
     m_bar->setObjectName(QStringLiteral("TBar"));
-    for (const ToolDef &t : kTools) {
-        const QString id = U(t.id);
-        QAction *a = m_bar->addAction(U(t.caption));
-        a->setObjectName(id);
+    for (const ShownTool &t : kTools) {
+        QAction *a = NewToolAction(m_bar, t, [this](const QString &id) { ToolClick(id); });
+        m_bar->addAction(a);
         a->setVisible(t.shown);
-        m_tools.insert(id, a);
-        connect(a, &QAction::triggered, this, [this, id] { ToolClick(id); });
+        m_tools.insert(a->objectName(), a);
     }
     auto *guide = new QLabel(U("当画面は標準宅地番号を新規で登録するときのみ使用してください。"), this);
     auto *layout = new QVBoxLayout(this);

@@ -16,6 +16,7 @@
 #include "common/ErrorBox.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "grid/ui/FrmSort.h"
@@ -29,10 +30,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 const char *const kFormName = "SI_02_Select";
 const char *const kUserWidths = "vaSpread1-ColWidth";

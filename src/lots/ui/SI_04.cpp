@@ -14,6 +14,7 @@
 
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsRecord.h"
@@ -24,34 +25,22 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_04");
 
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
-
-std::function<void()> &returnToMenu() {
-    static std::function<void()> show;
-    return show;
-}
-
-struct ToolDef {
-    const char *id;
-    const char *caption;
-    bool inPopup;
-};
 constexpr ToolDef kTools[] = {
-    {"ID_戻る", "戻る", false},
-    {"ID_宅地貼り付け", "宅地貼り付け", true},
-    {"ID_宅地切り取り", "宅地切り取り", true},
-    {"ID_全解除", "全解除", false},
-    {"ID_主たる標準宅地一括設定", "主たる標準宅地一括設定", false},
-    {"ID_一時ファイルに保存", "一時ファイルに保存", false},
-    {"ID_一時ファイルを読込", "一時ファイルを読込", false},
+    {"ID_戻る", "戻る"},
+    {"ID_宅地貼り付け", "宅地貼り付け"},
+    {"ID_宅地切り取り", "宅地切り取り"},
+    {"ID_全解除", "全解除"},
+    {"ID_主たる標準宅地一括設定", "主たる標準宅地一括設定"},
+    {"ID_一時ファイルに保存", "一時ファイルに保存"},
+    {"ID_一時ファイルを読込", "一時ファイルを読込"},
 };
+// The tools also in the popup menu.
+constexpr int kPopupTools[] = {1, 2};
 
 } // namespace
 
 void SI_04::SetReturnToMenu(std::function<void()> show) {
-    returnToMenu() = std::move(show);
+    ReturnToMenu(kFormName) = std::move(show);
 }
 
 SI_04::SI_04(QWidget *parent) : QWidget(parent) {
@@ -67,15 +56,9 @@ void SI_04::buildControls() {
     bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
     popup = new QMenu(this);
     popup->setObjectName(U("ID_編集"));
-    for (const ToolDef &t : kTools) {
-        auto *a = new QAction(U(t.caption), this);
-        const QString id = U(t.id);
-        a->setObjectName(id);
-        connect(a, &QAction::triggered, this, [this, id] { RunTool(id); });
-        bar->addAction(a);
-        if (t.inPopup)
-            popup->addAction(a);
-    }
+    const std::vector<QAction *> tools = AddTools(bar, this, kTools, [this](const QString &id) { RunTool(id); });
+    for (int i : kPopupTools)
+        popup->addAction(tools[size_t(i)]);
     top->addWidget(bar);
 
     auto *header = new QHBoxLayout;
@@ -228,8 +211,7 @@ void SI_04::closeEvent(QCloseEvent *event) {
     event->accept();
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->close();
-    if (returnToMenu())
-        returnToMenu()();
+    RunReturnToMenu(kFormName);
 }
 
 void RegisterSI_04() {

@@ -1,8 +1,10 @@
 #pragma once
-// The first layout of the two master editors: a window wide enough for every tool of its toolbar, and the
-// list of masters beside the grid as wide as its columns.
+// The first layout of the two master editors: the tools their toolbars open with, a window wide enough for
+// every tool of its toolbar, and the list of masters beside the grid as wide as its columns.
 #include <QRect>
 #include <QSize>
+
+#include "controls/ToolBars.h"
 
 class QSplitter;
 class QToolBar;
@@ -11,6 +13,12 @@ class QWidget;
 namespace doza {
 
 class SpreadWidget;
+
+// The first tools of both editors' toolbars, before their own.
+inline constexpr ToolDef kMasterGridTools[] = {
+    {"ID_戻る", "戻る"},     {"ID_全印On", "全印On"}, {"ID_全印Off", "全印Off"},
+    {"ID_行挿入", "行挿入"}, {"ID_行削除", "行削除"}, {"ID_範囲指定ﾓｰﾄﾞ", "範囲指定モード"},
+};
 
 // The editor's first size within the area given (the screen's free area): as wide as the toolbar with
 // every tool shown, also those its current master hides, and a fixed height.

@@ -50,31 +50,21 @@ constexpr double kRowHeight = 12;
 constexpr int kKanaCol = 6;
 constexpr int kBunkaCol = 8;
 
-struct ToolDef {
-    const char16_t *id;
-    const char16_t *caption;
+// After kMasterGridTools.
+constexpr ToolDef kTools[] = {
+    {"ID_昇順", "昇順"},
+    {"ID_降順", "降順"},
+    {"ID_分科会クリア", "分科会クリア"},
+    {"ID_基本マスタから読込", "基本マスタから読込"},
+    {"ID_評価員ﾏｽﾀ個人情報ｸﾘｱ", "評価員マスタ個人情報クリア"},
+    {"ID_ﾊﾞｯｸｱｯﾌﾟ", "バックアップ"},
+    {"ID_復元", "復元"},
 };
 
-const ToolDef kTools[] = {
-    {u"ID_戻る", u"戻る"},
-    {u"ID_全印On", u"全印On"},
-    {u"ID_全印Off", u"全印Off"},
-    {u"ID_行挿入", u"行挿入"},
-    {u"ID_行削除", u"行削除"},
-    {u"ID_範囲指定ﾓｰﾄﾞ", u"範囲指定モード"},
-    {u"ID_昇順", u"昇順"},
-    {u"ID_降順", u"降順"},
-    {u"ID_分科会クリア", u"分科会クリア"},
-    {u"ID_基本マスタから読込", u"基本マスタから読込"},
-    {u"ID_評価員ﾏｽﾀ個人情報ｸﾘｱ", u"評価員マスタ個人情報クリア"},
-    {u"ID_ﾊﾞｯｸｱｯﾌﾟ", u"バックアップ"},
-    {u"ID_復元", u"復元"},
-};
-
-const ToolDef kSortTools[] = {
-    {u"ID_評価員番号並び替え", u"評価員番号並び替え"},
-    {u"ID_分科会並び替え", u"分科会並び替え"},
-    {u"ID_フリガナ並び替え", u"フリガナ並び替え"},
+constexpr ToolDef kSortTools[] = {
+    {"ID_評価員番号並び替え", "評価員番号並び替え"},
+    {"ID_分科会並び替え", "分科会並び替え"},
+    {"ID_フリガナ並び替え", "フリガナ並び替え"},
 };
 
 QString twoDigits(int n) {
@@ -110,17 +100,16 @@ SI_code1::SI_code1(QWidget *parent)
     m_disc->setObjectName(QStringLiteral("Command1_0"));
 
     const auto addTool = [this](const ToolDef &t, QWidget *owner) {
-        const QString id = QString::fromUtf16(t.id);
-        auto *a = new QAction(QString::fromUtf16(t.caption), this);
-        a->setObjectName(id);
+        QAction *a = NewToolAction(this, t, [this](const QString &id) { ToolClick(id); });
         owner->addAction(a);
-        m_tools.insert(id, a);
-        connect(a, &QAction::triggered, this, [this, id] { ToolClick(id); });
+        m_tools.insert(a->objectName(), a);
         return a;
     };
+    for (const ToolDef &t : kMasterGridTools)
+        addTool(t, m_toolBar);
     for (const ToolDef &t : kTools) {
         addTool(t, m_toolBar);
-        if (QString::fromUtf16(t.id) == QStringLiteral("ID_降順")) {
+        if (U(t.id) == QStringLiteral("ID_降順")) {
             QAction *sort = m_sortMenu->menuAction();
             sort->setObjectName(QStringLiteral("ID_並び替え"));
             m_tools.insert(sort->objectName(), sort);

@@ -22,23 +22,11 @@ namespace doza {
 
 namespace {
 
-struct ToolDef {
-    const char16_t *id;
-    const char16_t *caption;
-};
-
-const ToolDef kTools[] = {
-    {u"ID_戻る", u"戻る"},
-    {u"ID_全印On", u"全印On"},
-    {u"ID_全印Off", u"全印Off"},
-    {u"ID_行挿入", u"行挿入"},
-    {u"ID_行削除", u"行削除"},
-    {u"ID_範囲指定ﾓｰﾄﾞ", u"範囲指定モード"},
-    {u"ID_ﾊﾞｯｸｱｯﾌﾟ", u"バックアップ"},
-    {u"ID_復元", u"復元"},
-    {u"ID_所在ｶﾅ取得", u"カナ取得"},
-    {u"ID_用途区分を複写", u"用途区分を複写"},
-    {u"ID_地区区分を追加", u"地区区分を追加"},
+// After kMasterGridTools.
+constexpr ToolDef kTools[] = {
+    {"ID_ﾊﾞｯｸｱｯﾌﾟ", "バックアップ"},         {"ID_復元", "復元"},
+    {"ID_所在ｶﾅ取得", "カナ取得"},           {"ID_用途区分を複写", "用途区分を複写"},
+    {"ID_地区区分を追加", "地区区分を追加"},
 };
 
 constexpr int kUseClassMaster = 2;
@@ -53,13 +41,9 @@ SI_mst1::SI_mst1(QWidget *parent)
     m_list->setObjectName(QStringLiteral("vaSpread1"));
     m_items->setObjectName(QStringLiteral("vaSpread2"));
     m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    for (const ToolDef &t : kTools) {
-        const QString id = QString::fromUtf16(t.id);
-        QAction *a = m_toolBar->addAction(QString::fromUtf16(t.caption));
-        a->setObjectName(id);
-        m_tools.insert(id, a);
-        connect(a, &QAction::triggered, this, [this, id] { ToolClick(id); });
-    }
+    for (const auto &tools : {std::span<const ToolDef>(kMasterGridTools), std::span<const ToolDef>(kTools)})
+        for (QAction *a : AddTools(m_toolBar, m_toolBar, tools, [this](const QString &id) { ToolClick(id); }))
+            m_tools.insert(a->objectName(), a);
     // The backup dialog is a screen of its own; without it the two commands stay off.
     const bool backup = BackupDialogAvailable();
     m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backup);

@@ -20,6 +20,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "platform/msgbox/MsgBox.h"
@@ -28,10 +29,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The master copy dialog, when the program has it, writes the archives from this screen's lists.
 constexpr const char *kCopyDialog = "SI_TXT_COPY";

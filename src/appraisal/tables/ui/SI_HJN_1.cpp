@@ -27,6 +27,7 @@
 // gszCallerName, set before the exchange wizard opens.
 #include "cases/calc/JitenPeriod.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -36,10 +37,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct Tool {
     const char *id;

@@ -12,15 +12,12 @@
 
 #include "appraisal/tables/ComparisonTableTitles.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 void OkCancel(QDialog *dialog, QPushButton *(&buttons)[2], QBoxLayout *layout) {
     auto *row = new QHBoxLayout;

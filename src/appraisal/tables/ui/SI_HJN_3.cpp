@@ -19,6 +19,7 @@
 #include "common/PickList.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
@@ -29,10 +30,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // mst_name: the use-district choice master (input 0) or the current folder's SI_HJN.MDB (input 3).
 QString MasterPath(int input) {

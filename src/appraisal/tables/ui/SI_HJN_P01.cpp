@@ -11,16 +11,9 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "common/Context.h"
 #include "controls/FocusOrder.h"
+#include "controls/ToolBars.h"
 
 namespace doza {
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 SI_HJN_P01::SI_HJN_P01(GridModel &list, QWidget *owner)
     : TablePrintDialog(U("SI_HJN_P01"), U("比　準　表  印  刷"), owner), m_list(list) {

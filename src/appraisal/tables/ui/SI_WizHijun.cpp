@@ -20,6 +20,7 @@
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
@@ -30,10 +31,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr const char *kStepTexts[] = {"STEP 1 対象データの種類を選択します。", "STEP 2 処理を選択します。",
                                       "STEP 3 対象の比準表名を選択します。", "STEP 4 取込先の比準表名を選択します。",

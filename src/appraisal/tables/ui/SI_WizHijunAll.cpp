@@ -21,6 +21,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
@@ -32,10 +33,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr const char *kPageLabels[kBulkPages] = {"STEP 1 処理を選択します。", "STEP 2 対象データの種類を選択します。",
                                                  "STEP 3 対象の比準表名を選択します。", "STEP 4 比準表名を変更します。",

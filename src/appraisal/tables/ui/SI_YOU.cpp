@@ -22,6 +22,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
 #include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
@@ -30,10 +31,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr int kAll = 0x1E; // kinds 1 to 4 as bits
 constexpr int K(int kind) {

@@ -11,16 +11,9 @@
 #include "appraisal/tables/ui/SI_YOU_0.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 
 namespace doza {
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 SI_YOU_P01::SI_YOU_P01(GridModel *list, int kind, QWidget *owner)
     : TablePrintDialog(U("SI_YOU_P01"), U("　　要因項目設定　印刷"), owner), m_list(list), m_kind(kind) {

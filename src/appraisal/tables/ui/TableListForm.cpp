@@ -10,6 +10,7 @@
 #include "cases/calc/JitenPeriod.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -18,10 +19,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The screens of others that the list opens by name.
 const char *const kMasterCopy = "SI_TXT_COPY";

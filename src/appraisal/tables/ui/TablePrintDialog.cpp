@@ -13,17 +13,10 @@
 
 #include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
+#include "controls/ToolBars.h"
 #include "reports/ui/PrinterOpt.h"
 
 namespace doza {
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 TablePrintDialog::TablePrintDialog(const QString &formName, const QString &panelTitle, QWidget *owner)
     : QDialog(owner), m_formName(formName) {

@@ -22,6 +22,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/cursor/Hourglass.h"
@@ -46,10 +47,6 @@ constexpr const char16_t *kOptionCaptions[] = {
     u"選択事例印を表示する",   u"選択事例のみ地図表示する", u"対象地と同じ最寄駅事例を地図表示する",
     u"事情補正のない事例のみ", u"採用済み事例は色を変える",
 };
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 } // namespace
 

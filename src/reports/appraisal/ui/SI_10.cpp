@@ -26,6 +26,7 @@
 #include "common/IgnoringErrors.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/ToolBars.h"
 #include "controls/WindowPos.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/SettingsLoader.h"
@@ -36,19 +37,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_10");
 
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
-
-std::function<void()> &returnToMenu() {
-    static std::function<void()> show;
-    return show;
-}
-
-struct ToolDef {
-    const char *id;
-    const char *caption;
-};
 constexpr ToolDef kTools[] = {
     {"ID_設定事項", "設定事項"}, {"ID_印刷", "評価書印刷"},   {"ID_別紙入力", "別紙入力"},
     {"ID_戻る", "戻る"},         {"ID_標準表示", "標準表示"},
@@ -104,7 +92,7 @@ const QString kOtherTitle = QStringLiteral("background: rgb(224, 224, 224); colo
 } // namespace
 
 void SI_10::SetReturnToMenu(std::function<void()> show) {
-    returnToMenu() = std::move(show);
+    ReturnToMenu(kFormName) = std::move(show);
 }
 
 SI_10::SI_10(QWidget *parent) : QWidget(parent) {
@@ -121,13 +109,7 @@ void SI_10::buildControls() {
     auto *top = new QVBoxLayout(this);
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    for (const ToolDef &t : kTools) {
-        auto *a = new QAction(U(t.caption), this);
-        const QString id = U(t.id);
-        a->setObjectName(id);
-        connect(a, &QAction::triggered, this, [this, id] { RunTool(id); });
-        bar->addAction(a);
-    }
+    AddTools(bar, this, kTools, [this](const QString &id) { RunTool(id); });
     top->addWidget(bar);
 
     auto *tabs = new QHBoxLayout;
@@ -483,8 +465,8 @@ void SI_10::closeEvent(QCloseEvent *event) {
     event->accept();
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->close();
-    if (toMenu && returnToMenu())
-        returnToMenu()();
+    if (toMenu)
+        RunReturnToMenu(kFormName);
 }
 
 void RegisterSI_10() {

@@ -9,6 +9,7 @@
 #include "app/ScreenSwitcher.h"
 #include "common/IgnoringErrors.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "grid/ui/Clipboard.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/DbError.h"
@@ -20,10 +21,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 void removeSelectedText(QWidget *editor) {
     if (auto *le = qobject_cast<QLineEdit *>(editor))

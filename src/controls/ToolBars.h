@@ -1,0 +1,41 @@
+#pragma once
+// What the screens' toolbars and captions share: UTF-8 and UTF-16 literals as text, a tool by ID that runs the
+// screen's command of that ID, and the hook that brings the main menu back when a screen closes to it.
+#include <QString>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace doza {
+
+inline QString U(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+inline QString U(const char16_t *utf16) {
+    return QString::fromUtf16(utf16);
+}
+
+// A tool: its ID (the action's objectName and the command it runs) and its caption.
+struct ToolDef {
+    const char *id;
+    const char *caption;
+};
+
+using ToolRun = std::function<void(const QString &id)>;
+
+// A new action owned by `parent`, named `id`, captioned `caption`; triggering it runs run(id).
+QAction *NewToolAction(QObject *parent, const QString &id, const QString &caption, const ToolRun &run);
+QAction *NewToolAction(QObject *parent, const ToolDef &tool, const ToolRun &run);
+// Each tool in order as a new action owned by `parent`, added to `bar` (a toolbar or menu); returns the actions.
+std::vector<QAction *> AddTools(QWidget *bar, QObject *parent, std::span<const ToolDef> tools, const ToolRun &run);
+
+// What brings the main menu back when the named screen closes to it (set by the program at start; empty: nothing).
+std::function<void()> &ReturnToMenu(const QString &formName);
+// Runs the named screen's ReturnToMenu when there is one.
+void RunReturnToMenu(const QString &formName);
+
+} // namespace doza
