@@ -280,7 +280,7 @@ bool CaseSentences::DeleteMarked() {
     return true;
 }
 
-int CaseSentences::PrintMarked(const DeviceFactory &device) {
+int CaseSentences::PrintMarked(const PageOutput &output) {
     if (MsgBox(QStringLiteral("印欄にチェックの入っている文章を印刷しますか？"), vbOKCancel | vbQuestion) != vbOK)
         return 0;
     m_print.SetMaxRows(0);
@@ -309,8 +309,9 @@ int CaseSentences::PrintMarked(const DeviceFactory &device) {
     options.zoom = 0.85;
     m_print.SetTypeEditMultiLine(GridBlock(2, 1, 2, m_print.MaxRows()), true);
     m_print.SetTypeTextWordWrap(GridBlock(2, 1, 2, m_print.MaxRows()), true);
-    std::unique_ptr<QPagedPaintDevice> target = device ? device() : nullptr;
-    return target ? PrintGrid(m_print, *target, options) : 0;
+    if (!output)
+        return 0;
+    return output([&](QPagedPaintDevice &device) { return PrintGrid(m_print, device, options); });
 }
 
 void CaseSentences::swapRows(int a, int b) {

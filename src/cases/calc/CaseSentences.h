@@ -58,10 +58,10 @@ public:
     bool Register();
     // "文章削除": deletes the marked sentences when the user agrees.
     bool DeleteMarked();
-    // "印刷": prints the marked sentences when the user agrees on the device the factory makes (asked only
-    // when there is something to print); the number of pages printed.
-    using DeviceFactory = std::function<std::unique_ptr<QPagedPaintDevice>()>;
-    int PrintMarked(const DeviceFactory &device);
+    // "印刷": prints the marked sentences when the user agrees, handing their drawing to the output (a printer
+    // or a file; it is used only when there is something to print); the number of pages printed.
+    using PageOutput = std::function<int(const std::function<int(QPagedPaintDevice &)> &draw)>;
+    int PrintMarked(const PageOutput &output);
     // Writes the list order into 行番号.
     bool SaveOrder();
     // "上へ" and "下へ": the active row's title and sentence change places with the neighbour's (the marks

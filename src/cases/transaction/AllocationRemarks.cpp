@@ -293,7 +293,7 @@ void Set_RowHeight(AllocationSheet &sheet, int row) {
 }
 
 int PrintSheet(AllocationSheet &sheet, const QString &windowCaption, const QString &kanri1, double kanri2,
-               const std::function<std::unique_ptr<QPagedPaintDevice>()> &device) {
+               const SheetOutput &output) {
     if (!ask(QStringLiteral("シートを印刷します。")))
         return 0;
     GridModel &g = sheet.grid();
@@ -317,8 +317,7 @@ int PrintSheet(AllocationSheet &sheet, const QString &windowCaption, const QStri
     options.usedAreaOnly = true;
     options.fitToPageWidth = true;
     options.zoom = 0.85;
-    std::unique_ptr<QPagedPaintDevice> target = device ? device() : nullptr;
-    const int pages = target ? PrintGrid(g, *target, options) : 0;
+    const int pages = output ? output([&](QPagedPaintDevice &device) { return PrintGrid(g, device, options); }) : 0;
     g.SetMaxRows(last);
     return pages;
 }

@@ -41,9 +41,10 @@ void Memo_Load(AllocationSheet &sheet);
 // Row heights fitted to the memo texts (one row, or every row for 0).
 void Set_RowHeight(AllocationSheet &sheet, int row = 0);
 
-// "印刷": asks, then prints the sheet with its remarks below it; the number of pages printed (0 when
-// cancelled or no device).
+// "印刷": asks, then hands the drawing of the sheet with its remarks below it to the output (a printer or a
+// file); the number of pages printed (0 when cancelled or no output).
+using SheetOutput = std::function<int(const std::function<int(QPagedPaintDevice &)> &draw)>;
 int PrintSheet(AllocationSheet &sheet, const QString &windowCaption, const QString &kanri1, double kanri2,
-               const std::function<std::unique_ptr<QPagedPaintDevice>()> &device);
+               const SheetOutput &output);
 
 } // namespace doza

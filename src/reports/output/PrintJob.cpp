@@ -98,13 +98,13 @@ constexpr OffsetEntry kDuplexOffsets[] = {
            "QvCrd_S5_1_A3M_H30CO.crf"},
 };
 
+} // namespace
+
 void ShowPdfFailure(const QString &path, const QString &reason) {
     MsgBox(QStringLiteral("「") + path + QStringLiteral("」\r\n\r\nＰＤＦファイルを作成できませんでした。\r\n") +
                reason,
            vbExclamation);
 }
-
-} // namespace
 
 PageSinkFactory SetPageSinkFactory(int mode, PageSinkFactory factory) {
     PageSinkFactory previous = std::move(factories()[size_t(SinkSlot(mode))]);

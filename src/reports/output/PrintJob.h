@@ -50,6 +50,8 @@ void ResetPrintJob();
 // Starts a job; a job already open goes on. False when its document could not be started (the reason
 // has been shown).
 bool BeginPrintJob(int mode, int pdfOption = 0);
+// "「path」… ＰＤＦファイルを作成できませんでした。" with the reason: every PDF writer tells the user this way.
+void ShowPdfFailure(const QString &path, const QString &reason);
 
 struct OpenPageArgs {
     QString formPath;

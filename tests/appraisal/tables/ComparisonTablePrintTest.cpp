@@ -13,6 +13,7 @@
 #include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
+#include "reports/output/ui/PrinterSink.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
 #include <QCheckBox>
@@ -344,6 +345,19 @@ TEST_F(ComparisonTablePrintTest, DialogPdfButtonAsksTheFileFirstAndPrintsTheTick
     EXPECT_EQ(form.Text1->text(), U("印刷終了しました！"));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     SetFileDialogHandler(previous);
+}
+
+TEST_F(ComparisonTablePrintTest, DialogStartPrintsTheTickedTablesOnThePrinter) {
+    ListRows({{true, Make("間口", 5, 2, 2, false, 5)}});
+    const QString pdf = path(U("printer.pdf"));
+    SetPrinterOutputFile(pdf); // the printer's pages go into the file
+    SI_HJN_P01 form(list);
+    form.show();
+    form.CSCmdBtn1[0]->click();
+    SetPrinterOutputFile(QString());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(list.GetText(1, 1), U("0"));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 } // namespace

@@ -255,8 +255,9 @@ TEST_F(CaseSentencesTest, ClosingHandsTheSentenceToTheCallersBoxOnlyOnYes) {
 TEST_F(CaseSentencesTest, MarkedSentencesPrintToTheDevice) {
     seed("BUN_064", 400, {{U("a"), U("一"), 1}, {U(""), U(""), 2}, {U("c"), U("三"), 3}});
     const QString pdf = path("sentences.pdf");
-    const CaseSentences::DeviceFactory toPdf = [pdf]() -> std::unique_ptr<QPagedPaintDevice> {
-        return std::make_unique<QPdfWriter>(pdf);
+    const CaseSentences::PageOutput toPdf = [pdf](const std::function<int(QPagedPaintDevice &)> &draw) {
+        QPdfWriter writer(pdf);
+        return draw(writer);
     };
     CaseSentences s(request("BUN_064", 400));
     ASSERT_TRUE(s.Open());

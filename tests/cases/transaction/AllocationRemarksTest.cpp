@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/StrConv.h"
+#include "reports/output/ui/PrinterSink.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -153,10 +153,7 @@ TEST_F(AllocationRemarksTest, TheWindowKeepsMemosAndPrintsToPdf) {
     CardBuffer card;
     SI_T01_SAR dlg(sheet);
     const QString pdf = path("sheet.pdf");
-    dlg.printDevice = [&] {
-        auto w = std::make_unique<QPdfWriter>(pdf);
-        return std::unique_ptr<QPagedPaintDevice>(std::move(w));
-    };
+    SetPrinterOutputFile(pdf); // the printer's pages go into the file
     MsgBoxResponder r;
     r.answer(vbOK, U("シートを印刷します。\r\nよろしいですか？"));
     QTimer::singleShot(0, [&] {
@@ -168,6 +165,7 @@ TEST_F(AllocationRemarksTest, TheWindowKeepsMemosAndPrintsToPdf) {
         dlg.CSCmdBtn1[1]->click();
     });
     dlg.Disp(false, card);
+    SetPrinterOutputFile(QString());
     EXPECT_TRUE(r.allAnswered());
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_EQ(ReadIni(U("SI_T01_SAR"), U("Memo05"), path("SI_T01_SAR.Ini")), U("一行目##RETURN##二行目"));

@@ -4,16 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/ToolBars.h"
+#include "reports/output/ui/DevicePrint.h"
 #include "reports/ui/PrinterOpt.h"
 
 namespace doza {
@@ -80,20 +77,16 @@ PrintProgress TablePrintDialog::progress() {
 void TablePrintDialog::Deliver(int mode, int ticked, int pageCount,
                                const std::function<void(QPagedPaintDevice &)> &print) {
     if (ticked > 0) {
-        if (mode == 2) {
-            QPdfWriter pdf(m_pdfPath);
-            print(pdf);
-        } else if (mode == 1) {
-            QPrintPreviewDialog preview(this);
-            connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                    [&print](QPrinter *printer) { print(*printer); });
-            preview.exec();
-        } else if (pageCount > 0) {
-            QPrinter printer;
-            if (!printerSettings().gszOutPrinterName.isEmpty())
-                printer.setPrinterName(printerSettings().gszOutPrinterName);
-            print(printer);
-        }
+        const PagedDrawing draw = [&print, pageCount](QPagedPaintDevice &device) {
+            print(device);
+            return pageCount;
+        };
+        if (mode == 2)
+            PrintPagesToPdf(m_pdfPath, draw);
+        else if (mode == 1)
+            PreviewPages(this, m_formName, draw);
+        else if (pageCount > 0)
+            PrintPagesOnPrinter(m_formName, draw);
     }
     accept();
 }

@@ -5,40 +5,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/PrinterSettings.h"
 #include "controls/FocusOrder.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include "reports/output/ui/DevicePrint.h"
 
 namespace doza {
-
-namespace {
-
-CaseSentences::DeviceFactory &printerFactory() {
-    static CaseSentences::DeviceFactory factory;
-    return factory;
-}
-
-std::unique_ptr<QPagedPaintDevice> newPrinter() {
-    if (printerFactory())
-        return printerFactory()();
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!printerSettings().gszOutPrinterName.isEmpty())
-        printer->setPrinterName(printerSettings().gszOutPrinterName);
-    return printer;
-}
-
-} // namespace
-
-CaseSentences::DeviceFactory SetSentencePrinterFactory(CaseSentences::DeviceFactory factory) {
-    CaseSentences::DeviceFactory previous = std::move(printerFactory());
-    printerFactory() = std::move(factory);
-    return previous;
-}
 
 SI_BUN::SI_BUN(QWidget *parent) : QDialog(parent), m_sentences(std::make_unique<CaseSentences>()) {
     setObjectName(QStringLiteral("SI_BUN"));
@@ -170,7 +145,7 @@ void SI_BUN::command(int index) {
         s.DeleteMarked();
         break;
     case 5:
-        s.PrintMarked(newPrinter);
+        s.PrintMarked([this](const PagedDrawing &draw) { return PrintPagesOnPrinter(objectName(), draw); });
         break;
     case 6:
         s.MoveUp();

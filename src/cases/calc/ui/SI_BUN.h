@@ -49,8 +49,4 @@ private:
     int m_showing = 0;
 };
 
-// The device "印刷" prints on; by default a printer (the one chosen in the print settings). Tests print to
-// PDF. An empty factory restores the default; returns the previous one.
-CaseSentences::DeviceFactory SetSentencePrinterFactory(CaseSentences::DeviceFactory factory);
-
 } // namespace doza

@@ -23,7 +23,7 @@
 #include "cases/transaction/ui/SI_T01_HAI.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
-#include <QPrinter>
+#include "reports/output/ui/DevicePrint.h"
 
 namespace doza {
 
@@ -195,10 +195,8 @@ void SI_T01_SAR::buildControls() {
     connect(cmdOption[1], &QPushButton::clicked, this, [this] { AskKitei_Save(m_sheet); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         const CaseKey key = transactionCardSession().current;
-        std::function<std::unique_ptr<QPagedPaintDevice>()> device = printDevice;
-        if (!device)
-            device = [] { return std::unique_ptr<QPagedPaintDevice>(new QPrinter(QPrinter::HighResolution)); };
-        PrintSheet(m_sheet, windowTitle(), key.kanri1, key.kanri2, device);
+        PrintSheet(m_sheet, windowTitle(), key.kanri1, key.kanri2,
+                   [this](const PagedDrawing &draw) { return PrintPagesOnPrinter(objectName(), draw); });
     });
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         if (m_card && m_sheet.AskAndClear(*m_card))

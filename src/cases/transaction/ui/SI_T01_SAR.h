@@ -7,8 +7,6 @@
 #include <functional>
 #include <memory>
 
-class QPagedPaintDevice;
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -47,8 +45,6 @@ public:
     QPushButton *cmdPrint = nullptr;
     std::array<QPushButton *, 2> cmdOption{};
 
-    // Where "印刷" prints (tests print to PDF); the printer when unset.
-    std::function<std::unique_ptr<QPagedPaintDevice>()> printDevice;
     // Refills the structure list, keeping the chosen one.
     void HaiMst_List_Fill();
 

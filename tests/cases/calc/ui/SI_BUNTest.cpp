@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "common/Context.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/output/ui/PrinterSink.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -105,6 +107,29 @@ TEST_F(SI_BUNTest, EscapeAsksTooAndNoKeepsTheCallersBox) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(transactionCardSession().card.text(U("ImT_T01_3"), 29), U("元の文"));
     EXPECT_TRUE(QDir(path("BUN")).exists(U("BUN_072.MDB")));
+}
+
+TEST_F(SI_BUNTest, PrintSendsTheMarkedSentencesToThePrinter) {
+    const QString pdf = path("printer.pdf");
+    SetPrinterOutputFile(pdf); // the printer's pages go into the file
+    SI_BUN dialog;
+    MsgBoxResponder boxes;
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.titleInput->setText(U("一"));
+        boxes.answer(vbOK, U("新規に文章を登録しました！"));
+        dialog.SSCommand1[3]->click();
+        dialog.SSCommand1[0]->click(); // 全ON
+        boxes.answer(vbOK, U("印欄にチェックの入っている文章を印刷しますか？"));
+        dialog.SSCommand1[5]->click();
+        boxes.answer(vbNo, U("この文章を評価書に代入しますか？"));
+        dialog.SSCommand1[2]->click();
+    });
+    dialog.Disp();
+    SetPrinterOutputFile(QString());
+    EXPECT_TRUE(boxes.allAnswered());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF"));
 }
 
 } // namespace

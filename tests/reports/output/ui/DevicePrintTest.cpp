@@ -1,0 +1,105 @@
+#include <QDir>
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <gtest/gtest.h>
+
+#include "common/PrinterSettings.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/ui/DevicePrint.h"
+#include "reports/output/ui/PrinterSink.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// Two pages with a line of text each.
+int TwoPages(QPagedPaintDevice &device) {
+    QPainter painter(&device);
+    painter.drawText(100, 100, QStringLiteral("one"));
+    device.newPage();
+    painter.drawText(100, 100, QStringLiteral("two"));
+    return 2;
+}
+
+class DevicePrintTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetPrinterSettings();
+    }
+    void TearDown() override {
+        SetPrinterOutputFile(QString());
+        ResetPrinterSettings();
+        TestEnv::TearDown();
+    }
+    static QByteArray read(const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(DevicePrintTest, PdfIsPutInPlaceOnlyWhenCompleteAndAFailureIsTold) {
+    const QString pdf = path(U("出力.pdf"));
+    MsgBoxResponder boxes;
+    EXPECT_EQ(PrintPagesToPdf(pdf, TwoPages), 2);
+    EXPECT_TRUE(read(pdf).startsWith("%PDF"));
+    EXPECT_EQ(QDir(path(QString())).entryList({U("出力*")}, QDir::Files), QStringList{U("出力.pdf")});
+
+    // Nothing drawn: no file, and the one already there stays.
+    const QByteArray before = read(pdf);
+    EXPECT_EQ(PrintPagesToPdf(pdf, [](QPagedPaintDevice &) { return 0; }), 0);
+    EXPECT_EQ(read(pdf), before);
+    EXPECT_EQ(PrintPagesToPdf(path(U("空.pdf")), [](QPagedPaintDevice &) { return 0; }), 0);
+    EXPECT_FALSE(QFile::exists(path(U("空.pdf"))));
+    EXPECT_TRUE(boxes.calls().empty());
+
+    // A folder that is not there: the user is told, nothing is drawn and no file is left.
+    const QString lost = path(U("無い/出力.pdf"));
+    bool drawn = false;
+    boxes.answer(vbOK, U("「") + lost + U("」\r\n\r\nＰＤＦファイルを作成できませんでした。"));
+    EXPECT_EQ(PrintPagesToPdf(lost,
+                              [&](QPagedPaintDevice &d) {
+                                  drawn = true;
+                                  return TwoPages(d);
+                              }),
+              0);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(drawn);
+    EXPECT_FALSE(QFile::exists(lost));
+}
+
+TEST_F(DevicePrintTest, PrinterTakesTheFormsPrinterAndTellsWhenItIsGone) {
+    const QString out = path(U("printer.pdf"));
+    SetPrinterOutputFile(out);
+    MsgBoxResponder boxes;
+    EXPECT_EQ(PrintPagesOnPrinter(U("SI_BUN"), TwoPages), 2);
+    EXPECT_TRUE(read(out).startsWith("%PDF"));
+    EXPECT_TRUE(boxes.calls().empty());
+    SetPrinterOutputFile(QString());
+
+    // The printer kept for the form is chosen, and a printer that is gone is reported before drawing.
+    printerSettings().gszOutPrinterName = U("撤去したプリンタ");
+    SavePrinterSettings(U("SI_T01_SAR"), U("A4"), 100, 0, 0);
+    ResetPrinterSettings();
+    boxes.answer(vbOK, QPrinterInfo::availablePrinterNames().isEmpty() ? U("プリンタがインストールされていません。")
+                                                                       : U("撤去したプリンタプリンタが存在しません！"));
+    bool drawn = false;
+    EXPECT_EQ(PrintPagesOnPrinter(U("SI_T01_SAR"),
+                                  [&](QPagedPaintDevice &d) {
+                                      drawn = true;
+                                      return TwoPages(d);
+                                  }),
+              0);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(drawn);
+    EXPECT_EQ(printerSettings().gszOutPrinterName, U("撤去したプリンタ"));
+}
+
+} // namespace
