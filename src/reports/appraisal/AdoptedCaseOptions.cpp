@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/IniFiles.h"
+#include "reports/appraisal/NamedDrawers.h"
 
 namespace doza {
 
@@ -101,19 +102,11 @@ QString CardPaperLabel(const CardPrintOptions &o) {
 }
 
 CardDrawer SetCardDrawer(const QString &name, CardDrawer drawer) {
-    CardDrawer previous;
-    if (const auto it = drawers().find(name); it != drawers().end())
-        previous = std::move(it->second);
-    if (drawer)
-        drawers()[name] = std::move(drawer);
-    else
-        drawers().erase(name);
-    return previous;
+    return ReplaceNamedDrawer(drawers(), name, std::move(drawer));
 }
 
 CardDrawer CardDrawerOf(const QString &name) {
-    const auto it = drawers().find(name);
-    return it == drawers().end() ? CardDrawer() : it->second;
+    return NamedDrawerOf(drawers(), name);
 }
 
 void ResetCardDrawers() {

@@ -21,7 +21,8 @@ namespace {
 const QString kSection = QString::fromLatin1(kLotRecordPrintForm);
 
 // Register list columns.
-constexpr int kColTick = 1, kColCity = 2, kColLotNo = 4, kColNo1 = 5, kColNo2 = 6, kColCityNo = 13;
+constexpr int kColTick = 1;
+constexpr SiteListColumns kListKey{13, 2, 4, 5, 6};
 
 bool readsTrue(const QString &text) {
     const QString t = text.trimmed();
@@ -32,18 +33,12 @@ QString withSeparator(const QString &folder) {
     return folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\') ? folder : folder + u'/';
 }
 
-void setStatus(LotRecordPrintRun &run, const QString &text) {
-    run.status = text;
-    if (run.repaint)
-        run.repaint();
-}
-
 bool openTemplate(LotRecordPrintRun &run) {
     if (Excel_OpenWorkbook(reportWorkbook().goXlsBook, ExcelFolder() + QStringLiteral("/2027標準様式.xls"),
                            run.excelPassword))
         return true;
     MsgBox(QStringLiteral("更新元のエクセルファイルが開けませんでした。"), vbExclamation);
-    setStatus(run, QString());
+    SetSitePrintStatus(run, QString());
     ResetReportWorkbook();
     return false;
 }
@@ -117,12 +112,6 @@ void printSite(LotRecordPrintRun &run, int mode, bool roadContinuity) {
     ResetReportWorkbook();
 }
 
-struct RunningFlag {
-    explicit RunningFlag(bool &f) : flag(f) { flag = true; }
-    ~RunningFlag() { flag = false; }
-    bool &flag;
-};
-
 } // namespace
 
 LotRecordPrintOptions ReadLotRecordPrintOptions(LotRecordPrintOptions o, const QString &iniFile) {
@@ -163,7 +152,7 @@ QString LotRecordSheetName(int circledForm) {
 void PrintLotRecords(LotRecordPrintRun &run, int mode) {
     if (run.running)
         return;
-    RunningFlag running(run.running);
+    SitePrintRunning running(run);
     PrintJobContext &job = printJob();
     job.giRptPrintMode = mode;
     LoadSettings();
@@ -198,18 +187,16 @@ void PrintLotRecords(LotRecordPrintRun &run, int mode) {
         run.meterMax = count;
         run.meterValue = 0;
         for (int row = 1; row <= list->MaxRows(); ++row) {
-            run.key =
-                LotKey{Val(list->GetText(kColCityNo, row)), list->GetText(kColCity, row), list->GetText(kColLotNo, row),
-                       Val(list->GetText(kColNo1, row)), Val(list->GetText(kColNo2, row))};
+            run.key = SiteListRowKey(*list, kListKey, row);
             if (list->GetText(kColTick, row).trimmed() != u"1")
                 continue;
             if (mode == 3 && !openTemplate(run)) {
                 stopped = true;
                 break;
             }
-            setStatus(run, QStringLiteral("ただ今、「") +
-                               LotRecordSiteText(run.key.lotNo, run.key.lotNo1, run.key.lotNo2) +
-                               QStringLiteral("」印刷中・・・"));
+            SetSitePrintStatus(run, QStringLiteral("ただ今、「") +
+                                        LotRecordSiteText(run.key.lotNo, run.key.lotNo1, run.key.lotNo2) +
+                                        QStringLiteral("」印刷中・・・"));
             printSite(run, mode, roadContinuity);
             list->SetValue(GridBlock(kColTick, row), QStringLiteral("0"));
             ++run.meterValue;
@@ -227,8 +214,8 @@ void PrintLotRecords(LotRecordPrintRun &run, int mode) {
         job.giRptPrintMode = 0;
         return;
     }
-    setStatus(run, QString());
-    setStatus(run, QStringLiteral("印刷終了しました！"));
+    SetSitePrintStatus(run, QString());
+    SetSitePrintStatus(run, QStringLiteral("印刷終了しました！"));
     EndPrintJob(mode, true);
     if (mode == 3) {
         QString text =

@@ -3,10 +3,10 @@
 // the site's location map and picture pages when asked; one site from the register screen or the ticked rows of
 // the register list, to the printer, the preview, a PDF file or one workbook per site.
 #include <QString>
-#include <functional>
 
 #include "lots/LotKey.h"
 #include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/appraisal/SitePrintProgress.h"
 
 namespace doza {
 
@@ -30,8 +30,8 @@ LotRecordPrintOptions ReadLotRecordPrintOptions(LotRecordPrintOptions options = 
 // Options as "True" / "False", check boxes as "0" / "1".
 void WriteLotRecordPrintOptions(const LotRecordPrintOptions &options, const QString &iniFile = ReportPrintIniFile());
 
-// What a run works on and shows while it goes.
-struct LotRecordPrintRun {
+// What a run works on; it shows its status line and meter through the progress.
+struct LotRecordPrintRun : SitePrintProgress {
     QString callerName;        // the calling form's name
     GridModel *list = nullptr; // the register list's grid when the caller is the list
     LotKey key;                // the site of a one-site run; a list run overwrites it row by row
@@ -40,11 +40,6 @@ struct LotRecordPrintRun {
     QString excelPassword;
     bool excelUpdate = false;
     int giPrntKbn = 0;
-    QString status; // the status line
-    int meterMax = 0;
-    int meterValue = 0;
-    std::function<void()> repaint; // shows status and meter again
-    bool running = false;
 };
 
 // 標準宅地番号, 番号１ by "######" (empty when 0) and, when 番号２ is not 0, "－" and 番号２ by "######".

@@ -18,24 +18,13 @@ namespace {
 const QString kSection = QString::fromLatin1(kPictureOptionPrintForm);
 
 // Columns of the picture entry screen's list.
-constexpr int kColTick = 3, kColCityNo = 4, kColCity = 5, kColLotNo = 6, kColNo1 = 7, kColNo2 = 8;
+constexpr int kColTick = 3;
+constexpr SiteListColumns kListKey{4, 5, 6, 7, 8};
 
 bool ticked(const GridModel &list, int row) {
     const QString t = list.GetText(kColTick, row).trimmed();
     return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || (!t.isEmpty() && Val(t) != 0);
 }
-
-void setStatus(PictureOptionPrintRun &run, const QString &text) {
-    run.status = text;
-    if (run.repaint)
-        run.repaint();
-}
-
-struct RunningFlag {
-    explicit RunningFlag(bool &f) : flag(f) { flag = true; }
-    ~RunningFlag() { flag = false; }
-    bool &flag;
-};
 
 } // namespace
 
@@ -56,7 +45,7 @@ QString PictureOptionSiteText(const QString &lotNo, double no1, double no2) {
 void PrintPictureOptionPages(PictureOptionPrintRun &run, int mode) {
     if (run.running)
         return;
-    RunningFlag running(run.running);
+    SitePrintRunning running(run);
     LoadSettings();
     const bool duplex = run.Check12 != 0;
     GridModel *list = run.list;
@@ -74,14 +63,12 @@ void PrintPictureOptionPages(PictureOptionPrintRun &run, int mode) {
     run.meterMax = count;
     run.meterValue = 0;
     for (int row = 1; row <= list->MaxRows(); ++row) {
-        run.key =
-            LotKey{Val(list->GetText(kColCityNo, row)), list->GetText(kColCity, row), list->GetText(kColLotNo, row),
-                   Val(list->GetText(kColNo1, row)), Val(list->GetText(kColNo2, row))};
+        run.key = SiteListRowKey(*list, kListKey, row);
         if (!ticked(*list, row))
             continue;
-        setStatus(run, QStringLiteral("ただ今、「") +
-                           PictureOptionSiteText(run.key.lotNo, run.key.lotNo1, run.key.lotNo2) +
-                           QStringLiteral("」印刷中・・・"));
+        SetSitePrintStatus(run, QStringLiteral("ただ今、「") +
+                                    PictureOptionSiteText(run.key.lotNo, run.key.lotNo1, run.key.lotNo2) +
+                                    QStringLiteral("」印刷中・・・"));
         PicturePageCall call;
         call.dialogName = kSection;
         call.shikuNo = run.key.shikuNo;
@@ -101,8 +88,8 @@ void PrintPictureOptionPages(PictureOptionPrintRun &run, int mode) {
             run.repaint();
         QCoreApplication::processEvents();
     }
-    setStatus(run, QString());
-    setStatus(run, QStringLiteral("印刷終了しました！"));
+    SetSitePrintStatus(run, QString());
+    SetSitePrintStatus(run, QStringLiteral("印刷終了しました！"));
     run.meterValue = 0;
     EndPrintJob(mode, true);
 }

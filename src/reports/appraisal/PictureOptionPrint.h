@@ -2,10 +2,10 @@
 // 現況図オプション印刷: the picture pages (photographs, location map, other drawings) of the standard sites ticked
 // in the picture entry screen's list, without the report, to the printer, the preview or a PDF file.
 #include <QString>
-#include <functional>
 
 #include "lots/LotKey.h"
 #include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/appraisal/SitePrintProgress.h"
 
 namespace doza {
 
@@ -17,16 +17,11 @@ inline constexpr const char *kPictureOptionPrintForm = "SI_prn_02_2";
 int LoadDuplexOption(const QString &iniFile = ReportPrintIniFile());
 void SaveDuplexOption(int duplex, const QString &iniFile = ReportPrintIniFile());
 
-struct PictureOptionPrintRun {
+struct PictureOptionPrintRun : SitePrintProgress {
     GridModel *list = nullptr; // the picture entry screen's list (SpdList)
     LotKey key;                // overwritten row by row
     int Check12 = 0;           // duplex
     int Check1 = 1;            // municipality name in front of the location
-    QString status;
-    int meterMax = 0;
-    int meterValue = 0;
-    std::function<void()> repaint;
-    bool running = false;
 };
 
 // 標準宅地番号, 番号１ by "######", "－", 番号２ by "######" (the "－" always; 0 gives an empty part).

@@ -16,6 +16,7 @@
 #include "lots/LotRecalc.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "reports/appraisal/NamedDrawers.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
@@ -129,14 +130,7 @@ ReportKey &reportKey() {
 }
 
 PageDrawer SetPageDrawer(const QString &drawerName, PageDrawer drawer) {
-    PageDrawer previous;
-    if (const auto it = drawers().find(drawerName); it != drawers().end())
-        previous = std::move(it->second);
-    if (drawer)
-        drawers()[drawerName] = std::move(drawer);
-    else
-        drawers().erase(drawerName);
-    return previous;
+    return ReplaceNamedDrawer(drawers(), drawerName, std::move(drawer));
 }
 
 void ResetPageDrawers() {
@@ -144,8 +138,7 @@ void ResetPageDrawers() {
 }
 
 PageDrawer PageDrawerOf(const QString &drawerName) {
-    const auto it = drawers().find(drawerName);
-    return it == drawers().end() ? PageDrawer() : it->second;
+    return NamedDrawerOf(drawers(), drawerName);
 }
 
 QString PageStatusMark(const QString &title) {

@@ -446,6 +446,15 @@ QString SiteNumberJoin(const QString &name, double no1, double no2) {
     return s.mid(1);
 }
 
+QString BenchNumberText(const QString &name, double no1, double no2) {
+    QString t = CityNameWithPrefKind(name, no1);
+    if (no1 != 0)
+        t += " " + plainNumber(no1);
+    if (no2 != 0)
+        t += "-" + plainNumber(no2);
+    return t;
+}
+
 QString CaseCodesKey(const QString &key1, double key2) {
     return key1 + QChar(0x1f) + plainNumber(key2);
 }
@@ -642,16 +651,9 @@ DataCell ComposeDataCell(const ReportDataColumn &c, const SiteValues &site, cons
         return FieldCell(SiteNumberJoin(site.text(S::Point, "公番号"), site.number(S::Point, "公番号１"),
                                         site.number(S::Point, "公番号２")),
                          0);
-    case R::BenchNumber: {
-        const double no1 = site.number(S::Point, "基番号１");
-        const double no2 = site.number(S::Point, "基番号２");
-        QString t = CityNameWithPrefKind(site.text(S::Point, "基番号"), no1);
-        if (no1 != 0)
-            t += " " + plainNumber(no1);
-        if (no2 != 0)
-            t += "-" + plainNumber(no2);
-        return text(t);
-    }
+    case R::BenchNumber:
+        return text(BenchNumberText(site.text(S::Point, "基番号"), site.number(S::Point, "基番号１"),
+                                    site.number(S::Point, "基番号２")));
     case R::BreakdownText:
         return text(rtrim(site.text(S::Point, c.field)));
     case R::AreaBreakdown: {

@@ -126,6 +126,8 @@ DataCell FieldCell(const QVariant &value, int places);
 
 // " name" / " no1" / "-no2" joined, first character dropped.
 QString SiteNumberJoin(const QString &name, double no1, double no2);
+// A benchmark number: the municipality name with its prefecture kind, then " no1" and "-no2" when not 0.
+QString BenchNumberText(const QString &name, double no1, double no2);
 
 QString CaseCodesKey(const QString &key1, double key2);
 

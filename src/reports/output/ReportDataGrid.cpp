@@ -11,13 +11,12 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "reports/output/AttachedFiles.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza {
 
 namespace {
-
-const char *const kKeyFields[] = {"市区町村№", "市区町村", "標準宅地番号", "標準宅地番号１", "標準宅地番号２"};
 
 struct Attachment {
     QString alias;
@@ -27,11 +26,6 @@ struct Attachment {
     bool optional;
     bool withPassword;
 };
-
-QString masterPath(const ReportDataFolder &f) {
-    return QDir::cleanPath(AddBackslash(f.folder) + QStringLiteral("../../mst/mst_003_") +
-                           QStringLiteral("%1").arg(f.prefectureCode, 2, 10, QChar(u'0')) + QStringLiteral(".mdb"));
-}
 
 std::vector<Attachment> attachments(const ReportDataFolder &f) {
     const QString d = AddBackslash(f.folder);
@@ -49,80 +43,13 @@ std::vector<Attachment> attachments(const ReportDataFolder &f) {
         {"si01m", d + "SI_01.MDB", "主テーブル", DataSource::Title, true, true},
         {"si10s", d + "SI_10.MDB", "サブテーブル", DataSource::Condition, true, true},
         {"si_t01_2", d + "SI_T01.MDB", "取引宅地２", DataSource::None, true, true},
-        {"mst003", masterPath(f), "マスタ", DataSource::None, true, false},
+        {"mst003", MunicipalityMasterPath(f), "マスタ", DataSource::None, true, false},
     };
-}
-
-// The connection holds the work folder's files for one listing only: a file attached to the screen's
-// exclusive connection stays locked, and the screens and the recomputation must open them meanwhile.
-class AttachScope {
-public:
-    explicit AttachScope(Database &db) : m_db(db) {}
-    ~AttachScope() {
-        for (const QString &a : m_aliases) {
-            try {
-                m_db.Detach(a);
-            } catch (const DbError &) {
-            }
-        }
-    }
-    bool attach(const QString &path, const QString &alias, const QString &password) {
-        if (!FileExists(path))
-            return false;
-        try {
-            m_db.Attach(path, alias, password);
-            m_aliases << alias;
-            return true;
-        } catch (const DbError &) {
-            return false;
-        }
-    }
-
-private:
-    Database &m_db;
-    QStringList m_aliases;
-};
-
-// The table's fields as stored, by folded name; empty when the table cannot be read.
-QHash<QString, QString> tableFields(Database &db, const QString &alias, const QString &table) {
-    QHash<QString, QString> names;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1.[%2] WHERE 1 = 0").arg(alias, table),
-                                        RecordsetType::Snapshot);
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            names.insert(FoldName(rs.Field(i).name), rs.Field(i).name);
-    } catch (const DbError &) {
-    }
-    return names;
-}
-
-QString keyJoin(const QString &left, const QString &right) {
-    QStringList parts;
-    for (const char *k : kKeyFields)
-        parts << QStringLiteral("%1.[%3] = %2.[%3]").arg(left, right, QString::fromUtf8(k));
-    return parts.join(QStringLiteral(" AND "));
-}
-
-// 印刷内容 of one municipality row, read once per listing for every site of the file.
-QHash<double, QString> masterNames(Database &db, bool attached) {
-    QHash<double, QString> names;
-    if (!attached)
-        return names;
-    const auto fields = tableFields(db, "mst003", "マスタ");
-    if (!fields.contains(FoldName("印刷内容")) || !fields.contains(FoldName("コード")))
-        return names;
-    try {
-        Recordset rs = db.OpenRecordset("SELECT [コード], [印刷内容] FROM mst003.[マスタ]", RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            names.insert(Nz_Num(rs.Value(0)), Nz_Str(rs.Value(1)));
-    } catch (const DbError &) {
-    }
-    return names;
 }
 
 void readCommonRow(Database &db, const QString &alias, const QString &table, DataSource source,
                    const QStringList &wanted, SiteValues &common) {
-    const auto fields = tableFields(db, alias, table);
+    const auto fields = AttachedTableFields(db, alias, table);
     if (!fields.contains(FoldName("頁番号")))
         return;
     try {
@@ -196,11 +123,7 @@ bool LoadAppraisalRows(Database &temp, const ReportDataFolder &f, std::vector<Si
     auto wantedOf = [&](DataSource s) { return wanted.count(s) ? wanted.at(s) : QStringList(); };
     const QString d = AddBackslash(f.folder);
     // The engine attaches at most ten files at once: the side files are read one by one before the query.
-    QHash<double, QString> cityNames;
-    {
-        AttachScope side(temp);
-        cityNames = masterNames(temp, side.attach(masterPath(f), "mst003", QString()));
-    }
+    const QHash<double, QString> cityNames = MunicipalityPrintNames(temp, f);
     {
         AttachScope side(temp);
         readCaseCodes(temp, side.attach(d + "SI_T01.MDB", "si_t01_2", DbPassword1()), ctx);
@@ -234,7 +157,7 @@ bool LoadAppraisalRows(Database &temp, const ReportDataFolder &f, std::vector<Si
 
     // Select list: the key, then per site table a presence mark and its wanted fields that exist.
     QStringList select;
-    for (const char *k : kKeyFields)
+    for (const char *k : kSiteKeyFields)
         select << QStringLiteral("a.[%1]").arg(QString::fromUtf8(k));
     QString from = "si04m.[主テーブル] AS a";
     struct Selected {
@@ -250,11 +173,11 @@ bool LoadAppraisalRows(Database &temp, const ReportDataFolder &f, std::vector<Si
         if (!attached.value(a.alias))
             continue;
         const QString dbAlias = a.alias == "si_hs" ? QStringLiteral("si_hm") : a.alias;
-        const auto fields = tableFields(temp, dbAlias, a.table);
+        const auto fields = AttachedTableFields(temp, dbAlias, a.table);
         if (fields.isEmpty())
             continue;
         const QString t = QStringLiteral("t%1").arg(++tableNo);
-        from += QStringLiteral(" LEFT JOIN %1.[%2] AS %3 ON %4").arg(dbAlias, a.table, t, keyJoin("a", t));
+        from += QStringLiteral(" LEFT JOIN %1.[%2] AS %3 ON %4").arg(dbAlias, a.table, t, SiteKeyJoin("a", t));
         Selected s{a.source, int(select.size()), {}};
         select << QStringLiteral("%1.[市区町村№]").arg(t);
         const auto it = wanted.find(a.source);
@@ -277,7 +200,7 @@ bool LoadAppraisalRows(Database &temp, const ReportDataFolder &f, std::vector<Si
         for (; !rs.IsEOF(); rs.MoveNext()) {
             SiteValues v;
             for (int i = 0; i < 5; ++i)
-                v.set(DataSource::Lot, QString::fromUtf8(kKeyFields[i]), rs.Value(i));
+                v.set(DataSource::Lot, QString::fromUtf8(kSiteKeyFields[i]), rs.Value(i));
             v.set(DataSource::Lot, "印刷内容", cityNames.value(Nz_Num(rs.Value(0))));
             for (const Selected &s : selected) {
                 if (rs.Value(s.presence).isNull())
@@ -292,6 +215,15 @@ bool LoadAppraisalRows(Database &temp, const ReportDataFolder &f, std::vector<Si
         return false;
     }
     return true;
+}
+
+void SetDataGridCellTypes(GridModel &grid) {
+    const GridBlock all(-1, -1, -1, -1);
+    grid.SetCellType(all, kCellTypeEdit);
+    grid.SetTypeMaxEditLen(all, 9999);
+    grid.SetTypeFloatMax(all, 1e15);
+    grid.SetTypeFloatMin(all, -1e15);
+    grid.SetTypeFloatSeparator(all, true);
 }
 
 void SetGridCell(GridModel &grid, int col, int row, const DataCell &cell) {
@@ -315,13 +247,8 @@ void FillAppraisalGrid(GridModel &grid, const std::vector<SiteValues> &rows, con
     const auto &columns = AppraisalDataColumns();
     grid.SetMaxCols(int(columns.size()));
     grid.SetMaxRows(int(rows.size()));
-    // Text cells by default; number cells are set one by one. Sums stay in range and show digit groups.
-    const GridBlock all(-1, -1, -1, -1);
-    grid.SetCellType(all, kCellTypeEdit);
-    grid.SetTypeMaxEditLen(all, 9999);
-    grid.SetTypeFloatMax(all, 1e15);
-    grid.SetTypeFloatMin(all, -1e15);
-    grid.SetTypeFloatSeparator(all, true);
+    // Text cells by default; number cells are set one by one.
+    SetDataGridCellTypes(grid);
     for (int c = 0; c < int(columns.size()); ++c)
         grid.SetText(c + 1, 0, columns[size_t(c)].heading);
     ctx.locationWithCity = locationWithCity;

@@ -36,6 +36,9 @@ bool LoadAppraisalRows(Database &temp, const ReportDataFolder &f, std::vector<Si
 
 // Writes one cell: a number cell with the places, or a text cell of at most 9999 characters.
 void SetGridCell(GridModel &grid, int col, int row, const DataCell &cell);
+// Makes every cell a text cell of at most 9999 characters; the number cells set later stay within +-1e15 and
+// show digit groups.
+void SetDataGridCellTypes(GridModel &grid);
 
 // Row 0 = the headings; rows 1.. = the sites; one frozen column. Nothing at all for no sites.
 void FillAppraisalGrid(GridModel &grid, const std::vector<SiteValues> &rows, const SiteValues &common,

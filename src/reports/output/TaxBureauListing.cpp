@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "reports/SiteTexts.h"
+#include "reports/output/AttachedFiles.h"
 
 namespace doza {
 
@@ -23,63 +24,6 @@ using S = DataSource;
 
 QString u(const char *text) {
     return QString::fromUtf8(text);
-}
-
-const char *const kKeyFields[] = {"市区町村№", "市区町村", "標準宅地番号", "標準宅地番号１", "標準宅地番号２"};
-
-// The files stay attached for one listing only: the connection is exclusive, and the recomputation and the
-// other screens must open them between listings.
-class AttachScope {
-public:
-    explicit AttachScope(Database &db) : m_db(db) {}
-    ~AttachScope() {
-        for (const QString &a : m_aliases) {
-            try {
-                m_db.Detach(a);
-            } catch (const DbError &) {
-            }
-        }
-    }
-    bool attach(const QString &path, const QString &alias, const QString &password) {
-        if (!FileExists(path))
-            return false;
-        try {
-            m_db.Attach(path, alias, password);
-            m_aliases << alias;
-            return true;
-        } catch (const DbError &) {
-            return false;
-        }
-    }
-
-private:
-    Database &m_db;
-    QStringList m_aliases;
-};
-
-QString masterPath(const ReportDataFolder &f) {
-    return QDir::cleanPath(AddBackslash(f.folder) + QStringLiteral("../../mst/mst_003_") +
-                           QStringLiteral("%1").arg(f.prefectureCode, 2, 10, QChar(u'0')) + QStringLiteral(".mdb"));
-}
-
-// The table's fields as stored, by folded name; empty when the table cannot be read.
-QHash<QString, QString> tableFields(Database &db, const QString &alias, const QString &table) {
-    QHash<QString, QString> names;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1.[%2] WHERE 1 = 0").arg(alias, table),
-                                        RecordsetType::Snapshot);
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            names.insert(FoldName(rs.Field(i).name), rs.Field(i).name);
-    } catch (const DbError &) {
-    }
-    return names;
-}
-
-QString keyJoin(const QString &left, const QString &right) {
-    QStringList parts;
-    for (const char *k : kKeyFields)
-        parts << QStringLiteral("%1.[%3] = %2.[%3]").arg(left, right, u(k));
-    return parts.join(QStringLiteral(" AND "));
 }
 
 // Texts of a lookup key compared as the index compares them: without regard to width and case.
@@ -94,24 +38,6 @@ QString number(double v) {
 QString siteKeyText(const LotKey &k) {
     return number(k.shikuNo) + QChar(0x1f) + keyText(k.shiku) + QChar(0x1f) + keyText(k.lotNo) + QChar(0x1f) +
            number(k.lotNo1) + QChar(0x1f) + number(k.lotNo2);
-}
-
-// 印刷内容 of every municipality row, read once per listing.
-QHash<double, QString> masterNames(Database &db, const ReportDataFolder &f) {
-    QHash<double, QString> names;
-    AttachScope side(db);
-    if (!side.attach(masterPath(f), "mst003", QString()))
-        return names;
-    const auto fields = tableFields(db, "mst003", "マスタ");
-    if (!fields.contains(FoldName("印刷内容")) || !fields.contains(FoldName("コード")))
-        return names;
-    try {
-        Recordset rs = db.OpenRecordset("SELECT [コード], [印刷内容] FROM mst003.[マスタ]", RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            names.insert(Nz_Num(rs.Value(0)), Nz_Str(rs.Value(1)));
-    } catch (const DbError &) {
-    }
-    return names;
 }
 
 // The standardization breakdowns of the cases (page 4, values 8 to 13), read once per listing.
@@ -270,14 +196,14 @@ bool LoadTaxBureauRows(Database &temp, const ReportDataFolder &f, std::vector<Ta
     lookups = {};
     const QString d = AddBackslash(f.folder);
     // The master and the case file are read on their own: the engine attaches at most ten files at once.
-    const QHash<double, QString> cityNames = masterNames(temp, f);
+    const QHash<double, QString> cityNames = MunicipalityPrintNames(temp, f);
     readStandardization(temp, f, lookups);
 
     AttachScope scope(temp);
     if (!scope.attach(d + "SI_04.MDB", "si04m", DbPassword1()))
         return false;
     QStringList select;
-    for (const char *k : kKeyFields)
+    for (const char *k : kSiteKeyFields)
         select << QStringLiteral("a.[%1]").arg(u(k));
     QString from = QStringLiteral("si04m.[主テーブル] AS a");
     std::vector<std::tuple<S, QString, int>> selected; // source, field as named here, select index
@@ -285,11 +211,11 @@ bool LoadTaxBureauRows(Database &temp, const ReportDataFolder &f, std::vector<Ta
     for (const SiteTable &t : siteTables(f)) {
         if (!scope.attach(d + t.file, t.alias, DbPassword1()))
             return false;
-        const auto stored = tableFields(temp, t.alias, QStringLiteral("主テーブル"));
+        const auto stored = AttachedTableFields(temp, t.alias, QStringLiteral("主テーブル"));
         if (stored.isEmpty())
             continue;
         const QString name = QStringLiteral("t%1").arg(++tableNo);
-        from += QStringLiteral(" LEFT JOIN %1.[主テーブル] AS %2 ON %3").arg(t.alias, name, keyJoin("a", name));
+        from += QStringLiteral(" LEFT JOIN %1.[主テーブル] AS %2 ON %3").arg(t.alias, name, SiteKeyJoin("a", name));
         for (const QString &field : t.fields) {
             const QString s = stored.value(FoldName(field));
             if (s.isEmpty())
@@ -314,7 +240,7 @@ bool LoadTaxBureauRows(Database &temp, const ReportDataFolder &f, std::vector<Ta
                 continue;
             seen.insert(siteKeyText(site.key));
             for (int i = 0; i < 5; ++i)
-                site.values.set(S::Lot, u(kKeyFields[i]), rs.Value(i));
+                site.values.set(S::Lot, u(kSiteKeyFields[i]), rs.Value(i));
             site.values.set(S::Lot, "印刷内容", cityNames.value(site.key.shikuNo));
             for (const auto &[source, field, index] : selected) {
                 const QVariant v = rs.Value(index);
@@ -386,14 +312,8 @@ std::vector<DataCell> TaxBureauRowCells(const TaxBureauSite &site, int rowInSite
                              0));
     } else {
         // The benchmark number is given whether or not the point has a price.
-        const double no1 = v.number(S::Point, "基番号１");
-        const double no2 = v.number(S::Point, "基番号２");
-        QString t = CityNameWithPrefKind(v.text(S::Point, "基番号"), no1);
-        if (no1 != 0)
-            t += " " + number(no1);
-        if (no2 != 0)
-            t += "-" + number(no2);
-        put(7, textCell(t));
+        put(7, textCell(BenchNumberText(v.text(S::Point, "基番号"), v.number(S::Point, "基番号１"),
+                                        v.number(S::Point, "基番号２"))));
     }
     put(10, textCell(yearMonth(pv("年"), pv("月"))));
     put(11, FieldCell(pv("価格１"), 0));
@@ -427,12 +347,7 @@ void FillTaxBureauGrid(GridModel &grid, const std::vector<TaxBureauSite> &sites,
     grid.SetReDraw(false);
     grid.SetMaxCols(kTaxBureauColumns);
     grid.SetMaxRows(kTaxBureauRowsPerSite * int(sites.size()));
-    const GridBlock all(-1, -1, -1, -1);
-    grid.SetCellType(all, kCellTypeEdit);
-    grid.SetTypeMaxEditLen(all, 9999);
-    grid.SetTypeFloatMax(all, 1e15);
-    grid.SetTypeFloatMin(all, -1e15);
-    grid.SetTypeFloatSeparator(all, true);
+    SetDataGridCellTypes(grid);
     const QStringList &headings = TaxBureauHeadings();
     for (int c = 0; c < headings.size(); ++c)
         grid.SetText(c + 1, 0, headings[c]);

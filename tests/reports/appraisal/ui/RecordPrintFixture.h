@@ -4,17 +4,23 @@
 // and the PDF text.
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "approach/ui/ApproachScreenFixture.h"
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/SitePrintProgress.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
@@ -91,6 +97,35 @@ protected:
         return *view->grid();
     }
     QWidget *callerForm() const { return m_caller.get(); }
+    // A calling screen whose list holds rows of (tick text, site): the tick in column tickCol, the site in the
+    // key columns.
+    GridModel &siteList(const QString &formName, const QString &gridName, int cols, int tickCol,
+                        const SiteListColumns &key, const std::vector<std::pair<QString, LotKey>> &rows) {
+        GridModel &g = caller(formName, gridName, cols);
+        g.SetMaxRows(int(rows.size()));
+        int r = 0;
+        for (const auto &[tick, k] : rows) {
+            ++r;
+            g.SetText(tickCol, r, tick);
+            g.SetText(key.cityNo, r, QString::number(k.shikuNo));
+            g.SetText(key.city, r, k.shiku);
+            g.SetText(key.lotNo, r, k.lotNo);
+            g.SetText(key.no1, r, QString::number(k.lotNo1));
+            g.SetText(key.no2, r, QString::number(k.lotNo2));
+        }
+        return g;
+    }
+
+    // Opens the dialog by name with the caller and an empty key, goes back at once, and expects it gone.
+    template <class Dialog> void openByNameAndGoBack() {
+        auto *f = new Dialog;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<Dialog> guard = f;
+        QTimer::singleShot(0, f, [f] { f->Tool_Command(QStringLiteral("ID_戻る")); });
+        ASSERT_TRUE(InvokeDisp(f, {QVariant::fromValue<QObject *>(callerForm()), 0.0, QString(), QString(), 0.0, 0.0}));
+        flushDeletes();
+        EXPECT_TRUE(guard.isNull());
+    }
 
     // Per recorded page: the stub's number text, or the form file name of any other page.
     static QStringList pagesOf(const RecordedJob &job) {

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
@@ -42,19 +41,10 @@ protected:
     }
     // The register list: rows of (tick, key).
     GridModel &registerList(std::initializer_list<std::pair<bool, LotKey>> rows) {
-        GridModel &g = caller(QStringLiteral("SI_02_0"), QStringLiteral("vaSpread1"), 13);
-        g.SetMaxRows(int(rows.size()));
-        int r = 0;
-        for (const auto &[tick, k] : rows) {
-            ++r;
-            g.SetText(1, r, tick ? QStringLiteral("1") : QStringLiteral("0"));
-            g.SetText(13, r, QString::number(k.shikuNo));
-            g.SetText(2, r, k.shiku);
-            g.SetText(4, r, k.lotNo);
-            g.SetText(5, r, QString::number(k.lotNo1));
-            g.SetText(6, r, QString::number(k.lotNo2));
-        }
-        return g;
+        std::vector<std::pair<QString, LotKey>> texts;
+        for (const auto &[tick, k] : rows)
+            texts.emplace_back(tick ? QStringLiteral("1") : QStringLiteral("0"), k);
+        return siteList(QStringLiteral("SI_02_0"), QStringLiteral("vaSpread1"), 13, 1, {13, 2, 4, 5, 6}, texts);
     }
     QWidget *registerScreen() {
         caller(QStringLiteral("SI_02"), QStringLiteral("vaSpread1"), 13);
@@ -310,13 +300,7 @@ TEST_F(SI_prn_02Test, AMissingTemplateStopsTheRunAndKeepsTheTicks) {
 
 TEST_F(SI_prn_02Test, OpensWithTheRegisterListsArguments) {
     registerList({});
-    auto *f = new SI_prn_02;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<SI_prn_02> guard = f;
-    QTimer::singleShot(0, f, [f] { f->Tool_Command("ID_戻る"); });
-    ASSERT_TRUE(InvokeDisp(f, {QVariant::fromValue<QObject *>(callerForm()), 0.0, QString(), QString(), 0.0, 0.0}));
-    flushDeletes();
-    EXPECT_TRUE(guard.isNull());
+    openByNameAndGoBack<SI_prn_02>();
     EXPECT_EQ(stored("Check1"), "1");
 }
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
@@ -25,19 +24,10 @@ protected:
     }
     // The picture entry list: rows of (tick text, key) in columns 3 to 8.
     GridModel &pictureList(std::initializer_list<std::pair<const char *, LotKey>> rows) {
-        GridModel &g = caller(QStringLiteral("SI_OPT_PIC"), QStringLiteral("SpdList"), 8);
-        g.SetMaxRows(int(rows.size()));
-        int r = 0;
-        for (const auto &[tick, k] : rows) {
-            ++r;
-            g.SetText(3, r, QString::fromUtf8(tick));
-            g.SetText(4, r, QString::number(k.shikuNo));
-            g.SetText(5, r, k.shiku);
-            g.SetText(6, r, k.lotNo);
-            g.SetText(7, r, QString::number(k.lotNo1));
-            g.SetText(8, r, QString::number(k.lotNo2));
-        }
-        return g;
+        std::vector<std::pair<QString, LotKey>> texts;
+        for (const auto &[tick, k] : rows)
+            texts.emplace_back(QString::fromUtf8(tick), k);
+        return siteList(QStringLiteral("SI_OPT_PIC"), QStringLiteral("SpdList"), 8, 3, {4, 5, 6, 7, 8}, texts);
     }
     QString pictureForm() const { return PictureLayoutForm(PicturePageLayout()); }
 };
@@ -131,13 +121,7 @@ TEST_F(SI_prn_02_2Test, PdfLeavesTheTicksAndClosesTheDialog) {
 
 TEST_F(SI_prn_02_2Test, OpensByNameWithThePictureScreensArguments) {
     pictureList({});
-    auto *f = new SI_prn_02_2;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<SI_prn_02_2> guard = f;
-    QTimer::singleShot(0, f, [f] { f->Tool_Command("ID_戻る"); });
-    ASSERT_TRUE(InvokeDisp(f, {QVariant::fromValue<QObject *>(callerForm()), 0.0, QString(), QString(), 0.0, 0.0}));
-    flushDeletes();
-    EXPECT_TRUE(guard.isNull());
+    openByNameAndGoBack<SI_prn_02_2>();
 }
 
 } // namespace

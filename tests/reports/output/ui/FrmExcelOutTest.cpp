@@ -12,6 +12,7 @@
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "reports/output/ui/DataOutputFixture.h"
 #include "reports/output/ui/FrmExcelOut.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/CostApproachDb.h"
@@ -26,45 +27,29 @@
 namespace doza {
 namespace {
 
-class FrmExcelOutTest : public test::LotFixture {
+class FrmExcelOutTest : public test::DataOutputFixture {
 protected:
     void SetUp() override {
-        LotFixture::SetUp();
-        previousAsker = FrmExcelOut::SetOutputAsker([this](QObject *, int mode) {
-            askedModes << mode;
-            return answer;
-        });
+        DataOutputFixture::SetUp();
         previousOpener = SetUrlOpener([this](const QUrl &url) {
             opened << url.toLocalFile();
             return true;
         });
     }
     void TearDown() override {
-        delete form;
-        FrmExcelOut::SetOutputAsker(previousAsker);
         SetUrlOpener(previousOpener);
-        LotFixture::TearDown();
+        DataOutputFixture::TearDown();
     }
 
     // Parents B (position 1) and A (position 2), child A-1; registers and records of A.
     void makeWorkFile() {
+        makeSites("INSERT INTO 主テーブル (頁番号, 県コード№, 市区町村コード№, 提出先) VALUES (1, 13, 7, '税務署')");
+        if (HasFatalFailure())
+            return;
         Database db;
-        CreateDb_SI_01(1, LotFilePath("SI_01.MDB"), db);
-        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_01.MDB")));
-        db.Execute("INSERT INTO 主テーブル (頁番号, 県コード№, 市区町村コード№, 提出先) VALUES (1, 13, 7, '税務署')");
-        DB_Close(db);
-        CreateDb_SI_00(1, LotFilePath("SI_00.MDB"), db);
         CreateDb_SI_05(1, LotFilePath("SI_05.MDB"), db);
-        CreateDb_SI_06(1, LotFilePath("SI_06.MDB"), db);
-        CreateDb_SI_07(1, LotFilePath("SI_07.MDB"), db);
         CreateDb_SI_08(1, LotFilePath("SI_08.MDB"), db);
-        CreateDb_SI_09(1, LotFilePath("SI_09.MDB"), db);
         CreateDb_SI_10(1, LotFilePath("SI_10.MDB"), db);
-        CreateRegister(1, RegisterDbPath(7), db);
-        put("SI_04.MDB", CreateDb_SI_04, lot("A"), {{"親", 1}, {"位置", 2}});
-        put("SI_04.MDB", CreateDb_SI_04, lot("B", 3), {{"親", 1}, {"位置", 1}});
-        put("SI_04.MDB", CreateDb_SI_04, lot("A", 1), {{"親", 0}, {"位置", 3}});
-        put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"所在地番", "一丁目1番"}, {"地積", 165.5}});
         put("SI_05.MDB", CreateDb_SI_05, lot("A"), {{"比準価格", 100000}, {"事情補正1", 0}});
     }
     // The municipality master two folders above the work folder.
@@ -82,11 +67,7 @@ protected:
     }
     QString tempFile() const { return QDir(LotWorkFolder()).filePath("TempEXCEL.mdb"); }
 
-    FrmExcelOut *form = nullptr;
-    DataOutputAnswer answer;
-    QList<int> askedModes;
     QStringList opened;
-    DataOutputAsker previousAsker;
     UrlOpener previousOpener;
 };
 

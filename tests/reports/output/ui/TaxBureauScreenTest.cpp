@@ -9,6 +9,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/TaxBureauListing.h"
+#include "reports/output/ui/DataOutputFixture.h"
 #include "reports/output/ui/FrmExcelOut.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/CostApproachDb.h"
@@ -24,35 +25,15 @@
 namespace doza {
 namespace {
 
-class TaxBureauScreenTest : public test::LotFixture {
+class TaxBureauScreenTest : public test::DataOutputFixture {
 protected:
-    void SetUp() override {
-        LotFixture::SetUp();
-        previousAsker = FrmExcelOut::SetOutputAsker([this](QObject *, int) { return answer; });
-    }
-    void TearDown() override {
-        delete form;
-        FrmExcelOut::SetOutputAsker(previousAsker);
-        LotFixture::TearDown();
-    }
-
     // Parents B (position 1) and A (position 2), child A-1. A has case ａ with its breakdowns, an official
     // point and a benchmark number without price.
     void makeWorkFile() {
+        makeSites("INSERT INTO 主テーブル (頁番号, 県コード№, 市区町村コード№) VALUES (1, 13, 7)");
+        if (HasFatalFailure())
+            return;
         Database db;
-        CreateDb_SI_01(1, LotFilePath("SI_01.MDB"), db);
-        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_01.MDB")));
-        db.Execute("INSERT INTO 主テーブル (頁番号, 県コード№, 市区町村コード№) VALUES (1, 13, 7)");
-        DB_Close(db);
-        CreateDb_SI_00(1, LotFilePath("SI_00.MDB"), db);
-        CreateDb_SI_06(1, LotFilePath("SI_06.MDB"), db);
-        CreateDb_SI_07(1, LotFilePath("SI_07.MDB"), db);
-        CreateDb_SI_09(1, LotFilePath("SI_09.MDB"), db);
-        CreateRegister(1, RegisterDbPath(7), db);
-        put("SI_04.MDB", CreateDb_SI_04, lot("A"), {{"親", 1}, {"位置", 2}});
-        put("SI_04.MDB", CreateDb_SI_04, lot("B", 3), {{"親", 1}, {"位置", 1}});
-        put("SI_04.MDB", CreateDb_SI_04, lot("A", 1), {{"親", 0}, {"位置", 3}});
-        put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"所在地番", "一丁目1番"}, {"地積", 165.5}});
         put("SI_05.MDB", CreateDb_SI_05, lot("A"),
             {{"管理1", "K1"}, {"番号1", 5}, {"所在1", "西町2番"}, {"年1", 5}, {"月1", 10}, {"取引価格1", 120000}});
         put("SI_08.MDB", CreateDb_SI_08, lot("A"),
@@ -107,10 +88,6 @@ protected:
         EXPECT_EQ(g.GetText(7, 4), "") << "site B has no official point";
         EXPECT_EQ(g.GetText(1, 4), "B 3");
     }
-
-    FrmExcelOut *form = nullptr;
-    DataOutputAnswer answer;
-    DataOutputAsker previousAsker;
 };
 
 TEST_F(TaxBureauScreenTest, ButtonZeroListsFiveRowsPerParentSiteAndTheWorkbookCarriesThem) {
