@@ -727,12 +727,10 @@ void SI_prn_01::syncSummary() {
     m_syncing = true;
     fraRows->setVisible(t.rowsOptionShown);
     Check[4]->setVisible(t.parentMarkShown);
-    if (ComboGroup->count() != t.groupItems.size() || [&] {
-            for (int i = 0; i < ComboGroup->count(); ++i)
-                if (ComboGroup->itemText(i) != t.groupItems[i])
-                    return true;
-            return false;
-        }()) {
+    QStringList shown;
+    for (int i = 0; i < ComboGroup->count(); ++i)
+        shown << ComboGroup->itemText(i);
+    if (shown != t.groupItems) {
         ComboGroup->clear();
         ComboGroup->addItems(t.groupItems);
     }
