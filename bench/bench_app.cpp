@@ -140,6 +140,8 @@ QVariant valueFor(const doza::FieldDef &f, int lot) {
         return QString::number(lot);
     if (name == QStringLiteral("標準宅地番号２"))
         return 0;
+    if (name == QStringLiteral("親"))
+        return 1; // every lot a parent (0 marks a child)
     switch (f.type) {
     case DbType::Text:
         return QStringLiteral("千代田区丸の内一丁目").left(std::max(1, std::min(f.size, 10)));

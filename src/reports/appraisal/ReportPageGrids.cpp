@@ -1,6 +1,7 @@
 #include "reports/appraisal/ReportPageGrids.h"
 
 #include <QStringList>
+#include <utility>
 
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
@@ -34,6 +35,12 @@ void InitPageGrid(GridModel &grid) {
     grid.SetMaxCols(kPageGridCols);
     grid.ClearText(GridBlock(kGridAll, kGridAll));
     grid.SetBackColor(GridBlock(kGridAll, kGridAll), kColorWindow);
+    // The key columns carry their own headings; the page columns get their titles from the page lists.
+    static const std::pair<int, const char *> headings[] = {
+        {kColRowOn, "ON"},      {kColRowOff, "OFF"},       {kColLotNo, "標準宅地番号"}, {kColLotNo1, "番号１"},
+        {kColLotNo2, "番号２"}, {kColCityNo, "市区町村№"}, {kColCity, "市区町村"}};
+    for (const auto &[col, text] : headings)
+        grid.SetText(col, 0, QString::fromUtf8(text));
 }
 
 int LastPageColumn(const GridModel &grid) {

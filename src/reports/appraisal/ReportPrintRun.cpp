@@ -10,13 +10,16 @@
 #include "approach/PointRecalc.h"
 #include "approach/SalesRecalc.h"
 #include "common/AddressText.h"
+#include "common/ErrorBox.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "lots/LotChecks.h"
 #include "lots/LotRecalc.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/appraisal/NamedDrawers.h"
+#include "reports/appraisal/PicturePages.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
@@ -48,7 +51,7 @@ OutputConditionsAsker &excelAsker() {
 
 struct Dispatch {
     QString mark;
-    QStringList drawerNames; // called in order; the first decides whether the title can print
+    QStringList drawerNames; // called in order, each on its own
     bool pageNoAlways = false;
     int caseSlot = 0;
 };
@@ -116,6 +119,34 @@ void addBlankPreviewPage() {
     ++job.giPageCount;
 }
 
+// A storage error inside one step of the run is shown and the run goes on with the next step.
+template <class F> void showingStorageErrors(F &&f) {
+    try {
+        f();
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+    }
+}
+
+// The drawers of a title that take part: installed, and the picture pages only with Check6 outside Excel.
+QStringList applicableDrawers(const Dispatch &d, const ReportPrintState &st, int mode) {
+    QStringList names;
+    for (const QString &name : d.drawerNames) {
+        if (name == u"PrintPicturePages" && (!st.options.Check(6) || mode == 3))
+            continue;
+        if (drawers().count(name))
+            names << name;
+    }
+    return names;
+}
+
+// Lets the site's workbook go; the Excel folder stays as set.
+void releaseWorkbook() {
+    ReportWorkbookContext &wb = reportWorkbook();
+    wb.goXlsBook.reset();
+    wb.goXlsSheet = SheetRef{};
+}
+
 struct RunningFlag {
     bool &flag;
     explicit RunningFlag(bool &f) : flag(f) { flag = true; }
@@ -139,6 +170,23 @@ void ResetPageDrawers() {
 
 PageDrawer PageDrawerOf(const QString &drawerName) {
     return NamedDrawerOf(drawers(), drawerName);
+}
+
+void InstallPicturePageDrawer() {
+    SetPageDrawer(QStringLiteral("PrintPicturePages"), [](const PageDrawCall &c) {
+        PicturePageCall call;
+        call.dialogName = QString::fromLatin1(kReportPrintForm);
+        call.shikuNo = c.key.shikuNo;
+        call.shiku = c.key.shiku;
+        call.lotNo = c.key.lotNo;
+        call.lotNo1 = c.key.lotNo1;
+        call.lotNo2 = c.key.lotNo2;
+        call.cityNameOption = c.locationFlag;
+        call.printPictures = c.options ? c.options->Check(6) : 1;
+        call.mode = c.mode;
+        call.duplex = c.duplex != 0;
+        PrintPicturePages(call);
+    });
 }
 
 QString PageStatusMark(const QString &title) {
@@ -169,7 +217,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     RunningFlag running(st.running);
     PrintJobContext &job = printJob();
     job.giRptPrintMode = mode;
-    SAVE_SI_SET_1(st.caseAreaRounding);
+    showingStorageErrors([&] { SAVE_SI_SET_1(st.caseAreaRounding); });
     const int duplex = st.options.Check(12) ? 1 : 0;
     job.giPageCount = 0;
     menuContext().giReturnScreen = 21;
@@ -214,18 +262,20 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
             continue;
 
         setStatus(st, QStringLiteral("ただ今、「") + label + QStringLiteral("」チェック中・・・"));
-        LoadStyleName(key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
+        showingStorageErrors([&] { LoadStyleName(key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2); });
         if (firstSite)
-            LotCheck_SI_01(&sink, mode);
+            showingStorageErrors([&] { LotCheck_SI_01(&sink, mode); });
         firstSite = false;
-        LotCheck_SI_02(&sink, label, key);
-        LotRecalc_SI_05(&sink, label, key);
-        LotRecalc_SI_06(&sink, label, key);
-        LotRecalc_SI_07(&sink, label, key);
-        LotRecalc_SI_08(&sink, label, key);
-        LotRecalc_SI_09(&sink, label, key);
-        LotCheck_SI_10(&sink, label, key);
-        LotCheck_Prices(&sink, label, key);
+        showingStorageErrors([&] {
+            LotCheck_SI_02(&sink, label, key);
+            LotRecalc_SI_05(&sink, label, key);
+            LotRecalc_SI_06(&sink, label, key);
+            LotRecalc_SI_07(&sink, label, key);
+            LotRecalc_SI_08(&sink, label, key);
+            LotRecalc_SI_09(&sink, label, key);
+            LotCheck_SI_10(&sink, label, key);
+            LotCheck_Prices(&sink, label, key);
+        });
         if (titleInfo().prefectureNo == 8 && gtSettings().AreaNoDecimals == 1)
             AppendCheckMessage(&sink,
                                QStringLiteral("【設定事項-印刷-地積の印刷表示】を「●.00印刷する」にしてください。"));
@@ -240,7 +290,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                                     st.excelPassword)) {
                 MsgBox(QStringLiteral("更新元のエクセルファイルが開けませんでした。"), vbExclamation);
                 setStatus(st, QString());
-                ResetReportWorkbook();
+                releaseWorkbook();
                 job.giRptPrintMode = 0;
                 return;
             }
@@ -255,7 +305,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                 continue;
             const QString title = st.vaSpread1.GetText(col, 0);
             const auto d = dispatchOf(title, style);
-            if (d && drawers().count(d->drawerNames.first())) {
+            const QStringList names = d ? applicableDrawers(*d, st, mode) : QStringList();
+            if (!names.isEmpty()) {
                 setStatus(st, QStringLiteral("ただ今、「") + label + d->mark + QStringLiteral("」印刷中・・・"));
                 PageDrawCall call;
                 call.state = &st;
@@ -269,12 +320,9 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                 call.key = reportKey().key();
                 call.caseSlot = d->caseSlot;
                 call.locationFlag = st.options.locationWithCity;
-                for (const QString &name : d->drawerNames) {
-                    if (name == u"PrintPicturePages" && (!st.options.Check(6) || mode == 3))
-                        continue;
+                for (const QString &name : names)
                     if (const auto it = drawers().find(name); it != drawers().end())
-                        it->second(call);
-                }
+                        showingStorageErrors([&] { it->second(call); });
                 Check_Column(st.vaSpread1, col, 0, row);
                 ++st.meterValue;
                 ++sitePages;
@@ -290,7 +338,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
             if (!Excel_SaveAs(wb.goXlsBook.get(), withSeparator(st.excelFolder) + label + QStringLiteral(".xls"),
                               st.excelPassword))
                 MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。"), vbExclamation);
-            ResetReportWorkbook();
+            releaseWorkbook();
         } else if (mode == 0 && duplex && sitePages > 0) {
             EndPrintJob(0, false);
         } else if (mode == 1 && duplex && sitePages > 0 && job.giPageCount % 2 == 1) {
@@ -300,8 +348,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
         }
     }
 
-    setStatus(st, QStringLiteral("印刷終了しました！"));
     st.meterValue = 0;
+    setStatus(st, QStringLiteral("印刷終了しました！"));
     if ((mode == 0 || mode == 1 || onePdf) && job.jobOpen)
         EndPrintJob(mode, true);
     if (pdfPerSite) {

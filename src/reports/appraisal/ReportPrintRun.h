@@ -1,8 +1,9 @@
 #pragma once
 // The print run of the report print dialog: for every site with a ticked page the check chain runs (its messages
 // fill the dialog's check list), then the ticked pages are drawn from left to right by the drawer that the page
-// title names. Drawers are installed by name by the modules that draw the pages; a title whose drawer is not
-// installed is passed over like an unknown title (its tick stays).
+// title names. Drawers are installed by name by the modules that draw the pages; each drawer of a title is called
+// when it is installed, and a title none of whose drawers is installed is passed over like an unknown title (its
+// tick stays).
 #include <QString>
 #include <functional>
 #include <optional>
@@ -54,6 +55,8 @@ PageDrawer SetPageDrawer(const QString &drawerName, PageDrawer drawer);
 void ResetPageDrawers();
 // The installed drawer of that name, empty when none is installed.
 PageDrawer PageDrawerOf(const QString &drawerName);
+// Installs the picture pages of a site (photos, location map, drawings) as the drawer "PrintPicturePages".
+void InstallPicturePageDrawer();
 
 // The status mark of a page title ("【様式１】"), empty for a title the run does not know.
 QString PageStatusMark(const QString &title);

@@ -3,10 +3,12 @@
 #include <QStringList>
 
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -95,15 +97,22 @@ SiteListResult ReportPrintState::LOAD_DATA() {
             "WHERE 親 = 1 ORDER BY 位置");
 
     std::vector<SelectedSite> selected;
-    const bool opened = WithOpenDatabase(file, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            SelectedSite site;
-            site.key = LotKeyOfRow(rs);
-            site.parent = Nz_Num(rs.Value(QStringLiteral("親"))) == 1;
-            selected.push_back(site);
-        }
-    });
+    bool opened = false;
+    try {
+        opened = WithOpenDatabase(file, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                SelectedSite site;
+                site.key = LotKeyOfRow(rs);
+                site.parent = Nz_Num(rs.Value(QStringLiteral("親"))) == 1;
+                selected.push_back(site);
+            }
+        });
+    } catch (const DbError &e) {
+        // An unreadable or older file: told, and the grids keep what they show.
+        ShowErrorBox(e, file);
+        return SiteListResult::FileMissing;
+    }
     if (!opened)
         return SiteListResult::FileMissing;
     if (selected.empty()) {
@@ -137,6 +146,7 @@ SiteListResult ReportPrintState::LOAD_DATA() {
     if ((style == 1 || style == 2) && vaSpread1.MaxRows() > 0)
         Set_CellStatic(vaSpread1, kFirstPageCol, 1, kFirstPageCol, vaSpread1.MaxRows());
 
+    LOAD_SOK(*this);
     Set_Page();
 
     if (const int row = currentRow()) {
@@ -156,7 +166,12 @@ void ReportPrintState::Set_Page() {
     choice.item = options.Cbo1;
     choice.check18 = options.Check(18) != 0;
     choice.summaryPages = summaryPages;
-    pageFrame = doza::Set_Page(vaSpread1, vaSpread2, PageListSettings::FromSettings(), choice);
+    try {
+        pageFrame = doza::Set_Page(vaSpread1, vaSpread2, PageListSettings::FromSettings(), choice);
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+        return;
+    }
     if (pageFrame.item >= 0)
         options.Cbo1 = pageFrame.item;
 }

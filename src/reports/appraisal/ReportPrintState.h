@@ -9,6 +9,7 @@
 #include "lots/LotKey.h"
 #include "reports/appraisal/PageLists.h"
 #include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/appraisal/SummaryTab.h"
 
 namespace doza {
 
@@ -37,7 +38,8 @@ struct ReportPrintState {
     int returnFlag = 0; // 1 once "評価書へ戻る" was chosen
     int rememberedCbo1 = 0;
     int caseAreaRounding = 0; // item data of Combo1
-    int summaryPages = 0;     // the summary tab's "まで（最大" box (ImNumber1(2))
+    int summaryPages = 0;     // the summary tab's "まで（最大" box (ImNumber1(2)), set by LOAD_SOK
+    SummaryTabState summary;  // the summary tab's lists, group choice and page range
     PageListFrame pageFrame;  // what the last Set_Page set on the page-number tab
 
     // Choices of the PDF output conditions, kept for the next run.
@@ -60,10 +62,11 @@ struct ReportPrintState {
     std::function<void()> repaint;
     std::function<void(int)> selectTab;
 
-    // The site list of both grids, the page lists and the ticks of the current site's row (all its pages, or the
-    // preset ones, after which the preset list is emptied). Messages are shown here.
+    // The site list of both grids, the summary list (LOAD_SOK, before the page lists: the 2009 numbering starts
+    // after the summary pages), the page lists and the ticks of the current site's row (all its pages, or the
+    // preset ones, after which the preset list is emptied). Messages and storage errors are shown here.
     SiteListResult LOAD_DATA();
-    // Rebuilds the page lists with the current options.
+    // Rebuilds the page lists with the current options; a storage error is shown and leaves the grids as they are.
     void Set_Page();
     int currentRow() const { return Find_CurrentRowOf(current); }
     int Find_CurrentRowOf(const LotKey &key) const;

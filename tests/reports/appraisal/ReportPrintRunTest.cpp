@@ -1,14 +1,19 @@
 // The print run: ticked pages drawn per site by their drawers, ticks consumed, documents per mode, the check list.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include "lots/LotFixture.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/output/ReportFields.h"
 #include "storage/SettingsDb.h"
 
 namespace doza::test {
@@ -155,6 +160,110 @@ TEST_F(ReportPrintRunTest, AreaMessageForPrefecture8FillsTheCheckList) {
         area += st.ssCheck.GetText(1, row).contains("地積の印刷表示");
     EXPECT_EQ(area, 2);
     EXPECT_EQ(tab, 4);
+}
+
+// 様式４ prints its picture pages although the record page's drawer is not installed; without Check6 the title
+// has nothing to print and keeps its tick.
+TEST_F(ReportPrintRunTest, PicturePagesPrintWithoutTheRecordPage) {
+    ResetPageDrawers();
+    InstallPicturePageDrawer();
+    st.options.SetCheck(6, 0);
+    tick(1, {9});
+    PRN_MAIN(st, 1, false);
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 9, 1));
+    EXPECT_TRUE(recordedJobs().empty() || recordedJobs()[0].pages.empty());
+    ClearRecordedJobs();
+
+    st.options.SetCheck(6, 1);
+    PRN_MAIN(st, 1, false);
+    EXPECT_FALSE(IsTicked(st.vaSpread1, 9, 1));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    ASSERT_FALSE(recordedJobs()[0].pages.empty());
+    EXPECT_TRUE(recordedJobs()[0].pages[0].path().endsWith(".crf"));
+    EXPECT_EQ(st.meterValue, 0);
+    EXPECT_EQ(st.meterMax, 1);
+}
+
+// The workbook run: no template stops it at once with its ticks; a site workbook that cannot be saved is told
+// and the run goes on; the end message tells that the location map is not written.
+TEST_F(ReportPrintRunTest, WorkbookRunMessages) {
+    QStringList written;
+    SetPageDrawer("H24_Form1", [&](const PageDrawCall &c) { written << c.key.lotNo; });
+    reportWorkbook().gszExcelPath = path("xl");
+    SetExcelConditionsAsker([this](ReportPrintState &s) {
+        s.excelFolder = path("out");
+        return true;
+    });
+    st.options.SetCheck(6, 1);
+    tick(1, {6});
+    tick(2, {6});
+    MsgBoxResponder r;
+    r.answer(vbOK, "更新元のエクセルファイルが開けませんでした。");
+    PRN_EXCEL(st, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 1));
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 2));
+    EXPECT_EQ(printJob().giRptPrintMode, 0);
+
+    QDir().mkpath(path("xl"));
+    QFile t(path("xl") + "/2027標準様式.xls");
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("DOZA-WORKBOOK 1\nsheet name=\"様式1\"\n");
+    t.close();
+    // The output folder is missing: neither workbook can be saved.
+    r.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
+    r.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
+    r.answer(vbCancel, "\n ※標準宅地位置図は、Excel出力されません。\n");
+    PRN_EXCEL(st, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(written, (QStringList{"A", "B"}));
+
+    QDir().mkpath(path("out"));
+    st.options.SetCheck(6, 0);
+    tick(1, {6});
+    r.answer(vbCancel, "EXCELの作成が完了しました。");
+    PRN_EXCEL(st, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(r.calls().back().prompt.contains("標準宅地位置図"));
+    EXPECT_TRUE(QFileInfo::exists(path("out") + "/A.xlsx"));
+    SetExcelConditionsAsker({});
+    ResetReportWorkbook();
+}
+
+// No PDF run when the conditions are cancelled or leave the appraiser number or the folder empty.
+TEST_F(ReportPrintRunTest, PdfRunNeedsItsConditions) {
+    tick(1, {6});
+    const struct {
+        bool started;
+        const char *number;
+        bool folder;
+    } cases[] = {{false, "12", true}, {true, "", true}, {true, "12", false}};
+    for (const auto &c : cases) {
+        SetPdfConditionsAsker([&](ReportPrintState &s) {
+            s.pu_iPdfKbn = 1;
+            s.pu_sHyokainNo = QString::fromUtf8(c.number);
+            s.pu_sPdfFolderPath = c.folder ? path("pdf") : QString();
+            return c.started;
+        });
+        PRN_PDF(st, false);
+        EXPECT_TRUE(drawn.isEmpty()) << c.number;
+        EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 1));
+    }
+    SetPdfConditionsAsker({});
+}
+
+// A storage error of the check chain or of a page is shown; the run goes on with the next page.
+TEST_F(ReportPrintRunTest, StorageErrorInAPageIsShownAndTheRunGoesOn) {
+    SetPageDrawer("H24_Form1", [](const PageDrawCall &) { throw DbError(3265, "項目がありません。"); });
+    tick(1, {6, 7});
+    MsgBoxResponder r;
+    r.answer(vbOK, "項目がありません。");
+    EXPECT_NO_THROW(PRN_MAIN(st, 1, false));
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(drawn, QStringList{"A H24_Form2 2"});
+    EXPECT_FALSE(st.running);
+    EXPECT_EQ(st.status, "印刷終了しました！");
 }
 
 } // namespace

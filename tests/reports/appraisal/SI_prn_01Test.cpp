@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "app/MenuDispatch.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
@@ -176,6 +180,55 @@ TEST_F(SI_prn_01Test, OptionsAndRoundingAreKeptAtOnceOrOnClosing) {
     EXPECT_EQ(stored("HyokainFont"), "1");
     EXPECT_EQ(stored("Check2"), "0");
     EXPECT_EQ(gtSettings().SalesAreaRounding, 2);
+}
+
+TEST_F(SI_prn_01Test, SummaryTabIsLoadedWithTheSitesAndPrintsItsRange) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_EQ(f->state().summary.vaSpread3.MaxRows(), 2);
+    EXPECT_EQ(f->ComboGroup->currentText(), "全て");
+    EXPECT_EQ(f->ImNumber1_2->value(), 2);
+    EXPECT_EQ(f->ImNumber1_1->value(), 2);
+    EXPECT_EQ(f->ImNumber1_0->maximum(), 2);
+    EXPECT_TRUE(f->Check[4]->isHidden());
+    EXPECT_FALSE(f->fraRows->isHidden());
+    f->OptH24_TATE[1]->click();
+    EXPECT_EQ(f->state().options.OptH24_TATE, 1);
+    f->ImNumber1_1->setValue(1);
+    f->findChild<QPushButton *>("cmdSok1")->click(); // 総括表プレビュー
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 1u); // the header page only
+    EXPECT_EQ(reportKey().gszRptKeyLotNo, f->state().summary.vaSpread4.GetText(3, 1));
+    EXPECT_EQ(f->ProgressBar1->value(), 0);
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored("OptH24_TATE"), "1");
+}
+
+TEST_F(SI_prn_01Test, TheMeterFollowsTheRun) {
+    std::vector<std::pair<int, int>> seen; // maximum and value while each page is drawn
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    SetPageDrawer("H24_Form1", [&](const PageDrawCall &) {
+        seen.emplace_back(f->ProgressBar1->maximum(), f->ProgressBar1->value());
+    });
+    f->AllOn(false);
+    Check_Column(f->state().vaSpread1, 6, 1, 0);
+    f->Tool_Command("ID_印刷");
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}}));
+    EXPECT_EQ(f->ProgressBar1->value(), 0);
+}
+
+TEST_F(SI_prn_01Test, OnlyTheReturnCommandResetsTheMenuScreen) {
+    menuContext().giMenuScreenNo = 3;
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->Tool_Command("ID_戻る");
+    flushDeletes();
+    EXPECT_EQ(menuContext().giMenuScreenNo, 3);
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->state().returnFlag = 1; // the return flag with a caller outside the list resets it
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(menuContext().giMenuScreenNo, 0);
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
 }
 
 } // namespace

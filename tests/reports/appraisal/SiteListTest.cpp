@@ -1,4 +1,5 @@
 // The site list of the report print dialog: sources and orders, ticks of the current site, and the grid buttons.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "lots/LotFixture.h"
@@ -150,7 +151,10 @@ TEST_F(SiteListTest, TickButtonsTouchOnlyTickBoxes) {
     EXPECT_EQ(ticks(2), "01100000");
     // Styles 1 and 2 have no tick on the first page column.
     gtSettings().SummaryStyleNo = 1;
+    MsgBoxResponder r; // the 2009 summary list needs the register, which this work file lacks
+    r.answer(vbOK, "標準宅地調書がありません。");
     st.LOAD_DATA();
+    EXPECT_TRUE(r.allAnswered());
     Check_Row(st.vaSpread1, 0, 1);
     EXPECT_FALSE(IsTickBox(st.vaSpread1, 6, 1));
     EXPECT_TRUE(IsTicked(st.vaSpread1, 7, 1));
@@ -183,6 +187,87 @@ TEST_F(SiteListTest, PageNumberModeAndEnterKey) {
     ClearPageNumbers(st.vaSpread2);
     EXPECT_EQ(st.vaSpread2.GetText(6, 2), "");
     EXPECT_EQ(st.vaSpread2.GetText(kColLotNo, 2), "B");
+}
+
+} // namespace
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// A generated work file of 3,000 parent sites of 千代田区, entered in reverse.
+TEST_F(SiteListTest, GeneratedWorkFileListsEverySiteUnderItsHeadings) {
+    const QString path = LotFilePath("SI_04.MDB");
+    Database db;
+    CreateDb_SI_04(1, path, db);
+    db.Close();
+    db = Database::OpenDatabase(path);
+    db.BeginTrans();
+    for (int n = 3000; n >= 1; --n)
+        db.Execute(
+            "INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２) "
+            "VALUES (?, ?, 101, '千代田区', ?, ?, 0)",
+            {1, n, QString::number(n), n});
+    db.CommitTrans();
+    db.Close();
+    ASSERT_EQ(st.LOAD_DATA(), SiteListResult::Loaded);
+    ASSERT_EQ(st.vaSpread1.MaxRows(), 3000);
+    ASSERT_EQ(st.vaSpread2.MaxRows(), 3000);
+    for (int row : {1, 2, 1500, 3000}) {
+        EXPECT_EQ(st.vaSpread1.GetText(kColLotNo, row), QString::number(row));
+        EXPECT_EQ(st.vaSpread1.GetText(kColLotNo1, row), QString::number(row));
+        EXPECT_EQ(st.vaSpread1.GetText(kColCityNo, row), "101");
+        EXPECT_EQ(st.vaSpread1.GetText(kColCity, row), "千代田区");
+    }
+    // Headings: the key columns' own, the page titles on the page columns; never the column letters.
+    for (GridModel *g : {&st.vaSpread1, &st.vaSpread2}) {
+        EXPECT_EQ(g->ColHeaderText(kColLotNo), "標準宅地番号");
+        EXPECT_EQ(g->ColHeaderText(kColLotNo1), "番号１");
+        EXPECT_EQ(g->ColHeaderText(kColLotNo2), "番号２");
+        EXPECT_EQ(g->ColHeaderText(kColCityNo), "市区町村№");
+        EXPECT_EQ(g->ColHeaderText(kColCity), "市区町村");
+        EXPECT_EQ(g->ColHeaderText(kFirstPageCol), "様式１(表紙)");
+        EXPECT_EQ(g->headerData(kColRowOn - 1, Qt::Horizontal, Qt::DisplayRole).toString(), "ON");
+    }
+    // The summary tab lists the same sites.
+    EXPECT_EQ(st.summary.vaSpread3.MaxRows(), 3000);
+    EXPECT_EQ(st.summary.vaSpread4.MaxRows(), 3000);
+    EXPECT_EQ(st.summary.range.max, 3000 / 20 + 1);
+}
+
+// Storage errors while the lists are built are told with the error box and never leave the dialog.
+TEST_F(SiteListTest, StorageErrorsAreShownAndTheGridsStay) {
+    addParent(lot("A"), 1);
+    ASSERT_EQ(st.LOAD_DATA(), SiteListResult::Loaded);
+    // An older income file without 直画地純収益, read when Check18 asks for it.
+    {
+        Database full;
+        CreateDb_SI_06(1, path("full.MDB"), full);
+        full = Database::OpenDatabase(path("full.MDB"));
+        TableDef def = full.GetTableDef("主テーブル");
+        full.Close();
+        std::erase_if(def.fields, [](const FieldDef &f) { return f.name == "直画地純収益"; });
+        Database old = Database::CreateDatabase(LotFilePath("SI_06.MDB"));
+        old.CreateTableDef(def);
+        old.Close();
+    }
+    put("SI_06.MDB", CreateDb_SI_06, lot("A"), {{"算定方法", 1}, {"直番号", 3}});
+    st.options.SetCheck(18, 1);
+    MsgBoxResponder r;
+    r.answer(vbOK, "3265");
+    EXPECT_NO_THROW(st.Set_Page());
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(st.vaSpread1.MaxRows(), 1);
+
+    // A site file whose table lacks the order column.
+    QFile::remove(LotFilePath("SI_04.MDB"));
+    Database db = Database::CreateDatabase(LotFilePath("SI_04.MDB"));
+    db.Execute("CREATE TABLE 主テーブル (親 REAL, 標準宅地番号 TEXT)");
+    db.Close();
+    r.answer(vbOK);
+    EXPECT_EQ(st.LOAD_DATA(), SiteListResult::FileMissing);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(st.vaSpread1.GetText(kColLotNo, 1), "A");
 }
 
 } // namespace

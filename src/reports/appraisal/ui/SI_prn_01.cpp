@@ -15,7 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -27,6 +27,7 @@
 #include "app/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/Context.h"
+#include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
@@ -36,11 +37,17 @@
 #include "grid/GridPrint.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/PageNumbers.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/PrintGroup.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
 #include "reports/appraisal/ui/AdoptedCaseTab.h"
+#include "reports/appraisal/SummaryTab.h"
+#include "reports/appraisal/ui/SI_SOK_GROUP.h"
 #include "reports/output/OutputConditions.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/ui/DevicePrint.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
@@ -140,6 +147,17 @@ QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
+// A step that reads or writes the work file: a storage error is shown as the other screens show it, and the
+// dialog goes on; other failures have been told by the services themselves.
+template <class F> void storageStep(F &&f) {
+    try {
+        f();
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+    } catch (...) {
+    }
+}
+
 QString callerNameOf(const QVariant &v) {
     if (v.canConvert<QObject *>())
         if (QObject *o = v.value<QObject *>())
@@ -156,7 +174,9 @@ SI_prn_01::SI_prn_01(QWidget *parent) : QWidget(parent) {
     m_state.repaint = [this] {
         statusLine->setText(m_state.status);
         statusLine->repaint();
+        showProgress();
     };
+    InstallPicturePageDrawer();
     m_state.selectTab = [this](int index) { SelectTab(index); };
     // The output conditions are asked with this dialog as their owner, while it exists.
     SetPdfConditionsAsker([this](ReportPrintState &state) {
@@ -170,6 +190,7 @@ SI_prn_01::SI_prn_01(QWidget *parent) : QWidget(parent) {
         const ExcelOutputConditions answer = AskExcelOutputConditions(this);
         state.excelFolder = answer.folder;
         state.excelPassword = answer.password;
+        state.excelUpdate = answer.updateFlag;
         return answer.result != 2;
     });
 }
@@ -255,9 +276,17 @@ void SI_prn_01::buildForm() {
         SSPanel1[size_t(i)]->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
         outer->addWidget(SSPanel1[size_t(i)], 1);
     }
+    auto *bottom = new QHBoxLayout;
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("statusLine"));
-    outer->addWidget(statusLine);
+    bottom->addWidget(statusLine, 1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    bottom->addWidget(ProgressBar1);
+    outer->addLayout(bottom);
     SelectTab(0);
 }
 
@@ -408,33 +437,87 @@ QWidget *SI_prn_01::buildDetailTab() {
 QWidget *SI_prn_01::buildSummaryTab() {
     auto *panel = new QWidget(this);
     auto *layout = new QVBoxLayout(panel);
-    for (int n : {4, 8, 11})
-        layout->addWidget(Check[n]);
-    auto *box = new QGroupBox(panel);
-    auto *bl = new QHBoxLayout(box);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("グループ"), panel));
+    ComboGroup = new QComboBox(panel);
+    ComboGroup->setObjectName(QStringLiteral("ComboGroup"));
+    connect(ComboGroup, &QComboBox::textActivated, this, &SI_prn_01::GroupChosen);
+    top->addWidget(ComboGroup);
+    auto *groupButton = new QPushButton(QStringLiteral("ｸﾞﾙｰﾌﾟ登録"), panel);
+    groupButton->setObjectName(QStringLiteral("ｸﾞﾙｰﾌﾟ登録"));
+    connect(groupButton, &QPushButton::clicked, this, &SI_prn_01::GroupRegister);
+    top->addWidget(groupButton);
+    fraRows = new QGroupBox(panel);
+    fraRows->setObjectName(QStringLiteral("fraRows"));
+    auto *bl = new QHBoxLayout(fraRows);
     for (const char *c : {"20行", "10行"}) {
-        auto *b = new QRadioButton(U(c), box);
+        auto *b = new QRadioButton(U(c), fraRows);
         b->setObjectName(QStringLiteral("OptH24_TATE_%1").arg(OptH24_TATE.size()));
-        connect(b, &QRadioButton::toggled, this, [this] {
-            if (!m_syncing)
-                controlsToOptions();
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (m_syncing || !on)
+                return;
+            controlsToOptions();
             optionsToControls();
+            SummaryRowsChanged(m_state);
+            syncSummary();
         });
         OptH24_TATE.push_back(b);
         bl->addWidget(b);
     }
-    layout->addWidget(box);
+    top->addWidget(fraRows);
+    top->addStretch();
+    layout->addLayout(top);
+    for (int n : {4, 8, 11})
+        layout->addWidget(Check[n]);
+
     auto *range = new QHBoxLayout;
+    const auto spin = [&](const QString &name) {
+        auto *box = new QSpinBox(panel);
+        box->setObjectName(name);
+        box->setRange(0, 1);
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        return box;
+    };
+    ImNumber1_0 = spin(QStringLiteral("ImNumber1_0"));
+    ImNumber1_1 = spin(QStringLiteral("ImNumber1_1"));
+    ImNumber1_2 = spin(QStringLiteral("ImNumber1_2"));
+    connect(ImNumber1_0, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!m_syncing)
+            m_state.summary.range.from = v;
+    });
+    connect(ImNumber1_1, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!m_syncing)
+            m_state.summary.range.to = v;
+    });
+    connect(ImNumber1_2, &QSpinBox::valueChanged, this, [this](int v) {
+        if (!m_syncing)
+            m_state.summary.range.max = m_state.summaryPages = v;
+    });
+    range->addWidget(new QLabel(QStringLiteral("頁指定"), panel));
+    range->addWidget(ImNumber1_0);
+    range->addWidget(new QLabel(QStringLiteral("から"), panel));
+    range->addWidget(ImNumber1_1);
     range->addWidget(new QLabel(QStringLiteral("まで（最大"), panel));
-    ImNumber1_2 = new QSpinBox(panel);
-    ImNumber1_2->setObjectName(QStringLiteral("ImNumber1_2"));
-    ImNumber1_2->setRange(0, 9999);
-    ImNumber1_2->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    connect(ImNumber1_2, &QSpinBox::valueChanged, this, [this](int v) { m_state.summaryPages = v; });
     range->addWidget(ImNumber1_2);
+    range->addWidget(new QLabel(QStringLiteral("頁）"), panel));
+    const std::pair<const char *, int> prints[] = {{"総括表印刷開始", 0}, {"総括表プレビュー", 1}, {"PDF出力", 2}};
+    for (const auto &[caption, mode] : prints) {
+        auto *b = new QPushButton(U(caption), panel);
+        b->setObjectName(QStringLiteral("cmdSok%1").arg(mode));
+        connect(b, &QPushButton::clicked, this, [this, m = mode] { SummaryPrint(m); });
+        range->addWidget(b);
+    }
     range->addStretch();
     layout->addLayout(range);
-    layout->addStretch();
+
+    auto *lists = new QHBoxLayout;
+    vaSpread3 = new SpreadWidget(panel, &m_state.summary.vaSpread3);
+    vaSpread3->setObjectName(QStringLiteral("vaSpread3"));
+    vaSpread4 = new SpreadWidget(panel, &m_state.summary.vaSpread4);
+    vaSpread4->setObjectName(QStringLiteral("vaSpread4"));
+    lists->addWidget(vaSpread3, 1);
+    lists->addWidget(vaSpread4, 1);
+    layout->addLayout(lists, 1);
     return panel;
 }
 
@@ -512,7 +595,7 @@ void SI_prn_01::Disp(const QString &caller, const QString &lotNo, double lotNo1,
     FormFrame(this)->showMaximized();
     show();
     lblTitle->setText(titleInfo().gszWorkFileTitle);
-    ignoringErrors([] { LoadSettings(); });
+    storageStep([] { LoadSettings(); });
     m_state.caseAreaRounding = gtSettings().SalesAreaRounding;
     Disp_KeisanSet();
     m_state.rememberedCbo1 = 0;
@@ -536,13 +619,9 @@ void SI_prn_01::Disp(const QString &caller, const QString &lotNo, double lotNo1,
         return;
     m_caseTab->Disp_CardPaper();
     if (m_state.options.Check(7))
-        ignoringErrors([&] { LoadPageNumbers(m_state.vaSpread2); });
+        storageStep([&] { LoadPageNumbers(m_state.vaSpread2); });
     Mark_CurrentRow(m_state.vaSpread1, m_state.vaSpread2, m_state.currentRow());
-    if (style == 3) {
-        const QString label = TokyoAppraiserNumberLabel();
-        lblAppraiserNo->setText(label);
-        lblAppraiserNo->setVisible(!label.isEmpty());
-    }
+    showAppraiserNumber();
     for (const auto &[id, action] : m_tools) {
         const QString screen = action->data().toString();
         if (screen == u"-")
@@ -573,6 +652,15 @@ void SI_prn_01::applyStyle() {
     const SettingsRecord &s = gtSettings();
     const int style = s.SummaryStyleNo;
     const bool s6 = style == 6, s3 = style == 3;
+    if (!s6) {
+        // 横浜市様式 exists only in the 2027 standard style.
+        const bool was = m_syncing;
+        m_syncing = true;
+        Check[10]->setChecked(false);
+        m_state.options.SetCheck(10, 0);
+        paintOption(Check[10], false, true);
+        m_syncing = was;
+    }
     Check[10]->setVisible(s6);
     Check[13]->setVisible(s6);
     lblTitleCaption->setVisible(s6);
@@ -599,6 +687,7 @@ bool SI_prn_01::Disp_Reload() {
     }
     applyPageFrame();
     m_caseTab->LOAD_JIREI();
+    syncSummary();
     m_state.vaSpread1.SetActiveCell(1, 1);
     statusLine->clear();
     const SettingsRecord &s = gtSettings();
@@ -619,6 +708,74 @@ bool SI_prn_01::Disp_Reload() {
     cmdRedisplay->setVisible(order);
     fraOrder->setVisible(order);
     return true;
+}
+
+// The cover's appraiser number, shown in the Tokyo style only.
+void SI_prn_01::showAppraiserNumber() {
+    const QString label = gtSettings().SummaryStyleNo == 3 ? TokyoAppraiserNumberLabel() : QString();
+    lblAppraiserNo->setText(label);
+    lblAppraiserNo->setVisible(!label.isEmpty());
+}
+
+void SI_prn_01::showProgress() {
+    ProgressBar1->setRange(0, std::max(1, m_state.meterMax));
+    ProgressBar1->setValue(std::clamp(m_state.meterValue, 0, std::max(1, m_state.meterMax)));
+    ProgressBar1->repaint();
+}
+
+void SI_prn_01::syncSummary() {
+    const SummaryTabState &t = m_state.summary;
+    const bool was = m_syncing;
+    m_syncing = true;
+    fraRows->setVisible(t.rowsOptionShown);
+    Check[4]->setVisible(t.parentMarkShown);
+    QStringList shown;
+    for (int i = 0; i < ComboGroup->count(); ++i)
+        shown << ComboGroup->itemText(i);
+    if (shown != t.groupItems) {
+        ComboGroup->clear();
+        ComboGroup->addItems(t.groupItems);
+    }
+    ComboGroup->setCurrentIndex(std::max(0, ComboGroup->findText(t.group)));
+    for (QSpinBox *box : {ImNumber1_0, ImNumber1_1, ImNumber1_2})
+        box->setRange(0, std::max(1, t.range.max));
+    ImNumber1_0->setValue(t.range.from);
+    ImNumber1_1->setValue(t.range.to);
+    ImNumber1_2->setValue(t.range.max);
+    m_syncing = was;
+}
+
+void SI_prn_01::GroupChosen(const QString &group) {
+    if (m_syncing)
+        return;
+    storageStep([&] { Apply_Group(m_state, group); });
+    syncSummary();
+}
+
+void SI_prn_01::GroupRegister() {
+    if (m_state.running)
+        return;
+    {
+        SI_SOK_GROUP dialog(this);
+        storageStep([&] { dialog.Disp(); });
+    }
+    storageStep([&] { Init_GroupCombo(m_state); });
+    syncSummary();
+}
+
+void SI_prn_01::SummaryPrint(int mode) {
+    if (m_state.running)
+        return;
+    controlsToOptions();
+    if (mode == 2) {
+        const QString path = SavePdfDialog(this);
+        if (path.isEmpty())
+            return;
+        printJob().gszPdfPath = path;
+    }
+    PrintSummaryTab(m_state, mode);
+    showProgress();
+    syncSummary();
 }
 
 void SI_prn_01::applyPageFrame() {
@@ -720,12 +877,12 @@ void SI_prn_01::ColumnsOn(bool on) {
 
 void SI_prn_01::SavePages() {
     if (MsgBox(QStringLiteral("頁番号を保存しても良いですか？"), vbYesNo | vbQuestion) == vbYes)
-        ignoringErrors([&] { SavePageNumbers(m_state.vaSpread2); });
+        storageStep([&] { SavePageNumbers(m_state.vaSpread2); });
 }
 
 void SI_prn_01::LoadPages() {
     if (MsgBox(QStringLiteral("頁番号を読み込んでも良いですか？"), vbYesNo | vbQuestion) == vbYes)
-        ignoringErrors([&] { LoadPageNumbers(m_state.vaSpread2); });
+        storageStep([&] { LoadPageNumbers(m_state.vaSpread2); });
 }
 
 void SI_prn_01::ClearPages() {
@@ -765,8 +922,8 @@ void SI_prn_01::PrintCheckList() {
     }
     if (MsgBox(QStringLiteral("表示されている内容を印刷しますか？"), vbYesNo | vbQuestion) != vbYes)
         return;
-    QPrinter printer;
-    PrintGrid(m_state.ssCheck, printer, GridPrintOptions{});
+    PrintPagesOnPrinter(QStringLiteral("SI_prn_01"),
+                        [&](QPagedPaintDevice &device) { return PrintGrid(m_state.ssCheck, device, GridPrintOptions{}); });
 }
 
 void SI_prn_01::Tool_Command(const QString &id) {
@@ -775,6 +932,18 @@ void SI_prn_01::Tool_Command(const QString &id) {
     if ((a && !a->isEnabled()) || m_state.running)
         return;
     controlsToOptions();
+    try {
+        runCommand(id);
+    } catch (const DbError &e) {
+        // A storage error that no step caught: told, and the dialog stays usable.
+        ShowErrorBox(e);
+        m_state.running = false;
+    }
+    optionsToControls();
+    showProgress();
+}
+
+void SI_prn_01::runCommand(const QString &id) {
     if (id == u"ID_戻る") {
         close();
     } else if (id == u"ID_評価書へ戻る") {
@@ -785,16 +954,17 @@ void SI_prn_01::Tool_Command(const QString &id) {
     } else if (id == u"ID_価格チェック") {
         OpenScreen({QStringLiteral("SI_UT_002"), {QVariant::fromValue<QObject *>(this)}});
     } else if (id == u"ID_設定事項") {
-        ignoringErrors([&] { SAVE_SI_SET_1(m_state.caseAreaRounding); });
+        storageStep([&] { SAVE_SI_SET_1(m_state.caseAreaRounding); });
         auto *dialog = new SI_SET_1;
         int result = 0;
         ignoringErrors([&] { result = dialog->Disp(12, 0); });
         if (result == 1) {
-            ignoringErrors([] { LoadSettings(); });
+            storageStep([] { LoadSettings(); });
             m_state.caseAreaRounding = gtSettings().SalesAreaRounding;
             Disp_KeisanSet();
             applyStyle();
-            Disp_Reload();
+            if (Disp_Reload())
+                showAppraiserNumber();
         }
         UnloadFormSafe(dialog);
         delete dialog;
@@ -825,7 +995,6 @@ void SI_prn_01::Tool_Command(const QString &id) {
     } else {
         m_caseTab->Command(id);
     }
-    optionsToControls();
 }
 
 // ---- Closing.
@@ -841,7 +1010,7 @@ void SI_prn_01::closeEvent(QCloseEvent *event) {
     }
     m_closing = true;
     controlsToOptions();
-    ignoringErrors([&] { SAVE_SI_SET_1(m_state.caseAreaRounding); });
+    storageStep([&] { SAVE_SI_SET_1(m_state.caseAreaRounding); });
     ignoringErrors([&] { WriteReportPrintOptions(m_state.options, m_state.pu_sPdfFolderPath); });
     ignoringErrors([&] { Grid_SaveColumns(m_state.vaSpread1, kFormName, QStringLiteral("vaSpread1")); });
     ignoringErrors([&] { Grid_SaveColumns(m_state.vaSpread2, kFormName, QStringLiteral("vaSpread2")); });
@@ -851,11 +1020,13 @@ void SI_prn_01::closeEvent(QCloseEvent *event) {
     hide();
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->close();
-    if (m_state.returnFlag == 1 && IsReturnableCaller(m_state.callerName)) {
-        reopenCaller();
-        return;
+    if (m_state.returnFlag == 1) {
+        if (IsReturnableCaller(m_state.callerName)) {
+            reopenCaller();
+            return;
+        }
+        menuContext().giMenuScreenNo = 0;
     }
-    menuContext().giMenuScreenNo = 0;
     ignoringErrors([] { SI_MENU1::Disp(); });
 }
 

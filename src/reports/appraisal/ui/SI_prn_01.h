@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -59,6 +60,10 @@ public:
     void RecalculatePages(); // 再計算
     void Redisplay();        // 再表示
     void PrintCheckList();   // リスト印刷
+    // Summary tab: 総括表印刷開始 (0), 総括表プレビュー (1), PDF出力 (2, after the file has been chosen).
+    void SummaryPrint(int mode);
+    void GroupRegister(); // ｸﾞﾙｰﾌﾟ登録
+    void GroupChosen(const QString &group);
     void SiteGridClick(int col, int row);
 
     // Controls by the dialog's names.
@@ -68,7 +73,13 @@ public:
     std::vector<QRadioButton *> Option3;     // 0 印字なし, 1 正本, 2 副本
     std::vector<QRadioButton *> OptH24_TATE; // 0 "20行", 1 "10行"
     std::vector<QLineEdit *> ImText1;        // 0 the title
+    QSpinBox *ImNumber1_0 = nullptr;         // summary pages from
+    QSpinBox *ImNumber1_1 = nullptr;         // summary pages to
     QSpinBox *ImNumber1_2 = nullptr;         // summary pages ("まで（最大")
+    QComboBox *ComboGroup = nullptr;         // print group of the summary sheet
+    QGroupBox *fraRows = nullptr;            // the rows option OptH24_TATE
+    SpreadWidget *vaSpread3 = nullptr;       // summary list
+    SpreadWidget *vaSpread4 = nullptr;       // print list
     QComboBox *Cbo1 = nullptr;
     QComboBox *Combo1 = nullptr;
     std::vector<QPushButton *> SSCommand1; // tab buttons 0..5
@@ -92,6 +103,7 @@ public:
     QGroupBox *fraStamp = nullptr;     // 表紙（様式1）スタンプ
     QPushButton *cmdRedisplay = nullptr;
     QLabel *statusLine = nullptr;
+    QProgressBar *ProgressBar1 = nullptr; // the run's progress
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -114,6 +126,10 @@ private:
     void applyPageFrame();
     void activatePreview();
     void reopenCaller();
+    void runCommand(const QString &id);
+    void syncSummary();
+    void showAppraiserNumber();
+    void showProgress();
 
     ReportPrintState m_state;
     std::map<QString, QAction *> m_tools;
