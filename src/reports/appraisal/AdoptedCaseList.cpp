@@ -21,10 +21,11 @@ struct Header {
     int col;
     const char *caption;
 };
+// Columns without a caption stay blank (never the column letters).
 const Header kHeaders[] = {
-    {3, "標準地番号"}, {6, "採用事例"}, {7, "ａ管理"},    {8, "番号"},        {9, "ｂ管理"},
-    {10, "番号"},      {11, "ｃ管理"},  {12, "番号"},     {13, "ｄ管理"},     {14, "番号"},
-    {15, "ｅ管理"},    {16, "番号"},    {17, "市区町村"}, {18, "市区町村名"},
+    {1, "ON"},      {2, "OFF"},   {3, "標準地番号"}, {6, "採用事例"},    {7, "ａ管理"},  {8, "番号"},
+    {9, "ｂ管理"},  {10, "番号"}, {11, "ｃ管理"},    {12, "番号"},       {13, "ｄ管理"}, {14, "番号"},
+    {15, "ｅ管理"}, {16, "番号"}, {17, "市区町村"},  {18, "市区町村名"},
 };
 
 QString numberText(double value) {
@@ -57,6 +58,7 @@ void LOAD_JIREI(GridModel &list, const GridModel &sites) {
     list.SetMaxRows(0);
     list.SetMaxCols(kCaseListCols);
     list.ClearText(GridBlock(kGridAll, kGridAll));
+    list.SetColHeaderDisplay(0);
     for (const auto &[col, caption] : kHeaders)
         list.SetText(col, 0, QString::fromUtf8(caption));
     const int rows = sites.MaxRows();

@@ -37,6 +37,8 @@ TEST_F(AdoptedCaseListTest, EachSiteShowsItsSlotsAndOnlySitesWithCasesGetATickBo
     EXPECT_EQ(list.GetText(6, 0), "採用事例");
     EXPECT_EQ(list.GetText(15, 0), "ｅ管理");
     EXPECT_EQ(list.GetText(18, 0), "市区町村名");
+    EXPECT_EQ(list.ColHeaderText(1), "ON");
+    EXPECT_EQ(list.ColHeaderText(4), ""); // no caption, no column letter
     EXPECT_EQ(slots(1), "T/5,/,/7,/,/"); // an empty 管理 with a number counts
     EXPECT_EQ(slots(2), "/,/,/,/,/");
     EXPECT_EQ(slots(3), "/,/,/,/,X/");
