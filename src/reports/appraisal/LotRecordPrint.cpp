@@ -77,13 +77,7 @@ void printSite(LotRecordPrintRun &run, int mode, bool roadContinuity) {
         drawer(call);
     }
 
-    PicturePageCall pictures;
-    pictures.dialogName = kSection;
-    pictures.shikuNo = k.shikuNo;
-    pictures.shiku = k.shiku;
-    pictures.lotNo = k.lotNo;
-    pictures.lotNo1 = k.lotNo1;
-    pictures.lotNo2 = k.lotNo2;
+    PicturePageCall pictures = PicturePageCallOf(kSection, k);
     pictures.cityNameOption = run.options.Check1;
     pictures.printPictures = run.options.Check4;
     pictures.mode = mode;

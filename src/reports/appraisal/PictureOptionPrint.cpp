@@ -69,13 +69,7 @@ void PrintPictureOptionPages(PictureOptionPrintRun &run, int mode) {
         SetSitePrintStatus(run, QStringLiteral("ただ今、「") +
                                     PictureOptionSiteText(run.key.lotNo, run.key.lotNo1, run.key.lotNo2) +
                                     QStringLiteral("」印刷中・・・"));
-        PicturePageCall call;
-        call.dialogName = kSection;
-        call.shikuNo = run.key.shikuNo;
-        call.shiku = run.key.shiku;
-        call.lotNo = run.key.lotNo;
-        call.lotNo1 = run.key.lotNo1;
-        call.lotNo2 = run.key.lotNo2;
+        PicturePageCall call = PicturePageCallOf(kSection, run.key);
         call.cityNameOption = run.Check1;
         call.printPictures = 1;
         call.mode = mode;

@@ -597,6 +597,17 @@ void PrintPicturePages(const PicturePageCall &call) {
     RunPicturePage(call, PictureLayoutForm(layout), Procedure::Single, [&](PageData &d) { FillSinglePage(d, layout); });
 }
 
+PicturePageCall PicturePageCallOf(const QString &dialogName, const LotKey &key) {
+    PicturePageCall call;
+    call.dialogName = dialogName;
+    call.shikuNo = key.shikuNo;
+    call.shiku = key.shiku;
+    call.lotNo = key.lotNo;
+    call.lotNo1 = key.lotNo1;
+    call.lotNo2 = key.lotNo2;
+    return call;
+}
+
 void PrintMultiPicturePage(const PicturePageCall &call, int pageNo) {
     if (call.printPictures == 0)
         return;

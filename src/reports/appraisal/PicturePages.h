@@ -6,6 +6,8 @@
 
 namespace doza {
 
+struct LotKey;
+
 // The arguments every picture page takes. dialogName is the calling print dialog's form name: its printer
 // settings ("QvPrinter.ini") give the paper. The five key parts name the site. cityNameOption not 0 puts
 // the municipality's name in front of the location; printPictures 0 prints nothing. mode is the print mode
@@ -22,6 +24,9 @@ struct PicturePageCall {
     int mode = 0;
     bool duplex = false;
 };
+
+// The call for that site from that dialog; the options keep their defaults.
+PicturePageCall PicturePageCallOf(const QString &dialogName, const LotKey &key);
 
 // Every picture page of the site in the work file's layout; nothing in mode 3 or without printPictures.
 void PrintPicturePages(const PicturePageCall &call);

@@ -174,13 +174,7 @@ PageDrawer PageDrawerOf(const QString &drawerName) {
 
 void InstallPicturePageDrawer() {
     SetPageDrawer(QStringLiteral("PrintPicturePages"), [](const PageDrawCall &c) {
-        PicturePageCall call;
-        call.dialogName = QString::fromLatin1(kReportPrintForm);
-        call.shikuNo = c.key.shikuNo;
-        call.shiku = c.key.shiku;
-        call.lotNo = c.key.lotNo;
-        call.lotNo1 = c.key.lotNo1;
-        call.lotNo2 = c.key.lotNo2;
+        PicturePageCall call = PicturePageCallOf(QString::fromLatin1(kReportPrintForm), c.key);
         call.cityNameOption = c.locationFlag;
         call.printPictures = c.options ? c.options->Check(6) : 1;
         call.mode = c.mode;
