@@ -24,6 +24,7 @@
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
+#include "reports/pages/PageFrame.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
@@ -326,6 +327,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
             if (st.giPrntKbn != 1 && st.giPrntKbn != 2)
                 QCoreApplication::processEvents();
         }
+        H24_CloseCache(); // the site's databases stay open only while its pages are drawn
 
         if (mode == 3) {
             ReportWorkbookContext &wb = reportWorkbook();

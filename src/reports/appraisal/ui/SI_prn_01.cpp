@@ -42,12 +42,13 @@
 #include "reports/appraisal/PrintGroup.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
-#include "reports/appraisal/ui/AdoptedCaseTab.h"
 #include "reports/appraisal/SummaryTab.h"
+#include "reports/appraisal/ui/AdoptedCaseTab.h"
 #include "reports/appraisal/ui/SI_SOK_GROUP.h"
 #include "reports/output/OutputConditions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ui/DevicePrint.h"
+#include "reports/pages/PageFrame.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
@@ -177,6 +178,7 @@ SI_prn_01::SI_prn_01(QWidget *parent) : QWidget(parent) {
         showProgress();
     };
     InstallPicturePageDrawer();
+    InstallFormSetPages();
     m_state.selectTab = [this](int index) { SelectTab(index); };
     // The output conditions are asked with this dialog as their owner, while it exists.
     SetPdfConditionsAsker([this](ReportPrintState &state) {
@@ -922,8 +924,9 @@ void SI_prn_01::PrintCheckList() {
     }
     if (MsgBox(QStringLiteral("表示されている内容を印刷しますか？"), vbYesNo | vbQuestion) != vbYes)
         return;
-    PrintPagesOnPrinter(QStringLiteral("SI_prn_01"),
-                        [&](QPagedPaintDevice &device) { return PrintGrid(m_state.ssCheck, device, GridPrintOptions{}); });
+    PrintPagesOnPrinter(QStringLiteral("SI_prn_01"), [&](QPagedPaintDevice &device) {
+        return PrintGrid(m_state.ssCheck, device, GridPrintOptions{});
+    });
 }
 
 void SI_prn_01::Tool_Command(const QString &id) {

@@ -1,0 +1,88 @@
+#pragma once
+// The frame every page of the current form set (report styles "2027rivuvi様式", "2027標準様式", "2027農地様式")
+// is drawn in: the form file by report style, the worksheet in workbook mode, the page number, the default font
+// and pen, the blocks in order, closing; plus the databases a site's pages read, kept open until the site ends.
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/output/ReportFields.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace doza {
+
+// The page being drawn; blocks shared by several pages tell them apart by it. It keeps its value after the page.
+enum PageKind : int {
+    kPageForm1 = 1,
+    kPageForm2 = 2,
+    kPageForm3 = 3,
+    kPageSupp1 = 4,
+    kPageSupp2 = 5,
+    kPageSupp3 = 6,
+    kPageSupp4 = 7,
+    kPageCaseSupp = 8,
+    kPageSummaryNext = 12,
+};
+int &giPageKind();
+// The worksheet selected for the current page in print mode 3.
+QString &gszXlsSheetName();
+
+// Report styles of the settings' 総括表設定 that have pages in this set.
+enum : int { kStyleTokyo = 3, kStyleStandard = 6, kStyleFarmland = 7 };
+
+enum class FormSetPage { Form1, Form2, Form3, Supp1, Supp2, Supp3, Supp4, CaseSupp };
+
+struct FormSetPageSpec {
+    FormSetPage page;
+    const char *drawerName; // the page drawer's name in the print run
+    int kind;
+    const char *sheet; // worksheet in print mode 3; none for the case supplements
+};
+const FormSetPageSpec &PageSpecOf(FormSetPage page);
+
+// The form file name of the page, or "" when the style has none. check10 is the dialog's "横浜市様式（2024仕様）";
+// fourCases the setting "標準様式の比準は4事例にする"; fromReportDialog whether the report print dialog calls.
+QString FormSetFormFile(FormSetPage page, int reportStyle, bool check10, bool fourCases, bool fromReportDialog);
+
+// What a block of a page works with.
+struct PageContext {
+    const PageDrawCall &call;
+    ReportPage *page = nullptr; // null in print mode 3
+    SheetRef sheet;             // the page's worksheet in print mode 3
+    int mode = 0;
+    QString formPath; // the page's form file (the case comparison reads which one)
+};
+using PageBlock = std::function<void(PageContext &)>;
+
+// Blocks are installed by name by the modules that draw them; a page passes over a block not installed.
+// Names: "CoverOptions", "IssuerHeader", "Conditions", "LotBlock", "DecisionBlock", "CaseComparison", "Income",
+// "Cost", "MarketSentences", "PointPrices", "TaxBureauFactors", "IndividualFactors", "CaseSuppTitle", "CaseCard".
+PageBlock SetPageBlock(const QString &name, PageBlock block);
+void ResetPageBlocks();
+// The block names of the page in order, for the report style and settings.
+QStringList PageBlockNames(FormSetPage page, int reportStyle);
+
+// Draws one page: kind, form file, worksheet or report page, page number, pen and font, blocks, close. False when
+// the page was passed over (no form for the style, a missing file, a missing worksheet after its message).
+bool DrawFormSetPage(const PageDrawCall &call, FormSetPage page);
+
+// Installs the page drawers "H24_Form1" .. "H24_Supp4" and "H24_CaseSuppABC" in the print run, where no drawer
+// of that name is installed yet.
+void InstallFormSetPages();
+
+// The work folder's databases the site's pages read, opened once per site and closed by H24_CloseCache. A file
+// that does not exist gives a closed handle (the block draws nothing from it); a refused open was told by DB_Open.
+Database ReportDb(const QString &fileName);
+// Closes every database of the cache; harmless when empty.
+void H24_CloseCache();
+
+// Narrows a named field for a long value by the page kind (Shift-JIS bytes); writes nothing.
+void H24_FitFieldFont(ReportPage *page, const SheetRef &sheet, int mode, const QString &field, const QString &value);
+// An area by the setting of the case-area display ("#,##0" forms, optional trailing blank, or "#,##0.00").
+QString H24_CaseAreaText(double area, bool trailingBlank);
+// The 値 of one row of a case value table (IDX1 = 管理１, 管理２, 頁番号, 値番号), 0 when there is none.
+double H24_CaseValue(Recordset &values, const QString &kanri1, double kanri2, double pageNo, double valueNo);
+
+} // namespace doza
