@@ -11,6 +11,8 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
+#include "appraisal/sentences/ui/SI_BUN2.h"
+#include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
@@ -87,6 +89,8 @@ void RegisterScreens() {
     RegisterSI_HOSEI_OYAKO();
     RegisterSI_SET_1();
     RegisterSI_code1();
+    RegisterSI_BUN2();
+    RegisterSI_Bun_Prev();
     add<SI_Ver>("SI_Ver");
     add<FrmCaselibLogin>("FrmCaselibLogin");
     add<KAN_Cursol>("KAN_Cursol");

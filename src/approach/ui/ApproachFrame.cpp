@@ -19,6 +19,7 @@
 
 #include "app/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
+#include "appraisal/sentences/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"
 #include "approach/ApproachStaging.h"
 #include "common/Context.h"
@@ -708,6 +709,31 @@ void ApproachFrame::openScreen(const QString &name, const QVariantList &args, bo
     ScreenOpenRequest request{name, args};
     request.modal = modal;
     OpenScreen(request);
+}
+
+void ApproachFrame::openSentencePicker(const QString &master, int index, int maxLen) {
+    QWidget *box = ImText1Box(index);
+    SetSentencePickRequest(master, this, index, maxLen, screen().text(index), box ? PixelsToTwips(box->width()) : 0,
+                           box ? PixelsToTwips(box->height()) : 0);
+    openScreen(QStringLiteral("SI_BUN2"), {}, true);
+}
+
+void ApproachFrame::SetImText1(int index, const QString &text) {
+    screen().setText(index, text);
+    syncFromRecord();
+}
+
+QWidget *ApproachFrame::ImText1Box(int index) const {
+    return findChild<QWidget *>(QStringLiteral("ImText1_%1").arg(index));
+}
+
+double ApproachFrame::ImNumber1Value(int index) const {
+    return m_screen->number(index);
+}
+
+QVariantList ApproachFrame::CurrentLotKeyParts() const {
+    const LotKey &k = m_screen->screenKey;
+    return {k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2};
 }
 
 void ApproachFrame::leaveFor(const QString &name, const QVariantList &args) {

@@ -64,6 +64,12 @@ public:
     GridModel &lotList() { return *m_lotList; }
     QAction *tool(const QString &id) const;
     frmListBox *pickList() const { return m_pickList; }
+    // The fixed-sentence picker writes the chosen sentence into ImText1(index) and takes the font of the box.
+    Q_INVOKABLE void SetImText1(int index, const QString &text);
+    Q_INVOKABLE QWidget *ImText1Box(int index) const;
+    // The sentence preview reads the figures and the lot of the screen.
+    Q_INVOKABLE double ImNumber1Value(int index) const;
+    Q_INVOKABLE QVariantList CurrentLotKeyParts() const;
     bool returnToMenu() const { return m_returnToMenu; }
     int currentSection() const { return m_section; }
 
@@ -103,6 +109,8 @@ public:
     // The buttons under the lot: 0 the previous lot, 1 the next lot, 2 the lot record screen (SI_02).
     virtual void SSCommand1Click(int index);
     void openScreen(const QString &name, const QVariantList &args, bool modal);
+    // Shows the fixed-sentence picker "SI_BUN2" on the text box ImText1(index) with the sentence master.
+    void openSentencePicker(const QString &master, int index, int maxLen);
     // Saves, leaves without the main menu and opens the screen.
     void leaveFor(const QString &name, const QVariantList &args);
 

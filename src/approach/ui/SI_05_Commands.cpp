@@ -138,7 +138,9 @@ void SI_05::SSCommand2Click(int index) {
     } else if (const int slot = slotOfButton(index, true)) {
         OpenCaseMaster(slot);
     } else if (index == 4) {
-        openScreen(QStringLiteral("SI_BUN2"), {QVariant::fromValue<QObject *>(this), 10}, true);
+        openSentencePicker(QStringLiteral("sibn_009"), 10,
+                           int(screen().controls.number(QStringLiteral("MOJI"), 0) *
+                               screen().controls.number(QStringLiteral("GYO"), 0)));
     } else if (index == 5) {
         DoToolCommand(QStringLiteral("ID_地域格差補正"));
     } else if (index == 6) {

@@ -29,7 +29,6 @@
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
-#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/frmListBox.h"
 #include "lots/LotKey.h"
@@ -226,12 +225,9 @@ void SI_06::SSCommand2Click(int index) {
         }
         break;
     case 5:
-        openScreen(QStringLiteral("SI_BUN2"),
-                   {QVariant::fromValue<QObject *>(this), kReason, QStringLiteral("sibn_010"),
-                    int(screen().controls.number(QStringLiteral("MOJI"), 0) *
-                        screen().controls.number(QStringLiteral("GYO"), 0)),
-                    screen().text(kReason), PixelsToTwips(Reason->width()), PixelsToTwips(Reason->height())},
-                   true);
+        openSentencePicker(QStringLiteral("sibn_010"), kReason,
+                           int(screen().controls.number(QStringLiteral("MOJI"), 0) *
+                               screen().controls.number(QStringLiteral("GYO"), 0)));
         break;
     case 6:
         ignoringErrors([&] { areaDifferenceCorrection(); });

@@ -100,9 +100,7 @@ void SI_07::SSCommand2Click(int index) {
         showCaseList();
         break;
     case 1:
-        openScreen(QStringLiteral("SI_BUN2"),
-                   {QVariant::fromValue<QObject *>(this), kReason, QStringLiteral("sibn_011"), m_limits.maxLength},
-                   true);
+        openSentencePicker(QStringLiteral("sibn_011"), kReason, m_limits.maxLength);
         syncFromRecord();
         break;
     case 2:

@@ -148,10 +148,7 @@ void SI_09::SSCommand2Click(int index) {
         const int set = DecisionTextSet(b.text);
         const DecisionTextLimits &l = m_limits[size_t(set)];
         if (index == b.master) {
-            openScreen(QStringLiteral("SI_BUN2"),
-                       {QVariant::fromValue<QObject *>(this), b.text, DecisionSentenceMaster(set), l.maxLength,
-                        screen().text(b.text), l.widthTwips, l.heightTwips},
-                       true);
+            openSentencePicker(DecisionSentenceMaster(set), b.text, l.maxLength);
             syncFromRecord();
             TextChanged(set);
         } else if (index == b.clear) {

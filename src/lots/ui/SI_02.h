@@ -39,6 +39,9 @@ public:
 
     // The form registry's call: caller (a form, or none), 標準宅地番号, 番号１, 番号２, list size, list row.
     Q_INVOKABLE void Disp(const QVariantList &args);
+    // The fixed-sentence picker writes the chosen sentence into ImText1(index) and takes the font of the box.
+    Q_INVOKABLE void SetImText1(int index, const QString &text);
+    Q_INVOKABLE QWidget *ImText1Box(int index) const;
     void Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4, double dLoadName5, int ssHyoMaxRow,
               int ssHyoRow);
     void ZpfInit();

@@ -7,6 +7,7 @@
 
 #include "app/ScreenSwitcher.h"
 #include "appraisal/FactorLookups.h"
+#include "appraisal/sentences/SentencePickRequest.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
@@ -111,13 +112,22 @@ void SI_02::SentenceButton(int index) {
     if (!button)
         return;
     QWidget *target = ImText1[button->target];
-    ScreenOpenRequest request{QStringLiteral("SI_BUN2"),
-                              {QString::fromUtf8(button->master), button->limit, QVariant::fromValue<QObject *>(this),
-                               button->target, record().Text(button->target), PixelsToTwips(target->width()),
-                               PixelsToTwips(target->height())}};
+    SetSentencePickRequest(QString::fromUtf8(button->master), this, button->target, button->limit,
+                           record().Text(button->target), PixelsToTwips(target->width()),
+                           PixelsToTwips(target->height()));
+    ScreenOpenRequest request{QStringLiteral("SI_BUN2")};
     request.modal = true;
     if (ScreenAvailable(request.screen))
         OpenScreen(request);
+}
+
+void SI_02::SetImText1(int index, const QString &text) {
+    if (index >= 0 && index < int(ImText1.size()))
+        record().SetText(index, text);
+}
+
+QWidget *SI_02::ImText1Box(int index) const {
+    return index >= 0 && index < int(ImText1.size()) ? ImText1[size_t(index)] : nullptr;
 }
 
 void SI_02::FloorAreaCalculator(int index) {

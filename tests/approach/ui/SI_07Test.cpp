@@ -16,6 +16,7 @@
 #include "../CostFixture.h"
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
+#include "appraisal/sentences/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/ui/ApproachScreenFixture.h"
@@ -547,6 +548,29 @@ TEST_F(SI_07Test, TheEntryMarkShowsInTheLotListWhenReleased) {
         QCoreApplication::processEvents();
         EXPECT_EQ(f->lotList().GetText(5, 2), mark);
     }
+}
+
+TEST_F(SI_07Test, TheSentencePickerReceivesTheReasonBoxAndWritesBackIntoIt) {
+    putCost(lot("A"), {{"算定方法", 1}, {"理由", "前の理由"}});
+    m_available << "SI_BUN2";
+    RecordingSI_07 *f = open("A");
+    SentencePickRequest seen;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        m_opened << r.screen;
+        seen = sentencePickRequest();
+        return HandSentenceToCaller(seen, QStringLiteral("選んだ理由"));
+    });
+    f->SSCommand2Click(1);
+    ASSERT_EQ(m_opened, QStringList({"SI_BUN2"}));
+    EXPECT_EQ(seen.gvBun2Master, "sibn_011");
+    EXPECT_EQ(seen.goBun2Caller.data(), f);
+    EXPECT_EQ(seen.giBun2Index, 2);
+    EXPECT_EQ(seen.giBun2MaxLen, f->reasonLimits().maxLength);
+    EXPECT_EQ(seen.gszBun2Text, "前の理由");
+    EXPECT_GT(seen.gsngBun2Width, 0);
+    EXPECT_EQ(f->Reason->toPlainText(), "選んだ理由");
+    f->DoToolCommand("ID_次の宅地");
+    EXPECT_EQ(cost(lot("A"), "理由").toString(), "選んだ理由");
 }
 
 } // namespace
