@@ -13,6 +13,8 @@
 #include "appraisal/FactorLookups.h"
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
+#include "appraisal/checks/ui/SI_UT_001.h"
+#include "appraisal/checks/ui/SI_UT_002.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
@@ -102,6 +104,8 @@ void RegisterScreens() {
     add<SI_02_IK>("SI_02_IK");
     add<SI_02_Select>("SI_02_Select");
     RegisterSI_04();
+    RegisterSI_UT_001();
+    RegisterSI_UT_002();
     RegisterSI_10();
     RegisterSI_02_Hyo();
     RegisterSI_02_Conv();
@@ -131,6 +135,8 @@ void RegisterScreens() {
     });
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
+    SI_UT_001::SetReturnToMenu([] { SI_MENU1::Disp(); });
+    SI_UT_002::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
 
 } // namespace doza
