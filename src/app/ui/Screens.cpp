@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
+#include "appraisal/memo/ui/SI_03.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
@@ -97,6 +98,7 @@ void RegisterScreens() {
     add<SI_02_0>("SI_02_0");
     add<SI_02_IK>("SI_02_IK");
     add<SI_02_Select>("SI_02_Select");
+    RegisterSI_03();
     RegisterSI_04();
     RegisterSI_10();
     RegisterSI_02_Hyo();
@@ -125,6 +127,7 @@ void RegisterScreens() {
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
+    SI_03::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
 }
