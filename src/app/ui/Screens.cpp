@@ -15,6 +15,7 @@
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
+#include "appraisal/memo/ui/SI_03.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
@@ -103,6 +104,7 @@ void RegisterScreens() {
     add<SI_02_0>("SI_02_0");
     add<SI_02_IK>("SI_02_IK");
     add<SI_02_Select>("SI_02_Select");
+    RegisterSI_03();
     RegisterSI_04();
     RegisterSI_UT_001();
     RegisterSI_UT_002();
@@ -133,6 +135,7 @@ void RegisterScreens() {
     frmListBox::SetHeadingFiller([](PickListTarget &list, const QString &youtoKuiki, const QString &item) {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
+    SI_03::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_UT_001::SetReturnToMenu([] { SI_MENU1::Disp(); });

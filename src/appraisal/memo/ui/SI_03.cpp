@@ -1,0 +1,438 @@
+#include "appraisal/memo/ui/SI_03.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/ScreenSwitcher.h"
+#include "common/AddressText.h"
+#include "common/ShellOps.h"
+#include "common/TitleInfo.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "controls/ToolBars.h"
+#include "grid/ColumnLayout.h"
+#include "grid/SortKeys.h"
+#include "grid/ui/FrmSort.h"
+#include "grid/ui/SpreadWidget.h"
+#include "lots/LotKey.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/SettingsLoader.h"
+
+namespace doza {
+
+namespace {
+
+using namespace memo_list;
+
+const QString kFormName = QStringLiteral("SI_03");
+
+constexpr ToolDef kBarTools[] = {
+    {"ID_戻る", "戻る"},
+    {"ID_全ＯＮ", "全ＯＮ"},
+    {"ID_全ＯＦＦ", "全ＯＦＦ"},
+    {"ID_印刷", "印刷"},
+    {"ID_データ授受", "標準宅地調書・メモ価格データ授受"},
+    {"ID_今回の価格を前回価格へ移動", "今回の価格を前回価格へ移動"},
+    {"ID_価格チェック", "評価書の価格とのチェック"},
+    {"ID_評価書の価格取込", "評価書の価格取込"},
+};
+constexpr ToolDef kEditTools[] = {
+    {"ID_複写", "複写"},     {"ID_クリア", "クリア"}, {"ID_コピー", "コピー(&C)"}, {"ID_貼り付け", "貼り付け(&V)"},
+    {"ID_再計算", "再計算"},
+};
+constexpr ToolDef kToolTools[] = {
+    {"ID_評価書へ転送", "評価書へ転送"},
+    {"ID_課税用途区分取込", "課税用途区分取込"},
+    {"ID_標準宅地の時点修正率一覧表の③価格を取込", "標準宅地の時点修正率一覧表の③価格を取込"},
+    {"ID_CSV出力", "CSV出力"},
+};
+constexpr ToolDef kMemoTools[] = {
+    {"ID_メモ価格集計システムよりデータ取込", "メモ価格集計システムよりデータ取込"},
+    {"ID_メモ価格集計システムへデータ転送", "メモ価格集計システムへデータ転送"},
+};
+
+const char *const kSortChoices[] = {"標準宅地番号", "価格Ａ昇順", "価格Ａ降順", "価格Ｂ昇順", "価格Ｂ降順",
+                                    "価格Ｃ昇順",   "価格Ｃ降順", "価格Ｄ昇順", "価格Ｄ降順", "自由並替"};
+const char *const kLockChoices[] = {
+    "標準宅地番号", "今回メモ標準Ａ",      "前回標準価格Ｂ", "今回メモ鑑定Ｃ", "前回鑑定価格Ｄ", "A/B",
+    "C/D",          "代表不動産鑑定士意見"};
+
+} // namespace
+
+void SI_03::SetReturnToMenu(std::function<void()> show) {
+    ReturnToMenu(kFormName) = std::move(show);
+}
+
+SI_03::SI_03(QWidget *parent) : QWidget(parent) {
+    setObjectName(kFormName);
+    setWindowTitle(U("メモ価格入力"));
+    buildControls();
+    m_editor.LoadSettings();
+    syncControls();
+    m_editor.closeScreen = [this] { close(); };
+    m_editor.openScreen = [this](const QString &screen, bool modal) {
+        ScreenOpenRequest request{screen, {QVariant::fromValue<QObject *>(this)}};
+        request.modal = modal;
+        if (ScreenAvailable(screen))
+            OpenScreen(request);
+    };
+    m_editor.exploreFolder = [this](const QString &folder) { ExploreFolder(this, folder); };
+    RegisterLoadedForm(this, kFormName);
+}
+
+void SI_03::buildControls() {
+    auto *top = new QVBoxLayout(this);
+    auto *menuBar = new QMenuBar(this);
+    const auto run = [this](const QString &id) { RunTool(id); };
+    QMenu *file = menuBar->addMenu(U("ファイル(&F)"));
+    AddTools(file, this, std::span(kBarTools).first(1), run);
+    QMenu *edit = menuBar->addMenu(U("編集(&E)"));
+    const std::vector<QAction *> editActions = AddTools(edit, this, kEditTools, run);
+    QMenu *tools = menuBar->addMenu(U("ツール(&T)"));
+    const std::vector<QAction *> toolActions = AddTools(tools, this, kToolTools, run);
+    QMenu *memo = menuBar->addMenu(U("メモ価格集計システム"));
+    AddTools(memo, this, kMemoTools, run);
+    top->setMenuBar(menuBar);
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    AddTools(bar, this, kBarTools, run);
+    top->addWidget(bar);
+    popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("ID_PopUp"));
+    for (QAction *a : editActions)
+        popup->addAction(a);
+    popup->addAction(toolActions[1]); // 課税用途区分取込
+
+    auto *header = new QHBoxLayout;
+    header->addWidget(new QLabel(U("市区町村"), this));
+    ImNumber1_0 = new QLineEdit(this);
+    ImNumber1_0->setObjectName(QStringLiteral("ImNumber1_0"));
+    ImNumber1_0->setMaximumWidth(80);
+    ImText1_0 = new QLineEdit(this);
+    ImText1_0->setObjectName(QStringLiteral("ImText1_0"));
+    header->addWidget(ImNumber1_0);
+    header->addWidget(ImText1_0);
+    CSCmdBtn1[0] = new QPushButton(U("再表示"), this);
+    CSCmdBtn1[1] = new QPushButton(U("保存"), this);
+    header->addWidget(CSCmdBtn1[0]);
+    header->addWidget(CSCmdBtn1[1]);
+    header->addStretch();
+    top->addLayout(header);
+    connect(ImNumber1_0, &QLineEdit::returnPressed, this, [this] { municipalityEntered(); });
+    connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
+        m_editor.state().headerShikuNo = Val(ImNumber1_0->text());
+        m_editor.state().headerShiku = ImText1_0->text();
+        m_editor.Reload();
+    });
+    connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { m_editor.Save(); });
+
+    auto *details = new QHBoxLayout;
+    const char *detailLabels[] = {"所在地番", "用途区分", "分科会名", "担当鑑定評価員"};
+    for (int i = 0; i < 4; ++i) {
+        details->addWidget(new QLabel(U(detailLabels[i]), this));
+        Text1[size_t(i)] = new QLineEdit(this);
+        Text1[size_t(i)]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        Text1[size_t(i)]->setReadOnly(true);
+        details->addWidget(Text1[size_t(i)]);
+    }
+    top->addLayout(details);
+
+    auto *tabs = new QHBoxLayout;
+    const char *tabCaptions[] = {"メモ価格一覧", "項目設定"};
+    for (int i = 0; i < 2; ++i) {
+        SSCommand1[size_t(i)] = new QPushButton(U(tabCaptions[i]), this);
+        SSCommand1[size_t(i)]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SelectTab(i); });
+        tabs->addWidget(SSCommand1[size_t(i)]);
+    }
+    tabs->addStretch();
+    top->addLayout(tabs);
+
+    // メモ価格一覧
+    SSPanel1[0] = new QWidget(this);
+    auto *listLayout = new QVBoxLayout(SSPanel1[0]);
+    auto *controls = new QHBoxLayout;
+    auto *sortBox = new QGroupBox(U("並替設定"), SSPanel1[0]);
+    auto *sortLayout = new QHBoxLayout(sortBox);
+    Combo2 = new QComboBox(sortBox);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    for (const char *c : kSortChoices)
+        Combo2->addItem(U(c));
+    CSCmdBtn1[6] = new QPushButton(U("自由並替設定"), sortBox);
+    CSCmdBtn1[7] = new QPushButton(U("並替開始"), sortBox);
+    sortLayout->addWidget(Combo2);
+    sortLayout->addWidget(CSCmdBtn1[6]);
+    sortLayout->addWidget(CSCmdBtn1[7]);
+    controls->addWidget(sortBox);
+    auto *lockBox = new QGroupBox(U("固定列設定"), SSPanel1[0]);
+    auto *lockLayout = new QHBoxLayout(lockBox);
+    Combo1 = new QComboBox(lockBox);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    for (const char *c : kLockChoices)
+        Combo1->addItem(U(c));
+    lockLayout->addWidget(Combo1);
+    controls->addWidget(lockBox);
+    auto *cursorBox = new QGroupBox(U("ｶｰｿﾙの動き"), SSPanel1[0]);
+    auto *cursorLayout = new QHBoxLayout(cursorBox);
+    const char *cursorCaptions[] = {"今回・前回", "→向き", "↓向き"};
+    for (int i = 0; i < 3; ++i) {
+        Option1[size_t(i)] = new QRadioButton(U(cursorCaptions[i]), cursorBox);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        cursorLayout->addWidget(Option1[size_t(i)]);
+        connect(Option1[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                m_editor.cursorOption = i;
+                vaSpread1->setFocus();
+            }
+        });
+    }
+    controls->addWidget(cursorBox);
+    controls->addStretch();
+    listLayout->addLayout(controls);
+    vaSpread1 = new SpreadWidget(SSPanel1[0], &m_editor.list());
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1->installEventFilter(this);
+    listLayout->addWidget(vaSpread1, 1);
+    top->addWidget(SSPanel1[0], 1);
+
+    const auto sortChosen = [this] {
+        m_editor.combo2 = Combo2->currentText();
+        CSCmdBtn1[6]->setEnabled(m_editor.combo2 == U("自由並替"));
+    };
+    connect(Combo2, &QComboBox::currentTextChanged, this, sortChosen);
+    connect(CSCmdBtn1[7], &QPushButton::clicked, this, [this] { m_editor.SS_Sort(); });
+    connect(CSCmdBtn1[6], &QPushButton::clicked, this, [this] { FreeSortSetup(); });
+    connect(Combo1, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        m_editor.combo1 = text;
+        m_editor.SS_ColLock();
+    });
+
+    // 項目設定
+    SSPanel1[1] = new QWidget(this);
+    auto *itemLayout = new QVBoxLayout(SSPanel1[1]);
+    auto *itemButtons = new QHBoxLayout;
+    CSCmdBtn1[4] = new QPushButton(U("非表示全On"), SSPanel1[1]);
+    CSCmdBtn1[5] = new QPushButton(U("非表示全Off"), SSPanel1[1]);
+    itemButtons->addWidget(CSCmdBtn1[4]);
+    itemButtons->addWidget(CSCmdBtn1[5]);
+    itemButtons->addStretch();
+    itemLayout->addLayout(itemButtons);
+    vaSpread2_0 = new SpreadWidget(SSPanel1[1], &m_editor.items());
+    vaSpread2_0->setObjectName(QStringLiteral("vaSpread2_0"));
+    itemLayout->addWidget(vaSpread2_0, 1);
+    top->addWidget(SSPanel1[1], 1);
+    const auto hideAll = [this](bool on) {
+        for (int n = 1; n <= 10; ++n)
+            m_editor.items().SetText(n, 1, on ? QStringLiteral("1") : QString());
+        m_editor.SetDirty();
+    };
+    connect(CSCmdBtn1[4], &QPushButton::clicked, this, [hideAll] { hideAll(true); });
+    connect(CSCmdBtn1[5], &QPushButton::clicked, this, [hideAll] { hideAll(false); });
+
+    for (size_t i = 0; i < CSCmdBtn1.size(); ++i)
+        if (CSCmdBtn1[i])
+            CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    top->addWidget(StatusBar1);
+
+    GridModel &list = m_editor.list();
+    connect(&list, &GridModel::Change, this, [this](int, int row) {
+        if (m_loading)
+            return;
+        m_editor.SetDirty();
+        m_editor.KEISAN(row);
+    });
+    connect(&m_editor.items(), &GridModel::Change, this, [this] { m_editor.SetDirty(); });
+    connect(&list, &GridModel::ButtonClicked, this, [this](int col, int row, int) {
+        if (col == Related && row >= 1)
+            m_editor.openScreen(QStringLiteral("SI_03_san"), true);
+    });
+    connect(&list, &GridModel::LeaveCell, this, [this](int, int row, int newCol, int newRow, bool *) {
+        if (newRow != row)
+            lineColor(newRow);
+        cellStatus(newCol, newRow);
+    });
+    connect(vaSpread1, &SpreadWidget::RightClick, this, [this, toolActions](int col, int row, const QPoint &at) {
+        const bool freeItem = col >= FreeItem1 && col < FreeItem1 + 10;
+        if (QAction *clear = tool(QStringLiteral("ID_クリア")))
+            clear->setEnabled(freeItem);
+        toolActions[1]->setEnabled(freeItem);
+        if (row >= 1)
+            m_editor.list().SetActiveCell(col, row);
+        popup->popup(at);
+    });
+}
+
+QAction *SI_03::tool(const QString &toolId) const {
+    return findChild<QAction *>(toolId);
+}
+
+void SI_03::syncControls() {
+    Option1[size_t(std::clamp(m_editor.cursorOption, 0, 2))]->setChecked(true);
+    if (const int i = Combo2->findText(m_editor.combo2); i >= 0)
+        Combo2->setCurrentIndex(i);
+    else
+        Combo2->setEditText(m_editor.combo2);
+    CSCmdBtn1[6]->setEnabled(m_editor.combo2 == U("自由並替"));
+    if (const int i = Combo1->findText(m_editor.combo1); i >= 0)
+        Combo1->setCurrentIndex(i);
+    m_editor.combo1 = Combo1->currentText();
+}
+
+void SI_03::Disp(const QString &, double, double) {
+    LoadSettings();
+    SelectTab(0);
+    m_loading = true;
+    ImNumber1_0->setText(QString::number(titleInfo().gdShikuNo));
+    ImText1_0->setText(titleInfo().gszCityName);
+    m_editor.Open();
+    m_loading = false;
+    Grid_LoadColumns(m_editor.list(), kFormName, QStringLiteral("vaSpread1"));
+    m_editor.SS_ColLock();
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
+        main->mdiArea()->addSubWindow(this);
+    FormFrame(this)->move(0, 0);
+    show();
+    vaSpread1->setFocus();
+    lineColor(1);
+}
+
+void SI_03::SelectTab(int index) {
+    for (int i = 0; i < 2; ++i) {
+        const bool chosen = i == index;
+        SSCommand1[size_t(i)]->setStyleSheet(
+            chosen ? QStringLiteral("background: rgb(239, 181, 22); color: rgb(48, 2, 3); font-weight: bold;")
+                   : QStringLiteral("background: rgb(224, 224, 224); color: black; font-weight: normal;"));
+        SSPanel1[size_t(i)]->setVisible(chosen);
+    }
+    if (index == 0)
+        m_editor.SS_INIT();
+}
+
+void SI_03::lineColor(int row) {
+    GridModel &list = m_editor.list();
+    if (row < 1 || row > list.MaxRows())
+        return;
+    const int cols[] = {Location, UseKind, Bunkakai, Appraiser};
+    for (int i = 0; i < 4; ++i)
+        Text1[size_t(i)]->setText(list.GetText(cols[i], row));
+}
+
+void SI_03::cellStatus(int col, int row) {
+    GridModel &list = m_editor.list();
+    StatusBar1->clear();
+    if (col < 1 || row < 1 || col > list.MaxCols() || row > list.MaxRows())
+        return;
+    StatusBar1->setText(
+        LotNumberDisplay(list.GetText(LotNo, row), Val(list.GetText(LotNo1, row)), Val(list.GetText(LotNo2, row))) +
+        U("：") + list.GetText(col, 0));
+}
+
+void SI_03::municipalityEntered() {
+    const double code = Val(ImNumber1_0->text());
+    if (code == 0) {
+        MsgBox(U("市区町村コードを入力して下さい！"), vbExclamation);
+        ImNumber1_0->setText(QString::number(m_editor.state().headerShikuNo));
+        return;
+    }
+    m_editor.state().headerShikuNo = code;
+    m_editor.state().headerShiku = ImText1_0->text();
+    m_loading = true;
+    m_editor.Reload();
+    m_loading = false;
+    vaSpread1->setFocus();
+}
+
+void SI_03::EnterKey() {
+    GridModel &list = m_editor.list();
+    const auto [col, row] = m_editor.EnterMove(list.ActiveCol(), list.ActiveRow());
+    if (row > list.MaxRows() || (col == list.ActiveCol() && row == list.ActiveRow()))
+        return;
+    if (row != list.ActiveRow())
+        lineColor(row);
+    list.SetActiveCell(col, row);
+    cellStatus(col, row);
+}
+
+void SI_03::FreeSortSetup() {
+    m_editor.ResetBackColor();
+    const QString ini = LotFilePath(QStringLiteral("QvSystem.ini"));
+    FrmSort dialog(this);
+    if (dialog.Disp(m_editor.FreeSortCandidates(), ReadSortKeys(ini, kFormName)) != 1)
+        return;
+    WriteSortKeys(ini, kFormName, dialog.Keys());
+    m_editor.FreeSort();
+}
+
+void SI_03::RunTool(const QString &toolId) {
+    GridModel &list = m_editor.list();
+    if (toolId == u"ID_CSV出力") {
+        m_editor.CsvOutput([this](const QString &last) { return BrowseForFolder(this, QString(), last, true, false); });
+    } else if (toolId == u"ID_コピー") {
+        list.ClipboardCopy(list.SelBlock());
+    } else if (toolId == u"ID_貼り付け") {
+        if (list.ActiveCol() >= 1 && list.ActiveCol() <= LotNo1)
+            return;
+        const QString text = QApplication::clipboard()->text();
+        if (text.isEmpty()) {
+            MsgBox(U("データの型が一致しません！"), vbExclamation);
+            return;
+        }
+        GridBlock sel = list.SelBlock();
+        for (int row = std::max(1, sel.row); row <= std::max(1, sel.row2) && row <= list.MaxRows(); ++row) {
+            list.PasteText(GridBlock(sel.col, row, sel.col2, row), text);
+            m_editor.KEISAN(row);
+        }
+        m_editor.SetDirty();
+    } else {
+        m_editor.RunCommand(toolId);
+    }
+}
+
+bool SI_03::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == vaSpread1 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !vaSpread1->activeEditor()) {
+            EnterKey();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SI_03::closeEvent(QCloseEvent *event) {
+    if (m_editor.list().MaxRows() > 0)
+        m_editor.Save();
+    m_editor.SaveSettings();
+    Grid_SaveColumns(m_editor.list(), kFormName, QStringLiteral("vaSpread1"));
+    UnloadFormByHwnd(this);
+    event->accept();
+    if (QWidget *frame = FormFrame(this); frame != this)
+        frame->close();
+    RunReturnToMenu(kFormName);
+}
+
+void RegisterSI_03() {
+    RegisterFormFactory(kFormName, [] { return new SI_03; });
+}
+
+} // namespace doza

@@ -1,0 +1,120 @@
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "app/ScreenSwitcher.h"
+#include "appraisal/memo/ui/SI_03.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "grid/ui/SpreadWidget.h"
+#include "lots/LotListFixture.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+namespace {
+
+using namespace memo_list;
+
+class SI_03Test : public test::LotListFixture {
+protected:
+    void SetUp() override {
+        LotListFixture::SetUp();
+        SetScreenCheck([](const QString &name) { return name == "SI_FD_2027"; });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened << r.screen;
+            return true;
+        });
+        SI_03::SetReturnToMenu([this] { ++menuShown; });
+        putLot(registerFile(), lot("A"), {{"整理番号", 1}, {"所在地番", "東町1-1"}, {"用途区分", "住宅"}});
+        putLot(registerFile(), lot("B"), {{"整理番号", 2}});
+        putLot(memoFile(), lot("A"), {{"前回標準価格B", 200000}});
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        SetScreenCheck({});
+        SI_03::SetReturnToMenu({});
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        LotListFixture::TearDown();
+    }
+    SI_03 *openScreen() {
+        auto *screen = new SI_03;
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        MsgBoxResponder none;
+        screen->Disp();
+        return screen;
+    }
+    QStringList opened;
+    int menuShown = 0;
+};
+
+TEST_F(SI_03Test, EditingRecomputesAndClosingSavesPricesAndSettings) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    ASSERT_EQ(list.MaxRows(), 2);
+    EXPECT_EQ(screen->Text1[0]->text(), "東町1-1");
+    EXPECT_EQ(screen->Text1[1]->text(), "住宅");
+    EXPECT_EQ(list.ActiveCol(), ThisStandard);
+
+    list.SetTextFromUser(ThisStandard, 1, "210000");
+    EXPECT_EQ(list.GetText(Rate1, 1), "105");
+    EXPECT_EQ(screen->editor().state().gbMemoDirty, 1);
+
+    // Enter under "今回・前回" goes from Ａ to Ｃ of the same row.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen->vaSpread1, &enter);
+    EXPECT_EQ(list.ActiveCol(), ThisAppraised);
+    EXPECT_EQ(list.ActiveRow(), 1);
+
+    screen->tool("ID_全ＯＮ")->trigger();
+    EXPECT_EQ(list.GetText(1, 2), "1");
+    screen->Combo2->setCurrentText("価格Ａ降順");
+    screen->Option1[1]->setChecked(true);
+
+    MsgBoxResponder none;
+    screen->tool("ID_戻る")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value(memoFile(), lot("A").Values(), "今回標準価格A").toDouble(), 210000);
+    EXPECT_EQ(value(memoFile(), lot("A").Values(), "率1").toDouble(), 105);
+    EXPECT_EQ(value(memoFile(), lot("B").Values(), "今回標準価格A").toDouble(), 0);
+    EXPECT_EQ(ReadIni("SI_03", "Combo2", MemoIniFile()), "価格Ａ降順");
+    EXPECT_EQ(ReadIni("SI_03", "Option1(1)", MemoIniFile()), "True");
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_TRUE(none.calls().empty());
+}
+
+TEST_F(SI_03Test, HandOverAsksToSaveOpensTheScreenAndReloads) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    list.SetTextFromUser(ThisStandard, 2, "99000");
+    MsgBoxResponder r;
+    r.answer(vbYes, "現在表示されている内容を保存しますか?");
+    screen->tool("ID_データ授受")->trigger();
+    EXPECT_EQ(opened, QStringList({"SI_FD_2027"}));
+    EXPECT_EQ(value(memoFile(), lot("B").Values(), "今回標準価格A").toDouble(), 99000);
+    EXPECT_EQ(screen->editor().state().gbMemoDirty, 0);
+    EXPECT_EQ(list.GetText(ThisStandard, 2), "99000"); // reloaded from the file
+}
+
+TEST_F(SI_03Test, MunicipalityCodeIsRequired) {
+    SI_03 *screen = openScreen();
+    screen->ImNumber1_0->setText("0");
+    MsgBoxResponder r;
+    r.answer(vbOK, "市区町村コードを入力して下さい！");
+    Q_EMIT screen->ImNumber1_0->returnPressed();
+    EXPECT_EQ(screen->ImNumber1_0->text(), "7");
+    EXPECT_EQ(screen->editor().list().MaxRows(), 2);
+}
+
+TEST_F(SI_03Test, RegisteredForTheMenu) {
+    RegisterSI_03();
+    EXPECT_TRUE(HasFormFactory("SI_03"));
+}
+
+} // namespace
+} // namespace doza
