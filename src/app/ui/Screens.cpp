@@ -16,6 +16,8 @@
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
 #include "appraisal/memo/ui/SI_03.h"
+#include "appraisal/memo/ui/SI_03_san.h"
+#include "appraisal/review/ui/SI_UT_003.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
@@ -31,6 +33,7 @@
 #include "approach/ui/SI_08.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "determination/ui/SI_09.h"
 #include "determination/ui/SI_11.h"
 #include "determination/ui/SI_12.h"
@@ -140,6 +143,9 @@ void RegisterScreens() {
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_UT_001::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_UT_002::SetReturnToMenu([] { SI_MENU1::Disp(); });
+    RegisterSI_UT_003();
+    ReturnToMenu(SI_UT_003::kFormName) = [] { SI_MENU1::Disp(); };
+    RegisterSI_03_san();
 }
 
 } // namespace doza

@@ -1,0 +1,244 @@
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "appraisal/review/ClsPrint.h"
+#include "appraisal/review/ReviewOptions.h"
+#include "appraisal/review/ui/SI_UT_003.h"
+#include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+const char *kPage = R"(DOZA-REPORT-FORM 1
+page paper=A4 orientation=1
+layer name="レイヤ1"
+text name="T" x=1000 y=1000 w=5000 h=500 text="x"
+)";
+
+class ReviewTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetPrintJob();
+        ResetPrinterSettings();
+        ClearRecordedJobs();
+        RecordPrinterAndPreview(true);
+        for (int flag = 0; flag < kReviewListCount; ++flag)
+            SetReviewListBuilder(flag, {});
+    }
+    void TearDown() override {
+        for (int flag = 0; flag < kReviewListCount; ++flag)
+            SetReviewListBuilder(flag, {});
+        SetFileDialogHandler({});
+        ReturnToMenu(SI_UT_003::kFormName) = {};
+        UnloadAllForms();
+        ResetPrintJob();
+        ClearRecordedJobs();
+        TestEnv::TearDown();
+    }
+    QString ini() const { return path("PrintCheck.ini"); }
+    QString stored(const char *section, const char *key) const {
+        return ReadIni(QString::fromUtf8(section), QString::fromUtf8(key), ini());
+    }
+    // Every list adds one page whose text names the list; the order of the calls is logged.
+    void installBuilders(int failing = -1) {
+        for (int flag = 0; flag < kReviewListCount; ++flag)
+            SetReviewListBuilder(flag, [this, flag, failing](ReviewListRun &run) {
+                built.push_back(flag);
+                thresholdSeen = run.options.threshold(11);
+                if (flag == failing)
+                    return false;
+                ReportPage page(*ParseReportForm(QString::fromUtf8(kPage)));
+                page.object(QStringLiteral("T"))->text = QString::number(flag);
+                run.pages.push_back(page);
+                return true;
+            });
+    }
+    std::unique_ptr<SI_UT_003> open() {
+        auto screen = std::make_unique<SI_UT_003>();
+        screen->Disp(path("work"));
+        return screen;
+    }
+    static QStringList pageTexts(const RecordedJob &job) {
+        QStringList out;
+        for (const ReportPage &p : job.pages)
+            out << p.object(QStringLiteral("T"))->text;
+        return out;
+    }
+    std::vector<int> built;
+    double thresholdSeen = 0;
+};
+
+TEST_F(ReviewTest, OptionsFileKeysDefaultsAndZeroThresholds) {
+    ReviewOptions o;
+    LoadReviewOptions(o); // no file
+    EXPECT_EQ(o.ticks, (std::array<int, 5>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(o.thresholds, DefaultReviewOptions().thresholds);
+
+    WriteIni("SI_UT_003-(CheckBox)", "1", ini(), "0");
+    WriteIni("SI_UT_003-(CheckBox)", "2", ini(), "");
+    WriteIni("SI_UT_003-(ImNum)", "2", ini(), "0");
+    WriteIni("SI_UT_003-(ImNum)", "12", ini(), "35.5");
+    WriteIni("SI_UT_003-(ImNum)", "13", ini(), "abc");
+    LoadReviewOptions(o);
+    EXPECT_EQ(o.ticks, (std::array<int, 5>{1, 0, 1, 1, 1}));
+    EXPECT_EQ(o.threshold(2), 200.0); // a stored 0 leaves the default
+    EXPECT_EQ(o.threshold(12), 35.5);
+    EXPECT_EQ(o.threshold(13), 10.0);
+
+    o.ticks = {0, 1, 0, 1, 0};
+    o.setThreshold(4, 150.5);
+    SaveReviewOptions(o);
+    EXPECT_EQ(stored("SI_UT_003-(CheckBox)", "0"), "0");
+    EXPECT_EQ(stored("SI_UT_003-(CheckBox)", "3"), "1");
+    EXPECT_EQ(stored("SI_UT_003-(ImNum)", "4"), "150.5");
+    EXPECT_EQ(stored("SI_UT_003-(ImNum)", "11"), "10.0");
+    ReviewOptions back;
+    LoadReviewOptions(back);
+    EXPECT_EQ(back.ticks, o.ticks);
+    EXPECT_EQ(back.thresholds, o.thresholds);
+}
+
+TEST_F(ReviewTest, FirstOpeningShowsThresholdsTabWithEverythingTickedAndDefaults) {
+    auto screen = open();
+    EXPECT_EQ(screen->selectedTab(), 0);
+    EXPECT_FALSE(screen->SSPanel1[0]->isHidden());
+    EXPECT_TRUE(screen->SSPanel1[1]->isHidden());
+    for (QCheckBox *box : screen->Che)
+        EXPECT_TRUE(box->isChecked());
+    const double defaults[] = {50, 200, 50, 200, 10, 20, 10, 20};
+    for (size_t i = 0; i < kReviewThresholdIndexes.size(); ++i)
+        EXPECT_EQ(screen->ImNum[kReviewThresholdIndexes[i]]->value(), defaults[i]);
+    screen->SSCommand1[1]->click();
+    EXPECT_EQ(screen->selectedTab(), 1);
+    EXPECT_FALSE(screen->SSPanel1[1]->isHidden());
+}
+
+TEST_F(ReviewTest, ChangesWithoutOutputAreNotStored) {
+    WriteIni("SI_UT_003-(CheckBox)", "4", ini(), "0");
+    {
+        auto screen = open();
+        screen->Cmd[1]->click(); // 全てON
+        screen->ImNum[11]->setValue(55);
+        EXPECT_TRUE(screen->Che[4]->isChecked());
+        screen->close();
+    }
+    auto again = open();
+    EXPECT_FALSE(again->Che[4]->isChecked());
+    EXPECT_EQ(again->ImNum[11]->value(), 10.0);
+}
+
+TEST_F(ReviewTest, PrintBuildsTickedListsInFlagOrderAndStoresTheOptions) {
+    installBuilders();
+    auto screen = open();
+    screen->Cmd[2]->click(); // 全てOFF
+    screen->Che[3]->setChecked(true);
+    screen->Che[1]->setChecked(true);
+    screen->ImNum[11]->setValue(12.5);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "印刷が完了しました。");
+    screen->Cmd[4]->click();
+    EXPECT_EQ(built, (std::vector<int>{1, 3}));
+    EXPECT_EQ(thresholdSeen, 12.5);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPrinter);
+    EXPECT_EQ(pageTexts(recordedJobs()[0]), (QStringList{"1", "3"}));
+    EXPECT_EQ(screen->PanSts->text(), "");
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_EQ(stored("SI_UT_003-(CheckBox)", "0"), "0");
+    EXPECT_EQ(stored("SI_UT_003-(CheckBox)", "3"), "1");
+    EXPECT_EQ(stored("SI_UT_003-(ImNum)", "11"), "12.5");
+}
+
+TEST_F(ReviewTest, NothingTickedIsToldAndNothingProduced) {
+    installBuilders();
+    auto screen = open();
+    screen->Cmd[2]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "出力する帳票が選択されていません。選択してください。");
+    screen->Cmd[5]->click(); // preview
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().at(0).buttons), vbExclamation);
+    EXPECT_TRUE(built.empty());
+    EXPECT_TRUE(recordedJobs().empty());
+}
+
+TEST_F(ReviewTest, FailingListIsNamedAndStopsTheLaterOnes) {
+    installBuilders(1);
+    auto screen = open();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "【同一事例の標準化補正等審査】の作成に失敗しました。");
+    screen->Cmd[5]->click();
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().at(0).buttons), vbCritical);
+    EXPECT_EQ(built, (std::vector<int>{0, 1}));
+    ASSERT_EQ(recordedJobs().size(), 1u); // the list built before the failure is still shown
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPreview);
+    EXPECT_EQ(pageTexts(recordedJobs()[0]), QStringList{"0"});
+    EXPECT_TRUE(screen->isEnabled());
+}
+
+TEST_F(ReviewTest, PdfCancelledDoesNothingChosenWritesTheFile) {
+    installBuilders();
+    std::optional<QString> answer;
+    SetFileDialogHandler([&answer](const FileDialogRequest &) { return answer; });
+    auto screen = open();
+    screen->Cmd[3]->click();
+    EXPECT_TRUE(built.empty());
+    EXPECT_FALSE(QFileInfo::exists(ini()));
+
+    answer = path("審査.pdf");
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, "ＰＤＦファイルを作成しました。");
+    screen->Cmd[3]->click();
+    EXPECT_EQ(printJob().gszPdfPath, path("審査.pdf"));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPdf);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 5u);
+    EXPECT_TRUE(QFileInfo::exists(ini()));
+}
+
+TEST_F(ReviewTest, PdfWithoutAnyPageSaysSo) {
+    SetFileDialogHandler([this](const FileDialogRequest &) { return std::optional<QString>(path("x.pdf")); });
+    auto screen = open();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ＰＤＦファイルを作成するデータは、ありませんでした。");
+    screen->Cmd[3]->click();
+    EXPECT_TRUE(recordedJobs().empty());
+}
+
+TEST_F(ReviewTest, EnterWalksTheThresholdsInOrderAndStopsAtTheLast) {
+    auto screen = open();
+    const int order[] = {1, 2, 3, 4, 11, 12, 13, 14};
+    for (int i = 0; i + 1 < 8; ++i) {
+        screen->ImNum[order[i]]->setFocus();
+        test::PressEnter(screen->ImNum[order[i]]);
+        EXPECT_EQ(screen->focusWidget(), screen->ImNum[order[i + 1]]) << order[i];
+    }
+    screen->ImNum[14]->setFocus();
+    test::PressEnter(screen->ImNum[14]);
+    EXPECT_EQ(screen->focusWidget(), screen->ImNum[14]);
+}
+
+TEST_F(ReviewTest, ClosingReturnsToTheMenu) {
+    int menus = 0;
+    ReturnToMenu(SI_UT_003::kFormName) = [&menus] { ++menus; };
+    auto screen = open();
+    screen->close();
+    EXPECT_EQ(menus, 1);
+}
+
+} // namespace
+} // namespace doza
