@@ -29,6 +29,16 @@ struct CachedForm {
     QDateTime modified;
     qint64 size = 0;
     ReportForm form;
+    std::vector<std::pair<QString, QDateTime>> parts; // the included parts, with their times when read
+
+    bool current(const QFileInfo &info) const {
+        if (modified != info.lastModified() || size != info.size() || form.objects.empty())
+            return false;
+        for (const auto &[path, time] : parts)
+            if (QFileInfo(path).lastModified() != time)
+                return false;
+        return true;
+    }
 };
 QHash<QString, CachedForm> &formCache() {
     static QHash<QString, CachedForm> cache;
@@ -226,9 +236,10 @@ std::unique_ptr<ReportPage> OpenReportForm(const QString &formPath) {
     if (formPath.isEmpty() || !info.isFile())
         return nullptr;
     CachedForm &cached = formCache()[formPath];
-    if (cached.modified != info.lastModified() || cached.size != info.size() || cached.form.objects.empty()) {
+    if (!cached.current(info)) {
         QString error;
-        std::optional<ReportForm> form = LoadReportForm(formPath, &error);
+        QStringList parts;
+        std::optional<ReportForm> form = LoadReportForm(formPath, &error, &parts);
         if (!form) {
             formCache().remove(formPath);
             if (!reportedForms().contains(formPath)) {
@@ -238,7 +249,9 @@ std::unique_ptr<ReportPage> OpenReportForm(const QString &formPath) {
             }
             return nullptr;
         }
-        cached = CachedForm{info.lastModified(), info.size(), std::move(*form)};
+        cached = CachedForm{info.lastModified(), info.size(), std::move(*form), {}};
+        for (const QString &part : parts)
+            cached.parts.emplace_back(part, QFileInfo(part).lastModified());
     }
     auto page = std::make_unique<ReportPage>(cached.form, formPath);
     page->setActiveLayer(kFirstLayer);

@@ -220,7 +220,7 @@ void Excel_FormatRange(const SheetRef &sheet, const QString &field, int hAlign, 
 
 bool Excel_OpenWorkbook(std::unique_ptr<Workbook> &book, const QString &path, const QString & /*password*/) {
     book.reset();
-    std::optional<Workbook> loaded = LoadWorkbookTemplate(path);
+    std::optional<Workbook> loaded = LoadWorkbookTemplate(path, nullptr, ReportFormFolder());
     if (!loaded)
         return false;
     book = std::make_unique<Workbook>(std::move(*loaded));

@@ -1,6 +1,8 @@
 #include "reports/output/ReportForm.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace doza {
@@ -265,113 +267,183 @@ const ReportObject *ReportForm::find(const QString &name) const {
     return nullptr;
 }
 
-std::optional<ReportForm> ParseReportForm(const QString &text, QString *error) {
-    auto fail = [error](int line, const QString &why) -> std::optional<ReportForm> {
-        if (error)
-            *error = QStringLiteral("%1 行目: %2").arg(line).arg(why);
-        return std::nullopt;
-    };
-    ReportForm form;
-    ReportObject defaults; // the font and layer that the "font" and "layer" lines set for what follows
-    defaults.layer = kFirstLayer;
-    bool headerSeen = false;
-    QHash<QString, bool> names;
-    const QStringList lines = text.split(u'\n');
-    for (int n = 0; n < lines.size(); ++n) {
-        const QString line = lines[n].trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        QStringList words;
-        if (!SplitFormWords(line, words))
-            return fail(n + 1, QStringLiteral("引用符が閉じていません"));
-        const QString head = words.takeFirst();
-        if (!headerSeen) {
-            int version = 0;
-            if (head != kMagic || words.size() != 1 || !ParseInt(words[0], version))
-                return fail(n + 1, QStringLiteral("帳票定義ファイルではありません"));
-            if (version < 1 || version > kNewestVersion)
-                return fail(n + 1, QStringLiteral("この版の帳票定義は読めません (%1)").arg(version));
-            form.formatVersion = version;
-            headerSeen = true;
-            continue;
-        }
-        auto pairs = [&](const std::function<bool(const QString &, const QString &)> &apply) {
+namespace {
+
+const QString kPartMagic = QStringLiteral("DOZA-REPORT-PART");
+constexpr int kMaxIncludeDepth = 8;
+
+// Reads the lines of a form, or of a part that a form includes at (dx, dy). Parts hold objects, fonts and
+// layers but no page line; a layer a part names is added to the form once. An include names a file beside
+// the including one (no absolute path, no "..").
+class FormReader {
+public:
+    FormReader(ReportForm &form, QString *error) : m_form(form), m_error(error) {}
+
+    bool read(const QString &text, const QString &baseDir, bool isPart, int dx, int dy, int depth,
+              const QString &where) {
+        ReportObject defaults; // the font and layer that the "font" and "layer" lines set for what follows
+        defaults.layer = kFirstLayer;
+        bool headerSeen = false;
+        const QStringList lines = text.split(u'\n');
+        for (int n = 0; n < lines.size(); ++n) {
+            const QString line = lines[n].trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            QStringList words;
+            if (!SplitFormWords(line, words))
+                return fail(where, n + 1, QStringLiteral("引用符が閉じていません"));
+            const QString head = words.takeFirst();
+            if (!headerSeen) {
+                int version = 0;
+                if (head != (isPart ? kPartMagic : kMagic) || words.size() != 1 || !ParseInt(words[0], version))
+                    return fail(where, n + 1, QStringLiteral("帳票定義ファイルではありません"));
+                if (version < 1 || version > kNewestVersion)
+                    return fail(where, n + 1, QStringLiteral("この版の帳票定義は読めません (%1)").arg(version));
+                if (!isPart)
+                    m_form.formatVersion = version;
+                headerSeen = true;
+                continue;
+            }
+            auto pairs = [&](const std::function<bool(const QString &, const QString &)> &apply) {
+                for (const QString &w : words) {
+                    const qsizetype eq = w.indexOf(u'=');
+                    if (eq <= 0 || !apply(w.left(eq), w.mid(eq + 1)))
+                        return false;
+                }
+                return true;
+            };
+            if (head == u"page" && !isPart) {
+                if (!pairs([&](const QString &k, const QString &v) { return pageKey(k, v); }))
+                    return fail(where, n + 1, QStringLiteral("page 行の指定が正しくありません"));
+                continue;
+            }
+            if (head == u"layer") {
+                ReportLayer layer;
+                const bool ok = pairs([&](const QString &k, const QString &v) {
+                    if (k == u"name")
+                        layer.name = v;
+                    else if (k == u"visible")
+                        layer.visible = v != u"0";
+                    else
+                        return false;
+                    return true;
+                });
+                if (!ok || layer.name.isEmpty())
+                    return fail(where, n + 1, QStringLiteral("layer 行の指定が正しくありません"));
+                bool known = false;
+                for (const ReportLayer &l : m_form.layers)
+                    known = known || l.name == layer.name;
+                if (!known || !isPart)
+                    m_form.layers.push_back(layer);
+                defaults.layer = layer.name;
+                continue;
+            }
+            if (head == u"font") {
+                if (!pairs([&](const QString &k, const QString &v) { return ApplyObjectKey(defaults, k, v); }))
+                    return fail(where, n + 1, QStringLiteral("font 行の指定が正しくありません"));
+                continue;
+            }
+            if (head == u"include") {
+                QString file;
+                int x = 0, y = 0;
+                const bool ok = pairs([&](const QString &k, const QString &v) {
+                    if (k == u"file")
+                        file = v;
+                    else if (k == u"x")
+                        return ParseInt(v, x);
+                    else if (k == u"y")
+                        return ParseInt(v, y);
+                    else
+                        return false;
+                    return true;
+                });
+                if (!ok || file.isEmpty() || QDir::isAbsolutePath(file) || file.split(u'/').contains(u".."))
+                    return fail(where, n + 1, QStringLiteral("include 行の指定が正しくありません"));
+                if (depth >= kMaxIncludeDepth || baseDir.isEmpty())
+                    return fail(where, n + 1, QStringLiteral("部品を読み込めません: %1").arg(file));
+                const QString path = QDir(baseDir).filePath(file);
+                QFile part(path);
+                if (!part.open(QIODevice::ReadOnly))
+                    return fail(where, n + 1, QStringLiteral("部品ファイルが開けません: %1").arg(file));
+                m_parts << path;
+                if (!read(QString::fromUtf8(part.readAll()), QFileInfo(path).absolutePath(), true, dx + x, dy + y,
+                          depth + 1, file))
+                    return false;
+                continue;
+            }
+            const KindName *kind = nullptr;
+            for (const KindName &k : kKinds)
+                if (head == QLatin1String(k.word))
+                    kind = &k;
+            if (!kind)
+                return fail(where, n + 1, QStringLiteral("不明な行です: %1").arg(head));
+            ReportObject o;
+            o.kind = kind->kind;
+            o.layer = defaults.layer;
+            o.font = defaults.font;
             for (const QString &w : words) {
                 const qsizetype eq = w.indexOf(u'=');
-                if (eq <= 0 || !apply(w.left(eq), w.mid(eq + 1)))
-                    return false;
+                if (eq <= 0 || !ApplyObjectKey(o, w.left(eq), w.mid(eq + 1)))
+                    return fail(where, n + 1, QStringLiteral("指定が正しくありません: %1").arg(w));
             }
-            return true;
-        };
-        if (head == u"page") {
-            const bool ok = pairs([&](const QString &k, const QString &v) {
-                if (k == u"paper") {
-                    form.paperCode = PaperCodeOfName(v);
-                    PaperSizeOfCode(form.paperCode, form.width, form.height);
-                    if (form.orientation == 2)
-                        std::swap(form.width, form.height);
-                    return v == PaperNameOfCode(form.paperCode);
-                }
-                if (k == u"orientation") {
-                    const int was = form.orientation;
-                    if (!ParseInt(v, form.orientation) || (form.orientation != 1 && form.orientation != 2))
-                        return false;
-                    if (was != form.orientation)
-                        std::swap(form.width, form.height);
-                    return true;
-                }
-                return false;
-            });
-            if (!ok)
-                return fail(n + 1, QStringLiteral("page 行の指定が正しくありません"));
-            continue;
+            o.startX += dx, o.endX += dx, o.startY += dy, o.endY += dy;
+            if (!o.name.isEmpty()) {
+                if (m_names.contains(o.name))
+                    return fail(where, n + 1, QStringLiteral("名前が重複しています: %1").arg(o.name));
+                m_names.insert(o.name, true);
+            }
+            m_form.objects.push_back(std::move(o));
         }
-        if (head == u"layer") {
-            ReportLayer layer;
-            const bool ok = pairs([&](const QString &k, const QString &v) {
-                if (k == u"name")
-                    layer.name = v;
-                else if (k == u"visible")
-                    layer.visible = v != u"0";
-                else
-                    return false;
-                return true;
-            });
-            if (!ok || layer.name.isEmpty())
-                return fail(n + 1, QStringLiteral("layer 行の指定が正しくありません"));
-            form.layers.push_back(layer);
-            defaults.layer = layer.name;
-            continue;
-        }
-        if (head == u"font") {
-            if (!pairs([&](const QString &k, const QString &v) { return ApplyObjectKey(defaults, k, v); }))
-                return fail(n + 1, QStringLiteral("font 行の指定が正しくありません"));
-            continue;
-        }
-        const KindName *kind = nullptr;
-        for (const KindName &k : kKinds)
-            if (head == QLatin1String(k.word))
-                kind = &k;
-        if (!kind)
-            return fail(n + 1, QStringLiteral("不明な行です: %1").arg(head));
-        ReportObject o;
-        o.kind = kind->kind;
-        o.layer = defaults.layer;
-        o.font = defaults.font;
-        for (const QString &w : words) {
-            const qsizetype eq = w.indexOf(u'=');
-            if (eq <= 0 || !ApplyObjectKey(o, w.left(eq), w.mid(eq + 1)))
-                return fail(n + 1, QStringLiteral("指定が正しくありません: %1").arg(w));
-        }
-        if (!o.name.isEmpty()) {
-            if (names.contains(o.name))
-                return fail(n + 1, QStringLiteral("名前が重複しています: %1").arg(o.name));
-            names.insert(o.name, true);
-        }
-        form.objects.push_back(std::move(o));
+        if (!headerSeen)
+            return fail(where, 1, QStringLiteral("帳票定義ファイルではありません"));
+        return true;
     }
-    if (!headerSeen)
-        return fail(1, QStringLiteral("帳票定義ファイルではありません"));
+
+    const QStringList &parts() const { return m_parts; }
+
+private:
+    bool pageKey(const QString &k, const QString &v) {
+        if (k == u"paper") {
+            m_form.paperCode = PaperCodeOfName(v);
+            PaperSizeOfCode(m_form.paperCode, m_form.width, m_form.height);
+            if (m_form.orientation == 2)
+                std::swap(m_form.width, m_form.height);
+            return v == PaperNameOfCode(m_form.paperCode);
+        }
+        if (k == u"orientation") {
+            const int was = m_form.orientation;
+            if (!ParseInt(v, m_form.orientation) || (m_form.orientation != 1 && m_form.orientation != 2))
+                return false;
+            if (was != m_form.orientation)
+                std::swap(m_form.width, m_form.height);
+            return true;
+        }
+        return false;
+    }
+
+    bool fail(const QString &where, int line, const QString &why) {
+        if (m_error)
+            *m_error = (where.isEmpty() ? QString() : where + QStringLiteral(" ")) +
+                       QStringLiteral("%1 行目: %2").arg(line).arg(why);
+        return false;
+    }
+
+    ReportForm &m_form;
+    QString *m_error;
+    QHash<QString, bool> m_names;
+    QStringList m_parts;
+};
+
+} // namespace
+
+std::optional<ReportForm> ParseReportForm(const QString &text, QString *error, const QString &baseDir,
+                                          QStringList *parts) {
+    ReportForm form;
+    FormReader reader(form, error);
+    if (!reader.read(text, baseDir, false, 0, 0, 0, QString()))
+        return std::nullopt;
+    if (parts)
+        *parts = reader.parts();
     bool hasFirst = false;
     for (const ReportLayer &l : form.layers)
         hasFirst = hasFirst || l.name == kFirstLayer;
@@ -381,20 +453,23 @@ std::optional<ReportForm> ParseReportForm(const QString &text, QString *error) {
         bool known = false;
         for (const ReportLayer &l : form.layers)
             known = known || l.name == o.layer;
-        if (!known)
-            return fail(0, QStringLiteral("レイヤがありません: %1").arg(o.layer));
+        if (!known) {
+            if (error)
+                *error = QStringLiteral("0 行目: レイヤがありません: %1").arg(o.layer);
+            return std::nullopt;
+        }
     }
     return form;
 }
 
-std::optional<ReportForm> LoadReportForm(const QString &path, QString *error) {
+std::optional<ReportForm> LoadReportForm(const QString &path, QString *error, QStringList *parts) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("帳票定義ファイルが開けません: %1").arg(path);
         return std::nullopt;
     }
-    return ParseReportForm(QString::fromUtf8(file.readAll()), error);
+    return ParseReportForm(QString::fromUtf8(file.readAll()), error, QFileInfo(path).absolutePath(), parts);
 }
 
 QString ReportFormText(const ReportForm &form) {

@@ -82,8 +82,12 @@ struct ReportForm {
 };
 
 // Reads a form file. On failure gives nothing and puts the reason (with the line number) into *error.
-std::optional<ReportForm> ParseReportForm(const QString &text, QString *error = nullptr);
-std::optional<ReportForm> LoadReportForm(const QString &path, QString *error = nullptr);
+// "include file=NAME x=DX y=DY" places a part ("DOZA-REPORT-PART 1": objects, fonts, layers, no page line)
+// found beside the including file, shifted by (DX, DY); a block laid out once serves every page that shows
+// it. *parts receives the part files read, so a cache can notice when one of them changes.
+std::optional<ReportForm> ParseReportForm(const QString &text, QString *error = nullptr,
+                                          const QString &baseDir = QString(), QStringList *parts = nullptr);
+std::optional<ReportForm> LoadReportForm(const QString &path, QString *error = nullptr, QStringList *parts = nullptr);
 // The form as text, in the form the parser reads (the authoring tools and the tests write forms with it).
 QString ReportFormText(const ReportForm &form);
 

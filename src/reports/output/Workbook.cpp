@@ -131,7 +131,84 @@ void Workbook::removeSheet(const QString &name) {
     sheets.erase(sheets.begin() + index);
 }
 
-std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *error) {
+namespace {
+
+// A sheet laid out as a report form: a 2.5 mm grid, the form's captions as cell values and every named object
+// as a name of the sheet ("-", "(" and ")" dropped, as the field writers look them up), so that the page drawers
+// fill the sheet with the names they fill the page with. Named lines and boxes become shapes (slash lines).
+constexpr int kGridUnit = 250; // 1/100 mm
+
+CellRange GridRange(int x1, int y1, int x2, int y2) {
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    return CellRange{y1 / kGridUnit, x1 / kGridUnit, std::max(y1, y2 - 1) / kGridUnit,
+                     std::max(x1, x2 - 1) / kGridUnit};
+}
+
+bool Overlaps(const CellRange &a, const CellRange &b) {
+    return a.row1 <= b.row2 && b.row1 <= a.row2 && a.col1 <= b.col2 && b.col1 <= a.col2;
+}
+
+void SheetFromForm(const ReportForm &form, WorksheetModel &sheet) {
+    sheet.landscape = form.orientation == 2;
+    sheet.paper = form.paperCode;
+    for (int c = 0; c <= form.width / kGridUnit; ++c)
+        sheet.columnWidths[c] = 1.3;
+    for (int r = 0; r <= form.height / kGridUnit; ++r)
+        sheet.rowHeights[r] = 7.1;
+    auto place = [&](const CellRange &range) {
+        for (const CellRange &m : sheet.merges)
+            if (Overlaps(m, range))
+                return CellRange{range.row1, range.col1, range.row1, range.col1};
+        if (range.row1 != range.row2 || range.col1 != range.col2)
+            sheet.merge(range);
+        return range;
+    };
+    for (const ReportObject &o : form.objects) {
+        QString name = o.name;
+        name.remove(u'-').remove(u'(').remove(u')');
+        const CellRange whole = GridRange(o.startX, o.startY, o.endX, o.endY);
+        switch (o.kind) {
+        case ReportObjectKind::Line:
+        case ReportObjectKind::Box:
+        case ReportObjectKind::Ellipse:
+        case ReportObjectKind::Picture:
+            if (!name.isEmpty())
+                sheet.shapes.insert(name, WorkbookShape{whole, QString(), o.visible});
+            break;
+        case ReportObjectKind::List: {
+            // The list writers address "name" + line + column.
+            const int lineHeight = std::max(1, o.height() / std::max(1, o.rows));
+            const int columnWidth = std::max(1, o.width() / std::max(1, o.columns));
+            for (int line = 0; line < o.rows; ++line)
+                for (int column = 0; column < o.columns; ++column) {
+                    const int x = o.startX + column * columnWidth, y = o.startY + line * lineHeight;
+                    const CellRange r = place(GridRange(x, y, x + columnWidth, y + lineHeight));
+                    if (!name.isEmpty())
+                        sheet.localNames.insert(name + QString::number(line) + QString::number(column), r);
+                }
+            break;
+        }
+        case ReportObjectKind::Text:
+        case ReportObjectKind::Field: {
+            const CellRange r = place(whole);
+            WorkbookCell &cell = sheet.cell(r.row1, r.col1);
+            if (!o.text.isEmpty())
+                cell.value = o.text;
+            cell.hAlign = o.alignment == kAlignRight ? kXlRight : o.alignment == kAlignCentre ? kXlCentre : kXlLeft;
+            if (!name.isEmpty())
+                sheet.localNames.insert(name, r);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *error, const QString &formFolder) {
     auto fail = [error](int line, const QString &why) -> std::optional<Workbook> {
         if (error)
             *error = QStringLiteral("%1 行目: %2").arg(line).arg(why);
@@ -172,6 +249,14 @@ std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *erro
                 return fail(n + 1, QStringLiteral("シート名が正しくありません"));
             s.landscape = kv.value(QStringLiteral("orientation")) == u"2";
             s.paper = PaperCodeOfName(kv.value(QStringLiteral("paper"), QStringLiteral("A4")));
+            if (const QString formFile = kv.value(QStringLiteral("form")); !formFile.isEmpty()) {
+                QString why;
+                const auto form =
+                    formFolder.isEmpty() ? std::nullopt : LoadReportForm(QDir(formFolder).filePath(formFile), &why);
+                if (!form)
+                    return fail(n + 1, QStringLiteral("帳票定義が読めません: %1 %2").arg(formFile, why));
+                SheetFromForm(*form, s);
+            }
             book.sheets.push_back(std::move(s));
             continue;
         }
@@ -234,14 +319,14 @@ std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *erro
     return book;
 }
 
-std::optional<Workbook> LoadWorkbookTemplate(const QString &path, QString *error) {
+std::optional<Workbook> LoadWorkbookTemplate(const QString &path, QString *error, const QString &formFolder) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("ファイルが開けません: %1").arg(path);
         return std::nullopt;
     }
-    return ParseWorkbookTemplate(QString::fromUtf8(file.readAll()), error);
+    return ParseWorkbookTemplate(QString::fromUtf8(file.readAll()), error, formFolder);
 }
 
 namespace {

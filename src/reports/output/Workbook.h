@@ -69,8 +69,12 @@ public:
 };
 
 // Reads a template description; none (with the reason) when it is missing or damaged.
-std::optional<Workbook> LoadWorkbookTemplate(const QString &path, QString *error = nullptr);
-std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *error = nullptr);
+std::optional<Workbook> LoadWorkbookTemplate(const QString &path, QString *error = nullptr,
+                                             const QString &formFolder = QString());
+// "sheet name=N form=F" lays the sheet out as the report form F of formFolder: its captions, and its named
+// objects as names and shapes of the sheet.
+std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *error = nullptr,
+                                              const QString &formFolder = QString());
 
 // Writes the workbook as .xlsx beside the path and moves it in place when complete; false (with the reason)
 // on failure, leaving any file of that name as it was.

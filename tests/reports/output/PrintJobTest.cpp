@@ -1,3 +1,4 @@
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
@@ -13,6 +14,7 @@
 #include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/output/Workbook.h"
 #include "settings/SettingsRecord.h"
 #include "support/TestEnv.h"
 
@@ -94,6 +96,52 @@ TEST_F(PrintJobTest, FormsParseAndWriteBackTheSame) {
     };
     for (const auto &b : bad) {
         EXPECT_FALSE(ParseReportForm(QString::fromUtf8(b.text), &error)) << b.text;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(b.why))) << error.toStdString();
+    }
+}
+
+TEST_F(PrintJobTest, IncludedPartsAreShiftedAndFollowedByTheCache) {
+    QDir().mkpath(ReportFormFolder() + QStringLiteral("/部品"));
+    writeForm(QStringLiteral("部品/lot.crfp"), "DOZA-REPORT-PART 1\n"
+                                               "field name=\"所在\" x=100 y=200 w=3000 h=500\n"
+                                               "layer name=\"斜線\" visible=0\n"
+                                               "line name=\"斜線1\" x1=0 y1=0 x2=1000 y2=1000\n");
+    writeForm(QStringLiteral("page.crf"), "DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\n"
+                                          "include file=\"部品/lot.crfp\" x=1000 y=2000\n"
+                                          "field name=\"頁\" x=17000 y=1000 w=3000 h=500\n");
+    auto page = OpenReportForm(ReportFormPath(QStringLiteral("page.crf")));
+    ASSERT_TRUE(page);
+    const ReportObject *lot = page->object(QStringLiteral("所在"));
+    ASSERT_TRUE(lot);
+    EXPECT_EQ(lot->startX, 1100);
+    EXPECT_EQ(lot->endY, 2700);
+    EXPECT_EQ(page->object(QStringLiteral("斜線1"))->endX, 2000);
+    ASSERT_TRUE(page->layer(QStringLiteral("斜線")));
+    EXPECT_FALSE(page->layer(QStringLiteral("斜線"))->visible);
+
+    // A changed part is read again although the page file itself did not change.
+    writeForm(QStringLiteral("部品/lot.crfp"), "DOZA-REPORT-PART 1\nfield name=\"所在2\" x=0 y=0 w=10 h=10\n");
+    {
+        QFile part(ReportFormPath(QStringLiteral("部品/lot.crfp")));
+        ASSERT_TRUE(part.open(QIODevice::ReadWrite));
+        part.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    }
+    page = OpenReportForm(ReportFormPath(QStringLiteral("page.crf")));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->object(QStringLiteral("所在2")));
+
+    QString error;
+    const struct {
+        const char *text;
+        const char *why;
+    } bad[] = {
+        {"DOZA-REPORT-FORM 1\ninclude file=\"無い.crfp\"", "部品ファイルが開けません"},
+        {"DOZA-REPORT-FORM 1\ninclude file=\"../x.crfp\"", "include 行"},
+        {"DOZA-REPORT-FORM 1\ninclude file=\"page.crf\"", "帳票定義ファイルではありません"},
+        {"DOZA-REPORT-FORM 1\nfield name=\"所在2\"\ninclude file=\"部品/lot.crfp\"", "重複"},
+    };
+    for (const auto &b : bad) {
+        EXPECT_FALSE(ParseReportForm(QString::fromUtf8(b.text), &error, ReportFormFolder())) << b.text;
         EXPECT_TRUE(error.contains(QString::fromUtf8(b.why))) << error.toStdString();
     }
 }
@@ -318,3 +366,22 @@ TEST_F(PrintJobTest, TextsWrapInTallBoxesAndStayOnOneLineInFlatOnes) {
 }
 
 } // namespace
+
+// Every form and part shipped beside the program reads, and the report workbook's sheets come out of them.
+TEST_F(PrintJobTest, ShippedFormsAndTheReportWorkbookRead) {
+    QDirIterator it(QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8"), {QStringLiteral("*.crf")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int forms = 0;
+    while (it.hasNext()) {
+        QString error;
+        EXPECT_TRUE(LoadReportForm(it.next(), &error)) << it.filePath().toStdString() << " " << error.toStdString();
+        ++forms;
+    }
+    EXPECT_GT(forms, 30);
+    QString error;
+    const auto book = LoadWorkbookTemplate(QStringLiteral(DOZA_RESOURCES_DIR "/Excel/2027標準様式.xls"), &error,
+                                           QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8"));
+    ASSERT_TRUE(book) << error.toStdString();
+    for (const char *sheet : {"様式1", "様式2", "様式3", "補足1", "補足2", "補足3", "補足4", "様式4", "様式4丸"})
+        EXPECT_TRUE(const_cast<Workbook &>(*book).sheet(QString::fromUtf8(sheet))) << sheet;
+}

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -101,6 +102,44 @@ TEST_F(ReportFieldsTest, WritersGoToTheWorkbookOnlyInModeThree) {
     Out_SetListText(page.get(), SheetRef{}, kPrintWorkbook, QStringLiteral("公示-標準-街路-要因"), 0, 3,
                     QStringLiteral("c"));
     EXPECT_EQ(page->object(QStringLiteral("公示-標準-街路-要因"))->listText(0, 3), QStringLiteral("c"));
+}
+
+TEST_F(ReportFieldsTest, ASheetLaidOutAsAFormTakesTheFieldsOfThePage) {
+    const QString forms = QDir::current().filePath(QStringLiteral("forms"));
+    QDir().mkpath(forms);
+    QFile f(forms + QStringLiteral("/p.crf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(DOZA-REPORT-FORM 1
+page paper=A4 orientation=1
+text x=1000 y=500 w=5000 h=500 text="鑑定評価書"
+field name="鑑定評価額の決定-地積" x=1000 y=1000 w=3000 h=500 align=right
+list name="公示-地域-街路-要因" x=1000 y=2000 w=3000 h=1000 rows=2
+line name="斜線" x1=0 y1=0 x2=1000 y2=1000 visible=0
+field name="重なり" x=1500 y=1000 w=500 h=500
+)");
+    f.close();
+    const auto parsed =
+        ParseWorkbookTemplate(QStringLiteral("DOZA-WORKBOOK 1\nsheet name=\"様式2\" form=\"p.crf\"\n"), &error, forms);
+    ASSERT_TRUE(parsed) << error.toStdString();
+    book = std::make_unique<Workbook>(*parsed);
+    ASSERT_TRUE(Excel_GetSheet(book.get(), sheet, QStringLiteral("様式2")));
+    EXPECT_EQ(sheet.get()->findCell(2, 4)->value.toString(), QStringLiteral("鑑定評価書"));
+
+    Out_SetText(nullptr, sheet, kPrintWorkbook, QStringLiteral("鑑定評価額の決定-地積"), QStringLiteral("165.29"));
+    Out_SetListText(nullptr, sheet, kPrintWorkbook, QStringLiteral("公示-地域-街路-要因"), 0, 1,
+                    QStringLiteral("幅員"));
+    Out_SetText(nullptr, sheet, kPrintWorkbook, QStringLiteral("重なり"), QStringLiteral("x"));
+    Out_SetProp(nullptr, sheet, kPrintWorkbook, QStringLiteral("斜線"), kPropVisible, true);
+    EXPECT_EQ(cell(QStringLiteral("鑑定評価額の決定地積")).toString(), QStringLiteral("165.29"));
+    EXPECT_EQ(cell(QStringLiteral("公示地域街路要因10")).toString(), QStringLiteral("幅員"));
+    EXPECT_TRUE(sheet.get()->shapes.value(QStringLiteral("斜線")).visible);
+    // A field over cells already merged keeps a cell of its own instead of overwriting its neighbour.
+    EXPECT_EQ(cell(QStringLiteral("重なり")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(cell(QStringLiteral("鑑定評価額の決定地積")).toString(), QStringLiteral("165.29"));
+
+    EXPECT_FALSE(
+        ParseWorkbookTemplate(QStringLiteral("DOZA-WORKBOOK 1\nsheet name=\"x\" form=\"無い.crf\"\n"), &error, forms));
+    EXPECT_TRUE(error.contains(QStringLiteral("帳票定義が読めません"))) << error.toStdString();
 }
 
 TEST_F(ReportFieldsTest, PropertiesMapToTheRange) {

@@ -128,6 +128,7 @@ TEST_F(PageFrameTest, PagesWithoutAFormArePassedOverSilently) {
     block("LotBlock");
     gtSettings().SummaryStyleNo = kStyleTokyo;
     EXPECT_FALSE(DrawFormSetPage(call(), FormSetPage::Supp1)); // no 補足１ in this style
+    QFile::remove(ReportFormPath(U("QvSI_F-1_13_H30.crf")));
     EXPECT_FALSE(DrawFormSetPage(call(), FormSetPage::Form1)); // its file is missing
     gtSettings().SummaryStyleNo = 0;
     EXPECT_FALSE(DrawFormSetPage(call(), FormSetPage::Form2));
