@@ -65,12 +65,6 @@ double CellNum(const GridModel &grid, int col, int row) {
     return Val(grid.GetText(col, row));
 }
 
-// The key of a list row under the screen's municipality.
-LotKey RowKey(const LotKey &municipality, const GridModel &list, int row) {
-    return LotKey{municipality.shikuNo, municipality.shiku, list.GetText(LotNo, row), CellNum(list, LotNo1, row),
-                  CellNum(list, LotNo2, row)};
-}
-
 // Both settings grids with their numbers in the free-item file.
 template <class Fn> void ForEachSettingsCell(MemoPriceScreen &screen, Fn &&fn) {
     GridModel *grids[] = {screen.itemSettings, screen.sortSettings};
@@ -118,7 +112,7 @@ void LoadMemoPrices(MemoPriceScreen &screen, Database &memo) {
     Recordset rs = memo.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
     for (int row = 1; row <= list.MaxRows(); ++row) {
-        rs.Seek(QStringLiteral("="), RowKey(screen.memoKey, list, row).Values());
+        rs.Seek(QStringLiteral("="), MemoRowKey(screen.memoKey, list, row).Values());
         if (rs.NoMatch())
             continue;
         for (const auto &p : kPriceFields)
@@ -132,7 +126,7 @@ void LoadFreeItems(MemoPriceScreen &screen, Database &free) {
     Recordset items = free.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     items.SetIndex(QStringLiteral("IDX1"));
     for (int row = 1; row <= list.MaxRows(); ++row) {
-        items.Seek(QStringLiteral("="), RowKey(screen.memoKey, list, row).Values());
+        items.Seek(QStringLiteral("="), MemoRowKey(screen.memoKey, list, row).Values());
         if (items.NoMatch())
             continue;
         for (int n = 1; n <= 10; ++n)
@@ -174,7 +168,7 @@ bool SaveList(MemoPriceScreen &screen, LotTransaction &save) {
     Recordset rs = memo->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
     for (int row = 1; row <= list.MaxRows(); ++row) {
-        EditOrAddLot(rs, RowKey(screen.memoKey, list, row));
+        EditOrAddLot(rs, MemoRowKey(screen.memoKey, list, row));
         for (const auto &p : kPriceFields)
             rs.SetValue(F(p.field), CellNum(list, p.col, row));
         rs.SetValue(F(kOpinion), list.GetText(Opinion, row));
@@ -187,7 +181,7 @@ bool SaveList(MemoPriceScreen &screen, LotTransaction &save) {
     Recordset items = free->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     for (int row = 1; row <= list.MaxRows(); ++row) {
         items.AddNew();
-        WriteLotKey(items, RowKey(screen.memoKey, list, row));
+        WriteLotKey(items, MemoRowKey(screen.memoKey, list, row));
         for (int n = 1; n <= 10; ++n)
             items.SetValue(FreeItemField(n), list.GetText(Reserve + n, row));
         items.Update();
@@ -234,6 +228,11 @@ bool SeekPointRow(Recordset &rs, const LotKey &lot, int row) {
 }
 
 } // namespace
+
+LotKey MemoRowKey(const LotKey &municipality, const GridModel &list, int row) {
+    return LotKey{municipality.shikuNo, municipality.shiku, list.GetText(memo_list::LotNo, row),
+                  CellNum(list, memo_list::LotNo1, row), CellNum(list, memo_list::LotNo2, row)};
+}
 
 void SwitchPriceComparisonLot(MemoPriceScreen &screen) {
     if (!screen.list)

@@ -46,6 +46,9 @@ enum Col : int {
 };
 }
 
+// The lot of a list row under the screen's municipality.
+LotKey MemoRowKey(const LotKey &municipality, const GridModel &list, int row);
+
 // When the screen's municipality changes (and when it opens or reloads): offers to save pending edits of the
 // municipality shown, then lists the register's lots of the header's municipality with their memo prices,
 // free items and the settings grids.

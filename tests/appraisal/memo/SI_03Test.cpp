@@ -24,9 +24,11 @@ class SI_03Test : public test::LotListFixture {
 protected:
     void SetUp() override {
         LotListFixture::SetUp();
-        SetScreenCheck([](const QString &name) { return name == "SI_FD_2027"; });
+        SetScreenCheck([](const QString &name) { return name == "SI_FD_2027" || name == "SI_03_san"; });
         SetScreenOpener([this](const ScreenOpenRequest &r) {
             opened << r.screen;
+            lastArgs = r.args;
+            lastModal = r.modal;
             return true;
         });
         SI_03::SetReturnToMenu([this] { ++menuShown; });
@@ -50,6 +52,8 @@ protected:
         return screen;
     }
     QStringList opened;
+    QVariantList lastArgs;
+    bool lastModal = false;
     int menuShown = 0;
 };
 
@@ -99,6 +103,16 @@ TEST_F(SI_03Test, HandOverAsksToSaveOpensTheScreenAndReloads) {
     EXPECT_EQ(value(memoFile(), lot("B").Values(), "今回標準価格A").toDouble(), 99000);
     EXPECT_EQ(screen->editor().state().gbMemoDirty, 0);
     EXPECT_EQ(list.GetText(ThisStandard, 2), "99000"); // reloaded from the file
+}
+
+TEST_F(SI_03Test, TheRowButtonOpensTheRelatedPointsOfThatLot) {
+    SI_03 *screen = openScreen();
+    Q_EMIT screen->editor().list().ButtonClicked(Related, 2, 0);
+    EXPECT_EQ(opened, QStringList({"SI_03_san"}));
+    EXPECT_TRUE(lastModal);
+    EXPECT_EQ(lastArgs, QVariantList({7.0, "東町", lot("B").lotNo, lot("B").lotNo1, lot("B").lotNo2}));
+    Q_EMIT screen->editor().list().ButtonClicked(Related, 0, 0); // the title row
+    EXPECT_EQ(opened.size(), 1);
 }
 
 TEST_F(SI_03Test, MunicipalityCodeIsRequired) {

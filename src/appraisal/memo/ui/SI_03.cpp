@@ -263,8 +263,14 @@ void SI_03::buildControls() {
     });
     connect(&m_editor.items(), &GridModel::Change, this, [this] { m_editor.SetDirty(); });
     connect(&list, &GridModel::ButtonClicked, this, [this](int col, int row, int) {
-        if (col == Related && row >= 1)
-            m_editor.openScreen(QStringLiteral("SI_03_san"), true);
+        if (col != Related || row < 1)
+            return;
+        // The related points of the row's lot, in the municipality the screen lists.
+        const LotKey k = MemoRowKey(m_editor.state().memoKey, m_editor.list(), row);
+        ScreenOpenRequest request{QStringLiteral("SI_03_san"), {k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2}};
+        request.modal = true;
+        if (ScreenAvailable(request.screen))
+            OpenScreen(request);
     });
     connect(&list, &GridModel::LeaveCell, this, [this](int, int row, int newCol, int newRow, bool *) {
         if (newRow != row)
