@@ -11,13 +11,14 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
-#include "appraisal/sentences/ui/SI_BUN2.h"
-#include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
 #include "appraisal/memo/ui/SI_03.h"
 #include "appraisal/memo/ui/SI_03_san.h"
+#include "appraisal/pricelist/ui/SI_13.h"
 #include "appraisal/review/ui/SI_UT_003.h"
+#include "appraisal/sentences/ui/SI_BUN2.h"
+#include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
@@ -108,6 +109,7 @@ void RegisterScreens() {
     add<SI_02_IK>("SI_02_IK");
     add<SI_02_Select>("SI_02_Select");
     RegisterSI_03();
+    RegisterSI_13();
     RegisterSI_04();
     RegisterSI_UT_001();
     RegisterSI_UT_002();
@@ -139,6 +141,7 @@ void RegisterScreens() {
         Get_HjnChoiceList(list, youtoKuiki, item);
     });
     SI_03::SetReturnToMenu([] { SI_MENU1::Disp(); });
+    ReturnToMenu(SI_13::kFormName) = [] { SI_MENU1::Disp(); };
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_UT_001::SetReturnToMenu([] { SI_MENU1::Disp(); });

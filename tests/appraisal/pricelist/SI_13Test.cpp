@@ -1,0 +1,158 @@
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "app/ScreenSwitcher.h"
+#include "appraisal/pricelist/ui/SI_13.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "grid/SortKeys.h"
+#include "lots/LotListFixture.h"
+#include "lots/PriceList.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+namespace {
+
+using namespace price_list;
+
+class SI_13Test : public test::LotListFixture {
+protected:
+    // Parents A (位置 2, use 1) and C (位置 1, use 2) with A's child B; prices so that every sort differs.
+    void SetUp() override {
+        LotListFixture::SetUp();
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened << r.screen + ":" + r.args.value(0).toString() + "/" + r.args.value(1).toString();
+            return true;
+        });
+        ReturnToMenu(SI_13::kFormName) = [this] { ++menuShown; };
+        putTree(lot("A"), 2);
+        putTree(lot("B"), 1, lot("A"));
+        putTree(lot("C"), 1);
+        putLot(registerFile(), lot("A"), {{"整理番号", 3}, {"用途区分№", 1}});
+        putLot(registerFile(), lot("B"), {{"整理番号", 1}, {"用途区分№", 1}});
+        putLot(registerFile(), lot("C"), {{"整理番号", 2}, {"用途区分№", 2}});
+        putLot(memoFile(), lot("A"));
+        for (const char *no : {"A", "B", "C"})
+            putLot(file("SI_00.MDB"), lot(no));
+        putLot(file("SI_09.MDB"), lot("A"), {{"標準価格", 100000}});
+        putLot(file("SI_09.MDB"), lot("B"), {{"標準価格", 300000}});
+        putLot(file("SI_09.MDB"), lot("C"), {{"標準価格", 200000}});
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        ReturnToMenu(SI_13::kFormName) = {};
+        ResetScreenKeys();
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        LotListFixture::TearDown();
+    }
+    SI_13 *openScreen() {
+        auto *screen = new SI_13;
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        MsgBoxResponder none;
+        screen->Disp();
+        EXPECT_TRUE(none.calls().empty());
+        return screen;
+    }
+    static QStringList order(SI_13 *screen) {
+        QStringList out;
+        for (int r = 1; r <= screen->list().MaxRows(); ++r)
+            out << screen->list().GetText(LotNo, r);
+        return out;
+    }
+    void sortBy(SI_13 *screen, const char *item, const char *direction) {
+        screen->Combo1[0]->setCurrentText(QString::fromUtf8(item));
+        screen->Combo1[1]->setCurrentText(QString::fromUtf8(direction));
+        screen->SSCommand1[0]->click();
+    }
+    QStringList opened;
+    int menuShown = 0;
+};
+
+TEST_F(SI_13Test, OpensInParentChildOrderAndSortsByTheSimpleChoices) {
+    SI_13 *screen = openScreen();
+    EXPECT_TRUE(screen->Option2[0]->isChecked());
+    EXPECT_FALSE(screen->SSCommand1[3]->isEnabled());
+    EXPECT_EQ(screen->Combo1[0]->currentText(), "親子順");
+    EXPECT_EQ(order(screen), QStringList({"C", "A", "B"}));
+    EXPECT_FALSE(screen->list().ColHidden(Kubun));
+
+    const struct {
+        const char *item, *direction;
+        QStringList expected;
+    } cases[] = {
+        {"宅地番号順", "昇順", {"B", "C", "A"}},
+        {"宅地番号順", "降順", {"A", "C", "B"}},
+        // The use groups stay ascending; only the prices inside a group turn.
+        {"用途別標準価格", "降順", {"B", "A", "C"}},
+        {"用途別標準価格", "昇順", {"A", "B", "C"}},
+        {"親子順", "降順", {"B", "A", "C"}},
+    };
+    for (const auto &c : cases) {
+        sortBy(screen, c.item, c.direction);
+        EXPECT_EQ(order(screen), c.expected) << c.item << c.direction;
+        EXPECT_EQ(screen->list().ColHidden(Kubun), QString::fromUtf8(c.item) != "親子順") << c.item;
+    }
+
+    screen->SSCommand1[2]->click(); // 全ON
+    EXPECT_EQ(screen->list().GetText(1, 3), "1");
+    screen->tool("ID_戻る")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReadIni("簡易並べ替え項目", "SI_13", LotFilePath("QvSystem.ini")), "親子順");
+    EXPECT_EQ(ReadIni("簡易並べ替え順", "SI_13", LotFilePath("QvSystem.ini")), "降順");
+    EXPECT_EQ(ReadIni("並べ替え区分", "SI_13", LotFilePath("QvSystem.ini")), "0");
+    EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(SI_13Test, AdvancedSortUsesTheStoredKeysAndShowsTheParentColumnOnlyForItsKey) {
+    const QString ini = LotFilePath("QvSystem.ini");
+    WriteIni("並べ替え区分", "SI_13", ini, "1");
+    WriteSortKeys(ini, "SI_13", {{"標準価格", false}});
+    SI_13 *screen = openScreen();
+    EXPECT_TRUE(screen->Option2[1]->isChecked());
+    EXPECT_FALSE(screen->SSCommand1[0]->isEnabled());
+    EXPECT_EQ(order(screen), QStringList({"B", "C", "A"}));
+    EXPECT_TRUE(screen->list().ColHidden(Kubun));
+
+    WriteSortKeys(ini, "SI_13", {{"親子", true}, {"無い列", true}});
+    screen->SortNow();
+    EXPECT_EQ(order(screen), QStringList({"C", "A", "B"}));
+    EXPECT_FALSE(screen->list().ColHidden(Kubun));
+    EXPECT_EQ(PriceListSortCandidates(screen->list()).mid(0, 5),
+              QStringList({"親子", "標準宅地番号", "整理番号", "用途番号", "用途区分"}));
+}
+
+TEST_F(SI_13Test, TabsLeaveForTheRowsLotAndTheFactorTabForItsParent) {
+    SI_13 *screen = openScreen();
+    GridModel &list = screen->list();
+    list.SetActiveCell(LotNo, 3); // child B under A
+    Q_EMIT list.LeaveCell(1, 1, LotNo, 3, nullptr);
+    EXPECT_EQ(screen->ImText1_0->text(), "B");
+    EXPECT_FALSE(screen->MenuTab[5]->isHidden());
+    screen->MenuTab[6]->click(); // this list: nothing
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(list.ActiveRow(), 3);
+    screen->MenuTab[5]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].startsWith("SI_11")) << opened[0].toStdString();
+    EXPECT_EQ(ScreenKeys("SI_11").value("標準宅地番号").toString(), "A"); // the parent
+    EXPECT_EQ(menuShown, 0);                                              // handed over, no main menu
+
+    screen = openScreen();
+    screen->list().SetActiveCell(LotNo, 2);
+    Q_EMIT screen->list().LeaveCell(1, 1, LotNo, 2, nullptr);
+    EXPECT_TRUE(screen->MenuTab[5]->isHidden()); // a parent row
+    screen->MenuTab[0]->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opened.last().endsWith(":A/0")) << opened.last().toStdString();
+}
+
+} // namespace
+} // namespace doza
