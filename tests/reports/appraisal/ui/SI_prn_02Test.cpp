@@ -2,6 +2,7 @@
 // register list, and the preview, printer, PDF and workbook runs.
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "reports/appraisal/ui/RecordPrintFixture.h"
 #include "reports/appraisal/ui/SI_prn_02.h"
 #include "reports/output/OutputConditions.h"
+#include "reports/output/ReportFields.h"
 
 namespace doza {
 namespace {
@@ -284,6 +286,7 @@ TEST_F(SI_prn_02Test, WorkbooksKeepOnlyTheRecordSheetAndSayTheMapIsNotIncluded) 
 }
 
 TEST_F(SI_prn_02Test, AMissingTemplateStopsTheRunAndKeepsTheTicks) {
+    QFile::remove(ExcelFolder() + QStringLiteral("/2027標準様式.xls"));
     excelAnswer(homeFolder());
     GridModel &list = registerList({{true, lot("A")}, {true, lot("B")}});
     QPointer<SI_prn_02> f = open(callerForm());
