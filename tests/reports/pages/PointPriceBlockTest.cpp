@@ -212,5 +212,34 @@ TEST_F(PointPriceBlockTest, MissingDatabaseOrRowPrintsNothing) {
     EXPECT_EQ(text(p, U("公示55")), U(""));
 }
 
+TEST_F(PointPriceBlockTest, WorkbookModeFormatsTheCategoryTotalsAndFillsTheFixedRegionalRows) {
+    ReportWorkbookContext &wb = reportWorkbook();
+    ASSERT_TRUE(Excel_OpenWorkbook(wb.goXlsBook, ExcelFolder() + U("/2027標準様式.xls")));
+    record({{"公標準化画地", 1.96}, {"公地域内訳1", "その他条件"}, {"公地域格差1", 0.5}});
+    auto cell = [&](const QString &field) -> const WorkbookCell * {
+        const QString name = Excel_MapFieldName(wb.goXlsSheet, field);
+        EXPECT_FALSE(name.isEmpty()) << field.toStdString();
+        const auto range = wb.goXlsBook->resolve(*wb.goXlsSheet.get(), name);
+        return range ? wb.goXlsSheet.get()->findCell(range->row1, range->col1) : nullptr;
+    };
+    ASSERT_TRUE(DrawFormSetPage(call(kPrintWorkbook), FormSetPage::Supp1));
+    const WorkbookCell *total = cell(U("公示-標準-画地"));
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total->value.toString(), U("+2"));
+    EXPECT_EQ(total->hAlign, kXlRight);
+    EXPECT_EQ(total->vAlign, kXlCentre);
+    EXPECT_EQ(total->numberFormat, U("@"));
+
+    // The fixed rows of the Yokohama 2024 layout are filled without reading the sheet back.
+    options.SetCheck(10, 1);
+    ASSERT_TRUE(DrawFormSetPage(call(kPrintWorkbook), FormSetPage::Form3));
+    const char *fixed[] = {"0", "0", "0", "0", "+0.5"};
+    for (int j = 1; j <= 5; ++j) {
+        const WorkbookCell *rate = cell(QStringLiteral("公示55-%1-2").arg(j));
+        ASSERT_TRUE(rate) << j;
+        EXPECT_EQ(rate->value.toString(), U(fixed[j - 1])) << j;
+    }
+}
+
 } // namespace
 } // namespace doza::test
