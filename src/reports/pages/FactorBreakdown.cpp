@@ -1,0 +1,535 @@
+#include "reports/pages/FactorBreakdown.h"
+
+#include "common/AddressText.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/PrinterSettings.h"
+#include "common/RecordHelpers.h"
+#include "common/TextBytes.h"
+#include "common/TitleInfo.h"
+#include "lots/IndividualityTotal.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/PrintFormat.h"
+#include "reports/PrintTexts.h"
+#include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/ReportFields.h"
+#include "reports/pages/GroupBreakdown.h"
+#include "reports/pages/PageFrame.h"
+#include "settings/SettingsRecord.h"
+#include "storage/RegisterDb.h"
+
+#include <QFileInfo>
+#include <array>
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+namespace breakdown {
+
+Options ReadOptions() {
+    const SettingsRecord &s = gtSettings();
+    Options o;
+    o.detail = s.OldPrintDetail == 1;
+    o.individualityOnly = s.OldPrintIndividualityOnly == 1;
+    o.minusMark = s.OldPrintMinusTriangle == 1 ? 1 : 0;
+    o.plusMark = s.OldPrintPlusSign == 1 ? 1 : 0;
+    o.oneDecimal = s.OldPrintOneDecimal == 1 ? 1 : 0;
+    o.abbrev = s.LotNumberAbbrev == 1;
+    o.onePerPage = s.OldBreakdownLayout == 2;
+    o.noSlash = s.OldBreakdownNoSlash == 1;
+    o.labelFont = s.MinchoFont == 1 ? U("ＭＳ 明朝") : U("ＭＳ ゴシック");
+    // Columns of the rule grid: 3 環境条件, 4 行政条件, 5 地域格差; rows: combination, digits, method.
+    o.areaCombine = s.FactorRules(5, 1);
+    o.envCombine = s.FactorRules(3, 1);
+    o.adminCombine = s.FactorRules(4, 1);
+    o.envDigits = s.FactorRules(3, 2);
+    o.envMethod = s.FactorRules(3, 3);
+    return o;
+}
+
+bool SeekKeyRow(Recordset &rs, const LotKey &key, const QVariantList &more) {
+    rs.SetIndex(U("IDX1"));
+    rs.Seek(U("="), key.Values() + more);
+    return !rs.NoMatch();
+}
+
+bool OpenSources(const LotKey &parent, Sources &src) {
+    if ((parent.shikuNo == 0 && parent.shiku.isEmpty()) ||
+        (parent.lotNo.isEmpty() && parent.lotNo1 == 0 && parent.lotNo2 == 0))
+        return false;
+    if (!FileExists(LotFilePath(U("SI_04.MDB")))) {
+        MsgBox(titleInfo().gszCityName + U("の親子設定がありません！"), vbExclamation | vbOKOnly);
+        return false;
+    }
+    Database tree = ReportDb(U("SI_04.MDB"));
+    if (!tree.IsOpen())
+        return false; // the opener has told why
+    const QString registerFile = RegisterDbFileName(long(parent.shikuNo));
+    if (!FileExists(LotFilePath(registerFile)))
+        return false;
+    src.reg = ReportDb(registerFile);
+    if (!src.reg.IsOpen())
+        return false;
+    src.si00 = ReportDb(U("SI_00.MDB"));
+    src.si12 = ReportDb(U("SI_12.MDB"));
+
+    Recordset reg = src.reg.OpenRecordset(U("主テーブル"));
+    if (SeekLot(reg, parent))
+        src.youto = Nz_Str(reg.Value(U("用途区分")));
+
+    Recordset rows = tree.OpenRecordset(
+        U("SELECT 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
+          "WHERE 親 = 0 AND 親市区町村№ = ? AND 親市区町村 = ? AND 親標準宅地番号 = ? AND 親標準宅地番号１ = ? "
+          "AND 親標準宅地番号２ = ? ORDER BY 位置"),
+        RecordsetType::Snapshot, parent.Values());
+    for (; !rows.IsEOF(); rows.MoveNext())
+        src.children.push_back({LotKeyOfRow(rows), Nz_Num(rows.Value(U("位置")))});
+    return !src.children.empty();
+}
+
+void Fields::text(const QString &name, const QString &value) const {
+    Out_SetText(page, SheetRef{}, mode, name, value);
+}
+
+void Fields::prop(const QString &name, int property, const QVariant &value) const {
+    Out_SetProp(page, SheetRef{}, mode, name, property, value);
+}
+
+void Fields::shade(const QString &name) const {
+    prop(name, kPropBackColor, kShadeColour);
+    prop(name, kPropFillPattern, kShadePattern);
+}
+
+std::unique_ptr<ReportPage> OpenPage(const PageDrawCall &call, const QString &formFile) {
+    const QString formPath = ReportFormPath(formFile);
+    if (!QFileInfo(formPath).isFile())
+        return {};
+    const QString dialog = call.options ? call.options->formName : QString::fromLatin1(kReportPrintForm);
+    QString paper;
+    int fontSize = 100;
+    PaperScaleFont(dialog, paper, fontSize);
+    OpenPageArgs args;
+    args.formPath = formPath;
+    args.mode = call.mode;
+    args.offsetX = 500;
+    args.offsetY = 500;
+    args.duplex = call.duplex;
+    args.beginJob = true;
+    args.paper = paper;
+    args.formName = dialog;
+    return OpenReportPage(nullptr, args);
+}
+
+void ClosePage(std::unique_ptr<ReportPage> &page, int mode) {
+    if (page)
+        CloseReportPage(page, mode);
+}
+
+QString FormulaText(const Options &o) {
+    return o.areaCombine == U("和") ? U("(イ)＋(ロ)＋(ハ)＋(ニ)") : U("(イ)×(ロ)×(ハ)×(ニ)");
+}
+
+QString OneDecimalText(double value, const Options &o) {
+    return o.oneDecimal == 1 ? FormatPrintNum(value, U("0.0"), 1) : FormatPrintNum(value, U("#.#"));
+}
+
+QString PlainNumber(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+QString LotHeading(const Sources &src, const LotKey &key, const Options &o) {
+    if (!o.abbrev)
+        return LotNumberDisplay(key.lotNo, key.lotNo1, key.lotNo2);
+    Database reg = src.reg;
+    Recordset rs = reg.OpenRecordset(U("主テーブル"));
+    return SeekLot(rs, key) ? Nz_Str(rs.Value(U("略称"))) : QString();
+}
+
+QString ItemSetPath(const char *fileName) {
+    return ResolvePath(AddBackslash(workFile().gszWorkPath) + U(fileName));
+}
+
+void PutParcelLabels(const Fields &f, const QString &youto) {
+    const QString format = gtSettings().AdoptedTableName;
+    WithOpenDatabase(ItemSetPath("SI_YOU_2.MDB"), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("サブテーブル1"));
+        rs.SetIndex(U("IDX1"));
+        rs.Seek(U("="), youto, format, 0.0);
+        if (rs.NoMatch())
+            return;
+        const int count = std::min(10, int(Nz_Num(rs.Value(U("要因項目")))));
+        for (int j = 1; j <= count; ++j) {
+            rs.Seek(U("="), youto, format, double(j));
+            if (rs.NoMatch())
+                continue;
+            const QString label = Nz_Str(rs.Value(U("要因項目")));
+            const QString name = U("画地条件") + QString::number(j);
+            f.text(name, label);
+            if (AnsiByteLen(label) > 22) {
+                f.prop(name, kPropZenFontName, U("ＭＳ 明朝"));
+                f.prop(name, kPropHanFontName, U("ＭＳ 明朝"));
+            }
+        }
+    });
+}
+
+void PutPricesAndParcel(const Fields &f, const Sources &src, const LotKey &key, int column, const Options &o,
+                        bool greyIndividuality) {
+    const QString c = QString::number(column);
+    const bool child = column > 0;
+    bool priced = false;
+    double standard = 0, appraised = 0, individuality = 0;
+    if (src.si00.IsOpen()) {
+        Database db = src.si00;
+        Recordset rs = db.OpenRecordset(U("主テーブル"));
+        if (SeekLot(rs, key)) {
+            priced = true;
+            standard = Nz_Num(rs.Value(U("標準価格")));
+            appraised = Nz_Num(rs.Value(U("鑑定価格")));
+            individuality = Nz_Num(rs.Value(U("個性率")));
+        }
+    }
+    if (priced) {
+        f.text(U("標準価格") + c, FormatPrintNum(standard, U("#,###")));
+        if (child && standard != 0)
+            f.shade(U("標準価格") + c);
+    }
+    if (src.si12.IsOpen()) {
+        Database db = src.si12;
+        Recordset rs = db.OpenRecordset(U("サブテーブル１"));
+        for (int n = 1; n <= 10; ++n) {
+            if (!SeekKeyRow(rs, key, {double(n + 4)}))
+                continue;
+            const QString tail = c + U("_") + QString::number(n);
+            f.text(U("標準的画地") + tail + U("_1"), Nz_Str(rs.Value(U("標準データ１"))));
+            const double standardValue = Nz_Num(rs.Value(U("標準データ２")));
+            if (standardValue != 0)
+                f.text(U("標準的画地") + tail + U("_2"), PlainNumber(standardValue));
+            f.text(U("対象標準宅地") + tail + U("_1"), Nz_Str(rs.Value(U("対象データ１"))));
+            const double subjectValue = Nz_Num(rs.Value(U("対象データ２")));
+            if (subjectValue != 0)
+                f.text(U("対象標準宅地") + tail + U("_2"), n == 1 ? AreaText(subjectValue) : PlainNumber(subjectValue));
+            const double rate = Nz_Num(rs.Value(U("対象格差率１")));
+            if (rate != 0 && (o.detail || o.individualityOnly))
+                f.text(U("対象格差率") + tail, SignedNumText(rate, o.minusMark, o.plusMark, o.oneDecimal, false));
+        }
+    }
+    if (priced && individuality != 0) {
+        f.text(U("個性率") + c, OneDecimalText(individuality, o));
+        if (child && greyIndividuality)
+            f.prop(U("個性率") + c, kPropBackColor, kShadeColour);
+    }
+    if (priced) {
+        f.text(U("鑑定評価額") + c, FormatPrintNum(appraised, U("#,###")));
+        if (child && appraised != 0)
+            f.shade(U("鑑定評価額") + c);
+    }
+}
+
+void DrawSlashRule(const Fields &f) {
+    if (f.page)
+        DrawLine(*f.page, 19800, 17200, 2000, 28200);
+}
+
+void PutLegend(const Fields &f) {
+    f.shade(U("lbl注釈色"));
+}
+
+void SetDrawingFont(const Fields &f) {
+    if (!f.page)
+        return;
+    QString face; // the report face
+    SetPrintFont(*f.page, 280, 280, face);
+}
+
+} // namespace breakdown
+
+namespace {
+
+using namespace breakdown;
+
+// The area-factor items of SI_YOU_1 for the lot's use district: index j = item j (row j + 9 of SI_11).
+struct FactorItems {
+    int count = 0;
+    std::vector<bool> found;
+    std::vector<QString> names, registerItems;
+    QString registerItem(int j) const { return j >= 1 && j <= count ? registerItems[size_t(j)] : QString(); }
+};
+
+FactorItems ReadFactorItems(const QString &youto) {
+    FactorItems items;
+    const QString format = gtSettings().AdoptedTableName;
+    WithOpenDatabase(ItemSetPath("SI_YOU_1.MDB"), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("サブテーブル1"));
+        rs.SetIndex(U("IDX1"));
+        rs.Seek(U("="), youto, format, 0.0);
+        if (rs.NoMatch())
+            return;
+        items.count = std::max(0, int(Nz_Num(rs.Value(U("要因項目")))));
+        items.found.assign(size_t(items.count) + 1, false);
+        items.names.assign(size_t(items.count) + 1, QString());
+        items.registerItems.assign(size_t(items.count) + 1, QString());
+        for (int j = 1; j <= items.count; ++j) {
+            rs.Seek(U("="), youto, format, double(j));
+            if (rs.NoMatch())
+                continue;
+            items.found[size_t(j)] = true;
+            items.names[size_t(j)] = Nz_Str(rs.Value(U("要因項目")));
+            items.registerItems[size_t(j)] = Nz_Str(rs.Value(U("標宅項目")));
+        }
+    });
+    return items;
+}
+
+// The label of item j: 17, 18 (sewage, gas) and 31 (second floor-area ratio) share the line before them.
+void PutFactorLabels(const Fields &f, const FactorItems &items, const Options &o) {
+    for (int j = 1; j <= items.count; ++j) {
+        if (j == 17 || j == 18 || j == 31)
+            continue;
+        const int m = j <= 16 ? j : j <= 30 ? j - 2 : j - 3;
+        const bool found = items.found[size_t(j)];
+        const QString label = j == 16 ? U("供給処理施設") : j == 30 ? U("容積率") : items.names[size_t(j)];
+        const QString name = U("要因項目") + QString::number(m);
+        if (found || j == 16 || j == 30)
+            f.text(name, label);
+        if (!found)
+            continue;
+        if (AnsiByteLen(label) > 22) {
+            f.prop(name, kPropHanFontHeight, 70);
+            f.prop(name, kPropZenFontHeight, 70);
+            f.prop(name, kPropHanFontWidth, 30);
+            f.prop(name, kPropZenFontWidth, 50);
+        }
+        f.prop(name, kPropZenFontName, o.labelFont);
+        f.prop(name, kPropHanFontName, o.labelFont);
+    }
+}
+
+struct RateRow {
+    bool found = false;
+    QString text;
+    double value = 0;
+    double rate = 0;
+};
+
+// A rate combined over several rows: "和" their sum; otherwise their factors' product as a percentage,
+// rounded by the words of 環境条件, less 100.
+double CombinedRate(const QString &word, std::initializer_list<double> rates, const Options &o) {
+    if (word == U("和")) {
+        double sum = 0;
+        for (double r : rates)
+            sum += r;
+        return sum;
+    }
+    double factor = 1;
+    for (double r : rates)
+        if (r != 0)
+            factor *= (100 + r) / 100;
+    return RoundRateByNames(factor * 100, o.envDigits, o.envMethod) - 100;
+}
+
+// The supply facilities present, in print order: water (row 25), gas (27), sewage (26).
+QString FacilityText(const std::array<RateRow, 44> &rows) {
+    QStringList names;
+    const std::pair<int, const char *> order[] = {{25, "水道"}, {27, "ガス"}, {26, "下水"}};
+    for (const auto &[r, name] : order) {
+        const QString t = rows[size_t(r)].text.trimmed();
+        if (rows[size_t(r)].found && !t.isEmpty() && t != U("無"))
+            names << U(name);
+    }
+    return names.isEmpty() ? U("無し") : names.join(U("、"));
+}
+
+struct Page {
+    const PageDrawCall &call;
+    const Sources &src;
+    const Options &o;
+    const FactorItems &items;
+    Database rates;
+    Fields f;
+
+    QString signedRate(double rate) const { return SignedNumText(rate, o.minusMark, o.plusMark, o.oneDecimal, false); }
+
+    void open(int index) {
+        for (int k = 1; k <= 3; ++k)
+            f.prop(U("LineKakusa") + QString::number(k), kPropVisible, o.detail);
+        if (call.pageNo) {
+            const double given = Nz_Num(*call.pageNo);
+            f.text(U("頁"), PlainNumber(given > 0 ? given + index - 1 : index));
+        }
+        PutLegend(f);
+        f.text(U("地域格差計算式"), FormulaText(o));
+        SetDrawingFont(f);
+        PutFactorLabels(f, items, o);
+        PutParcelLabels(f, src.youto);
+    }
+
+    void column(const LotKey &key, int i) {
+        const QString c = QString::number(i);
+        const bool child = i > 0;
+        f.text(U("標準宅地番号") + c, LotHeading(src, key, o));
+        Database reg = src.reg;
+        Recordset rs = reg.OpenRecordset(U("主テーブル"));
+        if (SeekLot(rs, key)) {
+            f.text(U("近隣") + c, Nz_Str(rs.Value(U("近隣地域"))));
+            const std::pair<const char *, const char *> uses[] = {{"標準的使用", "標準標準的使用"},
+                                                                  {"最有効使用", "対象最有効使用"}};
+            for (const auto &[field, source] : uses) {
+                const QString value = Nz_Str(rs.Value(U(source)));
+                const QString name = U(field) + c;
+                f.text(name, value);
+                if (!child && AnsiByteLen(value) > 38) {
+                    f.prop(name, kPropZenFontHeight, 200);
+                    f.prop(name, kPropZenFontWidth, 200);
+                    f.prop(name, kPropZenCharacterPitch, 200);
+                    f.prop(name, kPropLinePitch, 200);
+                }
+            }
+        }
+        factorRows(key, c, child);
+        if (child) {
+            Recordset main = rates.OpenRecordset(U("主テーブル"));
+            if (SeekLot(main, key))
+                f.text(U("地域格差合計") + c, OneDecimalText(Nz_Num(main.Value(U("格差率合計１"))), o));
+        }
+        PutPricesAndParcel(f, src, key, i, o, true);
+    }
+
+    void factorRows(const LotKey &key, const QString &c, bool child) {
+        std::array<RateRow, 44> rows{};
+        Recordset rs = rates.OpenRecordset(U("サブテーブル１"));
+        for (int r = 10; r <= 43; ++r) {
+            if (!SeekKeyRow(rs, key, {double(r)}))
+                continue;
+            rows[size_t(r)] = {true, Nz_Str(rs.Value(U("データ１"))), Nz_Num(rs.Value(U("データ２"))),
+                               Nz_Num(rs.Value(U("格差率１")))};
+        }
+        const bool rated = child && o.detail;
+        auto rateField = [&](int n) { return U("地域格差") + c + U("_") + QString::number(n); };
+        auto valueField = [&](int n, int part) {
+            return U("地域要因") + c + U("_") + QString::number(n) + U("_") + QString::number(part);
+        };
+        for (int r = 10; r <= 43; ++r) {
+            const RateRow &row = rows[size_t(r)];
+            const int n = r <= 25 ? r - 9 : r - 11;
+            switch (r) {
+            case 16:
+            case 24:
+            case 35:
+            case 43: {
+                const int k = r == 16 ? 1 : r == 24 ? 2 : r == 35 ? 3 : 4;
+                if (child && row.found)
+                    f.text(U("地域格差率") + c + U("_") + QString::number(k), OneDecimalText(row.rate, o));
+                continue;
+            }
+            case 25: {
+                if (rows[25].found || rows[26].found || rows[27].found)
+                    f.text(valueField(16, 1), FacilityText(rows));
+                const double combined = CombinedRate(o.envCombine, {rows[25].rate, rows[26].rate, rows[27].rate}, o);
+                if (rated && combined != 0)
+                    f.text(rateField(16), signedRate(combined));
+                continue;
+            }
+            case 26:
+            case 27:
+                continue;
+            case 39: {
+                if (row.found && row.value != 0) {
+                    f.text(U("地域要因") + c + U("_28"), PlainNumber(row.value) + U("%"));
+                    f.prop(U("lbl地域要因カンマ") + c, kPropVisible, true);
+                }
+                const double combined = CombinedRate(o.adminCombine, {rows[39].rate, rows[40].rate}, o);
+                if (rated && combined != 0)
+                    f.text(rateField(28), signedRate(combined));
+                continue;
+            }
+            case 40:
+                if (row.found && row.value != 0)
+                    f.text(U("地域要因") + c + U("_29"), PlainNumber(row.value) + U("%"));
+                continue;
+            default:
+                break;
+            }
+            if (!row.found)
+                continue;
+            f.text(valueField(n, 1), row.text);
+            if (row.value != 0) {
+                QString v;
+                if (r == 10)
+                    v = PlainNumber(row.value) + U("ｍ");
+                else if (r >= 17 && r <= 23)
+                    v = DistanceText2(row.value);
+                else
+                    v = PlainNumber(row.value) + (items.registerItem(r - 9) == U("指定建ぺい率") ? U("%") : QString());
+                f.text(valueField(n, 2), v);
+            }
+            if (rated && row.rate != 0)
+                f.text(rateField(n), signedRate(row.rate));
+        }
+    }
+};
+
+} // namespace
+
+void H24_FactorBreakdownPage(const PageDrawCall &call, const LotKey &parent) {
+    Sources src;
+    if (!OpenSources(parent, src))
+        return;
+    Database rates = ReportDb(U("SI_11.MDB"));
+    if (!rates.IsOpen())
+        return;
+    const Options o = ReadOptions();
+    const FactorItems items = ReadFactorItems(src.youto);
+    Page p{call, src, o, items, rates, Fields{nullptr, call.mode}};
+    const int perPage = o.onePerPage ? 1 : 3;
+    std::unique_ptr<ReportPage> page;
+    int pageIndex = 0;
+    for (size_t k = 0; k < src.children.size(); ++k) {
+        const int col = int(k % size_t(perPage)) + 1;
+        if (col == 1) {
+            page = OpenPage(call, U("QvSI_F-11.crf"));
+            if (!page)
+                return;
+            p.f.page = page.get();
+            p.open(++pageIndex);
+            p.column(parent, 0);
+        }
+        p.column(src.children[k].key, col);
+        if (col == perPage || k + 1 == src.children.size()) {
+            if (o.onePerPage && !o.noSlash)
+                DrawSlashRule(p.f);
+            ClosePage(page, call.mode);
+            p.f.page = nullptr;
+        }
+    }
+}
+
+void H24_FactorBreakdown(const PageDrawCall &call) {
+    // The page has no worksheet of its own: in workbook mode it writes nowhere rather than into another page's.
+    if (call.mode == kPrintWorkbook)
+        return;
+    const bool group = gtSettings().GroupEvaluation == 1;
+    if (!FileExists(LotFilePath(U(group ? "SI_14.MDB" : "SI_11.MDB"))))
+        return;
+    if (group)
+        H24_GroupFactorBreakdownPage(call, call.key);
+    else
+        H24_FactorBreakdownPage(call, call.key);
+}
+
+void InstallFactorBreakdownPages() {
+    SetPageDrawer(U("H24_FactorBreakdown"), [](const PageDrawCall &c) { H24_FactorBreakdown(c); });
+}
+
+} // namespace doza
