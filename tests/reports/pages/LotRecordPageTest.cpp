@@ -245,8 +245,8 @@ TEST_F(LotRecordPageTest, RoadWidthFrontageAndAreaTextsFollowTheSettings) {
     } lots[] = {
         {1, 0, 0, 0, 10, 20, 200, false, "10", "20"},
         {1, 0, 0, 0, 10, 20, 198, false, "約 10", "約 20"},
-        {1, 0, 0, 0, 10, 0, 198, false, "10", ""}, // no depth: no 約 and no 奥行
-        {1, 0, 0, 0, 10.5, 20.3, 213.15, false, "10.5", "20.3"},
+        {1, 0, 0, 0, 10, 0, 198, false, "10", ""},             // no depth: no 約 and no 奥行
+        {1, 0, 0, 0, 7.3, 14.1, 102.93, false, "7.3", "14.1"}, // equal, though not bit for bit
         {0, 1, 0, 0, 10, 20, 200, true, "約 10", "約 20"},
         {0, 0, 2, 0, 10, 20, 200, false, "10", "20"},
         {0, 0, 2, 0, 10, 20, 200, true, "10.0", "20.0"},
