@@ -104,7 +104,7 @@ protected:
     static QStringList listed(LotSentences &s) {
         QStringList out;
         for (int row = 1; row <= s.rows(); ++row)
-            out << s.list().GetText(kLotSentenceTitleCol, row) + (s.marked(row) ? QStringLiteral("*") : QString());
+            out << s.list().GetText(kSentenceTitleCol, row) + (s.marked(row) ? QStringLiteral("*") : QString());
         return out;
     }
     FakeCaller caller;
@@ -149,7 +149,7 @@ TEST_F(LotSentencesTest, ListShowsSentencesCutAtTheBoxLengthInShiftJisBytes) {
     LotSentences s(request(8));
     ASSERT_TRUE(s.Open());
     EXPECT_EQ(listed(s), (QStringList{U("甲"), U("乙")}));
-    EXPECT_EQ(s.list().GetText(kLotSentenceTextCol, 2), U("乙の長い"));
+    EXPECT_EQ(s.list().GetText(kSentenceTextCol, 2), U("乙の長い"));
     EXPECT_EQ(s.list().RowHeight(1), kLotSentenceRowHeight);
     // The editor takes no more than the box either, and keeps line breaks as CR LF.
     s.setText(U("ab\ncdefgh"));
@@ -196,9 +196,9 @@ TEST_F(LotSentencesTest, MovingDeletingAndPrintingWorkOnTheMarkedRows) {
     ASSERT_TRUE(s.Open());
     s.setMark(1, true);
 
-    s.list().SetActiveCell(kLotSentenceMarkCol, 1);
+    s.list().SetActiveCell(kSentenceMarkCol, 1);
     s.MoveUp(); // the first row stays
-    s.list().SetActiveCell(kLotSentenceMarkCol, 3);
+    s.list().SetActiveCell(kSentenceMarkCol, 3);
     s.MoveDown(); // so does the last
     EXPECT_EQ(listed(s), (QStringList{U("甲*"), U("乙"), U("丙")}));
     s.MoveUp();
@@ -263,7 +263,7 @@ TEST_F(LotSentencesTest, TheDialogEditsAPickedSentenceAndHandsItBack) {
     dialog.SSCommand1[1]->click();
     EXPECT_EQ(listed(*dialog.sentences()), (QStringList{U("甲"), U("乙")}));
 
-    Q_EMIT dialog.vaSpread1->DblClick(kLotSentenceTitleCol, 2);
+    Q_EMIT dialog.vaSpread1->DblClick(kSentenceTitleCol, 2);
     EXPECT_EQ(dialog.titleInput->text(), U("乙"));
     EXPECT_EQ(dialog.textInput->toPlainText(), U("乙の文"));
     dialog.textInput->setPlainText(U("乙の文\n直した"));

@@ -63,7 +63,7 @@ SI_BUN2::SI_BUN2(QWidget *parent) : QDialog(parent), m_sentences(std::make_uniqu
     titleRow->addWidget(new QLabel(QStringLiteral("タイトル"), lower));
     titleInput = new QLineEdit(lower);
     titleInput->setObjectName(QStringLiteral("ImText1_0"));
-    titleInput->setMaxLength(kLotSentenceTitleLength);
+    titleInput->setMaxLength(kSentenceTitleLength);
     titleRow->addWidget(titleInput, 1);
     lowerBox->addLayout(titleRow);
     textInput = new QPlainTextEdit(lower);
