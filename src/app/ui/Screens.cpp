@@ -49,6 +49,7 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
+#include "reports/pages/ReportPages.h"
 #include "reports/appraisal/ui/FrmNo.h"
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
@@ -77,6 +78,7 @@ template <typename Form> void add(const char *name) {
 } // namespace
 
 void RegisterScreens() {
+    InstallReportPages();
     RegisterWorkFileListForm();
     RegisterSI_MENU1();
     RegisterSI_01();
