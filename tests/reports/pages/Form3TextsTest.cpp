@@ -148,6 +148,37 @@ TEST_F(Form3TextsTest, IndividualitySentenceGoesBesideTheListOnlyWhenFactorsAreP
     }
 }
 
+TEST_F(Form3TextsTest, WorkbookModeWritesTheSheetAndTopAlignsTheLoneSentence) {
+    putLot(file("SI_09.MDB"), key, {{"市場の特性", ""}, {"個性率文章", "個性率文章です"}});
+    itemNames({"方位"});
+    factor(6, 0, "角地", "中間画地"); // no rate: the sentence stands alone
+    gtSettings().SlashWhenNoMarket = 1;
+    gtSettings().PrintZeroDifference = 1;
+    ReportWorkbookContext &wb = reportWorkbook();
+    ASSERT_TRUE(Excel_OpenWorkbook(wb.goXlsBook, ExcelFolder() + "/2027標準様式.xls"));
+    PageDrawCall c;
+    c.options = &options;
+    c.mode = kPrintWorkbook;
+    c.key = key;
+    ASSERT_TRUE(DrawFormSetPage(c, FormSetPage::Form3));
+    WorksheetModel *sheet = wb.goXlsSheet.get();
+    ASSERT_TRUE(sheet);
+    const auto range = wb.goXlsBook->resolve(*sheet, "個性文章１");
+    ASSERT_TRUE(range);
+    const WorkbookCell *cell = sheet->findCell(range->row1, range->col1);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->value.toString(), "個性率文章です");
+    EXPECT_EQ(cell->vAlign, kXlTop);
+    EXPECT_EQ(cell->hAlign, kXlGeneral);
+    EXPECT_FALSE(sheet->merges.empty());
+    ASSERT_TRUE(sheet->shapes.contains("Line市場の特性"));
+    EXPECT_TRUE(sheet->shapes["Line市場の特性"].visible);
+    // Row 6 has no item name: its data is printed, with a 0 rate under the zero setting.
+    const auto item = wb.goXlsBook->resolve(*sheet, "要因項目リスト100");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, item->col1 + 1, item->row1 + 1), "角地");
+}
+
 TEST_F(Form3TextsTest, CountOfIndividualFactors) {
     EXPECT_EQ(H24_CountIndividualFactors(7, "東町", "A", 1, 0), 0); // no database
     factor(4, 5);                                                   // not an individual factor row
