@@ -93,7 +93,7 @@ QString Money(const QVariant &v) {
     return VbFormat(Nz_Num(v), QStringLiteral("###,###,###,###"));
 }
 
-// The rows of one list page of the current form set: the form, how many rows, where row i stands.
+// The rows of one list page of the current form set: how many, and where row i stands.
 struct SummaryLayout {
     int rows;
     int step;
