@@ -5,6 +5,7 @@
 // with other pages come in as hooks.
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "lots/LotKey.h"
 
@@ -46,8 +47,14 @@ bool PrintSummarySheet(const GridModel &printList, const SummaryPrintOptions &op
                        const SummaryPrintHooks &hooks = {});
 
 // Draws list page `page` of the print list (2009 and current sets); false when SI_00.MDB or the form is
-// missing. `pageNumber` 0 leaves the page number out.
+// missing. `pageNumber` 0 leaves the page number out (the current set always numbers its list pages).
 bool DrawSummaryListPage(const GridModel &printList, const SummaryPrintOptions &options, int page, int pageNumber,
                          const SummaryPrintHooks &hooks = {});
+
+// Summary page n (2 or more) of the current form set: rows rows-per-page x (n - 2) + 1 onwards of the print
+// list, each on its own fields ("宅地<i>-1" .. "鑑定価格<i>"). The page number n is written when a marker is given
+// (and hidden, still written, under "ページ番号を印刷しない"). False when SI_00.MDB or the form is missing.
+bool H24_Summary(const GridModel &printList, const SummaryPrintOptions &options, int page,
+                 std::optional<int> pageNumberMarker);
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include "reports/appraisal/SummaryPrint.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "settings/SettingsRecord.h"
 #include "support/RecordedPages.h"
 
 using namespace doza;
@@ -40,7 +41,8 @@ protected:
             print.SetText(kSokNo1, r, QString::number(r));
             print.SetText(kSokParent, r, r % 2 ? "1" : "0");
             putLot(file("SI_00.MDB"), key, {{"標準価格", 100000 + r}, {"総額", 12345678}, {"鑑定価格", 99000}});
-            putLot(registerFile(), key, {{"所在地番", QString("本町%1番").arg(r)}});
+            putLot(registerFile(), key,
+                   {{"所在地番", QString("本町%1番").arg(r)}, {"住居表示", "1-2"}, {"地積", 123.45}});
         }
     }
     static QStringList forms(const RecordedJob &job) {
@@ -97,37 +99,81 @@ TEST_F(SummaryPrintTest, RunsPrintTheChosenPagesOnTheFormsOfTheStyle) {
 }
 
 TEST_F(SummaryPrintTest, ListPagesCarryTheRowsOfTheirPage) {
-    sitesWithPrices(25);
+    sitesWithPrices(23);
+    putLot(file("SI_00.MDB"), lot("T"), {{"標準価格", 0}, {"総額", 5000}});
+    print.SetMaxRows(24); // a lot missing from the register: its register fields stay empty
+    print.SetText(kSokCityNo, 24, "7");
+    print.SetText(kSokCity, 24, "東町");
+    print.SetText(kSokLotNo, 24, "T");
+    SummaryPrintOptions o;
+    o.style = 6;
+    o.tenRows = true;
+    o.mode = kPrintPreview;
+    o.from = 2;
+    o.to = 5;
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const auto &pages = recordedJobs()[0].pages;
+    ASSERT_EQ(pages.size(), 4u);
+    // Page 2 holds rows 1 to 10, page 4 rows 21 to 24 and empty rows, page 5 only its frame and number.
+    EXPECT_EQ(field(pages[0], "宅地1-1"), "S");
+    EXPECT_EQ(field(pages[0], "宅地1-2"), "1");
+    EXPECT_EQ(field(pages[0], "宅地10-2"), "10");
+    EXPECT_EQ(field(pages[2], "宅地1-2"), "21");
+    EXPECT_EQ(field(pages[2], "所在地番3"), "本町23番");
+    EXPECT_EQ(field(pages[2], "地積3"), "123.45");
+    EXPECT_EQ(field(pages[2], "住居表示3"), "1-2");
+    EXPECT_EQ(field(pages[2], "標準価格3"), "100,023");
+    EXPECT_EQ(field(pages[2], "鑑定総額3"), "12,345,678");
+    EXPECT_EQ(field(pages[2], "鑑定価格3"), "99,000");
+    EXPECT_EQ(field(pages[2], "宅地4-1"), "");
+    EXPECT_EQ(field(pages[2], "所在地番4"), "");
+    EXPECT_EQ(field(pages[2], "標準価格4"), ""); // 0 prints empty
+    EXPECT_EQ(field(pages[2], "鑑定総額4"), "5,000");
+    EXPECT_EQ(field(pages[2], "宅地5-1"), "");
+    EXPECT_EQ(field(pages[3], "宅地1-1"), "");
+    const QStringList numbers{field(pages[0], "頁"), field(pages[1], "頁"), field(pages[2], "頁"),
+                              field(pages[3], "頁")};
+    EXPECT_EQ(numbers, QStringList({"2", "3", "4", "5"})); // the list pages are always numbered
+    for (const ReportPage &p : pages) {
+        EXPECT_TRUE(p.object("頁")->visible);
+        EXPECT_TRUE(p.drawings().empty()); // no 主 in style 6
+    }
+}
+
+TEST_F(SummaryPrintTest, ListPageOptionsMarkParentsAbbreviateAndHideThePageNumber) {
+    sitesWithPrices(3);
+    putLot(registerFile(), lot("S", 9), {{"所在地番", "本町9番"}, {"略称", "駅前"}, {"地積", 0.5}});
+    print.SetMaxRows(4);
+    print.SetText(kSokCityNo, 4, "7");
+    print.SetText(kSokCity, 4, "東町");
+    print.SetText(kSokLotNo, 4, "S");
+    print.SetText(kSokNo1, 4, "9");
+    gtSettings().LotNumberAbbrev = 1;
+    gtSettings().AreaNoDecimals = 0;
     SummaryPrintOptions o;
     o.style = 7;
     o.mode = kPrintPreview;
-    o.from = 3;
-    o.to = 3;
-    o.pageNumbers = true;
-    o.cityInLocation = true;
+    o.from = 2;
+    o.to = 2;
     o.parentMark = true;
+    o.hidePageNumber = true;
+    o.cityInLocation = true; // no municipality code master here: the location alone
     ASSERT_TRUE(PrintSummarySheet(print, o));
-    ASSERT_EQ(recordedJobs().size(), 1u);
-    const ReportPage &page = recordedJobs()[0].pages.at(0);
-    EXPECT_EQ(field(page, "頁"), "3");
-    EXPECT_EQ(cell(page, "番号", 0), "S21"); // row 21 first on page 3
-    EXPECT_EQ(cell(page, "番号", 4), "S25");
-    EXPECT_TRUE(cell(page, "番号", 5).isEmpty());
-    EXPECT_EQ(cell(page, "所在地番", 0), "東町本町21番");
-    EXPECT_EQ(cell(page, "標準価格", 0), "100,021");
-    EXPECT_EQ(cell(page, "鑑定総額", 0), "12,345,678");
-    EXPECT_EQ(cell(page, "鑑定価格", 0), "99,000");
-    EXPECT_EQ(cell(page, "主", 0), "主");
-    EXPECT_TRUE(cell(page, "主", 1).isEmpty());
-
-    // Styles 3 and 6 have no 主; without Check1 the location is the register's alone.
-    ClearRecordedJobs();
-    o.style = 6;
-    o.cityInLocation = false;
-    ASSERT_TRUE(PrintSummarySheet(print, o));
-    const ReportPage &six = recordedJobs()[0].pages.at(0);
-    EXPECT_TRUE(cell(six, "主", 0).isEmpty());
-    EXPECT_EQ(cell(six, "所在地番", 0), "本町21番");
+    const ReportPage &page = recordedJobs().at(0).pages.at(0);
+    EXPECT_EQ(QFileInfo(page.path()).fileName(), "QvSI_SOK2-1.crf");
+    EXPECT_EQ(field(page, "頁"), "2");
+    EXPECT_FALSE(page.object("頁")->visible);
+    EXPECT_EQ(field(page, "宅地4-1"), "駅前");
+    EXPECT_EQ(field(page, "宅地1-1"), ""); // the abbreviation replaces the number, also when empty
+    EXPECT_EQ(field(page, "所在地番4"), "本町9番");
+    EXPECT_EQ(field(page, "地積4"), "0.50");
+    // 主 beside the parent rows 1 and 3 at the rows' y (1200 x i + 2800).
+    std::vector<std::pair<int, int>> marks;
+    for (const auto &d : page.drawings())
+        if (d.drawing.text == "主")
+            marks.push_back({d.drawing.x, d.drawing.y});
+    EXPECT_EQ(marks, (std::vector<std::pair<int, int>>{{1400, 4000}, {1400, 6400}}));
 }
 
 TEST_F(SummaryPrintTest, HeaderPageTakesTitlePageNumberBlocksAndTheFirstRowsKey) {
