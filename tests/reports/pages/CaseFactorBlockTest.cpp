@@ -2,6 +2,7 @@
 
 #include "CaseCardFixture.h"
 #include "reports/output/ReportForm.h"
+#include "reports/output/Workbook.h"
 #include "reports/pages/CaseCard.h"
 
 namespace doza::test {
@@ -203,6 +204,37 @@ TEST_F(CaseFactorBlockTest, InstallerPutsTheBlockBehindTheHook) {
     ctx.mode = kPrintPreview;
     H24_CaseFactorBlock(ctx, U("C"), 1, 3);
     EXPECT_EQ(page.object(U("取引事情内容3"))->text, U("売り急ぎ"));
+}
+
+} // namespace
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// In print mode 3 the block fills the 補足2 sheet of the shipped workbook, whose names come from the page form.
+TEST_F(CaseFactorBlockTest, WorkbookModeFillsTheSupplementSheet) {
+    addCase(U("W"), 1, {{"形状", "長方形"}, {"事情の有無", "無"}}, {{4, 10, -1.5}});
+    gtSettings().SummaryStyleNo = kStyleStandard;
+    std::unique_ptr<Workbook> book;
+    ASSERT_TRUE(Excel_OpenWorkbook(book, ExcelFolder() + U("/2027標準様式.xls")));
+    SheetRef sheet;
+    ASSERT_TRUE(Excel_GetSheet(book.get(), sheet, U("補足2")));
+    PageDrawCall call;
+    call.mode = kPrintWorkbook;
+    PageContext ctx{call};
+    ctx.sheet = sheet;
+    ctx.mode = kPrintWorkbook;
+    DrawCaseFactorBlock(ctx, U("W"), 1, 2);
+    auto cellOf = [&](const QString &field) {
+        const QString name = Excel_MapFieldName(sheet, field);
+        EXPECT_FALSE(name.isEmpty()) << field.toStdString();
+        const CellRange r = sheet.get()->localNames.value(name);
+        return Excel_CellText(sheet, r.col1 + 1, r.row1 + 1);
+    };
+    EXPECT_EQ(cellOf(U("取引形状2")), U("長方形"));
+    EXPECT_EQ(cellOf(U("取引事情内容2")), U("正常"));
+    EXPECT_EQ(cellOf(U("取引-標準-環境2")), U("-1.5"));
 }
 
 } // namespace
