@@ -1,7 +1,9 @@
 #include "reports/pages/ReportPages.h"
 
+#include "reports/pages/CaseCard.h"
 #include "reports/pages/CostBlock.h"
 #include "reports/pages/FactorBreakdown.h"
+#include "reports/pages/Form3Texts.h"
 #include "reports/pages/IncomeBlock.h"
 #include "reports/pages/LotRecordPage.h"
 #include "reports/pages/PageFrame.h"
@@ -10,8 +12,10 @@ namespace doza {
 
 void InstallReportPages() {
     InstallFormSetPages();
+    InstallCaseCardBlocks();
     InstallCostAndPointBlocks();
     InstallFactorBreakdownPages();
+    InstallForm3TextBlocks();
     InstallIncomeBlocks();
     InstallLotRecordPages();
 }
