@@ -391,5 +391,33 @@ TEST_F(CoverBlocksTest, FarmlandPagesPrintPricesPerTenAres) {
     EXPECT_EQ(text(p, "標準価格10a"), U("2,500,000"));
 }
 
+TEST_F(CoverBlocksTest, WorkbookModeWritesTheCoverSheetsNames) {
+    coverRecords();
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_01.MDB"))));
+        db.Execute(U("UPDATE 主テーブル SET 氏名２ = ?"), {U("鈴木 花子")});
+        DB_Close(db);
+    }
+    prices({{"標準価格", 120000}});
+    register_({{"所在地番", U("東町一丁目1番")}});
+    gtSettings().CompanySpecialChars = 1;
+    ReportWorkbookContext &wb = reportWorkbook();
+    wb.goXlsBook = std::make_unique<Workbook>();
+    WorksheetModel sheet;
+    sheet.name = U("様式1");
+    const char *names[] = {"氏名", "不動産名称", "所在地番", "標準価格", "利害関係"};
+    for (int i = 0; i < 5; ++i)
+        sheet.localNames.insert(U(names[i]), CellRange{i, 0, i, 0});
+    wb.goXlsBook->sheets.push_back(sheet);
+    ASSERT_TRUE(DrawFormSetPage(call(kPrintWorkbook), FormSetPage::Form1));
+    // One cell holds both names; the office name keeps its own name on a sheet.
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 1), U("山田 太郎\r\n鈴木 花子"));
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 2), U("東町鑑定所"));
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 3), U("東町一丁目1番"));
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 4), U("120,000"));
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 5), U("無 ・ 有 (  )"));
+}
+
 } // namespace
 } // namespace doza::test
