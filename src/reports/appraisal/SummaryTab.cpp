@@ -10,6 +10,8 @@
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/appraisal/SummaryPrint.h"
 #include "reports/output/PrintJob.h"
+#include "reports/pages/IssuerBlocks.h"
+#include "reports/pages/PageFrame.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza {
@@ -103,7 +105,15 @@ void PrintSummaryTab(ReportPrintState &st, int mode) {
             st.repaint();
     };
     hooks.setReportKey = [](const LotKey &k) { reportKey() = {k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2}; };
-    // The issuer and conditions blocks are drawn by the report pages' drawers once those exist.
+    // The header page's blocks read the work folder's databases through the pages' cache: closed again at once.
+    hooks.issuerBlock = [&o](ReportPage &page, int mode) {
+        H24_IssuerBlock(&o, &page, SheetRef{}, mode);
+        H24_CloseCache();
+    };
+    hooks.conditionsBlock = [&o](ReportPage &page, int mode) {
+        H24_ConditionsBlock(&o, &page, SheetRef{}, mode, reportKey().key());
+        H24_CloseCache();
+    };
 
     bool &running = st.running;
     running = true;

@@ -1,0 +1,25 @@
+#pragma once
+// The issuer header (price point, addressee, issue number and date, office and appraiser from the title page
+// "SI_01.MDB") and the appraisal-conditions block (the lot's cover registration "SI_10.MDB" with the default
+// texts of its sentence pattern) of the cover page and of the summary's first page.
+#include "lots/LotKey.h"
+#include "reports/output/ReportFields.h"
+
+namespace doza {
+
+struct ReportPrintOptions;
+
+// `dialog` is the calling dialog's options (null: no dialog option applies); `page` is null in print mode 3,
+// where the fields go to `sheet`.
+void H24_IssuerBlock(const ReportPrintOptions *dialog, ReportPage *page, const SheetRef &sheet, int mode);
+void H24_ConditionsBlock(const ReportPrintOptions *dialog, ReportPage *page, const SheetRef &sheet, int mode,
+                         const LotKey &key);
+
+// The "利害関係" text and the circle shown ("Circle無" or "Circle有") for the lot's 縁故.
+struct InterestMark {
+    QString text;
+    QString circle;
+};
+InterestMark InterestMarkOf(const QString &relation);
+
+} // namespace doza
