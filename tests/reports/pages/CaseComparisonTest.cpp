@@ -13,6 +13,7 @@
 #include "reports/pages/BlockHooks.h"
 #include "reports/pages/CaseComparison.h"
 #include "storage/PointApproachDb.h"
+#include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/ComparisonTableFixture.h"
@@ -116,6 +117,33 @@ protected:
     static bool visible(const ReportPage &p, const QString &name) {
         const ReportObject *o = p.object(name);
         return o && o->visible;
+    }
+
+    // A page with every field and list of the published-point matrix.
+    static void writeMatrixForm() {
+        QFile f(ReportFormPath(U("MatrixTest.crf")));
+        f.open(QIODevice::WriteOnly);
+        QByteArray form = "DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n";
+        int y = 0;
+        for (const char *point : {"公示", "基準"})
+            for (const char *word : {"街路", "交通", "環境", "行政", "その他"}) {
+                const QByteArray base = QByteArray(point) + "-地域-" + word;
+                for (const char *tail : {"", "-率合計"})
+                    form +=
+                        "field name=\"" + base + tail + "\" x=0 y=" + QByteArray::number(y += 100) + " w=100 h=100\n";
+                for (const char *tail : {"-要因", "-率"})
+                    form += "list name=\"" + base + tail + "\" x=0 y=" + QByteArray::number(y += 100) +
+                            " w=100 h=100 rows=12 cols=1\n";
+            }
+        f.write(form);
+        f.close();
+    }
+    static std::unique_ptr<ReportPage> openMatrixPage() {
+        OpenPageArgs args;
+        args.formPath = ReportFormPath(QStringLiteral("MatrixTest.crf"));
+        args.mode = kPrintPreview;
+        args.beginJob = true;
+        return OpenReportPage(nullptr, args);
     }
 
     ReportPrintOptions options;
@@ -346,21 +374,7 @@ TEST_F(CaseComparisonTest, MissingRecordLeavesTheFormAndStillHidesTheLines) {
 
 // The published-point matrix in mode 2 on a page of its own: item lists of at most 12 lines.
 TEST_F(CaseComparisonTest, PointMatrixListsFactorItemsUnderTheRateTotals) {
-    QFile f(ReportFormPath(U("MatrixTest.crf")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    QByteArray form = "DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n";
-    int y = 0;
-    for (const char *point : {"公示", "基準"})
-        for (const char *word : {"街路", "交通", "環境", "行政", "その他"}) {
-            const QByteArray base = QByteArray(point) + "-地域-" + word;
-            for (const char *tail : {"", "-率合計"})
-                form += "field name=\"" + base + tail + "\" x=0 y=" + QByteArray::number(y += 100) + " w=100 h=100\n";
-            for (const char *tail : {"-要因", "-率"})
-                form += "list name=\"" + base + tail + "\" x=0 y=" + QByteArray::number(y += 100) +
-                        " w=100 h=100 rows=12 cols=1\n";
-        }
-    f.write(form);
-    f.close();
+    writeMatrixForm();
 
     put("SI_08.MDB", CreateDb_SI_08, key, {{"公価格1", 50000}, {"基価格1", 0}});
     for (int row = 4; row <= 18; ++row)
@@ -373,11 +387,7 @@ TEST_F(CaseComparisonTest, PointMatrixListsFactorItemsUnderTheRateTotals) {
     gtSettings().KijunPrintPlusSign = 1;
     gtSettings().KijunPrintOneDecimal = 0;
 
-    OpenPageArgs args;
-    args.formPath = ReportFormPath(U("MatrixTest.crf"));
-    args.mode = kPrintPreview;
-    args.beginJob = true;
-    std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
+    std::unique_ptr<ReportPage> page = openMatrixPage();
     ASSERT_TRUE(page);
     PageDrawCall c = call();
     PageContext ctx{c};
@@ -425,6 +435,34 @@ TEST_F(CaseComparisonTest, FactorItemLoaderKeepsTheScreensArraysAndReadsTheLotFl
     EXPECT_EQ(reportFactorItems().gaFactorItemFlag[4], 1);
     EXPECT_EQ(reportFactorItems().gaFactorItemFlag[83], 2);
     EXPECT_EQ(reportFactorItems().gaFactorItemFlag[5], 0);
+}
+
+TEST_F(CaseComparisonTest, Supp1ItemsComeFromTheLotsUseDistrictInTheRegister) {
+    writeMatrixForm();
+    put("SI_08.MDB", CreateDb_SI_08, key, {{"公価格1", 50000}});
+    grid("SI_08.MDB", 33, 3, 2);
+    grid("SI_08.MDB", 33, 4, 2);
+    std::unique_ptr<ReportPage> page = openMatrixPage();
+    ASSERT_TRUE(page);
+    PageDrawCall c = call();
+    PageContext ctx{c};
+    ctx.page = page.get();
+    ctx.mode = kPrintPreview;
+    giPageKind() = kPageSupp1;
+    H24_ComparisonItemBlock(ctx, key, 2); // no register: nothing
+    EXPECT_EQ(text(*page, U("公示-地域-街路-率合計")), U(""));
+
+    put(RegisterDbFileName(7), CreateRegister, key, {{"用途区分", "住宅"}});
+    MakeFactorItemSets(U("間口"), U("間口"), U("幅員"), U("幅員の項目"));
+    Database::OpenDatabase(LotFilePath("SI_YOU_4.MDB"))
+        .Execute(QStringLiteral("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) VALUES "
+                                "('住宅', '2027標準', 0, '4', ''), ('住宅', '2027標準', 4, '幅員', '幅員の項目')"));
+    MakeComparisonTable(1, U("街路条件"), U("幅員"), {});
+    H24_ComparisonItemBlock(ctx, key, 2);
+    EXPECT_EQ(page->object(U("公示-地域-街路-要因"))->listText(0, 0), U("幅員の項目"));
+    EXPECT_EQ(page->object(U("公示-地域-街路-率"))->listText(0, 0), U("+2"));
+    EXPECT_EQ(text(*page, U("公示-地域-街路-率合計")), U("+2.0"));
+    CloseReportPage(page, kPrintPreview);
 }
 
 } // namespace
