@@ -1,7 +1,9 @@
 #include "reports/pages/ReportPages.h"
 
 #include "reports/pages/CaseCard.h"
+#include "reports/pages/CaseComparison.h"
 #include "reports/pages/CostBlock.h"
+#include "reports/pages/CoverPage.h"
 #include "reports/pages/FactorBreakdown.h"
 #include "reports/pages/Form3Texts.h"
 #include "reports/pages/IncomeBlock.h"
@@ -13,7 +15,9 @@ namespace doza {
 void InstallReportPages() {
     InstallFormSetPages();
     InstallCaseCardBlocks();
+    InstallCaseComparisonBlocks();
     InstallCostAndPointBlocks();
+    InstallCoverBlocks();
     InstallFactorBreakdownPages();
     InstallForm3TextBlocks();
     InstallIncomeBlocks();
