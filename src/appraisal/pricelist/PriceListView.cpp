@@ -81,6 +81,9 @@ void SetUpPriceListGrid(GridModel &grid) {
     }
     for (int c : {int(OrderKey), int(UseNo), int(NumberKey), int(SortNo)})
         grid.SetColHidden(c, true);
+    // One caption over the three parts of the lot number; the tick column has none.
+    grid.AddCellSpan(LotNo, 0, 3, 1);
+    grid.SetText(kPriceListTickCol, 0, QStringLiteral(" "));
     grid.SetProtect(true);
 }
 

@@ -199,8 +199,12 @@ bool DrawFormSetPage(const PageDrawCall &call, FormSetPage which) {
         SetPrintFont(*ctx.page, 300, 300, face);
     }
     for (const QString &name : PageBlockNames(which, style)) {
-        if (const PageBlock block = blocks().value(name))
+        if (const PageBlock block = blocks().value(name)) {
             block(ctx);
+            // A file is open only once at a time: the next block, or a service it calls, may open one this
+            // block kept in the cache.
+            H24_CloseCache();
+        }
     }
     if (page)
         CloseReportPage(page, call.mode);

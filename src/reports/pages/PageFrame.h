@@ -72,8 +72,9 @@ bool DrawFormSetPage(const PageDrawCall &call, FormSetPage page);
 // of that name is installed yet.
 void InstallFormSetPages();
 
-// The work folder's databases the site's pages read, opened once per site and closed by H24_CloseCache. A file
-// that does not exist gives a closed handle (the block draws nothing from it); a refused open was told by DB_Open.
+// The work folder's databases a block reads, opened once and shared by the routines the block calls; the frame
+// closes them (H24_CloseCache) after each block, and the print run after each site. A file that does not exist
+// gives a closed handle (the block draws nothing from it); a refused open was told by DB_Open.
 Database ReportDb(const QString &fileName);
 // Closes every database of the cache; harmless when empty.
 void H24_CloseCache();
