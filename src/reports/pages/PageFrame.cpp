@@ -21,7 +21,7 @@ namespace doza {
 
 namespace {
 
-const FormSetPageSpec kSpecs[] = {
+const FormSetPageEntry kPageEntries[] = {
     {FormSetPage::Form1, "H24_Form1", kPageForm1, "様式1"},
     {FormSetPage::Form2, "H24_Form2", kPageForm2, "様式2"},
     {FormSetPage::Form3, "H24_Form3", kPageForm3, "様式3"},
@@ -72,8 +72,8 @@ QString &gszXlsSheetName() {
     return name;
 }
 
-const FormSetPageSpec &PageSpecOf(FormSetPage page) {
-    return kSpecs[static_cast<int>(page)];
+const FormSetPageEntry &PageEntryOf(FormSetPage page) {
+    return kPageEntries[static_cast<int>(page)];
 }
 
 QString FormSetFormFile(FormSetPage page, int style, bool check10, bool fourCases, bool fromDialog) {
@@ -144,10 +144,10 @@ QStringList PageBlockNames(FormSetPage page, int style) {
 }
 
 bool DrawFormSetPage(const PageDrawCall &call, FormSetPage which) {
-    const FormSetPageSpec &spec = PageSpecOf(which);
+    const FormSetPageEntry &entry = PageEntryOf(which);
     if (which == FormSetPage::CaseSupp && call.caseSlot == 0)
         return false;
-    giPageKind() = spec.kind;
+    giPageKind() = entry.kind;
     const SettingsRecord &s = gtSettings();
     const int style = s.SummaryStyleNo;
     const bool fourCases = s.SalesFourCases == 1 && s.PrintStyleNo != 3; // not read for the 2027rivuvi print style
@@ -163,9 +163,9 @@ bool DrawFormSetPage(const PageDrawCall &call, FormSetPage which) {
     ctx.formPath = formPath;
     std::unique_ptr<ReportPage> page;
     if (call.mode == kPrintWorkbook) {
-        if (!spec.sheet)
+        if (!entry.sheet)
             return false; // the case supplements have no worksheet of their own
-        gszXlsSheetName() = QString::fromUtf8(spec.sheet);
+        gszXlsSheetName() = QString::fromUtf8(entry.sheet);
         ReportWorkbookContext &wb = reportWorkbook();
         if (!Excel_GetSheet(wb.goXlsBook.get(), wb.goXlsSheet, gszXlsSheetName())) {
             MsgBox(gszXlsSheetName() + QStringLiteral("が開けませんでした。"), vbExclamation | vbOKOnly);
@@ -212,11 +212,11 @@ bool DrawFormSetPage(const PageDrawCall &call, FormSetPage which) {
 }
 
 void InstallFormSetPages() {
-    for (const FormSetPageSpec &spec : kSpecs) {
-        const FormSetPage which = spec.page;
-        if (PageDrawerOf(QString::fromLatin1(spec.drawerName)))
+    for (const FormSetPageEntry &entry : kPageEntries) {
+        const FormSetPage which = entry.page;
+        if (PageDrawerOf(QString::fromLatin1(entry.drawerName)))
             continue; // a drawer installed before (a test's) stays
-        SetPageDrawer(QString::fromLatin1(spec.drawerName),
+        SetPageDrawer(QString::fromLatin1(entry.drawerName),
                       [which](const PageDrawCall &c) { DrawFormSetPage(c, which); });
     }
 }

@@ -34,13 +34,13 @@ enum : int { kStyleTokyo = 3, kStyleStandard = 6, kStyleFarmland = 7 };
 
 enum class FormSetPage { Form1, Form2, Form3, Supp1, Supp2, Supp3, Supp4, CaseSupp };
 
-struct FormSetPageSpec {
+struct FormSetPageEntry {
     FormSetPage page;
     const char *drawerName; // the page drawer's name in the print run
     int kind;
     const char *sheet; // worksheet in print mode 3; none for the case supplements
 };
-const FormSetPageSpec &PageSpecOf(FormSetPage page);
+const FormSetPageEntry &PageEntryOf(FormSetPage page);
 
 // The form file name of the page, or "" when the style has none. check10 is the dialog's "横浜市様式（2024仕様）";
 // fourCases the setting "標準様式の比準は4事例にする"; fromReportDialog whether the report print dialog calls.
