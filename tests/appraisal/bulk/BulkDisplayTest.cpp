@@ -2,15 +2,18 @@
 
 #include "appraisal/bulk/BulkDisplay.h"
 #include "approach/ApproachScreen.h"
+#include "common/EraDate.h"
 #include "common/RecordHelpers.h"
 #include "lots/LotFixture.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
+#include "storage/FactorDifferenceDbs.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/PointApproachDb.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
+#include "storage/TransactionCaseDb.h"
 
 namespace doza {
 namespace {
@@ -167,6 +170,106 @@ TEST_F(BulkDisplayTest, CaptionWithoutTicksAndIncomeMethodSwitchesGrids) {
     EXPECT_FALSE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kDirect}));
     EXPECT_TRUE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kIndirect}));
     EXPECT_FALSE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kFarmland}));
+}
+
+TEST_F(BulkDisplayTest, CaseRowsComeFromTheCaseDatabase) {
+    const LotKey a = lot("A");
+    put("SI_05.MDB", CreateDb_SI_05, a, {{"管理1", "T"}, {"番号1", 0}, {"所在1", "記録の所在"}, {"管理2", "X"}});
+    const QString path = LotFilePath("SI_T01.MDB");
+    {
+        Database db;
+        Create_TorihikiDB("SI_T01", path, db);
+        ASSERT_TRUE(DB_Open(db, path));
+        db.Execute("INSERT INTO 取引宅地１ (管理１, 管理２, 所在地番, 類型, 規模区分, 取引和暦) VALUES "
+                   "('T', 0, '東町3-4  ', '更地', 1, '令和')");
+        // (page, value number, value): area, deduction, registration date, standardization rates.
+        const double values[][3] = {{1, 8, 200}, {1, 10, 20}, {1, 24, 5},    {1, 25, 4}, {1, 26, 1},
+                                    {4, 8, 98},  {4, 6, 97},  {4, 105, 2.5}, {4, 205, 0}};
+        for (const auto &r : values)
+            db.Execute("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('T', 0, ?, ?, ?)",
+                       {r[0], r[1], r[2]});
+        db.Execute("INSERT INTO 取引宅地補正 (管理１, 管理２, 建付スラッシュ, 標準条件1, 標準内容1, 標準内容2, "
+                   "標準その他内容2) VALUES ('T', 0, 1, '角地', '普通', '中間', '特殊な形')");
+        DB_Close(db);
+    }
+    ASSERT_TRUE(panel.Load(list, 1));
+    const BulkDisplayView &v = panel;
+    EXPECT_EQ(v.cell("vaSpread2(1)", 2, 1), "T");
+    EXPECT_EQ(v.cell("vaSpread2(1)", 6, 1), "東町3-4");
+    EXPECT_EQ(v.cell("vaSpread2(1)", 9, 1), "更地");
+    EXPECT_EQ(v.cell("vaSpread2(1)", 7, 1), "180.00");
+    EXPECT_EQ(v.cell("vaSpread2(1)", 8, 1), EraMarkText("令和") + "05/04/01");
+    EXPECT_EQ(v.cell("vaSpread2(1)", 14, 1), "1");
+    // Slot 1's block of the standardization grid starts at column 1.
+    EXPECT_EQ(v.cell("vaSpread2(7)", 2, 1), "98");
+    EXPECT_EQ(v.cell("vaSpread2(7)", 2, 7), "97");
+    EXPECT_EQ(v.cell("vaSpread2(7)", 2, 2), ""); // no value row
+    EXPECT_EQ(v.cell("vaSpread2(7)", 5, 1), "2.5");
+    EXPECT_EQ(v.cell("vaSpread2(7)", 5, 2), ""); // 0 shows nothing
+    EXPECT_EQ(v.cell("vaSpread2(7)", 3, 1), "角地");
+    EXPECT_EQ(v.cell("vaSpread2(7)", 4, 1), "普通");
+    EXPECT_EQ(v.cell("vaSpread2(7)", 4, 2), "特殊な形");
+    // A case missing from the case database keeps the sales record's row.
+    EXPECT_EQ(v.cell("vaSpread2(1)", 2, 2), "X");
+}
+
+TEST_F(BulkDisplayTest, PointsBreakdownAndIndividualityRows) {
+    const LotKey a = lot("A");
+    put(RegisterDbFileName(7), CreateRegister, a, {{"用途区分", "住宅"}});
+    put("SI_08.MDB", CreateDb_SI_08, a,
+        {{"公番号", "東町"},
+         {"公番号１", 5},
+         {"公時点内訳1", "上昇"},
+         {"公時点格差1", 1.5},
+         {"公時点内訳2", "無効"},
+         {"公時点格差2", 0},
+         {"基地域内訳1", "街路"},
+         {"基地域格差1", -2}});
+    const QString path = LotFilePath("SI_12.MDB");
+    {
+        Database db;
+        CreateDb_SI_12(1, path, db);
+        ASSERT_TRUE(DB_Open(db, path));
+        const auto row = [&](int k, const QString &standard, const QString &cond, double dist, double rate) {
+            QVariantList p = a.Values();
+            p << double(k) << standard << cond << dist << rate;
+            db.Execute(
+                "INSERT INTO サブテーブル１ (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                "行番号, 標準データ1, 対象データ1, 対象データ2, 対象格差率1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                p);
+        };
+        row(5, "", "角地", 0, 3);
+        row(7, "", "駅から", 450.5, 0);
+        row(102, "街路条件", "幅員", 0, -1);
+        DB_Close(db);
+    }
+    ASSERT_TRUE(panel.Load(list, 1));
+    const BulkDisplayView &v = panel;
+    EXPECT_EQ(v.cell("vaSpread2(4)", 3, 1), "東町");
+    EXPECT_EQ(v.cell("vaSpread2(4)", 4, 1), "5");
+    EXPECT_EQ(v.cell("vaSpread2(5)", 1, 1), "上昇");
+    EXPECT_EQ(v.cell("vaSpread2(5)", 2, 1), "1.5");
+    EXPECT_EQ(v.cell("vaSpread2(5)", 1, 2), ""); // a zero rate is not written
+    EXPECT_EQ(v.cell("vaSpread2(5)", 11, 1), "街路");
+    EXPECT_EQ(v.cell("vaSpread2(5)", 12, 1), "-2");
+    // Rows 5 to 14 in their places, whatever the rate.
+    EXPECT_EQ(v.cell("vaSpread2(8)", 1, 1), "画地");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 2, 1), "角地");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 4, 1), "3.0");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 2, 3), "駅から");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 3, 3), "450.50");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 1, 2), "");
+
+    // Style 3: the bureau rows first, then the rated rows only, from the top.
+    gtSettings().SummaryStyleNo = 3;
+    panel.ForgetLoadedRow();
+    ASSERT_TRUE(panel.Load(list, 1));
+    gtSettings().SummaryStyleNo = 6;
+    EXPECT_EQ(v.cell("vaSpread2(8)", 1, 1), "街路条件");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 2, 1), "幅員");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 4, 1), "-1.0");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 2, 2), "角地");
+    EXPECT_EQ(v.cell("vaSpread2(8)", 2, 3), "");
 }
 
 } // namespace
