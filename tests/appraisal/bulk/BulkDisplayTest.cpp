@@ -170,6 +170,16 @@ TEST_F(BulkDisplayTest, CaptionWithoutTicksAndIncomeMethodSwitchesGrids) {
     EXPECT_FALSE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kDirect}));
     EXPECT_TRUE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kIndirect}));
     EXPECT_FALSE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kFarmland}));
+
+    // Farmland style with the direct method: the farmland grid in its place and its price.
+    gtSettings().SummaryStyleNo = 7;
+    put("SI_06.MDB", CreateDb_SI_06, lot("A"), {{"算定方法", 1}, {"収益価格", 1}, {"農収益価格", 2500}});
+    ASSERT_TRUE(panel.Load(list, 1));
+    gtSettings().SummaryStyleNo = 6;
+    EXPECT_TRUE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kFarmland}));
+    EXPECT_FALSE(panel.screen().controls.visible({"vaSpread2", BulkDisplay::kDirect}));
+    EXPECT_EQ(panel.field("SSOpt1_06(0)"), "1");
+    EXPECT_EQ(panel.cell("vaSpread2(0)", 6, 2), panel.cell("vaSpread2(9)", 15, 2));
 }
 
 TEST_F(BulkDisplayTest, CaseRowsComeFromTheCaseDatabase) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 namespace {
@@ -44,7 +46,10 @@ protected:
 
 TEST_F(SI_ALLTest, OpensOnTheFirstLotOrTheGivenOneAndWalksTheList) {
     put("SI_09.MDB", CreateDb_SI_09, lot("B"), {{"標準価格", 120000}});
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"担当鑑定士", "山田"}, {"用途区分№", 3}});
     SI_ALL *f = open();
+    EXPECT_EQ(f->fieldBoxes.at("ImTxt02(0)")->text(), "山田");
+    EXPECT_EQ(f->Label5_1->text(), "3");
     EXPECT_EQ(shown(f), "A/0");
     EXPECT_EQ(f->lotList().ActiveRow(), 1);
     EXPECT_EQ(f->panel().loadedRow(), 1);
