@@ -49,6 +49,7 @@ public:
     bool LoadLotRow(int row);
 
     BulkDisplay &panel() { return *m_panel; }
+    BulkDisplayView &view() { return *m_panel; }
     const BulkDisplayView &view() const { return *m_panel; }
     GridModel &lotList() { return m_lotList; }
     QAction *tool(const QString &id) const;
