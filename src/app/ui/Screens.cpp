@@ -11,6 +11,7 @@
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
 #include "appraisal/FactorLookups.h"
+#include "appraisal/bulk/ui/SI_ALL.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
 #include "appraisal/memo/ui/SI_03.h"
@@ -112,6 +113,7 @@ void RegisterScreens() {
     add<SI_02_Select>("SI_02_Select");
     RegisterSI_03();
     RegisterSI_13();
+    RegisterSI_ALL();
     RegisterSI_04();
     RegisterSI_UT_001();
     RegisterSI_UT_002();

@@ -1,0 +1,159 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/ScreenSwitcher.h"
+#include "appraisal/bulk/ui/SI_ALL.h"
+#include "approach/ui/ApproachScreenFixture.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/RegisterDb.h"
+
+namespace doza {
+namespace {
+
+class SI_ALLTest : public test::ApproachScreenFixture<> {
+protected:
+    void SetUp() override {
+        ApproachScreenFixture::SetUp();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [this] {
+            m_calls << QStringLiteral("menu");
+            return new QWidget;
+        });
+    }
+    // Parents A (child A-1, listed only under group evaluation), B and C.
+    void addLots() override {
+        addParent(lot("A"), 1);
+        addChild(lot("A", 1), lot("A"), 1);
+        addParent(lot("B"), 2);
+        addParent(lot("C"), 3);
+    }
+    void TearDown() override {
+        SetBulkPrintRun({});
+        ApproachScreenFixture::TearDown();
+    }
+    SI_ALL *open(const QString &lotNo = QString(), double no1 = 0) {
+        auto *f = new SI_ALL;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, no1, 0, 0, 0);
+        return f;
+    }
+    static QString shown(SI_ALL *f) { return f->ImText1_0->text() + QLatin1Char('/') + f->ImNumber1[0]->text(); }
+};
+
+TEST_F(SI_ALLTest, OpensOnTheFirstLotOrTheGivenOneAndWalksTheList) {
+    put("SI_09.MDB", CreateDb_SI_09, lot("B"), {{"標準価格", 120000}});
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"担当鑑定士", "山田"}, {"用途区分№", 3}});
+    SI_ALL *f = open();
+    EXPECT_EQ(f->fieldBoxes.at("ImTxt02(0)")->text(), "山田");
+    EXPECT_EQ(f->Label5_1->text(), "3");
+    EXPECT_EQ(shown(f), "A/0");
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    EXPECT_EQ(f->panel().loadedRow(), 1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最初のデータです。");
+        f->SSCommand1[1]->click();
+        boxes.answer(vbOK, "先頭の宅地です。");
+        f->SSCommand1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->SSCommand1[2]->click();
+    EXPECT_EQ(shown(f), "B/0");
+    EXPECT_EQ(f->lotList().ActiveRow(), 2);
+    EXPECT_EQ(f->view().cell("vaSpread2(0)", 4, 2), "120,000");
+    f->SSCommand1[3]->click(); // the last lot
+    const int last = f->lotList().MaxRows();
+    EXPECT_EQ(f->lotList().ActiveRow(), last);
+    EXPECT_EQ(shown(f), "C/0");
+    EXPECT_EQ(f->view().cell("vaSpread2(0)", 4, 2), "");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最後のデータです。");
+        f->tool("ID_次の宅地")->trigger();
+        boxes.answer(vbOK, "最後の宅地です。");
+        f->SSCommand1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->SSCommand1[0]->click();
+    EXPECT_EQ(shown(f), "A/0");
+    f->close();
+    EXPECT_EQ(m_calls, QStringList{"menu"});
+
+    SI_ALL *g = open("B");
+    EXPECT_EQ(shown(g), "B/0");
+    EXPECT_EQ(g->lotList().ActiveRow(), 2);
+    EXPECT_EQ(g->panel().loadedRow(), 2);
+    g->close();
+}
+
+TEST_F(SI_ALLTest, TicksTabsAndPrintHook) {
+    SI_ALL *f = open();
+    const int rows = f->lotList().MaxRows();
+    ASSERT_EQ(rows, 3);
+    f->ToggleLotTick(1, 2);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "1");
+    f->ToggleLotTick(1, 2);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    f->ToggleLotTick(2, 3); // another column does nothing
+    EXPECT_NE(f->lotList().GetText(1, 3), "1");
+    f->tool("ID_全ON")->trigger();
+    for (int r = 1; r <= rows; ++r)
+        EXPECT_EQ(f->lotList().GetText(1, r), "1") << r;
+    f->tool("ID_全OFF")->trigger();
+    for (int r = 1; r <= rows; ++r)
+        EXPECT_EQ(f->lotList().GetText(1, r), "0") << r;
+
+    int printed = 0;
+    SetBulkPrintRun([&](SI_ALL &s) {
+        ++printed;
+        EXPECT_EQ(s.BulkPrintMode, 1);
+        EXPECT_EQ(s.view().field("ImText1(0)"), "A");
+    });
+    f->SSCommand1[6]->click();
+    f->tool("ID_印刷")->trigger();
+    EXPECT_EQ(printed, 2);
+
+    // Its own tab stays; another tab leaves for that screen on the lot without the menu.
+    f->MenuTab[7]->click();
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->MenuTab[4]->click();
+    EXPECT_EQ(m_opened, QStringList{"SI_09"});
+    EXPECT_EQ(m_openedArgs.value(0).toList().value(0).toString(), "A");
+    EXPECT_TRUE(m_calls.isEmpty());
+}
+
+TEST_F(SI_ALLTest, CorrectionButtonFollowsTheSettings) {
+    m_available << "SI_HOSEI";
+    struct Case {
+        qint16 noAreaList, style;
+        bool visible;
+    } cases[] = {{0, 6, true}, {1, 6, false}, {0, 7, false}};
+    for (const Case &c : cases) {
+        gtSettings().SalesNoAreaList = c.noAreaList;
+        gtSettings().SummaryStyleNo = c.style;
+        auto *f = new SI_ALL;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_EQ(f->tool("ID_地域格差補正")->isVisible(), c.visible) << c.noAreaList << c.style;
+        EXPECT_EQ(f->SSCommand1[7]->isVisibleTo(f), c.visible);
+        f->close();
+        flushDeletes();
+    }
+    gtSettings().SalesNoAreaList = 0;
+    gtSettings().SummaryStyleNo = 6;
+    SI_ALL *f = open();
+    f->SSCommand1[7]->click();
+    ASSERT_EQ(m_opened, QStringList{"SI_HOSEI"});
+    EXPECT_EQ(m_openedArgs.value(0).toList().value(0).value<QObject *>(), f);
+    EXPECT_TRUE(m_openedArgs.value(0).toList().value(2).toBool()); // A has no parent
+    // A child's row (column 13 holds its parent) opens it as a child.
+    f->lotList().SetText(13, 1, "A");
+    f->tool("ID_地域格差補正")->trigger();
+    EXPECT_FALSE(m_openedArgs.value(1).toList().value(2).toBool());
+}
+
+} // namespace
+} // namespace doza
