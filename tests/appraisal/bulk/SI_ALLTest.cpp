@@ -32,7 +32,7 @@ protected:
         addParent(lot("C"), 3);
     }
     void TearDown() override {
-        SetBulkPrintRun({});
+        SetBulkPrintCommand({});
         ApproachScreenFixture::TearDown();
     }
     SI_ALL *open(const QString &lotNo = QString(), double no1 = 0) {
@@ -108,7 +108,7 @@ TEST_F(SI_ALLTest, TicksTabsAndPrintHook) {
         EXPECT_EQ(f->lotList().GetText(1, r), "0") << r;
 
     int printed = 0;
-    SetBulkPrintRun([&](SI_ALL &s) {
+    SetBulkPrintCommand([&](SI_ALL &s) {
         ++printed;
         EXPECT_EQ(s.BulkPrintMode, 1);
         EXPECT_EQ(s.view().field("ImText1(0)"), "A");

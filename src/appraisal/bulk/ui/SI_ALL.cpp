@@ -1,7 +1,10 @@
 #include "appraisal/bulk/ui/SI_ALL.h"
 
+#include "appraisal/bulk/BulkPrint.h"
+
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,15 +74,15 @@ constexpr ToolDef kTools[] = {
     {"ID_地域格差補正", "地域格差補正"},
 };
 
-BulkPrintRun &printRun() {
-    static BulkPrintRun run;
+BulkPrintCommand &printRun() {
+    static BulkPrintCommand run;
     return run;
 }
 
 } // namespace
 
-BulkPrintRun SetBulkPrintRun(BulkPrintRun run) {
-    BulkPrintRun previous = std::move(printRun());
+BulkPrintCommand SetBulkPrintCommand(BulkPrintCommand run) {
+    BulkPrintCommand previous = std::move(printRun());
     printRun() = std::move(run);
     return previous;
 }
@@ -538,8 +541,28 @@ void SI_ALL::RunBulkToolCommand(const QString &id) {
 }
 
 void SI_ALL::print() {
-    if (printRun())
+    if (printRun()) {
         printRun()(*this);
+        return;
+    }
+    BulkPrintRun run;
+    run.rowCount = m_lotList.MaxRows();
+    run.activeRow = m_panel->loadedRow();
+    run.ticked = [this](int row) { return m_lotList.GetText(1, row) == u"1"; };
+    run.rowKey = [this](int row) {
+        return BulkLotKey{RTrimBlanks(m_lotList.GetText(2, row)), Val(m_lotList.GetText(3, row)),
+                          Val(m_lotList.GetText(4, row))};
+    };
+    run.loadRow = [this](int row) { LoadLotRow(row); };
+    run.view = m_panel.get();
+    run.meter = [this](int value, int maximum) {
+        CSMeter1->setMaximum(maximum);
+        CSMeter1->setValue(value);
+        CSMeter1->show();
+    };
+    run.repaint = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    run.printMode = &BulkPrintMode;
+    PRN_MAIN(run);
 }
 
 void SI_ALL::openCorrection() {

@@ -104,9 +104,9 @@ private:
     int m_ownMove = 0;
 };
 
-// What the print command runs (the bulk print of the shown or ticked lots); nothing until installed.
-using BulkPrintRun = std::function<void(SI_ALL &)>;
-BulkPrintRun SetBulkPrintRun(BulkPrintRun run);
+// Replaces what the print command runs (the bulk print of the shown or ticked lots), for tests.
+using BulkPrintCommand = std::function<void(SI_ALL &)>;
+BulkPrintCommand SetBulkPrintCommand(BulkPrintCommand run);
 
 void RegisterSI_ALL();
 
