@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
@@ -180,7 +181,8 @@ inline void FillReportLots(Database &cell) {
         set(rs, {{"理由", F("比準価格＄Ｊ円")}, {"比準価格", 115000 + i}});
     });
     {
-        Database db = Database::OpenDatabase(work("SI_T01.MDB"));
+        Database db; // the case files carry their password: opened as the program opens them
+        DB_Open(db, work("SI_T01.MDB"));
         db.BeginTrans();
         for (int i = 0; i < kLots; ++i)
             for (int c = 1; c <= 3; ++c) {
@@ -192,7 +194,7 @@ inline void FillReportLots(Database &cell) {
             }
         db.CommitTrans();
         db.Close();
-        db = Database::OpenDatabase(work("SI_S01.MDB"));
+        DB_Open(db, work("SI_S01.MDB"));
         addRow(db, F("直接法１"), {F("管理１"), F("管理２"), F("用途２"), F("構造２")},
                {F("S1"), 1, F("事務所"), F("RC")});
         addRow(db, F("直接法２"), {F("管理１"), F("管理２"), F("頁番号"), F("値番号"), F("値")},

@@ -50,8 +50,13 @@ void CopyForms(const QString &from, const QString &to) {
 // The dialog's run over the first g_lots sites, every page ticked, one PDF.
 void RunReport(int mode) {
     ReportPrintState st;
-    if (st.LOAD_DATA() != SiteListResult::Loaded)
+    if (st.LOAD_DATA() != SiteListResult::Loaded) {
+        std::fprintf(stderr, "the site list did not load\n");
         return;
+    }
+    if (qEnvironmentVariableIsSet("DOZA_REPORT_DEBUG"))
+        std::fprintf(stderr, "sites %d, first title %s, ticked %d\n", st.vaSpread1.MaxRows(),
+                     qPrintable(st.vaSpread1.GetText(kFirstPageCol, 0)), CountTickedPages(st));
     for (int row = 1; row <= std::min(g_lots, st.vaSpread1.MaxRows()); ++row)
         for (int col = kFirstPageCol; col <= LastPageColumn(st.vaSpread1); ++col)
             if (IsTickBox(st.vaSpread1, col, row))
