@@ -1,13 +1,15 @@
 #include "reports/pages/IncomeBlock.h"
 
 #include "common/RecordHelpers.h"
-#include "lots/RegisterLookups.h"
+#include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintFormat.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/pages/DirectCapDetail.h"
+#include "reports/pages/PageFrame.h"
 #include "settings/SettingsRecord.h"
+#include "storage/RegisterDb.h"
 
 #include <optional>
 
@@ -105,7 +107,14 @@ void groupB(PageContext &ctx, const Recordset &rs, Writer &w) {
         w.prop(field, kPropDefaultPitch, *price >= 1000000000.0);
         w.text(field, FormatPrintNum(*price, QStringLiteral("#,###")));
     }
-    const double scale = GetLotScale(ctx.call.key, 1);
+    // Through the site's cache: the lot block of the page holds the register open already.
+    double scale = 0;
+    if (Database reg = ReportDb(RegisterDbFileName(long(ctx.call.key.shikuNo))); reg.IsOpen()) {
+        Recordset row = reg.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        if (SeekLot(row, ctx.call.key))
+            scale = Nz_Num(row.Value(QStringLiteral("標準規模")));
+        row.Close();
+    }
     w.text(QStringLiteral("標準的画地の地積"), gtSettings().StandardScaleDecimals == 1
                                                    ? VbFormat(scale, QStringLiteral("###,###,##0.00"))
                                                    : FormatDecimalText(scale, 0));

@@ -436,6 +436,8 @@ bool ReadRegister(const LotKey &key, Database &db, RegisterRows &reg) {
     const QString path = RegisterDbPath(key.shikuNo);
     if (!QFileInfo(path).isFile())
         return false;
+    // An earlier page of the site may hold the register in the site's cache; a file is open only once.
+    H24_CloseCache();
     try {
         if (!DB_OpenReadOnly(db, path))
             return false;

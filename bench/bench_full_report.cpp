@@ -1,0 +1,154 @@
+// The full report of the 3,000-lot work file to one PDF through the report print dialog's run (check chain,
+// every page drawer and block reading the lot's databases, the PDF back end), beside the engine rendering the
+// same pages from prepared values (each page's form opened, the recorded objects and drawings put on it, the PDF
+// back end). Goal: within 3×.
+// The report of all 3,000 lots takes minutes; the run prints the first DOZA_REPORT_LOTS lots (default 100) of the
+// work file and the time per lot scales linearly (each lot's pages are drawn from its own rows).
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
+#include "BenchWorkFile.h"
+#include <cstdio>
+#include <map>
+
+#include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/ReportPageGrids.h"
+#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/ReportPrintState.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "reports/output/ui/PageSinks.h"
+#include "reports/pages/ReportPages.h"
+#include "settings/SettingsLoader.h"
+
+using namespace doza;
+
+namespace {
+
+std::map<std::string, double> g_real, g_cpu;
+QTemporaryDir *g_dir = nullptr;
+int g_lots = 100;
+std::vector<ReportPage> g_prepared; // the pages of the run, as the recording back end kept them
+
+// The program folder's forms beside the work file's program folder.
+void CopyForms(const QString &from, const QString &to) {
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+// The dialog's run over the first g_lots sites, every page ticked, one PDF.
+void RunReport(int mode) {
+    ReportPrintState st;
+    if (st.LOAD_DATA() != SiteListResult::Loaded) {
+        std::fprintf(stderr, "the site list did not load\n");
+        return;
+    }
+    if (qEnvironmentVariableIsSet("DOZA_REPORT_DEBUG"))
+        std::fprintf(stderr, "sites %d, first title %s, ticked %d\n", st.vaSpread1.MaxRows(),
+                     qPrintable(st.vaSpread1.GetText(kFirstPageCol, 0)), CountTickedPages(st));
+    for (int row = 1; row <= std::min(g_lots, st.vaSpread1.MaxRows()); ++row)
+        for (int col = kFirstPageCol; col <= LastPageColumn(st.vaSpread1); ++col)
+            if (IsTickBox(st.vaSpread1, col, row))
+                Check_Column(st.vaSpread1, col, 1, row);
+    st.options.SetCheck(6, 0); // no picture pages: the work file has none
+    st.pu_iPdfKbn = 1;
+    st.pu_sHyokainNo = QStringLiteral("12");
+    st.pu_sPdfFolderPath = g_dir->path();
+    PRN_MAIN(st, mode, false);
+}
+
+void BM_FullReportPdf(benchmark::State &state) {
+    for (auto _ : state)
+        RunReport(kPrintPdf);
+    state.counters["pages"] = double(g_prepared.size());
+}
+
+void BM_PreparedPagesPdf(benchmark::State &state) {
+    const QString path = g_dir->filePath(QStringLiteral("prepared.pdf"));
+    for (auto _ : state) {
+        printJob().gszPdfPath = path;
+        printJob().giPageCount = 0;
+        for (const ReportPage &prepared : g_prepared) {
+            OpenPageArgs a;
+            a.formPath = prepared.path();
+            a.mode = kPrintPdf;
+            a.beginJob = true;
+            auto page = OpenReportPage(nullptr, a);
+            if (!page)
+                continue;
+            for (const ReportObject &o : prepared.objects())
+                if (!o.name.isEmpty())
+                    if (ReportObject *target = page->object(o.name))
+                        *target = o;
+            for (const ReportPage::Placed &d : prepared.drawings()) {
+                page->setActiveLayer(d.layer);
+                page->draw(d.drawing);
+            }
+            CloseReportPage(page, kPrintPdf);
+        }
+        EndPrintJob(kPrintPdf, false);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FullReportPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PreparedPagesPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("DOZA_REPORT_LOTS"))
+        g_lots = std::max(1, qEnvironmentVariableIntValue("DOZA_REPORT_LOTS"));
+    SetMsgBoxHandler([](const MsgBoxCall &call) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(call.prompt));
+        return vbNo;
+    });
+    Database cell;
+    QElapsedTimer made;
+    made.start();
+    g_dir = bench::MakeWorkFile(cell);
+    bench::FillReportLots(cell);
+    CopyForms(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Zav_U8")), ReportFormFolder());
+    std::printf("work file of %d lots with every report table made in %.1f s\n", bench::kLots, made.elapsed() / 1000.0);
+    LoadSettings();
+    InstallReportPages();
+    InstallPicturePageDrawer();
+
+    // The pages once on the recording back end: the prepared values of the second benchmark.
+    RecordPrinterAndPreview();
+    ClearRecordedJobs();
+    RunReport(kPrintPreview);
+    for (const RecordedJob &job : recordedJobs())
+        for (const ReportPage &p : job.pages)
+            g_prepared.push_back(p);
+    ClearRecordedJobs();
+    RegisterPageSinks();
+    std::printf("%d lots, %zu pages\n", g_lots, g_prepared.size());
+
+    benchmark::Initialize(&argc, argv);
+    bench::Collect reporter(g_real, &g_cpu);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_real.count("BM_FullReportPdf") && g_real.count("BM_PreparedPagesPdf") && g_real["BM_PreparedPagesPdf"] > 0) {
+        std::printf("ratio full report / prepared pages (%d lots, %zu pages): %.2f wall, %.2f processor (goal <= 3)\n",
+                    g_lots, g_prepared.size(), g_real["BM_FullReportPdf"] / g_real["BM_PreparedPagesPdf"],
+                    g_cpu["BM_FullReportPdf"] / g_cpu["BM_PreparedPagesPdf"]);
+        std::printf("full report per lot %.1f ms: %d lots about %.0f s\n", g_real["BM_FullReportPdf"] / g_lots,
+                    bench::kLots, g_real["BM_FullReportPdf"] / g_lots * bench::kLots / 1000.0);
+    }
+    SetMsgBoxHandler({});
+    benchmark::Shutdown();
+    delete g_dir;
+    return 0;
+}
