@@ -7,6 +7,7 @@
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/IndividualityTotal.h"
 #include "platform/fs/FsPath.h"
@@ -19,6 +20,7 @@
 #include "reports/output/ReportFields.h"
 #include "reports/pages/GroupBreakdown.h"
 #include "reports/pages/PageFrame.h"
+#include "reports/pages/PageOpening.h"
 #include "settings/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
@@ -26,14 +28,6 @@
 #include <array>
 
 namespace doza {
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 namespace breakdown {
 
@@ -115,19 +109,9 @@ std::unique_ptr<ReportPage> OpenPage(const PageDrawCall &call, const QString &fo
     const QString formPath = ReportFormPath(formFile);
     if (!QFileInfo(formPath).isFile())
         return {};
-    const QString dialog = call.options ? call.options->formName : QString::fromLatin1(kReportPrintForm);
-    QString paper;
-    int fontSize = 100;
-    PaperScaleFont(dialog, paper, fontSize);
-    OpenPageArgs args;
-    args.formPath = formPath;
-    args.mode = call.mode;
+    OpenPageArgs args = PageOpenArgs(call, formPath);
     args.offsetX = 500;
     args.offsetY = 500;
-    args.duplex = call.duplex;
-    args.beginJob = true;
-    args.paper = paper;
-    args.formName = dialog;
     return OpenReportPage(nullptr, args);
 }
 

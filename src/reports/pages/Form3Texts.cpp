@@ -3,6 +3,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/SentenceMacros.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
@@ -26,10 +27,6 @@ constexpr int kFirstFactorRow = 5;
 constexpr int kLastFactorRow = 14;
 constexpr int kRowsOfFirstListSet = 7;
 constexpr int kIndentWidth = 18;
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 // Every rate of these blocks by the 様式3 settings; forceZero prints 0 instead of the empty text.
 QString RateText(double value, bool forceZero) {

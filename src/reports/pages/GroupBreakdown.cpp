@@ -3,6 +3,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "common/TextLiterals.h"
 #include "reports/PrintTexts.h"
 #include "reports/output/ReportFields.h"
 #include "reports/pages/FactorBreakdown.h"
@@ -14,10 +15,6 @@ namespace doza {
 namespace {
 
 using namespace breakdown;
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Rows 3 to 72 of the group-valuation set; the group rows hold the totals, その他条件 (73 on) is not printed.
 constexpr int kFirstRow = 3, kLastRow = 72;
