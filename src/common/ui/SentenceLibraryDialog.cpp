@@ -90,6 +90,8 @@ void SentenceLibraryDialog::buildPanes(SentenceLibrary &library, std::span<QPush
 void SentenceLibraryDialog::runListCommand(ListCommand c) {
     SentenceLibrary &s = *m_library;
     switch (c) {
+    case ListCommand::None:
+        break;
     case ListCommand::AllOn:
     case ListCommand::AllOff:
         s.setAllMarks(c == ListCommand::AllOn);

@@ -40,8 +40,8 @@ protected:
     virtual QString shownText(const QString &text) const { return text; }
 
     // The commands that are the library's own: marks, register (the focus goes to what is missing), delete,
-    // print on the printer, and the moves.
-    enum class ListCommand { AllOn, AllOff, Register, Delete, Print, Up, Down };
+    // print on the printer, and the moves; None for a button that is the screen's own.
+    enum class ListCommand { None, AllOn, AllOff, Register, Delete, Print, Up, Down };
     void runListCommand(ListCommand c);
 
     void showRecord();

@@ -52,12 +52,6 @@ Options ReadOptions() {
     return o;
 }
 
-bool SeekKeyRow(Recordset &rs, const LotKey &key, const QVariantList &more) {
-    rs.SetIndex(U("IDX1"));
-    rs.Seek(U("="), key.Values() + more);
-    return !rs.NoMatch();
-}
-
 bool OpenSources(const LotKey &parent, Sources &src) {
     if ((parent.shikuNo == 0 && parent.shiku.isEmpty()) ||
         (parent.lotNo.isEmpty() && parent.lotNo1 == 0 && parent.lotNo2 == 0))
@@ -193,7 +187,7 @@ void PutPricesAndParcel(const Fields &f, const Sources &src, const LotKey &key, 
         Database db = src.si12;
         Recordset rs = db.OpenRecordset(U("サブテーブル１"));
         for (int n = 1; n <= 10; ++n) {
-            if (!SeekKeyRow(rs, key, {double(n + 4)}))
+            if (!SeekLot(rs, key, {double(n + 4)}))
                 continue;
             const QString tail = c + U("_") + QString::number(n);
             f.text(U("標準的画地") + tail + U("_1"), Nz_Str(rs.Value(U("標準データ１"))));
@@ -394,7 +388,7 @@ struct Page {
         std::array<RateRow, 44> rows{};
         Recordset rs = rates.OpenRecordset(U("サブテーブル１"));
         for (int r = 10; r <= 43; ++r) {
-            if (!SeekKeyRow(rs, key, {double(r)}))
+            if (!SeekLot(rs, key, {double(r)}))
                 continue;
             rows[size_t(r)] = {true, Nz_Str(rs.Value(U("データ１"))), Nz_Num(rs.Value(U("データ２"))),
                                Nz_Num(rs.Value(U("格差率１")))};

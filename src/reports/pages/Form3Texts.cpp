@@ -39,11 +39,7 @@ void SetText(PageContext &ctx, const QString &field, const QVariant &value) {
 }
 
 bool SeekFactorRow(Recordset &rows, const LotKey &key, int rowNo) {
-    QVariantList k = key.Values();
-    k << double(rowNo);
-    rows.SetIndex(QStringLiteral("IDX1"));
-    rows.Seek(QStringLiteral("="), k);
-    return !rows.NoMatch();
+    return SeekLot(rows, key, {double(rowNo)});
 }
 
 // The macro replacement opens the price summary and the register itself, exclusively: the site's cached handles

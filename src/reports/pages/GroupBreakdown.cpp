@@ -90,15 +90,15 @@ struct GroupPage {
         Recordset numbers = diffs.OpenRecordset(U("サブテーブル"));
         for (int r = kFirstRow; r <= kLastRow; ++r) {
             if (const int k = GroupOf(r)) {
-                if (child && SeekKeyRow(numbers, key, {2.0, textCol + 1, double(r)}))
+                if (child && SeekLot(numbers, key, {2.0, textCol + 1, double(r)}))
                     f.text(U("地域格差率") + c + U("_") + QString::number(k),
                            OneDecimalText(Nz_Num(numbers.Value(U("値"))) + 100, o));
                 continue;
             }
             const QString n = QString::number(ItemIndexOf(r));
-            if (SeekKeyRow(texts, key, {2.0, textCol, double(r)}))
+            if (SeekLot(texts, key, {2.0, textCol, double(r)}))
                 f.text(U("地域要因") + c + U("_") + n, Nz_Str(texts.Value(U("値"))));
-            if (child && o.detail && SeekKeyRow(numbers, key, {2.0, textCol + 1, double(r)})) {
+            if (child && o.detail && SeekLot(numbers, key, {2.0, textCol + 1, double(r)})) {
                 const double rate = Nz_Num(numbers.Value(U("値")));
                 if (rate != 0)
                     f.text(U("地域格差") + c + U("_") + n,

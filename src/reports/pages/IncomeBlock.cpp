@@ -1,6 +1,7 @@
 #include "reports/pages/IncomeBlock.h"
 
 #include "common/RecordHelpers.h"
+#include "lots/LotKey.h"
 #include "lots/RegisterLookups.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
@@ -126,9 +127,7 @@ void H24_IncomeBlock(PageContext &ctx) {
     if (!db.IsOpen())
         return;
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), ctx.call.key.Values());
-    if (rs.NoMatch()) {
+    if (!SeekLot(rs, ctx.call.key)) {
         rs.Close();
         return;
     }

@@ -51,38 +51,15 @@ QString SI_BUN2::shownText(const QString &text) const {
 
 void SI_BUN2::command(int index) {
     using C = ListCommand;
-    switch (index) {
-    case 0:
-        runListCommand(C::AllOn);
-        break;
-    case 1:
-        runListCommand(C::AllOff);
-        break;
-    case 2:
+    static constexpr C kCommands[] = {C::AllOn, C::AllOff, C::None, C::Register, C::Delete,
+                                      C::Print, C::None,   C::Up,   C::Down};
+    if (index == 2 || index == 6) { // 閉じる, 代入して閉じる
+        m_handBackAtOnce = index == 6;
         close();
         return;
-    case 3:
-        runListCommand(C::Register);
-        break;
-    case 4:
-        runListCommand(C::Delete);
-        break;
-    case 5:
-        runListCommand(C::Print);
-        break;
-    case 6:
-        m_handBackAtOnce = true;
-        close();
-        return;
-    case 7:
-        runListCommand(C::Up);
-        break;
-    case 8:
-        runListCommand(C::Down);
-        break;
-    default:
-        break;
     }
+    if (index >= 0 && index < int(std::size(kCommands)))
+        runListCommand(kCommands[index]);
     setWindowTitle(m_sentences->caption());
 }
 

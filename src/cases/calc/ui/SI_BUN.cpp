@@ -36,34 +36,11 @@ void SI_BUN::Disp() {
 
 void SI_BUN::command(int index) {
     using C = ListCommand;
-    switch (index) {
-    case 0:
-        runListCommand(C::AllOn);
-        break;
-    case 1:
-        runListCommand(C::AllOff);
-        break;
-    case 2:
+    static constexpr C kCommands[] = {C::AllOn, C::AllOff, C::None, C::Register, C::Delete, C::Print, C::Up, C::Down};
+    if (index == 2)
         close();
-        break;
-    case 3:
-        runListCommand(C::Register);
-        break;
-    case 4:
-        runListCommand(C::Delete);
-        break;
-    case 5:
-        runListCommand(C::Print);
-        break;
-    case 6:
-        runListCommand(C::Up);
-        break;
-    case 7:
-        runListCommand(C::Down);
-        break;
-    default:
-        break;
-    }
+    else if (index >= 0 && index < int(std::size(kCommands)))
+        runListCommand(kCommands[index]);
     setWindowTitle(m_sentences->caption());
 }
 
