@@ -6,18 +6,13 @@
 #include <span>
 #include <vector>
 
+#include "common/TextLiterals.h"
+
 class QAction;
 class QObject;
 class QWidget;
 
 namespace doza {
-
-inline QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
-inline QString U(const char16_t *utf16) {
-    return QString::fromUtf16(utf16);
-}
 
 // A tool: its ID (the action's objectName and the command it runs) and its caption.
 struct ToolDef {

@@ -76,10 +76,14 @@ QString LotFilePath(const QString &fileName) { return LotWorkFolder() + QLatin1C
 QString RegisterDbPath(double shikuNo) { return LotFilePath(RegisterDbFileName(static_cast<long>(shikuNo))); }
 
 bool SeekLot(Recordset &rs, const LotKey &key) {
+    return SeekLot(rs, key, {});
+}
+
+bool SeekLot(Recordset &rs, const LotKey &key, const QVariantList &more) {
     // Setting the index again would drop the record set's prepared seeks.
     if (rs.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
         rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), key.Values());
+    rs.Seek(QStringLiteral("="), key.Values() + more);
     return !rs.NoMatch();
 }
 

@@ -50,6 +50,8 @@ QString RegisterDbPath(double shikuNo);
 
 // Sets the table recordset's index to IDX1 and seeks "=" on the key. True when a row matches.
 bool SeekLot(Recordset &rs, const LotKey &key);
+// The same on IDX1 for the key followed by the index's further values (row numbers ...).
+bool SeekLot(Recordset &rs, const LotKey &key, const QVariantList &more);
 // Reads the key of the current row (null numbers as 0, null texts as empty); `prefix` is "" or "親".
 LotKey LotKeyOfRow(const Recordset &rs, const QString &prefix = QString());
 // Writes the key into the row being added or edited.

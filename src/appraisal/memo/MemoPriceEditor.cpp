@@ -9,6 +9,7 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/ShellOps.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "grid/SortKeys.h"
 #include "lots/LotListWalk.h"
@@ -53,10 +54,6 @@ const char *const kTitles[] = {"",
 
 const char *const kNoTick = "対象の宅地に印をつけて下さい！";
 const char *const kNoPriceFile = "価格のファィルが存在しません！";
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 double Num(const GridModel &grid, int col, int row) {
     return Val(grid.GetText(col, row));

@@ -2,6 +2,7 @@
 
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
@@ -17,10 +18,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 QString SlotLetter(int slot) {
     return QString(QChar(u'ａ' + (slot - 1)));

@@ -18,6 +18,7 @@
 #include "reports/output/PageDrawing.h"
 #include "reports/pages/AreaDiffMatrix.h"
 #include "reports/pages/BlockHooks.h"
+#include "reports/pages/BlockTexts.h"
 #include "settings/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
@@ -107,11 +108,6 @@ QString caseDate(CaseCard &card, const QString &kanri1, double kanri2, bool mont
     return date.toString(u"yyyyMMdd");
 }
 
-// Format C of the corrections, and of the time correction with its own setting.
-QString correctionText(double value, bool oneDecimal) {
-    return oneDecimal ? VbFormat(value, QStringLiteral("0.0")) : FormatPrintNum(value, QStringLiteral("#.#"));
-}
-
 void drawSlot(PageContext &ctx, Recordset &main, CaseCard &card, int n, int kind) {
     const SettingsRecord &s = gtSettings();
     const QString kanri1 = RTrimBlanks(Nz_Str(main.Value(slotField("管理", n))));
@@ -175,21 +171,21 @@ void drawSlot(PageContext &ctx, Recordset &main, CaseCard &card, int n, int kind
     if (price == 0)
         return;
     const bool oneDecimal = s.SalesPrintOneDecimal == 1;
-    const QString slash = s.SlashAsDash == 1 ? QStringLiteral(" － ") : QStringLiteral(" ／ ");
+    const QString slash = SlashMarkText();
     auto num = [&](const char *label) { return Nz_Num(main.Value(slotField(label, n))); };
     auto put = [&](const char *field, const QString &text) {
         Out_SetText(ctx.page, ctx.sheet, ctx.mode, slotField(field, n), text);
     };
     const QString yen = QStringLiteral("#,###");
     put("取引価格", FormatPrintNum(price, yen));
-    put("取引事情", correctionText(num("事情補正"), oneDecimal));
-    put("取引時点", correctionText(num("時点修正"), oneDecimal || s.TimeRateOneDecimal == 1));
+    put("取引事情", CorrectionRateText(num("事情補正"), oneDecimal));
+    put("取引時点", CorrectionRateText(num("時点修正"), oneDecimal || s.TimeRateOneDecimal == 1));
     const double built = num("建付減価");
-    put("取引建付", built == 0 ? slash : correctionText(built, oneDecimal));
-    put("取引標準", correctionText(num("標準補正"), oneDecimal));
+    put("取引建付", built == 0 ? slash : CorrectionRateText(built, oneDecimal));
+    put("取引標準", CorrectionRateText(num("標準補正"), oneDecimal));
     put("取引推定", FormatPrintNum(num("推定価格"), yen));
     const double area = num("地域格差");
-    put("取引地域", area == 0 ? slash : correctionText(area, oneDecimal));
+    put("取引地域", area == 0 ? slash : CorrectionRateText(area, oneDecimal));
     put("取引金額", FormatPrintNum(num("補正後価格"), yen));
 }
 

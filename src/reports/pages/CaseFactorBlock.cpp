@@ -1,6 +1,7 @@
 #include "reports/pages/CaseFactorBlock.h"
 
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintFormat.h"
@@ -10,10 +11,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 const QString kCrLf = QStringLiteral("\r\n");
 

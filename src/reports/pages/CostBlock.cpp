@@ -1,6 +1,7 @@
 #include "reports/pages/CostBlock.h"
 
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintFormat.h"
@@ -13,19 +14,10 @@ namespace doza {
 
 namespace {
 
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
-
 enum CostMethod { kDirect = 1, kIndirect = 2, kNotComputable = 3, kStruckOut = 4 };
 
 QString amountText(double v) {
     return FormatPrintNum(v, QStringLiteral("#,###"));
-}
-
-// A correction: plainly one-decimal when asked for (0 too), else without a needless decimal and 0 blank.
-QString rateText(double v, bool oneDecimal) {
-    return oneDecimal ? VbFormat(v, QStringLiteral("0.0")) : FormatPrintNum(v, QStringLiteral("#.#"));
 }
 
 void setVisible(PageContext &ctx, const char16_t *line, bool visible) {
@@ -33,15 +25,6 @@ void setVisible(PageContext &ctx, const char16_t *line, bool visible) {
 }
 
 } // namespace
-
-bool YokohamaLayoutOn(const PageContext &ctx) {
-    const ReportPrintOptions *o = ctx.call.options;
-    return o && o->formName == QLatin1String(kReportPrintForm) && o->Check(10) == 1;
-}
-
-QString SlashMarkText() {
-    return gtSettings().SlashAsDash == 1 ? U(u" － ") : U(u" ／ ");
-}
 
 void H24_CostBlock(PageContext &ctx) {
     if (giPageKind() == kPageForm2)
@@ -83,24 +66,24 @@ void H24_CostBlock(PageContext &ctx) {
         // The site works' time correction alone also follows the time-correction option.
         const bool worksTimeOneDecimal = oneDecimal || s.TimeRateOneDecimal == 1;
         put(u"素地取得原価", amountText(num(u"素地取得原価")));
-        put(u"素地-事情補正", rateText(num(u"素地事情補正"), oneDecimal));
-        put(u"素地-時点修正", rateText(num(u"素地時点修正"), oneDecimal));
+        put(u"素地-事情補正", CorrectionRateText(num(u"素地事情補正"), oneDecimal));
+        put(u"素地-時点修正", CorrectionRateText(num(u"素地時点修正"), oneDecimal));
         put(u"素地-補修正後の価格", amountText(num(u"素地価格")));
         put(u"造成工事費", amountText(num(u"造成工事費")));
-        put(u"造成-事情補正", rateText(num(u"造成標準化補正"), oneDecimal));
-        put(u"造成-時点修正", rateText(num(u"造成時点修正"), worksTimeOneDecimal));
+        put(u"造成-事情補正", CorrectionRateText(num(u"造成標準化補正"), oneDecimal));
+        put(u"造成-時点修正", CorrectionRateText(num(u"造成時点修正"), worksTimeOneDecimal));
         put(u"造成-補修正後の価格", amountText(num(u"造成価格")));
         put(u"付帯費用", amountText(num(u"付帯費用")));
-        put(u"付帯-事情補正", rateText(num(u"付帯標準化補正"), oneDecimal));
-        put(u"付帯-時点修正", rateText(num(u"付帯時点修正"), oneDecimal));
+        put(u"付帯-事情補正", CorrectionRateText(num(u"付帯標準化補正"), oneDecimal));
+        put(u"付帯-時点修正", CorrectionRateText(num(u"付帯時点修正"), oneDecimal));
         put(u"付帯-補修正後の価格", amountText(num(u"付帯価格")));
         // Stored as a fraction, printed as a percentage.
-        put(u"有効宅地化率", rateText(100 * num(u"有効宅地化率"), oneDecimal));
+        put(u"有効宅地化率", CorrectionRateText(100 * num(u"有効宅地化率"), oneDecimal));
         put(u"有効宅地化率で除した価格", amountText(num(u"有効価格")));
         const double regional = num(u"地域格差");
-        put(u"造成-地域要因", regional == 0 ? SlashMarkText() : rateText(regional, oneDecimal));
+        put(u"造成-地域要因", regional == 0 ? SlashMarkText() : CorrectionRateText(regional, oneDecimal));
         put(u"造成-再調達原価", amountText(num(u"再調達原価")));
-        put(u"造成-熟成度修正", rateText(num(u"熟成度修正"), oneDecimal));
+        put(u"造成-熟成度修正", CorrectionRateText(num(u"熟成度修正"), oneDecimal));
         if (YokohamaLayoutOn(ctx))
             H24_AreaDiffMatrix(ctx, ctx.call.key, 3, 1);
     }

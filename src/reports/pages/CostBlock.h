@@ -1,6 +1,7 @@
 #pragma once
 // The cost approach (原価法) of the site on 様式2, and the installer of this module's blocks (the cost block and
 // the published and benchmark land price block of 様式3 and 補足1).
+#include "reports/pages/BlockTexts.h"
 #include "reports/pages/PageFrame.h"
 
 namespace doza {
@@ -9,11 +10,6 @@ namespace doza {
 // their corrections, the effective-land ratio, the regional factor, the replacement cost, its maturity
 // correction and the reason; in the Yokohama 2024 layout also the area-difference totals of the land.
 void H24_CostBlock(PageContext &ctx);
-
-// True when the report print dialog calls with "様式2、様式3、様式4は、横浜市様式（2024仕様）にする" ticked.
-bool YokohamaLayoutOn(const PageContext &ctx);
-// " ／ ", or " － " under "ｽﾗｯｼｭ記号を－にする(標準:／)".
-QString SlashMarkText();
 
 // Installs the blocks "Cost" and "PointPrices".
 void InstallCostAndPointBlocks();

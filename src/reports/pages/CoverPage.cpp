@@ -1,19 +1,12 @@
 #include "reports/pages/CoverPage.h"
 
+#include "common/TextLiterals.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/LotBlock.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza {
-
-namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
-
-} // namespace
 
 void H24_CoverOptions(PageContext &ctx) {
     const ReportPrintOptions *dialog = ctx.call.options;

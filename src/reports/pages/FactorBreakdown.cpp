@@ -7,6 +7,7 @@
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/IndividualityTotal.h"
 #include "platform/fs/FsPath.h"
@@ -19,6 +20,7 @@
 #include "reports/output/ReportFields.h"
 #include "reports/pages/GroupBreakdown.h"
 #include "reports/pages/PageFrame.h"
+#include "reports/pages/PageOpening.h"
 #include "settings/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
@@ -26,14 +28,6 @@
 #include <array>
 
 namespace doza {
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 namespace breakdown {
 
@@ -56,12 +50,6 @@ Options ReadOptions() {
     o.envDigits = s.FactorRules(3, 2);
     o.envMethod = s.FactorRules(3, 3);
     return o;
-}
-
-bool SeekKeyRow(Recordset &rs, const LotKey &key, const QVariantList &more) {
-    rs.SetIndex(U("IDX1"));
-    rs.Seek(U("="), key.Values() + more);
-    return !rs.NoMatch();
 }
 
 bool OpenSources(const LotKey &parent, Sources &src) {
@@ -115,19 +103,9 @@ std::unique_ptr<ReportPage> OpenPage(const PageDrawCall &call, const QString &fo
     const QString formPath = ReportFormPath(formFile);
     if (!QFileInfo(formPath).isFile())
         return {};
-    const QString dialog = call.options ? call.options->formName : QString::fromLatin1(kReportPrintForm);
-    QString paper;
-    int fontSize = 100;
-    PaperScaleFont(dialog, paper, fontSize);
-    OpenPageArgs args;
-    args.formPath = formPath;
-    args.mode = call.mode;
+    OpenPageArgs args = PageOpenArgs(call, formPath);
     args.offsetX = 500;
     args.offsetY = 500;
-    args.duplex = call.duplex;
-    args.beginJob = true;
-    args.paper = paper;
-    args.formName = dialog;
     return OpenReportPage(nullptr, args);
 }
 
@@ -209,7 +187,7 @@ void PutPricesAndParcel(const Fields &f, const Sources &src, const LotKey &key, 
         Database db = src.si12;
         Recordset rs = db.OpenRecordset(U("サブテーブル１"));
         for (int n = 1; n <= 10; ++n) {
-            if (!SeekKeyRow(rs, key, {double(n + 4)}))
+            if (!SeekLot(rs, key, {double(n + 4)}))
                 continue;
             const QString tail = c + U("_") + QString::number(n);
             f.text(U("標準的画地") + tail + U("_1"), Nz_Str(rs.Value(U("標準データ１"))));
@@ -410,7 +388,7 @@ struct Page {
         std::array<RateRow, 44> rows{};
         Recordset rs = rates.OpenRecordset(U("サブテーブル１"));
         for (int r = 10; r <= 43; ++r) {
-            if (!SeekKeyRow(rs, key, {double(r)}))
+            if (!SeekLot(rs, key, {double(r)}))
                 continue;
             rows[size_t(r)] = {true, Nz_Str(rs.Value(U("データ１"))), Nz_Num(rs.Value(U("データ２"))),
                                Nz_Num(rs.Value(U("格差率１")))};

@@ -91,7 +91,6 @@ void PutLegend(const Fields &f);
 void SetDrawingFont(const Fields &f);
 // The item set's path in the current folder.
 QString ItemSetPath(const char *fileName);
-bool SeekKeyRow(Recordset &rs, const LotKey &key, const QVariantList &more);
 
 } // namespace breakdown
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintFormat.h"
 #include "reports/output/PageDrawing.h"
@@ -12,10 +13,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 void putItems(const RecordFieldWriter &out, const PageDrawCall &call, const record::RegisterRows &reg) {
     const QString kind = reg.text(U(u"農地区分"));

@@ -3,6 +3,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/SentenceMacros.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
@@ -27,10 +28,6 @@ constexpr int kLastFactorRow = 14;
 constexpr int kRowsOfFirstListSet = 7;
 constexpr int kIndentWidth = 18;
 
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
-
 // Every rate of these blocks by the 様式3 settings; forceZero prints 0 instead of the empty text.
 QString RateText(double value, bool forceZero) {
     const SettingsRecord &s = gtSettings();
@@ -42,11 +39,7 @@ void SetText(PageContext &ctx, const QString &field, const QVariant &value) {
 }
 
 bool SeekFactorRow(Recordset &rows, const LotKey &key, int rowNo) {
-    QVariantList k = key.Values();
-    k << double(rowNo);
-    rows.SetIndex(QStringLiteral("IDX1"));
-    rows.Seek(QStringLiteral("="), k);
-    return !rows.NoMatch();
+    return SeekLot(rows, key, {double(rowNo)});
 }
 
 // The macro replacement opens the price summary and the register itself, exclusively: the site's cached handles

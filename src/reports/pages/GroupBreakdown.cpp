@@ -3,6 +3,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "common/TextLiterals.h"
 #include "reports/PrintTexts.h"
 #include "reports/output/ReportFields.h"
 #include "reports/pages/FactorBreakdown.h"
@@ -14,10 +15,6 @@ namespace doza {
 namespace {
 
 using namespace breakdown;
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Rows 3 to 72 of the group-valuation set; the group rows hold the totals, その他条件 (73 on) is not printed.
 constexpr int kFirstRow = 3, kLastRow = 72;
@@ -93,15 +90,15 @@ struct GroupPage {
         Recordset numbers = diffs.OpenRecordset(U("サブテーブル"));
         for (int r = kFirstRow; r <= kLastRow; ++r) {
             if (const int k = GroupOf(r)) {
-                if (child && SeekKeyRow(numbers, key, {2.0, textCol + 1, double(r)}))
+                if (child && SeekLot(numbers, key, {2.0, textCol + 1, double(r)}))
                     f.text(U("地域格差率") + c + U("_") + QString::number(k),
                            OneDecimalText(Nz_Num(numbers.Value(U("値"))) + 100, o));
                 continue;
             }
             const QString n = QString::number(ItemIndexOf(r));
-            if (SeekKeyRow(texts, key, {2.0, textCol, double(r)}))
+            if (SeekLot(texts, key, {2.0, textCol, double(r)}))
                 f.text(U("地域要因") + c + U("_") + n, Nz_Str(texts.Value(U("値"))));
-            if (child && o.detail && SeekKeyRow(numbers, key, {2.0, textCol + 1, double(r)})) {
+            if (child && o.detail && SeekLot(numbers, key, {2.0, textCol + 1, double(r)})) {
                 const double rate = Nz_Num(numbers.Value(U("値")));
                 if (rate != 0)
                     f.text(U("地域格差") + c + U("_") + n,

@@ -135,9 +135,7 @@ void H24_IncomeBlock(PageContext &ctx) {
     if (!db.IsOpen())
         return;
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), ctx.call.key.Values());
-    if (rs.NoMatch()) {
+    if (!SeekLot(rs, ctx.call.key)) {
         rs.Close();
         return;
     }

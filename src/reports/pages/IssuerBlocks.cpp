@@ -2,6 +2,7 @@
 
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/text/StrConv.h"
@@ -19,10 +20,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 const QString kCrLf = QStringLiteral("\r\n");
 

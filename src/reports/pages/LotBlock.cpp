@@ -2,6 +2,7 @@
 
 #include "common/AddressText.h"
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
@@ -19,10 +20,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 const QString kMainTable = QString::fromUtf16(u"主テーブル");
 

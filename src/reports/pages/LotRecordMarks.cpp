@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintFormat.h"
 
@@ -21,10 +22,6 @@ struct MarkItem {
     const char16_t *otherMark = nullptr;
     bool otherAsText = false;
 };
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 // Zoning and shape choices whose mark is the choice itself after a prefix.
 // (the prefix is given by sameNamePrefix)

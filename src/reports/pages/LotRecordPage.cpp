@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
@@ -22,16 +23,13 @@
 #include "reports/output/PrintJob.h"
 #include "reports/pages/FarmlandRecordPage.h"
 #include "reports/pages/PageFrame.h"
+#include "reports/pages/PageOpening.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 RecordSettingsLoader &settingsLoader() {
     static RecordSettingsLoader loader = [] { LoadSettings(); };
@@ -416,18 +414,7 @@ bool OpenRecordPage(const PageDrawCall &call, const QString &formPath, const QSt
         opened.out.sheet = wb.goXlsSheet;
         return true;
     }
-    const QString dialog = call.options ? call.options->formName : QString::fromLatin1(kReportPrintForm);
-    QString paper;
-    int fontSize = 100;
-    PaperScaleFont(dialog, paper, fontSize);
-    OpenPageArgs args;
-    args.formPath = formPath;
-    args.mode = call.mode;
-    args.duplex = call.duplex;
-    args.beginJob = true;
-    args.paper = paper;
-    args.formName = dialog;
-    opened.page = OpenReportPage(nullptr, args);
+    opened.page = OpenReportPage(nullptr, PageOpenArgs(call, formPath));
     opened.out.page = opened.page.get();
     return opened.page != nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintFormat.h"
@@ -17,10 +18,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 // One point of the record: its field mark in the database and its word in the report fields.
 struct Point {
@@ -68,9 +65,6 @@ public:
     QString signedText(double v, bool force) const {
         return SignedNumText(v, m_s.KijunPrintMinusTriangle, m_s.KijunPrintPlusSign, m_s.KijunPrintOneDecimal, force);
     }
-    QString correctionText(double v, bool oneDecimal) const {
-        return oneDecimal ? VbFormat(v, QStringLiteral("0.0")) : FormatPrintNum(v, QStringLiteral("#.#"));
-    }
 
     QStringList slashLines(const Point &p) const {
         if (giPageKind() == kPageForm3)
@@ -97,11 +91,11 @@ public:
         const bool oneDecimal = m_s.KijunPrintOneDecimal == 1;
         const double time = num(p, QStringLiteral("時点"));
         put(p.out + QStringLiteral("53"),
-            time == 0 ? QString() : correctionText(time, oneDecimal || m_s.TimeRateOneDecimal == 1));
+            time == 0 ? QString() : CorrectionRateText(time, oneDecimal || m_s.TimeRateOneDecimal == 1));
         const double standard = num(p, QStringLiteral("標準化"));
-        put(p.out + QStringLiteral("54"), standard == 0 ? QString() : correctionText(standard, oneDecimal));
+        put(p.out + QStringLiteral("54"), standard == 0 ? QString() : CorrectionRateText(standard, oneDecimal));
         const double regional = num(p, QStringLiteral("地域格差"));
-        put(p.out + QStringLiteral("55"), regional == 0 ? SlashMarkText() : correctionText(regional, oneDecimal));
+        put(p.out + QStringLiteral("55"), regional == 0 ? SlashMarkText() : CorrectionRateText(regional, oneDecimal));
     }
 
     static QString rowField(const Point &p, int column, int row, int part) {

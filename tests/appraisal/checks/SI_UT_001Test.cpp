@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuDispatch.h"
+#include "appraisal/checks/CheckScreenFixture.h"
 #include "appraisal/checks/ReportCheck.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
-#include "approach/ui/ApproachScreenFixture.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotListFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -23,18 +23,15 @@ namespace {
 
 using namespace report_check;
 
-class SI_UT_001Test : public test::ApproachScreenFixture<test::LotListFixture> {
+class SI_UT_001Test : public test::CheckScreenFixture<SI_UT_001> {
 protected:
     void SetUp() override {
-        ApproachScreenFixture::SetUp();
-        SI_UT_001::SetReturnToMenu([this] { ++menuShown; });
+        CheckScreenFixture::SetUp();
         previousBeep = SetBeepHandler([this] { ++beeps; });
     }
     void TearDown() override {
         SetBeepHandler(previousBeep);
-        SI_UT_001::SetReturnToMenu({});
-        SetPrinterOutputFile(QString());
-        ApproachScreenFixture::TearDown();
+        CheckScreenFixture::TearDown();
     }
     // Parents A (children ), B and 住3; a tree row without a number.
     void addLots() override {
@@ -42,19 +39,6 @@ protected:
         addParent(lot("住", 3), 3);
         addParent(lot(""), 4);
     }
-    SI_UT_001 *open(const QVariant &caller = QStringLiteral("SI_MENU1")) {
-        auto *f = new SI_UT_001;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->Disp({caller});
-        return f;
-    }
-    static QStringList column(const GridModel &g, int col) {
-        QStringList out;
-        for (int r = 1; r <= g.MaxRows(); ++r)
-            out << g.GetText(col, r);
-        return out;
-    }
-    int menuShown = 0;
     int beeps = 0;
     BeepHandler previousBeep;
 };

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuDispatch.h"
+#include "appraisal/checks/CheckScreenFixture.h"
 #include "appraisal/checks/PriceCheck.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
-#include "approach/ui/ApproachScreenFixture.h"
 #include "lots/LotListFixture.h"
 #include "lots/PriceCheckList.h"
 #include "platform/msgbox/MsgBox.h"
@@ -24,17 +24,8 @@ namespace {
 
 using namespace price_check;
 
-class SI_UT_002Test : public test::ApproachScreenFixture<test::LotListFixture> {
+class SI_UT_002Test : public test::CheckScreenFixture<SI_UT_002> {
 protected:
-    void SetUp() override {
-        ApproachScreenFixture::SetUp();
-        SI_UT_002::SetReturnToMenu([this] { ++menuShown; });
-    }
-    void TearDown() override {
-        SI_UT_002::SetReturnToMenu({});
-        SetPrinterOutputFile(QString());
-        ApproachScreenFixture::TearDown();
-    }
     // Parent A (位置 2) with child A-1, parent B (位置 1); the child's stored standard price is off.
     void addLots() override {
         putTree(lot("A"), 2);
@@ -49,19 +40,6 @@ protected:
         putLot(file("SI_00.MDB"), lot("B"),
                {{"標準価格", 50000}, {"個性率", 100}, {"鑑定価格", 50000}, {"総額", 5000000}});
     }
-    SI_UT_002 *open(const QVariant &caller = QStringLiteral("SI_MENU1")) {
-        auto *f = new SI_UT_002;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->Disp({caller});
-        return f;
-    }
-    static QStringList column(const GridModel &g, int col) {
-        QStringList out;
-        for (int r = 1; r <= g.MaxRows(); ++r)
-            out << g.GetText(col, r);
-        return out;
-    }
-    int menuShown = 0;
 };
 
 TEST_F(SI_UT_002Test, ChecksTheListedPricesAndReportsTheChildsWrongStandardPrice) {

@@ -12,6 +12,7 @@
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "common/Context.h"
+#include "common/TextLiterals.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -22,10 +23,6 @@
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A calling screen: its ImText1 boxes receive the handed-back sentences.
 class FakeCaller : public QWidget {

@@ -16,6 +16,7 @@
 #include "reports/output/RecordingSink.h"
 #include "reports/output/Workbook.h"
 #include "settings/SettingsRecord.h"
+#include "support/ReportFormFiles.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -53,11 +54,7 @@ protected:
         ClearRecordedJobs();
         TestEnv::TearDown();
     }
-    void writeForm(const QString &name, const QByteArray &text) const {
-        QFile f(ReportFormPath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    void writeForm(const QString &name, const QByteArray &text) const { test::WriteReportForm(name, text); }
     OpenPageArgs args(const QString &form = QStringLiteral("QvSI_F-2.crf"), int mode = kPrintPrinter) const {
         OpenPageArgs a;
         a.formPath = ReportFormPath(form);

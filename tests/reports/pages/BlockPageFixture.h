@@ -17,9 +17,7 @@ class BlockPageFixture : public LotFixture {
 protected:
     void SetUp() override {
         LotFixture::SetUp();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageBlocks();
         gtSettings().SummaryStyleNo = kStyleStandard;
     }
@@ -28,10 +26,7 @@ protected:
         ResetPageBlocks();
         SetAreaDiffMatrixBlock({});
         SetComparisonItemBlock({});
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetReportWorkbook();
         LotFixture::TearDown();
     }
@@ -50,28 +45,13 @@ protected:
     ReportPage draw(FormSetPage which, int mode = kPrintPreview) {
         EXPECT_TRUE(DrawFormSetPage(call(mode), which));
         H24_CloseCache();
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        std::vector<ReportPage> pages;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                pages.push_back(p);
-        ExpectOnlyFormFieldsFilled();
-        ClearRecordedJobs();
+        const std::vector<ReportPage> pages = TakeRecordedPages();
         EXPECT_EQ(pages.size(), 1u);
         return pages.empty() ? ReportPage(ReportForm{}) : pages.front();
     }
 
-    static QString text(const ReportPage &page, const QString &field) {
-        const ReportObject *o = page.object(field);
-        EXPECT_TRUE(o) << field.toStdString();
-        return o ? o->text : QString();
-    }
-    static bool visible(const ReportPage &page, const QString &field) {
-        const ReportObject *o = page.object(field);
-        EXPECT_TRUE(o) << field.toStdString();
-        return o && o->visible;
-    }
+    static QString text(const ReportPage &page, const QString &field) { return FieldText(page, field); }
+    static bool visible(const ReportPage &page, const QString &field) { return FieldVisible(page, field); }
 
     ReportPrintOptions options;
 };

@@ -8,6 +8,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -26,10 +27,6 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 using FieldValues = std::vector<std::pair<const char *, QVariant>>;
 
@@ -135,23 +132,11 @@ protected:
         InstallFactorBreakdownPages();
         PageDrawerOf(U("H24_FactorBreakdown"))(c);
         H24_CloseCache();
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        ExpectOnlyFormFieldsFilled();
-        std::vector<ReportPage> out;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                out.push_back(p);
-        ClearRecordedJobs();
-        return out;
+        return TakeRecordedPages();
     }
     std::vector<ReportPage> draw() { return draw(call()); }
 
-    static QString text(const ReportPage &page, const QString &name) {
-        const ReportObject *o = page.object(name);
-        EXPECT_TRUE(o) << name.toStdString();
-        return o ? o->text : QString();
-    }
+    static QString text(const ReportPage &page, const QString &name) { return FieldText(page, name); }
     static const ReportObject &object(const ReportPage &page, const QString &name) {
         const ReportObject *o = page.object(name);
         EXPECT_TRUE(o) << name.toStdString();

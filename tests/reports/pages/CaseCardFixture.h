@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/DbOpener.h"
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
@@ -18,12 +19,9 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 using Fields = std::initializer_list<std::pair<const char *, QVariant>>;
 // Values of 取引宅地２: (頁番号, 値番号, 値).
@@ -36,9 +34,7 @@ class CaseCardFixture : public LotTestEnv {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageBlocks();
         SetCaseFactorBlock({});
     }
@@ -46,10 +42,7 @@ protected:
         H24_CloseCache();
         ResetPageBlocks();
         SetCaseFactorBlock({});
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetSettings();
         LotTestEnv::TearDown();
     }
@@ -101,15 +94,7 @@ protected:
         insert(QStringLiteral("SI_05.MDB"), U("主テーブル"), names, row);
     }
 
-    std::vector<ReportPage> pages() {
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        std::vector<ReportPage> out;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                out.push_back(p);
-        return out;
-    }
+    static std::vector<ReportPage> pages() { return TakeRecordedPages(nullptr); }
 };
 
 } // namespace doza::test

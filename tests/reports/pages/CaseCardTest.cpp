@@ -30,11 +30,7 @@ protected:
         EXPECT_EQ(p.size(), 1u);
         return p.empty() ? ReportPage(ReportForm{}) : p.front();
     }
-    static QString text(const ReportPage &page, const char *field) {
-        const ReportObject *o = page.object(U(field));
-        EXPECT_TRUE(o) << field;
-        return o ? o->text : QString();
-    }
+    static QString text(const ReportPage &page, const char *field) { return FieldText(page, U(field)); }
     void addBuiltOnCase() {
         createCaseDb();
         addCase(U("K"), 5,

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "appraisal/FactorItemArrays.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -22,18 +23,12 @@
 namespace doza::test {
 namespace {
 
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 class CaseComparisonTest : public LotFixture {
 protected:
     void SetUp() override {
         LotFixture::SetUp();
         workFile().gszWorkPath = LotWorkFolder();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageBlocks();
         reportFactorItems().Clear();
         gtSettings().SummaryStyleNo = kStyleStandard;
@@ -48,10 +43,7 @@ protected:
         SetAreaDiffMatrixBlock({});
         SetComparisonItemBlock({});
         SetCaseFactorBlock({});
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetTitleInfo();
         LotFixture::TearDown();
     }
@@ -100,15 +92,7 @@ protected:
     std::vector<ReportPage> draw(FormSetPage which) {
         EXPECT_TRUE(DrawFormSetPage(call(), which));
         H24_CloseCache(); // as the print dialog after the lot
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        ExpectOnlyFormFieldsFilled();
-        std::vector<ReportPage> out;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                out.push_back(p);
-        ClearRecordedJobs();
-        return out;
+        return TakeRecordedPages();
     }
     static QString text(const ReportPage &p, const QString &name) {
         const ReportObject *o = p.object(name);

@@ -4,6 +4,7 @@
 #include "reports/output/ReportForm.h"
 #include "reports/output/Workbook.h"
 #include "reports/pages/CaseCard.h"
+#include "support/RecordedPages.h"
 
 namespace doza::test {
 namespace {
@@ -45,11 +46,7 @@ protected:
         EXPECT_TRUE(page->unknownNames().isEmpty()) << page->unknownNames().join(',').toStdString();
         return page;
     }
-    static QString text(const ReportPage &page, const QString &field) {
-        const ReportObject *o = page.object(field);
-        EXPECT_TRUE(o) << field.toStdString();
-        return o ? o->text : QString();
-    }
+    static QString text(const ReportPage &page, const QString &field) { return FieldText(page, field); }
 };
 
 TEST_F(CaseFactorBlockTest, StandardStyleFrontageLinesAndConditions) {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/DbOpener.h"
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/Database.h"
@@ -26,10 +27,6 @@
 namespace doza::test {
 namespace {
 
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 using Row = std::initializer_list<std::pair<const char *, QVariant>>;
 
 class CoverBlocksTest : public LotTestEnv {
@@ -37,9 +34,7 @@ protected:
     void SetUp() override {
         LotTestEnv::SetUp();
         ResetSettings();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageBlocks();
         InstallCoverBlocks();
         options.SetCheck(2, 0); // names printed, not written by hand
@@ -52,10 +47,7 @@ protected:
     void TearDown() override {
         H24_CloseCache();
         ResetPageBlocks();
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetReportWorkbook();
         ResetSettings();
         LotTestEnv::TearDown();
@@ -97,27 +89,12 @@ protected:
         PageDrawCall c = call();
         c.pageNo = pageNo;
         EXPECT_TRUE(DrawFormSetPage(c, which));
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        ExpectOnlyFormFieldsFilled();
-        std::vector<ReportPage> out;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                out.push_back(p);
-        ClearRecordedJobs();
+        const std::vector<ReportPage> out = TakeRecordedPages();
         EXPECT_EQ(out.size(), 1u);
         return out.empty() ? ReportPage(ReportForm{}) : out.back();
     }
-    static QString text(const ReportPage &p, const char *name) {
-        const ReportObject *o = p.object(U(name));
-        EXPECT_TRUE(o) << name;
-        return o ? o->text : QString();
-    }
-    static bool visible(const ReportPage &p, const char *name) {
-        const ReportObject *o = p.object(U(name));
-        EXPECT_TRUE(o) << name;
-        return o && o->visible;
-    }
+    static QString text(const ReportPage &p, const char *name) { return FieldText(p, U(name)); }
+    static bool visible(const ReportPage &p, const char *name) { return FieldVisible(p, U(name)); }
 
     // The title page and the cover registration of an ordinary work file.
     void coverRecords() {

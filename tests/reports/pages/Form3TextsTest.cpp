@@ -19,9 +19,7 @@ class Form3TextsTest : public LotListFixture {
 protected:
     void SetUp() override {
         LotListFixture::SetUp();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageBlocks();
         InstallForm3TextBlocks();
     }
@@ -29,10 +27,7 @@ protected:
         ExpectOnlyFormFieldsFilled();
         H24_CloseCache();
         ResetPageBlocks();
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetReportWorkbook();
         LotListFixture::TearDown();
     }

@@ -20,6 +20,7 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
 
 namespace doza::test {
 
@@ -30,9 +31,7 @@ protected:
 
     void SetUp() override {
         LotTestEnv::SetUp();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageBlocks();
         InstallIncomeBlocks();
         gtSettings().SummaryStyleNo = kStyleStandard;
@@ -40,10 +39,7 @@ protected:
     void TearDown() override {
         H24_CloseCache();
         ResetPageBlocks();
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetSettings();
         LotTestEnv::TearDown();
     }
@@ -123,14 +119,7 @@ protected:
         c.key = lot();
         EXPECT_TRUE(DrawFormSetPage(c, which));
         H24_CloseCache();
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        expectOnlyFormFields();
-        std::vector<ReportPage> pages;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                pages.push_back(p);
-        ClearRecordedJobs();
+        const std::vector<ReportPage> pages = TakeRecordedPages(expectOnlyFormFields);
         EXPECT_EQ(pages.size(), 1u);
         return pages.empty() ? ReportPage(ReportForm{}) : pages.front();
     }
@@ -143,16 +132,8 @@ protected:
                     if (name != U("収益理由") || giPageKind() == kPageForm2)
                         ADD_FAILURE() << page.path().toStdString() << " has no field " << name.toStdString();
     }
-    static QString text(const ReportPage &page, const char *name) {
-        const ReportObject *o = page.object(U(name));
-        EXPECT_TRUE(o) << name;
-        return o ? o->text : U("<none>");
-    }
-    static bool visible(const ReportPage &page, const char *name) {
-        const ReportObject *o = page.object(U(name));
-        EXPECT_TRUE(o) << name;
-        return o && o->visible;
-    }
+    static QString text(const ReportPage &page, const char *name) { return FieldText(page, U(name)); }
+    static bool visible(const ReportPage &page, const char *name) { return FieldVisible(page, U(name)); }
 
     ReportPrintOptions options;
 };

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include "common/DbOpener.h"
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
@@ -23,19 +24,13 @@
 namespace doza::test {
 namespace {
 
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 using Values = std::vector<std::pair<const char *, QVariant>>;
 
 class LotRecordPageTest : public LotTestEnv {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageDrawers();
         ResetSettings();
         previousLoader = SetRecordSettingsLoader([] {}); // the test sets the record itself
@@ -45,10 +40,7 @@ protected:
         SetRecordSettingsLoader(previousLoader);
         H24_CloseCache();
         ResetPageDrawers();
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetReportWorkbook();
         ResetSettings();
         LotTestEnv::TearDown();
@@ -83,17 +75,7 @@ protected:
         return c;
     }
     // The pages drawn so far, after checking that every field written is on its form.
-    std::vector<ReportPage> pages() {
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        ExpectOnlyFormFieldsFilled();
-        std::vector<ReportPage> out;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                out.push_back(p);
-        ClearRecordedJobs();
-        return out;
-    }
+    static std::vector<ReportPage> pages() { return TakeRecordedPages(); }
     ReportPage one() {
         auto p = pages();
         EXPECT_EQ(p.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPrintOptions.h"
@@ -10,31 +11,23 @@
 #include "reports/pages/PageFrame.h"
 #include "settings/SettingsRecord.h"
 #include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class PageFrameTest : public LotTestEnv {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();
-        ResetPrintJob();
-        ClearRecordedJobs();
-        RecordPrinterAndPreview();
+        StartRecordingPages();
         ResetPageBlocks();
         QDir().mkpath(ReportFormFolder());
     }
     void TearDown() override {
         H24_CloseCache();
         ResetPageBlocks();
-        ResetPrintJob();
-        for (int m : {kPrintPrinter, kPrintPreview, kPrintPdf})
-            SetPageSinkFactory(m, {});
-        ClearRecordedJobs();
+        StopRecordingPages();
         ResetReportWorkbook();
         ResetSettings();
         LotTestEnv::TearDown();
@@ -60,16 +53,7 @@ protected:
             Out_SetText(ctx.page, ctx.sheet, ctx.mode, U("所在"), U(name));
         });
     }
-    std::vector<ReportPage> pages() {
-        if (printJob().jobOpen)
-            EndPrintJob(kPrintPreview);
-        std::vector<ReportPage> out;
-        for (auto &job : recordedJobs())
-            for (auto &p : job.pages)
-                out.push_back(p);
-        ClearRecordedJobs();
-        return out;
-    }
+    static std::vector<ReportPage> pages() { return TakeRecordedPages(nullptr); }
 
     ReportPrintOptions options;
     QStringList calls;

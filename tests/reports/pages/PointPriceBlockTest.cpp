@@ -1,3 +1,4 @@
+#include "common/TextLiterals.h"
 #include "reports/pages/CostBlock.h"
 #include "settings/DefaultInfo.h"
 #include "storage/PointApproachDb.h"
@@ -6,10 +7,6 @@
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class PointPriceBlockTest : public BlockPageFixture {
 protected:

@@ -1,21 +1,17 @@
 #pragma once
 // "文章メンテナンス": the fixed sentences of one text box of a lot screen, opened modally after the caller
 // has set sentencePickRequest(); on leaving, the sentence in the editor may go into the caller's box.
-#include <QDialog>
 #include <array>
 #include <memory>
 
 #include "appraisal/sentences/LotSentences.h"
+#include "common/ui/SentenceLibraryDialog.h"
 
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace doza {
 
-class SpreadWidget;
-
-class SI_BUN2 : public QDialog {
+class SI_BUN2 : public SentenceLibraryDialog {
     Q_OBJECT
 public:
     explicit SI_BUN2(QWidget *parent = nullptr);
@@ -30,11 +26,8 @@ public:
 
     // 0 全ON, 1 全Off, 2 閉じる, 3 文章登録, 4 文章削除, 5 印刷, 6 代入して閉じる, 7 上へ, 8 下へ.
     std::array<QPushButton *, 9> SSCommand1{};
-    QLineEdit *titleInput = nullptr;     // ImText1(0)
-    QPlainTextEdit *textInput = nullptr; // ImText1(1)
-    SpreadWidget *vaSpread1 = nullptr;
 
-    void command(int index);
+    void command(int index) override;
     // Escape goes through the leaving question too.
     void reject() override;
 
@@ -42,11 +35,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showRecord();
-    void textEdited();
+    // Line ends as the caller's box has them.
+    QString shownText(const QString &text) const override;
 
     std::unique_ptr<LotSentences> m_sentences;
-    int m_showing = 0;
     bool m_handBackAtOnce = false;
 };
 

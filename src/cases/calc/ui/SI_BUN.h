@@ -1,21 +1,17 @@
 #pragma once
 // "文章メンテナンス": the case sentence library of one text box of a case card, opened modally after the
 // caller has set caseSentenceRequest(); on closing the sentence in the editor may go into the caller's box.
-#include <QDialog>
 #include <array>
 #include <memory>
 
 #include "cases/calc/CaseSentences.h"
+#include "common/ui/SentenceLibraryDialog.h"
 
-class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace doza {
 
-class SpreadWidget;
-
-class SI_BUN : public QDialog {
+class SI_BUN : public SentenceLibraryDialog {
     Q_OBJECT
 public:
     explicit SI_BUN(QWidget *parent = nullptr);
@@ -30,9 +26,6 @@ public:
 
     // 0 全ON, 1 全Off, 2 閉じる, 3 文章登録, 4 文章削除, 5 印刷, 6 上へ, 7 下へ.
     std::array<QPushButton *, 8> SSCommand1{};
-    QLineEdit *titleInput = nullptr;     // ImText1(0)
-    QPlainTextEdit *textInput = nullptr; // ImText1(1)
-    SpreadWidget *vaSpread1 = nullptr;
 
     // Escape and the close box go through the closing question too.
     void reject() override;
@@ -41,12 +34,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void command(int index);
-    void showRecord();
-    void textEdited();
+    void command(int index) override;
 
     std::unique_ptr<CaseSentences> m_sentences;
-    int m_showing = 0;
 };
 
 } // namespace doza

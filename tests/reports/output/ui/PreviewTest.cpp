@@ -18,6 +18,7 @@
 #include "reports/output/PageDrawing.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/output/ui/PageSinks.h"
+#include "support/ReportFormFiles.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -66,11 +67,7 @@ protected:
         UnloadAllForms();
         TestEnv::TearDown();
     }
-    void writeForm(const char *name, const char *text) const {
-        QFile f(ReportFormPath(U(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
+    void writeForm(const char *name, const char *text) const { test::WriteReportForm(U(name), text); }
     // Draws a job of pages (form, page text) in the mode and ends it; in preview mode the step acts on the
     // window while it is shown and then closes it.
     void runJob(int mode, const std::vector<std::pair<const char *, const char *>> &pages, int copies,

@@ -1,0 +1,23 @@
+#include "reports/pages/BlockTexts.h"
+
+#include "platform/text/VbText.h"
+#include "reports/PrintFormat.h"
+#include "reports/appraisal/ReportPrintOptions.h"
+#include "settings/SettingsRecord.h"
+
+namespace doza {
+
+bool YokohamaLayoutOn(const PageContext &ctx) {
+    const ReportPrintOptions *o = ctx.call.options;
+    return o && o->formName == QLatin1String(kReportPrintForm) && o->Check(10) == 1;
+}
+
+QString SlashMarkText() {
+    return gtSettings().SlashAsDash == 1 ? QStringLiteral(" － ") : QStringLiteral(" ／ ");
+}
+
+QString CorrectionRateText(double value, bool oneDecimal) {
+    return oneDecimal ? VbFormat(value, QStringLiteral("0.0")) : FormatPrintNum(value, QStringLiteral("#.#"));
+}
+
+} // namespace doza
