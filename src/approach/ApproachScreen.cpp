@@ -64,6 +64,14 @@ void TakePanelInto(CardBuffer &controls, const LotSummaryPanel &panel) {
 
 } // namespace
 
+QString ScreenUseDistrict(const ApproachScreen &screen) {
+    if (screen.name == u"SI_ALL")
+        return screen.controls.text(QStringLiteral("ImTxt02"), 4);
+    if (screen.name == u"SI_14")
+        return screen.controls.text(QStringLiteral("ImText1"), 1);
+    return screen.controls.text(QStringLiteral("Label5"), 0);
+}
+
 LotSummaryPanel ApproachScreen::Panel() {
     return PanelOf(summary, controls);
 }

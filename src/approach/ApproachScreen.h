@@ -19,12 +19,12 @@ namespace doza {
 struct ApproachScreen {
     explicit ApproachScreen(const QString &formName);
 
-    QString name;         // "SI_05" ... "SI_08"
-    CardBuffer controls;  // values, colours, enabled (read-only) and visible states
-    LotKey screenKey;     // ScreenLotKey: parts 1 and 2 from the work file, 3 to 5 from the key boxes
-    GridModel summary;    // vaSpread5
-    int loading = 0;      // 1 while a load sets the controls (mark handlers then do nothing)
-    QString pointKind;    // SI_08 only: "公示地", "基準地" or empty
+    QString name;        // "SI_05" ... "SI_08"
+    CardBuffer controls; // values, colours, enabled (read-only) and visible states
+    LotKey screenKey;    // ScreenLotKey: parts 1 and 2 from the work file, 3 to 5 from the key boxes
+    GridModel summary;   // vaSpread5
+    int loading = 0;     // 1 while a load sets the controls (mark handlers then do nothing)
+    QString pointKind;   // SI_08 only: "公示地", "基準地" or empty
 
     // The key boxes ImText1(0) (right-trimmed), ImNumber1(0), ImNumber1(1) with parts 1 and 2 of screenKey.
     LotKey KeyFromBoxes() const;
@@ -46,6 +46,17 @@ struct ApproachScreen {
     void TakePanel(const LotSummaryPanel &panel);
 };
 
+// A screen the correction screen can be opened from (the approach screens, the bulk display): it reads the lot
+// key and the use district from its ApproachScreen.
+class ApproachScreenOwner {
+public:
+    virtual ~ApproachScreenOwner() = default;
+    virtual ApproachScreen &approachScreen() = 0;
+};
+
+// The caller's use district: Label5(0), on the bulk display ImTxt02(4), on SI_14 ImText1(1).
+QString ScreenUseDistrict(const ApproachScreen &screen);
+
 // The correction screen SI_HOSEI: the factor grid vaSpread2 (83 rows × 39 columns), the four case lists
 // vaSpread1(0) sales cases, (1) the indirect income case, (2) the development case, (3) the two points, its own
 // controls (ImText1(0), ImNumber1(0..9), ImText1(6), Label2) and the factor panel sspYouin.
@@ -56,12 +67,12 @@ struct CorrectionScreen {
     static constexpr int kCols = 39;
     static constexpr int kSalesList = 0, kIncomeList = 1, kCostList = 2, kPointList = 3;
 
-    GridModel factor;                 // vaSpread2
-    std::array<GridModel, 4> cases;   // vaSpread1(0) ... vaSpread1(3)
+    GridModel factor;               // vaSpread2
+    std::array<GridModel, 4> cases; // vaSpread1(0) ... vaSpread1(3)
     CardBuffer controls;
-    GridModel summary;                // its own vaSpread5
-    bool youinPanelVisible = false;   // sspYouin
-    QString caller;                   // the approach screen that opened or last filled it ("SI_05" ...)
+    GridModel summary;              // its own vaSpread5
+    bool youinPanelVisible = false; // sspYouin
+    QString caller;                 // the approach screen that opened or last filled it ("SI_05" ...)
 
     // Its summary panel over vaSpread5 and the captions Label5(0), Label5(1) and ImText1(100).
     LotSummaryPanel Panel();
@@ -93,7 +104,9 @@ struct ApproachContext {
 
 ApproachContext &approachContext();
 void ResetApproachContext();
-inline CorrectionScreen &CurrentCorrection() { return *approachContext().hosei; }
+inline CorrectionScreen &CurrentCorrection() {
+    return *approachContext().hosei;
+}
 
 // Marks the grids as loading for a scope; the previous mark comes back at its end, whatever happens.
 class GridLoadingScope {

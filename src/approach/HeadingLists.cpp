@@ -170,16 +170,10 @@ void Set_Hosei_KakutiComboList(GridModel &grid, const QString &youtoKuiki, Facto
 }
 
 void Set_Hosei_KakutiComboList(ApproachScreen &screen, CorrectionScreen &hosei) {
-    QString youtoKuiki;
+    const QString youtoKuiki = ScreenUseDistrict(screen);
     PickListHooks hooks;
-    if (screen.name == u"SI_ALL") {
-        youtoKuiki = screen.controls.text(QStringLiteral("ImTxt02"), 4);
-    } else if (screen.name == u"SI_14") {
-        youtoKuiki = screen.controls.text(QStringLiteral("ImText1"), 1);
-    } else {
-        youtoKuiki = screen.controls.text(QStringLiteral("Label5"), 0);
+    if (screen.name != u"SI_ALL" && screen.name != u"SI_14")
         screen.controls.setVisible({QStringLiteral("List1"), 0}, false);
-    }
     hooks.hide = [&screen] { screen.controls.setVisible({QStringLiteral("List1"), 0}, false); };
     Set_Hosei_KakutiComboList(hosei.factor, youtoKuiki, FactorGridForm::Correction, hooks);
 }

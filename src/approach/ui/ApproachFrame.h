@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "approach/ApproachScreen.h"
 #include "cases/CardBuffer.h"
 #include "grid/GridModel.h"
 #include "grid/ui/frmListBox.h"
@@ -43,7 +44,7 @@ inline constexpr int kLotColMark = 1, kLotColNo = 2, kLotColNo1 = 3, kLotColNo2 
 // True when the row of the lot list is a top-level lot: its parent key columns are empty.
 bool IsTopLevelLot(const GridModel &list, int row);
 
-class ApproachFrame : public QWidget {
+class ApproachFrame : public QWidget, public ApproachScreenOwner {
     Q_OBJECT
 public:
     // A toolbar tool: its ID, caption and the menu it stands in ("" the toolbar only), the screen it opens ("" none,
@@ -61,6 +62,7 @@ public:
     ~ApproachFrame() override;
 
     ApproachScreen &screen() { return *m_screen; }
+    ApproachScreen &approachScreen() override { return *m_screen; }
     GridModel &lotList() { return *m_lotList; }
     QAction *tool(const QString &id) const;
     frmListBox *pickList() const { return m_pickList; }

@@ -21,7 +21,6 @@
 #include "approach/ApproachScreen.h"
 #include "approach/ConditionStore.h"
 #include "approach/CorrectionGrid.h"
-#include "approach/ui/ApproachFrame.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "controls/FocusOrder.h"
@@ -295,8 +294,8 @@ void SI_HOSEI::saveToggles() {
 }
 
 ApproachScreen *SI_HOSEI::callerScreen() const {
-    auto *frame = qobject_cast<ApproachFrame *>(m_caller.data());
-    return frame ? &frame->screen() : nullptr;
+    auto *owner = dynamic_cast<ApproachScreenOwner *>(m_caller.data());
+    return owner ? &owner->approachScreen() : nullptr;
 }
 
 QString SI_HOSEI::callerName() const {
@@ -329,7 +328,7 @@ void SI_HOSEI::showCaptions() {
         [&] { LoadStyleName(m_lotKey.shikuNo, m_lotKey.shiku, m_lotKey.lotNo, m_lotKey.lotNo1, m_lotKey.lotNo2); });
     Label2[0]->setText(gtSettings().AdoptedTableName);
     if (ApproachScreen *s = callerScreen())
-        m_session.useDistrict = s->controls.text(U("Label5"), 0);
+        m_session.useDistrict = ScreenUseDistrict(*s);
     Label2[1]->setText(m_session.useDistrict);
     sspMode->setText(gtSettings().SalesMasterLive == 0 ? U("手入力内容") : U("マスタ内容"));
 }

@@ -7,9 +7,13 @@
 
 namespace doza {
 
-bool YokohamaLayoutOn(const PageContext &ctx) {
-    const ReportPrintOptions *o = ctx.call.options;
+bool YokohamaLayoutOn(const PageDrawCall &call) {
+    const ReportPrintOptions *o = call.options;
     return o && o->formName == QLatin1String(kReportPrintForm) && o->Check(10) == 1;
+}
+
+bool YokohamaLayoutOn(const PageContext &ctx) {
+    return YokohamaLayoutOn(ctx.call);
 }
 
 QString SlashMarkText() {

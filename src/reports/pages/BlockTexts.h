@@ -7,6 +7,7 @@
 namespace doza {
 
 // True when the report print dialog calls with "様式2、様式3、様式4は、横浜市様式（2024仕様）にする" ticked.
+bool YokohamaLayoutOn(const PageDrawCall &call);
 bool YokohamaLayoutOn(const PageContext &ctx);
 // " ／ ", or " － " under "ｽﾗｯｼｭ記号を－にする(標準:／)".
 QString SlashMarkText();

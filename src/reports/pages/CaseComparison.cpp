@@ -31,12 +31,13 @@ namespace doza {
 namespace {
 
 // Report dialog check boxes this block reads.
-constexpr int kCheckYokohama2024 = 10; // "様式2、様式3、様式4は、横浜市様式（2024仕様）にする"
-constexpr int kCheckEraLetter = 15;    // "取引事例の取引時点に和暦記号(H/R)を追加する"
-constexpr int kCheckNoChome = 17;      // "様式2、補足2の事例の所在は、丁目を印字しない"
+constexpr int kCheckEraLetter = 15; // "取引事例の取引時点に和暦記号(H/R)を追加する"
+constexpr int kCheckNoChome = 17;   // "様式2、補足2の事例の所在は、丁目を印字しない"
 
+// The report print dialog's check boxes; another dialog's options do not count.
 int dialogCheck(const PageContext &ctx, int n) {
-    return ctx.call.options ? ctx.call.options->Check(n) : 0;
+    const ReportPrintOptions *o = ctx.call.options;
+    return o && o->formName == QLatin1String(kReportPrintForm) ? o->Check(n) : 0;
 }
 
 QString slotField(const char *label, int n) {
@@ -203,7 +204,7 @@ void drawBlock(PageContext &ctx) {
     // Four cases only on the standard style without the Yokohama 2024 layout; the matrix drawn later in the
     // run reads the same setting.
     SettingsRecord &s = gtSettings();
-    const bool yokohama = dialogCheck(ctx, kCheckYokohama2024) == 1;
+    const bool yokohama = YokohamaLayoutOn(ctx);
     if (s.SummaryStyleNo != kStyleStandard || yokohama)
         s.SalesFourCases = 0;
     if (kind == kPageForm2 && ctx.formPath.toUpper().endsWith(QStringLiteral("QVSI_F-2_08.CRF")) &&

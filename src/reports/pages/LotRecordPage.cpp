@@ -21,6 +21,7 @@
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
+#include "reports/pages/BlockTexts.h"
 #include "reports/pages/FarmlandRecordPage.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/PageOpening.h"
@@ -467,7 +468,7 @@ bool H24_IsNonZero(double value) {
 void H24_Form4(const PageDrawCall &call) {
     record::ReloadSettings();
     const SettingsRecord &s = gtSettings();
-    const bool yokohama = record::FromReportDialog(call) && call.options && call.options->Check(10) == 1;
+    const bool yokohama = YokohamaLayoutOn(call);
     const LotRecordVariant v = LotRecordVariantOf(s.PrintStyleNo, yokohama, s.CircledForm);
     const QString formPath = ReportFormPath(v.formFile);
     if (!QFileInfo(formPath).isFile())

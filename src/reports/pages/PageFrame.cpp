@@ -1,7 +1,6 @@
 #include "reports/pages/PageFrame.h"
 
 #include "common/DbOpener.h"
-#include "common/PrinterSettings.h"
 #include "common/Rounding.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
@@ -11,6 +10,7 @@
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
+#include "reports/pages/PageOpening.h"
 #include "settings/SettingsRecord.h"
 
 #include <QFileInfo>
@@ -173,18 +173,7 @@ bool DrawFormSetPage(const PageDrawCall &call, FormSetPage which) {
         }
         ctx.sheet = wb.goXlsSheet;
     } else {
-        const QString dialog = call.options ? call.options->formName : QString::fromLatin1(kReportPrintForm);
-        QString paper;
-        int fontSize = 100;
-        PaperScaleFont(dialog, paper, fontSize);
-        OpenPageArgs args;
-        args.formPath = formPath;
-        args.mode = call.mode;
-        args.duplex = call.duplex;
-        args.beginJob = true;
-        args.paper = paper;
-        args.formName = dialog;
-        page = OpenReportPage(nullptr, args);
+        page = OpenReportPage(nullptr, PageOpenArgs(call, formPath));
         if (!page)
             return false;
         ctx.page = page.get();

@@ -8,9 +8,11 @@
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/output/RecordingSink.h"
 #include "settings/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/RecordedPages.h"
 
 namespace doza {
 namespace {
@@ -124,6 +126,27 @@ TEST_F(SI_ALLTest, TicksTabsAndPrintHook) {
     EXPECT_EQ(m_opened, QStringList{"SI_09"});
     EXPECT_EQ(m_openedArgs.value(0).toList().value(0).toString(), "A");
     EXPECT_TRUE(m_calls.isEmpty());
+}
+
+// Without a replacement the print command puts one page per ticked lot on the preview and shows the lot of
+// before again.
+TEST_F(SI_ALLTest, PrintCommandPrintsEveryTickedLot) {
+    gtSettings().SummaryStyleNo = 6;
+    test::StartRecordingPages();
+    SI_ALL *f = open();
+    f->ToggleLotTick(1, 2);
+    f->ToggleLotTick(1, 3);
+    f->tool("ID_印刷")->trigger();
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    const char *lots[] = {"B", "C"};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_TRUE(pages[i].path().endsWith("/SI_ALL_1.crf"));
+        EXPECT_EQ(test::FieldText(pages[i], "宅地1"), lots[i]);
+    }
+    EXPECT_EQ(shown(f), "A/0");
+    EXPECT_EQ(f->panel().loadedRow(), 1);
+    test::StopRecordingPages();
 }
 
 TEST_F(SI_ALLTest, CorrectionButtonFollowsTheSettings) {

@@ -10,6 +10,7 @@
 #include "../../approach/CostFixture.h"
 #include "app/ScreenSwitcher.h"
 #include "appraisal/FactorItemArrays.h"
+#include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/ui/ApproachScreenFixture.h"
@@ -21,6 +22,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FolderSettings.h"
 
@@ -264,6 +266,25 @@ TEST_F(SI_HOSEITest, EachCallerGetsItsOwnGroupsToolsAndButtons) {
     for (const char *id : {"ID_ａ事例読込", "ID_公示地読込", "ID_全事例一括比準格差複写", "ID_対象地読込"})
         EXPECT_FALSE(s->tool(id)->isEnabled()) << id;
     s->Leave();
+}
+
+// From the bulk display the screen takes the lot shown there and its use district ImTxt02(4).
+TEST_F(SI_HOSEITest, OpenedFromTheBulkDisplayTakesItsLotAndUseDistrict) {
+    gtSettings().SalesNoAreaList = 0;
+    gtSettings().SummaryStyleNo = 6;
+    auto *bulk = new SI_ALL;
+    bulk->setAttribute(Qt::WA_DeleteOnClose);
+    bulk->Disp(U("B"), 0, 0, 0, 0);
+    ASSERT_EQ(bulk->approachScreen().screenKey.lotNo, U("B"));
+    bulk->approachScreen().controls.setText(U("ImTxt02"), 4, U("普通住宅地区"));
+    bulk->SSCommand1[7]->click();
+    auto *s = qobject_cast<SI_HOSEI *>(FindLoadedForm("SI_HOSEI"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->caller(), bulk);
+    EXPECT_EQ(s->screenLotKey().lotNo, U("B"));
+    EXPECT_EQ(s->Label2[1]->text(), U("普通住宅地区"));
+    s->Leave();
+    bulk->close();
 }
 
 TEST_F(SI_HOSEITest, BalanceValuesComeInOnOpeningFollowEditsAndGoBackOnLeaving) {

@@ -26,7 +26,7 @@ namespace doza {
 
 class SpreadWidget;
 
-class SI_ALL : public QWidget {
+class SI_ALL : public QWidget, public ApproachScreenOwner {
     Q_OBJECT
 public:
     static const QString kFormName;
@@ -55,7 +55,7 @@ public:
     QAction *tool(const QString &id) const;
     bool returnToMenu() const { return m_returnToMenu; }
     // The correction screen reads the lot and the use district from here.
-    ApproachScreen &approachScreen() { return m_panel->screen(); }
+    ApproachScreen &approachScreen() override { return m_panel->screen(); }
 
     int BulkPrintMode = 0;
 
