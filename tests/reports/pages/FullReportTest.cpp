@@ -184,7 +184,8 @@ TEST_F(FullReportTest, PdfOfTheLotHoldsItsTexts) {
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove(u' ');
-    for (const char *t : {"115,001", "115,002", "40,000,000", "35,232", "住宅地域として需要は堅調。", "北町３番"})
+    for (const char *t : {"115,001", "115,002", "40,000,000", "35,232", "住宅地域として需要は堅調。", "北町３番",
+                          "東町一丁目1番", "東町長", "甲野一郎"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }
 
@@ -209,7 +210,7 @@ TEST_F(FullReportTest, WorkbookOfEachLotHoldsThePageSheets) {
     const QString all = QString::fromUtf8(p.readAllStandardOutput());
     for (const char *sheet : {"様式1", "様式2", "様式3", "補足1", "補足2", "補足3", "補足4", "様式4"})
         EXPECT_TRUE(all.contains(QStringLiteral("name=\"") + QString::fromUtf8(sheet) + u'"')) << sheet;
-    for (const char *t : {"東町一丁目1番"})
+    for (const char *t : {"東町一丁目1番", "東町長", "甲野 一郎", "住宅地域として需要は堅調。", "東町鑑定所"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(t))) << t;
 }
 
