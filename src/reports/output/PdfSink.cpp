@@ -47,7 +47,9 @@ bool PdfSink::begin() {
         m_file.reset();
         return false;
     }
-    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    m_device = std::make_unique<PdfTextLayerDevice>(m_file.get());
+    m_device->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_device.get());
     m_writer->setResolution(m_resolution);
     m_writer->setCreator(QStringLiteral("Doza2027"));
     m_writer->setTitle(QFileInfo(m_path).completeBaseName());
@@ -64,6 +66,7 @@ void PdfSink::addPage(const ReportPage &page) {
             m_error = QStringLiteral("ＰＤＦの書き込みを始められませんでした。");
             m_painter.reset();
             m_writer.reset();
+            m_device.reset();
             return;
         }
     } else {
@@ -88,6 +91,9 @@ bool PdfSink::end() {
     m_painter->end();
     m_painter.reset();
     m_writer.reset();
+    if (m_device)
+        m_device->close();
+    m_device.reset();
     const bool ok = m_file->commit();
     if (!ok)
         m_error = m_file->errorString();
@@ -100,6 +106,7 @@ void PdfSink::cancel() {
         m_painter->end();
     m_painter.reset();
     m_writer.reset();
+    m_device.reset();
     if (m_file)
         m_file->cancelWriting();
     m_file.reset();

@@ -1,6 +1,8 @@
 #pragma once
 // Pages into a PDF file with the report faces embedded. The file is written beside its final name and put
-// in place only when the document is complete, so a failed run leaves no PDF that looks finished.
+// in place only when the document is complete, so a failed run leaves no PDF that looks finished. Its text
+// layer names the characters as drawn (see PdfTextLayer.h), so a search or a copy finds them.
+#include "reports/output/PdfTextLayer.h"
 #include "reports/output/PrintJob.h"
 
 #include <QPageLayout>
@@ -26,6 +28,7 @@ private:
     int m_resolution;
     QString m_error;
     std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<PdfTextLayerDevice> m_device;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<QPainter> m_painter;
 };

@@ -143,8 +143,11 @@ CellRange GridRange(int x1, int y1, int x2, int y2) {
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    return CellRange{y1 / kGridUnit, x1 / kGridUnit, std::max(y1, y2 - 1) / kGridUnit,
-                     std::max(x1, x2 - 1) / kGridUnit};
+    // Edges go to the nearest grid line, so objects that do not overlap on paper never share a cell (a
+    // field sharing a row with the one above it would fall inside that one's merge and be lost).
+    const auto line = [](int v) { return (v + kGridUnit / 2) / kGridUnit; };
+    const int row1 = line(y1), col1 = line(x1);
+    return CellRange{row1, col1, std::max(row1, line(y2) - 1), std::max(col1, line(x2) - 1)};
 }
 
 bool Overlaps(const CellRange &a, const CellRange &b) {

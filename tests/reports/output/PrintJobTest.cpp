@@ -255,6 +255,8 @@ TEST_F(PrintJobTest, PdfHoldsTheFilledTextsAndIsOfferedToOpen) {
     page->object(QStringLiteral("公示-標準-街路-要因"))->setListText(1, 2, QStringLiteral("幅員６ｍ"));
     SetDefaultFont(*page);
     DrawTextBox(*page, 2000, 12000, 6000, 0, 3, QStringLiteral("標準宅地"));
+    // Ideographs whose glyph the faces share with a radical form are found as typed.
+    DrawTextBox(*page, 2000, 13000, 9000, 0, 3, QStringLiteral("東町長　東町一丁目1番"));
     CloseReportPage(page, kPrintPdf);
     MsgBoxResponder boxes;
     boxes.answer(vbNo, QStringLiteral("ＰＤＦファイルを作成しました。"));
@@ -270,7 +272,7 @@ TEST_F(PrintJobTest, PdfHoldsTheFilledTextsAndIsOfferedToOpen) {
     p.start(QStringLiteral("pdftotext"), {printJob().gszPdfPath, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(30000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove(u' ');
-    for (const char *t : {"鑑定評価書", "165.29", "幅員６ｍ", "標準宅地"})
+    for (const char *t : {"鑑定評価書", "165.29", "幅員６ｍ", "標準宅地", "東町長", "東町一丁目1番"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     QProcess fonts;
     fonts.start(QStringLiteral("pdffonts"), {printJob().gszPdfPath});
@@ -381,4 +383,42 @@ TEST_F(PrintJobTest, ShippedFormsAndTheReportWorkbookRead) {
     ASSERT_TRUE(book) << error.toStdString();
     for (const char *sheet : {"様式1", "様式2", "様式3", "補足1", "補足2", "補足3", "補足4", "様式4", "様式4丸"})
         EXPECT_TRUE(const_cast<Workbook &>(*book).sheet(QString::fromUtf8(sheet))) << sheet;
+}
+
+// Every field of the report workbook that stands clear of the others on its page keeps a cell that shows (the
+// first cell of its own merge, or a cell outside every merge), so the value written to it reaches the file.
+TEST_F(PrintJobTest, FieldsClearOfOthersOnThePageShowInTheReportWorkbook) {
+    const QString formFolder = QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8");
+    const auto book =
+        LoadWorkbookTemplate(QStringLiteral(DOZA_RESOURCES_DIR "/Excel/2027標準様式.xls"), nullptr, formFolder);
+    ASSERT_TRUE(book);
+    const struct {
+        const char *sheet, *form;
+    } sheets[] = {{"様式1", "QvSI_F-1_H30.crf"}, {"様式2", "QvSI_F-2.crf"}, {"様式3", "QvSI_F-3.crf"},
+                  {"補足1", "QvSI_F-4.crf"},     {"補足2", "QvSI_F-5.crf"}, {"補足3", "QvSI_F-6.crf"},
+                  {"補足4", "QvSI_F-7.crf"},     {"様式4", "QvSI_02_1.crf"}};
+    const auto overlap = [](const ReportObject &a, const ReportObject &b) {
+        return a.startX < b.endX && b.startX < a.endX && a.startY < b.endY && b.startY < a.endY;
+    };
+    for (const auto &s : sheets) {
+        const WorksheetModel *sheet = const_cast<Workbook &>(*book).sheet(QString::fromUtf8(s.sheet));
+        const auto form = LoadReportForm(formFolder + u'/' + QString::fromUtf8(s.form));
+        ASSERT_TRUE(sheet && form) << s.sheet;
+        for (const ReportObject &o : form->objects) {
+            if (o.name.isEmpty() || (o.kind != ReportObjectKind::Field && o.kind != ReportObjectKind::Text))
+                continue;
+            if (std::any_of(form->objects.begin(), form->objects.end(), [&](const ReportObject &other) {
+                    return &other != &o && other.carriesText() && overlap(o, other);
+                }))
+                continue;
+            QString name = o.name;
+            name.remove(u'-').remove(u'(').remove(u')');
+            const auto r = book->resolve(*sheet, name);
+            ASSERT_TRUE(r) << s.sheet << " " << name.toStdString();
+            for (const CellRange &m : sheet->merges)
+                EXPECT_FALSE(m.row1 <= r->row1 && r->row1 <= m.row2 && m.col1 <= r->col1 && r->col1 <= m.col2 &&
+                             (m.row1 != r->row1 || m.col1 != r->col1))
+                    << s.sheet << " " << name.toStdString();
+        }
+    }
 }

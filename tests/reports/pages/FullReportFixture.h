@@ -11,6 +11,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/TitleInfo.h"
 #include "lots/LotFixture.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
@@ -136,16 +137,22 @@ protected:
                 {"資格", U("不動産鑑定士")},
                 {"氏名", U("山田 太郎")},
                 {"県コード№", 8},
-                {"市区町村コード№", 214},
+                {"市区町村コード№", 7},
                 {"市区町村コード", U("東町")}});
         create("SI_10.MDB", [](const QString &p, Database &db) { CreateDb_SI_10(1, p, db); });
         insert(U("SI_10.MDB"), "サブテーブル",
-               {{"頁番号", 1}, {"依頼目的", U("課税のため")}, {"評価員番号", U("E-5")}});
+               {{"頁番号", 1},
+                {"依頼目的", U("課税のため")},
+                {"不動産の種別", U("宅地")},
+                {"価格の種類", U("正常価格")},
+                {"価格の種類との関係", U("求める価格は正常価格である。")},
+                {"評価員番号", U("E-5")}});
         create("SI_YOU_2.MDB", [](const QString &p, Database &) { CreateDb_SI_YOU_2(p); });
         const char *items[] = {"方位", "間口", "奥行"};
         for (int k = 0; k < 3; ++k)
             insert(U("SI_YOU_2.MDB"), "サブテーブル1",
                    {{"用途区域", U("住宅")}, {"書式名", U("2027標準")}, {"行番号", k + 1}, {"要因項目", U(items[k])}});
+        LoadTitleInfo(); // as opening the work file does
     }
 
     // Everything of one lot; `n` varies the figures so that two lots never print the same.
@@ -173,12 +180,19 @@ protected:
                 {"道路種別", U("市道")}},
                &key);
         create("SI_00.MDB", [](const QString &p, Database &db) { CreateDb_SI_00(1, p, db); });
+        // Standard price x 95 % and the area (165.5) come out round, so the check chain finds nothing to mend.
+        const double standard = 120000 + (n - 1) * 40000, appraised = standard * 0.95;
         insert(U("SI_00.MDB"), "主テーブル",
-               {{"標準価格", 120000 + n * 1000}, {"個性率", 95.0}, {"鑑定価格", 114000 + n * 1000}, {"総額", 18867000}},
-               &key);
+               {{"標準価格", standard}, {"個性率", 95.0}, {"鑑定価格", appraised}, {"総額", appraised * 165.5}}, &key);
         insert(U("SI_10.MDB"), "主テーブル",
-               {{"縁故", U("")},
+               {{"縁故", U("無")},
                 {"評価日", U("令和8年1月1日")},
+                {"調査日", U("令和7年12月10日")},
+                {"調査鑑定士", U("山田 太郎")},
+                {"氏名職業", U("甲野 一郎 所有者")},
+                {"調査範囲", U("外観")},
+                {"できない理由", U("なし")},
+                {"照合", U("一致")},
                 {"資料", U("登記簿")},
                 {"発行番号", U("第12")},
                 {"発行年月日", U("令和8年1月25日")},
@@ -190,41 +204,32 @@ protected:
         insert(U("SI_05.MDB"), "主テーブル",
                {{"管理1", U("K1")},
                 {"番号1", 11},
-                {"所在1", U("東町一丁目１番")},
                 {"地積1", 165.4},
-                {"取引価格1", 123456},
-                {"事情補正1", 100},
-                {"時点修正1", 102},
-                {"標準補正1", 97.5},
-                {"推定価格1", 130000},
                 {"地域格差1", 98.5},
-                {"補正後価格1", 132000},
                 {"管理2", U("K2")},
                 {"番号2", 12},
-                {"所在2", U("西町２番")},
                 {"地積2", 200},
-                {"取引価格2", 100000},
-                {"時点修正2", 98.5},
-                {"標準補正2", 100},
-                {"推定価格2", 98000},
-                {"補正後価格2", 98000},
+                {"地域格差2", 100},
                 {"管理3", U("K3")},
                 {"番号3", 13},
-                {"所在3", U("北町３番")},
                 {"地積3", 99.99},
-                {"取引価格3", 110000},
-                {"補正後価格3", 115000},
+                {"地域格差3", 96},
                 {"理由", U("ａは＄Ａ円、比準価格＄Ｊ円")},
                 {"平均価格", 115000},
                 {"比準価格", 115000 + n}},
                &key);
         create("SI_T01.MDB",
                [](const QString &p, Database &db) { Create_TorihikiDB(QStringLiteral("SI_T01"), p, db); });
+        // The cards' price, circumstances, time, building and standardization corrections (page 4), from which
+        // the check chain recomputes the lot's case prices.
         const struct {
             const char *k1;
             double k2;
             const char *where;
-        } cases[] = {{"K1", 11, "東町一丁目１番２"}, {"K2", 12, "西町２番"}, {"K3", 13, "北町３番"}};
+            double price, circumstances, time, building, standardization;
+        } cases[] = {{"K1", 11, "東町一丁目１番２", 120000, 100, 102, 0, 97.5},
+                     {"K2", 12, "西町２番", 100000, 0, 98.5, 0, 100},
+                     {"K3", 13, "北町３番", 110000, 105, 101, 98, 102}};
         for (const auto &c : cases) {
             if (n != 1)
                 break; // the lots share the cards
@@ -240,8 +245,18 @@ protected:
                     {"道路名", U("市道")},
                     {"最寄り駅線", U("東西線")},
                     {"最寄り駅", U("東町")},
-                    {"その他特記事項", U("私道負担なし")}});
-            for (const CaseValue &v : {CaseValue{1, 11, 12000000}, {1, 12, 150000}, {1, 13, 150000}, {1, 17, 20000000}})
+                    {"その他特記事項", U("私道負担なし")},
+                    {"KEY和暦", U("令和")}});
+            for (const CaseValue &v : {CaseValue{1, 1, 8},
+                                       {1, 11, 12000000},
+                                       {1, 12, 150000},
+                                       {1, 13, 150000},
+                                       {1, 17, 20000000},
+                                       {4, 1, c.price},
+                                       {4, 2, c.circumstances},
+                                       {4, 4, c.time},
+                                       {4, 5, c.building},
+                                       {4, 6, c.standardization}})
                 insert(U("SI_T01.MDB"), "取引宅地２",
                        {{"管理１", U(c.k1)}, {"管理２", c.k2}, {"頁番号", v.page}, {"値番号", v.no}, {"値", v.value}});
         }
@@ -273,7 +288,7 @@ protected:
                     {"道路種類", U("市道")},
                     {"収益用途１", U("店舗")}});
             for (const CaseValue &v :
-                 {CaseValue{1, 7, 300.5}, {1, 13, 900}, {1, 17, 250.25}, {3, 106, 300}, {3, 110, 3000}})
+                 {CaseValue{1, 7, 300.5}, {1, 13, 900}, {1, 17, 165.5}, {3, 106, 300}, {3, 110, 3000}})
                 insert(U("SI_S01.MDB"), "直接法２",
                        {{"管理１", U("K1")}, {"管理２", 5}, {"頁番号", v.page}, {"値番号", v.no}, {"値", v.value}});
         }
@@ -328,7 +343,10 @@ protected:
         // Decision texts, individual factors.
         create("SI_09.MDB", [](const QString &p, Database &db) { CreateDb_SI_09(1, p, db); });
         insert(U("SI_09.MDB"), "主テーブル",
-               {{"市場の特性", U("住宅地域として需要は堅調。")},
+               {{"標準価格", standard},
+                {"個性率", 95.0},
+                {"鑑定価格", appraised},
+                {"市場の特性", U("住宅地域として需要は堅調。")},
                 {"標準価格文章", U("標準価格は＄Ｈ円とした。")},
                 {"鑑定価格文章", U("鑑定評価額を決定した。")},
                 {"個性率文章", U("個性率は95とした。")}},

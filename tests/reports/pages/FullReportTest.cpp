@@ -31,9 +31,10 @@ protected:
         PRN_MAIN(st, mode, false);
         for (const MsgBoxCall &c : boxes.calls())
             ADD_FAILURE() << "box: " << c.prompt.toStdString();
+        // A fully entered lot leaves the check chain nothing to report.
         for (int row = 1; row <= st.ssCheck.MaxRows(); ++row)
-            if (std::getenv("DOZA_DUMP_PAGES"))
-                std::printf("check: %s\n", qPrintable(st.ssCheck.GetText(1, row)));
+            if (const QString text = st.ssCheck.GetText(1, row); !text.trimmed().isEmpty())
+                ADD_FAILURE() << "check: " << text.toStdString();
     }
     static void dump(const std::vector<ReportPage> &pages) {
         if (!std::getenv("DOZA_DUMP_PAGES"))
@@ -77,7 +78,6 @@ TEST_F(FullReportTest, EveryPageOfEachStylePrintsTheLotsValuesAndTheNextLotToo) 
         int style;
         size_t pagesPerLot;
         std::vector<Expected> expected;
-        const char *secondLotForm1;
     } styles[] = {
         {kStyleStandard,
          9,
@@ -86,15 +86,28 @@ TEST_F(FullReportTest, EveryPageOfEachStylePrintsTheLotsValuesAndTheNextLotToo) 
           {"QvSI_F-1_H30.crf", "所在地番", "東町一丁目1番"},
           {"QvSI_F-1_H30.crf", "地積", "165.50"},
           {"QvSI_F-1_H30.crf", "依頼目的", "課税のため"},
+          {"QvSI_F-1_H30.crf", "標準価格", "120,000"},
+          {"QvSI_F-1_H30.crf", "鑑定価格", "114,000"},
+          {"QvSI_F-1_H30.crf", "鑑定総額", "18,900,000"}, // 114,000 x 165.5, three significant digits
           {"QvSI_F-1_H30.crf", "確認資料", "登記簿"},
           {"QvSI_F-2.crf", "取引所在1", "東町一丁目１番２"},
           {"QvSI_F-2.crf", "取引地積2", "200.00"},
+          // Recomputed from the cards: 120,000 x 102/100 x 100/97.5, then 100/98.5 to three digits.
+          {"QvSI_F-2.crf", "取引価格1", "120,000"},
+          {"QvSI_F-2.crf", "取引推定1", "125,538"},
+          {"QvSI_F-2.crf", "取引金額1", "127,000"},
+          {"QvSI_F-2.crf", "取引推定3", "105,852"},
+          {"QvSI_F-2.crf", "取引金額3", "110,000"},
+          {"QvSI_F-2.crf", "取引理由", "ａは127,000円、比準価格115,001円"},
           {"QvSI_F-2.crf", "比準価格", "115,001"},
           {"QvSI_F-2.crf", "収益価格", "40,000,000"},
           {"QvSI_F-2.crf", "標準的画地の地積", "165.5"},
           {"QvSI_F-2.crf", "造成-再調達原価", "35,232"},
           {"QvSI_F-2.crf", "原価理由", "造成事例による。"},
           {"QvSI_F-3.crf", "市場の特性", "住宅地域として需要は堅調。"},
+          {"QvSI_F-3.crf", "標準文章", "標準価格は120,000円とした。"},
+          {"QvSI_F-3.crf", "標準価格", "120,000"},
+          {"QvSI_F-3.crf", "鑑定価格", "114,000"},
           {"QvSI_F-3.crf", "公示価格", "120,000"},
           {"QvSI_F-3.crf", "公示53-1-1", "変動率"},
           {"QvSI_F-3.crf", "基準番号1", "西町(県)"},
@@ -107,14 +120,19 @@ TEST_F(FullReportTest, EveryPageOfEachStylePrintsTheLotsValuesAndTheNextLotToo) 
           {"QvSI_F-5.crf", "取引所在3", "北町３番"},
           {"QvSI_F-5.crf", "取引類型1", "更地"},
           {"QvSI_F-5.crf", "取引交通施設1", "東町駅\r\n\r\n\r\n\r\n"},
+          {"QvSI_F-5.crf", "取引価格1", "120,000"},
+          {"QvSI_F-5.crf", "取引金額1", "127,000"},
+          {"QvSI_F-5.crf", "標準宅地番号", "A 1"},
           {"QvSI_F-6.crf", "T_用途", "事務所"},
           {"QvSI_F-6.crf", "N_延床面積", "900.00"},
-          {"QvSI_F-6.crf", "N_内訳1㎡当たり月額支払賃料1", "3,000"}},
-         "東町一丁目2番"},
+          {"QvSI_F-6.crf", "N_地積", "165.5"},
+          {"QvSI_F-6.crf", "N_内訳1㎡当たり月額支払賃料1", "3,000"}}},
         {kStyleTokyo,
          8,
          {{"QvSI_F-1_13_H30.crf", "提出先", "東町長"},
           {"QvSI_F-1_13_H30.crf", "所在地番", "東町一丁目1番"},
+          {"QvSI_F-1_13_H30.crf", "宅地4", "01 － 000"},
+          {"QvSI_F-1_13_H30.crf", "鑑定価格", "114,000"},
           {"QvSI_F-2_13.crf", "取引所在1", "東町一丁目１番２"},
           {"QvSI_F-2_13.crf", "比準価格", "115,001"},
           {"QvSI_F-2_13.crf", "収益価格", "40,000,000"},
@@ -122,18 +140,22 @@ TEST_F(FullReportTest, EveryPageOfEachStylePrintsTheLotsValuesAndTheNextLotToo) 
           {"QvSI_F-3_13.crf", "公示価格", "120,000"},
           {"QvSI_02_1.crf", "所在", "東町一丁目1番"},
           {"QvSI_F-5_13_2024.crf", "取引所在1", "東町一丁目１番２"},
-          {"QvSI_F-6_13.crf", "T_用途", "事務所"}},
-         "東町一丁目2番"},
+          {"QvSI_F-5_13_2024.crf", "取引金額1", "127,000"},
+          // The Tokyo numbering: use and lot number only, the name part left out.
+          {"QvSI_F-5_13_2024.crf", "標準宅地番号", " 01 － 000"},
+          {"QvSI_F-6_13.crf", "T_用途", "事務所"}}},
         {kStyleFarmland,
          4,
          {{"QvSI_F-1_H30_Nouchi.crf", "提出先", "東町長"},
           {"QvSI_F-1_H30_Nouchi.crf", "所在地番", "東町一丁目1番"},
           {"QvSI_F-2_Nouchi.crf", "取引所在1", "東町一丁目１番２"},
           {"QvSI_F-2_Nouchi.crf", "比準価格", "115,001"},
+          {"QvSI_F-2_Nouchi.crf", "取引金額1", "127,000"},
+          {"QvSI_F-1_H30_Nouchi.crf", "標準価格", "120,000"},
+          {"QvSI_F-3_Nouchi.crf", "鑑定価格", "114,000"},
           {"QvSI_F-3_Nouchi.crf", "市場の特性", "住宅地域として需要は堅調。"},
           {"QvSI_F-3_Nouchi.crf", "公示価格", "120,000"},
-          {"QvSI_02_1_Nouchi.crf", "所在", "東町一丁目1番"}},
-         "東町一丁目2番"},
+          {"QvSI_02_1_Nouchi.crf", "所在", "東町一丁目1番"}}},
     };
     for (const auto &s : styles) {
         SCOPED_TRACE(s.style);
@@ -150,10 +172,17 @@ TEST_F(FullReportTest, EveryPageOfEachStylePrintsTheLotsValuesAndTheNextLotToo) 
             ASSERT_TRUE(o) << e.form << " " << e.field;
             EXPECT_EQ(o->text, QString::fromUtf8(e.text)) << e.form << " " << e.field;
         }
-        // The second lot's cover: its own location, drawn after the first lot's cache was closed.
+        // The second lot's cover: its own location and prices, drawn after the first lot's cache was closed.
         const ReportPage &second = pages[s.pagesPerLot];
-        ASSERT_TRUE(second.object(QStringLiteral("所在地番")));
-        EXPECT_EQ(second.object(QStringLiteral("所在地番"))->text, QString::fromUtf8(s.secondLotForm1));
+        const std::pair<const char *, const char *> secondLot[] = {{"所在地番", "東町一丁目2番"},
+                                                                   {"標準価格", "160,000"},
+                                                                   {"鑑定価格", "152,000"},
+                                                                   {"鑑定総額", "25,200,000"}};
+        for (const auto &[field, text] : secondLot) {
+            const ReportObject *o = second.object(QString::fromUtf8(field));
+            ASSERT_TRUE(o) << field;
+            EXPECT_EQ(o->text, QString::fromUtf8(text)) << field;
+        }
         // Every page column was printed and lost its tick.
         for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row)
             for (int col = kFirstPageCol; col <= LastPageColumn(st.vaSpread1); ++col)
@@ -184,7 +213,8 @@ TEST_F(FullReportTest, PdfOfTheLotHoldsItsTexts) {
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput()).remove(u' ');
-    for (const char *t : {"115,001", "115,002", "40,000,000", "35,232", "住宅地域として需要は堅調。", "北町３番"})
+    for (const char *t : {"115,001", "115,002", "40,000,000", "35,232", "住宅地域として需要は堅調。", "北町３番",
+                          "東町一丁目1番", "東町長", "甲野一郎", "114,000", "152,000", "127,000"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }
 
@@ -209,7 +239,7 @@ TEST_F(FullReportTest, WorkbookOfEachLotHoldsThePageSheets) {
     const QString all = QString::fromUtf8(p.readAllStandardOutput());
     for (const char *sheet : {"様式1", "様式2", "様式3", "補足1", "補足2", "補足3", "補足4", "様式4"})
         EXPECT_TRUE(all.contains(QStringLiteral("name=\"") + QString::fromUtf8(sheet) + u'"')) << sheet;
-    for (const char *t : {"東町一丁目1番"})
+    for (const char *t : {"東町一丁目1番", "東町長", "甲野 一郎", "住宅地域として需要は堅調。", "東町鑑定所", "114,000"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(t))) << t;
 }
 

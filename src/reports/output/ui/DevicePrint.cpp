@@ -2,6 +2,7 @@
 
 #include "common/PrinterSettings.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/output/PdfTextLayer.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ui/PrinterSink.h"
 
@@ -60,10 +61,15 @@ int PrintPagesToPdf(const QString &path, const PagedDrawing &draw) {
     }
     int pages = 0;
     {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Doza2027"));
-        writer.setTitle(QFileInfo(path).completeBaseName());
-        pages = draw(writer);
+        PdfTextLayerDevice layer(&file); // searchable text, as in the report PDFs
+        layer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&layer);
+            writer.setCreator(QStringLiteral("Doza2027"));
+            writer.setTitle(QFileInfo(path).completeBaseName());
+            pages = draw(writer);
+        }
+        layer.close();
     }
     if (pages <= 0) {
         file.cancelWriting();

@@ -3,6 +3,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "common/PrinterSettings.h"
@@ -73,6 +75,26 @@ TEST_F(DevicePrintTest, PdfIsPutInPlaceOnlyWhenCompleteAndAFailureIsTold) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_FALSE(drawn);
     EXPECT_FALSE(QFile::exists(lost));
+}
+
+// Ideographs whose glyph the face shares with a radical form are found in the text as typed.
+TEST_F(DevicePrintTest, PdfTextIsFoundAsTyped) {
+    if (QStandardPaths::findExecutable(U("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString pdf = path(U("一覧.pdf"));
+    ASSERT_EQ(PrintPagesToPdf(pdf,
+                              [](QPagedPaintDevice &device) {
+                                  QPainter painter(&device);
+                                  painter.setFont(QFont(U("IPAexGothic"), 12));
+                                  painter.drawText(100, 300, U("東町長 一丁目"));
+                                  return 1;
+                              }),
+              1);
+    QProcess p;
+    p.start(U("pdftotext"), {pdf, U("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(U("東町長 一丁目"))) << text.toStdString();
 }
 
 TEST_F(DevicePrintTest, PrinterTakesTheFormsPrinterAndTellsWhenItIsGone) {

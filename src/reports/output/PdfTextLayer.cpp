@@ -1,0 +1,170 @@
+#include "reports/output/PdfTextLayer.h"
+
+#include "reports/output/PagePainter.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QRawFont>
+#include <QRegularExpression>
+
+namespace doza {
+
+namespace {
+
+constexpr char16_t kFirstRadical = 0x2E80, kLastRadical = 0x2FDF;
+constexpr char16_t kFirstIdeograph = 0x4E00, kLastIdeograph = 0x9FFF;
+
+bool IsIdeograph(char16_t c) {
+    return c >= kFirstIdeograph && c <= kLastIdeograph;
+}
+
+// Radicals with a compatibility ideograph (most of them), then those the report faces draw with an
+// ideograph's glyph (⻑ is 長, ⻄ is 西 in the Mincho and Gothic faces).
+QHash<char16_t, char16_t> BuildIdeographTable() {
+    QHash<char16_t, char16_t> table;
+    QString radicals;
+    for (char16_t r = kFirstRadical; r <= kLastRadical; ++r) {
+        const QString d = QChar(r).decomposition();
+        if (d.size() == 1 && IsIdeograph(d[0].unicode()))
+            table.insert(r, d[0].unicode());
+        else
+            radicals += QChar(r);
+    }
+    QString ideographs;
+    for (char16_t c = kFirstIdeograph; c <= kLastIdeograph; ++c)
+        ideographs += QChar(c);
+    for (const QString &face : {QStringLiteral("明朝"), QStringLiteral("ゴシック")}) {
+        const QRawFont font = QRawFont::fromFont(QFont(ReportFontFamily(face)));
+        if (!font.isValid())
+            continue;
+        const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
+        const QList<quint32> ideographGlyphs = font.glyphIndexesForString(ideographs);
+        QHash<quint32, char16_t> ideographOfGlyph;
+        for (qsizetype i = ideographGlyphs.size() - 1; i >= 0; --i)
+            if (ideographGlyphs[i] != 0)
+                ideographOfGlyph.insert(ideographGlyphs[i], char16_t(kFirstIdeograph + i));
+        for (qsizetype i = 0; i < radicals.size() && i < radicalGlyphs.size(); ++i) {
+            const char16_t r = radicals[i].unicode();
+            if (radicalGlyphs[i] != 0 && !table.contains(r) && ideographOfGlyph.contains(radicalGlyphs[i]))
+                table.insert(r, ideographOfGlyph.value(radicalGlyphs[i]));
+        }
+    }
+    return table;
+}
+
+// The character of a 4-digit hex token "<XXXX>" at `at`, repaired in place.
+void RepairToken(QByteArray &line, qsizetype at) {
+    bool ok = false;
+    const char16_t c = char16_t(line.mid(at + 1, 4).toUInt(&ok, 16));
+    if (!ok)
+        return;
+    const char16_t e = EquivalentIdeograph(c);
+    if (e != c)
+        line.replace(at + 1, 4, QByteArray::number(e, 16).toUpper().rightJustified(4, '0'));
+}
+
+// Repairs the tokens of a range or char line after the `skip` glyph codes; a range to consecutive characters
+// (<first> <last> <character>) is left as it is unless it holds one glyph.
+void RepairLine(QByteArray &line, int skip) {
+    static const QRegularExpression token(QStringLiteral("<[0-9A-Fa-f]{4}>"));
+    QList<qsizetype> at;
+    for (auto it = token.globalMatch(QString::fromLatin1(line)); it.hasNext();)
+        at << it.next().capturedStart();
+    if (at.size() <= skip)
+        return;
+    if (skip == 2 && !line.contains('[') && line.mid(at[0], 6) != line.mid(at[1], 6))
+        return;
+    for (qsizetype i = skip; i < at.size(); ++i)
+        RepairToken(line, at[i]);
+}
+
+constexpr qsizetype kMaxMapSize = 8 * 1024 * 1024;
+
+} // namespace
+
+char16_t EquivalentIdeograph(char16_t c) {
+    if (c < kFirstRadical || c > kLastRadical)
+        return c;
+    static const QHash<char16_t, char16_t> table = BuildIdeographTable();
+    return table.value(c, c);
+}
+
+QByteArray RepairToUnicodeMap(QByteArray cmap) {
+    QList<QByteArray> lines = cmap.split('\n');
+    int skip = 0; // glyph codes in front of the characters: 2 in a range section, 1 in a char section
+    for (QByteArray &line : lines) {
+        const QByteArray word = line.trimmed();
+        if (word.endsWith("beginbfrange"))
+            skip = 2;
+        else if (word.endsWith("beginbfchar"))
+            skip = 1;
+        else if (word == "endbfrange" || word == "endbfchar")
+            skip = 0;
+        else if (skip > 0)
+            RepairLine(line, skip);
+    }
+    return lines.join('\n');
+}
+
+PdfTextLayerDevice::PdfTextLayerDevice(QIODevice *out) : m_out(out) {}
+
+PdfTextLayerDevice::~PdfTextLayerDevice() {
+    if (isOpen())
+        close();
+}
+
+bool PdfTextLayerDevice::open(OpenMode mode) {
+    m_pending.clear();
+    m_inMap = false;
+    m_failed = false;
+    return QIODevice::open(mode | Unbuffered);
+}
+
+void PdfTextLayerDevice::close() {
+    pass(m_pending.size());
+    QIODevice::close();
+}
+
+bool PdfTextLayerDevice::pass(qsizetype n) {
+    if (n <= 0)
+        return !m_failed;
+    if (!m_failed && m_out->write(m_pending.constData(), n) != n)
+        m_failed = true;
+    m_pending.remove(0, n);
+    return !m_failed;
+}
+
+qint64 PdfTextLayerDevice::writeData(const char *data, qint64 len) {
+    static const QByteArray begin("begincmap"), end("endcmap");
+    m_pending.append(data, len);
+    for (;;) {
+        if (!m_inMap) {
+            const qsizetype at = m_pending.indexOf(begin);
+            if (at < 0) {
+                pass(m_pending.size() - (begin.size() - 1)); // a word split between two writes
+                break;
+            }
+            pass(at);
+            m_inMap = true;
+        }
+        const qsizetype at = m_pending.indexOf(end);
+        if (at < 0) {
+            if (m_pending.size() > kMaxMapSize) { // not a map after all
+                pass(m_pending.size() - (end.size() - 1));
+                m_inMap = false;
+            }
+            break;
+        }
+        m_pending.replace(0, at, RepairToUnicodeMap(m_pending.left(at)));
+        pass(at + end.size());
+        m_inMap = false;
+    }
+    if (m_failed) {
+        setErrorString(m_out->errorString());
+        return -1;
+    }
+    return len;
+}
+
+} // namespace doza

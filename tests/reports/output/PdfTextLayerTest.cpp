@@ -1,0 +1,71 @@
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+#include "reports/output/PdfTextLayer.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+using PdfTextLayerTest = test::TestEnv;
+
+// Radical forms share their glyph with the ideograph in the report faces; the text layer must name the ideograph.
+TEST_F(PdfTextLayerTest, RadicalFormsStandForTheirIdeographs) {
+    const struct {
+        char16_t in, out;
+    } cases[] = {{0x2F00, u'一'}, {0x2F6C, u'目'}, {0x2FB4, u'頁'}, {0x2F49, u'月'},
+                 {0x2ED1, u'長'}, {u'長', u'長'},  {u'A', u'A'},    {0x3042, 0x3042}};
+    for (const auto &c : cases)
+        EXPECT_EQ(int(EquivalentIdeograph(c.in)), int(c.out)) << std::hex << int(c.in);
+}
+
+const char *kMap = "/CIDInit /ProcSet findresource begin\n"
+                   "begincmap\n"
+                   "3 beginbfrange\n"
+                   "<0000> <0000> <0000>\n"
+                   "<0001> <0004> [<6771> <2ED1> <2F6C> <0031>]\n"
+                   "<2F00> <2F00> <2F00>\n"
+                   "<0010> <0011> <2F00>\n"
+                   "endbfrange\n"
+                   "1 beginbfchar\n"
+                   "<2FB4> <2FB4>\n"
+                   "endbfchar\n"
+                   "endcmap\n";
+
+const char *kRepaired = "/CIDInit /ProcSet findresource begin\n"
+                        "begincmap\n"
+                        "3 beginbfrange\n"
+                        "<0000> <0000> <0000>\n"
+                        "<0001> <0004> [<6771> <9577> <76EE> <0031>]\n"
+                        "<2F00> <2F00> <4E00>\n"
+                        "<0010> <0011> <2F00>\n" // consecutive characters: a repair would shift the second
+                        "endbfrange\n"
+                        "1 beginbfchar\n"
+                        "<2FB4> <9801>\n"
+                        "endbfchar\n"
+                        "endcmap\n";
+
+TEST_F(PdfTextLayerTest, MapsAreRepairedInPlaceAndGlyphCodesKept) {
+    const QByteArray repaired = RepairToUnicodeMap(kMap);
+    EXPECT_EQ(repaired.toStdString(), std::string(kRepaired));
+    EXPECT_EQ(repaired.size(), qsizetype(strlen(kMap)));
+}
+
+// The device repairs a map however the writer cuts the document, and passes everything else as it is.
+TEST_F(PdfTextLayerTest, DeviceRepairsMapsSplitAcrossWrites) {
+    const QByteArray stream = QByteArray("%PDF-1.4\n<2F00> stays in a page\n") + kMap + "<2F00> after\n";
+    const QByteArray expected = QByteArray("%PDF-1.4\n<2F00> stays in a page\n") + kRepaired + "<2F00> after\n";
+    for (qsizetype cut : {1, 7, 30, 40, 1000}) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        PdfTextLayerDevice device(&out);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        for (qsizetype at = 0; at < stream.size(); at += cut)
+            ASSERT_EQ(device.write(stream.mid(at, cut)), std::min(cut, stream.size() - at));
+        device.close();
+        EXPECT_EQ(out.data().toStdString(), expected.toStdString()) << cut;
+    }
+}
+
+} // namespace
