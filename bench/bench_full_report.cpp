@@ -3,7 +3,8 @@
 // same pages from prepared values (each page's form opened, the recorded objects and drawings put on it, the PDF
 // back end). Goal: within 3×.
 // The report of all 3,000 lots takes minutes; the run prints the first DOZA_REPORT_LOTS lots (default 100) of the
-// work file and the time per lot scales linearly (each lot's pages are drawn from its own rows).
+// work file. Each lot's pages are drawn from its own rows, yet the time per lot of one run grows with the lots it
+// prints: measure with the lot count the figure is for.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
