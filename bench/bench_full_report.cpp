@@ -3,12 +3,14 @@
 // same pages from prepared values (each page's form opened, the recorded objects and drawings put on it, the PDF
 // back end). Goal: within 3×.
 // The report of all 3,000 lots takes minutes; the run prints the first DOZA_REPORT_LOTS lots (default 100) of the
-// work file and the time per lot scales linearly (each lot's pages are drawn from its own rows).
+// work file. Each lot's pages are drawn from its own rows, yet the time per lot of one run grows with the lots it
+// prints: measure with the lot count the figure is for.
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,7 @@
 #include "reports/output/ui/PageSinks.h"
 #include "reports/pages/ReportPages.h"
 #include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
 
 using namespace doza;
 
@@ -59,8 +62,10 @@ void RunReport(int mode) {
                      qPrintable(st.vaSpread1.GetText(kFirstPageCol, 0)), CountTickedPages(st));
     for (int row = 1; row <= std::min(g_lots, st.vaSpread1.MaxRows()); ++row)
         for (int col = kFirstPageCol; col <= LastPageColumn(st.vaSpread1); ++col)
-            if (IsTickBox(st.vaSpread1, col, row))
+            if (IsTickBox(st.vaSpread1, col, row) && !st.vaSpread1.GetText(col, 0).trimmed().isEmpty())
                 Check_Column(st.vaSpread1, col, 1, row);
+    if (qEnvironmentVariableIsSet("DOZA_REPORT_DEBUG"))
+        std::fprintf(stderr, "ticked %d, style %d\n", CountTickedPages(st), gtSettings().SummaryStyleNo);
     st.options.SetCheck(6, 0); // no picture pages: the work file has none
     st.pu_iPdfKbn = 1;
     st.pu_sHyokainNo = QStringLiteral("12");
@@ -68,10 +73,20 @@ void RunReport(int mode) {
     PRN_MAIN(st, mode, false);
 }
 
+// The pages of a PDF the back end wrote (one page object each).
+int PdfPageCount(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return int(QString::fromLatin1(f.readAll()).count(page));
+}
+
 void BM_FullReportPdf(benchmark::State &state) {
     for (auto _ : state)
         RunReport(kPrintPdf);
     state.counters["pages"] = double(g_prepared.size());
+    state.counters["pdf_pages"] = PdfPageCount(g_dir->filePath(QStringLiteral("12評価書.pdf")));
 }
 
 void BM_PreparedPagesPdf(benchmark::State &state) {
@@ -129,13 +144,20 @@ int main(int argc, char **argv) {
     // The pages once on the recording back end: the prepared values of the second benchmark.
     RecordPrinterAndPreview();
     ClearRecordedJobs();
+    const long opensBefore = Database::OpensForTests();
     RunReport(kPrintPreview);
+    std::printf("database opens per lot %.1f\n", double(Database::OpensForTests() - opensBefore) / g_lots);
     for (const RecordedJob &job : recordedJobs())
         for (const ReportPage &p : job.pages)
             g_prepared.push_back(p);
     ClearRecordedJobs();
     RegisterPageSinks();
     std::printf("%d lots, %zu pages\n", g_lots, g_prepared.size());
+    if (g_prepared.empty()) {
+        std::fprintf(stderr, "no page was printed: the measurement would be empty\n");
+        delete g_dir;
+        return 1;
+    }
 
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);

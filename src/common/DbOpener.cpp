@@ -116,6 +116,10 @@ QString PasswordOfCode(int code)
 
 bool IsDatabaseHeldOpen(const QString &path)
 {
+    // A connection kept for reuse is no holder.
+    if (IsKeptExclusively(path))
+        return false;
+    ReleaseKeptDatabase(path);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;

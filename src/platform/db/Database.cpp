@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/db/DbCore.h"
 #include "platform/db/DbKeys.h"
@@ -152,6 +153,137 @@ DbError RefusedKeyError(const QString &path, bool keyGiven) {
     return DbError::make(dberr::Unrecognised, path);
 }
 
+// ---- Files kept open while a DbKeepOpenScope lives.
+
+// The connection of a closed handle, as it was left: the next open of the same file with the same mode and
+// password takes it over instead of opening, locking and reading the file's layout again.
+struct KeptFile {
+    sqlite3 *db = nullptr;
+    int lockFd = -1;
+    bool exclusive = false;
+    bool readOnly = false;
+    QString password;
+    QByteArray salt;
+    DbLocale locale = DbLocale::Japanese;
+    int schemaVersion = 0;
+    QHash<QString, std::shared_ptr<TableMeta>> tables;
+    QHash<QString, TranslatedSql> translations;
+    QMultiHash<QByteArray, sqlite3_stmt *> pool;
+};
+
+int g_keepDepth = 0;
+
+QHash<QString, KeptFile> &keptFiles() {
+    static QHash<QString, KeptFile> kept;
+    return kept;
+}
+
+void closeKept(KeptFile &k) {
+    for (sqlite3_stmt *s : std::as_const(k.pool))
+        sqlite3_finalize(s);
+    k.pool.clear();
+    if (k.db)
+        sqlite3_close(k.db);
+    k.db = nullptr;
+    if (k.lockFd >= 0)
+        ::close(k.lockFd);
+    k.lockFd = -1;
+}
+
+void releaseKept(const QString &path) {
+    auto it = keptFiles().find(path);
+    if (it == keptFiles().end())
+        return;
+
+    closeKept(it.value());
+    keptFiles().erase(it);
+}
+
+int schemaVersionOf(sqlite3 *db) {
+    sqlite3_stmt *s = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        version = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    return version;
+}
+
+// Only a connection left as a fresh open would find it is kept: no transaction, no attached file, no temporary
+// table, and its lock still on the file it opened.
+bool keepable(const DbCore &c) {
+    if (g_keepDepth == 0 || !c.db || c.lockFd < 0 || c.transDepth > 0 || !sqlite3_get_autocommit(c.db))
+        return false;
+    sqlite3_stmt *s = nullptr;
+    int others = 0;
+    if (sqlite3_prepare_v2(c.db, "PRAGMA database_list", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    while (sqlite3_step(s) == SQLITE_ROW)
+        if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)), "main") != 0)
+            ++others;
+    sqlite3_finalize(s);
+    return others == 0;
+}
+
+bool sameFile(const QString &path, int lockFd) {
+    struct stat now {
+    }, held{};
+    return ::stat(QFile::encodeName(path).constData(), &now) == 0 && ::fstat(lockFd, &held) == 0 &&
+           now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+}
+
+// Keeps the connection of a closing handle; false when it is to be closed.
+bool keep(DbCore &c) {
+    if (!keepable(c))
+        return false;
+    releaseKept(c.path); // a second shared handle of the same file: the later one is kept
+    KeptFile k;
+    k.db = std::exchange(c.db, nullptr);
+    k.lockFd = std::exchange(c.lockFd, -1);
+    k.exclusive = c.exclusive;
+    k.readOnly = c.readOnly;
+    k.password = c.password;
+    k.salt = c.salt;
+    k.locale = c.locale;
+    k.schemaVersion = schemaVersionOf(k.db);
+    k.tables = std::exchange(c.tables, {});
+    k.translations = std::exchange(c.translations, {});
+    k.pool = std::exchange(c.pool, {});
+    keptFiles().insert(c.path, std::move(k));
+    return true;
+}
+
+// The kept connection of the file when it was opened the same way and the file is still the one it opened;
+// any other kept connection of the file is closed first, so that the open finds the file free.
+std::shared_ptr<DbCore> takeKept(const QString &path, bool exclusive, bool readOnly, const QString &password) {
+    auto it = keptFiles().find(path);
+    if (it == keptFiles().end())
+        return nullptr;
+    KeptFile k = std::move(it.value());
+    keptFiles().erase(it);
+    if (k.exclusive != exclusive || k.readOnly != readOnly || k.password != password || !sameFile(path, k.lockFd)) {
+        closeKept(k);
+        return nullptr;
+    }
+    auto core = std::make_shared<DbCore>();
+    core->path = path;
+    core->db = k.db;
+    core->lockFd = k.lockFd;
+    core->exclusive = k.exclusive;
+    core->readOnly = k.readOnly;
+    core->password = k.password;
+    core->salt = k.salt;
+    core->locale = k.locale;
+    core->pool = std::move(k.pool);
+    // Another shared handle may have changed the layout meanwhile.
+    if (schemaVersionOf(core->db) == k.schemaVersion) {
+        core->tables = std::move(k.tables);
+        core->translations = std::move(k.translations);
+    }
+    return core;
+}
+
 std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool readOnly, const QString &password,
                                  bool create) {
     const QString path = ResolvePath(pathIn);
@@ -163,6 +295,8 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
     if (!create && info.isDir())
         throw DbError::make(dberr::CannotOpen, pathIn);
 
+    if (create)
+        releaseKept(path);
     if (create) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -179,9 +313,15 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
             throw DbError::make(dberr::CannotOpen, pathIn);
     }
 
+    if (!create) {
+        if (auto kept = takeKept(path, exclusive, readOnly, password))
+            return kept;
+    }
+
     auto core = std::make_shared<DbCore>();
     core->path = path;
     core->readOnly = readOnly;
+    core->exclusive = exclusive;
     core->lockFd = LockFile(path, exclusive);
     if (core->lockFd == -2) {
         core->lockFd = -1;
@@ -299,6 +439,8 @@ void DbCore::closeAll() {
     for (RecordsetImpl *r : std::vector<RecordsetImpl *>(recordsets))
         r->close();
     recordsets.clear();
+    if (keep(*this))
+        return;
     for (sqlite3_stmt *s : std::as_const(pool))
         sqlite3_finalize(s);
     pool.clear();
@@ -785,6 +927,27 @@ Database Database::CreateDatabase(const QString &path, DbLocale locale) {
     return Database(core);
 }
 
+DbKeepOpenScope::DbKeepOpenScope() {
+    ++g_keepDepth;
+}
+
+DbKeepOpenScope::~DbKeepOpenScope() {
+    if (--g_keepDepth > 0)
+        return;
+    for (KeptFile &k : keptFiles())
+        closeKept(k);
+    keptFiles().clear();
+}
+
+void ReleaseKeptDatabase(const QString &path) {
+    releaseKept(ResolvePath(path));
+}
+
+bool IsKeptExclusively(const QString &path) {
+    const auto it = keptFiles().constFind(ResolvePath(path));
+    return it != keptFiles().cend() && it->exclusive;
+}
+
 Database Database::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &password) {
     return Database(OpenCore(path, exclusive, readOnly, password, false));
 }
@@ -1044,6 +1207,7 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
     const QString resolved = ResolvePath(path);
     if (!QFileInfo::exists(resolved))
         throw DbError::make(dberr::FileNotFound, path);
+    releaseKept(resolved); // its lock would keep the attachment out
     // KEY '' for a plain file: without KEY an attached file would take this file's key.
     const QByteArray head = ReadHeader(resolved, kDbSaltBytes);
     const bool plain = head == kPlainHeader;

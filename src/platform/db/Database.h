@@ -179,4 +179,21 @@ private:
     std::shared_ptr<DbCore> d;
 };
 
+// While one lives (a long run that opens the same few files over and over), a closed handle's connection stays
+// open, its lock held, and the next open of the same file with the same mode and password takes it over. A
+// connection inside a transaction or with a file attached is closed as usual; any other open of the file (another
+// mode, a new file in its place) closes the kept one first. The last scope to end closes them all.
+class DbKeepOpenScope {
+public:
+    DbKeepOpenScope();
+    ~DbKeepOpenScope();
+    DbKeepOpenScope(const DbKeepOpenScope &) = delete;
+    DbKeepOpenScope &operator=(const DbKeepOpenScope &) = delete;
+};
+
+// Closes the kept connection of that file, if any (before the file's lock is probed from outside this layer).
+void ReleaseKeptDatabase(const QString &path);
+// True when a kept connection holds the file's exclusive lock: no handle has it open, the next open takes it over.
+bool IsKeptExclusively(const QString &path);
+
 } // namespace doza

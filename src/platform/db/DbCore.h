@@ -49,6 +49,7 @@ struct DbCore {
     QString password;
     QByteArray salt; // the head of an encrypted file, which its key was derived with
     bool readOnly = false;
+    bool exclusive = false;
     int lockFd = -1;
     DbLocale locale = DbLocale::Japanese;
     int transDepth = 0;

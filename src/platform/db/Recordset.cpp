@@ -656,6 +656,14 @@ void Recordset::Edit() {
     r.editMode = 1;
 }
 
+// A field given the value it already holds is left out of the update: a row saved unchanged writes nothing (no
+// journal, no sync), as a print run's recomputation of an unchanged lot does.
+static bool sameStored(const QVariant &now, const QVariant &before) {
+    if (now.isNull() || before.isNull())
+        return now.isNull() && before.isNull();
+    return now.typeId() == before.typeId() && now == before;
+}
+
 void Recordset::Update() {
     RS_IMPL;
     if (r.editMode == 0)
@@ -688,7 +696,7 @@ void Recordset::Update() {
     } else {
         QString sets;
         for (size_t i = 0; i < r.fields.size(); ++i) {
-            if (!r.dirty[i] || r.tableCol[i] < 0)
+            if (!r.dirty[i] || r.tableCol[i] < 0 || sameStored(r.buffer[i], r.values[i]))
                 continue;
             sets += (binds.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded) +
                     QLatin1String(" = ?");

@@ -15,6 +15,7 @@
 #include "common/TitleInfo.h"
 #include "lots/LotChecks.h"
 #include "lots/LotRecalc.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -210,6 +211,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     if (st.running)
         return;
     RunningFlag running(st.running);
+    // The checks and pages of every site read the same few files over and over: they stay open for the run.
+    DbKeepOpenScope keepFilesOpen;
     PrintJobContext &job = printJob();
     job.giRptPrintMode = mode;
     showingStorageErrors([&] { SAVE_SI_SET_1(st.caseAreaRounding); });
