@@ -188,24 +188,48 @@ private:
     std::unique_ptr<Recordset> m_seek;
 };
 
-void FillRegisterColumns(GridModel &grid) {
+// With `marks` (the screen's marks are the register's 入力済) the marks column is filled in the same pass, as
+// MarkEnteredLots would fill it.
+void FillRegisterColumns(GridModel &grid, bool marks) {
     for (int row = 1; row <= grid.MaxRows(); ++row) {
         const LotKey key = GridRowKey(grid, row);
         grid.SetText(kColLabel, row, TreeLotLabel(key.lotNo, key.lotNo1, key.lotNo2));
     }
+    if (marks && grid.MaxRows() > 0)
+        grid.ClearText(GridBlock(kColEntered, 1, kColEntered, grid.MaxRows()));
     WithOpenDatabase(RegisterDbPath(titleInfo().gdShikuNo), [&](Database &db) {
-        LotRowsOfFile rows(db, {QStringLiteral("所在地番"), LotAreaFieldName(), QStringLiteral("用途区分№"),
-                                QStringLiteral("用途区分"), QStringLiteral("略称")});
+        QStringList fields{QStringLiteral("所在地番"), LotAreaFieldName(), QStringLiteral("用途区分№"),
+                           QStringLiteral("用途区分"), QStringLiteral("略称")};
+        if (marks) {
+            fields << QStringLiteral("入力済");
+            grid.SetReDraw(false);
+        }
+        struct Repaint {
+            GridModel &grid;
+            bool on;
+            ~Repaint() {
+                if (on)
+                    grid.SetReDraw(true);
+            }
+        } repaint{grid, marks};
+        LotRowsOfFile rows(db, fields);
         QVariantList v;
         for (int row = 1; row <= grid.MaxRows(); ++row) {
-            if (!rows.find(GridRowKey(grid, row), v))
+            if (!rows.find(GridRowKey(grid, row), v)) {
+                if (marks)
+                    grid.SetText(kColEntered, row, QString());
                 continue;
+            }
             grid.SetText(kColLocation, row, Nz_Str(v[0]));
             grid.SetText(kColArea, row, GridNumberText(Nz_Num(v[1])));
             grid.SetText(kColUseNo, row, GridNumberText(Nz_Num(v[2])));
             grid.SetText(kColUse, row, Nz_Str(v[3]));
             grid.SetText(kColAbbrev, row, Nz_Str(v[4]));
+            if (marks)
+                grid.SetText(kColEntered, row, Nz_Num(v[5]) == 1 ? QStringLiteral("●") : QString());
         }
+        if (marks && grid.MaxCols() >= kColLotNo)
+            grid.SetLock(GridBlock(kColLotNo, -1, grid.MaxCols(), -1), true);
     });
 }
 
@@ -322,9 +346,12 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
     const int wanted = FillTreeRows(grid, lotNo, lotNo1, lotNo2);
     if (wanted < 0)
         return;
-    FillRegisterColumns(grid);
+    // The bulk display's marks are the register's: read with its columns, the register opened once.
+    const bool marksInRegister = EnteredMarksDb(screen, false) == RegisterDbPath(titleInfo().gdShikuNo);
+    FillRegisterColumns(grid, marksInRegister);
     grid.SetActiveCell(1, wanted > 0 ? wanted : 1);
-    MarkEnteredLots(screen, grid, false);
+    if (!marksInRegister)
+        MarkEnteredLots(screen, grid, false);
 }
 
 ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2) {
