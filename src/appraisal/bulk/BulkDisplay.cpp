@@ -69,11 +69,17 @@ void SetHeaders(GridModel &g, int row, std::initializer_list<std::pair<int, cons
 
 // Reads the lot's row of 主テーブル of a work-folder file; nothing without the file or the row.
 template <class Read> void WithLotMainRow(const QString &path, const LotKey &key, Read &&read) {
-    WithOpenDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
-        if (SeekLot(rs, key))
-            read(rs);
-    });
+    if (!FileExists(path))
+        return;
+    LotTransaction scope; // joins the load's reads
+    Database *db = scope.Open(path);
+    if (!db)
+        return;
+    Recordset rs = db->OpenRecordset(kMain, RecordsetType::Table);
+    if (SeekLot(rs, key))
+        read(rs);
+    rs.Close();
+    scope.Commit();
 }
 
 QString Str(const Recordset &rs, const QString &field) {
@@ -402,15 +408,21 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
         ignoringErrors(refreshSummary);
     }
 
-    ignoringErrors([&] { loadRegister(); });
-    ignoringErrors([&] { loadMemoPrices(); });
-    ignoringErrors([&] { loadSales(); });
-    ignoringErrors([&] { loadIncome(); });
-    ignoringErrors([&] { loadCost(); });
-    ignoringErrors([&] { loadPoints(); });
-    ignoringErrors([&] { loadDetermination(); });
-    ignoringErrors([&] { loadIndividuality(); });
-    prepareCorrection();
+    // The loaders and the correction loads only read, and read the same files: in one scope each file is opened
+    // once.
+    ignoringErrors([&] {
+        LotTransaction reads;
+        ignoringErrors([&] { loadRegister(); });
+        ignoringErrors([&] { loadMemoPrices(); });
+        ignoringErrors([&] { loadSales(); });
+        ignoringErrors([&] { loadIncome(); });
+        ignoringErrors([&] { loadCost(); });
+        ignoringErrors([&] { loadPoints(); });
+        ignoringErrors([&] { loadDetermination(); });
+        ignoringErrors([&] { loadIndividuality(); });
+        prepareCorrection();
+        reads.Commit();
+    });
     ComputeRatios();
     return true;
 }
@@ -493,10 +505,16 @@ void BulkDisplay::loadSales() {
             rows.push_back(n);
     if (rows.empty())
         return;
-    WithOpenDatabase(LotFilePath(QStringLiteral("SI_T01.MDB")), [&](Database &db) {
-        for (int n : rows)
-            ignoringErrors([&] { loadCaseRow(db, g.GetText(2, n), Val(g.GetText(3, n)), n); });
-    });
+    const QString cases = LotFilePath(QStringLiteral("SI_T01.MDB"));
+    if (!FileExists(cases))
+        return;
+    LotTransaction scope; // joins the load's reads
+    Database *db = scope.Open(cases);
+    if (!db)
+        return;
+    for (int n : rows)
+        ignoringErrors([&] { loadCaseRow(*db, g.GetText(2, n), Val(g.GetText(3, n)), n); });
+    scope.Commit();
 }
 
 void BulkDisplay::loadCaseRow(Database &db, const QString &kanri1, double kanri2, int row) {
