@@ -1,5 +1,7 @@
 #include "lots/LotNavigation.h"
 
+#include <QHash>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,11 @@
 #include "settings/SettingsRecord.h"
 
 namespace doza {
+
+// Lot keys as hash keys (found by argument lookup); this file's own.
+static size_t qHash(const LotKey &k, size_t seed = 0) {
+    return qHashMulti(seed, k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2);
+}
 
 namespace {
 
@@ -63,6 +70,8 @@ LotKey GridRowKey(const GridModel &grid, int row) {
 bool SameLot(const LotKey &a, const QString &lotNo, double lotNo1, double lotNo2) {
     return a.lotNo == lotNo && a.lotNo1 == lotNo1 && a.lotNo2 == lotNo2;
 }
+
+const QString kMainTable = QStringLiteral("主テーブル");
 
 QString &HandedOverGrid() {
     static QString text;
@@ -118,24 +127,109 @@ int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lo
     return wanted;
 }
 
-void FillRegisterColumns(GridModel &grid) {
+// A file's 主テーブル read in one pass for the lot grid: the wanted fields of every row by its exact key, so that
+// thousands of grid rows are not each sought. A key without an exact row (or with an empty text part) is sought
+// through the index as before, whose Japanese text compare may still match it; the key index is unique, so an
+// exact row is the one the seek would find.
+class LotRowsOfFile {
+public:
+    LotRowsOfFile(Database &db, const QStringList &fields) : m_db(db), m_fields(fields) {
+        QStringList columns;
+        for (const QString &f : LotKeyFields() + fields)
+            columns << QLatin1Char('[') + f + QLatin1Char(']');
+        Recordset rs =
+            db.OpenRecordset(QStringLiteral("SELECT %1 FROM [%2]").arg(columns.join(QStringLiteral(", ")), kMainTable),
+                             RecordsetType::Snapshot);
+        const int keyParts = int(LotKeyFields().size());
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            bool complete = true;
+            for (int i = 0; i < keyParts && complete; ++i)
+                complete = !rs.Value(i).isNull();
+            if (!complete)
+                continue;
+            const LotKey key{rs.Value(0).toDouble(), rs.Value(1).toString(), rs.Value(2).toString(),
+                             rs.Value(3).toDouble(), rs.Value(4).toDouble()};
+            QVariantList values;
+            values.reserve(fields.size());
+            for (int i = 0; i < fields.size(); ++i)
+                values << rs.Value(keyParts + i);
+            m_rows.insert(key, std::move(values));
+        }
+        rs.Close();
+    }
+    ~LotRowsOfFile() {
+        if (m_seek)
+            m_seek->Close();
+    }
+
+    // The wanted fields of the lot's row in their order; false when the file has no row for it.
+    bool find(const LotKey &key, QVariantList &values) {
+        if (!key.shiku.isEmpty() && !key.lotNo.isEmpty()) {
+            const auto it = m_rows.constFind(key);
+            if (it != m_rows.constEnd()) {
+                values = *it;
+                return true;
+            }
+        }
+        if (!m_seek)
+            m_seek = std::make_unique<Recordset>(m_db.OpenRecordset(kMainTable, RecordsetType::Table));
+        if (!SeekLot(*m_seek, key))
+            return false;
+        values.clear();
+        for (const QString &f : m_fields)
+            values << m_seek->Value(f);
+        return true;
+    }
+
+private:
+    Database &m_db;
+    QStringList m_fields;
+    QHash<LotKey, QVariantList> m_rows;
+    std::unique_ptr<Recordset> m_seek;
+};
+
+// With `marks` (the screen's marks are the register's 入力済) the marks column is filled in the same pass, as
+// MarkEnteredLots would fill it.
+void FillRegisterColumns(GridModel &grid, bool marks) {
     for (int row = 1; row <= grid.MaxRows(); ++row) {
         const LotKey key = GridRowKey(grid, row);
         grid.SetText(kColLabel, row, TreeLotLabel(key.lotNo, key.lotNo1, key.lotNo2));
     }
+    if (marks && grid.MaxRows() > 0)
+        grid.ClearText(GridBlock(kColEntered, 1, kColEntered, grid.MaxRows()));
     WithOpenDatabase(RegisterDbPath(titleInfo().gdShikuNo), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        const QString areaField = LotAreaFieldName();
-        for (int row = 1; row <= grid.MaxRows(); ++row) {
-            if (!SeekLot(rs, GridRowKey(grid, row)))
-                continue;
-            grid.SetText(kColLocation, row, Nz_Str(rs.Value(QStringLiteral("所在地番"))));
-            grid.SetText(kColArea, row, GridNumberText(Nz_Num(rs.Value(areaField))));
-            grid.SetText(kColUseNo, row, GridNumberText(Nz_Num(rs.Value(QStringLiteral("用途区分№")))));
-            grid.SetText(kColUse, row, Nz_Str(rs.Value(QStringLiteral("用途区分"))));
-            grid.SetText(kColAbbrev, row, Nz_Str(rs.Value(QStringLiteral("略称"))));
+        QStringList fields{QStringLiteral("所在地番"), LotAreaFieldName(), QStringLiteral("用途区分№"),
+                           QStringLiteral("用途区分"), QStringLiteral("略称")};
+        if (marks) {
+            fields << QStringLiteral("入力済");
+            grid.SetReDraw(false);
         }
-        rs.Close();
+        struct Repaint {
+            GridModel &grid;
+            bool on;
+            ~Repaint() {
+                if (on)
+                    grid.SetReDraw(true);
+            }
+        } repaint{grid, marks};
+        LotRowsOfFile rows(db, fields);
+        QVariantList v;
+        for (int row = 1; row <= grid.MaxRows(); ++row) {
+            if (!rows.find(GridRowKey(grid, row), v)) {
+                if (marks)
+                    grid.SetText(kColEntered, row, QString());
+                continue;
+            }
+            grid.SetText(kColLocation, row, Nz_Str(v[0]));
+            grid.SetText(kColArea, row, GridNumberText(Nz_Num(v[1])));
+            grid.SetText(kColUseNo, row, GridNumberText(Nz_Num(v[2])));
+            grid.SetText(kColUse, row, Nz_Str(v[3]));
+            grid.SetText(kColAbbrev, row, Nz_Str(v[4]));
+            if (marks)
+                grid.SetText(kColEntered, row, Nz_Num(v[5]) == 1 ? QStringLiteral("●") : QString());
+        }
+        if (marks && grid.MaxCols() >= kColLotNo)
+            grid.SetLock(GridBlock(kColLotNo, -1, grid.MaxCols(), -1), true);
     });
 }
 
@@ -151,12 +245,12 @@ void MarkEnteredLots(const QString &screen, GridModel &grid, bool handedOver) {
             GridModel &grid;
             ~Repaint() { grid.SetReDraw(true); }
         } repaint{grid};
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        LotRowsOfFile rows(db, {QStringLiteral("入力済")});
+        QVariantList v;
         for (int row = 1; row <= grid.MaxRows(); ++row) {
-            const bool entered = SeekLot(rs, GridRowKey(grid, row)) && Nz_Num(rs.Value(QStringLiteral("入力済"))) == 1;
+            const bool entered = rows.find(GridRowKey(grid, row), v) && Nz_Num(v[0]) == 1;
             grid.SetText(kColEntered, row, entered ? QStringLiteral("●") : QString());
         }
-        rs.Close();
         if (grid.MaxCols() >= kColLotNo)
             grid.SetLock(GridBlock(kColLotNo, -1, grid.MaxCols(), -1), true);
     });
@@ -252,9 +346,12 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
     const int wanted = FillTreeRows(grid, lotNo, lotNo1, lotNo2);
     if (wanted < 0)
         return;
-    FillRegisterColumns(grid);
+    // The bulk display's marks are the register's: read with its columns, the register opened once.
+    const bool marksInRegister = EnteredMarksDb(screen, false) == RegisterDbPath(titleInfo().gdShikuNo);
+    FillRegisterColumns(grid, marksInRegister);
     grid.SetActiveCell(1, wanted > 0 ? wanted : 1);
-    MarkEnteredLots(screen, grid, false);
+    if (!marksInRegister)
+        MarkEnteredLots(screen, grid, false);
 }
 
 ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2) {

@@ -94,6 +94,20 @@ TEST_F(LotNavigationTest, FillsTheRegisterColumnsAndMarksTheLotsEnteredOnTheScre
     EXPECT_FALSE(other.Lock(2, 1));
 }
 
+// The register and the marks are read in one pass; a tree key that the file holds only in another letter width
+// or case is still found, as a seek through the key index finds it.
+TEST_F(LotNavigationTest, FindsTheRegisterRowOfAKeyWrittenInAnotherWidth) {
+    addParent(lot("ａ"), 1); // full width in the tree
+    addParent(lot("B"), 2);
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"所在地番", "東町3"}, {"入力済", 1}});
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"所在地番", "東町4"}});
+    auto gGrid = lotGrid();
+    GridModel &g = *gGrid;
+    ListTreeLots("SI_ALL", g, 0, 0, "", 0, 0);
+    EXPECT_EQ(column(g, 9), QStringList({"東町3", "東町4"}));
+    EXPECT_EQ(column(g, 5), QStringList({"●", ""})); // the bulk display marks from the register
+}
+
 TEST_F(LotNavigationTest, LabelsALotByItsNumbers) {
     const struct {
         const char *no;

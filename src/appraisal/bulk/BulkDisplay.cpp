@@ -69,11 +69,17 @@ void SetHeaders(GridModel &g, int row, std::initializer_list<std::pair<int, cons
 
 // Reads the lot's row of 主テーブル of a work-folder file; nothing without the file or the row.
 template <class Read> void WithLotMainRow(const QString &path, const LotKey &key, Read &&read) {
-    WithOpenDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
-        if (SeekLot(rs, key))
-            read(rs);
-    });
+    if (!FileExists(path))
+        return;
+    LotTransaction scope; // joins the load's reads
+    Database *db = scope.Open(path);
+    if (!db)
+        return;
+    Recordset rs = db->OpenRecordset(kMain, RecordsetType::Table);
+    if (SeekLot(rs, key))
+        read(rs);
+    rs.Close();
+    scope.Commit();
 }
 
 QString Str(const Recordset &rs, const QString &field) {
@@ -364,8 +370,7 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
     ignoringErrors([&] { LoadStyleName(key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2); });
     // The chain brings the lot's records up to date before they are read; its messages have no place here.
     const QString label = key.lotNo + FormatNo6(key.lotNo1) + U("－") + FormatNo6(key.lotNo2);
-    ignoringErrors([&] {
-        LotTransaction save;
+    const auto chain = [&] {
         const ChainLotRun run(key);
         LotCheck_SI_02(nullptr, label, key);
         LotRecalc_SI_05(nullptr, label, key);
@@ -374,25 +379,50 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
         LotRecalc_SI_08(nullptr, label, key);
         LotRecalc_SI_09(nullptr, label, key);
         LotCheck_SI_10(nullptr, label, key);
-        save.Commit();
-    });
-    ignoringErrors([&] {
+    };
+    const auto refreshSummary = [&] {
         CorrectionScreen &hosei = CurrentCorrection();
         LotSummaryPanel panel = hosei.Panel();
         LotKey summaryKey = key;
         RefreshLotSummary(panel, summaryKey, true);
         hosei.TakePanel(panel);
-    });
+    };
+    // The chain and the summary refresh (which recomputes the lot again) in one save, so each file is opened and
+    // committed once. Should either fail, that save is rolled back and the two run in saves of their own, so
+    // that a failing refresh never takes the chain's writes with it.
+    bool together = false;
+    try {
+        LotTransaction save;
+        chain();
+        refreshSummary();
+        save.Commit();
+        together = true;
+    } catch (...) {
+    }
+    if (!together) {
+        ignoringErrors([&] {
+            LotTransaction save;
+            chain();
+            save.Commit();
+        });
+        ignoringErrors(refreshSummary);
+    }
 
-    ignoringErrors([&] { loadRegister(); });
-    ignoringErrors([&] { loadMemoPrices(); });
-    ignoringErrors([&] { loadSales(); });
-    ignoringErrors([&] { loadIncome(); });
-    ignoringErrors([&] { loadCost(); });
-    ignoringErrors([&] { loadPoints(); });
-    ignoringErrors([&] { loadDetermination(); });
-    ignoringErrors([&] { loadIndividuality(); });
-    prepareCorrection();
+    // The loaders and the correction loads only read, and read the same files: in one scope each file is opened
+    // once.
+    ignoringErrors([&] {
+        LotTransaction reads;
+        ignoringErrors([&] { loadRegister(); });
+        ignoringErrors([&] { loadMemoPrices(); });
+        ignoringErrors([&] { loadSales(); });
+        ignoringErrors([&] { loadIncome(); });
+        ignoringErrors([&] { loadCost(); });
+        ignoringErrors([&] { loadPoints(); });
+        ignoringErrors([&] { loadDetermination(); });
+        ignoringErrors([&] { loadIndividuality(); });
+        prepareCorrection();
+        reads.Commit();
+    });
     ComputeRatios();
     return true;
 }
@@ -468,21 +498,32 @@ void BulkDisplay::loadSales() {
             marks += U("予2");
         c.setText(QStringLiteral("Label3"), 37, U("重視") + (marks.isEmpty() ? U("事例") : marks) + U("平均"));
     });
-    for (int n = 1; n <= 3; ++n) {
-        const QString kanri = g.GetText(2, n);
-        const double no = Val(g.GetText(3, n));
-        if (!RTrimBlanks(kanri).isEmpty() || no != 0)
-            ignoringErrors([&] { loadCaseRow(kanri, no, n); });
-    }
+    // The case file is opened once for the three rows.
+    std::vector<int> rows;
+    for (int n = 1; n <= 3; ++n)
+        if (!RTrimBlanks(g.GetText(2, n)).isEmpty() || Val(g.GetText(3, n)) != 0)
+            rows.push_back(n);
+    if (rows.empty())
+        return;
+    const QString cases = LotFilePath(QStringLiteral("SI_T01.MDB"));
+    if (!FileExists(cases))
+        return;
+    LotTransaction scope; // joins the load's reads
+    Database *db = scope.Open(cases);
+    if (!db)
+        return;
+    for (int n : rows)
+        ignoringErrors([&] { loadCaseRow(*db, g.GetText(2, n), Val(g.GetText(3, n)), n); });
+    scope.Commit();
 }
 
-void BulkDisplay::loadCaseRow(const QString &kanri1, double kanri2, int row) {
+void BulkDisplay::loadCaseRow(Database &db, const QString &kanri1, double kanri2, int row) {
     if (RTrimBlanks(kanri1).isEmpty() && kanri2 == 0)
         return;
     GridModel &g = grid(kCases);
     GridModel &st = grid(kStandardization);
     const int b = 5 * row - 4;
-    WithOpenDatabase(LotFilePath(QStringLiteral("SI_T01.MDB")), [&](Database &db) {
+    [&] {
         Recordset head = db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
         head.SetIndex(QStringLiteral("IDX1"));
         head.Seek(QStringLiteral("="), kanri1, kanri2);
@@ -538,7 +579,7 @@ void BulkDisplay::loadCaseRow(const QString &kanri1, double kanri2, int row) {
             const QString other = Str(corr, U("標準その他内容") + QString::number(i));
             st.SetText(b + 3, i, RTrimBlanks(other).isEmpty() ? Str(corr, U("標準内容") + QString::number(i)) : other);
         }
-    });
+    }();
 }
 
 void BulkDisplay::loadIncome() {
@@ -780,12 +821,18 @@ void BulkDisplay::prepareCorrection() {
                          hosei.factor);
     });
     ignoringErrors([&] { Set_Hosei_KakutiComboList(m_screen, hosei); });
-    ignoringErrors([&] { LoadHosei_SI_05(hosei, key); });
-    ignoringErrors([&] { LoadHosei_SI_06(hosei, key); });
-    ignoringErrors([&] { LoadHosei_SI_07(hosei, key); });
-    ignoringErrors([&] { LoadHosei_SI_08(hosei, key); });
-    if (gtSettings().SalesMasterLive == 0)
-        ignoringErrors([&] { Load_SI_HOSEI(m_screen, hosei); });
+    // The loads only read; in one scope the register, the approach records and the case files they share are
+    // each opened once.
+    ignoringErrors([&] {
+        LotTransaction reads;
+        ignoringErrors([&] { LoadHosei_SI_05(hosei, key); });
+        ignoringErrors([&] { LoadHosei_SI_06(hosei, key); });
+        ignoringErrors([&] { LoadHosei_SI_07(hosei, key); });
+        ignoringErrors([&] { LoadHosei_SI_08(hosei, key); });
+        if (gtSettings().SalesMasterLive == 0)
+            ignoringErrors([&] { Load_SI_HOSEI(m_screen, hosei); });
+        reads.Commit();
+    });
 }
 
 void BulkDisplay::ComputeRatios() {

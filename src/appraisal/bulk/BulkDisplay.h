@@ -13,6 +13,8 @@
 
 namespace doza {
 
+class Database;
+
 class BulkDisplay : public BulkDisplayView {
 public:
     static constexpr int kGrids = 10;
@@ -52,7 +54,7 @@ private:
     void loadRegister();
     void loadMemoPrices();
     void loadSales();
-    void loadCaseRow(const QString &kanri1, double kanri2, int row);
+    void loadCaseRow(Database &db, const QString &kanri1, double kanri2, int row);
     void loadIncome();
     void loadCost();
     void loadPoints();

@@ -1,0 +1,327 @@
+// The bulk display "一括表示" of the 3,000-lot work file with every report table filled, opened as the main menu
+// opens it (the form made by its factory, Disp with an empty key, offscreen) until the lot list of all lots and
+// the first lot are shown, beside raw SQL SELECTs of the same rows on the SQLite C API: the lot tree and the
+// register's rows of the list, then the first lot's rows the panel reads (register, memo prices, sales
+// comparison with its three cases, income, cost, published points, determination, individuality and the factor
+// names). Goal: within 3×. Also a move to another lot by a click on its row, beside the raw SELECTs of that lot.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
+#include "BenchRawSql.h"
+#include "BenchWorkFile.h"
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "app/ScreenSwitcher.h"
+#include "appraisal/bulk/ui/SI_ALL.h"
+#include "controls/FormHelpers.h"
+#include "lots/LotOrder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsItems.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsRecord.h"
+
+using namespace doza;
+using namespace doza::bench;
+
+namespace {
+
+std::map<std::string, double> g_real, g_cpu;
+QTemporaryDir *g_dir = nullptr;
+std::set<QString> g_messages; // every message box text met, shown once at the end
+
+QString F(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// The list holds every lot of the tree (group evaluation), not the parents only.
+void ListAllLots() {
+    Database db = Database::OpenDatabase(work("SI_SET_1.MDB"));
+    addRow(db, F("数値テーブル"), {F("頁番号"), F("インデックス番号"), F("データ")},
+           {kSettingsPage, ItemKeyOf(SettingsControlKind::Check, 117).index, 1});
+    db.Close();
+}
+
+// The main menu's opener: a new form from the factory, then its Disp with the menu's arguments.
+bool OpenLikeTheMenu(const ScreenOpenRequest &request) {
+    QWidget *form = FindLoadedForm(request.screen);
+    if (!form)
+        form = NewFormInstance(request.screen);
+    return form && InvokeFormOperation(form, request.operation.toLatin1(), request.args);
+}
+
+SI_ALL *OpenBulkDisplay() {
+    ScreenOpenRequest request{QStringLiteral("SI_ALL"), {QString(), 0.0, 0.0, 0, 0}};
+    if (!OpenScreen(request))
+        return nullptr;
+    auto *form = qobject_cast<SI_ALL *>(FindLoadedForm(QStringLiteral("SI_ALL")));
+    // Shown: the pending layout and paint run.
+    QCoreApplication::processEvents();
+    return form;
+}
+
+void CloseBulkDisplay(SI_ALL *form) {
+    if (form)
+        form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BM_OpenBulkDisplay(benchmark::State &state) {
+    int rows = 0;
+    for (auto _ : state) {
+        SI_ALL *form = OpenBulkDisplay();
+        state.PauseTiming();
+        rows = form ? form->lotList().MaxRows() : 0;
+        if (!form || rows != kLots || form->panel().loadedRow() != 1 ||
+            form->view().field(QStringLiteral("ImText1(0)")) != kLotNo)
+            state.SkipWithError("the list or the first lot was not shown");
+        CloseBulkDisplay(form);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+}
+
+// A click on another lot's row of the open screen, until that lot is on the panel.
+void BM_MoveToLot(benchmark::State &state) {
+    SI_ALL *form = OpenBulkDisplay();
+    if (!form) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
+    int row = 1;
+    for (auto _ : state) {
+        row = row % kLots + 1;
+        if (row == 1)
+            row = 2;
+        form->lotList().SetActiveCellFromView(2, row);
+        QCoreApplication::processEvents();
+        if (form->panel().loadedRow() != row) {
+            state.SkipWithError("the row's lot was not loaded");
+            break;
+        }
+    }
+    CloseBulkDisplay(form);
+}
+
+// ---- the raw side ----
+
+sqlite3 *openRaw(const QString &path) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    RegisterSqlExtensions(db);
+    return db;
+}
+
+QString q(const char *name) {
+    return QString::fromUtf8(quoted(F(name)));
+}
+
+QString keyWhere() {
+    return QStringLiteral(" WHERE %1 = ?1 AND %2 = ?2 AND %3 = ?3 AND %4 = ?4 AND %5 = ?5")
+        .arg(q("市区町村№"), q("市区町村"), q("標準宅地番号"), q("標準宅地番号１"), q("標準宅地番号２"));
+}
+
+sqlite3_stmt *prepare(sqlite3 *db, const QString &sql) {
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare16_v2(db, sql.utf16(), -1, &s, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "prepare failed: %s: %s\n", sqlite3_errmsg(db), qPrintable(sql));
+    return s;
+}
+
+void bindText(sqlite3_stmt *s, int at, const QString &text) {
+    sqlite3_bind_text16(s, at, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
+void bindKey(sqlite3_stmt *s, const LotKey &key) {
+    sqlite3_bind_double(s, 1, key.shikuNo);
+    bindText(s, 2, key.shiku);
+    bindText(s, 3, key.lotNo);
+    sqlite3_bind_double(s, 4, key.lotNo1);
+    sqlite3_bind_double(s, 5, key.lotNo2);
+}
+
+// Steps through every row and reads every column; the rows read are added to `rows`.
+double readAll(sqlite3_stmt *s, int *rows = nullptr) {
+    double sum = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        if (rows)
+            ++*rows;
+        for (int c = 0; c < sqlite3_column_count(s); ++c)
+            sum +=
+                sqlite3_column_type(s, c) == SQLITE_TEXT ? sqlite3_column_bytes16(s, c) : sqlite3_column_double(s, c);
+    }
+    sqlite3_finalize(s);
+    return sum;
+}
+
+// The lot's row of 主テーブル of a work-folder file, every column.
+double lotRow(const QString &path, const LotKey &key) {
+    sqlite3 *db = openRaw(path);
+    sqlite3_stmt *s = prepare(db, QStringLiteral("SELECT * FROM %1").arg(q("主テーブル")) + keyWhere());
+    bindKey(s, key);
+    const double sum = readAll(s);
+    sqlite3_close(db);
+    return sum;
+}
+
+QString g_tableName; // the comparison table the program chose for the lots
+
+// The rows of one lot the panel reads.
+double rawLot(const LotKey &key) {
+    double sum = 0;
+    sum += lotRow(RegisterDbPath(kShikuNo), key);
+    sum += lotRow(work(memoFileName()), key);
+    // The sales comparison and its three cases with their values and standardization rows.
+    QStringList kanri;
+    std::vector<double> numbers;
+    {
+        sqlite3 *db = openRaw(work("SI_05.MDB"));
+        sqlite3_stmt *s = prepare(db, QStringLiteral("SELECT * FROM %1").arg(q("主テーブル")) + keyWhere());
+        bindKey(s, key);
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                sum += sqlite3_column_type(s, c) == SQLITE_TEXT ? sqlite3_column_bytes16(s, c)
+                                                                : sqlite3_column_double(s, c);
+            for (int n = 1; n <= 3; ++n)
+                for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                    const QString name = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(s, c)));
+                    if (name == FoldName(F("管理") + QString::number(n)))
+                        kanri << QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_text16(s, c)));
+                    else if (name == FoldName(F("番号") + QString::number(n)))
+                        numbers.push_back(sqlite3_column_double(s, c));
+                }
+        }
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+    }
+    {
+        RawFile cases(work("SI_T01.MDB"));
+        for (qsizetype n = 0; n < kanri.size() && n < qsizetype(numbers.size()); ++n)
+            for (const char *table : {"取引宅地１", "取引宅地２", "取引宅地補正"}) {
+                sqlite3_stmt *s = prepare(cases.handle(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1 AND %3 = ?2")
+                                                              .arg(q(table), q("管理１"), q("管理２")));
+                bindText(s, 1, kanri[n]);
+                sqlite3_bind_double(s, 2, numbers[size_t(n)]);
+                sum += readAll(s);
+            }
+    }
+    for (const char *file : {"SI_06.MDB", "SI_07.MDB", "SI_08.MDB", "SI_09.MDB"})
+        sum += lotRow(work(file), key);
+    {
+        sqlite3 *db = openRaw(work("SI_12.MDB"));
+        sqlite3_stmt *s = prepare(db, QStringLiteral("SELECT * FROM %1").arg(q("サブテーブル１")) + keyWhere());
+        bindKey(s, key);
+        sum += readAll(s);
+        sqlite3_close(db);
+        db = openRaw(work("SI_YOU_2.MDB"));
+        s = prepare(db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1 AND %3 = ?2")
+                            .arg(q("サブテーブル1"), q("用途区域"), q("書式名")));
+        bindText(s, 1, F("住宅"));
+        bindText(s, 2, g_tableName);
+        sum += readAll(s);
+        sqlite3_close(db);
+    }
+    return sum;
+}
+
+// The rows of the lot list: the tree of the lot settings and the register's columns and marks of every lot.
+double rawList(int &rows) {
+    double sum = 0;
+    sqlite3 *tree = openRaw(LotTreeDbPath());
+    sum += readAll(
+        prepare(tree, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 ORDER BY %10, %11")
+                          .arg(q("標準宅地番号"), q("標準宅地番号１"), q("標準宅地番号２"), q("親"), q("位置"),
+                               q("親標準宅地番号"), q("親標準宅地番号１"), q("親標準宅地番号２"), q("主テーブル"))
+                          .arg(q("親"), q("位置"))),
+        &rows);
+    sqlite3_close(tree);
+    sqlite3 *reg = openRaw(RegisterDbPath(kShikuNo));
+    sum += readAll(prepare(reg, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9 FROM %10")
+                                    .arg(q("標準宅地番号"), q("標準宅地番号１"), q("標準宅地番号２"), q("所在地番"),
+                                         q("地積"), q("用途区分№"), q("用途区分"), q("略称"), q("入力済"))
+                                    .arg(q("主テーブル"))));
+    sqlite3_close(reg);
+    return sum;
+}
+
+void BM_RawSelect(benchmark::State &state) {
+    int rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        double sum = rawList(rows);
+        sum += rawLot(lotKey(0));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["rows"] = rows;
+    if (rows != kLots)
+        state.SkipWithError("the raw list missed lots");
+}
+
+void BM_RawSelectLot(benchmark::State &state) {
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % kLots;
+        benchmark::DoNotOptimize(rawLot(lotKey(i)));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenBulkDisplay)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RawSelect)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_MoveToLot)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RawSelectLot)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetMsgBoxHandler([](const MsgBoxCall &call) {
+        g_messages.insert(call.prompt);
+        return vbOK;
+    });
+    Database cell;
+    g_dir = MakeWorkFile(cell);
+    FillReportLots(cell);
+    ListAllLots();
+    LoadSettings();
+    RegisterSI_ALL();
+    // Closing the screen shows the main menu: a stand-in that goes again at once.
+    RegisterFormFactory(QStringLiteral("SI_MENU1"), [] {
+        auto *menu = new QWidget;
+        QTimer::singleShot(0, menu, [menu] { menu->close(); });
+        return menu;
+    });
+    SetScreenOpener(OpenLikeTheMenu);
+    SetScreenCheck([](const QString &name) { return HasFormFactory(name); });
+    // The comparison table the loads choose, for the raw read of the factor names.
+    CloseBulkDisplay(OpenBulkDisplay());
+    g_tableName = gtSettings().AdoptedTableName;
+
+    benchmark::Initialize(&argc, argv);
+    bench::Collect reporter(g_real, &g_cpu);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ratio = [](const char *program, const char *raw, const char *what) {
+        if (g_real.count(program) && g_real.count(raw) && g_real[raw] > 0 && g_cpu[raw] > 0)
+            std::printf("ratio %s: %.2f wall, %.2f processor\n", what, g_real[program] / g_real[raw],
+                        g_cpu[program] / g_cpu[raw]);
+    };
+    ratio("BM_OpenBulkDisplay", "BM_RawSelect", "bulk display opened / raw SELECTs of its rows (goal <= 3)");
+    ratio("BM_MoveToLot", "BM_RawSelectLot", "move to another lot / raw SELECTs of that lot's rows");
+    std::printf("%d lots, %d processors\n", kLots, QThread::idealThreadCount());
+    for (const QString &m : g_messages)
+        std::printf("message met: %s\n", qPrintable(m));
+    SetMsgBoxHandler({});
+    benchmark::Shutdown();
+    if (qEnvironmentVariableIsSet("DOZA_KEEP")) {
+        g_dir->setAutoRemove(false);
+        std::printf("kept %s\n", qPrintable(g_dir->path()));
+    }
+    delete g_dir;
+    return 0;
+}
