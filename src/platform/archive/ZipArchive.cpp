@@ -134,8 +134,9 @@ ZipResult readEntry(zip_t *za, zip_uint64_t index, const QString &name, const QS
         const zip_int64_t n = zip_fread(file.get(), buf, sizeof buf);
         if (n < 0) {
             const int code = zip_error_code_zip(zip_file_get_error(file.get()));
-            // A check value that passed by chance lets a wrong password through to the data's CRC.
-            if (encrypted && code == ZIP_ER_CRC)
+            // A check value that passed by chance (one in 256) lets a wrong password through to the inflater or
+            // the data's CRC.
+            if (encrypted && (code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA))
                 return failWith(ZipErrorKind::WrongPassword, name);
             return failWith(kindOfLibError(code), name);
         }

@@ -100,6 +100,15 @@ TEST_F(ZipArchiveTest, ReportsWrongPasswordDamageAndMissingArchives) {
         EXPECT_FALSE(QFile::exists(path("tmp/SI_YOU_4.TXT")));
     }
 
+    // About one wrong password in 256 passes the entry's check value and fails only in the data: still a
+    // wrong password, never a damaged archive.
+    QByteArray data;
+    for (int i = 0; i < 3000; ++i) {
+        const ZipErrorKind kind =
+            ReadZipEntry(archive(), U("SI_YOU_4.TXT"), U("wrong-") + QString::number(i), data).kind;
+        ASSERT_EQ(kind, ZipErrorKind::WrongPassword) << i;
+    }
+
     writeFile("out/notzip.zip", "this is no archive at all");
     EXPECT_EQ(ExtractZipArchive(path("out/notzip.zip"), path("tmp"), U("x")).kind, ZipErrorKind::Damaged);
     writeFile("out/cut.zip", readFile("out/SI_HJN.zip").left(readFile("out/SI_HJN.zip").size() / 2));
