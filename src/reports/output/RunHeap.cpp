@@ -44,8 +44,4 @@ RunHeapScope::~RunHeapScope() {
 #endif
 }
 
-bool RunHeapKept() {
-    return depth() > 0;
-}
-
 } // namespace doza

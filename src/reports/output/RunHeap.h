@@ -15,7 +15,4 @@ public:
     RunHeapScope &operator=(const RunHeapScope &) = delete;
 };
 
-// True while a scope lives.
-bool RunHeapKept();
-
 } // namespace doza
