@@ -1,5 +1,7 @@
 #include "common/PrinterSettings.h"
 
+#include <QHash>
+#include <QPair>
 #include <cmath>
 
 #include "common/Context.h"
@@ -15,8 +17,17 @@ long roundHalfEven(double v) {
     return static_cast<long>(std::nearbyint(v));
 }
 
+struct RunCache {
+    int depth = 0;
+    QHash<QPair<QString, QString>, QString> values; // (section, report name) -> value
+};
+RunCache &runCache() {
+    static RunCache cache;
+    return cache;
+}
+
 QString read(const char *section, const QString &reportName) {
-    return ReadIni(QString::fromLatin1(section), reportName, PrinterSettingsFile());
+    return PrinterSettingValue(QString::fromLatin1(section), reportName);
 }
 
 void write(const char *section, const QString &reportName, const QString &value) {
@@ -39,6 +50,27 @@ QString PrinterSettingsFile() {
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
     return folder + QStringLiteral("QvPrinter.ini");
+}
+
+QString PrinterSettingValue(const QString &section, const QString &reportName) {
+    RunCache &cache = runCache();
+    if (cache.depth == 0)
+        return ReadIni(section, reportName, PrinterSettingsFile());
+    const QPair<QString, QString> key(section, reportName);
+    if (const auto it = cache.values.constFind(key); it != cache.values.cend())
+        return *it;
+    const QString value = ReadIni(section, reportName, PrinterSettingsFile());
+    cache.values.insert(key, value);
+    return value;
+}
+
+PrinterSettingsRunScope::PrinterSettingsRunScope() {
+    ++runCache().depth;
+}
+
+PrinterSettingsRunScope::~PrinterSettingsRunScope() {
+    if (--runCache().depth == 0)
+        runCache().values.clear();
 }
 
 void LoadPrinterSettings(const QString &reportName, QString &paperSize, int &scale, double &offsetX, double &offsetY) {
@@ -66,6 +98,7 @@ void LoadPrinterSettings(const QString &reportName, QString &paperSize, int &sca
 void SavePrinterSettings(const QString &reportName, const QString &paperSize, int scale, double offsetX,
                          double offsetY) {
     const PrinterSettingsContext &ctx = printerSettings();
+    runCache().values.clear();
     write("PaperSize", reportName, paperSize);
     write("PaperScale", reportName, QString::number(scale));
     write("PaperXidou", reportName, CStr(offsetX));

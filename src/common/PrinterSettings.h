@@ -20,6 +20,20 @@ void ResetPrinterSettings();
 // "QvPrinter.ini" in the program folder.
 QString PrinterSettingsFile();
 
+// One value of "QvPrinter.ini" (section, the report's name as key); empty when absent.
+QString PrinterSettingValue(const QString &section, const QString &reportName);
+
+// A print run reads the same report's settings for every page: while one scope lives, each value is read from
+// the file once. SavePrinterSettings forgets what was read; the last scope's end forgets everything, so the
+// next run sees what a settings dialog saved meanwhile.
+class PrinterSettingsRunScope {
+public:
+    PrinterSettingsRunScope();
+    ~PrinterSettingsRunScope();
+    PrinterSettingsRunScope(const PrinterSettingsRunScope &) = delete;
+    PrinterSettingsRunScope &operator=(const PrinterSettingsRunScope &) = delete;
+};
+
 // Paper size ("A4" when none is stored), scale (100 outside 50 to 400) and the two offsets of the report.
 // Also sets giPaperScale, giDuplexMode and gbDuplexOn, and gszOutPrinterName when a printer is stored for the
 // report. A missing file or key reads as empty.

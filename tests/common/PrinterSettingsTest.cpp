@@ -122,3 +122,30 @@ TEST_F(PrinterSettings, PaperScaleFontEnlargesTheFontForB4AndA3RoundingHalfToEve
         EXPECT_EQ(printerSettings().giPaperScale, 300);
     }
 }
+
+TEST_F(PrinterSettings, RunScopeReadsEachValueOnceAndSeesSavesAndLaterRuns) {
+    const auto load = [] {
+        QString paper;
+        int scale = 0;
+        double x = 0, y = 0;
+        LoadPrinterSettings("SI_prn_01", paper, scale, x, y);
+        return paper + "/" + QString::number(scale) + "/" + QString::number(x);
+    };
+    store("PaperSize", "B4");
+    store("PaperScale", "90");
+    {
+        PrinterSettingsRunScope run;
+        EXPECT_EQ(load(), "B4/90/0");
+        store("PaperSize", "A3"); // written behind the run's back: the run keeps what it read
+        { PrinterSettingsRunScope nested; }
+        EXPECT_EQ(load(), "B4/90/0");
+        EXPECT_EQ(PrinterSettingValue("PaperSize", "SI_prn_01"), "B4");
+        SavePrinterSettings("SI_prn_01", "A5", 120, 2.5, 0);
+        EXPECT_EQ(load(), "A5/120/2.5");
+        EXPECT_EQ(PrinterSettingValue("PaperXidou", "SI_prn_01"), "2.5");
+        store("PaperSize", "B5");
+    }
+    EXPECT_EQ(load(), "B5/120/2.5"); // the next run reads the file again
+    PrinterSettingsRunScope next;
+    EXPECT_EQ(load(), "B5/120/2.5");
+}

@@ -11,6 +11,7 @@
 #include "approach/SalesRecalc.h"
 #include "common/AddressText.h"
 #include "common/ErrorBox.h"
+#include "common/PrinterSettings.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "lots/LotChecks.h"
@@ -25,6 +26,7 @@
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
+#include "reports/output/RunHeap.h"
 #include "reports/pages/PageFrame.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
@@ -211,8 +213,10 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     if (st.running)
         return;
     RunningFlag running(st.running);
+    RunHeapScope keepHeap; // page buffers reuse the memory of the pages before (see RunHeap.h)
     // The checks and pages of every site read the same few files over and over: they stay open for the run.
     DbKeepOpenScope keepFilesOpen;
+    PrinterSettingsRunScope readSettingsOnce; // every page asks for the same report's printer settings
     PrintJobContext &job = printJob();
     job.giRptPrintMode = mode;
     showingStorageErrors([&] { SAVE_SI_SET_1(st.caseAreaRounding); });

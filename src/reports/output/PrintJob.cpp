@@ -278,12 +278,11 @@ std::unique_ptr<ReportPage> OpenReportPage(std::unique_ptr<ReportPage> page, con
         saved = 100;
     out.scale = PageScale(saved, a.fit || form.orientation == 2, form.paperCode, a.paper);
 
-    const QString ini = PrinterSettingsFile();
     OriginArgs o;
     o.offsetX = a.offsetX;
     o.offsetY = a.offsetY;
-    o.shiftX = Val(ReadIni(QStringLiteral("PaperXidou"), a.formName, ini));
-    o.shiftY = Val(ReadIni(QStringLiteral("PaperYidou"), a.formName, ini));
+    o.shiftX = Val(PrinterSettingValue(QStringLiteral("PaperXidou"), a.formName));
+    o.shiftY = Val(PrinterSettingValue(QStringLiteral("PaperYidou"), a.formName));
     o.tableOffset = DuplexFormOffset(a.formPath.isEmpty() ? page->path() : a.formPath);
     o.formWidth = form.width;
     o.orientation = form.orientation;
