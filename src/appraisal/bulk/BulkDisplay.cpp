@@ -25,6 +25,7 @@
 #include "lots/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
+#include "platform/db/Database.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintFormat.h"
 #include "settings/SettingsLoader.h"
@@ -358,6 +359,9 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
     Clear();
     if (row < 1 || row > lotList.MaxRows())
         return false;
+    // The chain, the refresh, the loaders and the correction loads open the same few files one after another:
+    // their connections are kept (schemas read once) until the load ends, when all are closed.
+    const DbKeepOpenScope keepFilesOpen;
     LotKey &key = m_screen.screenKey;
     key.shikuNo = titleInfo().gdShikuNo;
     key.shiku = titleInfo().gszCityName;

@@ -233,6 +233,103 @@ bool sameFile(const QString &path, int lockFd) {
            now.st_dev == held.st_dev && now.st_ino == held.st_ino;
 }
 
+// ---- Table layouts remembered from one open of a file to the next.
+
+// What tells a file's layout unchanged: the file itself (device, inode, size, modification time, as left after its
+// handle closed), its schema version (every layout change is DDL, which raises it) and its DDL text.
+struct LayoutStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    int schemaVersion = -1;
+    QByteArray ddl;
+
+    bool operator==(const LayoutStamp &o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && schemaVersion == o.schemaVersion && ddl == o.ddl;
+    }
+};
+
+struct KnownLayouts {
+    LayoutStamp stamp;
+    QHash<QString, std::shared_ptr<TableMeta>> tables;
+};
+
+QHash<QString, KnownLayouts> &knownLayouts() {
+    static QHash<QString, KnownLayouts> known;
+    return known;
+}
+
+// False when the connection has another file attached or a transaction open: its layouts may not be the file's.
+bool stampOf(sqlite3 *db, const QString &path, LayoutStamp &stamp) {
+    if (!db || !sqlite3_get_autocommit(db))
+        return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.mtime = st.st_mtim;
+    stamp.schemaVersion = schemaVersionOf(db);
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    int others = 0;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)), "main") != 0)
+            ++others;
+    sqlite3_finalize(s);
+    if (others != 0 || stamp.schemaVersion < 0)
+        return false;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM main.sqlite_master ORDER BY rowid", -1, &s, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int i = 0; i < 3; ++i) {
+            stamp.ddl += reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+            stamp.ddl += '\0';
+        }
+    sqlite3_finalize(s);
+    return true;
+}
+
+// Remembers the layouts a closing handle read, for the next open of the same file.
+void rememberLayouts(const DbCore &c) {
+    if (c.tables.isEmpty() || c.path.isEmpty())
+        return;
+    LayoutStamp stamp;
+    if (!stampOf(c.db, c.path, stamp))
+        return;
+    auto &known = knownLayouts();
+    auto it = known.find(c.path);
+    if (it != known.end() && it->stamp == stamp) {
+        for (auto t = c.tables.cbegin(); t != c.tables.cend(); ++t)
+            it->tables.insert(t.key(), t.value());
+        return;
+    }
+    if (known.size() >= 256)
+        known.clear();
+    known.insert(c.path, KnownLayouts{std::move(stamp), c.tables});
+}
+
+// The layouts read at an earlier open of the file, when it is unchanged since.
+void takeKnownLayouts(DbCore &c) {
+    auto it = knownLayouts().find(c.path);
+    if (it == knownLayouts().end())
+        return;
+    LayoutStamp stamp;
+    if (stampOf(c.db, c.path, stamp) && stamp == it->stamp)
+        c.tables = it->tables;
+    else
+        knownLayouts().erase(it);
+}
+
 // Keeps the connection of a closing handle; false when it is to be closed.
 bool keep(DbCore &c) {
     if (!keepable(c))
@@ -295,8 +392,10 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
     if (!create && info.isDir())
         throw DbError::make(dberr::CannotOpen, pathIn);
 
-    if (create)
+    if (create) {
         releaseKept(path);
+        knownLayouts().remove(path);
+    }
     if (create) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
@@ -375,6 +474,7 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
                                : DbLocale::Japanese;
         }
         sqlite3_finalize(s);
+        takeKnownLayouts(*core);
     }
     return core;
 }
@@ -439,6 +539,7 @@ void DbCore::closeAll() {
     for (RecordsetImpl *r : std::vector<RecordsetImpl *>(recordsets))
         r->close();
     recordsets.clear();
+    rememberLayouts(*this);
     if (keep(*this))
         return;
     for (sqlite3_stmt *s : std::as_const(pool))

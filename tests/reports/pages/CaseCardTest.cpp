@@ -185,7 +185,8 @@ TEST_F(CaseCardTest, LongLocationNarrowsItsFontAndTheBareLandPrintsNoBuildingPri
     EXPECT_TRUE(location->defaultPitch);
     EXPECT_EQ(text(plain, "N_取引価格建物総額"), U(""));
     EXPECT_EQ(text(plain, "N_更地価格等補正"), U("98,000"));
-    const ReportObject *narrow = draw(2).object(U("T_所在及び地番"));
+    const ReportPage second = draw(2); // kept: the object points into the page
+    const ReportObject *narrow = second.object(U("T_所在及び地番"));
     ASSERT_TRUE(narrow);
     EXPECT_EQ(narrow->font.zenWidth, 250);
     EXPECT_EQ(narrow->font.zenHeight, 300);

@@ -38,6 +38,7 @@
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotNavigation.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/ui/PrinterOpt.h"
@@ -360,6 +361,19 @@ void SI_ALL::applySettings() {
 // --- opening ---
 
 void SI_ALL::Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow) {
+    openLots(lotNo, lotNo1, lotNo2, rowCount, activeRow);
+    syncPanel();
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
+        main->mdiArea()->addSubWindow(this);
+    FormFrame(this)->move(0, 0);
+    FormFrame(this)->showMaximized();
+    show();
+}
+
+// The lot list and the first lot read the tree, the register and the lot's files: their connections are kept
+// until both are read, then closed before the screen is shown.
+void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow) {
+    const DbKeepOpenScope keepFilesOpen;
     m_panel->SetTitleKey(QString(), 0, 0);
     m_panel->Clear();
     syncPanel();
@@ -388,12 +402,6 @@ void SI_ALL::Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCou
             LoadLotRow(m_lotList.ActiveRow());
         }
     }
-    syncPanel();
-    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
-        main->mdiArea()->addSubWindow(this);
-    FormFrame(this)->move(0, 0);
-    FormFrame(this)->showMaximized();
-    show();
 }
 
 bool SI_ALL::LoadLotRow(int row) {

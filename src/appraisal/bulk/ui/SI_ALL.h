@@ -84,6 +84,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Disp's reading part: the lot list and the first lot.
+    void openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow);
     void buildControls();
     QWidget *buildPanel();
     void applySettings();
