@@ -32,6 +32,16 @@ void AppendCheckMessage(const CheckSink *sink, const QString &text) {
     }
 }
 
+void RunLotChainSteps(const CheckSink *sink, const QString &label, const LotKey &key) {
+    LotCheck_SI_02(sink, label, key);
+    LotRecalc_SI_05(sink, label, key);
+    LotRecalc_SI_06(sink, label, key);
+    LotRecalc_SI_07(sink, label, key);
+    LotRecalc_SI_08(sink, label, key);
+    LotRecalc_SI_09(sink, label, key);
+    LotCheck_SI_10(sink, label, key);
+}
+
 void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     // The empty key asks for nothing, not even the title check: no message comes of it.
     if (key.IsEmpty())
@@ -46,13 +56,7 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
         LotCheck_SI_01(sink);
     const QString label;
     const ChainLotRun run(key);
-    LotCheck_SI_02(sink, label, key);
-    LotRecalc_SI_05(sink, label, key);
-    LotRecalc_SI_06(sink, label, key);
-    LotRecalc_SI_07(sink, label, key);
-    LotRecalc_SI_08(sink, label, key);
-    LotRecalc_SI_09(sink, label, key);
-    LotCheck_SI_10(sink, label, key);
+    RunLotChainSteps(sink, label, key);
     // An evaluated lot always has its summary row: a lot no record step wrote gets its key there (the
     // register's name writes nothing else).
     if (!chainLotMemo().summaryRow) {

@@ -20,6 +20,10 @@ struct CheckSink {
 // Appends one message to the sink's grid; nothing without a sink.
 void AppendCheckMessage(const CheckSink *sink, const QString &text);
 
+// The lot's steps in their order: the register check, SI_05 to SI_09 recomputed and stored, the cover
+// registration check.
+void RunLotChainSteps(const CheckSink *sink, const QString &label, const LotKey &key);
+
 // titleCheck 0 skips the title check. Runs inside the caller's LotTransaction when there is one; a run of its
 // own first reloads the settings record (inside a caller's run the caller has loaded it once for all lots).
 void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck);

@@ -376,13 +376,7 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
     const QString label = key.lotNo + FormatNo6(key.lotNo1) + U("－") + FormatNo6(key.lotNo2);
     const auto chain = [&] {
         const ChainLotRun run(key);
-        LotCheck_SI_02(nullptr, label, key);
-        LotRecalc_SI_05(nullptr, label, key);
-        LotRecalc_SI_06(nullptr, label, key);
-        LotRecalc_SI_07(nullptr, label, key);
-        LotRecalc_SI_08(nullptr, label, key);
-        LotRecalc_SI_09(nullptr, label, key);
-        LotCheck_SI_10(nullptr, label, key);
+        RunLotChainSteps(nullptr, label, key);
     };
     const auto refreshSummary = [&] {
         CorrectionScreen &hosei = CurrentCorrection();

@@ -79,13 +79,7 @@ void CheckLotReports(GridModel &messages, const QString &label, const LotKey &ke
     try {
         LotTransaction save;
         const ChainLotRun run(key);
-        LotCheck_SI_02(&sink, label, key);
-        LotRecalc_SI_05(&sink, label, key);
-        LotRecalc_SI_06(&sink, label, key);
-        LotRecalc_SI_07(&sink, label, key);
-        LotRecalc_SI_08(&sink, label, key);
-        LotRecalc_SI_09(&sink, label, key);
-        LotCheck_SI_10(&sink, label, key);
+        RunLotChainSteps(&sink, label, key);
         save.Commit();
     } catch (const DbError &e) {
         // The lot stays as it was; the run goes on with the next one.

@@ -269,13 +269,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
             showingStorageErrors([&] { LotCheck_SI_01(&sink, mode); });
         firstSite = false;
         showingStorageErrors([&] {
-            LotCheck_SI_02(&sink, label, key);
-            LotRecalc_SI_05(&sink, label, key);
-            LotRecalc_SI_06(&sink, label, key);
-            LotRecalc_SI_07(&sink, label, key);
-            LotRecalc_SI_08(&sink, label, key);
-            LotRecalc_SI_09(&sink, label, key);
-            LotCheck_SI_10(&sink, label, key);
+            RunLotChainSteps(&sink, label, key);
             LotCheck_Prices(&sink, label, key);
         });
         if (titleInfo().prefectureNo == 8 && gtSettings().AreaNoDecimals == 1)
