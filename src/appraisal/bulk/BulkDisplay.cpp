@@ -17,6 +17,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
+#include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "grid/GridTypes.h"
 #include "lots/CheckChainSupport.h"
@@ -35,10 +36,6 @@
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kMain = QStringLiteral("主テーブル");
 const QString kOptIncome = QStringLiteral("SSOpt1_06");
