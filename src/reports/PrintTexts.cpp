@@ -4,6 +4,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/TitleInfo.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
@@ -389,6 +390,10 @@ QString CodeItem2Text(int enabled, double masterNo, double code, const QString &
     }
     DB_Close(db);
     return result;
+}
+
+QString CityLocationText(int enabled, double cityNo, const QString &location) {
+    return CodeItem2Text(enabled, titleInfo().prefectureNo, cityNo, location);
 }
 
 bool IsLineStartForbidden(QChar ch) {

@@ -79,6 +79,9 @@ QString SecondIfSet(const QString &first, const QString &second);
 QString CodePrintText(int enabled, double prefectureCode, double cityCode, const QString &text);
 // 項目2 of the code's row in the standard-site code master "sicd_3nn.MDB" in front of the text.
 QString CodeItem2Text(int enabled, double masterNo, double code, const QString &text);
+// A lot's location with its municipality's name in front, from the code master of the work file's prefecture
+// (CodeItem2Text with 県コード№): what the pages print under "標準地の所在は、市区町村名＋所在地で印刷する".
+QString CityLocationText(int enabled, double cityNo, const QString &location);
 
 // Wrapping.
 

@@ -14,6 +14,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/AdoptedCaseList.h"
 #include "reports/appraisal/ReportPrintRun.h"
@@ -118,7 +119,8 @@ void AdoptedCasePrinter::PRN_JIREI() {
         return;
     m_pdfFailed = false;
     PRN_JIREI_A4(duplex);
-    // A file that could not be written has been told by the job; it is not reported as made.
+    // A file that could not be written, or a run without the case database, has been told; it is not reported
+    // as made.
     if (pdf && CountTickedCaseRows(m_list) > 0 && !m_pdfFailed &&
         MsgBox(QStringLiteral("PDFの作成が完了しました。\r\n\r\n") + m_state.pu_sPdfFolderPath +
                    QStringLiteral("を開きますか？"),
@@ -162,10 +164,17 @@ void AdoptedCasePrinter::PRN_JIREI_A4(int duplex) {
     int scale = 100;
     PaperScaleFont(kSettingsName, paper, scale);
 
+    // Without the case database no card can be made: said once, and the run does not go on to report success.
+    const QString caseDb = JireiDB_Path(QStringLiteral("T01.MDB"));
+    if (!FileExists(caseDb)) {
+        MsgBox(DbError::make(dberr::FileNotFound, caseDb).description, vbExclamation | vbOKOnly);
+        m_pdfFailed = true;
+        setStatus(QStringLiteral("印刷終了しました！"));
+        return;
+    }
+
     for (int row = 1; row <= m_list.MaxRows(); ++row) {
         if (!IsCaseRowTicked(m_list, row))
-            continue;
-        if (!FileExists(JireiDB_Path(QStringLiteral("T01.MDB"))))
             continue;
         const LotKey site = CaseRowKey(m_list, row);
         job.gszPdfPath = Get_JireiPdfName(m_list, row, m_state.pu_sPdfFolderPath);

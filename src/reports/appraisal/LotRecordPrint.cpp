@@ -10,6 +10,7 @@
 #include "reports/appraisal/ReportPrintRun.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
+#include "reports/pages/LotRecordPage.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
@@ -89,7 +90,9 @@ void printSite(LotRecordPrintRun &run, int mode, bool roadContinuity) {
     ReportWorkbookContext &wb = reportWorkbook();
     if (Workbook *book = wb.goXlsBook.get()) {
         // Only the record sheet goes to the site's workbook; a template without it is saved as it is.
-        const QString keep = LotRecordSheetName(gtSettings().CircledForm);
+        // The circled setting counts only where the record page uses it (2027標準様式): under another print
+        // style the page fills "様式4" and has already dropped "様式4丸".
+        const QString keep = LotRecordSheetName(gtSettings().PrintStyleNo, gtSettings().CircledForm);
         if (book->sheet(keep)) {
             QStringList others;
             for (const WorksheetModel &s : book->sheets)
@@ -139,8 +142,9 @@ QString LotRecordSiteText(const QString &lotNo, double no1, double no2) {
     return SiteNumberText(lotNo, no1, no2);
 }
 
-QString LotRecordSheetName(int circledForm) {
-    return circledForm == 1 ? QStringLiteral("様式4丸") : QStringLiteral("様式4");
+QString LotRecordSheetName(int printStyleNo, int circledForm) {
+    // The record dialog has no Yokohama option; the sheet does not depend on it anyway.
+    return LotRecordVariantOf(printStyleNo, false, circledForm).sheet;
 }
 
 void PrintLotRecords(LotRecordPrintRun &run, int mode) {

@@ -44,8 +44,9 @@ struct LotRecordPrintRun : SitePrintProgress {
 
 // 標準宅地番号, 番号１ by "######" (empty when 0) and, when 番号２ is not 0, "－" and 番号２ by "######".
 QString LotRecordSiteText(const QString &lotNo, double no1, double no2);
-// The workbook sheet a site's workbook keeps: "様式4丸" with the circled style, else "様式4".
-QString LotRecordSheetName(int circledForm);
+// The workbook sheet a site's workbook keeps: the one the record page fills, "様式4丸" for the circled form of
+// 2027標準様式, else "様式4".
+QString LotRecordSheetName(int printStyleNo, int circledForm);
 
 // The run: nPrintKbn 0 printer, 1 preview, 2 PDF (gszPdfPath set), 3 workbook (folder and password in the run).
 void PrintLotRecords(LotRecordPrintRun &run, int nPrintKbn);

@@ -251,6 +251,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     const CheckSink sink{CheckSink::Form::PrintDialog, &st.ssCheck};
     const int style = gtSettings().SummaryStyleNo;
     bool firstSite = true;
+    bool pdfFailed = false; // a site's file that could not be made (told by the job) is not reported as made
 
     for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row) {
         job.giPageCount = 0;
@@ -279,7 +280,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
         if (pdfPerSite) {
             job.gszPdfPath = pdfFolder + st.pu_sHyokainNo + QStringLiteral("の") +
                              LotNumberDisplay(key.lotNo, key.lotNo1, key.lotNo2) + QStringLiteral("評価書.pdf");
-            BeginPrintJob(2);
+            if (!BeginPrintJob(2))
+                pdfFailed = true;
         } else if (mode == 3) {
             ReportWorkbookContext &wb = reportWorkbook();
             if (!Excel_OpenWorkbook(wb.goXlsBook, ExcelFolder() + QStringLiteral("/2027標準様式.xls"),
@@ -340,8 +342,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
             EndPrintJob(0, false);
         } else if (mode == 1 && duplex && sitePages > 0 && job.giPageCount % 2 == 1) {
             addBlankPreviewPage();
-        } else if (pdfPerSite) {
-            EndPrintJob(2, false);
+        } else if (pdfPerSite && job.jobOpen && !EndPrintJob(2, false)) {
+            pdfFailed = true;
         }
     }
 
@@ -349,7 +351,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     setStatus(st, QStringLiteral("印刷終了しました！"));
     if ((mode == 0 || mode == 1 || onePdf) && job.jobOpen)
         EndPrintJob(mode, true);
-    if (pdfPerSite) {
+    if (pdfPerSite && !pdfFailed) {
         if (MsgBox(QStringLiteral("PDFの作成が完了しました。\n") + st.pu_sPdfFolderPath +
                        QStringLiteral("に作成されています。\n\nフォルダを開きますか？"),
                    vbOKCancel | vbInformation) == vbOK)

@@ -123,8 +123,8 @@ void PutSummaryRow(ReportPage &page, int mode, int i, const LotKey &key, Records
                            Nz_Num(r.Value(QStringLiteral("標準宅地番号1"))),
                            Nz_Num(r.Value(QStringLiteral("標準宅地番号2"))), i, abbreviation);
         const QString place = Nz_Str(r.Value(QStringLiteral("所在地番")));
-        put(QStringLiteral("所在地番"), CodeItem2Text(cityInLocation ? 1 : 0, titleInfo().gdPriceYear,
-                                                      Nz_Num(r.Value(QStringLiteral("市区町村№"))), place));
+        put(QStringLiteral("所在地番"),
+            CityLocationText(cityInLocation ? 1 : 0, Nz_Num(r.Value(QStringLiteral("市区町村№"))), place));
         put(QStringLiteral("地積"), AreaText(Nz_Num(r.Value(QStringLiteral("地積")))));
         put(QStringLiteral("住居表示"), Nz_Str(r.Value(QStringLiteral("住居表示"))));
     }
@@ -258,12 +258,17 @@ bool DrawSummaryListPage(const GridModel &printList, const SummaryPrintOptions &
         auto put = [&](const char *field, const QString &text) {
             Out_SetListText(page.get(), SheetRef{}, o.mode, QString::fromUtf8(field), 0, line, text);
         };
-        put("番号", SiteNumberText(key.lotNo, key.lotNo1, key.lotNo2));
+        const bool registered = haveRegister && SeekLot(regRs, key);
+        // "略称で印刷する" puts the register's abbreviation in the number's place, also when it is empty.
+        put("番号", registered && gtSettings().LotNumberAbbrev == 1
+                        ? Nz_Str(regRs.Value(QStringLiteral("略称")))
+                        : SiteNumberText(key.lotNo, key.lotNo1, key.lotNo2));
         if (markParents && printList.GetText(kSokParent, r) == QLatin1String("1"))
             put("主", QStringLiteral("主"));
-        if (haveRegister && SeekLot(regRs, key)) {
+        if (registered) {
             const QString place = Nz_Str(regRs.Value(QStringLiteral("所在地番")));
-            put("所在地番", o.cityInLocation ? key.shiku + place : place);
+            put("所在地番",
+                CityLocationText(o.cityInLocation ? 1 : 0, Nz_Num(regRs.Value(QStringLiteral("市区町村№"))), place));
             put("住居表示", Nz_Str(regRs.Value(QStringLiteral("住居表示"))));
             put("地積", VbFormat(Nz_Num(regRs.Value(QStringLiteral("地積"))), QStringLiteral("#,##0.00")));
         }

@@ -19,10 +19,6 @@ namespace doza {
 
 namespace {
 
-QString SlotLetter(int slot) {
-    return QString(QChar(u'ａ' + (slot - 1)));
-}
-
 // The case key of the slot in the lot's sales-comparison record; false when the database or the lot is missing.
 bool AdoptedCaseKey(const LotKey &lot, int slot, QString &kanri1, double &kanri2) {
     Database db = ReportDb(QStringLiteral("SI_05.MDB"));
@@ -82,7 +78,7 @@ const QString kMetres = QStringLiteral("#,###");
 void WriteCard(const CardWriter &w, CaseCardReader &card, int slot) {
     const SettingsRecord &s = gtSettings();
     auto num = [&card](double p, double n, const QString &format) { return FormatPrintNum(card.Value(p, n), format); };
-    w.put(QStringLiteral("Label1"), U(u"取引事例補足資料") + SlotLetter(slot));
+    w.put(QStringLiteral("Label1"), U(u"取引事例補足資料") + CaseSlotLetter(slot));
     for (const char16_t *field : {u"T_整理番号1", u"N_整理番号2", u"Label整理番号"})
         w.put(U(field), QString());
 
@@ -219,7 +215,7 @@ void H24_CaseSuppTitle(PageContext &ctx) {
     const int slot = ctx.call.caseSlot;
     if (slot < 1 || slot > 3)
         return;
-    Out_SetText(ctx.page, ctx.sheet, ctx.mode, QStringLiteral("Label1"), U(u"取引事例カード") + SlotLetter(slot));
+    Out_SetText(ctx.page, ctx.sheet, ctx.mode, QStringLiteral("Label1"), U(u"取引事例カード") + CaseSlotLetter(slot));
 }
 
 void H24_CaseCardPage(PageContext &ctx, int slot, bool testPrint) {

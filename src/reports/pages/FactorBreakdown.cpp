@@ -87,11 +87,11 @@ bool OpenSources(const LotKey &parent, Sources &src) {
 }
 
 void Fields::text(const QString &name, const QString &value) const {
-    Out_SetText(page, SheetRef{}, mode, name, value);
+    Out_SetText(page, sheet, mode, name, value);
 }
 
 void Fields::prop(const QString &name, int property, const QVariant &value) const {
-    Out_SetProp(page, SheetRef{}, mode, name, property, value);
+    Out_SetProp(page, sheet, mode, name, property, value);
 }
 
 void Fields::shade(const QString &name) const {
@@ -99,19 +99,30 @@ void Fields::shade(const QString &name) const {
     prop(name, kPropFillPattern, kShadePattern);
 }
 
-std::unique_ptr<ReportPage> OpenPage(const PageDrawCall &call, const QString &formFile) {
+bool OpenPage(const PageDrawCall &call, const QString &formFile, int n, std::unique_ptr<ReportPage> &page, Fields &f) {
     const QString formPath = ReportFormPath(formFile);
     if (!QFileInfo(formPath).isFile())
-        return {};
+        return false;
+    if (call.mode == kPrintWorkbook) {
+        SheetRef &sheet = reportWorkbook().goXlsSheet;
+        if (!H24_OwnPageSheet(H24_PageSheetName(U("要因別内訳"), n), formPath, sheet))
+            return false;
+        f.sheet = sheet;
+        return true;
+    }
     OpenPageArgs args = PageOpenArgs(call, formPath);
     args.offsetX = 500;
     args.offsetY = 500;
-    return OpenReportPage(nullptr, args);
+    page = OpenReportPage(nullptr, args);
+    f.page = page.get();
+    return page != nullptr;
 }
 
-void ClosePage(std::unique_ptr<ReportPage> &page, int mode) {
+void ClosePage(std::unique_ptr<ReportPage> &page, Fields &f) {
     if (page)
-        CloseReportPage(page, mode);
+        CloseReportPage(page, f.mode);
+    f.page = nullptr;
+    f.sheet = SheetRef{};
 }
 
 QString FormulaText(const Options &o) {
@@ -476,27 +487,21 @@ void H24_FactorBreakdownPage(const PageDrawCall &call, const LotKey &parent) {
     for (size_t k = 0; k < src.children.size(); ++k) {
         const int col = int(k % size_t(perPage)) + 1;
         if (col == 1) {
-            page = OpenPage(call, U("QvSI_F-11.crf"));
-            if (!page)
+            if (!OpenPage(call, U("QvSI_F-11.crf"), ++pageIndex, page, p.f))
                 return;
-            p.f.page = page.get();
-            p.open(++pageIndex);
+            p.open(pageIndex);
             p.column(parent, 0);
         }
         p.column(src.children[k].key, col);
         if (col == perPage || k + 1 == src.children.size()) {
             if (o.onePerPage && !o.noSlash)
                 DrawSlashRule(p.f);
-            ClosePage(page, call.mode);
-            p.f.page = nullptr;
+            ClosePage(page, p.f);
         }
     }
 }
 
 void H24_FactorBreakdown(const PageDrawCall &call) {
-    // The page has no worksheet of its own: in workbook mode it writes nowhere rather than into another page's.
-    if (call.mode == kPrintWorkbook)
-        return;
     const bool group = gtSettings().GroupEvaluation == 1;
     if (!FileExists(LotFilePath(U(group ? "SI_14.MDB" : "SI_11.MDB"))))
         return;

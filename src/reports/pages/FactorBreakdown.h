@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "reports/appraisal/ReportPrintRun.h"
+#include "reports/output/ReportFields.h"
 #include "reports/output/ReportForm.h"
 
 #include <QString>
@@ -60,18 +61,21 @@ struct Sources {
 // children give false.
 bool OpenSources(const LotKey &parent, Sources &src);
 
-// Named-field writing on an open page.
+// Named-field writing on an open page, or in print mode 3 on the page's worksheet.
 struct Fields {
     ReportPage *page = nullptr;
     int mode = 0;
+    SheetRef sheet;
     void text(const QString &name, const QString &value) const;
     void prop(const QString &name, int property, const QVariant &value) const;
     void shade(const QString &name) const; // grey with hatching, as lbl注釈色 explains
 };
 
-// Opens a page of the form (base offsets 500, 500); none when the form file is missing.
-std::unique_ptr<ReportPage> OpenPage(const PageDrawCall &call, const QString &formFile);
-void ClosePage(std::unique_ptr<ReportPage> &page, int mode);
+// Opens page n (from 1) of the form (base offsets 500, 500) for the fields; in print mode 3 no page but the
+// page's own worksheet "要因別内訳", "要因別内訳 (2)" ... (the template has none). False when the form file is
+// missing or no sheet could be made.
+bool OpenPage(const PageDrawCall &call, const QString &formFile, int n, std::unique_ptr<ReportPage> &page, Fields &f);
+void ClosePage(std::unique_ptr<ReportPage> &page, Fields &f);
 // "(イ)＋(ロ)＋(ハ)＋(ニ)" or "(イ)×(ロ)×(ハ)×(ニ)" by the area difference's combination word.
 QString FormulaText(const Options &o);
 // "0.0" with the one-decimal setting (0 as 0.0), else "#.#" (0 as nothing).

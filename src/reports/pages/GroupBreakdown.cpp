@@ -127,13 +127,12 @@ void H24_GroupFactorBreakdownPage(const PageDrawCall &call, const LotKey &parent
     GroupPage p{call, src, o, diffs, Fields{nullptr, call.mode}};
     const int perPage = o.onePerPage ? 1 : 5;
     std::unique_ptr<ReportPage> page;
+    int pageIndex = 0;
     for (size_t k = 0; k < src.children.size(); ++k) {
         const int col = int(k % size_t(perPage)) + 1;
         if (col == 1) {
-            page = OpenPage(call, U("QvSI_F-14_A3.crf"));
-            if (!page)
+            if (!OpenPage(call, U("QvSI_F-14_A3.crf"), ++pageIndex, page, p.f))
                 return;
-            p.f.page = page.get();
             p.open();
             p.column(parent, 0, 0, 0);
         }
@@ -143,8 +142,7 @@ void H24_GroupFactorBreakdownPage(const PageDrawCall &call, const LotKey &parent
         if (col == perPage || k + 1 == src.children.size()) {
             if (o.onePerPage && !o.noSlash)
                 DrawSlashRule(p.f);
-            ClosePage(page, call.mode);
-            p.f.page = nullptr;
+            ClosePage(page, p.f);
         }
     }
 }

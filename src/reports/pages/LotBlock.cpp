@@ -3,7 +3,6 @@
 #include "common/AddressText.h"
 #include "common/RecordHelpers.h"
 #include "common/TextLiterals.h"
-#include "common/TitleInfo.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -113,8 +112,7 @@ void H24_LotBlock(PageContext &ctx) {
             }
             QString location = Nz_Str(reg->Value(U(u"所在地番")));
             const double cityNo = Nz_Num(reg->Value(U(u"市区町村№")));
-            if (withCity && titleInfo().gdPriceYear != 0 && cityNo != 0)
-                location = CodeItem2Text(1, titleInfo().gdPriceYear, cityNo, location);
+            location = CityLocationText(withCity ? 1 : 0, cityNo, location);
             if (IsTaxBureauPrint())
                 location += ParcelSuffix(key);
             if (Cp932ByteLength(location) > 100) {

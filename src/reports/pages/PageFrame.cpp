@@ -60,6 +60,10 @@ int dialogCheck(const PageDrawCall &call, int n) {
     return call.options ? call.options->Check(n) : 0;
 }
 
+void tellMissingSheet(const QString &name) {
+    MsgBox(name + QStringLiteral("が開けませんでした。"), vbExclamation | vbOKOnly);
+}
+
 } // namespace
 
 int &giPageKind() {
@@ -163,12 +167,15 @@ bool DrawFormSetPage(const PageDrawCall &call, FormSetPage which) {
     ctx.formPath = formPath;
     std::unique_ptr<ReportPage> page;
     if (call.mode == kPrintWorkbook) {
-        if (!entry.sheet)
-            return false; // the case supplements have no worksheet of their own
-        gszXlsSheetName() = QString::fromUtf8(entry.sheet);
         ReportWorkbookContext &wb = reportWorkbook();
-        if (!Excel_GetSheet(wb.goXlsBook.get(), wb.goXlsSheet, gszXlsSheetName())) {
-            MsgBox(gszXlsSheetName() + QStringLiteral("が開けませんでした。"), vbExclamation | vbOKOnly);
+        if (entry.sheet) {
+            gszXlsSheetName() = QString::fromUtf8(entry.sheet);
+            if (!Excel_GetSheet(wb.goXlsBook.get(), wb.goXlsSheet, gszXlsSheetName())) {
+                tellMissingSheet(gszXlsSheetName());
+                return false;
+            }
+        } else if (!H24_OwnPageSheet(QStringLiteral("取引事例補足資料") + CaseSlotLetter(call.caseSlot), formPath,
+                                     wb.goXlsSheet)) {
             return false;
         }
         ctx.sheet = wb.goXlsSheet;
@@ -208,6 +215,31 @@ void InstallFormSetPages() {
         SetPageDrawer(QString::fromLatin1(entry.drawerName),
                       [which](const PageDrawCall &c) { DrawFormSetPage(c, which); });
     }
+}
+
+bool H24_OwnPageSheet(const QString &name, const QString &formPath, SheetRef &sheet) {
+    gszXlsSheetName() = name;
+    Workbook *book = reportWorkbook().goXlsBook.get();
+    if (book && !book->sheet(name)) {
+        const QFileInfo form(formPath);
+        const QString text =
+            QStringLiteral("DOZA-WORKBOOK 1\nsheet name=\"%1\" form=\"%2\"\n").arg(name, form.fileName());
+        std::optional<Workbook> laidOut = ParseWorkbookTemplate(text, nullptr, form.absolutePath());
+        if (laidOut && !laidOut->sheets.empty())
+            book->sheets.push_back(std::move(laidOut->sheets.front()));
+    }
+    if (Excel_GetSheet(book, sheet, name))
+        return true;
+    tellMissingSheet(name);
+    return false;
+}
+
+QString CaseSlotLetter(int slot) {
+    return QString(QChar(u'ａ' + (slot - 1)));
+}
+
+QString H24_PageSheetName(const QString &name, int n) {
+    return n <= 1 ? name : name + QStringLiteral(" (%1)").arg(n);
 }
 
 Database ReportDb(const QString &fileName) {

@@ -38,7 +38,7 @@ struct FormSetPageEntry {
     FormSetPage page;
     const char *drawerName; // the page drawer's name in the print run
     int kind;
-    const char *sheet; // worksheet in print mode 3; none for the case supplements
+    const char *sheet; // worksheet of the template in print mode 3; the case supplements make their own
 };
 const FormSetPageEntry &PageEntryOf(FormSetPage page);
 
@@ -67,6 +67,16 @@ QStringList PageBlockNames(FormSetPage page, int reportStyle);
 // Draws one page: kind, form file, worksheet or report page, page number, pen and font, blocks, close. False when
 // the page was passed over (no form for the style, a missing file, a missing worksheet after its message).
 bool DrawFormSetPage(const PageDrawCall &call, FormSetPage page);
+
+// Print mode 3, a page the report template has no worksheet for (取引事例補足資料, 要因別内訳): the workbook's sheet
+// of that name, or a new sheet of that name laid out as the page's form, so that the page never writes into
+// another page's sheet. It becomes goXlsSheet. False, after the message the frame gives for a missing sheet,
+// when there is no workbook or the form cannot be read.
+bool H24_OwnPageSheet(const QString &name, const QString &formPath, SheetRef &sheet);
+// "ａ", "ｂ", "ｃ" for the case slots 1 to 3 of the case supplements.
+QString CaseSlotLetter(int slot);
+// The worksheet name of page n (from 1) of a page that may take several: "name", "name (2)", "name (3)" ...
+QString H24_PageSheetName(const QString &name, int n);
 
 // Installs the page drawers "H24_Form1" .. "H24_Supp4" and "H24_CaseSuppABC" in the print run, where no drawer
 // of that name is installed yet.

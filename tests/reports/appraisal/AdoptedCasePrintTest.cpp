@@ -150,23 +150,36 @@ TEST_F(AdoptedCasePrintTest, TokyoStylePrintsOnlyTheSupplementCardWithTheSiteNum
               QStringList({"A T-5 PRN_01_6 [" + a + "]", "A -7 PRN_01_6 [" + a + "]", "C X-0 PRN_01_6 [" + c + "]"}));
 }
 
-TEST_F(AdoptedCasePrintTest, WithoutTheCaseDatabaseEverySiteIsSkippedSilently) {
-    ASSERT_TRUE(QFile::remove(JireiDB_Path("T01.MDB")));
+TEST_F(AdoptedCasePrintTest, WithoutTheCaseDatabaseTheRunSaysSoAndNeverReportsAPdfAsMade) {
+    const QString caseDb = JireiDB_Path("T01.MDB");
+    ASSERT_TRUE(QFile::remove(caseDb));
     storeCardOptions(allKinds());
-    MsgBoxResponder r; // no box expected
+    MsgBoxResponder r;
+    r.answer(vbOK, "ファイル '" + caseDb + "' が見つかりません。");
     printer->PrintCommand(0);
     EXPECT_TRUE(drawn.empty());
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_EQ(st.meterValue, 0);
     EXPECT_EQ(st.status, "印刷終了しました！");
+    EXPECT_EQ(MsgBoxIcon(r.calls().at(0).buttons), vbExclamation);
+
+    // PDF: the same one message, no completion question and no file.
+    const QString folder = path("pdf");
+    QDir().mkpath(folder);
+    browseAnswer = folder;
+    r.answer(vbOK, "が見つかりません。");
+    printer->PdfCommand(nullptr);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 2u);
+    EXPECT_TRUE(QDir(folder).isEmpty());
 
     // Nothing ticked: printer and preview say nothing at all.
     TickCaseRows(list, 0, 0);
     st.status.clear();
     printer->PrintCommand(1);
     EXPECT_TRUE(st.status.isEmpty());
-    EXPECT_TRUE(r.calls().empty());
+    EXPECT_EQ(r.calls().size(), 2u); // nothing more said
 }
 
 TEST_F(AdoptedCasePrintTest, PdfCommandAsksTheFolderAndMakesOneFilePerSite) {

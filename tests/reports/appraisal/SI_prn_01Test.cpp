@@ -16,6 +16,7 @@
 #include "app/MenuDispatch.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/IniFiles.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
@@ -215,6 +216,36 @@ TEST_F(SI_prn_01Test, TheMeterFollowsTheRun) {
     f->Tool_Command("ID_印刷");
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 0}, {2, 1}}));
     EXPECT_EQ(f->ProgressBar1->value(), 0);
+}
+
+TEST_F(SI_prn_01Test, TheCheckListShowsItsMessagesWhole) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->resize(1280, 1024);
+    f->show();
+    const QString message = QString("平塚1 の規準価格（公示価格）と比準価格の開差が大きすぎます。").repeated(4);
+    SetPageDrawer("H24_Form1", [&](const PageDrawCall &c) {
+        GridModel &list = c.state->ssCheck; // after the checks' own messages
+        list.SetMaxRows(list.MaxRows() + 1);
+        list.SetText(1, list.MaxRows(), message);
+    });
+    f->AllOn(false);
+    Check_Column(f->state().vaSpread1, 6, 1, 0);
+    f->Tool_Command("ID_印刷");
+    GridModel &list = f->state().ssCheck;
+    ASSERT_GE(list.MaxRows(), 1);
+    ASSERT_TRUE(f->ssCheck->isVisible()); // the run brought the check list to the front
+    QCoreApplication::processEvents();
+    const int needed = QFontMetrics(f->ssCheck->font()).horizontalAdvance(message);
+    EXPECT_GE(f->ssCheck->columnWidth(0), needed);
+    EXPECT_GT(needed, f->ssCheck->viewport()->width()); // wider than the grid: it scrolls rather than cuts
+    // Short messages only: the column still spans the grid.
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        list.SetText(1, row, "短い");
+    f->resize(1000, 800);
+    QCoreApplication::processEvents();
+    EXPECT_GE(f->ssCheck->columnWidth(0), f->ssCheck->viewport()->width() - 1);
+    EXPECT_LT(f->ssCheck->columnWidth(0), needed);
+    f->close();
 }
 
 TEST_F(SI_prn_01Test, OnlyTheReturnCommandResetsTheMenuScreen) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SummaryFixture.h"
+#include "common/TitleInfo.h"
+#include "reports/CityMasters.h"
 #include "reports/appraisal/SummaryPrint.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
@@ -174,6 +176,57 @@ TEST_F(SummaryPrintTest, ListPageOptionsMarkParentsAbbreviateAndHideThePageNumbe
         if (d.drawing.text == "主")
             marks.push_back({d.drawing.x, d.drawing.y});
     EXPECT_EQ(marks, (std::vector<std::pair<int, int>>{{1400, 4000}, {1400, 6400}}));
+}
+
+TEST_F(SummaryPrintTest, ListPagesOfThe2009SetPrintTheAbbreviationInTheNumbersPlace) {
+    sitesWithPrices(2);
+    Database::OpenDatabase(registerFile()).Execute("UPDATE 主テーブル SET 略称 = '駅前' WHERE 標準宅地番号1 = 1");
+    gtSettings().LotNumberAbbrev = 1;
+    for (int style : {1, 2}) {
+        ClearRecordedJobs();
+        SummaryPrintOptions o;
+        o.style = style;
+        o.mode = kPrintPreview;
+        o.from = o.to = style == 1 ? 1 : 2; // the page with the first rows
+        ASSERT_TRUE(PrintSummarySheet(print, o));
+        const ReportPage &page = recordedJobs().at(0).pages.at(0);
+        EXPECT_EQ(cell(page, "番号", 0), "駅前") << style;
+        EXPECT_EQ(cell(page, "番号", 1), "") << style; // no abbreviation registered: none printed
+    }
+    gtSettings().LotNumberAbbrev = 0;
+    ClearRecordedJobs();
+    SummaryPrintOptions o;
+    o.style = 2;
+    o.mode = kPrintPreview;
+    o.from = o.to = 2;
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    EXPECT_EQ(cell(recordedJobs().at(0).pages.at(0), "番号", 0), "S1");
+}
+
+TEST_F(SummaryPrintTest, ListPagesNameTheMunicipalityFromThePrefecturesMaster) {
+    MakeTwoPrefectureCityMasters(path("CODE_SI"));
+    sitesWithPrices(1);
+    titleInfo().gdPriceYear = 5; // also a prefecture number: only the work file's prefecture is right
+    titleInfo().prefectureNo = 13;
+    const struct {
+        int style;
+        const char *list; // the 2009 forms keep their rows in list objects
+    } cases[] = {{6, nullptr}, {2, "所在地番"}};
+    for (const auto &c : cases) {
+        for (bool city : {true, false}) {
+            ClearRecordedJobs();
+            SummaryPrintOptions o;
+            o.style = c.style;
+            o.mode = kPrintPreview;
+            o.from = o.to = 2;
+            o.cityInLocation = city;
+            ASSERT_TRUE(PrintSummarySheet(print, o));
+            const ReportPage &page = recordedJobs().at(0).pages.at(0);
+            EXPECT_EQ(c.list ? cell(page, c.list, 0) : field(page, "所在地番1"),
+                      city ? QString("千代田区本町1番") : QString("本町1番"))
+                << c.style;
+        }
+    }
 }
 
 TEST_F(SummaryPrintTest, HeaderPageTakesTitlePageNumberBlocksAndTheFirstRowsKey) {

@@ -4,10 +4,12 @@
 
 #include "common/DbOpener.h"
 #include "common/TextLiterals.h"
+#include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "reports/CityMasters.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
@@ -312,6 +314,29 @@ TEST_F(CoverBlocksTest, LotBlockNarrowsALongLocationAndAddsTheTaxBureauParcels) 
     gtSettings().LotNumberAbbrev = 1;
     p = draw(FormSetPage::Supp3);
     EXPECT_EQ(text(p, "標準宅地番号"), U("東A"));
+}
+
+TEST_F(CoverBlocksTest, LotBlockNamesTheMunicipalityFromThePrefecturesMaster) {
+    // The price year 5 is also a prefecture number: only the work file's prefecture gives the right name.
+    MakeTwoPrefectureCityMasters(path("CODE_SI"));
+    register_({{"所在地番", U("一丁目1番")}});
+    titleInfo().gdPriceYear = 5;
+    const struct {
+        double prefecture;
+        int check1;
+        const char *location;
+    } cases[] = {{13, 1, "千代田区一丁目1番"}, {5, 1, "秋田市一丁目1番"}, {13, 0, "一丁目1番"}, {0, 1, "一丁目1番"}};
+    for (const auto &c : cases) {
+        titleInfo().prefectureNo = c.prefecture;
+        PageDrawCall pageCall = call();
+        pageCall.locationFlag = c.check1;
+        for (FormSetPage which : {FormSetPage::Form1, FormSetPage::Form3}) {
+            ASSERT_TRUE(DrawFormSetPage(pageCall, which));
+            const std::vector<ReportPage> out = TakeRecordedPages();
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(text(out[0], "所在地番"), U(c.location)) << c.prefecture << " " << c.check1;
+        }
+    }
 }
 
 TEST_F(CoverBlocksTest, DecisionBlockSwitchesLargeFiguresToDefaultPitch) {

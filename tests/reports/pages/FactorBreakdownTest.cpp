@@ -234,11 +234,45 @@ TEST_F(FactorBreakdownTest, SupplyFacilitiesPrintAsOneLineAndTheHeadingMayBeTheA
     EXPECT_EQ(text(pages[0], U("標準宅地番号1")), U("子の略称"));
 }
 
-TEST_F(FactorBreakdownTest, NothingIsDrawnWithoutChildrenTreeRatesOrInWorkbookMode) {
+TEST_F(FactorBreakdownTest, WorkbookModeWritesEveryPageOnASheetOfItsOwn) {
+    addChildren({1, 2, 3, 4});
+    ReportWorkbookContext &wb = reportWorkbook();
+    wb.goXlsBook = std::make_unique<Workbook>();
+    WorksheetModel other; // another page's sheet that maps a name the breakdown writes
+    other.name = U("様式3");
+    other.localNames.insert(U("標準宅地番号0"), CellRange{1, 1, 1, 1});
+    wb.goXlsBook->sheets.push_back(other);
+    gtSettings().LotNumberAbbrev = 1;
+    const auto written = [&](const char *sheet, const char *name) {
+        SheetRef ref;
+        if (!Excel_GetSheet(wb.goXlsBook.get(), ref, U(sheet)))
+            return U("<no sheet>");
+        const auto range = wb.goXlsBook->resolve(*ref.get(), U(name));
+        return range ? Excel_CellText(ref, range->col1 + 1, range->row1 + 1) : U("<no name>");
+    };
+    MsgBoxResponder boxes; // no box expected
+    for (bool group : {false, true}) {
+        gtSettings().GroupEvaluation = group ? 1 : 0;
+        wb.goXlsBook->sheets.resize(1);
+        EXPECT_TRUE(draw(call(kPrintWorkbook)).empty()) << group; // no report page in this mode
+        QStringList names;
+        for (const WorksheetModel &sheet : wb.goXlsBook->sheets)
+            names << sheet.name;
+        // Three children a page on the A4 form, five on the A3 one.
+        EXPECT_EQ(names, group ? QStringList({U("様式3"), U("要因別内訳")})
+                               : QStringList({U("様式3"), U("要因別内訳"), U("要因別内訳 (2)")}));
+        EXPECT_EQ(written("要因別内訳", "標準宅地番号0"), U("親の略称")) << group;
+        EXPECT_EQ(written("様式3", "標準宅地番号0"), QString()) << group;
+        if (!group)
+            EXPECT_EQ(written("要因別内訳 (2)", "標準宅地番号1"), U("子の略称"));
+    }
+    ResetReportWorkbook();
+}
+
+TEST_F(FactorBreakdownTest, NothingIsDrawnWithoutChildrenTreeOrRates) {
     MsgBoxResponder boxes;
     EXPECT_TRUE(draw().empty()); // no children
     addChildren({1});
-    EXPECT_TRUE(draw(call(kPrintWorkbook)).empty());
     gtSettings().GroupEvaluation = 1;
     QFile::remove(LotFilePath(U("SI_14.MDB")));
     EXPECT_TRUE(draw().empty());

@@ -143,6 +143,41 @@ TEST_F(PageFrameTest, WorkbookModeFillsThePagesSheetAndTellsAMissingOne) {
     EXPECT_TRUE(pages().empty()); // no report page in this mode
 }
 
+TEST_F(PageFrameTest, WorkbookModeGivesEachCaseSupplementASheetOfItsOwn) {
+    gtSettings().SummaryStyleNo = kStyleTokyo;
+    writeForm(U("QvSI_F-5_13_2024.crf"));
+    writeForm(U("QvSI_F-8_13.crf"));
+    ReportWorkbookContext &wb = reportWorkbook();
+    wb.goXlsBook = std::make_unique<Workbook>();
+    WorksheetModel supp2;
+    supp2.name = U("補足2");
+    supp2.localNames.insert(U("所在"), CellRange{1, 1, 1, 1});
+    wb.goXlsBook->sheets.push_back(supp2);
+    block("CaseCard");
+    MsgBoxResponder boxes; // no box expected
+    PageDrawCall c = call(kPrintWorkbook);
+    EXPECT_TRUE(DrawFormSetPage(c, FormSetPage::Supp2));
+    for (int slot : {1, 3}) {
+        c.caseSlot = slot;
+        EXPECT_TRUE(DrawFormSetPage(c, FormSetPage::CaseSupp));
+    }
+    QStringList names;
+    for (const WorksheetModel &sheet : wb.goXlsBook->sheets)
+        names << sheet.name;
+    EXPECT_EQ(names, QStringList({U("補足2"), U("取引事例補足資料ａ"), U("取引事例補足資料ｃ")}));
+    EXPECT_EQ(gszXlsSheetName(), U("取引事例補足資料ｃ"));
+    EXPECT_EQ(calls.join(','), "CaseCard,CaseCard");
+    SheetRef own;
+    ASSERT_TRUE(Excel_GetSheet(wb.goXlsBook.get(), own, U("取引事例補足資料ａ")));
+    const auto range = wb.goXlsBook->resolve(*own.get(), U("所在"));
+    ASSERT_TRUE(range); // laid out as the form
+    EXPECT_EQ(Excel_CellText(own, range->col1 + 1, range->row1 + 1), U("CaseCard"));
+    SheetRef other;
+    ASSERT_TRUE(Excel_GetSheet(wb.goXlsBook.get(), other, U("補足2")));
+    EXPECT_EQ(Excel_CellText(other, 2, 2), QString()); // the page before keeps its cells
+    EXPECT_TRUE(pages().empty());
+}
+
 TEST_F(PageFrameTest, LongValuesNarrowTheFieldByPageKind) {
     writeForm(U("f.crf"));
     OpenPageArgs a;

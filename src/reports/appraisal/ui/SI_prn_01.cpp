@@ -539,6 +539,7 @@ QWidget *SI_prn_01::buildCheckTab() {
         QStringLiteral("チェックリストに内容が表示された場合は、必ず評価書に戻って確認してください。"), panel));
     ssCheck = new SpreadWidget(panel, &m_state.ssCheck);
     ssCheck->setObjectName(QStringLiteral("ssCheck"));
+    ssCheck->viewport()->installEventFilter(this);
     layout->addWidget(ssCheck, 1);
     return panel;
 }
@@ -565,6 +566,18 @@ void SI_prn_01::SelectTab(int index) {
     }
     HyokaBar->setVisible(index != 5);
     JireiBar->setVisible(index == 5);
+    if (index == 4)
+        FitCheckColumn();
+}
+
+void SI_prn_01::FitCheckColumn() {
+    // The one column spans the grid and widens to the longest message, so that no message is cut off.
+    const QFontMetrics metrics(ssCheck->font());
+    int width = ssCheck->viewport()->width();
+    for (int row = 1; row <= m_state.ssCheck.MaxRows(); ++row)
+        width = std::max(width,
+                         metrics.horizontalAdvance(m_state.ssCheck.GetText(1, row)) + 2 * metrics.averageCharWidth());
+    m_state.ssCheck.SetColWidth(1, SpreadWidget::PixelsToWidth(width));
 }
 
 // ---- Opening.
@@ -903,6 +916,8 @@ void SI_prn_01::Redisplay() {
 }
 
 bool SI_prn_01::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Resize && ssCheck && watched == ssCheck->viewport())
+        FitCheckColumn();
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (watched == Cbo1 && (key == Qt::Key_Up || key == Qt::Key_Down))

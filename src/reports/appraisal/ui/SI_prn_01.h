@@ -60,6 +60,7 @@ public:
     void RecalculatePages(); // 再計算
     void Redisplay();        // 再表示
     void PrintCheckList();   // リスト印刷
+    void FitCheckColumn();   // the check list's column shows its messages whole
     // Summary tab: 総括表印刷開始 (0), 総括表プレビュー (1), PDF出力 (2, after the file has been chosen).
     void SummaryPrint(int mode);
     void GroupRegister(); // ｸﾞﾙｰﾌﾟ登録

@@ -276,11 +276,25 @@ TEST_F(SI_prn_02Test, WorkbooksKeepOnlyTheRecordSheetAndSayTheMapIsNotIncluded) 
     if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
         EXPECT_TRUE(unzipped(out + QStringLiteral("/標準宅地調書_B.xlsx"), "xl/workbook.xml").contains("様式4丸"));
 
+    // Under 2027rivuvi様式 the circled setting does not count: the page fills "様式4", and that sheet alone is kept.
+    storeSettings({{232, -1}, {272, 0}, {613, 1}});
+    list.SetText(1, 2, QStringLiteral("1"));
+    MsgBoxResponder third;
+    third.answer(vbOK, "EXCELの作成が完了しました。");
+    f->CSCmdBtn1[4]->click();
+    EXPECT_TRUE(third.allAnswered());
+    if (!QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+        const QString book = unzipped(out + QStringLiteral("/標準宅地調書_B.xlsx"), "xl/workbook.xml");
+        EXPECT_TRUE(book.contains("\"様式4\"")) << book.toStdString();
+        EXPECT_FALSE(book.contains("様式4丸"));
+        EXPECT_FALSE(book.contains("様式1"));
+    }
+
     // A cancelled conditions dialog starts nothing.
     excelAnswer(QString());
     list.SetText(1, 2, QStringLiteral("1"));
     f->CSCmdBtn1[4]->click();
-    EXPECT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws.size(), 4u);
     EXPECT_EQ(list.GetText(1, 2), "1");
     f->close();
 }
