@@ -273,6 +273,26 @@ QString SalesPriceSymbol(const QString &id) {
     return {};
 }
 
+bool SalesEraBoxTakesTodaysEra(const ApproachScreen &screen, int eraBox) {
+    for (int slot = 1; slot <= kSalesSlots; ++slot) {
+        const SalesSlotControls &c = SalesSlot(slot);
+        if (c.eraNo != eraBox)
+            continue;
+        if (!screen.text(c.era).isEmpty())
+            return false;
+        for (int i : SalesSlotTextBoxes(slot))
+            if (i != c.era && !screen.text(i).trimmed().isEmpty())
+                return true;
+        for (int i : SalesSlotNumberBoxes(slot))
+            if (i != c.eraNo && screen.number(i) != 0)
+                return true;
+        return screen.checked(QStringLiteral("Check1"), c.buildingMark) ||
+               screen.checked(QStringLiteral("Check1"), c.areaMark) ||
+               screen.controls.number(QStringLiteral("ImNumber2"), c.target) != 0;
+    }
+    return false;
+}
+
 void ClearSalesSlotControls(ApproachScreen &screen, int slot) {
     const SalesSlotControls &c = SalesSlot(slot);
     for (int i : SalesSlotTextBoxes(slot))

@@ -75,6 +75,10 @@ ReasonLimits SalesReasonLimits(int reportFormat, bool largeFont);
 // The symbol a price-symbol tool puts into the reason box; empty for any other ID.
 QString SalesPriceSymbol(const QString &id);
 
+// Whether entering the era box ImNumber1(eraBox) puts today's era in: its era name is empty and its slot
+// holds something besides the era, so that an empty slot the Enter key passes through stays empty.
+bool SalesEraBoxTakesTodaysEra(const ApproachScreen &screen, int eraBox);
+
 // Empties every case of the record (ClearAllCases) without recomputing: numbers, texts but the reason, target
 // differences, marks and tick boxes, lot-number displays.
 void ClearAllSalesCases(ApproachScreen &screen);

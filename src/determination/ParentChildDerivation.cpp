@@ -155,10 +155,11 @@ ParentChildDerivation OyakoKakusa_SI_11(const GridModel &grid, const LotKey &key
         const QString group = FactorItemArrays::At(a.gaszYouJoken, row);
         if (item.isEmpty())
             return;
+        // The first item of the row's group named by its 要因項目, else by its 標宅項目.
         int found = 0;
         for (const std::vector<QString> *names : {&youin, &hyotaku}) {
             for (int n = 1; n <= count && n < int(names->size()) && found == 0; ++n)
-                if (!group.isEmpty() && joken[size_t(n)] == group && (*names)[size_t(n)] == item)
+                if (joken[size_t(n)] == group && (*names)[size_t(n)] == item)
                     found = n;
             if (found)
                 break;
@@ -167,7 +168,7 @@ ParentChildDerivation OyakoKakusa_SI_11(const GridModel &grid, const LotKey &key
         d.itemName = item;
         d.caseParent = c->caseParent;
         if (found == 0)
-            return;
+            return; // an item the list does not hold: pc and r stay 0
         Database *db = scope.Open(LotFilePath(QStringLiteral("SI_11.MDB")));
         if (!db)
             return;
@@ -176,10 +177,9 @@ ParentChildDerivation OyakoKakusa_SI_11(const GridModel &grid, const LotKey &key
         Recordset rs = db->OpenRecordset(QStringLiteral("SELECT 格差率１ FROM サブテーブル１ WHERE ") + LotKeyWhere() +
                                              QStringLiteral(" AND 行番号 = ?"),
                                          RecordsetType::Snapshot, params);
-        if (!rs.IsEOF()) {
-            d.parentChild = Nz_Num(rs.Value(0));
-            d.caseChild = Derived(c->caseParent, d.parentChild);
-        }
+        // A found item without a stored rate is a parent/child difference of 0: r is the case's own difference.
+        d.parentChild = rs.IsEOF() ? 0 : Nz_Num(rs.Value(0));
+        d.caseChild = Derived(c->caseParent, d.parentChild);
         rs.Close();
     });
 }

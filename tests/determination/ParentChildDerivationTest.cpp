@@ -89,9 +89,11 @@ TEST_F(Derivation, FactorRatesModeMatchesByGroupAndItem) {
     const QString you1 = LotFilePath("SI_YOU_1.MDB");
     CreateDb_SI_YOU_1(you1);
     {
+        // Item numbers give the groups: 1 街路条件, 7 none, 8 to 10 交通条件.
         Database db = Database::OpenDatabase(you1);
         db.Execute("INSERT INTO 主テーブル (用途区域, 書式名) VALUES ('住宅', '標準')");
-        const char *rows[][3] = {{"0", "33", ""}, {"8", "駅距離", ""}, {"9", "", "バス距離"}};
+        const char *rows[][3] = {{"0", "33", ""},     {"1", "方位", ""},     {"7", "その他", ""},
+                                 {"8", "駅距離", ""}, {"9", "", "バス距離"}, {"10", "幅員", ""}};
         for (const auto &r : rows)
             db.Execute("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目, 標宅項目) VALUES ('住宅', "
                        "'標準', ?, ?, ?)",
@@ -101,8 +103,10 @@ TEST_F(Derivation, FactorRatesModeMatchesByGroupAndItem) {
     Database created;
     CreateDb_SI_11(1, LotFilePath("SI_11.MDB"), created);
     {
+        // Rates by item number + 9; item 10 (幅員) has none.
         Database db = Database::OpenDatabase(LotFilePath("SI_11.MDB"));
-        for (auto [row, rate] : {std::pair{17.0, -2.0}, std::pair{18.0, 3.0}}) {
+        for (auto [row, rate] :
+             {std::pair{10.0, 4.0}, std::pair{16.0, 7.0}, std::pair{17.0, -2.0}, std::pair{18.0, 3.0}}) {
             QVariantList v = C.Values();
             v << row << rate;
             db.Execute("INSERT INTO サブテーブル１ (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
@@ -112,29 +116,43 @@ TEST_F(Derivation, FactorRatesModeMatchesByGroupAndItem) {
         }
         db.Close();
     }
-    FactorItemArrays &a = factorItems();
-    const std::tuple<int, const char *, const char *> items[] = {
-        {20, "駅距離", "交通条件"}, {21, "バス距離", "交通条件"}, {4, "駅距離", "街路条件"}};
-    for (const auto &[row, item, group] : items) {
-        a.gaszYouHikakuKomoku[size_t(row)] = item;
-        a.gaszYouJoken[size_t(row)] = group;
-    }
-    cell("SI_05.MDB", CreateDb_SI_05, P, 5, 21, 4.0);
-    cell("SI_05.MDB", CreateDb_SI_05, P, 5, 4, 4.0);
 
-    ParentChildDerivation d = DeriveCaseChildDifference(grid, C, 4, 20);
-    ASSERT_TRUE(d.filled);
-    EXPECT_EQ(d.itemName, "駅距離");
-    EXPECT_EQ(d.parentChild, -2);
-    EXPECT_EQ(d.caseChild, 6);
-    d = DeriveCaseChildDifference(grid, C, 4, 21); // found through its 標宅項目
-    EXPECT_EQ(d.parentChild, 3);
-    EXPECT_EQ(d.caseChild, 1);
-    d = DeriveCaseChildDifference(grid, C, 4, 4); // the item stands under another group in the list
-    EXPECT_TRUE(d.filled);
-    EXPECT_EQ(d.caseParent, 4);
-    EXPECT_EQ(d.parentChild, 0);
-    EXPECT_EQ(d.caseChild, 0);
+    struct Case {
+        int row;
+        const char *item, *group;
+        double cp;
+        bool filled;
+        double pc, r;
+        const char *what;
+    };
+    const Case cases[] = {
+        {20, "駅距離", "交通条件", 4.0, true, -2, 6, "by 要因項目: (104 / 98 - 1) x 100"},
+        {21, "バス距離", "交通条件", 4.0, true, 3, 1, "by 標宅項目"},
+        {22, "幅員", "交通条件", 4.4, true, 0, 4, "found without a stored rate: r is cp rounded"},
+        {23, "幅員", "交通条件", -3.5, true, 0, -4, "rounded half away from zero"},
+        {4, "駅距離", "街路条件", 4.0, true, 0, 0, "under another group than in the list"},
+        {5, "方位", "街路条件", 4.0, true, 4, 0, "cp = pc"},
+        {6, "その他", "", 2.0, true, 7, -5, "no group on either side"},
+        {24, "", "交通条件", 4.0, false, 0, 0, "no item name"},
+    };
+    FactorItemArrays &a = factorItems();
+    for (const Case &c : cases) {
+        a.gaszYouHikakuKomoku[size_t(c.row)] = c.item;
+        a.gaszYouJoken[size_t(c.row)] = c.group;
+        if (c.row != 20) // set up already with 4.0
+            cell("SI_05.MDB", CreateDb_SI_05, P, 5, c.row, c.cp);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParentChildDerivation d = DeriveCaseChildDifference(grid, C, 4, c.row);
+        ASSERT_EQ(d.filled, c.filled);
+        if (!c.filled)
+            continue;
+        EXPECT_EQ(d.itemName, c.item);
+        EXPECT_EQ(d.caseParent, c.cp);
+        EXPECT_EQ(d.parentChild, c.pc);
+        EXPECT_EQ(d.caseChild, c.r);
+    }
 }
 
 } // namespace

@@ -188,6 +188,38 @@ TEST_F(PickListWindow, ScreenSizes) {
     }
 }
 
+// Nothing in the bottom bar covers another control or runs past its bar, however narrow the list is and
+// whichever panel and hint are shown.
+TEST_F(PickListWindow, BottomBarControlsKeepApart) {
+    const auto apart = [](const std::vector<QWidget *> &controls, const QRect &room, const char *where) {
+        for (size_t i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(room.contains(controls[i]->geometry())) << where << " " << i;
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry())) << where << " " << i << j;
+        }
+    };
+    for (int width : {0, 1500, 2800, 4500}) {
+        for (int shown = 0; shown < 3; ++shown) { // the extraction panel; 分科会 alone; 分科会 with the hint
+            SCOPED_TRACE(testing::Message() << width << " " << shown);
+            window->Clear(QString());
+            window->lblMsg()->setVisible(shown == 2);
+            QWidget *panel = shown == 0 ? window->panFillter() : window->panBunka();
+            panel->show();
+            window->ScreenWidth(nullptr, width);
+            window->ScreenHeight(nullptr, 2000);
+            std::vector<QWidget *> bar{window->cmdShowMst(), window->cmdAdd(0), window->cmdOK(), panel};
+            if (shown == 2)
+                bar.push_back(window->lblMsg());
+            apart(bar, window->picBottom()->rect(), "bar");
+            EXPECT_LE(window->List1()->geometry().bottom(), window->picBottom()->geometry().top());
+            std::vector<QWidget *> inside;
+            for (QWidget *w : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                inside.push_back(w);
+            apart(inside, panel->rect(), "panel");
+        }
+    }
+}
+
 TEST_F(PickListWindow, ScreenPositionIsRelativeToTheWindowsClientArea) {
     placeControl<QLineEdit>(QPoint(100, 50), QSize(80, 20));
     window->ScreenTop(host.get(), 2000);

@@ -47,8 +47,12 @@ void ApproachFrame::writeWidget(const CardAddress &a) {
     const QColor fore = c.colour(a, CardBuffer::ColourRole::Value);
     if (auto *e = qobject_cast<QLineEdit *>(w)) {
         const QString t = a.array == u"ImText1" ? c.text(a.array, a.index) : numberText(c.number(a.array, a.index));
-        if (e->text() != t)
+        if (e->text() != t) {
             e->setText(t);
+            // A text longer than its box reads from its start, not from where setText leaves the cursor.
+            if (!e->hasFocus())
+                e->setCursorPosition(0);
+        }
         lineEditWritten(e, a);
         e->setStyleSheet(colourStyle(fore));
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {

@@ -66,6 +66,8 @@ namespace {
 
 constexpr int kLocationMaster = 3;
 constexpr int kEraMaster = 1;
+// Full-width characters of a case's 所在 its box shows whole.
+constexpr int kLocationChars = 12;
 
 // The screens the tools open: a tool whose screen is not part of the program stays disabled.
 const std::vector<ApproachFrame::Tool> kTools = {
@@ -217,6 +219,10 @@ void SI_05::buildInputs() {
         number(c.number);
         number(c.locationNo);
         text(c.location);
+        // The location and lot number of a case fit their column.
+        QLineEdit *location = ImText1[size_t(c.location)];
+        location->setMinimumWidth(location->fontMetrics().horizontalAdvance(QString(kLocationChars, QChar(0x4E2D))) +
+                                  2 * location->fontMetrics().averageCharWidth());
         grid->addWidget(display(panel, QStringLiteral("LabelChiban"), c.chiban), row, col++);
         number(c.area);
         number(c.eraNo);
@@ -521,8 +527,8 @@ void SI_05::NumberFocused(int index) {
     if (m_pickList)
         m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
     const SalesCodeBox *box = SalesCodeBoxOf(index);
-    if (box && !box->location && screen().text(box->text).isEmpty()) {
-        // An era box without a name takes today's era.
+    if (box && !box->location && SalesEraBoxTakesTodaysEra(screen(), index)) {
+        // An era box without a name takes today's era, unless its slot is empty.
         ignoringErrors([&] {
             const QString era = Format_Wareki(TodayText(), QStringLiteral("GGG"));
             screen().setText(box->text, era);

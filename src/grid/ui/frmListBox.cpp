@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -44,6 +45,15 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr int kBarHeight = 900;
 constexpr int kButtonHeight = 360;
 constexpr int kOkWidth = 600;
+constexpr int kRow = 420; // from one row of the bar to the next
+constexpr int kGap = 40;
+constexpr int kPanelLeft = 1000;
+// What the extraction and 分科会 panels need beside the buttons; a narrower bar gives them a row of their own.
+constexpr int kPanelWidth = 2260;
+constexpr int kFilterButtonWidth = 420;
+constexpr int kBunkaLabelWidth = 600;
+constexpr int kBunkaCheckWidth = 800;
+constexpr int kBunkaNumberWidth = 700;
 
 frmListBox::HeadingFiller g_headingFiller;
 
@@ -192,9 +202,7 @@ void frmListBox::buildControls() {
     m_number->setDecimals(0);
     m_number->setRange(0, 99999);
     m_check = new QCheckBox(QStringLiteral("抽出"), m_panBunka);
-    bunkaLabel->setGeometry(twipsRect(0, 60, 600, 300));
-    m_number->setGeometry(twipsRect(600, 0, 700, kButtonHeight));
-    m_check->setGeometry(twipsRect(1360, 0, 900, kButtonHeight));
+    m_bunkaLabel = bunkaLabel;
 
     m_panFillter = new QWidget(m_bottom);
     m_text = new QLineEdit(m_panFillter);
@@ -202,14 +210,13 @@ void frmListBox::buildControls() {
     m_fillter[1]->setToolTip(QStringLiteral("抽出"));
     m_fillter[0] = new QPushButton(QStringLiteral("全"), m_panFillter);
     m_fillter[0]->setToolTip(QStringLiteral("抽出解除（全表示）"));
-    m_text->setGeometry(twipsRect(0, 0, 1300, kButtonHeight));
-    m_fillter[1]->setGeometry(twipsRect(1340, 0, 420, kButtonHeight));
-    m_fillter[0]->setGeometry(twipsRect(1800, 0, 420, kButtonHeight));
-
     m_msg = new QLabel(QStringLiteral("※入力した文字をダブルクリックするとリストに追加されます"), m_bottom);
     m_panBunka->hide();
     m_panFillter->hide();
     m_msg->hide();
+    // Where the panels go depends on which of them and the hint are shown.
+    for (QWidget *w : {m_panBunka, m_panFillter, static_cast<QWidget *>(m_msg)})
+        w->installEventFilter(this);
 
     connect(m_ok, &QPushButton::clicked, this, [this] { Pick(); });
     connect(m_add, &QPushButton::clicked, this, [this] { Q_EMIT AddItemClick(); });
@@ -229,21 +236,51 @@ void frmListBox::layoutControls() {
     // Sizes too small for a step are skipped; the other steps still run.
     const int width = Width();
     const int height = Height();
+    const int okLeft = width - kOkWidth - 200;
+    // The panels stand between 逆登録 and OK when they fit there, else on the row under the buttons; the hint
+    // then moves a row down when it is shown with them.
+    const int beside = okLeft - kGap - kPanelLeft;
+    const bool ownRow = beside < kPanelWidth;
+    const bool panelShown = !m_panBunka->isHidden() || !m_panFillter->isHidden();
+    const bool hintBelow = ownRow && panelShown && !m_msg->isHidden();
+    const int barHeight = kBarHeight + (hintBelow ? kRow : 0);
+
     const int listWidth = width - 300;
-    const int listHeight = height - kBarHeight - 600;
+    const int listHeight = height - barHeight - 600;
     if (listWidth > 0 && listHeight > 0)
         m_list->setGeometry(twipsRect(60, 60, listWidth, listHeight));
-    m_bottom->setGeometry(twipsRect(0, height - kBarHeight, width, kBarHeight));
+    m_bottom->setGeometry(twipsRect(0, height - barHeight, width, barHeight));
     m_showMst->setGeometry(twipsRect(60, 60, 420, kButtonHeight));
     m_add->setGeometry(twipsRect(520, 60, 420, kButtonHeight));
-    m_panBunka->setGeometry(twipsRect(1000, 60, 2300, kButtonHeight));
-    m_panFillter->setGeometry(m_panBunka->geometry());
-    const int okLeft = width - kOkWidth - 200;
+    const QRect panel = ownRow ? twipsRect(60, 60 + kRow, std::max(0, width - 120), kButtonHeight)
+                               : twipsRect(kPanelLeft, 60, beside, kButtonHeight);
+    m_panBunka->setGeometry(panel);
+    m_panFillter->setGeometry(panel);
+    layoutPanels(ownRow ? width - 120 : beside);
     if (okLeft > 0)
         m_ok->setGeometry(twipsRect(okLeft, 60, kOkWidth, kButtonHeight));
     const int msgWidth = listWidth - 60;
     if (msgWidth > 0)
-        m_msg->setGeometry(twipsRect(60, 480, msgWidth, 300));
+        m_msg->setGeometry(twipsRect(60, 480 + (hintBelow ? kRow : 0), msgWidth, 300));
+}
+
+void frmListBox::layoutPanels(int width) {
+    // Extraction: the two buttons at the right end, the text takes the rest.
+    const int buttonsLeft = std::max(0, width - 2 * kFilterButtonWidth - kGap);
+    m_text->setGeometry(twipsRect(0, 0, std::max(0, buttonsLeft - kGap), kButtonHeight));
+    m_fillter[1]->setGeometry(twipsRect(buttonsLeft, 0, kFilterButtonWidth, kButtonHeight));
+    m_fillter[0]->setGeometry(twipsRect(buttonsLeft + kFilterButtonWidth + kGap, 0, kFilterButtonWidth, kButtonHeight));
+    // 分科会: the number box gives up what the row lacks.
+    const int number = std::clamp(width - kBunkaLabelWidth - kGap - kBunkaCheckWidth, 300, kBunkaNumberWidth);
+    m_bunkaLabel->setGeometry(twipsRect(0, 60, kBunkaLabelWidth, 300));
+    m_number->setGeometry(twipsRect(kBunkaLabelWidth, 0, number, kButtonHeight));
+    m_check->setGeometry(twipsRect(kBunkaLabelWidth + number + kGap, 0, kBunkaCheckWidth, kButtonHeight));
+}
+
+bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        layoutControls();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmListBox::resizeEvent(QResizeEvent *event) {

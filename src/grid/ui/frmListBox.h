@@ -106,10 +106,12 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
     void layoutControls();
+    void layoutPanels(int width);
     void prepareForMaster();
     void fillFromMaster(const QString &path);
     void fillAgain();
@@ -132,6 +134,7 @@ private:
     std::array<QPushButton *, 2> m_fillter{};
     QDoubleSpinBox *m_number = nullptr;
     QCheckBox *m_check = nullptr;
+    QLabel *m_bunkaLabel = nullptr;
     QLabel *m_msg = nullptr;
 
     QString m_master;

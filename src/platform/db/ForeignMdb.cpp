@@ -1,5 +1,6 @@
 #include "platform/db/ForeignMdb.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <mdbtools.h>
 
@@ -7,7 +8,10 @@ namespace doza {
 
 namespace {
 
-bool isNumberColumn(int type) {
+// How a column's text from the library becomes a value of this program's types.
+enum class ColumnKind { Text, Number, Boolean, Date };
+
+ColumnKind kindOf(int type) {
     switch (type) {
     case MDB_BYTE:
     case MDB_INT:
@@ -16,11 +20,33 @@ bool isNumberColumn(int type) {
     case MDB_FLOAT:
     case MDB_DOUBLE:
     case MDB_NUMERIC:
+        return ColumnKind::Number;
     case MDB_BOOL:
-        return true;
+        return ColumnKind::Boolean;
+    case MDB_DATETIME:
+        return ColumnKind::Date;
     default:
-        return false;
+        return ColumnKind::Text;
     }
+}
+
+// The library writes dates in this form (set on the handle; its own default has a two-digit year).
+constexpr const char *kMdbDateFormat = "%Y-%m-%d %H:%M:%S";
+
+QVariant toValue(ColumnKind kind, const QString &text) {
+    switch (kind) {
+    case ColumnKind::Number:
+        return text.toDouble();
+    case ColumnKind::Boolean:
+        return text != QLatin1String("0");
+    case ColumnKind::Date: {
+        const QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return dt.isValid() ? QVariant(dt) : QVariant(text);
+    }
+    case ColumnKind::Text:
+        break;
+    }
+    return text;
 }
 
 class AccessFileReader : public ForeignMdbReader {
@@ -36,6 +62,9 @@ public:
         MdbHandle *mdb = mdb_open(file.constData(), MDB_NOFLAGS);
         if (!mdb)
             return false;
+        mdb_set_date_fmt(mdb, kMdbDateFormat);
+        mdb_set_shortdate_fmt(mdb, kMdbDateFormat);
+        mdb_set_boolean_fmt_numbers(mdb);
         bool ok = false;
         if (mdb_read_catalog(mdb, MDB_TABLE)) {
             QByteArray name = table.toUtf8();
@@ -56,11 +85,11 @@ private:
         std::vector<QByteArray> buffers(n, QByteArray(MDB_BIND_SIZE, '\0'));
         std::vector<int> lengths(n, 0);
         std::vector<QString> names(n);
-        std::vector<bool> numbers(n);
+        std::vector<ColumnKind> kinds(n);
         for (unsigned i = 0; i < n; ++i) {
             auto *col = static_cast<MdbColumn *>(g_ptr_array_index(def->columns, i));
             names[i] = QString::fromUtf8(col->name);
-            numbers[i] = isNumberColumn(col->col_type);
+            kinds[i] = kindOf(col->col_type);
             mdb_bind_column(def, int(i) + 1, buffers[i].data(), &lengths[i]);
         }
         mdb_rewind_table(def);
@@ -71,8 +100,7 @@ private:
                     row.insert(names[i], QVariant());
                     continue;
                 }
-                const QString text = QString::fromUtf8(buffers[i].constData(), lengths[i]);
-                row.insert(names[i], numbers[i] ? QVariant(text.toDouble()) : QVariant(text));
+                row.insert(names[i], toValue(kinds[i], QString::fromUtf8(buffers[i].constData(), lengths[i])));
             }
             rows.push_back(std::move(row));
         }

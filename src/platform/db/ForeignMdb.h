@@ -12,8 +12,9 @@ namespace doza {
 class ForeignMdbReader {
 public:
     virtual ~ForeignMdbReader() = default;
-    // Every row of the table, each as field name -> value (text, or a double for number fields; Null for an
-    // empty value). False when the file or the table cannot be read.
+    // Every row of the table, each as field name -> value: text, a double for number fields, a bool for
+    // Yes/No fields, a QDateTime for date fields; Null for an empty value. False when the file or the table
+    // cannot be read.
     virtual bool ReadTable(const QString &path, const QString &table, std::vector<QVariantMap> &rows) = 0;
 };
 

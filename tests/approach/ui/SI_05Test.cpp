@@ -16,8 +16,8 @@
 
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
-#include "approach/CorrectionGrid.h"
 #include "approach/ApproachScreen.h"
+#include "approach/CorrectionGrid.h"
 #include "approach/SalesScreenTables.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_05.h"
@@ -233,7 +233,14 @@ TEST_F(SI_05Test, TheEnterKeyMovesThroughTheBoxesOfTheScreen) {
     f->ImNumber1[45]->setFocus();
     test::PressEnter(f->ImNumber1[45]);
     EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[46]);
-    // Entering an era box without a name puts today's era in.
+    // Passing through the empty spare slot 1 leaves it empty.
+    test::PressEnter(f->ImNumber1[46]);
+    EXPECT_EQ(f->screen().text(11), "");
+    EXPECT_EQ(f->screen().number(46), 0);
+    EXPECT_EQ(f->ImNumber1[46]->text(), "");
+    // Entering an era box without a name puts today's era in once the slot holds a case.
+    f->screen().setNumber(70, 250000); // spare 1's price
+    f->NumberFocused(46);
     EXPECT_FALSE(f->screen().text(11).isEmpty());
     f->screen().setText(11, "平成");
     f->NumberFocused(46);
