@@ -16,6 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsRecord.h"
@@ -248,6 +249,18 @@ void LotTreeEditor::LOAD_MST_02() {
         });
     });
     m_tree.SetTypeComboBoxList(GridBlock(1, -1), items.join(QLatin1Char('\t')));
+    fitUseColumn();
+}
+
+void LotTreeEditor::fitUseColumn() {
+    constexpr double kDesigned = 4.75;
+    constexpr double kDropButton = 2; // the list cell's button beside its text
+    double text = 0;
+    for (int r = 1; r <= m_tree.MaxRows(); ++r)
+        text = std::max(text, m_tree.MaxTextCellWidth(1, r));
+    for (const QString &item : m_tree.ComboItems(1, 1))
+        text = std::max(text, double(Cp932ByteLength(item)) + 1);
+    m_tree.SetColWidth(1, std::max(kDesigned, text > 0 ? text + kDropButton : 0.0));
 }
 
 void LotTreeEditor::SI_04_DEL() {
@@ -340,6 +353,7 @@ void LotTreeEditor::SI_04_LOAD() {
             }
             appendUnsetRow(*regRs, false);
         }
+        fitUseColumn();
         tx.Commit();
     });
 }
@@ -466,6 +480,7 @@ void LotTreeEditor::TAKU_HARITUKE_OYA(int row) {
             m_tree.SetText(1, r, m_unset.GetText(6, u));
             m_tree.SetText(2, r++, unsetLabel(u));
         }
+        fitUseColumn();
         removeUnsetRows(ticked);
     });
 }

@@ -77,6 +77,8 @@ private:
     QString registerPath() const;
     void prepareTreeGrid(int size);
     void ensureTreeSize(int cols, int rows);
+    // Column 1 (用途区分) at least its designed width, wide enough for its texts and list entries.
+    void fitUseColumn();
     void clearTree();
     void removeUnsetRows(const std::vector<int> &rows); // bottom to top
     QString unsetLabel(int row) const;

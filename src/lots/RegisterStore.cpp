@@ -17,6 +17,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsRecord.h"
@@ -35,10 +36,34 @@ void ResetRegisterEntry() {
 
 namespace {
 
+int DrawingLotNoLength() {
+    for (const TableColumnDef &c : kHyotakuColumns)
+        if (qstrcmp(c.name, "F_NUMBER1") == 0)
+            return c.length;
+    return 0;
+}
+
+} // namespace
+
+bool LotNoFitsEntry(const QString &lotNo) {
+    return Cp932ByteLength(lotNo) <= DrawingLotNoLength();
+}
+
+bool LotNoFitsFiles(const QString &lotNo) {
+    return lotNo.size() <= DrawingLotNoLength();
+}
+
+QString LotNoTooLongMessage() {
+    const int bytes = DrawingLotNoLength();
+    return QStringLiteral("標準宅地番号は、半角%1文字（全角%2文字）以内で入力して下さい。").arg(bytes).arg(bytes / 2);
+}
+
+namespace {
+
 enum class SaveOutcome {
     Saved,
     NothingToSave, // empty register key, or a missing register in batch mode
-    Refused,       // no municipality number: the user was told
+    Refused,       // no municipality number, or a lot number the files cannot hold: the user was told
     Failed,        // the save was rolled back and the user was told
 };
 
@@ -116,6 +141,11 @@ SaveOutcome SaveLot(RegisterEntry &entry, qint16 copyMode) {
         return SaveOutcome::NothingToSave;
     if (!batch && key.shikuNo == 0) {
         MsgBox(QStringLiteral("市区町村コードを入力して下さい！"), vbExclamation);
+        return SaveOutcome::Refused;
+    }
+    // The drawing row could not take it: the whole save would fail in the files.
+    if (!LotNoFitsFiles(key.lotNo)) {
+        MsgBox(LotNoTooLongMessage(), vbExclamation);
         return SaveOutcome::Refused;
     }
     if (gtSettings().PrintStyleNo == 2 && entry.beforeSave)

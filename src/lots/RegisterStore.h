@@ -28,6 +28,12 @@ struct RegisterEntry {
 RegisterEntry &registerEntry();
 void ResetRegisterEntry();
 
+// 標準宅地番号 is held to the drawing database's F_NUMBER1. Typed lot numbers are measured in CP932 bytes, as
+// the inputs measure; a stored one only has to fit the field. The message says the limit.
+bool LotNoFitsEntry(const QString &lotNo);
+bool LotNoFitsFiles(const QString &lotNo);
+QString LotNoTooLongMessage();
+
 // Takes the key from the key inputs, saves the lot shown first unless `entry.saved` is 1, and fills the inputs
 // from the register (asking whether a missing lot is to be entered).
 void LoadLotRecord(RegisterEntry &entry);
@@ -35,6 +41,7 @@ void LoadLotRecord(RegisterEntry &entry);
 // recomputation, every record of the lot, in one transaction. copyMode -1 copies into another lot (keeps its
 // 略称, 整理番号, use division, block and appraiser). False when nothing was written: an empty key, no
 // municipality number (the user is told), or a failure anywhere (every file rolled back, the user told).
+// A lot number longer than the files hold is refused with LotNoTooLongMessage before anything is written.
 bool SaveLotRecord(RegisterEntry &entry, qint16 copyMode);
 // Saves, then loads the lot before ("prev") or after ("next") `key` in register order.
 void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key);

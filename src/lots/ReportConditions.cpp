@@ -6,6 +6,7 @@
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
@@ -21,6 +22,8 @@ constexpr const char16_t *kConditionFields[] = {u"縁故",     u"評価日",   u
                                                 u"氏名職業", u"調査範囲", u"できない理由", u"資料",
                                                 u"照合",     u"発行番号", u"発行年月日",   u"その他評価条件"};
 static_assert(E::kFirstConditionCol + std::size(kConditionFields) - 1 == E::kListCols);
+// Their sizes in SI_10.MDB: every one Text(255) but the last, a memo.
+constexpr int kConditionFieldSize = 255;
 
 // サブテーブル fields of the common conditions and the ImText1 input of each.
 struct CommonText {
@@ -95,6 +98,22 @@ void loadCommon(E &entry, Recordset &sub) {
 }
 
 } // namespace
+
+int ReportConditionMaxLength(int col) {
+    return col >= E::kFirstConditionCol && col < E::kListCols ? kConditionFieldSize : 0;
+}
+
+bool ReportConditionFits(int col, const QString &text, const QString &caption) {
+    const int max = ReportConditionMaxLength(col);
+    if (max == 0 || text.size() <= max)
+        return true;
+    MsgBox(QStringLiteral("「%1」は、%2文字以内で入力して下さい。（%3文字入力されています）")
+               .arg(caption)
+               .arg(max)
+               .arg(text.size()),
+           vbExclamation);
+    return false;
+}
 
 ReportCoverEntry::ReportCoverEntry() : shikuNo(titleInfo().gdShikuNo), shiku(titleInfo().gszCityName) {
     list.SetMaxCols(kListCols);

@@ -29,6 +29,12 @@ struct ReportCoverEntry {
     bool patternHintShown = false;
 };
 
+// The longest text list column `col` takes: its field's size in characters (255 for columns 5 to 15); 0 when
+// the field takes any length. A longer text would fail the whole save.
+int ReportConditionMaxLength(int col);
+// Whether the text fits column `col`; when it does not, the user is told which item takes how much.
+bool ReportConditionFits(int col, const QString &text, const QString &caption);
+
 // Lists the lots (the parent lots in tree order under the report format "H21標準様式", else every register lot
 // in 整理番号 order) with their stored conditions, and fills the common conditions. A missing register or
 // lot tree leaves the list empty.

@@ -208,7 +208,12 @@ void AddPostcodeFields(const QString &path, const QString &kind) {
             table = U("造成１");
         else
             throw DbError::make(dberr::ItemNotFound, kind);
-        QString layout = U("table ") + table + U("\n郵便検索 | Text(6) | | allowed\n郵便番号 | Text(7) | | allowed\n");
+        QString layout = U("table ") + table + U("\n");
+        // The indirect card writes its print location too; a file of an older layout has no field for it, and
+        // without one no card could be saved.
+        if (kind == QLatin1String("S02"))
+            layout += U("印刷所在 | Text(60) | | allowed\n");
+        layout += U("郵便検索 | Text(6) | | allowed\n郵便番号 | Text(7) | | allowed\n");
         if (kind == QLatin1String("T01"))
             layout += U("特記事項 | Text(100) | | allowed\n");
         AddMissingFields(db, layout);

@@ -10,8 +10,9 @@ namespace doza {
 
 // --- transaction and land-development cases ---
 
-// Adds 郵便検索 and 郵便番号 (and for "T01" 特記事項) to the header table of the kind ("T01", "T02", "S02",
-// "Z01") when missing. Any other kind throws DbError 3265.
+// Adds 郵便検索 and 郵便番号 (and for "T01" 特記事項, for "S02" 印刷所在 before them) to the header table of the
+// kind ("T01", "T02", "S02", "Z01") when missing: the case cards run it before they load or save, so every field
+// they write exists. Any other kind throws DbError 3265.
 void AddPostcodeFields(const QString &path, const QString &kind);
 
 // The transaction date becomes the contract date: for every case (empty key text and 0) or the one case,

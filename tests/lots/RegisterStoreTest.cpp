@@ -160,6 +160,17 @@ TEST_F(RegisterStoreTest, SaveRefusesAnEmptyKeyQuietlyAndAMissingMunicipalityWit
     EXPECT_FALSE(QFile::exists(LotFilePath("SI_000_H.MDB")));
     EXPECT_FALSE(QFile::exists(LotFilePath("GenkyoMap.mdb")));
     EXPECT_FALSE(QFile::exists(LotFilePath("SI_00.MDB")));
+
+    // A lot number the drawing row cannot hold (41 characters) is refused before any file is touched; 40 of them
+    // save in every file.
+    boxes.answer(vbOK, "標準宅地番号は、半角40文字（全角20文字）以内で入力して下さい。");
+    entry().registerKey = LotKey{7, "東町", QString(41, QChar(0x6771)), 1, 0};
+    EXPECT_FALSE(SaveLotRecord(entry(), 0));
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_007_H.MDB")));
+    EXPECT_TRUE(boxes.allAnswered());
+    entry().registerKey = LotKey{7, "東町", QString(40, QChar(0x6771)), 1, 0};
+    EXPECT_TRUE(SaveLotRecord(entry(), 0));
+    EXPECT_TRUE(reg(entry().registerKey, "地積").isValid());
 }
 
 TEST_F(RegisterStoreTest, CopyModeKeepsTheTargetsOwnIdentityItems) {

@@ -3,11 +3,14 @@
 #include <QMap>
 
 #include "CaseDbTestSupport.h"
+#include "cases/CaseCardStore.h"
+#include "cases/IndirectCard.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
+#include "storage/IndirectCaseDb.h"
 #include "storage/SchemaText.h"
 #include "storage/TransactionCaseDb.h"
 
@@ -157,8 +160,32 @@ TEST_F(CaseTableMigrationsTest, PostcodeFieldsAreAddedToEachKindsHeaderOnlyWhenM
             QStringLiteral("table %1\n管理１ | Text(40) | | allowed\n管理２ | Double | |\n").arg(U(k.table));
         const QString p = standIn(k.kind, layout.toUtf8().constData());
         AddPostcodeFields(p, k.kind);
-        EXPECT_EQ(fieldNames(p, k.table), (QStringList{U("管理１"), U("管理２"), U("郵便検索"), U("郵便番号")}));
+        QStringList expected{U("管理１"), U("管理２"), U("郵便検索"), U("郵便番号")};
+        if (k.kind == QLatin1String("S02"))
+            expected.insert(2, U("印刷所在")); // the indirect card writes it too
+        EXPECT_EQ(fieldNames(p, k.table), expected);
     }
+}
+
+// An indirect-method file of the first layout has no 印刷所在: the card's step before a save brings it up to
+// date, and the card is saved whole.
+TEST_F(CaseTableMigrationsTest, OldIndirectFileTakesACardAfterTheCardsUpgrade) {
+    const QString p = file("SI_S02.MDB");
+    {
+        Database db;
+        Create_KansetsuDB(db, p);
+        db.Close();
+    }
+    ASSERT_FALSE(fieldNames(p, "間接法１").contains(U("印刷所在")));
+    AddPostcodeFields(p, "S02");
+    CardBuffer card;
+    ClearIndirectCard(card);
+    card.setText("ImT_S02_1", 30, U("東町一丁目"));
+    card.setText("ImT_S02_1", 29, U("1000001"));
+    const CaseKey key{U("K-1"), 1};
+    ASSERT_EQ(SaveCaseCard(p, IndirectCardKind(), key, card), CaseSaveResult::Saved);
+    EXPECT_EQ(text(p, "間接法１", "印刷所在", "K-1", 1), U("東町一丁目"));
+    EXPECT_EQ(text(p, "間接法１", "郵便番号", "K-1", 1), U("1000001"));
 }
 
 TEST_F(CaseTableMigrationsTest, PostcodeFieldsLeaveCurrentFilesAloneAndRefuseUnknownKinds) {

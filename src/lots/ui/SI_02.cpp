@@ -128,6 +128,19 @@ RegisterEntry &entry() {
     return registerEntry();
 }
 
+LotKey keyOfInputs() {
+    const RegisterRecord &r = entry().inputs;
+    return LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3));
+}
+
+// The lot is taken up by Enter in 標準宅地番号２; until then a save has no lot to write.
+QString unsavedEntryMessage(bool keyTyped) {
+    return keyTyped ? QStringLiteral("標準宅地番号が確定していないため、保存されていません。\n"
+                                     "標準宅地番号２でEnterキーを押して標準宅地を呼び出してから、保存して下さい。")
+                    : QStringLiteral("標準宅地番号が入力されていないため、保存されていません。\n"
+                                     "標準宅地番号を入力し、標準宅地番号２でEnterキーを押して下さい。");
+}
+
 } // namespace
 
 SI_02::SI_02(QWidget *parent) : QWidget(parent) {
@@ -340,6 +353,7 @@ void SI_02::Disp(const QVariantList &args) {
 void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4, double dLoadName5, int ssHyoMaxRow,
                  int ssHyoRow) {
     RegisterEntry &e = entry();
+    m_typed = false;
     ignoringErrors([] { LoadSettings(); });
     ZpfInit();
     ignoringErrors([&] { ClearLotRecordScreen(e, 0); });
@@ -377,6 +391,7 @@ void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4,
         refreshMapWindow();
         lockForCaller();
     }
+    m_typed = false;
     FormFrame(this)->show();
     show();
     FormFrame(this)->raise();
@@ -481,8 +496,7 @@ void SI_02::ZpfSearchReDisp(qint32 b_Save, const QString &) {
             --m_ownMove;
         }
     }
-    const RegisterRecord &r = entry().inputs;
-    const LotKey shown = LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3));
+    const LotKey shown = keyOfInputs();
     int found = 0;
     for (int row = 1; row <= m_listGrid->MaxRows() && found == 0; ++row)
         if (RegisterListRowKey(*m_listGrid, row) == shown)
@@ -533,8 +547,7 @@ void SI_02::stepLot(int direction) {
         }
         ShowListRow(row + direction);
     } else {
-        const RegisterRecord &r = entry().inputs;
-        const LotKey key = LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3));
+        const LotKey key = keyOfInputs();
         ignoringErrors(
             [&] { MoveLotRecord(entry(), direction < 0 ? QStringLiteral("prev") : QStringLiteral("next"), key); });
     }
@@ -545,9 +558,24 @@ void SI_02::stepLot(int direction) {
 // --- commands ---
 
 bool SI_02::saveLot() {
+    if (warnUnsavedEntry(false))
+        return false;
     bool saved = false;
     ignoringErrors([&] { saved = SaveLotRecord(entry(), 0); });
+    if (saved)
+        m_typed = false;
     return saved;
+}
+
+bool SI_02::warnUnsavedEntry(bool asked) {
+    if (!entry().registerKey.IsEmpty())
+        return false;
+    const bool keyTyped = !keyOfInputs().IsEmpty();
+    if (!(asked && (keyTyped || m_typed)) && !(m_typed && !m_warned))
+        return false;
+    m_warned = true; // once for what was typed, unless asked
+    MsgBox(unsavedEntryMessage(keyTyped), vbExclamation);
+    return true;
 }
 
 void SI_02::reloadLot() {
@@ -564,6 +592,7 @@ void SI_02::reloadAfterModal() {
 }
 
 void SI_02::lotShown() {
+    m_typed = false;
     lbl_Tokyo->setText(entry().tokyoCaption);
     LoadGenkyoData();
 }
@@ -582,6 +611,7 @@ bool SI_02::openNamed(const QString &screen, const QVariantList &args, bool moda
 }
 
 void SI_02::clearScreen() {
+    m_typed = false;
     ignoringErrors([] { ClearLotRecordScreen(entry(), 0); });
     SelectSection(0);
     focusInput(0, 0);
@@ -611,6 +641,10 @@ void SI_02::KeyButton(int index) {
         stepLot(index == 1 ? -1 : 1);
         return;
     case 3:
+        if (warnUnsavedEntry(true)) {
+            focusInput(0, 3);
+            return;
+        }
         saveLot();
         return;
     case 4:
@@ -642,6 +676,13 @@ void SI_02::ExecCommand(const QString &id) {
     const QVariantList key = {r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3)};
     const QVariant self = QVariant::fromValue<QObject *>(this);
     if (id == u"ID_戻る") {
+        // Asked to go back with typed data no save can write: the user may stay and take the lot up first.
+        if (entry().registerKey.IsEmpty() && m_typed) {
+            if (MsgBox(unsavedEntryMessage(!keyOfInputs().IsEmpty()) + QStringLiteral("\n\n保存せずに閉じますか？"),
+                       vbYesNo | vbExclamation | vbDefaultButton2) != vbYes)
+                return;
+            m_typed = false;
+        }
         close();
     } else if (id == u"ID_前の宅地") {
         KeyButton(1);
@@ -730,6 +771,7 @@ void SI_02::DATA_DEL() {
     const LotKey key = LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3));
     DeleteLotEverywhere(folders().gszDataPath, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
     ClearLotRecordScreen(e, 0);
+    m_typed = false;
     e.inputs.SetNumber(0, titleInfo().gdShikuNo);
     e.inputs.SetText(0, titleInfo().gszCityName);
 }
@@ -759,6 +801,11 @@ void SI_02::closeEvent(QCloseEvent *event) {
     if (m_closing) {
         event->accept();
         return;
+    }
+    // However the screen goes, typed data that no save can write is not dropped without a word.
+    if (entry().registerKey.IsEmpty() && m_typed) {
+        MsgBox(unsavedEntryMessage(!keyOfInputs().IsEmpty()), vbExclamation);
+        m_typed = false;
     }
     m_closing = true;
     if (QWidget *map = FindLoadedForm(QStringLiteral("FrmMapDisp")))

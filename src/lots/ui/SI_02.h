@@ -158,6 +158,10 @@ private:
     void updateShapeNote();
     void markIncomeArea();
     void focusInput(int kind, int index);
+    static bool isKeyInput(int kind, int index);
+    // With no register key the lot shown is not saved: says what is missing when the user asked for the save
+    // (`asked`) or typed data since the last load. True when it told the user.
+    bool warnUnsavedEntry(bool asked);
     int indexOf(const std::vector<QLineEdit *> &v, const QObject *o) const;
     int textIndexOf(const QObject *o) const;
 
@@ -168,6 +172,8 @@ private:
     bool m_drawingsShown = false;
     bool m_backFromDrawing = false;
     bool m_closing = false;
+    bool m_typed = false;                  // data typed since the last load, clear or save
+    bool m_warned = false;                 // and the user has been told that no save can write it
     int m_ownMove = 0;                     // >0 while the screen itself moves the list's active cell
     int m_binding = 0;                     // >0 while the record writes into the widgets
     std::pair<int, int> m_editing{-1, -1}; // the input the user is changing

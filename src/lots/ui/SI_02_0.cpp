@@ -41,6 +41,8 @@ namespace doza {
 namespace {
 
 const char *const kFormName = "SI_02_0";
+// The register and memo-price hand-over screen.
+const QString kHandOverScreen = QStringLiteral("SI_FD_2027");
 
 // In the toolbar's order; the last ones are on the menus only.
 constexpr ToolDef kTools[] = {
@@ -277,6 +279,9 @@ void SI_02_0::Open(bool copyConditions) {
     m_tools.value(U("ID_地図表示"))
         ->setEnabled(!appContext().gszMapSwitch.isEmpty() && ScreenAvailable(QStringLiteral("FrmMapDisp")));
     m_tools.value(U("ID_印刷"))->setEnabled(ScreenAvailable(QStringLiteral("SI_prn_02")));
+    // Both hand the marked lots over through the hand-over screen; without it they would do nothing.
+    for (const char *id : {"ID_ＦＤ保存", "ID_メモへ転送"})
+        m_tools.value(U(id))->setEnabled(ScreenAvailable(kHandOverScreen));
     m_tools.value(U("ID_地点一覧表より最寄駅を再取得"))->setVisible(gtSettings().PrintStyleNo == 3);
     CenterFormOnScreen(this);
     m_list->raise();
@@ -500,7 +505,14 @@ bool SI_02_0::runCommand(const QString &id) {
             afterMap();
         return true;
     }
-    return false; // ＦＤ保存 and メモへ転送 open no screen
+    if (id == U("ID_ＦＤ保存") || id == U("ID_メモへ転送")) {
+        ScreenOpenRequest request;
+        request.screen = kHandOverScreen;
+        request.args = {QVariant::fromValue<QObject *>(this)};
+        request.modal = true;
+        return OpenScreen(request);
+    }
+    return false;
 }
 
 void SI_02_0::ToolClick(const QString &id) {

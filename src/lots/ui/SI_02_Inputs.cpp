@@ -136,6 +136,11 @@ QString widgetText(const QWidget *w) {
 
 } // namespace
 
+// The inputs of the lot key: typing them names a lot, it enters no data.
+bool SI_02::isKeyInput(int kind, int index) {
+    return (kind == kNumber && (index == 0 || index == 2 || index == 3)) || (kind == kText && index <= 1);
+}
+
 int SI_02::indexOf(const std::vector<QLineEdit *> &v, const QObject *o) const {
     for (size_t i = 0; i < v.size(); ++i)
         if (v[i] && v[i] == o)
@@ -215,12 +220,30 @@ void SI_02::createInputs() {
         return w;
     };
 
-    // The key panel.
-    const std::pair<int, int> keyInputs[] = {{kNumber, 0}, {kText, 0},   {kNumber, 1}, {kText, 1},
-                                             {kNumber, 2}, {kNumber, 3}, {kText, 2}};
+    // The key panel: each input named by its field, the captions of the register's table before them.
+    struct KeyInput {
+        int kind;
+        int index;
+        const char16_t *caption; // before the input; null for none
+    };
+    const KeyInput keyInputs[] = {{kNumber, 0, u"市区町村"}, {kText, 0, nullptr},   {kNumber, 1, u"標準宅地番号"},
+                                  {kText, 1, nullptr},       {kNumber, 2, nullptr}, {kNumber, 3, u"－"},
+                                  {kText, 2, u"略称"}};
     auto *keyRow = new QHBoxLayout;
-    for (const auto &[kind, i] : keyInputs) {
-        keyRow->addWidget(kind == kNumber ? static_cast<QWidget *>(makeNumber(i, keyPanel)) : makeText(i, keyPanel));
+    for (const KeyInput &k : keyInputs) {
+        QWidget *w =
+            k.kind == kNumber ? static_cast<QWidget *>(makeNumber(k.index, keyPanel)) : makeText(k.index, keyPanel);
+        const RegisterItem *item = FindRegisterItem(k.kind == kNumber ? RegInput::Number : RegInput::Text, k.index);
+        const QString field = QString::fromUtf8(item->field);
+        w->setToolTip(field);
+        w->setAccessibleName(field);
+        if (k.caption) {
+            auto *label = new QLabel(QString::fromUtf16(k.caption), keyPanel);
+            label->setObjectName(QStringLiteral("KeyCaption_%1_%2").arg(k.kind).arg(k.index));
+            label->setBuddy(w);
+            keyRow->addWidget(label);
+        }
+        keyRow->addWidget(w);
     }
     keyGrid->addLayout(keyRow, 0, 0, 1, 6);
     for (int b = 0; b < 5; ++b)
@@ -448,6 +471,16 @@ void SI_02::inputEdited(int kind, int index) {
         return;
     QWidget *w = inputWidget(kind, index);
     RegisterRecord &r = record();
+    if (kind == kText && index == 1 && !LotNoFitsEntry(widgetText(w)) && LotNoFitsEntry(r.Text(1))) {
+        MsgBox(LotNoTooLongMessage(), vbExclamation);
+        writeWidget(kind, index);
+        return;
+    }
+    // Boxes and the list also change when the screen arranges itself; typing is the user's alone.
+    if ((kind == kNumber || kind == kText) && !isKeyInput(kind, index)) {
+        m_typed = true;
+        m_warned = false;
+    }
     // The edited widget already shows the value; every other input the change touches is written.
     const auto previous = std::exchange(m_editing, std::pair{kind, index});
     if (kind == kNumber)

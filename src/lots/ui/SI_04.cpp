@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -62,13 +63,15 @@ void SI_04::buildControls() {
     top->addWidget(bar);
 
     auto *header = new QHBoxLayout;
-    auto *massLabel = new QLabel(U("[主たる標準宅地一括設定]"), this);
-    massLabel->setObjectName(QStringLiteral("Label1_5"));
-    auto *massNote = new QLabel(
+    m_massNote = new QLabel(
         U("※標準宅地調書の宅地を一括設定する場合は、　　　　　　　　　　　　　　を押下してください。"), this);
-    massNote->setObjectName(QStringLiteral("Label1_2"));
-    header->addWidget(massLabel);
-    header->addWidget(massNote);
+    m_massNote->setObjectName(QStringLiteral("Label1_2"));
+    // The command's name stands in the blank the sentence leaves for it.
+    m_massLabel = new QLabel(U("[主たる標準宅地一括設定]"), m_massNote);
+    m_massLabel->setObjectName(QStringLiteral("Label1_5"));
+    m_massLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_massNote->installEventFilter(this);
+    header->addWidget(m_massNote);
     header->addStretch();
     top->addLayout(header);
 
@@ -204,6 +207,24 @@ void SI_04::followEditor() {
         return;
     }
     SelectTab(m_editor.tab);
+}
+
+bool SI_04::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_massNote && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                                  event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        placeMassLabel();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SI_04::placeMassLabel() {
+    const QString text = m_massNote->text();
+    const qsizetype gap = text.indexOf(QChar(0x3000));
+    const QFontMetrics metrics(m_massNote->font());
+    const int gapWidth = metrics.horizontalAdvance(text.mid(gap, text.lastIndexOf(QChar(0x3000)) - gap + 1));
+    m_massLabel->adjustSize();
+    const int x = m_massNote->contentsRect().left() + metrics.horizontalAdvance(text.left(gap)) +
+                  std::max(0, (gapWidth - m_massLabel->width()) / 2);
+    m_massLabel->move(x, (m_massNote->height() - m_massLabel->height()) / 2);
 }
 
 void SI_04::closeEvent(QCloseEvent *event) {

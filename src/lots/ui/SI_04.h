@@ -45,15 +45,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
     void followEditor();
     void unsetClicked(int row);
+    void placeMassLabel();
 
     LotTreeEditor m_editor;
     int m_lastUnsetRow = 0;
     bool m_refusing = false;
+    QLabel *m_massNote = nullptr;  // Label1(2)
+    QLabel *m_massLabel = nullptr; // Label1(5), over the blank of Label1(2)
 };
 
 void RegisterSI_04();

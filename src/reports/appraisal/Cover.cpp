@@ -284,10 +284,20 @@ void CoverSheet::copyColumn(int source, int col, bool everyRow) {
             g.SetText(col, row, input(source));
 }
 
+bool CoverSheet::InputFits(int source, const QString &text) const {
+    for (const CoverCopy &c : kCopies)
+        if (c.source == source)
+            return ReportConditionFits(c.col, text, U(kHeadings[c.col - 1]));
+    return true;
+}
+
 bool CoverSheet::CopyToMarked(int index) {
     if (index == 0) {
         if (!RequireMarkedRows())
             return false;
+        for (const CoverCopy &c : kCopies)
+            if (!InputFits(c.source, entry.imText[size_t(c.source)]))
+                return false;
         if (MsgBox(U("印のついている宅地に上記内容 『全て』 を複写しても良いですか？"), vbOKCancel | vbQuestion) !=
             vbOK)
             return false;
@@ -306,6 +316,8 @@ bool CoverSheet::CopyToMarked(int index) {
         return false;
     }
     const QString value = input(c->source);
+    if (!InputFits(c->source, value))
+        return false;
     if (!autoFill && MsgBox(U(c->question) + U("\n「") + value + U("」\nを複写しても良いですか？\n"),
                             vbOKCancel | vbQuestion) != vbOK)
         return false;
@@ -402,9 +414,20 @@ bool CoverSheet::PasteBlock(const GridBlock &block, const QString &text) {
     GridModel &g = list();
     const bool redraw = g.ReDraw();
     g.SetReDraw(false);
+    int refusedCol = 0; // a value too long for its field is not pasted; the user hears of the first one
+    QString refused;
     auto put = [&](int col, int row, const QString &value) {
-        if (writable(col) && row >= 1 && row <= g.MaxRows())
-            g.SetText(col, row, value);
+        if (!writable(col) || row < 1 || row > g.MaxRows())
+            return;
+        const int max = ReportConditionMaxLength(col);
+        if (max > 0 && value.size() > max) {
+            if (refusedCol == 0) {
+                refusedCol = col;
+                refused = value;
+            }
+            return;
+        }
+        g.SetText(col, row, value);
     };
     // One clipboard row from (col, row): across the block's columns, or on from a single column.
     auto pasteRow = [&](const QStringList &cells, int row) {
@@ -426,6 +449,8 @@ bool CoverSheet::PasteBlock(const GridBlock &block, const QString &text) {
             pasteRow(rows.front(), row);
     }
     g.SetReDraw(redraw);
+    if (refusedCol > 0)
+        ReportConditionFits(refusedCol, refused, U(kHeadings[refusedCol - 1]));
     return true;
 }
 

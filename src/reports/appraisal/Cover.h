@@ -56,6 +56,8 @@ public:
     // SSCommand1(index) 0 and 4 to 16 but 12: copies common values into the marked rows after asking. True
     // when something was written.
     bool CopyToMarked(int index);
+    // Whether a common input's text fits the list column it is copied into (the user is told when not).
+    bool InputFits(int source, const QString &text) const;
     // SSCommand1(1) and (2).
     void MarkAll(bool on);
     // True when a row is marked or the Tokyo preset is running; otherwise tells the user.

@@ -108,6 +108,13 @@ protected:
         });
         return v;
     }
+    // Closing a screen on which data was typed without a lot: the user is told it was not saved.
+    static void closeTellingUnsaved(SI_02 *f) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("保存されていません。"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     // A new lot entered through the screen: the question about the missing lot answered Yes.
     static void enterNewLot(SI_02 *f, const LotKey &key, const QString &owner) {
         MsgBoxResponder boxes;
@@ -250,6 +257,7 @@ TEST_F(SI_02Test, DepthCheckFollowsTheTaxUseAndTheDepthTyped) {
     type(f->ImNumber1[20], QStringLiteral("55"));
     EXPECT_FALSE(f->MsgPanel_T01_2_1->isHidden());
     EXPECT_TRUE(f->MsgPanel_T01_2_1->text().contains(QStringLiteral("<最寄り駅>")));
+    closeTellingUnsaved(f);
 }
 
 TEST_F(SI_02Test, EnterOnTheAreaOffersTheCopyAndARequiredCodeComesBack) {
@@ -277,6 +285,7 @@ TEST_F(SI_02Test, EnterOnTheAreaOffersTheCopyAndARequiredCodeComesBack) {
     boxes.answer(vbOK, QStringLiteral("用途区分コードを入力して下さい！"));
     enter(f->ImNumber1[5]);
     EXPECT_EQ(f->ImNumber1[5]->text(), QStringLiteral("3"));
+    closeTellingUnsaved(f);
 }
 
 TEST_F(SI_02Test, RouteSearchOpensTheBrowserOnlyWithCoordinatesAndDestination) {
@@ -309,6 +318,7 @@ TEST_F(SI_02Test, RouteSearchOpensTheBrowserOnlyWithCoordinatesAndDestination) {
     f->CSCmdBtn1[4]->click();
     EXPECT_TRUE(f->ImNumber1[87]->text().isEmpty());
     EXPECT_FALSE(registerEntry().inputs.Final());
+    closeTellingUnsaved(f);
 }
 
 TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
@@ -381,6 +391,7 @@ TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
     QCoreApplication::sendEvent(f->ImText1[6], &out);
     EXPECT_EQ(f->pendingRegistration(), -1);
     EXPECT_EQ(LotMaster_Lookup(places, 7), QStringLiteral("東町一丁目"));
+    closeTellingUnsaved(f);
 }
 
 TEST_F(SI_02Test, AFactorInputListsTheHeadingsOfItsComparisonTable) {
@@ -595,6 +606,7 @@ TEST_F(SI_02Test, MiyazakiStyleSetsTheFactorCaptionsByTheUseDistrict) {
     EXPECT_TRUE(f->Label1.at(27)->text().isEmpty());
     EXPECT_EQ(f->Label1.at(45)->text(), QStringLiteral("背後地（購買力）"));
     EXPECT_TRUE(f->Label1.at(43)->text().isEmpty());
+    closeTellingUnsaved(f);
 }
 
 TEST_F(SI_02Test, ShowsTheLotsDrawingsAndOpensOneOnAClick) {
@@ -682,6 +694,96 @@ TEST_F(SI_02Test, TheListOfExtractedLotsIsSteppedThroughAndFollowsADeletion) {
     EXPECT_FALSE(reg(lotC, QStringLiteral("所有者名")).isValid());
     EXPECT_EQ(f->listGrid()->MaxRows(), 2);
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A")); // row 1 is active
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+// The key row names its inputs; a key typed without Enter on 標準宅地番号２ has no lot yet, and the screen says
+// so instead of dropping what was typed: on 保存, on a command, and before closing.
+TEST_F(SI_02Test, AKeyNotTakenUpIsNamedAndWhatWasTypedIsNeverDroppedSilently) {
+    SI_02 *f = open();
+    const struct {
+        QWidget *input;
+        const char *field;
+        const char *caption; // the label before it
+    } named[] = {{f->ImNumber1[0], "市区町村№", "市区町村"},
+                 {f->ImText1[0], "市区町村", nullptr},
+                 {f->ImNumber1[1], "標準宅地番号№", "標準宅地番号"},
+                 {f->ImText1[1], "標準宅地番号", nullptr},
+                 {f->ImNumber1[2], "標準宅地番号１", nullptr},
+                 {f->ImNumber1[3], "標準宅地番号２", "－"},
+                 {f->ImText1[2], "略称", "略称"}};
+    for (const auto &n : named) {
+        EXPECT_EQ(n.input->toolTip(), QString::fromUtf8(n.field));
+        if (!n.caption)
+            continue;
+        QLabel *label = nullptr;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (l->buddy() == n.input)
+                label = l;
+        ASSERT_NE(label, nullptr) << n.field;
+        EXPECT_EQ(label->text(), QString::fromUtf8(n.caption));
+    }
+
+    type(f->ImText1[1], QStringLiteral("A"));
+    type(f->ImNumber1[2], QStringLiteral("1"));
+    type(f->ImText1[8], QStringLiteral("甲野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("標準宅地番号が確定していないため、保存されていません。"));
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(registerEntry().registerKey.IsEmpty());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("甲野"));
+    {
+        // 戻る asks; No keeps the screen and the typed data.
+        QPointer<SI_02> guard(f);
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("保存せずに閉じますか？"));
+        f->tool(QStringLiteral("ID_戻る"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_TRUE(guard);
+        EXPECT_TRUE(f->isVisible());
+    }
+    {
+        // Taken up by Enter, the lot keeps the typed data and the save writes it.
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QStringLiteral("のデータは存在しません"));
+        enter(f->ImNumber1[3]);
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    f->close();
+    QCoreApplication::processEvents();
+    SI_02 *again = open();
+    goTo(again, kLotA);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(again->ImText1[8])->text(), QStringLiteral("甲野"));
+    again->close();
+}
+
+// The lot number is held to what the drawing database takes (40 bytes): typing past it is refused there.
+TEST_F(SI_02Test, ALotNumberPastTheDrawingFieldIsRefusedAsItIsTyped) {
+    SI_02 *f = open();
+    const struct {
+        QChar ch;
+        int typed, kept;
+    } cases[] = {{QLatin1Char('X'), 41, 40}, {QChar(0x6771), 21, 20}, {QChar(0xFF71), 41, 40}}; // ｱ is one byte
+    for (const auto &c : cases) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("標準宅地番号は、半角40文字（全角20文字）以内で入力して下さい。"));
+        type(f->ImText1[1], QString(c.typed, c.ch));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(registerEntry().inputs.Text(1), QString(c.kept, c.ch));
+        EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QString(c.kept, c.ch));
+    }
+    f->close();
 }
 
 } // namespace

@@ -71,6 +71,9 @@ TEST_F(SI_02_0Test, ToolsMarkCopyAndRefuseWithoutAMark) {
     form.Open(false);
     EXPECT_FALSE(form.Tool("ID_地図表示")->isEnabled()); // map functions off
     EXPECT_FALSE(form.Tool("ID_印刷")->isEnabled());     // no print dialog in this build
+    // Without the hand-over screen these two would look live and do nothing.
+    EXPECT_FALSE(form.Tool("ID_ＦＤ保存")->isEnabled());
+    EXPECT_FALSE(form.Tool("ID_メモへ転送")->isEnabled());
     EXPECT_TRUE(form.Tool("ID_地点一覧表より最寄駅を再取得")->isVisible());
     MsgBoxResponder answers;
     answers.answer(vbOK, "該当するデータに『印』をつけてください。");
@@ -87,7 +90,7 @@ TEST_F(SI_02_0Test, ToolsMarkCopyAndRefuseWithoutAMark) {
     grid(form).SetActiveCell(kListMark, 2);
     form.GridMouseUp(Qt::ShiftModifier);
     EXPECT_EQ(CountMarkedRows(grid(form)), 2);
-    form.ToolClick("ID_ＦＤ保存"); // after the mark check: nothing
+    form.ToolClick("ID_ＦＤ保存"); // after the mark check: no screen to open, no box
 
     answers.answer(vbOK, "右ボタンで貼付けを行ってください。");
     form.ToolClick("ID_一覧コピー");

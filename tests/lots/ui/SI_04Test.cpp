@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,37 @@ TEST_F(SI_04Test, CutsFromTheToolbarGiveTheLotsBackAndRecountTheTab) {
     // Outside the lot columns the command only beeps.
     form->editor().tree().SetActiveCell(1, 1);
     form->tool(U("ID_宅地切り取り"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The use column is wide enough for the uses it shows; the command's name stands in the note's blank.
+TEST_F(SI_04Test, UseColumnFitsItsTextsAndTheNoteNamesTheCommandInItsBlank) {
+    {
+        Database db = Database::OpenDatabase(RegisterDbPath(7));
+        db.Execute(U("UPDATE 主テーブル SET 用途区分 = '住宅地区'"));
+    }
+    auto *form = new SI_04;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    MsgBoxResponder boxes;
+    form->Disp();
+    EXPECT_DOUBLE_EQ(form->editor().tree().ColWidth(1), 4.75); // no parent yet
+    boxes.answer(vbYes, U("全ての宅地を[主たる標準宅地]へ設定します。"));
+    form->tool(U("ID_主たる標準宅地一括設定"))->trigger();
+    EXPECT_EQ(form->editor().tree().GetText(1, 1), U("住宅地区"));
+    EXPECT_GE(form->editor().tree().ColWidth(1), form->editor().tree().MaxTextCellWidth(1, 1) + 2);
+
+    auto *note = form->findChild<QLabel *>(QStringLiteral("Label1_2"));
+    auto *name = form->findChild<QLabel *>(QStringLiteral("Label1_5"));
+    ASSERT_TRUE(note && name);
+    EXPECT_EQ(note->text(),
+              U("※標準宅地調書の宅地を一括設定する場合は、　　　　　　　　　　　　　　を押下してください。"));
+    EXPECT_EQ(name->parentWidget(), note);
+    const QFontMetrics metrics(note->font());
+    const int gapStart = metrics.horizontalAdvance(U("※標準宅地調書の宅地を一括設定する場合は、"));
+    const int gapEnd = gapStart + metrics.horizontalAdvance(QString(14, QChar(0x3000)));
+    EXPECT_GE(name->x(), gapStart);
+    EXPECT_LE(name->x() + name->width(), gapEnd + 2);
+    form->close();
     EXPECT_TRUE(boxes.allAnswered());
 }
 

@@ -287,5 +287,38 @@ TEST_F(CoverTest, UnreadableCoverIsNeverWrittenBackAndKeepsTheCommonValues) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// A condition longer than its field (255 characters) would fail the whole save: copies and pastes refuse it
+// with a message, the memo column takes any length, and the save goes through.
+TEST_F(CoverTest, ConditionsLongerThanTheirFieldAreRefusedAndTheSaveGoesThrough) {
+    CoverSheet s;
+    open(s);
+    s.list().SetText(1, 1, "1");
+    const QString fits(255, QChar(0x6771));
+    const QString tooLong(256, QLatin1Char('x'));
+    MsgBoxResponder boxes;
+    s.input(0) = tooLong;
+    boxes.answer(vbOK, U("「利害関係と縁故関係の有無」は、255文字以内で入力して下さい。（256文字入力されています）"));
+    EXPECT_FALSE(s.CopyToMarked(4));
+    boxes.answer(vbOK, U("「利害関係と縁故関係の有無」は、255文字以内"));
+    EXPECT_FALSE(s.CopyToMarked(0));
+    EXPECT_TRUE(s.list().GetText(5, 1).isEmpty());
+    EXPECT_TRUE(boxes.allAnswered());
+
+    boxes.answer(vbOK, U("「実地調査日」は、255文字以内"));
+    s.PasteBlock(GridBlock(6, 1), fits + U("\t") + tooLong + U("\t") + fits + U("\r\n"));
+    EXPECT_EQ(s.list().GetText(6, 1), fits);
+    EXPECT_TRUE(s.list().GetText(7, 1).isEmpty());
+    EXPECT_EQ(s.list().GetText(8, 1), fits);
+    s.PasteBlock(GridBlock(16, 1), tooLong + tooLong); // その他評価条件 is a memo
+    EXPECT_EQ(s.list().GetText(16, 1), tooLong + tooLong);
+    EXPECT_TRUE(boxes.allAnswered());
+
+    ASSERT_TRUE(s.Save());
+    CoverSheet again;
+    open(again);
+    EXPECT_EQ(again.list().GetText(6, 1), fits);
+    EXPECT_EQ(again.list().GetText(16, 1), tooLong + tooLong);
+}
+
 } // namespace
 } // namespace doza

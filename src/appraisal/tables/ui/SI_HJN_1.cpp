@@ -204,6 +204,16 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     SS1 = new SpreadWidget(this, &m_editor.table.SS1());
     SS1->setObjectName(QStringLiteral("SS1_1"));
     root->addWidget(SS1, 1);
+    // Ticked: blocks of cells can be selected, a cell is edited on a key or a double click. Cleared: one cell at
+    // a time, each entered straight into editing.
+    connect(Check1, &QCheckBox::toggled, this, [this](bool ranges) {
+        for (QTableView *view : {static_cast<QTableView *>(SS1), SS1->frozenView()}) {
+            view->setSelectionMode(ranges ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+            view->setEditTriggers(ranges ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                               QAbstractItemView::AnyKeyPressed
+                                         : QAbstractItemView::AllEditTriggers);
+        }
+    });
     connect(&m_editor.table.SS1(), &GridModel::Change, this, [this](int col, int row) {
         if (col == 1)
             Set_Midasi(m_editor.table, row);

@@ -156,17 +156,11 @@ QWidget *SI_10::buildCommonPanel() {
         if (isMultiLine(i)) {
             auto *e = new QPlainTextEdit(panels[0]);
             e->setFixedHeight(i >= 7 && i <= 11 ? 90 : 60);
-            connect(e, &QPlainTextEdit::textChanged, this, [this, i] {
-                if (!m_syncing)
-                    m_sheet.input(i) = inputText(i);
-            });
+            connect(e, &QPlainTextEdit::textChanged, this, [this, i] { commonInputChanged(i); });
             w = e;
         } else {
             auto *e = new QLineEdit(panels[0]);
-            connect(e, &QLineEdit::textChanged, this, [this, i] {
-                if (!m_syncing)
-                    m_sheet.input(i) = inputText(i);
-            });
+            connect(e, &QLineEdit::textChanged, this, [this, i] { commonInputChanged(i); });
             w = e;
         }
         w->setObjectName(QStringLiteral("ImText1_%1").arg(i));
@@ -305,6 +299,20 @@ QWidget *SI_10::buildListPanel() {
 
 QAction *SI_10::tool(const QString &toolId) const {
     return findChild<QAction *>(toolId);
+}
+
+// A text longer than the list column it is copied into is refused as it is typed: the save would fail whole.
+void SI_10::commonInputChanged(int index) {
+    if (m_syncing)
+        return;
+    const QString text = inputText(index);
+    if (text.size() > m_sheet.input(index).size() && !m_sheet.InputFits(index, text)) {
+        m_syncing = true;
+        setInputText(index, m_sheet.input(index));
+        m_syncing = false;
+        return;
+    }
+    m_sheet.input(index) = text;
 }
 
 QString SI_10::inputText(int index) const {

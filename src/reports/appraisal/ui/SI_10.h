@@ -88,6 +88,7 @@ private:
     void onCommand(int index);
     void setInputText(int index, const QString &text);
     QString inputText(int index) const;
+    void commonInputChanged(int index);
     void gridMenu(int which);
     void openSettings();
     void printReport();

@@ -206,5 +206,26 @@ TEST_F(SI_HJN_1Test, MasterItemsDialogWritesTheTickedTitles) {
     form.close();
 }
 
+// The range-edit tick: on, blocks can be selected and a cell waits for a key; off, every cell entered is edited.
+TEST_F(SI_HJN_1Test, RangeEditTickSwitchesBetweenBlocksAndDirectEditing) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    ASSERT_TRUE(form.Check1->isChecked());
+    SpreadWidget *view = form.SS1;
+    view->setCurrentIndex(view->model()->index(2, 3));
+    EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(view->activeEditor(), nullptr);
+
+    form.Check1->setChecked(false);
+    EXPECT_EQ(view->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(view->frozenView()->selectionMode(), QAbstractItemView::SingleSelection);
+    view->setCurrentIndex(view->model()->index(3, 4));
+    EXPECT_NE(view->activeEditor(), nullptr);
+
+    form.Check1->setChecked(true);
+    EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
 } // namespace
 } // namespace doza
