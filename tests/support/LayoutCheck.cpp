@@ -95,8 +95,8 @@ bool isMachinery(const QWidget *w) {
 bool isCompound(const QWidget *w) {
     return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
            qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QLineEdit *>(w) ||
-           qobject_cast<const QToolBar *>(w) || qobject_cast<const QMenuBar *>(w) ||
-           qobject_cast<const QTabBar *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+           qobject_cast<const QToolBar *>(w) || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) ||
            (qobject_cast<const QAbstractScrollArea *>(w) && !qobject_cast<const QScrollArea *>(w) &&
             !qobject_cast<const QMdiArea *>(w));
 }
@@ -124,7 +124,8 @@ public:
     explicit Checker(QWidget *root) : m_root(root), m_screen(formName(root)) {}
 
     void run() {
-        if (m_root->isWindow() && (m_root->width() > kLayoutScreen.width() || m_root->height() > kLayoutScreen.height()))
+        if (m_root->isWindow() &&
+            (m_root->width() > kLayoutScreen.width() || m_root->height() > kLayoutScreen.height()))
             add(m_root, "cut",
                 QStringLiteral("%1×%2 is larger than the screen").arg(m_root->width()).arg(m_root->height()));
         walk(m_root);
@@ -227,8 +228,8 @@ private:
     void checkText(const QWidget *w) {
         if (auto *l = qobject_cast<const QLabel *>(w)) {
             const QString text = l->text();
-            const bool rich = l->textFormat() == Qt::RichText ||
-                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+            const bool rich =
+                l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
             if (text.isEmpty() || rich)
                 return;
             QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
