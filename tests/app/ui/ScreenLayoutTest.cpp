@@ -1,0 +1,343 @@
+// Every screen the menus reach, opened offscreen in a 1280×1024 main window on a work file with lots and
+// cases: no control may be cut off by its parent or cover a sibling, and no caption or grid heading may be
+// cut (the rules are in support/LayoutCheck.h).
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "app/WorkFileCatalogue.h"
+#include "app/ui/MDI.h"
+#include "app/ui/SI_01.h"
+#include "app/ui/SI_FILE.h"
+#include "app/ui/SI_MENU1.h"
+#include "app/ui/Screens.h"
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
+#include "common/CaseDbLocation.h"
+#include "common/DbOpener.h"
+#include "controls/DialogButtons.h"
+#include "controls/FormHelpers.h"
+#include "grid/ui/frmListBox.h"
+#include "lots/LotKey.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/DefaultInfo.h"
+#include "storage/CatalogueDbs.h"
+#include "storage/FolderSettings.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/RegisterDb.h"
+#include "storage/StartupCheck.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/BuiltKihon.h"
+#include "support/LayoutCheck.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+// Faults already reported; an entry goes once its screen is mended. An issue is known when its screen and kind
+// match and its widget path contains the entry's widget (an empty widget: every widget of that kind).
+struct KnownFault {
+    const char *screen;
+    const char *widget;
+    const char *kind;
+};
+constexpr KnownFault kKnownFaults[] = {
+    // Screens of other areas, being mended by their owners.
+    {"SI_SET_1", "SS1_", "header"},
+    {"KAN_SET", "vaSpread2_2", "header"},
+    {"SI_02", "fpSpread1", "header"},
+    {"SI_02_0", "vaSpread1", "header"},
+    {"SI_04", "vaSpread2", "header"},
+    {"SI_10", "vaSpread1", "header"},
+    {"SI_prn_01", "vaSpread1", "header"},
+    {"SI_HOSEI", "vaSpread1", "header"},
+    {"SI_14", "QLabel「2027標準」", "text"},
+    // Screens of this area not mended yet.
+    {"SI_03", "vaSpread1", "header"},
+    {"SI_03_san", "vaSpread1", "header"},
+    {"SI_13", "vaSpread1", "header"},
+    {"SI_UT_002", "vaSpread1", "header"},
+    {"SI_ALL", "", "header"},
+    {"SI_HJN_0", "vaSpread1", "header"},
+    {"SI_YOU_0", "vaSpread1", "header"},
+    {"SI_HJN_1", "", "overlap"},
+    {"SI_HJN_3", "List1", "cut"},
+    {"SI_HJN_3", "", "overlap"},
+};
+
+bool isKnown(const test::LayoutIssue &issue) {
+    for (const KnownFault &k : kKnownFaults)
+        if (issue.screen == QString::fromUtf8(k.screen) && issue.kind == QString::fromUtf8(k.kind) &&
+            issue.widget.contains(QString::fromUtf8(k.widget)))
+            return true;
+    return false;
+}
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// The commands of the work-file list that open a screen, with the screen they open.
+const std::pair<const char *, const char *> kListCommands[] = {
+    {"ID_固評コード", "SI_code1"},        {"ID_固評マスタ", "SI_mst1"},
+    {"ID_ﾊﾞｰｼﾞｮﾝ情報", "SI_Ver"},         {"ID_比準表", "SI_HJN_1"},
+    {"ID_要因項目地域要因", "SI_YOU_1"},  {"ID_要因項目個性率", "SI_YOU_2"},
+    {"ID_地域格差比準項目4", "SI_YOU_4"}, {"ID_地域格差比準項目", "SI_YOU_3"},
+    {"ID_ﾌｫﾙﾀﾞ設定", "KAN_SETFOLDER"},    {"ID_事例ライブラリログイン情報", "FrmCaselibLogin"},
+};
+
+// Screens the menus' screens open through their buttons, shown as they are built.
+const char *const kInnerScreens[] = {
+    "SI_02_Hyo",      "SI_02_Conv",
+    "SI_02_0",        "SI_02_IK",
+    "SI_02_Select",   "SI_prn_02",
+    "SI_prn_02_2",    "SI_10_BESSI",
+    "FrmNo",          "SI_BUN2",
+    "SI_Bun_Prev",    "SI_03_san",
+    "SI_HOSEI",       "SI_HOSEI_OYAKO",
+    "SI_12",          "SI_HJN_0",
+    "SI_HJN_3",       "SI_WizHijun",
+    "SI_YOU_0",       "SI_YOU_P01",
+    "FrmOutputExcel", "FrmOutputPdf_SI_H24",
+    "KAN_SET",        "KAN_Cursol",
+    "frmFileOpen",
+};
+
+class ScreenLayout : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        test::CopyBuiltKihon(programFolder());
+        SetDuplicateStartCheck(false);
+        ReadFolderSettings();
+        CheckStorageAtStartup();
+        m_previousBox = SetMsgBoxHandler([this](const MsgBoxCall &call) { return answer(call); });
+        InstallPickListTargetFinder();
+        InstallNoAutoDefaultButtons();
+        RegisterScreens();
+        MDI::setSkipConnectionStep(true);
+        makeWorkFile();
+    }
+    void TearDown() override {
+        closeAll();
+        SetScreenOpener({});
+        SetScreenCheck({});
+        MDI::setSkipConnectionStep(false);
+        SetMsgBoxHandler(m_previousBox);
+        TestEnv::TearDown();
+    }
+
+    // Boxes are part of opening some screens on a small work file: each is declined and logged.
+    int answer(const MsgBoxCall &call) {
+        m_boxes << call.prompt.simplified();
+        switch (MsgBoxButtons(call.buttons)) {
+        case vbOKOnly:
+            return vbOK;
+        case vbYesNo:
+            return vbNo;
+        case vbAbortRetryIgnore:
+            return vbAbort;
+        default:
+            return vbCancel;
+        }
+    }
+
+    // Work file 1 of 東京都 東町 (municipality 7) with parents A and B in the lot setting and the register,
+    // and two transaction cases.
+    void makeWorkFile() {
+        DefaultInfoEditor defaults;
+        defaults.Open(13);
+        defaults.SetCode(DefaultInfoEditor::Prefecture, 13);
+        defaults.Save();
+        ASSERT_TRUE(PrepareCatalogue());
+        ASSERT_TRUE(PrepareWorkFile(1, U("レイアウト"), nullptr));
+        Database db;
+        CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_01.MDB"))));
+        db.Execute(U("INSERT INTO 主テーブル (頁番号, 県コード№, 県コード, 市区町村コード№, 市区町村コード, 価格時点№, "
+                     "価格時点, 価格年, 価格月) VALUES (1, 13, '東京都', 7, '東町', 2018, '令和', 8, 1)"));
+        DB_Close(db);
+
+        const QString reg = RegisterDbPath(7);
+        CreateDb_H(1, reg, db, RegisterDbFileName(7), true);
+        DB_Close(db);
+        Database lots;
+        CreateDb_SI_04(1, LotFilePath(U("SI_04.MDB")), lots);
+        DB_Close(lots);
+        int position = 0;
+        for (const char *no : {"東町-1", "東町-2"}) {
+            WithOpenDatabase(reg, [&](Database &d) {
+                d.Execute(
+                    U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                      "所在地番, 用途区分) VALUES (7, '東町', ?, 0, 0, '東京都東町一丁目１番３', '住宅')"),
+                    {U(no)});
+            });
+            WithOpenDatabase(LotFilePath(U("SI_04.MDB")), [&](Database &d) {
+                d.Execute(
+                    U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                      "親, 位置) VALUES (7, '東町', ?, 0, 0, 1, ?)"),
+                    {U(no), ++position});
+            });
+        }
+
+        folders().giJireiStoreMode = 3;
+        const QString cases = JireiDB_Path(U("T01.MDB"));
+        QDir().mkpath(QFileInfo(cases).path());
+        Database t01;
+        Create_TorihikiDB(U("SI_T01"), cases, t01);
+        DB_Close(t01);
+        for (int n = 1; n <= 2; ++n) {
+            CardBuffer card;
+            ClearTransactionCard(card);
+            card.setText("ImT_T01_1", 6, U("東京都東町二丁目３番%1").arg(n));
+            card.setText("ImT_T01_1", 2, U("取引事例%1").arg(n));
+            ASSERT_EQ(SaveCaseCard(cases, TransactionCardKind(), CaseKey{U("東町"), double(n)}, card),
+                      CaseSaveResult::Saved);
+        }
+    }
+
+    // Checks every shown window once the event queue has run dry.
+    void checkShown(const QString &step) {
+        QCoreApplication::processEvents();
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            for (const test::LayoutIssue &issue : test::CheckLayout(top)) {
+                const QString text = issue.describe();
+                if (m_seen.insert(text).second) {
+                    if (isKnown(issue))
+                        m_known << text;
+                    else
+                        m_found << step + QStringLiteral(": ") + text;
+                }
+            }
+        }
+    }
+
+    // Shows the main window at 1280×1024 with the work-file list inside, runs `open`, and checks what it shows
+    // and each modal dialog it runs before that dialog is turned away; then closes everything.
+    void visit(const QString &step, const std::function<void()> &open) {
+        m_main = new MDI;
+        m_main->setAttribute(Qt::WA_DeleteOnClose);
+        m_main->setDispCloseMsg(false);
+        m_main->Disp(false);
+        m_main->setWindowState(Qt::WindowNoState);
+        m_main->setGeometry(0, 0, test::kLayoutScreen.width(), test::kLayoutScreen.height());
+        QCoreApplication::processEvents();
+        int modals = 0;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            checkShown(step);
+            if (++modals > 20)
+                ADD_FAILURE() << step.toStdString() << ": modal dialogs keep coming";
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        });
+        watch.start();
+        open();
+        checkShown(step);
+        watch.stop();
+        closeAll();
+        m_visited << step;
+    }
+
+    void closeAll() {
+        if (m_main)
+            m_main->close();
+        UnloadAllForms();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                top->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete m_main.data();
+    }
+
+    static SI_FILE *list() { return qobject_cast<SI_FILE *>(FindLoadedForm(U("SI_FILE"))); }
+    // Work file 1 opened from the list, as the user does; the menu comes up from the event queue.
+    static SI_MENU1 *openMenu() {
+        if (SI_FILE *files = list())
+            files->OpenWorkFile(1, 1);
+        QCoreApplication::processEvents();
+        return qobject_cast<SI_MENU1 *>(FindLoadedForm(U("SI_MENU1")));
+    }
+
+    MsgBoxHandler m_previousBox;
+    QPointer<MDI> m_main;
+    std::set<QString> m_seen;
+    QStringList m_found;
+    QStringList m_known;
+    QStringList m_boxes;
+    QStringList m_visited;
+};
+
+TEST_F(ScreenLayout, EveryScreenOfTheMenusFitsIts1280x1024Window) {
+    visit(U("work-file list"), [] {});
+    for (const auto &[id, form] : kListCommands) {
+        if (!HasFormFactory(U(form)))
+            continue;
+        visit(U("list ") + U(id), [id = U(id)] {
+            if (SI_FILE *files = list())
+                files->Command(id);
+        });
+    }
+    for (const MenuCommand &c : MenuButtons()) {
+        if (!MenuCommandAvailable(c))
+            continue;
+        visit(U("menu ") + U(c.caption), [index = c.index] {
+            if (SI_MENU1 *menu = openMenu())
+                menu->RunCommand(index);
+        });
+    }
+    for (const MenuCommand &c : MenuTools()) {
+        if (c.special != MenuSpecial::None || !MenuCommandAvailable(c))
+            continue;
+        visit(U("tool ") + U(c.caption), [id = U(c.id)] {
+            if (SI_MENU1 *menu = openMenu())
+                menu->RunTool(id);
+        });
+    }
+    // The title page's pick list, as a number input shows it.
+    visit(U("title page pick list"), [] {
+        if (SI_MENU1 *menu = openMenu())
+            menu->RunCommand(0);
+        auto *page = qobject_cast<SI_01 *>(FindLoadedForm(U("SI_01")));
+        ASSERT_NE(page, nullptr);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(page->ImNumber1[0], &in);
+        EXPECT_TRUE(page->listBox()->isVisible());
+    });
+    for (const char *name : kInnerScreens) {
+        if (!HasFormFactory(U(name)))
+            continue;
+        visit(U("screen ") + U(name), [name] {
+            openMenu();
+            ScreenOpenRequest request{U(name), {}};
+            request.plainShow = true;
+            OpenScreen(request);
+        });
+    }
+
+    std::cout << "layout: " << m_visited.size() << " steps, " << m_boxes.size() << " boxes declined, " << m_known.size()
+              << " known faults skipped\n";
+    for (const QString &k : m_known)
+        std::cout << "  known: " << k.toStdString() << "\n";
+    EXPECT_TRUE(m_found.isEmpty()) << m_found.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace doza

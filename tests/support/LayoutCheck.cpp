@@ -1,0 +1,348 @@
+#include "support/LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRubberBand>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QSplitterHandle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "grid/ui/SpanHeaderView.h"
+
+namespace doza::test {
+
+namespace {
+
+// Fonts carry a little leading below the glyphs: a caption whose line box is this much taller than its room
+// still shows whole.
+constexpr int kLineSlack = 2;
+
+// The caption a user reads: mnemonic marks removed.
+QString shownText(const QString &raw) {
+    QString out;
+    for (int i = 0; i < raw.size(); ++i) {
+        if (raw[i] == QLatin1Char('&') && i + 1 < raw.size())
+            ++i;
+        out += raw[i];
+    }
+    return out;
+}
+
+QString caption(const QWidget *w) {
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return shownText(b->text());
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return shownText(g->title());
+    return {};
+}
+
+QString nameOf(const QWidget *w) {
+    if (auto *sub = qobject_cast<const QMdiSubWindow *>(w); sub && sub->widget())
+        return nameOf(sub->widget()) + QStringLiteral("(frame)");
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    const QString text = caption(w).simplified();
+    if (!text.isEmpty())
+        return cls + QStringLiteral("「") + text.left(16) + QStringLiteral("」");
+    int n = 0;
+    if (const QWidget *p = w->parentWidget())
+        for (const QObject *o : p->children()) {
+            if (o == w)
+                break;
+            if (o->metaObject() == w->metaObject())
+                ++n;
+        }
+    return cls + QStringLiteral("#%1").arg(n);
+}
+
+QString rectText(const QRect &r) {
+    return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Widgets that are Qt's machinery rather than a control of the form.
+bool isMachinery(const QWidget *w) {
+    return w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QRubberBand *>(w) ||
+           qobject_cast<const QSizeGrip *>(w) || qobject_cast<const QFocusFrame *>(w) ||
+           qobject_cast<const QSplitterHandle *>(w);
+}
+
+// Controls whose inner widgets Qt places.
+bool isCompound(const QWidget *w) {
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QToolBar *>(w) || qobject_cast<const QMenuBar *>(w) || qobject_cast<const QTabBar *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) ||
+           (qobject_cast<const QAbstractScrollArea *>(w) && !qobject_cast<const QScrollArea *>(w) &&
+            !qobject_cast<const QMdiArea *>(w));
+}
+
+// A sibling that only paints a background for what lies on it.
+bool isBackground(const QWidget *w) {
+    const QMetaObject *m = w->metaObject();
+    if (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject || qobject_cast<const QGroupBox *>(w))
+        return true;
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text().isEmpty();
+    return false;
+}
+
+QString formName(const QWidget *w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+bool shown(const QWidget *w) {
+    return w->isVisible() && !w->isWindow() && w->width() > 0 && w->height() > 0 && !isMachinery(w);
+}
+
+class Checker {
+public:
+    explicit Checker(QWidget *root) : m_root(root), m_screen(formName(root)) {}
+
+    void run() {
+        if (m_root->isWindow() &&
+            (m_root->width() > kLayoutScreen.width() || m_root->height() > kLayoutScreen.height()))
+            add(m_root, "cut",
+                QStringLiteral("%1×%2 is larger than the screen").arg(m_root->width()).arg(m_root->height()));
+        walk(m_root);
+    }
+    std::vector<LayoutIssue> issues;
+
+private:
+    void add(const QWidget *w, const char *kind, const QString &detail) {
+        issues.push_back({m_screen, WidgetPath(formOf(w), w), QString::fromLatin1(kind), detail});
+    }
+
+    QList<QWidget *> childrenOf(const QWidget *w) const {
+        QList<QWidget *> out;
+        for (QObject *o : w->children())
+            if (auto *c = qobject_cast<QWidget *>(o); c && shown(c))
+                out << c;
+        return out;
+    }
+
+    void walk(QWidget *w) {
+        checkText(w);
+        if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            checkHeaders(view);
+            return;
+        }
+        if (isCompound(w))
+            return;
+        if (auto *area = qobject_cast<QMdiArea *>(w)) {
+            // Screens stack inside the main window; each must lie inside its area.
+            const QString outer = m_screen;
+            for (QMdiSubWindow *sub : area->subWindowList())
+                if (sub->isVisible()) {
+                    m_screen = sub->widget() ? formName(sub->widget()) : formName(sub);
+                    checkInside(sub, area->viewport()->rect());
+                    walk(sub);
+                }
+            m_screen = outer;
+            return;
+        }
+        if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+            if (QWidget *content = scroll->widget(); content && shown(content))
+                walk(content);
+            return;
+        }
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(w)) {
+            if (QWidget *form = sub->widget(); form && form->isVisible()) {
+                checkInside(form, sub->rect());
+                walk(form);
+            }
+            return;
+        }
+        const QList<QWidget *> kids = childrenOf(w);
+        for (QWidget *c : kids)
+            checkInside(c, w->rect());
+        // Pages of a tab widget show one at a time beside their tab bar.
+        if (!qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < kids.size(); ++i)
+                for (int j = i + 1; j < kids.size(); ++j)
+                    checkOverlap(kids[i], kids[j]);
+        for (QWidget *c : kids)
+            walk(c);
+    }
+
+    void checkInside(const QWidget *c, const QRect &room) {
+        if (!room.contains(c->geometry()))
+            add(c, "cut", QStringLiteral("%1 outside %2").arg(rectText(c->geometry()), rectText(room)));
+    }
+
+    void checkOverlap(const QWidget *a, const QWidget *b) {
+        const QRect common = a->geometry().intersected(b->geometry());
+        if (common.isEmpty())
+            return;
+        if ((isBackground(a) && a->geometry().contains(b->geometry())) ||
+            (isBackground(b) && b->geometry().contains(a->geometry())))
+            return;
+        add(a, "overlap", QStringLiteral("covers %1 at %2").arg(WidgetPath(formOf(b), b), rectText(common)));
+    }
+
+    // Width and height a caption of these lines needs in the font.
+    static QSize textSize(const QFontMetrics &fm, const QString &text) {
+        int w = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        return {w, int(lines.size()) * fm.height()};
+    }
+
+    void checkFits(const QWidget *w, const QString &text, const QRect &room, int extraWidth = 0) {
+        const QSize need = textSize(w->fontMetrics(), text) + QSize(extraWidth, 0);
+        if (need.width() > room.width() || need.height() - kLineSlack > room.height())
+            add(w, "text",
+                QStringLiteral("「%1」 needs %2×%3, has %4×%5")
+                    .arg(text.simplified())
+                    .arg(need.width())
+                    .arg(need.height())
+                    .arg(room.width())
+                    .arg(room.height()));
+    }
+
+    void checkText(const QWidget *w) {
+        if (auto *l = qobject_cast<const QLabel *>(w)) {
+            const QString text = l->text();
+            const bool rich =
+                l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+            if (text.isEmpty() || rich)
+                return;
+            QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            if (l->indent() > 0)
+                room.adjust(l->indent(), 0, 0, 0);
+            if (!l->wordWrap()) {
+                checkFits(w, text, room);
+            } else {
+                const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                                 Qt::TextWordWrap | l->alignment(), text);
+                if (need.height() - kLineSlack > room.height())
+                    add(w, "text",
+                        QStringLiteral("「%1」 needs %2 lines' height %3, has %4")
+                            .arg(text.simplified())
+                            .arg(need.height() / std::max(1, l->fontMetrics().height()))
+                            .arg(need.height())
+                            .arg(room.height()));
+            }
+            return;
+        }
+        if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+            const QString text = shownText(b->text());
+            if (text.isEmpty() || qobject_cast<const QToolButton *>(w))
+                return;
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = text;
+            const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            QStyle::SubElement element = QStyle::SE_PushButtonContents;
+            if (qobject_cast<const QCheckBox *>(w))
+                element = QStyle::SE_CheckBoxContents;
+            else if (qobject_cast<const QRadioButton *>(w))
+                element = QStyle::SE_RadioButtonContents;
+            checkFits(w, text, b->style()->subElementRect(element, &opt, b), icon);
+            return;
+        }
+        if (auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().isEmpty())
+            checkFits(w, shownText(g->title()), g->rect().adjusted(4, 0, -4, 0));
+    }
+
+    void checkHeaders(QAbstractItemView *view) {
+        QHeaderView *header = nullptr;
+        if (auto *table = qobject_cast<QTableView *>(view))
+            header = table->horizontalHeader();
+        else if (auto *tree = qobject_cast<QTreeView *>(view))
+            header = tree->header();
+        if (!header || !header->isVisible() || !header->model())
+            return;
+        auto *spans = qobject_cast<SpanHeaderView *>(header);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+                continue;
+            int first = i;
+            int count = 1;
+            if (spans)
+                std::tie(first, count) = spans->spanOf(i);
+            if (first != i)
+                continue;
+            int room = 0;
+            for (int s = first; s < first + count; ++s)
+                if (!header->isSectionHidden(s))
+                    room += header->sectionSize(s);
+            const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            QFont font = header->font();
+            if (const QVariant f = header->model()->headerData(i, Qt::Horizontal, Qt::FontRole); f.isValid())
+                font = f.value<QFont>();
+            const QSize need = textSize(QFontMetrics(font), text) + QSize(2 * margin, 0);
+            if (need.width() > room || need.height() - kLineSlack > header->height())
+                issues.push_back({m_screen, WidgetPath(formOf(view), view) + QStringLiteral("/列%1").arg(i + 1),
+                                  QStringLiteral("header"),
+                                  QStringLiteral("「%1」 needs %2×%3, has %4×%5")
+                                      .arg(text.simplified())
+                                      .arg(need.width())
+                                      .arg(need.height())
+                                      .arg(room)
+                                      .arg(header->height())});
+        }
+    }
+
+    // Paths start at the screen a widget belongs to: the form inside its MDI frame, else the window.
+    const QWidget *formOf(const QWidget *w) const {
+        if (qobject_cast<const QMdiSubWindow *>(w))
+            return w;
+        for (const QWidget *p = w; p && p != m_root; p = p->parentWidget())
+            if (auto *sub = qobject_cast<const QMdiSubWindow *>(p->parentWidget()); sub && sub->widget() == p)
+                return p;
+        return m_root;
+    }
+
+    QWidget *m_root;
+    QString m_screen;
+};
+
+} // namespace
+
+QString LayoutIssue::describe() const {
+    return screen + QStringLiteral(" ") + widget + QStringLiteral(" [") + kind + QStringLiteral("] ") + detail;
+}
+
+QString WidgetPath(const QWidget *root, const QWidget *widget) {
+    QStringList parts;
+    for (const QWidget *w = widget; w && w != root; w = w->parentWidget())
+        parts.prepend(nameOf(w));
+    return parts.isEmpty() ? nameOf(widget) : parts.join(QLatin1Char('/'));
+}
+
+std::vector<LayoutIssue> CheckLayout(QWidget *window) {
+    Checker checker(window);
+    checker.run();
+    return std::move(checker.issues);
+}
+
+} // namespace doza::test

@@ -1,0 +1,37 @@
+#pragma once
+// Finds what a user would see as a layout fault on a shown form:
+//   cut     a widget reaches outside its parent (a screen outside the main window's MDI area, a dialog larger
+//           than the 1280×1024 screen); the contents of scroll areas may, that is what they scroll
+//   overlap a widget covers part of a visible sibling; lying wholly on a plain background sibling (a frame,
+//           group box, bare widget or empty label under it) is how panels are drawn and passes
+//   text    a label's, button's, check box's or group box's caption is wider or taller than the room it has
+//   header  a grid heading is wider than its column (or its span of columns)
+// The widgets of Qt's compound controls (combo boxes, spin boxes, scroll bars, tool bars, item views) are not
+// walked: their parts are Qt's to place.
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace doza::test {
+
+struct LayoutIssue {
+    QString screen; // the form's name
+    QString widget; // path from the form: object names, else class with caption or sibling number
+    QString kind;   // "cut", "overlap", "text", "header"
+    QString detail;
+    QString describe() const;
+};
+
+// The screen size the forms must fit.
+inline constexpr QSize kLayoutScreen{1280, 1024};
+
+// Checks a shown window and every visible widget inside it, the screens in its MDI area included; issues
+// name the screen (form name) they were found on.
+std::vector<LayoutIssue> CheckLayout(QWidget *window);
+
+// The path the issues name a widget by, from `root` down (exposed for the skip lists of tests).
+QString WidgetPath(const QWidget *root, const QWidget *widget);
+
+} // namespace doza::test
