@@ -173,8 +173,7 @@ void SI_T01::openStandardization() {
 }
 
 int SI_T01::CopySoroKakaku(int formNo) {
-    const bool active = QApplication::activeWindow() == window() && isActiveWindow();
-    const int page = doza::CopySoroKakaku(card(), formNo, active);
+    const int page = doza::CopySoroKakaku(card(), formNo, isActiveCard());
     applyLooks();
     return page;
 }
