@@ -162,19 +162,26 @@ TEST_F(SI_T01TimeAdjustmentTest, TheRegistrationDateExampleComputesTheCandidateI
     EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 103.5 )"));
 }
 
-TEST_F(SI_T01TimeAdjustmentTest, ManualModeChangesOnlyTheCandidateLabel) {
+TEST_F(SI_T01TimeAdjustmentTest, ManualModeOrAnotherScreenLeaveTheTimeAdjustment) {
     gtSettings().SalesTimeRateAuto = 0;
     enterExample();
-    type(in("ImN_T01_4", 3), U("0.3"));
+    QLineEdit *rate = in("ImN_T01_4", 3);
+    type(rate, U("0.3"));
     EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("100"));
     EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 102.1 )"));
-    // Another screen current in the work area: the card computes nothing.
+
+    // Automatic, but another screen is the current one in the work area: nothing is written.
+    gtSettings().SalesTimeRateAuto = 1;
     QMdiSubWindow *other = main->mdiArea()->addSubWindow(new QWidget);
     other->show();
     main->mdiArea()->setActiveSubWindow(other);
-    test::TypeInto(in("ImN_T01_4", 3), U("0.6"));
+    ASSERT_EQ(main->mdiArea()->currentSubWindow(), other);
+    test::TypeInto(rate, U("0.6"));
     EXPECT_EQ(form->card().number("ImN_T01_4", 3), 0.6);
-    EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 102.1 )"));
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("100"));
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+    test::TypeInto(rate, U("0.6"));
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("104.2"));
 }
 
 TEST_F(SI_T01TimeAdjustmentTest, LandTypeNoticesAndTabsCloseTheList) {

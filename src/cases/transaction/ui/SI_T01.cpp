@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QHeaderView>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -951,7 +953,7 @@ void SI_T01::ZpfSpdPaneCheck() {
 void SI_T01::ZpfSpdPaneOpen(bool open) {
     QList<int> sizes = Spt->sizes();
     if (open) {
-        int twips = kListPaneTwips;
+        int twips = listPaneTwips();
         if (const double kept = Val(ReadIni(kFormName, QStringLiteral("PanLeftWidth"))); kept != 0)
             twips = int(kept);
         sizes[0] = TwipsToPixels(twips);
@@ -959,6 +961,16 @@ void SI_T01::ZpfSpdPaneOpen(bool open) {
         sizes[0] = 0;
     }
     Spt->setSizes(sizes);
+}
+
+int SI_T01::listPaneTwips() const {
+    // Wide enough for the key and the case number (columns 2 to 6), never below the designed width.
+    int pixels = Spd->verticalHeader()->sizeHint().width() + 2 * Spd->frameWidth() +
+                 Spd->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Spd);
+    for (int col = 1; col <= 6; ++col)
+        if (!m_listGrid->ColHidden(col))
+            pixels += SpreadWidget::WidthToPixels(m_listGrid->ColWidth(col));
+    return std::max(kListPaneTwips, PixelsToTwips(pixels));
 }
 
 void SI_T01::ZpfPicPanel(bool show, int widthTwips) {

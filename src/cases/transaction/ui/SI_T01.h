@@ -131,6 +131,7 @@ private:
     void caseShown();
     void followLandType();
     void firstActivation();
+    int listPaneTwips() const;
 
     QPointer<QWidget> m_caller;
     QString m_callerName;
