@@ -4,18 +4,18 @@
 #include "cases/search/CaseReader.h"
 #include "cases/search/TransactionSearch.h"
 #include "cases/select/AdoptedCases.h"
-#include "common/LandType.h"
-#include "common/Paths.h"
-#include "lots/LotKey.h"
-#include "platform/msgbox/MsgBox.h"
-#include "platform/text/VbText.h"
-#include "settings/ChoiceMasters.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/LandType.h"
+#include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
 
 namespace doza {
 
@@ -86,9 +86,10 @@ QString duplicatesOf(const QString &rows, const QStringList &columns) {
 
 QString duplicateSql(int mode) {
     if (mode == 1)
-        return duplicatesOf(priceDataRows(), {QStringLiteral("所在地番"), QStringLiteral("取引価格"),
-                                              QStringLiteral("公簿"), QStringLiteral("実測"), QStringLiteral("取引和暦"),
-                                              QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")});
+        return duplicatesOf(priceDataRows(),
+                            {QStringLiteral("所在地番"), QStringLiteral("取引価格"), QStringLiteral("公簿"),
+                             QStringLiteral("実測"), QStringLiteral("取引和暦"), QStringLiteral("年"),
+                             QStringLiteral("月"), QStringLiteral("日")});
     if (mode == 2)
         return duplicatesOf(QStringLiteral("SELECT 管理１, 管理２, COALESCE(所在地番, '') AS 所在地番, COALESCE(地番, "
                                            "'') AS 地番 FROM 取引宅地１"),

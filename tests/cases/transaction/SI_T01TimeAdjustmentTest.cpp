@@ -145,9 +145,7 @@ TEST_F(SI_T01TimeAdjustmentTest, TheRegistrationDateExampleComputesTheCandidateI
     EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("103.5"));
     EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 103.5 )"));
     CardBuffer stored;
-    WithOpenDatabase(dbPath, [&](Database &db) {
-        ReadCaseCard(db, TransactionCardKind(), {U("Ａ"), 1}, stored);
-    });
+    WithOpenDatabase(dbPath, [&](Database &db) { ReadCaseCard(db, TransactionCardKind(), {U("Ａ"), 1}, stored); });
     EXPECT_EQ(stored.number("ImN_T01_4", 4), 103.5);
     EXPECT_EQ(stored.number("ImN_T01_4", 3), 0.5);
 
@@ -188,7 +186,8 @@ TEST_F(SI_T01TimeAdjustmentTest, LandTypeNoticesAndTabsCloseTheList) {
     type(in("ImT_T01_1", 11), U("宅地見込地"));
     EXPECT_TRUE(form->SSPanel_4_1->isVisibleTo(form));
     EXPECT_FALSE(form->SSPanel_5_1->isVisibleTo(form));
-    EXPECT_EQ(form->SSPanel_4_1->text(), U("土地の種別が 『見込地』 なので、(５)補正の内容（見込地）で入力してください。"));
+    EXPECT_EQ(form->SSPanel_4_1->text(),
+              U("土地の種別が 『見込地』 なので、(５)補正の内容（見込地）で入力してください。"));
     EXPECT_EQ(form->SSPanel_5_1->text(),
               U("土地の種別が　『見込地でない』　場合は、(４)補正の内容（宅地）で入力してください。"));
     type(in("ImT_T01_1", 11), U("宅地"));

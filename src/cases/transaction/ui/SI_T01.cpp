@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,9 +25,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QHeaderView>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -525,8 +525,9 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     for (int page : {4, 5}) {
         QWidget *p = pageBodies[page - 1];
         auto *notice = new QLabel(
-            page == 4 ? QStringLiteral("土地の種別が 『見込地』 なので、(５)補正の内容（見込地）で入力してください。")
-                      : QStringLiteral("土地の種別が　『見込地でない』　場合は、(４)補正の内容（宅地）で入力してください。"),
+            page == 4
+                ? QStringLiteral("土地の種別が 『見込地』 なので、(５)補正の内容（見込地）で入力してください。")
+                : QStringLiteral("土地の種別が　『見込地でない』　場合は、(４)補正の内容（宅地）で入力してください。"),
             p);
         notice->setObjectName(QStringLiteral("SSPanel_%1_1").arg(page));
         notice->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); color: rgb(255, 0, 0);"));
