@@ -184,16 +184,15 @@ bool FillTransactionCaseList(const QString &path, const QString &mode, const QSt
     } else if (m == 7) {
         grid.SetMaxRows(0);
         Jirei_Kensaku_SaiyoJirei({QStringLiteral("取引宅地"), path, kHeader, kValues, kCodes, fillRow}, grid);
-    } else {
-        // A missing database leaves the list as it was, as the data list's searches do.
-        if (FileExists(path)) {
-            grid.SetMaxRows(0);
-            fillByQuery(path, m, grid);
-            if (m == 3 && grid.MaxRows() < 1) {
-                Beep();
-                MsgBox(QStringLiteral("対象データが存在しません！"), vbExclamation);
-            }
+    } else if (FileExists(path)) {
+        grid.SetMaxRows(0);
+        fillByQuery(path, m, grid);
+        if (m == 3 && grid.MaxRows() < 1) {
+            Beep();
+            MsgBox(QStringLiteral("対象データが存在しません！"), vbExclamation);
         }
+    } else if (m != 3) {
+        grid.SetMaxRows(0); // the duplicate listings empty the list first; the land-type check leaves it
     }
     grid.SetReDraw(redraw);
     return true;

@@ -93,6 +93,13 @@ TEST_F(TransactionCaseListTest, EveryModeOfTheDataListFillsTheList) {
     EXPECT_FALSE(FillTransactionCaseList(dbPath, U("8"), QString(), conditions, list));
     EXPECT_FALSE(FillTransactionCaseList(dbPath, QString(), QString(), conditions, list));
     EXPECT_EQ(listed(), (QStringList{U("Ａ1"), U("Ａ2")}));
+
+    // Without the database the land-type check leaves the list, the duplicate listings empty it.
+    const QString missing = path("Data/none.MDB");
+    FillTransactionCaseList(missing, U("3"), QString(), conditions, list);
+    EXPECT_EQ(list.MaxRows(), 2);
+    FillTransactionCaseList(missing, U("5"), QString(), conditions, list);
+    EXPECT_EQ(list.MaxRows(), 0);
 }
 
 TEST_F(TransactionCaseListTest, NothingFoundByLandTypeIsSaid) {
