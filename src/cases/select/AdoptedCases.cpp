@@ -146,7 +146,9 @@ std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &di
 
 int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName, bool withoutCircumstance,
                         GridModel &result) {
-    result.ClearText(GridBlock(0, 1, result.MaxCols(), result.MaxRows()));
+    // The rows only: a block on an empty list would reach the headings.
+    if (result.MaxRows() > 0)
+        result.ClearText(GridBlock(0, 1, result.MaxCols(), result.MaxRows()));
     result.SetMaxRows(0);
     OpenDb cases;
     if (!cases.open(source.dbPath) && !cases.damaged)

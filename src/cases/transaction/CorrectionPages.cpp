@@ -3,6 +3,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/calc/TimeAdjustment.h"
 #include "cases/calc/TransactionCalc.h"
+#include "cases/transaction/EntryRules.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "common/Context.h"
 #include "common/Paths.h"
@@ -70,6 +71,21 @@ void JitenSyuuseiOfPage(CardBuffer &card, int page) {
     if (transactionCardSession().loading != 0)
         return;
     Keisan_JitenSyuusei(card, QStringLiteral("SI_T01"), gtSettings().SalesTimeRateAuto, page);
+}
+
+void CorrectionInputChanged(CardBuffer &card, const CardAddress &input, bool cardActive) {
+    if (input.row >= 0)
+        return;
+    for (int page : {4, 5}) {
+        const bool number = input.array == NumberArray(page);
+        if (!number && !(input.array == QStringLiteral("ImT_T01_%1").arg(page) && input.index == 5))
+            continue;
+        const int i = input.index;
+        if (number && cardActive && (i == 3 || i == 14 || i == 15 || i == 19))
+            JitenSyuuseiOfPage(card, page);
+        DispWarekiErrMsg(card);
+        return;
+    }
 }
 
 int CopySoroKakaku(CardBuffer &card, int formNo, bool cardActive) {

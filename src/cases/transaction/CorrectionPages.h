@@ -23,6 +23,10 @@ int CorrectionPageOfCard(const CardBuffer &card);
 void RecalcCorrectionPage(CardBuffer &card, int page);
 // The time-adjustment candidate of the page (the settings' automatic mode); nothing while a case loads.
 void JitenSyuuseiOfPage(CardBuffer &card, int page);
+// A changed input of page 4 or 5 (ImN_T01_<page> or the era ImT_T01_<page>(5)): the monthly rates and the price
+// level's date recompute the page's candidate while the card is the active screen, and every change rechecks
+// the era warnings. Other inputs are ignored.
+void CorrectionInputChanged(CardBuffer &card, const CardAddress &input, bool cardActive);
 
 // Copies road price ① of page 1 into the price level of page formNo (4, 5, or 0 = the page of the land type):
 // era and its code, year, month 1, price, 補正率 1.25; then the time adjustment when `cardActive`, and the

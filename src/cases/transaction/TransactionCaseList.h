@@ -19,6 +19,14 @@ void SetupTransactionCaseList(GridModel &grid);
 // order. A missing file leaves the list empty.
 void KanriBangou_Kensaku(const QString &path, const QString &keyText, GridModel &grid);
 
+// Fills the list by a list mode of the data list ("検索方法"): "0" and "1" by management number (`keyText`),
+// "2" the extraction conditions of `conditions` (the engine's 取引宅地 condition grid), "3" the cases whose
+// land-type code is not valid for 取引宅地, "4" duplicates by location, price, areas and transaction date, "5"
+// by 所在地番 and 地番, "6" by 公簿 and 実測 area, "7" the cases the lots of the work folder adopt. False for any
+// other mode: the list stays as it was. Modes 2 and 3 say "対象データが存在しません！" when nothing is found.
+bool FillTransactionCaseList(const QString &path, const QString &mode, const QString &keyText,
+                             const GridModel &conditions, GridModel &grid);
+
 // The case of a list row (columns 2 and 3), and the first row showing a key (0 when none).
 CaseKey TransactionListRowKey(const GridModel &grid, int row);
 int FindTransactionListRow(const GridModel &grid, const CaseKey &key);

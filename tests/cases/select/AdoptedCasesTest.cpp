@@ -48,6 +48,16 @@ TEST_F(AdoptedCasesTest, CallUpByManagementNumber) {
     EXPECT_EQ(callUp(QString(), true), (Keys{{U("A"), 2}, {U("O'Neil"), 1}}));
 }
 
+TEST_F(AdoptedCasesTest, CallUpKeepsTheHeadingsOfAnEmptyList) {
+    grid.SetMaxCols(6);
+    grid.SetText(4, 0, U("番号"));
+    grid.SetText(6, 0, U("事　例"));
+    callUp(U("Z"), false, true); // the list is empty when the next call-up starts
+    callUp(QString(), false);
+    EXPECT_EQ(grid.GetText(4, 0), U("番号"));
+    EXPECT_EQ(grid.GetText(6, 0), U("事　例"));
+}
+
 TEST_F(AdoptedCasesTest, CallUpWithoutDatabaseListsNothingAndSaysNothing) {
     callUp(QString(), false);
     source.dbPath = work(U("SI_XX.MDB"));

@@ -24,6 +24,7 @@
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
@@ -261,10 +262,14 @@ TEST_F(SI_T01Test, TheKeyCallListsTheCasesOfTheKeyAndMovesThroughThem) {
     }
     type(f->input("ImT_T01_1", 0), U("Ａ"));
     type(f->input("ImN_T01_1", 0), U("2"));
+    f->showNormal();
+    f->resize(1280, 1000);
     f->CSCmd_T01_1_7->click();
     GridModel *list = f->listGrid();
     ASSERT_EQ(list->MaxRows(), 2);
     EXPECT_FALSE(f->PanLeft->isHidden());
+    // The pane opens wide enough for the key and the case number.
+    EXPECT_GE(f->Spt->sizes()[0], f->Spd->columnViewportPosition(5) + f->Spd->columnWidth(5));
     EXPECT_EQ(list->GetText(2, 1), U("Ａ"));
     EXPECT_EQ(list->GetText(5, 2), U("事例二"));
     EXPECT_EQ(list->ActiveRow(), 2); // the shown case's row
@@ -288,6 +293,22 @@ TEST_F(SI_T01Test, TheKeyCallListsTheCasesOfTheKeyAndMovesThroughThem) {
     f->PanSearchDisp[3]->click();
     EXPECT_EQ(list->MaxRows(), 0);
     EXPECT_TRUE(f->PanLeft->isHidden());
+}
+
+TEST_F(SI_T01Test, LatestDisplayRepeatsTheDataListsSearch) {
+    makeDb();
+    store(kA1, U("一"));
+    store(kA2, U("一"));
+    store(kB1, U("三"));
+    SI_T01 *f = openFromMenu();
+    type(f->input("ImT_T01_1", 0), U("Ｂ"));
+    f->CSCmd_T01_1_7->click();
+    ASSERT_EQ(f->listGrid()->MaxRows(), 1);
+    WriteIni(U("取引宅地_検索"), U("検索方法"), QString(), U("5")); // cases with the same 所在及び地番
+    f->PanSearchDisp[2]->click();
+    ASSERT_EQ(f->listGrid()->MaxRows(), 2);
+    EXPECT_EQ(TransactionListRowKey(*f->listGrid(), 2), kA2);
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), QString()); // the shown key is not listed: the card stays
 }
 
 TEST_F(SI_T01Test, ClearEmptiesTheCardWithoutSaving) {

@@ -11,10 +11,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -24,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -39,7 +42,9 @@
 #include "cases/calc/TransactionCalc.h"
 #include "cases/calc/ui/frmDlgTax.h"
 #include "cases/search/CasePictures.h"
+#include "cases/select/ConditionSheets.h"
 #include "cases/transaction/CardCommands.h"
+#include "cases/transaction/CorrectionPages.h"
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_DOZA.h"
@@ -184,12 +189,27 @@ QString factorGridName(int page) {
     return QStringLiteral("vaSpread_T01_%1").arg(page);
 }
 
+// The label of the time-adjustment candidate of 時点修正 (index 4) and of the price level's 時点修正率 (index 20).
+QString candidateLabelOf(const CardAddress &a) {
+    for (int page : {4, 5}) {
+        if (a.array != QStringLiteral("ImN_T01_%1").arg(page))
+            continue;
+        if (a.index == 4)
+            return QStringLiteral("Label_Jiten_Syuusei_T01_%1").arg(page);
+        if (a.index == 20)
+            return QStringLiteral("Label_Jiten_Syuusei2_T01_%1").arg(page);
+    }
+    return QString();
+}
+
 } // namespace
 
 SI_T01::SI_T01(QWidget *parent) : QWidget(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("取引事例マスタ（宅地、宅地見込地）"));
     m_listGrid = std::make_unique<GridModel>();
+    m_conditionGrid = std::make_unique<GridModel>();
+    LayOutConditionGrid(*m_conditionGrid, QStringLiteral("取引宅地"));
     for (auto &g : m_factorGrids)
         g = std::make_unique<GridModel>();
     auto *top = new QVBoxLayout(this);
@@ -336,7 +356,10 @@ void SI_T01::buildPages() {
     for (int i = 0; i < 5; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(kTabCaptions[i]), tabs);
         b->setObjectName(QStringLiteral("MenuButton_%1").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { SelectTab(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            ZpfListBoxHide();
+            SelectTab(i);
+        });
         MenuButton.push_back(b);
         tabLayout->addWidget(b);
     }
@@ -414,7 +437,21 @@ void SI_T01::buildPages() {
         }
         const int n = placed[item.page - 1]++;
         grids[item.page - 1]->addWidget(caption, n / kPerRow, 2 * (n % kPerRow));
-        grids[item.page - 1]->addWidget(e, n / kPerRow, 2 * (n % kPerRow) + 1);
+        QWidget *cell = e;
+        if (const QString label = candidateLabelOf(a); !label.isEmpty()) {
+            // The time-adjustment candidate stands under its input.
+            cell = new QWidget(page);
+            auto *v = new QVBoxLayout(cell);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->setSpacing(0);
+            e->setParent(cell);
+            v->addWidget(e);
+            auto *candidate = new QLabel(cell);
+            candidate->setObjectName(label);
+            v->addWidget(candidate);
+            m_inputs[{label, 0}] = candidate;
+        }
+        grids[item.page - 1]->addWidget(cell, n / kPerRow, 2 * (n % kPerRow) + 1);
     }
     buildExtras(bodies);
 }
@@ -487,10 +524,11 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     Label_HYOUJUN.assign(2, nullptr);
     for (int page : {4, 5}) {
         QWidget *p = pageBodies[page - 1];
-        auto *notice =
-            new QLabel(page == 4 ? QStringLiteral("土地の種別が宅地見込地の事例は、５ページに入力してください。")
-                                 : QStringLiteral("土地の種別が宅地見込地以外の事例は、４ページに入力してください。"),
-                       p);
+        auto *notice = new QLabel(
+            page == 4
+                ? QStringLiteral("土地の種別が 『見込地』 なので、(５)補正の内容（見込地）で入力してください。")
+                : QStringLiteral("土地の種別が　『見込地でない』　場合は、(４)補正の内容（宅地）で入力してください。"),
+            p);
         notice->setObjectName(QStringLiteral("SSPanel_%1_1").arg(page));
         notice->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); color: rgb(255, 0, 0);"));
         (page == 4 ? SSPanel_4_1 : SSPanel_5_1) = notice;
@@ -797,7 +835,8 @@ void SI_T01::Disp(const QVariantList &args) {
 
     if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
-    FormFrame(this)->show();
+    // The card fills the work area: its pages are laid out for the whole window.
+    FormFrame(this)->showMaximized();
     show();
     firstActivation();
     ZpfRe_Disp();
@@ -915,7 +954,7 @@ void SI_T01::ZpfSpdPaneCheck() {
 void SI_T01::ZpfSpdPaneOpen(bool open) {
     QList<int> sizes = Spt->sizes();
     if (open) {
-        int twips = kListPaneTwips;
+        int twips = listPaneTwips();
         if (const double kept = Val(ReadIni(kFormName, QStringLiteral("PanLeftWidth"))); kept != 0)
             twips = int(kept);
         sizes[0] = TwipsToPixels(twips);
@@ -923,6 +962,16 @@ void SI_T01::ZpfSpdPaneOpen(bool open) {
         sizes[0] = 0;
     }
     Spt->setSizes(sizes);
+}
+
+int SI_T01::listPaneTwips() const {
+    // Wide enough for the key and the case number (columns 2 to 6), never below the designed width.
+    int pixels = Spd->verticalHeader()->sizeHint().width() + 2 * Spd->frameWidth() +
+                 Spd->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Spd);
+    for (int col = 1; col <= 6; ++col)
+        if (!m_listGrid->ColHidden(col))
+            pixels += SpreadWidget::WidthToPixels(m_listGrid->ColWidth(col));
+    return std::max(kListPaneTwips, PixelsToTwips(pixels));
 }
 
 void SI_T01::ZpfPicPanel(bool show, int widthTwips) {
@@ -955,12 +1004,11 @@ void SI_T01::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
         saveCase();
     m_listGrid->SetReDraw(false);
     const QString m = mode.isEmpty() ? TransactionListModeSetting() : mode;
-    // Modes 2 to 7 take their cases from the data list's searches, which this screen does not have: the list
-    // stays as it was.
-    if (m == u"0" || m == u"1") {
+    {
         HourglassCursor wait;
         ++m_ownMove;
-        ignoringErrors([&] { KanriBangou_Kensaku(session().OwnPath(), m_searchKey, *m_listGrid); });
+        ignoringErrors(
+            [&] { FillTransactionCaseList(session().OwnPath(), m, m_searchKey, *m_conditionGrid, *m_listGrid); });
         --m_ownMove;
     }
     const CardBuffer &c = card();
@@ -1154,7 +1202,7 @@ void SI_T01::setUpEntryRules(const std::vector<QWidget *> &pageBodies) {
 T01EntryHooks SI_T01::entryHooks() {
     T01EntryHooks h;
     h.timeRecompute = [this] {
-        if (isActiveWindow())
+        if (isActiveCard())
             T01TimeRecompute(card());
     };
     h.mapRefresh = [this] {
@@ -1307,9 +1355,25 @@ void SI_T01::entryDoubleClicked(const CardAddress &a) {
     applyLooks();
 }
 
+bool SI_T01::isActiveCard() const {
+    if (!isVisible() || m_closing)
+        return false;
+    // In the work area the card is active while it is the current screen there, also when its own pick list
+    // or the main window has lost the activation for a moment (a click into the list, a dialog just closed).
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()) {
+        const QMdiSubWindow *current = sub->mdiArea()->currentSubWindow();
+        return !current || current == sub;
+    }
+    const QWidget *active = QApplication::activeWindow();
+    return !active || active == window() || active == m_pickList;
+}
+
 void SI_T01::entryChanged(const CardAddress &a) {
-    if (T01InputPage(a) == 0)
+    if (T01InputPage(a) == 0) {
+        ignoringErrors([&] { CorrectionInputChanged(card(), a, isActiveCard()); });
+        showRuleDisplays();
         return;
+    }
     // A rule may rewrite the edited input (管理１ widens): the caret stays where the user typed.
     auto *e = qobject_cast<QLineEdit *>(m_inputs.count(a) ? m_inputs.at(a) : nullptr);
     const int caret = e ? e->cursorPosition() : 0;

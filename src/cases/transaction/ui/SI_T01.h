@@ -131,6 +131,7 @@ private:
     void caseShown();
     void followLandType();
     void firstActivation();
+    int listPaneTwips() const;
 
     QPointer<QWidget> m_caller;
     QString m_callerName;
@@ -145,6 +146,8 @@ private:
     std::map<CardAddress, QLabel *> m_captions;
     std::vector<CardAddress> m_computed; // shown in red as the card computes them
     std::unique_ptr<GridModel> m_listGrid;
+    // vaSpread2: the extraction conditions of the data list for the list's mode "2".
+    std::unique_ptr<GridModel> m_conditionGrid;
     std::unique_ptr<ClaSpread> m_listWrapper;
     std::unique_ptr<GridModel> m_factorGrids[2];
     std::map<QString, QAction *> m_tools;
@@ -178,6 +181,8 @@ private:
     void entryFocused(const CardAddress &a);
     void entryDoubleClicked(const CardAddress &a);
     void entryChanged(const CardAddress &a);
+    // "The card is the active form": the time recomputations of the entry rules run only then.
+    bool isActiveCard() const;
     void refillList();
     void focusInput(const CardAddress &a);
     void showRuleDisplays();

@@ -143,7 +143,7 @@ void SI_T01::timeCorrectionCommand(int page) {
         dialog.Disp(&c);
     }
     RecalcCorrectionPage(c, page);
-    if (isActiveWindow())
+    if (isActiveCard())
         JitenSyuuseiOfPage(c, page);
     applyLooks();
 }

@@ -1,6 +1,5 @@
 // The correction pages 4 and 5 of the transaction card: the 建付 check box, the comparison button, the lists
 // of the grids of standardization conditions and the card's public members used by the batch tools.
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -173,8 +172,7 @@ void SI_T01::openStandardization() {
 }
 
 int SI_T01::CopySoroKakaku(int formNo) {
-    const bool active = QApplication::activeWindow() == window() && isActiveWindow();
-    const int page = doza::CopySoroKakaku(card(), formNo, active);
+    const int page = doza::CopySoroKakaku(card(), formNo, isActiveCard());
     applyLooks();
     return page;
 }

@@ -1,0 +1,207 @@
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/MenuDispatch.h"
+#include "app/ScreenSwitcher.h"
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
+#include "cases/transaction/CardFormFixture.h"
+#include "cases/transaction/ui/SI_T01.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsRecord.h"
+#include "storage/MasterDbs.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// The card in the main window's work area, opened from the main menu, driven through its widgets as a user
+// does: eras taken from the era list, numbers typed, Enter, Tab and 保存.
+class SI_T01TimeAdjustmentTest : public test::CardFormFixture {
+protected:
+    void SetUp() override {
+        CardFormFixture::SetUp();
+        folders().gszCaseMasterPath = path("MASTER");
+        gtSettings().SalesTimeRateAuto = 1; // 自動計算する
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+        makeEraMaster();
+        main = std::make_unique<MainWindow>();
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        form = open();
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        main.reset();
+        CardFormFixture::TearDown();
+    }
+    void makeEraMaster() {
+        QDir().mkpath(path("MASTER"));
+        const QString p = path("MASTER/MST_001.MDB");
+        Database db;
+        Create_MasterDB(1, 4, p, db);
+        ASSERT_TRUE(DB_Open(db, p));
+        // The era codes are the Gregorian year before the era's first year.
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {1.0, 1988.0, U("平成")});
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {2.0, 2018.0, U("令和")});
+        DB_Close(db);
+    }
+    SI_T01 *open() {
+        const MenuCommand *row = FindMenuButton(4);
+        ResetMenuKey(*row);
+        auto *f = new SI_T01;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(MenuOpenRequest(*row).args);
+        return f;
+    }
+
+    QLineEdit *in(const char *array, int index) const { return form->input(U(array), index); }
+    QString label(const char *name) const {
+        auto *l = form->findChild<QLabel *>(U(name));
+        return l ? l->text() : U("<none>");
+    }
+    static void type(QLineEdit *e, const QString &text) {
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        test::TypeInto(e, text);
+    }
+    // The era input entered, its list shown, the era clicked in the list (which takes the activation, as a
+    // click does) and picked.
+    void pickEra(QLineEdit *era, int row) {
+        era->setFocus();
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(era, &focus);
+        frmListBox *list = form->listBox();
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->ListCount(), 2);
+        QApplication::setActiveWindow(list);
+        list->List1()->setCurrentRow(row);
+        list->Pick();
+        QApplication::setActiveWindow(main.get());
+    }
+    void enterExample() {
+        type(in("ImT_T01_1", 0), U("Ａ"));
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo, U("のデータは存在しません！"));
+            type(in("ImN_T01_1", 0), U("1"));
+            test::PressEnter(in("ImN_T01_1", 0));
+            ASSERT_TRUE(boxes.allAnswered());
+        }
+        pickEra(in("ImT_T01_1", 1), 1); // 価格年 令和
+        type(in("ImN_T01_1", 1), U("8"));
+        pickEra(in("ImT_T01_1", 20), 1); // 登記原因日 令和
+        type(in("ImN_T01_1", 24), U("7"));
+        type(in("ImN_T01_1", 25), U("6"));
+        type(in("ImN_T01_1", 26), U("1"));
+    }
+
+    std::unique_ptr<MainWindow> main;
+    SI_T01 *form = nullptr;
+};
+
+// 登記原因日 令和7年6月1日 (day 1: June 2025 counts), 価格年 令和8 with the work file's price month (1 without a
+// title record): January 2026, 7 months. 100 + 0.3 × 7 = 102.1; 100 + 0.5 × 7 = 103.5.
+TEST_F(SI_T01TimeAdjustmentTest, TheRegistrationDateExampleComputesTheCandidateInAutomaticMode) {
+    QMdiSubWindow *frame = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(form->lblJitenCalcMode[4]->text(), U("自動計算モード"));
+    enterExample();
+
+    QLineEdit *rate = in("ImN_T01_4", 3);
+    type(rate, U("0.3"));
+    test::PressEnter(rate);
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("102.1"));
+    EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 102.1 )"));
+    EXPECT_EQ(label("Label_Jiten_Syuusei_T01_5"), U("(候補= 100.0 )")); // page 5's own rate is 0
+
+    type(rate, U("0.5"));
+    in("ImN_T01_4", 5)->setFocus(); // Tab on
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("103.5"));
+    EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 103.5 )"));
+
+    form->tool(U("ID_保存"))->trigger();
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("103.5"));
+    EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 103.5 )"));
+    CardBuffer stored;
+    WithOpenDatabase(dbPath, [&](Database &db) { ReadCaseCard(db, TransactionCardKind(), {U("Ａ"), 1}, stored); });
+    EXPECT_EQ(stored.number("ImN_T01_4", 4), 103.5);
+    EXPECT_EQ(stored.number("ImN_T01_4", 3), 0.5);
+
+    // Reopened on the case, the card shows the stored value and its candidate again.
+    form->close();
+    QCoreApplication::processEvents();
+    ScreenKeys(QStringLiteral("SI_T01")) = {{U("管理１"), U("Ａ")}, {U("管理２"), 1.0}};
+    form = new SI_T01;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->Disp({QString()});
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("103.5"));
+    EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 103.5 )"));
+}
+
+TEST_F(SI_T01TimeAdjustmentTest, ManualModeOrAnotherScreenLeaveTheTimeAdjustment) {
+    gtSettings().SalesTimeRateAuto = 0;
+    enterExample();
+    QLineEdit *rate = in("ImN_T01_4", 3);
+    type(rate, U("0.3"));
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("100"));
+    EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 102.1 )"));
+
+    // Automatic, but another screen is the current one in the work area: nothing is written.
+    gtSettings().SalesTimeRateAuto = 1;
+    QMdiSubWindow *other = main->mdiArea()->addSubWindow(new QWidget);
+    other->show();
+    main->mdiArea()->setActiveSubWindow(other);
+    ASSERT_EQ(main->mdiArea()->currentSubWindow(), other);
+    test::TypeInto(rate, U("0.6"));
+    EXPECT_EQ(form->card().number("ImN_T01_4", 3), 0.6);
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("100"));
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(form->parentWidget()));
+    test::TypeInto(rate, U("0.6"));
+    EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("104.2"));
+}
+
+TEST_F(SI_T01TimeAdjustmentTest, LandTypeNoticesAndTabsCloseTheList) {
+    type(in("ImT_T01_1", 11), U("宅地見込地"));
+    EXPECT_TRUE(form->SSPanel_4_1->isVisibleTo(form));
+    EXPECT_FALSE(form->SSPanel_5_1->isVisibleTo(form));
+    EXPECT_EQ(form->SSPanel_4_1->text(),
+              U("土地の種別が 『見込地』 なので、(５)補正の内容（見込地）で入力してください。"));
+    EXPECT_EQ(form->SSPanel_5_1->text(),
+              U("土地の種別が　『見込地でない』　場合は、(４)補正の内容（宅地）で入力してください。"));
+    type(in("ImT_T01_1", 11), U("宅地"));
+    EXPECT_FALSE(form->SSPanel_4_1->isVisibleTo(form));
+    EXPECT_TRUE(form->SSPanel_5_1->isVisibleTo(form));
+
+    QLineEdit *era = in("ImT_T01_1", 1);
+    era->setFocus();
+    ASSERT_TRUE(form->listBox()->isVisible());
+    form->MenuButton[3]->click();
+    EXPECT_FALSE(form->listBox()->isVisible());
+    EXPECT_EQ(form->listOwner().index[1], -1);
+    EXPECT_EQ(form->currentTab(), 3);
+}
+
+} // namespace
+} // namespace doza
