@@ -21,44 +21,6 @@ bool IsIdeograph(char16_t c) {
     return c >= kFirstIdeograph && c <= kLastIdeograph;
 }
 
-QRawFont ReportFace(const QString &face) {
-    return QRawFont::fromFont(QFont(ReportFontFamily(face)));
-}
-
-// Radicals with a compatibility ideograph (most of them), then those the report faces draw with an
-// ideograph's glyph (⻑ is 長, ⻄ is 西 in the Mincho and Gothic faces).
-QHash<char16_t, char16_t> BuildIdeographTable() {
-    QHash<char16_t, char16_t> table;
-    QString radicals;
-    for (char16_t r = kFirstRadical; r <= kLastRadical; ++r) {
-        const QString d = QChar(r).decomposition();
-        if (d.size() == 1 && IsIdeograph(d[0].unicode()))
-            table.insert(r, d[0].unicode());
-        else
-            radicals += QChar(r);
-    }
-    QString ideographs;
-    for (char16_t c = kFirstIdeograph; c <= kLastIdeograph; ++c)
-        ideographs += QChar(c);
-    for (const QString &face : {QStringLiteral("明朝"), QStringLiteral("ゴシック")}) {
-        const QRawFont font = ReportFace(face);
-        if (!font.isValid())
-            continue;
-        const QList<quint32> radicalGlyphs = font.glyphIndexesForString(radicals);
-        const QList<quint32> ideographGlyphs = font.glyphIndexesForString(ideographs);
-        QHash<quint32, char16_t> ideographOfGlyph;
-        for (qsizetype i = ideographGlyphs.size() - 1; i >= 0; --i)
-            if (ideographGlyphs[i] != 0)
-                ideographOfGlyph.insert(ideographGlyphs[i], char16_t(kFirstIdeograph + i));
-        for (qsizetype i = 0; i < radicals.size() && i < radicalGlyphs.size(); ++i) {
-            const char16_t r = radicals[i].unicode();
-            if (radicalGlyphs[i] != 0 && !table.contains(r) && ideographOfGlyph.contains(radicalGlyphs[i]))
-                table.insert(r, ideographOfGlyph.value(radicalGlyphs[i]));
-        }
-    }
-    return table;
-}
-
 // The characters of a face that share their glyph with another, each with all of them (lowest first).
 using SharedGlyphs = QHash<char16_t, QList<char16_t>>;
 
@@ -80,21 +42,23 @@ SharedGlyphs BuildSharedGlyphs(const QRawFont &font) {
     return shared;
 }
 
-// The report faces by family; an empty table for any other family.
-const SharedGlyphs &SharedGlyphsOf(const QString &family) {
+const QString (&ReportFamilies())[2] {
     static const QString families[] = {ReportFontFamily(QStringLiteral("明朝")),
                                        ReportFontFamily(QStringLiteral("ゴシック"))};
+    return families;
+}
+
+// The report faces by family; an empty table for any other family.
+const SharedGlyphs &SharedGlyphsOf(const QString &family) {
     static const SharedGlyphs none;
     static QHash<QString, SharedGlyphs> built;
-    for (const QString &f : families) {
+    for (const QString &f : ReportFamilies()) {
         if (family.compare(f, Qt::CaseInsensitive) != 0)
             continue;
         auto it = built.find(f);
         if (it == built.end()) {
             const QRawFont font = QRawFont::fromFont(QFont(f));
-            it = built.insert(f, font.isValid() && font.familyName().compare(f, Qt::CaseInsensitive) == 0
-                                     ? BuildSharedGlyphs(font)
-                                     : SharedGlyphs());
+            it = built.insert(f, font.isValid() ? BuildSharedGlyphs(font) : SharedGlyphs());
         }
         return *it;
     }
@@ -106,17 +70,44 @@ bool InCp932(char16_t c) {
     return FromCp932(ToCp932(s)) == s;
 }
 
-// Of the characters sharing a glyph: drawn before not drawn, CP932 before not, a radical last, lowest first.
+// Of the characters sharing a glyph: drawn before not drawn, CP932 before not, a radical, an accent or an
+// invisible mark (the soft hyphen that shares the minus sign's glyph) last, lowest first.
 char16_t PreferredOf(const QList<char16_t> &group, const QSet<char16_t> &drawn) {
     const auto rank = [&](char16_t c) {
-        const bool radical = c >= kFirstRadical && c <= kLastRadical;
-        return (drawn.contains(c) ? 0 : 4) + (InCp932(c) ? 0 : 2) + (radical ? 1 : 0);
+        const QChar::Category cat = QChar(c).category();
+        const bool aside = (c >= kFirstRadical && c <= kLastRadical) || cat == QChar::Other_Format ||
+                           cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining ||
+                           cat == QChar::Mark_Enclosing;
+        return (drawn.contains(c) ? 0 : 4) + (InCp932(c) ? 0 : 2) + (aside ? 1 : 0);
     };
     char16_t best = group.front();
     for (char16_t c : group)
         if (rank(c) < rank(best))
             best = c;
     return best;
+}
+
+// The ideograph of each radical: the one whose glyph the report faces draw for it (⻑ is 長, ⼾ is 戸), else
+// its compatibility ideograph (⼀ is 一).
+QHash<char16_t, char16_t> BuildIdeographTable() {
+    QHash<char16_t, char16_t> table;
+    for (const QString &family : ReportFamilies()) {
+        const SharedGlyphs &shared = SharedGlyphsOf(family);
+        for (char16_t r = kFirstRadical; r <= kLastRadical; ++r) {
+            const auto it = shared.constFind(r);
+            if (table.contains(r) || it == shared.constEnd())
+                continue;
+            const char16_t c = PreferredOf(*it, {});
+            if (IsIdeograph(c))
+                table.insert(r, c);
+        }
+    }
+    for (char16_t r = kFirstRadical; r <= kLastRadical; ++r) {
+        const QString d = QChar(r).decomposition();
+        if (!table.contains(r) && d.size() == 1 && IsIdeograph(d[0].unicode()))
+            table.insert(r, d[0].unicode());
+    }
+    return table;
 }
 
 // The character of a 4-digit hex token "<XXXX>" at `at`, repaired in place.
