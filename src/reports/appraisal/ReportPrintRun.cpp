@@ -216,7 +216,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     RunHeapScope keepHeap; // page buffers reuse the memory of the pages before (see RunHeap.h)
     // The checks and pages of every site read the same few files over and over: they stay open for the run.
     DbKeepOpenScope keepFilesOpen;
-    PrinterSettingsRunScope readSettingsOnce; // every page asks for the same report's printer settings
+    PrinterSettingsRunScope readSettingsOnce;   // every page asks for the same report's printer settings
+    const PdfOverwriteScope askBeforeOverwrite; // the run names its PDF files itself
     PrintJobContext &job = printJob();
     job.giRptPrintMode = mode;
     showingStorageErrors([&] { SAVE_SI_SET_1(st.caseAreaRounding); });
@@ -242,6 +243,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     if (onePdf)
         job.gszPdfPath = pdfFolder + st.pu_sHyokainNo + QStringLiteral("評価書.pdf");
     if ((mode == 0 || mode == 1 || onePdf) && !BeginPrintJob(mode)) {
+        EndPrintJob(mode, false); // closes the refused job, so the next run begins its own
         job.giRptPrintMode = 0;
         return;
     }
@@ -280,8 +282,13 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
         if (pdfPerSite) {
             job.gszPdfPath = pdfFolder + st.pu_sHyokainNo + QStringLiteral("の") +
                              LotNumberDisplay(key.lotNo, key.lotNo1, key.lotNo2) + QStringLiteral("評価書.pdf");
-            if (!BeginPrintJob(2))
+            if (!BeginPrintJob(2)) {
+                if (PdfRunStopped()) {
+                    EndPrintJob(2, false);
+                    break;
+                }
                 pdfFailed = true;
+            }
         } else if (mode == 3) {
             ReportWorkbookContext &wb = reportWorkbook();
             if (!Excel_OpenWorkbook(wb.goXlsBook, ExcelFolder() + QStringLiteral("/2027標準様式.xls"),
@@ -351,7 +358,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     setStatus(st, QStringLiteral("印刷終了しました！"));
     if ((mode == 0 || mode == 1 || onePdf) && job.jobOpen)
         EndPrintJob(mode, true);
-    if (pdfPerSite && !pdfFailed) {
+    if (pdfPerSite && !pdfFailed && !PdfRunStopped()) {
         if (MsgBox(QStringLiteral("PDFの作成が完了しました。\n") + st.pu_sPdfFolderPath +
                        QStringLiteral("に作成されています。\n\nフォルダを開きますか？"),
                    vbOKCancel | vbInformation) == vbOK)

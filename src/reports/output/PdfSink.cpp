@@ -8,6 +8,18 @@
 
 namespace doza {
 
+QString ReportPageTexts(const ReportPage &page) {
+    QString texts;
+    for (const ReportObject &o : page.objects()) {
+        texts += o.text;
+        for (const QString &cell : o.cells)
+            texts += cell;
+    }
+    for (const ReportPage::Placed &d : page.drawings())
+        texts += d.drawing.text;
+    return texts;
+}
+
 QPageLayout PageLayoutOf(const PageOutputSettings &output) {
     QPageSize::PageSizeId id = QPageSize::A4;
     switch (output.paperCode) {
@@ -72,6 +84,7 @@ void PdfSink::addPage(const ReportPage &page) {
     } else {
         m_writer->newPage();
     }
+    m_device->noteDrawn(ReportPageTexts(page));
     PaintReportPage(*m_painter, page, m_resolution / 2540.0);
 }
 

@@ -33,6 +33,9 @@ private:
     std::unique_ptr<QPainter> m_painter;
 };
 
+// Every text the page may draw: its objects' texts and list cells and the drawer's texts.
+QString ReportPageTexts(const ReportPage &page);
+
 // The page layout of an output page (paper and orientation).
 QPageLayout PageLayoutOf(const PageOutputSettings &output);
 

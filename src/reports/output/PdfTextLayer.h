@@ -1,21 +1,29 @@
 #pragma once
-// The text layer of the PDF files. A font maps some ideographs and their radical forms (長 and ⻑, 目 and ⽬)
-// to one glyph; the writer's glyph-to-character table then names the radical, so the PDF shows 長 but a search
-// or a copy finds ⻑. The device below passes the document through to its file and names the ideograph there.
+// The text layer of the PDF files. A face draws some characters with one glyph (戸 and 戶, 長 and ⻑, － and −);
+// the writer's glyph-to-character table then names the glyph by the lowest of them, so the PDF shows 戸 but a
+// search or a copy finds 戶. The device below passes the document through to its file and names the character
+// that was drawn there.
 #include <QByteArray>
 #include <QIODevice>
+#include <QSet>
 
 namespace doza {
 
 // The ideograph a radical form stands for, or the character itself when it is none.
 char16_t EquivalentIdeograph(char16_t c);
 
-// A glyph-to-character table (a ToUnicode CMap) with its radical forms replaced by their ideographs; every
-// value keeps its length, so the document's offsets stay right.
-QByteArray RepairToUnicodeMap(QByteArray cmap);
+// The character a text layer names for a glyph of `face` (the family, such as "IPAexGothic") that the writer
+// named `named`: of the characters the face draws with that glyph, one of `drawn` when any is, else one that
+// CP932 holds (the program's text), else the lowest. A face other than the report faces: the ideograph of a
+// radical form, else `named`.
+char16_t DrawnCharacter(char16_t named, const QString &face, const QSet<char16_t> &drawn);
 
-// A write-only device in front of `out` that repairs each ToUnicode CMap passing through; the rest of the
-// document passes unchanged. close() writes what is still held back.
+// A glyph-to-character table (a ToUnicode CMap) of the face with each character named as DrawnCharacter says;
+// every value keeps its length, so the document's offsets stay right.
+QByteArray RepairToUnicodeMap(QByteArray cmap, const QString &face = QString(), const QSet<char16_t> &drawn = {});
+
+// A write-only device in front of `out` that repairs each ToUnicode CMap passing through, by the face of the
+// font description before it; the rest of the document passes unchanged. close() writes what is still held back.
 class PdfTextLayerDevice : public QIODevice {
 public:
     explicit PdfTextLayerDevice(QIODevice *out);
@@ -23,6 +31,8 @@ public:
     bool open(OpenMode mode) override;
     void close() override;
     bool isSequential() const override { return true; }
+    // Characters the document draws; the maps are written at its end, so noting them page by page is in time.
+    void noteDrawn(const QString &text);
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -30,8 +40,11 @@ protected:
 
 private:
     bool pass(qsizetype n);
+    void noteFace(qsizetype upTo);
     QIODevice *m_out;
     QByteArray m_pending;
+    QString m_face;
+    QSet<char16_t> m_drawn;
     bool m_inMap = false;
     bool m_failed = false;
 };

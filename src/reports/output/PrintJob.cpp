@@ -1,5 +1,7 @@
 #include "reports/output/PrintJob.h"
 
+#include "app/OverwriteQuestion.h"
+#include "app/Startup.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
@@ -108,7 +110,36 @@ constexpr OffsetEntry kDuplexOffsets[] = {
            "QvCrd_S5_1_A3M_H30CO.crf"},
 };
 
+// The overwrite question of a run before its PDF file is written; true when the file may be written.
+bool MayWritePdf(PrintJobContext &job) {
+    if (!job.askPdfOverwrite)
+        return true;
+    if (job.pdfRunStopped)
+        return false;
+    AppContext &app = appContext();
+    if (app.giMsg1Answer == 2 || !QFileInfo::exists(job.gszPdfPath))
+        return true;
+    app.gszMsg1Text = QStringLiteral("「") + job.gszPdfPath + QStringLiteral("」は既に存在します。上書きしますか？");
+    const int answer = AskOverwrite();
+    job.pdfRunStopped = answer != 0 && answer != 1 && answer != 2;
+    return answer == 0 || answer == 2;
+}
+
 } // namespace
+
+PdfOverwriteScope::PdfOverwriteScope() {
+    printJob().askPdfOverwrite = true;
+    printJob().pdfRunStopped = false;
+    appContext().giMsg1Answer = 0;
+}
+
+PdfOverwriteScope::~PdfOverwriteScope() {
+    printJob().askPdfOverwrite = false;
+}
+
+bool PdfRunStopped() {
+    return printJob().pdfRunStopped;
+}
 
 void ShowPdfFailure(const QString &path, const QString &reason) {
     MsgBox(QStringLiteral("「") + path + QStringLiteral("」\r\n\r\nＰＤＦファイルを作成できませんでした。\r\n") +
@@ -131,7 +162,10 @@ void ResetPrintJob() {
     PrintJobContext &job = printJob();
     if (job.sink)
         job.sink->cancel();
+    const bool ask = job.askPdfOverwrite, stopped = job.pdfRunStopped; // the run's scope outlives its jobs
     job = PrintJobContext{};
+    job.askPdfOverwrite = ask;
+    job.pdfRunStopped = stopped;
     reportedForms().clear();
 }
 
@@ -211,6 +245,10 @@ bool BeginPrintJob(int mode, int /*pdfOption: the PDF writer has no such options
     job.failed = false;
     if (SinkSlot(mode) == kPrintPdf && job.gszPdfPath.isEmpty()) {
         job.failed = true; // no file was chosen: nothing to write, nothing to tell
+        return false;
+    }
+    if (SinkSlot(mode) == kPrintPdf && !MayWritePdf(job)) {
+        job.failed = true; // the file is kept: the pages are dropped
         return false;
     }
     job.sink = MakeSink(mode);

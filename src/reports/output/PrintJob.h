@@ -41,11 +41,26 @@ struct PrintJobContext {
     bool jobOpen = false; // a document is open (begun and not ended)
     int jobMode = 0;
     std::unique_ptr<PageSink> sink;
-    bool failed = false; // the open document could not be started; its pages are dropped
+    bool failed = false;          // the open document could not be started; its pages are dropped
+    bool askPdfOverwrite = false; // see PdfOverwriteScope
+    bool pdfRunStopped = false;   // "中止" answered to the overwrite question of the run
 };
 PrintJobContext &printJob();
 // Ends nothing: drops an open job (tests, and a run that stops on an error).
 void ResetPrintJob();
+
+// While alive, a PDF job whose file exists asks the program's overwrite question first ("「path」は既に存在
+// します。上書きしますか？"): for runs that name their files themselves (a save dialog has asked already).
+// "いいえ" keeps the file and drops the job's pages; "すべて上書き" holds for the rest of the run; after "中止"
+// (or a closed box) the run writes no PDF any more and PdfRunStopped() says so.
+class PdfOverwriteScope {
+public:
+    PdfOverwriteScope();
+    ~PdfOverwriteScope();
+    PdfOverwriteScope(const PdfOverwriteScope &) = delete;
+    PdfOverwriteScope &operator=(const PdfOverwriteScope &) = delete;
+};
+bool PdfRunStopped();
 
 // Starts a job; a job already open goes on. False when its document could not be started (the reason
 // has been shown).

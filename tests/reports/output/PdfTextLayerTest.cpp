@@ -14,10 +14,54 @@ using PdfTextLayerTest = test::TestEnv;
 TEST_F(PdfTextLayerTest, RadicalFormsStandForTheirIdeographs) {
     const struct {
         char16_t in, out;
-    } cases[] = {{0x2F00, u'一'}, {0x2F6C, u'目'}, {0x2FB4, u'頁'}, {0x2F49, u'月'},
-                 {0x2ED1, u'長'}, {u'長', u'長'},  {u'A', u'A'},    {0x3042, 0x3042}};
+    } cases[] = {{0x2F00, u'一'}, {0x2F6C, u'目'}, {0x2FB4, u'頁'}, {0x2F49, u'月'}, {0x2ED1, u'長'},
+                 {0x2F3E, u'戸'}, {u'長', u'長'},  {u'A', u'A'},    {0x3042, 0x3042}};
     for (const auto &c : cases)
         EXPECT_EQ(int(EquivalentIdeograph(c.in)), int(c.out)) << std::hex << int(c.in);
+}
+
+// Where a report face draws several characters with one glyph, the text layer names the drawn one; with none of
+// them drawn (a list printed without its texts noted), the one CP932 holds, a visible one before a mark.
+TEST_F(PdfTextLayerTest, SharedGlyphsAreNamedByTheCharacterDrawn) {
+    const char *gothic = "IPAexGothic", *mincho = "IPAexMincho";
+    const struct {
+        char16_t named; // as the writer names the glyph: the lowest character drawn with it
+        const char *face;
+        QSet<char16_t> drawn;
+        char16_t out;
+    } cases[] = {
+        {0x2F3E, gothic, {u'戸', u'建'}, u'戸'}, // the radical ⼾ (its compatibility ideograph is 戶)
+        {0x2F3E, mincho, {}, u'戸'},
+        {0x2F3E, gothic, {0x2F3E}, 0x2F3E}, // the radical itself was drawn
+        {0x2ED1, gothic, {u'長'}, u'長'},   // ⻑
+        {0x301C, gothic, {0xFF5E}, 0xFF5E}, // 〜 and ～
+        {0x301C, mincho, {0x301C}, 0x301C}, //
+        {0x00AD, gothic, {}, 0x2212},       // the minus sign, not the soft hyphen
+        {u'建', gothic, {u'建'}, u'建'},    // a glyph of its own
+        {0x2F3E, "Other", {}, u'戸'},       // another face: radicals only
+        {0x301C, "Other", {0xFF5E}, 0x301C},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(int(DrawnCharacter(c.named, QString::fromLatin1(c.face), c.drawn)), int(c.out))
+            << std::hex << int(c.named) << " " << c.face;
+}
+
+// The device takes the face of a map from the font description written before it.
+TEST_F(PdfTextLayerTest, DeviceNamesTheDrawnCharacterOfTheMapsFace) {
+    const QByteArray map("begincmap\n1 beginbfchar\n<0001> <301C>\nendbfchar\nendcmap\n");
+    for (const auto &[font, out] :
+         {std::pair{"/FontName /AAAAAA+IPAexGothic", "<FF5E>"}, std::pair{"/FontName /BBBBBB+Other", "<301C>"}}) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        PdfTextLayerDevice device(&buffer);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        device.noteDrawn(QStringLiteral("10～20"));
+        const QByteArray stream = QByteArray("<< /Type /FontDescriptor\n") + font + "\n>>\nstream\n" + map;
+        for (qsizetype at = 0; at < stream.size(); at += 5)
+            device.write(stream.mid(at, 5));
+        device.close();
+        EXPECT_TRUE(buffer.data().contains(out)) << font << "\n" << buffer.data().toStdString();
+    }
 }
 
 const char *kMap = "/CIDInit /ProcSet findresource begin\n"

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "app/OverwriteQuestion.h"
+#include "app/Startup.h"
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
 #include "common/ShellOps.h"
@@ -302,6 +304,68 @@ TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesNoFile) {
     EXPECT_FALSE(BeginPrintJob(kPrintPdf));
     EXPECT_FALSE(EndPrintJob(kPrintPdf, true));
     EXPECT_TRUE(quiet.calls().empty());
+}
+
+// A run that names its PDF files itself asks before one replaces a file: いいえ keeps it, すべて上書き holds for
+// the rest of the run, 中止 ends the run's writing. Outside such a run (a save dialog has asked) nothing is asked.
+TEST_F(PrintJobTest, ARunAsksBeforeItsPdfReplacesAFile) {
+    SetPageSinkFactory(kPrintPdf, {});
+    const auto file = [&](const char *name) { return homeFolder() + u'/' + QString::fromUtf8(name); };
+    const auto content = [&](const char *name) {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().left(5) : QByteArray();
+    };
+    const auto printTo = [&](const char *name) {
+        printJob().gszPdfPath = file(name);
+        const bool begun = BeginPrintJob(kPrintPdf);
+        auto page = OpenReportPage(nullptr, args(QStringLiteral("QvSI_F-2.crf"), kPrintPdf));
+        CloseReportPage(page, kPrintPdf);
+        EndPrintJob(kPrintPdf, false);
+        return begun;
+    };
+    for (const char *name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf"}) {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    std::vector<int> answers;
+    QStringList asked;
+    const OverwriteQuestion previous = SetOverwriteQuestion([&] {
+        asked << appContext().gszMsg1Text;
+        const int answer = answers.empty() ? 3 : answers.front();
+        if (!answers.empty())
+            answers.erase(answers.begin());
+        return answer;
+    });
+    {
+        const PdfOverwriteScope run;
+        answers = {1, 0, 2};
+        EXPECT_FALSE(printTo("a.pdf")); // いいえ
+        EXPECT_TRUE(printTo("b.pdf"));  // はい
+        EXPECT_TRUE(printTo("c.pdf"));  // すべて上書き
+        EXPECT_TRUE(printTo("d.pdf"));  // not asked again
+        EXPECT_TRUE(printTo("e.pdf"));  // a new file is not asked about
+        EXPECT_FALSE(PdfRunStopped());
+    }
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked.value(0),
+              QStringLiteral("「") + file("a.pdf") + QStringLiteral("」は既に存在します。上書きしますか？"));
+    EXPECT_EQ(content("a.pdf"), QByteArray("old"));
+    for (const char *name : {"b.pdf", "c.pdf", "d.pdf", "e.pdf"})
+        EXPECT_EQ(content(name), QByteArray("%PDF-")) << name;
+    {
+        const PdfOverwriteScope run; // a new run asks again
+        answers = {3};
+        EXPECT_FALSE(printTo("b.pdf")); // 中止
+        EXPECT_TRUE(PdfRunStopped());
+        EXPECT_FALSE(printTo("f.pdf")); // nothing more is written
+    }
+    EXPECT_EQ(asked.size(), 4);
+    EXPECT_FALSE(QFile::exists(file("f.pdf")));
+    EXPECT_TRUE(printTo("a.pdf")); // no run: the save dialog asked
+    EXPECT_EQ(asked.size(), 4);
+    EXPECT_EQ(content("a.pdf"), QByteArray("%PDF-"));
+    SetOverwriteQuestion(previous);
 }
 
 TEST_F(PrintJobTest, DrawingPrimitivesKeepTheirState) {
