@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -154,11 +155,13 @@ void KAN_SET::codeEdited(int list) {
 
 void KAN_SET::openMasterEditor(int which) {
     m_info.Save();
-    QWidget *form = NewFormInstance(QString::fromUtf16(kEditorForms[which]));
+    // The editor may be gone once its modal run is over: only the guard is asked afterwards.
+    QPointer<QWidget> form = NewFormInstance(QString::fromUtf16(kEditorForms[which]));
     if (!form)
         return;
     QMetaObject::invokeMethod(form, "Disp", Q_ARG(int, 4));
-    UnloadFormSafe(form);
+    if (form)
+        UnloadFormSafe(form);
     m_info.LoadValues();
     showValues();
 }
