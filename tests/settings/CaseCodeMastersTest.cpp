@@ -69,6 +69,7 @@ TEST_F(CaseCodeMasters, NumberedMastersKeepOneRecordPerGridRowAndMunicipalitiesW
     // Loaded again, the rows follow their codes.
     EXPECT_EQ(kan_mst1_get(1, 13).rows[0], (QStringList{"1988", "平成"}));
 
+    kan_mst1_init(3, 13);
     InsertRows(CaseMasterPath(3, 13), "INSERT INTO マスタ (行番号, コード, 内容, 出力標準地番号) VALUES (?, ?, ?, ?)",
                {{1.0, 101.0, "千代田区", "keep"}, {250.0, 999.0, "範囲外", ""}});
     CaseMasterGrid cities = kan_mst1_get(3, 13);

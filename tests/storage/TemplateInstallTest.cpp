@@ -110,6 +110,7 @@ TEST_F(TemplateInstall, AnUpgradeKeepsTheUsersEraRowsAndAddsTheMissingEras) {
             CreateDb_LotCode(c.lotKind, file, db);
         else
             Create_MasterDB(1, 4, file, db);
+        db = Database::OpenDatabase(file);
         const QString table = QString::fromUtf8(c.table);
         const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, コード, ") +
                                QString::fromUtf8(c.field) + QStringLiteral(") VALUES (?, ?, ?)");
