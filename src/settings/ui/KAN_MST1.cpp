@@ -71,7 +71,7 @@ KAN_MST1::KAN_MST1(QWidget *parent)
         list->SetRowHidden(n, true);
     list->SetColHidden(3, true);
     list->SetLock(GridBlock(2, 1, 3, kCaseMasterCount), true);
-    connect(list, &GridModel::activeCellChanged, this, [this](int, int row) {
+    OnMasterRowChosen(list, this, [this](int row) {
         if (!m_loading && row >= 1 && row <= kCaseMasterCount && row != m_shown.no)
             SwitchMaster(row);
     });

@@ -57,7 +57,9 @@ KAN_SET::KAN_SET(QWidget *parent) : QDialog(parent), m_code(3), m_list(3), m_edi
         g->SetMaxRows(0);
         g->SetText(1, 0, QStringLiteral("コード"));
         g->SetText(2, 0, QString::fromUtf16(kNameHeadings[i]));
-        g->SetLock(GridBlock(1, 1, 2, 1), true);
+        // Rows are chosen by double-click, never edited: whole columns, so rows filled later are locked too.
+        g->SetLock(GridBlock(1, -1), true);
+        g->SetLock(GridBlock(2, -1), true);
         lists->addWidget(m_list[i], 2, i);
         connect(m_list[i], &SpreadWidget::DblClick, this, [this, i](int, int row) {
             if (row < 1)

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
@@ -57,6 +58,14 @@ void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth) {
     WidenColumnsToContent(list);
     const int listWidth = std::min(SpreadFullWidth(list), std::max(editorWidth - kMinGridWidth, 0));
     splitter->setSizes({listWidth, std::max(editorWidth - listWidth, 0)});
+}
+
+void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen) {
+    QObject::connect(list, &GridModel::activeCellChanged, context, [chosen](int, int row) { chosen(row); });
+    // A move by the user only leaves its cell; the list has reached the new row once the queue runs.
+    QObject::connect(list, &GridModel::LeaveCell, context, [context, chosen](int, int, int, int newRow, bool *) {
+        QTimer::singleShot(0, context, [chosen, newRow] { chosen(newRow); });
+    });
 }
 
 void SetupCodeGrid(GridModel *g, const std::vector<LotCodeEditorColumn> &cols, int rows) {

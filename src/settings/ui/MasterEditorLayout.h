@@ -3,10 +3,12 @@
 // every tool of its toolbar, and the list of masters beside the grid as wide as its columns.
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 #include "controls/ToolBars.h"
 #include "settings/CodeMasterEditor.h"
 
+class QObject;
 class QSplitter;
 class QToolBar;
 class QWidget;
@@ -30,6 +32,9 @@ QRect AvailableScreenArea(const QWidget *widget);
 // Gives the list in the splitter's first pane the width of its columns, the grid beside it the rest.
 void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth);
 
+// Calls `chosen` with the row of the master list that becomes active, whether the program sets it or the user
+// moves there (click or keys; then from the event queue, once the move is done).
+void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen);
 // Lays the code editors' grid out for a master's columns: column 1 a code of 0 to 99999, the others
 // single-line texts; hidden columns hidden; every data row 12 high. Empties the grid.
 void SetupCodeGrid(GridModel *grid, const std::vector<LotCodeEditorColumn> &columns, int rows);

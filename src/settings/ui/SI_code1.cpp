@@ -137,7 +137,7 @@ SI_code1::SI_code1(QWidget *parent)
         list->SetText(2, k, LotCodeKindName(k));
     }
     list->SetLock(GridBlock(2, 1, 2, kKindCount), true);
-    connect(list, &GridModel::activeCellChanged, this, [this](int, int row) {
+    OnMasterRowChosen(list, this, [this](int row) {
         if (!m_loading && row >= 1 && row <= kKindCount && row != m_kind)
             SwitchKind(row);
     });

@@ -4,17 +4,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
-#include "controls/FormHelpers.h"
 #include "settings/ui/KAN_MST1.h"
 #include "settings/ui/KAN_SET.h"
-#include <QApplication>
-#include <QPushButton>
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include <QApplication>
+#include <QPushButton>
 
 using namespace doza;
 using doza::test::ColumnValues;
