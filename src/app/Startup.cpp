@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QThread>
@@ -108,8 +109,12 @@ bool SplashWaitOver(int startSecond, int nowSecond) {
 
 void WaitForSplash() {
     const int start = secondOfDay();
-    while (!SplashWaitOver(start, secondOfDay()))
+    while (!SplashWaitOver(start, secondOfDay())) {
+        // Window-system events only: the splash gets mapped and painted while it waits; user input waits.
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(20);
+    }
 }
 
 void ConnectVersionCheck() {

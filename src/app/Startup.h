@@ -57,7 +57,7 @@ void WriteAppPathSetting(const QString &programName);
 // True once the clock, in whole seconds of the day, stands more than one second after `start`; a
 // reading past midnight counts as time elapsed.
 bool SplashWaitOver(int startSecond, int nowSecond);
-// Blocks until SplashWaitOver holds, without processing window messages.
+// Blocks until SplashWaitOver holds; only window-system events (painting) are handled meanwhile.
 void WaitForSplash();
 
 // Sets the globals of the start-up's last steps (system mode, template and Excel folders, map switch,

@@ -387,29 +387,34 @@ bool IsValidWarekiDate(const QString &era, qint32 year, qint32 month, qint32 day
     if (year < 0 || month < 0 || day < 0 || year > 99 || month > 12 || day > 31)
         return false;
 
+    const auto inEra = [&era](qint32 y, qint32 m, qint32 d) {
+        const QString text = era + format00(y) + u'/' + format00(m) + u'/' + format00(d);
+        return Format_Wareki(text, QStringLiteral("ggg")) == era;
+    };
     if (kind == 1) {
         if (era.isEmpty() && year == 0 && month == 0)
             return true;
-        if (day == 0)
-            day = 1;
         // 平成 began on 8 January: its first year is taken whatever the month.
         if (era == u"平成" && year == 1)
             return true;
-    } else if (kind == 2) {
+        if (era.isEmpty() || year == 0 || month == 0)
+            return false;
+        // A month is valid when any of its days lies in the era: an era's first month starts mid-month.
+        return inEra(year, month, 1) || inEra(year, month, 31);
+    }
+    if (kind == 2) {
         if (era.isEmpty() && year == 0)
             return true;
-        if (month == 0)
-            month = 1;
-        if (day == 0)
-            day = 1;
-    } else if (era.isEmpty() && year == 0 && month == 0 && day == 0) {
-        return true;
+        if (era.isEmpty() || year == 0)
+            return false;
+        // The year alone: 大正, 昭和 and 令和 began within their first year, not on 1 January.
+        return inEra(year, 1, 1) || inEra(year, 12, 31);
     }
+    if (era.isEmpty() && year == 0 && month == 0 && day == 0)
+        return true;
     if (era.isEmpty() || year == 0 || month == 0 || day == 0)
         return false;
-
-    const QString text = era + format00(year) + u'/' + format00(month) + u'/' + format00(day);
-    return Format_Wareki(text, QStringLiteral("ggg")) == era;
+    return inEra(year, month, day);
 }
 
 QString EraYearText(qint32 year, const QString &format) {

@@ -96,7 +96,8 @@ QString FormatDateParts(const QString &date, bool wide, bool zeroSuppress, bool 
 QString Format_Wareki(const QString &date, const QString &pattern);
 // "R1/5/1", "令和1年5月1日" → "20190501"; "" when no era begins the text.
 QString WarekiTextToSeireki(const QString &text);
-// kind 1: year and month (day may be 0); kind 2: year only; other: full date.
+// kind 1: year and month, valid when any day of the month lies in the era (the day is not read); kind 2:
+// the year only, valid when any day of it lies in the era (month and day are not read); other: full date.
 bool IsValidWarekiDate(const QString &era, qint32 year, qint32 month, qint32 day, qint32 kind);
 // "元" for year 1, else the year by the number format (plain digits when the format is "").
 QString EraYearText(qint32 year, const QString &format);

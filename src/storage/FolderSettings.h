@@ -10,6 +10,11 @@ class StatusSink {
 public:
     virtual ~StatusSink() = default;
     virtual void DispMsg(const QString &text) = 0;
+    // How far a long step has come (done of total); sinks without a meter ignore it.
+    virtual void DispProgress(int done, int total) {
+        (void)done;
+        (void)total;
+    }
 };
 
 // Sets the eight folder values from "SETFOLDER.Ini" of the program folder, an empty or absent key taking

@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
+#include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
@@ -72,7 +73,7 @@ std::vector<KihonFolder> KihonLayout()
     return layout;
 }
 
-bool BuildKihonTemplates(const QString &programFolder)
+bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
 {
     const QString root = AddBackslash(programFolder);
     const QString kihon = root + QStringLiteral("Kihon");
@@ -81,8 +82,17 @@ bool BuildKihonTemplates(const QString &programFolder)
     const QString staging = root + QStringLiteral("Kihon.new");
     QDir(staging).removeRecursively();
     const QString stamp = ProgramVersionStamp();
+    const std::vector<KihonFolder> layout = KihonLayout();
+    int total = 0;
+    for (const KihonFolder &sub : layout)
+        total += int(sub.files.size());
+    int done = 0;
+    if (progress) {
+        progress->DispMsg(QStringLiteral("初回起動の準備中です。しばらくお待ちください・・・"));
+        progress->DispProgress(0, total);
+    }
     try {
-        for (const KihonFolder &sub : KihonLayout()) {
+        for (const KihonFolder &sub : layout) {
             const QString folder = staging + QLatin1Char('/') + sub.subfolder;
             if (!QDir().mkpath(folder))
                 throw DbError::make(dberr::BadPath, folder);
@@ -99,6 +109,8 @@ bool BuildKihonTemplates(const QString &programFolder)
                 FillPublicMaster(path); // the eras and prefectures come filled
                 // Installed copies are current: the start-up rebuilds must find nothing to do.
                 WriteSchemaStamp(folder, name, stamp);
+                if (progress)
+                    progress->DispProgress(++done, total);
             }
         }
     } catch (const std::exception &) {

@@ -14,8 +14,11 @@ struct KihonFolder {
 };
 std::vector<KihonFolder> KihonLayout();
 
+class StatusSink;
+
 // Builds programFolder/Kihon. The tree is made beside it and renamed into place only when complete, so
-// a failed build leaves no half tree behind. True when "Kihon" exists afterwards.
-bool BuildKihonTemplates(const QString &programFolder);
+// a failed build leaves no half tree behind. True when "Kihon" exists afterwards. `progress` (may be null)
+// is told how many of the files are made, after each one.
+bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress = nullptr);
 
 } // namespace doza

@@ -7,6 +7,8 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 
+#include <QStringList>
+
 namespace doza {
 
 namespace {
@@ -68,6 +70,39 @@ bool fill(Database &db, const PublicMaster &m) {
     return true;
 }
 
+// Appends the built-in eras whose name no row has, after the last row; the rows already there stay.
+bool addMissingEras(Database &db, const PublicMaster &m) {
+    const QString table = QString::fromUtf8(m.table);
+    const QString nameField = QString::fromUtf8(m.nameField);
+    QStringList names;
+    double lastRow = 0;
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 行番号, ") + nameField + QStringLiteral(" FROM ") + table,
+                                    RecordsetType::Snapshot);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        lastRow = qMax(lastRow, rs.Value(0).toDouble());
+        names << rs.Value(1).toString().trimmed();
+    }
+    rs.Close();
+    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, コード, ") + nameField +
+                           QStringLiteral(") VALUES (?, ?, ?)");
+    bool added = false;
+    db.BeginTrans();
+    try {
+        for (const EraFact &era : kEraFacts) {
+            const QString name = QString::fromUtf16(era.name);
+            if (names.contains(name))
+                continue;
+            db.Execute(insert, {++lastRow, double(EraCode(era)), name});
+            added = true;
+        }
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+    return added;
+}
+
 } // namespace
 
 bool FillPublicMaster(const QString &path) {
@@ -77,6 +112,22 @@ bool FillPublicMaster(const QString &path) {
     bool filled = false;
     WithOpenDatabase(path, [&](Database &db) { filled = fill(db, *m); });
     return filled;
+}
+
+bool IsEraMasterName(const QString &fileName) {
+    const PublicMaster *m = masterOf(fileName);
+    return m && m->facts == Facts::Eras;
+}
+
+bool AddMissingEras(const QString &path) {
+    const PublicMaster *m = masterOf(path);
+    if (!m || m->facts != Facts::Eras || !FileExists(path))
+        return false;
+    // Opened directly: a file that is no database is the caller's to replace, without an error box.
+    Database db = Database::OpenDatabase(path);
+    const bool added = addMissingEras(db, *m);
+    db.Close();
+    return added;
 }
 
 void FillPublicMasters() {

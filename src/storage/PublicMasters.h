@@ -12,6 +12,14 @@ namespace doza {
 // another file name or a master that already has rows. Database failures are thrown as DbError.
 bool FillPublicMaster(const QString &path);
 
+// True for the file name of an era master ("MST_001.MDB", "sicd_001.MDB"; any letter case).
+bool IsEraMasterName(const QString &fileName);
+// Adds to the existing era master at `path` the built-in eras whose name none of its rows has, numbered on
+// after its last row; the user's rows stay as they are. True when rows were added; false for another file
+// or a missing one. A file that cannot be opened as a database, and other database failures, are thrown as
+// DbError without a message.
+bool AddMissingEras(const QString &path);
+
 // The same for the four masters in the configured case-master and lot code folders, where they exist. A
 // master that cannot be opened has been reported by the opener and is left as it is.
 void FillPublicMasters();

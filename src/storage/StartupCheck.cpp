@@ -61,7 +61,7 @@ void CheckStorageAtStartup(StatusSink *splash)
 
     // Nothing is shipped beside the program: the template tree is made on the first start.
     if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")))
-        BuildKihonTemplates(AppPath());
+        BuildKihonTemplates(AppPath(), splash);
     InstallKihonFolders(splash);
     // Era and prefecture masters installed empty by earlier versions, or made by a screen that missed them,
     // get their rows.

@@ -1,13 +1,17 @@
 #include "storage/TemplateInstall.h"
 
+#include <QStringList>
+
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/Version.h"
+#include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/FolderSettings.h"
+#include "storage/PublicMasters.h"
 
 namespace doza {
 
@@ -78,10 +82,21 @@ const Deletion kDeletions[] = {
     {"CODE_SI", "202500060007", {"sicd_001.mdb"}},
 };
 
-void deleteFiles(const QString &folder, const Deletion &d) {
-    for (const char *file : d.files)
-        if (file)
-            KillFile(folder + QLatin1String(file));
+// An era master the user already has is kept with its own rows, and gets the eras it lacks, instead of the
+// template being brought back over it.
+void deleteFiles(const QString &folder, const Deletion &d, QStringList &keptEraMasters) {
+    for (const char *file : d.files) {
+        if (!file)
+            continue;
+        const QString path = folder + QLatin1String(file);
+        if (IsEraMasterName(QLatin1String(file))) {
+            const QString existing = ResolvePath(path);
+            if (FileExists(existing) && !keptEraMasters.contains(existing))
+                keptEraMasters << existing;
+            continue;
+        }
+        KillFile(path);
+    }
 }
 
 } // namespace
@@ -114,18 +129,26 @@ bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink 
     if (stamp == running)
         return true;
 
+    QStringList keptEraMasters;
     const bool firstInstall = !FileExists(ini);
     if (firstInstall) {
         stamp.clear();
         for (const Deletion &d : kDeletions)
             if (!d.below && key == QLatin1String(d.name))
-                deleteFiles(folder, d);
+                deleteFiles(folder, d, keptEraMasters);
         WriteIni(QStringLiteral("ReMake"), name, ini, QStringLiteral("202500100031"));
     }
     for (const Deletion &d : kDeletions)
         if (d.below && key == QLatin1String(d.name) && stamp < QLatin1String(d.below))
-            deleteFiles(folder, d);
+            deleteFiles(folder, d, keptEraMasters);
 
+    for (const QString &path : keptEraMasters) {
+        try {
+            AddMissingEras(path);
+        } catch (const DbError &) {
+            KillFile(path); // unreadable: the template's comes in its place
+        }
+    }
     CopyMissingTemplates(source, target, form);
     WriteIni(kVersionSection, name, ini, running);
     return true;

@@ -108,3 +108,41 @@ TEST_F(PublicMasters, AUsersRowsAndOtherMastersAreLeftAlone) {
     EXPECT_TRUE(rowsOf(municipalities, "主テーブル", "項目１").empty());
     EXPECT_TRUE(rowsOf(subcommittees, "マスタ", "内容").empty());
 }
+
+TEST_F(PublicMasters, AnEraMasterKeepsItsRowsAndGetsOnlyTheErasItLacks) {
+    struct Case {
+        const char *file;
+        int caseWidth;
+        int lotKind;
+        const char *table;
+        const char *nameField;
+    } cases[] = {
+        {"MST_001.MDB", 4, 0, "マスタ", "内容"},
+        {"SICD_001.mdb", 0, 1, "主テーブル", "項目１"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = make(c.file, c.caseWidth, c.lotKind);
+        const QString table = QString::fromUtf8(c.table);
+        const QString field = QString::fromUtf8(c.nameField);
+        {
+            Database db = Database::OpenDatabase(file);
+            const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, コード, ") + field +
+                                   QStringLiteral(") VALUES (?, ?, ?)");
+            db.Execute(insert, {2.0, 1988.0, QStringLiteral("平成")});
+            db.Execute(insert, {7.0, 1925.0, QStringLiteral("昭和")});
+            db.Execute(insert, {9.0, 0.0, QStringLiteral("西暦")});
+            db.Close();
+        }
+        EXPECT_TRUE(AddMissingEras(file));
+        EXPECT_EQ(rowsOf(file, table, field), (std::vector<Row>{{2, 1988, "平成"},
+                                                                 {7, 1925, "昭和"},
+                                                                 {9, 0, "西暦"},
+                                                                 {10, 1867, "明治"},
+                                                                 {11, 1911, "大正"},
+                                                                 {12, 2018, "令和"}}));
+        EXPECT_FALSE(AddMissingEras(file));
+    }
+    EXPECT_FALSE(AddMissingEras(make("MST_002.MDB", 8, 0)));
+    EXPECT_FALSE(AddMissingEras(path("M/mst_001.mdb.missing")));
+}

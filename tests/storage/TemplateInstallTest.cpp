@@ -6,7 +6,10 @@
 #include "common/IniFiles.h"
 #include "common/Version.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/db/Database.h"
 #include "storage/FolderSettings.h"
+#include "storage/LotMasterDbs.h"
+#include "storage/MasterDbs.h"
 #include "storage/TemplateInstall.h"
 #include "support/TestEnv.h"
 
@@ -86,6 +89,49 @@ TEST_F(TemplateInstall, AnOlderStampDeletesOnlyWhatIsOutdatedSinceThen) {
     EXPECT_EQ(readFile("MST/yuu_13.mdb"), "old");
     EXPECT_EQ(ReadIni("ReMake", "Mst", path("MST/QvSystem.ini")), "");
     EXPECT_EQ(stamp("MST", "Mst"), running());
+}
+
+TEST_F(TemplateInstall, AnUpgradeKeepsTheUsersEraRowsAndAddsTheMissingEras) {
+    // The stamp lies below every key that once replaced the era masters.
+    struct Case {
+        const char *folder, *name, *file, *table, *field;
+        int lotKind;
+    } cases[] = {
+        {"MST", "Mst", "mst_001.mdb", "マスタ", "内容", 0},
+        {"CODE_SI", "Code_Si", "SICD_001.MDB", "主テーブル", "項目１", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(QStringLiteral("Kihon/") + c.name + QStringLiteral("/") + c.file, "new");
+        QDir().mkpath(path(c.folder));
+        const QString file = path(QString::fromUtf8(c.folder) + "/" + c.file);
+        Database db;
+        if (c.lotKind)
+            CreateDb_LotCode(c.lotKind, file, db);
+        else
+            Create_MasterDB(1, 4, file, db);
+        db = Database::OpenDatabase(file);
+        const QString table = QString::fromUtf8(c.table);
+        const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, コード, ") +
+                               QString::fromUtf8(c.field) + QStringLiteral(") VALUES (?, ?, ?)");
+        db.Execute(insert, {1.0, 1988.0, QStringLiteral("平成")});
+        db.Execute(insert, {2.0, 9.0, QStringLiteral("自社暦")});
+        db.Close();
+        setStamp(c.folder, c.name, "201800010000");
+
+        EXPECT_TRUE(InstallTemplateFolder(kihon(), c.name, nullptr));
+        Database after = Database::OpenDatabase(file);
+        Recordset rs = after.OpenRecordset(QStringLiteral("SELECT コード, ") + QString::fromUtf8(c.field) +
+                                               QStringLiteral(" FROM ") + table + QStringLiteral(" ORDER BY 行番号"),
+                                           RecordsetType::Snapshot);
+        QStringList rows;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows << rs.Value(0).toString() + "=" + rs.Value(1).toString();
+        rs.Close();
+        after.Close();
+        EXPECT_EQ(rows, (QStringList{"1988=平成", "9=自社暦", "1867=明治", "1911=大正", "1925=昭和", "2018=令和"}));
+        EXPECT_EQ(stamp(c.folder, c.name), running());
+    }
 }
 
 TEST_F(TemplateInstall, AStampEqualToAKeyIsNotLowerThanIt) {

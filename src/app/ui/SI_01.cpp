@@ -83,6 +83,9 @@ SI_01::SI_01(QWidget *parent) : QWidget(parent) {
     m_list = new frmListBox(this);
     m_list->hide();
     connect(m_list, &frmListBox::ListEnter, this, &SI_01::pr_fmListBox_ListEnter);
+    // The page registers nothing into its masters: 逆登録 says so instead of doing nothing.
+    connect(m_list, &frmListBox::AddItemClick, this,
+            [] { MsgBox(QStringLiteral("この項目は逆登録できません！"), vbExclamation); });
     RegisterLoadedForm(this, kFormName);
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/SI_st.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -39,11 +40,11 @@ SI_st::SI_st(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     lblVersion = new QLabel(QStringLiteral("Ver.") + ProgramVersionText(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->setAlignment(Qt::AlignCenter);
-    // The meter is part of the window's look; nothing drives it.
-    auto *meter = new QProgressBar(this);
-    meter->setObjectName(QStringLiteral("Meter"));
-    meter->setTextVisible(false);
-    meter->setValue(0);
+    // Driven by the long first-start steps; otherwise it stays empty.
+    Meter = new QProgressBar(this);
+    Meter->setObjectName(QStringLiteral("Meter"));
+    Meter->setTextVisible(false);
+    Meter->setValue(0);
     LblMsg = new QLabel(QStringLiteral("ただ今起動中・・・"), this);
     LblMsg->setObjectName(QStringLiteral("LblMsg"));
     layout->addStretch();
@@ -52,7 +53,7 @@ SI_st::SI_st(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     layout->addWidget(product);
     layout->addWidget(lblVersion);
     layout->addStretch();
-    layout->addWidget(meter);
+    layout->addWidget(Meter);
     layout->addWidget(LblMsg);
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -61,9 +62,26 @@ SI_st::SI_st(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::Frameless
     }
 }
 
+namespace {
+
+// The start-up runs its steps without an event loop: a window manager maps and exposes the splash only when
+// its events are handled, so they are handled here (user input waits).
+void paintNow(QWidget *w) {
+    w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
 void SI_st::DispMsg(const QString &szMsg) {
     LblMsg->setText(szMsg);
-    LblMsg->repaint();
+    paintNow(LblMsg);
+}
+
+void SI_st::DispProgress(int done, int total) {
+    Meter->setRange(0, qMax(total, 1));
+    Meter->setValue(qBound(0, done, qMax(total, 1)));
+    paintNow(Meter);
 }
 
 void SI_st::keyPressEvent(QKeyEvent *event) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "storage/FolderSettings.h"
@@ -16,9 +17,12 @@ public:
     explicit SI_st(QWidget *parent = nullptr);
     // Puts the text into the message line and repaints it at once.
     void DispMsg(const QString &szMsg) override;
+    // Moves the meter; the window is painted at once, also while the start-up keeps the event loop busy.
+    void DispProgress(int done, int total) override;
 
     QLabel *lblVersion;
     QLabel *LblMsg;
+    QProgressBar *Meter;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -62,6 +62,7 @@
 #include "reports/output/ui/FrmOutputExcel.h"
 #include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "reports/output/ui/PageSinks.h"
+#include "settings/ui/KAN_MST1.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
@@ -106,6 +107,7 @@ void RegisterScreens() {
     add<KAN_Cursol>("KAN_Cursol");
     add<frmFileOpen>("frmFileOpen");
     add<KAN_SET>("KAN_SET");
+    add<KAN_MST1>("KAN_MST1");
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     add<SI_02_0>("SI_02_0");

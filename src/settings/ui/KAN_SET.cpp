@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -56,7 +57,9 @@ KAN_SET::KAN_SET(QWidget *parent) : QDialog(parent), m_code(3), m_list(3), m_edi
         g->SetMaxRows(0);
         g->SetText(1, 0, QStringLiteral("コード"));
         g->SetText(2, 0, QString::fromUtf16(kNameHeadings[i]));
-        g->SetLock(GridBlock(1, 1, 2, 1), true);
+        // Rows are chosen by double-click, never edited: whole columns, so rows filled later are locked too.
+        g->SetLock(GridBlock(1, -1), true);
+        g->SetLock(GridBlock(2, -1), true);
         lists->addWidget(m_list[i], 2, i);
         connect(m_list[i], &SpreadWidget::DblClick, this, [this, i](int, int row) {
             if (row < 1)
@@ -154,11 +157,13 @@ void KAN_SET::codeEdited(int list) {
 
 void KAN_SET::openMasterEditor(int which) {
     m_info.Save();
-    QWidget *form = NewFormInstance(QString::fromUtf16(kEditorForms[which]));
+    // The editor may be gone once its modal run is over: only the guard is asked afterwards.
+    QPointer<QWidget> form = NewFormInstance(QString::fromUtf16(kEditorForms[which]));
     if (!form)
         return;
     QMetaObject::invokeMethod(form, "Disp", Q_ARG(int, 4));
-    UnloadFormSafe(form);
+    if (form)
+        UnloadFormSafe(form);
     m_info.LoadValues();
     showValues();
 }

@@ -5,17 +5,22 @@
 #include <QLayout>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
+#include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
 namespace {
 
 constexpr int kEditorHeight = 640;
+constexpr double kCodeRowHeight = 12;
 // Room the grid keeps at least beside the list.
 constexpr int kMinGridWidth = 360;
 
@@ -53,6 +58,87 @@ void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth) {
     WidenColumnsToContent(list);
     const int listWidth = std::min(SpreadFullWidth(list), std::max(editorWidth - kMinGridWidth, 0));
     splitter->setSizes({listWidth, std::max(editorWidth - listWidth, 0)});
+}
+
+void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen) {
+    QObject::connect(list, &GridModel::activeCellChanged, context, [chosen](int, int row) { chosen(row); });
+    // A move by the user only leaves its cell; the list has reached the new row once the queue runs.
+    QObject::connect(list, &GridModel::LeaveCell, context, [context, chosen](int, int, int, int newRow, bool *) {
+        QTimer::singleShot(0, context, [chosen, newRow] { chosen(newRow); });
+    });
+}
+
+void SetupCodeGrid(GridModel *g, const std::vector<LotCodeEditorColumn> &cols, int rows) {
+    g->SetMaxCols(int(cols.size()));
+    g->SetMaxRows(rows);
+    g->ClearText(GridBlock(1, 1, g->MaxCols(), rows));
+    g->SetColHidden(-1, false);
+    // Settings per column, so that inserted rows take them too.
+    for (int c = 1; c <= int(cols.size()); ++c) {
+        const LotCodeEditorColumn &col = cols[size_t(c - 1)];
+        const GridBlock column(c, -1);
+        g->SetText(c, 0, QString::fromUtf16(col.heading));
+        g->SetCellType(column, c == 1 ? kCellTypeInteger : kCellTypeEdit);
+        g->SetTypeMaxEditLen(column, col.bytes);
+        if (c == 1) {
+            g->SetTypeFloatMin(column, 0);
+            g->SetTypeFloatMax(column, 99999);
+        } else {
+            g->SetTypeEditMultiLine(column, false);
+        }
+        g->SetColWidth(c, col.width);
+        if (col.hidden)
+            g->SetColHidden(c, true);
+    }
+    g->SetRowHeight(-1, kCodeRowHeight);
+}
+
+CodeGridRows ReadCodeGridRows(const GridModel *g) {
+    CodeGridRows rows;
+    rows.reserve(g->MaxRows());
+    for (int r = 1; r <= g->MaxRows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= g->MaxCols(); ++c)
+            cells << g->GetText(c, r);
+        rows << cells;
+    }
+    return rows;
+}
+
+void WriteCodeGridRows(GridModel *g, const CodeGridRows &rows) {
+    g->SetReDraw(false);
+    g->ClearText(GridBlock(1, 1, g->MaxCols(), g->MaxRows()));
+    for (int r = 1; r <= std::min(int(rows.size()), g->MaxRows()); ++r) {
+        for (int c = 1; c <= std::min(int(rows[r - 1].size()), g->MaxCols()); ++c) {
+            if (!rows[r - 1][c - 1].isEmpty())
+                g->SetText(c, r, rows[r - 1][c - 1]);
+        }
+    }
+    g->SetReDraw(true);
+}
+
+void InsertCodeGridRowAsked(GridModel *g) {
+    const int row = g->ActiveRow();
+    if (row < 1)
+        return;
+    if (MsgBox(VbFormat(row, QStringLiteral("###")) + QStringLiteral("行目に行を挿入しても良いですか？"),
+               vbQuestion | vbOKCancel) != vbOK)
+        return;
+    g->InsertRows(row);
+    g->SetRowHeight(-1, kCodeRowHeight);
+}
+
+void DeleteCodeGridRowsAsked(GridModel *g, const QString &question) {
+    if (MsgBox(question, vbQuestion | vbOKCancel) != vbOK)
+        return;
+    const GridBlock sel = g->SelBlock();
+    const int first = sel.row < 1 ? 1 : sel.row;
+    const int last = sel.row2 < 1 ? g->MaxRows() : std::min(sel.row2, g->MaxRows());
+    g->SetReDraw(false);
+    for (int r = last; r >= first; --r)
+        g->DeleteRows(r);
+    g->SetReDraw(true);
+    g->SetRowHeight(-1, kCodeRowHeight);
 }
 
 } // namespace doza

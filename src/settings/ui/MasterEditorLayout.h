@@ -3,15 +3,19 @@
 // every tool of its toolbar, and the list of masters beside the grid as wide as its columns.
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 #include "controls/ToolBars.h"
+#include "settings/CodeMasterEditor.h"
 
+class QObject;
 class QSplitter;
 class QToolBar;
 class QWidget;
 
 namespace doza {
 
+class GridModel;
 class SpreadWidget;
 
 // The first tools of both editors' toolbars, before their own.
@@ -27,5 +31,20 @@ QSize MasterEditorSize(const QWidget *editor, const QToolBar *bar, const QRect &
 QRect AvailableScreenArea(const QWidget *widget);
 // Gives the list in the splitter's first pane the width of its columns, the grid beside it the rest.
 void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth);
+
+// Calls `chosen` with the row of the master list that becomes active, whether the program sets it or the user
+// moves there (click or keys; then from the event queue, once the move is done).
+void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen);
+// Lays the code editors' grid out for a master's columns: column 1 a code of 0 to 99999, the others
+// single-line texts; hidden columns hidden; every data row 12 high. Empties the grid.
+void SetupCodeGrid(GridModel *grid, const std::vector<LotCodeEditorColumn> &columns, int rows);
+// The grid as rows of cell texts, and the reverse.
+CodeGridRows ReadCodeGridRows(const GridModel *grid);
+void WriteCodeGridRows(GridModel *grid, const CodeGridRows &rows);
+// Asks, then inserts an empty row at the active row (the last row drops out).
+void InsertCodeGridRowAsked(GridModel *grid);
+// Asks `question`, then deletes the rows of the selected block, the active row when none is selected
+// (empty rows come in at the end).
+void DeleteCodeGridRowsAsked(GridModel *grid, const QString &question);
 
 } // namespace doza

@@ -137,7 +137,7 @@ SI_code1::SI_code1(QWidget *parent)
         list->SetText(2, k, LotCodeKindName(k));
     }
     list->SetLock(GridBlock(2, 1, 2, kKindCount), true);
-    connect(list, &GridModel::activeCellChanged, this, [this](int, int row) {
+    OnMasterRowChosen(list, this, [this](int row) {
         if (!m_loading && row >= 1 && row <= kKindCount && row != m_kind)
             SwitchKind(row);
     });
@@ -207,57 +207,15 @@ void SI_code1::showKindPanels() {
 }
 
 void SI_code1::setupGrid() {
-    GridModel *g = m_grid->grid();
-    const std::vector<LotCodeEditorColumn> cols = LotCodeEditorColumns(m_kind);
-    const int rows = LotCodeEditorRows(m_kind);
-    g->SetMaxCols(int(cols.size()));
-    g->SetMaxRows(rows);
-    g->ClearText(GridBlock(1, 1, g->MaxCols(), rows));
-    g->SetColHidden(-1, false);
-    // Settings per column, so that inserted rows take them too.
-    for (int c = 1; c <= int(cols.size()); ++c) {
-        const LotCodeEditorColumn &col = cols[size_t(c - 1)];
-        const GridBlock column(c, -1);
-        g->SetText(c, 0, QString::fromUtf16(col.heading));
-        g->SetCellType(column, c == 1 ? kCellTypeInteger : kCellTypeEdit);
-        g->SetTypeMaxEditLen(column, col.bytes);
-        if (c == 1) {
-            g->SetTypeFloatMin(column, 0);
-            g->SetTypeFloatMax(column, 99999);
-        } else {
-            g->SetTypeEditMultiLine(column, false);
-        }
-        g->SetColWidth(c, col.width);
-        if (col.hidden)
-            g->SetColHidden(c, true);
-    }
-    g->SetRowHeight(-1, kRowHeight);
+    SetupCodeGrid(m_grid->grid(), LotCodeEditorColumns(m_kind), LotCodeEditorRows(m_kind));
 }
 
 CodeGridRows SI_code1::GridRows() const {
-    const GridModel *g = m_grid->grid();
-    CodeGridRows rows;
-    rows.reserve(g->MaxRows());
-    for (int r = 1; r <= g->MaxRows(); ++r) {
-        QStringList cells;
-        for (int c = 1; c <= g->MaxCols(); ++c)
-            cells << g->GetText(c, r);
-        rows << cells;
-    }
-    return rows;
+    return ReadCodeGridRows(m_grid->grid());
 }
 
 void SI_code1::SetGridRows(const CodeGridRows &rows) {
-    GridModel *g = m_grid->grid();
-    g->SetReDraw(false);
-    g->ClearText(GridBlock(1, 1, g->MaxCols(), g->MaxRows()));
-    for (int r = 1; r <= std::min(int(rows.size()), g->MaxRows()); ++r) {
-        for (int c = 1; c <= std::min(int(rows[r - 1].size()), g->MaxCols()); ++c) {
-            if (!rows[r - 1][c - 1].isEmpty())
-                g->SetText(c, r, rows[r - 1][c - 1]);
-        }
-    }
-    g->SetReDraw(true);
+    WriteCodeGridRows(m_grid->grid(), rows);
 }
 
 void SI_code1::SaveGrid() {
@@ -375,29 +333,11 @@ void SI_code1::sortRows(int last, const std::vector<CodeRowSortKey> &keys) {
 }
 
 void SI_code1::insertRow() {
-    GridModel *g = m_grid->grid();
-    const int row = g->ActiveRow();
-    if (row < 1)
-        return;
-    if (MsgBox(VbFormat(row, QStringLiteral("###")) + QStringLiteral("行目に行を挿入しても良いですか？"),
-               vbQuestion | vbOKCancel) != vbOK)
-        return;
-    g->InsertRows(row);
-    g->SetRowHeight(-1, kRowHeight);
+    InsertCodeGridRowAsked(m_grid->grid());
 }
 
 void SI_code1::deleteRows() {
-    if (MsgBox(QStringLiteral("選択している行を削除しても良いですか？"), vbQuestion | vbOKCancel) != vbOK)
-        return;
-    GridModel *g = m_grid->grid();
-    const GridBlock sel = g->SelBlock();
-    const int first = sel.row < 1 ? 1 : sel.row;
-    const int last = sel.row2 < 1 ? g->MaxRows() : std::min(sel.row2, g->MaxRows());
-    g->SetReDraw(false);
-    for (int r = last; r >= first; --r)
-        g->DeleteRows(r);
-    g->SetReDraw(true);
-    g->SetRowHeight(-1, kRowHeight);
+    DeleteCodeGridRowsAsked(m_grid->grid(), QStringLiteral("選択している行を削除しても良いですか？"));
 }
 
 void SI_code1::clearSubcommittees() {

@@ -62,7 +62,7 @@ SI_mst1::SI_mst1(QWidget *parent)
         list->SetText(3, n, QString::number(LotMasterList(n)->bytes));
     }
     list->SetLock(GridBlock(2, 1, 3, kLotMasterCount), true);
-    connect(list, &GridModel::activeCellChanged, this, [this](int, int row) {
+    OnMasterRowChosen(list, this, [this](int row) {
         if (!m_loading && row >= 1 && row <= kLotMasterCount && row != m_master)
             SwitchMaster(row);
     });

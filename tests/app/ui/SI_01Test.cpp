@@ -258,6 +258,14 @@ TEST_F(SI_01Test, PickListsFillTheNumberAndItsName) {
     // Enter after typing another code looks the name up.
     focusByUser(page->ImNumber1[4]);
     ASSERT_TRUE(list->isVisible());
+    {
+        // 逆登録 tells that the page registers nothing, and changes nothing.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("この項目は逆登録できません！"));
+        list->cmdAdd(0)->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(page->ImNumber1[4]->text(), QStringLiteral("202"));
+    }
     page->ImNumber1[4]->setText(QStringLiteral("201"));
     key(page->ImNumber1[4], Qt::Key_Return);
     EXPECT_EQ(page->ImText1[2]->text(), U("堺市"));

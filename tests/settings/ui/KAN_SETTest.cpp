@@ -4,13 +4,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
+#include "settings/ui/KAN_MST1.h"
 #include "settings/ui/KAN_SET.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include <QApplication>
+#include <QPushButton>
 
 using namespace doza;
 using doza::test::ColumnValues;
@@ -87,4 +91,42 @@ TEST_F(DefaultInfoDialog, PickingAPrefectureReloadsItsListsAndTheCloseBoxSaves) 
     again.Disp(13);
     EXPECT_EQ(setting(2, "内容"), QVariantList({8}));
     EXPECT_EQ(setting(2, "名前"), QVariantList({""}));
+}
+
+TEST_F(DefaultInfoDialog, AFreshUserAddsTheirNameThroughTheCaseEditorAndChoosesIt) {
+    RegisterFormFactory(QStringLiteral("KAN_MST1"), [] { return new KAN_MST1; });
+    master(1, "MST_002.MDB", QStringLiteral("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+           {{13.0, 13.0, "東京都"}});
+
+    KAN_SET dlg;
+    bool edited = false;
+    QTimer::singleShot(0, [&] {
+        Q_EMIT dlg.vaSpread2(0)->DblClick(1, 13);
+        EXPECT_EQ(dlg.vaSpread2(1)->grid()->MaxRows(), 0); // nobody to choose yet
+        ASSERT_TRUE(dlg.cmdKAN_MST1(0)->isEnabled());
+        QTimer::singleShot(0, [&] {
+            auto *editor = qobject_cast<KAN_MST1 *>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            // Opened on the appraisers of the prefecture just chosen.
+            EXPECT_EQ(editor->CurrentMaster(), 4);
+            EXPECT_EQ(editor->PrefCode(), 13);
+            editor->vaSpread2()->grid()->SetText(1, 1, "101");
+            editor->vaSpread2()->grid()->SetText(2, 1, "山田太郎");
+            edited = true;
+            editor->ToolClick("ID_戻る");
+        });
+        dlg.cmdKAN_MST1(0)->click();
+        GridModel *appr = dlg.vaSpread2(1)->grid();
+        ASSERT_EQ(appr->MaxRows(), 1);
+        EXPECT_EQ(appr->GetText(1, 1), "101");
+        EXPECT_EQ(appr->GetText(2, 1), "山田太郎");
+        Q_EMIT dlg.vaSpread2(1)->DblClick(1, 1);
+        dlg.close();
+    });
+    dlg.Disp(0);
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(setting(2, "名前"), QVariantList({"山田太郎"}));
+    Settings_Load001();
+    Settings_Load002();
+    EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 101);
 }

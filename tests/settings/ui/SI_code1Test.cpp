@@ -121,6 +121,14 @@ TEST_F(CodeEditor, OpensOnTheAppraisersOfPrefecture40WithPersonalColumnsHidden) 
     dlg.SwitchKind(2);
     EXPECT_FALSE(dlg.PrefPanel()->isVisibleTo(&dlg));
     EXPECT_EQ(g->MaxRows(), 50);
+
+    // A click on a kind's name opens its master; the name itself is not editable.
+    SpreadWidget *list = dlg.vaSpread1();
+    list->setCurrentIndex(list->model()->index(2, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.CurrentKind(), 3);
+    EXPECT_EQ(g->MaxRows(), 200);
+    EXPECT_FALSE(list->model()->flags(list->model()->index(2, 1)) & Qt::ItemIsEditable);
 }
 
 TEST_F(CodeEditor, ShowsEntriesInCodeOrderAndSavesThemInThatOrder) {
