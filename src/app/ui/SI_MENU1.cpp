@@ -61,7 +61,9 @@ void showInMainWindow(QWidget *form) {
 
 // Opens a registered screen: an already loaded one runs its display again.
 bool openRegisteredScreen(const ScreenOpenRequest &request) {
-    QWidget *form = FindLoadedForm(request.screen);
+    if (ProgramEnding())
+        return false;
+    QPointer<QWidget> form = FindLoadedForm(request.screen);
     if (!form) {
         if (!HasFormFactory(request.screen))
             return false;
@@ -71,7 +73,7 @@ bool openRegisteredScreen(const ScreenOpenRequest &request) {
     }
     // A screen without an entry operation for the arguments is shown as it is.
     if (request.plainShow || !InvokeFormOperation(form, request.operation.toLatin1(), request.args)) {
-        if (auto *dialog = qobject_cast<QDialog *>(form); dialog && request.modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(form.data()); dialog && request.modal) {
             dialog->exec();
         } else {
             showInMainWindow(form);
@@ -269,6 +271,8 @@ QPushButton *SI_MENU1::commandButton(int index) const {
 }
 
 SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
+    if (ProgramEnding())
+        return nullptr;
     auto *menu = qobject_cast<SI_MENU1 *>(FindLoadedForm(kFormName));
     const bool fresh = !menu;
     if (fresh) {
@@ -277,6 +281,7 @@ SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
             return nullptr;
     }
     menu->m_caller = caller;
+    ++menu->m_displays;
     if (!fresh) {
         menu->layoutMenu();
         ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
@@ -455,10 +460,15 @@ void SI_MENU1::RunCommand(int index) {
         closeMenu();
         openTarget(*command);
         return;
-    case MenuAfter::Closes:
+    case MenuAfter::Closes: {
+        // A screen that could not open asks for the menu again; the menu then stays.
+        const int displays = m_displays;
+        QPointer<SI_MENU1> self(this);
         openTarget(*command);
-        closeMenu();
+        if (self && m_displays == displays)
+            closeMenu();
         return;
+    }
     case MenuAfter::Stays:
         openTarget(*command);
         break;
@@ -528,9 +538,11 @@ void SI_MENU1::closeEvent(QCloseEvent *event) {
         const QString folder = workFolder();
         ignoringErrors([&] { CleanWorkFolder(folder, true); });
         ignoringErrors([&] { DB_SetCasePasswords(folder); });
+        // Leaving the program, the work file is left the same way but the list does not come back.
         ScreenOpenRequest request{QStringLiteral("SI_FILE"), {}};
         request.plainShow = true;
-        ignoringErrors([&] { OpenScreen(request); });
+        if (!ProgramEnding())
+            ignoringErrors([&] { OpenScreen(request); });
     }
     m_activated = false;
     UnloadFormByHwnd(this);
