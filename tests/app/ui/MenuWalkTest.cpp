@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -16,10 +17,12 @@
 #include "app/ui/MDI.h"
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/Screens.h"
+#include "approach/ui/SI_05.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
@@ -124,8 +127,8 @@ protected:
         return menu && FormFrame(menu)->isVisible() ? menu : nullptr;
     }
     // The screens shown in the main window or on their own, the menu and the main window left out.
-    QList<QWidget *> otherScreens() const {
-        QList<QWidget *> out;
+    QList<QPointer<QWidget>> otherScreens() const {
+        QList<QPointer<QWidget>> out;
         if (m_main)
             for (QMdiSubWindow *sub : m_main->mdiArea()->subWindowList())
                 if (sub->isVisible() && sub->widget() && sub->widget()->objectName() != QLatin1String("SI_MENU1"))
@@ -135,19 +138,23 @@ protected:
                 out << w;
         return out;
     }
-    static QString names(const QList<QWidget *> &screens) {
+    static QString names(const QList<QPointer<QWidget>> &screens) {
         QStringList out;
-        for (QWidget *w : screens)
-            out << (qobject_cast<QMdiSubWindow *>(w) && static_cast<QMdiSubWindow *>(w)->widget()
-                        ? static_cast<QMdiSubWindow *>(w)->widget()->objectName()
-                        : w->objectName());
+        for (QWidget *w : screens) {
+            auto *sub = qobject_cast<QMdiSubWindow *>(w);
+            out << (sub && sub->widget() ? sub->widget()->objectName() : w->objectName());
+        }
         return out.join(QStringLiteral(", "));
+    }
+    // Closes each screen; one may take others with it.
+    static void closeAll(const QList<QPointer<QWidget>> &screens) {
+        for (const QPointer<QWidget> &w : screens)
+            if (w)
+                w->close();
     }
     // Closes whatever the walk left open and brings the menu back, so that one dead end does not hide the next.
     void recover() {
-        for (QWidget *w : otherScreens())
-            if (QPointer<QWidget> alive = w)
-                alive->close();
+        closeAll(otherScreens());
         settle();
         if (!shownMenu())
             SI_MENU1::Disp();
@@ -156,22 +163,20 @@ protected:
 
     // Runs the command as the user does, leaves the screen it opened and tells what is shown afterwards;
     // empty when the menu is back on its own.
-    QString walk(const QString &label, const std::function<void(SI_MENU1 *)> &run) {
+    QString walk(const QString &label, const std::function<void()> &run) {
         SI_MENU1 *menu = shownMenu();
         if (!menu)
             return label + QStringLiteral(": no menu to start from");
         m_boxes.clear();
         m_modals.clear();
-        run(menu);
+        run();
         settle();
         // 戻る: the close box of the screen in front.
-        const QList<QWidget *> opened = otherScreens();
+        const QList<QPointer<QWidget>> opened = otherScreens();
         const QString openedNames = names(opened);
-        for (QWidget *w : opened)
-            if (QPointer<QWidget> alive = w)
-                alive->close();
+        closeAll(opened);
         settle();
-        const QList<QWidget *> left = otherScreens();
+        const QList<QPointer<QWidget>> left = otherScreens();
         QString fault;
         if (!shownMenu())
             fault = QStringLiteral("the menu is not shown");
@@ -207,8 +212,7 @@ TEST_F(MenuWalk, EveryCommandLeadsBackToTheMenu) {
         if (!button || !button->isEnabled() || !button->isVisibleTo(menu))
             continue;
         ++walked;
-        const QString fault =
-            walk(QString::fromUtf8(c.caption), [button](SI_MENU1 *) { button->click(); });
+        const QString fault = walk(QString::fromUtf8(c.caption), [button] { button->click(); });
         if (!fault.isEmpty())
             faults << fault;
     }
@@ -219,14 +223,14 @@ TEST_F(MenuWalk, EveryCommandLeadsBackToTheMenu) {
         if (c.special == MenuSpecial::ReturnToList || !action || !action->isEnabled() || !action->isVisible())
             continue;
         ++walked;
-        const QString fault = walk(id, [action](SI_MENU1 *) { action->trigger(); });
+        const QString fault = walk(id, [action] { action->trigger(); });
         if (!fault.isEmpty())
             faults << fault;
     }
     if (QPushButton *pointMap = shownMenu()->SSCommandPointMap[0]; pointMap->isEnabled()) {
         ++walked;
         shownMenu()->SelectTab(5);
-        const QString fault = walk(QStringLiteral("最寄検索"), [pointMap](SI_MENU1 *) { pointMap->click(); });
+        const QString fault = walk(QStringLiteral("最寄検索"), [pointMap] { pointMap->click(); });
         if (!fault.isEmpty())
             faults << fault;
     }
@@ -240,6 +244,33 @@ TEST_F(MenuWalk, EveryCommandLeadsBackToTheMenu) {
     QWidget *list = FindLoadedForm(QStringLiteral("SI_FILE"));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(FormFrame(list)->isVisible());
+}
+
+TEST_F(MenuWalk, TheCaseMasterOfASlotLeadsBackToTheSameLot) {
+    SI_MENU1::Disp();
+    settle();
+    shownMenu()->commandButton(13)->click();
+    settle();
+    auto *sales = qobject_cast<SI_05 *>(FindLoadedForm(QStringLiteral("SI_05")));
+    ASSERT_NE(sales, nullptr);
+    for (int row = 1; row <= sales->lotList().MaxRows(); ++row)
+        if (sales->lotList().GetText(2, row).trimmed() == QLatin1String("B"))
+            sales->ShowLotRow(row);
+    ASSERT_EQ(sales->ImText1[0]->text(), QStringLiteral("B"));
+    sales->screen().setNumber(16, 12); // slot b holds a case
+    sales->SSCommand2[8]->click();
+    settle();
+    QWidget *card = FindLoadedForm(QStringLiteral("SI_T01"));
+    ASSERT_NE(card, nullptr);
+    FormFrame(card)->close();
+    settle();
+    sales = qobject_cast<SI_05 *>(FindLoadedForm(QStringLiteral("SI_05")));
+    ASSERT_NE(sales, nullptr);
+    EXPECT_TRUE(FormFrame(sales)->isVisible());
+    EXPECT_EQ(sales->ImText1[0]->text(), QStringLiteral("B"));
+    FormFrame(sales)->close();
+    settle();
+    EXPECT_NE(shownMenu(), nullptr);
 }
 
 TEST_F(MenuWalk, QuittingFromTheMenuEndsWithoutTheList) {
