@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -329,6 +330,15 @@ void SI_MENU1::SelectTab(int index) {
 }
 
 void SI_MENU1::Activate() {
+    // Maximising the frame shows the menu once more, which must not run the activation again.
+    if (m_activating)
+        return;
+    m_activating = true;
+    const auto done = qScopeGuard([this] { m_activating = false; });
+    // Maximised before the first questions can hold the showing: a menu left at its first size cuts its
+    // pages off.
+    if (QWidget *frame = FormFrame(this); frame != this && !frame->isMaximized())
+        frame->showMaximized();
     ignoringErrors(
         [&] { m_tools.value(QStringLiteral("ID_H30東京都ＣＳＶ取込"))->setVisible(!ssCmdMenu[4]->isHidden()); });
     if (!m_activated) {

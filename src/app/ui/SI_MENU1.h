@@ -78,6 +78,7 @@ private:
     bool m_returnToList = true;
     bool m_activated = false;
     bool m_closing = false;
+    bool m_activating = false;
 };
 
 // Puts "SI_MENU1" into the form registry and lets the logic open screens through the registry.

@@ -109,8 +109,8 @@ protected:
         ResetFormFactories();
         LotFixture::TearDown();
     }
-    // The title page of the work file: prefecture 13, municipality 7 東町 (the lots' municipality).
-    void writeTitle() {
+    // The title page of the work file: prefecture 13 (or none), municipality 7 東町 (the lots' municipality).
+    void writeTitle(int prefecture = 13) {
         Database db;
         const QString file = LotFilePath(QStringLiteral("SI_01.MDB"));
         if (!FileExists(file))
@@ -119,7 +119,8 @@ protected:
         db.Execute(QStringLiteral("DELETE FROM 主テーブル"));
         db.Execute(QStringLiteral("INSERT INTO 主テーブル (頁番号, 県コード№, 県コード, 市区町村コード№, "
                                   "市区町村コード, 価格時点№, 価格時点, 価格年, 価格月) "
-                                  "VALUES (1, 13, '東京都', 7, '東町', 2018, '令和', 9, 1)"));
+                                  "VALUES (1, ?, '東京都', 7, '東町', 2018, '令和', 9, 1)"),
+                   {prefecture});
         DB_Close(db);
     }
     SI_MENU1 *shownMenu() const {
@@ -271,6 +272,35 @@ TEST_F(MenuWalk, TheCaseMasterOfASlotLeadsBackToTheSameLot) {
     FormFrame(sales)->close();
     settle();
     EXPECT_NE(shownMenu(), nullptr);
+}
+
+TEST_F(MenuWalk, TheMenuOfANewWorkFileIsWholeBeforeItsFirstQuestion) {
+    writeTitle(0); // the menu asks for the title page at once
+    int asked = 0;
+    const MsgBoxHandler answers = SetMsgBoxHandler([&](const MsgBoxCall &box) -> int {
+        if (box.prompt.startsWith(QStringLiteral("表題入力にて県コードが未登録です。"))) {
+            ++asked;
+            auto *menu = qobject_cast<SI_MENU1 *>(FindLoadedForm(QStringLiteral("SI_MENU1")));
+            EXPECT_NE(menu, nullptr);
+            if (!menu)
+                return vbOK;
+            EXPECT_TRUE(FormFrame(menu)->isMaximized());
+            // Every command of the first page lies inside the menu's window.
+            for (const MenuCommand &c : MenuButtons()) {
+                QPushButton *b = menu ? menu->commandButton(c.index) : nullptr;
+                if (c.page != 0 || !b || b->isHidden())
+                    continue;
+                const QRect r(b->mapTo(FormFrame(menu), QPoint(0, 0)), b->size());
+                EXPECT_TRUE(FormFrame(menu)->rect().contains(r)) << c.caption;
+            }
+        }
+        return int(vbOK);
+    });
+    // As the work-file list opens the menu of the work file it hands over.
+    m_main->mdiArea()->addSubWindow(NewFormInstance(QStringLiteral("SI_MENU1")))->showMaximized();
+    settle();
+    SetMsgBoxHandler(answers);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(MenuWalk, QuittingFromTheMenuEndsWithoutTheList) {
