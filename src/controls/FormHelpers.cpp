@@ -105,8 +105,14 @@ bool InvokeFormOperation(QWidget *form, const QByteArray &operation, const QVari
             continue;
         QVariantList values = arguments;
         bool converted = true;
-        for (int p = 0; p < values.size() && converted; ++p)
-            converted = values[p].convert(method.parameterMetaType(p));
+        for (int p = 0; p < values.size() && converted; ++p) {
+            // A text would convert into a list of its characters: a list parameter takes only a list.
+            const QMetaType type = method.parameterMetaType(p);
+            if (type == QMetaType::fromType<QVariantList>() && values[p].metaType() != type)
+                converted = false;
+            else
+                converted = values[p].convert(type);
+        }
         if (!converted)
             continue;
         std::array<QGenericArgument, 10> args{};
@@ -187,9 +193,11 @@ QWidget *NewFormInstance(const QString &formName) {
 }
 
 void UnloadForm(QWidget *form) {
-    if (!form)
+    // Only a form still in the collection is touched. One that has left it was unloaded already, or is gone:
+    // a modal form made with WA_DeleteOnClose is freed when its dialog ends, while its opener still holds
+    // the pointer, which must then not be read.
+    if (!form || !takeOut(form))
         return;
-    takeOut(form);
     closeForm(form);
 }
 
@@ -198,15 +206,24 @@ void UnloadFormSafe(QWidget *form) {
 }
 
 void UnloadFormByHwnd(QWidget *form) {
-    if (!form)
+    UnloadForm(form);
+}
+
+FormHold::FormHold(QWidget *form) : m_form(form) {
+    if (form)
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+QWidget *FormHold::get() const {
+    return m_form.data();
+}
+
+FormHold::~FormHold() {
+    if (!m_form)
         return;
-    prune();
-    for (const QPointer<QWidget> &p : registry()) {
-        if (p.data() == form) {
-            UnloadForm(form);
-            return;
-        }
-    }
+    UnloadForm(m_form);
+    if (m_form)
+        m_form->deleteLater();
 }
 
 QWidget *FindLoadedForm(const QString &formName) {

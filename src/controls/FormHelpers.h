@@ -7,6 +7,7 @@
 // collection; whether the widget is then deleted is its owner's choice (Qt::WA_DeleteOnClose).
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -50,13 +51,31 @@ void CenterFormOnScreen(QWidget *form);
 // A new loaded instance of the named form (names match without regard to case), made with
 // Qt::WA_DeleteOnClose. Tells the user and returns null when it cannot be made.
 QWidget *NewFormInstance(const QString &formName);
-// Closes the form and takes it out of the collection.
+// Closes the form and takes it out of the collection. A form that is not in the collection (already
+// unloaded, or freed while the caller still held its pointer) is left alone: the pointer is never read.
 void UnloadForm(QWidget *form);
 // The same; a form already gone (null, as a cleared QPointer gives it) is ignored.
 void UnloadFormSafe(QWidget *form);
 // Unloads the loaded form that is this very form; nothing when it is not in the collection. Screens call
 // it from their own close handling so that they leave the collection.
 void UnloadFormByHwnd(QWidget *form);
+
+// Keeps a form made by NewFormInstance alive through its modal Disp, so that the caller can read what the
+// form left behind (a modal dialog made with WA_DeleteOnClose frees itself when it ends); the end of the
+// hold unloads and frees it. A form freed meanwhile by someone else is let go.
+class FormHold {
+public:
+    explicit FormHold(QWidget *form);
+    ~FormHold();
+    FormHold(const FormHold &) = delete;
+    FormHold &operator=(const FormHold &) = delete;
+    QWidget *get() const;
+    QWidget *operator->() const { return get(); }
+    explicit operator bool() const { return !m_form.isNull(); }
+
+private:
+    QPointer<QWidget> m_form;
+};
 // The first loaded form of that name regardless of case; "frmListBox" only counts while it is visible.
 QWidget *FindLoadedForm(const QString &formName);
 // True when a loaded form has exactly that name (case counts).

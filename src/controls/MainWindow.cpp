@@ -35,3 +35,12 @@ MainWindow *FindMainWindow() {
 }
 
 } // namespace doza
+
+namespace doza {
+
+bool ProgramEnding() {
+    const MainWindow *main = FindMainWindow();
+    return main && main->ending();
+}
+
+} // namespace doza

@@ -16,12 +16,19 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     QMdiArea *mdiArea() const { return m_mdi; }
+    // Set once the window has agreed to close, cleared when a screen keeps it open.
+    bool ending() const { return m_ending; }
+    void setEnding(bool ending) { m_ending = ending; }
 
 private:
     QMdiArea *m_mdi;
+    bool m_ending = false;
 };
 
 // The program's main window; none before start-up made it (tests that build screens alone).
 MainWindow *FindMainWindow();
+// True while the main window closes: the screens that close on the way out open nothing after them (not
+// the main menu, not the work-file list).
+bool ProgramEnding();
 
 } // namespace doza

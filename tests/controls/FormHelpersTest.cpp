@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
+#include <array>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <new>
 
@@ -26,6 +29,57 @@ class Screen : public QWidget {
 public:
     explicit Screen(const QString &name) { RegisterLoadedForm(this, name); }
 };
+
+// Forms whose memory is overwritten when they are deleted and never handed out again, so that reading a
+// freed form fails every time, without a sanitizer.
+struct Scribbled {
+    static constexpr std::size_t kSlot = 1024;
+    static std::array<std::array<unsigned char, kSlot>, 8> &arena() {
+        alignas(std::max_align_t) static std::array<std::array<unsigned char, kSlot>, 8> slots;
+        return slots;
+    }
+    static std::size_t &used() {
+        static std::size_t n = 0;
+        return n;
+    }
+    static void *operator new(std::size_t size) {
+        if (size > kSlot || used() >= arena().size())
+            throw std::bad_alloc();
+        return arena()[used()++].data();
+    }
+    static void operator delete(void *p, std::size_t size) { std::memset(p, 0xA5, size); }
+};
+
+class ScribbledDialog : public QDialog, public Scribbled {};
+
+class ScribbledScreen : public Screen, public Scribbled {
+public:
+    using Screen::Screen;
+};
+
+// Frees its pick list when it closes, as screens do with the list they own.
+class ListOwner : public Screen {
+public:
+    ListOwner() : Screen("SI_01"), list(new ScribbledScreen("frmListBox")) {}
+    QWidget *list;
+
+protected:
+    void closeEvent(QCloseEvent *) override { delete list; }
+};
+
+// A screen whose only entry takes the whole argument list, as most screens' Disp does.
+class ListEntry : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(const QVariantList &args) { received = args; }
+    QVariantList received;
+};
+
+// Runs the form modally and ends it by its close box, as the user leaves an editor.
+void runAndClose(QWidget *form) {
+    QTimer::singleShot(0, form, [form] { form->close(); });
+    static_cast<QDialog *>(form)->exec();
+}
 
 } // namespace
 
@@ -98,6 +152,50 @@ TEST_F(FormHelpers, UnloadOfAnMdiChildClosesItsFrame) {
     EXPECT_TRUE(LoadedForms().isEmpty());
 }
 
+TEST_F(FormHelpers, AFormFreedWhileItsOpenerHoldsItIsNotTouchedByTheUnload) {
+    Scribbled::used() = 0;
+    // A modal editor made with WA_DeleteOnClose is gone when its dialog ends; its opener unloads it afterwards.
+    RegisterFormFactory("ModalEditor", [] { return new ScribbledDialog; });
+    QWidget *editor = NewFormInstance("ModalEditor");
+    ASSERT_NE(editor, nullptr);
+    QPointer<QWidget> guard(editor);
+    runAndClose(editor);
+    ASSERT_TRUE(guard.isNull());
+    UnloadFormSafe(editor);
+    UnloadForm(editor);
+    UnloadFormByHwnd(editor);
+    EXPECT_TRUE(LoadedForms().isEmpty());
+
+    // A form freed by another form's unload is passed over when every form is unloaded.
+    ListOwner owner;
+    EXPECT_EQ(LoadedForms().size(), 2);
+    UnloadAllForms();
+    EXPECT_TRUE(LoadedForms().isEmpty());
+}
+
+TEST_F(FormHelpers, AHeldFormOutlivesItsModalDispUntilTheHoldEnds) {
+    RegisterFormFactory("HeldCalc", [] { return new QDialog; });
+    QPointer<QWidget> guard;
+    {
+        FormHold calc(NewFormInstance("HeldCalc"));
+        ASSERT_TRUE(calc);
+        guard = calc.get();
+        calc->setProperty("Youto", "住居");
+        runAndClose(calc.get());
+        ASSERT_TRUE(calc);
+        EXPECT_EQ(calc->property("Youto").toString(), "住居");
+        EXPECT_TRUE(IsFormLoaded("HeldCalc"));
+    }
+    EXPECT_FALSE(IsFormLoaded("HeldCalc"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+
+    // A form freed by someone else during the hold is let go.
+    FormHold gone(NewFormInstance("HeldCalc"));
+    delete gone.get();
+    EXPECT_FALSE(gone);
+}
+
 TEST_F(FormHelpers, NewFormInstanceBuildsByNameOrTellsWhyNot) {
     RegisterFormFactory("FrmMsgEntry", [] { return new Screen("FrmMsgEntry"); });
     QWidget *form = NewFormInstance("frmmsgentry");
@@ -133,6 +231,16 @@ TEST_F(FormHelpers, NewFormInstanceBuildsByNameOrTellsWhyNot) {
     EXPECT_EQ(LoadedForms().size(), 3);
 }
 
+TEST_F(FormHelpers, AnEntryTakingTheWholeListGetsTheArgumentsAsGiven) {
+    // One text must not arrive as the list of its characters (the menu opening a screen with its own name).
+    const QVariantList cases[] = {{QStringLiteral("SI_MENU1")}, {QString()}, {QStringLiteral("SI_MENU1"), 4}, {}};
+    for (const QVariantList &args : cases) {
+        ListEntry form;
+        ASSERT_TRUE(InvokeDisp(&form, args));
+        EXPECT_EQ(form.received, args);
+    }
+}
+
 TEST_F(FormHelpers, CentringUsesHalfTheScreenMinusHalfTheForm) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QDialog small;
@@ -162,3 +270,5 @@ TEST_F(FormHelpers, ScrollPositionIsSetInTwips) {
     EXPECT_EQ(area.verticalScrollBar()->value(), 0);
     SetScrollPosition(nullptr, 10, 10);
 }
+
+#include "FormHelpersTest.moc"

@@ -177,9 +177,10 @@ void MDI::unloadOthers() {
             UnloadFormSafe(form);
     }
     // One more sweep; a form that stays loaded is passed over so the sweep ends.
+    // An unload may free forms further down the list, so each is held by a guard.
     const QList<QWidget *> left = LoadedForms();
-    for (QWidget *form : left) {
-        if (form == this || form->objectName() == QLatin1String("SI_FILE"))
+    for (const QPointer<QWidget> form : left) {
+        if (!form || form == this || form->objectName() == QLatin1String("SI_FILE"))
             continue;
         UnloadFormSafe(form);
     }
@@ -192,6 +193,9 @@ void MDI::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    // From here on a closing screen goes back nowhere: the menu would open the work-file list, whose
+    // first questions would then hold the program.
+    setEnding(true);
     // A screen may keep the program open: a title page whose save failed keeps what was typed unless the
     // user agrees to leave it. The most recently opened screen is asked first.
     QList<QPointer<QMdiSubWindow>> subs;
@@ -199,6 +203,7 @@ void MDI::closeEvent(QCloseEvent *event) {
         subs.prepend(sub);
     for (const QPointer<QMdiSubWindow> &sub : subs) {
         if (sub && !sub->close()) {
+            setEnding(false);
             event->ignore();
             return;
         }

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -61,7 +62,9 @@ void showInMainWindow(QWidget *form) {
 
 // Opens a registered screen: an already loaded one runs its display again.
 bool openRegisteredScreen(const ScreenOpenRequest &request) {
-    QWidget *form = FindLoadedForm(request.screen);
+    if (ProgramEnding())
+        return false;
+    QPointer<QWidget> form = FindLoadedForm(request.screen);
     if (!form) {
         if (!HasFormFactory(request.screen))
             return false;
@@ -71,7 +74,7 @@ bool openRegisteredScreen(const ScreenOpenRequest &request) {
     }
     // A screen without an entry operation for the arguments is shown as it is.
     if (request.plainShow || !InvokeFormOperation(form, request.operation.toLatin1(), request.args)) {
-        if (auto *dialog = qobject_cast<QDialog *>(form); dialog && request.modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(form.data()); dialog && request.modal) {
             dialog->exec();
         } else {
             showInMainWindow(form);
@@ -269,6 +272,8 @@ QPushButton *SI_MENU1::commandButton(int index) const {
 }
 
 SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
+    if (ProgramEnding())
+        return nullptr;
     auto *menu = qobject_cast<SI_MENU1 *>(FindLoadedForm(kFormName));
     const bool fresh = !menu;
     if (fresh) {
@@ -277,6 +282,7 @@ SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
             return nullptr;
     }
     menu->m_caller = caller;
+    ++menu->m_displays;
     if (!fresh) {
         menu->layoutMenu();
         ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
@@ -324,6 +330,15 @@ void SI_MENU1::SelectTab(int index) {
 }
 
 void SI_MENU1::Activate() {
+    // Maximising the frame shows the menu once more, which must not run the activation again.
+    if (m_activating)
+        return;
+    m_activating = true;
+    const auto done = qScopeGuard([this] { m_activating = false; });
+    // Maximised before the first questions can hold the showing: a menu left at its first size cuts its
+    // pages off.
+    if (QWidget *frame = FormFrame(this); frame != this && !frame->isMaximized())
+        frame->showMaximized();
     ignoringErrors(
         [&] { m_tools.value(QStringLiteral("ID_H30東京都ＣＳＶ取込"))->setVisible(!ssCmdMenu[4]->isHidden()); });
     if (!m_activated) {
@@ -455,10 +470,15 @@ void SI_MENU1::RunCommand(int index) {
         closeMenu();
         openTarget(*command);
         return;
-    case MenuAfter::Closes:
+    case MenuAfter::Closes: {
+        // A screen that could not open asks for the menu again; the menu then stays.
+        const int displays = m_displays;
+        QPointer<SI_MENU1> self(this);
         openTarget(*command);
-        closeMenu();
+        if (self && m_displays == displays)
+            closeMenu();
         return;
+    }
     case MenuAfter::Stays:
         openTarget(*command);
         break;
@@ -528,9 +548,11 @@ void SI_MENU1::closeEvent(QCloseEvent *event) {
         const QString folder = workFolder();
         ignoringErrors([&] { CleanWorkFolder(folder, true); });
         ignoringErrors([&] { DB_SetCasePasswords(folder); });
+        // Leaving the program, the work file is left the same way but the list does not come back.
         ScreenOpenRequest request{QStringLiteral("SI_FILE"), {}};
         request.plainShow = true;
-        ignoringErrors([&] { OpenScreen(request); });
+        if (!ProgramEnding())
+            ignoringErrors([&] { OpenScreen(request); });
     }
     m_activated = false;
     UnloadFormByHwnd(this);

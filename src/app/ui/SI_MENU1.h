@@ -74,9 +74,11 @@ private:
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_caller;
     int m_tab = 0;
+    int m_displays = 0; // Disp calls, so that a command sees the menu asked back while it opened its screen
     bool m_returnToList = true;
     bool m_activated = false;
     bool m_closing = false;
+    bool m_activating = false;
 };
 
 // Puts "SI_MENU1" into the form registry and lets the logic open screens through the registry.

@@ -321,11 +321,11 @@ void ApproachFrame::Disp(const QString &lotNo, double lotNo1, double lotNo2, int
         }
     }
     if (failed) {
-        // The database opener has told the user; the screen does not open.
+        // The database opener has told the user; the screen does not open. It is left as by 戻る, so the
+        // main menu comes back, but the lot that could not be read is not saved.
         ignoringErrors([&] { clearRecord(0); });
-        m_returnToMenu = false;
-        m_closing = true;
-        UnloadFormByHwnd(this);
+        m_lotUnread = true;
+        close();
         deleteLater();
         return;
     }

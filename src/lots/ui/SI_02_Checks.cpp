@@ -133,19 +133,19 @@ QWidget *SI_02::ImText1Box(int index) const {
 void SI_02::FloorAreaCalculator(int index) {
     if (index != 0)
         return;
-    QWidget *calc = NewFormInstance(QStringLiteral("KAN_TOKU"));
+    // Held so that its results can be read after its modal Disp.
+    FormHold calc(NewFormInstance(QStringLiteral("KAN_TOKU")));
     if (!calc)
         return;
     RegisterRecord &r = record();
     int result = 0;
-    QMetaObject::invokeMethod(calc, "Disp", Qt::DirectConnection, Q_RETURN_ARG(int, result),
+    QMetaObject::invokeMethod(calc.get(), "Disp", Qt::DirectConnection, Q_RETURN_ARG(int, result),
                               Q_ARG(double, r.Number(44)), Q_ARG(double, r.Number(11)), Q_ARG(double, 0.0),
                               Q_ARG(QString, r.Text(37)), Q_ARG(double, 0.0), Q_ARG(double, r.Number(43)));
-    if (result == -1) {
+    if (result == -1 && calc) {
         r.SetNumber(44, calc->property("YousekiRatio").toDouble());
         r.SetText(37, calc->property("Youto").toString());
     }
-    UnloadFormSafe(calc);
 }
 
 void SI_02::LoadGenkyoData() {

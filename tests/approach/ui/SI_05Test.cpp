@@ -128,14 +128,20 @@ TEST_F(SI_05Test, OpeningOnAChildLotLocksItsCasesAndColoursTheParents) {
     EXPECT_NE(f->lotList().ForeColor(6, 2), 128);
 }
 
-TEST_F(SI_05Test, ALotThatCannotBeLoadedClosesTheScreenWithoutTheMenu) {
-    auto *f = new RecordingSI_05(m_calls);
-    f->failLoad = true;
-    QPointer<RecordingSI_05> guard(f);
-    f->Disp("B", 0, 0, 0, 0);
-    flushDeletes();
-    EXPECT_TRUE(guard.isNull());
-    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+TEST_F(SI_05Test, ALotThatCannotBeLoadedClosesTheScreenAndTheMenuReturns) {
+    for (const char *lot : {"B", ""}) { // the lot asked for, the first lot of the list
+        auto *f = new RecordingSI_05(m_calls);
+        f->failLoad = true;
+        QPointer<RecordingSI_05> guard(f);
+        f->Disp(lot, 0, 0, 0, 0);
+        flushDeletes();
+        EXPECT_TRUE(guard.isNull()) << lot;
+        EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr) << lot;
+        EXPECT_TRUE(saves(m_calls).isEmpty()) << lot; // nothing is written over the lot that was not read
+        EXPECT_EQ(approachContext().giApproachClosed, 1) << lot;
+        UnloadFormSafe(FindLoadedForm("SI_MENU1"));
+        m_calls.clear();
+    }
 }
 
 TEST_F(SI_05Test, PreviousAndNextStopAtTheEndsOfTheListWithoutSaving) {

@@ -412,6 +412,31 @@ TEST_F(SI_09Test, ALotThatCannotBeReadShowsTheErrorAndIsNeverSaved) {
     EXPECT_FALSE(hasRow("SI_09.MDB", lot("B")));
 }
 
+TEST_F(SI_09Test, ALotThatCannotBeReadAtOpeningClosesTheScreenAndTheMenuReturns) {
+    const QString memoFile = MemoPriceDbFileName(7, MemoPriceDb::M);
+    put(memoFile, [&](long no, const QString &path, Database &db) { CreateDb_M(no, path, db, memoFile, false); },
+        lot("Z"), {});
+    {
+        Database db = Database::OpenDatabase(LotFilePath(memoFile));
+        db.Execute("DROP TABLE 主テーブル");
+        db.Close();
+    }
+    auto *f = new RecordingSI_09(m_calls);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<RecordingSI_09> guard(f);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->Disp("B", 0, 0, 0, 0);
+        flushDeletes();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+    EXPECT_TRUE(m_calls.filter("save").isEmpty());
+    EXPECT_FALSE(hasRow("SI_09.MDB", lot("B")));
+}
+
 TEST_F(SI_09Test, ABreakdownThatCannotBeReadAgainAfterTheIndividualityScreenKeepsTheLotUnsaved) {
     RecordingSI_09 *f = open("A");
     type(f->ImNumber1[2], "100000");
