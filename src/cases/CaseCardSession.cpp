@@ -10,6 +10,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -68,7 +69,7 @@ QString CaseCardSession::LoadPath(const CaseLoadOptions &options) const {
         return OwnPath();
     if (!kind_.siblingFile)
         return options.siblingPath;
-    return DriveRoot(QDir::currentPath()) + QStringLiteral("PELMAR_V1/CRD/") + QString::fromUtf8(kind_.siblingFile);
+    return SiblingSystemRoot() + QStringLiteral("PELMAR_V1/CRD/") + QString::fromUtf8(kind_.siblingFile);
 }
 
 int CaseCardSession::AskNotFound() const {

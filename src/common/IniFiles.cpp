@@ -1,12 +1,14 @@
 #include "common/IniFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
+#include "common/Paths.h"
 #include "platform/fs/FsPath.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/registry/SettingsStore.h"
@@ -191,6 +193,14 @@ QString DbPassword1() {
 
 QString DbPassword2() {
     return dbPassword("Password2", "Hz4nP8wLc3Tq6Bv9J");
+}
+
+QString SiblingSystemRoot() {
+    const QString folder = ReadIni(QStringLiteral("SiblingSystem"), QStringLiteral("RootFolder")).trimmed();
+    if (folder.isEmpty())
+        return DriveRoot(QDir::currentPath());
+    const QString root = QDir::fromNativeSeparators(folder);
+    return root.endsWith(u'/') ? root : root + u'/';
 }
 
 } // namespace doza

@@ -55,4 +55,9 @@ bool IsWin9xSubVersionB();
 QString DbPassword1();
 QString DbPassword2();
 
+// The folder standing for the drive root under which the sibling appraisal system keeps its files
+// ("\PELMAR_V1\…"): section "SiblingSystem", key "RootFolder" of "Vovov.ini"; unset, the root of the current
+// folder's drive. Ends in "/".
+QString SiblingSystemRoot();
+
 } // namespace doza

@@ -8,6 +8,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
@@ -421,6 +422,21 @@ TEST_F(DevelopmentCardTest, SiblingFileWhileItsFormatIsSet) {
     EXPECT_EQ(s.Save(card), CaseSaveResult::Saved);
     EXPECT_EQ(s.mdbPath, dbPath);
     EXPECT_EQ(field("造成１", "事例番号", {U("A"), 1}).toString(), U("新"));
+}
+
+// The folder standing for the sibling system's drive root is a setting of the program folder.
+TEST_F(DevelopmentCardTest, SiblingRootFolderComesFromTheSetting) {
+    caseStore().giCaseFileFormat = 1;
+    CaseCardSession &s = developmentCardSession();
+    CardBuffer card;
+    ClearDevelopmentCard(card);
+    showKey(card, {U("A"), 1});
+    for (const QString &setting : {path("Sibling"), path("Sibling") + u'/'}) {
+        ASSERT_NE(WriteIni(U("SiblingSystem"), U("RootFolder"), QString(), setting), 0);
+        s.cardState = 1;
+        s.Load(card); // no such file: nothing happens
+        EXPECT_EQ(s.mdbPath, path("Sibling") + U("/PELMAR_V1/CRD/CRD_Z01.MDB")) << setting.toStdString();
+    }
 }
 
 // A file of an older layout gets the postcode fields at the first load; the case loads them empty.
