@@ -105,6 +105,15 @@ TEST_F(SI_03Test, HandOverAsksToSaveOpensTheScreenAndReloads) {
     EXPECT_EQ(list.GetText(ThisStandard, 2), "99000"); // reloaded from the file
 }
 
+// A command whose screen is not there is off, not dead.
+TEST_F(SI_03Test, CommandsWithoutTheirScreensAreOff) {
+    SI_03 *screen = openScreen();
+    EXPECT_TRUE(screen->tool("ID_データ授受")->isEnabled());
+    EXPECT_FALSE(screen->tool("ID_印刷")->isEnabled());
+    EXPECT_FALSE(screen->tool("ID_メモ価格集計システムよりデータ取込")->isEnabled());
+    EXPECT_FALSE(screen->tool("ID_メモ価格集計システムへデータ転送")->isEnabled());
+}
+
 TEST_F(SI_03Test, TheRowButtonOpensTheRelatedPointsOfThatLot) {
     SI_03 *screen = openScreen();
     Q_EMIT screen->editor().list().ButtonClicked(Related, 2, 0);

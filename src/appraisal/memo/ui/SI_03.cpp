@@ -119,6 +119,17 @@ void SI_03::buildControls() {
     for (QAction *a : editActions)
         popup->addAction(a);
     popup->addAction(toolActions[1]); // 課税用途区分取込
+    // Commands whose screens are not part of the program yet stay off rather than dead.
+    const std::pair<const char *, const char *> screenTools[] = {
+        {"ID_印刷", "SI_prn_03"},
+        {"ID_データ授受", "SI_FD_2027"},
+        {"ID_メモ価格集計システムよりデータ取込", "SI_FD_2027_PNOTE"},
+        {"ID_メモ価格集計システムへデータ転送", "SI_FD_2027_PNOTE"},
+    };
+    for (QAction *action : findChildren<QAction *>())
+        for (const auto &[id, screen] : screenTools)
+            if (action->objectName() == U(id))
+                action->setEnabled(ScreenAvailable(U(screen)));
 
     auto *header = new QHBoxLayout;
     header->addWidget(new QLabel(U("市区町村"), this));

@@ -69,6 +69,8 @@ void SI_13::buildControls() {
     for (const ToolDef &t : kBarTools)
         bar->addAction(tool(U(t.id)));
     top->addWidget(bar);
+    // The price-list print dialog is not part of the program yet: its command stays off rather than dead.
+    tool(U("ID_印刷"))->setEnabled(ScreenAvailable(QStringLiteral("SI_prn_04")));
 
     auto *tabs = new QHBoxLayout;
     for (int i = 0; i < 8; ++i) {
