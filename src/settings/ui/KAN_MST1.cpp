@@ -90,16 +90,7 @@ KAN_MST1::KAN_MST1(QWidget *parent)
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_prefPanel);
     rightLayout->addWidget(m_grid, 1);
-    auto *splitter = new QSplitter(this);
-    splitter->addWidget(m_list);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(1, 1);
-    auto *top = new QVBoxLayout(this);
-    top->addWidget(m_toolBar);
-    top->addWidget(splitter, 1);
-    ensurePolished();
-    resize(MasterEditorSize(this, m_toolBar, AvailableScreenArea(this)));
-    FitMasterList(splitter, m_list, width());
+    LayOutMasterEditor(this, m_toolBar, m_list, right);
 }
 
 int KAN_MST1::PrefCode() const {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QToolBar>
 #include <algorithm>
 
@@ -58,6 +59,19 @@ void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth) {
     WidenColumnsToContent(list);
     const int listWidth = std::min(SpreadFullWidth(list), std::max(editorWidth - kMinGridWidth, 0));
     splitter->setSizes({listWidth, std::max(editorWidth - listWidth, 0)});
+}
+
+void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWidget *pane) {
+    auto *splitter = new QSplitter(editor);
+    splitter->addWidget(list);
+    splitter->addWidget(pane);
+    splitter->setStretchFactor(1, 1);
+    auto *top = new QVBoxLayout(editor);
+    top->addWidget(bar);
+    top->addWidget(splitter, 1);
+    editor->ensurePolished();
+    editor->resize(MasterEditorSize(editor, bar, AvailableScreenArea(editor)));
+    FitMasterList(splitter, list, editor->width());
 }
 
 void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen) {

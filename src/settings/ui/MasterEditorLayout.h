@@ -32,6 +32,10 @@ QRect AvailableScreenArea(const QWidget *widget);
 // Gives the list in the splitter's first pane the width of its columns, the grid beside it the rest.
 void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth);
 
+// Lays an editor out: its toolbar over a splitter of the master list and the pane beside it, the window wide
+// enough for every tool (so that none ends up behind the toolbar's overflow), the list as wide as its columns.
+void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWidget *pane);
+
 // Calls `chosen` with the row of the master list that becomes active, whether the program sets it or the user
 // moves there (click or keys; then from the event queue, once the move is done).
 void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen);

@@ -175,17 +175,7 @@ SI_code1::SI_code1(QWidget *parent)
     rightLayout->addWidget(m_prefPanel);
     rightLayout->addLayout(importRow);
     rightLayout->addWidget(m_grid, 1);
-    auto *splitter = new QSplitter(this);
-    splitter->addWidget(m_list);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(1, 1);
-    auto *top = new QVBoxLayout(this);
-    top->addWidget(m_toolBar);
-    top->addWidget(splitter, 1);
-    // Wide enough for every tool, so that none of them ends up behind the toolbar's overflow.
-    ensurePolished();
-    resize(MasterEditorSize(this, m_toolBar, AvailableScreenArea(this)));
-    FitMasterList(splitter, m_list, width());
+    LayOutMasterEditor(this, m_toolBar, m_list, right);
     showKindPanels();
 }
 

@@ -68,17 +68,7 @@ SI_mst1::SI_mst1(QWidget *parent)
     });
     connect(m_items->grid(), &GridModel::Change, this, [this](int col, int row) { itemChanged(col, row); });
 
-    auto *splitter = new QSplitter(this);
-    splitter->addWidget(m_list);
-    splitter->addWidget(m_items);
-    splitter->setStretchFactor(1, 1);
-    auto *top = new QVBoxLayout(this);
-    top->addWidget(m_toolBar);
-    top->addWidget(splitter, 1);
-    // Wide enough for every tool, so that none of them ends up behind the toolbar's overflow.
-    ensurePolished();
-    resize(MasterEditorSize(this, m_toolBar, AvailableScreenArea(this)));
-    FitMasterList(splitter, m_list, width());
+    LayOutMasterEditor(this, m_toolBar, m_list, m_items);
 }
 
 void SI_mst1::setupGrid() {
