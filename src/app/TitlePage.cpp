@@ -312,6 +312,17 @@ void TitleLookupCode(int numberIndex, TitlePageValues &values) {
         values.texts[text] = LotCode_Lookup(path, code, QStringLiteral("IDX2"));
 }
 
+void TitleFillEraNames(TitlePageValues &values) {
+    for (int index : {kEraCode, kIssueEraCode}) {
+        const int text = TitleTextOfNumber(index);
+        if (values.numbers[index] == 0 || !values.texts[text].trimmed().isEmpty())
+            continue;
+        const QString path = TitleMasterPath(index, values);
+        if (FileExists(path))
+            values.texts[text] = LotCode_Lookup(path, values.numbers[index], QStringLiteral("IDX2"));
+    }
+}
+
 bool TitleTakeListChoice(int numberIndex, int listIndex, const QString &line, TitlePageValues &values) {
     const int row = listIndex + 1;
     const int text = TitleTextOfNumber(numberIndex);

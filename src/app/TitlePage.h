@@ -67,6 +67,9 @@ QString TitleMasterPath(int numberIndex, const TitlePageValues &values);
 int TitleTextOfNumber(int numberIndex);
 // Looks the code of number input `index` up and fills its text: after Enter with a changed value.
 void TitleLookupCode(int numberIndex, TitlePageValues &values);
+// The era inputs (price point and issue date) whose code is set and whose name is empty take the name of
+// their code from the era master, so the page never shows a bare era code.
+void TitleFillEraNames(TitlePageValues &values);
 // pr_fmListBox_ListEnter: the list line `line` at list index `listIndex` was chosen for number input
 // `index`. False when nothing was taken (index below 0).
 bool TitleTakeListChoice(int numberIndex, int listIndex, const QString &line, TitlePageValues &values);

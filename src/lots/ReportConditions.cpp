@@ -3,10 +3,10 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "common/TextLimit.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
-#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
@@ -104,15 +104,7 @@ int ReportConditionMaxLength(int col) {
 }
 
 bool ReportConditionFits(int col, const QString &text, const QString &caption) {
-    const int max = ReportConditionMaxLength(col);
-    if (max == 0 || text.size() <= max)
-        return true;
-    MsgBox(QStringLiteral("「%1」は、%2文字以内で入力して下さい。（%3文字入力されています）")
-               .arg(caption)
-               .arg(max)
-               .arg(text.size()),
-           vbExclamation);
-    return false;
+    return TextFitsLimit(text, ReportConditionMaxLength(col), caption);
 }
 
 ReportCoverEntry::ReportCoverEntry() : shikuNo(titleInfo().gdShikuNo), shiku(titleInfo().gszCityName) {

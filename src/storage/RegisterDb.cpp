@@ -1,6 +1,7 @@
 #include "storage/RegisterDb.h"
 
 #include "common/DbOpener.h"
+#include "platform/db/JetSql.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
@@ -215,6 +216,17 @@ index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準
 
 QString RegisterDbFileName(long municipalityNo) {
     return QStringLiteral("SI_%1_H.MDB").arg(municipalityNo, 3, 10, QLatin1Char('0'));
+}
+
+int RegisterTextSize(const QString &table, const QString &field) {
+    static const std::vector<TableDef> tables = ParseSchemaText(QString::fromUtf8(kRegisterLayout));
+    for (const TableDef &t : tables) {
+        if (FoldName(t.name) != FoldName(table))
+            continue;
+        const FieldDef *f = t.field(field);
+        return f && f->type == DbType::Text ? f->size : 0;
+    }
+    return 0;
 }
 
 void CreateDb_H(long fileNo, const QString &path, Database &db, const QString &fileName, bool noPassword) {

@@ -21,6 +21,8 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/frmListBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
@@ -52,6 +54,15 @@ public:
         maintenance().calls << QVariantList{row};
         if (maintenance().onDisp)
             maintenance().onDisp();
+        close();
+    }
+};
+
+class ChoiceEditorScreen : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(double master) {
+        maintenance().calls << QVariantList{master};
         close();
     }
 };
@@ -485,6 +496,86 @@ TEST_F(PickListWindow, ComparisonTableEditorGetsItsKey) {
     ASSERT_EQ(maintenance().calls.size(), 1);
     EXPECT_EQ(maintenance().calls[0][0].value<QObject *>(), window.get());
     EXPECT_EQ(refills, QStringList({U("住宅地/幅員")}));
+}
+
+// Master entries show as a code column and the item; the pick still hands on the row as it is.
+TEST_F(PickListWindow, MasterEntriesShowTheirCodeAndItemApartAndArePickedWhole) {
+    const struct {
+        const char *row;
+        const char *code;
+        const char *item;
+        bool split;
+    } cases[] = {
+        {"  101|山田太郎", "101", "山田太郎", true},   // a code master entry
+        {"  3|北", "3", "北", true},                   // a choice master entry
+        {"    0|", "0", "", true},                     // code without a name
+        {"A   \t\t    5", "", "A   \t\t    5", false}, // a case-code row
+        {"東|西", "", "東|西", false},                 // no number before the bar
+        {"|西", "", "|西", false},
+    };
+    for (const auto &c : cases) {
+        const ListEntryColumns shown = SplitListEntryForDisplay(U(c.row));
+        EXPECT_EQ(shown.split, c.split) << c.row;
+        EXPECT_EQ(shown.code, U(c.code)) << c.row;
+        EXPECT_EQ(shown.item, U(c.item)) << c.row;
+    }
+
+    window->Show();
+    window->AddItem(U("  101|山田太郎  "));
+    window->List1()->resize(300, 100);
+    (void)window->List1()->grab(); // the two-column painter runs
+    key(Qt::Key_Return);
+    EXPECT_EQ(picks, QStringList({U("  101|山田太郎")}));
+}
+
+// マスタ表示 follows the list's own last fill: rows the screen added, a code master, or a choice-master kind left
+// by another list never open the choice-master editor; the choice master's own list does, on its number.
+TEST_F(PickListWindow, MasterButtonOpensTheChoiceEditorOnlyForAChoiceMastersRows) {
+    folders().gszLotMasterPath = path("MST_SI");
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(folders().gszLotMasterPath);
+    QDir().mkpath(folders().gszLotCodePath);
+    const QString choices = EnsureLotMaster(39);
+    InsertRows(choices, U("INSERT INTO 主テーブル (行番号, 項目) VALUES (?, ?)"), {{1.0, U("市長")}});
+    const QString codes = EnsureLotCode(LotCodeAppraiser, 13);
+    InsertRows(codes, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
+               {{1.0, 101.0, U("山田太郎")}});
+    RegisterFormFactory(U("SI_mst1"), [] { return new ChoiceEditorScreen; });
+    frmListBox other;
+
+    // Another list leaves the shared kind of a choice master.
+    LotMaster_FillList(other, choices);
+    ASSERT_EQ(pickList().giPickListMasterKind, 1);
+    ASSERT_TRUE(other.cmdShowMst()->isEnabled());
+
+    // Rows of the screen's own, then shown.
+    window->Clear(QString());
+    window->AddItem(U("  101|山田太郎"));
+    window->ShowForm(false);
+    EXPECT_FALSE(window->cmdShowMst()->isEnabled());
+    window->cmdShowMst()->setEnabled(true);
+    window->cmdShowMst()->click();
+    EXPECT_TRUE(maintenance().calls.isEmpty());
+
+    // A code master's rows, then the other list is filled again before this one is shown.
+    LotCode_FillList(*window, codes);
+    LotMaster_FillList(other, choices);
+    window->ShowForm(false);
+    EXPECT_FALSE(window->cmdShowMst()->isEnabled());
+    window->cmdShowMst()->setEnabled(true);
+    window->cmdShowMst()->click();
+    EXPECT_TRUE(maintenance().calls.isEmpty());
+    EXPECT_EQ(window->ListItem(0), U("  101|山田太郎"));
+
+    // The choice master's own list.
+    LotCode_FillList(*window, codes);
+    other.ShowForm(false);
+    ASSERT_TRUE(other.cmdShowMst()->isEnabled());
+    other.cmdShowMst()->click();
+    ASSERT_EQ(maintenance().calls.size(), 1);
+    EXPECT_EQ(maintenance().calls[0], QVariantList({39.0}));
+    EXPECT_EQ(other.ListItem(0), U("  1|市長"));
+    RegisterFormFactory(U("SI_mst1"), nullptr);
 }
 
 } // namespace

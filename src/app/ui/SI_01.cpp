@@ -335,6 +335,7 @@ void SI_01::Disp(QWidget *caller) {
     SI_01_load();
     TitlePageValues v = values();
     ApplyOpeningDefaults(v, QDate::currentDate());
+    ignoringErrors([&] { TitleFillEraNames(v); });
     setValues(v);
     ignoringErrors([] { LoadSettings(); });
     applySettingsLayout();
@@ -458,6 +459,16 @@ void SI_01::numberKey(int index, int keyCode) {
     SI_SetFocus(QStringLiteral("ImNumber1"), index, keyCode);
 }
 
+void SI_01::eraCodeLeft(int index) {
+    TitlePageValues v = values();
+    v.texts[TitleTextOfNumber(index)].clear();
+    ignoringErrors([&] { TitleFillEraNames(v); });
+    const int text = TitleTextOfNumber(index);
+    if (!v.texts[text].isEmpty())
+        ImText1[text]->setText(v.texts[text]);
+    m_enteredValue = number(index);
+}
+
 void SI_01::pr_fmListBox_ListEnter(const QString &text) {
     const int index = m_listIndex;
     const int listRow = m_list ? m_list->List1()->currentRow() : -1;
@@ -528,7 +539,12 @@ bool SI_01::eventFilter(QObject *watched, QEvent *event) {
     const int textIndex = textIt == ImText1.end() ? -1 : int(textIt - ImText1.begin());
     const bool combo = !Combo1.empty() && widget == Combo1[0];
 
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusOut && (numberIndex == 0 || numberIndex == 6) &&
+        number(numberIndex) != m_enteredValue) {
+        // The era name beside follows a changed era code however the box is left, so the page never shows a
+        // code with another era's name.
+        eraCodeLeft(numberIndex);
+    } else if (event->type() == QEvent::FocusIn) {
         // Focus set by the Enter order has been handled there already.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason) {
             if (numberIndex >= 0)

@@ -71,6 +71,8 @@ private:
     void buildControls();
     void numberFocused(int index);
     void numberKey(int index, int keyCode);
+    // Leaving an era code box with a changed code: the era name beside follows the code.
+    void eraCodeLeft(int index);
     void moveListSelection(int rows);
     void hideList();
     void eraCheck();

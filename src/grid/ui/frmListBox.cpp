@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "common/Context.h"
@@ -116,6 +118,38 @@ protected:
     }
 };
 
+// Master entries in two columns: the code right-aligned in a column as wide as five digits, then the item.
+class EntryColumnsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const ListEntryColumns columns = SplitListEntryForDisplay(index.data(Qt::DisplayRole).toString());
+        if (!columns.split) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const int codeWidth = opt.fontMetrics.horizontalAdvance(QStringLiteral("00000"));
+        const int gap = opt.fontMetrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect codeRect(text.left(), text.top(), codeWidth, text.height());
+        painter->drawText(codeRect, Qt::AlignRight | Qt::AlignVCenter, columns.code);
+        const QRect itemRect = text.adjusted(codeWidth + gap, 0, 0, 0);
+        painter->drawText(itemRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          opt.fontMetrics.elidedText(columns.item, Qt::ElideRight, itemRect.width()));
+        painter->restore();
+    }
+};
+
 // The control the active screen's focus is on; a grid's cell editor counts as its grid.
 QWidget *activeControl(const QWidget *self) {
     QWidget *focus = QApplication::focusWidget();
@@ -185,6 +219,7 @@ void frmListBox::buildControls() {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->onPick = [this] { Pick(); };
     list->onRightRelease = [this] { hide(); };
+    list->setItemDelegate(new EntryColumnsDelegate(list));
     m_list = list;
     connect(m_list, &QListWidget::itemClicked, this, [this] { Pick(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Pick(); });
@@ -445,7 +480,8 @@ void frmListBox::ShowForm(bool bSetPos) {
     raise();
     if (pickList().giPickListType != 1000 && control && control->window())
         control->window()->activateWindow();
-    SetMstButtomEnablead();
+    // The rows shown are those of this list's last fill, whatever another list was filled with since.
+    enableForLastFill();
 }
 
 void frmListBox::Show() {
@@ -477,6 +513,7 @@ void frmListBox::Clear(const QString &szCaption) {
     m_list->clear();
     m_panBunka->hide();
     m_panFillter->hide();
+    m_lastFill = PickListState{};
 }
 
 void frmListBox::ClearList() {
@@ -484,14 +521,25 @@ void frmListBox::ClearList() {
 }
 
 void frmListBox::AddItem(const QString &szText) {
+    // Rows of the screen's own have no master to show, until a filler says otherwise at the end of its fill.
+    m_lastFill = PickListState{};
     m_showMst->setEnabled(false);
     if (!szText.isEmpty())
         m_list->addItem(szText);
 }
 
 void frmListBox::SetMstButtomEnablead() {
-    const qint16 kind = pickList().giPickListMasterKind;
-    m_showMst->setEnabled(kind == 1 || kind == 3 || kind == 4);
+    // Called by the fillers at the end of their fill: the shared values are this list's now.
+    m_lastFill = pickList();
+    m_lastFill.visibleList = nullptr;
+    enableForLastFill();
+}
+
+void frmListBox::enableForLastFill() {
+    const qint16 kind = m_lastFill.giPickListMasterKind;
+    // A choice-master kind left over from another fill must not open that editor for these rows.
+    const bool choice = kind == 1 && matchesFile(m_lastFill.gszPickListFile, "*simt_*.mdb");
+    m_showMst->setEnabled(choice || kind == 3 || kind == 4);
     m_text->clear();
     if (isFilterMaster(m_masterIndex)) {
         m_panFillter->show();
@@ -641,7 +689,7 @@ void frmListBox::fillFromMaster(const QString &path) {
 }
 
 void frmListBox::fillAgain() {
-    const QString lastFile = pickList().gszPickListFile;
+    const QString lastFile = m_lastFill.gszPickListFile;
     if (matchesFile(lastFile, "*simt_*.mdb")) {
         LotMaster_FillList(*this, lastFile);
     } else if (matchesFile(m_master, "*sicd_*.mdb")) {
@@ -654,9 +702,11 @@ void frmListBox::fillAgain() {
 
 void frmListBox::showMaster() {
     // The values of the last fill, taken before the maintenance screen can fill lists of its own.
-    const PickListState shared = pickList();
+    const PickListState shared = m_lastFill;
     switch (shared.giPickListMasterKind) {
     case 1:
+        if (!matchesFile(shared.gszPickListFile, "*simt_*.mdb"))
+            break;
         if (DispFormByName(QStringLiteral("SI_mst1"), {Val(shared.gszPickListNo)}))
             LotMaster_FillList(*this, shared.gszPickListFile);
         break;
@@ -685,6 +735,18 @@ void frmListBox::showMaster() {
 }
 
 // --- services ---
+
+ListEntryColumns SplitListEntryForDisplay(const QString &row) {
+    const qsizetype bar = row.indexOf(QLatin1Char('|'));
+    if (bar <= 0)
+        return {QString(), row, false};
+    const QString code = row.left(bar).trimmed();
+    bool number = false;
+    code.toDouble(&number);
+    if (!number)
+        return {QString(), row, false};
+    return {code, row.mid(bar + 1), true};
+}
 
 void InstallPickListTargetFinder() {
     SetListTargetFinder([](const QString &formName) -> PickListTarget * {

@@ -113,6 +113,7 @@ private:
     void layoutControls();
     void layoutPanels(int width);
     void prepareForMaster();
+    void enableForLastFill();
     void fillFromMaster(const QString &path);
     void fillAgain();
     void showMaster();
@@ -146,7 +147,19 @@ private:
     // The twips last set; kept while the pixel geometry still matches them, so no rounding creeps in.
     std::array<int, 4> m_twips{};
     bool m_saved = false;
+    // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
+    // follows them, not whichever list was filled last.
+    PickListState m_lastFill;
 };
+
+// How a row is shown: a master entry ("  101|山田太郎", a number, "|", the item) as a right-aligned code column
+// and the item; any other row as it is (code empty, split false). The row itself is what a pick hands on.
+struct ListEntryColumns {
+    QString code;
+    QString item;
+    bool split = false;
+};
+ListEntryColumns SplitListEntryForDisplay(const QString &row);
 
 // Lets the master fillers find any loaded form's list by name (the pick list only while it is visible).
 void InstallPickListTargetFinder();

@@ -26,6 +26,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/ShellOps.h"
+#include "common/TextLimit.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
@@ -46,6 +47,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsRecord.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 
@@ -124,6 +126,18 @@ int kindOf(RegInput input) {
 
 QString printStyle() {
     return PrintStyleName(gtSettings().PrintStyleNo);
+}
+
+// Whether a typed text fits the field of ImText1(index); when not, the user is told.
+bool textFitsField(int index, const QString &text) {
+    const RegisterItem *item = FindRegisterItem(RegInput::Text, index);
+    if (!item)
+        return true;
+    const QString field = QString::fromUtf8(item->field);
+    const int size = RegisterTextSize(
+        item->table == RegTable::Main ? QStringLiteral("主テーブル") : QStringLiteral("サブテーブル"), field);
+    const QString caption = QString::fromUtf8(item->caption);
+    return TextFitsLimit(text, size, caption.isEmpty() ? field : caption);
 }
 
 QString widgetText(const QWidget *w) {
@@ -208,8 +222,8 @@ void SI_02::createInputs() {
             });
             w = p;
         } else {
+            // No cut-off length: a text too long for its field is refused with a word, not shortened unseen.
             auto *e = new QLineEdit(parent);
-            e->setMaxLength(255);
             e->setMinimumWidth(TwipsToPixels(1500));
             connect(e, &QLineEdit::textEdited, this, [this, i] { inputEdited(kText, i); });
             w = e;
@@ -475,6 +489,16 @@ void SI_02::inputEdited(int kind, int index) {
         MsgBox(LotNoTooLongMessage(), vbExclamation);
         writeWidget(kind, index);
         return;
+    }
+    // Every other text is held to its field's size as typed or pasted; a longer one would fail the whole save.
+    if (kind == kText && index != 1) {
+        const QString text = widgetText(w);
+        if (text.size() > r.Text(index).size() && !textFitsField(index, text)) {
+            writeWidget(kind, index);
+            if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+                p->moveCursor(QTextCursor::End);
+            return;
+        }
     }
     // Boxes and the list also change when the screen arranges itself; typing is the user's alone.
     if ((kind == kNumber || kind == kText) && !isKeyInput(kind, index)) {

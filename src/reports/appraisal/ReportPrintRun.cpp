@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "app/MenuDispatch.h"
 #include "approach/CostApproach.h"
@@ -253,7 +254,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     const CheckSink sink{CheckSink::Form::PrintDialog, &st.ssCheck};
     const int style = gtSettings().SummaryStyleNo;
     bool firstSite = true;
-    bool pdfFailed = false; // a site's file that could not be made (told by the job) is not reported as made
+    bool pdfFailed = false;      // a site's file that could not be made (told by the job) is not reported as made
+    bool workbookFailed = false; // likewise a site's workbook that could not be saved
 
     for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row) {
         job.giPageCount = 0;
@@ -305,6 +307,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
         }
 
         int sitePages = 0;
+        std::vector<int> drawnColumns;
         for (int col = kFirstPageCol; col <= kLastPageCol; ++col) {
             if (!IsTicked(st.vaSpread1, col, row))
                 continue;
@@ -329,6 +332,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                     if (const auto it = drawers().find(name); it != drawers().end())
                         showingStorageErrors([&] { it->second(call); });
                 Check_Column(st.vaSpread1, col, 0, row);
+                drawnColumns.push_back(col);
                 ++st.meterValue;
                 ++sitePages;
                 if (st.repaint)
@@ -342,8 +346,13 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
         if (mode == 3) {
             ReportWorkbookContext &wb = reportWorkbook();
             if (!Excel_SaveAs(wb.goXlsBook.get(), withSeparator(st.excelFolder) + label + QStringLiteral(".xls"),
-                              st.excelPassword))
+                              st.excelPassword)) {
                 MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。"), vbExclamation);
+                // Nothing of the site was written: its pages keep their ticks for the run again.
+                for (int col : drawnColumns)
+                    Check_Column(st.vaSpread1, col, 1, row);
+                workbookFailed = true;
+            }
             releaseWorkbook();
         } else if (mode == 0 && duplex && sitePages > 0) {
             EndPrintJob(0, false);
@@ -364,7 +373,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                    vbOKCancel | vbInformation) == vbOK)
             ExploreFolder(nullptr, st.pu_sPdfFolderPath);
     }
-    if (mode == 3) {
+    if (mode == 3 && !workbookFailed) {
         QString text =
             QStringLiteral("EXCELの作成が完了しました。\n") + st.excelFolder + QStringLiteral("に作成されています。");
         if (st.options.Check(6))

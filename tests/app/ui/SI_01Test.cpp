@@ -283,6 +283,36 @@ TEST_F(SI_01Test, PickListsFillTheNumberAndItsName) {
     EXPECT_TRUE(page->close());
 }
 
+// The era boxes hold the code (令和 is 2018 in the era master); the name beside always shows the era: taken from
+// the master for a stored code without a name and when a changed code is left, while the stored code stays.
+TEST_F(SI_01Test, TheEraNameBesideFollowsItsCode) {
+    makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
+    EnsureTitlePage();
+    TitlePageValues stored;
+    stored.numbers = {2018, 8, 1, 0, 0, 0, 1988, 30, 4, 1, 0, 0};
+    ASSERT_TRUE(SaveTitleValues(stored));
+    SI_01 *page = open();
+    EXPECT_EQ(page->ImNumber1[0]->text(), QStringLiteral("2018"));
+    EXPECT_EQ(page->ImText1[0]->text(), U("令和"));
+    EXPECT_EQ(page->ImNumber1[6]->text(), QStringLiteral("1988"));
+    EXPECT_EQ(page->ImText1[6]->text(), U("平成"));
+
+    // A code typed and left without Enter brings its name.
+    focusByUser(page->ImNumber1[6]);
+    page->ImNumber1[6]->setText(QStringLiteral("2018"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(page->ImNumber1[6], &out);
+    EXPECT_EQ(page->ImText1[6]->text(), U("令和"));
+
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+    EXPECT_EQ(this->stored("価格時点№").toDouble(), 2018);
+    EXPECT_EQ(this->stored("価格時点").toString(), U("令和"));
+    EXPECT_EQ(this->stored("発行時点№").toDouble(), 2018);
+    EXPECT_EQ(this->stored("発行時点").toString(), U("令和"));
+}
+
 TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBelowItsField) {
     makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
     MainWindow main;

@@ -786,5 +786,44 @@ TEST_F(SI_02Test, ALotNumberPastTheDrawingFieldIsRefusedAsItIsTyped) {
     f->close();
 }
 
+// Every other text is held to its field (Text(255)) as it is typed or pasted, so no text can fail the save: the
+// box names the item, a remark box or a line alike, the main table's fields and the remark table's.
+TEST_F(SI_02Test, ATextPastItsFieldIsRefusedAsItIsTypedAndTheSaveWritesTheRest) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    const struct {
+        int index;
+        const char *caption;
+        int typed;
+    } cases[] = {{8, "(3)所有者名", 256}, {9, "(5)近隣地域の範囲", 300}, {45, "標準その他", 256}};
+    for (const auto &c : cases) {
+        const QString fits(255, QChar(0x6771));
+        type(f->ImText1[c.index], fits);
+        EXPECT_EQ(registerEntry().inputs.Text(c.index), fits) << c.caption;
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("「%1」は、255文字以内で入力して下さい。（%2文字入力されています）")
+                               .arg(QString::fromUtf8(c.caption))
+                               .arg(c.typed));
+        if (auto *p = qobject_cast<QPlainTextEdit *>(f->ImText1[c.index])) {
+            p->moveCursor(QTextCursor::End);
+            p->insertPlainText(QString(c.typed - 255, QLatin1Char('X'))); // pasted at the end
+            EXPECT_EQ(p->toPlainText(), fits);
+        } else {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("X"));
+            QCoreApplication::sendEvent(f->ImText1[c.index], &key);
+            EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[c.index])->text(), fits);
+        }
+        EXPECT_TRUE(boxes.allAnswered()) << c.caption;
+        EXPECT_EQ(registerEntry().inputs.Text(c.index), fits) << c.caption;
+    }
+    {
+        MsgBoxResponder boxes; // no error box
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+    }
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString().size(), 255);
+    EXPECT_EQ(reg(kLotA, QStringLiteral("近隣地域")).toString().size(), 255);
+    f->close();
+}
+
 } // namespace
 } // namespace doza

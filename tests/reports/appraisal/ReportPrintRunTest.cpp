@@ -184,8 +184,9 @@ TEST_F(ReportPrintRunTest, PicturePagesPrintWithoutTheRecordPage) {
     EXPECT_EQ(st.meterMax, 1);
 }
 
-// The workbook run: no template stops it at once with its ticks; a site workbook that cannot be saved is told
-// and the run goes on; the end message tells that the location map is not written.
+// The workbook run: no template stops it at once with its ticks; a site workbook that cannot be saved is told,
+// keeps its ticks and the run goes on; only a run that saved every workbook says so, telling that the location
+// map is not written.
 TEST_F(ReportPrintRunTest, WorkbookRunMessages) {
     QStringList written;
     SetPageDrawer("H24_Form1", [&](const PageDrawCall &c) { written << c.key.lotNo; });
@@ -211,22 +212,44 @@ TEST_F(ReportPrintRunTest, WorkbookRunMessages) {
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.write("DOZA-WORKBOOK 1\nsheet name=\"様式1\"\n");
     t.close();
-    // The output folder is missing: neither workbook can be saved.
+    // The output folder is missing: neither workbook can be saved, and no end message claims they were.
     r.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
     r.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
-    r.answer(vbCancel, "\n ※標準宅地位置図は、Excel出力されません。\n");
     PRN_EXCEL(st, false);
     EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 3u);
     EXPECT_EQ(written, (QStringList{"A", "B"}));
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 1));
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 2));
+    EXPECT_EQ(printJob().giRptPrintMode, 0);
 
-    QDir().mkpath(path("out"));
+    // Only the second site's workbook is blocked: the first is written and loses its tick, the run says nothing
+    // of success.
+    const QString blocked = path("out") + "/" + SiteNumberText("B", 1, 2) + ".xlsx";
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    r.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
+    PRN_EXCEL(st, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 4u);
+    EXPECT_TRUE(QFileInfo::exists(path("out") + "/A.xlsx"));
+    EXPECT_FALSE(IsTicked(st.vaSpread1, 6, 1));
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 2));
+
+    // Run again once the file is out of the way.
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    r.answer(vbCancel, "EXCELの作成が完了しました。");
+    PRN_EXCEL(st, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(r.calls().back().prompt.contains("\n ※標準宅地位置図は、Excel出力されません。\n"));
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
+    EXPECT_FALSE(IsTicked(st.vaSpread1, 6, 2));
+
     st.options.SetCheck(6, 0);
     tick(1, {6});
     r.answer(vbCancel, "EXCELの作成が完了しました。");
     PRN_EXCEL(st, false);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(r.calls().back().prompt.contains("標準宅地位置図"));
-    EXPECT_TRUE(QFileInfo::exists(path("out") + "/A.xlsx"));
     SetExcelConditionsAsker({});
     ResetReportWorkbook();
 }
