@@ -186,6 +186,8 @@ protected:
     // Checks every shown window once the event queue has run dry.
     void checkShown(const QString &step) {
         QCoreApplication::processEvents();
+        // Events handled just now (an activation that sets a caption) post layout requests of their own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
                 continue;
