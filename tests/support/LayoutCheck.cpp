@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -111,6 +112,18 @@ bool isBackground(const QWidget *w) {
     return false;
 }
 
+// A list dropped down over the form beside a box (a pick list): shown raised above all its siblings, it covers
+// them by design while it is open.
+bool isDropList(const QWidget *w) {
+    if (!qobject_cast<const QListView *>(w) || !w->parentWidget())
+        return false;
+    const QObjectList &siblings = w->parentWidget()->children();
+    for (auto it = siblings.crbegin(); it != siblings.crend(); ++it)
+        if (auto *top = qobject_cast<const QWidget *>(*it); top && top->isVisible() && !top->isWindow())
+            return top == w;
+    return false;
+}
+
 QString formName(const QWidget *w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
@@ -199,7 +212,7 @@ private:
         if (common.isEmpty())
             return;
         if ((isBackground(a) && a->geometry().contains(b->geometry())) ||
-            (isBackground(b) && b->geometry().contains(a->geometry())))
+            (isBackground(b) && b->geometry().contains(a->geometry())) || isDropList(a) || isDropList(b))
             return;
         add(a, "overlap", QStringLiteral("covers %1 at %2").arg(WidgetPath(formOf(b), b), rectText(common)));
     }
@@ -299,14 +312,21 @@ private:
             QFont font = header->font();
             if (const QVariant f = header->model()->headerData(i, Qt::Horizontal, Qt::FontRole); f.isValid())
                 font = f.value<QFont>();
-            const QSize need = textSize(QFontMetrics(font), text) + QSize(2 * margin, 0);
+            // A caption wraps on its room; its lines (the margins above and below them included when it
+            // takes more than one) must fit the height of the header row, and no word may be wider than the room.
+            const QFontMetrics fm(font);
+            const QRect box = fm.boundingRect(QRect(0, 0, std::max(1, room - 2 * margin), 100000),
+                                              Qt::AlignCenter | Qt::TextWordWrap, text);
+            const int lines = std::max(1, (box.height() + fm.height() / 2) / fm.height());
+            const QSize need(box.width() + 2 * margin, lines > 1 ? box.height() + 2 * margin : box.height());
             if (need.width() > room || need.height() - kLineSlack > header->height())
                 issues.push_back({m_screen, WidgetPath(formOf(view), view) + QStringLiteral("/列%1").arg(i + 1),
                                   QStringLiteral("header"),
-                                  QStringLiteral("「%1」 needs %2×%3, has %4×%5")
+                                  QStringLiteral("「%1」 needs %2×%3 in %4 lines, has %5×%6")
                                       .arg(text.simplified())
                                       .arg(need.width())
                                       .arg(need.height())
+                                      .arg(lines)
                                       .arg(room)
                                       .arg(header->height())});
         }

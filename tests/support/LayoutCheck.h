@@ -3,9 +3,11 @@
 //   cut     a widget reaches outside its parent (a screen outside the main window's MDI area, a dialog larger
 //           than the 1280×1024 screen); the contents of scroll areas may, that is what they scroll
 //   overlap a widget covers part of a visible sibling; lying wholly on a plain background sibling (a frame,
-//           group box, bare widget or empty label under it) is how panels are drawn and passes
+//           group box, bare widget or empty label under it) is how panels are drawn and passes; so does a
+//           pick list dropped down over its form (a list view raised above all its siblings)
 //   text    a label's, button's, check box's or group box's caption is wider or taller than the room it has
-//   header  a grid heading is wider than its column (or its span of columns)
+//   header  a grid heading, wrapped on the width of its column (or its span of columns), has a word wider than
+//           that or more lines than the header row's height shows
 // The widgets of Qt's compound controls (combo boxes, spin boxes, scroll bars, tool bars, item views) are not
 // walked: their parts are Qt's to place.
 #include <QSize>

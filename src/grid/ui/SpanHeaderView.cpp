@@ -7,6 +7,8 @@ namespace doza {
 SpanHeaderView::SpanHeaderView(GridModel *grid, QWidget *parent) : QHeaderView(Qt::Horizontal, parent), m_grid(grid) {
     // As the table view's own header.
     setSectionsClickable(true);
+    // Eliding would cut a caption to one line before it could wrap.
+    setTextElideMode(Qt::ElideNone);
 }
 
 std::pair<int, int> SpanHeaderView::spanOf(int logical) const {
@@ -32,6 +34,38 @@ QRect SpanHeaderView::paintedRect(int logical) const {
     if (left < 0)
         return {};
     return QRect(left, 0, right - left, viewport()->height());
+}
+
+int SpanHeaderView::wrappedHeight(int rowHeight) const {
+    if (!model())
+        return 0;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    // A line box is a little taller than its glyphs: this much more than the row still shows whole.
+    constexpr int kLineSlack = 2;
+    int need = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (isSectionHidden(i) || spanOf(i).first != i)
+            continue;
+        const QString text = model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        const auto [first, sections] = spanOf(i);
+        int room = 0;
+        for (int s = first; s < first + sections; ++s)
+            if (!isSectionHidden(s))
+                room += sectionSize(s);
+        QFont f = font();
+        if (const QVariant v = model()->headerData(i, Qt::Horizontal, Qt::FontRole); v.isValid())
+            f = v.value<QFont>();
+        const QFontMetrics fm(f);
+        const QRect box = fm.boundingRect(QRect(0, 0, std::max(1, room - 2 * margin), 100000),
+                                          Qt::AlignCenter | Qt::TextWordWrap, text);
+        // Lines of a wrapped caption keep clear of the header's margins.
+        const int height = box.height() > fm.height() ? box.height() + 2 * margin : box.height();
+        if (height - kLineSlack > rowHeight)
+            need = std::max(need, height);
+    }
+    return need;
 }
 
 void SpanHeaderView::paintSection(QPainter *painter, const QRect &rect, int logical) const {

@@ -1,6 +1,6 @@
 #pragma once
 // The column header of the grid control: a caption spanned over several columns (a span on row 0 of the
-// grid) is drawn once across them.
+// grid) is drawn once across them; captions wrap to lines on their width, as the grid's header rows did.
 #include <QHeaderView>
 
 namespace doza {
@@ -17,6 +17,9 @@ public:
     std::pair<int, int> spanOf(int logical) const;
     // Where the section is drawn in the viewport: the whole span it belongs to.
     QRect paintedRect(int logical) const;
+    // Height the captions need when each wraps on the width of its column (or span), the header's margins
+    // included; 0 when every caption fits on one line of `rowHeight` pixels.
+    int wrappedHeight(int rowHeight) const;
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logical) const override;

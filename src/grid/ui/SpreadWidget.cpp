@@ -96,6 +96,10 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     connect(m_grid, &GridModel::columnHiddenChanged, this, &SpreadWidget::syncColumnHidden);
     connect(m_grid, &GridModel::rowHiddenChanged, this, &SpreadWidget::syncRowHidden);
     connect(m_grid, &GridModel::spansChanged, this, &SpreadWidget::syncSpans);
+    connect(m_grid, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+        if (o == Qt::Horizontal)
+            fitHeaderHeight();
+    });
     connect(m_grid, &GridModel::frozenChanged, this, &SpreadWidget::syncFrozen);
     connect(m_grid, &GridModel::behaviourChanged, this, &SpreadWidget::syncBehaviour);
     connect(m_grid, &GridModel::activeCellChanged, this, &SpreadWidget::onActiveCellChanged);
@@ -160,8 +164,7 @@ void SpreadWidget::syncColumnWidths(int col) {
 void SpreadWidget::syncRowHeights(int row) {
     ++m_syncing;
     if (row == 0) {
-        const int h = HeightToPixels(m_grid->RowHeight(0));
-        applyToViews([&](QTableView *v) { v->horizontalHeader()->setFixedHeight(h); });
+        fitHeaderHeight();
     } else if (row == kGridAll) {
         const double def = m_grid->RowHeight(kGridAll);
         const int px = HeightToPixels(def);
@@ -180,6 +183,19 @@ void SpreadWidget::syncRowHeights(int row) {
     }
     --m_syncing;
     updateFrozenGeometry();
+}
+
+void SpreadWidget::fitHeaderHeight() {
+    // The heading row grows to the lines its captions wrap to; both views keep one height.
+    auto *header = qobject_cast<SpanHeaderView *>(horizontalHeader());
+    if (!header) // while the view is still being built
+        return;
+    const int set = HeightToPixels(m_grid->RowHeight(0));
+    const int h = std::max(set, header->wrappedHeight(set));
+    applyToViews([&](QTableView *v) {
+        if (v->horizontalHeader()->height() != h || v->horizontalHeader()->minimumHeight() != h)
+            v->horizontalHeader()->setFixedHeight(h);
+    });
 }
 
 void SpreadWidget::syncColumnHidden(int col) {
@@ -227,6 +243,7 @@ void SpreadWidget::syncSpans() {
                 v->setSpan(s.row - 1, s.col - 1, s.rows, s.cols);
         v->horizontalHeader()->viewport()->update();
     });
+    fitHeaderHeight();
 }
 
 void SpreadWidget::syncFrozen() {
@@ -520,6 +537,8 @@ void SpreadWidget::resizeEvent(QResizeEvent *event) {
 
 void SpreadWidget::updateGeometries() {
     QTableView::updateGeometries();
+    // Column widths change the lines a caption wraps to; the table relays out after each change.
+    fitHeaderHeight();
     updateFrozenGeometry();
 }
 

@@ -54,6 +54,7 @@ private:
     void syncAll();
     void syncColumnWidths(int col);
     void syncRowHeights(int row);
+    void fitHeaderHeight();
     void syncColumnHidden(int col);
     void syncRowHidden(int row);
     void syncSpans();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -49,29 +50,7 @@ struct KnownFault {
     const char *widget;
     const char *kind;
 };
-constexpr KnownFault kKnownFaults[] = {
-    // Screens of other areas, being mended by their owners.
-    {"SI_SET_1", "SS1_", "header"},
-    {"KAN_SET", "vaSpread2_2", "header"},
-    {"SI_02", "fpSpread1", "header"},
-    {"SI_02_0", "vaSpread1", "header"},
-    {"SI_04", "vaSpread2", "header"},
-    {"SI_10", "vaSpread1", "header"},
-    {"SI_prn_01", "vaSpread1", "header"},
-    {"SI_HOSEI", "vaSpread1", "header"},
-    {"SI_14", "QLabel「2027標準」", "text"},
-    // Screens of this area not mended yet.
-    {"SI_03", "vaSpread1", "header"},
-    {"SI_03_san", "vaSpread1", "header"},
-    {"SI_13", "vaSpread1", "header"},
-    {"SI_UT_002", "vaSpread1", "header"},
-    {"SI_ALL", "", "header"},
-    {"SI_HJN_0", "vaSpread1", "header"},
-    {"SI_YOU_0", "vaSpread1", "header"},
-    {"SI_HJN_1", "", "overlap"},
-    {"SI_HJN_3", "List1", "cut"},
-    {"SI_HJN_3", "", "overlap"},
-};
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 bool isKnown(const test::LayoutIssue &issue) {
     for (const KnownFault &k : kKnownFaults)
@@ -207,6 +186,8 @@ protected:
     // Checks every shown window once the event queue has run dry.
     void checkShown(const QString &step) {
         QCoreApplication::processEvents();
+        // Events handled just now (an activation that sets a caption) post layout requests of their own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
                 continue;

@@ -127,6 +127,16 @@ TEST_F(SI_T01Test, TheMenuRowOpensAnEmptyCardAndCreatesTheDatabase) {
     // Every input of the item table has its widget on the form.
     for (const TransactionCardItem &item : TransactionCardItems())
         EXPECT_NE(f->input(U(item.array), item.index), nullptr) << item.array << item.index;
+    // The factor grids head all five columns (no column letters).
+    for (const char *grid : {"vaSpread_T01_4", "vaSpread_T01_5"}) {
+        auto *view = f->findChild<SpreadWidget *>(U(grid));
+        ASSERT_NE(view, nullptr) << grid;
+        QStringList heads;
+        for (int c = 1; c <= 5; ++c)
+            heads << view->grid()->ColHeaderText(c);
+        EXPECT_EQ(heads, QStringList({U("条件"), U("ｺｰﾄﾞ"), U("内　　容"), U("その他を選択した時の内容"), U("率")}))
+            << grid;
+    }
     f->close();
     EXPECT_EQ(menuShown, 1);
 }

@@ -214,7 +214,9 @@ void SI_HJN_3::openNameList() {
 
 void SI_HJN_3::showList() {
     const QPoint below = ImText1[3]->mapTo(this, QPoint(0, ImText1[3]->height()));
-    List1->setGeometry(below.x(), below.y(), ImText1[3]->width(), TwipsToPixels(2400));
+    // The small form leaves less room below the box than the list's height: it is shortened to stay inside.
+    List1->setGeometry(below.x(), below.y(), ImText1[3]->width(),
+                       std::max(1, std::min(TwipsToPixels(2400), height() - below.y())));
     List1->show();
     List1->raise();
 }

@@ -555,8 +555,10 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
         g.SetMaxCols(kFactorCols);
         g.SetMaxRows(kFactorRows);
         g.SetText(1, 0, QStringLiteral("条件"));
+        g.SetText(2, 0, QStringLiteral("ｺｰﾄﾞ"));
         g.SetText(3, 0, QStringLiteral("内　　容"));
         g.SetText(4, 0, QStringLiteral("その他を選択した時の内容"));
+        g.SetText(5, 0, QStringLiteral("率"));
         for (int col : {2, 5})
             g.SetTypeHAlign(GridBlock(col, kGridAll), 1);
         g.SetColWidth(1, 10);
