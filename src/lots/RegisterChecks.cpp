@@ -144,9 +144,9 @@ double DepthRate(int col, int row) {
 void SetupDepthTable(GridModel &grid) {
     grid.SetMaxCols(kDepthDistrictLastCol);
     grid.SetMaxRows(kDepthRows);
-    const char16_t *heads[] = {
-        u"高度商業地区Ⅰ", u"高度商業地区Ⅱ", u"繁華街地区", u"普通商業地区 併用住宅地区", u"普通住宅地区 家内工業地区",
-        u"中小工場地区",  u"大工場地区"};
+    // Two heading lines where the districts share a column or a name with its number.
+    const char16_t *heads[] = {u"高度商業地区\nⅠ", u"高度商業地区\nⅡ", u"繁華街地区",   u"普通商業地区\n併用住宅地区",
+                               u"普通住宅地区\n家内工業地区", u"中小工場地区", u"大工場地区"};
     grid.SetText(1, 0, QStringLiteral("奥行距離(m)"));
     for (int c = kDepthDistrictFirstCol; c <= kDepthDistrictLastCol; ++c)
         grid.SetText(c, 0, QString::fromUtf16(heads[c - kDepthDistrictFirstCol]));
