@@ -9,7 +9,7 @@ namespace doza {
 QAction *NewToolAction(QObject *parent, const QString &id, const QString &caption, const ToolRun &run) {
     auto *a = new QAction(caption, parent);
     a->setObjectName(id);
-    QObject::connect(a, &QAction::triggered, parent, [run, id] { run(id); });
+    QObject::connect(a, &QAction::triggered, parent, [run, id] { RunGuarded([&] { run(id); }); });
     return a;
 }
 

@@ -6,7 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "common/ErrorBox.h"
 #include "common/TextLiterals.h"
+#include "platform/db/DbError.h"
 
 class QAction;
 class QObject;
@@ -22,7 +24,19 @@ struct ToolDef {
 
 using ToolRun = std::function<void(const QString &id)>;
 
-// A new action owned by `parent`, named `id`, captioned `caption`; triggering it runs run(id).
+// Runs a screen's command from a slot or event filter: a database failure that reaches it shows the standard
+// error box instead of leaving the event handler. False when it did.
+template <class Command> bool RunGuarded(Command &&command, const QString &path = QString()) {
+    try {
+        command();
+        return true;
+    } catch (const DbError &e) {
+        ShowErrorBox(e, path);
+        return false;
+    }
+}
+
+// A new action owned by `parent`, named `id`, captioned `caption`; triggering it runs run(id) under RunGuarded.
 QAction *NewToolAction(QObject *parent, const QString &id, const QString &caption, const ToolRun &run);
 QAction *NewToolAction(QObject *parent, const ToolDef &tool, const ToolRun &run);
 // Each tool in order as a new action owned by `parent`, added to `bar` (a toolbar or menu); returns the actions.

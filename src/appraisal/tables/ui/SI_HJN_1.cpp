@@ -101,7 +101,7 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         action->setEnabled(
             std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }) ||
             (id == U("ID_データ授受") && HasFormFactory(U("SI_WizHijun"))));
-        connect(action, &QAction::triggered, this, [this, id] { ToolCommand(id); });
+        connect(action, &QAction::triggered, this, [this, id] { RunGuarded([&] { ToolCommand(id); }); });
         menuOf[U(t.menu)]->addAction(action);
         if (t.toolbar)
             bar->addAction(action);
@@ -119,7 +119,7 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         ImText1[i]->installEventFilter(this);
         connect(ImText1[i], &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { m_editor.table.ImText1[i] = t; });
-        connect(ImText1[i], &QLineEdit::returnPressed, this, [this, i] { textEntered(i); });
+        connect(ImText1[i], &QLineEdit::returnPressed, this, [this, i] { RunGuarded([&] { textEntered(i); }); });
     }
     for (int i = 0; i < 2; ++i) {
         ImNumber1[i] = new QLineEdit(this);
@@ -129,7 +129,7 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         ImNumber1[i]->installEventFilter(this);
         connect(ImNumber1[i], &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { m_editor.table.ImNumber1[i] = Val(t); });
-        connect(ImNumber1[i], &QLineEdit::returnPressed, this, [this, i] { numberEntered(i); });
+        connect(ImNumber1[i], &QLineEdit::returnPressed, this, [this, i] { RunGuarded([&] { numberEntered(i); }); });
     }
     for (int i = 0; i < 4; ++i) {
         CSCmdBtn1[i] = new QPushButton(U(kKeyButtons[i]), this);
@@ -140,25 +140,26 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     CSCmdBtn1[0]->setEnabled(HasFormFactory(QStringLiteral("SI_HJN_0")));
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
         hideList();
-        m_editor.Save();
-        goDialogCaller() = this;
-        DispFormByName(QStringLiteral("SI_HJN_0"));
+        RunGuarded([&] {
+            m_editor.Save();
+            goDialogCaller() = this;
+            DispFormByName(QStringLiteral("SI_HJN_0"));
+            goDialogCaller() = nullptr;
+            refresh();
+        });
         goDialogCaller() = nullptr;
-        refresh();
     });
-    connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] {
-        hideList();
-        m_editor.Step(-1);
-        refresh();
-    });
-    connect(CSCmdBtn1[2], &QPushButton::clicked, this, [this] {
-        hideList();
-        m_editor.Step(1);
-        refresh();
-    });
+    for (int step : {-1, 1})
+        connect(CSCmdBtn1[step < 0 ? 1 : 2], &QPushButton::clicked, this, [this, step] {
+            hideList();
+            RunGuarded([&] {
+                m_editor.Step(step);
+                refresh();
+            });
+        });
     connect(CSCmdBtn1[3], &QPushButton::clicked, this, [this] {
         hideList();
-        m_editor.Save();
+        RunGuarded([&] { m_editor.Save(); });
     });
     root->addLayout(keys);
 
@@ -226,7 +227,7 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     List1->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
     List1->hide();
     connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { listChosen(List1->row(item)); });
+            [this](QListWidgetItem *item) { RunGuarded([&] { listChosen(List1->row(item)); }); });
 }
 
 QAction *SI_HJN_1::tool(const QString &id) const {
@@ -341,14 +342,17 @@ bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
         for (int i = 0; i < 2; ++i)
             if (watched == ImNumber1[i])
                 m_numberOnFocus[i] = m_editor.table.ImNumber1[i];
-        if (watched == ImNumber1[0] || watched == ImText1[0])
-            showList(0, static_cast<QWidget *>(watched));
-        else if (watched == ImNumber1[1])
-            showList(1, ImNumber1[1]);
-        else if (watched == ImText1[2])
-            showList(2, ImText1[2]);
-        else if (watched == ImText1[3])
-            showList(3, ImText1[3]);
+        // A damaged database leaves the list hidden behind the error box.
+        RunGuarded([&] {
+            if (watched == ImNumber1[0] || watched == ImText1[0])
+                showList(0, static_cast<QWidget *>(watched));
+            else if (watched == ImNumber1[1])
+                showList(1, ImNumber1[1]);
+            else if (watched == ImText1[2])
+                showList(2, ImText1[2]);
+            else if (watched == ImText1[3])
+                showList(3, ImText1[3]);
+        });
     }
     if (event->type() == QEvent::KeyPress)
         for (int i = 0; i < 2; ++i)
@@ -478,10 +482,12 @@ void SI_HJN_1::listChosen(int row) {
 }
 
 void SI_HJN_1::gridCellEntered(int col, int row) {
-    if (col == 1 && row >= 1 && HjnTitleMaster(m_editor.table.ImText1[2]) != 0)
-        showList(100, nullptr);
-    else if (listMode == 100)
-        hideList();
+    RunGuarded([&] {
+        if (col == 1 && row >= 1 && HjnTitleMaster(m_editor.table.ImText1[2]) != 0)
+            showList(100, nullptr);
+        else if (listMode == 100)
+            hideList();
+    });
 }
 
 void SI_HJN_1::Dsp_SI_HJN_2() {
@@ -523,7 +529,7 @@ void SI_HJN_1::finish() {
         return;
     m_closed = true;
     hideList();
-    m_editor.Close();
+    RunGuarded([&] { m_editor.Close(); });
 }
 
 void SI_HJN_1::done(int result) {

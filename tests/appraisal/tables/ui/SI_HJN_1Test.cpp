@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include "appraisal/tables/ComparisonTableStore.h"
@@ -19,6 +21,7 @@
 #include "common/Context.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
@@ -174,6 +177,28 @@ TEST_F(SI_HJN_1Test, KeyEntryLooksUpTheDistrictAndSavesBeforeLoading) {
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, U("+"));
     QApplication::sendEvent(form.ImNumber1[0], &plus);
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A comparison-table file overwritten with noise: the name list shows the standard error box and stays hidden.
+TEST_F(SI_HJN_1Test, ADamagedTableFileGivesTheErrorBoxAndNoList) {
+    QByteArray noise(8192, '\0');
+    QRandomGenerator gen(7);
+    for (char &c : noise)
+        c = static_cast<char>(gen.bounded(256));
+    QFile file(hjnFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(noise);
+    file.close();
+
+    MsgBoxResponder boxes;
+    SI_HJN_1 form;
+    form.Prepare({});
+    boxes.answer(vbOK, U("ｴﾗｰ番号：%1").arg(dberr::Unrecognised));
+    QFocusEvent focus(QEvent::FocusIn);
+    EXPECT_NO_THROW(QApplication::sendEvent(form.ImText1[3], &focus));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(form.List1->isVisible());
+    EXPECT_EQ(form.listMode, -1);
 }
 
 // An item with a lot choice master gets its titles from the ticked master items (SI_HJN_4).
