@@ -15,7 +15,7 @@ QString U(const char *s) {
 }
 
 // The site's own number fields and those of the second site of a list page.
-const char *kForm = R"(DOZA-REPORT-FORM 1
+const char *kForm = R"(DOZA-REPORT-FORM 2
 field name="宅地1" x=1000 y=500 w=4000 h=500 size=300x300 hansize=150x300
 field name="宅地2" x=5000 y=500 w=1000 h=500
 field name="宅地3" x=6000 y=500 w=1500 h=500
@@ -24,6 +24,7 @@ field name="宅地2-1" x=1000 y=2000 w=4000 h=500
 field name="宅地2-2" x=5000 y=2000 w=1000 h=500
 field name="宅地2-3" x=6000 y=2000 w=1500 h=500
 field name="宅地2-4" x=1000 y=2000 w=6500 h=500
+END
 )";
 
 const char *kTemplate = R"(DOZA-WORKBOOK 1

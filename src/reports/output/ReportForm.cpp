@@ -10,7 +10,9 @@ namespace doza {
 namespace {
 
 const QString kMagic = QStringLiteral("DOZA-REPORT-FORM");
-constexpr int kNewestVersion = 1;
+const QString kEndLine = QStringLiteral("END");
+// Version 2 added the end line; an older file cannot be told from one cut short, so it is not read.
+constexpr int kOldestVersion = 2, kNewestVersion = 2;
 
 struct KindName {
     ReportObjectKind kind;
@@ -284,11 +286,14 @@ public:
         ReportObject defaults; // the font and layer that the "font" and "layer" lines set for what follows
         defaults.layer = kFirstLayer;
         bool headerSeen = false;
+        int endLine = 0; // line number of the end line once read
         const QStringList lines = text.split(u'\n');
         for (int n = 0; n < lines.size(); ++n) {
             const QString line = lines[n].trimmed();
             if (line.isEmpty() || line.startsWith(u'#'))
                 continue;
+            if (endLine)
+                return fail(where, n + 1, QStringLiteral("終わりの行 (%1) の後に行があります").arg(kEndLine));
             QStringList words;
             if (!SplitFormWords(line, words))
                 return fail(where, n + 1, QStringLiteral("引用符が閉じていません"));
@@ -297,11 +302,17 @@ public:
                 int version = 0;
                 if (head != (isPart ? kPartMagic : kMagic) || words.size() != 1 || !ParseInt(words[0], version))
                     return fail(where, n + 1, QStringLiteral("帳票定義ファイルではありません"));
-                if (version < 1 || version > kNewestVersion)
+                if (version < kOldestVersion || version > kNewestVersion)
                     return fail(where, n + 1, QStringLiteral("この版の帳票定義は読めません (%1)").arg(version));
                 if (!isPart)
                     m_form.formatVersion = version;
                 headerSeen = true;
+                continue;
+            }
+            if (head == kEndLine) {
+                if (!words.isEmpty())
+                    return fail(where, n + 1, QStringLiteral("終わりの行に余分な指定があります"));
+                endLine = n + 1;
                 continue;
             }
             auto pairs = [&](const std::function<bool(const QString &, const QString &)> &apply) {
@@ -396,6 +407,9 @@ public:
         }
         if (!headerSeen)
             return fail(where, 1, QStringLiteral("帳票定義ファイルではありません"));
+        if (!endLine)
+            return fail(where, int(lines.size()),
+                        QStringLiteral("終わりの行 (%1) がありません。ファイルが途中で切れています").arg(kEndLine));
         return true;
     }
 
@@ -473,7 +487,7 @@ std::optional<ReportForm> LoadReportForm(const QString &path, QString *error, QS
 }
 
 QString ReportFormText(const ReportForm &form) {
-    QString out = kMagic + QStringLiteral(" %1\n").arg(form.formatVersion);
+    QString out = kMagic + QStringLiteral(" %1\n").arg(kNewestVersion);
     out += QStringLiteral("page paper=%1 orientation=%2\n").arg(PaperNameOfCode(form.paperCode)).arg(form.orientation);
     const ReportObject plain;
     for (const ReportLayer &layer : form.layers) {
@@ -530,7 +544,7 @@ QString ReportFormText(const ReportForm &form) {
             out += w.join(u' ') + u'\n';
         }
     }
-    return out;
+    return out + kEndLine + u'\n';
 }
 
 ReportPage::ReportPage(ReportForm form, QString path)

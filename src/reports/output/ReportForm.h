@@ -2,6 +2,11 @@
 // Report forms: the page layouts of every printed document, kept as text files in "Zav_U8" of the program
 // folder. A form holds the paper, the layers and the objects of one page in 1/100 mm; the page drawers
 // address the objects by name. A ReportPage is one opened copy of a form that a drawer fills and draws on.
+//
+// A form file starts with "DOZA-REPORT-FORM 2" and a part with "DOZA-REPORT-PART 2"; both end with the line
+// "END", after which only blank and "#" comment lines may follow. A file without its end line was cut short
+// (a copy or an upload broken off) and is refused rather than printed with objects missing; for the same
+// reason files of version 1, which had no end line, are not read.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -71,7 +76,7 @@ int PaperCodeOfName(const QString &name); // an unknown name is 9
 void PaperSizeOfCode(int code, int &width, int &height);
 
 struct ReportForm {
-    int formatVersion = 1;
+    int formatVersion = 2; // as read; ReportFormText always writes the newest version
     int paperCode = kPaperA4;
     int orientation = 1; // 1 portrait, 2 landscape
     int width = 21000, height = 29700;
@@ -82,7 +87,7 @@ struct ReportForm {
 };
 
 // Reads a form file. On failure gives nothing and puts the reason (with the line number) into *error.
-// "include file=NAME x=DX y=DY" places a part ("DOZA-REPORT-PART 1": objects, fonts, layers, no page line)
+// "include file=NAME x=DX y=DY" places a part ("DOZA-REPORT-PART 2": objects, fonts, layers, no page line)
 // found beside the including file, shifted by (DX, DY); a block laid out once serves every page that shows
 // it. *parts receives the part files read, so a cache can notice when one of them changes.
 std::optional<ReportForm> ParseReportForm(const QString &text, QString *error = nullptr,

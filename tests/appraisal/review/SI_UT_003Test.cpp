@@ -23,10 +23,11 @@
 namespace doza {
 namespace {
 
-const char *kPage = R"(DOZA-REPORT-FORM 1
+const char *kPage = R"(DOZA-REPORT-FORM 2
 page paper=A4 orientation=1
 layer name="レイヤ1"
 text name="T" x=1000 y=1000 w=5000 h=500 text="x"
+END
 )";
 
 class ReviewTest : public test::TestEnv {

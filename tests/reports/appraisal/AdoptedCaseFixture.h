@@ -72,8 +72,8 @@ protected:
     static void writeForm(const QString &name) {
         QFile f(ReportFormPath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n"
-                "field name=\"事例\" x=1000 y=1000 w=5000 h=500\n");
+        f.write("DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n"
+                "field name=\"事例\" x=1000 y=1000 w=5000 h=500\nEND\n");
     }
 
     void installDrawer(const QString &name) {

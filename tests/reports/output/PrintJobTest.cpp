@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRect>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ using namespace doza;
 
 namespace {
 
-const char *kForm = R"(DOZA-REPORT-FORM 1
+const char *kForm = R"(DOZA-REPORT-FORM 2
 page paper=A4 orientation=1
 layer name="レイヤ1"
 box x=1000 y=1000 w=19000 h=27700 width=20
@@ -35,6 +36,7 @@ field name="鑑定評価額の決定-地積" x=2000 y=5000 w=5000 h=500
 list name="公示-標準-街路-要因" x=2000 y=6000 w=8000 h=2000 rows=4 cols=2
 layer name="印"
 field name="秘" x=1000 y=9000 w=500 h=500
+END
 )";
 
 class PrintJobTest : public test::TestEnv {
@@ -87,11 +89,14 @@ TEST_F(PrintJobTest, FormsParseAndWriteBackTheSame) {
         const char *why;
     } bad[] = {
         {"field name=x", "帳票定義ファイルではありません"},
-        {"DOZA-REPORT-FORM 9", "この版"},
-        {"DOZA-REPORT-FORM 1\nfield name=a x=1\nfield name=a x=2", "重複"},
-        {"DOZA-REPORT-FORM 1\nfield name=a layer=無い", "レイヤがありません"},
-        {"DOZA-REPORT-FORM 1\nfield name=\"a", "引用符"},
-        {"DOZA-REPORT-FORM 1\nfield name=a x=1mm", "指定が正しくありません"},
+        {"DOZA-REPORT-FORM 9\nEND", "この版"},
+        {"DOZA-REPORT-FORM 1\nfield name=a\nEND", "この版"}, // had no end line, so a cut one looked whole
+        {"DOZA-REPORT-FORM 2\nfield name=a x=1\nfield name=a x=2\nEND", "重複"},
+        {"DOZA-REPORT-FORM 2\nfield name=a layer=無い\nEND", "レイヤがありません"},
+        {"DOZA-REPORT-FORM 2\nfield name=\"a\nEND", "引用符"},
+        {"DOZA-REPORT-FORM 2\nfield name=a x=1mm\nEND", "指定が正しくありません"},
+        {"DOZA-REPORT-FORM 2\nEND now", "余分な指定"},
+        {"DOZA-REPORT-FORM 2\nEND\nfield name=a", "後に行があります"},
     };
     for (const auto &b : bad) {
         EXPECT_FALSE(ParseReportForm(QString::fromUtf8(b.text), &error)) << b.text;
@@ -101,13 +106,13 @@ TEST_F(PrintJobTest, FormsParseAndWriteBackTheSame) {
 
 TEST_F(PrintJobTest, IncludedPartsAreShiftedAndFollowedByTheCache) {
     QDir().mkpath(ReportFormFolder() + QStringLiteral("/部品"));
-    writeForm(QStringLiteral("部品/lot.crfp"), "DOZA-REPORT-PART 1\n"
+    writeForm(QStringLiteral("部品/lot.crfp"), "DOZA-REPORT-PART 2\n"
                                                "field name=\"所在\" x=100 y=200 w=3000 h=500\n"
                                                "layer name=\"斜線\" visible=0\n"
-                                               "line name=\"斜線1\" x1=0 y1=0 x2=1000 y2=1000\n");
-    writeForm(QStringLiteral("page.crf"), "DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\n"
+                                               "line name=\"斜線1\" x1=0 y1=0 x2=1000 y2=1000\nEND\n");
+    writeForm(QStringLiteral("page.crf"), "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\n"
                                           "include file=\"部品/lot.crfp\" x=1000 y=2000\n"
-                                          "field name=\"頁\" x=17000 y=1000 w=3000 h=500\n");
+                                          "field name=\"頁\" x=17000 y=1000 w=3000 h=500\nEND\n");
     auto page = OpenReportForm(ReportFormPath(QStringLiteral("page.crf")));
     ASSERT_TRUE(page);
     const ReportObject *lot = page->object(QStringLiteral("所在"));
@@ -119,7 +124,7 @@ TEST_F(PrintJobTest, IncludedPartsAreShiftedAndFollowedByTheCache) {
     EXPECT_FALSE(page->layer(QStringLiteral("斜線"))->visible);
 
     // A changed part is read again although the page file itself did not change.
-    writeForm(QStringLiteral("部品/lot.crfp"), "DOZA-REPORT-PART 1\nfield name=\"所在2\" x=0 y=0 w=10 h=10\n");
+    writeForm(QStringLiteral("部品/lot.crfp"), "DOZA-REPORT-PART 2\nfield name=\"所在2\" x=0 y=0 w=10 h=10\nEND\n");
     {
         QFile part(ReportFormPath(QStringLiteral("部品/lot.crfp")));
         ASSERT_TRUE(part.open(QIODevice::ReadWrite));
@@ -134,10 +139,10 @@ TEST_F(PrintJobTest, IncludedPartsAreShiftedAndFollowedByTheCache) {
         const char *text;
         const char *why;
     } bad[] = {
-        {"DOZA-REPORT-FORM 1\ninclude file=\"無い.crfp\"", "部品ファイルが開けません"},
-        {"DOZA-REPORT-FORM 1\ninclude file=\"../x.crfp\"", "include 行"},
-        {"DOZA-REPORT-FORM 1\ninclude file=\"page.crf\"", "帳票定義ファイルではありません"},
-        {"DOZA-REPORT-FORM 1\nfield name=\"所在2\"\ninclude file=\"部品/lot.crfp\"", "重複"},
+        {"DOZA-REPORT-FORM 2\ninclude file=\"無い.crfp\"\nEND", "部品ファイルが開けません"},
+        {"DOZA-REPORT-FORM 2\ninclude file=\"../x.crfp\"\nEND", "include 行"},
+        {"DOZA-REPORT-FORM 2\ninclude file=\"page.crf\"\nEND", "帳票定義ファイルではありません"},
+        {"DOZA-REPORT-FORM 2\nfield name=\"所在2\"\ninclude file=\"部品/lot.crfp\"\nEND", "重複"},
     };
     for (const auto &b : bad) {
         EXPECT_FALSE(ParseReportForm(QString::fromUtf8(b.text), &error, ReportFormFolder())) << b.text;
@@ -238,12 +243,54 @@ TEST_F(PrintJobTest, AJobPrintsItsPagesWithTheSettingsOfTheScreen) {
 TEST_F(PrintJobTest, MissingAndDamagedFormsGiveNoPage) {
     EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("無い.crf"))));
     EXPECT_FALSE(OpenReportForm(QString()));
-    writeForm(QStringLiteral("壊れ.crf"), "DOZA-REPORT-FORM 1\nbox x=\n");
+    writeForm(QStringLiteral("壊れ.crf"), "DOZA-REPORT-FORM 2\nbox x=\nEND\n");
     MsgBoxResponder boxes;
     boxes.answer(vbOK, QStringLiteral("帳票定義ファイルが読めません"));
     EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("壊れ.crf"))));
     EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("壊れ.crf")))); // told once
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A form or part cut short (a copy broken off) is refused with the unreadable-form box, not printed short.
+TEST_F(PrintJobTest, FormsCutShortAreRefused) {
+    const auto shipped = [](const char *name) {
+        QFile f(QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8/") + QString::fromUtf8(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray page = shipped("QvSI_02_1.crf"), withPart = shipped("QvSI_F-2.crf");
+    const QByteArray part = shipped("部品/DecisionBlock/QvSI_F-2.crfp");
+    ASSERT_TRUE(page.endsWith("\nEND\n") && part.endsWith("\nEND\n"));
+    const QByteArray lastLineCut = page.left(page.size() - 4); // through the last object, without "END"
+    const struct {
+        const char *file;
+        QByteArray form, part;
+    } cut[] = {
+        {"中程.crf", page.left(page.indexOf('\n', page.size() / 2) + 1), part},
+        {"行の途中.crf", page.left(page.size() / 2), part},
+        {"終わり前.crf", lastLineCut, part},
+        {"終わりの途中.crf", page.left(page.size() - 2), part},
+        {"空.crf", QByteArray(), part},
+        {"部品切れ.crf", withPart, part.left(part.size() - 4)},
+    };
+    QDir().mkpath(ReportFormFolder() + QStringLiteral("/部品/DecisionBlock"));
+    for (const auto &c : cut) {
+        writeForm(QStringLiteral("部品/DecisionBlock/QvSI_F-2.crfp"), c.part);
+        writeForm(QString::fromUtf8(c.file), c.form);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("帳票定義ファイルが読めません。"));
+        EXPECT_FALSE(OpenReportForm(ReportFormPath(QString::fromUtf8(c.file)))) << c.file;
+        EXPECT_TRUE(boxes.allAnswered()) << c.file;
+        ASSERT_EQ(boxes.calls().size(), 1u) << c.file;
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains(QString::fromUtf8(c.file))) << c.file;
+    }
+    // The same files whole open, and a cut part names itself in the reason.
+    writeForm(QStringLiteral("部品/DecisionBlock/QvSI_F-2.crfp"), part);
+    writeForm(QStringLiteral("whole.crf"), withPart);
+    EXPECT_TRUE(OpenReportForm(ReportFormPath(QStringLiteral("whole.crf"))));
+    QString error;
+    writeForm(QStringLiteral("部品/DecisionBlock/QvSI_F-2.crfp"), part.left(part.size() / 2));
+    EXPECT_FALSE(ParseReportForm(QString::fromUtf8(withPart), &error, ReportFormFolder()));
+    EXPECT_TRUE(error.contains(QStringLiteral("QvSI_F-2.crfp"))) << error.toStdString();
 }
 
 TEST_F(PrintJobTest, PdfHoldsTheFilledTextsAndIsOfferedToOpen) {
@@ -435,12 +482,31 @@ TEST_F(PrintJobTest, ShippedFormsAndTheReportWorkbookRead) {
     QDirIterator it(QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8"), {QStringLiteral("*.crf")}, QDir::Files,
                     QDirIterator::Subdirectories);
     int forms = 0;
+    QSet<QString> included;
     while (it.hasNext()) {
+        const QString path = it.next();
         QString error;
-        EXPECT_TRUE(LoadReportForm(it.next(), &error)) << it.filePath().toStdString() << " " << error.toStdString();
+        QStringList parts;
+        EXPECT_TRUE(LoadReportForm(path, &error, &parts)) << path.toStdString() << " " << error.toStdString();
+        for (const QString &part : parts)
+            included.insert(QFileInfo(part).canonicalFilePath());
         ++forms;
+        // Cut in half (at a line end, so that what is left is well formed), the form is refused.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const QByteArray half = text.left(text.indexOf('\n', text.size() / 2) + 1);
+        EXPECT_FALSE(ParseReportForm(QString::fromUtf8(half), &error, QFileInfo(path).absolutePath()))
+            << path.toStdString();
     }
     EXPECT_GT(forms, 30);
+    // Every shipped part is read by some form, so the loop above has read them all.
+    QDirIterator partIt(QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8"), {QStringLiteral("*.crfp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (partIt.hasNext()) {
+        const QString part = QFileInfo(partIt.next()).canonicalFilePath();
+        EXPECT_TRUE(included.contains(part)) << part.toStdString();
+    }
     QString error;
     const auto book = LoadWorkbookTemplate(QStringLiteral(DOZA_RESOURCES_DIR "/Excel/2027標準様式.xls"), &error,
                                            QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8"));

@@ -26,9 +26,10 @@ sheet name="様式2"
 name "頁" range=H1
 )";
 
-const char *kForm = R"(DOZA-REPORT-FORM 1
+const char *kForm = R"(DOZA-REPORT-FORM 2
 field name="鑑定評価額の決定-地積" x=0 y=0 w=3000 h=500
 list name="公示-標準-街路-要因" x=0 y=1000 w=3000 h=6500 rows=13
+END
 )";
 
 class ReportFieldsTest : public test::TestEnv {
@@ -109,13 +110,14 @@ TEST_F(ReportFieldsTest, ASheetLaidOutAsAFormTakesTheFieldsOfThePage) {
     QDir().mkpath(forms);
     QFile f(forms + QStringLiteral("/p.crf"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(R"(DOZA-REPORT-FORM 1
+    f.write(R"(DOZA-REPORT-FORM 2
 page paper=A4 orientation=1
 text x=1000 y=500 w=5000 h=500 text="鑑定評価書"
 field name="鑑定評価額の決定-地積" x=1000 y=1000 w=3000 h=500 align=right
 list name="公示-地域-街路-要因" x=1000 y=2000 w=3000 h=1000 rows=2
 line name="斜線" x1=0 y1=0 x2=1000 y2=1000 visible=0
 field name="重なり" x=1500 y=1000 w=500 h=500
+END
 )");
     f.close();
     const auto parsed =

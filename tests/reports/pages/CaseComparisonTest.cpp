@@ -107,7 +107,7 @@ protected:
     static void writeMatrixForm() {
         QFile f(ReportFormPath(U("MatrixTest.crf")));
         f.open(QIODevice::WriteOnly);
-        QByteArray form = "DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n";
+        QByteArray form = "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n";
         int y = 0;
         for (const char *point : {"公示", "基準"})
             for (const char *word : {"街路", "交通", "環境", "行政", "その他"}) {
@@ -119,7 +119,7 @@ protected:
                     form += "list name=\"" + base + tail + "\" x=0 y=" + QByteArray::number(y += 100) +
                             " w=100 h=100 rows=12 cols=1\n";
             }
-        f.write(form);
+        f.write(form + "END\n");
         f.close();
     }
     static std::unique_ptr<ReportPage> openMatrixPage() {

@@ -35,9 +35,9 @@ protected:
     static void writeForm(const QString &name) {
         QFile f(ReportFormPath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n"
+        f.write("DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n"
                 "field name=\"頁\" x=2000 y=2000 w=3000 h=800 size=300x300 hansize=150x300\n"
-                "field name=\"所在\" x=2000 y=3000 w=9000 h=800 size=300x300 hansize=150x300\n");
+                "field name=\"所在\" x=2000 y=3000 w=9000 h=800 size=300x300 hansize=150x300\nEND\n");
     }
     PageDrawCall call(int mode = kPrintPreview) {
         PageDrawCall c;

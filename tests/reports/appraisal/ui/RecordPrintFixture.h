@@ -50,8 +50,8 @@ protected:
         savedBeep = SetBeepHandler([this] { ++beeps; });
         QFile form(ReportFormPath(QStringLiteral("調書試験.crf")));
         ASSERT_TRUE(form.open(QIODevice::WriteOnly));
-        form.write("DOZA-REPORT-FORM 1\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n"
-                   "field name=\"番号\" x=2000 y=2000 w=12000 h=1000 size=500x500 hansize=250x500\n");
+        form.write("DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n"
+                   "field name=\"番号\" x=2000 y=2000 w=12000 h=1000 size=500x500 hansize=250x500\nEND\n");
         form.close();
         SetPageDrawer(QStringLiteral("PrintLotRecordPage"), [this](const PageDrawCall &c) {
             const QString site = SiteNumberText(c.key.lotNo, c.key.lotNo1, c.key.lotNo2);

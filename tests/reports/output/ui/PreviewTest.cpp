@@ -25,19 +25,21 @@ using namespace doza;
 
 namespace {
 
-const char *kPortrait = R"(DOZA-REPORT-FORM 1
+const char *kPortrait = R"(DOZA-REPORT-FORM 2
 page paper=A4 orientation=1
 layer name="レイヤ1"
 box x=1000 y=1000 w=19000 h=27700 width=20
 text x=1000 y=1500 w=19000 h=800 size=600x600 hansize=300x600 align=centre text="鑑定評価書"
 field name="頁" x=17000 y=1000 w=3000 h=500 align=right
+END
 )";
 
-const char *kLandscape = R"(DOZA-REPORT-FORM 1
+const char *kLandscape = R"(DOZA-REPORT-FORM 2
 page paper=A3 orientation=2
 layer name="レイヤ1"
 box x=1000 y=1000 w=40000 h=27700 width=20
 field name="頁" x=36000 y=1000 w=3000 h=500 align=right
+END
 )";
 
 QString U(const char *s) {

@@ -75,8 +75,8 @@ protected:
     void writeForm(const char *name, const char *paper, int orientation, int width) const {
         QFile f(ReportFormPath(U(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("DOZA-REPORT-FORM 1\npage paper=%1 orientation=%2\nlayer name=\"レイヤ1\"\n"
-                               "field name=\"頁\" x=2000 y=2000 w=%3 h=800 size=500x500 hansize=250x500\n")
+        f.write(QStringLiteral("DOZA-REPORT-FORM 2\npage paper=%1 orientation=%2\nlayer name=\"レイヤ1\"\n"
+                               "field name=\"頁\" x=2000 y=2000 w=%3 h=800 size=500x500 hansize=250x500\nEND\n")
                     .arg(U(paper))
                     .arg(orientation)
                     .arg(width - 4000)
