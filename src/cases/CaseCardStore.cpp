@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
 #include <vector>
 
 #include "common/Context.h"
@@ -230,7 +231,9 @@ double CellNumber(const QString &text) {
     QString s = text;
     s.remove(QLatin1Char(' '));
     const auto m = re.match(s);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    const double value = m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    // A text beyond the range of a number ("1e400") is no number, like any other text that is not one.
+    return std::isfinite(value) ? value : 0.0;
 }
 
 QString CellText(double value) {

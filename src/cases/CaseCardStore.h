@@ -49,7 +49,8 @@ enum class CaseSaveResult { NoKey, NoFile, Saved, Skipped };
 CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
                             bool ownLayout = true, const std::function<bool(Database &)> &mayWrite = {});
 
-// The number at the start of a grid cell's text (blanks ignored, "." as decimal point); 0 when none.
+// The number at the start of a grid cell's text (blanks ignored, "." as decimal point); 0 when none or when
+// it is out of a double's range.
 double CellNumber(const QString &text);
 // A number as a grid cell shows it: 0 is the empty cell.
 QString CellText(double value);

@@ -1,6 +1,7 @@
 #include "lots/RegisterEntryRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "common/TextBytes.h"
@@ -377,6 +378,18 @@ QString RegisterMasterPath(int i, double prefectureCode) {
     }
     const int master = RegisterChoiceMasterNo(i);
     return master == 0 ? QString() : LotMasterPath(master);
+}
+
+bool RegisterNumberOfText(const QString &text, double &value) {
+    const double v = Val(QString(text).remove(QLatin1Char(',')));
+    if (!std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+QString NumberOutOfRangeMessage() {
+    return QStringLiteral("入力できる数値の範囲を超えています！");
 }
 
 QString RequiredCodeMessage(int i) {

@@ -32,6 +32,11 @@ QString RegisterMasterPath(int numberIndex, double prefectureCode);
 // The message of a required code input left at 0 (ImNumber1 0, 5, 6, 7); empty for the others.
 QString RequiredCodeMessage(int numberIndex);
 
+// The value a number input's text gives (thousands separators ignored); false, leaving value alone, for a
+// text beyond the range of a number, which is refused with NumberOutOfRangeMessage.
+bool RegisterNumberOfText(const QString &text, double &value);
+QString NumberOutOfRangeMessage();
+
 // The number before the first "|" of a pick-list entry (0 when none).
 double ListEntryCode(const QString &entry);
 // The code in Shift-JIS bytes 1 to 3 and the text from byte 5 (up to 99 bytes) of a code-list entry.

@@ -233,6 +233,11 @@ TEST(CardCellNumber, LeadingNumberOnly) {
     EXPECT_EQ(CellNumber(""), 0);
     EXPECT_EQ(CellNumber("abc"), 0);
     EXPECT_EQ(CellNumber("1 2"), 12);
+    // Out of a double's range: no number rather than an infinity written to the card.
+    EXPECT_EQ(CellNumber("1e400"), 0);
+    EXPECT_EQ(CellNumber("-1e400"), 0);
+    EXPECT_EQ(CellNumber("1e-300"), 1e-300);
+    EXPECT_EQ(CellNumber("1e15"), 1e15);
 }
 
 } // namespace

@@ -203,5 +203,30 @@ TEST_F(RegisterEntryRules, PageKeysStopAtTheEnds) {
     EXPECT_EQ(PageListRow(0, 0, true), -1);
 }
 
+TEST(RegisterNumberEntry, TakesEveryFiniteNumberAndRefusesOneBeyondRange) {
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    const struct {
+        QString text;
+        bool taken;
+        double value;
+    } cases[] = {
+        {QStringLiteral("165.5"), true, 165.5},
+        {QStringLiteral("1,234.5"), true, 1234.5},
+        {QStringLiteral("0"), true, 0},
+        {QStringLiteral("-100"), true, -100}, // no range is set for these inputs
+        {QStringLiteral("1e15"), true, 1e15},
+        {QStringLiteral("1e-300"), true, 1e-300},
+        {QString(), true, 0},
+        {QStringLiteral("1e400"), false, 7},
+        {QStringLiteral("-1e400"), false, 7},
+        {huge, false, 7},
+    };
+    for (const auto &c : cases) {
+        double v = 7;
+        EXPECT_EQ(RegisterNumberOfText(c.text, v), c.taken) << c.text.left(20).toStdString();
+        EXPECT_EQ(v, c.value) << c.text.left(20).toStdString();
+    }
+}
+
 } // namespace
 } // namespace doza

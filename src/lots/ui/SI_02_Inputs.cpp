@@ -500,6 +500,12 @@ void SI_02::inputEdited(int kind, int index) {
             return;
         }
     }
+    double number = 0;
+    if (kind == kNumber && !RegisterNumberOfText(widgetText(w), number)) {
+        MsgBox(NumberOutOfRangeMessage(), vbExclamation);
+        writeWidget(kind, index);
+        return;
+    }
     // Boxes and the list also change when the screen arranges itself; typing is the user's alone.
     if ((kind == kNumber || kind == kText) && !isKeyInput(kind, index)) {
         m_typed = true;
@@ -508,7 +514,7 @@ void SI_02::inputEdited(int kind, int index) {
     // The edited widget already shows the value; every other input the change touches is written.
     const auto previous = std::exchange(m_editing, std::pair{kind, index});
     if (kind == kNumber)
-        r.SetNumber(index, Val(QString(widgetText(w)).remove(QLatin1Char(','))));
+        r.SetNumber(index, number);
     else if (kind == kText)
         r.SetText(index, widgetText(w));
     else if (kind == kCheck)

@@ -600,6 +600,8 @@ void DbCore::release(sqlite3_stmt *stmt) {
 }
 
 long DbCore::exec(const QString &sql, const QVariantList &params) {
+    for (const QVariant &p : params)
+        RequireFinite(p);
     sqlite3_stmt *s = acquire(sql);
     for (int i = 0; i < params.size(); ++i)
         BindValue(s, i + 1, params[i]);
@@ -900,6 +902,19 @@ QVariant ReadColumn(sqlite3_stmt *stmt, int col, int jetType) {
     }
 }
 
+void RequireFinite(double d) {
+    if (std::isfinite(d))
+        return;
+    // An infinity or NaN is never stored: it would reach every report and map that reads the field.
+    const long number = std::isnan(d) ? dberr::ConversionError : dberr::Overflow;
+    throw DbError(number, DbError::make(number).description + QStringLiteral("(数値ではない値: %1)").arg(d));
+}
+
+void RequireFinite(const QVariant &v) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        RequireFinite(v.toDouble());
+}
+
 QVariant ConvertForField(const ColumnMeta &col, const QVariant &v) {
     if (v.isNull() || !v.isValid())
         return QVariant();
@@ -908,19 +923,18 @@ QVariant ConvertForField(const ColumnMeta &col, const QVariant &v) {
     auto number = [&]() -> double {
         if (tid == QMetaType::Bool)
             return v.toBool() ? -1.0 : 0.0;
+        bool ok = false;
+        double d;
         if (isText) {
             QString s = v.toString().trimmed();
             s.remove(u',');
-            bool ok = false;
-            const double d = s.toDouble(&ok);
-            if (!ok)
-                throw DbError::make(dberr::ConversionError);
-            return d;
+            d = s.toDouble(&ok);
+        } else {
+            d = v.toDouble(&ok);
         }
-        bool ok = false;
-        const double d = v.toDouble(&ok);
         if (!ok)
             throw DbError::make(dberr::ConversionError);
+        RequireFinite(d);
         return d;
     };
     switch (col.type) {
@@ -928,6 +942,7 @@ QVariant ConvertForField(const ColumnMeta &col, const QVariant &v) {
     case DbType::Memo: {
         QString s;
         if (tid == QMetaType::Double || tid == QMetaType::Float) {
+            RequireFinite(v);
             const double d = v.toDouble();
             s = (std::floor(d) == d && std::fabs(d) < 1e15) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
         } else if (tid == QMetaType::Bool) {
@@ -1086,6 +1101,8 @@ long Database::Execute(const QString &sql, const QVariantList &params) {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
+    for (const QVariant &p : params)
+        RequireFinite(p);
     const TranslatedSql &t = d->translate(sql);
     const QString translated = t.sql; // the cache may change below
     sqlite3_stmt *s = d->acquire(translated);

@@ -90,5 +90,8 @@ QVariant ReadColumn(sqlite3_stmt *stmt, int column, int jetType); // jetType 0 =
 int JetTypeFromDecl(const char *decl);
 // A value converted for a field on assignment (3421 conversion, 3163 too long, 3349 overflow).
 QVariant ConvertForField(const ColumnMeta &col, const QVariant &value);
+// Throws DbError for an infinite or NaN number: such values are never written.
+void RequireFinite(double value);
+void RequireFinite(const QVariant &value);
 
 } // namespace doza

@@ -825,5 +825,27 @@ TEST_F(SI_02Test, ATextPastItsFieldIsRefusedAsItIsTypedAndTheSaveWritesTheRest) 
     f->close();
 }
 
+TEST_F(SI_02Test, AnAreaBeyondTheRangeOfANumberIsRefusedAsItArrives) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    type(f->ImNumber1[9], QStringLiteral("165.5"));
+    auto *area = qobject_cast<QLineEdit *>(f->ImNumber1[9]);
+    for (const QString &text : {QStringLiteral("1e400"), QStringLiteral("1") + QString(400, QLatin1Char('0'))}) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("入力できる数値の範囲を超えています！"));
+        area->setText(text); // as pasted past the box's own check
+        Q_EMIT area->textEdited(text);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(area->text(), QStringLiteral("165.5"));
+        EXPECT_EQ(registerEntry().inputs.Number(9), 165.5);
+    }
+    {
+        MsgBoxResponder boxes; // no error box
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+    }
+    EXPECT_EQ(reg(kLotA, QStringLiteral("地積")).toDouble(), 165.5);
+    f->close();
+}
+
 } // namespace
 } // namespace doza

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DbTestTables.h"
 #include "platform/db/Database.h"
 #include "support/TestEnv.h"
@@ -165,6 +167,55 @@ TEST_F(RecordsetTest, AddNewAppliesDefaultsAndFieldRules) {
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE 主テーブル SET 備考 = '12345678901'")); }),
               dberr::FieldTooSmall);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE 主テーブル SET 備考 = ''")); }), dberr::ZeroLength);
+}
+
+TEST_F(RecordsetTest, InfinityAndNaNAreNeverWritten) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char *field;
+        QVariant value;
+        long error;
+    } cases[] = {
+        {"地積", inf, dberr::Overflow},
+        {"地積", -inf, dberr::Overflow},
+        {"地積", nan, dberr::ConversionError},
+        {"地積", QStringLiteral("inf"), dberr::Overflow},
+        {"地積", QStringLiteral("1e400"), dberr::ConversionError}, // a text the engine cannot read
+        {"地積", float(inf), dberr::Overflow},
+        {"市区町村", inf, dberr::Overflow}, // not even as a text
+        {"地積", 1e-300, 0},
+        {"地積", -100.0, 0},
+        {"地積", 1e15, 0},
+    };
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    for (const Case &c : cases) {
+        const long e = errorOf([&] {
+            rs.AddNew();
+            rs.SetValue(QString::fromUtf8(c.field), c.value);
+            rs.Update();
+        });
+        EXPECT_EQ(e, c.error) << c.field << " " << c.value.toString().toStdString();
+        if (rs.EditMode())
+            rs.CancelUpdate();
+    }
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE 主テーブル SET 地積 = ?"), {inf}); }), dberr::Overflow);
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE 主テーブル SET 地積 = ?"), {nan}); }),
+              dberr::ConversionError);
+
+    // Inside a save the refusal rolls back what the save had already written.
+    db.BeginTrans();
+    const long e = errorOf([&] {
+        add(rs, 1, QStringLiteral("町"), QStringLiteral("1"), 0, 0, 10);
+        add(rs, 1, QStringLiteral("町"), QStringLiteral("2"), 0, 0, inf);
+    });
+    db.Rollback();
+    EXPECT_EQ(e, dberr::Overflow);
+    Recordset all = db.OpenRecordset(QStringLiteral("SELECT 地積 FROM 主テーブル WHERE 市区町村 = '町'"));
+    EXPECT_TRUE(all.IsEOF());
+    Recordset odd = db.OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) FROM 主テーブル WHERE 地積 > 1e308 OR 地積 < -1e308 OR 地積 <> 地積"));
+    EXPECT_EQ(odd.Value(0).toInt(), 0);
 }
 
 TEST_F(RecordsetTest, UniqueIndexComparesByJapaneseCollation) {
