@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/db/JetSql.h"
 
 namespace doza {
@@ -33,6 +34,10 @@ struct LotTransaction::File {
 
 LotTransaction::LotTransaction() : outer_(gCurrent), refusedAtStart_(DB_RefusedOpens()), serial_(++gSerial) {
     gCurrent = this;
+}
+
+bool LotTransaction::Running() {
+    return gCurrent != nullptr;
 }
 
 long LotTransaction::RunSerial() const {
@@ -117,22 +122,17 @@ bool LotTransaction::Commit() {
     }
     for (auto &f : files_)
         f->CloseTables();
-    for (size_t i = 0; i < files_.size(); ++i) {
-        try {
-            files_[i]->db.CommitTrans();
-        } catch (...) {
-            for (size_t j = i; j < files_.size(); ++j) {
-                try {
-                    if (files_[j]->db.TransactionDepth() > 0)
-                        files_[j]->db.Rollback();
-                } catch (...) {
-                }
-            }
-            for (auto &f : files_)
-                DB_Close(f->db);
-            files_.clear();
-            throw;
-        }
+    std::vector<Database *> written;
+    for (auto &f : files_)
+        if (f->db.TransactionDepth() > 0)
+            written.push_back(&f->db);
+    try {
+        CommitAsOneUnit(written);
+    } catch (...) {
+        for (auto &f : files_)
+            DB_Close(f->db);
+        files_.clear();
+        throw;
     }
     for (auto &f : files_)
         DB_Close(f->db);

@@ -1,7 +1,8 @@
 #pragma once
 // One save of a lot across the files it touches (register, price summary, approach records, drawings): each
-// file is opened once, written inside a transaction, and all are committed together only after every write
-// succeeded. A failure anywhere rolls every file back, so the lot stays as it was.
+// file is opened once, written inside a transaction, and all are committed as one unit only after every write
+// succeeded (CommitAsOneUnit: a kill at any moment leaves every file old or every file new, settled at the next
+// open). A failure anywhere rolls every file back, so the lot stays as it was.
 //
 // Scopes nest: a service that opens its own scope while a save is running joins the outer one (same open
 // handle, since files are opened exclusively) and leaves the commit to it.
@@ -36,10 +37,12 @@ public:
     // Commits every file of the outermost scope in the order opened and closes them; an inner scope does
     // nothing here and returns true. When the opener refused a file during the save (it has told the user, and
     // the service that wanted it went on without it), every file is rolled back instead and the result is
-    // false: the lot is never saved in part. A commit that fails is thrown after the files not yet committed
-    // are rolled back.
+    // false: the lot is never saved in part. A commit that fails is thrown after every file, committed or not,
+    // is rolled back.
     bool Commit();
     bool IsOutermost() const { return outer_ == nullptr; }
+    // True while a scope lives: a store that opens its file itself joins the running save instead.
+    static bool Running();
     // Tells one outermost save from every other (never reused), for what a service may remember for a save.
     long RunSerial() const;
 

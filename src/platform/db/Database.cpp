@@ -16,6 +16,7 @@
 
 #include "platform/db/DbCore.h"
 #include "platform/db/DbKeys.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/RecordsetImpl.h"
 #include "platform/fs/FsPath.h"
@@ -383,6 +384,7 @@ std::shared_ptr<DbCore> takeKept(const QString &path, bool exclusive, bool readO
 
 std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool readOnly, const QString &password,
                                  bool create) {
+    InstallUnitCommitVfs();
     const QString path = ResolvePath(pathIn);
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
@@ -426,6 +428,8 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
         core->lockFd = -1;
         throw DbError::make(dberr::InUse, pathIn);
     }
+    if (!create)
+        FinishInterruptedUnit(path);
 
     // The head of an encrypted file is the salt its key is derived with.
     const QByteArray head = create ? QByteArray() : ReadHeader(path, kDbSaltBytes);
@@ -528,6 +532,20 @@ TableDef ToDef(const TableMeta &t) {
 }
 
 } // namespace
+
+void ReopenToRollBack(DbCore &c) {
+    const QString path = c.path;
+    const DbLocale locale = c.locale;
+    c.transDepth = 0;
+    c.closeAll();
+    releaseKept(path);
+    knownLayouts().remove(path);
+    auto fresh = OpenCore(path, c.exclusive, c.readOnly, c.password, false);
+    std::swap(c.db, fresh->db);
+    std::swap(c.lockFd, fresh->lockFd);
+    c.salt = fresh->salt;
+    c.locale = locale;
+}
 
 // ---------------- DbCore ----------------
 
@@ -1326,6 +1344,7 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
     if (!QFileInfo::exists(resolved))
         throw DbError::make(dberr::FileNotFound, path);
     releaseKept(resolved); // its lock would keep the attachment out
+    FinishInterruptedUnit(resolved);
     // KEY '' for a plain file: without KEY an attached file would take this file's key.
     const QByteArray head = ReadHeader(resolved, kDbSaltBytes);
     const bool plain = head == kPlainHeader;

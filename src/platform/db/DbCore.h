@@ -93,5 +93,8 @@ QVariant ConvertForField(const ColumnMeta &col, const QVariant &value);
 // Throws DbError for an infinite or NaN number: such values are never written.
 void RequireFinite(double value);
 void RequireFinite(const QVariant &value);
+// Closes the connection for good (not kept) and opens the file again the same way: a journal left valid by a held
+// commit rolls the file back as it opens.
+void ReopenToRollBack(DbCore &c);
 
 } // namespace doza

@@ -1,0 +1,28 @@
+#pragma once
+// Several files committed as one unit, each on its own connection.
+//
+// Each file's commit keeps its rollback journal valid (the engine's last step, clearing the journal's header, is
+// held back), so until the unit is complete every committed file can still be rolled back. Once all have
+// committed, a commit record beside the first file names the journals; writing it is the unit's commit point,
+// then the journals are cleared and the record removed. A marker beside every file points at the record, so the
+// next open of any of them finds an interrupted unit: with the record the journals are cleared (all files new),
+// without it the engine rolls each file back from its journal when it opens it (all files old).
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace doza {
+
+// Commits the outermost transaction of every database (each open read-write, depth 1) as one unit. When a commit
+// or the record fails, every file is rolled back (those already committed are reopened, which rolls them back
+// from their journals) and the error is thrown; the handles stay open.
+void CommitAsOneUnit(const std::vector<Database *> &dbs);
+
+// Completes or undoes a unit interrupted before the file at `path` was next opened. Called by every open of a file
+// (and attach), before the engine reads it; one stat when nothing was interrupted.
+void FinishInterruptedUnit(const QString &path);
+
+// Installs the file layer that holds a committed journal back (once; idempotent).
+void InstallUnitCommitVfs();
+
+} // namespace doza
