@@ -13,6 +13,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "lots/LotTransaction.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/CaseTableMigrations.h"
@@ -236,6 +237,8 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
     };
 
     const CardKind &saved = kind_.savedAs ? *kind_.savedAs : kind_;
+    // The card and the sheets saved beside it (afterSave) are one unit: both files commit together or neither.
+    LotTransaction unit;
     CaseSaveResult result = CaseSaveResult::Saved;
     if (rateWizard) {
         Database &db = dbArrays().gaWizHendoCaseDb[1];
@@ -260,6 +263,8 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
     }
     if (afterSave)
         afterSave(card);
+    if (!unit.Commit())
+        return CaseSaveResult::NoFile;
     return result;
 }
 

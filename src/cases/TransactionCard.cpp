@@ -13,6 +13,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
 
 namespace doza {
@@ -753,10 +754,20 @@ void SetUpSession(CaseCardSession &s) {
         }
         sheet.GET_SI_T01(card);
     };
+    // The sheet commits with the card (the session's save is one unit): a sheet that cannot be written leaves the
+    // card unsaved too, the user is told which file failed, and a damaged file is left as it is to be repaired.
     s.afterSave = [](CardBuffer &) {
+        const QString path = AllocationDbPath();
         try {
-            DATA_PUT(transactionAllocationSheet(), transactionCardSession().current);
-        } catch (...) {
+            DATA_PUT(transactionAllocationSheet(), transactionCardSession().current, path);
+        } catch (const DbError &e) {
+            const QString crLf = QStringLiteral("\r\n");
+            QString text = e.description + crLf + crLf + QStringLiteral("事例と配分法計算表は保存されていません。");
+            if (e.number == dberr::Damaged || e.number == dberr::Unrecognised)
+                text += crLf + QStringLiteral("「ファイルの修復と最適化」を実行するか、バックアップから復元してから、"
+                                              "もう一度保存してください。");
+            ShowErrorBox(e.number, text, path);
+            throw;
         }
     };
     s.finish = [](CardBuffer &card) {

@@ -2,6 +2,7 @@
 
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "lots/LotTransaction.h"
 #include "platform/text/VbText.h"
 #include "storage/SentenceDbs.h"
 
@@ -57,13 +58,27 @@ FormStateTables::~FormStateTables() {
 
 bool FormStateTables::Open(const QString &path, bool create) {
     Close();
-    if (!FileExists(path)) {
-        if (!create)
+    if (LotTransaction::Running()) {
+        // Inside a save the file joins it and is committed with the save's other files.
+        LotTransaction join;
+        Database *db = join.Open(path, create ? [](const QString &p) {
+            Database made;
+            Create_DentakuDB(p, made);
+            made.Close();
+        } : std::function<void(const QString &)>());
+        if (!db)
             return false;
-        Create_DentakuDB(path, m_db);
+        m_db = *db;
+        m_joined = true;
+    } else {
+        if (!FileExists(path)) {
+            if (!create)
+                return false;
+            Create_DentakuDB(path, m_db);
+        }
+        if (!DB_Open(m_db, path))
+            return false;
     }
-    if (!DB_Open(m_db, path))
-        return false;
     for (int i = 0; i < 4; ++i) {
         m_rs[i] = m_db.OpenRecordset(QString::fromUtf8(kTables[i]), RecordsetType::Table);
         m_rs[i].SetIndex(QStringLiteral("IDX1"));
@@ -74,8 +89,11 @@ bool FormStateTables::Open(const QString &path, bool create) {
 void FormStateTables::Close() {
     for (Recordset &rs : m_rs)
         Dbc_Close(rs);
-    if (m_db.IsOpen())
+    if (m_joined)
+        m_db = Database(); // the save closes it
+    else if (m_db.IsOpen())
         DB_Close(m_db);
+    m_joined = false;
 }
 
 Recordset &FormStateTables::seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {

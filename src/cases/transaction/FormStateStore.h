@@ -49,6 +49,7 @@ public:
 
     // Opens the file exclusively through DB_Open. With `create` a missing file is made first (Create_DentakuDB);
     // without it a missing file gives false and nothing is made. False also when the opener refused the file.
+    // Inside a running LotTransaction the file is opened through it and committed with the save.
     bool Open(const QString &path, bool create);
     void Close();
     Database &db() { return m_db; }
@@ -63,6 +64,7 @@ public:
 private:
     Recordset &seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key);
     Database m_db;
+    bool m_joined = false;
     Recordset m_rs[4];
 };
 

@@ -533,13 +533,15 @@ TableDef ToDef(const TableMeta &t) {
 
 } // namespace
 
-void ReopenToRollBack(DbCore &c) {
+void ReopenToRollBack(DbCore &c, const std::function<void()> &afterClose) {
     const QString path = c.path;
     const DbLocale locale = c.locale;
     c.transDepth = 0;
     c.closeAll();
     releaseKept(path);
     knownLayouts().remove(path);
+    if (afterClose)
+        afterClose();
     auto fresh = OpenCore(path, c.exclusive, c.readOnly, c.password, false);
     std::swap(c.db, fresh->db);
     std::swap(c.lockFd, fresh->lockFd);

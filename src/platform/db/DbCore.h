@@ -4,6 +4,7 @@
 #include <QMultiHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
 #include <vector>
@@ -93,8 +94,9 @@ QVariant ConvertForField(const ColumnMeta &col, const QVariant &value);
 // Throws DbError for an infinite or NaN number: such values are never written.
 void RequireFinite(double value);
 void RequireFinite(const QVariant &value);
-// Closes the connection for good (not kept) and opens the file again the same way: a journal left valid by a held
-// commit rolls the file back as it opens.
-void ReopenToRollBack(DbCore &c);
+// Closes the connection for good (not kept), runs `afterClose`, and opens the file again the same way: a journal
+// left valid by a held commit rolls the file back as it opens. (Closing ends a journal the engine still holds open,
+// so a held journal is let go only in `afterClose`.)
+void ReopenToRollBack(DbCore &c, const std::function<void()> &afterClose);
 
 } // namespace doza

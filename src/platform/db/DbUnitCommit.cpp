@@ -62,6 +62,13 @@ JournalEnd HeldEnd(const QByteArray &journal) {
     return it == g_held.end() ? JournalEnd::None : it->second;
 }
 
+std::function<void(UnitCommitStage, size_t)> g_observer;
+
+void Observe(UnitCommitStage stage, size_t n) {
+    if (g_observer)
+        g_observer(stage, n);
+}
+
 sqlite3_vfs *g_base = nullptr;
 sqlite3_vfs g_vfs;
 sqlite3_io_methods g_methods;
@@ -242,6 +249,10 @@ QByteArray RecordText(const std::vector<UnitFile> &files) {
 
 } // namespace
 
+void SetUnitCommitObserver(std::function<void(UnitCommitStage, size_t)> observer) {
+    g_observer = std::move(observer);
+}
+
 void InstallUnitCommitVfs() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -287,6 +298,17 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
         DbCore *c = db->core();
         if (!c || !c->db || c->transDepth != 1)
             throw DbError::make(dberr::NoTransaction);
+        // Only a rollback journal on disk can be held; a WAL or memory journal would commit the file alone.
+        sqlite3_stmt *s = nullptr;
+        QByteArray mode;
+        if (sqlite3_prepare_v2(c->db, "PRAGMA main.journal_mode", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            mode = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))).toLower();
+        sqlite3_finalize(s);
+        if (mode != "delete" && mode != "truncate" && mode != "persist")
+            throw DbError(dberr::CannotOpen,
+                          QStringLiteral("ファイル '%1' は一括して保存できません（ジャーナル: %2）。")
+                              .arg(c->path, QString::fromLatin1(mode)));
         files.push_back({db, c->path, QByteArray(sqlite3_db_filename(c->db, "main")) + "-journal"});
     }
     const QString record = files.front().path + QLatin1String(kRecordSuffix);
@@ -312,24 +334,26 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
                 Release(f.journal);
             else
                 f.header = ReadHead(QString::fromUtf8(f.journal), kHeaderBytes);
+            Observe(UnitCommitStage::FileCommitted, size_t(&f - files.data()));
         }
         // The commit point: from here on the next open completes the unit.
         WriteDurably(recordTmp, RecordText(files));
         if (::rename(QFile::encodeName(recordTmp).constData(), QFile::encodeName(record).constData()) != 0)
             throw DbError::make(dberr::CannotOpen, record);
         SyncFolderOf(record);
+        Observe(UnitCommitStage::RecordWritten, files.size());
     } catch (...) {
         QFile::remove(recordTmp);
         QFile::remove(record);
         for (UnitFile &f : files) {
-            const JournalEnd end = Release(f.journal);
             try {
-                if (f.committed && end != JournalEnd::None)
-                    ReopenToRollBack(*f.db->core());
+                if (f.committed && HeldEnd(f.journal) != JournalEnd::None)
+                    ReopenToRollBack(*f.db->core(), [&] { Release(f.journal); });
                 else if (!f.committed && f.db->TransactionDepth() > 0)
                     f.db->Rollback();
             } catch (...) {
             }
+            Release(f.journal);
         }
         for (const QString &m : std::as_const(markers))
             QFile::remove(m);

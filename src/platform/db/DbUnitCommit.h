@@ -7,6 +7,7 @@
 // then the journals are cleared and the record removed. A marker beside every file points at the record, so the
 // next open of any of them finds an interrupted unit: with the record the journals are cleared (all files new),
 // without it the engine rolls each file back from its journal when it opens it (all files old).
+#include <functional>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -21,6 +22,11 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs);
 // Completes or undoes a unit interrupted before the file at `path` was next opened. Called by every open of a file
 // (and attach), before the engine reads it; one stat when nothing was interrupted.
 void FinishInterruptedUnit(const QString &path);
+
+// Tests: called at the two moments a kill decides on (after each file's held commit, with its position; after the
+// commit record is on disk, with the number of files), so a test can stop the process exactly there.
+enum class UnitCommitStage { FileCommitted, RecordWritten };
+void SetUnitCommitObserver(std::function<void(UnitCommitStage, size_t)> observer);
 
 // Installs the file layer that holds a committed journal back (once; idempotent).
 void InstallUnitCommitVfs();

@@ -13,6 +13,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
@@ -264,6 +265,45 @@ TEST_F(AllocationStoreTest, TheCardLoadsSavesAndClearsItsSheet) {
     session.Load(card, {.noQuestion = true});
     workFile().gvBatchMode = 0;
     EXPECT_EQ(transactionAllocationSheet().Num(5), 4242);
+}
+
+// The sheet is saved with the card as one unit: when its file is damaged the user is told which file and what to
+// do, neither the card nor the sheet is saved, and the damaged file is left exactly as it was.
+TEST_F(AllocationStoreTest, ADamagedSheetFileKeepsTheCardUnsavedAndIsNamed) {
+    const QString t01 = JireiDB_Path(U("T01.MDB"));
+    Database created;
+    Create_TorihikiDB("SI_T01", t01, created);
+    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a');
+    QFile f(AllocationDbPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(damaged);
+    f.close();
+
+    CaseCardSession &session = transactionCardSession();
+    CardBuffer card;
+    ClearTransactionCard(card);
+    card.setText("ImT_T01_1", 0, U("K"));
+    card.setNumber("ImN_T01_1", 0, 1);
+    session.current = {U("K"), 1};
+    transactionAllocationSheet().SetNum(5, 777);
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("SI_DENTAKU.MDB"));
+        EXPECT_THROW(session.Save(card), DbError);
+        ASSERT_TRUE(r.allAnswered());
+        const QString text = r.calls().front().prompt;
+        EXPECT_TRUE(text.contains(U("ファイルが破損しています"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(U("事例と配分法計算表は保存されていません。"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(U("バックアップから復元"))) << text.toStdString();
+    }
+    EXPECT_EQ(count(t01, U("SELECT COUNT(*) FROM 取引宅地１ WHERE 管理１ = 'K'")), 0);
+    EXPECT_EQ(readFile(U("Data/0001/SI_DENTAKU.MDB")), damaged);
+
+    // Once the file is sound again both are saved.
+    ASSERT_TRUE(QFile::remove(AllocationDbPath()));
+    ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+    EXPECT_EQ(count(t01, U("SELECT COUNT(*) FROM 取引宅地１ WHERE 管理１ = 'K'")), 1);
+    EXPECT_EQ(count(AllocationDbPath(), U("SELECT COUNT(*) FROM 数値テーブル WHERE 番号1 = 'K'")), 4);
 }
 
 } // namespace

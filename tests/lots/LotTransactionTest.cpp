@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+
+#include "lots/LotTransaction.h"
+#include "platform/db/DbCore.h"
+#include "support/TestEnv.h"
+#include "tools/LotSaveKillHarness.h"
+
+using namespace doza;
+
+namespace {
+
+class LotTransactionTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folder = path("lots");
+        QDir().mkpath(folder);
+        killtest::MakeFiles(folder);
+    }
+
+    QString field(int file, const char *sql) {
+        Database db = Database::OpenDatabase(killtest::FilePath(folder, file));
+        const QString v = db.OpenRecordset(QString::fromUtf8(sql)).Value(0).toString();
+        db.Close();
+        return v;
+    }
+
+    QString folder;
+};
+
+// The way the fault was found: a process saving lots across five files, killed at random moments. After every kill
+// each file passes the integrity check and every lot is wholly from one save, never older than a save reported.
+TEST_F(LotTransactionTest, LotsSavedAcrossFilesSurviveKillsWhole) {
+    const killtest::KillRun run = killtest::RunKills(QStringLiteral(DOZA_LOT_SAVE_CHILD), folder, 110, 20261219);
+    EXPECT_TRUE(run.failure.isEmpty()) << run.failure.toStdString() << " after " << run.kills << " kills";
+    EXPECT_GE(run.kills, 100);
+    EXPECT_GT(run.interrupted, 0) << "no kill fell inside a commit";
+    RecordProperty("interrupted", run.interrupted);
+    RecordProperty("pastCommitPoint", run.pastCommitPoint);
+    // The opens of the check settled every interrupted unit.
+    EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
+    EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozacommit"), QStringList());
+}
+
+// A later file's commit that fails undoes the files already committed: the save fails as a whole.
+TEST_F(LotTransactionTest, AFailedCommitRollsBackTheFilesCommittedBeforeIt) {
+    DbKeepOpenScope keep; // the save takes over the connection prepared here
+    {
+        Database second = Database::OpenDatabase(killtest::FilePath(folder, 1));
+        ASSERT_EQ(sqlite3_exec(second.core()->db,
+                               "CREATE TABLE p (id INTEGER PRIMARY KEY);"
+                               "CREATE TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED);"
+                               "PRAGMA foreign_keys = ON;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        second.Close();
+    }
+    {
+        LotTransaction save;
+        for (int i = 0; i < 2; ++i) {
+            Database *db = save.Open(killtest::FilePath(folder, i));
+            ASSERT_NE(db, nullptr);
+            db->Execute(QStringLiteral("UPDATE 主テーブル SET 所在地番 = '文6-391' WHERE 番号 = 0"));
+        }
+        // Refused only at commit time, after the first file has committed.
+        Database *second = save.Open(killtest::FilePath(folder, 1));
+        ASSERT_EQ(sqlite3_exec(second->core()->db, "INSERT INTO c (pid) VALUES (7)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_THROW(save.Commit(), DbError);
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(field(i, "SELECT 所在地番 FROM 主テーブル WHERE 番号 = 0"), killtest::LotNumberText(0, 0)) << i;
+    EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
+
+    // The files take the next save as usual.
+    {
+        LotTransaction save;
+        for (int i = 0; i < 2; ++i)
+            save.Open(killtest::FilePath(folder, i))
+                ->Execute(QStringLiteral("UPDATE 主テーブル SET 所在地番 = '文6-691' WHERE 番号 = 0"));
+        EXPECT_TRUE(save.Commit());
+    }
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(field(i, "SELECT 所在地番 FROM 主テーブル WHERE 番号 = 0"), QStringLiteral("文6-691")) << i;
+}
+
+// The two sides of the commit point, stopped exactly there: killed after two of five files committed, the next open
+// finds every file old; killed once the commit record is written, every file new.
+TEST_F(LotTransactionTest, AKillBeforeTheCommitRecordUndoesAndAfterItCompletes) {
+    const struct {
+        const char *stopAt;
+        long expectedRound;
+    } cases[] = {{"file1", 1}, {"record", 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stopAt);
+        killtest::MakeFilesAgain(folder);
+        QProcess p;
+        p.start(QStringLiteral(DOZA_LOT_SAVE_CHILD), {folder, QStringLiteral("1"), QString::fromLatin1(c.stopAt)});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave").size(), killtest::kFiles);
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozacommit").size(), c.expectedRound == 2 ? 1 : 0);
+        long round = 0;
+        EXPECT_EQ(killtest::CheckFiles(folder, round), QString());
+        EXPECT_EQ(round, c.expectedRound);
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozacommit"), QStringList());
+    }
+}
+
+} // namespace
