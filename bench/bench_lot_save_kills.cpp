@@ -1,6 +1,6 @@
 // The lot-save kill test at length: a process saving lots across five files is killed at random moments many
 // times; after every kill each file must pass the integrity check and every lot must be wholly old or wholly new.
-// Reports the time per kill-and-check and how many kills fell inside a commit and past its commit point.
+// Reports the time per kill-and-check and how many kills fell inside a save and past a commit point.
 // Arguments beyond the benchmark's own: none; DOZA_KILLS sets the number of kills (default 1000).
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@ void BM_LotSaveKills(benchmark::State &state) {
         killtest::MakeFiles(dir.path());
         const killtest::KillRun run = killtest::RunKills(QStringLiteral(DOZA_LOT_SAVE_CHILD), dir.path(), kills, 7);
         state.counters["kills"] = run.kills;
-        state.counters["interrupted"] = run.interrupted;
+        state.counters["inSave"] = run.inSave;
         state.counters["pastCommitPoint"] = run.pastCommitPoint;
         state.counters["rounds"] = double(run.lastRound);
         if (!run.failure.isEmpty()) {

@@ -37,8 +37,8 @@ TEST_F(LotTransactionTest, LotsSavedAcrossFilesSurviveKillsWhole) {
     const killtest::KillRun run = killtest::RunKills(QStringLiteral(DOZA_LOT_SAVE_CHILD), folder, 110, 20261219);
     EXPECT_TRUE(run.failure.isEmpty()) << run.failure.toStdString() << " after " << run.kills << " kills";
     EXPECT_GE(run.kills, 100);
-    EXPECT_GT(run.interrupted, 0) << "no kill fell inside a commit";
-    RecordProperty("interrupted", run.interrupted);
+    EXPECT_GT(run.inSave, 0) << "no kill fell inside a save";
+    RecordProperty("inSave", run.inSave);
     RecordProperty("pastCommitPoint", run.pastCommitPoint);
     // The opens of the check settled every interrupted unit.
     EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
@@ -101,7 +101,7 @@ TEST_F(LotTransactionTest, AKillBeforeTheCommitRecordUndoesAndAfterItCompletes) 
         p.start(QStringLiteral(DOZA_LOT_SAVE_CHILD), {folder, QStringLiteral("1"), QString::fromLatin1(c.stopAt)});
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
-        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave").size(), killtest::kFiles);
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave").size(), c.expectedRound == 2 ? killtest::kFiles : 0);
         EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozacommit").size(), c.expectedRound == 2 ? 1 : 0);
         long round = 0;
         EXPECT_EQ(killtest::CheckFiles(folder, round), QString());

@@ -3,6 +3,7 @@
 // file is sound and every lot is wholly from one save: the same round in every file, never older than a round
 // seen before. Shared by the quick test and the long bench.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <csignal>
@@ -95,18 +96,28 @@ inline QString CheckFiles(const QString &folder, long &lastRound) {
     return {};
 }
 
-struct KillRun {
-    int kills = 0;
-    int interrupted = 0;     // kills that left a unit's markers (its commit had begun)
-    int pastCommitPoint = 0; // of those, kills after the unit's commit record was written
-    long lastRound = 0;
-    QString failure;
-};
-
-// The unit files the layer leaves beside the files while a commit runs.
+// The files with that ending beside the database files (the unit markers and record, the journals).
 inline QStringList UnitLeftovers(const QString &folder, const char *suffix) {
     return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(suffix)}, QDir::Files);
 }
+
+// True when a journal beside the files still has its header: the engine had a write or commit under way.
+inline bool AnyJournalInUse(const QString &folder) {
+    for (const QString &name : UnitLeftovers(folder, "-journal")) {
+        QFile f(folder + u'/' + name);
+        if (f.open(QIODevice::ReadOnly) && f.read(8) == QByteArray::fromHex("d9d505f920a163d7"))
+            return true;
+    }
+    return false;
+}
+
+struct KillRun {
+    int kills = 0;
+    int inSave = 0;          // kills that left a journal in use (a save was writing or committing)
+    int pastCommitPoint = 0; // kills after a unit's commit record was written
+    long lastRound = 0;
+    QString failure;
+};
 
 // Starts the child on the folder `kills` times, each time killing it at a random moment once it has saved, and
 // checks the files after each kill.
@@ -131,8 +142,8 @@ inline KillRun RunKills(const QString &child, const QString &folder, int kills, 
             break;
         }
         ++run.kills;
-        if (!UnitLeftovers(folder, "-dozasave").isEmpty())
-            ++run.interrupted;
+        if (AnyJournalInUse(folder))
+            ++run.inSave;
         if (!UnitLeftovers(folder, "-dozacommit").isEmpty())
             ++run.pastCommitPoint;
         run.failure = CheckFiles(folder, run.lastRound);

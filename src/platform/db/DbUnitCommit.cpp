@@ -315,16 +315,7 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
     const QString recordTmp = record + QLatin1String(".tmp");
     QStringList markers;
     try {
-        for (const UnitFile &f : files) {
-            markers << f.path + QLatin1String(kMarkerSuffix);
-            WriteDurably(markers.back(), record.toUtf8());
-        }
-        QSet<QString> folders;
-        for (const QString &m : std::as_const(markers))
-            if (!folders.contains(QFileInfo(m).absolutePath())) {
-                folders.insert(QFileInfo(m).absolutePath());
-                SyncFolderOf(m);
-            }
+        size_t changed = 0;
         for (UnitFile &f : files) {
             Hold(f.journal);
             f.db->CommitTrans();
@@ -334,14 +325,30 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
                 Release(f.journal);
             else
                 f.header = ReadHead(QString::fromUtf8(f.journal), kHeaderBytes);
+            changed += f.end != JournalEnd::None;
             Observe(UnitCommitStage::FileCommitted, size_t(&f - files.data()));
         }
-        // The commit point: from here on the next open completes the unit.
-        WriteDurably(recordTmp, RecordText(files));
-        if (::rename(QFile::encodeName(recordTmp).constData(), QFile::encodeName(record).constData()) != 0)
-            throw DbError::make(dberr::CannotOpen, record);
-        SyncFolderOf(record);
-        Observe(UnitCommitStage::RecordWritten, files.size());
+        // One changed file needs no record: ending its journal is its commit, as the engine's own.
+        if (changed >= 2) {
+            // Markers first, so that once the record exists every changed file leads to it.
+            QSet<QString> folders;
+            for (const UnitFile &f : files) {
+                if (f.end == JournalEnd::None)
+                    continue;
+                markers << f.path + QLatin1String(kMarkerSuffix);
+                WriteDurably(markers.back(), record.toUtf8());
+                if (!folders.contains(QFileInfo(f.path).absolutePath())) {
+                    folders.insert(QFileInfo(f.path).absolutePath());
+                    SyncFolderOf(f.path);
+                }
+            }
+            // The commit point: from here on the next open completes the unit.
+            WriteDurably(recordTmp, RecordText(files));
+            if (::rename(QFile::encodeName(recordTmp).constData(), QFile::encodeName(record).constData()) != 0)
+                throw DbError::make(dberr::CannotOpen, record);
+            SyncFolderOf(record);
+            Observe(UnitCommitStage::RecordWritten, files.size());
+        }
     } catch (...) {
         QFile::remove(recordTmp);
         QFile::remove(record);
