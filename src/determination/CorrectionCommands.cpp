@@ -55,7 +55,7 @@ bool copyCommand(CorrectionScreen &hosei, int slot, bool quiet, int sourceOffset
     if (slot == 0) {
         if (!quiet && !ask(U("取引事例の") + U(what) + U("を確定率に代入しても良いですか？")))
             return false;
-        for (int s : kSalesSlots)
+        for (int s : kSalesCaseSlots)
             copyIntoDecided(hosei, s, sourceOffset, hijun);
         return true;
     }

@@ -26,7 +26,9 @@ const CorrectionSlot *SlotInfo(int slot);
 int SlotOfColumn(int firstColumn);
 // The order the screen walks the slots in: the factor grid's groups from left to right.
 inline constexpr int kSlotColumnOrder[9] = {1, 2, 3, 8, 9, 4, 5, 6, 7};
-inline constexpr int kSalesSlots[5] = {1, 2, 3, 8, 9};
+// The sales-case slots, a name of its own: approach/ has doza::kSalesSlots, the count of them, and two inline
+// variables of one name are one variable to the linker.
+inline constexpr int kSalesCaseSlots[5] = {1, 2, 3, 8, 9};
 
 // What the screen is open for besides its grids (CorrectionScreen::caller names the calling screen).
 struct CorrectionSession {

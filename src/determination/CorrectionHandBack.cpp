@@ -244,7 +244,7 @@ void Hosei_PublishedLevelChanged(CorrectionScreen &hosei, int col, int row) {
         });
         ignoringErrors(deriveRate);
     }
-    const int slot = kSalesSlots[row - 1];
+    const int slot = kSalesCaseSlots[row - 1];
     ignoringErrors([&] { Hosei_Keisan(hosei, SlotInfo(slot)->column + kTableOffset, slot); });
 }
 

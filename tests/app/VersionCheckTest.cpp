@@ -36,7 +36,7 @@ protected:
         };
         h.showCheckingPanel = [this](bool on) { panel.append(on); };
         h.showUpdateDialog = [this](int mode) {
-            dialogModes.append(mode);
+            dialogModes.push_back(mode);
             return dialogResult;
         };
         h.closeProgram = [this] { ++closed; };
@@ -59,7 +59,7 @@ protected:
     int connectAnswer = 1;
     int connectAsked = 0;
     QList<bool> panel;
-    QList<int> dialogModes;
+    std::vector<int> dialogModes; // not QList: Qt 6.4 compares empty QLists by memcmp on a null pointer
     int dialogResult = -1;
     int closed = 0;
 };
@@ -76,7 +76,7 @@ TEST_F(VersionCheck, PublishedVersionsDecideWhatIsOffered) {
     struct Case {
         int a;
         QString key1, key2;
-        QList<int> modes; // update dialogs shown
+        std::vector<int> modes; // update dialogs shown
     } cases[] = {
         {1, kNewer, kOlder, {kVerCheckStartup}},
         {1, installed, kNewer, {}},
@@ -124,9 +124,9 @@ TEST_F(VersionCheck, TheStartupSwitchHidesTheOfferOnlyAtStartup) {
     publish("1=" + kNewer + "\r\n2=" + kNewer + "\r\n");
     SetUpdateDialogOffAtStartup(true);
     EXPECT_EQ(RunVersionCheck(1), -1);
-    EXPECT_TRUE(dialogModes.isEmpty());
+    EXPECT_TRUE(dialogModes.empty());
     EXPECT_EQ(RunVersionCheck(0), -1);
-    EXPECT_EQ(dialogModes, QList<int>{kVerCheckAbout});
+    EXPECT_EQ(dialogModes, std::vector<int>{kVerCheckAbout});
 }
 
 TEST_F(VersionCheck, ChoosingTheDownloadClosesTheProgramAndTheNextStartAsks) {
@@ -165,7 +165,7 @@ TEST_F(VersionCheck, DecliningTheQuestionSkipsTheCheckAndAsksAgainNextTime) {
     connectAnswer = 1;
     RunConnectionStep();
     EXPECT_EQ(server.hits(kVersionPath), 1);
-    EXPECT_EQ(dialogModes, QList<int>{kVerCheckStartup});
+    EXPECT_EQ(dialogModes, std::vector<int>{kVerCheckStartup});
     EXPECT_EQ(connect(), "0");
 }
 
@@ -182,7 +182,7 @@ TEST_F(VersionCheck, AnErrorStatusFailsTheCheckButKeepsTheMaps) {
     EXPECT_EQ(RunVersionCheck(0), -1);
     EXPECT_EQ(boxes.calls().back().prompt, "確認がとれませんでした。\r\nしばらくして、再度確認をしてください。\r\n");
     EXPECT_EQ(boxes.calls().back().buttons, vbInformation);
-    EXPECT_TRUE(dialogModes.isEmpty());
+    EXPECT_TRUE(dialogModes.empty());
 }
 
 TEST_F(VersionCheck, NoServerSwitchesTheMapsOffUnlessTheUserKeepsThem) {

@@ -8,6 +8,7 @@
 
 #include "app/CaseServiceLogin.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
@@ -57,8 +58,7 @@ int FrmCaselibLogin::Disp() {
     Txt[0]->setText(login.id);
     Txt[1]->setText(login.password);
     // The close box and Esc only hide the dialog; the result keeps its last value.
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 bool FrmCaselibLogin::validate() {

@@ -9,6 +9,7 @@
 #include "app/VersionCheck.h"
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/net/WebServers.h"
 
@@ -56,8 +57,7 @@ int FrmVerCheck::Disp(int mode) {
     // Only a web address is handed to the browser: the version file comes from outside.
     Cmd[2]->setEnabled(mode != kVerCheckLatest && IsWebAddress(UpdateDownloadAddress(mode)));
     Chk->setChecked(UpdateDialogOffAtStartup());
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 void FrmVerCheck::onDownload() {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 
 namespace doza {
 
@@ -26,8 +27,7 @@ KAN_Cursol::KAN_Cursol(QWidget *parent) : QDialog(parent), m_frame(new QGroupBox
 int KAN_Cursol::Disp(int direction) {
     m_opt[direction == 1 ? 1 : 0]->setChecked(true);
     setModal(true);
-    exec();
-    return Answer();
+    return ExecAndRead(this, [this] { return Answer(); });
 }
 
 int KAN_Cursol::Answer() const {

@@ -112,8 +112,7 @@ void SI_00::Disp() {
     vaSpread1->setFocus();
     if (m_grid.MaxRows() > 0)
         m_grid.SetActiveCell(1, 1);
-    exec();
-    m_controls.clear();
+    exec(); // closing deletes the dialog (WA_DeleteOnClose): nothing of it is touched after
 }
 
 void SI_00::CallUp(int row) {

@@ -15,6 +15,7 @@
 #include "app/FileChooser.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "controls/WindowPos.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -163,8 +164,7 @@ QString frmFileOpen::ShowForm(int flags, const QString &startFolder, const QStri
     arrange();
     fillFileList();
     setModal(true);
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 void frmFileOpen::confirm() {

@@ -1,4 +1,5 @@
 #include "grid/ui/ResultDialog.h"
+#include "controls/ModalResult.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -22,8 +23,7 @@ int ResultDialog::runModal() {
     m_result = 2;
     m_firstShow = true;
     setModal(true);
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 void ResultDialog::showEvent(QShowEvent *event) {

@@ -12,6 +12,8 @@ SpanHeaderView::SpanHeaderView(GridModel *grid, QWidget *parent) : QHeaderView(Q
 }
 
 std::pair<int, int> SpanHeaderView::spanOf(int logical) const {
+    if (!m_grid)
+        return {logical, 1};
     const int col = logical + 1;
     for (const GridSpan &s : m_grid->Spans())
         if (s.row == 0 && col >= s.col && col < s.col + s.cols)

@@ -2,6 +2,7 @@
 // The column header of the grid control: a caption spanned over several columns (a span on row 0 of the
 // grid) is drawn once across them; captions wrap to lines on their width, as the grid's header rows did.
 #include <QHeaderView>
+#include <QPointer>
 
 namespace doza {
 
@@ -25,7 +26,7 @@ protected:
     void paintSection(QPainter *painter, const QRect &rect, int logical) const override;
 
 private:
-    GridModel *m_grid;
+    QPointer<GridModel> m_grid; // the view's grid, which may be freed before the header
 };
 
 } // namespace doza

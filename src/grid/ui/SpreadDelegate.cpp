@@ -85,6 +85,8 @@ QString unmasked(const QLineEdit *e) {
 SpreadDelegate::SpreadDelegate(GridModel *grid, QObject *parent) : QStyledItemDelegate(parent), m_grid(grid) {}
 
 void SpreadDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const {
+    if (!m_grid)
+        return;
     const int col = index.column() + 1;
     const int row = index.row() + 1;
     const int type = m_grid->CellType(col, row);
@@ -189,7 +191,7 @@ void SpreadDelegate::paintBorders(QPainter *p, const QRect &r, int col, int row)
 QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const {
     const int col = index.column() + 1;
     const int row = index.row() + 1;
-    if (!m_grid->IsEditable(col, row))
+    if (!m_grid || !m_grid->IsEditable(col, row))
         return nullptr;
     const int type = m_grid->CellType(col, row);
     QWidget *editor = nullptr;
@@ -265,6 +267,8 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
 }
 
 void SpreadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
+    if (!m_grid)
+        return;
     const int col = index.column() + 1;
     const int row = index.row() + 1;
     const QString text = m_grid->GetText(col, row);
@@ -290,6 +294,8 @@ void SpreadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
 }
 
 void SpreadDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const {
+    if (!m_grid)
+        return;
     const int col = index.column() + 1;
     const int row = index.row() + 1;
     QString text;
@@ -311,12 +317,15 @@ void SpreadDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVie
 void SpreadDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const {
     if (editor == m_editor)
         m_editor = nullptr;
-    m_grid->SetEditModeFromView(false, index.column() + 1, index.row() + 1);
+    if (m_grid)
+        m_grid->SetEditModeFromView(false, index.column() + 1, index.row() + 1);
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 bool SpreadDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) {
+    if (!m_grid)
+        return false;
     const int col = index.column() + 1;
     const int row = index.row() + 1;
     const int type = m_grid->CellType(col, row);

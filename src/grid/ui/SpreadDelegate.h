@@ -28,7 +28,7 @@ public:
 private:
     void paintBorders(QPainter *painter, const QRect &rect, int col, int row) const;
 
-    GridModel *m_grid;
+    QPointer<GridModel> m_grid; // the view's grid, which may be freed before the view
     mutable QPointer<QWidget> m_editor;
 };
 

@@ -110,6 +110,9 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
 }
 
 SpreadWidget::~SpreadWidget() {
+    // A given grid that its screen freed first has taken its views with it: nothing to detach.
+    if (!m_grid)
+        return;
     m_grid->detachView();
     if (!m_ownsGrid)
         setModel(nullptr);
@@ -188,7 +191,7 @@ void SpreadWidget::syncRowHeights(int row) {
 void SpreadWidget::fitHeaderHeight() {
     // The heading row grows to the lines its captions wrap to; both views keep one height.
     auto *header = qobject_cast<SpanHeaderView *>(horizontalHeader());
-    if (!header) // while the view is still being built
+    if (!header || !m_grid) // while the view is still being built, or its grid is gone
         return;
     const int set = HeightToPixels(m_grid->RowHeight(0));
     const int h = std::max(set, header->wrappedHeight(set));
@@ -291,6 +294,8 @@ void SpreadWidget::syncBehaviour() {
 }
 
 void SpreadWidget::syncActiveCell() {
+    if (!m_grid)
+        return;
     const int col = m_grid->ActiveCol();
     const int row = m_grid->ActiveRow();
     ++m_syncing;
@@ -352,7 +357,7 @@ void SpreadWidget::onShowCell(int col, int row, int position) {
 
 void SpreadWidget::onSectionResized(int logical, int, int newSize) {
     updateFrozenGeometry();
-    if (m_syncing)
+    if (m_syncing || !m_grid)
         return;
     const int col = logical + 1;
     m_grid->SetColWidthFromUser(col, PixelsToWidth(newSize));
@@ -361,7 +366,7 @@ void SpreadWidget::onSectionResized(int logical, int, int newSize) {
 }
 
 void SpreadWidget::updateFrozenGeometry() {
-    if (!m_frozen->isVisible() && m_grid->ColsFrozen() == 0)
+    if (!m_grid || (!m_frozen->isVisible() && m_grid->ColsFrozen() == 0))
         return;
     int width = 0;
     for (int c = 0; c < std::min(m_grid->ColsFrozen(), m_grid->MaxCols()); ++c)
@@ -376,7 +381,7 @@ void SpreadWidget::updateFrozenGeometry() {
 
 void SpreadWidget::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
     QTableView::currentChanged(current, previous);
-    if (m_syncing || !current.isValid())
+    if (m_syncing || !current.isValid() || !m_grid)
         return;
     if (!m_grid->SetActiveCellFromView(current.column() + 1, current.row() + 1)) {
         // The screen kept the cursor where it was.
@@ -386,7 +391,7 @@ void SpreadWidget::currentChanged(const QModelIndex &current, const QModelIndex 
 
 void SpreadWidget::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) {
     QTableView::selectionChanged(selected, deselected);
-    if (m_syncing)
+    if (m_syncing || !m_grid)
         return;
     const QItemSelection sel = selectionModel()->selection();
     if (sel.isEmpty()) {
@@ -434,6 +439,8 @@ void SpreadWidget::keyPressEvent(QKeyEvent *event) {
 }
 
 void SpreadWidget::MoveByEnterAction() {
+    if (!m_grid)
+        return;
     int col = m_grid->ActiveCol();
     int row = m_grid->ActiveRow();
     const int maxCol = m_grid->MaxCols();
@@ -544,7 +551,7 @@ void SpreadWidget::updateGeometries() {
 
 QModelIndex SpreadWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);
-    const int frozen = m_grid->ColsFrozen();
+    const int frozen = m_grid ? m_grid->ColsFrozen() : 0;
     if (frozen > 0 && cursorAction == MoveLeft && current.column() >= frozen) {
         int frozenWidth = 0;
         for (int c = 0; c < frozen; ++c)
@@ -558,7 +565,7 @@ QModelIndex SpreadWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
 }
 
 void SpreadWidget::scrollTo(const QModelIndex &index, ScrollHint hint) {
-    if (!index.isValid())
+    if (!index.isValid() || !m_grid)
         return;
     const int frozen = m_grid->ColsFrozen();
     if (index.column() >= frozen) {

@@ -2,6 +2,10 @@
 // The grid control that screens place on their forms: a table view over a GridModel that paints typed
 // cells through one delegate (editors only while a cell is edited), keeps frozen columns in a second view
 // over the first, uses fixed row heights and follows the model's batched changes.
+//
+// Ownership: a grid the view is given belongs to the screen that gave it, and the screen may free it before
+// its child views (a member grid dies before the widget's children do). The view holds it through a
+// QPointer, detaches from it only while it lives, and once it is gone does nothing with it.
 #include <QPointer>
 #include <QTableView>
 
@@ -14,7 +18,7 @@ class SpreadDelegate;
 class SpreadWidget : public QTableView {
     Q_OBJECT
 public:
-    // Shows its own new grid, or the one given (which it then does not own).
+    // Shows its own new grid, or the one given (which it then does not own and may outlive).
     explicit SpreadWidget(QWidget *parent = nullptr, GridModel *grid = nullptr);
     ~SpreadWidget() override;
 
@@ -68,7 +72,7 @@ private:
     void onSectionResized(int logical, int oldSize, int newSize);
     void applyToViews(const std::function<void(QTableView *)> &fn);
 
-    GridModel *m_grid;
+    QPointer<GridModel> m_grid;
     bool m_ownsGrid;
     SpreadDelegate *m_delegate;
     SpreadDelegate *m_frozenDelegate; // each view needs its own: a delegate's signals go to every view using it

@@ -16,6 +16,7 @@
 #include "common/ErrorBox.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "controls/ToolBars.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
@@ -143,8 +144,7 @@ void SI_02_Select::Open() {
 int SI_02_Select::Disp() {
     Open();
     setModal(true);
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 void SI_02_Select::OptionChanged() {

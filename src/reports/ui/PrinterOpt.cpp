@@ -18,6 +18,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
+#include "controls/ModalResult.h"
 #include "reports/output/ui/ScreenCopy.h"
 
 namespace doza {
@@ -188,8 +189,7 @@ void PrinterOpt::Prepare(const QString &reportName) {
 
 int PrinterOpt::Disp(const QString &reportName) {
     Prepare(reportName);
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 void PrinterOpt::onPrinterChosen() {

@@ -28,6 +28,7 @@
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "controls/WindowPos.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/DbError.h"
@@ -483,8 +484,7 @@ int SI_SET_1::Disp(int eHyokaSettei, int nMode) {
     Prepare(eHyokaSettei);
     RestoreFormPosition(this);
     m_shown = true;
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 int SI_SET_1::Disp(const QVariantList &args) {

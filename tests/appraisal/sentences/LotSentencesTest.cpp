@@ -115,7 +115,8 @@ TEST_F(LotSentencesTest, MissingFolderAndMasterAreMadeWithMemoSentences) {
     EXPECT_EQ(s.text(), U("前の文"));
     EXPECT_EQ(s.caption(), U("固定文章メンテナンス [%1]").arg(QDir::toNativeSeparators(file())));
     Database db = Database::OpenDatabase(file());
-    const FieldDef *body = db.GetTableDef(U("主テーブル")).field(U("内容"));
+    const TableDef def = db.GetTableDef(U("主テーブル"));
+    const FieldDef *body = def.field(U("内容"));
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->type, DbType::Memo);
     db.Close();

@@ -68,7 +68,8 @@ TEST_F(CaseSentencesTest, MissingMasterIsMadeWithTextOrMemoSentences) {
         EXPECT_EQ(s.rows(), 0);
         EXPECT_EQ(s.caption(), U("事例文章メンテナンス [%1]").arg(s.masterPath()));
         Database db = Database::OpenDatabase(s.masterPath());
-        const FieldDef *body = db.GetTableDef(U("文章")).field(U("内容"));
+        const TableDef def = db.GetTableDef(U("文章"));
+        const FieldDef *body = def.field(U("内容"));
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->type, c.type);
         if (c.type == DbType::Text)

@@ -200,3 +200,67 @@ TEST_F(SpreadWidgetTest, SelectionIsKeptAsTheGridsBlock) {
     EXPECT_TRUE(widget.selectionModel()->isSelected(at(3, 4)));
     EXPECT_FALSE(widget.selectionModel()->isSelected(at(1, 1)));
 }
+
+// A screen's member grid dies before the screen's child views do; a view also outlives a grid freed on its
+// own. Neither view may touch the freed grid afterwards (the sanitizer run catches any read).
+TEST(SpreadWidgetOwnership, AViewOutlivesTheGridItWasGiven) {
+    struct Screen : QWidget {
+        GridModel grid;
+        SpreadWidget *view = nullptr;
+        QLineEdit *editor = nullptr;
+        Screen() {
+            grid.SetMaxCols(3);
+            grid.SetMaxRows(5);
+            grid.SetColsFrozen(1);
+            view = new SpreadWidget(this, &grid);
+            view->resize(400, 200);
+            view->edit(grid.index(1, 1)); // an open editor must not write back into the freed grid
+            editor = qobject_cast<QLineEdit *>(view->activeEditor());
+        }
+    };
+    auto *screen = new Screen;
+    screen->show();
+    ASSERT_NE(screen->editor, nullptr);
+    screen->editor->setText("7");
+    delete screen;
+
+    auto grid = std::make_unique<GridModel>();
+    grid->SetMaxCols(3);
+    grid->SetMaxRows(5);
+    SpreadWidget view(nullptr, grid.get());
+    view.resize(400, 200);
+    view.show();
+    view.setCurrentIndex(grid->index(2, 2));
+    grid.reset();
+    EXPECT_EQ(view.grid(), nullptr);
+    // The view still takes the user's input and paints, as an empty grid.
+    sendKey(&view, Qt::Key_Return);
+    view.resize(300, 150);
+    view.horizontalHeader()->resizeSection(0, 50);
+    QApplication::processEvents();
+    EXPECT_FALSE(view.grab().isNull());
+}
+
+// A grid signals its changes while a view shows it: the count of views follows views made and freed.
+TEST(SpreadWidgetOwnership, AGridThatOutlivesItsViewsStopsSignalling) {
+    GridModel grid;
+    grid.SetMaxCols(2);
+    grid.SetMaxRows(2);
+    int changes = 0;
+    QObject::connect(&grid, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    auto settle = [&] {
+        changes = 0;
+        grid.SetText(1, 1, grid.GetText(1, 1) + "x");
+        QApplication::processEvents();
+        return changes;
+    };
+    auto first = std::make_unique<SpreadWidget>(nullptr, &grid);
+    {
+        SpreadWidget second(nullptr, &grid);
+        EXPECT_EQ(settle(), 1);
+    }
+    EXPECT_EQ(settle(), 1);
+    first.reset();
+    EXPECT_EQ(settle(), 0);
+    EXPECT_EQ(grid.GetText(1, 1), "xxx");
+}

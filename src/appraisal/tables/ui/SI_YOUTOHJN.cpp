@@ -11,6 +11,7 @@
 
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "platform/cursor/Hourglass.h"
 
 namespace doza {
@@ -80,8 +81,7 @@ void SI_YOUTOHJN::Prepare(const QString &szHijun) {
 
 bool SI_YOUTOHJN::Disp(const QString &szHijun) {
     Prepare(szHijun);
-    exec();
-    return m_choice.result;
+    return ExecAndRead(this, [this] { return m_choice.result; });
 }
 
 QString SI_YOUTOHJN::HijunName() const {

@@ -17,6 +17,7 @@
 #include "common/RecordHelpers.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -215,8 +216,7 @@ void SI_JITEN::Prepare(CardBuffer *card) {
 int SI_JITEN::Disp(CardBuffer *card) {
     Prepare(card);
     CenterFormOnScreen(this);
-    exec();
-    return m_record.result;
+    return ExecAndRead(this, [this] { return m_record.result; });
 }
 
 void SI_JITEN::showRecord() {

@@ -12,6 +12,7 @@
 #include "cases/calc/TaxExclusive.h"
 #include "common/RecordHelpers.h"
 #include "controls/FormHelpers.h"
+#include "controls/ModalResult.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -84,8 +85,7 @@ void frmDlgTax::Prepare(double dZikomiKakaku) {
 
 bool frmDlgTax::Disp(double dZikomiKakaku) {
     Prepare(dZikomiKakaku);
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 double frmDlgTax::ZikinukiKakaku() const {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "cases/select/ConditionSheets.h"
+#include "controls/ModalResult.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 
@@ -59,8 +60,7 @@ bool KAN_JireiSearch::Disp(QWidget *, const QString &kubun, const QString &fileN
     m_cancelled = true;
     if (!show)
         return true;
-    exec();
-    return !m_cancelled;
+    return ExecAndRead(this, [this] { return !m_cancelled; });
 }
 
 void KAN_JireiSearch::listCommand(int mode) {

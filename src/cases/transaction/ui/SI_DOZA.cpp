@@ -11,6 +11,7 @@
 
 #include "common/RecordHelpers.h"
 #include "controls/FocusOrder.h"
+#include "controls/ModalResult.h"
 #include "controls/WindowPos.h"
 #include "platform/text/VbText.h"
 
@@ -108,8 +109,7 @@ SI_DOZA::~SI_DOZA() {
 bool SI_DOZA::Disp() {
     m_result = false;
     fill();
-    exec();
-    return m_result;
+    return ExecAndRead(this, [this] { return m_result; });
 }
 
 void SI_DOZA::fill() {
