@@ -43,6 +43,16 @@ int MenuTabForScreenNo(int n) {
     return 0;
 }
 
+QStringList DamagedMenuFiles(const QString &folder) {
+    QStringList damaged;
+    for (const QString &path : {inFolder(folder, QStringLiteral("SI_SET_1.MDB")),
+                                inFolder(folder, QStringLiteral("SI_01.MDB")), menuDbPath(folder)}) {
+        if (FileExists(path) && DB_IsDamaged(path))
+            damaged << path;
+    }
+    return damaged;
+}
+
 void EnsureMenuDb(const QString &folder) {
     const QString path = menuDbPath(folder);
     if (FileExists(path))
