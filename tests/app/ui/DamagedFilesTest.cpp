@@ -3,7 +3,6 @@
 // writes over the damaged file.
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -15,6 +14,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "common/DamagedFile.h"
 #include "controls/FormHelpers.h"
+#include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FsPath.h"
@@ -24,8 +24,10 @@
 #include "storage/FolderSettings.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
 #include "storage/SettingsDb.h"
 #include "storage/StartupCheck.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/BuiltKihon.h"
 
 namespace doza {
@@ -85,18 +87,22 @@ protected:
         CreateDb_SI_00(3, work("SI_00.MDB"), db);
         CreateDb_SI_04(3, work("SI_04.MDB"), db);
         CreateDb_SI_09(3, work("SI_09.MDB"), db);
+        // The municipality's register, the drawing database and a case database that carries its password.
+        CreateDb_H(3, work(RegisterDbFileName(201)), db, RegisterDbFileName(201), false);
+        ASSERT_TRUE(GenkyoDB_Create(work("GenkyoMap.mdb")));
+        Create_TorihikiDB(QStringLiteral("SI_T01"), work("SI_T01.MDB"), db);
+        DB_ApplyPasswordPolicy(work("SI_T01.MDB"), false);
+        ASSERT_FALSE(Database::IsPlainSqliteFile(work("SI_T01.MDB")));
     }
     QStringList databases() const { return DirEntries(AddBackslash(work(QString())) + QStringLiteral("*.mdb")); }
 };
 
 TEST_F(DamagedWorkFolderTest, EveryDatabaseDamagedKeepsTheWorkFileClosedAndUntouched) {
     const QStringList names = databases();
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_TRUE(DamagedDatabasesOf(work(QString())).isEmpty());
-    std::printf("%d files, check %lld ms: %s\n", int(names.size()), timer.elapsed(), qPrintable(names.join(" ")));
     // The files the reviewer's walk met, among the rest of the folder.
-    for (const char *must : {"SI_SET_1.MDB", "SI_01.MDB", "SI_00.MDB", "SI_09.MDB", "SI_HJN.MDB", "SI_04.MDB"})
+    for (const char *must : {"SI_SET_1.MDB", "SI_01.MDB", "SI_00.MDB", "SI_09.MDB", "SI_HJN.MDB", "SI_04.MDB",
+                             "SI_201_H.MDB", "GenkyoMap.mdb", "SI_T01.MDB"})
         EXPECT_TRUE(names.contains(QString::fromUtf8(must), Qt::CaseInsensitive)) << must;
     for (const QString &name : names) {
         for (Damage kind : {Damage::RandomBytes, Damage::Truncated}) {
