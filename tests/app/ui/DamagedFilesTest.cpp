@@ -219,5 +219,18 @@ TEST_F(DamagedMenuTest, DamagedLotSettingIsNoLotSettingStillToBeMade) {
     EXPECT_EQ(readAll(work("SI_04.mdb")), bad);
 }
 
+TEST_F(DamagedMenuTest, ClearingTheMarksDoesNotEndAsDoneOverADamagedFile) {
+    makeLotDb(QStringLiteral("SI_05.MDB"), {1, 0});
+    makeLotDb(QStringLiteral("SI_07.MDB"), {1});
+    const QByteArray bad = damage(work("SI_07.MDB"), Damage::Truncated);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("入力済印"));
+    boxes.answer(vbOK, DamagedFileMessage({work("SI_07.MDB")})); // and no 「処理は終了しました。」
+    EXPECT_TRUE(CLA_Sirushi(work(QString())));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(marks(QStringLiteral("SI_05.MDB")), (QList<int>{0, 0}));
+    EXPECT_EQ(readAll(work("SI_07.MDB")), bad);
+}
+
 } // namespace
 } // namespace doza
