@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -11,9 +14,11 @@
 #include "app/MenuDispatch.h"
 #include "app/MenuState.h"
 #include "app/WorkFileCatalogue.h"
+#include "app/ui/SI_FILE.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/DamagedFile.h"
 #include "controls/FormHelpers.h"
+#include "grid/ui/SpreadWidget.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/DirList.h"
@@ -132,6 +137,33 @@ TEST_F(DamagedWorkFolderTest, EveryDatabaseDamagedKeepsTheWorkFileClosedAndUntou
     boxes.answer(vbOK, QStringLiteral("次のファイルが壊れているため"));
     EXPECT_FALSE(PrepareWorkFile(3, QStringLiteral("題"), nullptr));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(DamagedWorkFolderTest, DoubleClickOnAWorkFileWithADamagedFileKeepsTheList) {
+    const QString file = ResolvePath(work("SI_SET_1.MDB"));
+    const QByteArray bad = damage(file, Damage::Truncated);
+    QMdiArea area;
+    auto *list = new SI_FILE;
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(list);
+    {
+        MsgBoxResponder boxes; // the first-use questions, declined
+        boxes.answer(vbNo, QStringLiteral("【規定県コード】")).answer(vbNo, QStringLiteral("【規定評価員名】"));
+        area.show();
+        sub->show();
+        QCoreApplication::processEvents();
+    }
+    workFile().glFileNo = 0;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, DamagedFileMessage({file}));
+    Q_EMIT list->vaSpread1->DblClick(1, 3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_FILE")));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1")));
+    EXPECT_EQ(workFile().glFileNo, 0);
+    EXPECT_EQ(readAll(file), bad);
+    UnloadAllForms();
 }
 
 // The menu of a work file whose file went bad while it was open.
