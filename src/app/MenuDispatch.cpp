@@ -6,6 +6,7 @@
 #include "app/ScreenSwitcher.h"
 #include "app/VersionCheck.h"
 #include "common/Context.h"
+#include "common/DamagedFile.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
@@ -366,6 +367,11 @@ bool CheckMenuGuard(const MenuCommand &command) {
         MsgBox(QStringLiteral("表題入力で、市区町村番号を入力して下さい。"), vbExclamation);
         return false;
     case G::LotSetting:
+        // A damaged lot setting is no lot setting still to be made.
+        if (const QString lots = inWorkFolder(QStringLiteral("SI_04.mdb")); FileExists(lots) && DB_IsDamaged(lots)) {
+            ReportDamagedFile(lots);
+            return false;
+        }
         if (lotSettingHasRows())
             return true;
         Beep();

@@ -5,6 +5,7 @@
 #include "app/MenuDispatch.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
+#include "common/DamagedFile.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -41,6 +42,16 @@ int MenuTabForScreenNo(int n) {
     if (n >= 5000 && n <= 5999)
         return 4;
     return 0;
+}
+
+QStringList DamagedMenuFiles(const QString &folder) {
+    QStringList damaged;
+    for (const QString &path : {inFolder(folder, QStringLiteral("SI_SET_1.MDB")),
+                                inFolder(folder, QStringLiteral("SI_01.MDB")), menuDbPath(folder)}) {
+        if (FileExists(path) && DB_IsDamaged(path))
+            damaged << path;
+    }
+    return damaged;
 }
 
 void EnsureMenuDb(const QString &folder) {
@@ -124,6 +135,7 @@ bool CLA_Sirushi(const QString &folder) {
     if (MsgBox(QStringLiteral("全ての評価書内の 【 □ 入力済印 】 をクリアしても良いですか？"), vbYesNo | vbQuestion) !=
         vbYes)
         return false;
+    QStringList damaged;
     for (const char *name : {"SI_05", "SI_06", "SI_07", "SI_08", "SI_09"}) {
         const QString path = inFolder(folder, QString::fromLatin1(name) + QStringLiteral(".MDB"));
         try {
@@ -131,8 +143,16 @@ bool CLA_Sirushi(const QString &folder) {
                 db.Execute(QStringLiteral(" UPDATE ") + QStringLiteral("主テーブル") +
                            QStringLiteral(" SET 入力済 = 0") + QStringLiteral(" WHERE (入力済=1)"));
             });
+        } catch (const DbError &e) {
+            // A damaged file keeps its marks: the end message must not say otherwise.
+            if (IsDamagedFileError(e.number))
+                damaged << path;
         } catch (...) {
         }
+    }
+    if (!damaged.isEmpty()) {
+        ReportDamagedFiles(damaged);
+        return true;
     }
     MsgBox(QStringLiteral("処理は終了しました。"), vbInformation);
     return true;

@@ -2,11 +2,16 @@
 // The state the main menu keeps beside its window: the last command in si_MENU1.MDB of the work folder,
 // the title figures it refreshes, the input-mark clearing and the states of its settings-dependent buttons.
 #include <QString>
+#include <QStringList>
 
 namespace doza {
 
 // The tab a stored last-command number reopens on.
 int MenuTabForScreenNo(int screenNo);
+
+// The databases of the folder that the menu reads on loading (settings, title page, menu state) and that
+// are damaged; the menu then reports them and goes back to the work-file list instead of running on defaults.
+QStringList DamagedMenuFiles(const QString &folder);
 
 // Creates si_MENU1.MDB in the folder when missing (with the password policy). Errors are ignored.
 void EnsureMenuDb(const QString &folder);

@@ -1,6 +1,7 @@
 #include "app/WorkFileCatalogue.h"
 
 #include "common/Context.h"
+#include "common/DamagedFile.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
@@ -195,6 +196,12 @@ bool PrepareWorkFile(long n, const QString &title, UpgradeStatus *status) {
     const QString folder = WorkFolderOfSlot(n);
     if (!EnsureFolder(folder))
         return false;
+    // A damaged database keeps the work file closed: the upgrade, the password policy and the settings
+    // preset would otherwise write over it or run on defaults in its place.
+    if (const QStringList damaged = DamagedDatabasesOf(folder); !damaged.isEmpty()) {
+        ReportDamagedFiles(damaged);
+        return false;
+    }
     workFile().glFileNo = n;
     workFile().gszWorkPath = folder;
     titleInfo().gszWorkFileTitle = title;

@@ -54,7 +54,7 @@ int InitialActiveRow(long fileNo, const CatalogueRows &rows);
 
 // Steps of opening slot n before the list closes: glFileNo, work folder made, current folder and work-file
 // title set, databases upgraded, password policy, settings database. False for n < 1 or a work folder that
-// cannot be made (the user has been told); nothing is changed then.
+// cannot be made, or holding a damaged database (the user has been told); nothing is changed then.
 bool PrepareWorkFile(long n, const QString &title, UpgradeStatus *status);
 // The hand-over when the list closes on an opened work file: policy again and the case databases' passwords
 // removed. On failure the user gets the stop message and false comes back (the list stays).

@@ -153,6 +153,22 @@ bool DB_OpenReadOnly(Database &db, const QString &path) { return openWithPolicy(
 
 long DB_RefusedOpens() { return g_refusedOpens; }
 
+bool DB_IsDamaged(const QString &path)
+{
+    const QString file = ResolvePath(path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            QString used;
+            openWithKnownPassword(file, false, true, used).Close();
+            return false;
+        } catch (const DbError &e) {
+            if (e.number != dberr::Damaged && e.number != dberr::Unrecognised)
+                return false;
+        }
+    }
+    return true;
+}
+
 void DB_PrepareKeys()
 {
     const QString section = QStringLiteral("DbKey");

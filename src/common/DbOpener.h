@@ -20,6 +20,10 @@ QString PasswordOfCode(int code);
 bool DB_Open(Database &db, const QString &path);
 bool DB_OpenReadOnly(Database &db, const QString &path);
 bool DB_Close(Database &db);
+// True when the file cannot be read as a database even on the opener's second attempt (errors 3049 and
+// 3343): random bytes, a cut-off copy. Nothing is shown and nothing is written; a file that is in use or
+// refuses the known passwords is not damaged.
+bool DB_IsDamaged(const QString &path);
 // Gives the files this program encrypts the salt of this user's earlier runs (kept in the user's settings,
 // section "DbKey", key "Salt"), so that one key serves the case databases of every work folder, and starts
 // deriving the key of password 1 on another thread. Called once at start-up.

@@ -193,16 +193,16 @@ bool TemplateFolderIsCurrent() {
 } // namespace
 
 void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefaultsOnly) {
-    SettingsRecord &s = gtSettings();
-    if (s.AdoptedTableName.isEmpty())
+    if (gtSettings().AdoptedTableName.isEmpty())
         LoadStyleName(0, QString(), QString(), 0, 0);
-    {
-        const QString adopted = s.AdoptedTableName;
-        s = SettingsRecord{};
-        s.AdoptedTableName = adopted;
-    }
-    if (bDefaultsOnly)
+    // Filled aside and taken over only once read: a file that fails (a damaged one) must not leave the
+    // work file running on defaults in its place.
+    SettingsRecord s;
+    s.AdoptedTableName = gtSettings().AdoptedTableName;
+    if (bDefaultsOnly) {
+        gtSettings() = s;
         return;
+    }
 
     const QString path = SettingsDbPath(szFolder);
     if (FileExists(path)) {
@@ -213,9 +213,10 @@ void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefau
             ReadGridItems(db, s);
         });
     }
-    SetStyleNames(s);
     if (!bKeepApproachValues)
         CopySalesSettings(s);
+    gtSettings() = s;
+    SetStyleNames(s);
 }
 
 namespace {

@@ -13,8 +13,8 @@ class Database;
 // file's folder) and sets the three style names. Every member but AdoptedTableName is overwritten; that
 // name is kept, and looked up only while it is empty. bDefaultsOnly stops after the defaults (no file is
 // read, the style names stay). Unless bKeepApproachValues, the income, cost and published-point settings
-// are copied from the sales-comparison ones. A file that cannot be opened is reported by the opener and the
-// failure (DbError) reaches the caller.
+// are copied from the sales-comparison ones. A file that cannot be opened or read (a damaged one) leaves the
+// record as it was and the failure (DbError) reaches the caller; the opener has reported all but damage.
 void LoadSettings(const QString &szFolder = QString(), bool bKeepApproachValues = false, bool bDefaultsOnly = false);
 
 // Sets AdoptedTableName: "標準" while the template folder is current; otherwise "2027標準", replaced by the

@@ -308,12 +308,12 @@ TEST_F(SettingsLoader, AFolderOtherThanTheWorkFileCanBeLoaded) {
     EXPECT_EQ(gtSettings().PrintStyleNo, 3);
 }
 
-TEST_F(SettingsLoader, ADamagedDatabaseReachesTheCallerWithTheDefaultsSoFar) {
+TEST_F(SettingsLoader, ADamagedDatabaseReachesTheCallerAndLeavesTheRecordAsItWas) {
     writeFile(QStringLiteral("DATA/0001/SI_SET_1.MDB"), QByteArray("not a database"));
     gtSettings().PrintStyleNo = 3;
     gtSettings().AdoptedTableName = U("別表");
     EXPECT_THROW(LoadSettings(), DbError);
-    EXPECT_EQ(gtSettings().PrintStyleNo, 5);
+    EXPECT_EQ(gtSettings().PrintStyleNo, 3); // no defaults in place of the file
     EXPECT_EQ(gtSettings().AdoptedTableName, U("別表"));
 }
 

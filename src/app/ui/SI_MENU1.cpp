@@ -16,11 +16,13 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/MenuDispatch.h"
 #include "app/MenuState.h"
 #include "app/ScreenSwitcher.h"
 #include "common/Context.h"
+#include "common/DamagedFile.h"
 #include "common/DbOpener.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
@@ -102,12 +104,16 @@ SI_MENU1::SI_MENU1(QWidget *parent) : QMainWindow(parent) {
     ignoringErrors([&] {
         m_tools.value(QStringLiteral("ID_メニュー切替にキャッシュモードを使わない"))->setChecked(MenuCacheTicked());
     });
-    ignoringErrors([&] { LoadTitleInfo(); });
+    m_damaged = DamagedMenuFiles(workFolder());
+    if (m_damaged.isEmpty())
+        ignoringErrors([&] { LoadTitleInfo(); });
     ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
     ignoringErrors([&] { EnsureMenuDb(workFolder()); });
     LOAD_si_MENU1();
-    ignoringErrors([&] { LoadSettings(); });
-    ignoringErrors([&] { LoadStyleName(0, QString(), QString(), 0, 0); });
+    if (m_damaged.isEmpty()) {
+        ignoringErrors([&] { LoadSettings(); });
+        ignoringErrors([&] { LoadStyleName(0, QString(), QString(), 0, 0); });
+    }
     Disp_KeisanSet();
     Disp_MenuButton();
     m_activated = false;
@@ -288,7 +294,9 @@ SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
         ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
         ignoringErrors([&] { EnsureMenuDb(workFolder()); });
         menu->LOAD_si_MENU1();
-        ignoringErrors([&] { LoadSettings(); });
+        menu->m_damaged = DamagedMenuFiles(workFolder());
+        if (menu->m_damaged.isEmpty())
+            ignoringErrors([&] { LoadSettings(); });
         menu->Disp_KeisanSet();
         menu->Disp_MenuButton();
     } else {
@@ -341,6 +349,13 @@ void SI_MENU1::Activate() {
         frame->showMaximized();
     ignoringErrors(
         [&] { m_tools.value(QStringLiteral("ID_H30東京都ＣＳＶ取込"))->setVisible(!ssCmdMenu[4]->isHidden()); });
+    if (!m_activated && !m_damaged.isEmpty()) {
+        // The work file does not run on defaults in place of a damaged file: back to the list.
+        ReportDamagedFiles(std::exchange(m_damaged, {}));
+        m_returnToList = true;
+        closeMenu();
+        return;
+    }
     if (!m_activated) {
         layoutMenu();
         ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -75,6 +76,7 @@ private:
     QPointer<QWidget> m_caller;
     int m_tab = 0;
     int m_displays = 0; // Disp calls, so that a command sees the menu asked back while it opened its screen
+    QStringList m_damaged; // damaged databases found on loading: reported at the first activation
     bool m_returnToList = true;
     bool m_activated = false;
     bool m_closing = false;

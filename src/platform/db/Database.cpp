@@ -142,6 +142,22 @@ void SyncPath(const QString &path) {
     ::close(fd);
 }
 
+// A file shorter than the page count its first page vouches for has lost its tail: its rows would read as
+// missing or as garbage, so it is damaged.
+bool ShorterThanItsHeader(sqlite3 *db, const QString &path) {
+    auto pragma = [db](const char *sql) {
+        sqlite3_stmt *s = nullptr;
+        qint64 v = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            v = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return v;
+    };
+    const qint64 pages = pragma("PRAGMA page_count");
+    const qint64 pageSize = pragma("PRAGMA page_size");
+    return pages > 0 && pageSize > 0 && pages * pageSize > QFileInfo(path).size();
+}
+
 // A file that is not a plain database and did not open: without a key it is no database we can read
 // (3343, damaged, whatever its size); with a key, the engine's 3031 when it looks like an encrypted
 // database, 3343 otherwise. An encrypted file has no readable header and is made of whole pages, so "not
@@ -463,6 +479,8 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
             throw DbError::make(dberr::InUse, pathIn);
         core->fail(rc, pathIn);
     }
+    if (!create && ShorterThanItsHeader(core->db, path))
+        throw DbError::make(dberr::Damaged, pathIn);
     if (exclusive)
         sqlite3_exec(core->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
 
