@@ -180,6 +180,26 @@ TEST_F(KAN_HIJUN_FDTest, RestoresWhatTheFolderHoldsAndSkipsMissingArchives) {
     EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_YOU_1.MDB"));
 }
 
+// An archive packed under another password or under none is refused alike: the archive's box, nothing of
+// that kind restored, and the run ends as usual.
+TEST_F(KAN_HIJUN_FDTest, RefusesArchivesNotPackedWithTheExchangePassword) {
+    const QByteArray text = ToCp932(U("1,\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,0,1,1,1,\"広い\"\r\n"));
+    QDir().mkpath(path("fd"));
+    for (const QString &password : {U("other"), QString()}) {
+        ASSERT_TRUE(WriteZipArchive(path("fd/SI_HJN.zip"), {{U("SI_HJN.TXT"), QString(), text}}, password).ok());
+        KAN_HIJUN_FD form;
+        form.Prepare();
+        form.FD_Path->setText(path("fd"));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("書庫のパスワードが違います。")).answer(vbOK, U("終了しました！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered()) << password.toStdString();
+        EXPECT_TRUE(form.exchange().restoreRows[0].empty());
+        EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_HJN.MDB"));
+        EXPECT_FALSE(QFile::exists(path("TMP/SI_HJN.TXT")));
+    }
+}
+
 // Refusals: an archive without its text file stops the whole restore before anything is saved; a kind-4
 // file tagged before "H30" is refused by the listing; a place that is no folder does nothing.
 TEST_F(KAN_HIJUN_FDTest, RefusesMissingTextFilesAndOldItemSetFiles) {
