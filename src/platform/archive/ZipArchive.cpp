@@ -166,8 +166,7 @@ ZipResult streamEntry(zip_t *za, zip_uint64_t index, const QString &name, const 
         zip_fopen_index_encrypted(za, index, 0, info.encrypted && !pw.isEmpty() ? pw.constData() : nullptr));
     if (!file) {
         const int code = zip_error_code_zip(zip_get_error(za));
-        return failWith(info.encrypted && code == ZIP_ER_NOPASSWD ? ZipErrorKind::WrongPassword
-                                                                  : kindOfLibError(code),
+        return failWith(info.encrypted && code == ZIP_ER_NOPASSWD ? ZipErrorKind::WrongPassword : kindOfLibError(code),
                         name);
     }
     std::vector<char> buf(65536);
@@ -407,9 +406,8 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
         QFile out;
         if (!QDir().mkpath(QFileInfo(file).path()) || !staged.open(file, out))
             return failWith(ZipErrorKind::Io, file);
-        result = streamEntry(za.get(), zip_uint64_t(i), path, password, [&out](const char *data, qint64 n) {
-            return out.write(data, n) == n;
-        });
+        result = streamEntry(za.get(), zip_uint64_t(i), path, password,
+                             [&out](const char *data, qint64 n) { return out.write(data, n) == n; });
         out.close();
         if (result.ok() && out.error() != QFileDevice::NoError)
             result = failWith(ZipErrorKind::Io, file);
