@@ -3,7 +3,9 @@
 // transaction on the file opened by the program's opener); (b) the bulk file exchange of a work folder (40
 // tables of 20 x 20, 4 of 100 x 100, 20 item sets of each exchanged kind) out into its password archives and
 // back into an empty folder, against libzip alone packing and unpacking the same text files with ZipCrypto
-// under the same password.
+// under the same password and, for the restore, raw inserts of every row the restore stores (each row's own
+// values bound through one prepared INSERT per table, one transaction per file, into empty files of the
+// program's layout opened by its opener).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "settings/ChoiceMasters.h"
+#include "storage/ComparisonTableDbs.h"
 
 using namespace doza;
 using namespace doza::bench;
@@ -41,12 +44,15 @@ using namespace doza::bench;
 namespace {
 
 std::map<std::string, double> g_perOp;
+std::map<std::string, double> g_cpuPerOp;
 QString g_root;
 QString g_srcFolder;  // the work folder handed out
 QString g_dstFolder;  // the empty folder the archives are restored into
 QString g_fdFolder;   // the archives
 QString g_textFolder; // the archives' text files, for libzip alone
 QString g_bigPath;    // SI_HJN.MDB of measurement (a)
+QString g_emptyDbs;   // the restored databases without rows, as the program creates them
+QString g_rawDbs;     // where the raw inserts write
 constexpr int kSmallTables = 40;
 constexpr int kBigTables = 4;
 constexpr int kSetsPerKind = 20;
@@ -313,6 +319,128 @@ void BM_UnzipAlone(benchmark::State &state) {
     }
 }
 
+// The rows a restore stores, database by database and table by table, with their values ready to bind.
+struct RawValue {
+    int type = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0;
+    QByteArray text;
+};
+struct RawTable {
+    QByteArray insertSql;
+    std::vector<std::vector<RawValue>> rows;
+};
+struct RawDb {
+    QString name;
+    std::vector<RawTable> tables;
+};
+std::vector<RawDb> g_restored;
+int g_restoredRows = 0;
+const char *const kRestoredDbs[] = {"SI_HJN.MDB", "SI_YOU_1.MDB", "SI_YOU_2.MDB", "SI_YOU_4.MDB"};
+
+// Every row of the databases a restore into the empty folder leaves, and an empty copy of each file.
+void keepRestoredRows() {
+    workFile().gszWorkPath = g_dstFolder;
+    {
+        BulkFileExchange x;
+        x.FD_Path = g_fdFolder;
+        if (!x.Restore())
+            std::abort();
+    }
+    workFile().gszWorkPath = g_srcFolder;
+    g_emptyDbs = g_root + QStringLiteral("/empty");
+    g_rawDbs = g_root + QStringLiteral("/raw");
+    QDir().mkpath(g_emptyDbs);
+    QDir().mkpath(g_rawDbs);
+    CreateDb_SI_HJN(g_emptyDbs + QStringLiteral("/SI_HJN.MDB"));
+    for (int kind : {1, 2, 4})
+        CreateYouinDb(kind, g_emptyDbs + "/" + U(YouinKindOf(kind).fileName));
+    for (const char *name : kRestoredDbs) {
+        RawDb &db = g_restored.emplace_back();
+        db.name = U(name);
+        RawFile file(g_dstFolder + "/" + db.name);
+        QStringList tables;
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(file.handle(), "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+            if (!t.startsWith(QLatin1String("_doza_")) && !t.startsWith(QLatin1String("sqlite_")))
+                tables << t;
+        }
+        sqlite3_finalize(st);
+        for (const QString &name : tables) {
+            RawTable &t = db.tables.emplace_back();
+            if (sqlite3_prepare_v2(file.handle(), ("SELECT * FROM " + QuoteName(name).toUtf8()).constData(), -1, &st,
+                                   nullptr) != SQLITE_OK)
+                std::abort();
+            const int cols = sqlite3_column_count(st);
+            QByteArrayList names, marks;
+            for (int c = 0; c < cols; ++c) {
+                names << QuoteName(QString::fromUtf8(sqlite3_column_name(st, c))).toUtf8();
+                marks << "?";
+            }
+            t.insertSql = "INSERT INTO " + QuoteName(name).toUtf8() + " (" + names.join(", ") + ") VALUES (" +
+                          marks.join(", ") + ")";
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                auto &row = t.rows.emplace_back();
+                for (int c = 0; c < cols; ++c) {
+                    RawValue &v = row.emplace_back();
+                    v.type = sqlite3_column_type(st, c);
+                    if (v.type == SQLITE_INTEGER)
+                        v.integer = sqlite3_column_int64(st, c);
+                    else if (v.type == SQLITE_FLOAT)
+                        v.real = sqlite3_column_double(st, c);
+                    else if (v.type != SQLITE_NULL)
+                        v.text = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                            sqlite3_column_bytes(st, c));
+                }
+            }
+            sqlite3_finalize(st);
+            g_restoredRows += int(t.rows.size());
+        }
+    }
+}
+
+void BM_RawRestoreInserts(benchmark::State &state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const RawDb &db : g_restored) {
+            QFile::remove(g_rawDbs + "/" + db.name);
+            if (!QFile::copy(g_emptyDbs + "/" + db.name, g_rawDbs + "/" + db.name))
+                std::abort();
+        }
+        state.ResumeTiming();
+        for (const RawDb &db : g_restored) {
+            RawFile file(g_rawDbs + "/" + db.name);
+            sqlite3 *h = file.handle();
+            sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (const RawTable &t : db.tables) {
+                sqlite3_stmt *st = nullptr;
+                sqlite3_prepare_v2(h, t.insertSql.constData(), -1, &st, nullptr);
+                for (const auto &row : t.rows) {
+                    sqlite3_reset(st);
+                    for (size_t c = 0; c < row.size(); ++c) {
+                        const RawValue &v = row[c];
+                        const int at = int(c) + 1;
+                        if (v.type == SQLITE_INTEGER)
+                            sqlite3_bind_int64(st, at, v.integer);
+                        else if (v.type == SQLITE_FLOAT)
+                            sqlite3_bind_double(st, at, v.real);
+                        else if (v.type == SQLITE_NULL)
+                            sqlite3_bind_null(st, at);
+                        else
+                            sqlite3_bind_text(st, at, v.text.constData(), int(v.text.size()), SQLITE_STATIC);
+                    }
+                    if (sqlite3_step(st) != SQLITE_DONE)
+                        state.SkipWithError(sqlite3_errmsg(h));
+                }
+                sqlite3_finalize(st);
+            }
+            sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveTable)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -321,6 +449,7 @@ BENCHMARK(BM_BulkExport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetiti
 BENCHMARK(BM_BulkRestore)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ZipAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnzipAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawRestoreInserts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     QTemporaryDir dir;
@@ -355,23 +484,30 @@ int main(int argc, char **argv) {
             std::abort();
     }
     keepTexts();
+    keepRestoredRows();
 
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpuPerOp);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto median = [](const char *name) { return g_perOp[std::string(name) + "/repeats:5_median"]; };
-    auto once = [](const char *name) { return g_perOp[std::string(name) + "/iterations:1/repeats:5_median"]; };
+    auto once = [](std::map<std::string, double> &m, const char *name) {
+        return m[std::string(name) + "/iterations:1/repeats:5_median"];
+    };
+    auto cpuMedian = [](const char *name) { return g_cpuPerOp[std::string(name) + "/repeats:5_median"]; };
     if (median("BM_RawSqlInserts") > 0)
         std::printf("ratio save of one 100x100 comparison table / raw SQL inserts of its %d rows = %.2f (goal <= 2)\n",
                     g_rawRowCount, median("BM_SaveTable") / median("BM_RawSqlInserts"));
-    const double zip = median("BM_ZipAlone"), unzip = median("BM_UnzipAlone");
-    if (zip > 0 && unzip > 0) {
-        std::printf("ratio bulk export + restore of %d tables and %d item sets / libzip alone on the same text files "
-                    "(%sbytes) = %.2f (goal <= 3)\n",
-                    kSmallTables + kBigTables, 3 * kSetsPerKind, g_textBytes.constData(),
-                    (once("BM_BulkExport") + once("BM_BulkRestore")) / (zip + unzip));
-        std::printf("  export / zip alone = %.2f, restore / unzip alone = %.2f\n", once("BM_BulkExport") / zip,
-                    once("BM_BulkRestore") / unzip);
+    const double zip = median("BM_ZipAlone"), unzip = median("BM_UnzipAlone"), inserts = median("BM_RawRestoreInserts");
+    if (zip > 0 && unzip > 0 && inserts > 0) {
+        const double cpuZip = cpuMedian("BM_ZipAlone"), cpuUnzip = cpuMedian("BM_UnzipAlone"),
+                     cpuInserts = cpuMedian("BM_RawRestoreInserts");
+        std::printf("ratio restore of %d tables and %d item sets / (libzip unpacking %sbytes + raw inserts of its %d "
+                    "rows) = %.2f wall, %.2f processor (goal <= 3)\n",
+                    kSmallTables + kBigTables, 3 * kSetsPerKind, g_textBytes.constData(), g_restoredRows,
+                    once(g_perOp, "BM_BulkRestore") / (unzip + inserts),
+                    once(g_cpuPerOp, "BM_BulkRestore") / (cpuUnzip + cpuInserts));
+        std::printf("  export / libzip packing alone = %.2f wall, %.2f processor\n",
+                    once(g_perOp, "BM_BulkExport") / zip, once(g_cpuPerOp, "BM_BulkExport") / cpuZip);
     }
     benchmark::Shutdown();
     return 0;

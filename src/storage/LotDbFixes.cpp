@@ -356,16 +356,18 @@ void FixCoverageWord(const QString &folder, const QString &fileName, const QStri
                 return;
             ChangeAndClose(db, [&] {
                 const QString word = QStringLiteral("建ぺい率");
+                const QString replacement = QStringLiteral("建蔽率");
                 for (const TableDef &t : db.TableDefs()) {
                     if ((t.attributes & dbSystemObject) != 0 || t.name.contains(QLatin1Char(']')))
                         continue;
                     for (const FieldDef &f : t.fields) {
                         if (f.type != DbType::Text || f.name.contains(QLatin1Char(']')))
                             continue;
-                        Recordset rs = db.OpenRecordset(
-                            QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] LIKE ?").arg(f.name, t.name),
-                            RecordsetType::Dynaset, {QLatin1Char('*') + word + QLatin1Char('*')});
-                        ReplaceInRows(rs, f.name, word, QStringLiteral("建蔽率"));
+                        // In the engine itself: a value holding the word is one the replacement shortens.
+                        db.Execute(QStringLiteral("UPDATE [%2] SET [%1] = replace([%1], ?, ?) "
+                                                  "WHERE length(replace([%1], ?, ?)) <> length([%1])")
+                                       .arg(f.name, t.name),
+                                   {word, replacement, word, replacement});
                     }
                 }
             });

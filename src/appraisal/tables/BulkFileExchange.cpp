@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/Startup.h"
+#include "appraisal/FactorLookups.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemEditor.h"
@@ -13,13 +14,14 @@
 #include "appraisal/tables/TableTextRecords.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/AddressText.h"
+#include "common/ArchiveVolumes.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
-#include "common/ArchiveVolumes.h"
 #include "common/ZipCommands.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/cursor/Hourglass.h"
@@ -30,6 +32,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "storage/ComparisonTableDbs.h"
 #include "storage/TemplateTableRefresh.h"
 
 namespace doza {
@@ -115,6 +118,79 @@ void clearHjnKeyTexts(HijunTableKey &key) {
 QString countText(int n) {
     return QString::number(n);
 }
+
+// The saves of one kind's restore, made as SaveDb_HJN and SaveDb_YOU make them interactively (same key checks,
+// same file, created when missing) but through one open file and one transaction: each record is a
+// savepoint of its own, so a record the file refuses is left out and the others stay, as when each was
+// committed alone. A comparison table's engine error is reported and the next record goes on; an item set's
+// keeps what was saved before it and stops the run, as SaveDb_YOU lets it through.
+class RestoreSaves {
+public:
+    explicit RestoreSaves(int kind) : m_kind(kind) {}
+    RestoreSaves(const RestoreSaves &) = delete;
+    RestoreSaves &operator=(const RestoreSaves &) = delete;
+    ~RestoreSaves() { finish(); }
+
+    template <class Write> void save(const QString &path, Write &&write) {
+        if (!open(path))
+            return;
+        m_db.BeginTrans();
+        try {
+            write(m_db);
+            m_db.CommitTrans();
+        } catch (const DbError &e) {
+            m_db.Rollback();
+            if (m_kind != 0) {
+                finish();
+                throw;
+            }
+            ShowErrorBox(e, m_path);
+        } catch (...) {
+            m_db.Rollback();
+            throw;
+        }
+    }
+
+    // Commits what was saved and closes the file.
+    void finish() {
+        if (!m_db.IsOpen())
+            return;
+        try {
+            m_db.CommitTrans();
+        } catch (const DbError &e) {
+            ShowErrorBox(e, m_path);
+        }
+        DB_Close(m_db);
+    }
+
+private:
+    bool open(const QString &path) {
+        if (m_db.IsOpen())
+            return true;
+        m_path = path;
+        try {
+            if (!FileExists(path)) {
+                if (m_kind == 0)
+                    CreateDb_SI_HJN(path);
+                else
+                    CreateYouinDb(m_kind, path);
+            }
+        } catch (const DbError &e) {
+            if (m_kind != 0)
+                throw;
+            ShowErrorBox(e, path);
+            return false;
+        }
+        if (!DB_Open(m_db, path))
+            return false;
+        m_db.BeginTrans();
+        return true;
+    }
+
+    int m_kind;
+    QString m_path;
+    Database m_db;
+};
 
 } // namespace
 
@@ -357,14 +433,31 @@ bool BulkFileExchange::Restore() {
     pump();
     {
         HourglassCursor hourglass;
-        for (int kind = 0; kind < kBulkKinds; ++kind) {
-            if (!Check1[size_t(kind)])
-                continue;
-            status(U("ただ今、") + U(BulkKindOf(kind).progress));
-            pump();
-            REST_START(kind, StagingFolder());
-            pump();
+        // The stored-text fix of the folder, due after each restored kind 0, 1 and 4, runs once when it is
+        // next needed: before kind 3 (whose file it fixes but which does not call it) or at the end. Kind 2's
+        // file is not one it fixes, so the folder ends as after a fix per kind.
+        bool fixDue = false;
+        try {
+            for (int kind = 0; kind < kBulkKinds; ++kind) {
+                if (!Check1[size_t(kind)])
+                    continue;
+                status(U("ただ今、") + U(BulkKindOf(kind).progress));
+                pump();
+                if (kind == 3 && fixDue) {
+                    FixCoverageWordInFolder(workFile().gszWorkPath, 0);
+                    fixDue = false;
+                }
+                fixDue = REST_START(kind, StagingFolder()) || fixDue;
+                pump();
+            }
+        } catch (...) {
+            // A kind that stops the run leaves the fixes of the kinds before it done.
+            if (fixDue)
+                FixCoverageWordInFolder(workFile().gszWorkPath, 0);
+            throw;
         }
+        if (fixDue)
+            FixCoverageWordInFolder(workFile().gszWorkPath, 0);
     }
     status(U("完了しました！"));
     MsgBox(U("終了しました！"), vbInformation);
@@ -452,52 +545,69 @@ void BulkFileExchange::LOAD(int kind, const QString &textFile) {
     restoreRows[size_t(kind)] = std::move(rows);
 }
 
-void BulkFileExchange::REST_START(int kind, const QString &folder) {
+bool BulkFileExchange::REST_START(int kind, const QString &folder) {
     std::vector<RestoreRow> &rows = restoreRows[size_t(kind)];
     if (std::none_of(rows.begin(), rows.end(), [](const RestoreRow &r) { return r.tick == 1; }))
-        return;
+        return false;
     std::stable_sort(rows.begin(), rows.end(),
                      [](const RestoreRow &a, const RestoreRow &b) { return a.order < b.order; });
     const QString textFile = ResolvePath(AddBackslash(folder) + TableTextFileName(kind));
     if (!FileExists(textFile))
-        return;
+        return false;
     ClsTextFile file;
     if (!file.ReadOpenText(textFile))
-        return;
+        return false;
     const QString dbPath = currentFile(dbNameOf(kind));
+    // A batch run (never this screen's own) keeps the stores' questions and their file of the caller.
+    const bool batch = workFile().gvBatchMode == 1;
     HijunTable table;
     HijunTableKey &key = pickList().hjnKey;
-    try {
-        const TableTextHeader header = restoreHeader(file);
-        for (const RestoreRow &row : rows) {
-            if (kind == 0) {
-                table.ImNumber1[0] = table.ImNumber1[1] = 0;
-                ClearGrid_HJN(table);
-                ReadTxt_HJN(file, header.version, table, key);
-                if (row.tick != 1)
-                    continue;
-                key.gszHjnYoutoKuiki = row.youtoKuiki;
-                key.gszHjnHijunName = row.name;
-                key.gszHjnJoken = row.joken;
-                key.gszHjnKomokuName = KenpeiNormalize(row.komokuName);
-                pickList().gszMdbPath = dbPath;
-                SaveDb_HJN(table);
-            } else {
-                YouinItemSet &set = youinItemSet(kind);
-                // Each record starts on a cleared set, so rows it does not carry are not left from the last.
-                ClearGrid_YOU(set);
-                ReadTxt_YOU(file, header.version, set);
-                if (row.tick != 1)
-                    continue;
-                set.youtoKuiki = row.youtoKuiki;
-                set.shoshikiName = row.name;
-                set.mdbPath = dbPath;
-                SaveDb_YOU(set);
+    {
+        RestoreSaves saves(kind);
+        try {
+            const TableTextHeader header = restoreHeader(file);
+            for (const RestoreRow &row : rows) {
+                if (kind == 0) {
+                    table.ImNumber1[0] = table.ImNumber1[1] = 0;
+                    ClearGrid_HJN(table);
+                    ReadTxt_HJN(file, header.version, table, key);
+                    if (row.tick != 1)
+                        continue;
+                    key.gszHjnYoutoKuiki = row.youtoKuiki;
+                    key.gszHjnHijunName = row.name;
+                    key.gszHjnJoken = row.joken;
+                    key.gszHjnKomokuName = KenpeiNormalize(row.komokuName);
+                    pickList().gszMdbPath = dbPath;
+                    if (batch) {
+                        SaveDb_HJN(table);
+                    } else if (HijunKeyComplete(key)) {
+                        pickList().gszMdbPath = ComparisonTablePath();
+                        saves.save(pickList().gszMdbPath, [&](Database &db) { WriteHijunTable(db, key, table); });
+                    }
+                } else {
+                    YouinItemSet &set = youinItemSet(kind);
+                    // Each record starts on a cleared set, so rows it does not carry are not left from the last.
+                    ClearGrid_YOU(set);
+                    ReadTxt_YOU(file, header.version, set);
+                    if (row.tick != 1)
+                        continue;
+                    set.youtoKuiki = row.youtoKuiki;
+                    set.shoshikiName = row.name;
+                    set.mdbPath = dbPath;
+                    if (batch) {
+                        SaveDb_YOU(set);
+                    } else if (!set.youtoKuiki.isEmpty() && !set.shoshikiName.isEmpty() &&
+                               !(Trim(set.youtoKuiki).isEmpty() && Trim(set.shoshikiName).isEmpty())) {
+                        set.mdbPath = YouinDbPath(set.Kind());
+                        saves.save(set.mdbPath, [&](Database &db) { WriteYouinSet(db, set); });
+                    }
+                }
+                pump();
             }
-            pump();
+        } catch (const TableTextError &e) {
+            saves.finish();
+            MsgBox(e.message, vbExclamation);
         }
-    } catch (const TableTextError &e) {
-        MsgBox(e.message, vbExclamation);
     }
     file.CloseText();
 
@@ -516,8 +626,7 @@ void BulkFileExchange::REST_START(int kind, const QString &folder) {
         set.shoshikiName.clear();
         ClearGrid_YOU(set);
     }
-    if (kind == 0 || kind == 1 || kind == 4)
-        FixCoverageWordInFolder(workFile().gszWorkPath, 0);
+    return kind == 0 || kind == 1 || kind == 4;
 }
 
 } // namespace doza

@@ -89,7 +89,9 @@ public:
     // One kind's listing and restore steps (TMP under the program folder by default).
     void DISP_DATA(int kind);
     void LOAD(int kind, const QString &textFile);
-    void REST_START(int kind, const QString &folder);
+    // True when the kind's records were read and it is one whose restore ends with the stored-text fix of the
+    // folder (kinds 0, 1 and 4), which Restore then runs.
+    bool REST_START(int kind, const QString &folder);
 
     static QString StagingFolder(); // "TMP" under the program folder
 

@@ -7,6 +7,7 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "platform/db/Database.h"
+#include "platform/db/PreparedStatement.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 
@@ -180,24 +181,38 @@ void WriteHijunTable(Database &db, const HijunTableKey &key, const HijunTable &t
           "表示桁数, 端数処理, 見出最大行数, 格差最大行数, 格差最大列数) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         main);
 
+    // One compiled insert per table, the key bound once: a table of 100 headings writes 10,000 cells.
+    auto bindKey = [&keys](PreparedStatement &st) {
+        for (int i = 0; i < keys.size(); ++i)
+            st.Bind(i + 1, keys[i]);
+    };
     db.Execute(U("DELETE FROM 見出しテーブル") + kKeyWhere, keys);
-    const QString heading = U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル, 格差) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    PreparedStatement heading(db, U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 行タイトル, "
+                                    "格差) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    bindKey(heading);
     for (int r = 1; r <= rows; ++r) {
-        QVariantList values = keys;
-        values << double(r) << grid.GetText(1, r) << Nz_Num(grid.GetText(2, r));
-        db.Execute(heading, values);
+        heading.Bind(5, double(r));
+        heading.Bind(6, grid.GetText(1, r));
+        heading.Bind(7, Nz_Num(grid.GetText(2, r)));
+        heading.Run();
     }
 
     db.Execute(U("DELETE FROM 格差テーブル") + kKeyWhere, keys);
-    const QString cell = U("INSERT INTO 格差テーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 列番号, 行タイトル, "
-                           "列タイトル, 格差率) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    PreparedStatement cell(db,
+                           U("INSERT INTO 格差テーブル (用途区域, 比準表名, 条件, 項目名, 行番号, 列番号, 行タイトル, "
+                             "列タイトル, 格差率) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    bindKey(cell);
+    QStringList columnTitles;
+    for (int c = HijunTable::kFirstCellCol; c <= lastCol; ++c)
+        columnTitles << grid.GetText(c, 0);
     for (int r = 1; r <= rows; ++r) {
-        const QString rowTitle = grid.GetText(1, r);
+        cell.Bind(5, double(r));
+        cell.Bind(7, grid.GetText(1, r));
         for (int c = HijunTable::kFirstCellCol; c <= lastCol; ++c) {
-            QVariantList values = keys;
-            values << double(r) << double(c) << rowTitle << grid.GetText(c, 0) << Nz_Num(grid.GetText(c, r));
-            db.Execute(cell, values);
+            cell.Bind(6, double(c));
+            cell.Bind(8, columnTitles[c - HijunTable::kFirstCellCol]);
+            cell.Bind(9, Nz_Num(grid.GetText(c, r)));
+            cell.Run();
         }
     }
 }

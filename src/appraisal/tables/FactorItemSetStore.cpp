@@ -23,7 +23,9 @@ bool batchMode() {
     return workFile().gvBatchMode == 1;
 }
 
-void createDb(int kind, const QString &path) {
+} // namespace
+
+void CreateYouinDb(int kind, const QString &path) {
     switch (kind) {
     case 1:
         CreateDb_SI_YOU_1(path);
@@ -39,6 +41,8 @@ void createDb(int kind, const QString &path) {
         break;
     }
 }
+
+namespace {
 
 // The batch overwrite decision; the answer stays for the rest of the run.
 bool mayOverwrite(const YouinItemSet &set) {
@@ -80,7 +84,9 @@ private:
     QString m_insert;
 };
 
-void writeSet(Database &db, const YouinItemSet &set) {
+} // namespace
+
+void WriteYouinSet(Database &db, const YouinItemSet &set) {
     const YouinKind &k = set.Kind();
     const QVariantList key{set.youtoKuiki, set.shoshikiName};
 
@@ -112,6 +118,8 @@ void writeSet(Database &db, const YouinItemSet &set) {
         rows.write(key + QVariantList{row}, values);
     }
 }
+
+namespace {
 
 void putRows(YouinItemSet &set, const YouinStoredRows &stored) {
     const YouinKind &k = set.Kind();
@@ -194,7 +202,7 @@ YouinSaveResult SaveDb_YOU(YouinItemSet &set) {
         set.mdbPath = YouinDbPath(k);
     }
     if (!FileExists(set.mdbPath))
-        createDb(k.kind, set.mdbPath);
+        CreateYouinDb(k.kind, set.mdbPath);
 
     YouinSaveResult result = YouinSaveResult::Saved;
     const bool opened = WithOpenDatabase(
@@ -206,7 +214,7 @@ YouinSaveResult SaveDb_YOU(YouinItemSet &set) {
             }
             db.BeginTrans();
             try {
-                writeSet(db, set);
+                WriteYouinSet(db, set);
                 db.CommitTrans();
             } catch (...) {
                 db.Rollback();

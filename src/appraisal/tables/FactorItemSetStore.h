@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "appraisal/tables/FactorItemSet.h"
+#include "platform/db/Database.h"
 
 namespace doza {
 
@@ -22,6 +23,11 @@ void LoadDb_YOU(YouinItemSet &set);
 YouinSaveResult SaveDb_YOU(YouinItemSet &set);
 // ClearGrid_YOU_N: the record back to the kind's defaults; keepNumber keeps the 用途区域番号 input.
 void ClearGrid_YOU(YouinItemSet &set, bool keepNumber = false);
+
+// The parts of SaveDb_YOU for a caller that saves many sets in one transaction of its own: the kind's empty
+// database created at the path, and the set's rows written into the open file (its key replaced).
+void CreateYouinDb(int kind, const QString &path);
+void WriteYouinSet(Database &db, const YouinItemSet &set);
 
 // The path of the kind's database in the current folder (gszWorkPath + file name).
 QString YouinDbPath(const YouinKind &kind);

@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStorageInfo>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <vector>
 #include <zip.h>
 
 #include "platform/text/Cp932.h"
@@ -57,6 +60,10 @@ QString messageOf(ZipErrorKind kind, const QString &subject) {
         return U("書庫に該当のファイルがありません。\n") + subject;
     case ZipErrorKind::Io:
         return U("ファイルの読み書きができません。\n") + subject;
+    case ZipErrorKind::TooLarge:
+        return U("書庫のファイルが記録された大きさを超えて展開されるため展開しません。\n") + subject;
+    case ZipErrorKind::NoRoom:
+        return U("ディスクの容量が不足しています。\n") + subject;
     case ZipErrorKind::None:
         break;
     }
@@ -111,43 +118,137 @@ QByteArray passwordBytes(const QString &password) {
     return ToCp932(password);
 }
 
-// Reads a whole entry.
-ZipResult readEntry(zip_t *za, zip_uint64_t index, const QString &name, const QString &password, QByteArray &out) {
+// Free bytes at a folder as extraction counts them (-1 = cannot be told); tests set their own figure.
+qint64 g_roomForTests = -1;
+
+qint64 roomAt(const QString &folder) {
+    if (g_roomForTests >= 0)
+        return g_roomForTests;
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+struct EntryInfo {
+    qint64 size = 0; // the uncompressed size the archive states
+    bool encrypted = false;
+};
+
+// The stated size and encryption of an entry; false when the archive does not state its size.
+bool statEntry(zip_t *za, zip_uint64_t index, EntryInfo &info) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(za, index, 0, &st) != 0)
+    if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(INT64_MAX))
+        return false;
+    info.size = qint64(st.size);
+    info.encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+    return true;
+}
+
+// Where a password is expected, an entry stored in the clear is refused as a wrong password: it cannot come
+// from the peer that packs with it.
+ZipResult checkEncryption(const EntryInfo &info, const QString &password, const QString &name) {
+    if (!password.isEmpty() && !info.encrypted)
+        return failWith(ZipErrorKind::WrongPassword, name);
+    return {};
+}
+
+// Streams an entry's bytes into `sink` in chunks; an entry that yields more than its stated size is refused
+// (a small archive that would unpack into a huge file). `sink` returns false when it cannot take the bytes.
+template <class Sink>
+ZipResult streamEntry(zip_t *za, zip_uint64_t index, const QString &name, const QString &password, Sink &&sink) {
+    EntryInfo info;
+    if (!statEntry(za, index, info))
         return failWith(ZipErrorKind::Damaged, name);
-    const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
+    if (ZipResult r = checkEncryption(info, password, name); !r.ok())
+        return r;
     const QByteArray pw = passwordBytes(password);
     std::unique_ptr<zip_file_t, ZipFileCloser> file(
-        zip_fopen_index_encrypted(za, index, 0, encrypted && !pw.isEmpty() ? pw.constData() : nullptr));
+        zip_fopen_index_encrypted(za, index, 0, info.encrypted && !pw.isEmpty() ? pw.constData() : nullptr));
     if (!file) {
         const int code = zip_error_code_zip(zip_get_error(za));
-        return failWith(encrypted && code == ZIP_ER_NOPASSWD ? ZipErrorKind::WrongPassword : kindOfLibError(code),
+        return failWith(info.encrypted && code == ZIP_ER_NOPASSWD ? ZipErrorKind::WrongPassword : kindOfLibError(code),
                         name);
     }
-    out.clear();
-    if (st.valid & ZIP_STAT_SIZE)
-        out.reserve(static_cast<qsizetype>(st.size));
-    char buf[65536];
+    std::vector<char> buf(65536);
+    qint64 total = 0;
     for (;;) {
-        const zip_int64_t n = zip_fread(file.get(), buf, sizeof buf);
+        const zip_int64_t n = zip_fread(file.get(), buf.data(), buf.size());
         if (n < 0) {
             const int code = zip_error_code_zip(zip_file_get_error(file.get()));
             // A check value that passed by chance (one in 256) lets a wrong password through to the inflater or
             // the data's CRC.
-            if (encrypted && (code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA))
+            if (info.encrypted && (code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA))
                 return failWith(ZipErrorKind::WrongPassword, name);
             return failWith(kindOfLibError(code), name);
         }
         if (n == 0)
-            break;
-        out.append(buf, static_cast<qsizetype>(n));
+            return {};
+        total += n;
+        if (total > info.size)
+            return failWith(ZipErrorKind::TooLarge, name);
+        if (!sink(buf.data(), qint64(n)))
+            return failWith(ZipErrorKind::Io, name);
     }
-    return {};
 }
 
+// Reads a whole entry into memory.
+ZipResult readEntry(zip_t *za, zip_uint64_t index, const QString &name, const QString &password, QByteArray &out) {
+    out.clear();
+    return streamEntry(za, index, name, password, [&out](const char *data, qint64 n) {
+        out.append(data, qsizetype(n));
+        return true;
+    });
+}
+
+// Files unpacked under temporary names beside their targets, put in place only once every entry is whole, so
+// a failing archive leaves the target folder's files as they were; the destructor removes what is left.
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles &) = delete;
+    StagedFiles &operator=(const StagedFiles &) = delete;
+    ~StagedFiles() {
+        for (const Staged &s : m_files)
+            QFile::remove(s.temp);
+    }
+
+    // Opens a new temporary file for `target`; false when none can be made.
+    bool open(const QString &target, QFile &file) {
+        for (int i = 0; i < 100; ++i) {
+            file.setFileName(target + QStringLiteral(".~%1").arg(i));
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                m_files.push_back({file.fileName(), target});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Renames every temporary file onto its target, in archive order; the first target that fails is set.
+    bool commit(QString &failed) {
+        while (!m_files.empty()) {
+            const Staged s = m_files.front();
+            if (std::rename(QFile::encodeName(s.temp).constData(), QFile::encodeName(s.target).constData()) != 0) {
+                failed = s.target;
+                return false;
+            }
+            m_files.erase(m_files.begin());
+        }
+        return true;
+    }
+
+private:
+    struct Staged {
+        QString temp, target;
+    };
+    std::vector<Staged> m_files;
+};
+
 } // namespace
+
+void SetZipRoomForTests(qint64 bytes) {
+    g_roomForTests = bytes;
+}
 
 QString SafeZipEntryPath(const QString &name) {
     QString path = name;
@@ -268,16 +369,32 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
         return result;
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
     std::vector<QString> paths;
+    qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString name = entryName(za.get(), zip_uint64_t(i));
         const QString path = SafeZipEntryPath(name);
         if (path.isEmpty())
             return failWith(ZipErrorKind::UnsafeName, name);
         paths.push_back(path);
+        if (path.endsWith(u'/'))
+            continue;
+        EntryInfo info;
+        if (!statEntry(za.get(), zip_uint64_t(i), info) || info.size > INT64_MAX - declared)
+            return failWith(ZipErrorKind::Damaged, name);
+        if (ZipResult r = checkEncryption(info, password, path); !r.ok())
+            return r;
+        declared += info.size;
     }
     const QDir target(targetFolder);
     if (!target.mkpath(QStringLiteral(".")))
         return failWith(ZipErrorKind::Io, targetFolder);
+    // Each entry is held to its stated size while it unpacks, so the stated total is all the room it takes.
+    const qint64 room = roomAt(target.absolutePath());
+    if (room >= 0 && declared > room)
+        return failWith(ZipErrorKind::NoRoom, targetFolder);
+
+    StagedFiles staged;
+    QStringList files;
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString &path = paths[size_t(i)];
         if (path.endsWith(u'/')) {
@@ -285,19 +402,24 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
                 return failWith(ZipErrorKind::Io, target.filePath(path));
             continue;
         }
-        QByteArray data;
-        result = readEntry(za.get(), zip_uint64_t(i), path, password, data);
+        const QString file = target.filePath(path);
+        QFile out;
+        if (!QDir().mkpath(QFileInfo(file).path()) || !staged.open(file, out))
+            return failWith(ZipErrorKind::Io, file);
+        result = streamEntry(za.get(), zip_uint64_t(i), path, password,
+                             [&out](const char *data, qint64 n) { return out.write(data, n) == n; });
+        out.close();
+        if (result.ok() && out.error() != QFileDevice::NoError)
+            result = failWith(ZipErrorKind::Io, file);
         if (!result.ok())
             return result;
-        const QString file = target.filePath(path);
-        if (!QDir().mkpath(QFileInfo(file).path()))
-            return failWith(ZipErrorKind::Io, file);
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-            return failWith(ZipErrorKind::Io, file);
-        if (written)
-            *written << file;
+        files << file;
     }
+    QString failed;
+    if (!staged.commit(failed))
+        return failWith(ZipErrorKind::Io, failed);
+    if (written)
+        *written = files;
     return {};
 }
 

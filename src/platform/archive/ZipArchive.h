@@ -16,7 +16,9 @@ enum class ZipErrorKind {
     WrongPassword, // an encrypted entry does not open with the password given (or none was given)
     UnsafeName,    // an entry name that is absolute or climbs out of the target folder
     NoEntry,       // the archive has no entry of the name asked for
-    Io             // a file could not be read or written
+    Io,            // a file could not be read or written
+    TooLarge,      // an entry unpacks to more than the size the archive states for it
+    NoRoom         // the target's disk has less free space than the archive's stated sizes
 };
 
 struct ZipResult {
@@ -41,14 +43,21 @@ ZipResult WriteZipArchive(const QString &archivePath, const std::vector<ZipSourc
 // The entry names in archive order (folders end in "/").
 ZipResult ListZipEntries(const QString &archivePath, QStringList &names);
 
-// The content of one entry; names compare exactly, "\" counting as "/".
+// The content of one entry; names compare exactly, "\" counting as "/". With a password, an entry stored
+// in the clear is refused as a wrong password; an entry yielding more than its stated size as TooLarge.
 ZipResult ReadZipEntry(const QString &archivePath, const QString &name, const QString &password, QByteArray &data);
 
 // Extracts every entry into the folder (made when missing), keeping the stored folders and overwriting
 // existing files. Every name is checked before anything is written, so an archive with an unsafe name
-// writes nothing. `written` receives the full paths of the files written.
+// writes nothing; so are the room on the disk (against the stated sizes) and, with a password, that every
+// file entry is encrypted. Entries unpack in chunks under temporary names and replace their files only
+// when all are whole: a failure leaves no file of the archive behind. `written` receives the full paths of
+// the files written.
 ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFolder, const QString &password,
                             QStringList *written = nullptr);
+
+// Tests: the free bytes extraction counts on at any target (negative = the disk's own figure).
+void SetZipRoomForTests(qint64 bytes);
 
 // An entry name as a relative path of "/"-separated parts, or the empty text when it is absolute, names a
 // drive, holds ".." as a part or a character no file name may hold.

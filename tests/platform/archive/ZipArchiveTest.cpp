@@ -157,6 +157,99 @@ TEST_F(ZipArchiveTest, ExtractCommandAndWorkFolder) {
     EXPECT_TRUE(QDir(path("new/deep")).exists());
 }
 
+// A zip bomb: a run of zeros whose headers state a far smaller size. Extraction stops at the stated size
+// and, like every refusal below, leaves the target as it was: the earlier entry's file keeps its old content
+// and no temporary file stays.
+TEST_F(ZipArchiveTest, BoundsEntriesToTheirStatedSizesAndTheFreeSpace) {
+    QDir().mkpath(path("out"));
+    QByteArray good;
+    for (int i = 0; i < 30000; ++i) // several read chunks
+        good += QByteArray::number(i * 7919 % 10007) + ",";
+    const QByteArray zeros(8 << 20, '\0');
+    {
+        int error = 0;
+        zip_t *za = zip_open(QFile::encodeName(path("out/bomb.zip")).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(za, nullptr);
+        ASSERT_GE(zip_file_add(za, "good.txt", zip_source_buffer(za, good.constData(), zip_uint64_t(good.size()), 0),
+                               ZIP_FL_ENC_RAW),
+                  0);
+        ASSERT_GE(zip_file_add(za, "zeros.bin", zip_source_buffer(za, zeros.constData(), zip_uint64_t(zeros.size()), 0),
+                               ZIP_FL_ENC_RAW),
+                  0);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    QByteArray bytes = readFile("out/bomb.zip");
+    ASSERT_LT(bytes.size(), 100000);
+    writeFile("out/honest.zip", bytes);
+    // The stated size of zeros.bin, in its local header (offset 22) and its central record (offset 24).
+    auto setSize = [&bytes](const QByteArray &signature, int offset) {
+        qsizetype hit = -1; // the second entry's record is the last of its kind
+        for (qsizetype i = bytes.indexOf(signature); i >= 0; i = bytes.indexOf(signature, i + 1))
+            hit = i;
+        ASSERT_GE(hit, 0);
+        const quint32 size = 4096;
+        for (int b = 0; b < 4; ++b)
+            bytes[hit + offset + b] = char((size >> (8 * b)) & 0xff);
+    };
+    setSize(QByteArray("PK\x03\x04", 4), 22);
+    setSize(QByteArray("PK\x01\x02", 4), 24);
+    writeFile("out/bomb.zip", bytes);
+
+    writeFile("tmp/good.txt", "old");
+    const auto leftAsItWas = [this] {
+        EXPECT_EQ(QDir(path("tmp")).entryList(QDir::Files), QStringList{U("good.txt")});
+        EXPECT_EQ(readFile("tmp/good.txt"), QByteArray("old"));
+    };
+    QStringList written{U("stale")};
+    ZipResult r = ExtractZipArchive(path("out/bomb.zip"), path("tmp"), QString(), &written);
+    EXPECT_EQ(r.kind, ZipErrorKind::TooLarge);
+    EXPECT_TRUE(r.message.contains(U("zeros.bin")));
+    EXPECT_TRUE(written.isEmpty());
+    leftAsItWas();
+    QByteArray data;
+    EXPECT_EQ(ReadZipEntry(path("out/bomb.zip"), U("zeros.bin"), QString(), data).kind, ZipErrorKind::TooLarge);
+
+    // The honest archive states 8 MB: refused up front on a disk with less room, whole with enough.
+    SetZipRoomForTests(1 << 20);
+    r = ExtractZipArchive(path("out/honest.zip"), path("tmp"), QString());
+    SetZipRoomForTests(-1);
+    EXPECT_EQ(r.kind, ZipErrorKind::NoRoom);
+    EXPECT_TRUE(r.message.startsWith(U("ディスクの容量が不足しています。")));
+    leftAsItWas();
+    ASSERT_TRUE(ExtractZipArchive(path("out/honest.zip"), path("tmp"), QString(), &written).ok());
+    EXPECT_EQ(written, (QStringList{path("tmp/good.txt"), path("tmp/zeros.bin")}));
+    EXPECT_EQ(readFile("tmp/good.txt"), good);
+    EXPECT_EQ(readFile("tmp/zeros.bin"), zeros);
+    EXPECT_EQ(QDir(path("tmp")).entryList(QDir::Files).size(), 2);
+}
+
+// Where a password is expected, an entry stored in the clear is a wrong password, even beside encrypted
+// ones; without a password such an archive opens.
+TEST_F(ZipArchiveTest, RefusesEntriesInTheClearUnderAPassword) {
+    QDir().mkpath(path("out"));
+    rawArchive(path("out/plain.zip"), "SI_HJN.TXT");
+    {
+        int error = 0;
+        zip_t *za = zip_open(QFile::encodeName(path("out/mixed.zip")).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(za, nullptr);
+        for (const char *name : {"a.txt", "b.txt"})
+            ASSERT_GE(zip_file_add(za, name, zip_source_buffer(za, "text", 4, 0), ZIP_FL_ENC_RAW), 0);
+        ASSERT_EQ(zip_file_set_encryption(za, 0, ZIP_EM_TRAD_PKWARE, "pw"), 0);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    for (const char *archive : {"out/plain.zip", "out/mixed.zip"}) {
+        const ZipResult r = ExtractZipArchive(path(archive), path("tmp"), U("pw"));
+        EXPECT_EQ(r.kind, ZipErrorKind::WrongPassword) << archive;
+        EXPECT_TRUE(r.message.startsWith(U("書庫のパスワードが違います。"))) << archive;
+        EXPECT_TRUE(!QDir(path("tmp")).exists() || QDir(path("tmp")).isEmpty()) << archive;
+    }
+    QByteArray data;
+    EXPECT_EQ(ReadZipEntry(path("out/plain.zip"), U("SI_HJN.TXT"), U("pw"), data).kind, ZipErrorKind::WrongPassword);
+    ASSERT_TRUE(ReadZipEntry(path("out/plain.zip"), U("SI_HJN.TXT"), QString(), data).ok());
+    EXPECT_EQ(data, QByteArray("evil"));
+    EXPECT_TRUE(ExtractZipArchive(path("out/plain.zip"), path("tmp"), QString()).ok());
+}
+
 // Zip_Create packs the files a pattern matches; Info-ZIP's unzip opens the archive with the password and
 // reads the CP932 names back.
 TEST_F(ZipArchiveTest, CreateCommandPacksMatchingFilesThatUnzipOpens) {

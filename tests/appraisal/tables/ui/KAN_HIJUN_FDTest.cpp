@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "appraisal/tables/BulkFileExchange.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
@@ -178,6 +179,74 @@ TEST_F(KAN_HIJUN_FDTest, RestoresWhatTheFolderHoldsAndSkipsMissingArchives) {
     EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 端数処理 FROM 主テーブル ORDER BY 条件番号")),
               (QStringList{U("5"), U("5")}));
     EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_YOU_1.MDB"));
+}
+
+// The stored-text fix after the restore covers the folder's databases as a whole, not only what came in:
+// a restored heading and an item set of kind 3 already there lose the old word; kind 2's file is not one
+// the fix covers, so its restored set keeps it.
+TEST_F(KAN_HIJUN_FDTest, RestoreFixesTheOldWordInTheFoldersDatabases) {
+    saveTable({U("住宅"), U("2027標準"), U("行政条件"), U("容積率"), 2, 4}, U("建ぺい率"));
+    saveSet(2, U("住宅"), U("2027標準"), U("建ぺい率"));
+    BulkFileExchange out;
+    out.ChooseTableSet(QString());
+    QDir().mkpath(path("fd"));
+    ASSERT_EQ(out.CopyOut(path("fd")), 2);
+
+    workFile().gszWorkPath = path("workB");
+    QDir().mkpath(workFile().gszWorkPath);
+    saveSet(3, U("住宅"), U("旧"), U("建ぺい率"));
+    BulkFileExchange in;
+    in.FD_Path = path("fd");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("終了しました！"));
+    ASSERT_TRUE(in.Restore());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 行タイトル FROM 見出しテーブル ORDER BY 行番号")),
+              (QStringList{U("建蔽率1"), U("建蔽率2")}));
+    EXPECT_EQ(column(U("SI_YOU_3.MDB"), U("SELECT 項目名 FROM サブテーブル1 WHERE 行番号 = 10")),
+              QStringList{U("建蔽率")});
+    EXPECT_EQ(column(U("SI_YOU_2.MDB"), U("SELECT 要因項目 FROM サブテーブル1 WHERE 行番号 = 1")),
+              QStringList{U("建ぺい率")});
+}
+
+// The tables of one restore share a transaction, each its own part of it: a table the file refuses (a
+// heading title over the field's 100 characters) is reported and left out whole, the next one is kept.
+TEST_F(KAN_HIJUN_FDTest, ATableTheFileRefusesIsLeftOutAndTheNextKept) {
+    zipText("SI_HJN.zip", "SI_HJN.TXT",
+            U("2,\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,0,1,1,2,\"") + QString(101, u'長') +
+                U("\",0.5\r\n\"住宅\",\"標準\",\"環境条件\",\"ガス\",2,3,1,1,0,1,1,2,\"短い\",0.5\r\n"));
+    KAN_HIJUN_FD form;
+    form.Prepare();
+    form.Check1[1]->setChecked(false);
+    form.Check1[2]->setChecked(false);
+    form.Check1[4]->setChecked(false);
+    form.FD_Path->setText(path("fd"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, hjnFile()).answer(vbOK, U("終了しました！"));
+    form.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    for (const char *table : {"主テーブル", "見出しテーブル"})
+        EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 項目名 FROM ") + U(table)), QStringList{U("ガス")}) << table;
+}
+
+// An archive packed under another password or under none is refused alike: the archive's box, nothing of
+// that kind restored, and the run ends as usual.
+TEST_F(KAN_HIJUN_FDTest, RefusesArchivesNotPackedWithTheExchangePassword) {
+    const QByteArray text = ToCp932(U("1,\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,0,1,1,1,\"広い\"\r\n"));
+    QDir().mkpath(path("fd"));
+    for (const QString &password : {U("other"), QString()}) {
+        ASSERT_TRUE(WriteZipArchive(path("fd/SI_HJN.zip"), {{U("SI_HJN.TXT"), QString(), text}}, password).ok());
+        KAN_HIJUN_FD form;
+        form.Prepare();
+        form.FD_Path->setText(path("fd"));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("書庫のパスワードが違います。")).answer(vbOK, U("終了しました！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered()) << password.toStdString();
+        EXPECT_TRUE(form.exchange().restoreRows[0].empty());
+        EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_HJN.MDB"));
+        EXPECT_FALSE(QFile::exists(path("TMP/SI_HJN.TXT")));
+    }
 }
 
 // Refusals: an archive without its text file stops the whole restore before anything is saved; a kind-4
