@@ -4,7 +4,29 @@
 #include <QWidget>
 #include <map>
 
+#include "common/CsvReader.h"
+#include "common/TextFile.h"
+#include "platform/fs/FsError.h"
+#include "platform/instance/InstanceMarker.h"
+
 namespace doza {
+
+void ShowFailureBox(const std::exception &failure, const QString &path) {
+    if (const auto *e = dynamic_cast<const DbError *>(&failure))
+        ShowErrorBox(*e, path);
+    else if (const auto *e = dynamic_cast<const FsError *>(&failure))
+        ShowErrorBox(e->number, e->description, path.isEmpty() ? e->path : path);
+    else if (const auto *e = dynamic_cast<const TextFileError *>(&failure))
+        ShowErrorBox(*e, path);
+    else if (const auto *e = dynamic_cast<const CsvReaderError *>(&failure))
+        ShowErrorBox(*e, path);
+    else if (const auto *e = dynamic_cast<const TraceLogError *>(&failure))
+        ShowErrorBox(e->info(), path);
+    else if (const auto *e = dynamic_cast<const InstanceMarkerError *>(&failure))
+        ShowErrorBox(e->number(), QString::fromUtf8(e->what()), path);
+    else
+        ShowErrorBox(0, QString::fromUtf8(failure.what()), path);
+}
 
 QAction *NewToolAction(QObject *parent, const QString &id, const QString &caption, const ToolRun &run) {
     auto *a = new QAction(caption, parent);

@@ -2,6 +2,7 @@
 // What the screens' toolbars and captions share: UTF-8 and UTF-16 literals as text, a tool by ID that runs the
 // screen's command of that ID, and the hook that brings the main menu back when a screen closes to it.
 #include <QString>
+#include <exception>
 #include <functional>
 #include <span>
 #include <vector>
@@ -24,14 +25,20 @@ struct ToolDef {
 
 using ToolRun = std::function<void(const QString &id)>;
 
-// Runs a screen's command from a slot or event filter: a database failure that reaches it shows the standard
-// error box instead of leaving the event handler. False when it did.
+// Shows the standard error box for a failure that reached a command or an event handler: a failure that
+// carries an error number shows that number and its description (a file failure its own path when no path is
+// given); any other shows the number 0 and its text. RunGuarded and the application's event dispatch report
+// through it.
+void ShowFailureBox(const std::exception &failure, const QString &path = QString());
+
+// Runs a screen's command from a slot or event filter: a failure that reaches it shows the standard error box
+// instead of leaving the event handler. False when it did.
 template <class Command> bool RunGuarded(Command &&command, const QString &path = QString()) {
     try {
         command();
         return true;
-    } catch (const DbError &e) {
-        ShowErrorBox(e, path);
+    } catch (const std::exception &e) {
+        ShowFailureBox(e, path);
         return false;
     }
 }
