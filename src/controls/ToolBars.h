@@ -1,6 +1,7 @@
 #pragma once
 // What the screens' toolbars and captions share: UTF-8 and UTF-16 literals as text, a tool by ID that runs the
-// screen's command of that ID, and the hook that brings the main menu back when a screen closes to it.
+// screen's command of that ID, the error box of a failed command or event handler, and the hook that brings the
+// main menu back when a screen closes to it.
 #include <QString>
 #include <exception>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "platform/db/DbError.h"
 
 class QAction;
+class QEvent;
 class QObject;
 class QWidget;
 
@@ -30,6 +32,20 @@ using ToolRun = std::function<void(const QString &id)>;
 // given); any other shows the number 0 and its text. RunGuarded and the application's event dispatch report
 // through it.
 void ShowFailureBox(const std::exception &failure, const QString &path = QString());
+
+// Held by the application object while it dispatches an event, for the error box. Focus coming back to a window
+// (as it does when the box closes) is nothing the user did, so a failure there that repeats the box last shown
+// is not shown again, which would be endless; after a key or a click of the user's every failure shows again.
+class EventScope {
+public:
+    explicit EventScope(const QEvent &event);
+    ~EventScope();
+    EventScope(const EventScope &) = delete;
+    EventScope &operator=(const EventScope &) = delete;
+
+private:
+    bool m_outer;
+};
 
 // Runs a screen's command from a slot or event filter: a failure that reaches it shows the standard error box
 // instead of leaving the event handler. False when it did.

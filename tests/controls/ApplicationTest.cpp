@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -53,9 +54,12 @@ public:
     int runs = 0;
     std::exception_ptr failure; // thrown by the next run only
     bool runOnClose = false;
+    QString focusFailure; // thrown by every focus on the input while set
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == input && event->type() == QEvent::FocusIn && !focusFailure.isEmpty())
+            throw DbError(dberr::Unrecognised, focusFailure);
         if (watched == input && event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent *>(event)->key() == Qt::Key_F4) {
             run();
@@ -69,6 +73,11 @@ protected:
         QWidget::closeEvent(event);
     }
 };
+
+void focusIn(QWidget *w, Qt::FocusReason reason) {
+    QFocusEvent focus(QEvent::FocusIn, reason);
+    QCoreApplication::sendEvent(w, &focus);
+}
 
 void pressF4(QWidget *w) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
@@ -135,6 +144,38 @@ TEST(ApplicationTest, AFailedCloseKeepsTheWindowOpen) {
     EXPECT_TRUE(screen.close());
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(boxes.calls().size(), 1u);
+}
+
+// The focus that comes back to a window when its error box closes runs the failing focus handler again: the
+// same box is not shown once more, which would never end, until the user's next key or click.
+TEST(ApplicationTest, FocusComingBackAfterTheBoxDoesNotRepeatIt) {
+    Screen screen;
+    screen.show();
+    screen.focusFailure = QStringLiteral("壊れています");
+    QPushButton ok; // the box's button, clicked to close it
+    QStringList shown;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &box) {
+        shown << box.prompt;
+        test::ClickAsUser(&ok);
+        return int(vbOK);
+    });
+    focusIn(screen.input, Qt::MouseFocusReason);
+    EXPECT_EQ(shown.size(), 1);
+    focusIn(screen.input, Qt::ActiveWindowFocusReason);
+    focusIn(screen.input, Qt::PopupFocusReason);
+    EXPECT_EQ(shown.size(), 1);
+
+    // Another failure is shown at once; the same one again after the user has done something.
+    screen.focusFailure = QStringLiteral("読めません");
+    focusIn(screen.input, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(shown.size(), 2);
+    test::ClickAsUser(screen.button);
+    focusIn(screen.input, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(shown.size(), 3);
+    SetMsgBoxHandler(previous);
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("ｴﾗｰ原因：読めません")));
+    EXPECT_EQ(shown[2], shown[1]);
 }
 
 // A command that reports its own failure through RunGuarded inside a handler leaves nothing for the dispatch:
