@@ -4,6 +4,7 @@
 // shows the standard error box there (as RunGuarded shows it) and the event counts as handled: no exception
 // reaches the event loop.
 #include <QApplication>
+#include <QPointer>
 
 namespace doza {
 
@@ -11,6 +12,9 @@ class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    QPointer<QObject> m_keptOpen; // the window whose last close failed and was refused
 };
 
 } // namespace doza

@@ -53,8 +53,8 @@ public:
     QLineEdit *input;
     int runs = 0;
     std::exception_ptr failure; // thrown by the next run only
-    bool runOnClose = false;
-    QString focusFailure; // thrown by every focus on the input while set
+    QString closeFailure;       // thrown by every close while set
+    QString focusFailure;       // thrown by every focus on the input while set
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -68,8 +68,8 @@ protected:
         return QWidget::eventFilter(watched, event);
     }
     void closeEvent(QCloseEvent *event) override {
-        if (runOnClose)
-            run();
+        if (!closeFailure.isEmpty())
+            throw DbError(dberr::Damaged, closeFailure);
         QWidget::closeEvent(event);
     }
 };
@@ -125,25 +125,33 @@ TEST(ApplicationTest, AFailureInAnyKindOfHandlerShowsOneErrorBoxAndTheScreenGoes
     }
 }
 
-// A close whose handling failed leaves the window open; the next close goes through.
-TEST(ApplicationTest, AFailedCloseKeepsTheWindowOpen) {
-    Screen screen;
-    screen.show();
-    screen.runOnClose = true;
-    screen.failure = std::make_exception_ptr(DbError(dberr::Damaged, QStringLiteral("壊れています")));
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号：%1").arg(dberr::Damaged));
-    bool closed = true;
-    EXPECT_NO_THROW(closed = screen.close());
-    EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_FALSE(closed);
-    EXPECT_TRUE(screen.isVisible());
-    test::ClickAsUser(screen.button);
-    EXPECT_EQ(screen.runs, 2);
+// A close whose handling failed leaves the window open and working; closed again it goes, whether or not its
+// handling fails again, so no window can hold the program.
+TEST(ApplicationTest, AFailedCloseKeepsTheWindowOpenOnce) {
+    for (const bool failsAgain : {false, true}) {
+        SCOPED_TRACE(failsAgain);
+        Screen screen;
+        screen.show();
+        screen.closeFailure = QStringLiteral("壊れています");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号：%1").arg(dberr::Damaged));
+        bool closed = true;
+        EXPECT_NO_THROW(closed = screen.close());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(screen.isVisible());
+        test::ClickAsUser(screen.button);
+        EXPECT_EQ(screen.runs, 1);
 
-    EXPECT_TRUE(screen.close());
-    EXPECT_FALSE(screen.isVisible());
-    EXPECT_EQ(boxes.calls().size(), 1u);
+        if (failsAgain)
+            boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号：%1").arg(dberr::Damaged));
+        else
+            screen.closeFailure.clear();
+        EXPECT_TRUE(screen.close());
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), failsAgain ? 2u : 1u);
+    }
 }
 
 // The focus that comes back to a window when its error box closes runs the failing focus handler again: the
