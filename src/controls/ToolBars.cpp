@@ -36,9 +36,10 @@ ErrInfo failureInfo(const std::exception &failure, QString &path) {
     return {0, QString::fromUtf8(failure.what())};
 }
 
-bool g_refocusing = false;          // the innermost event dispatched gives a window its focus back
-std::optional<ErrInfo> g_lastShown; // forgotten at the user's next key or click outside the box
-int g_boxesOpen = 0;
+// Per thread: the application object dispatches the events of Qt's own worker threads too.
+thread_local bool g_refocusing = false;          // the innermost event dispatched gives a window its focus back
+thread_local std::optional<ErrInfo> g_lastShown; // forgotten at the user's next key or click outside the box
+thread_local int g_boxesOpen = 0;
 
 bool isRefocus(const QEvent &event) {
     if (event.type() == QEvent::WindowActivate)
