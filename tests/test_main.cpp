@@ -1,7 +1,7 @@
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "controls/Application.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
@@ -23,7 +23,8 @@ int main(int argc, char **argv) {
     if (!sandbox.isValid())
         return 2;
     doza::test::UserFolders user(sandbox.path());
-    QApplication app(argc, argv);
+    // The program's application object, so that events reach handlers through the same guarded dispatch.
+    doza::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     doza::MsgBoxResponder::setFailureReporter([](const QString &msg) { ADD_FAILURE() << msg.toStdString(); });

@@ -13,6 +13,7 @@
 #include "app/ui/Screens.h"
 #include "app/ui/msg1.h"
 #include "common/Context.h"
+#include "controls/Application.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "platform/instance/InstanceMarker.h"
@@ -95,7 +96,7 @@ void runMeasuredOpen(int slot, bool reopen) {
 
 int main(int argc, char **argv) {
     PhaseClock sinceMain;
-    QApplication app(argc, argv);
+    doza::Application app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
     doza::InstallNetDialogs();

@@ -1,10 +1,89 @@
 #include "controls/ToolBars.h"
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QScopeGuard>
 #include <QWidget>
 #include <map>
+#include <optional>
+
+#include "common/CsvReader.h"
+#include "common/TextFile.h"
+#include "platform/fs/FsError.h"
+#include "platform/instance/InstanceMarker.h"
 
 namespace doza {
+
+namespace {
+
+// The number and description of a failure; a file failure names its own file.
+ErrInfo failureInfo(const std::exception &failure, QString &path) {
+    if (const auto *e = dynamic_cast<const DbError *>(&failure))
+        return {e->number, e->description};
+    if (const auto *e = dynamic_cast<const FsError *>(&failure)) {
+        if (path.isEmpty())
+            path = e->path;
+        return {e->number, e->description};
+    }
+    if (const auto *e = dynamic_cast<const TextFileError *>(&failure))
+        return {e->number, e->description};
+    if (const auto *e = dynamic_cast<const CsvReaderError *>(&failure))
+        return {e->number, e->description};
+    if (const auto *e = dynamic_cast<const TraceLogError *>(&failure))
+        return e->info();
+    if (const auto *e = dynamic_cast<const InstanceMarkerError *>(&failure))
+        return {e->number(), QString::fromUtf8(e->what())};
+    return {0, QString::fromUtf8(failure.what())};
+}
+
+// Per thread: the application object dispatches the events of Qt's own worker threads too.
+thread_local bool g_refocusing = false;          // the innermost event dispatched gives a window its focus back
+thread_local std::optional<ErrInfo> g_lastShown; // forgotten at the user's next key or click outside the box
+thread_local int g_boxesOpen = 0;
+
+bool isRefocus(const QEvent &event) {
+    if (event.type() == QEvent::WindowActivate)
+        return true;
+    if (event.type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+bool isUserInput(const QEvent &event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void ShowFailureBox(const std::exception &failure, const QString &path) {
+    QString where = path;
+    const ErrInfo err = failureInfo(failure, where);
+    if (g_refocusing && g_lastShown && g_lastShown->number == err.number && g_lastShown->description == err.description)
+        return;
+    g_lastShown = err;
+    ++g_boxesOpen;
+    const auto closed = qScopeGuard([] { --g_boxesOpen; });
+    ShowErrorBox(err, where);
+}
+
+EventScope::EventScope(const QEvent &event) : m_outer(g_refocusing) {
+    g_refocusing = isRefocus(event);
+    // The key or click that closes the box is no new step of the user's.
+    if (isUserInput(event) && g_boxesOpen == 0)
+        g_lastShown.reset();
+}
+
+EventScope::~EventScope() {
+    g_refocusing = m_outer;
+}
 
 QAction *NewToolAction(QObject *parent, const QString &id, const QString &caption, const ToolRun &run) {
     auto *a = new QAction(caption, parent);

@@ -1,7 +1,9 @@
 #pragma once
 // What the screens' toolbars and captions share: UTF-8 and UTF-16 literals as text, a tool by ID that runs the
-// screen's command of that ID, and the hook that brings the main menu back when a screen closes to it.
+// screen's command of that ID, the error box of a failed command or event handler, and the hook that brings the
+// main menu back when a screen closes to it.
 #include <QString>
+#include <exception>
 #include <functional>
 #include <span>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/db/DbError.h"
 
 class QAction;
+class QEvent;
 class QObject;
 class QWidget;
 
@@ -24,14 +27,34 @@ struct ToolDef {
 
 using ToolRun = std::function<void(const QString &id)>;
 
-// Runs a screen's command from a slot or event filter: a database failure that reaches it shows the standard
-// error box instead of leaving the event handler. False when it did.
+// Shows the standard error box for a failure that reached a command or an event handler: a failure that
+// carries an error number shows that number and its description (a file failure its own path when no path is
+// given); any other shows the number 0 and its text. RunGuarded and the application's event dispatch report
+// through it.
+void ShowFailureBox(const std::exception &failure, const QString &path = QString());
+
+// Held by the application object while it dispatches an event, for the error box. Focus coming back to a window
+// (as it does when the box closes) is nothing the user did, so a failure there that repeats the box last shown
+// is not shown again, which would be endless; after a key or a click of the user's every failure shows again.
+class EventScope {
+public:
+    explicit EventScope(const QEvent &event);
+    ~EventScope();
+    EventScope(const EventScope &) = delete;
+    EventScope &operator=(const EventScope &) = delete;
+
+private:
+    bool m_outer;
+};
+
+// Runs a screen's command from a slot or event filter: a failure that reaches it shows the standard error box
+// instead of leaving the event handler. False when it did.
 template <class Command> bool RunGuarded(Command &&command, const QString &path = QString()) {
     try {
         command();
         return true;
-    } catch (const DbError &e) {
-        ShowErrorBox(e, path);
+    } catch (const std::exception &e) {
+        ShowFailureBox(e, path);
         return false;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Typing into the widgets of a screen as the user does: key events, so the widgets' own signals follow.
+// Typing into and clicking the widgets of a screen as the user does: key and mouse events, so the widgets' own
+// signals follow inside the application's dispatch of the event.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace doza::test {
 
@@ -21,6 +23,19 @@ inline void TypeInto(QLineEdit *e, const QString &text) {
 inline void PressEnter(QWidget *w) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &key);
+}
+
+// A left click in the middle of the widget: it takes the focus when it takes it by a click (Qt gives the focus
+// only for clicks from the window system), then press and release.
+inline void ClickAsUser(QWidget *w) {
+    if (w->focusPolicy() & Qt::ClickFocus)
+        w->setFocus(Qt::MouseFocusReason);
+    const QPointF at = QRectF(w->rect()).center();
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 } // namespace doza::test

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include "app/ui/MDI.h"
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/Screens.h"
+#include "appraisal/tables/ui/SI_HJN_1.h"
 #include "approach/ui/SI_05.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -30,6 +33,7 @@
 #include "storage/RegisterDb.h"
 #include "storage/StartupCheck.h"
 #include "support/BuiltKihon.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -301,6 +305,48 @@ TEST_F(MenuWalk, TheMenuOfANewWorkFileIsWholeBeforeItsFirstQuestion) {
     settle();
     SetMsgBoxHandler(answers);
     EXPECT_EQ(asked, 1);
+}
+
+// The comparison-table file of the work file overwritten with noise: clicking 比準表作成 shows the standard
+// error box instead of ending the program, and leaving the editor brings the menu back.
+TEST_F(MenuWalk, ADamagedComparisonTableFileGivesTheErrorBoxAndTheMenuBack) {
+    QByteArray noise(8192, '\0');
+    QRandomGenerator gen(11);
+    for (char &c : noise)
+        c = static_cast<char>(gen.bounded(256));
+    QFile file(workFile().gszWorkPath + QStringLiteral("/SI_HJN.MDB"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(noise);
+    file.close();
+
+    SI_MENU1::Disp();
+    settle();
+    SI_MENU1 *menu = shownMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->SelectTab(0);
+    QPushButton *button = menu->commandButton(40);
+    ASSERT_TRUE(button && button->isEnabled());
+    // In the editor the user clicks into 比準表名, whose list reads the damaged file; then leaves by the close box.
+    m_modalCloser.stop();
+    QStringList shown;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto *editor = qobject_cast<SI_HJN_1 *>(QApplication::activeModalWidget());
+        if (!editor || !editor->isActiveWindow())
+            return;
+        user.stop();
+        test::ClickAsUser(editor->ImText1[3]);
+        EXPECT_TRUE(editor->ImText1[3]->hasFocus());
+        shown = m_boxes;
+        editor->close();
+    });
+    user.start();
+    const QString fault = walk(QStringLiteral("比準表作成"), [button] { test::ClickAsUser(button); });
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("ｴﾗｰ番号：%1").arg(dberr::Unrecognised))) << shown[0].toStdString();
+    EXPECT_EQ(m_boxes, shown);
 }
 
 TEST_F(MenuWalk, QuittingFromTheMenuEndsWithoutTheList) {
