@@ -59,6 +59,10 @@ void RegisterLoadedForm(QWidget *form, const QString &name) {
     registry().append(QPointer<QWidget>(form));
 }
 
+void ForgetLoadedForm(QWidget *form) {
+    takeOut(form);
+}
+
 QList<QWidget *> LoadedForms() {
     prune();
     QList<QWidget *> out;

@@ -20,6 +20,8 @@ namespace doza {
 // Adds the form under the name (set as its objectName) at the end of the collection. Registering a form
 // that is already loaded only renames it.
 void RegisterLoadedForm(QWidget *form, const QString &name);
+// Takes the form out of the collection without closing it (a window kept hidden for its next use).
+void ForgetLoadedForm(QWidget *form);
 // The loaded forms in the order of loading.
 QList<QWidget *> LoadedForms();
 // Unloads every loaded form (tests, shutdown).

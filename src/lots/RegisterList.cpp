@@ -1,6 +1,7 @@
 #include "lots/RegisterList.h"
 
-#include <deque>
+#include <array>
+#include <cmath>
 
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -58,6 +59,17 @@ constexpr Heading kHeadings[] = {
 // A number cell shows nothing for 0.
 QString numberOrEmpty(double value) {
     return value == 0 ? QString() : CStr(value);
+}
+
+// CStr(Nz_Num(value)) without its trip through the text: Nz_Num reads a fraction back from its 15 digits,
+// and those digits read back print the same 15 digits again.
+QString numberText(const QVariant &value) {
+    if (value.metaType() == QMetaType::fromType<double>()) {
+        const double d = *static_cast<const double *>(value.constData());
+        if (std::abs(d) < 1e300) // far from the largest number, where the digits read back overflow
+            return CStr(d);
+    }
+    return CStr(Nz_Num(value));
 }
 
 void addEquals(RegisterListQuery &q, QStringList &where, const char *field, const QVariant &value) {
@@ -220,24 +232,21 @@ bool Kensaku(GridModel &grid, const RegisterListConditions &conditions) {
     const bool zeroSecond = gtSettings().LotNumberZeroFill == 1;
     const RegisterListQuery q = RegisterListSql(conditions);
     WithOpenDatabase(path, [&](Database &db) {
+        // A snapshot holds its rows already: the grid is sized by its count and filled from it directly.
         Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
         ParcelCounts parcels;
-        std::deque<std::array<QVariant, std::size(kListFields)>> rows; // no moves while it grows
+        grid.SetMaxRows(int(rs.RecordCount()));
+        std::array<QVariant, std::size(kListFields)> r;
+        int row = 0;
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            auto &r = rows.emplace_back();
             for (int i = 0; i < int(std::size(kListFields)); ++i)
                 r[i] = rs.Value(i);
-        }
-        rs.Close();
-        grid.SetMaxRows(int(rows.size()));
-        int row = 0;
-        for (const auto &r : rows) {
             ++row;
             const LotKey key{Nz_Num(r[11]), Nz_Str(r[0]), Nz_Str(r[2]), Nz_Num(r[3]), Nz_Num(r[4])};
             const double lotNo2 = key.lotNo2;
             grid.SetText(kListMark, row, QStringLiteral("0"));
             grid.SetText(kListShiku, row, key.shiku);
-            grid.SetText(kListSeiri, row, CStr(Nz_Num(r[1])));
+            grid.SetText(kListSeiri, row, numberText(r[1]));
             grid.SetText(kListLotNo, row, key.lotNo);
             grid.SetText(kListLotNo1, row, numberOrEmpty(key.lotNo1));
             grid.SetText(kListLotNo2, row, lotNo2 == 0 && zeroSecond ? QStringLiteral("0") : numberOrEmpty(lotNo2));
@@ -250,9 +259,10 @@ bool Kensaku(GridModel &grid, const RegisterListConditions &conditions) {
             grid.SetText(kListShikuNo, row, CStr(key.shikuNo));
             grid.SetText(kListAddress, row, Nz_Str(r[12]));
             grid.SetText(kListFinal, row, Nz_Num(r[13]) == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-            grid.SetText(kListLat, row, CStr(Nz_Num(r[14])));
-            grid.SetText(kListLon, row, CStr(Nz_Num(r[15])));
+            grid.SetText(kListLat, row, numberText(r[14]));
+            grid.SetText(kListLon, row, numberText(r[15]));
         }
+        rs.Close();
     });
     grid.SetReDraw(redraw);
     if (grid.MaxRows() > 0)

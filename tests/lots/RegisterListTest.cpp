@@ -114,6 +114,28 @@ TEST_F(RegisterListTest, RowsCarryTheColumnsThePrintDialogAndTheMapRead) {
     EXPECT_EQ(empty.MaxRows(), 0);
 }
 
+// Coordinates print as CStr of the number the register holds: 15 digits, whatever was stored.
+TEST_F(RegisterListTest, CoordinatesPrintTheirFifteenDigits) {
+    const struct {
+        QVariant stored;
+        const char *shown;
+    } cases[] = {
+        {35.123456789012345, "35.1234567890123"},
+        {0.1 + 0.2, "0.3"},
+        {-139.99999999999997, "-140"},
+        {1e-7, "1E-07"},
+        {1e20, "1E+20"},
+        {QStringLiteral("1,234.5"), "1234.5"},
+    };
+    for (const auto &c : cases) {
+        Database db = Database::OpenDatabase(RegisterDbPath(7));
+        db.Execute("UPDATE 主テーブル SET 緯度 = ? WHERE 標準宅地番号 = 'B'", {c.stored});
+        db.Close();
+        ASSERT_TRUE(Kensaku(grid, conditions));
+        EXPECT_EQ(grid.GetText(kListLat, 1), c.shown) << c.stored.toString().toStdString();
+    }
+}
+
 TEST_F(RegisterListTest, UnderTheRivuviStyleTheLocationNamesTheParcelsOfThePoint) {
     Database db;
     CreateDb_SI_OPT_13(1, LotFilePath("SI_OPT_13.MDB"), db);

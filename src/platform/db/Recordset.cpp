@@ -10,6 +10,19 @@ namespace {
 
 int FieldSize(const ColumnMeta &c) { return c.type == DbType::Text ? c.size : JetStorageSize(c.type); }
 
+// A seek key as the statement takes it: the two kinds keys are made of go straight to SQLite, the rest as
+// every bound value goes. A seek is called once per looked-up row, so the variant's type dispatch counts.
+void BindKey(sqlite3_stmt *s, int index, const QVariant &key) {
+    if (key.metaType() == QMetaType::fromType<double>()) {
+        sqlite3_bind_double(s, index, *static_cast<const double *>(key.constData()));
+    } else if (key.metaType() == QMetaType::fromType<QString>()) {
+        const QString &t = *static_cast<const QString *>(key.constData());
+        sqlite3_bind_text16(s, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+    } else {
+        BindValue(s, index, key);
+    }
+}
+
 bool IsSqlText(const QString &source) {
     const QString head = source.trimmed().section(u' ', 0, 0).toLower();
     return head == u"select" || head == u"transform" || head.startsWith(u'(') || head == u"with";
@@ -413,15 +426,17 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
         throw DbError::make(dberr::SyntaxError, comparison);
     r.editMode = 0;
     const bool backward = op.startsWith(u'<'); // "<" and "<=" find the last such row
-    quint64 code = quint64(op == u"="    ? 1
-                           : op == u">=" ? 2
-                           : op == u">"  ? 3
-                           : op == u"<"  ? 4
-                                         : 5)
-                       << 40 |
-                   quint64(n) << 32;
+    // Bit k: key k is Null.
+    quint64 nulls = 0;
     for (int k = 0; k < n; ++k)
-        code |= keys[k].isNull() ? (quint64(1) << k) : 0;
+        nulls |= keys[k].isNull() ? (quint64(1) << k) : 0;
+    const quint64 code = quint64(op == u"="    ? 1
+                                 : op == u">=" ? 2
+                                 : op == u">"  ? 3
+                                 : op == u"<"  ? 4
+                                               : 5)
+                             << 40 |
+                         quint64(n) << 32 | nulls;
     sqlite3_stmt *s = r.seekStmts.value(code);
     if (!s) {
         QString where;
@@ -431,7 +446,7 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
                 if (k)
                     where += QLatin1String(" AND ");
                 where +=
-                    keys[k].isNull() ? col + QLatin1String(" IS NULL") : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
+                    nulls >> k & 1 ? col + QLatin1String(" IS NULL") : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
             }
         } else {
             QString l, p;
@@ -448,11 +463,12 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
         s = r.stmt(sql);
         r.seekStmts.insert(code, s);
     }
-    r.resetCursor();
-    sqlite3_reset(s);
+    r.resetCursor(); // resets s too when the last seek left it as the cursor
+    if (sqlite3_stmt_busy(s))
+        sqlite3_reset(s);
     for (int k = 0; k < n; ++k) {
-        if (!keys[k].isNull())
-            BindValue(s, k + 1, keys[k]);
+        if (!(nulls >> k & 1))
+            BindKey(s, k + 1, keys[k]);
     }
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {

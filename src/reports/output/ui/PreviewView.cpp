@@ -59,6 +59,9 @@ void PreviewView::setPages(std::vector<ReportPage> pages) {
     m_pages = std::move(pages);
     m_page = m_pages.empty() ? 0 : 1;
     relayout();
+    // A new document is shown from its top left, in a window used before as well.
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void PreviewView::setPreviewPage(int page) {

@@ -8,9 +8,11 @@
 #include "platform/text/VbText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -38,6 +40,18 @@ QString PaperLabel(int paperCode) {
     default:
         return {};
     }
+}
+
+constexpr QSize kInitialSize(900, 700);
+
+QPointer<SI_Preview> &keptWindow() {
+    static QPointer<SI_Preview> window;
+    return window;
+}
+
+// Before the application object goes: a window must not outlive it.
+void DropKeptWindow() {
+    delete keptWindow().data();
 }
 
 QToolButton *pageButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &tip) {
@@ -117,7 +131,7 @@ SI_Preview::SI_Preview(QWidget *parent) : QDialog(parent) {
     v->addWidget(picTitle);
     v->addWidget(VsP, 1);
     v->addWidget(Picture1);
-    resize(900, 700);
+    resize(kInitialSize);
 
     connect(CsCmdPrintAll, &QPushButton::clicked, this, [this] { printAll(); });
     connect(CsCmdPrintSingle, &QPushButton::clicked, this, [this] { printShown(); });
@@ -131,6 +145,35 @@ SI_Preview::SI_Preview(QWidget *parent) : QDialog(parent) {
     // A typed zoom counts when Enter is pressed, whether or not the list holds it.
     connect(cmbZoom->lineEdit(), &QLineEdit::returnPressed, this, [this] { onZoomText(cmbZoom->currentText()); });
     connect(VsP, &PreviewView::zoomChanged, this, [this](double z) { onViewZoom(z); });
+}
+
+SI_Preview *SI_Preview::ForJob(QWidget *owner) {
+    QPointer<SI_Preview> &kept = keptWindow();
+    if (kept && kept->isVisible())
+        return nullptr;
+    if (!kept) {
+        static const bool dropAtExit = (qAddPostRoutine(DropKeptWindow), true);
+        Q_UNUSED(dropAtExit);
+        kept = new SI_Preview(owner);
+        return kept;
+    }
+    // The window just hidden may still count as the active one: it then stays over the window it was over.
+    if (owner && (owner == kept || kept->isAncestorOf(owner)))
+        owner = kept->parentWidget();
+    // As a new window would be: over the owner, at the first size, its focus not yet given.
+    if (kept->parentWidget() != owner)
+        kept->setParent(owner, kept->windowFlags());
+    kept->resize(kInitialSize);
+    RegisterLoadedForm(kept, kFormName);
+    return kept;
+}
+
+void SI_Preview::EndJob() {
+    setPages({});
+    m_printerSink = nullptr;
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    ForgetLoadedForm(this);
 }
 
 void SI_Preview::setPages(std::vector<ReportPage> pages) {

@@ -24,6 +24,13 @@ class SI_Preview : public QDialog {
 public:
     explicit SI_Preview(QWidget *parent = nullptr);
 
+    // The window of a preview job over the owner. One window serves job after job, since building its
+    // controls costs more than drawing the first page; nullptr while it is up (a job started from it then
+    // opens a window of its own).
+    static SI_Preview *ForJob(QWidget *owner);
+    // The job is over: the window lets its pages go and leaves the loaded forms until its next job.
+    void EndJob();
+
     // The ended document and where its prints go.
     void setPages(std::vector<ReportPage> pages);
     void setPrinterSinkMaker(PrinterSinkMaker maker) { m_printerSink = std::move(maker); }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -272,4 +273,50 @@ TEST_F(PreviewWindow, ZoomModesFitThePagesAndTheStateIsKept) {
     WriteIni(U("SI_Preview"), U("ズームモード"), QString(), U("9"));
     runJob(kPrintPreview, kThreePages, 1,
            [](SI_Preview &w) { EXPECT_EQ(w.cmbZoomMode->currentIndex(), kZoomWholePage); });
+}
+
+// The window serves job after job: each job sees it as a new window would be, and a job started from the
+// window while it is up gets a window of its own.
+TEST_F(PreviewWindow, EachJobStartsAfreshAndAJobFromTheWindowHasItsOwn) {
+    QWidget *firstFocus = nullptr;
+    runJob(kPrintPreview, kThreePages, 1, [&](SI_Preview &w) {
+        firstFocus = w.focusWidget();
+        w.Command1->click();
+        typeZoom(w, U("400"));
+        w.VsP->horizontalScrollBar()->setValue(w.VsP->horizontalScrollBar()->maximum());
+        w.VsP->verticalScrollBar()->setValue(w.VsP->verticalScrollBar()->maximum());
+        w.cmbZoom->lineEdit()->setFocus();
+
+        printJob().giPageCount = 0;
+        OpenPageArgs a;
+        a.formPath = ReportFormPath(U("縦.crf"));
+        a.mode = kPrintPreview;
+        a.beginJob = true;
+        auto page = OpenReportPage(nullptr, a);
+        CloseReportPage(page, kPrintPreview);
+        SI_Preview *outer = &w;
+        bool nestedShown = false;
+        QTimer::singleShot(0, [&] {
+            auto *inner = qobject_cast<SI_Preview *>(QApplication::activeModalWidget());
+            nestedShown = inner && inner != outer && inner->isVisible() && inner->lblMaxPage->text() == U("1");
+            if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != outer)
+                modal->close();
+        });
+        EndPrintJob(kPrintPreview, false, 1);
+        EXPECT_TRUE(nestedShown);
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_FALSE(IsFormLoaded(SI_Preview::kFormName));
+
+    runJob(kPrintPreview, kThreePages, 1, [&](SI_Preview &w) {
+        EXPECT_EQ(w.VsP->previewPage(), 1);
+        EXPECT_EQ(w.lblPage->text(), U("1"));
+        EXPECT_EQ(w.cmbZoom->currentText(), U("400")); // the kept state, read back as before
+        EXPECT_GT(w.VsP->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(w.VsP->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(w.VsP->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(w.focusWidget(), firstFocus);
+        EXPECT_TRUE(w.CsCmdPrintAll->isEnabled());
+    });
+    EXPECT_FALSE(IsFormLoaded(SI_Preview::kFormName));
 }
