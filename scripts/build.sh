@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into ./build (Release with debug info). DOZA_BUILD_JOBS sets the parallel jobs (default:
-# every processor).
+# every processor), DOZA_BUILD_TARGETS the targets (default: all).
 #
 # With ccache installed, compiles go through it. Paths are made relative to the checkout (CCACHE_BASEDIR) and the
 # precompiled header's defines and time stamps are not compared, so a fresh clone in another folder hits the
@@ -18,4 +18,8 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build -j"${DOZA_BUILD_JOBS:-$(nproc)}"
+targets=()
+for t in ${DOZA_BUILD_TARGETS:-}; do
+  targets+=(--target "$t")
+done
+cmake --build build -j"${DOZA_BUILD_JOBS:-$(nproc)}" "${targets[@]}"
