@@ -65,13 +65,9 @@ class RawFile {
 public:
     explicit RawFile(const QString &pathIn) {
         const QString path = ResolvePath(pathIn);
-        ReleaseKeptDatabase(path);
-        QFile f(path);
-        QByteArray head;
-        if (f.open(QIODevice::ReadOnly))
-            head = f.read(kDbSaltBytes);
+        const QByteArray head = headOf(path);
         static QHash<QString, int> known; // path -> the password that opened it last (0 none, 1, 2)
-        const bool plain = head == QByteArray("SQLite format 3\0", 16);
+        const bool plain = isPlain(head);
         const int first = plain ? 0 : known.value(path, 1);
         for (int p : {first, 1, 2}) {
             if (tryOpen(path, plain ? QString() : p == 1 ? DbPassword1() : DbPassword2(), head)) {
@@ -95,13 +91,8 @@ public:
     // would be taken for it).
     void attach(const QString &pathIn, const char *alias) {
         const QString path = ResolvePath(pathIn);
-        ReleaseKeptDatabase(path);
-        QFile f(path);
-        QByteArray head;
-        if (f.open(QIODevice::ReadOnly))
-            head = f.read(kDbSaltBytes);
-        const QByteArray key =
-            head == QByteArray("SQLite format 3\0", 16) ? QByteArray() : DbKeyText(DbPassword1(), head);
+        const QByteArray head = headOf(path);
+        const QByteArray key = isPlain(head) ? QByteArray() : DbKeyText(DbPassword1(), head);
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(m_db, (QByteArray("ATTACH DATABASE ?1 AS ") + alias + " KEY ?2").constData(), -1, &st,
                            nullptr);
@@ -122,6 +113,13 @@ public:
     }
 
 private:
+    // The head of the file (an encrypted file's salt), its kept connection closed first.
+    static QByteArray headOf(const QString &path) {
+        ReleaseKeptDatabase(path);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.read(kDbSaltBytes) : QByteArray();
+    }
+    static bool isPlain(const QByteArray &head) { return head == QByteArray("SQLite format 3\0", 16); }
     bool tryOpen(const QString &path, const QString &password, const QByteArray &head) {
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {

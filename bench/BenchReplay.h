@@ -30,6 +30,7 @@ struct SavedRow {
     bool deleted = false;
     QByteArrayList columns;
     std::vector<QVariant> values;
+    int rowidColumn = -1; // the column that is the row id (INTEGER PRIMARY KEY), if any
 };
 
 struct SavedWrites {
@@ -117,21 +118,46 @@ public:
         for (const auto &[path, table, rowid] : changed) {
             if (!path.startsWith(m_root + u'/'))
                 continue; // a file outside the work folder (a temporary one)
+            const QString file = path.mid(m_root.size() + 1);
+            if (!QFileInfo::exists(m_copy->path() + u'/' + file)) {
+                // A file the step made: the copy takes it as the step left it, and the raw side writes its rows
+                // no more.
+                std::fprintf(stderr, "note: the program made %s; its rows are not replayed\n", qPrintable(file));
+                QDir().mkpath(QFileInfo(m_copy->path() + u'/' + file).absolutePath());
+                QFile::copy(path, m_copy->path() + u'/' + file);
+                m_made.insert(file);
+                continue;
+            }
+            if (m_made.count(file))
+                continue;
             auto &f = files[path];
             if (!f)
                 f = std::make_unique<RawFile>(path);
-            SavedRow row{path.mid(m_root.size() + 1), table, rowid};
+            SavedRow row{file, table, rowid};
             sqlite3_stmt *st = nullptr;
             const QByteArray sql = "SELECT * FROM \"" + table + "\" WHERE rowid = ?";
             sqlite3_prepare_v2(f->handle(), sql.constData(), -1, &st, nullptr);
             sqlite3_bind_int64(st, 1, rowid);
-            if (sqlite3_step(st) == SQLITE_ROW) {
+            const int rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    row.columns << QByteArray(sqlite3_column_name(st, c));
+                    const char *name = sqlite3_column_name(st, c);
+                    row.columns << QByteArray(name);
                     row.values.push_back(columnValue(st, c));
+                    // The column that is the row id: an added row is given it as its row id, not twice.
+                    const char *type = nullptr;
+                    int pk = 0;
+                    if (sqlite3_table_column_metadata(f->handle(), "main", table.constData(), name, &type, nullptr,
+                                                      nullptr, &pk, nullptr) == SQLITE_OK &&
+                        pk && type && qstricmp(type, "INTEGER") == 0)
+                        row.rowidColumn = c;
                 }
-            } else {
+            } else if (rc == SQLITE_DONE) {
                 row.deleted = true;
+            } else {
+                std::fprintf(stderr, "cannot read back %s of %s: %s\n", table.constData(), qPrintable(file),
+                             sqlite3_errmsg(f->handle()));
+                std::abort();
             }
             sqlite3_finalize(st);
             w.rows.push_back(std::move(row));
@@ -208,10 +234,12 @@ private:
             } else {
                 const std::vector<QVariant> before = rowOf(path, row);
                 if (before.empty()) {
-                    QByteArrayList marks(row.columns.size() + 1, "?");
-                    out.sql = "INSERT INTO " + table + " (rowid, \"" + row.columns.join("\", \"") + "\") VALUES (" +
-                              marks.join(", ") + ")";
-                    out.binds = {qint64(row.rowid)};
+                    const bool ownId = row.rowidColumn < 0;
+                    QByteArrayList marks(row.columns.size() + (ownId ? 1 : 0), "?");
+                    out.sql = "INSERT INTO " + table + " (" + (ownId ? "rowid, " : "") + "\"" +
+                              row.columns.join("\", \"") + "\") VALUES (" + marks.join(", ") + ")";
+                    if (ownId)
+                        out.binds = {qint64(row.rowid)};
                     out.binds.insert(out.binds.end(), row.values.begin(), row.values.end());
                 } else {
                     QByteArrayList sets;
@@ -283,7 +311,22 @@ private:
     std::unique_ptr<QTemporaryDir> m_copy;
     std::vector<SavedWrites> m_saves;
     std::map<QString, std::unique_ptr<RawFile>> m_prepared;
+    std::set<QString> m_made; // files a step made, not replayed
     int m_next = 0;
 };
+
+// A work folder made for a benchmark with its copy for the raw side, taken at once; the folder's settings and the
+// user's (HOME, the XDG configuration) in folders of their own.
+struct ReplayedWorkFile {
+    explicit ReplayedWorkFile(QTemporaryDir *made) : dir(made), replay(made->path()) { replay.snapshot(); }
+    std::unique_ptr<QTemporaryDir> dir;
+    SaveReplay replay;
+};
+
+// Points HOME and the XDG configuration folder into `home`: the settings the program writes stay there.
+inline void UseOwnHome(const QTemporaryDir &home) {
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+}
 
 } // namespace doza::bench

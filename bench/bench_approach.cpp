@@ -206,15 +206,12 @@ BENCHMARK(BM_RawDecision)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char **argv) {
     WriteLog::get().install();
     QTemporaryDir home;
-    // Settings the program writes stay in the run's own folder.
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    UseOwnHome(home);
     QCoreApplication app(argc, argv);
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
-    std::unique_ptr<QTemporaryDir> dir(MakeFilledWorkFile());
-    SaveReplay replay(dir->path());
-    replay.snapshot();
+    ReplayedWorkFile made(MakeFilledWorkFile());
+    SaveReplay &replay = made.replay;
     g_replay = &replay;
 
     benchmark::Initialize(&argc, argv);

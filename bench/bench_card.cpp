@@ -268,9 +268,7 @@ BENCHMARK(BM_BatchRecalc)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetit
 
 int main(int argc, char **argv) {
     QTemporaryDir dir;
-    // Settings the program writes stay in the run's own folder.
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/.config")));
+    UseOwnHome(dir);
     WriteLog::get().install();
     QCoreApplication app(argc, argv);
     SetMsgBoxHandler({});

@@ -179,14 +179,12 @@ BENCHMARK(BM_RecomputeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char **argv) {
     WriteLog::get().install();
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    UseOwnHome(home);
     QCoreApplication app(argc, argv);
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
-    std::unique_ptr<QTemporaryDir> dir(MakeFilledWorkFile());
-    SaveReplay replay(dir->path());
-    replay.snapshot();
+    ReplayedWorkFile made(MakeFilledWorkFile());
+    SaveReplay &replay = made.replay;
     g_replay = &replay;
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
