@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Builds the benchmarks when needed, runs every one (or those named) and prints one table of their goals:
 #   path | goal | wall | processor | met?
-# Usage: bash scripts/bench.sh [--runs N] [bench_name ...]
+# Usage: bash scripts/bench.sh [--runs N] [--no-build] [bench_name ...]
 # With several runs the table holds each ratio's median and, in brackets, its lowest and highest. Each run's
 # output is kept in build/bench-logs/. Not part of CI: the figures need a quiet machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=1
+build=1
 names=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --runs=*) runs="${1#--runs=}"; shift ;;
-    -h|--help) sed -n '2,7p' "$0"; exit 0 ;;
+    --no-build) build=0; shift ;;
+    -h|--help) sed -n '2,8p' "$0"; exit 0 ;;
     *) names+=("$1"); shift ;;
   esac
 done
@@ -22,7 +24,9 @@ if [ ${#names[@]} -eq 0 ]; then
   done
 fi
 
-DOZA_BUILD_TARGETS="${names[*]}" bash scripts/build.sh >/dev/null
+if [ "$build" = 1 ]; then
+  DOZA_BUILD_TARGETS="${names[*]}" bash scripts/build.sh >/dev/null
+fi
 for n in "${names[@]}"; do
   if [ ! -x "build/$n" ]; then
     echo "build/$n was not built (is libbenchmark-dev installed? bash scripts/install-deps.sh)" >&2
@@ -39,10 +43,11 @@ for r in $(seq 1 "$runs"); do
   for n in "${names[@]}"; do
     log="$logs/$n.$r.log"
     echo "run $r/$runs: $n" >&2
-    if "build/$n" >"$log" 2>"$logs/$n.$r.err"; then rc=0; else rc=$?; fi
+    if "build/$n" --benchmark_color=false >"$log" 2>"$logs/$n.$r.err"; then rc=0; else rc=$?; fi
     # Every ratio line: "ratio <what>: <w> wall, <p> processor (goal <g>)", or the older "ratio <what> = <w> (goal <g>)".
     awk -v bench="$n" -v rc="$rc" '
       function out(what, w, p, g) { printf "%s: %s\t%s\t%s\t%s\n", bench, what, g, w, p; found = 1 }
+      { gsub(/\033\[[0-9;]*m/, "") }
       /^ratio / {
         line = substr($0, 7)
         if (match(line, /: [0-9.]+ wall, ([0-9.]+|-) processor \(goal [^)]*\)$/)) {
