@@ -191,10 +191,15 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintRatio("price list / raw C API reads and writes of the same rows (" + std::to_string(kLots) + " lots)", g_real,
                g_cpu, "BM_PriceList", "BM_RawReads", "<= 3");
-    if (g_real.count("BM_RecomputeOnly") && g_real["BM_RawReads"] > 0)
-        std::printf("  without the recomputation of every lot: %.2f wall, %.2f processor\n",
-                    (g_real["BM_PriceList"] - g_real["BM_RecomputeOnly"]) / g_real["BM_RawReads"],
-                    (g_cpu["BM_PriceList"] - g_cpu["BM_RecomputeOnly"]) / g_cpu["BM_RawReads"]);
+    if (g_real.count("BM_RecomputeOnly") && g_real["BM_RawReads"] > 0) {
+        if (g_real["BM_RecomputeOnly"] < g_real["BM_PriceList"])
+            std::printf("  without the recomputation of every lot: %.2f wall, %.2f processor\n",
+                        (g_real["BM_PriceList"] - g_real["BM_RecomputeOnly"]) / g_real["BM_RawReads"],
+                        (g_cpu["BM_PriceList"] - g_cpu["BM_RecomputeOnly"]) / g_cpu["BM_RawReads"]);
+        else
+            std::printf("  the check chain over every lot alone (%.0f ms) took longer than the whole list (%.0f ms)\n",
+                        g_real["BM_RecomputeOnly"], g_real["BM_PriceList"]);
+    }
     if (replay.saves() > 0)
         std::printf("the first list wrote %s\n", replay.describe(0).c_str());
     benchmark::Shutdown();
