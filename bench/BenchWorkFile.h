@@ -204,7 +204,7 @@ inline void FillReportLots(Database &cell) {
         db = Database::OpenDatabase(work("SI_01.MDB"));
         addRow(db, F("主テーブル"),
                {F("頁番号"), F("価格時点"), F("価格年"), F("価格月"), F("提出先"), F("発行番号"), F("名称"), F("氏名")},
-               {1, F("令和"), 8, 1, F("千代田区長"), F("77"), F("中央鑑定所"), F("山田 太郎")});
+               {1, F("令和"), 8, 1, F("東町長"), F("77"), F("中央鑑定所"), F("山田 太郎")});
         db.Close();
         db = Database::OpenDatabase(work("SI_10.MDB"));
         addRow(db, F("サブテーブル"), {F("頁番号"), F("依頼目的"), F("評価員番号")}, {1, F("課税のため"), F("E-5")});
