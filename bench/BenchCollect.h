@@ -6,14 +6,16 @@
 
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <string>
 
 namespace doza::bench {
 
 class Collect : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only: logs stay plain text.
     explicit Collect(std::map<std::string, double> &real, std::map<std::string, double> *cpu = nullptr)
-        : m_real(real), m_cpu(cpu) {}
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular), m_real(real), m_cpu(cpu) {}
 
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &r : runs) {
