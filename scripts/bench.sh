@@ -60,8 +60,7 @@ for r in $(seq 1 "$runs"); do
           out(what, f[1], "-", g)
         }
       }
-      END { if (rc != 0) printf "%s: FAILED (exit %s, see build/bench-logs/%s.*.err)\t-\t-\t-\n", bench, rc, bench
-            else if (!found) printf "%s: no ratio printed\t-\t-\t-\n", bench }
+      END { if (rc != 0) printf "%s: FAILED (exit %s, see build/bench-logs/%s.*.err)\t-\t-\t-\n", bench, rc, bench }
     ' "$log" >>"$rows"
   done
 done
