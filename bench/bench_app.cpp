@@ -1,6 +1,10 @@
 // Whole-process start-up of the program to its work-file list, and opening, leaving and reopening a work file
-// of 3,000 lots, beside an empty Qt main window and a raw read of the rows the main menu reads.
+// of 3,000 lots, beside an empty Qt main window and a raw read of the rows the main menu reads. Every start runs
+// the version check a real start runs, against a version file this program serves on the loopback interface
+// (DOZA_VERSION_CHECK=1 keeps the check in the program's measuring runs).
 #include <benchmark/benchmark.h>
+
+#include "BenchCollect.h"
 
 #include <QDate>
 #include <QDir>
@@ -11,22 +15,31 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "app/Startup.h"
 #include "app/TitlePage.h"
 #include "app/WorkFileCatalogue.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/Version.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/net/WebServers.h"
+#include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
@@ -126,6 +139,83 @@ Run runProgram(const QList<QByteArray> &env = {}) {
 }
 
 const QList<QByteArray> kOpenAndReopen = {"DOZA_OPEN_WORK_FILE=1", "DOZA_REOPEN_WORK_FILE=1"};
+
+// ---- the maker's server, on the loopback interface ----
+
+// Answers every request with the version file of the edition, naming the version that runs: the start-up's
+// check finds it up to date and goes on without a question. Counts the requests, so that a start that left
+// the check out is told.
+class VersionServer {
+public:
+    bool start() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), len) != 0 || ::listen(m_fd, 8) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len) != 0)
+            return false;
+        m_port = ntohs(a.sin_port);
+        const doza::ProgramVersionInfo v = doza::ProgramVersion();
+        const QString version = QStringLiteral("%1.%2.%3")
+                                    .arg(v.major)
+                                    .arg(v.minor, 2, 10, QLatin1Char('0'))
+                                    .arg(v.revision, 2, 10, QLatin1Char('0'));
+        const QByteArray body =
+            doza::ToCp932(QStringLiteral("[%1]\r\n1=%2\r\n2=%2\r\n").arg(doza::StandardEditionName(), version));
+        m_response = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        m_thread = std::thread([this] { serve(); });
+        return true;
+    }
+    ~VersionServer() {
+        if (m_fd >= 0) {
+            ::shutdown(m_fd, SHUT_RDWR);
+            ::close(m_fd);
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int port() const { return m_port; }
+    int requests() const { return m_requests; }
+
+private:
+    void serve() {
+        for (;;) {
+            const int c = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0)
+                return;
+            // The request's head, then the file.
+            QByteArray head;
+            char buf[2048];
+            while (!head.contains("\r\n\r\n")) {
+                const ssize_t n = ::read(c, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                head.append(buf, n);
+            }
+            if (head.startsWith("GET ")) {
+                ++m_requests;
+                ssize_t sent = 0;
+                while (sent < m_response.size()) {
+                    const ssize_t n = ::write(c, m_response.constData() + sent, size_t(m_response.size() - sent));
+                    if (n <= 0)
+                        break;
+                    sent += n;
+                }
+            }
+            ::close(c);
+        }
+    }
+    int m_fd = -1;
+    int m_port = 0;
+    QByteArray m_response;
+    std::atomic<int> m_requests{0};
+    std::thread m_thread;
+};
+
+VersionServer g_server;
 
 // ---- the fixture ----
 
@@ -235,8 +325,11 @@ void setSetting(const QString &file, const QVariant &content, const QVariant &na
 bool prepareProgramFolder() {
     QFile::copy(benchFolder() + QStringLiteral("/Doza2027"), g_programFolder + QStringLiteral("/Doza2027"));
     // Another running instance must not stop these runs with its question.
-    doza::WriteIni(QStringLiteral("SI_FILE"), QStringLiteral("ZIRUVIDCHECK"),
-                   g_programFolder + QStringLiteral("/Vovov.ini"), QStringLiteral("0"));
+    const QString settings = g_programFolder + QStringLiteral("/Vovov.ini");
+    doza::WriteIni(QStringLiteral("SI_FILE"), QStringLiteral("ZIRUVIDCHECK"), settings, QStringLiteral("0"));
+    // The version check asks this program's server.
+    doza::WriteIni(QString::fromLatin1(doza::kWebServersSection), QStringLiteral("MakerServer"), settings,
+                   QStringLiteral("http://127.0.0.1:%1/").arg(g_server.port()));
     // The user's prefecture and appraiser are set before the first start, which would otherwise ask for them;
     // the templates leave these lists alone.
     doza::SetAppPath(g_programFolder);
@@ -345,10 +438,15 @@ BENCHMARK(BM_EmptyQtWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMi
 // The whole process to the shown list, less the splash wait the program reports.
 void BM_StartupWithoutSplash(benchmark::State &state) {
     for (auto _ : state) {
+        const int asked = g_server.requests();
         const Run run = runProgram();
         if (!run.ok || !run.ms.contains("splash-wait")) {
             state.SkipWithError("the program did not reach its first screen");
             std::fprintf(stderr, "%s\n", run.err.constData());
+            break;
+        }
+        if (g_server.requests() == asked) {
+            state.SkipWithError("the start-up did not run its version check");
             break;
         }
         const double wait = run.ms.value("splash-wait") / 1000.0;
@@ -415,6 +513,11 @@ int main(int argc, char **argv) {
         std::printf("program folder: %s\n", qPrintable(g_programFolder));
     }
     qputenv("DOZA_QUIT_WHEN_SHOWN", "1");
+    qputenv("DOZA_VERSION_CHECK", "1");
+    if (!g_server.start()) {
+        std::fprintf(stderr, "no loopback server for the version check\n");
+        return 1;
+    }
     qputenv("XDG_CONFIG_HOME", (g_programFolder + QStringLiteral("/config")).toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -438,16 +541,15 @@ int main(int argc, char **argv) {
                 openCpu * 1000);
     std::printf("  leaving the menu for the list                %8.1f    %8.1f\n", close * 1000, closeCpu * 1000);
     std::printf("  reopening it to its menu                     %8.1f    %8.1f\n", reopen * 1000, reopenCpu * 1000);
-    std::printf("ratios                                          wall clock   processor\n");
-    std::printf("  start-up without splash / empty window       %8.2f    %8.2f   (goal 3 or less)\n",
-                ratio(startup, empty), ratio(startupCpu, emptyCpu));
-    std::printf("  opening / raw read                           %8.2f\n", ratio(open, raw));
-    std::printf("  leaving and reopening / raw read             %8.2f\n", ratio(close + reopen, raw));
-    std::printf("  opening / empty window                       %8.2f    %8.2f   (goal 2 or less)\n",
-                ratio(open, empty), ratio(openCpu, emptyCpu));
-    std::printf("  leaving and reopening / empty window         %8.2f    %8.2f   (goal 2 or less for reopening)\n",
-                ratio(close + reopen, empty), ratio(closeCpu + reopenCpu, emptyCpu));
-    std::printf("  reopening / empty window                     %8.2f    %8.2f\n", ratio(reopen, empty),
-                ratio(reopenCpu, emptyCpu));
+    doza::bench::PrintRatio("start-up without splash, version check included / empty Qt window", ratio(startup, empty),
+                            ratio(startupCpu, emptyCpu), "<= 3");
+    doza::bench::PrintRatio("opening work file " + std::to_string(kSlot) + " to its menu / empty Qt window",
+                            ratio(open, empty), ratio(openCpu, emptyCpu), "<= 2");
+    doza::bench::PrintRatio("reopening it to its menu / empty Qt window", ratio(reopen, empty),
+                            ratio(reopenCpu, emptyCpu), "<= 2");
+    doza::bench::PrintRatio("leaving and reopening / empty Qt window", ratio(close + reopen, empty),
+                            ratio(closeCpu + reopenCpu, emptyCpu), "-");
+    doza::bench::PrintRatio("opening / raw read of the menu's rows", ratio(open, raw), -1, "-");
+    doza::bench::PrintRatio("leaving and reopening / raw read of the menu's rows", ratio(close + reopen, raw), -1, "-");
     return 0;
 }

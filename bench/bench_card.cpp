@@ -1,6 +1,6 @@
 // The transaction case card on a work folder of 10,000 cases: (a) saving one card as the card screen does
-// (its recalculation, the case's four tables in one transaction and its allocation sheet) against raw SQL
-// writes of the same rows (prepared DELETE and INSERT, one transaction per file); (b) a batch run over every
+// (its recalculation, the case's four tables in one transaction and its allocation sheet, each save changing the
+// values) against the C API writing the rows that save wrote (BenchReplay.h); (b) a batch run over every
 // case (load, recalculate) against the same batch loading the cases alone.
 #include <QCoreApplication>
 #include <QDir>
@@ -9,11 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
-#include "BenchRawSql.h"
+#include "BenchReplay.h"
 #include <cstdio>
 #include <map>
 #include <sqlcipher/sqlite3.h>
-#include <tuple>
 #include <vector>
 
 #include "cases/CaseCardSession.h"
@@ -41,7 +40,7 @@ const int kCases =
     qEnvironmentVariableIsSet("DOZA_BENCH_CASES") ? qEnvironmentVariableIntValue("DOZA_BENCH_CASES") : 10000;
 // Cases saved through the card; the others copy their rows.
 constexpr int kTemplates = 40;
-std::map<std::string, double> g_perOp;
+std::map<std::string, double> g_perOp, g_cpu;
 QString g_casePath;
 QString g_sheetPath;
 
@@ -65,7 +64,7 @@ void fillCard(CardBuffer &card, int i, int seed) {
     card.setNumber(n1, 0, key.kanri2);
     card.setText(t1, 2, QStringLiteral("J%1").arg(i));
     card.setNumber(n1, 4, i);
-    card.setText(t1, 3, QStringLiteral("鑑定%1").arg(i % 40));
+    card.setText(t1, 3, QStringLiteral("鑑定%1-%2").arg(i % 40).arg(seed));
     card.setText(t1, 6, QStringLiteral("東町%1丁目%2番").arg(i % 9 + 1).arg(i % 40 + 1));
     card.setText(t1, 11, i % 10 == 9 ? U("宅地見込地") : U("宅地"));
     card.setText(t1, 12, i % 3 == 0 ? U("建付地") : U("更地"));
@@ -87,13 +86,13 @@ void fillCard(CardBuffer &card, int i, int seed) {
     card.setNumber(n1, 37, 1 + (i + 1) % 12);
     card.setNumber(n1, 39, 1 + (i + 5) % 28);
     const double area = 100 + i % 120 + (seed % 10) * 0.01;
-    const double unit = 120000 + (i * 7919LL) % 150000;
+    const double unit = 120000 + (i * 7919LL) % 150000 + seed;
     card.setNumber(n1, 8, area);
     card.setNumber(n1, 9, area + 1.5);
     card.setNumber(n1, 10, i % 4 == 0 ? 6.5 : 0);
     card.setNumber(n1, 11, area * unit);
     card.setNumber(n1, 12, unit);
-    card.setNumber(n1, 14, i % 3 == 0 ? 8000000 : 0);
+    card.setNumber(n1, 14, i % 3 == 0 ? 8000000 + seed * 100 : 0);
     card.setNumber(n1, 16, i % 7 == 0 ? 300000 : 0);
     card.setNumber(n1, 21, i % 3 == 0 ? 98.5 : 0);
     card.setNumber(n1, 27, i % 5 == 0 ? 10 : 0);
@@ -205,120 +204,30 @@ void makeWorkFolder(const QString &root) {
     DB_Close(sheets);
 }
 
+SaveReplay *g_replay = nullptr;
+
 void BM_SaveCard(benchmark::State &state) {
     CaseCardSession &s = transactionCardSession();
     workFile().gvBatchMode = 0;
     s.cardState = 0;
-    int n = 0;
+    static int n = 0; // over the repetitions: every save gives its case values it does not hold yet
     for (auto _ : state) {
         state.PauseTiming();
-        const int i = (1 + n++ * 7) % kCases;
-        fillCard(s.card, i, n);
+        const int i = (1 + n * 7) % kCases;
+        fillCard(s.card, i, ++n);
         s.current = keyOf(i);
         state.ResumeTiming();
-        if (s.Save(s.card) != CaseSaveResult::Saved)
-            state.SkipWithError("save failed");
+        g_replay->record(state, [&] {
+            if (s.Save(s.card) != CaseSaveResult::Saved)
+                state.SkipWithError("save failed");
+        });
     }
 }
 
-// The rows of one case in one table as stored, with the statements that delete and insert them.
-struct CaseRows {
-    QByteArray table;
-    QByteArray deleteSql;
-    QByteArray insertSql;
-    std::vector<std::vector<QVariant>> rows;
-};
-
-
-// Reads the case's rows of `table`; the rows of an allocation sheet (`sheet`) are those of its item as well.
-CaseRows readRows(sqlite3 *db, const char *table, const QString &k1, const QString &k2, const CaseKey &key,
-                  bool sheet) {
-    CaseRows out;
-    out.table = quoted(U(table));
-    const QByteArray where =
-        (sheet ? quoted(U("項目")) + " = ? AND " : QByteArray()) + quoted(k1) + " = ? AND " + quoted(k2) + " = ?";
-    out.deleteSql = "DELETE FROM " + out.table + " WHERE " + where;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT * FROM " + out.table + " WHERE " + where).constData(), -1, &st, nullptr);
-    int at = 1;
-    if (sheet)
-        bindValue(st, at++, kSheetItem);
-    bindValue(st, at++, key.kanri1);
-    bindValue(st, at, key.kanri2);
-    const int cols = sqlite3_column_count(st);
-    QByteArrayList names, marks;
-    for (int c = 0; c < cols; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st, c));
-        names << QuoteName(name).toUtf8();
-        marks << "?";
-    }
-    out.insertSql = "INSERT INTO " + out.table + " (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")";
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        auto &row = out.rows.emplace_back();
-        for (int c = 0; c < cols; ++c)
-            row.push_back(columnValue(st, c));
-    }
-    sqlite3_finalize(st);
-    return out;
-}
-
-// Deletes the case's rows and inserts them again, one prepared statement per table reused for its rows.
-void writeRows(sqlite3 *db, const std::vector<CaseRows> &tables, const CaseKey &key, bool sheet) {
-    for (const CaseRows &t : tables) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, t.deleteSql.constData(), -1, &st, nullptr);
-        int at = 1;
-        if (sheet)
-            bindValue(st, at++, kSheetItem);
-        bindValue(st, at++, key.kanri1);
-        bindValue(st, at, key.kanri2);
-        if (sqlite3_step(st) != SQLITE_DONE)
-            std::fprintf(stderr, "raw delete failed: %s\n", sqlite3_errmsg(db));
-        sqlite3_finalize(st);
-        sqlite3_prepare_v2(db, t.insertSql.constData(), -1, &st, nullptr);
-        for (const auto &row : t.rows) {
-            sqlite3_reset(st);
-            for (size_t c = 0; c < row.size(); ++c)
-                bindValue(st, int(c) + 1, row[c]);
-            if (sqlite3_step(st) != SQLITE_DONE)
-                std::fprintf(stderr, "raw insert failed: %s\n", sqlite3_errmsg(db));
-        }
-        sqlite3_finalize(st);
-    }
-}
-
-int g_rawRows = 0;
-
+// The rows each save above wrote, written on the C API into the folder as it stood before the saves.
 void BM_RawSqlWrites(benchmark::State &state) {
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const CaseKey key = keyOf((1 + n++ * 7) % kCases);
-        std::vector<CaseRows> caseRows, sheetRows;
-        {
-            RawFile cases(g_casePath);
-            for (const char *table : kCaseTables)
-                caseRows.push_back(readRows(cases.handle(), table, U("管理１"), U("管理２"), key, false));
-        }
-        {
-            RawFile sheets(g_sheetPath);
-            for (const char *table : kSheetTables)
-                sheetRows.push_back(readRows(sheets.handle(), table, U("番号1"), U("番号2"), key, true));
-        }
-        g_rawRows = 0;
-        for (const auto *set : {&caseRows, &sheetRows})
-            for (const CaseRows &t : *set)
-                g_rawRows += int(t.rows.size());
-        state.ResumeTiming();
-
-        for (const auto &[path, rows, sheet] :
-             {std::tuple{g_casePath, &caseRows, false}, std::tuple{g_sheetPath, &sheetRows, true}}) {
-            RawFile file(path);
-            sqlite3_exec(file.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            writeRows(file.handle(), *rows, key, sheet);
-            sqlite3_exec(file.handle(), "COMMIT", nullptr, nullptr, nullptr);
-        }
-    }
+    for (auto _ : state)
+        g_replay->replayNext(state);
 }
 
 // Every case loaded in batch mode, as a batch run drives the card; with `recalc` the card recomputes after
@@ -351,35 +260,35 @@ void BM_BatchRecalc(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_SaveCard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RawSqlWrites)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Fixed counts: the raw side replays as many saves as the program made.
+BENCHMARK(BM_SaveCard)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSqlWrites)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BatchLoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BatchRecalc)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     QTemporaryDir dir;
-    // Settings the program writes stay in the run's own folder.
-    qputenv("HOME", QFile::encodeName(dir.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path() + QStringLiteral("/.config")));
+    UseOwnHome(dir);
+    WriteLog::get().install();
     QCoreApplication app(argc, argv);
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making %d cases...\n", kCases);
     makeWorkFolder(dir.path());
 
+    SaveReplay replay(dir.path());
+    replay.snapshot();
+    g_replay = &replay;
+
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto median = [](const char *name, int repeats) {
-        return g_perOp[std::string(name) + "/repeats:" + std::to_string(repeats) + "_median"];
-    };
-    // The batch runs are named with their fixed iteration count.
-    auto batchMedian = [](const char *name) { return g_perOp[std::string(name) + "/iterations:1/repeats:3_median"]; };
-    if (median("BM_RawSqlWrites", 5) > 0)
-        std::printf("ratio save of one transaction card among %d / raw SQL writes of its %d rows = %.2f (goal <= 3)\n",
-                    kCases, g_rawRows, median("BM_SaveCard", 5) / median("BM_RawSqlWrites", 5));
-    if (batchMedian("BM_BatchLoad") > 0)
-        std::printf("ratio batch recalculation of %d cards / loading them alone = %.2f (goal <= 2)\n", kCases,
-                    batchMedian("BM_BatchRecalc") / batchMedian("BM_BatchLoad"));
+    if (replay.saves() > 0)
+        std::printf("the first save wrote %s\n", replay.describe(0).c_str());
+    PrintRatio("save of one transaction card among " + std::to_string(kCases) +
+                   " / raw C API writes of the rows it wrote",
+               g_perOp, g_cpu, "BM_SaveCard", "BM_RawSqlWrites", "<= 3");
+    PrintRatio("batch recalculation of " + std::to_string(kCases) + " cards / loading them alone", g_perOp, g_cpu,
+               "BM_BatchRecalc", "BM_BatchLoad", "<= 2");
     benchmark::Shutdown();
     return 0;
 }

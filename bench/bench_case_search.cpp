@@ -1,8 +1,8 @@
 // The transaction-case list of 200,000 cases: (a) a search with three conditions (the prefecture anchor, a
 // land-type condition and a price range) listed into the 45-column list and marked with the cases the lots
-// use, beside one raw SQL query returning the same cases with the same values, written into a grid of the same
-// layout and marked from a raw read of the same slots; (b) the list sorted by its location sort key through the
-// grid's own sort, beside std::stable_sort of the same keys.
+// use, beside one SQL query on the SQLite C API returning the same cases with the same values, written into a grid of
+// the same layout and marked from a raw read of the same slots; (b) the list sorted by its location sort key through
+// the grid's own sort, beside std::stable_sort of the same keys.
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchRawSql.h"
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -27,12 +28,14 @@
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 
 using namespace doza;
+using namespace doza::bench;
 
 namespace {
 
@@ -41,7 +44,7 @@ const int kCases =
     qEnvironmentVariableIsSet("DOZA_BENCH_CASES") ? qEnvironmentVariableIntValue("DOZA_BENCH_CASES") : 200000;
 constexpr int kLots = 1000;
 constexpr int kSortCol = 44; // ｿｰﾄ所在
-std::map<std::string, double> g_perOp;
+std::map<std::string, double> g_perOp, g_cpu;
 
 // The value items of 取引宅地２ the search and the list read, and those of 取引宅地３.
 constexpr std::pair<int, int> kItems[] = {
@@ -217,42 +220,53 @@ void BM_RawQueryIntoGrid(benchmark::State &state) {
                                       "s.標準宅地番号２")
                            .arg(i);
     const QString slotSql = slotSelects.join(QStringLiteral(" UNION "));
+    // The text SQLite runs (names folded), made once: the loop below is the C API alone.
+    const QByteArray listSql = TranslateJetSql(sql).sql.toUtf8(), usedSql = TranslateJetSql(slotSql).sql.toUtf8();
+    const QByteArray land = QStringLiteral("宅地").toUtf8();
     const int cols = 45;
     for (auto _ : state) {
         GridModel grid;
         Jirei_Layout_T01(grid);
-        Database db;
-        DB_Open(db, caseTables().gszJireiDbPath);
-        db.BeginTrans();
-        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, {QStringLiteral("宅地"), 13.0, 50000.0});
-        const int count = int(rs.RecordCount());
-        grid.SetMaxRows(count);
-        int row = 0;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            ++row;
-            for (int c = 2; c <= cols; ++c)
-                grid.SetText(c, row, rs.Value(c - 2).toString());
+        std::vector<std::array<QString, cols - 1>> found;
+        {
+            RawFile db(caseTables().gszJireiDbPath);
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(db.handle(), listSql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+                state.SkipWithError(sqlite3_errmsg(db.handle()));
+                break;
+            }
+            sqlite3_bind_text(st, 1, land.constData(), int(land.size()), SQLITE_STATIC);
+            sqlite3_bind_double(st, 2, 13.0);
+            sqlite3_bind_double(st, 3, 50000.0);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                auto &r = found.emplace_back();
+                for (int c = 0; c < cols - 1; ++c)
+                    r[size_t(c)] = columnValue(st, c).toString();
+            }
+            sqlite3_finalize(st);
         }
-        rs.Close();
-        db.Rollback();
-        DB_Close(db);
+        const int count = int(found.size());
+        grid.SetMaxRows(count);
+        for (int row = 1; row <= count; ++row)
+            for (int c = 2; c <= cols; ++c)
+                grid.SetText(c, row, found[size_t(row - 1)][size_t(c - 2)]);
 
         grid.SetText(GridBlock(1, 1, 1, grid.MaxRows()), QStringLiteral("0"));
         QHash<std::pair<QString, double>, int> rows;
         for (int r = grid.MaxRows(); r >= 1; --r)
             rows.insert({grid.GetText(2, r), grid.GetText(3, r).toDouble()}, r);
-        Database sales;
-        DB_Open(sales, LotFilePath(QStringLiteral("SI_05.MDB")));
-        sales.Attach(RegisterDbPath(7), QStringLiteral("reg"));
-        Recordset used = sales.OpenRecordset(slotSql, RecordsetType::Snapshot);
-        for (; !used.IsEOF(); used.MoveNext()) {
-            const auto it = rows.constFind({used.Value(0).toString(), used.Value(1).toDouble()});
-            if (it != rows.cend())
-                grid.SetText(1, *it, QStringLiteral("1"));
+        {
+            RawFile sales(LotFilePath(QStringLiteral("SI_05.MDB")));
+            sales.attach(RegisterDbPath(7), "reg");
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(sales.handle(), usedSql.constData(), -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const auto it = rows.constFind({columnValue(st, 0).toString(), sqlite3_column_double(st, 1)});
+                if (it != rows.cend())
+                    grid.SetText(1, *it, QStringLiteral("1"));
+            }
+            sqlite3_finalize(st);
         }
-        used.Close();
-        sales.Detach(QStringLiteral("reg"));
-        DB_Close(sales);
         if (count != g_listed && g_listed != 0)
             state.SkipWithError("the raw query found other cases");
         benchmark::DoNotOptimize(grid.MaxRows());
@@ -336,15 +350,13 @@ int main(int argc, char **argv) {
     }
 
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto median = [](const char *name) { return g_perOp[std::string(name) + "/repeats:3_median"]; };
-    if (median("BM_RawQueryIntoGrid") > 0)
-        std::printf("ratio search of %d cases listing %d and marking / raw query into the grid = %.2f (goal <= 2)\n",
-                    kCases, g_listed, median("BM_SearchListMark") / median("BM_RawQueryIntoGrid"));
-    if (median("BM_StdStableSortKeys") > 0)
-        std::printf("ratio grid sort of %d rows / std::stable_sort of the keys = %.2f (goal <= 2)\n",
-                    int(g_rows.size()), median("BM_GridSort") / median("BM_StdStableSortKeys"));
+    bench::PrintRatio("search of " + std::to_string(kCases) + " cases listing " + std::to_string(g_listed) +
+                          " and marking / raw C API query into the grid",
+                      g_perOp, g_cpu, "BM_SearchListMark", "BM_RawQueryIntoGrid", "<= 2");
+    bench::PrintRatio("grid sort of " + std::to_string(g_rows.size()) + " rows / std::stable_sort of the keys", g_perOp,
+                      g_cpu, "BM_GridSort", "BM_StdStableSortKeys", "<= 2");
     benchmark::Shutdown();
     return 0;
 }

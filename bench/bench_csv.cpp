@@ -25,7 +25,7 @@ constexpr qint64 kFileBytes = qint64(50) << 20;
 QTemporaryDir *g_dir = nullptr;
 QString g_path;
 qint64 g_size = 0;
-std::map<std::string, double> g_perOp; // benchmark name -> ns per iteration
+std::map<std::string, double> g_perOp, g_cpu; // benchmark name -> ns per iteration
 
 // Japanese text, numbers, quoted fields with commas, doubled quotes and now and then a line break.
 void MakeFile() {
@@ -136,12 +136,13 @@ int main(int argc, char **argv) {
     std::printf("CSV file: %.1f MB\n", double(g_size) / (1 << 20));
     g_in.assign(size_t(g_size), 0);
     g_out.assign(size_t(g_size) * 3, 0); // UTF-8 needs up to 3 bytes per CP932 byte
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Throughput: the reader's time over iconv's, turned round.
     auto ratio = [](const char *reader, const char *raw) {
-        if (g_perOp.count(reader) && g_perOp.count(raw) && g_perOp[reader] > 0)
-            std::printf("ratio %-16s throughput reader/iconv = %.2f (goal >= 0.5)\n", reader,
-                        g_perOp[raw] / g_perOp[reader]);
+        if (g_perOp.count(reader) && g_perOp.count(raw) && g_perOp[reader] > 0 && g_cpu[reader] > 0)
+            bench::PrintRatio(std::string("CSV throughput ") + reader + " / iconv", g_perOp[raw] / g_perOp[reader],
+                              g_cpu[raw] / g_cpu[reader], ">= 0.5");
     };
     ratio("BM_Csv_ReadLine", "BM_Iconv_Utf16");
     ratio("BM_Csv_ReadToEnd", "BM_Iconv_Utf16");

@@ -16,7 +16,7 @@ using namespace doza;
 namespace {
 
 constexpr int kRows = 10000;
-std::map<std::string, double> g_perOp; // benchmark name -> ns per iteration
+std::map<std::string, double> g_perOp, g_cpu; // benchmark name -> ns per iteration
 
 TableDef BenchTable() {
     TableDef t;
@@ -184,14 +184,11 @@ BENCHMARK(BM_AddNew_Raw)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [](const char *layer, const char *raw) {
-        if (g_perOp.count(layer) && g_perOp.count(raw) && g_perOp[raw] > 0)
-            std::printf("ratio %-16s layer/raw = %.2f (goal <= 1.5)\n", layer, g_perOp[layer] / g_perOp[raw]);
-    };
-    ratio("BM_Seek_Layer", "BM_Seek_Raw");
-    ratio("BM_AddNew_Layer", "BM_AddNew_Raw");
+    bench::PrintRatio("database layer Seek / raw C API", g_perOp, g_cpu, "BM_Seek_Layer", "BM_Seek_Raw", "<= 1.5");
+    bench::PrintRatio("database layer AddNew / raw C API", g_perOp, g_cpu, "BM_AddNew_Layer", "BM_AddNew_Raw",
+                      "<= 1.5");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,17 +1,21 @@
-// Opening the determination screen's record on a lot of a work file of 3,000 lots (the lot recomputed, its
-// summary, decision record, individuality breakdown and price line; LoadDecision) beside loading the records it
-// shows alone through the same database layer: the lot's rows of the lot tree, register, memo prices, price
-// summary, decision file and individuality file (with its breakdown rows). Goal: within 2×.
+// Opening the determination screen's record on a lot of the filled work file of 3,000 lots (BenchWorkFile.h; the
+// lot recomputed, its summary, decision record, individuality breakdown and price line; LoadDecision) beside
+// loading the records it shows alone on the SQLite C API: the lot's rows of the lot tree, register, memo prices,
+// price summary, decision file and individuality file (with its breakdown rows), each file opened, read and
+// closed as the loader does, then exactly the rows the opening wrote (BenchReplay.h). Goal: within 2×.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchReplay.h"
 #include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -35,59 +39,23 @@ using namespace doza::bench;
 
 namespace {
 
-constexpr int kBreakdownRows = 10;
 std::map<std::string, double> g_real, g_cpu;
-QTemporaryDir *g_dir = nullptr;
+SaveReplay *g_replay = nullptr;
 
-void makeWorkFile() {
-    Database cell;
-    g_dir = MakeWorkFile(cell);
-    CreateDb_SI_09(1, work("SI_09.MDB"), cell);
-    CreateDb_SI_12(1, work("SI_12.MDB"), cell);
-
-    const QString memoName = memoFileName();
-    const QString main = QStringLiteral("主テーブル");
-    fill(RegisterDbPath(kShikuNo), main, [](Recordset &rs, int i) {
-        rs.SetValue(QStringLiteral("用途区分"), QStringLiteral("住宅"));
-        rs.SetValue(QStringLiteral("所在地番"), QStringLiteral("千代田%1番").arg(i));
-        rs.SetValue(QStringLiteral("地積"), 100.0 + i);
-    });
-    fill(work(memoName), main,
-         [](Recordset &rs, int i) { rs.SetValue(QStringLiteral("今回標準価格A"), 100000.0 + i); });
-    fill(work("SI_00.MDB"), main, [](Recordset &rs, int i) { rs.SetValue(QStringLiteral("標準価格"), 100000.0 + i); });
-    fill(work("SI_09.MDB"), main, [](Recordset &rs, int i) {
-        rs.SetValue(QStringLiteral("標準価格"), 100000.0 + i);
-        rs.SetValue(QStringLiteral("路線価"), 80000.0);
-        rs.SetValue(QStringLiteral("市場の特性"), QStringLiteral("市場の特性の文章"));
-        rs.SetValue(QStringLiteral("標準価格文章"), QStringLiteral("標準価格の文章"));
-    });
-    fill(work("SI_12.MDB"), main, [](Recordset &rs, int) { rs.SetValue(QStringLiteral("主税局内訳"), QString()); });
-    Database db = Database::OpenDatabase(work("SI_12.MDB"));
-    db.BeginTrans();
-    Recordset sub = db.OpenRecordset(QStringLiteral("サブテーブル１"), RecordsetType::Table);
-    for (int i = 0; i < kLots; ++i)
-        for (int r = 5; r < 5 + kBreakdownRows; ++r) {
-            sub.AddNew();
-            WriteLotKey(sub, lotKey(i));
-            sub.SetValue(QStringLiteral("行番号"), double(r));
-            sub.SetValue(QStringLiteral("対象格差率１"), -1.0);
-            sub.Update();
-        }
-    sub.Close();
-    db.CommitTrans();
-    db.Close();
+// The lot of the n-th opening, the same sequence in every benchmark.
+int lotOf(int n) {
+    return (n * 37) % kLots;
 }
-
-int g_next = 0;
 
 void BM_OpenDecision(benchmark::State &state) {
     DecisionEntry &e = decisionEntry();
+    int n = 0;
     for (auto _ : state) {
-        const int i = (g_next++ * 37) % kLots;
+        const int i = lotOf(n++);
         e.text[0] = kLotNo;
         e.number[0] = i + 1;
         e.number[1] = 0;
-        LoadDecision(e);
+        g_replay->record(state, [&] { LoadDecision(e); });
         if (e.number[2] == 0)
             state.SkipWithError("the lot was not loaded");
     }
@@ -95,69 +63,78 @@ void BM_OpenDecision(benchmark::State &state) {
 
 // The part of the opening that is the lot's recomputation (the check chain the load runs first).
 void BM_RecomputeOnly(benchmark::State &state) {
+    int n = 0;
     for (auto _ : state) {
-        LotKey key = lotKey((g_next++ * 37) % kLots);
+        LotKey key = lotKey(lotOf(n++));
         LotRecalcAll(nullptr, key, 1);
     }
 }
 
-// The rows the screen shows, each file opened, sought and closed as the loader does.
+// The rows the screen shows, each file opened, read and closed as the loader does.
 void BM_RecordsAlone(benchmark::State &state) {
     double sum = 0;
+    int n = 0;
     for (auto _ : state) {
-        const LotKey key = lotKey((g_next++ * 37) % kLots);
-        for (const QString &file : {QStringLiteral("SI_04.MDB"), QFileInfo(RegisterDbPath(kShikuNo)).fileName(),
-                                    MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::M), QStringLiteral("SI_00.MDB"),
-                                    QStringLiteral("SI_09.MDB"), QStringLiteral("SI_12.MDB")}) {
-            WithOpenDatabase(work(file), [&](Database &db) {
-                Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-                if (SeekLot(rs, key))
-                    sum += Nz_Num(rs.Value(1));
-                rs.Close();
-                if (file == u"SI_12.MDB") {
-                    Recordset sub = db.OpenRecordset(QStringLiteral("サブテーブル１"), RecordsetType::Table);
-                    sub.SetIndex(QStringLiteral("IDX1"));
-                    for (int r = 5; r < 5 + kBreakdownRows; ++r) {
-                        QVariantList k = key.Values();
-                        k << double(r);
-                        sub.Seek(QStringLiteral("="), k);
-                        if (!sub.NoMatch())
-                            sum += Nz_Num(sub.Value(QStringLiteral("対象格差率１")));
-                    }
-                    sub.Close();
+        const int i = lotOf(n++);
+        for (const QString &file :
+             {QStringLiteral("SI_04.MDB"), QFileInfo(RegisterDbPath(kShikuNo)).fileName(), memoFileName(),
+              QStringLiteral("SI_00.MDB"), QStringLiteral("SI_09.MDB"), QStringLiteral("SI_12.MDB")}) {
+            RawFile f(work(file));
+            sqlite3_stmt *st = nullptr;
+            const QString row = QStringLiteral("SELECT * FROM ") + N("主テーブル") + keyWhere();
+            sqlite3_prepare16_v2(f.handle(), row.utf16(), -1, &st, nullptr);
+            bindKey(st, i);
+            stepAll(st, sum);
+            sqlite3_finalize(st);
+            if (file == u"SI_12.MDB") {
+                const QString breakdown =
+                    QStringLiteral("SELECT %1 FROM %2").arg(N("対象格差率１"), N("サブテーブル１")) + keyWhere() +
+                    QStringLiteral(" AND %1 = ?6").arg(N("行番号"));
+                sqlite3_prepare16_v2(f.handle(), breakdown.utf16(), -1, &st, nullptr);
+                bindKey(st, i);
+                for (int r = 5; r < 5 + kBreakdownRows; ++r) {
+                    sqlite3_reset(st);
+                    sqlite3_bind_double(st, 6, r);
+                    stepAll(st, sum);
                 }
-            });
+                sqlite3_finalize(st);
+            }
         }
+        g_replay->replayNext(state);
     }
     benchmark::DoNotOptimize(sum);
 }
 
 } // namespace
 
-BENCHMARK(BM_OpenDecision)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_RecordsAlone)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_RecomputeOnly)->Unit(benchmark::kMillisecond)->MinTime(1);
+// Fixed counts: the raw side replays as many openings as the program made; the recomputation alone comes last, as
+// nothing replays its writes.
+BENCHMARK(BM_OpenDecision)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RecordsAlone)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RecomputeOnly)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char **argv) {
+    WriteLog::get().install();
+    QTemporaryDir home;
+    UseOwnHome(home);
     QCoreApplication app(argc, argv);
     SetMsgBoxHandler([](const MsgBoxCall &call) {
         std::fprintf(stderr, "message: %s\n", qPrintable(call.prompt));
         return vbOK;
     });
-    makeWorkFile();
+    std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
+    ReplayedWorkFile made(MakeFilledWorkFile());
+    SaveReplay &replay = made.replay;
+    g_replay = &replay;
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_real.count("BM_OpenDecision") && g_real.count("BM_RecordsAlone") && g_real["BM_RecordsAlone"] > 0)
-        std::printf("ratio opening the decision of a lot / loading its records alone (%d lots): %.2f wall, %.2f "
-                    "processor (goal <= 2)\n",
-                    kLots, g_real["BM_OpenDecision"] / g_real["BM_RecordsAlone"],
-                    g_cpu["BM_OpenDecision"] / g_cpu["BM_RecordsAlone"]);
+    PrintRatio("opening the decision of a lot / loading its records alone (" + std::to_string(kLots) + " lots)", g_real,
+               g_cpu, "BM_OpenDecision", "BM_RecordsAlone", "<= 2");
     if (g_real.count("BM_RecomputeOnly") && g_real["BM_RecordsAlone"] > 0)
         std::printf("  without the lot's recomputation: %.2f wall\n",
                     (g_real["BM_OpenDecision"] - g_real["BM_RecomputeOnly"]) / g_real["BM_RecordsAlone"]);
     SetMsgBoxHandler({});
     benchmark::Shutdown();
-    delete g_dir;
     return 0;
 }

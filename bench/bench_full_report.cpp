@@ -163,9 +163,9 @@ int main(int argc, char **argv) {
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (g_real.count("BM_FullReportPdf") && g_real.count("BM_PreparedPagesPdf") && g_real["BM_PreparedPagesPdf"] > 0) {
-        std::printf("ratio full report / prepared pages (%d lots, %zu pages): %.2f wall, %.2f processor (goal <= 3)\n",
-                    g_lots, g_prepared.size(), g_real["BM_FullReportPdf"] / g_real["BM_PreparedPagesPdf"],
-                    g_cpu["BM_FullReportPdf"] / g_cpu["BM_PreparedPagesPdf"]);
+        bench::PrintRatio("full report / prepared pages (" + std::to_string(g_lots) + " lots, " +
+                              std::to_string(g_prepared.size()) + " pages)",
+                          g_real, g_cpu, "BM_FullReportPdf", "BM_PreparedPagesPdf", "<= 3");
         std::printf("full report per lot %.1f ms: %d lots about %.0f s\n", g_real["BM_FullReportPdf"] / g_lots,
                     bench::kLots, g_real["BM_FullReportPdf"] / g_lots * bench::kLots / 1000.0);
     }

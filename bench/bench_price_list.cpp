@@ -1,16 +1,21 @@
-// The price list of a work file of 3,000 lots (every lot recomputed, then listed) beside raw SQL reads of the
-// same rows, written directly on the SQLite C API: the lot tree in key order, each child's parent, and each
-// lot's row in the register, memo-price, price-summary, decision and income files (with the direct-method
-// case values where the lot uses them).
+// The price list of the filled work file of 3,000 lots (BenchWorkFile.h; every lot recomputed, then listed)
+// beside the SQLite C API on the same rows: what the check chain reads of every lot (BenchRawChain.h), the lot
+// tree in key order, each child's parent, and each lot's row in the register, memo-price, price-summary, decision
+// and income files (with the direct-method case values where the lot uses them), then exactly the rows the
+// list's recomputation wrote (BenchReplay.h).
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchRawChain.h"
+#include "BenchReplay.h"
 #include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <sqlcipher/sqlite3.h>
 
 #include "common/Context.h"
@@ -22,6 +27,7 @@
 #include "lots/PriceList.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
+#include "platform/msgbox/MsgBox.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
@@ -36,62 +42,15 @@ using namespace doza::bench;
 namespace {
 
 std::map<std::string, double> g_real, g_cpu; // benchmark name -> real and CPU ms per iteration
-
-QTemporaryDir *g_dir = nullptr;
-
-bool directMethod(int i) {
-    return i % 10 == 0;
-}
-
-void makeWorkFile() {
-    Database cell;
-    g_dir = MakeWorkFile(cell);
-    CreateDb_SI_06(1, work("SI_06.MDB"), cell);
-    Create_ShuekiDB(QStringLiteral("SI_S01"), work("SI_S01.MDB"), cell);
-    CreateDb_SI_09(1, work("SI_09.MDB"), cell);
-
-    const QString memoName = memoFileName();
-    const QString main = QStringLiteral("主テーブル");
-    fill(RegisterDbPath(kShikuNo), main, [](Recordset &rs, int i) {
-        rs.SetValue(QStringLiteral("整理番号"), double(i + 1));
-        rs.SetValue(QStringLiteral("用途区分№"), double(i % 7));
-        rs.SetValue(QStringLiteral("用途区分"), QStringLiteral("住宅"));
-        rs.SetValue(QStringLiteral("所在地番"), QStringLiteral("千代田%1番").arg(i));
-        rs.SetValue(QStringLiteral("地積"), 100.0 + i);
-    });
-    fill(work(memoName), main, [](Recordset &rs, int i) {
-        rs.SetValue(QStringLiteral("今回標準価格A"), 100000.0 + i);
-        rs.SetValue(QStringLiteral("今回鑑定価格C"), 99000.0 + i);
-    });
-    fill(work("SI_00.MDB"), main, [](Recordset &rs, int i) {
-        int n = 0;
-        for (const char *f : {"比準価格", "収益価格", "積算価格", "公示価格", "基準価格", "標準価格", "個性率",
-                              "鑑定価格", "総額", "地域格差"})
-            rs.SetValue(QString::fromUtf8(f), 1000.0 * ++n + i);
-    });
-    fill(work("SI_09.MDB"), main, [](Recordset &rs, int i) { rs.SetValue(QStringLiteral("路線時価"), 5000.0 + i); });
-    fill(work("SI_06.MDB"), main, [](Recordset &rs, int i) {
-        rs.SetValue(QStringLiteral("算定方法"), directMethod(i) ? 1.0 : 2.0);
-        rs.SetValue(QStringLiteral("直管理"), QStringLiteral("K"));
-        rs.SetValue(QStringLiteral("直番号"), double(i));
-    });
-    Database direct = Database::OpenDatabase(work("SI_S01.MDB"));
-    direct.BeginTrans();
-    for (int i = 0; i < kLots; i += 10)
-        for (const auto &[page, no] : {std::pair{2, 42}, {2, 43}, {6, 10}})
-            direct.Execute(
-                QStringLiteral("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('K', ?, ?, ?, ?)"),
-                {double(i), double(page), double(no), 300.0 + i});
-    direct.CommitTrans();
-    direct.Close();
-}
+SaveReplay *g_replay = nullptr;
 
 void BM_PriceList(benchmark::State &state) {
     GridModel grid;
-    for (auto _ : state) {
-        if (!BuildPriceList(grid) || grid.MaxRows() != kLots)
-            state.SkipWithError("the list was not built");
-    }
+    for (auto _ : state)
+        g_replay->record(state, [&] {
+            if (!BuildPriceList(grid) || grid.MaxRows() != kLots)
+                state.SkipWithError("the list was not built");
+        });
 }
 
 // The part of the list that is the recomputation: every lot through the check chain in one save.
@@ -106,21 +65,8 @@ void BM_RecomputeOnly(benchmark::State &state) {
 
 // ---- the raw side ----
 
-sqlite3 *openRaw(const QString &path) {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    RegisterSqlExtensions(db);
-    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
-    return db;
-}
-
 QString q(const char *name) {
-    return QLatin1Char('`') + FoldName(QString::fromUtf8(name)) + QLatin1Char('`');
-}
-
-QString keyWhere() {
-    return QStringLiteral(" WHERE %1 = ?1 AND %2 = ?2 AND %3 = ?3 AND %4 = ?4 AND %5 = ?5")
-        .arg(q("市区町村№"), q("市区町村"), q("標準宅地番号"), q("標準宅地番号１"), q("標準宅地番号２"));
+    return N(name);
 }
 
 sqlite3_stmt *prepare(sqlite3 *db, const QString &sql) {
@@ -152,13 +98,14 @@ struct Lookup {
 void BM_RawReads(benchmark::State &state) {
     const QString main = q("主テーブル");
     for (auto _ : state) {
-        sqlite3 *tree = openRaw(work("SI_04.MDB"));
-        sqlite3 *reg = openRaw(RegisterDbPath(kShikuNo));
-        sqlite3 *memo = openRaw(work(MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::M)));
-        sqlite3 *summary = openRaw(work("SI_00.MDB"));
-        sqlite3 *decision = openRaw(work("SI_09.MDB"));
-        sqlite3 *income = openRaw(work("SI_06.MDB"));
-        sqlite3 *direct = openRaw(work("SI_S01.MDB"));
+        Files fs;
+        Raw memoFile(work(memoFileName()));
+        fs.begin();
+        double sum = 0;
+        for (int i = 0; i < kLots; ++i)
+            sum += rawChainLot(fs, i);
+        sqlite3 *tree = fs.tree.db(), *reg = fs.reg.db(), *memo = memoFile.db(), *summary = fs.summary.db();
+        sqlite3 *decision = fs.decision.db(), *income = fs.income.db(), *direct = fs.directCases.db();
         sqlite3_stmt *walk =
             prepare(tree, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8 FROM %9 ORDER BY %10, %11, %3, %4, %5")
                               .arg(q("標準宅地番号"), q("標準宅地番号１"), q("標準宅地番号２"), q("親"), q("位置"),
@@ -178,12 +125,6 @@ void BM_RawReads(benchmark::State &state) {
                                           .arg(q("地域格差"), main) +
                                       keyWhere())};
         Lookup d{prepare(decision, QStringLiteral("SELECT %1 FROM %2").arg(q("路線時価"), main) + keyWhere())};
-        // The list's recomputation writes each lot's summary row: the raw side writes the same rows.
-        sqlite3_exec(summary, "BEGIN", nullptr, nullptr, nullptr);
-        Lookup w{prepare(summary, QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = ?2, %4 = ?3, %5 = ?4, %6 = ?5")
-                                          .arg(main, q("市区町村№"), q("市区町村"), q("標準宅地番号"),
-                                               q("標準宅地番号１"), q("標準宅地番号２")) +
-                                      keyWhere())};
         sqlite3_stmt *inc = prepare(
             income, QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(q("算定方法"), q("直管理"), q("直番号"), main) +
                         keyWhere());
@@ -191,7 +132,6 @@ void BM_RawReads(benchmark::State &state) {
             prepare(direct, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 AND %4 = ?2 AND %5 = ?3 "
                                            "AND %6 = ?4")
                                 .arg(q("値"), q("直接法２"), q("管理１"), q("管理２"), q("頁番号"), q("値番号")));
-        double sum = 0;
         int rows = 0;
         while (sqlite3_step(walk) == SQLITE_ROW) {
             ++rows;
@@ -201,7 +141,6 @@ void BM_RawReads(benchmark::State &state) {
                 const QString p = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_text16(walk, 5)));
                 sum += parent.read(p, sqlite3_column_double(walk, 6), sqlite3_column_double(walk, 7));
             }
-            w.read(lotNo, n1, n2);
             sum += r.read(lotNo, n1, n2) + m.read(lotNo, n1, n2) + s.read(lotNo, n1, n2) + d.read(lotNo, n1, n2);
             Lookup incomeRow{inc};
             sum += incomeRow.read(lotNo, n1, n2);
@@ -219,42 +158,50 @@ void BM_RawReads(benchmark::State &state) {
                 }
             }
         }
-        sqlite3_exec(summary, "COMMIT", nullptr, nullptr, nullptr);
+        for (sqlite3_stmt *st : {walk, parent.s, r.s, m.s, s.s, d.s, inc, val})
+            sqlite3_finalize(st);
+        fs.commit();
         benchmark::DoNotOptimize(sum);
         if (rows != kLots)
             state.SkipWithError("the raw walk missed lots");
-        for (sqlite3_stmt *st : {walk, parent.s, r.s, m.s, s.s, d.s, w.s, inc, val})
-            sqlite3_finalize(st);
-        for (sqlite3 *db : {tree, reg, memo, summary, decision, income, direct})
-            sqlite3_close(db);
+        g_replay->replayNext(state);
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_PriceList)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_RecomputeOnly)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_RawReads)->Unit(benchmark::kMillisecond)->MinTime(2);
+// Fixed counts: the raw side replays as many lists as the program made; the recomputation alone comes last, as
+// nothing replays its writes.
+BENCHMARK(BM_PriceList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawReads)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RecomputeOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv) {
+    WriteLog::get().install();
+    QTemporaryDir home;
+    UseOwnHome(home);
     QCoreApplication app(argc, argv);
-    makeWorkFile();
+    SetMsgBoxHandler({});
+    std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
+    ReplayedWorkFile made(MakeFilledWorkFile());
+    SaveReplay &replay = made.replay;
+    g_replay = &replay;
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_real.count("BM_PriceList") && g_real.count("BM_RawReads") && g_cpu["BM_RawReads"] > 0) {
-        const double listReal = g_real["BM_PriceList"], listCpu = g_cpu["BM_PriceList"];
-        const double rawReal = g_real["BM_RawReads"], rawCpu = g_cpu["BM_RawReads"];
-        std::printf("ratio price list / raw reads and writes of the same rows (%d lots): %.2f wall, %.2f processor "
-                    "(goal <= 3)\n",
-                    kLots, listReal / rawReal, listCpu / rawCpu);
-        if (g_real.count("BM_RecomputeOnly")) {
-            const double recReal = g_real["BM_RecomputeOnly"], recCpu = g_cpu["BM_RecomputeOnly"];
+    PrintRatio("price list / raw C API reads and writes of the same rows (" + std::to_string(kLots) + " lots)", g_real,
+               g_cpu, "BM_PriceList", "BM_RawReads", "<= 3");
+    if (g_real.count("BM_RecomputeOnly") && g_real["BM_RawReads"] > 0) {
+        if (g_real["BM_RecomputeOnly"] < g_real["BM_PriceList"])
             std::printf("  without the recomputation of every lot: %.2f wall, %.2f processor\n",
-                        (listReal - recReal) / rawReal, (listCpu - recCpu) / rawCpu);
-        }
+                        (g_real["BM_PriceList"] - g_real["BM_RecomputeOnly"]) / g_real["BM_RawReads"],
+                        (g_cpu["BM_PriceList"] - g_cpu["BM_RecomputeOnly"]) / g_cpu["BM_RawReads"]);
+        else
+            std::printf("  the check chain over every lot alone (%.0f ms) took longer than the whole list (%.0f ms)\n",
+                        g_real["BM_RecomputeOnly"], g_real["BM_PriceList"]);
     }
+    if (replay.saves() > 0)
+        std::printf("the first list wrote %s\n", replay.describe(0).c_str());
     benchmark::Shutdown();
-    delete g_dir;
     return 0;
 }

@@ -1,5 +1,6 @@
 // Saving one lot of the register (register rows, drawing row, recomputation with the price-summary row, all in
-// one transaction) against raw SQL writes of the same rows, on a work file of 3,000 lots.
+// one transaction; every save changes the lot's values) against the C API writing the rows that save wrote
+// (BenchReplay.h), on a work file of 3,000 lots.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchReplay.h"
 #include <cstdio>
 #include <map>
-#include <sqlcipher/sqlite3.h>
 
 #include "common/Context.h"
 #include "common/TitleInfo.h"
@@ -24,19 +25,16 @@
 #include "storage/RegisterDb.h"
 
 using namespace doza;
+using namespace doza::bench;
 
 namespace {
 
 constexpr int kLots = 3000;
-std::map<std::string, double> g_perOp;
+std::map<std::string, double> g_perOp, g_cpu;
 QTemporaryDir *g_dir = nullptr;
 
 LotKey lotKey(int i) {
     return LotKey{7, QStringLiteral("東町"), QStringLiteral("A%1").arg(i % 60), double(i), 0};
-}
-
-QString name(const QString &field) {
-    return QuoteName(FoldName(field));
 }
 
 // Every input with a value, the key inputs showing the lot.
@@ -110,131 +108,53 @@ void makeWorkFile() {
     }
 }
 
+SaveReplay *g_replay = nullptr;
+
 void BM_SaveLotRecord(benchmark::State &state) {
     RegisterEntry entry;
-    int i = 0;
+    static int i = 0; // over the repetitions: every save gives its lot values it does not hold yet
     for (auto _ : state) {
         state.PauseTiming();
-        const LotKey key = lotKey(1 + (i++ * 7) % (kLots - 1));
-        fillInputs(entry.inputs, key, i);
+        const LotKey key = lotKey(1 + (i * 7) % (kLots - 1));
+        fillInputs(entry.inputs, key, ++i);
         entry.registerKey = key;
         state.ResumeTiming();
-        if (!SaveLotRecord(entry, 0))
-            state.SkipWithError("save failed");
+        g_replay->record(state, [&] {
+            if (!SaveLotRecord(entry, 0))
+                state.SkipWithError("save failed");
+        });
     }
 }
 
-// The same rows written with prepared raw statements: each file opened, updated in a transaction and closed.
+// The rows each save above wrote, written on the C API into the folder as it stood before the saves.
 void BM_RawSqlWrites(benchmark::State &state) {
-    struct Target {
-        const char *file;
-        QString table;
-        QStringList keyCols;
-        QList<const RegisterItem *> items; // register fields written
-        QStringList drawingCols;           // drawing columns written
-    };
-    QList<const RegisterItem *> mainItems, subItems;
-    for (const RegisterItem &item : RegisterItems()) {
-        if (item.flags & regKey)
-            continue;
-        (item.table == RegTable::Main ? mainItems : subItems) << &item;
-    }
-    const QStringList keys = LotKeyFields();
-    const QStringList drawingCols{"F_YOTO", "F_TISEKI", "F_SYOZAI", "F_JUKYO", "F_NAME"};
-    auto update = [&](const QString &table, const QStringList &set, const QStringList &where) {
-        QStringList s, w;
-        for (const QString &c : set)
-            s << name(c) + " = ?";
-        for (const QString &c : where)
-            w << name(c) + " = ?";
-        return ("UPDATE " + name(table) + " SET " + s.join(", ") + " WHERE " + w.join(" AND ")).toUtf8();
-    };
-    auto fieldsOf = [](const QList<const RegisterItem *> &items) {
-        QStringList f;
-        for (const RegisterItem *item : items)
-            f << QString::fromUtf8(item->field);
-        return f;
-    };
-    const QByteArray mainSql = update(QStringLiteral("主テーブル"), fieldsOf(mainItems), keys);
-    const QByteArray subSql = update(QStringLiteral("サブテーブル"), fieldsOf(subItems), keys);
-    const QByteArray drawingSql = update(QStringLiteral("T_HYOTAKU"), drawingCols, ClsTHyotaku::KeyNames());
-    const QByteArray summarySql = update(QStringLiteral("主テーブル"), keys, keys);
-
-    auto bind = [](sqlite3_stmt *st, int at, const QVariant &v) {
-        if (v.typeId() == QMetaType::QString) {
-            const QByteArray t = v.toString().toUtf8();
-            sqlite3_bind_text(st, at, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_double(st, at, v.toDouble());
-        }
-    };
-    auto run = [&](sqlite3 *db, const QByteArray &sql, const QVariantList &values) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
-        for (int k = 0; k < values.size(); ++k)
-            bind(st, k + 1, values[k]);
-        if (sqlite3_step(st) != SQLITE_DONE || sqlite3_changes(db) != 1)
-            std::fprintf(stderr, "raw write failed: %s\n", sqlite3_errmsg(db));
-        sqlite3_finalize(st);
-    };
-    auto open = [](const char *file) {
-        sqlite3 *db = nullptr;
-        sqlite3_open_v2(QFile::encodeName(LotFilePath(QString::fromLatin1(file))).constData(), &db,
-                        SQLITE_OPEN_READWRITE, nullptr);
-        RegisterSqlExtensions(db);
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        return db;
-    };
-    auto close = [](sqlite3 *db) {
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    };
-
-    RegisterRecord in;
-    int i = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const LotKey key = lotKey(1 + (i++ * 7) % (kLots - 1));
-        fillInputs(in, key, i);
-        QVariantList mainValues, subValues;
-        for (const RegisterItem *item : mainItems)
-            mainValues << in.FieldValue(*item);
-        for (const RegisterItem *item : subItems)
-            subValues << in.FieldValue(*item);
-        state.ResumeTiming();
-
-        sqlite3 *reg = open("SI_007_H.MDB");
-        run(reg, mainSql, mainValues + key.Values());
-        run(reg, subSql, subValues + key.Values());
-        sqlite3 *drawing = open("GenkyoMap.mdb");
-        run(drawing, drawingSql,
-            QVariantList{in.Text(3), in.Number(9), in.Text(6), in.Text(7), in.Text(8)} + key.Values());
-        sqlite3 *summary = open("SI_00.MDB");
-        run(summary, summarySql, key.Values() + key.Values());
-        close(reg);
-        close(drawing);
-        close(summary);
-    }
+    for (auto _ : state)
+        g_replay->replayNext(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_SaveLotRecord)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RawSqlWrites)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Fixed counts: the raw side replays as many saves as the program made.
+BENCHMARK(BM_SaveLotRecord)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawSqlWrites)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
+    WriteLog::get().install();
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     g_dir = &dir;
     SetMsgBoxHandler({});
     makeWorkFile();
+    SaveReplay replay(dir.path());
+    replay.snapshot();
+    g_replay = &replay;
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto median = [](const char *n) { return g_perOp[std::string(n) + "/repeats:5_median"]; };
-    if (median("BM_RawSqlWrites") > 0)
-        std::printf("ratio save of one lot among %d / raw SQL writes of its rows = %.2f (goal <= 3)\n", kLots,
-                    median("BM_SaveLotRecord") / median("BM_RawSqlWrites"));
+    if (replay.saves() > 0)
+        std::printf("the first save wrote %s\n", replay.describe(0).c_str());
+    PrintRatio("save of one register lot among " + std::to_string(kLots) + " / raw C API writes of the rows it wrote",
+               g_perOp, g_cpu, "BM_SaveLotRecord", "BM_RawSqlWrites", "<= 3");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,11 +1,14 @@
 // The register list of 3,000 filled lots (the search with its conditions through the opener, into the
-// 18-column list grid) beside a raw SELECT of the same rows written into a grid model of the same size.
+// 18-column list grid) beside a raw SELECT of the same rows on the SQLite C API written into a grid model of the
+// same size.
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchRawSql.h"
+#include <array>
 #include <cstdio>
 #include <map>
 
@@ -19,11 +22,12 @@
 #include "storage/RegisterDb.h"
 
 using namespace doza;
+using namespace doza::bench;
 
 namespace {
 
 constexpr int kLots = 3000;
-std::map<std::string, double> g_perOp;
+std::map<std::string, double> g_perOp, g_cpu;
 
 void makeRegister(const QString &root) {
     SetAppPath(root);
@@ -67,35 +71,45 @@ void BM_RegisterList(benchmark::State &state) {
     }
 }
 
-// The floor: the same rows read by one SELECT and written as text into a grid of the same layout.
+// The floor: the same rows read by one SELECT on the SQLite C API and written as text into a grid of the same
+// layout.
 void BM_RawSelectIntoGrid(benchmark::State &state) {
-    const QString sql = QStringLiteral(
-        "SELECT 市区町村, 整理番号, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 略称, 用途区分, 予備文字, 分科会, "
-        "担当鑑定士, 所在地番, 市区町村№, 住居表示, 確定フラグ, 緯度, 経度 FROM 主テーブル WHERE 市区町村№ = ? ORDER "
-        "BY "
-        "市区町村№, 市区町村, 整理番号, 標準宅地番号, 標準宅地番号１, 標準宅地番号２");
+    QByteArrayList cols;
+    for (const char *c :
+         {"市区町村", "整理番号", "標準宅地番号", "標準宅地番号１", "標準宅地番号２", "略称", "用途区分", "予備文字",
+          "分科会", "担当鑑定士", "所在地番", "市区町村№", "住居表示", "確定フラグ", "緯度", "経度"})
+        cols << quoted(QString::fromUtf8(c));
+    QByteArrayList order;
+    for (const char *c : {"市区町村№", "市区町村", "整理番号", "標準宅地番号", "標準宅地番号１", "標準宅地番号２"})
+        order << quoted(QString::fromUtf8(c));
+    const QByteArray sql = "SELECT " + cols.join(", ") + " FROM " + quoted(QStringLiteral("主テーブル")) + " WHERE " +
+                           quoted(QStringLiteral("市区町村№")) + " = ? ORDER BY " + order.join(", ");
     for (auto _ : state) {
         GridModel grid;
         SetupRegisterListGrid(grid);
-        Database db = Database::OpenDatabase(RegisterDbPath(7));
-        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, {7.0});
         std::vector<std::array<QString, 16>> rows;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            auto &r = rows.emplace_back();
-            for (int i = 0; i < 16; ++i)
-                r[i] = rs.Value(i).toString();
+        {
+            RawFile db(RegisterDbPath(7));
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr);
+            sqlite3_bind_double(st, 1, 7.0);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                auto &r = rows.emplace_back();
+                for (int i = 0; i < 16; ++i)
+                    r[size_t(i)] = columnValue(st, i).toString();
+            }
+            sqlite3_finalize(st);
         }
-        rs.Close();
-        db.Close();
         grid.SetMaxRows(int(rows.size()));
         int row = 0;
         for (const auto &r : rows) {
             ++row;
             grid.SetText(1, row, QStringLiteral("0"));
             for (int i = 0; i < 16; ++i)
-                grid.SetText(i + 2, row, r[i]);
+                grid.SetText(i + 2, row, r[size_t(i)]);
         }
-        benchmark::DoNotOptimize(grid.MaxRows());
+        if (grid.MaxRows() != kLots)
+            state.SkipWithError("raw list incomplete");
     }
 }
 
@@ -109,12 +123,10 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     makeRegister(dir.path());
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto median = [](const char *name) { return g_perOp[std::string(name) + "/repeats:5_median"]; };
-    if (median("BM_RawSelectIntoGrid") > 0)
-        std::printf("ratio register list of %d lots / raw SELECT into the grid = %.2f (goal <= 2)\n", kLots,
-                    median("BM_RegisterList") / median("BM_RawSelectIntoGrid"));
+    bench::PrintRatio("register list of " + std::to_string(kLots) + " lots / raw C API SELECT + grid fill", g_perOp,
+                      g_cpu, "BM_RegisterList", "BM_RawSelectIntoGrid", "<= 2");
     benchmark::Shutdown();
     return 0;
 }

@@ -17,6 +17,7 @@
 
 #include "BenchCollect.h"
 #include <cstdio>
+#include <ctime>
 #include <map>
 
 #include "common/Context.h"
@@ -150,13 +151,28 @@ std::unique_ptr<ReportPage> FilledPage(int mode) {
 
 QSize g_shownSize(595, 842); // pixels of the page in the preview window, measured by the first preview run
 
+// Processor seconds of this process, for the manually timed runs (their iterations hold work outside the time).
+double processorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+bool g_failed = false; // a run that could not measure: the program ends with 1
+
+// Mean processor seconds of the timed part of each manually timed benchmark.
+std::map<std::string, std::pair<double, int>> g_manualCpu;
+
 // Timed from the job's first call until the preview window has drawn the page; closing the window (which
-// writes its state) is not part of it.
+// writes its state) is not part of it. A run that finds no preview window fails.
 void BM_PreviewFirstPage(benchmark::State &state) {
+    auto &cpu = g_manualCpu["BM_PreviewFirstPage"];
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        double seconds = 0;
+        const double cpuStart = processorSeconds();
+        double seconds = 0, cpuSeconds = 0;
+        bool shown = false;
         printJob().giPageCount = 0;
         auto page = FilledPage(kPrintPreview);
         CloseReportPage(page, kPrintPreview);
@@ -164,20 +180,31 @@ void BM_PreviewFirstPage(benchmark::State &state) {
             auto *w = qobject_cast<SI_Preview *>(FindLoadedForm(SI_Preview::kFormName));
             if (!w)
                 return;
-            const QImage shown = w->VsP->widget()->grab().toImage(); // the page drawn as on the screen
+            const QImage image = w->VsP->widget()->grab().toImage(); // the page drawn as on the screen
             seconds = clock.nsecsElapsed() / 1e9;
-            g_shownSize = shown.size();
+            cpuSeconds = processorSeconds() - cpuStart;
+            shown = !image.isNull();
+            g_shownSize = image.size();
             w->cmdClose->click();
         });
         EndPrintJob(kPrintPreview, false, 1);
+        if (!shown) {
+            state.SkipWithError("the preview window was not found or showed no page");
+            g_failed = true;
+            break;
+        }
         state.SetIterationTime(seconds);
+        cpu.first += cpuSeconds;
+        ++cpu.second;
     }
 }
 
 void BM_PageAlone(benchmark::State &state) {
+    auto &cpu = g_manualCpu["BM_PageAlone"];
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        const double cpuStart = processorSeconds();
         auto page = FilledPage(kPrintPrinter);
         QImage image(g_shownSize, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -186,6 +213,8 @@ void BM_PageAlone(benchmark::State &state) {
         p.end();
         page.reset();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        cpu.first += processorSeconds() - cpuStart;
+        ++cpu.second;
     }
 }
 
@@ -211,16 +240,23 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_real.count("BM_EnginePdf") && g_real.count("BM_DirectPdf") && g_real["BM_DirectPdf"] > 0)
-        std::printf("ratio engine PDF / direct QPdfWriter (%d pages): %.2f wall, %.2f processor (goal <= 2)\n", kPages,
-                    g_real["BM_EnginePdf"] / g_real["BM_DirectPdf"], g_cpu["BM_EnginePdf"] / g_cpu["BM_DirectPdf"]);
-    if (g_real.count("BM_PreviewFirstPage") && g_real.count("BM_PageAlone") && g_real["BM_PageAlone"] > 0)
-        std::printf("ratio first preview page shown / that page drawn alone: %.2f (goal <= 2)\n",
-                    g_real["BM_PreviewFirstPage"] / g_real["BM_PageAlone"]);
+    bench::PrintRatio("engine PDF / direct QPdfWriter (" + std::to_string(kPages) + " pages)", g_real, g_cpu,
+                      "BM_EnginePdf", "BM_DirectPdf", "<= 2");
+    const auto meanCpu = [](const char *name) {
+        const auto &[sum, n] = g_manualCpu[name];
+        return n > 0 ? sum / n : 0.0;
+    };
+    if (g_real.count("BM_PreviewFirstPage") && g_real.count("BM_PageAlone") && g_real["BM_PageAlone"] > 0 &&
+        meanCpu("BM_PageAlone") > 0)
+        bench::PrintRatio("first preview page shown / that page drawn alone",
+                          g_real["BM_PreviewFirstPage"] / g_real["BM_PageAlone"],
+                          meanCpu("BM_PreviewFirstPage") / meanCpu("BM_PageAlone"), "<= 2");
+    else
+        std::printf("ratio first preview page shown / that page drawn alone: not measured (goal <= 2)\n");
     if (qEnvironmentVariableIsSet("DOZA_BENCH_KEEP")) // for a look at the pages
         QFile::copy(g_dir->filePath(QStringLiteral("engine.pdf")), QDir::temp().filePath(QStringLiteral("engine.pdf")));
     SetMsgBoxHandler({});
     benchmark::Shutdown();
     delete g_dir;
-    return 0;
+    return g_failed ? 1 : 0;
 }

@@ -18,7 +18,7 @@ using namespace doza;
 
 namespace {
 
-std::map<std::string, double> g_perOp;
+std::map<std::string, double> g_perOp, g_cpu;
 
 void BM_LoadSettings(benchmark::State &state) {
     for (auto _ : state)
@@ -46,11 +46,10 @@ int main(int argc, char **argv) {
     workFile().glFileNo = 1;
     EnsureSettingsDb();
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_perOp["BM_OpenAndCloseSettingsDb"] > 0)
-        std::printf("ratio full settings load / one open and close = %.2f\n",
-                    g_perOp["BM_LoadSettings"] / g_perOp["BM_OpenAndCloseSettingsDb"]);
+    bench::PrintRatio("full settings load / one open and close", g_perOp, g_cpu, "BM_LoadSettings",
+                      "BM_OpenAndCloseSettingsDb", "-");
     benchmark::Shutdown();
     return 0;
 }

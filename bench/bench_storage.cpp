@@ -11,30 +11,33 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/DbOpener.h"
 #include "storage/FolderSettings.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/SchemaVersion.h"
 #include "storage/StartupCheck.h"
-#include <QDirIterator>
 #include "storage/UpgradeEngine.h"
+#include <QDirIterator>
 
 using namespace doza;
 
 namespace {
 
 constexpr int kLots = 3000;
-std::map<std::string, double> g_perOp;
+std::map<std::string, double> g_perOp, g_cpu;
 QTemporaryDir *g_dir = nullptr;
 
-QString work() { return g_dir->path() + "/DATA/0001"; }
-QString fixture() { return g_dir->path() + "/fixture.mdb"; }
+QString work() {
+    return g_dir->path() + "/DATA/0001";
+}
+QString fixture() {
+    return g_dir->path() + "/fixture.mdb";
+}
 
-void makeFixture()
-{
+void makeFixture() {
     folders().gszDataPath = g_dir->path() + "/DATA";
     QDir().mkpath(work());
     Database db;
@@ -51,14 +54,12 @@ void makeFixture()
     db.Close();
 }
 
-void placeFixture(const QString &target)
-{
+void placeFixture(const QString &target) {
     QFile::remove(target);
     QFile::copy(fixture(), target);
 }
 
-void BM_Rebuild_Engine(benchmark::State &state)
-{
+void BM_Rebuild_Engine(benchmark::State &state) {
     const QString target = work() + "/SI_05.MDB";
     for (auto _ : state) {
         state.PauseTiming();
@@ -69,8 +70,7 @@ void BM_Rebuild_Engine(benchmark::State &state)
     }
 }
 
-void BM_Rebuild_InsertSelect(benchmark::State &state)
-{
+void BM_Rebuild_InsertSelect(benchmark::State &state) {
     const QString old = work() + "/old.mdb";
     const QString fresh = work() + "/fresh.mdb";
     for (auto _ : state) {
@@ -87,8 +87,9 @@ void BM_Rebuild_InsertSelect(benchmark::State &state)
         sqlite3_exec(db, attach.constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name FROM old.sqlite_master WHERE type = 'table' AND name NOT LIKE '\\_doza%' ESCAPE '\\'",
-                           -1, &s, nullptr);
+        sqlite3_prepare_v2(
+            db, "SELECT name FROM old.sqlite_master WHERE type = 'table' AND name NOT LIKE '\\_doza%' ESCAPE '\\'", -1,
+            &s, nullptr);
         std::vector<std::string> tables;
         while (sqlite3_step(s) == SQLITE_ROW)
             tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
@@ -109,8 +110,7 @@ void BM_Rebuild_InsertSelect(benchmark::State &state)
 // A program folder whose whole tree is already up to date.
 QString g_program;
 
-void prepareTree()
-{
+void prepareTree() {
     g_program = g_dir->path() + "/prog";
     QDir().mkpath(g_program);
     ResetContexts();
@@ -119,8 +119,7 @@ void prepareTree()
     CheckStorageAtStartup();
 }
 
-void BM_StartupCheck_UpToDate(benchmark::State &state)
-{
+void BM_StartupCheck_UpToDate(benchmark::State &state) {
     for (auto _ : state) {
         ReadFolderSettings();
         CheckStorageAtStartup();
@@ -128,12 +127,11 @@ void BM_StartupCheck_UpToDate(benchmark::State &state)
 }
 
 // The least the check could do: open every database of the tree once and read its stamp.
-void BM_OpenEveryDatabaseAndReadStamp(benchmark::State &state)
-{
+void BM_OpenEveryDatabaseAndReadStamp(benchmark::State &state) {
     QStringList files;
-    for (const QString &root : {folders().gszDataPath, folders().gszCaseMasterPath, folders().gszLotMasterPath,
-                                folders().gszUnifiedCodePath, folders().gszLotCodePath, folders().gszCaseSentencePath,
-                                folders().gszLotSentencePath}) {
+    for (const QString &root :
+         {folders().gszDataPath, folders().gszCaseMasterPath, folders().gszLotMasterPath, folders().gszUnifiedCodePath,
+          folders().gszLotCodePath, folders().gszCaseSentencePath, folders().gszLotSentencePath}) {
         QDirIterator it(root, {QStringLiteral("*.mdb"), QStringLiteral("*.MDB")}, QDir::Files);
         while (it.hasNext())
             files << it.next();
@@ -157,24 +155,20 @@ BENCHMARK(BM_Rebuild_InsertSelect)->Unit(benchmark::kMillisecond)->Repetitions(5
 BENCHMARK(BM_StartupCheck_UpToDate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenEveryDatabaseAndReadStamp)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     g_dir = &dir;
     prepareTree();
     makeFixture();
     benchmark::Initialize(&argc, argv);
-    bench::Collect reporter(g_perOp);
+    bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Medians of five runs: single runs swing with the disk's flushes.
-    auto median = [](const char *name) { return g_perOp[std::string(name) + "/repeats:5_median"]; };
-    if (median("BM_Rebuild_InsertSelect") > 0)
-        std::printf("ratio rebuild of %d lots engine/INSERT...SELECT = %.2f (goal <= 2)\n", kLots,
-                    median("BM_Rebuild_Engine") / median("BM_Rebuild_InsertSelect"));
-    if (median("BM_OpenEveryDatabaseAndReadStamp") > 0)
-        std::printf("ratio start-up check on an up-to-date tree / opening every database = %.2f (goal <= 3)\n",
-                    median("BM_StartupCheck_UpToDate") / median("BM_OpenEveryDatabaseAndReadStamp"));
+    // Medians of five runs (what Collect keeps under each name): single runs swing with the disk's flushes.
+    bench::PrintRatio("rebuild of " + std::to_string(kLots) + " lots engine / INSERT...SELECT", g_perOp, g_cpu,
+                      "BM_Rebuild_Engine", "BM_Rebuild_InsertSelect", "<= 2");
+    bench::PrintRatio("start-up check on an up-to-date tree / opening every database", g_perOp, g_cpu,
+                      "BM_StartupCheck_UpToDate", "BM_OpenEveryDatabaseAndReadStamp", "<= 3");
     benchmark::Shutdown();
     return 0;
 }

@@ -103,9 +103,10 @@ int main(int argc, char **argv) {
     doza::InstallOverwriteQuestion();
     doza::RegisterScreens();
 
-    // Measuring runs quit once the first screen is up and leave the network alone.
+    // Measuring runs quit once the first screen is up and leave the network alone, unless DOZA_VERSION_CHECK=1
+    // keeps the start-up's version check (a start-up measured against a local server).
     const bool quitWhenShown = qEnvironmentVariableIntValue("DOZA_QUIT_WHEN_SHOWN") == 1;
-    doza::MDI::setSkipConnectionStep(quitWhenShown);
+    doza::MDI::setSkipConnectionStep(quitWhenShown && qEnvironmentVariableIntValue("DOZA_VERSION_CHECK") != 1);
 
     auto *window = new doza::MDI;
     window->setAttribute(Qt::WA_DeleteOnClose);
