@@ -282,8 +282,7 @@ std::unique_ptr<ReportPage> OpenReportForm(const QString &formPath) {
             formCache().remove(formPath);
             if (!reportedForms().contains(formPath)) {
                 reportedForms().insert(formPath);
-                MsgBox(QStringLiteral("帳票定義ファイルが読めません。\r\n") + formPath + QStringLiteral("\r\n") + error,
-                       vbExclamation);
+                MsgBox(formPath + QStringLiteral("が開けませんでした。\r\n") + error, vbExclamation);
             }
             return nullptr;
         }

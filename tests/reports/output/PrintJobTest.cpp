@@ -245,13 +245,13 @@ TEST_F(PrintJobTest, MissingAndDamagedFormsGiveNoPage) {
     EXPECT_FALSE(OpenReportForm(QString()));
     writeForm(QStringLiteral("壊れ.crf"), "DOZA-REPORT-FORM 2\nbox x=\nEND\n");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, QStringLiteral("帳票定義ファイルが読めません"));
+    boxes.answer(vbOK, QStringLiteral("壊れ.crfが開けませんでした。"));
     EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("壊れ.crf"))));
     EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("壊れ.crf")))); // told once
     EXPECT_TRUE(boxes.allAnswered());
 }
 
-// A form or part cut short (a copy broken off) is refused with the unreadable-form box, not printed short.
+// A form or part cut short (a copy broken off) is refused with the cannot-open box, not printed short.
 TEST_F(PrintJobTest, FormsCutShortAreRefused) {
     const auto shipped = [](const char *name) {
         QFile f(QStringLiteral(DOZA_RESOURCES_DIR "/Zav_U8/") + QString::fromUtf8(name));
@@ -277,7 +277,7 @@ TEST_F(PrintJobTest, FormsCutShortAreRefused) {
         writeForm(QStringLiteral("部品/DecisionBlock/QvSI_F-2.crfp"), c.part);
         writeForm(QString::fromUtf8(c.file), c.form);
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, QStringLiteral("帳票定義ファイルが読めません。"));
+        boxes.answer(vbOK, QStringLiteral("が開けませんでした。"));
         EXPECT_FALSE(OpenReportForm(ReportFormPath(QString::fromUtf8(c.file)))) << c.file;
         EXPECT_TRUE(boxes.allAnswered()) << c.file;
         ASSERT_EQ(boxes.calls().size(), 1u) << c.file;
