@@ -311,8 +311,7 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
                               .arg(c->path, QString::fromLatin1(mode)));
         files.push_back({db, c->path, QByteArray(sqlite3_db_filename(c->db, "main")) + "-journal"});
     }
-    const QString record = files.front().path + QLatin1String(kRecordSuffix);
-    const QString recordTmp = record + QLatin1String(".tmp");
+    QString record, recordTmp;
     QStringList markers;
     try {
         size_t changed = 0;
@@ -330,6 +329,11 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
         }
         // One changed file needs no record: ending its journal is its commit, as the engine's own.
         if (changed >= 2) {
+            // Beside a changed file: the next open of it has settled any earlier record of the same name.
+            for (const UnitFile &f : files)
+                if (record.isEmpty() && f.end != JournalEnd::None)
+                    record = f.path + QLatin1String(kRecordSuffix);
+            recordTmp = record + QLatin1String(".tmp");
             // Markers first, so that once the record exists every changed file leads to it.
             QSet<QString> folders;
             for (const UnitFile &f : files) {
@@ -350,8 +354,10 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
             Observe(UnitCommitStage::RecordWritten, files.size());
         }
     } catch (...) {
-        QFile::remove(recordTmp);
-        QFile::remove(record);
+        if (!record.isEmpty()) {
+            QFile::remove(recordTmp);
+            QFile::remove(record);
+        }
         for (UnitFile &f : files) {
             try {
                 if (f.committed && HeldEnd(f.journal) != JournalEnd::None)
@@ -369,7 +375,8 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
     for (UnitFile &f : files)
         if (Release(f.journal) != JournalEnd::None)
             FinishJournal(QString::fromUtf8(f.journal), f.end);
-    QFile::remove(record);
+    if (!record.isEmpty())
+        QFile::remove(record);
     for (const QString &m : std::as_const(markers))
         QFile::remove(m);
 }

@@ -3,7 +3,7 @@
 //
 // Each file's commit keeps its rollback journal valid (the engine's last step, clearing the journal's header, is
 // held back), so until the unit is complete every committed file can still be rolled back. Once all have
-// committed, a commit record beside the first file names the journals; writing it is the unit's commit point,
+// committed, a commit record beside the first changed file names the journals; writing it is the unit's commit point,
 // then the journals are cleared and the record removed. A marker beside every changed file, written just before the
 // record, points at it, so the next open of any of them finds an interrupted unit: with the record the journals are
 // cleared (all files new), without it the engine rolls each file back from its journal when it opens it (all files
