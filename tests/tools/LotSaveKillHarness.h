@@ -10,6 +10,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "common/DbOpener.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/Recordset.h"
@@ -146,7 +147,12 @@ inline KillRun RunKills(const QString &child, const QString &folder, int kills, 
             ++run.inSave;
         if (!UnitLeftovers(folder, "-dozacommit").isEmpty())
             ++run.pastCommitPoint;
-        run.failure = CheckFiles(folder, run.lastRound);
+        // The damage check of a work file's opening must not take an interrupted save for a damaged file.
+        for (int f = 0; f < kFiles && run.failure.isEmpty(); ++f)
+            if (DB_IsDamaged(FilePath(folder, f)))
+                run.failure = QStringLiteral("F%1 taken for damaged after kill %2").arg(f).arg(run.kills);
+        if (run.failure.isEmpty())
+            run.failure = CheckFiles(folder, run.lastRound);
         if (run.failure.isEmpty() && run.lastRound < started)
             run.failure = QStringLiteral("the save the child reported (round %1) is lost").arg(started);
     }
