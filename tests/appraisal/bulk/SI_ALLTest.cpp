@@ -12,6 +12,7 @@
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
 #include "settings/SettingsRecord.h"
@@ -231,6 +232,33 @@ TEST_F(SI_ALLTest, AFormOpenedAgainStartsOverOnTheFilesAsTheyAreNow) {
     g->close();
     EXPECT_EQ(m_calls, (QStringList{"menu", "menu"}));
     delete f.data();
+}
+
+// In the main window the kept form leaves its closed window frame and opens again in a frame of its own.
+TEST_F(SI_ALLTest, AKeptFormLeavesItsWindowFrameAndOpensInANewOne) {
+    auto *main = new MainWindow;
+    main->show();
+    QPointer<SI_ALL> f = SI_ALL::NewOrKept();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Disp();
+    QPointer<QWidget> frame = FormFrame(f);
+    ASSERT_NE(frame.data(), f.data());
+    f->tool("ID_戻る")->trigger();
+    flushDeletes();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(f->parentWidget(), nullptr);
+    SI_ALL *g = SI_ALL::NewOrKept();
+    ASSERT_EQ(g, f.data());
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->Disp();
+    EXPECT_NE(FormFrame(g), static_cast<QWidget *>(g));
+    EXPECT_TRUE(FormFrame(g)->isVisible());
+    EXPECT_EQ(shown(g), "A/0");
+    // The main window going takes the open form with it.
+    delete main;
+    flushDeletes();
+    EXPECT_FALSE(f);
 }
 
 } // namespace
