@@ -472,8 +472,10 @@ void SI_ALL::syncPanel() {
         for (int i = 0; i < 3; ++i) {
             buttons[size_t(i)]->setChecked(c.number(name, i) != 0);
             const QColor colour = c.colour({name, i}, CardBuffer::ColourRole::Value);
-            buttons[size_t(i)]->setStyleSheet(colour.isValid() ? QStringLiteral("color:%1").arg(colour.name())
-                                                               : QString());
+            const QString sheet = colour.isValid() ? QStringLiteral("color:%1").arg(colour.name()) : QString();
+            // A style sheet set again restyles the button all the same: only a change is set.
+            if (buttons[size_t(i)]->styleSheet() != sheet)
+                buttons[size_t(i)]->setStyleSheet(sheet);
         }
     };
     options(SSOpt1_06, QStringLiteral("SSOpt1_06"));
