@@ -87,8 +87,9 @@ QString EnteredMarksDb(const QString &screen, bool handedOver) {
     return handedOver ? QString() : RegisterDbPath(titleInfo().gdShikuNo);
 }
 
-// Rows of the tree as the grid lists them, with the row of the wanted lot (0 when it is not listed).
-int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lotNo2) {
+// Rows of the tree as the grid lists them, with the row of the wanted lot (0 when it is not listed). `keys` gets
+// each row's key as GridRowKey reads it back, the numbers taken as the tree holds them rather than parsed again.
+int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lotNo2, std::vector<LotKey> &keys) {
     std::vector<LotTreeRow> rows;
     const bool allLots = gtSettings().GroupEvaluation == 1;
     if (!WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
@@ -106,6 +107,8 @@ int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lo
         return -1;
     grid.SetMaxRows(0);
     grid.SetMaxRows(int(rows.size()));
+    keys.clear();
+    keys.reserve(rows.size());
     int wanted = 0;
     for (int i = 0; i < int(rows.size()); ++i) {
         const LotTreeRow &r = rows[size_t(i)];
@@ -123,6 +126,7 @@ int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lo
         }
         if (SameLot(r.key, lotNo, lotNo1, lotNo2))
             wanted = row;
+        keys.push_back(TitleKey(grid.GetText(kColLotNo, row), r.key.lotNo1, r.key.lotNo2));
     }
     return wanted;
 }
@@ -189,10 +193,13 @@ private:
 };
 
 // With `marks` (the screen's marks are the register's 入力済) the marks column is filled in the same pass, as
-// MarkEnteredLots would fill it.
-void FillRegisterColumns(GridModel &grid, bool marks) {
+// MarkEnteredLots would fill it. `keys` are the rows' keys.
+void FillRegisterColumns(GridModel &grid, bool marks, const std::vector<LotKey> &keys) {
+    const auto rowKey = [&](int row) {
+        return size_t(row) <= keys.size() ? keys[size_t(row - 1)] : GridRowKey(grid, row);
+    };
     for (int row = 1; row <= grid.MaxRows(); ++row) {
-        const LotKey key = GridRowKey(grid, row);
+        const LotKey key = rowKey(row);
         grid.SetText(kColLabel, row, TreeLotLabel(key.lotNo, key.lotNo1, key.lotNo2));
     }
     if (marks && grid.MaxRows() > 0)
@@ -215,7 +222,7 @@ void FillRegisterColumns(GridModel &grid, bool marks) {
         LotRowsOfFile rows(db, fields);
         QVariantList v;
         for (int row = 1; row <= grid.MaxRows(); ++row) {
-            if (!rows.find(GridRowKey(grid, row), v)) {
+            if (!rows.find(rowKey(row), v)) {
                 if (marks)
                     grid.SetText(kColEntered, row, QString());
                 continue;
@@ -343,12 +350,13 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
         MarkEnteredLots(screen, grid, true);
         return;
     }
-    const int wanted = FillTreeRows(grid, lotNo, lotNo1, lotNo2);
+    std::vector<LotKey> keys;
+    const int wanted = FillTreeRows(grid, lotNo, lotNo1, lotNo2, keys);
     if (wanted < 0)
         return;
     // The bulk display's marks are the register's: read with its columns, the register opened once.
     const bool marksInRegister = EnteredMarksDb(screen, false) == RegisterDbPath(titleInfo().gdShikuNo);
-    FillRegisterColumns(grid, marksInRegister);
+    FillRegisterColumns(grid, marksInRegister, keys);
     grid.SetActiveCell(1, wanted > 0 ? wanted : 1);
     if (!marksInRegister)
         MarkEnteredLots(screen, grid, false);

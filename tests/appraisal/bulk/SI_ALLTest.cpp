@@ -1,12 +1,18 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "app/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ui/ApproachScreenFixture.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
 #include "settings/SettingsRecord.h"
@@ -176,6 +182,83 @@ TEST_F(SI_ALLTest, CorrectionButtonFollowsTheSettings) {
     f->lotList().SetText(13, 1, "A");
     f->tool("ID_地域格差補正")->trigger();
     EXPECT_FALSE(m_openedArgs.value(1).toList().value(2).toBool());
+}
+
+// The factory's form, closed, is opened again as a new one would open: the first lot, no ticks, the tabs and
+// the meter as built, the list unscrolled, and what the files hold now.
+TEST_F(SI_ALLTest, AFormOpenedAgainStartsOverOnTheFilesAsTheyAreNow) {
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"担当鑑定士", "山田"}});
+    QPointer<SI_ALL> f = SI_ALL::NewOrKept();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Disp();
+    f->ToggleLotTick(1, 2);
+    f->SSCommand1[3]->click();
+    ASSERT_EQ(shown(f), "C/0");
+    f->CSMeter1->setMaximum(7);
+    f->CSMeter1->setValue(5);
+    f->MenuTab[2]->setStyleSheet("color: red");
+    f->tool("ID_戻る")->trigger();
+    flushDeletes();
+    ASSERT_TRUE(f) << "closed, the factory's form is kept";
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_ALL")));
+
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"担当鑑定士", "佐藤"}});
+    SI_ALL *g = SI_ALL::NewOrKept();
+    EXPECT_EQ(g, f.data());
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->Disp();
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(shown(g), "A/0");
+    EXPECT_EQ(g->fieldBoxes.at("ImTxt02(0)")->text(), "佐藤");
+    EXPECT_EQ(g->lotList().ActiveRow(), 1);
+    EXPECT_EQ(g->panel().loadedRow(), 1);
+    for (int r = 1; r <= g->lotList().MaxRows(); ++r)
+        EXPECT_NE(g->lotList().GetText(1, r), "1") << r;
+    EXPECT_EQ(g->CSMeter1->value(), 0);
+    EXPECT_EQ(g->CSMeter1->maximum(), 100);
+    EXPECT_TRUE(g->MenuTab[2]->styleSheet().isEmpty());
+    EXPECT_TRUE(g->returnToMenu());
+    EXPECT_EQ(g->SSScroll1->verticalScrollBar()->value(), 0);
+    // A move shows the new lot's rows.
+    g->SSCommand1[2]->click();
+    EXPECT_EQ(shown(g), "B/0");
+    EXPECT_EQ(g->fieldBoxes.at("ImTxt02(0)")->text(), "");
+
+    // An open form is never handed out twice.
+    SI_ALL *other = SI_ALL::NewOrKept();
+    EXPECT_NE(other, g);
+    delete other;
+    g->close();
+    EXPECT_EQ(m_calls, (QStringList{"menu", "menu"}));
+    delete f.data();
+}
+
+// In the main window the kept form leaves its closed window frame and opens again in a frame of its own.
+TEST_F(SI_ALLTest, AKeptFormLeavesItsWindowFrameAndOpensInANewOne) {
+    auto *main = new MainWindow;
+    main->show();
+    QPointer<SI_ALL> f = SI_ALL::NewOrKept();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Disp();
+    QPointer<QWidget> frame = FormFrame(f);
+    ASSERT_NE(frame.data(), f.data());
+    f->tool("ID_戻る")->trigger();
+    flushDeletes();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(f->parentWidget(), nullptr);
+    SI_ALL *g = SI_ALL::NewOrKept();
+    ASSERT_EQ(g, f.data());
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->Disp();
+    EXPECT_NE(FormFrame(g), static_cast<QWidget *>(g));
+    EXPECT_TRUE(FormFrame(g)->isVisible());
+    EXPECT_EQ(shown(g), "A/0");
+    // The main window going takes the open form with it.
+    delete main;
+    flushDeletes();
+    EXPECT_FALSE(f);
 }
 
 } // namespace

@@ -11,13 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -75,6 +78,13 @@ constexpr ToolDef kTools[] = {
     {"ID_地域格差補正", "地域格差補正"},
 };
 
+// The form the factory built last: closed, it is hidden and kept, so that the next open fills its cells again
+// rather than building the screen and its grids anew.
+QPointer<SI_ALL> &keptForm() {
+    static QPointer<SI_ALL> form;
+    return form;
+}
+
 BulkPrintCommand &printRun() {
     static BulkPrintCommand run;
     return run;
@@ -108,6 +118,42 @@ SI_ALL::SI_ALL(QWidget *parent) : QWidget(parent), m_panel(std::make_unique<Bulk
 }
 
 SI_ALL::~SI_ALL() = default;
+
+SI_ALL *SI_ALL::NewOrKept() {
+    SI_ALL *form = keptForm();
+    if (form && !form->isVisible() && !form->parentWidget() && !LoadedForms().contains(form)) {
+        form->startOver();
+        return form;
+    }
+    form = new SI_ALL;
+    keptForm() = form;
+    return form;
+}
+
+void SI_ALL::startOver() {
+    m_returnToMenu = true;
+    m_closing = false;
+    m_ownMove = 0;
+    BulkPrintMode = 0;
+    for (QPushButton *tab : MenuTab)
+        tab->setStyleSheet(QString());
+    CSMeter1->setRange(0, 100);
+    CSMeter1->setValue(0);
+    // The lot list empty as a new one, its ticks with it; every grid at its first cell, unselected, unscrolled.
+    m_lotList.SetMaxRows(0);
+    m_lotList.SetActiveCell(1, 1);
+    for (int g = 0; g < BulkDisplay::kGrids; ++g)
+        m_panel->grid(g).SetActiveCell(1, 1);
+    for (SpreadWidget *s : findChildren<SpreadWidget *>()) {
+        s->clearSelection();
+        s->horizontalScrollBar()->setValue(0);
+        s->verticalScrollBar()->setValue(0);
+    }
+    SSScroll1->horizontalScrollBar()->setValue(0);
+    SSScroll1->verticalScrollBar()->setValue(0);
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+}
 
 void SI_ALL::buildControls() {
     auto *top = new QVBoxLayout(this);
@@ -200,7 +246,7 @@ void SI_ALL::buildControls() {
         // Only the user's moves switch the lot; the screen's own moves have loaded theirs already.
         if (newRow != row && newRow >= 1 && !m_closing && m_ownMove == 0)
             QTimer::singleShot(0, this, [this, newRow] {
-                if (m_lotList.ActiveRow() == newRow)
+                if (!m_closing && m_lotList.ActiveRow() == newRow)
                     ShowLotOfRow(newRow);
             });
     });
@@ -426,8 +472,10 @@ void SI_ALL::syncPanel() {
         for (int i = 0; i < 3; ++i) {
             buttons[size_t(i)]->setChecked(c.number(name, i) != 0);
             const QColor colour = c.colour({name, i}, CardBuffer::ColourRole::Value);
-            buttons[size_t(i)]->setStyleSheet(colour.isValid() ? QStringLiteral("color:%1").arg(colour.name())
-                                                               : QString());
+            const QString sheet = colour.isValid() ? QStringLiteral("color:%1").arg(colour.name()) : QString();
+            // A style sheet set again restyles the button all the same: only a change is set.
+            if (buttons[size_t(i)]->styleSheet() != sheet)
+                buttons[size_t(i)]->setStyleSheet(sheet);
         }
     };
     options(SSOpt1_06, QStringLiteral("SSOpt1_06"));
@@ -641,16 +689,23 @@ void SI_ALL::closeEvent(QCloseEvent *event) {
     if (QWidget *hosei = FindLoadedForm(QStringLiteral("SI_HOSEI")))
         UnloadFormSafe(hosei);
     const bool toMenu = m_returnToMenu;
+    // The kept form leaves its window frame, which goes, and only hides.
+    QWidget *frame = FormFrame(this);
+    if (keptForm() == this) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        if (frame != this)
+            setParent(nullptr);
+    }
     UnloadFormByHwnd(this);
     event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
+    if (frame != this)
         frame->close();
     if (toMenu)
         ignoringErrors([] { SI_MENU1::Disp(); });
 }
 
 void RegisterSI_ALL() {
-    RegisterFormFactory(SI_ALL::kFormName, [] { return new SI_ALL; });
+    RegisterFormFactory(SI_ALL::kFormName, [] { return SI_ALL::NewOrKept(); });
 }
 
 } // namespace doza

@@ -33,6 +33,9 @@ public:
 
     explicit SI_ALL(QWidget *parent = nullptr);
     ~SI_ALL() override;
+    // What the screen's factory hands out: the form built on an earlier open and closed since, started over as a
+    // new one, else a new form (kept for the next open).
+    static SI_ALL *NewOrKept();
 
     // The lot (an empty key: the first lot of the lot order); rowCount and activeRow are the lot list of the
     // screen switching here (0 from the main menu).
@@ -86,6 +89,8 @@ protected:
 private:
     // Disp's reading part: the lot list and the first lot.
     void openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow);
+    // A kept form back to the state of a new one before its next Disp.
+    void startOver();
     void buildControls();
     QWidget *buildPanel();
     void applySettings();
