@@ -125,7 +125,8 @@ bool layoutOf(Database &db, CheckedLayout &out) {
     out.dev = st.st_dev;
     out.ino = st.st_ino;
     sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(h, "PRAGMA main.schema_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(h, "PRAGMA main.schema_version", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
         out.schemaVersion = sqlite3_column_int(s, 0);
     sqlite3_finalize(s);
     s = nullptr;
