@@ -15,6 +15,7 @@
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
+#include "cases/CardBatchRun.h"
 #include "cases/CaseCardSession.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/AllocationStore.h"
@@ -237,6 +238,7 @@ void batch(benchmark::State &state, bool recalc) {
     workFile().gvBatchMode = 1;
     s.mdbPath = g_casePath;
     s.recalcAfterLoad = recalc;
+    const CardBatchRun run;
     for (auto _ : state) {
         for (int i = 0; i < kCases; ++i) {
             s.current = keyOf(i);

@@ -1,7 +1,10 @@
 #include "storage/CaseTableMigrations.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QVariantList>
+#include <sys/stat.h>
 #include <vector>
 
 #include "common/AddressText.h"
@@ -10,6 +13,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
 #include "platform/fs/FsPath.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/IndirectCaseDb.h"
@@ -75,15 +79,68 @@ QString FolderFile(const QString &folder, const QString &fileName) {
     return NativeSeparators(folder) + QLatin1Char('/') + fileName;
 }
 
-// Appends the fields of the layout that their table lacks, in the layout's order.
-void AddMissingFields(Database &db, const QString &layout) {
+// Appends the fields of the layout that their table lacks, in the layout's order; returns how many.
+int AddMissingFields(Database &db, const QString &layout) {
+    int added = 0;
     for (const TableDef &wanted : ParseSchemaText(layout)) {
         const TableDef have = db.GetTableDef(wanted.name);
         for (const FieldDef &f : wanted.fields) {
-            if (!have.field(f.name))
+            if (!have.field(f.name)) {
                 db.AddField(wanted.name, f);
+                ++added;
+            }
         }
     }
+    return added;
+}
+
+// ---- Layouts found current while a CaseLayoutCheckScope lives.
+
+// What tells that a file still has the layout it was checked with: the file itself, its schema version (any
+// layout change raises it) and its DDL text (a new file in the same place may start at the same version).
+struct CheckedLayout {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int schemaVersion = -1;
+    QByteArray ddl;
+
+    bool operator==(const CheckedLayout &o) const {
+        return dev == o.dev && ino == o.ino && schemaVersion == o.schemaVersion && ddl == o.ddl;
+    }
+};
+
+int g_layoutScopes = 0;
+
+QHash<QString, CheckedLayout> &checkedLayouts() {
+    static QHash<QString, CheckedLayout> checked;
+    return checked;
+}
+
+// False when the open file's layout cannot be told (then it is checked as usual).
+bool layoutOf(Database &db, CheckedLayout &out) {
+    sqlite3 *h = db.core() ? db.core()->db : nullptr;
+    struct stat st {};
+    if (!h || ::stat(QFile::encodeName(db.Name()).constData(), &st) != 0)
+        return false;
+    out.dev = st.st_dev;
+    out.ino = st.st_ino;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA main.schema_version", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        out.schemaVersion = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    s = nullptr;
+    if (out.schemaVersion < 0 ||
+        sqlite3_prepare_v2(h, "SELECT sql FROM main.sqlite_master ORDER BY rowid", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        out.ddl += reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
+        out.ddl += '\0';
+    }
+    sqlite3_finalize(s);
+    return true;
 }
 
 // --- value tables: one row per (管理1, 管理2, 頁番号, 値番号) ---
@@ -196,7 +253,22 @@ void SetCaseMigrationLookups(CaseMigrationLookups l) {
 // --- transaction and land-development cases ---
 
 void AddPostcodeFields(const QString &path, const QString &kind) {
-    Migrate(path, [&](Database &db) {
+    Database db;
+    if (!OpenExisting(db, path))
+        return;
+    // In a batch run a file found current stays so until its layout changes: one check per file and run.
+    const QString memoKey = db.Name() + QLatin1Char('|') + kind;
+    CheckedLayout before;
+    const bool known = g_layoutScopes > 0 && layoutOf(db, before);
+    if (known) {
+        const auto it = checkedLayouts().constFind(memoKey);
+        if (it != checkedLayouts().cend() && *it == before) {
+            DB_Close(db);
+            return;
+        }
+    }
+    int added = 0;
+    MigrateAndClose(db, [&] {
         QString table;
         if (kind == QLatin1String("T01"))
             table = U("取引宅地１");
@@ -216,8 +288,20 @@ void AddPostcodeFields(const QString &path, const QString &kind) {
         layout += U("郵便検索 | Text(6) | | allowed\n郵便番号 | Text(7) | | allowed\n");
         if (kind == QLatin1String("T01"))
             layout += U("特記事項 | Text(100) | | allowed\n");
-        AddMissingFields(db, layout);
+        added = AddMissingFields(db, layout);
     });
+    // A file that needed fields is checked once more next time, as its layout changed.
+    if (known && added == 0)
+        checkedLayouts().insert(memoKey, std::move(before));
+}
+
+CaseLayoutCheckScope::CaseLayoutCheckScope() {
+    ++g_layoutScopes;
+}
+
+CaseLayoutCheckScope::~CaseLayoutCheckScope() {
+    if (--g_layoutScopes == 0)
+        checkedLayouts().clear();
 }
 
 void FixTradeDateEra_T01(const QString &path, const QString &kanri1, double kanri2) {

@@ -15,6 +15,16 @@ namespace doza {
 // they write exists. Any other kind throws DbError 3265.
 void AddPostcodeFields(const QString &path, const QString &kind);
 
+// While one lives (a batch run over many cards), AddPostcodeFields remembers the files it found current and
+// checks one again only when it is another file or its layout changed. The last scope to end forgets them.
+class CaseLayoutCheckScope {
+public:
+    CaseLayoutCheckScope();
+    ~CaseLayoutCheckScope();
+    CaseLayoutCheckScope(const CaseLayoutCheckScope &) = delete;
+    CaseLayoutCheckScope &operator=(const CaseLayoutCheckScope &) = delete;
+};
+
 // The transaction date becomes the contract date: for every case (empty key text and 0) or the one case,
 // unless its 取引時点 is "登記原因日", 取引和暦 moves to 契約日和暦 and page 1 values move (取引宅地２
 // 24→38, 25→37, 26→39; 取引宅地３ 20→41), the sources becoming 0.

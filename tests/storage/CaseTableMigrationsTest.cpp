@@ -1,5 +1,6 @@
 #include "storage/CaseTableMigrations.h"
 
+#include <QFile>
 #include <QMap>
 
 #include "CaseDbTestSupport.h"
@@ -7,6 +8,7 @@
 #include "cases/IndirectCard.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
@@ -204,6 +206,30 @@ TEST_F(CaseTableMigrationsTest, PostcodeFieldsLeaveCurrentFilesAloneAndRefuseUnk
     EXPECT_EQ(test::errorOf([&] { AddPostcodeFields(t, "T03"); }), dberr::ItemNotFound);
     EXPECT_NO_THROW(AddPostcodeFields(file("SI_T99.MDB"), "T01"));
     EXPECT_FALSE(FileExists(file("SI_T99.MDB")));
+}
+
+// A batch run checks a file found current only once, yet still sees its layout change in mid-run (through a
+// connection it kept open) and an older file put in its place.
+TEST_F(CaseTableMigrationsTest, BatchRunStillSeesTheLayoutOfACheckedFileChange) {
+    const QString t = t01();
+    const QString old = file("OLD_T01.MDB");
+    QFile::copy(t, old);
+    dropFields(old, "取引宅地１", {U("特記事項")});
+
+    const DbKeepOpenScope keepFilesOpen;
+    const CaseLayoutCheckScope run;
+    AddPostcodeFields(t, "T01");
+    dropFields(t, "取引宅地１", {U("郵便検索")});
+    AddPostcodeFields(t, "T01");
+    EXPECT_TRUE(fieldNames(t, "取引宅地１").contains(U("郵便検索")));
+
+    AddPostcodeFields(t, "T01");
+    ReleaseKeptDatabase(t);
+    ASSERT_TRUE(QFile::remove(t));
+    ASSERT_TRUE(QFile::copy(old, t));
+    AddPostcodeFields(t, "T01");
+    EXPECT_TRUE(fieldNames(t, "取引宅地１").contains(U("特記事項")));
+    EXPECT_FALSE(fieldNames(old, "取引宅地１").contains(U("特記事項")));
 }
 
 TEST_F(CaseTableMigrationsTest, IndirectHeaderGetsOnlyTheMissingLaterFieldsAtTheEnd) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cases/CardBatchRun.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/AllocationCalc.h"
 #include "cases/transaction/AllocationSheet.h"
@@ -265,6 +266,57 @@ TEST_F(AllocationStoreTest, TheCardLoadsSavesAndClearsItsSheet) {
     session.Load(card, {.noQuestion = true});
     workFile().gvBatchMode = 0;
     EXPECT_EQ(transactionAllocationSheet().Num(5), 4242);
+}
+
+// A batch run keeps its files open from card to card: over two work folders each load still reads that folder's
+// own case and sheet, and a card saved in the run is on disk, sheet included, once the run is over.
+TEST_F(AllocationStoreTest, ABatchRunOverTwoFoldersReadsEachFoldersOwnFiles) {
+    const QString first = JireiDB_Path(U("T01.MDB"));
+    const QString second = path("Other/SI_T01.MDB");
+    QDir().mkpath(path("Other"));
+    const CaseKey key{U("K"), 1};
+    struct Folder {
+        QString t01;
+        const char *place;
+        double sheetValue;
+    };
+    const Folder folders[] = {{first, "甲町", 111}, {second, "乙町", 222}};
+    for (const Folder &f : folders) {
+        Database created;
+        Create_TorihikiDB("SI_T01", f.t01, created);
+        created.Close();
+        CardBuffer card;
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 6, U(f.place));
+        ASSERT_EQ(SaveCaseCard(f.t01, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+        AllocationSheet stored;
+        stored.SetNum(5, f.sheetValue);
+        ASSERT_TRUE(DATA_PUT(stored, key, AllocationDbPathBeside(f.t01)));
+    }
+
+    CaseCardSession &session = transactionCardSession();
+    CardBuffer card;
+    workFile().gvBatchMode = 1;
+    {
+        const CardBatchRun run;
+        for (const Folder &f : {folders[0], folders[1], folders[0]}) {
+            SCOPED_TRACE(f.place);
+            session.mdbPath = f.t01;
+            session.current = key;
+            session.Load(card, {.noQuestion = true});
+            EXPECT_EQ(card.text("ImT_T01_1", 6), U(f.place));
+            EXPECT_EQ(transactionAllocationSheet().Num(5), f.sheetValue);
+        }
+        session.mdbPath = first;
+        session.current = {U("K"), 2};
+        transactionAllocationSheet().SetNum(5, 333);
+        ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+    }
+    workFile().gvBatchMode = 0;
+    EXPECT_EQ(count(first, U("SELECT COUNT(*) FROM 取引宅地１ WHERE 管理２ = 2")), 1);
+    AllocationSheet back;
+    Data_Get(back, {U("K"), 2}, AllocationDbPath());
+    EXPECT_EQ(back.Num(5), 333);
 }
 
 // The sheet is saved with the card as one unit: when its file is damaged the user is told which file and what to
