@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -33,6 +32,7 @@
 #include "storage/RegisterDb.h"
 #include "storage/StartupCheck.h"
 #include "support/BuiltKihon.h"
+#include "support/NoiseFile.h"
 #include "support/WidgetKeys.h"
 
 namespace doza {
@@ -310,14 +310,7 @@ TEST_F(MenuWalk, TheMenuOfANewWorkFileIsWholeBeforeItsFirstQuestion) {
 // The comparison-table file of the work file overwritten with noise: clicking 比準表作成 shows the standard
 // error box instead of ending the program, and leaving the editor brings the menu back.
 TEST_F(MenuWalk, ADamagedComparisonTableFileGivesTheErrorBoxAndTheMenuBack) {
-    QByteArray noise(8192, '\0');
-    QRandomGenerator gen(11);
-    for (char &c : noise)
-        c = static_cast<char>(gen.bounded(256));
-    QFile file(workFile().gszWorkPath + QStringLiteral("/SI_HJN.MDB"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(noise);
-    file.close();
+    ASSERT_TRUE(test::WriteNoiseFile(workFile().gszWorkPath + QStringLiteral("/SI_HJN.MDB"), 8192, 11));
 
     SI_MENU1::Disp();
     settle();

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTimer>
 
 #include "appraisal/tables/ComparisonTableStore.h"
@@ -26,6 +25,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsRecord.h"
+#include "support/NoiseFile.h"
 
 namespace doza {
 namespace {
@@ -181,14 +181,7 @@ TEST_F(SI_HJN_1Test, KeyEntryLooksUpTheDistrictAndSavesBeforeLoading) {
 
 // A comparison-table file overwritten with noise: the name list shows the standard error box and stays hidden.
 TEST_F(SI_HJN_1Test, ADamagedTableFileGivesTheErrorBoxAndNoList) {
-    QByteArray noise(8192, '\0');
-    QRandomGenerator gen(7);
-    for (char &c : noise)
-        c = static_cast<char>(gen.bounded(256));
-    QFile file(hjnFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(noise);
-    file.close();
+    ASSERT_TRUE(test::WriteNoiseFile(hjnFile(), 8192, 7));
 
     MsgBoxResponder boxes;
     SI_HJN_1 form;

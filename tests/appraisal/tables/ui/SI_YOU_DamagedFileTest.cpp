@@ -4,9 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QToolBar>
 
 #include "appraisal/tables/HjnEditorFixture.h"
@@ -15,6 +13,7 @@
 #include "controls/FormHelpers.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/NoiseFile.h"
 #include "support/WidgetKeys.h"
 
 namespace doza {
@@ -28,14 +27,7 @@ TEST_F(SI_YOU_DamagedFileTest, ResetOnANoisySetFileShowsTheErrorBoxAndKeepsTheEd
     ASSERT_NE(form, nullptr);
     form->Prepare();
     form->show();
-    QByteArray noise(8192, '\0');
-    QRandomGenerator gen(5);
-    for (char &c : noise)
-        c = static_cast<char>(gen.bounded(256));
-    QFile file(workFile().gszWorkPath + QStringLiteral("/SI_YOU_4.MDB"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(noise);
-    file.close();
+    ASSERT_TRUE(test::WriteNoiseFile(workFile().gszWorkPath + QStringLiteral("/SI_YOU_4.MDB"), 8192, 5));
 
     QAction *reset = form->tool(QStringLiteral("ID_初期値へ戻す"));
     QWidget *button = form->findChild<QToolBar *>()->widgetForAction(reset);
