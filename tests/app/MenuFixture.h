@@ -1,14 +1,17 @@
 #pragma once
 // A work folder DATA/0003 with the helpers the main-menu tests share.
+#include <QCoreApplication>
 #include <QDir>
 #include <vector>
 
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
+#include "app/ui/SI_MENU1.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
@@ -82,6 +85,36 @@ protected:
         db.Close();
         return out;
     }
+};
+
+// The main menu over a work-file catalogue, the screens of later subsystems stood in for by recording their
+// opening; the screen check takes a screen as built when `available` lists it.
+class MenuScreenFixture : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        RegisterSI_MENU1();
+        Database catalogue;
+        CreateDb_SI_FILE(QStringLiteral("si_file"), path("DATA/SI_FILE.MDB"), catalogue);
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened.push_back(r);
+            return true;
+        });
+        SetScreenCheck([this](const QString &name) { return available.contains(name); });
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        MenuFixture::TearDown();
+    }
+    QStringList openedScreens() const {
+        QStringList names;
+        for (const ScreenOpenRequest &r : opened)
+            names << r.screen;
+        return names;
+    }
+    std::vector<ScreenOpenRequest> opened;
+    QStringList available;
 };
 
 } // namespace doza::test

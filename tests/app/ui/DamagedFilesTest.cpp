@@ -167,29 +167,14 @@ TEST_F(DamagedWorkFolderTest, DoubleClickOnAWorkFileWithADamagedFileKeepsTheList
 }
 
 // The menu of a work file whose file went bad while it was open.
-class DamagedMenuTest : public test::MenuFixture {
+class DamagedMenuTest : public test::MenuScreenFixture {
 protected:
     void SetUp() override {
-        MenuFixture::SetUp();
-        RegisterSI_MENU1();
-        Database catalogue;
-        CreateDb_SI_FILE(QStringLiteral("si_file"), path("DATA/SI_FILE.MDB"), catalogue);
-        SetScreenOpener([this](const ScreenOpenRequest &r) {
-            opened << r.screen;
-            return true;
-        });
-        SetScreenCheck([this](const QString &name) { return available.contains(name); });
+        MenuScreenFixture::SetUp();
         makeTitle(27, 201);
         CreateDb_SI_SET_1(work("SI_SET_1.MDB"));
         EnsureMenuDb(work(QString()));
     }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        MenuFixture::TearDown();
-    }
-    QStringList opened;
-    QStringList available;
 };
 
 TEST_F(DamagedMenuTest, DamagedFileOfTheMenuGoesBackToTheListWithOneMessage) {
@@ -213,7 +198,7 @@ TEST_F(DamagedMenuTest, DamagedFileOfTheMenuGoesBackToTheListWithOneMessage) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(opened, QStringList{QStringLiteral("SI_FILE")});
+        EXPECT_EQ(openedScreens(), QStringList{QStringLiteral("SI_FILE")});
         EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1")));
         EXPECT_EQ(gtSettings().SummaryStyleNo, 4);
         EXPECT_EQ(readAll(file), bad);
@@ -247,7 +232,7 @@ TEST_F(DamagedMenuTest, DamagedLotSettingIsNoLotSettingStillToBeMade) {
     boxes.answer(vbOK, DamagedFileMessage({work("SI_04.mdb")}));
     menu->RunCommand(13);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(opened.empty());
     EXPECT_EQ(readAll(work("SI_04.mdb")), bad);
 }
 

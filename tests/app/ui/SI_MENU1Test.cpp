@@ -17,25 +17,8 @@ using namespace doza;
 
 namespace {
 
-class SI_MENU1Test : public test::MenuFixture {
+class SI_MENU1Test : public test::MenuScreenFixture {
 protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        RegisterSI_MENU1();
-        Database catalogue;
-        CreateDb_SI_FILE(QStringLiteral("si_file"), path("DATA/SI_FILE.MDB"), catalogue);
-        // The screens of later subsystems are stood in for by recording their opening.
-        SetScreenOpener([this](const ScreenOpenRequest &r) {
-            opened.push_back(r);
-            return true;
-        });
-        SetScreenCheck([this](const QString &name) { return available.contains(name); });
-    }
-    void TearDown() override {
-        UnloadAllForms();
-        QCoreApplication::processEvents();
-        MenuFixture::TearDown();
-    }
     double storedRow() {
         Database db = Database::OpenDatabase(work("si_MENU1.MDB"));
         Recordset rs =
@@ -45,8 +28,6 @@ protected:
         db.Close();
         return v;
     }
-    std::vector<ScreenOpenRequest> opened;
-    QStringList available;
 };
 
 TEST_F(SI_MENU1Test, NewWorkFileOpensOnTheFirstTabAndReturnsToTheList) {
