@@ -166,6 +166,7 @@ inline QTemporaryDir *MakeWorkFile(Database &cell) {
         if (place != 0)
             WriteLotKey(rs, lotKey(i - place), QStringLiteral("親"));
     });
+    KeepDatabasesOpenIn(LotWorkFolder()); // as opening the work file does
     return dir;
 }
 
@@ -712,6 +713,7 @@ inline QTemporaryDir *MakeFilledWorkFile() {
         f.exec("COMMIT");
     }
     setGroupEvaluation();
+    KeepDatabasesOpenIn(LotWorkFolder()); // as opening the work file does
     return dir;
 }
 } // namespace doza::bench

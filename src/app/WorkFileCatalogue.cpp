@@ -10,6 +10,7 @@
 #include "common/RecordHelpers.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
@@ -129,6 +130,7 @@ bool PrepareCatalogue() {
     titleInfo().gdShikuNo = 0;
     titleInfo().gszCityName.clear();
     workFile().gszWorkPath = KihonFolder();
+    KeepDatabasesOpenIn(QString()); // the work file is closed while the list is shown
     if (!EnsureFolder(f.gszDataPath) || !EnsureFolder(KihonFolder()))
         return false;
     const QString path = CataloguePath();
@@ -196,6 +198,8 @@ bool PrepareWorkFile(long n, const QString &title, UpgradeStatus *status) {
     const QString folder = WorkFolderOfSlot(n);
     if (!EnsureFolder(folder))
         return false;
+    // The files are read afresh, not through connections an earlier opening kept.
+    KeepDatabasesOpenIn(QString());
     // A damaged database keeps the work file closed: the upgrade, the password policy and the settings
     // preset would otherwise write over it or run on defaults in its place.
     if (const QStringList damaged = DamagedDatabasesOf(folder); !damaged.isEmpty()) {
@@ -204,6 +208,7 @@ bool PrepareWorkFile(long n, const QString &title, UpgradeStatus *status) {
     }
     workFile().glFileNo = n;
     workFile().gszWorkPath = folder;
+    KeepDatabasesOpenIn(folder);
     titleInfo().gszWorkFileTitle = title;
     UpgradeWorkFolder(status, n);
     DB_ApplyPolicyFolder(folder);

@@ -16,6 +16,7 @@
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "platform/db/Database.h"
 #include "platform/instance/InstanceMarker.h"
 
 namespace {
@@ -139,6 +140,7 @@ int main(int argc, char **argv) {
         });
     }
     const int rc = app.exec();
+    doza::KeepDatabasesOpenIn(QString()); // closes the open work file's databases
     doza::ReleaseInstanceMarker();
     return rc;
 }

@@ -12,6 +12,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "lots/RegisterStore.h"
+#include "platform/db/Database.h"
 #include "platform/registry/SettingsStore.h"
 #include "settings/SettingsRecord.h"
 
@@ -76,6 +77,7 @@ void TestEnv::SetUp() {
 }
 
 void TestEnv::TearDown() {
+    KeepDatabasesOpenIn(QString()); // the work file a test opened is closed with its folder
     SetSettingsStoreFolder(QString());
     ResetContexts();
     ResetRegisterEntry();

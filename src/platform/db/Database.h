@@ -9,92 +9,13 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/db/DbKeptFiles.h"
+#include "platform/db/DbTypes.h"
 #include "platform/db/Recordset.h"
 
 namespace doza {
 
 struct DbCore;
-
-// Collation locale of a file, chosen when it is made.
-enum class DbLocale { Japanese, English };
-
-// The engine's locale texts ";LANGID=0x0411;CP=932;COUNTRY=0" and ";LANGID=0x0409;CP=1252;COUNTRY=0".
-inline const char *const dbLangJapanese = ";LANGID=0x0411;CP=932;COUNTRY=0";
-inline const char *const dbLangGeneral = ";LANGID=0x0409;CP=1252;COUNTRY=0";
-// The locale named in such a text (LANGID 0x0411 is Japanese, anything else the general one).
-DbLocale LocaleFromText(const QString &connect);
-
-enum class DbType {
-    Boolean = 1,
-    Byte = 2,
-    Integer = 3,
-    Long = 4,
-    Currency = 5,
-    Single = 6,
-    Double = 7,
-    Date = 8,
-    Text = 10,
-    Memo = 12
-};
-
-// Bytes a value of a fixed-size type takes in the engine (0 for Text and Memo).
-constexpr int JetStorageSize(DbType t)
-{
-    switch (t) {
-    case DbType::Boolean:
-    case DbType::Byte:
-        return 1;
-    case DbType::Integer:
-        return 2;
-    case DbType::Long:
-    case DbType::Single:
-        return 4;
-    case DbType::Currency:
-    case DbType::Double:
-    case DbType::Date:
-        return 8;
-    default:
-        return 0;
-    }
-}
-
-// Table attributes as the engine reports them.
-constexpr long dbSystemObject = static_cast<long>(0x80000002);
-constexpr long dbHiddenObject = 1;
-
-struct FieldDef {
-    QString name;
-    DbType type = DbType::Text;
-    int size = 0;          // characters for Text (1-255); ignored otherwise
-    QVariant defaultValue; // null = none
-    bool allowZeroLength = false;
-    bool required = false;
-
-    static FieldDef Text(const QString &name, int size, bool allowZeroLength = true) {
-        return {name, DbType::Text, size, {}, allowZeroLength, false};
-    }
-    static FieldDef Of(const QString &name, DbType type, QVariant defaultValue = {}) {
-        return {name, type, 0, std::move(defaultValue), false, false};
-    }
-};
-
-struct IndexDef {
-    QString name;
-    QStringList fields; // in key order; a leading "-" sorts that field descending
-    bool primary = false;
-    bool unique = false;
-};
-
-struct TableDef {
-    QString name;
-    long attributes = 0;
-    std::vector<FieldDef> fields;
-    std::vector<IndexDef> indexes;
-
-    // The field of that name (folded match), or nullptr.
-    const FieldDef *field(const QString &name) const;
-    const IndexDef *index(const QString &name) const;
-};
 
 class Database {
 public:
@@ -178,22 +99,5 @@ private:
     explicit Database(std::shared_ptr<DbCore> core);
     std::shared_ptr<DbCore> d;
 };
-
-// While one lives (a long run that opens the same few files over and over), a closed handle's connection stays
-// open, its lock held, and the next open of the same file with the same mode and password takes it over. A
-// connection inside a transaction or with a file attached is closed as usual; any other open of the file (another
-// mode, a new file in its place) closes the kept one first. The last scope to end closes them all.
-class DbKeepOpenScope {
-public:
-    DbKeepOpenScope();
-    ~DbKeepOpenScope();
-    DbKeepOpenScope(const DbKeepOpenScope &) = delete;
-    DbKeepOpenScope &operator=(const DbKeepOpenScope &) = delete;
-};
-
-// Closes the kept connection of that file, if any (before the file's lock is probed from outside this layer).
-void ReleaseKeptDatabase(const QString &path);
-// True when a kept connection holds the file's exclusive lock: no handle has it open, the next open takes it over.
-bool IsKeptExclusively(const QString &path);
 
 } // namespace doza

@@ -9,40 +9,12 @@
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
-#include "platform/db/Database.h"
+#include "platform/db/DbMeta.h"
 #include "platform/db/JetSql.h"
 
 namespace doza {
 
-struct ColumnMeta {
-    QString name;   // as created
-    QString folded; // the SQLite column name
-    DbType type = DbType::Text;
-    int size = 0;
-    QVariant defaultValue;
-    bool allowZeroLength = true;
-    bool required = false;
-};
-
-struct IndexMeta {
-    QString name;
-    QString folded;
-    std::vector<int> columns; // ordinals
-    std::vector<bool> descending;
-    bool primary = false;
-    bool unique = false;
-};
-
-struct TableMeta {
-    QString name;
-    QString folded;
-    long attributes = 0;
-    std::vector<ColumnMeta> columns;
-    QHash<QString, int> byFolded;
-    std::vector<IndexMeta> indexes;
-
-    const IndexMeta *index(const QString &name) const;
-};
+struct RecordsetImpl;
 
 struct DbCore {
     sqlite3 *db = nullptr;
@@ -84,6 +56,9 @@ struct DbCore {
     // The original spelling of a folded column name when it is known.
     QString spellingOf(const QString &folded, const QString &table = QString());
 };
+
+// A table of this layer's own (its layouts, properties) or of the engine: never listed or opened as the user's.
+bool IsMetaTable(const QString &name);
 
 // Values between QVariant and SQLite.
 void BindValue(sqlite3_stmt *stmt, int index, const QVariant &value);

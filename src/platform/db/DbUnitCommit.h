@@ -11,25 +11,19 @@
 #include <functional>
 #include <vector>
 
-#include "platform/db/Database.h"
 
 namespace doza {
+
+class Database;
 
 // Commits the outermost transaction of every database (each open read-write, depth 1) as one unit. When a commit
 // or the record fails, every file is rolled back (those already committed are reopened, which rolls them back
 // from their journals) and the error is thrown; the handles stay open.
 void CommitAsOneUnit(const std::vector<Database *> &dbs);
 
-// Completes or undoes a unit interrupted before the file at `path` was next opened. Called by every open of a file
-// (and attach), before the engine reads it; one stat when nothing was interrupted.
-void FinishInterruptedUnit(const QString &path);
-
 // Tests: called at the two moments a kill decides on (after each file's held commit, with its position; after the
 // commit record is on disk, with the number of files), so a test can stop the process exactly there.
 enum class UnitCommitStage { FileCommitted, RecordWritten };
 void SetUnitCommitObserver(std::function<void(UnitCommitStage, size_t)> observer);
-
-// Installs the file layer that holds a committed journal back (once; idempotent).
-void InstallUnitCommitVfs();
 
 } // namespace doza

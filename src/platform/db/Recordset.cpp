@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
-#include "platform/db/Database.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/RecordsetImpl.h"
 

@@ -6,20 +6,12 @@
 #include <QVariantList>
 #include <memory>
 
+#include "platform/db/DbTypes.h"
+
 namespace doza {
 
 struct DbCore;
 struct RecordsetImpl;
-enum class DbType;
-
-enum class RecordsetType { Default, Table, Dynaset, Snapshot };
-
-struct FieldInfo {
-    QString name; // spelling as created
-    DbType type;
-    int size; // characters of a Text field, else the storage size in bytes
-    int ordinal;
-};
 
 class Recordset {
 public:

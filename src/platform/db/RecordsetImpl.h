@@ -7,10 +7,12 @@
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
-#include "platform/db/DbCore.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/DbMeta.h"
+#include "platform/db/DbTypes.h"
 
 namespace doza {
+
+struct DbCore;
 
 struct RecordsetImpl {
     static std::shared_ptr<RecordsetImpl> open(const std::shared_ptr<DbCore> &core, const QString &source,

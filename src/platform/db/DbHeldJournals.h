@@ -1,0 +1,35 @@
+#pragma once
+// Journals whose commit is held back, and the marker and record files of a unit of commits: the file layer under
+// every connection, and what the next open of a file does with a unit that was interrupted (see DbUnitCommit.h).
+#include <QByteArray>
+#include <QString>
+
+namespace doza {
+
+inline constexpr int kJournalHeaderBytes = 28; // the journal header the engine clears to end a commit
+inline constexpr char kUnitMarkerSuffix[] = "-dozasave";
+inline constexpr char kUnitRecordSuffix[] = "-dozacommit";
+
+// What the engine did to end a held journal's commit, done later by FinishJournal.
+enum class JournalEnd { None = 0, ClearHeader = 1, Truncate = 2, Delete = 3 };
+
+// Installs the file layer that holds a committed journal back (once; idempotent).
+void InstallUnitCommitVfs();
+
+// From Hold until Release the end of that journal's commit is only noted, not done.
+void Hold(const QByteArray &journal);
+JournalEnd Release(const QByteArray &journal);
+JournalEnd HeldEnd(const QByteArray &journal);
+// Does what the engine would have done to end the journal's commit; failures leave it to the next open.
+void FinishJournal(const QString &journal, JournalEnd end);
+
+// Writes the bytes into a new file and flushes it; throws on failure.
+void WriteDurably(const QString &path, const QByteArray &bytes);
+void SyncFolderOf(const QString &path);
+QByteArray ReadHead(const QString &path, int bytes);
+
+// Completes or undoes a unit interrupted before the file at `path` was next opened. Called by every open of a file
+// (and attach), before the engine reads it; one stat when nothing was interrupted.
+void FinishInterruptedUnit(const QString &path);
+
+} // namespace doza

@@ -1,0 +1,341 @@
+#include "platform/db/DbKeptFiles.h"
+
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/db/DbCore.h"
+#include "platform/db/RecordsetImpl.h"
+#include "platform/fs/FsPath.h"
+
+namespace doza {
+
+namespace {
+
+// The connection of a closed handle, as it was left: the next open of the same file with the same mode and
+// password takes it over instead of opening, locking and reading the file's layout again.
+struct KeptFile {
+    sqlite3 *db = nullptr;
+    int lockFd = -1;
+    bool exclusive = false;
+    bool readOnly = false;
+    QString password;
+    QByteArray salt;
+    DbLocale locale = DbLocale::Japanese;
+    int schemaVersion = 0;
+    QHash<QString, std::shared_ptr<TableMeta>> tables;
+    QHash<QString, TranslatedSql> translations;
+    QMultiHash<QByteArray, sqlite3_stmt *> pool;
+    struct stat left {}; // the file as the connection left it
+};
+
+int g_keepDepth = 0;
+QString g_keptFolder; // the open work file's folder, with a trailing separator; empty = none
+
+bool inKeptFolder(const QString &path) {
+    return !g_keptFolder.isEmpty() && path.startsWith(g_keptFolder);
+}
+
+QHash<QString, KeptFile> &keptFiles() {
+    static QHash<QString, KeptFile> kept;
+    return kept;
+}
+
+void closeKept(KeptFile &k) {
+    for (sqlite3_stmt *s : std::as_const(k.pool))
+        sqlite3_finalize(s);
+    k.pool.clear();
+    if (k.db)
+        sqlite3_close(k.db);
+    k.db = nullptr;
+    if (k.lockFd >= 0)
+        ::close(k.lockFd);
+    k.lockFd = -1;
+}
+
+void releaseKeptFile(const QString &path) {
+    auto it = keptFiles().find(path);
+    if (it == keptFiles().end())
+        return;
+
+    closeKept(it.value());
+    keptFiles().erase(it);
+}
+
+int schemaVersionOf(sqlite3 *db) {
+    sqlite3_stmt *s = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        version = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    return version;
+}
+
+// Only a connection left as a fresh open would find it is kept: no transaction, no attached file, no temporary
+// table, and its lock still on the file it opened.
+bool keepable(const DbCore &c) {
+    if ((g_keepDepth == 0 && !inKeptFolder(c.path)) || !c.db || c.lockFd < 0 || c.transDepth > 0 || !sqlite3_get_autocommit(c.db))
+        return false;
+    sqlite3_stmt *s = nullptr;
+    int others = 0;
+    if (sqlite3_prepare_v2(c.db, "PRAGMA database_list", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    while (sqlite3_step(s) == SQLITE_ROW)
+        if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)), "main") != 0)
+            ++others;
+    sqlite3_finalize(s);
+    return others == 0;
+}
+
+// Still the file the connection opened; and, for an exclusive one, unchanged since it was kept: a copy put over it
+// or in its place is opened afresh, as an exclusive connection trusts its cache without looking at the file. (A
+// shared connection sees another writer's changes by itself.)
+bool unchangedSinceKept(const QString &path, const KeptFile &k) {
+    struct stat now {
+    }, held{};
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || ::fstat(k.lockFd, &held) != 0 ||
+        now.st_dev != held.st_dev || now.st_ino != held.st_ino)
+        return false;
+    return !k.exclusive || (now.st_size == k.left.st_size && now.st_mtim.tv_sec == k.left.st_mtim.tv_sec &&
+                            now.st_mtim.tv_nsec == k.left.st_mtim.tv_nsec);
+}
+
+// ---- Table layouts remembered from one open of a file to the next.
+
+// What tells a file's layout unchanged: the file itself (device, inode, size, modification time, as left after its
+// handle closed), its schema version (every layout change is DDL, which raises it) and its DDL text.
+struct LayoutStamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    int schemaVersion = -1;
+    QByteArray ddl;
+
+    bool operator==(const LayoutStamp &o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+               mtime.tv_nsec == o.mtime.tv_nsec && schemaVersion == o.schemaVersion && ddl == o.ddl;
+    }
+};
+
+struct KnownLayouts {
+    LayoutStamp stamp;
+    QHash<QString, std::shared_ptr<TableMeta>> tables;
+};
+
+QHash<QString, KnownLayouts> &knownLayouts() {
+    static QHash<QString, KnownLayouts> known;
+    return known;
+}
+
+// False when the connection has another file attached or a transaction open: its layouts may not be the file's.
+bool stampOf(sqlite3 *db, const QString &path, LayoutStamp &stamp) {
+    if (!db || !sqlite3_get_autocommit(db))
+        return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.mtime = st.st_mtim;
+    stamp.schemaVersion = schemaVersionOf(db);
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    int others = 0;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)), "main") != 0)
+            ++others;
+    sqlite3_finalize(s);
+    if (others != 0 || stamp.schemaVersion < 0)
+        return false;
+    if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM main.sqlite_master ORDER BY rowid", -1, &s, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(s);
+        return false;
+    }
+    while (sqlite3_step(s) == SQLITE_ROW)
+        for (int i = 0; i < 3; ++i) {
+            stamp.ddl += reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+            stamp.ddl += '\0';
+        }
+    sqlite3_finalize(s);
+    return true;
+}
+
+} // namespace
+
+// Remembers the layouts a closing handle read, for the next open of the same file.
+void RememberLayouts(const DbCore &c) {
+    if (c.tables.isEmpty() || c.path.isEmpty())
+        return;
+    LayoutStamp stamp;
+    if (!stampOf(c.db, c.path, stamp))
+        return;
+    auto &known = knownLayouts();
+    auto it = known.find(c.path);
+    if (it != known.end() && it->stamp == stamp) {
+        for (auto t = c.tables.cbegin(); t != c.tables.cend(); ++t)
+            it->tables.insert(t.key(), t.value());
+        return;
+    }
+    if (known.size() >= 256)
+        known.clear();
+    known.insert(c.path, KnownLayouts{std::move(stamp), c.tables});
+}
+
+// The layouts read at an earlier open of the file, when it is unchanged since.
+void TakeKnownLayouts(DbCore &c) {
+    auto it = knownLayouts().find(c.path);
+    if (it == knownLayouts().end())
+        return;
+    LayoutStamp stamp;
+    if (stampOf(c.db, c.path, stamp) && stamp == it->stamp)
+        c.tables = it->tables;
+    else
+        knownLayouts().erase(it);
+}
+
+// Keeps the connection of a closing handle; false when it is to be closed.
+bool KeepConnection(DbCore &c) {
+    if (!keepable(c))
+        return false;
+    releaseKeptFile(c.path); // a second shared handle of the same file: the later one is kept
+    KeptFile k;
+    k.db = std::exchange(c.db, nullptr);
+    k.lockFd = std::exchange(c.lockFd, -1);
+    k.exclusive = c.exclusive;
+    k.readOnly = c.readOnly;
+    k.password = c.password;
+    k.salt = c.salt;
+    k.locale = c.locale;
+    k.schemaVersion = schemaVersionOf(k.db);
+    k.tables = std::exchange(c.tables, {});
+    k.translations = std::exchange(c.translations, {});
+    k.pool = std::exchange(c.pool, {});
+    ::stat(QFile::encodeName(c.path).constData(), &k.left);
+    keptFiles().insert(c.path, std::move(k));
+    return true;
+}
+
+// The kept connection of the file when it was opened the same way and the file is still the one it opened;
+// any other kept connection of the file is closed first, so that the open finds the file free.
+std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, bool readOnly, const QString &password) {
+    auto it = keptFiles().find(path);
+    if (it == keptFiles().end())
+        return nullptr;
+    KeptFile k = std::move(it.value());
+    keptFiles().erase(it);
+    if (k.exclusive != exclusive || k.readOnly != readOnly || k.password != password || !unchangedSinceKept(path, k)) {
+        closeKept(k);
+        return nullptr;
+    }
+    auto core = std::make_shared<DbCore>();
+    core->path = path;
+    core->db = k.db;
+    core->lockFd = k.lockFd;
+    core->exclusive = k.exclusive;
+    core->readOnly = k.readOnly;
+    core->password = k.password;
+    core->salt = k.salt;
+    core->locale = k.locale;
+    core->pool = std::move(k.pool);
+    // Another shared handle may have changed the layout meanwhile.
+    if (schemaVersionOf(core->db) == k.schemaVersion) {
+        core->tables = std::move(k.tables);
+        core->translations = std::move(k.translations);
+    }
+    return core;
+}
+
+
+DbKeepOpenScope::DbKeepOpenScope() {
+    ++g_keepDepth;
+}
+
+DbKeepOpenScope::~DbKeepOpenScope() {
+    if (--g_keepDepth > 0)
+        return;
+    // The open work file's connections stay for the work file.
+    for (auto it = keptFiles().begin(); it != keptFiles().end();) {
+        if (inKeptFolder(it.key())) {
+            ++it;
+            continue;
+        }
+        closeKept(it.value());
+        it = keptFiles().erase(it);
+    }
+}
+
+void ReleaseKeptDatabase(const QString &path) {
+    releaseKeptFile(ResolvePath(path));
+}
+
+void KeepDatabasesOpenIn(const QString &folder) {
+    QString resolved = folder.isEmpty() ? QString() : ResolvePath(folder);
+    if (!resolved.isEmpty() && !resolved.endsWith(u'/'))
+        resolved += u'/';
+    if (resolved == g_keptFolder)
+        return;
+    const QString previous = std::exchange(g_keptFolder, resolved);
+    if (previous.isEmpty())
+        return;
+    for (auto it = keptFiles().begin(); it != keptFiles().end();) {
+        if (!it.key().startsWith(previous) || (g_keepDepth > 0 && !inKeptFolder(it.key()))) {
+            ++it;
+            continue;
+        }
+        closeKept(it.value());
+        it = keptFiles().erase(it);
+    }
+}
+
+void ReleaseKept(const QString &resolvedPath) {
+    releaseKeptFile(resolvedPath);
+}
+
+void ForgetLayouts(const QString &resolvedPath) {
+    knownLayouts().remove(resolvedPath);
+}
+
+bool IsKeptExclusively(const QString &path) {
+    const auto it = keptFiles().constFind(ResolvePath(path));
+    return it != keptFiles().cend() && it->exclusive;
+}
+
+
+// ---- The end of a connection: kept for the next open, or closed.
+
+DbCore::~DbCore() {
+    closeAll();
+}
+
+void DbCore::closeAll() {
+    for (RecordsetImpl *r : std::vector<RecordsetImpl *>(recordsets))
+        r->close();
+    recordsets.clear();
+    RememberLayouts(*this);
+    if (KeepConnection(*this))
+        return;
+    for (sqlite3_stmt *s : std::as_const(pool))
+        sqlite3_finalize(s);
+    pool.clear();
+    if (db) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    if (lockFd >= 0) {
+        ::close(lockFd);
+        lockFd = -1;
+    }
+    tables.clear();
+    translations.clear();
+}
+
+} // namespace doza
