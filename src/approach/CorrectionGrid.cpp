@@ -1,6 +1,6 @@
 #include "approach/CorrectionGrid.h"
 
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "approach/ApproachScreen.h"
 #include "grid/GridModel.h"
 

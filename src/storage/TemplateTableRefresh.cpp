@@ -1,6 +1,6 @@
 #include "storage/TemplateTableRefresh.h"
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"

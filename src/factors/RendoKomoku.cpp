@@ -1,4 +1,4 @@
-#include "appraisal/RendoKomoku.h"
+#include "factors/RendoKomoku.h"
 
 #include <QStringList>
 #include <cmath>

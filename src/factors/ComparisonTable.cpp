@@ -1,8 +1,8 @@
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 
 #include <cmath>
 
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"

@@ -1,10 +1,10 @@
-#include "appraisal/ItemNameMappers.h"
+#include "factors/ItemNameMappers.h"
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"

@@ -1,4 +1,4 @@
-#include "appraisal/FactorGridRows.h"
+#include "factors/FactorGridRows.h"
 
 namespace doza {
 

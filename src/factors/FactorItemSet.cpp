@@ -1,9 +1,9 @@
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 
 #include <array>
 #include <memory>
 
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

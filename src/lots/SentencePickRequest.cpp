@@ -1,4 +1,4 @@
-#include "appraisal/sentences/SentencePickRequest.h"
+#include "lots/SentencePickRequest.h"
 
 #include <QMetaObject>
 

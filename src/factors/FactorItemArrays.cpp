@@ -1,10 +1,10 @@
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 
-#include "appraisal/FactorGridRows.h"
-#include "appraisal/FactorLookups.h"
-#include "appraisal/ItemNameMappers.h"
-#include "appraisal/tables/ComparisonTable.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorGridRows.h"
+#include "factors/FactorLookups.h"
+#include "factors/ItemNameMappers.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"

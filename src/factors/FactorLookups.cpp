@@ -1,10 +1,10 @@
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <functional>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/PickList.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/ItemNameMappers.h"
-#include "appraisal/RendoKomoku.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/ItemNameMappers.h"
+#include "factors/RendoKomoku.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"
 #include "support/TestEnv.h"

@@ -4,7 +4,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "grid/GridModel.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
 #include "common/PickList.h"
 #include "lots/RegisterTestEnv.h"
 #include "platform/msgbox/MsgBox.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "appraisal/tables/ComparisonTable.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
 
 namespace doza {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appraisal/FactorGridRows.h"
+#include "factors/FactorGridRows.h"
 
 using namespace doza;
 

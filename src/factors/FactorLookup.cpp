@@ -1,7 +1,7 @@
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 
-#include "appraisal/FactorGridRows.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorGridRows.h"
+#include "factors/FactorLookups.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"

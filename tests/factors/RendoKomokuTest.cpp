@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "appraisal/RendoKomoku.h"
+#include "factors/RendoKomoku.h"
 
 using namespace doza;
 
