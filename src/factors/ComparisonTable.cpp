@@ -2,13 +2,15 @@
 
 #include <cmath>
 
-#include "factors/FactorLookups.h"
+#include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "platform/db/Database.h"
 #include "platform/db/PreparedStatement.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -116,6 +118,10 @@ std::vector<HijunCell> ReadHijunCells(Database &db, const HijunTableKey &key, in
 
 double HijunRound(double value, int digits, int rounding) {
     return RoundByMode(value, 1 - digits, rounding - 1);
+}
+
+QString ComparisonTablePath() {
+    return ResolvePath(AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_HJN.MDB"));
 }
 
 bool HjnTableExists(const QString &youtoKuiki, const QString &hijunName, const QString &komokuName) {

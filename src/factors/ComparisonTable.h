@@ -57,6 +57,9 @@ std::vector<HijunCell> ReadHijunCells(Database &db, const HijunTableKey &key, in
 // A value rounded as the table's 表示桁数 and 端数処理 say.
 double HijunRound(double value, int digits, int rounding);
 
+// "SI_HJN.MDB" of the work folder.
+QString ComparisonTablePath();
+
 // Whether SI_HJN.MDB of the current folder holds a table of the use district, table set and item under any
 // condition group; false for an empty argument or a missing file.
 bool HjnTableExists(const QString &youtoKuiki, const QString &hijunName, const QString &komokuName);

@@ -2,7 +2,6 @@
 
 #include "factors/FactorGridRows.h"
 #include "factors/FactorLookups.h"
-#include "factors/ItemNameMappers.h"
 #include "factors/ComparisonTable.h"
 #include "factors/FactorItemSet.h"
 
@@ -10,7 +9,6 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
-#include "settings/SettingsLoader.h"
 #include "storage/FolderSettings.h"
 
 namespace doza {
@@ -102,16 +100,6 @@ FactorItemLoad LoadFactorItemSet(const QString &youtoKuiki, const QString &shosh
         }
     });
     return load;
-}
-
-void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults) {
-    LoadSettings(QString(), false, bUseDefaults);
-    MapYouItemNames_Hyotaku(youtoKuiki);
-    MapYouItemNames_2(youtoKuiki);
-    MapYouItemNames_3(youtoKuiki);
-    MapYouItemNames_4(youtoKuiki);
-    MapYouItemNames_5(youtoKuiki);
-    LoadSettings();
 }
 
 } // namespace doza

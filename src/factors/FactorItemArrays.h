@@ -46,10 +46,4 @@ struct FactorItemLoad {
 };
 FactorItemLoad LoadFactorItemSet(const QString &youtoKuiki, const QString &shoshikiName, const QString &folder);
 
-// The default links of the use district into the five field arrays, worked out under the built-in settings
-// (bUseDefaults) or the work file's; rows without a default keep their entries. The work file's settings
-// are loaded again afterwards. Load the set first (LoadAry_YOU_4): the links of published points follow
-// its item names.
-void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults);
-
 } // namespace doza

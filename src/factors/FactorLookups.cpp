@@ -138,10 +138,6 @@ QString Get_ChiikiShubetsuName() {
     return U(style == 3 || style == 6 ? "地域の種別(商)" : "営業の種別(商)");
 }
 
-QString ComparisonTablePath() {
-    return inFolder("SI_HJN.MDB");
-}
-
 QString Get_YouinDbPath() {
     const SettingsRecord &s = gtSettings();
     // The report formats 3 (2027rivuvi様式) and 6 (2027標準様式) use the comparison sets of SI_YOU_4.

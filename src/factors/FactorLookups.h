@@ -13,8 +13,6 @@ class PickListTarget;
 // The name the commercial-district item stands under: "地域の種別(商)" under the report styles 3 and 6,
 // "営業の種別(商)" under the others. Readers of stored sets replace either form by it.
 QString Get_ChiikiShubetsuName();
-// "SI_HJN.MDB" of the work folder.
-QString ComparisonTablePath();
 // "SI_YOU_4.MDB" (group evaluation, or the report styles 3 and 6) or "SI_YOU_1.MDB" in the work folder.
 QString Get_YouinDbPath();
 // The comparison item the factor-item set links to the register item name for the 用途区域; empty when the

@@ -7,7 +7,9 @@
 #include "factors/FactorItemArrays.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
+#include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
+#include "storage/TemplateTableRefresh.h"
 
 namespace doza {
 
@@ -224,6 +226,31 @@ void MapYouItemNames_5(const QString &youtoKuiki) {
         put(links, 22, commercial ? QString() : QStringLiteral("商業中心への接近性（商）"));
         put(links, 23, commercial ? QStringLiteral("圏域の中心（住）") : QString());
     }
+}
+
+void DefaultFields_YOU_4(const QString &youtoKuiki, bool bUseDefaults) {
+    LoadSettings(QString(), false, bUseDefaults);
+    MapYouItemNames_Hyotaku(youtoKuiki);
+    MapYouItemNames_2(youtoKuiki);
+    MapYouItemNames_3(youtoKuiki);
+    MapYouItemNames_4(youtoKuiki);
+    MapYouItemNames_5(youtoKuiki);
+    LoadSettings();
+}
+
+void InstallFactorSetDefaults() {
+    SetFactorSetDefaults([](const QString &folder, const QString &youtoKuiki, const QString &shoshikiName) {
+        LoadAry_YOU_4(youtoKuiki, shoshikiName, folder);
+        DefaultFields_YOU_4(youtoKuiki, false);
+        const FactorItemArrays &a = factorItems();
+        FactorSetLinks links(a.gaszYouJoken.size());
+        for (int row = 0; row < static_cast<int>(links.size()); ++row)
+            links[row] = {FactorItemArrays::At(a.gaszYouHyotakuField, row),
+                          FactorItemArrays::At(a.gaszYouTorihikiField, row),
+                          FactorItemArrays::At(a.gaszYouKansetsuField, row),
+                          FactorItemArrays::At(a.gaszYouZouseiField, row), FactorItemArrays::At(a.gaszYouKoukiField, row)};
+        return links;
+    });
 }
 
 } // namespace doza

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 
+#include "factors/ComparisonTable.h"
 #include "factors/FactorLookups.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"

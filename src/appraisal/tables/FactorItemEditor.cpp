@@ -7,6 +7,7 @@
 #include "factors/FactorGridRows.h"
 #include "factors/FactorItemArrays.h"
 #include "factors/FactorLookups.h"
+#include "factors/ItemNameMappers.h"
 #include "factors/RendoKomoku.h"
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/FactorItemSetStore.h"

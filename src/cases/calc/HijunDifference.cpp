@@ -1,6 +1,6 @@
 #include "cases/calc/HijunDifference.h"
 
-#include "factors/FactorLookups.h"
+#include "factors/ComparisonTable.h"
 #include "common/DbOpener.h"
 #include "factors/FactorLookup.h"
 #include "grid/GridModel.h"

@@ -21,6 +21,7 @@
 
 #include "app/ScreenSwitcher.h"
 #include "app/Startup.h"
+#include "factors/ComparisonTable.h"
 #include "factors/FactorLookups.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
