@@ -23,7 +23,7 @@
 #include "common/TitleInfo.h"
 #include "lots/DecisionRecord.h"
 #include "lots/LotKey.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"

@@ -22,7 +22,7 @@
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceList.h"
 #include "platform/db/Database.h"

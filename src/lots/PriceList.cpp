@@ -8,7 +8,7 @@
 #include "common/Rounding.h"
 #include "grid/GridModel.h"
 #include "lots/LotListWalk.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"

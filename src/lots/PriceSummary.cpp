@@ -10,7 +10,7 @@
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotOrder.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"

@@ -11,7 +11,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "exchange/DrawingRecords.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"

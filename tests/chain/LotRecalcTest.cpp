@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "lots/CheckChainFixture.h"
+#include "chain/CheckChainFixture.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "settings/SettingsLoader.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "approach/ApproachScreen.h"
-#include "approach/SalesRecalc.h"
-#include "lots/CheckChainFixture.h"
+#include "chain/SalesRecalc.h"
+#include "chain/CheckChainFixture.h"
 #include "platform/ini/PrivateProfile.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/SalesComparisonDb.h"

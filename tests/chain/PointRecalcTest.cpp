@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "approach/PointRecalc.h"
-#include "lots/CheckChainFixture.h"
+#include "chain/PointRecalc.h"
+#include "chain/CheckChainFixture.h"
 #include "storage/PointApproachDb.h"
 #include "storage/PublishedPointDb.h"
 

@@ -5,7 +5,7 @@
 #include "approach/CostApproach.h"
 #include "approach/CostFixture.h"
 #include "grid/GridModel.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "platform/msgbox/MsgBox.h"
 

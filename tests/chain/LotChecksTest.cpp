@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Rounding.h"
-#include "lots/CheckChainFixture.h"
-#include "lots/LotChecks.h"
+#include "chain/CheckChainFixture.h"
+#include "chain/LotChecks.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/LotTreeDbs.h"

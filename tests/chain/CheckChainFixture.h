@@ -5,7 +5,7 @@
 
 #include "grid/GridModel.h"
 #include "lots/LotFixture.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "storage/RegisterDb.h"
 
 namespace doza::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "approach/IncomeRecalc.h"
-#include "lots/CheckChainFixture.h"
+#include "chain/IncomeRecalc.h"
+#include "chain/CheckChainFixture.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"

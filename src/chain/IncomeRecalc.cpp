@@ -1,4 +1,4 @@
-#include "approach/IncomeRecalc.h"
+#include "chain/IncomeRecalc.h"
 
 #include <array>
 
@@ -6,7 +6,7 @@
 #include "common/Paths.h"
 #include "common/Rounding.h"
 #include "lots/CheckChainSupport.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"

@@ -1,4 +1,4 @@
-#include "approach/SalesRecalc.h"
+#include "chain/SalesRecalc.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "common/Rounding.h"
 #include "common/TitleInfo.h"
 #include "lots/CheckChainSupport.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"

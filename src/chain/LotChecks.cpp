@@ -1,4 +1,4 @@
-#include "lots/LotChecks.h"
+#include "chain/LotChecks.h"
 
 #include "approach/DirectCaseSync.h"
 #include "common/Paths.h"
@@ -7,7 +7,7 @@
 #include "common/TitleInfo.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/IndividualityTotal.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "lots/RegisterLookups.h"

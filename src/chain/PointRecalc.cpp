@@ -1,9 +1,9 @@
-#include "approach/PointRecalc.h"
+#include "chain/PointRecalc.h"
 
 #include "approach/PointCalc.h"
 #include "common/Rounding.h"
 #include "lots/CheckChainSupport.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"

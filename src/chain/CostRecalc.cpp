@@ -6,7 +6,7 @@
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
 #include "lots/CheckChainSupport.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/DbError.h"
