@@ -1,6 +1,8 @@
 #include "factors/RendoKomoku.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/text/VbNumeric.h"
@@ -59,14 +61,26 @@ constexpr RendoKomokuItem kStandardLot[] = {
     {u"行政その他", u"行政条件", u"行政その他1", 0, 0},
     {u"特例的容積率", u"行政条件", u"特例的容積率", 0, 0},
 };
-constexpr RendoKomokuItem kTransaction[] = {
+
+// Concatenates lists at compile time: the case kinds share runs of items with the same place of value.
+template <size_t... N> constexpr auto Join(const std::array<RendoKomokuItem, N> &...parts) {
+    std::array<RendoKomokuItem, (N + ...)> out{};
+    size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), out.begin() + at), at += N), ...);
+    return out;
+}
+
+// Runs the case kinds share (the card layouts agree there on the value numbers too).
+constexpr auto kCaseStreet = std::to_array<RendoKomokuItem>({
     {u"街路方位", u"街路条件", u"街路方位", 0, 0},
+    {u"道路幅員", u"街路条件", u"値", 2, 0},
     {u"歩道の状態", u"街路条件", u"歩道の状態", 0, 0},
     {u"舗装の状態", u"街路条件", u"舗装の状態", 0, 0},
     {u"街路種類", u"街路条件", u"街路種類", 0, 0},
     {u"道路名", u"街路条件", u"道路名", 0, 0},
-    {u"道路幅員", u"街路条件", u"値", 2, 0},
-    {u"標準的画地街路幅員", u"街路条件", u"標準的画地街路幅員", 0, 0},
+});
+
+constexpr auto kCaseStreetAndAccess = std::to_array<RendoKomokuItem>({
     {u"系統連続性", u"街路条件", u"系統連続性", 0, 0},
     {u"特定道路までの距離", u"街路条件", u"値", 2, 1},
     {u"最寄り駅線", u"交通条件", u"最寄り駅線", 0, 0},
@@ -82,6 +96,29 @@ constexpr RendoKomokuItem kTransaction[] = {
     {u"最寄り商業施設への距離", u"交通条件", u"値", 2, 7},
     {u"最寄りその他", u"交通条件", u"最寄りその他", 0, 0},
     {u"最寄りその他への距離", u"交通条件", u"値", 2, 8},
+});
+
+constexpr auto kCaseZoning = std::to_array<RendoKomokuItem>({
+    {u"区域区分", u"行政条件", u"区域区分", 0, 0},
+    {u"主たる用途地域", u"行政条件", u"主たる用途地域", 0, 0},
+    {u"地域地区1", u"行政条件", u"地域地区1", 0, 0},
+    {u"指定建蔽率", u"行政条件", u"値", 3, 18},
+    {u"基準建蔽率", u"行政条件", u"値", 3, 19},
+    {u"指定容積率", u"行政条件", u"値", 3, 20},
+    {u"基準容積率", u"行政条件", u"値", 3, 21},
+});
+
+constexpr auto kTransactionStreet = std::to_array<RendoKomokuItem>({
+    {u"街路方位", u"街路条件", u"街路方位", 0, 0},
+    {u"歩道の状態", u"街路条件", u"歩道の状態", 0, 0},
+    {u"舗装の状態", u"街路条件", u"舗装の状態", 0, 0},
+    {u"街路種類", u"街路条件", u"街路種類", 0, 0},
+    {u"道路名", u"街路条件", u"道路名", 0, 0},
+    {u"道路幅員", u"街路条件", u"値", 2, 0},
+    {u"標準的画地街路幅員", u"街路条件", u"標準的画地街路幅員", 0, 0},
+});
+
+constexpr auto kTransactionOthers = std::to_array<RendoKomokuItem>({
     {u"J最寄圏域中心名", u"交通条件", u"最寄圏域中心名", 0, 0},
     {u"J最寄り圏域中心への距離", u"交通条件", u"値", 2, 11},
     {u"J最寄商業中心名", u"交通条件", u"最寄商業中心名", 0, 0},
@@ -104,39 +141,18 @@ constexpr RendoKomokuItem kTransaction[] = {
     {u"嫌悪施設", u"環境条件", u"嫌悪施設", 0, 0},
     {u"嫌悪施設への距離", u"環境条件", u"値", 2, 9},
     {u"J危険嫌悪施設有無", u"環境条件", u"危険嫌悪施設有無", 0, 0},
-    {u"区域区分", u"行政条件", u"区域区分", 0, 0},
-    {u"主たる用途地域", u"行政条件", u"主たる用途地域", 0, 0},
-    {u"地域地区1", u"行政条件", u"地域地区1", 0, 0},
-    {u"指定建蔽率", u"行政条件", u"値", 3, 18},
-    {u"基準建蔽率", u"行政条件", u"値", 3, 19},
-    {u"指定容積率", u"行政条件", u"値", 3, 20},
-    {u"基準容積率", u"行政条件", u"値", 3, 21},
+});
+
+constexpr auto kTransactionLast = std::to_array<RendoKomokuItem>({
     {u"rivuvi特例容積率", u"行政条件", u"rivuvi特例容積率", 0, 0},
     {u"防火地域", u"行政条件", u"防火地域", 0, 0},
     {u"用途区分", u"行政条件", u"用途区分", 0, 0},
-};
-constexpr RendoKomokuItem kIndirect[] = {
-    {u"街路方位", u"街路条件", u"街路方位", 0, 0},
-    {u"道路幅員", u"街路条件", u"値", 2, 0},
-    {u"歩道の状態", u"街路条件", u"歩道の状態", 0, 0},
-    {u"舗装の状態", u"街路条件", u"舗装の状態", 0, 0},
-    {u"街路種類", u"街路条件", u"街路種類", 0, 0},
-    {u"道路名", u"街路条件", u"道路名", 0, 0},
-    {u"系統連続性", u"街路条件", u"系統連続性", 0, 0},
-    {u"特定道路までの距離", u"街路条件", u"値", 2, 1},
-    {u"最寄り駅線", u"交通条件", u"最寄り駅線", 0, 0},
-    {u"最寄り駅", u"交通条件", u"最寄り駅", 0, 0},
-    {u"最寄り駅方位", u"交通条件", u"最寄り駅方位", 0, 0},
-    {u"最寄り駅への距離", u"交通条件", u"値", 2, 2},
-    {u"最寄りバス停", u"交通条件", u"最寄りバス停", 0, 0},
-    {u"最寄りバス停方位", u"交通条件", u"最寄りバス停方位", 0, 0},
-    {u"最寄りバス停への距離", u"交通条件", u"値", 2, 4},
-    {u"最寄り公共施設", u"交通条件", u"最寄り公共施設", 0, 0},
-    {u"最寄り公共施設への距離", u"交通条件", u"値", 2, 6},
-    {u"最寄り商業施設", u"交通条件", u"最寄り商業施設", 0, 0},
-    {u"最寄り商業施設への距離", u"交通条件", u"値", 2, 7},
-    {u"最寄りその他", u"交通条件", u"最寄りその他", 0, 0},
-    {u"最寄りその他への距離", u"交通条件", u"値", 2, 8},
+});
+
+constexpr auto kTransaction =
+    Join(kTransactionStreet, kCaseStreetAndAccess, kTransactionOthers, kCaseZoning, kTransactionLast);
+
+constexpr auto kIndirectEnvironment = std::to_array<RendoKomokuItem>({
     {u"日照通風等", u"環境条件", u"日照通風等", 0, 0},
     {u"地質地盤地勢等", u"環境条件", u"地質地盤地勢等", 0, 0},
     {u"土地の種別", u"環境条件", u"土地の種別", 0, 0},
@@ -147,22 +163,15 @@ constexpr RendoKomokuItem kIndirect[] = {
     {u"ガス", u"環境条件", u"ガス", 0, 0},
     {u"下水道", u"環境条件", u"下水道", 0, 0},
     {u"環境条件その他", u"環境条件", u"環境条件その他", 0, 0},
-    {u"区域区分", u"行政条件", u"区域区分", 0, 0},
-    {u"主たる用途地域", u"行政条件", u"主たる用途地域", 0, 0},
-    {u"地域地区1", u"行政条件", u"地域地区1", 0, 0},
-    {u"指定建蔽率", u"行政条件", u"値", 3, 18},
-    {u"基準建蔽率", u"行政条件", u"値", 3, 19},
-    {u"指定容積率", u"行政条件", u"値", 3, 20},
-    {u"基準容積率", u"行政条件", u"値", 3, 21},
+});
+
+constexpr auto kIndirectLast = std::to_array<RendoKomokuItem>({
     {u"防火地域", u"行政条件", u"防火地域", 0, 0},
-};
-constexpr RendoKomokuItem kDevelopment[] = {
-    {u"街路方位", u"街路条件", u"街路方位", 0, 0},
-    {u"道路幅員", u"街路条件", u"値", 2, 0},
-    {u"歩道の状態", u"街路条件", u"歩道の状態", 0, 0},
-    {u"舗装の状態", u"街路条件", u"舗装の状態", 0, 0},
-    {u"街路種類", u"街路条件", u"街路種類", 0, 0},
-    {u"道路名", u"街路条件", u"道路名", 0, 0},
+});
+
+constexpr auto kIndirect = Join(kCaseStreet, kCaseStreetAndAccess, kIndirectEnvironment, kCaseZoning, kIndirectLast);
+
+constexpr auto kDevelopmentOthers = std::to_array<RendoKomokuItem>({
     {u"系統連続性", u"街路条件", u"系統連続性", 0, 0},
     {u"最寄り駅線", u"交通条件", u"最寄り駅線", 0, 0},
     {u"最寄り駅", u"交通条件", u"最寄り駅", 0, 0},
@@ -198,7 +207,10 @@ constexpr RendoKomokuItem kDevelopment[] = {
     {u"指定容積率", u"行政条件", u"値", 3, 13},
     {u"基準容積率", u"行政条件", u"値", 3, 14},
     {u"防火地域", u"行政条件", u"防火地域", 0, 0},
-};
+});
+
+constexpr auto kDevelopment = Join(kCaseStreet, kDevelopmentOthers);
+
 constexpr RendoKomokuItem kPoint[] = {
     {u"道路幅員", u"街路条件", u"道路幅員", 0, 3},
     {u"舗装の有無", u"街路条件", u"舗装の有無", 0, 4},
