@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/CoreServices.h"
 #include "approach/ApproachScreen.h"
 #include "approach/SalesComparison.h"
 #include "approach/SalesSlots.h"
@@ -208,6 +209,7 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     UseOwnHome(home);
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
     ReplayedWorkFile made(MakeFilledWorkFile());

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
@@ -118,6 +119,7 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     UseOwnHome(home);
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     SetMsgBoxHandler([](const MsgBoxCall &call) {
         std::fprintf(stderr, "message: %s\n", qPrintable(call.prompt));
         return vbOK;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sqlcipher/sqlite3.h>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
@@ -181,6 +182,7 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     UseOwnHome(home);
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
     ReplayedWorkFile made(MakeFilledWorkFile());

@@ -1,12 +1,12 @@
-// The cost step of the lot check chain: the stored record follows its development case.
+#include "chain/CostRecalc.h"
+
 #include "approach/ApproachScreen.h"
-#include "approach/CostApproach.h"
 #include "approach/CostFormulas.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
 #include "lots/CheckChainSupport.h"
-#include "chain/LotRecalc.h"
+#include "lots/CheckSink.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/DbError.h"

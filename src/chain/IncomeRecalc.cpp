@@ -6,7 +6,7 @@
 #include "common/Paths.h"
 #include "common/Rounding.h"
 #include "lots/CheckChainSupport.h"
-#include "chain/LotRecalc.h"
+#include "lots/CheckSink.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"

@@ -7,7 +7,7 @@
 #include "common/TitleInfo.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/IndividualityTotal.h"
-#include "chain/LotRecalc.h"
+#include "lots/CheckSink.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "lots/RegisterLookups.h"

@@ -1,14 +1,14 @@
 #include "chain/LotRecalc.h"
 
-#include "approach/CostApproach.h"
+#include "chain/CostRecalc.h"
 #include "chain/IncomeRecalc.h"
+#include "chain/LotChecks.h"
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
-#include "grid/GridModel.h"
 #include "lots/CheckChainSupport.h"
-#include "chain/LotChecks.h"
+#include "lots/LotRecompute.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"
@@ -16,21 +16,6 @@
 #include "storage/SettingsDb.h"
 
 namespace doza {
-
-void AppendCheckMessage(const CheckSink *sink, const QString &text) {
-    if (!sink || !sink->grid)
-        return;
-    try {
-        GridModel &grid = *sink->grid;
-        if (grid.MaxCols() < 1)
-            grid.SetMaxCols(1);
-        const int row = grid.MaxRows() + 1;
-        grid.SetMaxRows(row);
-        grid.SetText(1, row, text);
-    } catch (...) {
-        // a message that cannot be shown never stops the check
-    }
-}
 
 void RunLotChainSteps(const CheckSink *sink, const QString &label, const LotKey &key) {
     LotCheck_SI_02(sink, label, key);
@@ -70,20 +55,8 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     save.Commit();
 }
 
-double GetLotSummaryValue(const QString &field, const LotKey &key) {
-    if (field.isEmpty() || key.IsEmpty())
-        return 0;
-    try {
-        LotTransaction scope;
-        Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_00.MDB")));
-        double value = 0;
-        if (rs && SeekLot(*rs, key))
-            value = NumField(*rs, field);
-        scope.Commit();
-        return value;
-    } catch (...) {
-        return 0;
-    }
+void InstallCheckChain() {
+    SetLotRecompute([](const LotKey &key, int titleCheck) { LotRecalcAll(nullptr, key, titleCheck); });
 }
 
 } // namespace doza

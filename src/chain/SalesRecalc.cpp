@@ -7,7 +7,7 @@
 #include "common/Rounding.h"
 #include "common/TitleInfo.h"
 #include "lots/CheckChainSupport.h"
-#include "chain/LotRecalc.h"
+#include "lots/CheckSink.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "approach/CostApproach.h"
+#include "chain/CostRecalc.h"
 #include "approach/CostFixture.h"
 #include "grid/GridModel.h"
 #include "chain/LotRecalc.h"

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "chain/CheckChainFixture.h"
+#include "lots/CheckChainSupport.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "settings/SettingsLoader.h"

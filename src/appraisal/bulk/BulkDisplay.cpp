@@ -5,7 +5,7 @@
 
 #include "approach/ConditionStore.h"
 #include "approach/CorrectionGrid.h"
-#include "approach/CostApproach.h"
+#include "chain/CostRecalc.h"
 #include "approach/FactorRows.h"
 #include "approach/GridCellTables.h"
 #include "chain/IncomeRecalc.h"

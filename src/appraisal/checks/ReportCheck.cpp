@@ -1,6 +1,6 @@
 #include "appraisal/checks/ReportCheck.h"
 
-#include "approach/CostApproach.h"
+#include "chain/CostRecalc.h"
 #include "chain/IncomeRecalc.h"
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/MenuDispatch.h"
-#include "approach/CostApproach.h"
+#include "chain/CostRecalc.h"
 #include "chain/IncomeRecalc.h"
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"
