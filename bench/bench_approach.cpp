@@ -23,14 +23,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/CoreServices.h"
 #include "approach/ApproachScreen.h"
 #include "approach/SalesComparison.h"
 #include "approach/SalesSlots.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
-#include "lots/LotChecks.h"
+#include "chain/LotChecks.h"
 #include "lots/LotKey.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsItems.h"
@@ -208,6 +209,7 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     UseOwnHome(home);
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
     ReplayedWorkFile made(MakeFilledWorkFile());

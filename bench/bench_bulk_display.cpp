@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 
+#include "app/CoreServices.h"
 #include "app/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "controls/FormHelpers.h"
@@ -312,6 +313,7 @@ BENCHMARK(BM_FirstMoveToLot)->Unit(benchmark::kMillisecond)->Iterations(50);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    doza::InstallCoreServices();
     SetMsgBoxHandler([](const MsgBoxCall &call) {
         g_messages.insert(call.prompt);
         return vbOK;

@@ -21,9 +21,9 @@
 #include <zip.h>
 
 #include "appraisal/tables/BulkFileExchange.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/TableTextRecords.h"
 #include "common/Context.h"

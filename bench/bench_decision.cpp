@@ -17,13 +17,14 @@
 #include <map>
 #include <memory>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "lots/DecisionRecord.h"
 #include "lots/LotKey.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -118,6 +119,7 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     UseOwnHome(home);
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     SetMsgBoxHandler([](const MsgBoxCall &call) {
         std::fprintf(stderr, "message: %s\n", qPrintable(call.prompt));
         return vbOK;

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/CoreServices.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
@@ -124,6 +125,7 @@ BENCHMARK(BM_PreparedPagesPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    doza::InstallCoreServices();
     if (qEnvironmentVariableIsSet("DOZA_REPORT_LOTS"))
         g_lots = std::max(1, qEnvironmentVariableIntValue("DOZA_REPORT_LOTS"));
     SetMsgBoxHandler([](const MsgBoxCall &call) {

@@ -18,11 +18,12 @@
 #include <memory>
 #include <sqlcipher/sqlite3.h>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceList.h"
 #include "platform/db/Database.h"
@@ -181,6 +182,7 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     UseOwnHome(home);
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
     ReplayedWorkFile made(MakeFilledWorkFile());

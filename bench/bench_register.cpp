@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
 #include "exchange/DrawingRecords.h"
@@ -141,6 +142,7 @@ BENCHMARK(BM_RawSqlWrites)->Unit(benchmark::kMillisecond)->Iterations(20)->Repet
 int main(int argc, char **argv) {
     WriteLog::get().install();
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     QTemporaryDir dir;
     g_dir = &dir;
     SetMsgBoxHandler({});

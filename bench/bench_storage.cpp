@@ -10,6 +10,7 @@
 #include <map>
 #include <sqlcipher/sqlite3.h>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "platform/db/Database.h"
@@ -157,6 +158,7 @@ BENCHMARK(BM_OpenEveryDatabaseAndReadStamp)->Unit(benchmark::kMillisecond)->Repe
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    doza::InstallCoreServices();
     QTemporaryDir dir;
     g_dir = &dir;
     prepareTree();

@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/CoreServices.h"
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -25,6 +26,8 @@ int main(int argc, char **argv) {
     doza::test::UserFolders user(sandbox.path());
     // The program's application object, so that events reach handlers through the same guarded dispatch.
     doza::Application app(argc, argv);
+    // The program's call-backs from the lower folders, as its start-up installs them.
+    doza::InstallCoreServices();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
     doza::MsgBoxResponder::setFailureReporter([](const QString &msg) { ADD_FAILURE() << msg.toStdString(); });

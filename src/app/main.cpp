@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 
+#include "app/CoreServices.h"
 #include "app/Startup.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
@@ -102,6 +103,7 @@ int main(int argc, char **argv) {
     doza::InstallWidgetServices();
     doza::InstallNetDialogs();
     doza::InstallOverwriteQuestion();
+    doza::InstallCoreServices();
     doza::RegisterScreens();
 
     // Measuring runs quit once the first screen is up and leave the network alone, unless DOZA_VERSION_CHECK=1

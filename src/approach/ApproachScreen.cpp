@@ -1,7 +1,5 @@
 #include "approach/ApproachScreen.h"
 
-#include "approach/CorrectionGrid.h"
-
 namespace doza {
 
 namespace {
@@ -14,10 +12,6 @@ QString RightTrimmed(QString s) {
         s.chop(1);
     return s;
 }
-
-// Row and column counts of the case lists vaSpread1(0) ... (3).
-constexpr int kCaseListRows[4] = {5, 1, 1, 2};
-constexpr int kCaseListCols[4] = {25, 17, 13, 21};
 
 } // namespace
 
@@ -86,18 +80,6 @@ LotSummaryPanel CorrectionScreen::Panel() {
 
 void CorrectionScreen::TakePanel(const LotSummaryPanel &panel) {
     TakePanelInto(controls, panel);
-}
-
-CorrectionScreen::CorrectionScreen() {
-    factor.SetMaxCols(kCols);
-    factor.SetMaxRows(kRows);
-    for (int i = 0; i < 4; ++i) {
-        cases[size_t(i)].SetMaxCols(kCaseListCols[i]);
-        cases[size_t(i)].SetMaxRows(kCaseListRows[i]);
-    }
-    summary.SetMaxCols(9);
-    summary.SetMaxRows(4);
-    LayOutCorrectionScreen(*this);
 }
 
 ApproachContext &approachContext() {

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/RendoKomoku.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/RendoKomoku.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "common/AddressText.h"

@@ -1,6 +1,6 @@
 #include "approach/CorrectionGrid.h"
 
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "approach/ApproachScreen.h"
 #include "grid/GridModel.h"
 
@@ -11,6 +11,10 @@ namespace {
 QString U(const char *s) {
     return QString::fromUtf8(s);
 }
+
+// Row and column counts of the case lists vaSpread1(0) ... (3).
+constexpr int kCaseListRows[4] = {5, 1, 1, 2};
+constexpr int kCaseListCols[4] = {25, 17, 13, 21};
 
 struct RowText {
     int row;
@@ -146,6 +150,19 @@ void LayOutFactorGrid(GridModel &grid) {
     for (int row : kGroupRows)
         grid.SetCellType(GridBlock(2, row, grid.MaxCols(), row), kCellTypeStaticText);
     ResetConditionCells(grid);
+}
+
+// The screen's grids get their sizes and their layout together.
+CorrectionScreen::CorrectionScreen() {
+    factor.SetMaxCols(kCols);
+    factor.SetMaxRows(kRows);
+    for (int i = 0; i < 4; ++i) {
+        cases[size_t(i)].SetMaxCols(kCaseListCols[i]);
+        cases[size_t(i)].SetMaxRows(kCaseListRows[i]);
+    }
+    summary.SetMaxCols(9);
+    summary.SetMaxRows(4);
+    LayOutCorrectionScreen(*this);
 }
 
 void LayOutCorrectionScreen(CorrectionScreen &hosei) {

@@ -1,6 +1,6 @@
 #pragma once
-// The cost-approach record of a lot ("SI_07.MDB" 主テーブル) with its adopted development case, its
-// calculation, and its recompute in the lot check chain.
+// The cost-approach record of a lot ("SI_07.MDB" 主テーブル) with its adopted development case and its
+// calculation; its recompute in the lot check chain is chain/CostRecalc.
 #include <QString>
 
 #include "lots/LotKey.h"
@@ -8,7 +8,6 @@
 namespace doza {
 
 struct ApproachScreen;
-struct CheckSink;
 
 bool Load_SI_07(ApproachScreen &screen);
 void Save_SI_07(ApproachScreen &screen);
@@ -16,7 +15,5 @@ void Clear_SI_07(ApproachScreen &screen, int keepKey);
 void Keisan_SI_07(ApproachScreen &screen);
 void MokuhyoKakusa_SI_07(ApproachScreen &screen);
 void GetCase_SI_07(ApproachScreen &screen, const QString &kanri1, double kanri2);
-
-void LotRecalc_SI_07(const CheckSink *sink, const QString &label, const LotKey &key);
 
 } // namespace doza

@@ -1,6 +1,6 @@
 #include "approach/FactorRows.h"
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "common/Context.h"
 #include "grid/GridModel.h"
 #include "platform/fs/FsPath.h"

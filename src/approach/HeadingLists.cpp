@@ -2,10 +2,10 @@
 // headings of the row's comparison table, so that a typed condition is one the table can look up.
 #include <QSet>
 
-#include "appraisal/FactorGridRows.h"
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/FactorLookups.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/FactorGridRows.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
+#include "factors/ComparisonTable.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/FactorRows.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "common/Paths.h"

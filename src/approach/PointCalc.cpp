@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Rounding.h"
+#include "lots/IndividualityTotal.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza {
@@ -39,21 +40,7 @@ double RoundByPointWords(double value, const QString &digits, const QString &met
 }
 
 double CombinePointRates(const QString &combine, std::span<const double> rates) {
-    const QString word = combine.trimmed();
-    if (word == QStringLiteral("和")) {
-        double sum = 100;
-        for (double r : rates)
-            sum += Finite(r);
-        return sum;
-    }
-    if (word == QStringLiteral("積")) {
-        double product = 100;
-        for (double r : rates)
-            if (const double v = Finite(r); v != 0)
-                product *= (100 + v) / 100;
-        return product;
-    }
-    return 0;
+    return CombineRates(rates, combine);
 }
 
 double CombineAndRound(const PointWords &words, std::span<const double> rates) {

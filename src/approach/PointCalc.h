@@ -25,7 +25,7 @@ PointWords KijunWords(const SettingsRecord &s, int column);
 double RoundByPointWords(double value, const QString &digits, const QString &method);
 
 // "和": 100 plus the sum of the rates; "積": 100 times (100 + r) / 100 for every rate r that is not 0; any other
-// word 0. Not rounded.
+// word 0. Not rounded. The rule of the individuality rate (CombineRates).
 double CombinePointRates(const QString &combine, std::span<const double> rates);
 // CombinePointRates rounded by the column's digits and method words.
 double CombineAndRound(const PointWords &words, std::span<const double> rates);

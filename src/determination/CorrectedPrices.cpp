@@ -8,7 +8,7 @@
 #include "common/Rounding.h"
 #include "determination/AreaDifferenceTotals.h"
 #include "grid/GridModel.h"
-#include "lots/LotRecalc.h"
+#include "lots/CheckChainSupport.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsRecord.h"
 

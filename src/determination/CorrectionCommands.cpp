@@ -1,10 +1,10 @@
 #include "determination/CorrectionCommands.h"
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "determination/AreaDifferenceTotals.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 
 namespace doza {
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "cases/CardBuffer.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "lots/DecisionRecord.h"
 #include "lots/IndividualityRecord.h"
 #include "platform/db/Database.h"

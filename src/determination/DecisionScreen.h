@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 
 namespace doza {
 

@@ -2,7 +2,7 @@
 // prices, the price summary, SI_11.MDB and the factor-item set.
 #include "determination/FactorList.h"
 
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "approach/ApproachScreen.h"
 #include "approach/FactorRows.h"
 #include "common/AddressText.h"
@@ -10,7 +10,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "determination/IndividualityBatch.h"
 #include "determination/LotBlockPrices.h"
 #include "lots/LotOrder.h"

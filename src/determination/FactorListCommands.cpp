@@ -4,7 +4,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "determination/FactorList.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "determination/LotBlockPrices.h"
 #include "lots/LotOrder.h"
 #include "platform/db/Recordset.h"

@@ -1,6 +1,6 @@
 #include "determination/IndividualityScreen.h"
 
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "approach/ApproachScreen.h"
 #include "approach/FactorRows.h"
 #include "common/Context.h"
@@ -9,7 +9,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "determination/IndividualityOpener.h"
 #include "determination/RateCombination.h"
 #include "lots/IndividualityTotal.h"

@@ -1,9 +1,9 @@
 // What the user does on the parent/child difference grids: re-reading conditions, clearing and copying
 // differences, and the recomputation that follows an edit.
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "determination/LotBlockPrices.h"
 #include "determination/ParentChildScreen.h"
 #include "platform/msgbox/MsgBox.h"

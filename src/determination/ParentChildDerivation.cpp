@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
 #include "approach/ParentChildCorrection.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"

@@ -1,6 +1,6 @@
 // The grids of the parent/child difference screen: their fixed texts and cell kinds, and the columns of each
 // child lot added for the parent shown.
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "approach/CorrectionGrid.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"

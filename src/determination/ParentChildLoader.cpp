@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/RendoKomoku.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/RendoKomoku.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CaseColumns.h"
 #include "approach/FactorRows.h"
@@ -13,7 +13,7 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/TitleInfo.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "determination/LotBlockPrices.h"
 #include "determination/ParentChildScreen.h"
 #include "grid/GridTypes.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "cases/CardBuffer.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 

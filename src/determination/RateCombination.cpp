@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "appraisal/FactorGridRows.h"
+#include "factors/FactorGridRows.h"
 #include "approach/PointCalc.h"
 #include "common/Rounding.h"
 #include "grid/GridModel.h"

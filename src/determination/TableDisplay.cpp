@@ -4,8 +4,8 @@
 #include <QVariant>
 
 #include "app/ScreenSwitcher.h"
-#include "appraisal/FactorGridRows.h"
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorGridRows.h"
+#include "factors/FactorItemArrays.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"

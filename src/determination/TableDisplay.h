@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "common/PickList.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 
 class QObject;
 

@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "appraisal/FactorLookups.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorLookups.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"

@@ -190,4 +190,20 @@ double ReadValueRow(Recordset &rs, const QString &kanri1, double kanri2, double 
     return rs.NoMatch() ? 0.0 : NumField(rs, QStringLiteral("値"));
 }
 
+double GetLotSummaryValue(const QString &field, const LotKey &key) {
+    if (field.isEmpty() || key.IsEmpty())
+        return 0;
+    try {
+        LotTransaction scope;
+        Recordset *rs = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_00.MDB")));
+        double value = 0;
+        if (rs && SeekLot(*rs, key))
+            value = NumField(*rs, field);
+        scope.Commit();
+        return value;
+    } catch (...) {
+        return 0;
+    }
+}
+
 } // namespace doza

@@ -61,6 +61,9 @@ private:
 void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &key,
                         std::initializer_list<std::pair<const char *, double>> fields);
 
+// One number field of the lot's price-summary row; 0 without the file, the row, the field name or a value.
+double GetLotSummaryValue(const QString &field, const LotKey &key);
+
 // Sets the table record set's index to IDX1 unless it is already (setting it again drops its prepared seeks).
 void UseIndex1(Recordset &rs);
 

@@ -1,8 +1,9 @@
 #include "lots/IndividualityTotal.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
-#include "approach/PointCalc.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "lots/IndividualityRecord.h"
@@ -43,8 +44,23 @@ double RoundRateByNames(double value, const QString &digitWord, const QString &m
     return 0;
 }
 
-double CombineRates(const std::vector<double> &rates, const QString &word) {
-    return CombinePointRates(word, rates);
+double CombineRates(std::span<const double> rates, const QString &word) {
+    const QString combine = word.trimmed();
+    const auto finite = [](double r) { return std::isfinite(r) ? r : 0; };
+    if (combine == QStringLiteral("和")) {
+        double sum = 100;
+        for (double r : rates)
+            sum += finite(r);
+        return sum;
+    }
+    if (combine == QStringLiteral("積")) {
+        double product = 100;
+        for (double r : rates)
+            if (const double v = finite(r); v != 0)
+                product *= (100 + v) / 100;
+        return product;
+    }
+    return 0;
 }
 
 void Shuzei_GroupSubtotal(IndividualityBlock &block) {

@@ -3,7 +3,7 @@
 // settings' word for the 画地条件 column ("和" sum, "積" product) and rounded by its digits and method words,
 // and under the Tokyo Bureau style the group subtotals and the group product.
 #include <QString>
-#include <vector>
+#include <span>
 
 namespace doza {
 
@@ -14,8 +14,9 @@ struct IndividualityBlock;
 double RoundRateByNames(double value, const QString &digitWord, const QString &methodWord);
 
 // "和": 100 + the sum of the rates; "積": 100 × the product of (100 + r) / 100 over the rates that are not 0;
-// any other word 0.
-double CombineRates(const std::vector<double> &rates, const QString &word);
+// any other word 0 (the word trimmed, a rate that is not a number counts 0). Not rounded. The published points
+// combine their rates by the same rule (CombinePointRates).
+double CombineRates(std::span<const double> rates, const QString &word);
 
 // Under the Tokyo Bureau style: the rates of the breakdown list (vaSpread4) summed per group 街路, 交通, 環境,
 // 行政, その他 into row 1 of vaSpread3, each to one decimal. Other styles leave the grids alone.

@@ -8,7 +8,7 @@
 #include "common/Rounding.h"
 #include "grid/GridModel.h"
 #include "lots/LotListWalk.h"
-#include "lots/LotRecalc.h"
+#include "lots/LotRecompute.h"
 #include "lots/LotTransaction.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
@@ -88,7 +88,7 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
     for (const LotTreeEntry &lot : lots) {
         const int row = fill.AddRow();
         WriteLotTreeColumns(grid, row, lot, treeCols, zeroSecond);
-        LotRecalcAll(nullptr, lot.key, 0);
+        RecomputeLot(lot.key, 0);
 
         const QVariantList key = lot.key.Values();
         if (reg.Seek(key)) {

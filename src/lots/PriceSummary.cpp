@@ -10,7 +10,7 @@
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotOrder.h"
-#include "lots/LotRecalc.h"
+#include "lots/LotRecompute.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
@@ -140,7 +140,7 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
     key.shikuNo = titleInfo().gdShikuNo;
     key.shiku = titleInfo().gszCityName;
     if (recompute)
-        LotRecalcAll(nullptr, key, 1);
+        RecomputeLot(key, 1);
     GridModel &grid = *panel.grid;
     if (grid.MaxRows() >= 3 && grid.MaxCols() >= 1)
         grid.ClearText(GridBlock(1, 3, grid.MaxCols(), grid.MaxRows()));

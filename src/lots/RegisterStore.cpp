@@ -11,7 +11,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "exchange/DrawingRecords.h"
-#include "lots/LotRecalc.h"
+#include "lots/LotRecompute.h"
 #include "lots/LotTransaction.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
@@ -164,7 +164,7 @@ SaveOutcome SaveLot(RegisterEntry &entry, qint16 copyMode) {
             throw DbError::make(dberr::CannotOpen, path);
         WriteRegisterRows(*db, entry, key, copyMode == -1);
         SyncLotToDrawingDb(entry);
-        LotRecalcAll(nullptr, key, 0);
+        RecomputeLot(key, 0);
         // A file of the chain that its opener refused is skipped by the chain: that lot is not saved whole.
         if (!save.Commit())
             return SaveOutcome::Failed;

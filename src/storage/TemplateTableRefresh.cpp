@@ -1,6 +1,7 @@
 #include "storage/TemplateTableRefresh.h"
 
-#include "appraisal/FactorItemArrays.h"
+#include <algorithm>
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -127,35 +128,30 @@ void copyPair(Database &you3, Database &you4, const QVariant &area, const QVaria
     }
 }
 
-// The default links of a pair's rows, each written only when there is one. The defaults come from the row
-// arrays of the pair's set.
-void writeDefaultLinks(Database &you4, const QVariant &area, const QVariant &style)
+FactorSetDefaults &factorSetDefaults()
 {
-    const FactorItemArrays &a = factorItems();
+    static FactorSetDefaults defaults;
+    return defaults;
+}
+
+// The default links of a pair's rows, each written only when there is one.
+void writeDefaultLinks(Database &you4, const QVariant &area, const QVariant &style, const FactorSetLinks &links)
+{
     Recordset rs = you4.OpenRecordset(kRows, RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
-    const std::pair<const char16_t *, std::vector<QString> FactorItemArrays::*> links[] = {
-        {u"標宅項目", &FactorItemArrays::gaszYouHyotakuField},
-        {u"取引項目", &FactorItemArrays::gaszYouTorihikiField},
-        {u"間接項目", &FactorItemArrays::gaszYouKansetsuField},
-        {u"造成項目", &FactorItemArrays::gaszYouZouseiField},
-        {u"公基項目", &FactorItemArrays::gaszYouKoukiField},
-    };
-    for (int i = 1; i <= kCurrentRows; ++i) {
-        bool any = false;
-        for (const auto &[field, array] : links)
-            any = any || !FactorItemArrays::At(a.*array, i).isEmpty();
-        if (!any)
+    static const char16_t *const fields[] = {u"標宅項目", u"取引項目", u"間接項目", u"造成項目", u"公基項目"};
+    const int rows = std::min(kCurrentRows, static_cast<int>(links.size()) - 1);
+    for (int i = 1; i <= rows; ++i) {
+        const std::array<QString, 5> &row = links[i];
+        if (std::all_of(row.begin(), row.end(), [](const QString &v) { return v.isEmpty(); }))
             continue;
         rs.Seek(QStringLiteral("="), QVariantList{area, style, i});
         if (rs.NoMatch())
             continue;
         rs.Edit();
-        for (const auto &[field, array] : links) {
-            const QString v = FactorItemArrays::At(a.*array, i);
-            if (!v.isEmpty())
-                rs.SetValue(QString::fromUtf16(field), v);
-        }
+        for (int k = 0; k < 5; ++k)
+            if (!row[k].isEmpty())
+                rs.SetValue(QString::fromUtf16(fields[k]), row[k]);
         rs.Update();
     }
 }
@@ -236,11 +232,12 @@ void RefreshYou34FromKihon(const QString &folder)
                 dbs.b.CommitTrans();
                 // The arrays are read from the file itself, which the loader opens on its own.
                 DB_Close(dbs.b);
-                LoadAry_YOU_4(Nz_Str(area), Nz_Str(style), base);
-                DefaultFields_YOU_4(Nz_Str(area), false);
+                const FactorSetLinks links = factorSetDefaults()
+                                                 ? factorSetDefaults()(base, Nz_Str(area), Nz_Str(style))
+                                                 : FactorSetLinks();
                 if (!DB_Open(dbs.b, you4))
                     return;
-                writeDefaultLinks(dbs.b, area, style);
+                writeDefaultLinks(dbs.b, area, style, links);
             }
         }
     }
@@ -260,6 +257,11 @@ void FixCoverageWordInFolder(const QString &folder, int mode)
     for (const auto &[name, date] : kFiles)
         if (IsFilePath(ResolvePath(base + QLatin1String(name))))
             FixCoverageWord(folder, QLatin1String(name), QLatin1String(date), mode);
+}
+
+void SetFactorSetDefaults(FactorSetDefaults defaults)
+{
+    factorSetDefaults() = std::move(defaults);
 }
 
 } // namespace doza

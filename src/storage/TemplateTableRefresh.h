@@ -4,6 +4,9 @@
 // outdated word 建ぺい率 replaced. The conversions run once per folder, guarded by the template stamp
 // [ﾊﾞｰｼﾞｮﾝ] "Data\kihon" of the folder's "QvSystem.ini".
 #include <QString>
+#include <array>
+#include <functional>
+#include <vector>
 
 namespace doza {
 
@@ -19,5 +22,14 @@ void RefreshYou34FromKihon(const QString &folder);
 // 建ぺい率 becomes 建蔽率 in the comparison, factor and case databases the folder holds (mode as for
 // FixCoverageWord: guarded or not).
 void FixCoverageWordInFolder(const QString &folder, int mode);
+
+// The default links a factor-item set gets in a new "SI_YOU_4.MDB": by row number, the texts of 標宅項目,
+// 取引項目, 間接項目, 造成項目 and 公基項目 (empty: no default). They follow from the set's item names under the
+// built-in settings, which the factor floor works out; it installs the function at start-up
+// (InstallFactorSetDefaults). Without one, the new file keeps the rows as copied.
+using FactorSetLinks = std::vector<std::array<QString, 5>>;
+using FactorSetDefaults =
+    std::function<FactorSetLinks(const QString &folder, const QString &youtoKuiki, const QString &shoshikiName)>;
+void SetFactorSetDefaults(FactorSetDefaults defaults);
 
 } // namespace doza

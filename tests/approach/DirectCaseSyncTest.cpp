@@ -3,7 +3,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/DirectCaseSync.h"
 #include "approach/IncomeApproach.h"
-#include "lots/CheckChainFixture.h"
+#include "chain/CheckChainFixture.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 

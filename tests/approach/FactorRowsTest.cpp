@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/FactorRows.h"

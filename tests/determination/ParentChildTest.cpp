@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "approach/ApproachScreen.h"
 #include "determination/ParentChildScreen.h"
 #include "lots/LotFixture.h"

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "platform/db/Database.h"

@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
 #include "cases/select/CaseSelection.h"

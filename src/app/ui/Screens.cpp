@@ -10,7 +10,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/frmFileOpen.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"

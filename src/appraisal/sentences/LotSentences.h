@@ -5,7 +5,7 @@
 // transaction. Sentence lengths are Shift-JIS bytes.
 #include <QString>
 
-#include "appraisal/sentences/SentencePickRequest.h"
+#include "lots/SentencePickRequest.h"
 #include "common/SentenceLibrary.h"
 
 namespace doza {

@@ -5,8 +5,8 @@
 
 #include "app/OverwriteQuestion.h"
 #include "app/Startup.h"
-#include "appraisal/tables/ComparisonTable.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/Startup.h"
-#include "appraisal/FactorLookups.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/FactorLookups.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemEditor.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/TableTextRecords.h"
 #include "cases/calc/JitenPeriod.h"

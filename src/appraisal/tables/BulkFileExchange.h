@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 
 namespace doza {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "grid/GridModel.h"
 
 class QTemporaryDir;

@@ -3,7 +3,7 @@
 // (ratio or difference form), one triangle mirrored into the other, heading rows inserted and deleted, the
 // column headings kept equal to the row titles, and the grid's styles that follow the options. They change
 // the working record only; the store writes it.
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 
 namespace doza {
 

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "appraisal/tables/ComparisonTableCalc.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "common/Context.h"

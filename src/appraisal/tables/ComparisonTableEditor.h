@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <utility>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 
 namespace doza {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
 

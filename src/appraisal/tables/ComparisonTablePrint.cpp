@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <map>
 
-#include "appraisal/FactorLookups.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/FactorLookups.h"
+#include "factors/ComparisonTable.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"

@@ -2,7 +2,7 @@
 
 #include "app/OverwriteQuestion.h"
 #include "app/Startup.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorLookups.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"

@@ -4,7 +4,7 @@
 // Batch (workFile().gvBatchMode == 1): the caller sets the current key (pickList().hjnKey) and the database
 // path (pickList().gszMdbPath); an existing table is overwritten only after the overwrite question, whose
 // answer (appContext().giMsg1Answer: 2 すべて上書き, 3 中止) holds for the rest of the run.
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 
 namespace doza {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 
 namespace doza {
 

@@ -4,11 +4,12 @@
 #include <array>
 #include <optional>
 
-#include "appraisal/FactorGridRows.h"
-#include "appraisal/FactorItemArrays.h"
-#include "appraisal/FactorLookups.h"
-#include "appraisal/RendoKomoku.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/FactorGridRows.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
+#include "factors/ItemNameMappers.h"
+#include "factors/RendoKomoku.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 
 namespace doza {
 

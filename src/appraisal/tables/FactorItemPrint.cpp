@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"

@@ -5,7 +5,7 @@
 // question (appContext().giMsg1Answer) before it replaces an existing set.
 #include <QString>
 
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "platform/db/Database.h"
 
 namespace doza {

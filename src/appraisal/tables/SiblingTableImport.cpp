@@ -7,7 +7,7 @@
 
 #include "appraisal/tables/AccessStaging.h"
 #include "appraisal/tables/BulkImport.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"

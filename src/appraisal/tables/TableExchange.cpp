@@ -4,9 +4,9 @@
 
 #include "app/Startup.h"
 #include "app/WorkFileCatalogue.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/AddressText.h"
 #include "common/Context.h"

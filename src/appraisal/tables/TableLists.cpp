@@ -1,10 +1,10 @@
 #include "appraisal/tables/TableLists.h"
 
 #include "app/Startup.h"
-#include "appraisal/FactorLookups.h"
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/FactorLookups.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"

@@ -1,6 +1,6 @@
 #include "appraisal/tables/TableNameDialog.h"
 
-#include "appraisal/FactorLookups.h"
+#include "factors/ComparisonTable.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Recordset.h"

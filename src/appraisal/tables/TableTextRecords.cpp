@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableCalc.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "common/AddressText.h"
 #include "common/TextFile.h"
 #include "platform/text/VbText.h"

@@ -19,7 +19,7 @@
 
 #include "app/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
-#include "appraisal/sentences/SentencePickRequest.h"
+#include "lots/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"
 #include "approach/ApproachStaging.h"
 #include "common/Context.h"

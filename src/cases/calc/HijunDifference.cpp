@@ -1,8 +1,8 @@
 #include "cases/calc/HijunDifference.h"
 
-#include "appraisal/FactorLookups.h"
+#include "factors/ComparisonTable.h"
 #include "common/DbOpener.h"
-#include "determination/FactorLookup.h"
+#include "factors/FactorLookup.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"

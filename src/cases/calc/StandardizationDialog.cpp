@@ -1,7 +1,7 @@
 #include "cases/calc/StandardizationDialog.h"
 
-#include "appraisal/FactorGridRows.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/FactorGridRows.h"
+#include "factors/ComparisonTable.h"
 #include "cases/CardBuffer.h"
 #include "cases/calc/HijunDifference.h"
 #include "common/Context.h"

@@ -5,8 +5,8 @@
 #include <QMenu>
 
 #include "app/ScreenSwitcher.h"
-#include "appraisal/FactorGridRows.h"
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorGridRows.h"
+#include "factors/FactorItemArrays.h"
 #include "appraisal/tables/ui/SI_YOUTOHJN.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CaseColumns.h"

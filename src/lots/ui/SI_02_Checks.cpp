@@ -6,8 +6,8 @@
 #include <array>
 
 #include "app/ScreenSwitcher.h"
-#include "appraisal/FactorLookups.h"
-#include "appraisal/sentences/SentencePickRequest.h"
+#include "factors/FactorLookups.h"
+#include "lots/SentencePickRequest.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"

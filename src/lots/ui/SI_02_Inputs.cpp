@@ -21,7 +21,8 @@
 
 #include "app/ScreenSwitcher.h"
 #include "app/Startup.h"
-#include "appraisal/FactorLookups.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorLookups.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"

@@ -1,6 +1,6 @@
 #include "reports/pages/CaseComparison.h"
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "cases/calc/TransactionCalc.h"
 #include "common/AddressText.h"
 #include "common/EraDate.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "appraisal/sentences/LotSentences.h"
-#include "appraisal/sentences/SentencePickRequest.h"
+#include "lots/SentencePickRequest.h"
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "common/Context.h"

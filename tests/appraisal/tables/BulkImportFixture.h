@@ -11,7 +11,7 @@
 #include "app/OverwriteQuestion.h"
 #include "app/Startup.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/Context.h"
 #include "common/PickList.h"

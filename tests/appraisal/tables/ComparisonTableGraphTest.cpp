@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableGraph.h"
 #include "appraisal/tables/ui/SI_HJN_G.h"
 #include "platform/db/Database.h"

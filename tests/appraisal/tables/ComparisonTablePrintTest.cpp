@@ -6,7 +6,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTablePrint.h"
 #include "appraisal/tables/ui/SI_HJN_P01.h"
 #include "common/Context.h"

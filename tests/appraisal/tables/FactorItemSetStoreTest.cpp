@@ -5,7 +5,7 @@
 
 #include "app/OverwriteQuestion.h"
 #include "app/Startup.h"
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/Context.h"
 #include "platform/db/Database.h"

@@ -10,7 +10,7 @@
 #include "app/Startup.h"
 #include "app/WorkFileCatalogue.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/PickList.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/TableExchange.h"
 #include "appraisal/tables/TableExchangeFixture.h"
 #include "common/IniFiles.h"

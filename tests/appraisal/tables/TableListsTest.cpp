@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "app/Startup.h"
-#include "appraisal/tables/ComparisonTable.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/TableLists.h"
 #include "common/Context.h"
 #include "platform/db/Database.h"

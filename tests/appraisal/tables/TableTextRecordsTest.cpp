@@ -3,9 +3,9 @@
 #include <QFile>
 #include <map>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/TableTextRecords.h"
 #include "common/TextFile.h"
 #include "platform/text/Cp932.h"

@@ -16,7 +16,7 @@
 #include "../CostFixture.h"
 #include "app/MenuDispatch.h"
 #include "app/ScreenSwitcher.h"
-#include "appraisal/sentences/SentencePickRequest.h"
+#include "lots/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/ui/ApproachScreenFixture.h"

@@ -9,7 +9,7 @@
 
 #include "../../approach/CostFixture.h"
 #include "app/ScreenSwitcher.h"
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "appraisal/FactorItemArrays.h"
+#include "factors/FactorItemArrays.h"
 #include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotFixture.h"

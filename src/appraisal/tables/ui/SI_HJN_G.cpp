@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableGraph.h"
 #include "controls/FocusOrder.h"
 #include "platform/msgbox/MsgBox.h"

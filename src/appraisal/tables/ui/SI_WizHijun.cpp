@@ -16,7 +16,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "appraisal/tables/ComparisonTable.h"
+#include "factors/ComparisonTable.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"

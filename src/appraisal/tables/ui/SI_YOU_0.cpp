@@ -6,7 +6,7 @@
 
 #include "app/LotCallUp.h"
 #include "appraisal/tables/FactorItemPrint.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/ui/SI_YOU_P01.h"
 #include "controls/FormHelpers.h"
 

@@ -18,7 +18,7 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
-#include "lots/LotRecalc.h"
+#include "chain/LotRecalc.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ReportDataFile.h"

@@ -9,7 +9,7 @@
 
 #include "appraisal/tables/BulkFileExchange.h"
 #include "appraisal/tables/ComparisonTableStore.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/HjnEditorFixture.h"
 #include "appraisal/tables/TableTextRecords.h"

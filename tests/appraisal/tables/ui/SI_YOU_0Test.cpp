@@ -11,7 +11,7 @@
 
 #include "app/LotCallUp.h"
 #include "appraisal/tables/FactorItemEditor.h"
-#include "appraisal/tables/FactorItemSet.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "appraisal/tables/ui/SI_YOU_0.h"
 #include "appraisal/tables/ui/SI_YOU_P01.h"

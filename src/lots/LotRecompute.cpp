@@ -1,0 +1,23 @@
+#include "lots/LotRecompute.h"
+
+namespace doza {
+
+namespace {
+
+LotRecomputeFunction &installed() {
+    static LotRecomputeFunction recompute;
+    return recompute;
+}
+
+} // namespace
+
+void SetLotRecompute(LotRecomputeFunction recompute) {
+    installed() = std::move(recompute);
+}
+
+void RecomputeLot(const LotKey &key, int titleCheck) {
+    if (installed())
+        installed()(key, titleCheck);
+}
+
+} // namespace doza
