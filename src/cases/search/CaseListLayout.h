@@ -2,6 +2,7 @@
 // The column layout that every case list follows (titles, cell types, widths, frozen key columns, hidden sort
 // keys), the layout dispatch by kind and the location text of a list row.
 #include <QString>
+#include <array>
 #include <span>
 
 namespace doza {
@@ -50,6 +51,22 @@ inline constexpr ListColumn kListStation{u"最寄駅名", ListCell::Text, 10, 20
 inline constexpr ListColumn kListBusStop{u"最寄バス停", ListCell::Text, 10, 20};
 inline constexpr ListColumn kListRoadWidth{u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1};
 inline constexpr ListColumn kListDistance{u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true};
+
+// The columns that begin the lists of most kinds, as CaseListRow::leading and the location fill them.
+inline constexpr std::array<ListColumn, 8> kListLeading{kListMark,   kListKanri,     kListNumber, kListCase,
+                                                        kListNumber, kListAppraiser, kListCity,   kListLocation};
+
+// One list of the columns `first` followed by `rest`.
+template <std::size_t N, std::size_t M>
+constexpr std::array<ListColumn, N + M> JoinColumns(const std::array<ListColumn, N> &first,
+                                                    const std::array<ListColumn, M> &rest) {
+    std::array<ListColumn, N + M> all{};
+    for (std::size_t i = 0; i < N; ++i)
+        all[i] = first[i];
+    for (std::size_t i = 0; i < M; ++i)
+        all[N + i] = rest[i];
+    return all;
+}
 
 // Cell shapes the lists share under several titles: amounts in yen, corrections and rates in percent, dates.
 constexpr ListColumn PriceColumn(const char16_t *title) {
