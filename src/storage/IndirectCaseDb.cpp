@@ -114,7 +114,8 @@ index IDX1 | primary | 管理１, 管理２
 void Create_KansetsuDB(Database &db, const QString &path) {
     db = Database::CreateDatabase(path, DbLocale::Japanese);
     // One row of the card's standardisation grid per number, its three fields together.
-    CreateTablesFromSchema(db, QString::fromUtf8(kIndirectCaseLayout) + CaseStandardizationTable(QStringLiteral("間接法補正")) +
+    CreateTablesFromSchema(db, QString::fromUtf8(kIndirectCaseLayout) +
+                                   CaseStandardizationTable(QStringLiteral("間接法補正")) +
                                    CaseValueTables(QStringLiteral("間接法")));
 }
 

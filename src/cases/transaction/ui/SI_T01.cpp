@@ -45,8 +45,8 @@
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_DOZA.h"
-#include "cases/transaction/ui/SI_T01_SOU.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
+#include "cases/transaction/ui/SI_T01_SOU.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
@@ -91,7 +91,6 @@ QString numberText(double v) {
 }
 
 } // namespace
-
 
 SI_T01::SI_T01(QWidget *parent) : QWidget(parent) {
     setObjectName(kFormName);
