@@ -1,6 +1,5 @@
 #include "cases/CardHelpers.h"
 
-#include "cases/CaseCardSession.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "platform/text/VbText.h"

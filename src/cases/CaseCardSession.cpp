@@ -20,11 +20,6 @@
 
 namespace doza {
 
-QString CaseKeyNumberText(double kanri2) {
-    const double r = std::round(kanri2);
-    return r == 0 ? QString() : QString::number(qint64(r));
-}
-
 QString CaseNotFoundQuestion(const CaseKey &key, bool explained) {
     const QString crlf = QStringLiteral("\r\n");
     const QString line = key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +

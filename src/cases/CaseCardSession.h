@@ -72,7 +72,5 @@ void ResetCardSessions();
 
 // The not-found question of a load ("…のデータは存在しません！…"); `explained` adds the transaction card's lines.
 QString CaseNotFoundQuestion(const CaseKey &key, bool explained = true);
-// A key number as the card formats it ("######": 0 is the empty text).
-QString CaseKeyNumberText(double kanri2);
 
 } // namespace doza

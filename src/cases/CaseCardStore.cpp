@@ -13,6 +13,11 @@
 
 namespace doza {
 
+QString CaseKeyNumberText(double kanri2) {
+    const double r = std::round(kanri2);
+    return r == 0 ? QString() : QString::number(qint64(r));
+}
+
 namespace {
 
 const QString kIdx1 = QStringLiteral("IDX1");

@@ -18,6 +18,9 @@ struct CaseKey {
     bool operator==(const CaseKey &) const = default;
 };
 
+// A key number as the card formats it ("######": 0 is the empty text).
+QString CaseKeyNumberText(double kanri2);
+
 // Where a step from a key leads in IDX1 order (1 = previous, 2 = next, any other given direction = stay, after
 // the check for a table without cases).
 struct CaseStep {

@@ -1,6 +1,5 @@
 #include "cases/IndirectCard.h"
 
-#include "cases/CardHelpers.h"
 #include "cases/calc/IndirectCalc.h"
 
 namespace doza {
@@ -195,10 +194,6 @@ void ClearIndirectCard(CardBuffer &card) {
     card.setNumber("ImN_S02_1", 11, 0);
     card.setText("Label5", 0, QString());
     card.setText("Label_KYouseki_S02_3", 0, QString());
-}
-
-QString IndirectIncomePriceLine(const CardBuffer &card) {
-    return IncomePriceLine(card.number("ImN_S02_7", 9), card.number("ImN_S02_7", 10));
 }
 
 const CardKind &IndirectCardKind() {

@@ -14,9 +14,6 @@ const CardKind &IndirectCardKind();
 // 実測, no 宅地区分 is selected, and the two rate inputs of page 8 read 100.
 void ClearIndirectCard(CardBuffer &card);
 
-// The income price line below the card (Label5): the land's income price and the same per ㎡ of page 7.
-QString IndirectIncomePriceLine(const CardBuffer &card);
-
 // The load and save protocol of the card. A key that is not stored is asked about with Yes and No only, in
 // batch runs too; Yes keeps the whole shown card for the new key, which reaches the database with the next save.
 // The load shows the stored values as they are, without recomputing; a save stores the card recomputed

@@ -699,6 +699,11 @@ void SetTransactionIdColours(CardBuffer &card, const QString &kindName) {
     }
 }
 
+bool IsProspectiveLandType(const QString &landType) {
+    const QString t = landType.trimmed();
+    return t == u"宅地見込地" || t == u"宅地見込地（森林）";
+}
+
 void RefreshTransactionLabels(CardBuffer &card) {
     card.setText("lblHyokainCD", 0, QStringLiteral("%1").arg(qint64(card.code(56, 1)), 5, 10, QLatin1Char('0')));
     card.setText("LabelNobeyuka", 0, QLocale(QLocale::English).toString(card.number("ImN_T01_1", 21), 'f', 2));
@@ -777,6 +782,13 @@ void SetUpSession(CaseCardSession &s) {
 }
 
 } // namespace
+
+void Keisan_Card_T01(CardBuffer &card, const QString &pageName) {
+    Q_UNUSED(pageName);
+    if (transactionCardSession().loading == 1)
+        return;
+    RecomputeTransactionCard(card);
+}
 
 CaseCardSession &transactionCardSession() {
     return CardSessionOf(TransactionCardKind(), SetUpSession);

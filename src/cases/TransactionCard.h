@@ -27,6 +27,9 @@ struct TransactionCardItem {
 // Every text and number input of the card, page by page.
 std::span<const TransactionCardItem> TransactionCardItems();
 
+// True for the land types entered on page 5 (宅地見込地, 宅地見込地（森林）), compared after trimming.
+bool IsProspectiveLandType(const QString &landType);
+
 // Returns the card to its empty state; the key inputs keep their values. Ends with the identification colours.
 void ClearTransactionCard(CardBuffer &card);
 
@@ -49,6 +52,10 @@ void RefreshTransactionLabels(CardBuffer &card);
 // Opens the transaction ("取引宅地", T01) or forest ("取引林地", T02) case database of the current storage mode
 // into the rate wizard's slot. False for another kind, a missing file or an open the opener refused.
 bool WizHendo_OpenCaseDB(const QString &kindName);
+
+// Recomputes the whole card whatever page (the tag of the page whose input changed) is named; does nothing
+// while a case is being loaded into the card.
+void Keisan_Card_T01(CardBuffer &card, const QString &pageName = QString());
 
 // The load and save protocol of the transaction card (current key, card state, loading flag), with the kind's
 // new-case step and its labels and colours after each load.

@@ -15,8 +15,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/fs/FsPath.h"
-#include "storage/IncomeCaseDbs.h"
-#include "storage/IndirectCaseDb.h"
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
 

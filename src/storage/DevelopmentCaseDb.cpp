@@ -1,8 +1,7 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/CommonLayouts.h"
 
-#include "common/DbOpener.h"
-#include "storage/CreateDatabase.h"
+#include "storage/CaseDbCreation.h"
 
 namespace doza {
 
@@ -120,17 +119,15 @@ end
 index IDX1 | primary | 管理１, 管理２
 )";
 
+QString DevelopmentCaseLayout() {
+    return QString::fromUtf8(kDevelopmentCaseLayout) + CaseValueTables(QStringLiteral("造成"));
+}
+
 } // namespace
 
 void Create_ZouseiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {
-    if (kind == QLatin1String("SI_Z01") || kind == QLatin1String("CRD_Z01")) {
-        CreateDatabaseFromSchema(path, db, {(QString::fromUtf8(kDevelopmentCaseLayout) + CaseValueTables(QStringLiteral("造成"))), QString()});
-        return;
-    }
-    // Nothing is made; the caller must not go on as if the file were there.
-    DB_Close(db);
-    DB_ApplyPasswordPolicy(path, false);
-    throw DbError::make(dberr::ItemNotFound, kind);
+    static constexpr CaseDbKind kKinds[] = {{"Z01", DevelopmentCaseLayout}};
+    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::ClosedWithPolicy);
 }
 
 } // namespace doza

@@ -1,4 +1,5 @@
 #include "storage/ForestCaseDb.h"
+#include "storage/CaseDbCreation.h"
 #include "storage/CommonLayouts.h"
 
 namespace doza {
@@ -98,22 +99,13 @@ end
 契約日和暦 | Text(4) | | allowed
 契約日西暦 | Text(10) | | allowed
 index IDX1 | primary | 管理１, 管理２
-
-table 取引林地補正
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-for n = 1..12
-  標準条件{n:w} | Text(8) | | allowed
-  標準内容{n:w} | Text(30) | | allowed
-  標準その他内容{n:w} | Text(28) | | allowed
-end
-index IDX1 | primary | 管理１, 管理２
 )";
 
 } // namespace
 
 QString ForestCaseLayout() {
-    return (QString::fromUtf8(kT02Layout) + CaseValueTables(QStringLiteral("取引林地")));
+    return QString::fromUtf8(kT02Layout) + CaseStandardizationTable(QStringLiteral("取引林地補正")) +
+           CaseValueTables(QStringLiteral("取引林地"));
 }
 
 } // namespace doza

@@ -2,8 +2,8 @@
 #include "storage/CommonLayouts.h"
 
 #include "common/DbOpener.h"
+#include "storage/CaseDbCreation.h"
 #include "storage/CaseTableMigrations.h"
-#include "storage/CreateDatabase.h"
 #include "storage/IndirectCaseDb.h"
 
 namespace doza {
@@ -74,12 +74,8 @@ QString DirectCaseLayout() {
 }
 
 void Create_ShuekiDB(const QString &kind, const QString &path, Database &db) {
-    if (kind == QLatin1String("SI_S01") || kind == QLatin1String("CRD_S01"))
-        CreateDatabaseFromSchema(path, db, {DirectCaseLayout()});
-    else if (kind == QLatin1String("SI_S02") || kind == QLatin1String("CRD_S02"))
-        createIndirect(kind, path, db);
-    else
-        throw DbError::make(dberr::ItemNotFound, kind);
+    static constexpr CaseDbKind kKinds[] = {{"S01", DirectCaseLayout}, {"S02", nullptr, createIndirect}};
+    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::Untouched);
 }
 
 } // namespace doza

@@ -1,4 +1,5 @@
 #include "storage/IndirectCaseDb.h"
+#include "storage/CaseDbCreation.h"
 #include "storage/CommonLayouts.h"
 
 #include "storage/SchemaText.h"
@@ -106,24 +107,16 @@ end
 その他費用 | Text(40) | | allowed
 その他特記事項 | Text(100) | | allowed
 index IDX1 | primary | 管理１, 管理２
-
-# One row of the card's standardisation grid per number, its three fields together.
-table 間接法補正
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-for n = 1..12
-    標準条件{n:w} | Text(8) | | allowed
-    標準内容{n:w} | Text(30) | | allowed
-    標準その他内容{n:w} | Text(28) | | allowed
-end
-index IDX1 | primary | 管理１, 管理２
 )";
 
 } // namespace
 
 void Create_KansetsuDB(Database &db, const QString &path) {
     db = Database::CreateDatabase(path, DbLocale::Japanese);
-    CreateTablesFromSchema(db, (QString::fromUtf8(kIndirectCaseLayout) + CaseValueTables(QStringLiteral("間接法"))));
+    // One row of the card's standardisation grid per number, its three fields together.
+    CreateTablesFromSchema(db, QString::fromUtf8(kIndirectCaseLayout) +
+                                   CaseStandardizationTable(QStringLiteral("間接法補正")) +
+                                   CaseValueTables(QStringLiteral("間接法")));
 }
 
 } // namespace doza

@@ -1,8 +1,7 @@
 #include "storage/RentalCaseDb.h"
 #include "storage/CommonLayouts.h"
 
-#include "common/DbOpener.h"
-#include "storage/CreateDatabase.h"
+#include "storage/CaseDbCreation.h"
 
 namespace doza {
 
@@ -79,17 +78,15 @@ KEY和暦 | Text(4) | | allowed
 index IDX1 | primary | 管理１, 管理２
 )";
 
+QString RentalCaseLayout() {
+    return QString::fromUtf8(kRentalCaseLayout) + CaseValueTables(QStringLiteral("賃貸事例"));
+}
+
 } // namespace
 
 void Create_ChintaiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {
-    if (kind == QLatin1String("SI_S05") || kind == QLatin1String("CRD_S05")) {
-        CreateDatabaseFromSchema(path, db, {(QString::fromUtf8(kRentalCaseLayout) + CaseValueTables(QStringLiteral("賃貸事例"))), QString()});
-        return;
-    }
-    // Nothing is made; the caller must not go on as if the file were there.
-    DB_Close(db);
-    DB_ApplyPasswordPolicy(path, false);
-    throw DbError::make(dberr::ItemNotFound, kind);
+    static constexpr CaseDbKind kKinds[] = {{"S05", RentalCaseLayout}};
+    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::ClosedWithPolicy);
 }
 
 } // namespace doza

@@ -1,7 +1,7 @@
 #include "storage/TransactionCaseDb.h"
 #include "storage/CommonLayouts.h"
 
-#include "storage/CreateDatabase.h"
+#include "storage/CaseDbCreation.h"
 #include "storage/ForestCaseDb.h"
 
 namespace doza {
@@ -209,14 +209,8 @@ QString TransactionCaseLayout() {
 }
 
 void Create_TorihikiDB(const QString &kind, const QString &path, Database &db) {
-    QString layout;
-    if (kind == QLatin1String("SI_T01") || kind == QLatin1String("CRD_T01"))
-        layout = TransactionCaseLayout();
-    else if (kind == QLatin1String("SI_T02") || kind == QLatin1String("CRD_T02"))
-        layout = ForestCaseLayout();
-    else
-        throw DbError::make(dberr::ItemNotFound, kind);
-    CreateDatabaseFromSchema(path, db, {layout});
+    static constexpr CaseDbKind kKinds[] = {{"T01", TransactionCaseLayout}, {"T02", ForestCaseLayout}};
+    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::Untouched);
 }
 
 } // namespace doza

@@ -4,6 +4,7 @@
 
 #include "cases/CaseCardStore.h"
 #include "cases/IndirectCard.h"
+#include "cases/calc/IndirectCalc.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"

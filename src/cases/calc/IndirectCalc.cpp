@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "cases/CardHelpers.h"
 #include "cases/CaseCardStore.h"
-#include "cases/IndirectCard.h"
 #include "cases/calc/IncomeFactors.h"
 #include "cases/calc/Standardization.h"
 #include "common/Rounding.h"
@@ -201,6 +201,10 @@ void Corrections(CardBuffer &card, double land) {
 }
 
 } // namespace
+
+QString IndirectIncomePriceLine(const CardBuffer &card) {
+    return IncomePriceLine(card.number("ImN_S02_7", 9), card.number("ImN_S02_7", 10));
+}
 
 void Keisan_Card_S02(CardBuffer &card, const QString &) {
     const double land = LandArea(card);

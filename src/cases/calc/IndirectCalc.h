@@ -11,4 +11,7 @@ namespace doza {
 // depend on it.
 void Keisan_Card_S02(CardBuffer &card, const QString &page = QStringLiteral("SI_S02"));
 
+// The income price line below the card (Label5): the land's income price and the same per ㎡ of page 7.
+QString IndirectIncomePriceLine(const CardBuffer &card);
+
 } // namespace doza

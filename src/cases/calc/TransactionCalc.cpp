@@ -1,6 +1,5 @@
 #include "cases/calc/TransactionCalc.h"
 
-#include "cases/TransactionCard.h"
 #include "cases/calc/Standardization.h"
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
@@ -37,10 +36,7 @@ void CopyPageOne(CardBuffer &card, const QString &page) {
 
 } // namespace
 
-void Keisan_Card_T01(CardBuffer &card, const QString &pageName) {
-    Q_UNUSED(pageName);
-    if (transactionCardSession().loading == 1)
-        return;
+void RecomputeTransactionCard(CardBuffer &card) {
     const QString p3 = QStringLiteral("ImN_T01_3");
     const QString p4 = QStringLiteral("ImN_T01_4");
     const QString p5 = QStringLiteral("ImN_T01_5");

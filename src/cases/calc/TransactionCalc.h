@@ -12,9 +12,8 @@ namespace doza {
 
 class Database;
 
-// Recomputes the whole card whatever page (the tag of the page whose input changed) is named; does nothing
-// while a case is being loaded into the card.
-void Keisan_Card_T01(CardBuffer &card, const QString &pageName = QString());
+// Recomputes the whole card (Keisan_Card_T01 of TransactionCard.h runs it unless a case is being loaded).
+void RecomputeTransactionCard(CardBuffer &card);
 
 // Which date the time adjustment of a card starts from: for the transaction card ("SI_T01") the contract
 // date when its era, year, month and day are all entered, else the registration-cause date; that date goes

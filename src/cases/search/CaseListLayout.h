@@ -2,6 +2,7 @@
 // The column layout that every case list follows (titles, cell types, widths, frozen key columns, hidden sort
 // keys), the layout dispatch by kind and the location text of a list row.
 #include <QString>
+#include <array>
 #include <span>
 
 namespace doza {
@@ -40,6 +41,46 @@ inline constexpr ListColumn kListSortKanri{u"ｿｰﾄ管理番号", ListCell::T
 inline constexpr ListColumn kListSortJirei{u"ｿｰﾄ事例番号", ListCell::Text, 10, 128};
 inline constexpr ListColumn kListSortPlace{u"ｿｰﾄ所在", ListCell::Text, 10, 128};
 inline constexpr ListColumn kListAppraiserCode{u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"};
+// Columns that several kinds' lists repeat as they stand.
+inline constexpr ListColumn kListCase{u"事　例", ListCell::Text, 16, 20};
+inline constexpr ListColumn kListLocation{u"所在及び地番", ListCell::Text, 26, 60};
+inline constexpr ListColumn kListLandType{u"土地の種別", ListCell::Text, 14, 20};
+inline constexpr ListColumn kListAreaClass{u"区域区分", ListCell::Text, 10, 18};
+inline constexpr ListColumn kListZone{u"用途地区", ListCell::Text, 6, 6};
+inline constexpr ListColumn kListStation{u"最寄駅名", ListCell::Text, 10, 20};
+inline constexpr ListColumn kListBusStop{u"最寄バス停", ListCell::Text, 10, 20};
+inline constexpr ListColumn kListRoadWidth{u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1};
+inline constexpr ListColumn kListDistance{u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true};
+
+// The columns that begin the lists of most kinds, as CaseListRow::leading and the location fill them.
+inline constexpr std::array<ListColumn, 8> kListLeading{kListMark,   kListKanri,     kListNumber, kListCase,
+                                                        kListNumber, kListAppraiser, kListCity,   kListLocation};
+
+// One list of the columns `first` followed by `rest`.
+template <std::size_t N, std::size_t M>
+constexpr std::array<ListColumn, N + M> JoinColumns(const std::array<ListColumn, N> &first,
+                                                    const std::array<ListColumn, M> &rest) {
+    std::array<ListColumn, N + M> all{};
+    for (std::size_t i = 0; i < N; ++i)
+        all[i] = first[i];
+    for (std::size_t i = 0; i < M; ++i)
+        all[N + i] = rest[i];
+    return all;
+}
+
+// Cell shapes the lists share under several titles: amounts in yen, corrections and rates in percent, dates.
+constexpr ListColumn PriceColumn(const char16_t *title) {
+    return {title, ListCell::Number, 8, 0, "999999999", "-999999999", 0, true};
+}
+constexpr ListColumn PercentColumn(const char16_t *title) {
+    return {title, ListCell::Number, 4, 0, "999.9", "-999.9", 1};
+}
+constexpr ListColumn RateColumn(const char16_t *title) {
+    return {title, ListCell::Number, 6, 0, "999.99", "-999.99", 2};
+}
+constexpr ListColumn DateColumn(const char16_t *title, double width = 9) {
+    return {title, ListCell::Text, width, 10, nullptr, nullptr, 0, false, true};
+}
 
 // Lays the grid out with the columns (column 1 = the first entry) and hides the last `hidden` columns. The
 // list is left without rows.

@@ -2,13 +2,13 @@
 #include "cases/search/TransactionSearch.h"
 
 #include "cases/CaseTableNames.h"
+#include "cases/TransactionCard.h"
 #include "cases/calc/TransactionCalc.h"
 #include "cases/search/CaseDates.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
-#include "cases/transaction/TransactionCaseList.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
 
@@ -74,53 +74,46 @@ constexpr RangeRow kRanges[] = {
     {53, 3, 4},
 };
 
-constexpr ListColumn kColumns[] = {
-    kListMark,
-    kListKanri,
-    kListNumber,
-    {u"事　例", ListCell::Text, 16, 20},
-    kListNumber,
-    kListAppraiser,
-    kListCity,
-    {u"所在及び地番", ListCell::Text, 26, 60},
-    {u"推定価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"取引価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"補正後価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    kListSurveyDate,
-    {u"取引時点", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
-    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
-    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"建付減価", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"土地の種別", ListCell::Text, 14, 20},
-    {u"類型", ListCell::Text, 8, 12},
-    {u"現況地目", ListCell::Text, 8, 16},
-    {u"区域区分", ListCell::Text, 10, 18},
-    {u"用途地区", ListCell::Text, 6, 6},
-    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
-    {u"最寄駅名", ListCell::Text, 10, 20},
-    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
-    {u"最寄バス停", ListCell::Text, 10, 20},
-    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
-    {u"相続税路線価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"比準価格水準", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"価格比", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
-    {u"所在地番カタカナ", ListCell::Text, 20, 60},
-    {u"売主区分", ListCell::Text, 10, 10},
-    {u"売主名", ListCell::Text, 20, 40},
-    {u"買主区分", ListCell::Text, 10, 10},
-    {u"買主名", ListCell::Text, 20, 40},
-    {u"指定容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
-    {u"基準容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
-    {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
-    {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
-    kListSortKanri,
-    kListSortJirei,
-    kListSortPlace,
-    kListAppraiserCode,
-};
+constexpr auto kColumns =
+    JoinColumns(kListLeading, std::to_array<ListColumn>({
+                                  PriceColumn(u"推定価格"),
+                                  PriceColumn(u"取引価格"),
+                                  PriceColumn(u"補正後価格"),
+                                  kListSurveyDate,
+                                  DateColumn(u"取引時点"),
+                                  PercentColumn(u"事情補正"),
+                                  RateColumn(u"月率変動率"),
+                                  PercentColumn(u"時点修正率"),
+                                  PercentColumn(u"建付減価"),
+                                  PercentColumn(u"標準化補正"),
+                                  kListLandType,
+                                  {u"類型", ListCell::Text, 8, 12},
+                                  {u"現況地目", ListCell::Text, 8, 16},
+                                  kListAreaClass,
+                                  kListZone,
+                                  kListRoadWidth,
+                                  {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
+                                  kListStation,
+                                  kListDistance,
+                                  kListBusStop,
+                                  kListDistance,
+                                  PriceColumn(u"相続税路線価格"),
+                                  PriceColumn(u"比準価格水準"),
+                                  RateColumn(u"価格比"),
+                                  {u"所在地番カタカナ", ListCell::Text, 20, 60},
+                                  {u"売主区分", ListCell::Text, 10, 10},
+                                  {u"売主名", ListCell::Text, 20, 40},
+                                  {u"買主区分", ListCell::Text, 10, 10},
+                                  {u"買主名", ListCell::Text, 20, 40},
+                                  {u"指定容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+                                  {u"基準容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+                                  {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+                                  {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+                                  kListSortKanri,
+                                  kListSortJirei,
+                                  kListSortPlace,
+                                  kListAppraiserCode,
+                              }));
 static_assert(std::size(kColumns) == 45);
 
 } // namespace
@@ -161,6 +154,25 @@ CaseSearchPlan TransactionSearchPlan(const QString &header, const QString &value
     return plan;
 }
 
+void WriteTransactionPrices(CaseListRow &row, CaseReader &c, const TransactionPriceCols &cols) {
+    const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
+    const int p = prospective ? 5 : 4;
+    row.item(cols.estimated, p, prospective ? 6 : 7);
+    row.item(cols.price, p, 0);
+    row.item(cols.corrected, p, 1);
+    row.item(cols.circumstance, p, 2);
+    row.item(cols.monthlyRate, p, 3);
+    row.item(cols.timeRate, p, 4);
+    if (prospective)
+        row.set(cols.builtOn, QString());
+    else
+        row.item(cols.builtOn, 4, 5);
+    row.item(cols.standardization, p, prospective ? 5 : 6);
+    row.item(cols.roadPrice, p, 17);
+    row.item(cols.level, p, 21);
+    row.item(cols.ratio, p, 22);
+}
+
 void Jirei_Search_T01(const GridModel &conditions, GridModel &list) {
     const CaseTableContext &t = caseTables();
     CaseSearchPlan plan = TransactionSearchPlan(t.gszJireiTable1, t.gszJireiTable2, t.gszJireiTable3);
@@ -179,24 +191,8 @@ void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
     r.set(8, location);
     r.set(12, TransactionSurveyDateText(c));
     r.set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
-    if (r.hasHeader()) {
-        const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
-        const int p = prospective ? 5 : 4;
-        r.item(9, p, prospective ? 6 : 7);
-        r.item(10, p, 0);
-        r.item(11, p, 1);
-        r.item(14, p, 2);
-        r.item(15, p, 3);
-        r.item(16, p, 4);
-        if (prospective)
-            r.set(17, QString());
-        else
-            r.item(17, 4, 5);
-        r.item(18, p, prospective ? 5 : 6);
-        r.item(30, p, 17);
-        r.item(31, p, 21);
-        r.item(32, p, 22);
-    }
+    if (r.hasHeader())
+        WriteTransactionPrices(r, c, {9, 10, 11, 14, 15, 16, 17, 18, 30, 31, 32});
     r.field(19, u"土地の種別");
     r.field(20, u"類型");
     r.field(21, u"現況地目");

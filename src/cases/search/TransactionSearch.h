@@ -7,6 +7,7 @@
 
 namespace doza {
 
+class CaseListRow;
 class CaseReader;
 
 // The 取引宅地 conditions over the given tables (selected fields, groups, municipality and range rows, the
@@ -19,5 +20,16 @@ double TransactionLandArea(CaseReader &c);
 QString TransactionSurveyDateKey(CaseReader &c);
 // Survey date as listed: the era date converted, or "" when T(1,5) is 0 or the date is incomplete.
 QString TransactionSurveyDateText(CaseReader &c);
+
+// The columns of a transaction list row that take values of the case's correction page (page 5 for a
+// prospective lot, else page 4): the estimated, transaction and corrected prices, the circumstance, monthly-rate,
+// time and built-on corrections (the last emptied for a prospective lot), the standardization, and the road
+// price, the price level and their ratio.
+struct TransactionPriceCols {
+    int estimated, price, corrected;
+    int circumstance, monthlyRate, timeRate, builtOn, standardization;
+    int roadPrice, level, ratio;
+};
+void WriteTransactionPrices(CaseListRow &row, CaseReader &c, const TransactionPriceCols &cols);
 
 } // namespace doza

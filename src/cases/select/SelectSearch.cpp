@@ -9,7 +9,6 @@
 #include "cases/search/CaseSearch.h"
 #include "cases/search/RentalSearch.h"
 #include "cases/search/TransactionSearch.h"
-#include "cases/transaction/TransactionCaseList.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
@@ -33,43 +32,43 @@ constexpr int kStationRow = 1000;
 constexpr ListColumn kTransactionColumns[] = {
     {u"印", ListCell::Text, 3, 4, nullptr, nullptr, 0, false, false, true},
     {u"採用", ListCell::Text, 2, 2, nullptr, nullptr, 0, false, false, true},
-    {u"管　理", ListCell::Text, 18, 40},
-    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    kListKanri,
+    kListNumber,
     {u"事例区分", ListCell::Text, 4, 20},
-    {u"事　例", ListCell::Text, 16, 20},
-    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
-    {u"評価員名", ListCell::Text, 4, 20},
-    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
-    {u"所在及び地番", ListCell::Text, 26, 60},
-    {u"推定価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"取引価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"補正後価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
+    kListCase,
+    kListNumber,
+    kListAppraiser,
+    kListCity,
+    kListLocation,
+    PriceColumn(u"推定価格"),
+    PriceColumn(u"取引価格"),
+    PriceColumn(u"補正後価格"),
     {u"相続税路線価格１", ListCell::Number, 0, 0, "999999999", "-999999999", 0, true},
-    {u"相続税路線価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"比準価格水準", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"価格比", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
+    PriceColumn(u"相続税路線価格"),
+    PriceColumn(u"比準価格水準"),
+    RateColumn(u"価格比"),
     {u"土地総額", ListCell::Number, 12, 0, "999999999999", "-999999999999", 0, true},
     {u"取引総額", ListCell::Number, 12, 0, "999999999999", "-999999999999", 0, true},
-    {u"建物価格", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
-    {u"取引時点", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
-    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
-    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"建付減価", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"土地の種別", ListCell::Text, 14, 20},
+    PriceColumn(u"建物価格"),
+    kListSurveyDate,
+    DateColumn(u"取引時点"),
+    PercentColumn(u"事情補正"),
+    RateColumn(u"月率変動率"),
+    PercentColumn(u"時点修正率"),
+    PercentColumn(u"建付減価"),
+    PercentColumn(u"標準化補正"),
+    kListLandType,
     {u"類型", ListCell::Text, 8, 12},
     {u"現況地目", ListCell::Text, 8, 16},
-    {u"区域区分", ListCell::Text, 10, 18},
-    {u"用途地区", ListCell::Text, 6, 6},
-    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    kListAreaClass,
+    kListZone,
+    kListRoadWidth,
     {u"道路の種類", ListCell::Text, 8, 16},
     {u"地積", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
-    {u"最寄駅名", ListCell::Text, 10, 20},
-    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
-    {u"最寄バス停", ListCell::Text, 10, 20},
-    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
+    kListStation,
+    kListDistance,
+    kListBusStop,
+    kListDistance,
     {u"所在地番(カタカナ)", ListCell::Text, 8, 60},
     {u"確定", ListCell::Check, 3, 0, nullptr, nullptr, 0, false, false, true},
     {u"緯度", ListCell::Text, 15, 60, nullptr, nullptr, 0, false, true},
@@ -89,39 +88,39 @@ constexpr ListColumn kTransactionColumns[] = {
     {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
     {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
     {u"管理番号", ListCell::Text, 20, 60},
-    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
-    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
-    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
-    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+    kListSortKanri,
+    kListSortJirei,
+    kListSortPlace,
+    kListAppraiserCode,
 };
 static_assert(std::size(kTransactionColumns) == 62);
 
 constexpr ListColumn kRentalColumns[] = {
     {u"印", ListCell::Text, 3, 4},
     {u"採用", ListCell::Text, 2, 2, nullptr, nullptr, 0, false, false, true},
-    {u"管　理", ListCell::Text, 18, 40},
-    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
+    kListKanri,
+    kListNumber,
     {u"事例区分", ListCell::Text, 4, 20},
-    {u"事　例", ListCell::Text, 16, 20},
-    {u"番号", ListCell::Number, 6, 0, "999999", "-999999"},
-    {u"評価員名", ListCell::Text, 4, 20},
-    {u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"},
-    {u"所在及び地番", ListCell::Text, 26, 60},
+    kListCase,
+    kListNumber,
+    kListAppraiser,
+    kListCity,
+    kListLocation,
     {u"住居表示", ListCell::Text, 20, 60},
     {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
-    {u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
-    {u"賃貸時点", ListCell::Text, 8, 10, nullptr, nullptr, 0, false, true},
-    {u"実質賃料(円/㎡)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"支払賃料(円/㎡)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"補正後実質賃料", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"補正後(支払賃料)", ListCell::Number, 8, 0, "999999999", "-999999999", 0, true},
-    {u"事情補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"月率変動率", ListCell::Number, 6, 0, "999.99", "-999.99", 2},
-    {u"時点修正率", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"標準化補正", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
-    {u"土地の種別", ListCell::Text, 14, 20},
+    kListSurveyDate,
+    DateColumn(u"賃貸時点", 8),
+    PriceColumn(u"実質賃料(円/㎡)"),
+    PriceColumn(u"支払賃料(円/㎡)"),
+    PriceColumn(u"補正後実質賃料"),
+    PriceColumn(u"補正後(支払賃料)"),
+    PercentColumn(u"事情補正"),
+    RateColumn(u"月率変動率"),
+    PercentColumn(u"時点修正率"),
+    PercentColumn(u"標準化補正"),
+    kListLandType,
     {u"構造", ListCell::Text, 8, 12},
-    {u"幅員", ListCell::Number, 4, 0, "999.9", "-999.9", 1},
+    kListRoadWidth,
     {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
     {u"契約面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
     {u"契約内容の階数", ListCell::Text, 14, 20},
@@ -129,21 +128,21 @@ constexpr ListColumn kRentalColumns[] = {
     {u"間取り", ListCell::Text, 6, 16},
     {u"用途", ListCell::Text, 10, 10},
     {u"賃貸形式", ListCell::Text, 10, 10},
-    {u"最寄駅名", ListCell::Text, 10, 20},
-    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
-    {u"最寄バス停", ListCell::Text, 10, 20},
-    {u"道路距離m", ListCell::Number, 5, 0, "99999", "-99999", 0, true},
-    {u"建築時期", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true},
+    kListStation,
+    kListDistance,
+    kListBusStop,
+    kListDistance,
+    DateColumn(u"建築時期"),
     {u"所在地番カタカナ", ListCell::Text, 20, 60},
     {u"緯度", ListCell::Text, 15, 60, nullptr, nullptr, 0, false, true},
     {u"経度", ListCell::Text, 15, 60, nullptr, nullptr, 0, false, true},
     {u"県名", ListCell::Text, 10, 60},
     {u"市区町村名", ListCell::Text, 10, 60},
     {u"GEO住所", ListCell::Text, 30, 100},
-    {u"ｿｰﾄ管理番号", ListCell::Text, 10, 128},
-    {u"ｿｰﾄ事例番号", ListCell::Text, 10, 128},
-    {u"ｿｰﾄ所在", ListCell::Text, 10, 128},
-    {u"評価員ｺｰﾄﾞ", ListCell::Number, 4, 0, "99999999", "0"},
+    kListSortKanri,
+    kListSortJirei,
+    kListSortPlace,
+    kListAppraiserCode,
 };
 static_assert(std::size(kRentalColumns) == 47);
 
@@ -282,22 +281,7 @@ void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {
     w.set(21, TransactionSurveyDateText(c));
     w.set(22, CaseContractDate(c, QStringLiteral("取引宅地")));
 
-    const bool prospective = IsProspectiveLandType(c.text(QStringLiteral("土地の種別")));
-    const int p = prospective ? 5 : 4;
-    w.item(12, p, 0);
-    w.item(13, p, 1);
-    w.item(23, p, 2);
-    w.item(24, p, 3);
-    w.item(25, p, 4);
-    if (prospective)
-        w.set(26, QString());
-    else
-        w.item(26, 4, 5);
-    w.item(27, p, prospective ? 5 : 6);
-    w.item(11, p, prospective ? 6 : 7);
-    w.item(15, p, 17);
-    w.item(16, p, 21);
-    w.item(17, p, 22);
+    WriteTransactionPrices(w, c, {11, 12, 13, 23, 24, 25, 26, 27, 15, 16, 17});
 
     w.field(28, u"土地の種別");
     w.field(29, u"類型");

@@ -1,5 +1,4 @@
-#include "cases/transaction/AllocationCalc.h"
-
+// The calculation of the allocation-method sheet (declared with the sheet).
 #include <algorithm>
 
 #include "cases/transaction/AllocationSheet.h"

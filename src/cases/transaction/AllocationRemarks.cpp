@@ -6,7 +6,6 @@
 #include <QPagedPaintDevice>
 #include <algorithm>
 
-#include "cases/transaction/AllocationCalc.h"
 #include "cases/transaction/AllocationMaster.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "common/Context.h"

@@ -1,7 +1,6 @@
 #include "cases/transaction/AllocationSheet.h"
 
 #include "cases/CardBuffer.h"
-#include "cases/transaction/AllocationCalc.h"
 #include "common/EraMaster.h"
 #include "common/Rounding.h"
 #include "platform/msgbox/MsgBox.h"

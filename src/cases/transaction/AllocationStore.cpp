@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "cases/transaction/AllocationCalc.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "common/CaseDbLocation.h"
 #include "common/Paths.h"

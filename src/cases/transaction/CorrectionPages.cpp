@@ -2,9 +2,7 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/calc/TimeAdjustment.h"
-#include "cases/calc/TransactionCalc.h"
 #include "cases/transaction/EntryRules.h"
-#include "cases/transaction/TransactionCaseList.h"
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"

@@ -5,7 +5,6 @@
 #include "cases/CardHelpers.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/TimeAdjustment.h"
-#include "cases/calc/TransactionCalc.h"
 #include "cases/transaction/EntryRulesInternal.h"
 #include "common/Context.h"
 #include "common/EraDate.h"

@@ -4,7 +4,13 @@
 #include <optional>
 #include <span>
 
-#include "cases/transaction/EntryRules.h"
+#include "cases/CardBuffer.h"
+
+namespace doza {
+struct T01DoubleClickResult;
+struct T01EntryHooks;
+struct T01ListRequest;
+} // namespace doza
 
 namespace doza::entry {
 

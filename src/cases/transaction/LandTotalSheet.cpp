@@ -5,7 +5,6 @@
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
-#include "cases/calc/TransactionCalc.h"
 #include "cases/transaction/FormStateStore.h"
 #include "common/EraMaster.h"
 #include "common/IniFiles.h"

@@ -4,7 +4,6 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/calc/TimeAdjustment.h"
-#include "cases/calc/TransactionCalc.h"
 #include "cases/transaction/EntryRulesInternal.h"
 #include "common/EraMaster.h"
 #include "common/TextBytes.h"

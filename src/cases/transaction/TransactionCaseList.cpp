@@ -213,11 +213,6 @@ QString TransactionListModeSetting() {
     return ReadIni(QStringLiteral("取引宅地_検索"), QStringLiteral("検索方法"));
 }
 
-bool IsProspectiveLandType(const QString &landType) {
-    const QString t = landType.trimmed();
-    return t == u"宅地見込地" || t == u"宅地見込地（森林）";
-}
-
 bool TransactionMapAvailable(const CardBuffer &card, const QString &mapSwitch) {
     if (mapSwitch.isEmpty())
         return false;

@@ -34,9 +34,6 @@ int FindTransactionListRow(const GridModel &grid, const CaseKey &key);
 // The list mode the data list last used ("検索方法" of section "取引宅地_検索" in the program's Vovov.ini).
 QString TransactionListModeSetting();
 
-// True for the land types entered on page 5 (宅地見込地, 宅地見込地（森林）), compared after trimming.
-bool IsProspectiveLandType(const QString &landType);
-
 // ZpfCheckMapBtnEnable: the map can be shown for the card (web maps on, a key, and coordinates or a
 // prefecture with an address).
 bool TransactionMapAvailable(const CardBuffer &card, const QString &mapSwitch);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "cases/CardBuffer.h"
-#include "cases/transaction/AllocationCalc.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"

@@ -6,7 +6,6 @@
 
 #include "cases/CardBatchRun.h"
 #include "cases/TransactionCard.h"
-#include "cases/transaction/AllocationCalc.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "cases/transaction/AllocationStore.h"
 #include "common/CaseDbLocation.h"

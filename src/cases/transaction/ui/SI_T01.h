@@ -117,6 +117,10 @@ private:
     void buildPages();
     void buildPicturePane();
     void buildExtras(const std::vector<QWidget *> &pageBodies);
+    // The buttons that reach outside the card: sentences, routes on the web map, the nearest-place search.
+    void buildLookupButtons(const std::vector<QWidget *> &pageBodies);
+    void openCardSentences(int page, int index); // CSCmd_T01_<page>(index), shown modally
+    void searchCardNearest(int index);           // cmdPointMap(index)
 
     // Binding between the card record and the widgets.
     void bindRecord();

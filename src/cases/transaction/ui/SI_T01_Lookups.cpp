@@ -1,5 +1,5 @@
-#include "cases/transaction/ui/SI_T01_Lookups.h"
-
+// The transaction card's buttons that reach outside the card: the sentence library of a text box, the route
+// to a named place on the web map and the nearest-place search.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ QString routeButtonName(int i) {
 
 } // namespace
 
-void AddCardLookupButtons(SI_T01 &form, const std::vector<QWidget *> &pageBodies) {
+void SI_T01::buildLookupButtons(const std::vector<QWidget *> &pageBodies) {
     auto page = [&](int p) { return static_cast<QVBoxLayout *>(pageBodies[size_t(p - 1)]->layout()); };
     for (int p : {2, 3}) {
         auto *row = new QHBoxLayout;
@@ -53,8 +53,7 @@ void AddCardLookupButtons(SI_T01 &form, const std::vector<QWidget *> &pageBodies
                 continue;
             auto *button = new QPushButton(QStringLiteral("文章メンテナンス"), pageBodies[size_t(p - 1)]);
             button->setObjectName(QStringLiteral("CSCmd_T01_%1_%2").arg(p).arg(b.index));
-            QObject::connect(button, &QPushButton::clicked, &form,
-                             [&form, p, i = b.index] { OpenCardSentences(form, p, i); });
+            connect(button, &QPushButton::clicked, this, [this, p, i = b.index] { openCardSentences(p, i); });
             row->addWidget(button);
         }
         row->addStretch();
@@ -67,19 +66,19 @@ void AddCardLookupButtons(SI_T01 &form, const std::vector<QWidget *> &pageBodies
     for (int i = 0; i < kRouteButtons; ++i) {
         auto *button = new QPushButton(QString::fromUtf8(kRouteCaptions[i]), routes);
         button->setObjectName(routeButtonName(i));
-        QObject::connect(button, &QPushButton::clicked, &form, [&form, i] { OpenTransactionRoute(i, form.card()); });
+        connect(button, &QPushButton::clicked, this, [this, i] { OpenTransactionRoute(i, card()); });
         grid->addWidget(button, 0, i);
     }
     for (int i = 0; TransactionNearestTarget(i); ++i) {
         auto *button = new QPushButton(QStringLiteral("最寄検索"), routes);
         button->setObjectName(QStringLiteral("cmdPointMap_%1").arg(i));
-        QObject::connect(button, &QPushButton::clicked, &form, [&form, i] { SearchCardNearest(form, i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { searchCardNearest(i); });
         grid->addWidget(button, 1, i);
     }
     page(2)->addWidget(routes);
 }
 
-void OpenCardSentences(SI_T01 &form, int page, int index) {
+void SI_T01::openCardSentences(int page, int index) {
     for (const SentenceButton &b : kSentenceButtons) {
         if (b.page != page || b.index != index)
             continue;
@@ -89,27 +88,27 @@ void OpenCardSentences(SI_T01 &form, int page, int index) {
         r.giBunMaxLen = b.maxLen;
         r.gszBunCaller = QString::fromUtf8(b.callerTag);
         r.giBunIndex = b.target;
-        r.gszBunText = form.card().text(array, b.target);
-        const QLineEdit *box = form.input(array, b.target);
+        r.gszBunText = card().text(array, b.target);
+        const QLineEdit *box = input(array, b.target);
         r.gsngBunWidth = box ? PixelsToTwips(box->width()) : 0;
         r.gsngBunHeight = box ? PixelsToTwips(box->height()) : 0;
-        SI_BUN dialog(&form);
+        SI_BUN dialog(this);
         dialog.Disp();
         return;
     }
 }
 
-void SearchCardNearest(SI_T01 &form, int index) {
+void SI_T01::searchCardNearest(int index) {
     const NearestSearchTarget *target = TransactionNearestTarget(index);
     if (!target)
         return;
-    const QString refusal = TransactionNearestRefusal(form.card());
+    const QString refusal = TransactionNearestRefusal(card());
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vbExclamation);
         return;
     }
-    if (const std::optional<PointSearchChoice> choice = ShowPointSearch(TransactionNearestQuery(*target, form.card())))
-        ApplyNearestChoice(*target, *choice, form.card());
+    if (const std::optional<PointSearchChoice> choice = ShowPointSearch(TransactionNearestQuery(*target, card())))
+        ApplyNearestChoice(*target, *choice, card());
 }
 
 } // namespace doza

@@ -1,0 +1,322 @@
+// The transaction card screen's entry rules of pages 1 to 3 and the floating pick list: the widget events
+// routed to the card's rules, and the answers turned into list, focus and menu work.
+#include "cases/transaction/ui/SI_T01.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "cases/CardHelpers.h"
+#include "cases/TransactionCard.h"
+#include "cases/calc/ui/frmDlgTax.h"
+#include "cases/transaction/CorrectionPages.h"
+#include "cases/transaction/EntryRules.h"
+#include "cases/transaction/ui/SI_DOZA.h"
+#include "cases/transaction/ui/SI_T01_Items.h"
+#include "cases/transaction/ui/SI_T01_SOU.h"
+#include "common/AddressText.h"
+#include "common/IgnoringErrors.h"
+#include "common/MasterLookups.h"
+#include "controls/FocusOrder.h"
+#include "controls/MainWindow.h"
+#include "grid/GridModel.h"
+#include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
+#include "grid/ui/frmListBox.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/DefaultInfo.h"
+
+namespace doza {
+
+using namespace t01screen;
+
+void SI_T01::setUpEntryRules(const std::vector<QWidget *> &pageBodies) {
+    m_pickList = new frmListBox(this);
+    m_pickList->hide();
+    connect(m_pickList, &frmListBox::ListEnter, this, &SI_T01::pr_fmListBox_ListEnter);
+    // The warning panels and labels the rules write, under the inputs of their page.
+    CardBuffer &c = card();
+    T01InitPanels(c);
+    for (const T01PanelItem &p : T01Panels()) {
+        const CardAddress a{QString::fromUtf8(p.array), p.index};
+        auto *label = new QLabel(pageBodies[p.page - 1]);
+        label->setObjectName(QStringLiteral("%1_%2").arg(a.array).arg(a.index));
+        label->setWordWrap(true);
+        if (p.warning)
+            label->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); color: rgb(255, 0, 0);"));
+        static_cast<QVBoxLayout *>(pageBodies[p.page - 1]->layout())->addWidget(label);
+        m_inputs[a] = label;
+        m_ruleLabels[a] = label;
+        writeWidget(a);
+    }
+    for (const auto &[a, w] : m_inputs) {
+        if (T01InputPage(a) == 0)
+            continue;
+        m_addressOf[w] = a;
+        w->installEventFilter(this);
+    }
+    showRuleDisplays();
+}
+
+void SI_T01::showRuleDisplays() {
+    const CardBuffer &c = card();
+    for (const auto &[a, label] : m_ruleLabels)
+        label->setVisible(c.visible(a));
+    followLandType();
+    showPanelColours();
+}
+
+bool SI_T01::eventFilter(QObject *watched, QEvent *event) {
+    const auto it = m_addressOf.find(watched);
+    if (it == m_addressOf.end() || m_closing)
+        return QWidget::eventFilter(watched, event);
+    const CardAddress a = it->second;
+    const bool pageOneNumber = a.array == u"ImN_T01_1";
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        entryFocused(a);
+        break;
+    case QEvent::FocusOut:
+        if (pageOneNumber)
+            ignoringErrors([&] { T01NumberLeft(card(), a.index, entryHooks()); });
+        break;
+    case QEvent::MouseButtonDblClick:
+        entryDoubleClicked(a);
+        return true;
+    case QEvent::MouseButtonPress:
+        if (a.array == u"ImN_T01_3") // a click into a page-3 number hides the list even with the focus there
+            ZpfListBoxHide();
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && pageOneNumber)
+            if (QMenu *menu = EntryPopup(a)) {
+                menu->exec(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+                return true;
+            }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (a.array == u"SSOption_T01_1")
+            ignoringErrors([&] { T01SizeOptionMouse(card(), a.index); });
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EntryEnter(a);
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (pageOneNumber && (key == Qt::Key_Return || key == Qt::Key_Enter))
+            ignoringErrors([&] { Keisan_Card_T01(card(), QStringLiteral("SI_T01_1")); });
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SI_T01::ZpfListBoxHide() {
+    m_listOwner.Release();
+    if (m_pickList) {
+        m_pickList->hide();
+        m_pickList->SetCaption(QString());
+    }
+}
+
+void SI_T01::entryFocused(const CardAddress &a) {
+    const int page = T01InputPage(a);
+    // Options and the number inputs of pages 2 and 3 only hide the list.
+    if (a.array == u"SSOption_T01_1" || a.array == u"ImN_T01_2" || a.array == u"ImN_T01_3") {
+        ZpfListBoxHide();
+        m_listOwner.tab = page;
+        return;
+    }
+    m_listOwner.tab = page;
+    const int owner = T01ListOwnerIndex(a);
+    if (m_listOwner.index[page] == owner)
+        return;
+    ZpfListBoxHide();
+    m_listOwner.tab = page;
+    QWidget *w = m_inputs.at(a);
+    m_pickList->SetPos(w, false, 0, 0, 0, 0, false);
+    const std::optional<T01ListRequest> r = T01ListFor(card(), a);
+    if (!r)
+        return;
+    m_listOwner.index[page] = owner;
+    m_pickList->SetListColors(r->phrase ? kChoiceListBackColor : kCodeListBackColor, m_pickList->ListTextColor());
+    PickListState &p = pickList();
+    p.gszMdbPath = r->master;
+    p.giPickListType = static_cast<qint16>(r->kind);
+    p.giPickListWidth = static_cast<qint16>(r->width);
+    ignoringErrors([&] {
+        if (r->sized) {
+            m_pickList->ScreenHeight(this, 4300);
+            m_pickList->ScreenWidth(this, 2400);
+            m_pickList->GET_MST(r->master, static_cast<qint16>(r->kind), static_cast<qint16>(r->width));
+            return;
+        }
+        m_pickList->ShowForm(false);
+        QString master = r->master;
+        Mst_FillPickListInto(*m_pickList, QStringLiteral("frmListBox"), master, static_cast<qint16>(r->kind),
+                             static_cast<qint16>(r->width));
+    });
+    if (!r->selectName.isEmpty())
+        List_SelectByCode(ListControl(m_pickList->List1()), r->selectName, r->selectBytes);
+    if (r->selectRow >= 0 && r->selectRow < m_pickList->ListCount())
+        ListControl(m_pickList->List1()).setListIndex(r->selectRow);
+}
+
+void SI_T01::refillList() {
+    const PickListState &p = pickList();
+    ignoringErrors([&] { m_pickList->GET_MST(p.gszMdbPath, p.giPickListType, p.giPickListWidth); });
+}
+
+void SI_T01::entryDoubleClicked(const CardAddress &a) {
+    T01DoubleClickResult r;
+    ignoringErrors([&] { r = T01DoubleClicked(card(), a, entryHooks()); });
+    switch (r.action) {
+    case T01DoubleClick::Register:
+        m_pickList->SetListColors(kChoiceListBackColor, m_pickList->ListTextColor());
+        refillList();
+        break;
+    case T01DoubleClick::Refill:
+        refillList();
+        break;
+    case T01DoubleClick::Reenter:
+        if (m_pickList->isVisible())
+            entryFocused(a);
+        break;
+    case T01DoubleClick::EnterAndRefill:
+        entryFocused(a);
+        refillList();
+        break;
+    case T01DoubleClick::None:
+        break;
+    }
+    showRuleDisplays();
+    applyLooks();
+}
+
+bool SI_T01::isActiveCard() const {
+    if (!isVisible() || m_closing)
+        return false;
+    // In the work area the card is active while it is the current screen there, also when its own pick list
+    // or the main window has lost the activation for a moment (a click into the list, a dialog just closed).
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()) {
+        const QMdiSubWindow *current = sub->mdiArea()->currentSubWindow();
+        return !current || current == sub;
+    }
+    const QWidget *active = QApplication::activeWindow();
+    return !active || active == window() || active == m_pickList;
+}
+
+void SI_T01::entryChanged(const CardAddress &a) {
+    if (T01InputPage(a) == 0) {
+        ignoringErrors([&] { CorrectionInputChanged(card(), a, isActiveCard()); });
+        showRuleDisplays();
+        return;
+    }
+    // A rule may rewrite the edited input (管理１ widens): the caret stays where the user typed.
+    auto *e = qobject_cast<QLineEdit *>(m_inputs.count(a) ? m_inputs.at(a) : nullptr);
+    const int caret = e ? e->cursorPosition() : 0;
+    ignoringErrors([&] { T01InputChanged(card(), a, entryHooks()); });
+    if (e && e->cursorPosition() != caret)
+        e->setCursorPosition(caret);
+    showRuleDisplays();
+    if (a == CardAddress{kKeyText, 40}) // locks or unlocks its year
+        applyLooks();
+}
+
+void SI_T01::focusInput(const CardAddress &a) {
+    if (a.array == u"MenuButton") {
+        if (a.index == 3)
+            SelectTab(3);
+        SetFocusPair(this, MenuButton.at(a.index));
+        return;
+    }
+    if (const auto it = m_inputs.find(a); it != m_inputs.end())
+        SetFocusPair(this, it->second);
+}
+
+void SI_T01::EntryEnter(const CardAddress &a) {
+    if (a == CardAddress{kKeyNumber, 0}) {
+        // 管理２: the case under the key on the card comes first.
+        loadCase();
+    }
+    if (a == CardAddress{kKeyText, 34}) {
+        m_listOwner.tab = 1;
+        m_listOwner.index[1] = 34;
+        const CardBuffer &c = card();
+        ignoringErrors([&] {
+            Postcode_Search(*m_pickList, QStringLiteral("frmListBox"), c.number(kKeyNumber, 2), c.number(kKeyNumber, 3),
+                            c.text(kKeyText, 34), this);
+        });
+        return;
+    }
+    const CardAddress target = T01EnterTarget(card(), a);
+    if (!target.array.isEmpty())
+        focusInput(target);
+}
+
+void SI_T01::pr_fmListBox_ListEnter(const QString &line) {
+    const int tab = m_listOwner.tab;
+    const int row = tab == 4 || tab == 5 ? factorGrid(tab)->ActiveRow() : 0;
+    T01ListEnterResult r;
+    ignoringErrors([&] { r = T01ListEnter(card(), m_listOwner, line, row, entryHooks()); });
+    showRuleDisplays();
+    applyLooks();
+    if (!r.focus.array.isEmpty())
+        focusInput(r.focus);
+    else if (!r.enterFrom.array.isEmpty() && r.enterFrom.row < 0)
+        EntryEnter(r.enterFrom);
+}
+
+QMenu *SI_T01::EntryPopup(const CardAddress &a) {
+    if (a.array != kKeyNumber || (a.index != 12 && a.index != 14 && a.index != 15))
+        return nullptr;
+    QMenu *&menu = m_popups[a.index];
+    if (menu)
+        return menu;
+    menu = new QMenu(this);
+    if (a.index == 14) {
+        menu->setTitle(QStringLiteral("【税抜】"));
+        connect(menu->addAction(QStringLiteral("消費税抜価格")), &QAction::triggered, this, [this] {
+            CardBuffer &c = card();
+            const double price = c.number(kKeyNumber, 14);
+            if (price == 0) {
+                MsgBox(QStringLiteral("価格が入力されていません！"), vbExclamation);
+                return;
+            }
+            frmDlgTax dialog(this);
+            if (!dialog.Disp(price))
+                return;
+            c.setNumber(kKeyNumber, 14, dialog.ZikinukiKakaku());
+            ignoringErrors([&] {
+                T01InputChanged(c, {kKeyNumber, 14}, entryHooks());
+                Keisan_Card_T01(c, QStringLiteral("SI_T01_1"));
+            });
+            showRuleDisplays();
+        });
+        return menu;
+    }
+    const bool land = a.index == 12;
+    menu->setTitle(land ? QStringLiteral("【土地単価計算】") : QStringLiteral("【建物単価計算】"));
+    const char *const rules[] = {"上３桁 四捨五入", "上３桁 切り捨て", "小数点第１位 四捨五入",
+                                 "小数点第１位 切り捨て"};
+    for (int rule = 1; rule <= 4; ++rule)
+        connect(menu->addAction(QString::fromUtf8(rules[rule - 1])), &QAction::triggered, this,
+                [this, land, rule] { UnitPriceCommand(land, rule); });
+    return menu;
+}
+
+} // namespace doza
