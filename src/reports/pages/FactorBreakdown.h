@@ -6,7 +6,7 @@
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/output/ReportFields.h"
 #include "reports/output/ReportForm.h"
 

@@ -9,7 +9,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Recordset.h"
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/pages/LotRecordMarks.h"
 
 namespace doza {

@@ -4,7 +4,7 @@
 // and pen, the blocks in order, closing; plus the databases a site's pages read, kept open until the site ends.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/output/ReportFields.h"
 
 #include <QString>
