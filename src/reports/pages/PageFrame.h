@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace doza {
@@ -86,6 +87,8 @@ void InstallFormSetPages();
 // closes them (H24_CloseCache) after each block, and the print run after each site. A file that does not exist
 // gives a closed handle (the block draws nothing from it); a refused open was told by DB_Open.
 Database ReportDb(const QString &fileName);
+// The lot's row of 主テーブル in a database of the cache; nothing when the file or the row is missing.
+std::optional<Recordset> ReportLotRow(const QString &fileName, const LotKey &key);
 // Closes every database of the cache; harmless when empty.
 void H24_CloseCache();
 
