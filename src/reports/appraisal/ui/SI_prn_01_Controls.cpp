@@ -116,6 +116,18 @@ QString U(const char *text) {
     return QString::fromUtf8(text);
 }
 
+using ButtonItem = std::pair<const char *, std::function<void()>>;
+
+// A row of buttons named by their captions.
+template <size_t N> void addButtons(QWidget *form, QWidget *panel, QHBoxLayout *row, const ButtonItem (&buttons)[N]) {
+    for (const auto &[caption, fn] : buttons) {
+        auto *b = new QPushButton(U(caption), panel);
+        b->setObjectName(U(caption));
+        QObject::connect(b, &QPushButton::clicked, form, fn);
+        row->addWidget(b);
+    }
+}
+
 } // namespace
 
 QAction *SI_prn_01::tool(const QString &id) const {
@@ -212,18 +224,13 @@ QWidget *SI_prn_01::buildPrintTab() {
     auto *panel = new QWidget(this);
     auto *layout = new QVBoxLayout(panel);
     auto *row = new QHBoxLayout;
-    const std::pair<const char *, std::function<void()>> buttons[] = {
+    const ButtonItem buttons[] = {
         {"全ON", [this] { AllOn(true); }},
         {"全OFF", [this] { AllOn(false); }},
         {"列選択On", [this] { ColumnsOn(true); }},
         {"列選択OFF", [this] { ColumnsOn(false); }},
     };
-    for (const auto &[caption, fn] : buttons) {
-        auto *b = new QPushButton(U(caption), panel);
-        b->setObjectName(U(caption));
-        connect(b, &QPushButton::clicked, this, fn);
-        row->addWidget(b);
-    }
+    addButtons(this, panel, row, buttons);
     row->addWidget(Check[12]);
     row->addWidget(new QLabel(QStringLiteral("事例の地積丸め："), panel));
     Combo1 = new QComboBox(panel);
@@ -262,18 +269,13 @@ QWidget *SI_prn_01::buildPageTab() {
     auto *row = new QHBoxLayout;
     row->addWidget(Check[3]);
     row->addWidget(Check[7]);
-    const std::pair<const char *, std::function<void()>> buttons[] = {
+    const ButtonItem buttons[] = {
         {"保存", [this] { SavePages(); }},
         {"呼出", [this] { LoadPages(); }},
         {"クリア", [this] { ClearPages(); }},
         {"再計算", [this] { RecalculatePages(); }},
     };
-    for (const auto &[caption, fn] : buttons) {
-        auto *b = new QPushButton(U(caption), panel);
-        b->setObjectName(U(caption));
-        connect(b, &QPushButton::clicked, this, fn);
-        row->addWidget(b);
-    }
+    addButtons(this, panel, row, buttons);
     fraPageNo = new QGroupBox(QStringLiteral("評価書の頁番号"), panel);
     auto *fl = new QHBoxLayout(fraPageNo);
     Cbo1 = new QComboBox(fraPageNo);
