@@ -81,23 +81,7 @@ void H24_Form4_Nouchi(const PageDrawCall &call) {
         return;
     const RecordFieldWriter &out = opened.out;
     record::PutTitle(out);
-    if (opened.page) {
-        QString face;
-        SetPrintFont(*opened.page, 300, 300, face);
-    }
-    Database db;
-    {
-        record::RegisterRows reg;
-        if (!record::ReadRegister(call.key, db, reg))
-            return;
-        if (reg.found)
-            putItems(out, call, reg);
-        reg.main.Close();
-        reg.sub.Close();
-    }
-    Dbc_Close(db);
-    if (opened.page)
-        CloseReportPage(opened.page, call.mode);
+    record::PutRegisterPage(call, opened, [&](const record::RegisterRows &reg) { putItems(out, call, reg); });
 }
 
 } // namespace doza

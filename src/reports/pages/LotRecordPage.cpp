@@ -267,24 +267,8 @@ void H24_Form4(const PageDrawCall &call) {
         out.show(QStringLiteral("Label_EKI"), s.NoEkiTokyo != 1);
     else
         out.show(QStringLiteral("Label_EKI"), s.AddEkiNonTokyo == 1);
-    if (opened.page) {
-        QString face;
-        SetPrintFont(*opened.page, 300, 300, face);
-    }
-
-    Database db;
-    {
-        record::RegisterRows reg;
-        if (!record::ReadRegister(call.key, db, reg))
-            return; // no register: the page is dropped
-        if (reg.found)
-            putItems(out, call, v, reg, yokohama);
-        reg.main.Close();
-        reg.sub.Close();
-    }
-    Dbc_Close(db);
-    if (opened.page)
-        CloseReportPage(opened.page, call.mode);
+    record::PutRegisterPage(call, opened,
+                            [&](const record::RegisterRows &reg) { putItems(out, call, v, reg, yokohama); });
 }
 
 void PrintLotRecordPage(const PageDrawCall &call) {

@@ -246,6 +246,27 @@ bool ReadRegister(const LotKey &key, Database &db, RegisterRows &reg) {
     return db.IsOpen();
 }
 
+void PutRegisterPage(const PageDrawCall &call, OpenedPage &opened,
+                     const std::function<void(const RegisterRows &reg)> &putItems) {
+    if (opened.page) {
+        QString face;
+        SetPrintFont(*opened.page, 300, 300, face);
+    }
+    Database db;
+    {
+        RegisterRows reg;
+        if (!ReadRegister(call.key, db, reg))
+            return; // no register: the page is dropped
+        if (reg.found)
+            putItems(reg);
+        reg.main.Close();
+        reg.sub.Close();
+    }
+    Dbc_Close(db);
+    if (opened.page)
+        CloseReportPage(opened.page, call.mode);
+}
+
 } // namespace record
 
 } // namespace doza

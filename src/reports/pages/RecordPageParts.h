@@ -63,6 +63,10 @@ struct OpenedPage {
 bool OpenRecordPage(const PageDrawCall &call, const QString &formPath, const QString &sheet, OpenedPage &opened);
 // Seeks the lot in the municipality's register; false when the register file is missing.
 bool ReadRegister(const LotKey &key, Database &db, RegisterRows &reg);
+// The rest of a record page: its font, the lot's register items (putItems, when the lot is in the register) and
+// the output of the page. Without a register the page is dropped.
+void PutRegisterPage(const PageDrawCall &call, OpenedPage &opened,
+                     const std::function<void(const RegisterRows &reg)> &putItems);
 
 } // namespace record
 
