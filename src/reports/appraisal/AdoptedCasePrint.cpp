@@ -17,7 +17,7 @@
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/AdoptedCaseList.h"
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
 #include "settings/SettingsRecord.h"

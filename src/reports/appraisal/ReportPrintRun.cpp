@@ -21,7 +21,7 @@
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "reports/appraisal/NamedDrawers.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/PicturePages.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintState.h"
@@ -38,11 +38,6 @@ namespace doza {
 namespace {
 
 const QString kNothingTicked = QStringLiteral("印刷したい様式に印をつけて下さい。");
-
-std::map<QString, PageDrawer> &drawers() {
-    static std::map<QString, PageDrawer> d;
-    return d;
-}
 
 OutputConditionsAsker &pdfAsker() {
     static OutputConditionsAsker a;
@@ -139,7 +134,7 @@ QStringList applicableDrawers(const Dispatch &d, const ReportPrintState &st, int
     for (const QString &name : d.drawerNames) {
         if (name == u"PrintPicturePages" && (!st.options.Check(6) || mode == 3))
             continue;
-        if (drawers().count(name))
+        if (PageDrawerOf(name))
             names << name;
     }
     return names;
@@ -159,23 +154,6 @@ struct RunningFlag {
 };
 
 } // namespace
-
-ReportKey &reportKey() {
-    static ReportKey k;
-    return k;
-}
-
-PageDrawer SetPageDrawer(const QString &drawerName, PageDrawer drawer) {
-    return ReplaceNamedDrawer(drawers(), drawerName, std::move(drawer));
-}
-
-void ResetPageDrawers() {
-    drawers().clear();
-}
-
-PageDrawer PageDrawerOf(const QString &drawerName) {
-    return NamedDrawerOf(drawers(), drawerName);
-}
 
 void InstallPicturePageDrawer() {
     SetPageDrawer(QStringLiteral("PrintPicturePages"), [](const PageDrawCall &c) {
@@ -329,8 +307,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                 call.caseSlot = d->caseSlot;
                 call.locationFlag = st.options.locationWithCity;
                 for (const QString &name : names)
-                    if (const auto it = drawers().find(name); it != drawers().end())
-                        showingStorageErrors([&] { it->second(call); });
+                    if (const PageDrawer drawer = PageDrawerOf(name))
+                        showingStorageErrors([&] { drawer(call); });
                 Check_Column(st.vaSpread1, col, 0, row);
                 drawnColumns.push_back(col);
                 ++st.meterValue;

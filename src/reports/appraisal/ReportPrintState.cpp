@@ -146,7 +146,7 @@ SiteListResult ReportPrintState::LOAD_DATA() {
     if ((style == 1 || style == 2) && vaSpread1.MaxRows() > 0)
         Set_CellStatic(vaSpread1, kFirstPageCol, 1, kFirstPageCol, vaSpread1.MaxRows());
 
-    LOAD_SOK(*this);
+    LoadSummaryTab(summary, vaSpread1, options.OptH24_TATE == 1, summaryPages);
     Set_Page();
 
     if (const int row = currentRow()) {

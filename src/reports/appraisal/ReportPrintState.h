@@ -9,7 +9,7 @@
 #include "lots/LotKey.h"
 #include "reports/appraisal/PageLists.h"
 #include "reports/appraisal/ReportPrintOptions.h"
-#include "reports/appraisal/SummaryTab.h"
+#include "reports/appraisal/SummaryTabState.h"
 
 namespace doza {
 

@@ -1,14 +1,11 @@
 #include "reports/appraisal/SummaryTab.h"
 
-#include <vector>
-
 #include "common/ErrorBox.h"
 #include "platform/db/DbError.h"
-#include "reports/appraisal/PrintGroup.h"
-#include "reports/appraisal/ReportPageGrids.h"
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/appraisal/SummaryPrint.h"
+#include "reports/appraisal/SummaryTabState.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/PageFrame.h"
@@ -22,56 +19,22 @@ bool tenRows(const ReportPrintState &st) {
     return st.options.OptH24_TATE == 1;
 }
 
-int style() {
-    return gtSettings().SummaryStyleNo;
-}
-
-void setRange(ReportPrintState &st, int pageCount) {
-    st.summary.range = FullPageRange(pageCount);
-    st.summaryPages = st.summary.range.max;
-}
-
 } // namespace
 
-SummaryTabState::SummaryTabState() : group(QString::fromUtf8(kAllGroups)) {
-    SetupSummaryListGrid(vaSpread3);
-    SetupPrintListGrid(vaSpread4);
-}
-
 bool LOAD_SOK(ReportPrintState &st) {
-    SummaryTabState &t = st.summary;
-    const int s = style();
-    t.rowsOptionShown = IsCurrentSummaryStyle(s);
-    t.parentMarkShown = !t.rowsOptionShown;
-    std::vector<LotKey> sites;
-    for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row)
-        sites.push_back(SiteRowKey(st.vaSpread1, row));
-    bool ok = false;
-    try {
-        ok = LoadSummaryList(t.vaSpread3, s, gtSettings().SummaryOrder, sites);
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-        t.vaSpread3.SetMaxRows(0);
-    }
-    setRange(st, SummaryPageCount(s, tenRows(st), t.vaSpread3.MaxRows()));
-    if (ok)
-        Init_GroupCombo(st);
-    return ok;
+    return LoadSummaryTab(st.summary, st.vaSpread1, tenRows(st), st.summaryPages);
 }
 
 void Init_GroupCombo(ReportPrintState &st) {
-    st.summary.groupItems = GroupChoiceItems(SokGroupIniPath());
-    Apply_Group(st, QString::fromUtf8(kAllGroups));
+    InitSummaryGroups(st.summary, tenRows(st), st.summaryPages);
 }
 
 void Apply_Group(ReportPrintState &st, const QString &choice) {
-    SummaryTabState &t = st.summary;
-    t.group = choice;
-    setRange(st, ApplyGroup(t.vaSpread3, t.vaSpread4, choice, SokGroupIniPath(), style(), tenRows(st)));
+    ApplySummaryGroup(st.summary, choice, tenRows(st), st.summaryPages);
 }
 
 void SummaryRowsChanged(ReportPrintState &st) {
-    setRange(st, SummaryPageCount(style(), tenRows(st), CountMarked(st.summary.vaSpread3, kSokMark)));
+    SummaryMarksChanged(st.summary, tenRows(st), st.summaryPages);
 }
 
 void PrintSummaryTab(ReportPrintState &st, int mode) {
@@ -79,7 +42,7 @@ void PrintSummaryTab(ReportPrintState &st, int mode) {
         return;
     const ReportPrintOptions &o = st.options;
     SummaryPrintOptions p;
-    p.style = style();
+    p.style = gtSettings().SummaryStyleNo;
     p.mode = mode;
     p.from = st.summary.range.from;
     p.to = st.summary.range.to;

@@ -1,29 +1,11 @@
 #pragma once
-// The summary tab of the report print dialog without its window: the summary list (vaSpread3), the print list
-// (vaSpread4), the group choice and the three page inputs, and the summary print of the tab's buttons. The
-// dialog binds its controls to this record; the site grid, the options and the status line come from the
-// dialog's ReportPrintState.
+// The summary tab of the report print dialog without its window, on the dialog's ReportPrintState: its record
+// (SummaryTabState.h) with the dialog's site grid and options, and the summary print of the tab's buttons.
 #include <QString>
-#include <QStringList>
-
-#include "grid/GridModel.h"
-#include "reports/appraisal/SummaryList.h"
 
 namespace doza {
 
 struct ReportPrintState;
-
-struct SummaryTabState {
-    SummaryTabState();
-
-    GridModel vaSpread3;          // summary list
-    GridModel vaSpread4;          // print list: the marked rows of the summary list
-    SummaryPageRange range;       // ImNumber1(0) from, ImNumber1(1) to, ImNumber1(2) max
-    QStringList groupItems;       // ComboGroup: "全て" and the group names
-    QString group;                // the chosen item
-    bool rowsOptionShown = false; // OptH24_TATE: current form set only
-    bool parentMarkShown = true;  // Check4 "親に主を印刷する": 2009 form set only
-};
 
 // Rebuilds the summary list from the dialog's site list (current form set) or the parent/child setting (2009
 // set), the page range, and then the group choice. False when a database was missing (told; the groups are

@@ -8,7 +8,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
-#include "reports/output/ReportDataGrid.h"
 
 namespace doza {
 

@@ -9,7 +9,13 @@
 namespace doza {
 
 class Database;
-struct ReportDataFolder;
+
+// What a listing takes from the screen.
+struct ReportDataFolder {
+    QString folder;       // the work folder, ending in a separator
+    QString registerName; // "si_" + city code + "_H.MDB"
+    int prefectureCode = 0;
+};
 
 // The key fields every site table shares, in key order.
 inline constexpr const char *kSiteKeyFields[] = {"市区町村№", "市区町村", "標準宅地番号", "標準宅地番号１",

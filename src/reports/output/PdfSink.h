@@ -2,8 +2,8 @@
 // Pages into a PDF file with the report faces embedded. The file is written beside its final name and put
 // in place only when the document is complete, so a failed run leaves no PDF that looks finished. Its text
 // layer names the characters as drawn (see PdfTextLayer.h), so a search or a copy finds them.
+#include "reports/output/PageSink.h"
 #include "reports/output/PdfTextLayer.h"
-#include "reports/output/PrintJob.h"
 
 #include <QPageLayout>
 #include <QSaveFile>

@@ -2,6 +2,7 @@
 // The print job every document goes through: BeginPrintJob, per page OpenReportPage, the filling of its
 // named fields, CloseReportPage, and EndPrintJob. Modes: 0 printer, 1 preview, 2 PDF file, 3 workbook (the
 // four calls do nothing; the field writers fill the workbook instead).
+#include "reports/output/PageSink.h"
 #include "reports/output/ReportForm.h"
 
 #include <functional>
@@ -10,22 +11,6 @@
 namespace doza {
 
 enum PrintMode : int { kPrintPrinter = 0, kPrintPreview = 1, kPrintPdf = 2, kPrintWorkbook = 3 };
-
-// Where the pages of a job go. One document per job: begin, the pages, end.
-class PageSink {
-public:
-    virtual ~PageSink() = default;
-    // False (with error()) when the document cannot be started.
-    virtual bool begin() = 0;
-    virtual void addPage(const ReportPage &page) = 0;
-    // Finishes the document; false (with error()) when it could not be completed.
-    virtual bool end() = 0;
-    // Drops a started document (a PDF not finished is not left behind).
-    virtual void cancel() {}
-    virtual QString error() const { return {}; }
-    // Copies the screen asked for (the preview's copies box); other sinks ignore it.
-    virtual void setCopies(int) {}
-};
 
 // Makes the sink of a mode (0 printer, 1 preview, 2 PDF). The screens register the printer and the
 // preview; the PDF sink is built in. Tests replace them with a recording sink.

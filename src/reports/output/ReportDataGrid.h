@@ -7,19 +7,13 @@
 #include <vector>
 
 #include "lots/LotKey.h"
+#include "reports/output/AttachedFiles.h"
 #include "reports/output/ReportDataColumns.h"
 
 namespace doza {
 
 class Database;
 class GridModel;
-
-// What a listing takes from the screen.
-struct ReportDataFolder {
-    QString folder;       // the work folder, ending in a separator
-    QString registerName; // "si_" + city code + "_H.MDB"
-    int prefectureCode = 0;
-};
 
 // The files the appraisal report data needs (the register database last).
 QStringList AppraisalRequiredFiles(const ReportDataFolder &f);

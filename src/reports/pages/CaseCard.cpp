@@ -21,18 +21,14 @@ namespace {
 
 // The case key of the slot in the lot's sales-comparison record; false when the database or the lot is missing.
 bool AdoptedCaseKey(const LotKey &lot, int slot, QString &kanri1, double &kanri2) {
-    Database db = ReportDb(QStringLiteral("SI_05.MDB"));
-    if (!db.IsOpen())
+    std::optional<Recordset> rs = ReportLotRow(QStringLiteral("SI_05.MDB"), lot);
+    if (!rs)
         return false;
-    Recordset rs = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
-    const bool found = SeekLot(rs, lot);
-    if (found) {
-        const QString n = QString::number(slot);
-        kanri1 = RTrimBlanks(Nz_Str(FieldValueNz(rs, U(u"管理") + n)));
-        kanri2 = Nz_Num(FieldValueNz(rs, U(u"番号") + n));
-    }
-    rs.Close();
-    return found;
+    const QString n = QString::number(slot);
+    kanri1 = RTrimBlanks(Nz_Str(FieldValueNz(*rs, U(u"管理") + n)));
+    kanri2 = Nz_Num(FieldValueNz(*rs, U(u"番号") + n));
+    rs->Close();
+    return true;
 }
 
 struct CardWriter {

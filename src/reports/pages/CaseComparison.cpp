@@ -220,17 +220,12 @@ void drawBlock(PageContext &ctx) {
     }
 
     const LotKey &lot = ctx.call.key;
-    Database db = ReportDb(QStringLiteral("SI_05.MDB"));
-    if (!db.IsOpen()) {
+    std::optional<Recordset> row = ReportLotRow(QStringLiteral("SI_05.MDB"), lot);
+    if (!row) {
         card.close();
         return;
     }
-    Recordset main = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    if (!SeekLot(main, lot)) {
-        main.Close();
-        card.close();
-        return;
-    }
+    Recordset &main = *row;
 
     const int slots = s.SalesFourCases == 1 ? 4 : 3;
     for (int n = 1; n <= slots; ++n)

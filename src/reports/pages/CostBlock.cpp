@@ -29,14 +29,10 @@ void setVisible(PageContext &ctx, const char16_t *line, bool visible) {
 void H24_CostBlock(PageContext &ctx) {
     if (giPageKind() == kPageForm2)
         setVisible(ctx, u"Line原価法", false);
-    Database db = ReportDb(QStringLiteral("SI_07.MDB"));
-    if (!db.IsOpen())
+    std::optional<Recordset> row = ReportLotRow(QStringLiteral("SI_07.MDB"), ctx.call.key);
+    if (!row)
         return;
-    Recordset rs = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
-    if (!SeekLot(rs, ctx.call.key)) {
-        rs.Close();
-        return;
-    }
+    Recordset &rs = *row;
     auto num = [&](const char16_t *field) { return Nz_Num(rs.Value(U(field))); };
     auto put = [&](const char16_t *field, const QString &text) {
         Out_SetText(ctx.page, ctx.sheet, ctx.mode, U(field), text);

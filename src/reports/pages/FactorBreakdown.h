@@ -4,15 +4,7 @@
 // drawn from the factor-difference rates (SI_11.MDB) on "QvSI_F-11.crf"; with it from the parent/child
 // differences (SI_14.MDB) on "QvSI_F-14_A3.crf" (GroupBreakdown.h). The pages only read.
 #include "lots/LotKey.h"
-#include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
-#include "reports/appraisal/ReportPrintRun.h"
-#include "reports/output/ReportFields.h"
-#include "reports/output/ReportForm.h"
-
-#include <QString>
-#include <memory>
-#include <vector>
+#include "reports/appraisal/PageDrawers.h"
 
 namespace doza {
 
@@ -24,78 +16,5 @@ void H24_FactorBreakdownPage(const PageDrawCall &call, const LotKey &parent);
 
 // Installs "H24_FactorBreakdown" in the print run.
 void InstallFactorBreakdownPages();
-
-// What the two breakdown pages share.
-namespace breakdown {
-
-inline constexpr unsigned kShadeColour = 0xC0C0C0;
-inline constexpr int kShadePattern = 13;
-
-// The settings the pages read.
-struct Options {
-    bool detail = true;             // "地域要因・個性率の格差詳細を印字する"
-    bool individualityOnly = false; // "個性率の格差詳細のみ印刷する"
-    int minusMark = 0;
-    int plusMark = 0;
-    int oneDecimal = 0;
-    bool abbrev = false;     // "略称で印刷する"
-    bool onePerPage = false; // "１親宅地に１子宅地を１頁"
-    bool noSlash = false;    // "/罫線を印刷しない"
-    QString labelFont;       // "ＭＳ 明朝" or "ＭＳ ゴシック"
-    QString areaCombine, envCombine, adminCombine, envDigits, envMethod;
-};
-Options ReadOptions();
-
-struct Child {
-    LotKey key;
-    double position = 0; // 位置 in the lot tree
-};
-
-// The lot databases both pages read, from the site's report cache (closed after the site).
-struct Sources {
-    Database si00, si12, reg;
-    std::vector<Child> children;
-    QString youto; // the parent's 用途区分
-};
-// Steps common to both pages: an empty key, a missing tree (with its message) or register, or a lot without
-// children give false.
-bool OpenSources(const LotKey &parent, Sources &src);
-
-// Named-field writing on an open page, or in print mode 3 on the page's worksheet.
-struct Fields {
-    ReportPage *page = nullptr;
-    int mode = 0;
-    SheetRef sheet;
-    void text(const QString &name, const QString &value) const;
-    void prop(const QString &name, int property, const QVariant &value) const;
-    void shade(const QString &name) const; // grey with hatching, as lbl注釈色 explains
-};
-
-// Opens page n (from 1) of the form (base offsets 500, 500) for the fields; in print mode 3 no page but the
-// page's own worksheet "要因別内訳", "要因別内訳 (2)" ... (the template has none). False when the form file is
-// missing or no sheet could be made.
-bool OpenPage(const PageDrawCall &call, const QString &formFile, int n, std::unique_ptr<ReportPage> &page, Fields &f);
-void ClosePage(std::unique_ptr<ReportPage> &page, Fields &f);
-// "(イ)＋(ロ)＋(ハ)＋(ニ)" or "(イ)×(ロ)×(ハ)×(ニ)" by the area difference's combination word.
-QString FormulaText(const Options &o);
-// "0.0" with the one-decimal setting (0 as 0.0), else "#.#" (0 as nothing).
-QString OneDecimalText(double value, const Options &o);
-QString PlainNumber(double value);
-// The column heading: the register's 略称 or the lot number.
-QString LotHeading(const Sources &src, const LotKey &key, const Options &o);
-// 画地条件(1..10) from SI_YOU_2.
-void PutParcelLabels(const Fields &f, const QString &youto);
-// 標準価格, the SI_12 rows 5 to 14, 個性率 and 鑑定評価額 of column i.
-void PutPricesAndParcel(const Fields &f, const Sources &src, const LotKey &key, int column, const Options &o,
-                        bool greyIndividuality);
-// The slash rule of a one-child page.
-void DrawSlashRule(const Fields &f);
-// Page-opening properties: lbl注釈色 and the drawing font.
-void PutLegend(const Fields &f);
-void SetDrawingFont(const Fields &f);
-// The item set's path in the current folder.
-QString ItemSetPath(const char *fileName);
-
-} // namespace breakdown
 
 } // namespace doza

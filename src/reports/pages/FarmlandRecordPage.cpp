@@ -8,7 +8,7 @@
 #include "reports/PrintFormat.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
-#include "reports/pages/LotRecordPage.h"
+#include "reports/pages/RecordPageParts.h"
 
 namespace doza {
 
@@ -53,20 +53,13 @@ void putItems(const RecordFieldWriter &out, const PageDrawCall &call, const reco
 
     out.text(U(u"規模"), record::StandardAreaText(reg.number(U(u"標準規模"))));
     out.text(U(u"形状"), reg.text(U(u"標準形状")));
-    QString front, depth;
-    record::FrontDepthTexts(reg.number(U(u"標準間口")), reg.number(U(u"標準奥行")), reg.number(U(u"標準規模")), false,
-                            front, depth);
-    out.text(U(u"間口"), front);
-    out.text(U(u"奥行"), depth);
+    record::PutFrontDepth(out, reg, false);
     out.text(U(u"接面"), reg.text(U(u"標準接面関係")));
     out.text(U(u"標準その他"), reg.subText(U(u"標準その他")));
     out.text(U(u"標準的使用"), reg.text(U(u"標準標準的使用")));
 
     out.text(U(u"対象規模"), AreaText2(reg.number(U(u"対象規模"))));
-    record::FrontDepthTexts(reg.number(U(u"対象間口")), reg.number(U(u"対象奥行")), reg.number(U(u"対象規模")), true,
-                            front, depth);
-    out.text(U(u"対象間口"), front);
-    out.text(U(u"対象奥行"), depth);
+    record::PutFrontDepth(out, reg, true);
     const QString shape = reg.text(U(u"対象形状"));
     if (!Trim(shape).isEmpty())
         out.text(U(u"対象形状"), shape);
@@ -88,23 +81,7 @@ void H24_Form4_Nouchi(const PageDrawCall &call) {
         return;
     const RecordFieldWriter &out = opened.out;
     record::PutTitle(out);
-    if (opened.page) {
-        QString face;
-        SetPrintFont(*opened.page, 300, 300, face);
-    }
-    Database db;
-    {
-        record::RegisterRows reg;
-        if (!record::ReadRegister(call.key, db, reg))
-            return;
-        if (reg.found)
-            putItems(out, call, reg);
-        reg.main.Close();
-        reg.sub.Close();
-    }
-    Dbc_Close(db);
-    if (opened.page)
-        CloseReportPage(opened.page, call.mode);
+    record::PutRegisterPage(call, opened, [&](const record::RegisterRows &reg) { putItems(out, call, reg); });
 }
 
 } // namespace doza

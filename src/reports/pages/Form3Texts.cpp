@@ -182,14 +182,10 @@ void H24_MarketSentences(PageContext &ctx) {
     const LotKey &key = ctx.call.key;
     QString market, standard, appraisal, individuality;
     try {
-        Database db = ReportDb(QStringLiteral("SI_09.MDB"));
-        if (!db.IsOpen())
+        std::optional<Recordset> row = ReportLotRow(QStringLiteral("SI_09.MDB"), key);
+        if (!row)
             return;
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        if (!SeekLot(rs, key)) {
-            rs.Close();
-            return;
-        }
+        Recordset &rs = *row;
         market = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("市場の特性"))));
         standard = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("標準価格文章"))));
         appraisal = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("鑑定価格文章"))));

@@ -6,7 +6,7 @@
 #include "common/TextLiterals.h"
 #include "reports/PrintTexts.h"
 #include "reports/output/ReportFields.h"
-#include "reports/pages/FactorBreakdown.h"
+#include "reports/pages/BreakdownParts.h"
 #include "reports/pages/PageFrame.h"
 #include "settings/SettingsRecord.h"
 
@@ -125,26 +125,17 @@ void H24_GroupFactorBreakdownPage(const PageDrawCall &call, const LotKey &parent
         return;
     const Options o = ReadOptions();
     GroupPage p{call, src, o, diffs, Fields{nullptr, call.mode}};
-    const int perPage = o.onePerPage ? 1 : 5;
-    std::unique_ptr<ReportPage> page;
-    int pageIndex = 0;
-    for (size_t k = 0; k < src.children.size(); ++k) {
-        const int col = int(k % size_t(perPage)) + 1;
-        if (col == 1) {
-            if (!OpenPage(call, U("QvSI_F-14_A3.crf"), ++pageIndex, page, p.f))
-                return;
+    PutChildPages(
+        call, U("QvSI_F-14_A3.crf"), src, o, o.onePerPage ? 1 : 5, p.f,
+        [&](int) {
             p.open();
             p.column(parent, 0, 0, 0);
-        }
-        // One child a page numbers every child 1.
-        const int sequence = o.onePerPage ? 1 : int(k) + 1;
-        p.column(src.children[k].key, col, sequence, src.children[k].position);
-        if (col == perPage || k + 1 == src.children.size()) {
-            if (o.onePerPage && !o.noSlash)
-                DrawSlashRule(p.f);
-            ClosePage(page, p.f);
-        }
-    }
+        },
+        [&](size_t k, int col) {
+            // One child a page numbers every child 1.
+            const int sequence = o.onePerPage ? 1 : int(k) + 1;
+            p.column(src.children[k].key, col, sequence, src.children[k].position);
+        });
 }
 
 } // namespace doza

@@ -2,7 +2,7 @@
 // The factor breakdown page under group valuation: the parent/child differences of SI_14.MDB on the A3 form
 // "QvSI_F-14_A3.crf", up to five children a page beside the parent.
 #include "lots/LotKey.h"
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 
 namespace doza {
 

@@ -131,14 +131,10 @@ void H24_IncomeBlock(PageContext &ctx) {
     if (kind == kPageForm2)
         Out_SetProp(ctx.page, ctx.sheet, ctx.mode, kSlashLine, kPropVisible, false);
 
-    Database db = ReportDb(QStringLiteral("SI_06.MDB"));
-    if (!db.IsOpen())
+    std::optional<Recordset> row = ReportLotRow(QStringLiteral("SI_06.MDB"), ctx.call.key);
+    if (!row)
         return;
-    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    if (!SeekLot(rs, ctx.call.key)) {
-        rs.Close();
-        return;
-    }
+    Recordset &rs = *row;
     Writer w(ctx, rs);
     const int style = gtSettings().SummaryStyleNo;
     const int method = int(readNum(rs, "算定方法").value_or(0));

@@ -20,21 +20,6 @@ namespace doza {
 
 namespace {
 
-const QString kMainTable = QString::fromUtf16(u"主テーブル");
-
-// The lot's row of 主テーブル in a cached report database; nothing when the file or the row is missing.
-std::optional<Recordset> LotRow(const QString &fileName, const LotKey &key) {
-    Database db = ReportDb(fileName);
-    if (!db.IsOpen())
-        return std::nullopt;
-    Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
-    if (!SeekLot(rs, key)) {
-        rs.Close();
-        return std::nullopt;
-    }
-    return rs;
-}
-
 QString RegisterFile(const LotKey &key) {
     return RegisterDbFileName(long(key.shikuNo));
 }
@@ -73,7 +58,7 @@ bool IsTaxBureauPrint() {
 
 // "外" + 筆数 + "筆" of the tax-bureau items, or "".
 QString ParcelSuffix(const LotKey &key) {
-    std::optional<Recordset> rs = LotRow(QStringLiteral("SI_OPT_13.MDB"), key);
+    std::optional<Recordset> rs = ReportLotRow(QStringLiteral("SI_OPT_13.MDB"), key);
     if (!rs)
         return {};
     const double parcels = Nz_Num(rs->Value(U(u"筆数")));
@@ -88,7 +73,7 @@ void H24_LotBlock(PageContext &ctx) {
     const LotKey &key = ctx.call.key;
     const bool withCity = ctx.call.locationFlag == 1; // the run's copy of Check1
     try {
-        std::optional<Recordset> reg = LotRow(RegisterFile(key), key);
+        std::optional<Recordset> reg = ReportLotRow(RegisterFile(key), key);
         if (!reg)
             return;
         const SettingsRecord &s = gtSettings();
@@ -154,7 +139,7 @@ void H24_DecisionBlock(PageContext &ctx) {
         return;
     const LotKey &key = ctx.call.key;
     try {
-        std::optional<Recordset> rs = LotRow(QStringLiteral("SI_00.MDB"), key);
+        std::optional<Recordset> rs = ReportLotRow(QStringLiteral("SI_00.MDB"), key);
         if (!rs)
             return;
         const auto num = [&](const char16_t *name) { return Nz_Num(rs->Value(U(name))); };
@@ -223,12 +208,12 @@ void H24_DecisionBlock(PageContext &ctx) {
 bool H24_HasLargeFigures(const LotKey &key) {
     bool large = false;
     try {
-        if (std::optional<Recordset> rs = LotRow(QStringLiteral("SI_00.MDB"), key)) {
+        if (std::optional<Recordset> rs = ReportLotRow(QStringLiteral("SI_00.MDB"), key)) {
             large = Nz_Num(rs->Value(U(u"標準価格"))) >= 100000000 || Nz_Num(rs->Value(U(u"鑑定価格"))) >= 100000000 ||
                     Nz_Num(rs->Value(U(u"総額"))) >= 10000000000.0;
             rs->Close();
         }
-        if (std::optional<Recordset> reg = LotRow(RegisterFile(key), key)) {
+        if (std::optional<Recordset> reg = ReportLotRow(RegisterFile(key), key)) {
             large = large || Nz_Num(reg->Value(U(u"地積"))) >= 1000000;
             reg->Close();
         }

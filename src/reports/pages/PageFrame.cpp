@@ -255,6 +255,18 @@ Database ReportDb(const QString &fileName) {
     return db;
 }
 
+std::optional<Recordset> ReportLotRow(const QString &fileName, const LotKey &key) {
+    Database db = ReportDb(fileName);
+    if (!db.IsOpen())
+        return std::nullopt;
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    if (!SeekLot(rs, key)) {
+        rs.Close();
+        return std::nullopt;
+    }
+    return rs;
+}
+
 void H24_CloseCache() {
     for (Database &db : cache()) {
         try {

@@ -4,11 +4,12 @@
 // and pen, the blocks in order, closing; plus the databases a site's pages read, kept open until the site ends.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/output/ReportFields.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace doza {
@@ -86,6 +87,8 @@ void InstallFormSetPages();
 // closes them (H24_CloseCache) after each block, and the print run after each site. A file that does not exist
 // gives a closed handle (the block draws nothing from it); a refused open was told by DB_Open.
 Database ReportDb(const QString &fileName);
+// The lot's row of 主テーブル in a database of the cache; nothing when the file or the row is missing.
+std::optional<Recordset> ReportLotRow(const QString &fileName, const LotKey &key);
 // Closes every database of the cache; harmless when empty.
 void H24_CloseCache();
 

@@ -2,7 +2,7 @@
 // How the pages of a report print call open.
 #include <QString>
 
-#include "reports/appraisal/ReportPrintRun.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/output/PrintJob.h"
 
 namespace doza {

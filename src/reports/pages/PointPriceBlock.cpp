@@ -10,7 +10,7 @@
 #include "reports/SiteTexts.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/BlockHooks.h"
-#include "reports/pages/CostBlock.h"
+#include "reports/pages/BlockTexts.h"
 #include "settings/SettingsRecord.h"
 
 #include <array>
@@ -222,14 +222,10 @@ private:
 
 void H24_PublishedPointBlock(PageContext &ctx) {
     const bool yokohama = YokohamaLayoutOn(ctx);
-    Database db = ReportDb(QStringLiteral("SI_08.MDB"));
-    if (!db.IsOpen())
+    std::optional<Recordset> row = ReportLotRow(QStringLiteral("SI_08.MDB"), ctx.call.key);
+    if (!row)
         return;
-    Recordset rs = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
-    if (!SeekLot(rs, ctx.call.key)) {
-        rs.Close();
-        return;
-    }
+    Recordset &rs = *row;
     const SettingsRecord &s = gtSettings();
     PointWriter w(ctx, rs);
     const std::array<Point, 2> points{Point{U(u"公"), U(u"公示"), false}, Point{U(u"基"), U(u"基準"), true}};

@@ -8,6 +8,7 @@
 #include "lots/LotFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
 #include "reports/appraisal/ReportPrintState.h"

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/PrintGroup.h"
-#include "reports/appraisal/ReportPrintRun.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/appraisal/SummaryFixture.h"
+#include "reports/appraisal/SummaryTab.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "storage/DeterminationDbs.h"

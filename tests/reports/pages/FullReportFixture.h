@@ -13,6 +13,7 @@
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "lots/LotFixture.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
 #include "reports/appraisal/ReportPrintState.h"

@@ -15,6 +15,7 @@
 #include "reports/pages/LotRecordMarks.h"
 #include "reports/pages/LotRecordPage.h"
 #include "reports/pages/PageFrame.h"
+#include "reports/pages/RecordPageParts.h"
 #include "settings/SettingsRecord.h"
 #include "storage/OptionDbs.h"
 #include "storage/RegisterDb.h"
