@@ -1,5 +1,5 @@
 #include "grid/GridModel.h"
-#include "grid/GridModelStyle.h"
+#include "grid/GridModelInternal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "grid/GridModel.h"
-#include "grid/GridModelStyle.h"
+#include "grid/GridModelInternal.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -236,6 +236,11 @@ void setSeq(std::vector<std::pair<int, quint32>> &v, int attr, quint32 seq) {
     v.emplace_back(attr, seq);
 }
 
+// The two ends in order, kept within 0 and max.
+std::pair<int, int> clampedRange(int a, int b, int max) {
+    return {std::max(0, std::min(a, b)), std::min(max, std::max(a, b))};
+}
+
 quint32 seqOf(const std::vector<std::pair<int, quint32>> &v, int attr) {
     for (const auto &p : v)
         if (p.first == attr)
@@ -291,6 +296,13 @@ void GridModel::eraseCellAttr(RowData &row, int col, Attr attr) {
     const quint32 id = cellStyleId(row, col);
     if (id != 0)
         setCellStyleId(row, col, m_styles->without(id, attr));
+}
+
+void GridModel::dropCellAttr(RowData &row, Attr attr) {
+    for (auto &p : row.cellStyles)
+        if (p.first >= 1)
+            p.second = m_styles->without(p.second, attr);
+    eraseCellStyles(row, [](const auto &p) { return p.second == 0; });
 }
 
 const GridModel::Style &GridModel::resolve(int col, int row, Attr a) const {
@@ -381,10 +393,7 @@ template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr
         for (int r = 1; r <= maxRow; ++r) {
             RowData &rd = m_rows[r];
             rd.style = m_styles->without(rd.style, attr);
-            for (auto &p : rd.cellStyles)
-                if (p.first >= 1)
-                    p.second = m_styles->without(p.second, attr);
-            eraseCellStyles(rd, [](const auto &p) { return p.second == 0; });
+            dropCellAttr(rd, attr);
         }
         for (int c = 1; c <= maxCol; ++c)
             m_cols[c].style = m_styles->without(m_cols[c].style, attr);
@@ -392,24 +401,19 @@ template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr
         return;
     }
     if (allCols) {
-        int r1 = std::max(0, std::min(block.row, block.row2));
-        int r2 = std::min(maxRow, std::max(block.row, block.row2));
+        const auto [r1, r2] = clampedRange(block.row, block.row2, maxRow);
         for (int r = r1; r <= r2; ++r) {
             RowData &rd = m_rows[r];
             rd.style = with(rd.style);
             setSeq(rd.attrSeq, attr, seq);
-            for (auto &p : rd.cellStyles)
-                if (p.first >= 1)
-                    p.second = m_styles->without(p.second, attr);
-            eraseCellStyles(rd, [](const auto &p) { return p.second == 0; });
+            dropCellAttr(rd, attr);
         }
         if (r1 <= r2)
             touch(1, r1, maxCol, r2);
         return;
     }
     if (allRows) {
-        int c1 = std::max(0, std::min(block.col, block.col2));
-        int c2 = std::min(maxCol, std::max(block.col, block.col2));
+        const auto [c1, c2] = clampedRange(block.col, block.col2, maxCol);
         for (int c = c1; c <= c2; ++c) {
             m_cols[c].style = with(m_cols[c].style);
             setSeq(m_cols[c].attrSeq, attr, seq);
@@ -425,10 +429,8 @@ template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr
             touch(c1, 1, c2, maxRow);
         return;
     }
-    int c1 = std::max(0, std::min(block.col, block.col2));
-    int c2 = std::min(maxCol, std::max(block.col, block.col2));
-    int r1 = std::max(0, std::min(block.row, block.row2));
-    int r2 = std::min(maxRow, std::max(block.row, block.row2));
+    const auto [c1, c2] = clampedRange(block.col, block.col2, maxCol);
+    const auto [r1, r2] = clampedRange(block.row, block.row2, maxRow);
     if (block.col < 0 || block.row < 0 || c1 > c2 || r1 > r2)
         return;
     for (int r = r1; r <= r2; ++r) {

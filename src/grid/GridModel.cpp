@@ -1,5 +1,5 @@
 #include "grid/GridModel.h"
-#include "grid/GridModelStyle.h"
+#include "grid/GridModelInternal.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -24,6 +24,57 @@ QString letters(int n) {
         n /= 26;
     }
     return s;
+}
+
+// A row's or a column's flag and size: of one (false when it is outside the grid or the flag stays), or of
+// every one from 1 (kGridAll).
+template <class Items> bool setHidden(Items &items, int index, bool hidden) {
+    if (index == kGridAll) {
+        for (size_t i = 1; i < items.size(); ++i)
+            items[i].hidden = hidden;
+        return true;
+    }
+    if (index < 0 || size_t(index) >= items.size() || items[size_t(index)].hidden == hidden)
+        return false;
+    items[size_t(index)].hidden = hidden;
+    return true;
+}
+
+// -1 (the default) reads as the grid's default size.
+template <class Items, class Item>
+double extentOf(const Items &items, double Item::*extent, int index, double defaultExtent) {
+    if (index == kGridAll)
+        return defaultExtent;
+    if (index < 0 || size_t(index) >= items.size())
+        return 0;
+    const double e = items[size_t(index)].*extent;
+    return e < 0 ? defaultExtent : e;
+}
+
+// Setting every one sets the default and drops the sizes of their own.
+template <class Items, class Item>
+bool setExtent(Items &items, double Item::*extent, int index, double value, double &defaultExtent) {
+    if (index == kGridAll) {
+        defaultExtent = value;
+        for (size_t i = 1; i < items.size(); ++i)
+            items[i].*extent = -1;
+        return true;
+    }
+    if (index < 0 || size_t(index) >= items.size())
+        return false;
+    items[size_t(index)].*extent = value;
+    return true;
+}
+
+// A caption written into the caption row or column, else the number or the letters by the display mode.
+QString headerCaption(const QString &caption, int mode, int n) {
+    if (!caption.isEmpty())
+        return caption;
+    if (mode == 1)
+        return QString::number(n);
+    if (mode == 2)
+        return letters(n);
+    return QString();
 }
 
 bool truthy(const QString &text) {
@@ -105,18 +156,11 @@ bool GridModel::normalise(GridBlock &b) const {
 const QString &GridModel::storedText(int col, int row) const {
     if (!validRow(row) || !validCol(col))
         return emptyText();
-    const auto &v = m_rows[row].values;
-    return size_t(col) < v.size() ? v[size_t(col)] : emptyText();
+    return valueAt(m_rows[row].values, col);
 }
 
 void GridModel::storeText(int col, int row, QString &&text) {
-    auto &v = m_rows[row].values;
-    if (size_t(col) >= v.size()) {
-        if (text.isEmpty())
-            return;
-        v.resize(size_t(col) + 1);
-    }
-    v[size_t(col)] = std::move(text);
+    putValue(m_rows[row].values, col, std::move(text));
 }
 
 QString GridModel::normaliseText(int col, int row, const QString &text) const {
@@ -250,60 +294,73 @@ void GridModel::Clear(const GridBlock &block) {
 // ---- Size
 
 void GridModel::SetMaxRows(int count) {
-    count = std::max(0, count);
-    const int old = MaxRows();
-    if (count == old)
-        return;
-    flushTouched();
-    const bool sig = signalling();
-    if (count > old) {
-        if (sig)
-            beginInsertRows(QModelIndex(), old, count - 1);
-        m_rows.resize(size_t(count) + 1);
-        if (sig)
-            endInsertRows();
-    } else {
-        if (sig)
-            beginRemoveRows(QModelIndex(), count, old - 1);
-        for (int r = count + 1; r <= old; ++r)
-            forgetRow(m_rows[size_t(r)]);
-        m_rows.resize(size_t(count) + 1);
-        std::erase_if(m_spans, [&](const GridSpan &s) { return s.row > count; });
-        if (sig)
-            endRemoveRows();
-        if (m_activeRow > count && count > 0)
-            m_activeRow = count;
-    }
+    setLineCount(true, count);
 }
 
 void GridModel::SetMaxCols(int count) {
+    setLineCount(false, count);
+}
+
+void GridModel::setLineCount(bool rows, int count) {
     count = std::max(0, count);
-    const int old = MaxCols();
+    const int old = rows ? MaxRows() : MaxCols();
     if (count == old)
         return;
     flushTouched();
     const bool sig = signalling();
-    if (count > old) {
-        if (sig)
-            beginInsertColumns(QModelIndex(), old, count - 1);
-        m_cols.resize(size_t(count) + 1);
-        if (sig)
-            endInsertColumns();
-    } else {
-        if (sig)
-            beginRemoveColumns(QModelIndex(), count, old - 1);
-        for (RowData &rd : m_rows) {
-            if (rd.values.size() > size_t(count) + 1)
-                rd.values.resize(size_t(count) + 1);
-            eraseCellStyles(rd, [&](const auto &p) { return p.first > count; });
+    const bool grows = count > old;
+    if (sig)
+        beginLines(rows, grows, std::min(old, count), std::max(old, count) - 1);
+    if (!grows) {
+        if (rows) {
+            for (int r = count + 1; r <= old; ++r)
+                forgetRow(m_rows[size_t(r)]);
+        } else {
+            for (RowData &rd : m_rows) {
+                if (rd.values.size() > size_t(count) + 1)
+                    rd.values.resize(size_t(count) + 1);
+                eraseCellStyles(rd, [&](const auto &p) { return p.first > count; });
+            }
         }
-        m_cols.resize(size_t(count) + 1);
-        std::erase_if(m_spans, [&](const GridSpan &s) { return s.col > count; });
-        if (sig)
-            endRemoveColumns();
-        if (m_activeCol > count && count > 0)
-            m_activeCol = count;
     }
+    if (rows)
+        m_rows.resize(size_t(count) + 1);
+    else
+        m_cols.resize(size_t(count) + 1);
+    if (grows) {
+        if (sig)
+            endLines(rows, true);
+        return;
+    }
+    int GridSpan::*at = rows ? &GridSpan::row : &GridSpan::col;
+    std::erase_if(m_spans, [&](const GridSpan &s) { return s.*at > count; });
+    if (sig)
+        endLines(rows, false);
+    int &active = rows ? m_activeRow : m_activeCol;
+    if (active > count && count > 0)
+        active = count;
+}
+
+void GridModel::beginLines(bool rows, bool insert, int first, int last) {
+    if (rows && insert)
+        beginInsertRows(QModelIndex(), first, last);
+    else if (rows)
+        beginRemoveRows(QModelIndex(), first, last);
+    else if (insert)
+        beginInsertColumns(QModelIndex(), first, last);
+    else
+        beginRemoveColumns(QModelIndex(), first, last);
+}
+
+void GridModel::endLines(bool rows, bool insert) {
+    if (rows && insert)
+        endInsertRows();
+    else if (rows)
+        endRemoveRows();
+    else if (insert)
+        endInsertColumns();
+    else
+        endRemoveColumns();
 }
 
 int GridModel::DataRowCnt() const {
@@ -336,17 +393,7 @@ bool GridModel::ColHidden(int col) const {
 }
 
 void GridModel::SetColHidden(int col, bool hidden) {
-    if (col == kGridAll) {
-        for (int c = 1; c <= MaxCols(); ++c)
-            m_cols[size_t(c)].hidden = hidden;
-    } else if (validCol(col)) {
-        if (m_cols[size_t(col)].hidden == hidden)
-            return;
-        m_cols[size_t(col)].hidden = hidden;
-    } else {
-        return;
-    }
-    if (signalling())
+    if (setHidden(m_cols, col, hidden) && signalling())
         Q_EMIT columnHiddenChanged(col);
 }
 
@@ -355,65 +402,25 @@ bool GridModel::RowHidden(int row) const {
 }
 
 void GridModel::SetRowHidden(int row, bool hidden) {
-    if (row == kGridAll) {
-        for (int r = 1; r <= MaxRows(); ++r)
-            m_rows[size_t(r)].hidden = hidden;
-    } else if (validRow(row)) {
-        if (m_rows[size_t(row)].hidden == hidden)
-            return;
-        m_rows[size_t(row)].hidden = hidden;
-    } else {
-        return;
-    }
-    if (signalling())
+    if (setHidden(m_rows, row, hidden) && signalling())
         Q_EMIT rowHiddenChanged(row);
 }
 
 double GridModel::ColWidth(int col) const {
-    if (col == kGridAll)
-        return m_defaultColWidth;
-    if (!validCol(col))
-        return 0;
-    const double w = m_cols[size_t(col)].width;
-    return w < 0 ? m_defaultColWidth : w;
+    return extentOf(m_cols, &ColData::width, col, m_defaultColWidth);
 }
 
 void GridModel::SetColWidth(int col, double width) {
-    width = std::max(0.0, width);
-    if (col == kGridAll) {
-        m_defaultColWidth = width;
-        for (int c = 1; c <= MaxCols(); ++c)
-            m_cols[size_t(c)].width = -1;
-    } else if (validCol(col)) {
-        m_cols[size_t(col)].width = width;
-    } else {
-        return;
-    }
-    if (signalling())
+    if (setExtent(m_cols, &ColData::width, col, std::max(0.0, width), m_defaultColWidth) && signalling())
         Q_EMIT columnWidthChanged(col);
 }
 
 double GridModel::RowHeight(int row) const {
-    if (row == kGridAll)
-        return m_defaultRowHeight;
-    if (!validRow(row))
-        return 0;
-    const double h = m_rows[size_t(row)].height;
-    return h < 0 ? m_defaultRowHeight : h;
+    return extentOf(m_rows, &RowData::height, row, m_defaultRowHeight);
 }
 
 void GridModel::SetRowHeight(int row, double height) {
-    height = std::max(0.0, height);
-    if (row == kGridAll) {
-        m_defaultRowHeight = height;
-        for (int r = 1; r <= MaxRows(); ++r)
-            m_rows[size_t(r)].height = -1;
-    } else if (validRow(row)) {
-        m_rows[size_t(row)].height = height;
-    } else {
-        return;
-    }
-    if (signalling())
+    if (setExtent(m_rows, &RowData::height, row, std::max(0.0, height), m_defaultRowHeight) && signalling())
         Q_EMIT rowHeightChanged(row);
 }
 
@@ -458,25 +465,11 @@ void GridModel::SetRowHeaderDisplay(int mode) {
 }
 
 QString GridModel::ColHeaderText(int col) const {
-    const QString &caption = storedText(col, 0);
-    if (!caption.isEmpty())
-        return caption;
-    if (m_colHeaderDisplay == 1)
-        return QString::number(col);
-    if (m_colHeaderDisplay == 2)
-        return letters(col);
-    return QString();
+    return headerCaption(storedText(col, 0), m_colHeaderDisplay, col);
 }
 
 QString GridModel::RowHeaderText(int row) const {
-    const QString &caption = storedText(0, row);
-    if (!caption.isEmpty())
-        return caption;
-    if (m_rowHeaderDisplay == 1)
-        return QString::number(row);
-    if (m_rowHeaderDisplay == 2)
-        return letters(row);
-    return QString();
+    return headerCaption(storedText(0, row), m_rowHeaderDisplay, row);
 }
 
 // ---- Active cell and behaviour
@@ -484,16 +477,10 @@ QString GridModel::RowHeaderText(int row) const {
 void GridModel::SetActiveCell(int col, int row) {
     if (col < 0 || row < 0 || col > MaxCols() || row > MaxRows())
         return;
-    if (!m_inLeaveCell && (col != m_activeCol || row != m_activeRow)) {
-        bool cancel = false;
-        m_inLeaveCell = true;
-        Q_EMIT LeaveCell(m_activeCol, m_activeRow, col, row, &cancel);
-        m_inLeaveCell = false;
-        if (cancel) {
-            if (m_views > 0)
-                Q_EMIT activeCellChanged(m_activeCol, m_activeRow);
-            return;
-        }
+    if ((col != m_activeCol || row != m_activeRow) && leaveCancelled(col, row)) {
+        if (m_views > 0)
+            Q_EMIT activeCellChanged(m_activeCol, m_activeRow);
+        return;
     }
     m_activeCol = col;
     m_activeRow = row;
@@ -507,17 +494,21 @@ bool GridModel::SetActiveCellFromView(int col, int row) {
         return false;
     if (col == m_activeCol && row == m_activeRow)
         return true;
-    if (!m_inLeaveCell) {
-        bool cancel = false;
-        m_inLeaveCell = true;
-        Q_EMIT LeaveCell(m_activeCol, m_activeRow, col, row, &cancel);
-        m_inLeaveCell = false;
-        if (cancel)
-            return false;
-    }
+    if (leaveCancelled(col, row))
+        return false;
     m_activeCol = col;
     m_activeRow = row;
     return true;
+}
+
+bool GridModel::leaveCancelled(int col, int row) {
+    if (m_inLeaveCell)
+        return false;
+    bool cancel = false;
+    m_inLeaveCell = true;
+    Q_EMIT LeaveCell(m_activeCol, m_activeRow, col, row, &cancel);
+    m_inLeaveCell = false;
+    return cancel;
 }
 
 void GridModel::SetSelBlock(const GridBlock &block) {

@@ -1,17 +1,44 @@
 #include "grid/GridModel.h"
-#include "grid/GridModelStyle.h"
+#include "grid/GridModelInternal.h"
 
 #include <algorithm>
 
 namespace doza {
 
+namespace {
+
+// Whether `at` names a row (column) of the grid; the count is then cut to those from it on.
+bool fitCount(int at, int &count, int max) {
+    if (at < 1 || at > max || count < 1)
+        return false;
+    count = std::min(count, max - at + 1);
+    return true;
+}
+
+// The spans at or after `from` move on by the rows (columns) inserted; those pushed out of the grid go.
+void spansInserted(std::vector<GridSpan> &spans, int GridSpan::*at, int from, int count, int max) {
+    for (GridSpan &s : spans)
+        if (s.*at >= from)
+            s.*at += count;
+    std::erase_if(spans, [&](const GridSpan &s) { return s.*at > max; });
+}
+
+// The spans that start in the rows (columns) deleted go; those after them move back.
+void spansDeleted(std::vector<GridSpan> &spans, int GridSpan::*at, int from, int count) {
+    std::erase_if(spans, [&](const GridSpan &s) { return s.*at >= from && s.*at < from + count; });
+    for (GridSpan &s : spans)
+        if (s.*at >= from + count)
+            s.*at -= count;
+}
+
+} // namespace
+
 // ---- Rows and columns
 
 void GridModel::InsertRows(int row, int count) {
     const int max = MaxRows();
-    if (row < 1 || row > max || count < 1)
+    if (!fitCount(row, count, max))
         return;
-    count = std::min(count, max - row + 1);
     flushTouched();
     const bool sig = signalling();
     if (sig)
@@ -24,19 +51,15 @@ void GridModel::InsertRows(int row, int count) {
         beginInsertRows(QModelIndex(), row - 1, row + count - 2);
     }
     m_rows.insert(m_rows.begin() + row, size_t(count), RowData());
-    for (GridSpan &s : m_spans)
-        if (s.row >= row)
-            s.row += count;
-    std::erase_if(m_spans, [&](const GridSpan &s) { return s.row > max; });
+    spansInserted(m_spans, &GridSpan::row, row, count, max);
     if (sig)
         endInsertRows();
 }
 
 void GridModel::DeleteRows(int row, int count) {
     const int max = MaxRows();
-    if (row < 1 || row > max || count < 1)
+    if (!fitCount(row, count, max))
         return;
-    count = std::min(count, max - row + 1);
     flushTouched();
     const bool sig = signalling();
     if (sig)
@@ -44,10 +67,7 @@ void GridModel::DeleteRows(int row, int count) {
     for (int r = row; r < row + count; ++r)
         forgetRow(m_rows[size_t(r)]);
     m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
-    std::erase_if(m_spans, [&](const GridSpan &s) { return s.row >= row && s.row < row + count; });
-    for (GridSpan &s : m_spans)
-        if (s.row >= row + count)
-            s.row -= count;
+    spansDeleted(m_spans, &GridSpan::row, row, count);
     if (sig) {
         endRemoveRows();
         beginInsertRows(QModelIndex(), max - count, max - 1);
@@ -59,9 +79,8 @@ void GridModel::DeleteRows(int row, int count) {
 
 void GridModel::InsertCols(int col, int count) {
     const int max = MaxCols();
-    if (col < 1 || col > max || count < 1)
+    if (!fitCount(col, count, max))
         return;
-    count = std::min(count, max - col + 1);
     flushTouched();
     const bool sig = signalling();
     if (sig)
@@ -84,19 +103,15 @@ void GridModel::InsertCols(int col, int count) {
             if (p.first >= col)
                 p.first += count;
     }
-    for (GridSpan &s : m_spans)
-        if (s.col >= col)
-            s.col += count;
-    std::erase_if(m_spans, [&](const GridSpan &s) { return s.col > max; });
+    spansInserted(m_spans, &GridSpan::col, col, count, max);
     if (sig)
         endInsertColumns();
 }
 
 void GridModel::DeleteCols(int col, int count) {
     const int max = MaxCols();
-    if (col < 1 || col > max || count < 1)
+    if (!fitCount(col, count, max))
         return;
-    count = std::min(count, max - col + 1);
     flushTouched();
     const bool sig = signalling();
     if (sig)
@@ -112,10 +127,7 @@ void GridModel::DeleteCols(int col, int count) {
                 p.first -= count;
     }
     m_cols.erase(m_cols.begin() + col, m_cols.begin() + col + count);
-    std::erase_if(m_spans, [&](const GridSpan &s) { return s.col >= col && s.col < col + count; });
-    for (GridSpan &s : m_spans)
-        if (s.col >= col + count)
-            s.col -= count;
+    spansDeleted(m_spans, &GridSpan::col, col, count);
     if (sig) {
         endRemoveColumns();
         beginInsertColumns(QModelIndex(), max - count, max - 1);

@@ -1,5 +1,5 @@
 #include "grid/GridModel.h"
-#include "grid/GridModelStyle.h"
+#include "grid/GridModelInternal.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -114,11 +114,7 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
                 continue;
             }
             for (int c = b.col; c <= b.col2; ++c) {
-                QString t = (size_t(c) < src.values.size()) ? src.values[size_t(c)] : QString();
-                if (size_t(c) >= dst.values.size() && !t.isEmpty())
-                    dst.values.resize(size_t(c) + 1);
-                if (size_t(c) < dst.values.size())
-                    dst.values[size_t(c)] = t;
+                putValue(dst.values, c, QString(valueAt(src.values, c)));
                 setCellStyleId(dst, c, cellStyleId(src, c));
             }
         }
@@ -141,15 +137,12 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
             std::vector<quint32> ids(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i) {
                 const int c = first + order[size_t(i)];
-                vals[size_t(i)] = size_t(c) < rd.values.size() ? rd.values[size_t(c)] : QString();
+                vals[size_t(i)] = valueAt(rd.values, c);
                 ids[size_t(i)] = cellStyleId(rd, c);
             }
             for (int i = 0; i < n; ++i) {
                 const int c = first + i;
-                if (size_t(c) >= rd.values.size() && !vals[size_t(i)].isEmpty())
-                    rd.values.resize(size_t(c) + 1);
-                if (size_t(c) < rd.values.size())
-                    rd.values[size_t(c)] = vals[size_t(i)];
+                putValue(rd.values, c, std::move(vals[size_t(i)]));
                 setCellStyleId(rd, c, ids[size_t(i)]);
             }
         }
