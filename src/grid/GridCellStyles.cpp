@@ -282,7 +282,6 @@ void GridModel::forgetRow(const RowData &row) {
             --m_cols[size_t(p.first)].styledCells;
 }
 
-
 void GridModel::recountColumnStyles() {
     for (ColData &c : m_cols)
         c.styledCells = 0;
