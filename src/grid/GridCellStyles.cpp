@@ -250,6 +250,19 @@ quint32 seqOf(const std::vector<std::pair<int, quint32>> &v, int attr) {
 
 } // namespace
 
+// ---- Construction (here, where the style table is complete)
+
+GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent), m_styles(new StyleTable) {
+    m_rows.resize(1);
+    m_cols.resize(1);
+    m_rows[0].height = m_defaultRowHeight;
+    m_cols[0].width = 4.0;
+}
+
+GridModel::~GridModel() {
+    delete m_styles;
+}
+
 // ---- Style lookup
 
 quint32 GridModel::cellStyleId(const RowData &row, int col) const {

@@ -1,5 +1,4 @@
 #include "grid/GridModel.h"
-#include "grid/GridModelInternal.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -114,17 +113,6 @@ bool isPlainNumber(const QString &t, int places) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent), m_styles(new StyleTable) {
-    m_rows.resize(1);
-    m_cols.resize(1);
-    m_rows[0].height = m_defaultRowHeight;
-    m_cols[0].width = 4.0;
-}
-
-GridModel::~GridModel() {
-    delete m_styles;
-}
-
 GridBlock GridModel::PointerBlock() const {
     if (BlockMode)
         return GridBlock(Col, Row, Col2, Row2);
@@ -153,6 +141,19 @@ bool GridModel::normalise(GridBlock &b) const {
     return b.col <= b.col2 && b.row <= b.row2;
 }
 
+const QString &GridModel::valueAt(const std::vector<QString> &values, int col) {
+    return size_t(col) < values.size() ? values[size_t(col)] : emptyText();
+}
+
+void GridModel::putValue(std::vector<QString> &values, int col, QString &&text) {
+    if (size_t(col) >= values.size()) {
+        if (text.isEmpty())
+            return;
+        values.resize(size_t(col) + 1);
+    }
+    values[size_t(col)] = std::move(text);
+}
+
 const QString &GridModel::storedText(int col, int row) const {
     if (!validRow(row) || !validCol(col))
         return emptyText();
@@ -176,10 +177,9 @@ QString GridModel::normaliseText(int col, int row, const QString &text) const {
         return text;
     if (isPlainNumber(text, type == kCellTypeInteger ? 0 : TypeFloatDecimalPlaces(col, row)))
         return text; // already as it is kept: nothing to round
-    const Style &st = resolve(col, row, A_FloatSepChar);
     QString t;
     t.reserve(text.size());
-    const QChar sep = st.floatSepChar;
+    const QChar sep = TypeFloatSepChar(col, row);
     const QChar dec = TypeFloatDecimalChar(col, row);
     for (QChar ch : text) {
         if (ch == sep || ch == u',' || ch == u' ' || ch == u'\\' || ch == QChar(0xA5) || ch == QChar(0xFFE5) ||

@@ -333,7 +333,12 @@ private:
     void dropCellAttr(RowData &row, Attr attr);
     // Bookkeeping that lets a whole-column setting pass over rows without cell settings.
     void forgetRow(const RowData &row);
-    template <class Pred> void eraseCellStyles(RowData &row, Pred pred);
+    template <class Pred> void eraseCellStyles(RowData &row, Pred pred) {
+        for (const auto &p : row.cellStyles)
+            if (pred(p) && size_t(p.first) < m_cols.size())
+                --m_cols[size_t(p.first)].styledCells;
+        std::erase_if(row.cellStyles, pred);
+    }
     void recountColumnStyles();
     quint32 cellStyleId(const RowData &row, int col) const;
     void setCellStyleId(RowData &row, int col, quint32 id);
@@ -345,6 +350,10 @@ private:
     QString normaliseText(int col, int row, const QString &text) const;
     void storeText(int col, int row, QString &&text);
     const QString &storedText(int col, int row) const;
+    // The value of a row's cell (empty beyond the values written), and its write, which grows the row only
+    // for a value that is not empty.
+    static const QString &valueAt(const std::vector<QString> &values, int col);
+    static void putValue(std::vector<QString> &values, int col, QString &&text);
     // Asks LeaveCell whether the active cell may move to (col, row); false while it is being asked already.
     bool leaveCancelled(int col, int row);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Inside the grid model: the settings a cell, a row, a column or the sheet carries, the table that keeps
-// each distinct set once, and the values of a row. Only the grid model's sources include this.
+// Inside the grid model: the settings a cell, a row, a column or the sheet carries and the table that keeps
+// each distinct set once. Only the grid model's sources include this.
 #include <QHash>
 #include <QString>
 #include <algorithm>
@@ -126,28 +126,5 @@ private:
     std::vector<Style> m_styles;
     QHash<Style, quint32> m_index;
 };
-
-template <class Pred> void GridModel::eraseCellStyles(RowData &row, Pred pred) {
-    for (const auto &p : row.cellStyles)
-        if (pred(p) && size_t(p.first) < m_cols.size())
-            --m_cols[size_t(p.first)].styledCells;
-    std::erase_if(row.cellStyles, pred);
-}
-
-// The value of a row's cell; empty beyond the values written.
-inline const QString &valueAt(const std::vector<QString> &values, int col) {
-    static const QString empty;
-    return size_t(col) < values.size() ? values[size_t(col)] : empty;
-}
-
-// Writes the value of a row's cell, growing the row only for a value that is not empty.
-inline void putValue(std::vector<QString> &values, int col, QString &&text) {
-    if (size_t(col) >= values.size()) {
-        if (text.isEmpty())
-            return;
-        values.resize(size_t(col) + 1);
-    }
-    values[size_t(col)] = std::move(text);
-}
 
 } // namespace doza

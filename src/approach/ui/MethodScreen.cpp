@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "app/ScreenSwitcher.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/ui/ApproachFrame.h"
 #include "cases/CardBuffer.h"
@@ -11,9 +10,9 @@
 
 namespace doza::method {
 
-void DispFromArgs(ApproachFrame &frame, const QString &formName, const QVariantList &args) {
+void DispFromArgs(ApproachFrame &frame, const QVariantList &args, const QVariantMap &lastKeys) {
     if (args.isEmpty()) {
-        const QVariantMap &keys = ScreenKeys(formName);
+        const QVariantMap &keys = lastKeys;
         frame.Disp(keys.value(QStringLiteral("標準宅地番号")).toString(),
                    keys.value(QStringLiteral("標準宅地番号１")).toDouble(),
                    keys.value(QStringLiteral("標準宅地番号２")).toDouble(), 0, 0);

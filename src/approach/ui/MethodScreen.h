@@ -21,8 +21,8 @@ struct CardAddress;
 namespace method {
 
 // The registry's call: lot number, 標準宅地番号１, 標準宅地番号２, list row count, active row. Without
-// arguments (a case master coming back) the lot the screen showed last.
-void DispFromArgs(ApproachFrame &frame, const QString &formName, const QVariantList &args);
+// arguments (a case master coming back) the lot the screen showed last, by the keys it published.
+void DispFromArgs(ApproachFrame &frame, const QVariantList &args, const QVariantMap &lastKeys);
 
 // The MenuTab buttons go to the screen's own handler instead of the frame's.
 void ConnectMenuTabs(ApproachFrame &frame, const std::function<void(int)> &click);

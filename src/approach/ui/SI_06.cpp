@@ -519,7 +519,7 @@ void SI_06::hidePickList() {
 }
 
 void SI_06::Disp(const QVariantList &args) {
-    method::DispFromArgs(*this, kFormName, args);
+    method::DispFromArgs(*this, args, args.isEmpty() ? ScreenKeys(kFormName) : QVariantMap());
 }
 
 // --- method options, notes and case buttons ---

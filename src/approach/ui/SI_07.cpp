@@ -398,7 +398,7 @@ bool SI_07::event(QEvent *e) {
 }
 
 void SI_07::Disp(const QVariantList &args) {
-    method::DispFromArgs(*this, kFormName, args);
+    method::DispFromArgs(*this, args, args.isEmpty() ? ScreenKeys(kFormName) : QVariantMap());
 }
 
 // --- input ---
