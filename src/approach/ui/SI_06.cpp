@@ -1,6 +1,6 @@
 #include "approach/ui/SI_06.h"
-#include "approach/ui/SI_06_Internal.h"
 #include "approach/ui/MethodScreen.h"
+#include "approach/ui/SI_06_Internal.h"
 
 #include <QAction>
 #include <QApplication>

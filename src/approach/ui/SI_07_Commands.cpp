@@ -1,5 +1,5 @@
-#include "approach/ui/SI_07.h"
 #include "approach/ui/MethodScreen.h"
+#include "approach/ui/SI_07.h"
 
 #include <QAction>
 #include <QCheckBox>
