@@ -25,8 +25,8 @@ QString letters(int n) {
     return s;
 }
 
-// A row's or a column's flag and size: of one (false when it is outside the grid or the flag stays), or of
-// every one from 1 (kGridAll).
+// The hidden flag of one row (column), false when it is outside the grid or the flag stays, or of every one
+// from 1 (kGridAll).
 template <class Items> bool setHidden(Items &items, int index, bool hidden) {
     if (index == kGridAll) {
         for (size_t i = 1; i < items.size(); ++i)
@@ -39,7 +39,7 @@ template <class Items> bool setHidden(Items &items, int index, bool hidden) {
     return true;
 }
 
-// -1 (the default) reads as the grid's default size.
+// The size of one row (column); one of -1 (none of its own) and kGridAll read as the grid's default size.
 template <class Items, class Item>
 double extentOf(const Items &items, double Item::*extent, int index, double defaultExtent) {
     if (index == kGridAll)
