@@ -4,12 +4,10 @@
 // the area difference by the settings' words of the case's approach, then the prices that follow from it
 // (CorrectedPrices.h). Headless: works on the CorrectionScreen models; the screen calls KEISAN.
 #include <QString>
-#include <array>
-#include <optional>
 #include <span>
 
+#include "determination/CorrectedPrices.h"
 #include "determination/RateCombination.h"
-#include "lots/LotKey.h"
 
 namespace doza {
 
@@ -41,15 +39,6 @@ double AreaTotalOfGroups(const RateWords &words, std::span<const double, 5> subt
 // written.
 double TotalAreaColumn(GridModel &factor, int col, const RateWords &words);
 
-// What the prices after the totals read from the screens around the correction screen.
-struct CorrectionSources {
-    // The 平均 ticks of the sales cases ａ, ｂ, ｃ, 予備1, 予備2 when the sales-comparison screen opened the
-    // correction screen; without them the ticked-case average is left as it is.
-    std::optional<std::array<bool, 5>> salesAverageTicks;
-    // The lot the published-point screen shows (its ScreenLotKey): the balance hint of a point compares with
-    // that lot's standard price; an empty key writes no hint.
-    LotKey pointLot;
-};
 // The sources as the open lot's context has them: the ticks of the sales-comparison screen when it is the
 // screen's caller; while the published-point screen is open, the lot key it published (ScreenKeys("SI_08"))
 // with the work file's municipality, else no lot.

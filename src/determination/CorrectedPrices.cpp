@@ -6,7 +6,6 @@
 #include "approach/CorrectionGrid.h"
 #include "approach/PointCalc.h"
 #include "common/Rounding.h"
-#include "determination/AreaDifferenceTotals.h"
 #include "grid/GridModel.h"
 #include "lots/CheckChainSupport.h"
 #include "platform/text/VbText.h"

@@ -7,11 +7,22 @@
 #include <array>
 #include <optional>
 
+#include "lots/LotKey.h"
+
 namespace doza {
 
 class GridModel;
 struct CorrectionScreen;
-struct CorrectionSources;
+
+// What the prices after the totals read from the screens around the correction screen.
+struct CorrectionSources {
+    // The 平均 ticks of the sales cases ａ, ｂ, ｃ, 予備1, 予備2 when the sales-comparison screen opened the
+    // correction screen; without them the ticked-case average is left as it is.
+    std::optional<std::array<bool, 5>> salesAverageTicks;
+    // The lot the published-point screen shows (its ScreenLotKey): the balance hint of a point compares with
+    // that lot's standard price; an empty key writes no hint.
+    LotKey pointLot;
+};
 
 // The factor of an area-difference total on a price: 100 / total, 1 for a total of 0 (no difference).
 double AreaFactor(double total);

@@ -52,11 +52,6 @@ QString variantText(const QVariant &v) {
     }
 }
 
-// The character whose code is the low byte of the first character (how the grid takes a separator).
-QChar separatorOf(const QString &text) {
-    return QChar(ushort(text.at(0).unicode() & 0xFF));
-}
-
 // Whether the value is the number 0 (as VB compares a variant with 0).
 bool isZero(const QVariant &v) {
     if (!v.isValid() || v.isNull())
@@ -76,21 +71,6 @@ bool isNumericZeroType(int type) {
 }
 
 } // namespace
-
-// Remembers BlockMode, switches it off and points the grid at the cell; restores BlockMode when done.
-class ClaSpread::Pointing {
-public:
-    Pointing(GridModel *g, int col, int row) : m_g(g), m_blockMode(g->BlockMode) {
-        g->BlockMode = false;
-        g->Col = col;
-        g->Row = row;
-    }
-    ~Pointing() { m_g->BlockMode = m_blockMode; }
-
-private:
-    GridModel *m_g;
-    bool m_blockMode;
-};
 
 ClaSpread::ClaSpread() = default;
 
@@ -122,6 +102,23 @@ int ClaSpread::resolveRow(int row) const {
     if (row == kGridLast)
         return Spd->MaxRows();
     return row;
+}
+
+GridBlock ClaSpread::cellOf(int lnCol, int lnRow) const {
+    requireGrid();
+    return GridBlock(resolveCol(lnCol), resolveRow(lnRow));
+}
+
+GridBlock ClaSpread::pointAt(int lnCol, int lnRow) {
+    const GridBlock cell = cellOf(lnCol, lnRow);
+    Spd->Col = cell.col;
+    Spd->Row = cell.row;
+    return cell;
+}
+
+GridBlock ClaSpread::setupCellOf(int lnCol, int lnRow) const {
+    requireGrid();
+    return GridBlock(lnCol == kGridLast ? Spd->MaxCols() : lnCol, lnRow == kGridLast ? Spd->MaxRows() : lnRow);
 }
 
 // ---- Binding
@@ -171,11 +168,8 @@ int ClaSpread::pictureId(bool ticked) {
 // ---- Values
 
 QVariant ClaSpread::CellValue(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol);
-    const int row = resolveRow(lnRow);
-    Spd->Col = col;
-    Spd->Row = row;
+    const GridBlock cell = pointAt(lnCol, lnRow);
+    const int col = cell.col, row = cell.row;
     switch (Spd->CellType(col, row)) {
     case kCellTypeCheckBox: {
         const QString v = Spd->Value(col, row);
@@ -193,12 +187,8 @@ QVariant ClaSpread::CellValue(int lnCol, int lnRow) {
 }
 
 void ClaSpread::CellValue(int lnCol, int lnRow, const QVariant &vValue) {
-    requireGrid();
-    const int col = resolveCol(lnCol);
-    const int row = resolveRow(lnRow);
-    Spd->Col = col;
-    Spd->Row = row;
-    const GridBlock cell(col, row);
+    const GridBlock cell = pointAt(lnCol, lnRow);
+    const int col = cell.col, row = cell.row;
     const int type = Spd->CellType(col, row);
     QString text = variantText(vValue);
     switch (type) {
@@ -243,21 +233,13 @@ void ClaSpread::CellValue(int lnCol, int lnRow, const QVariant &vValue) {
 }
 
 QVariant ClaSpread::CellText(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol);
-    const int row = resolveRow(lnRow);
-    Spd->Col = col;
-    Spd->Row = row;
-    return Spd->DisplayText(col, row);
+    const GridBlock cell = pointAt(lnCol, lnRow);
+    return Spd->DisplayText(cell.col, cell.row);
 }
 
 void ClaSpread::CellText(int lnCol, int lnRow, const QVariant &vText) {
-    requireGrid();
-    const int col = resolveCol(lnCol);
-    const int row = resolveRow(lnRow);
-    Spd->Col = col;
-    Spd->Row = row;
-    Spd->SetText(GridBlock(col, row), variantText(vText));
+    const GridBlock cell = pointAt(lnCol, lnRow);
+    Spd->SetText(cell, variantText(vText));
 }
 
 QVariant ClaSpread::CellValueEx(int lnCol, int lnRow) {
@@ -408,219 +390,6 @@ void ClaSpread::CboItemDataClear() {
     m_itemData.clear();
 }
 
-// ---- Cell-type set-up
-
-void ClaSpread::SetupCellTypeEdit(int lnCol, int lnRow, int nAlign, int nLength, int nSet, int nCase, bool bMultiLine) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeEdit);
-    Spd->SetTypeEditMultiLine(b, bMultiLine);
-    Spd->SetTypeEditPassword(b, false);
-    Spd->SetTypeEditCharCase(b, nCase);
-    Spd->SetTypeEditCharSet(b, nSet);
-    Spd->SetTypeMaxEditLen(b, nLength);
-    Spd->SetTypeHAlign(b, nAlign);
-}
-
-void ClaSpread::SetupCellTypeEditUni(int lnCol, int lnRow, int nAlign, int nLength, int nSet, int nCase,
-                                     bool bMultiLine) {
-    SetupCellTypeEdit(lnCol, lnRow, nAlign, nLength, nSet == 6 ? 0 : nSet, nCase, bMultiLine);
-}
-
-void ClaSpread::SetupCellTypeFloat(int lnCol, int lnRow, int nAlign, const QString &szMax, const QString &szMin,
-                                   int nPlaces, bool bMoney, bool bSeparator) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeFloat);
-    Spd->SetTypeFloatSepChar(b, u',');
-    Spd->SetTypeFloatCurrencyChar(b, QChar(92));
-    Spd->SetTypeFloatDecimalChar(b, u'.');
-    Spd->SetTypeFloatDecimalPlaces(b, nPlaces);
-    Spd->SetTypeFloatMax(b, Val(szMax));
-    Spd->SetTypeFloatMin(b, Val(szMin));
-    Spd->SetTypeFloatMoney(b, bMoney);
-    Spd->SetTypeFloatSeparator(b, bSeparator);
-    Spd->SetTypeHAlign(b, nAlign);
-}
-
-void ClaSpread::SetupCellTypeNumber(int lnCol, int lnRow, int nAlign, const QString &szMax, const QString &szMin,
-                                    int nPlaces, bool /*bMoney*/, bool bSeparator) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeNumber);
-    Spd->SetTypeFloatDecimalChar(b, u'.');
-    Spd->SetTypeFloatDecimalPlaces(b, nPlaces);
-    Spd->SetTypeFloatMax(b, Val(szMax));
-    Spd->SetTypeFloatMin(b, Val(szMin));
-    Spd->SetTypeFloatSeparator(b, bSeparator);
-    Spd->SetTypeHAlign(b, nAlign);
-}
-
-void ClaSpread::SetupCellTypeCheck(int lnCol, int lnRow, bool bCenter, const QString &szText) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeCheckBox);
-    Spd->SetTypeCheckCenter(b, bCenter);
-    Spd->SetTypeCheckText(b, szText);
-    if (!m_chkOff.isNull())
-        Spd->SetTypeCheckPicture(b, false, pictureId(false));
-    if (!m_chkOn.isNull())
-        Spd->SetTypeCheckPicture(b, true, pictureId(true));
-}
-
-void ClaSpread::SetupCellTypeDate(int lnCol, int lnRow, int nAlign, bool bCentury, int nFormat,
-                                  const QString &szSeparator) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeDate);
-    Spd->SetTypeDateCentury(b, bCentury);
-    Spd->SetTypeDateFormat(b, nFormat);
-    Spd->SetTypeDateMax(b, QStringLiteral("20871231"));
-    Spd->SetTypeDateMin(b, QStringLiteral("18120729"));
-    if (!szSeparator.isEmpty())
-        Spd->SetTypeDateSeparator(b, separatorOf(szSeparator));
-    Spd->SetTypeHAlign(b, nAlign);
-}
-
-void ClaSpread::SetupCellTypeTime(int lnCol, int lnRow, int nAlign, int nFormat, const QString &szSeparator) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeTime);
-    Spd->SetTypeTime24Hour(b, nFormat);
-    if (!szSeparator.isEmpty())
-        Spd->SetTypeTimeSeparator(b, separatorOf(szSeparator));
-    Spd->SetTypeHAlign(b, nAlign);
-}
-
-void ClaSpread::SetupCellTypeButton(int lnCol, int lnRow, bool /*bCenter*/, const QString &szText) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    {
-        Pointing p(Spd, col, row);
-        Spd->SetCellType(GridBlock(col, row), kCellTypeButton);
-    }
-    Spd->SetTypeButtonText(GridBlock(col, row), szText);
-}
-
-void ClaSpread::SetupCellTypeComboBox(int lnCol, int lnRow, bool bEdit) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeComboBox);
-    Spd->SetTypeComboBoxEditable(b, bEdit);
-}
-
-void ClaSpread::SetupCellTypeLabel(int lnCol, int lnRow, const QString &szText, bool bWordWrap, int nHAlign,
-                                   int nVAlign, bool bShadow) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Pointing p(Spd, col, row);
-    const GridBlock b(col, row);
-    Spd->SetCellType(b, kCellTypeStaticText);
-    Spd->SetTypeTextWordWrap(b, bWordWrap);
-    Spd->SetTypeHAlign(b, nHAlign);
-    Spd->SetTypeVAlign(b, nVAlign);
-    Spd->SetText(b, szText);
-    Spd->SetTypeTextShadow(b, bShadow);
-}
-
-void ClaSpread::SetupCellMaxWidth(int lnCol, int lnRow, double dWidth) {
-    requireGrid();
-    if (dWidth == -1) {
-        const double need = Spd->MaxTextCellWidth(lnCol, lnRow);
-        if (need > Spd->ColWidth(lnCol))
-            Spd->SetColWidth(lnCol, need);
-        return;
-    }
-    Spd->SetColWidth(lnCol, dWidth);
-}
-
-// ---- Cell-format properties (the address as given)
-
-#define CLA_FORMAT_PROPERTY(Type, Name, Getter, Setter)                                                                \
-    Type ClaSpread::Name(int lnCol, int lnRow) {                                                                       \
-        requireGrid();                                                                                                 \
-        Spd->Col = lnCol;                                                                                              \
-        Spd->Row = lnRow;                                                                                              \
-        return Type(Spd->Getter(lnCol, lnRow));                                                                        \
-    }                                                                                                                  \
-    void ClaSpread::Name(int lnCol, int lnRow, Type v) {                                                               \
-        requireGrid();                                                                                                 \
-        Spd->Col = lnCol;                                                                                              \
-        Spd->Row = lnRow;                                                                                              \
-        Spd->Setter(GridBlock(lnCol, lnRow), v);                                                                       \
-    }
-
-CLA_FORMAT_PROPERTY(qint16, CellLength, TypeMaxEditLen, SetTypeMaxEditLen)
-CLA_FORMAT_PROPERTY(qint16, CellCharSet, TypeEditCharSet, SetTypeEditCharSet)
-CLA_FORMAT_PROPERTY(qint16, CellCharCase, TypeEditCharCase, SetTypeEditCharCase)
-CLA_FORMAT_PROPERTY(bool, CellMultiLine, TypeEditMultiLine, SetTypeEditMultiLine)
-CLA_FORMAT_PROPERTY(qint16, CellFloatPlaces, TypeFloatDecimalPlaces, SetTypeFloatDecimalPlaces)
-CLA_FORMAT_PROPERTY(bool, CellFloatMoney, TypeFloatMoney, SetTypeFloatMoney)
-CLA_FORMAT_PROPERTY(bool, CellFloatSeparator, TypeFloatSeparator, SetTypeFloatSeparator)
-
-#undef CLA_FORMAT_PROPERTY
-
-QString ClaSpread::CellFloatMax(int lnCol, int lnRow) {
-    requireGrid();
-    return CStr(Spd->TypeFloatMax(lnCol, lnRow));
-}
-
-void ClaSpread::CellFloatMax(int lnCol, int lnRow, const QString &szMax) {
-    requireGrid();
-    Spd->SetTypeFloatMax(GridBlock(lnCol, lnRow), Val(szMax));
-}
-
-QString ClaSpread::CellFloatMin(int lnCol, int lnRow) {
-    requireGrid();
-    return CStr(Spd->TypeFloatMin(lnCol, lnRow));
-}
-
-void ClaSpread::CellFloatMin(int lnCol, int lnRow, const QString &szMin) {
-    requireGrid();
-    Spd->SetTypeFloatMin(GridBlock(lnCol, lnRow), Val(szMin));
-}
-
-// ---- Notes
-
-QString ClaSpread::CellNoteText(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    return Spd->CellNote(col, row);
-}
-
-void ClaSpread::CellNoteText(int lnCol, int lnRow, const QString &szNote) {
-    requireGrid();
-    const int col = lnCol == kGridLast ? Spd->MaxCols() : lnCol;
-    const int row = lnRow == kGridLast ? Spd->MaxRows() : lnRow;
-    Spd->TextTip = 2;
-    Spd->TextTipDelay = 0;
-    Spd->SetCellNote(GridBlock(col, row), szNote);
-}
-
 // ---- Rows and columns
 
 void ClaSpread::InsertRow(int lnRow, int nMode) {
@@ -691,12 +460,8 @@ void ClaSpread::RowHeight(int lnRow, double lnHeight) {
 // ---- Active cell
 
 void ClaSpread::MoveActiveCell(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol);
-    const int row = resolveRow(lnRow);
-    Spd->Col = col;
-    Spd->Row = row;
-    Spd->SetActiveCell(col, row);
+    const GridBlock cell = pointAt(lnCol, lnRow);
+    Spd->SetActiveCell(cell.col, cell.row);
 }
 
 void ClaSpread::MoveActiveCol(int lnCol) {
@@ -791,137 +556,6 @@ void ClaSpread::GetNextColRow(int lnCol, int lnRow, int &lnNewCol, int &lnNewRow
     }
 }
 
-// ---- Look and protection
-
-void ClaSpread::CellLock(int lnCol, int lnRow, bool bLock) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->SetLock(GridBlock(col, row), bLock);
-}
-
-bool ClaSpread::CellLock(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    return Spd->Lock(col, row);
-}
-
-long ClaSpread::CellForeColor(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    return Spd->ForeColor(col, row);
-}
-
-void ClaSpread::CellForeColor(int lnCol, int lnRow, long lnColor) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    if (Spd->CellType(col, row) == kCellTypeButton)
-        Spd->SetTypeButtonTextColor(GridBlock(col, row), lnColor);
-    else
-        Spd->SetForeColor(GridBlock(col, row), lnColor);
-}
-
-long ClaSpread::CellBackColor(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    if (Spd->CellType(col, row) == kCellTypeButton)
-        return Spd->TypeButtonColor(col, row);
-    return Spd->BackColor(col, row);
-}
-
-void ClaSpread::CellBackColor(int lnCol, int lnRow, long lnColor) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->SetBackColor(GridBlock(col, row), lnColor);
-    if (Spd->CellType(col, row) == kCellTypeButton)
-        Spd->SetTypeButtonColor(GridBlock(col, row), lnColor);
-}
-
-long ClaSpread::CellButtonColor(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    return Spd->TypeButtonColor(col, row);
-}
-
-void ClaSpread::CellButtonColor(int lnCol, int lnRow, long lnColor) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->SetBackColor(GridBlock(col, row), lnColor);
-    Spd->SetTypeButtonColor(GridBlock(col, row), lnColor);
-}
-
-bool ClaSpread::CellFontBold(int lnCol, int lnRow) {
-    requireGrid();
-    return Spd->FontBold(resolveCol(lnCol), resolveRow(lnRow));
-}
-
-void ClaSpread::CellFontBold(int lnCol, int lnRow, bool bBold) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Spd->Col = col;
-    Spd->Row = row;
-    Spd->SetFontBold(GridBlock(col, row), bBold);
-}
-
-int ClaSpread::CellHAlign(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    return Spd->TypeHAlign(col, row);
-}
-
-void ClaSpread::CellHAlign(int lnCol, int lnRow, int nAlign) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->SetTypeHAlign(GridBlock(col, row), nAlign);
-}
-
-int ClaSpread::CellVAlign(int lnCol, int lnRow) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    return Spd->TypeVAlign(col, row);
-}
-
-void ClaSpread::CellVAlign(int lnCol, int lnRow, int nAlign) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->SetTypeVAlign(GridBlock(col, row), nAlign);
-}
-
-void ClaSpread::CellBorderColor(int lnCol, int lnRow, long lnColor) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->CellBorderColor = lnColor;
-    Spd->ApplyCellBorder(GridBlock(col, row));
-}
-
-void ClaSpread::CellBorderType(int lnCol, int lnRow, int nType) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->CellBorderType = nType;
-    Spd->ApplyCellBorder(GridBlock(col, row));
-}
-
-void ClaSpread::CellBorderStyle(int lnCol, int lnRow, int nStyle) {
-    requireGrid();
-    const int col = resolveCol(lnCol), row = resolveRow(lnRow);
-    Pointing p(Spd, col, row);
-    Spd->CellBorderStyle = nStyle;
-    Spd->ApplyCellBorder(GridBlock(col, row));
-}
-
 // ---- Hidden columns and rows
 
 bool ClaSpread::CellHidden(int lnCol, int lnRow) {
@@ -953,31 +587,25 @@ void ClaSpread::CellHidden(int lnCol, int lnRow, bool bHidden) {
 }
 
 void ClaSpread::moveActiveOffHidden(int col, int row, bool column) {
-    if (column) {
-        const int last = Spd->MaxCols();
-        for (int c = col; c <= last; ++c)
-            if (!Spd->ColHidden(c)) {
-                Spd->SetActiveCell(c, Spd->ActiveRow());
-                return;
-            }
-        for (int c = last; c >= 0; --c)
-            if (!Spd->ColHidden(c)) {
-                Spd->SetActiveCell(c, Spd->ActiveRow());
-                return;
-            }
-    } else {
-        const int last = Spd->MaxRows();
-        for (int r = row; r <= last; ++r)
-            if (!Spd->RowHidden(r)) {
-                Spd->SetActiveCell(Spd->ActiveCol(), r);
-                return;
-            }
-        for (int r = last; r >= 0; --r)
-            if (!Spd->RowHidden(r)) {
-                Spd->SetActiveCell(Spd->ActiveCol(), r);
-                return;
-            }
-    }
+    const int last = column ? Spd->MaxCols() : Spd->MaxRows();
+    const auto hidden = [&](int i) { return column ? Spd->ColHidden(i) : Spd->RowHidden(i); };
+    const auto moveTo = [&](int i) {
+        if (column)
+            Spd->SetActiveCell(i, Spd->ActiveRow());
+        else
+            Spd->SetActiveCell(Spd->ActiveCol(), i);
+    };
+    // The first shown one from there on, else the last shown one before.
+    for (int i = column ? col : row; i <= last; ++i)
+        if (!hidden(i)) {
+            moveTo(i);
+            return;
+        }
+    for (int i = last; i >= 0; --i)
+        if (!hidden(i)) {
+            moveTo(i);
+            return;
+        }
 }
 
 // ---- Data moves, spans and ticks
@@ -996,20 +624,28 @@ void ClaSpread::MoveColData(int lnDstCol, int lnSrcCol, int nMode) {
         DeleteCol(src, 1);
 }
 
-void ClaSpread::MoveRowData(int lnDstRow, int lnSrcRow, int nMode) {
-    requireGrid();
-    if (Spd->MaxRows() == 0)
-        return;
+int ClaSpread::insertRowFor(int lnDstRow, int lnSrcRow, int &dst) {
     InsertRow(lnDstRow, 1);
-    const int dst = resolveRow(lnDstRow);
-    int src = resolveRow(lnSrcRow);
-    if (dst < src)
-        ++src;
+    dst = resolveRow(lnDstRow);
+    const int src = resolveRow(lnSrcRow);
+    return dst < src ? src + 1 : src;
+}
+
+void ClaSpread::copyRowCells(int dst, int src) {
     for (int c = 1; c <= Spd->MaxCols(); ++c) {
         CellValue(c, dst, CellValue(c, src));
         CellForeColor(c, dst, CellForeColor(c, src));
         CellBackColor(c, dst, CellBackColor(c, src));
     }
+}
+
+void ClaSpread::MoveRowData(int lnDstRow, int lnSrcRow, int nMode) {
+    requireGrid();
+    if (Spd->MaxRows() == 0)
+        return;
+    int dst = 0;
+    const int src = insertRowFor(lnDstRow, lnSrcRow, dst);
+    copyRowCells(dst, src);
     if (nMode == 0)
         DeleteRow(src, 1);
 }
@@ -1038,19 +674,10 @@ void ClaSpread::ChangeRowData(int lnDstRow, int lnSrcRow) {
         return;
     if (resolveRow(lnDstRow) == resolveRow(lnSrcRow))
         return;
-    InsertRow(lnDstRow, 1);
-    const int dst = resolveRow(lnDstRow);
-    int src = resolveRow(lnSrcRow);
-    if (dst < src)
-        ++src;
-    for (int c = 1; c <= Spd->MaxCols(); ++c) {
-        CellValue(c, dst, CellValue(c, src));
-        CellForeColor(c, dst, CellForeColor(c, src));
-        CellBackColor(c, dst, CellBackColor(c, src));
-        CellValue(c, src, CellValue(c, dst + 1));
-        CellForeColor(c, src, CellForeColor(c, dst + 1));
-        CellBackColor(c, src, CellBackColor(c, dst + 1));
-    }
+    int dst = 0;
+    const int src = insertRowFor(lnDstRow, lnSrcRow, dst);
+    copyRowCells(dst, src);
+    copyRowCells(src, dst + 1);
     DeleteRow(dst + 1, 1);
 }
 

@@ -154,11 +154,34 @@ private:
     void requireGrid() const;
     int resolveCol(int col) const;
     int resolveRow(int row) const;
-    // Points the grid at the cell for a member that switches BlockMode off while it works.
-    class Pointing;
+    // The cell the codes name (after requireGrid); pointAt also points the grid's Col and Row at it.
+    GridBlock cellOf(int lnCol, int lnRow) const;
+    GridBlock pointAt(int lnCol, int lnRow);
+    // The cell a set-up names: only the code "last" is resolved.
+    GridBlock setupCellOf(int lnCol, int lnRow) const;
+    // Points the grid at the cell for a member that switches BlockMode off while it works; restores BlockMode
+    // when done.
+    class Pointing {
+    public:
+        Pointing(GridModel *g, const GridBlock &cell) : m_g(g), m_blockMode(g->BlockMode) {
+            g->BlockMode = false;
+            g->Col = cell.col;
+            g->Row = cell.row;
+        }
+        ~Pointing() { m_g->BlockMode = m_blockMode; }
+
+    private:
+        GridModel *m_g;
+        bool m_blockMode;
+    };
     ItemData *findItemData(int col, int keyRow);
     int pictureId(bool ticked);
     void moveActiveOffHidden(int col, int row, bool column);
+    // Inserts a row at the destination of a row move (dst, resolved); returns the source row, one further
+    // down when the insert pushed it.
+    int insertRowFor(int lnDstRow, int lnSrcRow, int &dst);
+    // Values and colours of every column, cell by cell.
+    void copyRowCells(int dst, int src);
 
     bool m_checkSpd = false;
     bool m_hiddenActive = false;

@@ -329,9 +329,16 @@ private:
     const Style &resolve(int col, int row, Attr attr) const;
     template <class Fn> void applyStyle(const GridBlock &block, Attr attr, Fn &&modify);
     void eraseCellAttr(RowData &row, int col, Attr attr);
+    // The row's cells (not its caption) give up their own setting of the attribute.
+    void dropCellAttr(RowData &row, Attr attr);
     // Bookkeeping that lets a whole-column setting pass over rows without cell settings.
     void forgetRow(const RowData &row);
-    template <class Pred> void eraseCellStyles(RowData &row, Pred pred);
+    template <class Pred> void eraseCellStyles(RowData &row, Pred pred) {
+        for (const auto &p : row.cellStyles)
+            if (pred(p) && size_t(p.first) < m_cols.size())
+                --m_cols[size_t(p.first)].styledCells;
+        std::erase_if(row.cellStyles, pred);
+    }
     void recountColumnStyles();
     quint32 cellStyleId(const RowData &row, int col) const;
     void setCellStyleId(RowData &row, int col, quint32 id);
@@ -343,6 +350,18 @@ private:
     QString normaliseText(int col, int row, const QString &text) const;
     void storeText(int col, int row, QString &&text);
     const QString &storedText(int col, int row) const;
+    // The value of a row's cell (empty beyond the values written), and its write, which grows the row only
+    // for a value that is not empty.
+    static const QString &valueAt(const std::vector<QString> &values, int col);
+    static void putValue(std::vector<QString> &values, int col, QString &&text);
+    // Asks LeaveCell whether the active cell may move to (col, row); false while it is being asked already.
+    bool leaveCancelled(int col, int row);
+
+    // Sets the number of rows (columns), dropping what lies beyond a smaller one.
+    void setLineCount(bool rows, int count);
+    // The model's signals around an insert or a removal of rows (columns) first to last (from 0).
+    void beginLines(bool rows, bool insert, int first, int last);
+    void endLines(bool rows, bool insert);
 
     // Change notification.
     bool signalling() const { return m_views > 0 && m_redraw; }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "appraisal/tables/BulkFileEntry.h"
 #include "factors/FactorItemSet.h"
 #include "grid/GridModel.h"
 
@@ -35,12 +36,6 @@ inline constexpr int kBulkPages = 5;
 struct BulkFilter {
     QString where; // empty: no condition
     QVariantList params;
-};
-
-// An entry of the source file list: the first one is "（ファイルを選択してください）" with the number 0.
-struct BulkFileEntry {
-    QString text;
-    long number = 0;
 };
 
 class BulkImport {

@@ -1,4 +1,5 @@
 #include "approach/ui/SI_06.h"
+#include "approach/ui/MethodScreen.h"
 #include "approach/ui/SI_06_Internal.h"
 
 #include <QAction>
@@ -196,10 +197,7 @@ SI_06::SI_06(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("収益�
     for (const char *id : kHiddenTools)
         tool(QString::fromUtf8(id))->setVisible(false);
     // The frame's tabs take tab 0 for the screen itself; here it is tab 1.
-    for (int i = 0; i < int(MenuTab.size()); ++i) {
-        disconnect(MenuTab[size_t(i)], &QPushButton::clicked, this, nullptr);
-        connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
-    }
+    method::ConnectMenuTabs(*this, [this](int i) { MenuTabClick(i); });
 
     m_look.numberWidthTwips = 1100;
     buildInputs();
@@ -521,16 +519,7 @@ void SI_06::hidePickList() {
 }
 
 void SI_06::Disp(const QVariantList &args) {
-    if (args.isEmpty()) {
-        // Back from a case master: the lot this screen showed last.
-        const QVariantMap &keys = ScreenKeys(kFormName);
-        Disp(keys.value(QStringLiteral("標準宅地番号")).toString(),
-             keys.value(QStringLiteral("標準宅地番号１")).toDouble(),
-             keys.value(QStringLiteral("標準宅地番号２")).toDouble(), 0, 0);
-        return;
-    }
-    Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
-         args.value(4).toInt());
+    method::DispFromArgs(*this, args, args.isEmpty() ? ScreenKeys(kFormName) : QVariantMap());
 }
 
 // --- method options, notes and case buttons ---
@@ -538,9 +527,7 @@ void SI_06::Disp(const QVariantList &args) {
 void SI_06::recolourOptions() {
     CardBuffer &c = screen().controls;
     for (int i = kDirect; i <= kSlashed; ++i) {
-        const bool on = screen().checked(kOption, i);
-        c.setColour({kOption, i}, on ? QColor(255, 255, 255) : QColor(0, 0, 0), CardBuffer::ColourRole::Value);
-        c.setColour({kOption, i}, on ? QColor(192, 0, 0) : QColor(243, 243, 243), CardBuffer::ColourRole::Back);
+        method::ColourOption(c, {kOption, i}, screen().checked(kOption, i));
     }
 }
 
@@ -724,14 +711,8 @@ void SI_06::ReasonChanged() {
 }
 
 void SI_06::ZpfFont_Cenge(const QString &option) {
-    const IncomeReasonLimits limits = ReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1");
-    screen().controls.setNumber(QStringLiteral("MOJI"), 0, limits.bytesPerLine);
-    screen().controls.setNumber(QStringLiteral("GYO"), 0, limits.lines);
-    LabelMoji->setText(QString::fromUtf8(limits.label));
-    Reason->setFixedSize(TwipsToPixels(limits.widthTwips), TwipsToPixels(limits.heightTwips));
-    QFont f = Reason->font();
-    f.setPointSize(limits.fontSize);
-    Reason->setFont(f);
+    method::ApplyReasonLimits(screen(), LabelMoji, Reason,
+                              ReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1"));
 }
 
 bool SI_06::numberPageKey(int, int key) {

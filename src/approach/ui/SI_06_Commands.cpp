@@ -1,3 +1,4 @@
+#include "approach/ui/MethodScreen.h"
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_06_Internal.h"
 
@@ -219,10 +220,8 @@ void SI_06::SSCommand2Click(int index) {
             ClearCaseData(3);
         break;
     case 4:
-        if (MsgBox(QStringLiteral("文章をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
-            screen().setText(kReason, QString());
+        if (method::AskClearReason(screen(), kReason))
             syncFromRecord();
-        }
         break;
     case 5:
         openSentencePicker(QStringLiteral("sibn_010"), kReason,
@@ -439,12 +438,7 @@ void SI_06::areaDifferenceCorrection() {
     };
     for (const auto &[col, text] : cells)
         cases.SetText(col, 1, text);
-    if (s.number(kCaseNet) == 0)
-        h.factor.ClearText(GridBlock(24, 2, 26, CorrectionScreen::kRows));
-    h.factor.SetText(24, kAreaMarkRow, s.checked(kAreaMark, 0) ? QStringLiteral("1") : QStringLiteral("0"));
-    h.caller = kFormName;
-    setEnabled(false);
-    openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 1, ShownLotIsTopLevel()}, false);
+    method::OpenAreaDifference(*this, kFormName, 24, s.number(kCaseNet) == 0, s.checked(kAreaMark, 0), 1);
 }
 
 void SI_06::clearScreen() {
@@ -484,10 +478,7 @@ void SI_06::ClearMarkedLots() {
     });
     reactivate(remembered);
     syncFromRecord();
-    if (count > 0)
-        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
-    else
-        MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+    method::ReportClearedLots(count);
 }
 
 void SI_06::AdoptDirectForMarkedLots() {
@@ -527,17 +518,10 @@ void SI_06::AdoptDirectForMarkedLots() {
 
 void SI_06::MarkLotsNotComputable() {
     const QString reason = screen().text(kReason);
-    if (reason.isEmpty()) {
-        MsgBox(QStringLiteral("不適用理由が入力されていません。"), vbExclamation | vbOKOnly);
-        return;
-    }
-    if (markedRows() == 0) {
-        MsgBox(QStringLiteral("不適用にしたい宅地にチェックをつけてください。"), vbExclamation | vbOKOnly);
-        return;
-    }
-    if (MsgBox(QStringLiteral("チェックされた標準宅地を\r\n現在表示されている標準宅地の「求めることが出来なかった理由」"
-                              "で、　\r\n全て算定不可能にします。\r\n\r\nよろしいですか？"),
-               vbQuestion | vbOKCancel) != vbOK)
+    if (!method::ConfirmBulkNotApplicable(
+            *this, reason,
+            QStringLiteral("チェックされた標準宅地を\r\n現在表示されている標準宅地の「求めることが出来なかった理由」"
+                           "で、　\r\n全て算定不可能にします。\r\n\r\nよろしいですか？")))
         return;
     GridModel &list = lotList();
     {

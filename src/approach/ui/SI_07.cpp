@@ -1,4 +1,5 @@
 #include "approach/ui/SI_07.h"
+#include "approach/ui/MethodScreen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,10 +133,7 @@ SI_07::SI_07(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("原価�
         {"ID_地域格差補正", "地域格差補正", ""},
     };
     buildFrame(tools, {QStringLiteral("１．算　　　定")});
-    for (int i = 0; i < int(MenuTab.size()); ++i) {
-        disconnect(MenuTab[size_t(i)], &QPushButton::clicked, this, nullptr);
-        connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
-    }
+    method::ConnectMenuTabs(*this, [this](int i) { MenuTabClick(i); });
     // Tools whose screen is not part of the program stay disabled.
     for (const auto &[id, screen] : {std::pair{"ID_印刷", "SI_prn_01"}, std::pair{"ID_データ複写", "SI_DAT_COPY"},
                                      std::pair{"ID_設定事項", "SI_SET_1"}, std::pair{"ID_地域格差補正", "SI_HOSEI"}})
@@ -400,16 +398,7 @@ bool SI_07::event(QEvent *e) {
 }
 
 void SI_07::Disp(const QVariantList &args) {
-    if (args.isEmpty()) {
-        // Back from the case master: the lot this screen showed last.
-        const QVariantMap &keys = ScreenKeys(kFormName);
-        Disp(keys.value(QStringLiteral("標準宅地番号")).toString(),
-             keys.value(QStringLiteral("標準宅地番号１")).toDouble(),
-             keys.value(QStringLiteral("標準宅地番号２")).toDouble(), 0, 0);
-        return;
-    }
-    Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
-         args.value(4).toInt());
+    method::DispFromArgs(*this, args, args.isEmpty() ? ScreenKeys(kFormName) : QVariantMap());
 }
 
 // --- input ---
@@ -469,9 +458,7 @@ void SI_07::TargetEnter(int) {
 void SI_07::colourOptions() {
     CardBuffer &c = screen().controls;
     for (int i = 0; i < 4; ++i) {
-        const bool on = c.number(kOption, i) != 0;
-        c.setColour({kOption, i}, on ? QColor(192, 0, 0) : QColor(243, 243, 243));
-        c.setColour({kOption, i}, on ? QColor(255, 255, 255) : QColor(0, 0, 0), CardBuffer::ColourRole::Value);
+        method::ColourOption(c, {kOption, i}, c.number(kOption, i) != 0);
     }
 }
 
@@ -510,13 +497,7 @@ void SI_07::ReasonChanged() {
 
 void SI_07::ZpfFont_Cenge(const QString &option) {
     m_limits = CostReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1");
-    screen().controls.setNumber(QStringLiteral("MOJI"), 0, m_limits.bytesPerLine);
-    screen().controls.setNumber(QStringLiteral("GYO"), 0, m_limits.lines);
-    LabelMoji->setText(QString::fromUtf8(m_limits.label));
-    Reason->setFixedSize(TwipsToPixels(m_limits.widthTwips), TwipsToPixels(m_limits.heightTwips));
-    QFont f = Reason->font();
-    f.setPointSize(m_limits.fontSize);
-    Reason->setFont(f);
+    method::ApplyReasonLimits(screen(), LabelMoji, Reason, m_limits);
     ReasonChanged();
 }
 

@@ -1,3 +1,4 @@
+#include "approach/ui/MethodScreen.h"
 #include "approach/ui/SI_07.h"
 
 #include <QAction>
@@ -104,8 +105,7 @@ void SI_07::SSCommand2Click(int index) {
         syncFromRecord();
         break;
     case 2:
-        if (MsgBox(QStringLiteral("文章をクリアしても良いですか？"), vbQuestion | vbOKCancel) == vbOK) {
-            screen().setText(kReason, QString());
+        if (method::AskClearReason(screen(), kReason)) {
             syncFromRecord();
             ReasonChanged();
         }
@@ -246,14 +246,8 @@ void SI_07::areaDifferenceCorrection() {
     cases.SetText(4, 1, CStr(screen().number(17)));
     cases.SetText(5, 1, CStr(screen().number(18)));
     cases.SetText(10, 1, CStr(screen().controls.number(QStringLiteral("ImNumber2"), 0)));
-    const int first = kCaseFactorColumn;
-    if (screen().number(3) == 0)
-        h.factor.ClearText(GridBlock(first, 2, first + 2, CorrectionScreen::kRows));
-    h.factor.SetText(first, kAreaMarkRow,
-                     screen().checked(QStringLiteral("Check1"), 0) ? QStringLiteral("1") : QStringLiteral("0"));
-    h.caller = kFormName;
-    setEnabled(false);
-    openScreen(QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 2, ShownLotIsTopLevel()}, false);
+    method::OpenAreaDifference(*this, kFormName, kCaseFactorColumn, screen().number(3) == 0,
+                               screen().checked(QStringLiteral("Check1"), 0), 2);
 }
 
 // --- commands over the marked lots ---
@@ -284,27 +278,17 @@ void SI_07::ClearMarkedLots() {
         showListRow(noted);
     colourOptions();
     relockChildLot();
-    if (count > 0)
-        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
-    else
-        MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+    method::ReportClearedLots(count);
 }
 
 void SI_07::BulkNotApplicable() {
     const QString reason = screen().text(kReason);
-    if (reason.isEmpty()) {
-        MsgBox(QStringLiteral("不適用理由が入力されていません。"), vbExclamation | vbOKOnly);
+    if (!method::ConfirmBulkNotApplicable(*this, reason,
+                                          QStringLiteral("チェックされた標準宅地を\r\n現在表示されている標準宅地の"
+                                                         "不適用理由で、　\r\n一括不適用にします。\r\n\r\n"
+                                                         "よろしいですか？")))
         return;
-    }
     GridModel &list = lotList();
-    if (markedRows() == 0) {
-        MsgBox(QStringLiteral("不適用にしたい宅地にチェックをつけてください。"), vbExclamation | vbOKOnly);
-        return;
-    }
-    if (MsgBox(QStringLiteral("チェックされた標準宅地を\r\n現在表示されている標準宅地の不適用理由で、　\r\n"
-                              "一括不適用にします。\r\n\r\nよろしいですか？"),
-               vbQuestion | vbOKCancel) != vbOK)
-        return;
     {
         HourglassCursor wait;
         const int noted = list.ActiveRow();

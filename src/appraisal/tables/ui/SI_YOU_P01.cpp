@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "appraisal/tables/FactorItemPrint.h"
-#include "appraisal/tables/ui/SI_YOU_0.h"
+#include "appraisal/tables/ui/TableListForm.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -52,7 +52,7 @@ void SI_YOU_P01::changeEvent(QEvent *event) {
 
 void SI_YOU_P01::Disp() {
     if (!m_list)
-        if (auto *owner = qobject_cast<SI_YOU_0 *>(FindLoadedForm(U("SI_YOU_0")))) {
+        if (auto *owner = qobject_cast<TableListForm *>(FindLoadedForm(U("SI_YOU_0")))) {
             m_list = &owner->list().grid();
             m_kind = owner->list().Kind();
         }
