@@ -142,12 +142,24 @@ void BM_FirstMoveToLot(benchmark::State &state) {
 
 // ---- the raw side ----
 
+// Each file opened once and kept, as the program keeps the open work file's databases.
+std::map<QString, std::unique_ptr<RawFile>> g_rawFiles;
+
 sqlite3 *openRaw(const QString &path) {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    RegisterSqlExtensions(db);
-    return db;
+    auto &file = g_rawFiles[ResolvePath(path)];
+    if (!file)
+        file = std::make_unique<RawFile>(path);
+    return file->handle();
 }
+
+// The raw side reads with the program's connections let go: they hold the files' locks.
+struct RawSide {
+    RawSide() { KeepDatabasesOpenIn(QString()); }
+    ~RawSide() {
+        g_rawFiles.clear();
+        KeepDatabasesOpenIn(LotWorkFolder());
+    }
+};
 
 QString q(const char *name) {
     return QString::fromUtf8(quoted(F(name)));
@@ -160,8 +172,10 @@ QString keyWhere() {
 
 sqlite3_stmt *prepare(sqlite3 *db, const QString &sql) {
     sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare16_v2(db, sql.utf16(), -1, &s, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare16_v2(db, sql.utf16(), -1, &s, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "prepare failed: %s: %s\n", sqlite3_errmsg(db), qPrintable(sql));
+        std::abort(); // a raw side that reads nothing would flatter the program
+    }
     return s;
 }
 
@@ -196,9 +210,7 @@ double lotRow(const QString &path, const LotKey &key) {
     sqlite3 *db = openRaw(path);
     sqlite3_stmt *s = prepare(db, QStringLiteral("SELECT * FROM %1").arg(q("主テーブル")) + keyWhere());
     bindKey(s, key);
-    const double sum = readAll(s);
-    sqlite3_close(db);
-    return sum;
+    return readAll(s);
 }
 
 QString g_tableName; // the comparison table the program chose for the lots
@@ -229,13 +241,12 @@ double rawLot(const LotKey &key) {
                 }
         }
         sqlite3_finalize(s);
-        sqlite3_close(db);
     }
     {
-        RawFile cases(work("SI_T01.MDB"));
+        sqlite3 *cases = openRaw(work("SI_T01.MDB"));
         for (qsizetype n = 0; n < kanri.size() && n < qsizetype(numbers.size()); ++n)
             for (const char *table : {"取引宅地１", "取引宅地２", "取引宅地補正"}) {
-                sqlite3_stmt *s = prepare(cases.handle(), QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1 AND %3 = ?2")
+                sqlite3_stmt *s = prepare(cases, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1 AND %3 = ?2")
                                                               .arg(q(table), q("管理１"), q("管理２")));
                 bindText(s, 1, kanri[n]);
                 sqlite3_bind_double(s, 2, numbers[size_t(n)]);
@@ -249,14 +260,12 @@ double rawLot(const LotKey &key) {
         sqlite3_stmt *s = prepare(db, QStringLiteral("SELECT * FROM %1").arg(q("サブテーブル１")) + keyWhere());
         bindKey(s, key);
         sum += readAll(s);
-        sqlite3_close(db);
         db = openRaw(work("SI_YOU_2.MDB"));
         s = prepare(db, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1 AND %3 = ?2")
                             .arg(q("サブテーブル1"), q("用途区域"), q("書式名")));
         bindText(s, 1, F("住宅"));
         bindText(s, 2, g_tableName);
         sum += readAll(s);
-        sqlite3_close(db);
     }
     return sum;
 }
@@ -271,17 +280,16 @@ double rawList(int &rows) {
                                q("親標準宅地番号"), q("親標準宅地番号１"), q("親標準宅地番号２"), q("主テーブル"))
                           .arg(q("親"), q("位置"))),
         &rows);
-    sqlite3_close(tree);
     sqlite3 *reg = openRaw(RegisterDbPath(kShikuNo));
     sum += readAll(prepare(reg, QStringLiteral("SELECT %1, %2, %3, %4, %5, %6, %7, %8, %9 FROM %10")
                                     .arg(q("標準宅地番号"), q("標準宅地番号１"), q("標準宅地番号２"), q("所在地番"),
                                          q("地積"), q("用途区分№"), q("用途区分"), q("略称"), q("入力済"))
                                     .arg(q("主テーブル"))));
-    sqlite3_close(reg);
     return sum;
 }
 
 void BM_RawSelect(benchmark::State &state) {
+    const RawSide raw;
     int rows = 0;
     for (auto _ : state) {
         rows = 0;
@@ -296,6 +304,7 @@ void BM_RawSelect(benchmark::State &state) {
 
 // The rows of the lots the moves go to (list row r shows lot r - 1).
 void BM_RawSelectLot(benchmark::State &state) {
+    const RawSide raw;
     int n = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(rawLot(lotKey(1 + n++ % kVisited)));
