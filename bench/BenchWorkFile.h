@@ -15,6 +15,7 @@
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "settings/DefaultInfo.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsRecord.h"
@@ -146,6 +147,7 @@ template <class Row> void fill(const QString &path, const QString &table, Row &&
 inline QTemporaryDir *MakeWorkFile(Database &cell) {
     auto *dir = new QTemporaryDir;
     ResetContexts();
+    ResetSettingsContexts();
     SetAppPath(dir->path());
     folders().gszDataPath = dir->path();
     workFile().glFileNo = 1;
@@ -660,6 +662,7 @@ inline void setGroupEvaluation() {
 inline QTemporaryDir *MakeFilledWorkFile() {
     auto *dir = new QTemporaryDir;
     ResetContexts();
+    ResetSettingsContexts();
     SetAppPath(dir->path());
     folders().gszDataPath = dir->path() + QStringLiteral("/data");
     folders().giJireiStoreMode = 3;

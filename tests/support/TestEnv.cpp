@@ -13,6 +13,7 @@
 #include "common/TitleInfo.h"
 #include "lots/RegisterStore.h"
 #include "platform/registry/SettingsStore.h"
+#include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"
 
 namespace doza::test {
@@ -58,6 +59,7 @@ void TestEnv::SetUp() {
     ASSERT_TRUE(m_homeDir.isValid());
     m_user.emplace(m_homeDir.path());
     ResetContexts();
+    ResetSettingsContexts();
     ResetRegisterEntry();
     ResetCardSessions();
     ResetSettings();
@@ -78,6 +80,7 @@ void TestEnv::SetUp() {
 void TestEnv::TearDown() {
     SetSettingsStoreFolder(QString());
     ResetContexts();
+    ResetSettingsContexts();
     ResetRegisterEntry();
     ResetCardSessions();
     m_user.reset();
