@@ -18,7 +18,7 @@
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/CostApproachDb.h"

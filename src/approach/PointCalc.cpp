@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/Rounding.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

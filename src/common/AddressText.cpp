@@ -13,7 +13,7 @@
 #include "platform/text/StrConv.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -6,7 +6,7 @@
 #include "common/Context.h"
 #include "controls/DialogButtons.h"
 #include "controls/WidgetMsgBox.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {

@@ -10,7 +10,7 @@
 #include "grid/GridModel.h"
 #include "lots/LotRecalc.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -9,7 +9,7 @@
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/SchemaVersion.h"
 
 namespace doza {

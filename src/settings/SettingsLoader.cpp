@@ -10,7 +10,7 @@
 #include "platform/fs/FsPath.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/SettingsDb.h"
 

@@ -4,7 +4,7 @@
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "storage/ComparisonTableDbs.h"
 

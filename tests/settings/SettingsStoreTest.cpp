@@ -3,7 +3,7 @@
 
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 
 using namespace doza;

@@ -14,7 +14,7 @@
 #include "lots/RegisterStore.h"
 #include "platform/registry/SettingsStore.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza::test {
 

@@ -12,7 +12,7 @@
 #include "lots/IndividualityTotal.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
@@ -21,7 +21,7 @@
 #include "reports/pages/GroupBreakdown.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/PageOpening.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 #include <QFileInfo>

@@ -24,7 +24,7 @@
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/AppraiserCleanup.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/Context.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"

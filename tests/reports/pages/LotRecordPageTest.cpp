@@ -15,7 +15,7 @@
 #include "reports/pages/LotRecordMarks.h"
 #include "reports/pages/LotRecordPage.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/OptionDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"

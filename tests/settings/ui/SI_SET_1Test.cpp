@@ -20,7 +20,7 @@
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1.h"

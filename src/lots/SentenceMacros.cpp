@@ -1,4 +1,4 @@
-#include "common/SentenceMacros.h"
+#include "lots/SentenceMacros.h"
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
@@ -6,8 +6,8 @@
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
-#include "settings/SettingsRecord.h"
+#include "common/PrintFormat.h"
+#include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/RegisterDb.h"
 

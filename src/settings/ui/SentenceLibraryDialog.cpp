@@ -1,4 +1,4 @@
-#include "common/ui/SentenceLibraryDialog.h"
+#include "settings/ui/SentenceLibraryDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/SentenceLibrary.h"
+#include "settings/SentenceLibrary.h"
 #include "controls/FocusOrder.h"
 #include "grid/ui/SpreadWidget.h"
 #include "reports/output/ui/DevicePrint.h"

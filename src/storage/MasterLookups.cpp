@@ -1,4 +1,4 @@
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 
 #include "common/Context.h"
 #include "common/DbOpener.h"

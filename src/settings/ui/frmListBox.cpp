@@ -1,4 +1,4 @@
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,7 +19,7 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"

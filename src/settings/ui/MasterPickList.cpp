@@ -1,6 +1,6 @@
-#include "grid/ui/MasterPickList.h"
+#include "settings/ui/MasterPickList.h"
 
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 
