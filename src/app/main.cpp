@@ -16,7 +16,10 @@
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "lots/Opt13Stations.h"
 #include "platform/instance/InstanceMarker.h"
+#include "settings/AppraiserCleanup.h"
+#include "settings/ui/frmListBox.h"
 
 namespace {
 
@@ -99,6 +102,9 @@ int main(int argc, char **argv) {
     doza::Application app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
+    doza::InstallPickListTargetFinder();
+    doza::InstallAppraiserCleanup();
+    doza::InstallOpt13StationSync();
     doza::InstallNetDialogs();
     doza::InstallOverwriteQuestion();
     doza::RegisterScreens();

@@ -1,6 +1,8 @@
 #include "common/Context.h"
+#include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/TimeCorrection.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -13,6 +15,11 @@ PickListState g_pickList;
 FolderContext &folders() { return g_folders; }
 WorkFileContext &workFile() { return g_work; }
 PickListState &pickList() { return g_pickList; }
+
+QString WorkFolderPath() {
+    return AddBackslash(folders().gszDataPath) +
+           VbFormat(static_cast<double>(workFile().glFileNo), QStringLiteral("0000")) + QLatin1Char('/');
+}
 
 void ResetContexts()
 {

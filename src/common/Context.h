@@ -32,6 +32,9 @@ struct WorkFileContext {
 FolderContext &folders();
 WorkFileContext &workFile();
 
+// The open work file's folder: data folder, the work-file number as "0000", and a final separator.
+QString WorkFolderPath();
+
 // Resets every context to its start-up state (tests).
 void ResetContexts();
 

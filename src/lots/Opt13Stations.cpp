@@ -11,6 +11,7 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/SchemaVersion.h"
+#include "storage/WorkFolderUpgrade.h"
 
 namespace doza {
 
@@ -99,6 +100,10 @@ void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, c
         return;
     if (TakeStationFromOpt13(workFolder, registerFile, 0, QString(), QString(), 0, 0))
         WriteSchemaStamp(workFolder, registerFile, date);
+}
+
+void InstallOpt13StationSync() {
+    SetRegisterStationSync(&SyncOpt13Stations);
 }
 
 } // namespace doza

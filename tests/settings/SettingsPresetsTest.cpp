@@ -1,6 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "settings/SentenceLibrary.h"
 #include "controls/FocusOrder.h"
+#include "controls/PagePrinter.h"
 #include "grid/ui/SpreadWidget.h"
-#include "reports/output/ui/DevicePrint.h"
+#include "settings/SentenceLibrary.h"
 
 namespace doza {
 

@@ -19,6 +19,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasters.h"

@@ -17,6 +17,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"

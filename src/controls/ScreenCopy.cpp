@@ -1,9 +1,9 @@
-#include "reports/output/ui/ScreenCopy.h"
+#include "controls/ScreenCopy.h"
 
 #include "common/PrinterSettings.h"
+#include "controls/PagePrinter.h"
 #include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
-#include "reports/output/ui/PrinterSink.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
