@@ -148,8 +148,7 @@ bool HendoName_Write(const QString &kindName, const QString &areaCode, double ar
     return WriteIni(kindName, hendoNameKey(areaCode, areaNumber), file, areaName) != 0;
 }
 
-QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode)
-{
+QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode) {
     if (caseKeyText.isEmpty() && caseKeyNumber == 0)
         return QString();
     QString name = caseKeyText + QLatin1Char('-') + CStr(caseKeyNumber) + QLatin1Char('_') + caseKindCode;

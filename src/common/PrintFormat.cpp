@@ -1,8 +1,8 @@
 #include "common/PrintFormat.h"
 
 #include "common/RecordHelpers.h"
-#include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 

@@ -1,5 +1,6 @@
 #include "controls/PagePrinter.h"
 
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #include "common/PrinterSettings.h"

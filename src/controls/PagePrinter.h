@@ -1,11 +1,11 @@
 #pragma once
 // The printer the reports and the screens print on, and pages a screen draws itself sent to it.
-#include <QPrinter>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace doza {
 

@@ -3,11 +3,11 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
+#include "common/PrintFormat.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "platform/text/VbText.h"
-#include "common/PrintFormat.h"
-#include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/RegisterDb.h"
 

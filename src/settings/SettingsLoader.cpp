@@ -6,11 +6,11 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "platform/db/Database.h"
 #include "platform/fs/FsPath.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
-#include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/SettingsDb.h"
 

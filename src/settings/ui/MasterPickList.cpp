@@ -1,8 +1,8 @@
 #include "settings/ui/MasterPickList.h"
 
-#include "settings/ui/frmListBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/frmListBox.h"
 
 namespace doza {
 

@@ -19,7 +19,6 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
-#include "storage/MasterLookups.h"
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
@@ -29,6 +28,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
+#include "storage/MasterLookups.h"
 
 namespace doza {
 
