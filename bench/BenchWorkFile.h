@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "settings/DefaultInfo.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
