@@ -69,16 +69,6 @@ bool isFilterMaster(int index) {
            (index >= 215 && index <= 217) || index == 219;
 }
 
-int leadingDigits(const QString &text) {
-    int n = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return n;
-}
-
 bool matchesFile(const QString &path, const char *pattern) {
     return VbLike(path.toLower(), QString::fromLatin1(pattern));
 }
@@ -620,7 +610,7 @@ void frmListBox::prepareForMaster() {
 
     const QString name = PathNamePart(m_master);
     if (name.left(4).toLower() == QLatin1String("mst_")) {
-        const int n = leadingDigits(name.mid(4, 3));
+        const int n = LeadingDigits(name.mid(4, 3));
         if (n < 8) {
             m_masterIndex = n;
             setWindowTitle(QStringLiteral("県別マスタ"));
