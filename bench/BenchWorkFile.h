@@ -15,9 +15,11 @@
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "settings/DefaultInfo.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/CostApproachDb.h"
@@ -146,6 +148,7 @@ template <class Row> void fill(const QString &path, const QString &table, Row &&
 inline QTemporaryDir *MakeWorkFile(Database &cell) {
     auto *dir = new QTemporaryDir;
     ResetContexts();
+    ResetSettingsContexts();
     SetAppPath(dir->path());
     folders().gszDataPath = dir->path();
     workFile().glFileNo = 1;
@@ -661,6 +664,7 @@ inline void setGroupEvaluation() {
 inline QTemporaryDir *MakeFilledWorkFile() {
     auto *dir = new QTemporaryDir;
     ResetContexts();
+    ResetSettingsContexts();
     SetAppPath(dir->path());
     folders().gszDataPath = dir->path() + QStringLiteral("/data");
     folders().giJireiStoreMode = 3;

@@ -36,7 +36,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"

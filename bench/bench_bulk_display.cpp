@@ -26,7 +26,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 using namespace doza::bench;

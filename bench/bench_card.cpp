@@ -26,7 +26,7 @@
 #include "platform/db/DbCore.h"
 #include "platform/db/JetSql.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/FolderSettings.h"
 #include "storage/TransactionCaseDb.h"

@@ -29,7 +29,7 @@
 #include "reports/output/ui/PageSinks.h"
 #include "reports/pages/ReportPages.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

@@ -11,6 +11,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsLoader.h"
 #include "storage/SettingsDb.h"
 

@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/DefaultInfo.h"
 #include "storage/FolderSettings.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/SchemaVersion.h"
@@ -115,6 +116,7 @@ void prepareTree() {
     g_program = g_dir->path() + "/prog";
     QDir().mkpath(g_program);
     ResetContexts();
+    ResetSettingsContexts();
     SetAppPath(g_program);
     ReadFolderSettings();
     CheckStorageAtStartup();

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

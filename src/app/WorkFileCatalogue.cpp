@@ -16,6 +16,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsLoader.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/WorkFolderCleanup.h"

@@ -18,7 +18,10 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "platform/db/Database.h"
+#include "lots/Opt13Stations.h"
 #include "platform/instance/InstanceMarker.h"
+#include "settings/AppraiserCleanup.h"
+#include "settings/ui/frmListBox.h"
 
 namespace {
 
@@ -101,6 +104,9 @@ int main(int argc, char **argv) {
     doza::Application app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
+    doza::InstallPickListTargetFinder();
+    doza::InstallAppraiserCleanup();
+    doza::InstallOpt13StationSync();
     doza::InstallNetDialogs();
     doza::InstallOverwriteQuestion();
     doza::InstallCoreServices();

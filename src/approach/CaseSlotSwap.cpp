@@ -2,7 +2,7 @@
 
 #include "approach/ApproachScreen.h"
 #include "approach/SalesComparison.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

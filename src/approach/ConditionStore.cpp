@@ -9,7 +9,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/FactorDifferenceDbs.h"
 
 namespace doza {

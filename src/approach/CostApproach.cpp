@@ -20,7 +20,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CostApproachDb.h"
 
 namespace doza {

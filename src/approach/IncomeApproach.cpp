@@ -23,7 +23,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/IncomeApproachDb.h"
 
 namespace doza {

@@ -6,7 +6,7 @@
 #include "common/Rounding.h"
 #include "lots/PriceSummary.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

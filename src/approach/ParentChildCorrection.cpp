@@ -15,7 +15,7 @@
 #include "lots/LotOrder.h"
 #include "lots/LotTransaction.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -24,7 +24,7 @@
 #include "lots/PriceSummary.h"
 #include "platform/db/DbError.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/PointApproachDb.h"
 
 namespace doza {

@@ -4,7 +4,7 @@
 
 #include "common/Rounding.h"
 #include "lots/IndividualityTotal.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -13,7 +13,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

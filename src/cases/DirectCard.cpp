@@ -12,7 +12,7 @@
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -11,7 +11,7 @@
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 namespace doza {

@@ -13,7 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

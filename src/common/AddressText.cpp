@@ -7,13 +7,13 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TextBytes.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
 
 namespace doza {
 

@@ -5,6 +5,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
@@ -22,6 +23,20 @@ int effectiveMode(int mode) {
 
 // The old card stores were kept under a numbered folder whose number was never set.
 const QString kOldStoreNumber = QStringLiteral("0000");
+
+// Folder of the case databases of the current storage mode.
+QString caseDbFolderOfCurrentMode() {
+    return JireiDB_Folder(-1);
+}
+
+QString hendoNameFile() {
+    const QString folder = caseDbFolderOfCurrentMode();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/HendoName.Ini");
+}
+
+QString hendoNameKey(const QString &areaCode, double areaNumber) {
+    return areaCode + QLatin1Char('-') + VbFormat(areaNumber, QStringLiteral("000000"));
+}
 
 } // namespace
 
@@ -113,6 +128,35 @@ int WizHendo_CloseCaseDB() {
         cells[1] = Database();
     }
     return 0;
+}
+
+QString HendoName_Read(const QString &kindName, const QString &areaCode, double areaNumber) {
+    if (kindName.isEmpty() || (areaCode.isEmpty() && areaNumber == 0))
+        return {};
+    const QString file = hendoNameFile();
+    if (file.isEmpty())
+        return {};
+    return ReadIni(kindName, hendoNameKey(areaCode, areaNumber), file);
+}
+
+bool HendoName_Write(const QString &kindName, const QString &areaCode, double areaNumber, const QString &areaName) {
+    if (kindName.isEmpty() || (areaCode.isEmpty() && areaNumber == 0) || areaName.isEmpty())
+        return false;
+    const QString file = hendoNameFile();
+    if (file.isEmpty())
+        return false;
+    return WriteIni(kindName, hendoNameKey(areaCode, areaNumber), file, areaName) != 0;
+}
+
+QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode) {
+    if (caseKeyText.isEmpty() && caseKeyNumber == 0)
+        return QString();
+    QString name = caseKeyText + QLatin1Char('-') + CStr(caseKeyNumber) + QLatin1Char('_') + caseKindCode;
+    if (pictureKind == 1)
+        name += QStringLiteral("位");
+    else if (pictureKind == 2)
+        name += QStringLiteral("地");
+    return name + (ScannerSavesBmp() ? QLatin1String(".bmp") : QLatin1String(".jpg"));
 }
 
 } // namespace doza

@@ -33,4 +33,12 @@ void DeleteOldBackups(const QString &folder);
 // Closes and clears the rate wizard's case database; returns 0.
 int WizHendo_CloseCaseDB();
 
+// Area names of fluctuation-rate keys in "HendoName.Ini" beside the case databases.
+QString HendoName_Read(const QString &kindName, const QString &areaCode, double areaNumber);
+bool HendoName_Write(const QString &kindName, const QString &areaCode, double areaNumber, const QString &areaName);
+
+// File name of a case picture: key text, "-", key number, "_", kind code, then "位" (kind 1) or "地"
+// (kind 2), with ".bmp" or ".jpg" as the scanner setting says. Empty for an empty key.
+QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode);
+
 } // namespace doza

@@ -1,9 +1,8 @@
 #include "common/Context.h"
+#include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/TimeCorrection.h"
-#include "settings/DefaultInfo.h"
-
-#include <QCoreApplication>
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -17,22 +16,18 @@ FolderContext &folders() { return g_folders; }
 WorkFileContext &workFile() { return g_work; }
 PickListState &pickList() { return g_pickList; }
 
-QString AppPath()
-{
-    if (g_folders.programFolder.isEmpty() && QCoreApplication::instance())
-        g_folders.programFolder = QCoreApplication::applicationDirPath();
-    return g_folders.programFolder;
+QString WorkFolderPath() {
+    return AddBackslash(folders().gszDataPath) +
+           VbFormat(static_cast<double>(workFile().glFileNo), QStringLiteral("0000")) + QLatin1Char('/');
 }
-
-void SetAppPath(const QString &folder) { g_folders.programFolder = folder; }
 
 void ResetContexts()
 {
     g_folders = FolderContext{};
+    SetAppPath(QString());
     g_work = WorkFileContext{};
     g_pickList = PickListState{};
     timeCorrectionPeriod() = TimeCorrectionPeriod{};
-    ResetSettingsContexts();
 }
 
 } // namespace doza

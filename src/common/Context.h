@@ -1,12 +1,13 @@
 #pragma once
 // Process-wide state that the original kept in module globals. One accessor per group so tests can reset it.
+#include "platform/instance/ProgramFolder.h"
+
 #include <QString>
 
 namespace doza {
 
-// Configured folders (no trailing separator) and the program folder.
+// Configured folders (no trailing separator); the program folder is AppPath().
 struct FolderContext {
-    QString programFolder; // where the executable and its shipped files live
     QString gszRootPath;
     QString gszDataPath;
     QString gszCaseMasterPath;
@@ -31,12 +32,8 @@ struct WorkFileContext {
 FolderContext &folders();
 WorkFileContext &workFile();
 
-// The program folder: the executable's folder unless a test or the start-up set another one.
-QString AppPath();
-void SetAppPath(const QString &folder);
-
-// Program title as shown in captions and messages.
-inline const char *kAppTitle = "Doza2027";
+// The open work file's folder: data folder, the work-file number as "0000", and a final separator.
+QString WorkFolderPath();
 
 // Resets every context to its start-up state (tests).
 void ResetContexts();

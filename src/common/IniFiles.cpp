@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
@@ -30,20 +29,6 @@ QString joinPath(const QString &folder, const QString &name) {
 
 QString programFile(const QString &name) {
     return joinPath(AppPath(), name);
-}
-
-// Folder of the case databases of the current storage mode.
-QString caseDbFolderOfCurrentMode() {
-    return JireiDB_Folder(-1);
-}
-
-QString hendoNameFile() {
-    const QString folder = caseDbFolderOfCurrentMode();
-    return folder.isEmpty() ? QString() : joinPath(folder, QStringLiteral("HendoName.Ini"));
-}
-
-QString hendoNameKey(const QString &areaCode, double areaNumber) {
-    return areaCode + QLatin1Char('-') + VbFormat(areaNumber, QStringLiteral("000000"));
 }
 
 // The executable's file name without extension: the application name of the per-user values.
@@ -150,24 +135,6 @@ bool DriveTxt_Show(const std::function<void(const QString &)> &setBoxText, const
     const QString text = RTrimBlanks(driveOrFolder);
     setBoxText(text);
     return !text.isEmpty() && QFileInfo(ResolvePath(text)).isDir();
-}
-
-QString HendoName_Read(const QString &kindName, const QString &areaCode, double areaNumber) {
-    if (kindName.isEmpty() || (areaCode.isEmpty() && areaNumber == 0))
-        return {};
-    const QString file = hendoNameFile();
-    if (file.isEmpty())
-        return {};
-    return ReadIni(kindName, hendoNameKey(areaCode, areaNumber), file);
-}
-
-bool HendoName_Write(const QString &kindName, const QString &areaCode, double areaNumber, const QString &areaName) {
-    if (kindName.isEmpty() || (areaCode.isEmpty() && areaNumber == 0) || areaName.isEmpty())
-        return false;
-    const QString file = hendoNameFile();
-    if (file.isEmpty())
-        return false;
-    return WriteIni(kindName, hendoNameKey(areaCode, areaNumber), file, areaName) != 0;
 }
 
 bool ScannerSavesBmp() {

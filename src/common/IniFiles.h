@@ -38,10 +38,6 @@ QString DriveTxt_Read();
 // Puts the text, trailing blanks removed, into the box through setBoxText; true when that folder exists.
 bool DriveTxt_Show(const std::function<void(const QString &)> &setBoxText, const QString &driveOrFolder);
 
-// Area names of fluctuation-rate keys in "HendoName.Ini" beside the case databases.
-QString HendoName_Read(const QString &kindName, const QString &areaCode, double areaNumber);
-bool HendoName_Write(const QString &kindName, const QString &areaCode, double areaNumber, const QString &areaName);
-
 // Scanned case drawings are saved as ".bmp" (true) or ".jpg".
 bool ScannerSavesBmp();
 // True unless the screen cache is switched on ("SI_MENU1" / "cache" = 1).

@@ -15,7 +15,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
-#include "common/IniFiles.h"
 
 namespace doza {
 
@@ -347,18 +346,6 @@ int ImageFileKind(const QString &path) {
     if (head == "%PDF")
         return 6;
     return 0;
-}
-
-QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode)
-{
-    if (caseKeyText.isEmpty() && caseKeyNumber == 0)
-        return QString();
-    QString name = caseKeyText + QLatin1Char('-') + CStr(caseKeyNumber) + QLatin1Char('_') + caseKindCode;
-    if (pictureKind == 1)
-        name += QStringLiteral("位");
-    else if (pictureKind == 2)
-        name += QStringLiteral("地");
-    return name + (ScannerSavesBmp() ? QLatin1String(".bmp") : QLatin1String(".jpg"));
 }
 
 } // namespace doza

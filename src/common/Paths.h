@@ -78,8 +78,4 @@ bool FolderHasFiles(const QString &folder);
 // throws FsError, as callers expect.
 int ImageFileKind(const QString &path);
 
-// File name of a case picture: key text, "-", key number, "_", kind code, then "位" (kind 1) or "地"
-// (kind 2), with ".bmp" or ".jpg" as the scanner setting says. Empty for an empty key.
-QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode);
-
 } // namespace doza

@@ -6,24 +6,12 @@
 #include <QVariant>
 #include <vector>
 
+#include "exchange/QuietClose.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/text/VbVariant.h"
 
 namespace doza {
-
-// The empty text for Null (or an invalid value); otherwise the value as VB's CStr writes it: numbers with up
-// to 15 significant digits, "True"/"False", dates as "yyyy/MM/dd" with " H:mm:ss" when they carry a time.
-QString Nz_Str(const QVariant &value);
-
-// 0 for Null, the empty text or anything unreadable; otherwise Val of the value's text with every ","
-// removed ("1,234.5" reads 1234.5, "12.5㎡" reads 12.5). A yes/no value reads -1 (yes) or 0.
-double Nz_Num(const QVariant &value);
-
-// What kind of number a value holds: a whole number of any integer type, a floating number, or either of them
-// or a yes/no.
-bool IsIntegerVariant(const QVariant &value);
-bool IsFloatVariant(const QVariant &value);
-bool IsNumberVariant(const QVariant &value);
 
 // Text and Memo fields through Nz_Str, other fields through Nz_Num; "" or 0 when the record set is at its
 // end or its last seek found nothing. An unknown field gives an invalid QVariant (reads as "" or 0).
@@ -46,11 +34,9 @@ long Dbc_NextFreeKey(Database &db, const QString &table);
 // True when a record set can be opened on the table or query; it is closed at once. Never throws.
 bool CanOpenRecordset(Database &db, const QString &source);
 
-// Close ignoring every failure, then release the handle.
+// Close ignoring every failure, then release the handle (as CloseAndRelease).
 void Dbc_Close(Database &db);
 void Dbc_Close(Recordset &rs);
-void CloseAndRelease(Database &db);
-void CloseAndRelease(Recordset &rs);
 void Dbc_CloseAndRelease(Database &db);
 void Dbc_CloseAndRelease(Recordset &rs);
 

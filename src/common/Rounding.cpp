@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/SettingsRecord.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
 
 namespace doza {
 

@@ -9,7 +9,6 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
-#include "storage/FolderSettings.h"
 
 namespace doza {
 

@@ -6,14 +6,12 @@
 #include "common/Context.h"
 #include "controls/DialogButtons.h"
 #include "controls/WidgetMsgBox.h"
-#include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
 void InstallWidgetServices() {
     SetMsgBoxHandler(&ShowWidgetMsgBox);
-    InstallPickListTargetFinder();
     InstallNoAutoDefaultButtons();
 }
 

@@ -5,9 +5,9 @@ class QMdiArea;
 
 namespace doza {
 
-// Installs the widget implementations of the services that logic code reaches through hooks
-// (message boxes, the lists that fillers find by form name). The hourglass pointer needs no hook: it works
-// wherever a GUI application runs.
+// Installs the widget implementations of the services that logic code reaches through hooks (message boxes;
+// the lists that fillers find by form name come from InstallPickListTargetFinder). The hourglass pointer needs
+// no hook: it works wherever a GUI application runs.
 void InstallWidgetServices();
 
 // The MDI main window titled "Doza2027"; start-up proper fills it with the work-file list.

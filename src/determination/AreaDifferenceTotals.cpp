@@ -9,7 +9,7 @@
 #include "determination/CorrectedPrices.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

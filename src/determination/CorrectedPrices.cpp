@@ -9,7 +9,7 @@
 #include "grid/GridModel.h"
 #include "lots/CheckChainSupport.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

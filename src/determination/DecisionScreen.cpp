@@ -15,8 +15,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
-#include "settings/SettingsRecord.h"
+#include "common/PrintFormat.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -20,8 +20,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
-#include "settings/SettingsRecord.h"
+#include "common/PrintFormat.h"
+#include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
 
 namespace doza {

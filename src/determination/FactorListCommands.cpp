@@ -1,6 +1,6 @@
 // The factor-difference list's commands on its blocks and the choice of its parent lot.
 #include "common/DbOpener.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "determination/FactorList.h"
@@ -10,7 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 
 namespace doza {
 

@@ -14,7 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
 

@@ -7,7 +7,7 @@
 #include "determination/ParentChildScreen.h"
 #include "grid/GridTypes.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

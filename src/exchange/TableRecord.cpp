@@ -6,10 +6,11 @@
 #include <cmath>
 #include <limits>
 
-#include "common/RecordHelpers.h"
+#include "exchange/QuietClose.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 
 namespace doza {
 

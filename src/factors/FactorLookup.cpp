@@ -9,7 +9,7 @@
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 
 namespace doza {
 

@@ -23,7 +23,7 @@
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

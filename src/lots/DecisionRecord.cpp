@@ -13,7 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/SettingsDb.h"
 

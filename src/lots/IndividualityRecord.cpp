@@ -11,8 +11,8 @@
 #include "lots/RegisterFactorItems.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
-#include "settings/SettingsRecord.h"
+#include "common/PrintFormat.h"
+#include "common/SettingsRecord.h"
 #include "storage/FactorDifferenceDbs.h"
 
 namespace doza {

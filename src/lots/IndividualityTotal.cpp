@@ -9,7 +9,7 @@
 #include "lots/IndividualityRecord.h"
 #include "lots/PriceSummary.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

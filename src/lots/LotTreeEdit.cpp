@@ -19,7 +19,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/SchemaVersion.h"
 

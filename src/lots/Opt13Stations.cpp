@@ -9,8 +9,9 @@
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/SchemaVersion.h"
+#include "storage/WorkFolderUpgrade.h"
 
 namespace doza {
 
@@ -99,6 +100,10 @@ void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, c
         return;
     if (TakeStationFromOpt13(workFolder, registerFile, 0, QString(), QString(), 0, 0))
         WriteSchemaStamp(workFolder, registerFile, date);
+}
+
+void InstallOpt13StationSync() {
+    SetRegisterStationSync(&SyncOpt13Stations);
 }
 
 } // namespace doza

@@ -18,4 +18,7 @@ bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile
 // runs again at the next upgrade.
 void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date);
 
+// Makes SyncOpt13Stations the station step of the work-folder upgrade (start-up).
+void InstallOpt13StationSync();
+
 } // namespace doza

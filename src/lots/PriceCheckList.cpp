@@ -5,7 +5,7 @@
 #include "lots/LotListWalk.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

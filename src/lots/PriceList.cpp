@@ -12,7 +12,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 

@@ -14,7 +14,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/PriceSummaryDb.h"
 

@@ -5,7 +5,7 @@
 #include "grid/GridModel.h"
 #include "lots/RegisterItems.h"
 #include "platform/db/Recordset.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 
 namespace doza {
 

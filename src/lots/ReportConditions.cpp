@@ -8,7 +8,7 @@
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 
 namespace doza {

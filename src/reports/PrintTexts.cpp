@@ -10,8 +10,8 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
-#include "settings/SettingsRecord.h"
+#include "common/PrintFormat.h"
+#include "common/SettingsRecord.h"
 
 #include <QHash>
 #include <cmath>

@@ -3,12 +3,12 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -10,6 +10,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
+#include "storage/MasterRefresh.h"
 
 namespace doza {
 
@@ -84,6 +85,13 @@ bool ClearLotAppraiserInfo(bool onceOnly) {
     return clearAppraisers(
         folders().gszLotCodePath, QStringLiteral("sicd_4"), QStringLiteral("主テーブル"),
         {QStringLiteral("項目2"), QStringLiteral("項目3"), QStringLiteral("項目8"), QStringLiteral("項目7")}, onceOnly);
+}
+
+void InstallAppraiserCleanup() {
+    SetAppraiserCleanup([] {
+        ClearCaseAppraiserInfo(-1);
+        ClearLotAppraiserInfo(true);
+    });
 }
 
 } // namespace doza

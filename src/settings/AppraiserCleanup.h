@@ -12,4 +12,7 @@ bool ClearCaseAppraiserInfo(int mode);
 // The same for the lot code masters "sicd_4pp.MDB" of the lot code folder.
 bool ClearLotAppraiserInfo(bool onceOnly);
 
+// Makes the two clean-ups, each file once, part of the start-up's master refresh (RefreshMstFromKihon).
+void InstallAppraiserCleanup();
+
 } // namespace doza

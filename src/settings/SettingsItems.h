@@ -9,7 +9,7 @@
 #include <array>
 #include <span>
 
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -6,11 +6,11 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "platform/db/Database.h"
 #include "platform/fs/FsPath.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
-#include "settings/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/SettingsDb.h"
 
@@ -273,32 +273,6 @@ void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, dou
 void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2,
                    const std::function<Database *(const QString &)> &openLots) {
     styleNameOf(cityNo, city, lotNo, lotNo1, lotNo2, &openLots);
-}
-
-void EnsureSettingsDb() {
-    if (FileExists(SettingsDbPath()))
-        return;
-    WriteSettingsPreset(1);
-}
-
-int WriteSettingsPreset(int nMode) {
-    if (nMode != 1 && nMode != 2)
-        return 0;
-    const QString folder = WorkFolderPath();
-    if (!FolderExists(folder))
-        MakeFolderTree(folder);
-    const QString path = SettingsDbPath();
-    if (!FileExists(path))
-        CreateDb_SI_SET_1(path);
-
-    SettingsForm form;
-    form.SetComboItems(ComparisonTableNames(folder));
-    LoadSettingsForm(form);
-    if (!form.HasComboSelection())
-        form.SelectComboText(QStringLiteral("2027標準"));
-    SetSettingsDefaults(form, std::nullopt, nMode == 1 ? kStandardStyle2027 : kTokyoStyle2027);
-    SaveSettingsDb(form);
-    return 1;
 }
 
 QStringList ComparisonTableNames(const QString &folder) {

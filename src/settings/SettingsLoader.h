@@ -26,15 +26,6 @@ void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, dou
 void LoadStyleName(double cityNo, const QString &city, const QString &lotNo, double lotNo1, double lotNo2,
                    const std::function<Database *(const QString &)> &openLots);
 
-// Gives the open work file a settings database holding the 2027 standard preset when it has none.
-void EnsureSettingsDb();
-
-// What the settings dialog does when opened in its silent modes: mode 1 writes the preset "2027標準様式",
-// mode 2 "2027rivuvi様式" into the open work file's settings (creating the folder and the file when
-// missing), on top of what is stored, and reloads the record. Returns 1; any other mode writes nothing and
-// returns 0.
-int WriteSettingsPreset(int nMode);
-
 // The comparison-table names of the folder's "SI_HJN.MDB" in name order, empty names left out; empty when
 // the file is missing.
 QStringList ComparisonTableNames(const QString &folder);

@@ -4,7 +4,6 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "platform/fs/DirList.h"
-#include "platform/fs/FileAttr.h"
 #include "platform/fs/FsError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -96,11 +95,6 @@ bool MakeFolders() {
     return all;
 }
 
-QString WorkFolderPath() {
-    return AddBackslash(folders().gszDataPath) +
-           VbFormat(static_cast<double>(workFile().glFileNo), QStringLiteral("0000")) + QLatin1Char('/');
-}
-
 void InstallKihonFolders(StatusSink *form) {
     const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon");
     if (!FolderExists(kihon)) {
@@ -133,30 +127,6 @@ void InstallWorkTemplates(const QString &target) {
         if (!CopyFileSafe(kihon + name, to))
             throw FsError(75, QStringLiteral("Path/File access error"), to);
     }
-}
-
-int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form) {
-    const QString from = AddBackslash(source);
-    const QString to = AddBackslash(target);
-    // Ordinary files only: folders, hidden entries and "." / ".." are not listed.
-    QStringList files;
-    for (const QString &name : DirEntries(from)) {
-        const QString ext = GetExtension(name).toUpper();
-        if (ext == QLatin1String("MDB") || ext == QLatin1String("INI"))
-            files << name;
-    }
-    const qsizetype count = files.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString &name = files.at(i);
-        if (FileExists(to + name))
-            continue;
-        if (CopyFileSafe(from + name, to + name))
-            SetAttr(to + name, vbNormal);
-        if (form)
-            form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)")
-                              .arg(name, QString::number(i + 1), QString::number(count)));
-    }
-    return 0;
 }
 
 } // namespace doza

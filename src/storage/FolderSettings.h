@@ -3,19 +3,10 @@
 // folder's path, and filling the folders from the templates shipped beside the program.
 #include <QString>
 
-namespace doza {
+#include "common/Context.h" // WorkFolderPath, which the folder users read with these
+#include "storage/StatusSink.h"
 
-// Where long installs report their progress (the start-up window). Callers may pass nullptr.
-class StatusSink {
-public:
-    virtual ~StatusSink() = default;
-    virtual void DispMsg(const QString &text) = 0;
-    // How far a long step has come (done of total); sinks without a meter ignore it.
-    virtual void DispProgress(int done, int total) {
-        (void)done;
-        (void)total;
-    }
-};
+namespace doza {
 
 // Sets the eight folder values from "SETFOLDER.Ini" of the program folder, an empty or absent key taking
 // its default. True when the file exists; the values are set either way.
@@ -27,8 +18,6 @@ void ResetFolderSettings();
 // a folder that cannot be made does not stop the others. A value that is not an absolute path, came from
 // bytes that are not code page 932 or holds a control character is never made and counts as not made.
 bool MakeFolders();
-// The open work file's folder: data folder, the work-file number as "0000", and a final separator.
-QString WorkFolderPath();
 
 // Installs the program folder's "Kihon" subfolders into the configured folders, stopping at the first
 // failure. Without "Kihon" the user is told and nothing is installed.
@@ -38,8 +27,4 @@ bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink 
 // Copies every "*.mdb" of the data folder's "Kihon" that the target folder lacks; existing files are never
 // replaced. Nothing happens when the target is not a folder. A failed copy throws FsError.
 void InstallWorkTemplates(const QString &target);
-// Copies every ".mdb" and ".ini" file (neither hidden nor system) of the source that the target lacks,
-// reporting each copy to the form when one is given. Always 0.
-int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form);
-
 } // namespace doza

@@ -1,5 +1,4 @@
 #include "storage/MasterRefresh.h"
-#include "settings/AppraiserCleanup.h"
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -13,6 +12,8 @@
 namespace doza {
 
 namespace {
+
+std::function<void()> g_appraiserCleanup;
 
 // The number in the three characters from the fifth on; 0 when they are not a number.
 int numberAfterPrefix(const QString &upper)
@@ -212,14 +213,19 @@ void RefreshSimtFromKihon(StatusSink *)
         upgradeIfPresent(-1, folder, name, QStringLiteral("20251001"));
 }
 
+void SetAppraiserCleanup(std::function<void()> cleanup)
+{
+    g_appraiserCleanup = std::move(cleanup);
+}
+
 void RefreshMstFromKihon(StatusSink *)
 {
     const QString folder = folders().gszCaseMasterPath;
     for (const char *name : {"MST_091.MDB", "MST_014.MDB"})
         upgradeIfPresent(-3, folder, name, QStringLiteral("20190520"));
     // Personal contact data of other appraisers leaves the shipped masters once per file.
-    ClearCaseAppraiserInfo(-1);
-    ClearLotAppraiserInfo(true);
+    if (g_appraiserCleanup)
+        g_appraiserCleanup();
     for (const char *name : {"MST_219.MDB", "MST_215.MDB", "MST_216.MDB", "MST_092.MDB", "MST_217.MDB",
                              "MST_211.MDB", "MST_212.MDB", "MST_213.MDB", "MST_022.MDB", "MST_023.MDB",
                              "MST_024.MDB", "MST_025.MDB", "MST_026.MDB"})

@@ -3,6 +3,7 @@
 // case and lot choice masters, missing columns of the appraiser masters and row numbers of the sentence
 // masters, and the master classes and code widths the rebuild of a case master needs.
 #include <QString>
+#include <functional>
 
 namespace doza {
 
@@ -20,8 +21,12 @@ int MasterCodeWidth(int masterNumber);
 // Rebuilds "simt_011.MDB" to "simt_016.MDB" of the lot master folder whose stamp is below "20251001".
 // The sink is not used.
 void RefreshSimtFromKihon(StatusSink *form);
-// Rebuilds the named case masters whose stamps are older than this edition needs. The sink is not used.
+// Rebuilds the named case masters whose stamps are older than this edition needs, and between the rebuilds
+// runs the clean-up of the appraisers' personal contact fields when one is set. The sink is not used.
 void RefreshMstFromKihon(StatusSink *form);
+// The clean-up (settings owns it: ClearCaseAppraiserInfo and ClearLotAppraiserInfo); set at start-up by
+// InstallAppraiserCleanup.
+void SetAppraiserCleanup(std::function<void()> cleanup);
 
 // Adds the fields the appraiser masters of every prefecture lack ("Mst_004_pp.MDB" of the case master
 // folder, "sicd_4pp.MDB" of the lot code folder).

@@ -1,12 +1,11 @@
 #pragma once
 // The settings database "SI_SET_1.MDB" of a work file: five item tables keyed by page, index and (in the
 // grid tables) row and column. The file holds, item by item, the state of every control of the settings
-// dialog; the creator makes it empty, the store writes the controls into it and reads them back.
+// dialog; the creator makes it empty, the store (settings/SettingsFormStore) writes the controls into it and
+// reads them back.
 #include <QString>
 
 namespace doza {
-
-class SettingsForm;
 
 // Creates the empty file, closes it and hands it to the password policy; it carries no schema stamp.
 // Failures reach the caller, which creates the file only when it is missing.
@@ -17,15 +16,5 @@ void CreateDb_SI_SET_1(const QString &kindName, long number, const QString &path
 // "SI_SET_1.MDB" of a folder; of the open work file's folder when the folder is empty. An existing file is
 // found without regard to letter case.
 QString SettingsDbPath(const QString &folder = QString());
-
-// Writes every control into the file (the open work file's unless a path is given, as batch callers do),
-// creating the file when it is missing, then reloads the settings record of the open work file. All rows
-// are written in one transaction: a failure leaves the file as it was and reaches the caller.
-void SaveSettingsDb(const SettingsForm &form, const QString &path = QString());
-
-// Fills the controls from the file (the open work file's unless a path is given): the 2027 standard preset
-// first, then every stored item. A missing file leaves the controls alone; a file that has never been
-// saved (no row in 主テーブル) gives the preset alone.
-void LoadSettingsForm(SettingsForm &form, const QString &path = QString());
 
 } // namespace doza

@@ -7,11 +7,13 @@
 #include "common/Paths.h"
 #include "common/Version.h"
 #include "platform/db/DbError.h"
+#include "platform/fs/DirList.h"
+#include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
+#include "storage/StatusSink.h"
 
 namespace doza {
 
@@ -152,6 +154,30 @@ bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink 
     CopyMissingTemplates(source, target, form);
     WriteIni(kVersionSection, name, ini, running);
     return true;
+}
+
+int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form) {
+    const QString from = AddBackslash(source);
+    const QString to = AddBackslash(target);
+    // Ordinary files only: folders, hidden entries and "." / ".." are not listed.
+    QStringList files;
+    for (const QString &name : DirEntries(from)) {
+        const QString ext = GetExtension(name).toUpper();
+        if (ext == QLatin1String("MDB") || ext == QLatin1String("INI"))
+            files << name;
+    }
+    const qsizetype count = files.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &name = files.at(i);
+        if (FileExists(to + name))
+            continue;
+        if (CopyFileSafe(from + name, to + name))
+            SetAttr(to + name, vbNormal);
+        if (form)
+            form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)")
+                              .arg(name, QString::number(i + 1), QString::number(count)));
+    }
+    return 0;
 }
 
 } // namespace doza

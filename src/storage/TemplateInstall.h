@@ -12,4 +12,8 @@ class StatusSink;
 // target is up to date or was filled; false after telling the user why not.
 bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink *form);
 
+// Copies every ".mdb" and ".ini" file (neither hidden nor system) of the source that the target lacks,
+// reporting each copy to the form when one is given. Always 0.
+int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form);
+
 } // namespace doza

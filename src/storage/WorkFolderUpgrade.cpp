@@ -14,7 +14,6 @@
 #include "common/RecordHelpers.h"
 #include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
-#include "lots/Opt13Stations.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FsError.h"
 #include "platform/fs/FsPath.h"
@@ -28,6 +27,8 @@
 namespace doza {
 
 namespace {
+
+RegisterStationSync g_stationSync;
 
 // Beside the stamp of a work-folder file: the file as the steps without a stamp last found it up to date.
 const char *const kWalkCheckKey = "Checked";
@@ -137,7 +138,8 @@ void upgradeFile(const FileSteps &f) {
     if (isRegisterFile(f.upper())) {
         f.unstampedOnOpened(AddDistanceFields_H);
         f.upgradeTo("20161020");
-        SyncOpt13Stations(folder, f.name(), QStringLiteral("20161201"));
+        if (g_stationSync)
+            g_stationSync(folder, f.name(), QStringLiteral("20161201"));
     }
     for (const char *ending : {"_M.MDB", "_K.MDB", "_S.MDB", "SI_04.MDB", "SI_04_1.MDB"})
         if (f.endsWith(ending))
@@ -262,6 +264,10 @@ void reportFailure(long number, const QString &description, const QString &path)
 }
 
 } // namespace
+
+void SetRegisterStationSync(RegisterStationSync sync) {
+    g_stationSync = std::move(sync);
+}
 
 void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
     if (fileNo <= 0)

@@ -2,6 +2,7 @@
 // Bringing every database of one work folder to this edition's layout and data conventions before any
 // screen opens them.
 #include <QString>
+#include <functional>
 
 namespace doza {
 
@@ -12,6 +13,13 @@ class UpgradeStatus;
 // that fails stops the walk after telling the user; the next opening runs it again and skips what is done.
 // `status` (may be null) shows the file being rebuilt and is hidden at the end.
 void UpgradeWorkFolder(UpgradeStatus *status, long fileNo);
+
+// The step that takes the register's station names from the Tokyo item record (lots owns it, as it reads the
+// folder's settings: SyncOpt13Stations); set at start-up by InstallOpt13StationSync. Unset, the step is passed
+// over.
+using RegisterStationSync =
+    std::function<void(const QString &workFolder, const QString &registerFile, const QString &date)>;
+void SetRegisterStationSync(RegisterStationSync sync);
 
 // Shows the Tokyo common-format input notice again after a restore: "Chk" = "0" in section
 // "SI_OPT_13_INPUT_MSG" of the open work folder's "Vovov.ini".

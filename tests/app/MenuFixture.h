@@ -13,7 +13,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "support/TestEnv.h"
 

@@ -7,7 +7,7 @@
 #include "common/DbOpener.h"
 #include "lots/LotTransaction.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IndirectCaseDb.h"
 #include "storage/PublishedPointDb.h"

@@ -5,7 +5,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/CaseSlotSwap.h"
 #include "approach/SalesComparison.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

@@ -8,7 +8,7 @@
 #include "common/Paths.h"
 #include "platform/db/Database.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/LotTestEnv.h"
 
 using namespace doza;

@@ -2,7 +2,7 @@
 
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

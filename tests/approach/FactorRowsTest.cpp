@@ -6,7 +6,7 @@
 #include "approach/FactorRows.h"
 #include "common/DbOpener.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/LotTestEnv.h"
 

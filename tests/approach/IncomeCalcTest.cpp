@@ -2,7 +2,7 @@
 
 #include "approach/ApproachScreen.h"
 #include "approach/IncomeApproach.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

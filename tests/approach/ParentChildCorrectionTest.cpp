@@ -7,7 +7,7 @@
 #include "common/Paths.h"
 #include "lots/LotOrder.h"
 #include "platform/db/Database.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/LotTreeDbs.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "approach/PointCalc.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

@@ -6,7 +6,7 @@
 #include "approach/SalesComparison.h"
 #include "approach/SalesSlots.h"
 #include "common/Rounding.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

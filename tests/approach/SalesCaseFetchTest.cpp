@@ -8,7 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
 

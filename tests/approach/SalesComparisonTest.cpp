@@ -12,7 +12,7 @@
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CreateDatabase.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"

@@ -6,6 +6,7 @@
 #include "lots/CheckChainSupport.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsLoader.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"

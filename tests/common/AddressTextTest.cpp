@@ -5,7 +5,7 @@
 #include "common/AddressText.h"
 #include "common/DbOpener.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/FakePickList.h"
 #include "support/TestEnv.h"
 

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/CaseDbLocation.h"
 #include "common/IniFiles.h"
 #include "platform/registry/SettingsStore.h"
 #include "platform/text/Cp932.h"

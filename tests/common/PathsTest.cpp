@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "common/CaseDbLocation.h"
 #include "common/Paths.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsError.h"

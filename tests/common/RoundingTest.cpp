@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "common/Rounding.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

@@ -3,7 +3,7 @@
 #include "approach/ApproachScreen.h"
 #include "determination/AreaDifferenceTotals.h"
 #include "grid/GridModel.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

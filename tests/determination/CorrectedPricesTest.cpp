@@ -8,7 +8,7 @@
 #include "determination/CorrectedPrices.h"
 #include "grid/GridModel.h"
 #include "lots/LotFixture.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/PriceSummaryDb.h"
 
 using namespace doza;

@@ -7,7 +7,7 @@
 #include "lots/DecisionRecord.h"
 #include "lots/LotFixture.h"
 #include "platform/db/Database.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"

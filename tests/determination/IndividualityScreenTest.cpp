@@ -6,7 +6,7 @@
 #include "determination/IndividualityBatch.h"
 #include "determination/IndividualityScreen.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 namespace {

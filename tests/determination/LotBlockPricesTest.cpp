@@ -2,7 +2,7 @@
 
 #include "determination/LotBlockPrices.h"
 #include "grid/GridModel.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

@@ -2,7 +2,7 @@
 
 #include "determination/RateCombination.h"
 #include "grid/GridModel.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

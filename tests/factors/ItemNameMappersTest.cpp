@@ -6,7 +6,7 @@
 #include "factors/ItemNameMappers.h"
 #include "factors/RendoKomoku.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 using namespace doza;

@@ -7,7 +7,7 @@
 #include "lots/RegisterFactorItems.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/RegisterDb.h"
 

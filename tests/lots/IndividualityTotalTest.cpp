@@ -2,7 +2,7 @@
 
 #include "lots/IndividualityRecord.h"
 #include "lots/IndividualityTotal.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 namespace {

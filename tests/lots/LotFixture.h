@@ -10,7 +10,7 @@
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/LotTestEnv.h"
 
 namespace doza::test {

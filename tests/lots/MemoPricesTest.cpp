@@ -5,7 +5,7 @@
 #include "lots/LotListFixture.h"
 #include "lots/MemoPrices.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 namespace {

@@ -6,7 +6,7 @@
 #include "common/RecordHelpers.h"
 #include "lots/Opt13Stations.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/OptionDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/SchemaVersion.h"

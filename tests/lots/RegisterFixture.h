@@ -7,7 +7,7 @@
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
 

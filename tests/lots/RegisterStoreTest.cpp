@@ -13,7 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/OptionDbs.h"
 #include "support/LotTestEnv.h"

@@ -2,7 +2,7 @@
 // Work file 1 of 東町 (LotTestEnv) with the built-in settings, and the municipality's register to fill.
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
 

@@ -4,7 +4,7 @@
 #include "lots/ReportConditions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 namespace doza {

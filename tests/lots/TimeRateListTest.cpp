@@ -4,7 +4,7 @@
 #include "lots/LotListFixture.h"
 #include "lots/TimeRateList.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RateListDb.h"
 
 namespace doza {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"

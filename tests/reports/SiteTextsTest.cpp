@@ -4,7 +4,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

@@ -10,6 +10,7 @@
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
+#include "storage/MasterRefresh.h"
 #include "storage/SentenceDbs.h"
 #include "support/TestEnv.h"
 
@@ -136,6 +137,20 @@ TEST_F(AppraiserCleanup, OnlyTheUsersOwnRowKeepsItsContactData) {
         ASSERT_TRUE(s.run(false));
         EXPECT_EQ(personal(s, "40"), own);
         EXPECT_EQ(personal(s, "13"), other);
+    }
+}
+
+TEST_F(AppraiserCleanup, TheStartUpsMasterRefreshRunsBothOnceInstalled) {
+    for (const Side &s : kSides)
+        fill(s);
+    InstallAppraiserCleanup();
+    RefreshMstFromKihon(nullptr);
+    SetAppraiserCleanup(nullptr);
+    for (const Side &s : kSides) {
+        SCOPED_TRACE(s.label);
+        const int lotRows = QString::fromUtf8(s.label) == QStringLiteral("lot") ? 1 : 0;
+        EXPECT_EQ(personal(s, "13"), QStringList(2 + lotRows, QStringLiteral("///")));
+        EXPECT_EQ(stamp(s, 13), QStringLiteral("20211111"));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "common/Rounding.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "storage/PriceSummaryDb.h"
 

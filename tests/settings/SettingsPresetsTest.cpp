@@ -1,10 +1,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "storage/ComparisonTableDbs.h"
 

@@ -1,9 +1,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 
 using namespace doza;

@@ -6,6 +6,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "settings/SettingsFormStore.h"
 #include "storage/SettingsDb.h"
 #include "support/TestEnv.h"
 

@@ -9,6 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
+#include "storage/TemplateInstall.h"
 #include "support/TestEnv.h"
 
 using namespace doza;

@@ -7,6 +7,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
+#include "lots/Opt13Stations.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CaseTableMigrations.h"
 #include "storage/CreateDatabase.h"
@@ -379,7 +380,9 @@ TEST_F(WorkFolderUpgradeTest, RegisterIsRebuiltAndTakesTheTokyoStations) {
     db.Execute(U("INSERT INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, 232, -1)"));
     DB_Close(db);
 
+    InstallOpt13StationSync();
     UpgradeWorkFolder(nullptr, 1);
+    SetRegisterStationSync(nullptr);
 
     EXPECT_EQ(stamp("SI_123_H.MDB"), "20161201");
     ASSERT_TRUE(DB_Open(db, file("SI_123_H.MDB")));

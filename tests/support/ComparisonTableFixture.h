@@ -8,7 +8,7 @@
 #include "common/Context.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 
 namespace doza::test {

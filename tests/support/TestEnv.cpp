@@ -14,7 +14,8 @@
 #include "lots/RegisterStore.h"
 #include "platform/db/Database.h"
 #include "platform/registry/SettingsStore.h"
-#include "settings/SettingsRecord.h"
+#include "settings/DefaultInfo.h"
+#include "common/SettingsRecord.h"
 
 namespace doza::test {
 
@@ -59,6 +60,7 @@ void TestEnv::SetUp() {
     ASSERT_TRUE(m_homeDir.isValid());
     m_user.emplace(m_homeDir.path());
     ResetContexts();
+    ResetSettingsContexts();
     ResetRegisterEntry();
     ResetCardSessions();
     ResetSettings();
@@ -80,6 +82,7 @@ void TestEnv::TearDown() {
     KeepDatabasesOpenIn(QString()); // the work file a test opened is closed with its folder
     SetSettingsStoreFolder(QString());
     ResetContexts();
+    ResetSettingsContexts();
     ResetRegisterEntry();
     ResetCardSessions();
     m_user.reset();

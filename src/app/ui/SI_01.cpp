@@ -31,8 +31,8 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/Twips.h"
-#include "grid/ui/MasterPickList.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/MasterPickList.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -40,7 +40,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

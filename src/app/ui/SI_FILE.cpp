@@ -21,7 +21,7 @@
 #include <iterator>
 
 #include "common/Context.h"
-#include "common/DbMaintenance.h"
+#include "storage/DbMaintenance.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/PickList.h"

@@ -42,7 +42,7 @@
 #include "determination/ui/SI_14.h"
 #include "determination/ui/SI_HOSEI.h"
 #include "determination/ui/SI_HOSEI_OYAKO.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/ui/SI_02.h"
 #include "lots/ui/SI_02_0.h"
 #include "lots/ui/SI_02_Conv.h"

@@ -28,9 +28,9 @@
 #include "lots/PriceSummary.h"
 #include "platform/db/Database.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
 
 namespace doza {

@@ -6,11 +6,11 @@
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/SiteTexts.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -7,7 +7,7 @@
 #include "lots/LotListWalk.h"
 #include "lots/PriceCheckList.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

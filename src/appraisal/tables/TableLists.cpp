@@ -16,7 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -18,7 +18,7 @@
 #include "approach/ApproachScreen.h"
 #include "cases/CardBuffer.h"
 #include "grid/GridModel.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 
 class QAction;
 class QBoxLayout;

@@ -42,7 +42,7 @@
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/Clipboard.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/LotNavigation.h"
 #include "lots/RegisterEntryRules.h"
@@ -54,7 +54,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/ui/SI_SET_1.h"
 #include "storage/MemoPriceDbs.h"
 

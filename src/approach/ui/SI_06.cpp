@@ -33,12 +33,12 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterEntryRules.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -25,13 +25,13 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/LotNavigation.h"
 #include "lots/PriceSummary.h"
@@ -46,7 +46,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

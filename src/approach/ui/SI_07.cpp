@@ -31,7 +31,7 @@
 #include "grid/GridModel.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -25,7 +25,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/LotNavigation.h"
 #include "platform/cursor/Hourglass.h"
@@ -35,7 +35,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -22,7 +22,7 @@
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/Twips.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterEntryRules.h"
 #include "platform/db/Database.h"
@@ -31,7 +31,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

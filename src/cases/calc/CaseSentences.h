@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "cases/calc/SentenceRequest.h"
-#include "common/SentenceLibrary.h"
+#include "settings/SentenceLibrary.h"
 
 namespace doza {
 

@@ -6,7 +6,7 @@
 #include "cases/calc/DirectCalcItems.h"
 #include "cases/calc/IncomeFactors.h"
 #include "common/Rounding.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -4,7 +4,7 @@
 
 #include "cases/calc/DirectCalcItems.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -4,7 +4,7 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

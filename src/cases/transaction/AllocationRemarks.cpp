@@ -15,7 +15,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 
 namespace doza {
 

@@ -10,7 +10,7 @@
 #include "common/EraDate.h"
 #include "common/EraMaster.h"
 #include "common/ErrorBox.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "common/PickList.h"
 #include "common/Rounding.h"
 #include "common/TextBytes.h"
@@ -20,7 +20,7 @@
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -8,10 +8,10 @@
 #include "cases/transaction/FormStateStore.h"
 #include "common/EraMaster.h"
 #include "common/IniFiles.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 
 namespace doza {

@@ -28,13 +28,13 @@
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/DecisionRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

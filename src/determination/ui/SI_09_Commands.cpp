@@ -32,14 +32,14 @@
 #include "grid/GridModel.h"
 #include "grid/ui/Clipboard.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/DecisionRecord.h"
 #include "lots/IndividualityRecord.h"
 #include "lots/LotNavigation.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

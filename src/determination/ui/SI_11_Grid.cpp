@@ -13,7 +13,7 @@
 #include "determination/ui/SI_11.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -28,7 +28,7 @@
 #include "determination/IndividualityOpener.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

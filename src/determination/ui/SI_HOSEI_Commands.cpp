@@ -31,7 +31,7 @@
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -37,7 +37,7 @@
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterChecks.h"
 #include "lots/RegisterList.h"
@@ -49,7 +49,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/ui/SI_SET_1.h"
 #include "storage/LotDelete.h"
 

@@ -26,7 +26,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/net/WebServers.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

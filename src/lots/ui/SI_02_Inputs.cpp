@@ -32,9 +32,9 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
-#include "grid/ui/MasterPickList.h"
+#include "settings/ui/MasterPickList.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/RegisterChecks.h"
 #include "lots/RegisterEntryRules.h"
 #include "lots/RegisterLookups.h"
@@ -47,7 +47,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 namespace doza {

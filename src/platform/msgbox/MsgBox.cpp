@@ -1,6 +1,6 @@
 #include "platform/msgbox/MsgBox.h"
 
-#include "common/Context.h"
+#include "platform/instance/ProgramFolder.h"
 
 namespace doza {
 

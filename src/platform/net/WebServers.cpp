@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "common/Context.h"
 #include "platform/ini/PrivateProfile.h"
+#include "platform/instance/ProgramFolder.h"
 
 namespace doza {
 

@@ -20,7 +20,7 @@
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -13,7 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 
 namespace doza {

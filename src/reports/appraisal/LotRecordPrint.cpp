@@ -13,7 +13,7 @@
 #include "reports/pages/LotRecordPage.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -15,7 +15,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "reports/appraisal/ReportPageGrids.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -24,7 +24,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
 #include "settings/PicturePageOptions.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 
 namespace doza {

@@ -31,7 +31,7 @@
 #include "reports/pages/PageFrame.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -9,7 +9,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

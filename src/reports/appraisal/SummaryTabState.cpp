@@ -6,7 +6,7 @@
 #include "platform/db/DbError.h"
 #include "reports/appraisal/PrintGroup.h"
 #include "reports/appraisal/ReportPageGrids.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

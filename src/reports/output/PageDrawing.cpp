@@ -1,7 +1,7 @@
 #include "reports/output/PageDrawing.h"
 
 #include "reports/output/PrintJob.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 #include <cmath>
 

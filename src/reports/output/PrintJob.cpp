@@ -9,7 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/output/PdfSink.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,15 +3,15 @@
 #include <QMetaType>
 
 #include "common/RecordHelpers.h"
-#include "common/SentenceMacros.h"
+#include "lots/SentenceMacros.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/JetSql.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/SiteTexts.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

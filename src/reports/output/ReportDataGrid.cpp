@@ -12,7 +12,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "reports/output/AttachedFiles.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -6,7 +6,7 @@
 #include "reports/PrintTexts.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/Workbook.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "reports/pages/BlockTexts.h"
 
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/appraisal/ReportPrintOptions.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

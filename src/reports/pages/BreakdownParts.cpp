@@ -10,13 +10,13 @@
 #include "common/TitleInfo.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/PageOpening.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 #include <QFileInfo>

@@ -7,13 +7,13 @@
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/pages/BlockHooks.h"
 #include "reports/pages/CaseFactorBlock.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

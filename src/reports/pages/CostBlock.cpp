@@ -4,11 +4,11 @@
 #include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/pages/BlockHooks.h"
 #include "reports/pages/PointPriceBlock.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

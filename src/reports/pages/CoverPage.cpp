@@ -4,7 +4,7 @@
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/LotBlock.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -4,9 +4,9 @@
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

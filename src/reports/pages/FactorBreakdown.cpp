@@ -7,14 +7,18 @@
 #include "common/TextBytes.h"
 #include "common/TextLiterals.h"
 #include "lots/IndividualityTotal.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/PrintTexts.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/ReportFields.h"
 #include "reports/pages/BreakdownParts.h"
 #include "reports/pages/GroupBreakdown.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
+#include "reports/pages/PageOpening.h"
+#include "storage/RegisterDb.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TextLiterals.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/RecordPageParts.h"

@@ -2,7 +2,7 @@
 
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
-#include "common/SentenceMacros.h"
+#include "lots/SentenceMacros.h"
 #include "common/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
@@ -12,7 +12,7 @@
 #include "reports/PrintTexts.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 #include <algorithm>

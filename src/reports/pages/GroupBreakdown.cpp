@@ -8,7 +8,7 @@
 #include "reports/output/ReportFields.h"
 #include "reports/pages/BreakdownParts.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

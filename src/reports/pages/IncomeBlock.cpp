@@ -4,11 +4,11 @@
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/pages/DirectCapDetail.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 #include <optional>

@@ -12,7 +12,7 @@
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 #include <optional>

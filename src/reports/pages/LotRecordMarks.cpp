@@ -4,7 +4,7 @@
 
 #include "common/TextLiterals.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 
 namespace doza {
 

@@ -10,7 +10,7 @@
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/SiteTexts.h"
 #include "reports/output/PageDrawing.h"
@@ -18,7 +18,10 @@
 #include "reports/pages/BlockTexts.h"
 #include "reports/pages/FarmlandRecordPage.h"
 #include "reports/pages/RecordPageParts.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
+#include "reports/pages/PageFrame.h"
+#include "reports/pages/PageOpening.h"
+#include "settings/SettingsLoader.h"
 
 namespace doza {
 

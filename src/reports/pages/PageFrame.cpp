@@ -6,12 +6,12 @@
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/PageOpening.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 #include <QFileInfo>
 #include <QHash>

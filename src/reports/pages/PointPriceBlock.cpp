@@ -5,13 +5,13 @@
 #include "common/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/SiteTexts.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/BlockHooks.h"
 #include "reports/pages/BlockTexts.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 #include <array>
 

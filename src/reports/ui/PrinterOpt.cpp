@@ -19,7 +19,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
 #include "controls/ModalResult.h"
-#include "reports/output/ui/ScreenCopy.h"
+#include "controls/ScreenCopy.h"
 
 namespace doza {
 

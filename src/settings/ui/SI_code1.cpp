@@ -24,7 +24,6 @@
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/AppraiserCleanup.h"
@@ -32,6 +31,7 @@
 #include "settings/DefaultInfo.h"
 #include "settings/ui/BackupDialog.h"
 #include "settings/ui/MasterEditorLayout.h"
+#include "settings/ui/frmListBox.h"
 
 namespace doza {
 

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "common/Context.h"
-#include "common/MasterLookups.h"
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
@@ -17,6 +16,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/BackupDialog.h"
 #include "settings/ui/MasterEditorLayout.h"
+#include "storage/MasterLookups.h"
 
 namespace doza {
 

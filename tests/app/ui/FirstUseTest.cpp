@@ -19,7 +19,7 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ui/KAN_SET.h"
 #include "storage/FolderSettings.h"

@@ -26,7 +26,7 @@
 #include "common/DbOpener.h"
 #include "controls/DialogButtons.h"
 #include "controls/FormHelpers.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"

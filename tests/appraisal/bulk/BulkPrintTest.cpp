@@ -10,7 +10,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
 

@@ -15,7 +15,7 @@
 #include "controls/MainWindow.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/RecordedPages.h"

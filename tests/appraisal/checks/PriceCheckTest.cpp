@@ -5,7 +5,7 @@
 #include "appraisal/checks/PriceCheck.h"
 #include "grid/GridModel.h"
 #include "lots/PriceCheckList.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 namespace doza {

@@ -17,7 +17,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/output/ui/PrinterSink.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 namespace {

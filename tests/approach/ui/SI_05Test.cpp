@@ -35,7 +35,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"

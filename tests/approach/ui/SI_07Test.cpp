@@ -26,11 +26,11 @@
 #include "common/TextBytes.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
 

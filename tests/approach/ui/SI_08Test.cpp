@@ -20,7 +20,7 @@
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"

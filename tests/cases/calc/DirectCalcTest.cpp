@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "cases/calc/DirectCalc.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 using namespace doza;

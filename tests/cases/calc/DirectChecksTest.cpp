@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cases/calc/DirectChecks.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 using namespace doza;

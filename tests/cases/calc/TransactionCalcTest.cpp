@@ -13,7 +13,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TimeCorrection.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 

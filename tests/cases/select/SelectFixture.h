@@ -7,7 +7,7 @@
 #include "cases/search/CaseReader.h"
 #include "cases/select/CaseSelection.h"
 #include "common/TitleInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"

@@ -25,7 +25,7 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 

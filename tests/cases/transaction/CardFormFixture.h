@@ -10,7 +10,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 

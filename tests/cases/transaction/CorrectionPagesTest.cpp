@@ -4,7 +4,7 @@
 #include "cases/transaction/CorrectionPages.h"
 #include "common/Context.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 using namespace doza;

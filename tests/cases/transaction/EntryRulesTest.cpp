@@ -11,7 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 namespace doza {

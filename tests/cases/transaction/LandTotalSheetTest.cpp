@@ -25,7 +25,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"

@@ -6,9 +6,9 @@
 #include "cases/transaction/PickListEntry.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 

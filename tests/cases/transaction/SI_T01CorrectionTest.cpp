@@ -17,9 +17,9 @@
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 namespace doza {

@@ -26,7 +26,7 @@
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"

@@ -21,9 +21,9 @@
 #include "common/DbOpener.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/MasterDbs.h"
 #include "support/WidgetKeys.h"
 

@@ -20,7 +20,7 @@
 #include "grid/GridModel.h"
 #include "lots/DecisionRecord.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/MemoPriceDbs.h"

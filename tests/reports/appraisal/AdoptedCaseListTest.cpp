@@ -7,7 +7,7 @@
 #include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza::test {
 namespace {

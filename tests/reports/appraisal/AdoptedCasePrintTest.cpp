@@ -12,7 +12,7 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/Cover.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
 

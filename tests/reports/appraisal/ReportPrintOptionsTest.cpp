@@ -5,7 +5,7 @@
 #include "common/IniFiles.h"
 #include "lots/LotFixture.h"
 #include "reports/appraisal/ReportPrintOptions.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza::test {
 namespace {

@@ -23,7 +23,7 @@
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 namespace {

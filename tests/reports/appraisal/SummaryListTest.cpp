@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SummaryFixture.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -7,7 +7,7 @@
 #include "reports/appraisal/SummaryPrint.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/RecordedPages.h"
 
 using namespace doza;

@@ -18,7 +18,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/output/Workbook.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/ReportFormFiles.h"
 #include "support/TestEnv.h"
 

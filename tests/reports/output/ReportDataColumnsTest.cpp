@@ -4,7 +4,7 @@
 
 #include "reports/PrintTexts.h"
 #include "reports/output/ReportDataColumns.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
 
 namespace doza {

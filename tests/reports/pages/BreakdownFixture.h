@@ -17,7 +17,7 @@
 #include "reports/output/ReportFields.h"
 #include "reports/pages/FactorBreakdown.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/LotTreeDbs.h"

@@ -15,7 +15,7 @@
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/BlockHooks.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"

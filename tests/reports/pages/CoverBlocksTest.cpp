@@ -17,7 +17,7 @@
 #include "reports/pages/CoverPage.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/LotBlock.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/OptionDbs.h"

@@ -1,7 +1,7 @@
 #include "reports/pages/BreakdownFixture.h"
 
 #include "common/AddressText.h"
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 
 namespace doza::test {

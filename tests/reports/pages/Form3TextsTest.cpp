@@ -7,7 +7,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/Form3Texts.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FactorDifferenceDbs.h"
 #include "support/RecordedPages.h"

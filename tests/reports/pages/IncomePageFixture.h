@@ -15,7 +15,7 @@
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/IncomeBlock.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"

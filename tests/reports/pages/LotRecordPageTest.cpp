@@ -16,7 +16,7 @@
 #include "reports/pages/LotRecordPage.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/RecordPageParts.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/OptionDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"

@@ -9,7 +9,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/PageFrame.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
 

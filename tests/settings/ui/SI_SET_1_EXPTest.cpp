@@ -10,6 +10,7 @@
 #include "app/Startup.h"
 #include "app/ui/msg1.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
 #include "settings/SettingsTestSupport.h"

@@ -46,7 +46,7 @@
 #include "platform/text/VbText.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "appraisal/sentences/LotSentences.h"
-#include "common/ui/SentenceLibraryDialog.h"
+#include "settings/ui/SentenceLibraryDialog.h"
 
 class QPushButton;
 

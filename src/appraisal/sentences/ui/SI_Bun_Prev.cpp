@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/ErrorBox.h"
-#include "common/SentenceMacros.h"
+#include "lots/SentenceMacros.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "platform/db/DbError.h"

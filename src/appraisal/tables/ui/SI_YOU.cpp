@@ -24,7 +24,7 @@
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 

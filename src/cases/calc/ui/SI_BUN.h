@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cases/calc/CaseSentences.h"
-#include "common/ui/SentenceLibraryDialog.h"
+#include "settings/ui/SentenceLibraryDialog.h"
 
 class QPushButton;
 

@@ -61,12 +61,12 @@
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 
 namespace doza {

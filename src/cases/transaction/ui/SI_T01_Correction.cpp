@@ -11,10 +11,10 @@
 #include "cases/calc/ui/SI_HYOJUN.h"
 #include "cases/transaction/CorrectionPages.h"
 #include "cases/transaction/ui/SI_T01.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "settings/ChoiceMasters.h"
 
 namespace doza {

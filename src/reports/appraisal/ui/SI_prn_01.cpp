@@ -45,7 +45,7 @@
 #include "reports/pages/PageFrame.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "settings/ui/SI_SET_1.h"
 
 namespace doza {

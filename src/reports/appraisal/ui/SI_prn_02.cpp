@@ -10,7 +10,7 @@
 
 #include "reports/output/OutputConditions.h"
 #include "settings/SettingsLoader.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -1,6 +1,5 @@
 #include "reports/output/ui/DevicePrint.h"
 
-#include "common/PrinterSettings.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/PdfTextLayer.h"
 #include "reports/output/PrintJob.h"
@@ -13,43 +12,6 @@
 #include <QSaveFile>
 
 namespace doza {
-
-namespace {
-
-std::unique_ptr<QPrinter> OpenFormPrinter(const QString &formName, QString *error) {
-    if (!formName.isEmpty()) {
-        QString paper;
-        int scale = 100;
-        double x = 0, y = 0;
-        LoadPrinterSettings(formName, paper, scale, x, y);
-    }
-    std::unique_ptr<QPrinter> printer = OpenReportPrinter(printerSettings().gszOutPrinterName, error);
-    // These pages keep the printer's margins: their drawing starts at the printable area.
-    if (printer)
-        printer->setFullPage(false);
-    return printer;
-}
-
-} // namespace
-
-int PrintPagesOnPrinter(const QString &formName, const PagedDrawing &draw) {
-    if (!draw)
-        return 0;
-    QString error;
-    std::unique_ptr<QPrinter> printer = OpenFormPrinter(formName, &error);
-    if (!printer) {
-        MsgBox(error, vbExclamation);
-        return 0;
-    }
-    const int pages = draw(*printer);
-    if (printer->printerState() == QPrinter::Error) {
-        MsgBox(pages > 0 ? QStringLiteral("印刷の途中でプリンタへ送れなくなりました。")
-                         : QStringLiteral("印刷を開始できませんでした。\r\nプリンタの状態を確かめてください。"),
-               vbExclamation);
-        return 0;
-    }
-    return pages;
-}
 
 int PrintPagesToPdf(const QString &path, const PagedDrawing &draw) {
     if (path.isEmpty() || !draw)

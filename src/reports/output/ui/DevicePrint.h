@@ -4,18 +4,12 @@
 #include <QString>
 #include <functional>
 
+#include "controls/PagePrinter.h"
+
 class QPagedPaintDevice;
 class QWidget;
 
 namespace doza {
-
-// Draws the pages on the device; gives the number of pages drawn (0: nothing to print).
-using PagedDrawing = std::function<int(QPagedPaintDevice &)>;
-
-// Prints on the printer the print settings keep for the form (the one chosen last when none is kept for it).
-// When no printer is installed, the printer is gone or cannot start, the user is told and nothing is printed.
-// Gives the number of pages printed.
-int PrintPagesOnPrinter(const QString &formName, const PagedDrawing &draw);
 
 // Writes the pages into the PDF file. The file is written beside its name and put in place only when the
 // document is complete; when it cannot be written the user is told and no file is left. Gives the number of

@@ -3,64 +3,7 @@
 #include "reports/output/PagePainter.h"
 #include "reports/output/PdfSink.h"
 
-#include <QPrinterInfo>
-
 namespace doza {
-
-namespace {
-
-QString &outputFile() {
-    static QString file;
-    return file;
-}
-
-const QString kDocumentName = QStringLiteral("Doza2027");
-
-} // namespace
-
-QString SetPrinterOutputFile(const QString &pdfPath) {
-    QString previous = outputFile();
-    outputFile() = pdfPath;
-    return previous;
-}
-
-std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString *error) {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return std::unique_ptr<QPrinter>();
-    };
-    if (!outputFile().isEmpty()) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(outputFile());
-        printer->setDocName(kDocumentName);
-        printer->setFullPage(true);
-        return printer;
-    }
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        return fail(QStringLiteral("プリンタがインストールされていません。\r\n"
-                                   "プリンタを設定してから、もう一度印刷してください。"));
-    QPrinterInfo info;
-    if (printerName.isEmpty()) {
-        info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return fail(QStringLiteral("通常使うプリンタが設定されていません。\r\n"
-                                       "印刷設定でプリンタを選んでから、もう一度印刷してください。"));
-    } else {
-        info = QPrinterInfo::printerInfo(printerName);
-        if (info.isNull())
-            return fail(printerName + QStringLiteral("プリンタが存在しません！\r\n"
-                                                     "印刷設定でプリンタを選び直してください。"));
-    }
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!printer->isValid())
-        return fail(info.printerName() + QStringLiteral("プリンタが使用できません。"));
-    printer->setDocName(kDocumentName);
-    // Pages are laid out from the corner of the paper, as on the PDF file.
-    printer->setFullPage(true);
-    return printer;
-}
 
 bool SetPrinterPage(QPrinter &printer, const PageOutputSettings &output) {
     const QPageLayout layout = PageLayoutOf(output);

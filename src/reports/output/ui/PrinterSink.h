@@ -1,20 +1,13 @@
 #pragma once
 // The pages of a print job on a printer: each page on its own paper and orientation, both sides when the
 // page asks for it.
+#include "controls/PagePrinter.h"
 #include "reports/output/PrintJob.h"
 
 #include <QPainter>
 #include <QPrinter>
 
 namespace doza {
-
-// The printer the reports print on: the named one, or the system's default printer when the name is
-// empty. Nothing, and the reason in *error, when no printer is installed or the named one is not.
-std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString *error);
-
-// Tests: every printed document goes into this PDF file instead of a printer (empty: the printers again).
-// Gives the previous file.
-QString SetPrinterOutputFile(const QString &pdfPath);
 
 class PrinterSink : public PageSink {
 public:

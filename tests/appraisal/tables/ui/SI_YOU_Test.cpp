@@ -21,7 +21,7 @@
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"

@@ -17,6 +17,7 @@
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ui/SI_10.h"
+#include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
 #include "storage/RegisterDb.h"

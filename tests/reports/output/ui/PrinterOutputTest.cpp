@@ -14,7 +14,7 @@
 #include "reports/output/PageDrawing.h"
 #include "reports/output/ui/PageSinks.h"
 #include "reports/output/ui/PrinterSink.h"
-#include "reports/output/ui/ScreenCopy.h"
+#include "controls/ScreenCopy.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/ui/SI_SET_1.h"
 #include "support/TestEnv.h"

@@ -1,14 +1,15 @@
-#include "reports/output/ui/ScreenCopy.h"
+#include "controls/ScreenCopy.h"
 
 #include "common/PrinterSettings.h"
+#include "controls/PagePrinter.h"
 #include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
-#include "reports/output/ui/PrinterSink.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "common/DbMaintenance.h"
+#include "storage/DbMaintenance.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"

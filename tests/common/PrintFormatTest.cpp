@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "reports/PrintFormat.h"
-#include "settings/SettingsRecord.h"
+#include "common/PrintFormat.h"
+#include "common/SettingsRecord.h"
 
 using namespace doza;
 

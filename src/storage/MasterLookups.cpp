@@ -1,4 +1,4 @@
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -29,17 +29,6 @@ bool isPickListName(const QString &formName) {
 
 QString field(const Recordset &rs, const QString &name) {
     return Nz_Str(rs.Value(name));
-}
-
-// The number that the leading digits of the text make; 0 without any.
-int leadingDigits(const QString &text) {
-    int n = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return n;
 }
 
 // The fixed captions of the case-number modes; empty for another mode.
@@ -376,6 +365,16 @@ bool fillCaseNumbers(PickListTarget &target, const CaseNumberSource &source, QSt
 
 } // namespace
 
+int LeadingDigits(const QString &text) {
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
 ListTargetFinder SetListTargetFinder(ListTargetFinder finder) {
     ListTargetFinder previous = std::move(g_finder);
     g_finder = std::move(finder);
@@ -455,7 +454,7 @@ void Mst_FillPickListInto(PickListTarget &target, const QString &formName, QStri
     shared.gszPickListFile = masterPath;
     shared.gszPickListNo = QString::number(mode);
     shared.gszListParam2 = QString::number(width);
-    shared.gszListParam3 = QString::number(leadingDigits(masterPath.right(7).left(3)) - 7);
+    shared.gszListParam3 = QString::number(LeadingDigits(masterPath.right(7).left(3)) - 7);
     if (formName == kPickListName)
         target.SetMstButtomEnablead();
 }
@@ -469,7 +468,7 @@ QString Mst_ListTitle(const QString &path, int listMode) {
     const QString name = PathNamePart(path);
     QString kind;
     if (name.left(4).toLower() == QLatin1String("mst_")) {
-        int n = leadingDigits(name.mid(4, 3));
+        int n = LeadingDigits(name.mid(4, 3));
         if (n == 105)
             n = 8;
         kind = n > 8 ? QStringLiteral("マスタ") : QStringLiteral("県別マスタ");

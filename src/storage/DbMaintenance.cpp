@@ -1,4 +1,4 @@
-#include "common/DbMaintenance.h"
+#include "storage/DbMaintenance.h"
 
 #include <QDir>
 

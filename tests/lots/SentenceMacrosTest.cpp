@@ -4,9 +4,9 @@
 
 #include "common/DbOpener.h"
 #include "common/PickList.h"
-#include "common/SentenceMacros.h"
+#include "lots/SentenceMacros.h"
 #include "common/TitleInfo.h"
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "support/TestEnv.h"

@@ -45,6 +45,9 @@ void Mst_FillPickListInto(PickListTarget &target, const QString &formName, QStri
 // "統一コード － [CODE_017]", or the fixed caption of a case-number mode; empty for an empty path.
 QString Mst_ListTitle(const QString &path, int listMode);
 
+// The number that the leading digits of the text make ("012x" gives 12); 0 without any.
+int LeadingDigits(const QString &text);
+
 // The text the list of that mode shows for the code; empty when there is none. Modes 0, 2 to 5 and 7.
 QString Mst_LookupByMode(const QString &path, int listMode, int width, const QString &codeText);
 // The code whose text equals the text; 0 when there is none. Modes 0, 2 to 5 and 7.

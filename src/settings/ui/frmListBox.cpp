@@ -1,4 +1,4 @@
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,7 +19,6 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
-#include "common/MasterLookups.h"
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
@@ -29,6 +28,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
+#include "storage/MasterLookups.h"
 
 namespace doza {
 
@@ -67,16 +67,6 @@ QString settingsFile() {
 bool isFilterMaster(int index) {
     return (index >= 22 && index <= 26) || index == 92 || (index >= 210 && index <= 213) ||
            (index >= 215 && index <= 217) || index == 219;
-}
-
-int leadingDigits(const QString &text) {
-    int n = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return n;
 }
 
 bool matchesFile(const QString &path, const char *pattern) {
@@ -620,7 +610,7 @@ void frmListBox::prepareForMaster() {
 
     const QString name = PathNamePart(m_master);
     if (name.left(4).toLower() == QLatin1String("mst_")) {
-        const int n = leadingDigits(name.mid(4, 3));
+        const int n = LeadingDigits(name.mid(4, 3));
         if (n < 8) {
             m_masterIndex = n;
             setWindowTitle(QStringLiteral("県別マスタ"));

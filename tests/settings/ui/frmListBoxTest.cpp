@@ -16,11 +16,11 @@
 
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
-#include "grid/ui/frmListBox.h"
+#include "settings/ui/frmListBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"

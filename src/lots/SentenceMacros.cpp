@@ -1,13 +1,13 @@
-#include "common/SentenceMacros.h"
+#include "lots/SentenceMacros.h"
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
+#include "common/PrintFormat.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "platform/text/VbText.h"
-#include "reports/PrintFormat.h"
-#include "settings/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 #include "storage/RegisterDb.h"
 

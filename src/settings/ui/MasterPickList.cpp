@@ -1,8 +1,8 @@
-#include "grid/ui/MasterPickList.h"
+#include "settings/ui/MasterPickList.h"
 
-#include "grid/ui/frmListBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/frmListBox.h"
 
 namespace doza {
 

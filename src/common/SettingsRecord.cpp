@@ -1,4 +1,4 @@
-#include "settings/SettingsRecord.h"
+#include "common/SettingsRecord.h"
 
 namespace doza {
 

@@ -1,4 +1,4 @@
-#include "common/SentenceLibrary.h"
+#include "settings/SentenceLibrary.h"
 
 #include <QDir>
 

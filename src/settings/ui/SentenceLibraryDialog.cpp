@@ -1,4 +1,4 @@
-#include "common/ui/SentenceLibraryDialog.h"
+#include "settings/ui/SentenceLibraryDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/SentenceLibrary.h"
 #include "controls/FocusOrder.h"
+#include "controls/PagePrinter.h"
 #include "grid/ui/SpreadWidget.h"
-#include "reports/output/ui/DevicePrint.h"
+#include "settings/SentenceLibrary.h"
 
 namespace doza {
 

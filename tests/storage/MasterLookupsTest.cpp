@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
-#include "common/MasterLookups.h"
+#include "storage/MasterLookups.h"
 #include "common/PickList.h"
 #include "platform/db/DbError.h"
 #include "settings/MasterListSupport.h"

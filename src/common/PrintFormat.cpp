@@ -1,8 +1,8 @@
-#include "reports/PrintFormat.h"
+#include "common/PrintFormat.h"
 
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsRecord.h"
 
 namespace doza {
 

@@ -1,0 +1,99 @@
+#include "controls/PagePrinter.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "common/PrinterSettings.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+
+namespace {
+
+QString &outputFile() {
+    static QString file;
+    return file;
+}
+
+const QString kDocumentName = QStringLiteral("Doza2027");
+
+} // namespace
+
+QString SetPrinterOutputFile(const QString &pdfPath) {
+    QString previous = outputFile();
+    outputFile() = pdfPath;
+    return previous;
+}
+
+std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString *error) {
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return std::unique_ptr<QPrinter>();
+    };
+    if (!outputFile().isEmpty()) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(outputFile());
+        printer->setDocName(kDocumentName);
+        printer->setFullPage(true);
+        return printer;
+    }
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        return fail(QStringLiteral("プリンタがインストールされていません。\r\n"
+                                   "プリンタを設定してから、もう一度印刷してください。"));
+    QPrinterInfo info;
+    if (printerName.isEmpty()) {
+        info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return fail(QStringLiteral("通常使うプリンタが設定されていません。\r\n"
+                                       "印刷設定でプリンタを選んでから、もう一度印刷してください。"));
+    } else {
+        info = QPrinterInfo::printerInfo(printerName);
+        if (info.isNull())
+            return fail(printerName + QStringLiteral("プリンタが存在しません！\r\n"
+                                                     "印刷設定でプリンタを選び直してください。"));
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid())
+        return fail(info.printerName() + QStringLiteral("プリンタが使用できません。"));
+    printer->setDocName(kDocumentName);
+    // Pages are laid out from the corner of the paper, as on the PDF file.
+    printer->setFullPage(true);
+    return printer;
+}
+
+std::unique_ptr<QPrinter> OpenFormPrinter(const QString &formName, QString *error) {
+    if (!formName.isEmpty()) {
+        QString paper;
+        int scale = 100;
+        double x = 0, y = 0;
+        LoadPrinterSettings(formName, paper, scale, x, y);
+    }
+    std::unique_ptr<QPrinter> printer = OpenReportPrinter(printerSettings().gszOutPrinterName, error);
+    // These pages keep the printer's margins: their drawing starts at the printable area.
+    if (printer)
+        printer->setFullPage(false);
+    return printer;
+}
+
+int PrintPagesOnPrinter(const QString &formName, const PagedDrawing &draw) {
+    if (!draw)
+        return 0;
+    QString error;
+    std::unique_ptr<QPrinter> printer = OpenFormPrinter(formName, &error);
+    if (!printer) {
+        MsgBox(error, vbExclamation);
+        return 0;
+    }
+    const int pages = draw(*printer);
+    if (printer->printerState() == QPrinter::Error) {
+        MsgBox(pages > 0 ? QStringLiteral("印刷の途中でプリンタへ送れなくなりました。")
+                         : QStringLiteral("印刷を開始できませんでした。\r\nプリンタの状態を確かめてください。"),
+               vbExclamation);
+        return 0;
+    }
+    return pages;
+}
+
+} // namespace doza

@@ -1,0 +1,32 @@
+#pragma once
+// The printer the reports and the screens print on, and pages a screen draws itself sent to it.
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace doza {
+
+// The printer the reports print on: the named one, or the system's default printer when the name is
+// empty. Nothing, and the reason in *error, when no printer is installed or the named one is not.
+std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString *error);
+
+// Tests: every printed document goes into this PDF file instead of a printer (empty: the printers again).
+// Gives the previous file.
+QString SetPrinterOutputFile(const QString &pdfPath);
+
+// The printer the print settings keep for the form (the one chosen last when none is kept for it), keeping
+// the printer's margins. Nothing, and the reason in *error, as OpenReportPrinter.
+std::unique_ptr<QPrinter> OpenFormPrinter(const QString &formName, QString *error);
+
+// Draws the pages on the device; gives the number of pages drawn (0: nothing to print).
+using PagedDrawing = std::function<int(QPagedPaintDevice &)>;
+
+// Prints on the printer the print settings keep for the form (the one chosen last when none is kept for it).
+// When no printer is installed, the printer is gone or cannot start, the user is told and nothing is printed.
+// Gives the number of pages printed.
+int PrintPagesOnPrinter(const QString &formName, const PagedDrawing &draw);
+
+} // namespace doza
