@@ -32,7 +32,7 @@
 
 #include "app/Startup.h"
 #include "app/TitlePage.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/WorkFileCatalogue.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Version.h"

@@ -11,7 +11,7 @@
 #include "app/ui/NetDialogs.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/Screens.h"
-#include "app/ui/msg1.h"
+#include "shell/ui/msg1.h"
 #include "common/Context.h"
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "appraisal/FactorGridRows.h"
 #include "appraisal/FactorItemArrays.h"
 #include "grid/GridModel.h"

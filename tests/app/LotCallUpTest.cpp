@@ -1,7 +1,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "storage/LotTreeDbs.h"

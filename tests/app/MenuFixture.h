@@ -4,8 +4,8 @@
 #include <QDir>
 #include <vector>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/VersionCheck.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/WorkFileCatalogue.h"
 #include "app/ui/MDI.h"
 #include "app/ui/SI_FILE.h"
 #include "common/DbOpener.h"

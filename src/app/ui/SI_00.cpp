@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"

@@ -6,7 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "app/WorkFileCatalogue.h"
+#include "shell/WorkFileCatalogue.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/ui/FrmFind.h"

@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/MenuDispatch.h"
-#include "app/MenuState.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/MenuState.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"
 #include "common/DbOpener.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/ui/FrmCaselibLogin.h"
+#include "shell/ui/FrmCaselibLogin.h"
 #include "app/ui/KAN_Cursol.h"
 #include "app/ui/SI_00.h"
 #include "app/ui/SI_01.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/FactorItemSet.h"

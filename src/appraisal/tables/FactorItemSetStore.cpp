@@ -1,6 +1,6 @@
 #include "appraisal/tables/FactorItemSetStore.h"
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
 #include "appraisal/FactorLookups.h"
 #include "common/Context.h"

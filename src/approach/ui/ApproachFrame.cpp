@@ -17,7 +17,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
 #include "appraisal/sentences/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/Startup.h"
 #include "approach/ApproachScreen.h"
 #include "approach/PointApproach.h"

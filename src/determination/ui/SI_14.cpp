@@ -16,7 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"

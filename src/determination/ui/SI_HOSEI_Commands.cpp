@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "appraisal/FactorGridRows.h"
 #include "appraisal/FactorItemArrays.h"
 #include "appraisal/tables/ui/SI_YOUTOHJN.h"

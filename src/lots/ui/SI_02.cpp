@@ -21,8 +21,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/CaseServiceLogin.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/CaseServiceLogin.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"

@@ -16,7 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/Startup.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"

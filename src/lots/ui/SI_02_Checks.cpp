@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "appraisal/FactorLookups.h"
 #include "appraisal/sentences/SentencePickRequest.h"
 #include "common/EraMaster.h"

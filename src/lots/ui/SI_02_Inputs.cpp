@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/Startup.h"
 #include "appraisal/FactorLookups.h"
 #include "common/EraMaster.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/MenuDispatch.h"
+#include "shell/MenuDispatch.h"
 #include "approach/CostApproach.h"
 #include "approach/IncomeRecalc.h"
 #include "approach/PointRecalc.h"

@@ -1,6 +1,6 @@
 #include "reports/output/PrintJob.h"
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"

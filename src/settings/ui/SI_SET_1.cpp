@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/MenuDispatch.h"
+#include "shell/MenuDispatch.h"
 #include "app/Startup.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"

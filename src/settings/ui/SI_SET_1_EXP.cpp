@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Startup.h"
-#include "app/ui/msg1.h"
+#include "shell/ui/msg1.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "../MenuFixture.h"
-#include "app/MenuDispatch.h"
-#include "app/MenuState.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/MenuDispatch.h"
+#include "shell/MenuState.h"
+#include "shell/WorkFileCatalogue.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/DamagedFile.h"

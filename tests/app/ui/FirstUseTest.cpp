@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/WorkFileCatalogue.h"
 #include "app/ui/SI_01.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/SI_MENU1.h"

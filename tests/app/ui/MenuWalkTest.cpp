@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/WorkFileCatalogue.h"
 #include "app/ui/MDI.h"
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/Screens.h"

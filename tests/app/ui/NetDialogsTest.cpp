@@ -7,9 +7,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/CaseServiceLogin.h"
+#include "shell/CaseServiceLogin.h"
 #include "app/VersionCheck.h"
-#include "app/ui/FrmCaselibLogin.h"
+#include "shell/ui/FrmCaselibLogin.h"
 #include "app/ui/FrmConnect.h"
 #include "app/ui/FrmVerCheck.h"
 #include "app/ui/NetDialogs.h"

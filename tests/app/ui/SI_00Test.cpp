@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/WorkFileCatalogue.h"
 #include "app/ui/MDI.h"
 #include "app/ui/SI_01.h"
 #include "app/ui/SI_FILE.h"

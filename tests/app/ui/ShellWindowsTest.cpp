@@ -14,7 +14,7 @@
 #include "app/ui/MDI.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/SI_st.h"
-#include "app/ui/msg1.h"
+#include "shell/ui/msg1.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
 #include "app/ui/SI_FILE.h"

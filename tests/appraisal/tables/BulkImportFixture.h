@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSet.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <deque>
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "common/Context.h"

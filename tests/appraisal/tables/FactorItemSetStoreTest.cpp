@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QMap>
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
 #include "appraisal/FactorItemArrays.h"
 #include "appraisal/tables/FactorItemSetStore.h"

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QStringList>
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/WorkFileCatalogue.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSet.h"
 #include "common/Context.h"

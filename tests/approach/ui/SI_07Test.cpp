@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "../CostFixture.h"
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "appraisal/sentences/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"

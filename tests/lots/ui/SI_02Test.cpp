@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/Startup.h"
 #include "app/TitleMasters.h"
 #include "common/DbOpener.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
-#include "app/ui/msg1.h"
+#include "shell/ui/msg1.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"

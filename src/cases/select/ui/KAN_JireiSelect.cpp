@@ -15,7 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/Startup.h"
 #include "cases/select/SelectMap.h"
 #include "cases/select/ui/KAN_JireiSearch.h"

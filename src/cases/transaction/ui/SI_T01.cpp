@@ -33,8 +33,8 @@
 #include <span>
 #include <utility>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/Startup.h"
 #include "app/ui/SI_MENU1.h"
 #include "cases/CardHelpers.h"

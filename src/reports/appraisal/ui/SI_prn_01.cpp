@@ -23,8 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/Context.h"
 #include "common/ErrorBox.h"

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/Startup.h"
 #include "cases/select/SelectFixture.h"
 #include "cases/select/ui/KAN_JireiSearch.h"

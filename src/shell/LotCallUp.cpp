@@ -1,4 +1,4 @@
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"

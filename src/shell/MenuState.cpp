@@ -1,8 +1,8 @@
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 
 #include <QDir>
 
-#include "app/MenuDispatch.h"
+#include "shell/MenuDispatch.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"

@@ -1,4 +1,4 @@
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 
 #include "app/Startup.h"
 

@@ -1,9 +1,9 @@
-#include "app/MenuDispatch.h"
+#include "shell/MenuDispatch.h"
 #include "app/Startup.h"
 
 #include <QDir>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/VersionCheck.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"

@@ -2,7 +2,7 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-#include "app/CaseServiceLogin.h"
+#include "shell/CaseServiceLogin.h"
 #include "common/IniFiles.h"
 #include "common/ShellOps.h"
 #include "platform/net/SecretStore.h"

@@ -1,8 +1,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "MenuFixture.h"
-#include "app/MenuState.h"
+#include "app/MenuFixture.h"
+#include "shell/MenuState.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"

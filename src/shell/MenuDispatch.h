@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <span>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 
 namespace doza {
 

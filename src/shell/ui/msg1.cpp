@@ -1,4 +1,4 @@
-#include "app/ui/msg1.h"
+#include "shell/ui/msg1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "app/Startup.h"
 
 namespace doza {
