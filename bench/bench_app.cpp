@@ -30,7 +30,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "app/TitlePage.h"
 #include "shell/WorkFileCatalogue.h"
 #include "common/Context.h"

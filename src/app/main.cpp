@@ -11,12 +11,12 @@
 #include "app/ui/NetDialogs.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/Screens.h"
-#include "shell/ui/msg1.h"
 #include "common/Context.h"
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "platform/instance/InstanceMarker.h"
+#include "shell/ui/msg1.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "shell/MenuDispatch.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"
@@ -14,6 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsRecord.h"
+#include "shell/MenuDispatch.h"
 #include "storage/CatalogueDbs.h"
 
 namespace doza {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuFixture.h"
-#include "shell/MenuState.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "shell/MenuState.h"
 
 using namespace doza;
 

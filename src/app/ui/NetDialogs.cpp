@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "shell/CaseServiceLogin.h"
 #include "app/VersionCheck.h"
-#include "shell/ui/FrmCaselibLogin.h"
 #include "app/ui/FrmConnect.h"
 #include "app/ui/FrmVerCheck.h"
 #include "controls/FormHelpers.h"
+#include "shell/CaseServiceLogin.h"
+#include "shell/ui/FrmCaselibLogin.h"
 
 namespace doza {
 

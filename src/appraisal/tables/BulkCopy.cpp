@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/FactorItemSet.h"
 #include "common/Context.h"

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <algorithm>
 
-#include "app/Startup.h"
 #include "appraisal/FactorLookups.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"

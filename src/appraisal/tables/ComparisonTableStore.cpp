@@ -1,7 +1,7 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 
 #include "shell/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/FactorLookups.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"

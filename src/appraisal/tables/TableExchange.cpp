@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "shell/WorkFileCatalogue.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"

@@ -1,6 +1,6 @@
 #include "appraisal/tables/TableLists.h"
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/FactorLookups.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"

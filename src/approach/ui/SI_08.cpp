@@ -19,7 +19,7 @@
 #include <algorithm>
 
 #include "shell/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "approach/ApproachScreen.h"
 #include "approach/PointApproach.h"
 #include "approach/PointCalc.h"

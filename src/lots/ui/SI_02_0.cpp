@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"

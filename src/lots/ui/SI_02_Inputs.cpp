@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "shell/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/FactorLookups.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/CaseServiceLogin.h"
 #include "controls/FormHelpers.h"
 #include "controls/ModalResult.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "shell/CaseServiceLogin.h"
 
 namespace doza {
 

@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
-#include "app/Startup.h"
 
 namespace doza {
 

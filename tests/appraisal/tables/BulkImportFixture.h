@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "shell/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "shell/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "common/Context.h"
 #include "platform/db/Database.h"

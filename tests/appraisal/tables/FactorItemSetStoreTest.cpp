@@ -4,7 +4,7 @@
 #include <QMap>
 
 #include "shell/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/FactorItemArrays.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/Context.h"

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "shell/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "shell/WorkFileCatalogue.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSet.h"

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/tables/ComparisonTable.h"
 #include "appraisal/tables/FactorItemSet.h"
 #include "appraisal/tables/TableLists.h"

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "app/TitleMasters.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"

@@ -7,14 +7,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/Startup.h"
-#include "shell/ui/msg1.h"
+#include "app/ui/Screens.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1_EXP.h"
+#include "settings/ui/SettingsDialogHooks.h"
+#include "shell/AppContext.h"
+#include "shell/ui/msg1.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -30,11 +32,13 @@ protected:
     void SetUp() override {
         SettingsWorkFile::SetUp();
         ResetAppContext();
+        InstallSettingsDialogHooks();
         QDir().mkpath(path(QStringLiteral("USB")));
         SetSettingsDefaults(form, std::nullopt, kStandardStyle2027);
         form.SetText(0, U("許諾第5号"));
     }
     void TearDown() override {
+        settingsDialogHooks() = {};
         ResetAppContext();
         SettingsWorkFile::TearDown();
     }

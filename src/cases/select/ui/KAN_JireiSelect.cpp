@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 #include "shell/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "cases/select/SelectMap.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/TitleInfo.h"

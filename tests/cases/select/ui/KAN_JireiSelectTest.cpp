@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "shell/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "cases/select/SelectFixture.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/select/ui/KAN_JireiSelect.h"

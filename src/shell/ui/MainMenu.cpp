@@ -1,0 +1,33 @@
+#include "shell/ui/MainMenu.h"
+
+#include <QString>
+
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+
+namespace doza {
+
+namespace {
+MainMenuShower &installed() {
+    static MainMenuShower shower;
+    return shower;
+}
+} // namespace
+
+MainMenuShower SetMainMenuShower(MainMenuShower shower) {
+    MainMenuShower previous = std::move(installed());
+    installed() = std::move(shower);
+    return previous;
+}
+
+void ShowMainMenu() {
+    if (installed()) {
+        installed()();
+        return;
+    }
+    const QString name = QStringLiteral("SI_MENU1");
+    if (!ProgramEnding() && !FindLoadedForm(name))
+        NewFormInstance(name);
+}
+
+} // namespace doza
