@@ -32,7 +32,7 @@ TEST_F(MainMenuTest, TheInstalledMenuIsShownAndTheRegisteredFormIsNotMade) {
     ShowMainMenu();
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(made, 0);
-    // Putting the previous way back leaves none.
+    // Clearing hands back the way that was installed.
     EXPECT_TRUE(static_cast<bool>(SetMainMenuShower({})));
 }
 
