@@ -25,9 +25,8 @@ void ShowMainMenu() {
         installed()();
         return;
     }
-    const QString name = QStringLiteral("SI_MENU1");
-    if (!ProgramEnding() && !FindLoadedForm(name))
-        NewFormInstance(name);
+    if (!ProgramEnding())
+        NewFormInstance(QStringLiteral("SI_MENU1"));
 }
 
 } // namespace doza

@@ -1,6 +1,6 @@
 #pragma once
 // The way back from a screen to the main menu of the open work file. The menu screen installs how it is
-// shown; until then the form registered as "SI_MENU1" is only made, as any registered screen is.
+// shown; until then each call only makes a new form of the one registered as "SI_MENU1".
 #include <functional>
 
 namespace doza {

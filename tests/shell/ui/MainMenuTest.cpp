@@ -36,7 +36,7 @@ TEST_F(MainMenuTest, TheInstalledMenuIsShownAndTheRegisteredFormIsNotMade) {
     EXPECT_TRUE(static_cast<bool>(SetMainMenuShower({})));
 }
 
-TEST_F(MainMenuTest, WithoutAMenuTheRegisteredFormIsMadeOnce) {
+TEST_F(MainMenuTest, WithoutAMenuEachCallMakesTheRegisteredForm) {
     int made = 0;
     RegisterFormFactory(QStringLiteral("SI_MENU1"), [&] {
         ++made;
@@ -44,7 +44,7 @@ TEST_F(MainMenuTest, WithoutAMenuTheRegisteredFormIsMadeOnce) {
     });
     ShowMainMenu();
     ShowMainMenu();
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(made, 2);
     EXPECT_NE(FindLoadedForm(QStringLiteral("SI_MENU1")), nullptr);
 }
 
