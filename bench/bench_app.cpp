@@ -30,9 +30,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "app/TitlePage.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/WorkFileCatalogue.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Version.h"

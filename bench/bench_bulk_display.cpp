@@ -18,8 +18,7 @@
 #include <map>
 #include <set>
 
-#include "app/CoreServices.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "controls/FormHelpers.h"
 #include "lots/LotOrder.h"

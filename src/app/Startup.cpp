@@ -16,6 +16,7 @@
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/registry/SettingsStore.h"
+#include "shell/AppContext.h"
 #include "storage/FolderSettings.h"
 #include "storage/MasterRefresh.h"
 #include "storage/StartupCheck.h"
@@ -48,23 +49,6 @@ void showStartupError(long number, const QString &description) {
 }
 
 } // namespace
-
-AppContext &appContext() {
-    static AppContext context;
-    return context;
-}
-
-void ResetAppContext() {
-    appContext() = AppContext{};
-}
-
-QString StandardEditionName() {
-    return QStringLiteral("Qv固定資産2027");
-}
-
-QString TokyoBureauEditionName() {
-    return QStringLiteral("Qv東京主税局2027");
-}
 
 QString ReadEditionSetting() {
     const QString value =
@@ -119,7 +103,7 @@ void WaitForSplash() {
 
 void ConnectVersionCheck() {
     VersionCheckHooks &hooks = versionCheckHooks();
-    hooks.edition = [] { return appContext().gszEdition.isEmpty() ? StandardEditionName() : appContext().gszEdition; };
+    hooks.edition = CurrentEdition;
     hooks.mapSwitch = [] { return appContext().gszMapSwitch; };
     hooks.setMapSwitch = [](const QString &value) { appContext().gszMapSwitch = value; };
 }

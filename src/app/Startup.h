@@ -10,26 +10,9 @@ namespace doza {
 
 class StatusSink;
 
-// Values the start-up sets for the whole process.
-struct AppContext {
-    int giSystemMode = 0;
-    QString gszKihonPath; // the data folder's template folder, ending in a separator
-    QString gszExcelPath; // the program folder's "Excel" folder, ending in a separator
-    QString gszMapSwitch; // "On" while the web-map functions are on
-    QString gszEdition;   // the installation's edition
-    // The four-button overwrite question: the text to show and the index of the button pressed
-    // (0 yes, 1 no, 2 overwrite all, 3 stop).
-    QString gszMsg1Text;
-    int giMsg1Answer = 0;
-};
-AppContext &appContext();
-void ResetAppContext();
-
 // The edition setting: section "Edition", key "Name" of "Vovov.ini" in the program folder.
 inline constexpr const char *kEditionSection = "Edition";
 inline constexpr const char *kEditionKey = "Name";
-QString StandardEditionName();    // "Qv固定資産2027"
-QString TokyoBureauEditionName(); // "Qv東京主税局2027"
 // The configured edition; the standard edition when none is set.
 QString ReadEditionSetting();
 

@@ -14,6 +14,7 @@
 #include "platform/net/WebServers.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
+#include "shell/AppContext.h"
 
 namespace doza {
 
@@ -31,7 +32,7 @@ QString programFile(const QString &name) {
 }
 
 QString edition() {
-    return g_hooks.edition ? g_hooks.edition() : StandardEdition();
+    return g_hooks.edition ? g_hooks.edition() : StandardEditionName();
 }
 
 QString mapSwitch() {
@@ -81,10 +82,6 @@ int afterUpdateDialog(int result) {
 }
 
 } // namespace
-
-QString StandardEdition() {
-    return QStringLiteral("Qv固定資産2027");
-}
 
 VersionCheckContext &versionCheck() {
     return g_context;

@@ -7,9 +7,6 @@
 
 namespace doza {
 
-// The standard edition, used when the start-up has not said otherwise.
-QString StandardEdition();
-
 struct VersionCheckContext {
     bool gbServerReachable = false;    // the version server answered
     bool gbVersionCheckFailed = false; // the last check could not fetch the version file
@@ -20,7 +17,7 @@ VersionCheckContext &versionCheck();
 
 // What the check needs of the start-up and the screens. An empty member has the default noted.
 struct VersionCheckHooks {
-    // The installation's edition; default StandardEdition().
+    // The installation's edition; default StandardEditionName().
     std::function<QString()> edition;
     // The web-map switch ("On" or empty); default a value of its own, "On" at first.
     std::function<QString()> mapSwitch;

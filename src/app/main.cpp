@@ -12,7 +12,6 @@
 #include "app/ui/NetDialogs.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/Screens.h"
-#include "app/ui/msg1.h"
 #include "common/Context.h"
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
@@ -22,6 +21,7 @@
 #include "platform/instance/InstanceMarker.h"
 #include "settings/AppraiserCleanup.h"
 #include "settings/ui/frmListBox.h"
+#include "shell/ui/msg1.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "determination/AreaDifferenceTotals.h"
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/PointCalc.h"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "factors/FactorGridRows.h"
 #include "factors/FactorItemArrays.h"
 #include "grid/GridModel.h"

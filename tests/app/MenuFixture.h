@@ -4,8 +4,6 @@
 #include <QDir>
 #include <vector>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -14,6 +12,9 @@
 #include "controls/FormHelpers.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "storage/CatalogueDbs.h"
 #include "support/TestEnv.h"
 
@@ -34,6 +35,7 @@ protected:
     void TearDown() override {
         SetScreenOpener({});
         SetScreenCheck({});
+        SetMainMenuShower({});
         ResetMenuContext();
         ResetScreenKeys();
         ResetSettingsContexts();

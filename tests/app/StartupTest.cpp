@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/VersionCheck.h"
-#include "app/WorkFileCatalogue.h"
 #include "app/ui/MDI.h"
 #include "app/ui/SI_FILE.h"
 #include "common/DbOpener.h"
@@ -16,6 +15,8 @@
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/registry/SettingsStore.h"
+#include "shell/AppContext.h"
+#include "shell/WorkFileCatalogue.h"
 #include "storage/FolderSettings.h"
 #include "support/MarkerHolder.h"
 #include "support/TestEnv.h"

@@ -8,6 +8,7 @@
 #include "platform/net/LoopbackHttpServer.h"
 #include "platform/text/Cp932.h"
 #include "settings/DefaultInfo.h"
+#include "shell/AppContext.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -47,7 +48,7 @@ protected:
     }
     void pointAt(const QString &base) { WriteIni("WebServers", "MakerServer", QString(), base); }
     // Publishes the edition's section with the given lines.
-    void publish(const QString &lines, const QString &edition = StandardEdition()) {
+    void publish(const QString &lines, const QString &edition = StandardEditionName()) {
         server.route(kVersionPath, {200, ToCp932(QStringLiteral("[%1]\r\n").arg(edition) + lines)});
     }
     QString connect() const { return ReadIni("接続確認", "接続", ConnectIniFile()); }
@@ -101,12 +102,12 @@ TEST_F(VersionCheck, ThePrefectureVersionIsOfferedWithItsOwnMessageAndAddress) {
     publish("1=" + kOlder + "\r\nP40= " + kNewer +
             " \r\nMsg=general\r\nMsg3=for the prefecture\\nsecond line\r\n"
             "DownloadUrl=https://example.com/g\r\nDownloadUrl3=https://example.com/p\r\n");
-    EXPECT_EQ(CheckNewVersion(StandardEdition(), ProgramFilePath(), kVerCheckStartup), 0);
+    EXPECT_EQ(CheckNewVersion(StandardEditionName(), ProgramFilePath(), kVerCheckStartup), 0);
     EXPECT_FALSE(IsPrefVersionNewer());
     EXPECT_EQ(UpdateDialogMessage(kVerCheckStartup), "general");
 
     defaultInfo().gaSetteiPrefCode[0] = 40;
-    EXPECT_EQ(CheckNewVersion(StandardEdition(), ProgramFilePath(), kVerCheckStartup), -1);
+    EXPECT_EQ(CheckNewVersion(StandardEditionName(), ProgramFilePath(), kVerCheckStartup), -1);
     EXPECT_TRUE(IsPrefVersionNewer());
     EXPECT_EQ(UpdateDialogMessage(kVerCheckStartup), "for the prefecture\nsecond line");
     EXPECT_EQ(UpdateDownloadAddress(kVerCheckStartup), "https://example.com/p");
@@ -117,7 +118,7 @@ TEST_F(VersionCheck, ThePrefectureVersionIsOfferedWithItsOwnMessageAndAddress) {
 
     // Without key "1" nothing is offered, whatever the prefecture's version.
     publish("P40=" + kNewer + "\r\n");
-    EXPECT_EQ(CheckNewVersion(StandardEdition(), ProgramFilePath(), kVerCheckStartup), 0);
+    EXPECT_EQ(CheckNewVersion(StandardEditionName(), ProgramFilePath(), kVerCheckStartup), 0);
 }
 
 TEST_F(VersionCheck, TheStartupSwitchHidesTheOfferOnlyAtStartup) {
@@ -224,7 +225,7 @@ TEST_F(VersionCheck, NoServerSwitchesTheMapsOffUnlessTheUserKeepsThem) {
 
 TEST_F(VersionCheck, TheListNoticeIsThePrefecturesLineElseTheGeneralOne) {
     writeFile("QvVovov2027Ver.Ini",
-              ToCp932("[" + StandardEdition() + "]\r\nM0=全国のお知らせ\r\nM40=福岡のお知らせ\r\nM13=\r\n"));
+              ToCp932("[" + StandardEditionName() + "]\r\nM0=全国のお知らせ\r\nM40=福岡のお知らせ\r\nM13=\r\n"));
     const std::pair<double, const char *> cases[] = {
         {40, "福岡のお知らせ"}, {13, "全国のお知らせ"}, {1, "全国のお知らせ"}, {0, "全国のお知らせ"}};
     for (const auto &[pref, expected] : cases) {
@@ -243,7 +244,7 @@ TEST_F(VersionCheck, ADownloadReplacesTheWholeLocalCopy) {
 
     publish("M0=" + QStringLiteral("お知らせ") + "\r\n");
     EXPECT_EQ(DownloadVersionIni(), -1);
-    EXPECT_EQ(readFile("QvVovov2027Ver.Ini"), ToCp932("[" + StandardEdition() + "]\r\nM0=お知らせ\r\n"));
-    EXPECT_EQ(ReadVersionIni(StandardEdition(), "M0"), "お知らせ");
-    EXPECT_EQ(ReadVersionIni(StandardEdition(), "none"), "");
+    EXPECT_EQ(readFile("QvVovov2027Ver.Ini"), ToCp932("[" + StandardEditionName() + "]\r\nM0=お知らせ\r\n"));
+    EXPECT_EQ(ReadVersionIni(StandardEditionName(), "M0"), "お知らせ");
+    EXPECT_EQ(ReadVersionIni(StandardEditionName(), "none"), "");
 }

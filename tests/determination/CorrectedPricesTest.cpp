@@ -1,7 +1,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "controls/FormHelpers.h"
 #include "determination/AreaDifferenceTotals.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "determination/TableDisplay.h"
 #include "grid/GridModel.h"

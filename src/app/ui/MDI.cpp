@@ -19,6 +19,7 @@
 #include "controls/WindowPos.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "shell/AppContext.h"
 
 namespace doza {
 

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "app/CaseServiceLogin.h"
 #include "app/VersionCheck.h"
-#include "app/ui/FrmCaselibLogin.h"
 #include "app/ui/FrmConnect.h"
 #include "app/ui/FrmVerCheck.h"
 #include "controls/FormHelpers.h"
+#include "shell/CaseServiceLogin.h"
+#include "shell/ui/FrmCaselibLogin.h"
 
 namespace doza {
 

@@ -6,12 +6,13 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
-#include "app/LotCallUp.h"
+#include "app/LotCallUpList.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/ChoiceMasters.h"
+#include "shell/LotCallUp.h"
 
 namespace doza {
 

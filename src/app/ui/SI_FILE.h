@@ -6,10 +6,10 @@
 #include <QVector>
 #include <QWidget>
 
-#include "app/WorkFileCatalogue.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/ui/FrmFind.h"
+#include "shell/WorkFileCatalogue.h"
 #include "storage/UpgradeEngine.h"
 
 class QLabel;

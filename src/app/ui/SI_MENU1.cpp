@@ -18,9 +18,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/MenuDispatch.h"
-#include "app/MenuState.h"
-#include "app/ScreenSwitcher.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"
 #include "common/DbOpener.h"
@@ -34,6 +31,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SettingsLoader.h"
+#include "shell/AppContext.h"
+#include "shell/MenuDispatch.h"
+#include "shell/MenuState.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "storage/WorkFolderCleanup.h"
 
 namespace doza {
@@ -580,6 +582,7 @@ void RegisterSI_MENU1() {
     RegisterFormFactory(kFormName, [] { return new SI_MENU1(); });
     SetScreenOpener(openRegisteredScreen);
     SetScreenCheck([](const QString &name) { return HasFormFactory(name); });
+    SetMainMenuShower([] { SI_MENU1::Disp(); });
 }
 
 } // namespace doza

@@ -83,7 +83,8 @@ private:
     bool m_activating = false;
 };
 
-// Puts "SI_MENU1" into the form registry and lets the logic open screens through the registry.
+// Puts "SI_MENU1" into the form registry, lets the logic open screens through the registry and makes this menu
+// the one the screens go back to.
 void RegisterSI_MENU1();
 
 } // namespace doza

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "app/ui/FrmCaselibLogin.h"
 #include "app/ui/KAN_Cursol.h"
 #include "app/ui/SI_00.h"
 #include "app/ui/SI_01.h"
@@ -50,7 +49,6 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
-#include "reports/pages/ReportPages.h"
 #include "reports/appraisal/ui/FrmNo.h"
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
@@ -62,11 +60,16 @@
 #include "reports/output/ui/FrmOutputExcel.h"
 #include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "reports/output/ui/PageSinks.h"
+#include "reports/pages/ReportPages.h"
 #include "settings/ui/KAN_MST1.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_code1.h"
 #include "settings/ui/SI_mst1.h"
+#include "settings/ui/SettingsDialogHooks.h"
+#include "shell/AppContext.h"
+#include "shell/ui/FrmCaselibLogin.h"
+#include "shell/ui/msg1.h"
 #include "storage/ui/KAN_SETFOLDER.h"
 
 namespace doza {
@@ -78,6 +81,18 @@ template <typename Form> void add(const char *name) {
 }
 
 } // namespace
+
+void InstallSettingsDialogHooks() {
+    SettingsDialogHooks &hooks = settingsDialogHooks();
+    hooks.mapFunctionsOn = [] { return !appContext().gszMapSwitch.isEmpty(); };
+    hooks.tokyoBureauEdition = IsTokyoBureauEdition;
+    hooks.startOverwriteRun = [] { appContext().giMsg1Answer = 0; };
+    hooks.askOverwrite = [](QWidget *parent, const QString &text) {
+        appContext().gszMsg1Text = text;
+        msg1 question(parent);
+        return question.Disp();
+    };
+}
 
 void RegisterScreens() {
     InstallReportPages();
@@ -99,6 +114,7 @@ void RegisterScreens() {
     RegisterSI_prn_01();
     RegisterSI_HOSEI_OYAKO();
     RegisterSI_SET_1();
+    InstallSettingsDialogHooks();
     RegisterSI_code1();
     RegisterSI_BUN2();
     RegisterSI_Bun_Prev();

@@ -5,4 +5,8 @@ namespace doza {
 
 void RegisterScreens();
 
+// Gives the settings dialogs the web-map switch, the edition and the overwrite question (part of
+// RegisterScreens).
+void InstallSettingsDialogHooks();
+
 } // namespace doza

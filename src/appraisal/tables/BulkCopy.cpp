@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
 #include "factors/ComparisonTable.h"
 #include "factors/FactorItemSet.h"
 #include "common/Context.h"

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <algorithm>
 
-#include "app/Startup.h"
 #include "factors/FactorLookups.h"
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"

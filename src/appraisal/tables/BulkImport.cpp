@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "appraisal/tables/AccessStaging.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSetStore.h"

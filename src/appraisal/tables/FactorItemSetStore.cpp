@@ -1,7 +1,7 @@
 #include "appraisal/tables/FactorItemSetStore.h"
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
 #include "factors/FactorLookups.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"

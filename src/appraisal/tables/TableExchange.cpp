@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "app/Startup.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/AppContext.h"
+#include "shell/WorkFileCatalogue.h"
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "factors/FactorItemSet.h"

@@ -1,6 +1,6 @@
 #include "appraisal/tables/TableLists.h"
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "factors/FactorLookups.h"
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"

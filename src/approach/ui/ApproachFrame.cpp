@@ -17,8 +17,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
-#include "app/ui/SI_MENU1.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "lots/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"
 #include "approach/ApproachStaging.h"
@@ -679,7 +679,7 @@ void ApproachFrame::closeEvent(QCloseEvent *e) {
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->close();
     if (toMenu)
-        ignoringErrors([] { SI_MENU1::Disp(); });
+        ignoringErrors([] { ShowMainMenu(); });
 }
 
 void ApproachFrame::SSCommand1Click(int index) {

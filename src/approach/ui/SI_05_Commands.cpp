@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CaseColumns.h"
 #include "approach/CaseSlotSwap.h"

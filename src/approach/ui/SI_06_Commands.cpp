@@ -12,8 +12,8 @@
 #include <memory>
 #include <tuple>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CaseColumns.h"
 #include "approach/CorrectionGrid.h"

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CostApproach.h"
 #include "common/Context.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QSplitter>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CaseColumns.h"
 #include "approach/CorrectionGrid.h"

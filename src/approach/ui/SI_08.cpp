@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/AppContext.h"
 #include "approach/ApproachScreen.h"
 #include "approach/PointApproach.h"
 #include "approach/PointCalc.h"

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/PointApproach.h"

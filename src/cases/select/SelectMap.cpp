@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 

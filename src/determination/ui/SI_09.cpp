@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/Context.h"
 #include "common/ErrorBox.h"

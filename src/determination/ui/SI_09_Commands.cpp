@@ -12,9 +12,9 @@
 #include <map>
 #include <optional>
 
-#include "app/LotCallUp.h"
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/LotCallUp.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/Context.h"
 #include "common/ErrorBox.h"

@@ -14,8 +14,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
-#include "app/ui/SI_MENU1.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
@@ -474,7 +474,7 @@ void SI_11::closeEvent(QCloseEvent *event) {
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->close();
     if (toMenu)
-        ignoringErrors([] { SI_MENU1::Disp(); });
+        ignoringErrors([] { ShowMainMenu(); });
 }
 
 void SI_11::SetCalledLot(const QString &lotNo, double lotNo1, double lotNo2) {

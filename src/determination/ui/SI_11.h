@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "determination/FactorList.h"
 #include "determination/IndividualityOpener.h"
 

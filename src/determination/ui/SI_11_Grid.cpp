@@ -1,8 +1,8 @@
 // The factor grid's events and the commands of the factor-difference list.
 #include <QObject>
 
-#include "app/LotCallUp.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/LotCallUp.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/IgnoringErrors.h"
 #include "common/PickList.h"

@@ -18,7 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "approach/ApproachScreen.h"
 #include "common/RecordHelpers.h"
 #include "controls/FocusOrder.h"

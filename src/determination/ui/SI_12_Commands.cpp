@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/PickList.h"
 #include "controls/ToolBars.h"

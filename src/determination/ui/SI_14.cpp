@@ -16,8 +16,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
-#include "app/ui/SI_MENU1.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "common/Context.h"
@@ -587,7 +587,7 @@ void SI_14::closeEvent(QCloseEvent *event) {
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->close();
     if (toMenu)
-        SI_MENU1::Disp();
+        ShowMainMenu();
 }
 
 void RegisterSI_14() {

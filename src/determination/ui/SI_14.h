@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "determination/IndividualityOpener.h"
 #include "determination/ParentChildScreen.h"
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "factors/FactorGridRows.h"
 #include "factors/FactorItemArrays.h"
 #include "appraisal/tables/ui/SI_YOUTOHJN.h"

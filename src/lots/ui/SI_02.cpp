@@ -21,9 +21,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/CaseServiceLogin.h"
-#include "app/ScreenSwitcher.h"
-#include "app/ui/SI_MENU1.h"
+#include "shell/CaseServiceLogin.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -834,7 +834,7 @@ void SI_02::closeEvent(QCloseEvent *event) {
     if (QWidget *frame = FormFrame(this); frame != this)
         frame->close();
     if (!caller) {
-        SI_MENU1::Disp();
+        ShowMainMenu();
         return;
     }
     const QString name = caller->objectName().toUpper();

@@ -16,8 +16,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/AppContext.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"

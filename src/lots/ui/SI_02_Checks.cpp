@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "factors/FactorLookups.h"
 #include "lots/SentencePickRequest.h"
 #include "common/EraMaster.h"

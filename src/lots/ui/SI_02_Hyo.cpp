@@ -16,7 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"

@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/ScreenSwitcher.h"
-#include "app/Startup.h"
 #include "factors/ComparisonTable.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/AppContext.h"
 #include "factors/FactorLookups.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/MenuDispatch.h"
 #include "chain/CostRecalc.h"
+#include "shell/MenuDispatch.h"
+#include "approach/CostApproach.h"
 #include "chain/IncomeRecalc.h"
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "lots/LotKey.h"
 
 namespace doza {

@@ -1,7 +1,7 @@
 #include "reports/output/PrintJob.h"
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"

@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/MenuDispatch.h"
-#include "app/Startup.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
@@ -41,6 +39,7 @@
 #include "settings/SettingsPresets.h"
 #include "settings/ui/SI_SET_1_EXP.h"
 #include "settings/ui/SI_SET_1_IMP.h"
+#include "settings/ui/SettingsDialogHooks.h"
 #include "storage/FolderSettings.h"
 #include "storage/SettingsDb.h"
 
@@ -522,13 +521,14 @@ void SI_SET_1::Prepare(int eHyokaSettei) {
         m_form.SetCheck(81, 0);
 
     QAction *map = m_tools.value(QStringLiteral("ID_Map設定"));
-    map->setVisible(!appContext().gszMapSwitch.isEmpty());
+    const SettingsDialogHooks &hooks = settingsDialogHooks();
+    map->setVisible(hooks.mapFunctionsOn && hooks.mapFunctionsOn());
     // The map settings are a screen of their own; without it the command stays off.
     map->setEnabled(HasFormFactory(QStringLiteral("frmMapSetting")));
 
     m_optionLocked.fill(false);
     m_tools.value(kToolStandard)->setEnabled(true);
-    if (IsTokyoBureauEdition()) {
+    if (hooks.tokyoBureauEdition && hooks.tokyoBureauEdition()) {
         m_tools.value(kToolStandard)->setEnabled(false);
         m_form.SetOption(27, true);
         for (int o : kNonTokyoSummaryStyles)
@@ -866,7 +866,12 @@ void SI_SET_1::onOK() {
 
 void RegisterSI_SET_1() {
     RegisterFormFactory(kFormName, [] { return new SI_SET_1; });
-    RegisterFormFactory(QStringLiteral("SI_SET_1_EXP"), [] { return new SI_SET_1_EXP; });
+    // Opened on its own while the settings dialog is loaded, the export writes that dialog's controls.
+    RegisterFormFactory(QStringLiteral("SI_SET_1_EXP"), []() -> QWidget * {
+        if (auto *settings = qobject_cast<SI_SET_1 *>(FindLoadedForm(kFormName)))
+            return new SI_SET_1_EXP(settings->Form());
+        return new SI_SET_1_EXP;
+    });
 }
 
 } // namespace doza

@@ -9,8 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/Startup.h"
-#include "app/ui/msg1.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
@@ -25,8 +23,8 @@
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"
 #include "settings/SettingsText.h"
-#include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_SET_1_IMP.h"
+#include "settings/ui/SettingsDialogHooks.h"
 #include "storage/FolderSettings.h"
 #include "storage/SettingsDb.h"
 
@@ -55,13 +53,7 @@ SI_SET_1_EXP::SI_SET_1_EXP(const SettingsForm &form, QWidget *parent) : QDialog(
     build();
 }
 
-SI_SET_1_EXP::SI_SET_1_EXP(QWidget *parent) : QDialog(parent), m_form(nullptr) {
-    if (auto *settings = qobject_cast<SI_SET_1 *>(FindLoadedForm(QStringLiteral("SI_SET_1")))) {
-        m_form = &settings->Form();
-    } else {
-        m_own = StoredForm();
-        m_form = m_own.get();
-    }
+SI_SET_1_EXP::SI_SET_1_EXP(QWidget *parent) : QDialog(parent), m_own(StoredForm()), m_form(m_own.get()) {
     build();
 }
 
@@ -137,15 +129,16 @@ void SI_SET_1_EXP::Copy() {
         return;
     Meter->setValue(0);
     PanProgress->show();
-    appContext().giMsg1Answer = 0;
+    const SettingsDialogHooks &hooks = settingsDialogHooks();
+    if (hooks.startOverwriteRun)
+        hooks.startOverwriteRun();
 
     bool write = true;
     const QString target = AddBackslash(folder) + kSettingsTextFileName;
     if (FileExists(ResolvePath(target))) {
-        appContext().gszMsg1Text =
+        const QString question =
             QStringLiteral("[") + target + QStringLiteral("]は既に存在します。上書きしてもよろしいですか？");
-        msg1 question(this);
-        switch (question.Disp()) {
+        switch (hooks.askOverwrite ? hooks.askOverwrite(this, question) : 3) {
         case 0:
         case 2:
             break;

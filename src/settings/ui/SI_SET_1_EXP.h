@@ -21,7 +21,7 @@ class SI_SET_1_EXP : public QDialog {
 public:
     // form: the controls of the settings dialog that are written.
     explicit SI_SET_1_EXP(const SettingsForm &form, QWidget *parent = nullptr);
-    // Without a form: the loaded settings dialog's controls, else the work file's stored settings.
+    // Without a form: the work file's stored settings.
     explicit SI_SET_1_EXP(QWidget *parent = nullptr);
     ~SI_SET_1_EXP() override;
 

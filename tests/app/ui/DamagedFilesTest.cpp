@@ -11,9 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "../MenuFixture.h"
-#include "app/MenuDispatch.h"
-#include "app/MenuState.h"
-#include "app/WorkFileCatalogue.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/DamagedFile.h"
@@ -25,6 +22,9 @@
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsLoader.h"
+#include "shell/MenuDispatch.h"
+#include "shell/MenuState.h"
+#include "shell/WorkFileCatalogue.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FolderSettings.h"
 #include "storage/LotTreeDbs.h"

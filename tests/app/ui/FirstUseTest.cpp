@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
-#include "app/WorkFileCatalogue.h"
 #include "app/ui/SI_01.h"
 #include "app/ui/SI_FILE.h"
 #include "app/ui/SI_MENU1.h"
@@ -22,6 +20,9 @@
 #include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ui/KAN_SET.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/WorkFileCatalogue.h"
+#include "shell/ui/MainMenu.h"
 #include "storage/FolderSettings.h"
 #include "storage/StartupCheck.h"
 #include "support/BuiltKihon.h"
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         SetScreenOpener({});
+        SetMainMenuShower({});
         UnloadAllForms();
         QCoreApplication::processEvents();
         for (const char *form : {"SI_01", "SI_MENU1", "KAN_SET"})

@@ -12,9 +12,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
-#include "app/WorkFileCatalogue.h"
 #include "app/ui/MDI.h"
 #include "app/ui/SI_MENU1.h"
 #include "app/ui/Screens.h"
@@ -27,6 +24,9 @@
 #include "grid/GridModel.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/FolderSettings.h"
 #include "storage/RegisterDb.h"

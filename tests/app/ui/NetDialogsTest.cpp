@@ -7,9 +7,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/CaseServiceLogin.h"
 #include "app/VersionCheck.h"
-#include "app/ui/FrmCaselibLogin.h"
 #include "app/ui/FrmConnect.h"
 #include "app/ui/FrmVerCheck.h"
 #include "app/ui/NetDialogs.h"
@@ -20,6 +18,9 @@
 #include "platform/net/LoopbackHttpServer.h"
 #include "platform/net/SecretStore.h"
 #include "platform/text/Cp932.h"
+#include "shell/AppContext.h"
+#include "shell/CaseServiceLogin.h"
+#include "shell/ui/FrmCaselibLogin.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -57,7 +58,7 @@ protected:
         });
     }
     void publishLocal(const QString &lines) {
-        writeFile("QvVovov2027Ver.Ini", ToCp932("[" + StandardEdition() + "]\r\n" + lines));
+        writeFile("QvVovov2027Ver.Ini", ToCp932("[" + StandardEditionName() + "]\r\n" + lines));
     }
     QStringList opened;
 };

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/LotCallUp.h"
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
+#include "shell/LotCallUp.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "support/TestEnv.h"

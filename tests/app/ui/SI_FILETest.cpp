@@ -4,6 +4,7 @@
 #include "app/ui/ConnectCheckPanel.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
+#include "shell/AppContext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,7 +101,7 @@ protected:
 
 TEST_F(SI_FILETest, ShowsTheCatalogueAndStartsOnTheBookmark) {
     writeFile(QStringLiteral("QvVovov2027Ver.Ini"),
-              ToCp932(QStringLiteral("[%1]\r\nM0=保守のお知らせ\r\n").arg(StandardEdition())));
+              ToCp932(QStringLiteral("[%1]\r\nM0=保守のお知らせ\r\n").arg(StandardEditionName())));
     auto *list = new SI_FILE;
     list->setAttribute(Qt::WA_DeleteOnClose);
     showDecliningSettings(list);

@@ -12,9 +12,6 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
-#include "app/WorkFileCatalogue.h"
 #include "app/ui/MDI.h"
 #include "app/ui/SI_01.h"
 #include "app/ui/SI_FILE.h"
@@ -30,6 +27,9 @@
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/FolderSettings.h"
 #include "storage/LotTreeDbs.h"

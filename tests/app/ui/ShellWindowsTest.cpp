@@ -9,16 +9,16 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "app/Startup.h"
 #include "app/VersionCheck.h"
 #include "app/ui/MDI.h"
+#include "app/ui/SI_FILE.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/SI_st.h"
-#include "app/ui/msg1.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
-#include "app/ui/SI_FILE.h"
 #include "platform/msgbox/MsgBox.h"
+#include "shell/AppContext.h"
+#include "shell/ui/msg1.h"
 #include "support/TestEnv.h"
 
 namespace doza {

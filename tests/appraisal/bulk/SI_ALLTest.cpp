@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "controls/FormHelpers.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
+#include "shell/MenuDispatch.h"
 #include "appraisal/checks/CheckScreenFixture.h"
 #include "appraisal/checks/PriceCheck.h"
 #include "appraisal/checks/ui/SI_UT_001.h"

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "appraisal/pricelist/ui/SI_13.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"

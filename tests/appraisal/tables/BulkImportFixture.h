@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"

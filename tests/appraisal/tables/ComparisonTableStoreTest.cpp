@@ -3,8 +3,8 @@
 #include <QDir>
 #include <deque>
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "common/Context.h"
 #include "platform/db/Database.h"

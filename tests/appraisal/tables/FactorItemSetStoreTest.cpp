@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QMap>
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
 #include "factors/FactorItemArrays.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/Context.h"

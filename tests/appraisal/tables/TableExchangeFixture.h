@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QStringList>
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
-#include "app/WorkFileCatalogue.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
+#include "shell/WorkFileCatalogue.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "factors/FactorItemSet.h"
 #include "common/Context.h"

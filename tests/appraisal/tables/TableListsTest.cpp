@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "factors/ComparisonTable.h"
 #include "factors/FactorItemSet.h"
 #include "appraisal/tables/TableLists.h"

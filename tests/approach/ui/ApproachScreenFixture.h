@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"

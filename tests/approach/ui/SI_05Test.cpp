@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/SalesScreenTables.h"

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "../CostFixture.h"
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "lots/SentencePickRequest.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"

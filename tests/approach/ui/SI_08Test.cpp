@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachScreenFixture.h"

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/select/ConditionSheets.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/JitenPeriod.h"

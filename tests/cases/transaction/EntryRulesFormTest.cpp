@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "cases/CaseCardSession.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_DOZA.h"

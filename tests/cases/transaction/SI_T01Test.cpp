@@ -10,8 +10,8 @@
 #include <QSplitter>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/ui/Screens.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/IniFiles.h"

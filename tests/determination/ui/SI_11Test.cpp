@@ -8,8 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/LotCallUp.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/LotCallUp.h"
+#include "shell/ScreenSwitcher.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/PickList.h"
 #include "determination/FactorListFixture.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../IndividualityFixture.h"
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_12.h"

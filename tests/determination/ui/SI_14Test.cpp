@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "determination/ui/SI_14.h"
 #include "grid/ui/SpreadWidget.h"

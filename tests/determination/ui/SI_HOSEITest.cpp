@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../../approach/CostFixture.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "factors/FactorItemArrays.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ApproachScreen.h"

@@ -14,8 +14,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/AppContext.h"
 #include "app/TitleMasters.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"

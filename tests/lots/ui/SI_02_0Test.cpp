@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterFixture.h"

@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "app/MenuDispatch.h"
+#include "shell/MenuDispatch.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"

@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/OverwriteQuestion.h"
+#include "shell/AppContext.h"
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
 #include "common/ShellOps.h"

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/PdfSink.h"
 #include "settings/SettingsLoader.h"

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/Startup.h"
+#include "app/ui/Screens.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -27,6 +27,8 @@
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/SI_SET_1_EXP.h"
 #include "settings/ui/SI_SET_1_IMP.h"
+#include "settings/ui/SettingsDialogHooks.h"
+#include "shell/AppContext.h"
 #include "storage/ComparisonTableDbs.h"
 
 using namespace doza;
@@ -52,6 +54,7 @@ protected:
     void SetUp() override {
         SettingsWorkFile::SetUp();
         ResetAppContext();
+        InstallSettingsDialogHooks();
         defaultInfo().gaSetteiPrefCode[0] = 13;
         m_previousPrinter = SetScreenCopyPrinter([this](QWidget *, bool landscape) { prints.push_back(landscape); });
     }
@@ -61,6 +64,7 @@ protected:
         RegisterFormFactory(QStringLiteral("SI_SET_1_EXP"), nullptr);
         SetScreenCopyPrinter(m_previousPrinter);
         UnloadAllForms();
+        settingsDialogHooks() = {};
         ResetAppContext();
         defaultInfo().gaSetteiPrefCode[0] = 0;
         SettingsWorkFile::TearDown();

@@ -7,8 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/Startup.h"
-#include "app/ui/msg1.h"
+#include "app/ui/Screens.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
@@ -16,6 +15,9 @@
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1_EXP.h"
+#include "settings/ui/SettingsDialogHooks.h"
+#include "shell/AppContext.h"
+#include "shell/ui/msg1.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -31,11 +33,13 @@ protected:
     void SetUp() override {
         SettingsWorkFile::SetUp();
         ResetAppContext();
+        InstallSettingsDialogHooks();
         QDir().mkpath(path(QStringLiteral("USB")));
         SetSettingsDefaults(form, std::nullopt, kStandardStyle2027);
         form.SetText(0, U("許諾第5号"));
     }
     void TearDown() override {
+        settingsDialogHooks() = {};
         ResetAppContext();
         SettingsWorkFile::TearDown();
     }
@@ -131,6 +135,45 @@ TEST_F(ExportDialog, OverwriteQuestionDecides) {
         dlg.CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     }
+    EXPECT_EQ(targetBytes(), SettingsTextBytes(form));
+}
+
+TEST_F(ExportDialog, TheOverwriteQuestionIsTheProgramsOne) {
+    SI_SET_1_EXP dlg(form);
+    dlg.ImText1[0]->setText(path(QStringLiteral("USB")));
+    {
+        QFile f(target());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    {
+        // Without the program's question the copy stops, as when the box is closed.
+        settingsDialogHooks() = {};
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("処理を中止しました。"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(targetBytes(), QByteArray("old"));
+
+    int runs = 0;
+    QWidget *askedOver = nullptr;
+    QString asked;
+    settingsDialogHooks().startOverwriteRun = [&] { ++runs; };
+    settingsDialogHooks().askOverwrite = [&](QWidget *parent, const QString &text) {
+        askedOver = parent;
+        asked = text;
+        return 0;
+    };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("複写しました！"));
+    dlg.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(askedOver, &dlg);
+    EXPECT_TRUE(asked.startsWith(U("[")) &&
+                asked.endsWith(U("/SI_SET_1.TXT]は既に存在します。上書きしてもよろしいですか？")))
+        << asked.toStdString();
     EXPECT_EQ(targetBytes(), SettingsTextBytes(form));
 }
 

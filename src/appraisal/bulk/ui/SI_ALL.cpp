@@ -26,8 +26,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
-#include "app/ui/SI_MENU1.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "approach/ApproachScreen.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
@@ -701,7 +701,7 @@ void SI_ALL::closeEvent(QCloseEvent *event) {
     if (frame != this)
         frame->close();
     if (toMenu)
-        ignoringErrors([] { SI_MENU1::Disp(); });
+        ignoringErrors([] { ShowMainMenu(); });
 }
 
 void RegisterSI_ALL() {

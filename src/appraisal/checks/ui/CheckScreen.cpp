@@ -11,7 +11,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/MenuDispatch.h"
+#include "shell/MenuDispatch.h"
 #include "appraisal/checks/CheckRun.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"

@@ -18,7 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/AddressText.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"

@@ -14,7 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_P01.h"

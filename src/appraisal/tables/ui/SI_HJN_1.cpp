@@ -16,7 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "appraisal/tables/ComparisonTableCalc.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/ComparisonTableTitles.h"

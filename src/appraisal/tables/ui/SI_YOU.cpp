@@ -15,7 +15,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/Context.h"
 #include "common/PickList.h"

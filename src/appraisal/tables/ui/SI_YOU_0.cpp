@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "appraisal/tables/FactorItemPrint.h"
 #include "factors/FactorItemSet.h"
 #include "appraisal/tables/ui/SI_YOU_P01.h"

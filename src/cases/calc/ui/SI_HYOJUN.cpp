@@ -12,7 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "cases/CardBuffer.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"

@@ -15,8 +15,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/AppContext.h"
 #include "cases/select/SelectMap.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/TitleInfo.h"

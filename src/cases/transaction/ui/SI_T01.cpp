@@ -33,10 +33,11 @@
 #include <span>
 #include <utility>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
-#include "app/Startup.h"
-#include "app/ui/SI_MENU1.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/AppContext.h"
+#include "shell/ui/MainMenu.h"
+#include "cases/CardHelpers.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/ui/frmDlgTax.h"
 #include "cases/search/CasePictures.h"
@@ -667,7 +668,7 @@ void SI_T01::closeEvent(QCloseEvent *event) {
     }
     if (!callerName.isEmpty()) {
         if (callerName.compare(QStringLiteral("SI_MENU1"), Qt::CaseInsensitive) == 0)
-            SI_MENU1::Disp();
+            ShowMainMenu();
         else if (ScreenAvailable(callerName))
             OpenScreen({callerName, {}});
         return;
@@ -684,7 +685,7 @@ void SI_T01::closeEvent(QCloseEvent *event) {
     case 21:
         return;
     default:
-        SI_MENU1::Disp();
+        ShowMainMenu();
         return;
     }
 }

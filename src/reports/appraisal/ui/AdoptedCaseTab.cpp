@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "grid/ui/SpreadWidget.h"
 #include "reports/appraisal/AdoptedCaseList.h"
 #include "reports/appraisal/ReportPrintState.h"

@@ -22,7 +22,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/IgnoringErrors.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"

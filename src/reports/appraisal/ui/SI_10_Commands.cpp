@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/IgnoringErrors.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"

@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
-#include "app/ui/SI_MENU1.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
@@ -490,7 +490,7 @@ void SI_prn_01::closeEvent(QCloseEvent *event) {
         }
         menuContext().giMenuScreenNo = 0;
     }
-    ignoringErrors([] { SI_MENU1::Disp(); });
+    ignoringErrors([] { ShowMainMenu(); });
 }
 
 void SI_prn_01::reopenCaller() {

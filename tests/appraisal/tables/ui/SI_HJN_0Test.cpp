@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/HjnEditorFixture.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/LotCallUp.h"
+#include "shell/LotCallUp.h"
 #include "appraisal/tables/FactorItemEditor.h"
 #include "factors/FactorItemSet.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"

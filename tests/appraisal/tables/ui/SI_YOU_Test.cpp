@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "app/LotCallUp.h"
-#include "app/MenuDispatch.h"
-#include "app/ScreenSwitcher.h"
+#include "shell/LotCallUp.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "app/ui/Screens.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/HjnEditorFixture.h"

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/ScreenSwitcher.h"
-#include "app/Startup.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/AppContext.h"
 #include "cases/select/SelectFixture.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/select/ui/KAN_JireiSelect.h"

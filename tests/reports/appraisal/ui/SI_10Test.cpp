@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "lots/LotFixture.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"

@@ -1,4 +1,4 @@
-#include "app/CaseServiceLogin.h"
+#include "shell/CaseServiceLogin.h"
 
 #include <QUrl>
 

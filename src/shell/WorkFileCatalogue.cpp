@@ -1,4 +1,4 @@
-#include "app/WorkFileCatalogue.h"
+#include "shell/WorkFileCatalogue.h"
 
 #include "common/Context.h"
 #include "common/DamagedFile.h"

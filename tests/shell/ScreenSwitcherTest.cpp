@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MenuFixture.h"
+#include "app/MenuFixture.h"
 
 using namespace doza;
 

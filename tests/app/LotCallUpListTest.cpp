@@ -1,9 +1,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "app/LotCallUp.h"
+#include "app/LotCallUpList.h"
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
+#include "shell/LotCallUp.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "support/TestEnv.h"

@@ -1,10 +1,7 @@
-#include "app/MenuDispatch.h"
-#include "app/Startup.h"
+#include "shell/MenuDispatch.h"
 
 #include <QDir>
 
-#include "app/ScreenSwitcher.h"
-#include "app/VersionCheck.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"
 #include "common/DbOpener.h"
@@ -17,6 +14,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
+#include "shell/ScreenSwitcher.h"
 
 namespace doza {
 
@@ -225,15 +223,6 @@ bool lotSettingHasRows() {
 }
 
 } // namespace
-
-QString CurrentEdition() {
-    const QString edition = appContext().gszEdition;
-    return edition.isEmpty() ? StandardEdition() : edition;
-}
-
-bool IsTokyoBureauEdition() {
-    return CurrentEdition() == QString::fromUtf8(kTokyoBureauEdition);
-}
 
 MenuContext &menuContext() {
     return ctx();

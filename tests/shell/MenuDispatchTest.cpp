@@ -1,11 +1,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "MenuFixture.h"
-#include "app/MenuState.h"
+#include "app/MenuFixture.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "shell/MenuState.h"
 
 using namespace doza;
 

@@ -1,4 +1,4 @@
-#include "app/LotCallUp.h"
+#include "app/LotCallUpList.h"
 
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
@@ -13,16 +13,6 @@ const std::array<const char *, 8> &LotCallUpPriceFields() {
     static const std::array<const char *, 8> fields = {"比準価格", "収益価格", "積算価格", "公示価格",
                                                        "基準価格", "標準価格", "鑑定価格", "総額"};
     return fields;
-}
-
-QPointer<QObject> &goDialogCaller() {
-    static QPointer<QObject> caller;
-    return caller;
-}
-
-bool IsLotDifferenceScreen(const QString &formName) {
-    return formName.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0 ||
-           formName.compare(QLatin1String("SI_14"), Qt::CaseInsensitive) == 0;
 }
 
 std::vector<LotCallUpRow> LoadLotCallUpRows(bool parentsWithPlacedChildren) {

@@ -2,10 +2,10 @@
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
-#include "app/CaseServiceLogin.h"
 #include "common/IniFiles.h"
 #include "common/ShellOps.h"
 #include "platform/net/SecretStore.h"
+#include "shell/CaseServiceLogin.h"
 #include "support/TestEnv.h"
 
 using namespace doza;

@@ -6,15 +6,9 @@
 #include <QVariantList>
 #include <span>
 
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 
 namespace doza {
-
-// The installation's edition as start-up read it; the standard edition before that.
-QString CurrentEdition();
-// "Qv東京主税局2027": the main menu gives a new work file the Tokyo Bureau settings preset.
-inline constexpr const char *kTokyoBureauEdition = "Qv東京主税局2027";
-bool IsTokyoBureauEdition();
 
 // Process-wide values the menu writes for the screens it opens.
 struct MenuContext {

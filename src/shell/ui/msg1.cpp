@@ -1,4 +1,4 @@
-#include "app/ui/msg1.h"
+#include "shell/ui/msg1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/OverwriteQuestion.h"
-#include "app/Startup.h"
+#include "shell/AppContext.h"
+#include "shell/OverwriteQuestion.h"
 
 namespace doza {
 

@@ -1,8 +1,7 @@
-#include "app/MenuState.h"
+#include "shell/MenuState.h"
 
 #include <QDir>
 
-#include "app/MenuDispatch.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"
@@ -14,6 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
+#include "shell/MenuDispatch.h"
 #include "storage/CatalogueDbs.h"
 
 namespace doza {

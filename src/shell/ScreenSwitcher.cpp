@@ -1,4 +1,4 @@
-#include "app/ScreenSwitcher.h"
+#include "shell/ScreenSwitcher.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "app/OverwriteQuestion.h"
+#include "shell/OverwriteQuestion.h"
 
-#include "app/Startup.h"
+#include "shell/AppContext.h"
 
 namespace doza {
 

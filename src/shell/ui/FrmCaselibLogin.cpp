@@ -1,4 +1,4 @@
-#include "app/ui/FrmCaselibLogin.h"
+#include "shell/ui/FrmCaselibLogin.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/CaseServiceLogin.h"
 #include "controls/FormHelpers.h"
 #include "controls/ModalResult.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "shell/CaseServiceLogin.h"
 
 namespace doza {
 
