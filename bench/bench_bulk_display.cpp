@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 
+#include "app/CoreServices.h"
 #include "shell/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "controls/FormHelpers.h"

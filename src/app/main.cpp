@@ -17,9 +17,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "platform/db/Database.h"
-#include "lots/Opt13Stations.h"
 #include "platform/instance/InstanceMarker.h"
-#include "settings/AppraiserCleanup.h"
 #include "settings/ui/frmListBox.h"
 #include "shell/ui/msg1.h"
 
@@ -105,8 +103,6 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();
     doza::InstallPickListTargetFinder();
-    doza::InstallAppraiserCleanup();
-    doza::InstallOpt13StationSync();
     doza::InstallNetDialogs();
     doza::InstallOverwriteQuestion();
     doza::InstallCoreServices();

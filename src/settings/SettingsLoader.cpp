@@ -13,6 +13,7 @@
 #include "settings/SettingsPresets.h"
 #include "storage/FolderSettings.h"
 #include "storage/SettingsDb.h"
+#include "storage/TemplateTableRefresh.h"
 
 namespace doza {
 
@@ -292,6 +293,10 @@ QStringList ComparisonTableNames(const QString &folder) {
         rs.Close();
     });
     return names;
+}
+
+void InstallSettingsReload() {
+    SetSettingsReload([] { LoadSettings(); });
 }
 
 } // namespace doza

@@ -16,6 +16,8 @@ class Database;
 // are copied from the sales-comparison ones. A file that cannot be opened or read (a damaged one) leaves the
 // record as it was and the failure (DbError) reaches the caller; the opener has reported all but damage.
 void LoadSettings(const QString &szFolder = QString(), bool bKeepApproachValues = false, bool bDefaultsOnly = false);
+// Lets the template refresh of the storage floor read the settings again (LoadSettings with its defaults).
+void InstallSettingsReload();
 
 // Sets AdoptedTableName: "標準" while the template folder is current; otherwise "2027標準", replaced by the
 // work file's stored choice and then by the lot's own choice (SI_00.MDB) when they are not empty. Zeros and

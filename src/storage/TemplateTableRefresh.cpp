@@ -10,7 +10,6 @@
 #include "common/Version.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
-#include "settings/SettingsLoader.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/LotDbFixes.h"
 #include "storage/UpgradeEngine.h"
@@ -128,6 +127,18 @@ void copyPair(Database &you3, Database &you4, const QVariant &area, const QVaria
     }
 }
 
+std::function<void()> &settingsReload()
+{
+    static std::function<void()> reload;
+    return reload;
+}
+
+void reloadSettings()
+{
+    if (settingsReload())
+        settingsReload()();
+}
+
 FactorSetDefaults &factorSetDefaults()
 {
     static FactorSetDefaults defaults;
@@ -203,7 +214,7 @@ void RefreshYou3FromKihon(const QString &folder)
         dbs.b.CommitTrans();
     }
     writeStamp(base);
-    LoadSettings();
+    reloadSettings();
 }
 
 void RefreshYou34FromKihon(const QString &folder)
@@ -242,7 +253,7 @@ void RefreshYou34FromKihon(const QString &folder)
         }
     }
     writeStamp(base);
-    LoadSettings();
+    reloadSettings();
 }
 
 void FixCoverageWordInFolder(const QString &folder, int mode)
@@ -262,6 +273,11 @@ void FixCoverageWordInFolder(const QString &folder, int mode)
 void SetFactorSetDefaults(FactorSetDefaults defaults)
 {
     factorSetDefaults() = std::move(defaults);
+}
+
+void SetSettingsReload(std::function<void()> reload)
+{
+    settingsReload() = std::move(reload);
 }
 
 } // namespace doza

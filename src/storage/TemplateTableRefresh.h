@@ -32,4 +32,8 @@ using FactorSetDefaults =
     std::function<FactorSetLinks(const QString &folder, const QString &youtoKuiki, const QString &shoshikiName)>;
 void SetFactorSetDefaults(FactorSetDefaults defaults);
 
+// Reads the settings again after a refresh changed the template tables they come from; the settings floor installs
+// it at start-up (InstallSettingsReload). Without one, the settings are left as they were.
+void SetSettingsReload(std::function<void()> reload);
+
 } // namespace doza

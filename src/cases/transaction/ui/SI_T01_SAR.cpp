@@ -23,7 +23,7 @@
 #include "cases/transaction/ui/SI_T01_HAI.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
-#include "reports/output/ui/DevicePrint.h"
+#include "controls/PagePrinter.h"
 
 namespace doza {
 
