@@ -207,6 +207,14 @@ bool KeepConnection(DbCore &c) {
     if (!keepable(c))
         return false;
     releaseKeptFile(c.path); // a second shared handle of the same file: the later one is kept
+    // An exclusive connection holds the engine's lock from its first access on, a write lock once it has written;
+    // a kept one lets it go, as a fresh open holds none, so that attaching the file elsewhere still reads it. (The
+    // file's own lock stays.) The next use takes the lock again and sees whether the file changed meanwhile.
+    if (c.exclusive) {
+        sqlite3_exec(c.db, "PRAGMA locking_mode=NORMAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(c.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        sqlite3_exec(c.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
     KeptFile k;
     k.db = std::exchange(c.db, nullptr);
     k.lockFd = std::exchange(c.lockFd, -1);
