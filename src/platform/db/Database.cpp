@@ -209,6 +209,9 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
     core->readOnly = readOnly;
     core->exclusive = exclusive;
     core->lockFd = LockFile(path, exclusive);
+    // The lock may be a kept connection's of this very file under another name (the file was renamed since).
+    if (core->lockFd == -2 && ReleaseKept(path))
+        core->lockFd = LockFile(path, exclusive);
     if (core->lockFd == -2) {
         core->lockFd = -1;
         throw DbError::make(dberr::InUse, pathIn);

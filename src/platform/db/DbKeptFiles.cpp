@@ -282,7 +282,7 @@ DbKeepOpenScope::~DbKeepOpenScope() {
 }
 
 void ReleaseKeptDatabase(const QString &path) {
-    releaseKeptFile(ResolvePath(path));
+    ReleaseKept(ResolvePath(path));
 }
 
 void KeepDatabasesOpenIn(const QString &folder) {
@@ -304,8 +304,23 @@ void KeepDatabasesOpenIn(const QString &folder) {
     }
 }
 
-void ReleaseKept(const QString &resolvedPath) {
+bool ReleaseKept(const QString &resolvedPath) {
+    bool released = keptFiles().contains(resolvedPath);
     releaseKeptFile(resolvedPath);
+    struct stat now {};
+    if (::stat(QFile::encodeName(resolvedPath).constData(), &now) != 0)
+        return released;
+    for (auto it = keptFiles().begin(); it != keptFiles().end();) {
+        struct stat held {};
+        if (::fstat(it->lockFd, &held) == 0 && held.st_dev == now.st_dev && held.st_ino == now.st_ino) {
+            closeKept(it.value());
+            it = keptFiles().erase(it);
+            released = true;
+        } else {
+            ++it;
+        }
+    }
+    return released;
 }
 
 void ForgetLayouts(const QString &resolvedPath) {

@@ -37,8 +37,9 @@ bool IsKeptExclusively(const QString &path);
 // connection of the file is closed first, so that the open finds the file free.
 std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, bool readOnly,
                                            const QString &password);
-// Closes the kept connection of the file, if any.
-void ReleaseKept(const QString &path);
+// Closes the kept connections of the file: the one kept under its name and any kept under another name that holds
+// the same file (renamed since it was kept). True when one was closed.
+bool ReleaseKept(const QString &path);
 // The layouts read at an earlier open of the file, when it is unchanged since.
 void TakeKnownLayouts(DbCore &c);
 void ForgetLayouts(const QString &path);
