@@ -502,7 +502,7 @@ int main(int argc, char **argv) {
         const double cpuZip = cpuMedian("BM_ZipAlone"), cpuUnzip = cpuMedian("BM_UnzipAlone"),
                      cpuInserts = cpuMedian("BM_RawRestoreInserts");
         std::printf("ratio restore of %d tables and %d item sets / (libzip unpacking %sbytes + raw inserts of its %d "
-                    "rows) = %.2f wall, %.2f processor (goal <= 3)\n",
+                    "rows): %.2f wall, %.2f processor (goal <= 3)\n",
                     kSmallTables + kBigTables, 3 * kSetsPerKind, g_textBytes.constData(), g_restoredRows,
                     once(g_perOp, "BM_BulkRestore") / (unzip + inserts),
                     once(g_cpuPerOp, "BM_BulkRestore") / (cpuUnzip + cpuInserts));
