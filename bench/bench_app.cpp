@@ -373,6 +373,8 @@ bool prepareProgramFolder() {
     createWorkDatabases(doza::workFile().gszWorkPath);
     const int filled = fillLots(doza::workFile().gszWorkPath);
     std::printf("work file %d: %d per-lot databases of %d lots each\n", kSlot, filled, kLots);
+    // The program run next opens the work file itself: this process lets its databases go.
+    doza::KeepDatabasesOpenIn(QString());
     // Once opened and left, the work folder is in the state every later opening finds.
     if (Run warm = runProgram(kOpenAndReopen); !warm.ok) {
         std::fprintf(stderr, "the warm-up opening failed:\n%s\n", warm.err.constData());
