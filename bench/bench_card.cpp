@@ -15,6 +15,7 @@
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
+#include "app/CoreServices.h"
 #include "cases/CardBatchRun.h"
 #include "cases/CaseCardSession.h"
 #include "cases/TransactionCard.h"
@@ -269,6 +270,7 @@ BENCHMARK(BM_BatchLoad)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitio
 BENCHMARK(BM_BatchRecalc)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QTemporaryDir dir;
     UseOwnHome(dir);
     WriteLog::get().install();

@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 
+#include "app/CoreServices.h"
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/KindSearches.h"
@@ -319,6 +320,7 @@ BENCHMARK(BM_GridSort)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAgg
 BENCHMARK(BM_StdStableSortKeys)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     SetAppPath(dir.path());

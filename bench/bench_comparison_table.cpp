@@ -20,6 +20,7 @@
 #include <vector>
 #include <zip.h>
 
+#include "app/CoreServices.h"
 #include "appraisal/tables/BulkFileExchange.h"
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/ComparisonTableStore.h"
@@ -452,6 +453,7 @@ BENCHMARK(BM_UnzipAlone)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 BENCHMARK(BM_RawRestoreInserts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QTemporaryDir dir;
     // Settings, staging folders and the trash stay in the run's own folder.
     qputenv("HOME", QFile::encodeName(dir.path()));

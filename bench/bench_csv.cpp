@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CoreServices.h"
 #include "common/CsvReader.h"
 #include "platform/text/Cp932.h"
 
@@ -128,6 +129,7 @@ BENCHMARK(BM_Csv_ReadToEnd)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 } // namespace
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;

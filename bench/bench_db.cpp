@@ -8,6 +8,7 @@
 #include <map>
 #include <sqlcipher/sqlite3.h>
 
+#include "app/CoreServices.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 
@@ -182,6 +183,7 @@ BENCHMARK(BM_AddNew_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddNew_Raw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_perOp, &g_cpu);

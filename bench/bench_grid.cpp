@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/CoreServices.h"
 #include "grid/ClaSpread.h"
 
 using namespace doza;
@@ -110,6 +111,7 @@ BENCHMARK(BM_ReadCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_perOp);

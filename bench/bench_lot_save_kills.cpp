@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "BenchCollect.h"
+#include "app/CoreServices.h"
 #include "tools/LotSaveKillHarness.h"
 
 using namespace doza;
@@ -41,6 +42,7 @@ void BM_LotSaveKills(benchmark::State &state) {
 BENCHMARK(BM_LotSaveKills)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_perOp);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
@@ -119,6 +120,7 @@ BENCHMARK(BM_RegisterList)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 BENCHMARK(BM_RawSelectIntoGrid)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     makeRegister(dir.path());

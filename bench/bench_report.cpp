@@ -20,6 +20,7 @@
 #include <ctime>
 #include <map>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -226,6 +227,7 @@ BENCHMARK(BM_EnginePdf)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DirectPdf)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetMsgBoxHandler([](const MsgBoxCall &call) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/CoreServices.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "settings/SettingsFormStore.h"
@@ -41,6 +42,7 @@ BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCloseSettingsDb)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     folders().gszDataPath = dir.path() + QStringLiteral("/DATA");

@@ -6,12 +6,14 @@
 #include <cstdio>
 
 #include "LotSaveKillHarness.h"
+#include "app/CoreServices.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbUnitCommit.h"
 
 using namespace doza;
 
 int main(int argc, char **argv) {
+    doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     if (argc < 3)
         return 2;
