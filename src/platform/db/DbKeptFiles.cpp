@@ -91,8 +91,9 @@ bool keepable(const DbCore &c) {
 }
 
 // Still the file the connection opened; and, for an exclusive one, unchanged since it was kept: a copy put over it
-// or in its place is opened afresh, as an exclusive connection trusts its cache without looking at the file. (A
-// shared connection sees another writer's changes by itself.)
+// or in its place is opened afresh. The engine checks its cache against the file's change counter when it takes
+// the lock again, but a copied file may carry the same count; the file's size and time settle that. (A shared
+// connection is left to the engine's check.)
 bool unchangedSinceKept(const QString &path, const KeptFile &k) {
     struct stat now {
     }, held{};
