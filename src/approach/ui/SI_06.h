@@ -9,6 +9,7 @@
 
 #include "approach/ui/ApproachFrame.h"
 #include "cases/CardBuffer.h"
+#include "cases/CaseMasterCommon.h"
 
 class QCheckBox;
 class QLabel;
@@ -124,10 +125,6 @@ private:
 // The key of a direct-method case linked to the lot (宅地番号 and page 1 values 4 and 5 of the card); false when
 // none or when the file is missing.
 bool FindDirectCaseForLot(const QString &lotNo, double lotNo1, double lotNo2, QString &kanri1, double &kanri2);
-
-// The key a new direct-method case of the lot gets: the lot number and 標準宅地番号１ ("#") in full width, and
-// 標準宅地番号２.
-void NewDirectCaseKey(const QString &lotNo, double lotNo1, double lotNo2, QString &kanri1, double &kanri2);
 
 void RegisterSI_06();
 

@@ -139,11 +139,6 @@ bool FindDirectCaseForLot(const QString &lotNo, double lotNo1, double lotNo2, QS
     return found;
 }
 
-void NewDirectCaseKey(const QString &lotNo, double lotNo1, double lotNo2, QString &kanri1, double &kanri2) {
-    kanri1 = lotNo + ToWide(VbFormat(lotNo1, QStringLiteral("#")));
-    kanri2 = lotNo2;
-}
-
 // --- commands ---
 
 void SI_06::DoToolCommand(const QString &id) {

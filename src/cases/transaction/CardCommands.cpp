@@ -1,5 +1,7 @@
 #include "cases/transaction/CardCommands.h"
 
+#include "cases/CaseMasterCommon.h"
+
 #include <QFileInfo>
 #include <algorithm>
 #include <iterator>
@@ -113,15 +115,7 @@ void clearRange(CardBuffer &card, const InputRange &r, int page, const T01EntryH
 } // namespace
 
 bool DeleteTransactionCase(const QString &mdbPath, const CaseKey &key) {
-    if (!QFileInfo::exists(mdbPath))
-        return false;
-    LotTransaction tx;
-    Database *db = tx.Open(mdbPath);
-    if (!db)
-        return false;
-    for (const QString &table : caseTables(TransactionCardKind()))
-        db->Execute(QStringLiteral("DELETE FROM ") + table + keyWhere(), {key.kanri1, key.kanri2});
-    return tx.Commit();
+    return DeleteCaseRows(mdbPath, TransactionCardKind(), key);
 }
 
 KeyReplaceResult ReplaceTransactionCaseKey(const QString &mdbPath, const CaseKey &from, const CaseKey &to) {

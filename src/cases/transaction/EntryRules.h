@@ -13,6 +13,7 @@
 #include <span>
 
 #include "cases/CardBuffer.h"
+#include "cases/CardPickList.h"
 
 namespace doza {
 
@@ -31,16 +32,7 @@ struct T01EntryHooks {
 // --- pick lists ---
 
 // The list an input opens when it is entered.
-struct T01ListRequest {
-    QString master; // full path; for kind 1010 the case database (the filler finds it)
-    int kind = 0;
-    int width = 0;
-    bool phrase = false; // dark blue list with the filter panel, else dark cyan
-    bool sized = false;  // 土地の種別: a list window 4300 × 2400 twips filled through GET_MST
-    QString selectName;  // select the entry whose first `selectBytes` bytes equal this text
-    int selectBytes = 0;
-    int selectRow = -1; // select this row (the settings' prefecture)
-};
+using T01ListRequest = CardListRequest;
 
 // The list of a text or number input of pages 1 to 3; none for an input without a list.
 std::optional<T01ListRequest> T01ListFor(const CardBuffer &card, const CardAddress &input);

@@ -9,7 +9,8 @@
 namespace doza {
 struct T01DoubleClickResult;
 struct T01EntryHooks;
-struct T01ListRequest;
+struct CardListRequest;
+using T01ListRequest = CardListRequest;
 } // namespace doza
 
 namespace doza::entry {

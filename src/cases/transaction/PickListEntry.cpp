@@ -182,14 +182,6 @@ T01ListEnterResult correctionPage(CardBuffer &card, int page, int idx, const QSt
 
 } // namespace
 
-QString PickListName(const QString &line, int bytes) {
-    return MidB_Ansi(line, 1, bytes);
-}
-
-double PickListCode(const QString &line) {
-    return Val(line.right(5));
-}
-
 T01ListEnterResult T01ListEnter(CardBuffer &card, T01ListOwner &owner, const QString &line, int activeRow,
                                 const T01EntryHooks &hooks) {
     const int tab = owner.tab;
@@ -205,22 +197,9 @@ T01ListEnterResult T01ListEnter(CardBuffer &card, T01ListOwner &owner, const QSt
     return result;
 }
 
-void Grid_SetRowKeyText(CardBuffer &card, const QString &grid, int row, const QString &text, int cols) {
-    const QString key = Trim(text);
-    if (card.cell(grid, 1, row) != key)
-        for (int col = 1; col <= cols; ++col)
-            card.setCell(grid, col, row, QString());
-    card.setCell(grid, 1, row, key);
-}
-
 void Shozai_SetFromList(CardBuffer &card, const CardAddress &input, const QString &line, const T01EntryHooks &hooks) {
-    const QString place = Trim(MidB_Ansi(line, 8, 32767));
-    if (line.isEmpty() || place.isEmpty() || place == u"以下に掲載がない場合")
-        return;
-    if (!card.text(input.array, input.index).isEmpty() &&
-        MsgBox(QStringLiteral("所在を上書きしますか？"), vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
-        return;
-    Put(card, input.array, input.index, place, hooks);
+    PutPostcodePlace(card, input, line,
+                     [&](const CardAddress &a, const QString &place) { Put(card, a.array, a.index, place, hooks); });
 }
 
 } // namespace doza

@@ -3,9 +3,9 @@
 // and code are cut out of the chosen line, written into the input that opened the list (its code into the
 // card's codes), the recomputations of the item follow, and the screen is told where the focus goes next.
 #include <QString>
-#include <array>
 
 #include "cases/CardBuffer.h"
+#include "cases/CardPickList.h"
 #include "cases/transaction/EntryRules.h"
 
 namespace doza {
@@ -13,12 +13,7 @@ namespace doza {
 // Which input opened the pick list: the page (1 to 5, 0 = none) and per page the owner index (a text input's
 // index, 100 + index for a number input of page 1, 101 and 102 for columns 1 and 2 of the grid of pages 4
 // and 5; -1 = none).
-struct T01ListOwner {
-    int tab = 0;
-    std::array<int, 6> index{-1, -1, -1, -1, -1, -1};
-    // The list is hidden: no input owns it any more.
-    void Release() { index.fill(-1); }
-};
+using T01ListOwner = CardListOwner;
 
 // What the screen does after an entry was written.
 struct T01ListEnterResult {
@@ -32,15 +27,6 @@ struct T01ListEnterResult {
 // pages 4 and 5. Leaves owner.tab at 0.
 T01ListEnterResult T01ListEnter(CardBuffer &card, T01ListOwner &owner, const QString &line, int activeRow = 0,
                                 const T01EntryHooks &hooks = {});
-
-// The name of an entry: the first `bytes` bytes of the line (code page 932).
-QString PickListName(const QString &line, int bytes);
-// The code of an entry: the number in the line's last five characters, 0 when they hold none.
-double PickListCode(const QString &line);
-
-// Column 1 of a grid row takes the trimmed text; a text different from the one there first empties the row
-// (columns 1 to `cols`).
-void Grid_SetRowKeyText(CardBuffer &card, const QString &grid, int row, const QString &text, int cols = 5);
 
 // The place part of a postal-search line (from its eighth byte) into the text input, asking
 // "所在を上書きしますか？" first when the input holds text; "以下に掲載がない場合" and an empty part write nothing.

@@ -1,0 +1,169 @@
+#include "cases/CaseMasterCommon.h"
+
+#include <QFileInfo>
+
+#include "cases/CaseTableNames.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/KindSearches.h"
+#include "cases/select/AdoptedCases.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "grid/GridModel.h"
+#include "lots/LotKey.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/VbText.h"
+#include "platform/text/StrConv.h"
+
+namespace doza {
+
+CardAddress NextFocus(std::span<const EnterMove> table, const CardAddress &from, int lastIndex) {
+    for (const EnterMove &m : table) {
+        if (from.array != QLatin1String(m.from) || from.index != m.index)
+            continue;
+        if (!m.to || !*m.to)
+            return {QString(), -1};
+        return {QString::fromUtf8(m.to), m.toIndex};
+    }
+    if (from.index < lastIndex)
+        return {from.array, from.index + 1};
+    return {QString(), -1};
+}
+
+bool DeleteCaseRows(const QString &path, const CardKind &kind, const CaseKey &key) {
+    if (!QFileInfo::exists(path))
+        return false;
+    LotTransaction tx;
+    Database *db = tx.Open(path);
+    if (!db)
+        return false;
+    // Codes and values before the header, so a failure half-way leaves no values without their case.
+    QStringList tables{QString::fromUtf8(kind.codesTable), QString::fromUtf8(kind.valuesTable)};
+    if (kind.correctionTable)
+        tables << QString::fromUtf8(kind.correctionTable);
+    tables << QString::fromUtf8(kind.headerTable);
+    for (const QString &table : tables)
+        db->Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 管理１ = ? AND 管理２ = ?"),
+                    {key.kanri1, key.kanri2});
+    return tx.Commit();
+}
+
+namespace {
+
+using Search = void (*)(const GridModel &, GridModel &);
+using Layout = void (*)(GridModel &);
+struct ListKind {
+    const char16_t *name;
+    Search search;
+    Layout layout;
+};
+constexpr ListKind kListKinds[] = {
+    {u"直接法", Jirei_Search_S01, Jirei_Layout_S01},
+    {u"間接法", Jirei_Search_S02, Jirei_Layout_S02},
+    {u"賃貸", Jirei_Search_S05, Jirei_Layout_S05},
+    {u"造成", Jirei_Search_Z01, Jirei_Layout_Z01},
+};
+
+const ListKind *listKind(const QString &kindName) {
+    for (const ListKind &k : kListKinds)
+        if (kindName == QString::fromUtf16(k.name))
+            return &k;
+    return nullptr;
+}
+
+// Every case (or those of one 管理１) in key order, each written by the kind's row filler.
+void fillByKey(const QString &kindName, const QString &path, const QString &keyText, GridModel &grid) {
+    grid.SetMaxRows(0);
+    WithOpenDatabase(path, [&](Database &db) {
+        QString sql = QStringLiteral("SELECT 管理１, 管理２ FROM ") + Jirei_TableName(kindName, 1);
+        QVariantList params;
+        if (!keyText.isEmpty()) {
+            sql += QStringLiteral(" WHERE 管理１ = ?");
+            params << keyText;
+        }
+        sql += QStringLiteral(" ORDER BY 管理１, 管理２");
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+        std::vector<CaseKey> keys;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            keys.push_back({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
+        for (const CaseKey &key : keys) {
+            grid.SetMaxRows(grid.MaxRows() + 1);
+            Jirei_FillRow(kindName, grid, db, grid.MaxRows(), key.kanri1, key.kanri2);
+        }
+    });
+}
+
+} // namespace
+
+void SetupCaseList(const QString &kindName, GridModel &grid) {
+    if (const ListKind *k = listKind(kindName))
+        k->layout(grid);
+    grid.SetMaxRows(0);
+}
+
+bool FillCaseList(const QString &kindName, const QString &path, const QString &mode, const QString &keyText,
+                  const GridModel &conditions, GridModel &grid) {
+    const ListKind *kind = listKind(kindName);
+    if (!kind)
+        return false;
+    const bool redraw = grid.ReDraw();
+    grid.SetReDraw(false);
+    bool done = true;
+    if (mode == u"0" || mode == u"1") {
+        fillByKey(kindName, path, keyText, grid);
+    } else if (mode == u"5") {
+        fillByKey(kindName, path, QString(), grid);
+    } else if (mode == u"2") {
+        // The engine searches its current database: this card's, for the length of the search.
+        CaseTableContext &engine = caseTables();
+        const CaseTableContext saved = engine;
+        Jirei_SetTableNames(kindName);
+        engine.gszJireiDbPath = path;
+        grid.SetMaxRows(0);
+        if (FileExists(path))
+            kind->search(conditions, grid);
+        engine = saved;
+    } else if (mode == u"7" && kindName == u"賃貸") {
+        grid.SetMaxRows(0);
+        SelectCaseSource source{kindName, path, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
+                                Jirei_TableName(kindName, 3), Jirei_FillRow_S05};
+        Jirei_Kensaku_SaiyoJirei(source, grid);
+    } else {
+        done = false;
+    }
+    grid.SetReDraw(redraw);
+    return done;
+}
+
+QString CaseListModeSetting(const QString &kindName) {
+    return ReadIni(kindName + QStringLiteral("_検索"), QStringLiteral("検索方法"));
+}
+
+CaseKey CaseListRowKey(const GridModel &grid, int row) {
+    return {grid.GetText(2, row), Nz_Num(grid.GetText(3, row))};
+}
+
+int FindCaseListRow(const GridModel &grid, const CaseKey &key) {
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        if (CaseListRowKey(grid, row) == key)
+            return row;
+    return 0;
+}
+
+void NewDirectCaseKey(const QString &lotNo, double lotNo1, double lotNo2, QString &kanri1, double &kanri2) {
+    kanri1 = lotNo + ToWide(VbFormat(lotNo1, QStringLiteral("#")));
+    kanri2 = lotNo2;
+}
+
+CaseMasterContext &caseMasterContext() {
+    static CaseMasterContext context;
+    return context;
+}
+
+void ResetCaseMasterContext() {
+    caseMasterContext() = CaseMasterContext{};
+}
+
+} // namespace doza

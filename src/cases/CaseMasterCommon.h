@@ -1,0 +1,78 @@
+#pragma once
+// What the income and development case masters share without a window: the Enter-key table of a card, the
+// deletion of a case from every table of its kind, the case list beside the card, the new key of a lot's
+// direct-method case and the hand-over between the masters.
+#include <QPointer>
+#include <QString>
+#include <span>
+
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardStore.h"
+
+class QObject;
+
+namespace doza {
+
+class GridModel;
+
+// --- Enter order ---
+
+// One exception of a card's Enter order: Enter in `from`(index) moves to `to`(toIndex). `to` "MenuButton" is a
+// section button; an empty `to` keeps the focus where it is.
+struct EnterMove {
+    const char *from;
+    int index;
+    const char *to;
+    int toIndex;
+};
+
+// The control Enter in `from` moves to: the table's entry for it, else the next index of the same array up to
+// `lastIndex`; past it (or for an entry with an empty `to`) {"", -1}: the focus stays.
+CardAddress NextFocus(std::span<const EnterMove> table, const CardAddress &from, int lastIndex);
+
+// --- deleting a case ---
+
+// Deletes the case from every table of the kind (header, correction when the kind has one, values, codes) in
+// one transaction. False when the file is missing or the delete failed (nothing is then deleted).
+bool DeleteCaseRows(const QString &path, const CardKind &kind, const CaseKey &key);
+
+// --- the case list beside the card ---
+
+// The list's layout for the kind (Jirei_Layout_* of the data list): "直接法", "間接法", "賃貸", "造成".
+void SetupCaseList(const QString &kindName, GridModel &grid);
+
+// Fills the list by a list mode of the data list ("検索方法"): "0" and "1" the cases whose 管理１ equals `keyText`
+// (every case when it is empty) in 管理１, 管理２ order; "2" the extraction conditions of `conditions` (the
+// kind's condition grid); "3" the cases whose land-type code is not valid for the kind; "5" every case; "7"
+// the cases the lots of the work folder adopt. False for any other mode: the list stays as it was.
+bool FillCaseList(const QString &kindName, const QString &path, const QString &mode, const QString &keyText,
+                  const GridModel &conditions, GridModel &grid);
+
+// The list mode the data list last used for the kind ("検索方法" of section kind + "_検索" in Vovov.ini).
+QString CaseListModeSetting(const QString &kindName);
+
+// The case of a list row (管理１ in column 2, 管理２ in column 3), and the first row showing a key (0 when none).
+CaseKey CaseListRowKey(const GridModel &grid, int row);
+int FindCaseListRow(const GridModel &grid, const CaseKey &key);
+
+// --- keys ---
+
+// The key a new direct-method case of the lot gets: the lot number and 標準宅地番号１ ("#") in full width, and
+// 標準宅地番号２.
+void NewDirectCaseKey(const QString &lotNo, double lotNo1, double lotNo2, QString &kanri1, double &kanri2);
+
+// --- between the masters ---
+
+// giS01Section: the section the direct-method card shows again after a visit to the rental card; the forms
+// of the masters while they are open (the rental card returns to the direct-method card it came from).
+struct CaseMasterContext {
+    int giS01Section = 0;
+    QPointer<QObject> goS01Card;
+    QPointer<QObject> goSI_S02;
+    QPointer<QObject> goSI_S05;
+    QPointer<QObject> goSI_Z01;
+};
+CaseMasterContext &caseMasterContext();
+void ResetCaseMasterContext();
+
+} // namespace doza

@@ -1,0 +1,225 @@
+#pragma once
+// The frame the income and development case masters share: the toolbar and menus, the stacked section panels
+// in a scroll area with their section buttons, the foldable case list on the left, the drawing pane on the
+// right, the key inputs, save on leaving a case and the return to the calling screen. Each master subclasses it,
+// lays its inputs into the sections and handles its own tools and rules.
+//
+// Card state (the session's cardState): 0 = a load saves the shown case first; 1 = the card shows a case that
+// is not to be saved (a key being typed after a 呼出, the key hand-over of another screen). Every load sets it
+// back to 0; see CaseMasterStep.
+#include <QPointer>
+#include <QVariantList>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "cases/CardBuffer.h"
+#include "cases/CardPickList.h"
+#include "cases/CaseCardSession.h"
+
+class QAction;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QToolBar;
+
+namespace doza {
+
+class CardFormBinder;
+class ClaSpread;
+class frmListBox;
+class GridModel;
+class SpreadWidget;
+
+// A tool of the toolbar and menus. `screen`: the form the command opens; the tool stays disabled while the
+// program has no such screen. `bar`: shown on the button bar (else only in its menu). `menu`: the menu's index
+// in CaseMasterSpec::menus (-1 = none).
+struct CaseMasterTool {
+    const char *id;
+    const char *caption;
+    const char *screen = nullptr;
+    bool bar = true;
+    int menu = 0;
+};
+
+struct CaseMasterSpec {
+    const char *formName;   // "SI_S01"
+    const char *caption;    // "収益事例マスタ（直接法）"; the frame adds " [" + case folder + "]"
+    const char *kindName;   // the list's kind: "直接法", "間接法", "賃貸", "造成"
+    std::span<const char *const> sections; // section captions, top to bottom
+    std::span<const CaseMasterTool> tools; // bar order; an id nullptr is a separator
+    std::span<const char *const> menus;    // menu titles ("ﾌｧｲﾙ(&F)", …)
+    bool listPane = true;
+    bool picturePane = true;
+};
+
+// The transitions of the card state that the frame's commands make (one table, tested as such).
+enum class CaseMasterEvent {
+    Load,      // a load through the session (stepping, list row, 保存, Enter in 管理２)
+    KeyCall,   // 呼出: the key inputs emptied for typing a key
+    HandOver,  // another screen handed a key over (shown without saving what was shown)
+    Clear,     // クリア / ﾃﾞｰﾀ削除: the card emptied without saving
+    Close,     // the screen closes (saves unless state 1)
+};
+struct CaseMasterStep {
+    bool saveFirst; // the shown case is saved before the event
+    int stateAfter; // cardState afterwards
+};
+CaseMasterStep CaseMasterTransition(int cardState, CaseMasterEvent event);
+
+class CaseMasterFrame : public QWidget {
+    Q_OBJECT
+public:
+    CaseMasterFrame(const CaseMasterSpec &spec, CaseCardSession &session, QWidget *parent = nullptr);
+    ~CaseMasterFrame() override;
+
+    // The form registry's call: the calling screen (a form, or the name of one) and what the master takes
+    // besides (see each master). The key is taken from ScreenKeys(form) "管理１"/"管理２" when the caller left one.
+    Q_INVOKABLE virtual void Disp(const QVariantList &args);
+
+    CaseCardSession &session() const { return m_session; }
+    CardBuffer &card() const { return m_session.card; }
+    CardFormBinder &binder() const { return *m_binder; }
+    const CaseMasterSpec &spec() const { return m_spec; }
+    QString formName() const { return QString::fromUtf8(m_spec.formName); }
+
+    // --- sections ---
+    QWidget *section(int i) const { return m_sections.at(i); }
+    QGridLayout *sectionLayout(int i) const { return m_sectionLayouts.at(i); }
+    // Scrolls section i into view and marks its button (&H16B5EF on, &HE0E0E0 off).
+    void SelectSection(int i);
+    int currentSection() const { return m_section; }
+    std::vector<QPushButton *> MenuButton;
+
+    // --- tools ---
+    QAction *tool(const QString &id) const;
+    // Enabled only when `on` and the tool's screen exists.
+    void setToolEnabled(const QString &id, bool on);
+    // A toolbar command by its tool ID: the frame's standard commands, then toolCommand of the master.
+    void ZpfToolCommand(const QString &id);
+
+    // --- the case ---
+    // Loads the key on the card (or steps), saving the shown case first unless cardState is 1.
+    void loadCase(const CaseLoadOptions &options = {});
+    // Saves the shown case (never with an empty key; nothing in state 1).
+    void saveCase();
+    // The key inputs, the session key and the card emptied, without saving.
+    void clearShownCase();
+    // "ID_ﾃﾞｰﾀ削除" after "この事例を削除しても良いですか？".
+    void ZpfDeleteCase();
+    // 管理呼出: the list filled with the cases of the 管理１ typed ("管理番号を指定してください！" when empty).
+    void ZpfKanriCall();
+    CaseKey keyOnCard() const;
+
+    // --- the case list ---
+    GridModel *listGrid() const { return m_listGrid.get(); }
+    GridModel *conditionGrid() const { return m_conditionGrid.get(); }
+    void ZpfSearchReDisp(bool saveFirst, const QString &mode = QString());
+    void ZpfSpdRowDisp(int row);
+    void ZpfSpdMove(int direction); // 1 up, 2 down
+    void ZpfSpdPaneCheck();
+    void ZpfSpdPaneOpen(bool open);
+    QWidget *PanLeft = nullptr;
+    SpreadWidget *Spd = nullptr;
+    std::vector<QPushButton *> PanSearchDisp; // 1 to 3
+
+    // --- the drawing pane ---
+    void ZpfPicPanel(bool show, int widthTwips = 0);
+    void ZpfPicZoom();
+    QWidget *PanPic = nullptr;
+    QCheckBox *chkZoom = nullptr;
+    QPushButton *cmdClosePic = nullptr;
+
+    // --- the pick list ---
+    frmListBox *listBox() const { return m_pickList; }
+    CardListOwner &listOwner() { return m_listOwner; }
+    void ZpfListBoxHide();
+
+    QLabel *LabelTop = nullptr;
+    QSplitter *Spt = nullptr;
+    QScrollArea *SSScrollMain = nullptr;
+    QToolBar *toolBar() const { return m_toolBar; }
+
+    // Where the frame returns on closing when no caller was given (MenuContext giReturnScreen rules of the
+    // master); the default shows the main menu.
+    QPointer<QWidget> caller() const { return m_caller; }
+    QString callerName() const { return m_callerName; }
+
+protected:
+    // Builds the master's inputs into the sections; called once, from the first Disp.
+    virtual void buildCard() = 0;
+    // A tool the frame does not know.
+    virtual void toolCommand(const QString &id) { Q_UNUSED(id); }
+    // After every load, clear and key hand-over: labels, panels, colours of the master.
+    virtual void caseShown() {}
+    // The master's own steps of every (re)activation (ZpfRe_Disp).
+    virtual void reDisplay() {}
+    // The Enter order: the control Enter in `a` moves to ({"MenuButton", i} selects a section; {"", -1} stays).
+    virtual CardAddress enterTarget(const CardAddress &a);
+    // Change, focus, re-open and pick-list rules of the master; the record already holds the value.
+    virtual void valueChanged(const CardAddress &a) { Q_UNUSED(a); }
+    virtual void inputFocused(const CardAddress &a) { Q_UNUSED(a); }
+    virtual void inputLeft(const CardAddress &a) { Q_UNUSED(a); }
+    virtual void reopenRequested(const CardAddress &a) { Q_UNUSED(a); }
+    virtual void listEntered(const QString &line) { Q_UNUSED(line); }
+    // Closing: after the save and the INI writes; the default returns to the caller (its Disp), the named
+    // caller, or the main menu.
+    virtual void returnAfterClose();
+    // The key arguments of Disp beyond the caller (S01's Flg_S05, S05's return form).
+    virtual void takeArguments(const QVariantList &args) { Q_UNUSED(args); }
+    // The database of the kind created when missing.
+    virtual void createDatabase(const QString &path) { Q_UNUSED(path); }
+
+    // The pick list placed beside the focused input and filled from the request.
+    void showPickList(const CardListRequest &request, QWidget *beside);
+    // Focus to the address ({"MenuButton", i} selects the section and focuses its button).
+    void focusAddress(const CardAddress &a);
+    // The 管理１ / 管理２ inputs ("ImT_<kind>_1"(0) / "ImN_<kind>_1"(0) as the kind names them).
+    QString keyTextArray() const;
+    QString keyNumberArray() const;
+
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+
+    std::vector<CardAddress> m_computed; // inputs shown in red as the card computes them
+    bool m_activated = false;
+    bool m_closing = false;
+
+private:
+    void buildFrame();
+    void buildToolbar();
+    void buildListPane();
+    void buildSections();
+    void buildPicturePane();
+    void firstActivation();
+    void ZpfRe_Disp();
+    void onEntered(const CardAddress &a);
+    void onChanged(const CardAddress &a);
+    int listPaneTwips() const;
+
+    const CaseMasterSpec &m_spec;
+    CaseCardSession &m_session;
+    std::unique_ptr<CardFormBinder> m_binder;
+    std::vector<QWidget *> m_sections;
+    std::vector<QGridLayout *> m_sectionLayouts;
+    int m_section = 0;
+    std::map<QString, QAction *> m_tools;
+    QToolBar *m_toolBar = nullptr;
+    std::unique_ptr<GridModel> m_listGrid;
+    std::unique_ptr<GridModel> m_conditionGrid;
+    std::unique_ptr<ClaSpread> m_listWrapper;
+    QString m_searchKey;
+    int m_ownMove = 0;
+    frmListBox *m_pickList = nullptr;
+    CardListOwner m_listOwner;
+    QPointer<QWidget> m_caller;
+    QString m_callerName;
+    bool m_built = false;
+};
+
+} // namespace doza
