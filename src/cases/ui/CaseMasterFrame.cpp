@@ -25,6 +25,7 @@
 #include "cases/CaseMasterCommon.h"
 #include "cases/search/CasePictures.h"
 #include "cases/ui/CardFormBinder.h"
+#include "cases/ui/CaseCardPanes.h"
 #include "common/CaseDbLocation.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
@@ -203,44 +204,13 @@ void CaseMasterFrame::setToolEnabled(const QString &id, bool on) {
 }
 
 void CaseMasterFrame::buildListPane() {
-    PanLeft = new QWidget(Spt);
-    PanLeft->setObjectName(QStringLiteral("PanLeft"));
-    auto *layout = new QVBoxLayout(PanLeft);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *buttons = new QHBoxLayout;
-    PanSearchDisp.push_back(nullptr);
-    const char *captions[] = {"検索結果非表示", "最新表示", "一覧開放"};
-    const char *tips[] = {"", "最新の状態に再表示します。", "一覧表示を開放します。"};
-    for (int i = 1; i <= 3; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(captions[i - 1]), PanLeft);
-        b->setObjectName(QStringLiteral("PanSearchDisp_%1").arg(i));
-        b->setToolTip(QString::fromUtf8(tips[i - 1]));
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (i == 1) {
-                ZpfSpdPaneOpen(false);
-            } else if (i == 2) {
-                ZpfSearchReDisp(true);
-            } else {
-                m_listGrid->SetMaxRows(0);
-                ZpfSpdPaneCheck();
-            }
-        });
-        PanSearchDisp.push_back(b);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    Spd = new SpreadWidget(PanLeft, m_listGrid.get());
-    Spd->setObjectName(QStringLiteral("Spd"));
-    layout->addWidget(Spd, 1);
-    connect(m_listGrid.get(), &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        // Only the user's moves show a case; the screen's own moves have shown theirs already.
-        if (newRow != row && newRow >= 1 && !m_closing && m_ownMove == 0)
-            QTimer::singleShot(0, this, [this, newRow] {
-                if (m_listGrid->ActiveRow() == newRow)
-                    ZpfSpdRowDisp(newRow);
-            });
-    });
-    PanLeft->hide();
+    m_panes = new CaseCardPanes(Spt, m_listGrid.get(), formName());
+    m_panes->buildListPane();
+    PanLeft = m_panes->PanLeft;
+    Spd = m_panes->Spd;
+    PanSearchDisp = m_panes->PanSearchDisp;
+    connect(m_panes, &CaseCardPanes::refreshRequested, this, [this] { ZpfSearchReDisp(true); });
+    connect(m_panes, &CaseCardPanes::rowChosen, this, &CaseMasterFrame::ZpfSpdRowDisp);
 }
 
 void CaseMasterFrame::buildSections() {
@@ -291,60 +261,16 @@ void CaseMasterFrame::buildSections() {
 }
 
 void CaseMasterFrame::buildPicturePane() {
-    PanPic = new QWidget(Spt);
-    PanPic->setObjectName(QStringLiteral("PanPic"));
-    auto *v = new QVBoxLayout(PanPic);
-    auto *head = new QHBoxLayout;
-    cmdClosePic = new QPushButton(QStringLiteral("<< 閉じる"), PanPic);
-    cmdClosePic->setObjectName(QStringLiteral("cmdClosePic"));
-    connect(cmdClosePic, &QPushButton::clicked, this, [this] { ZpfPicPanel(false); });
-    chkZoom = new QCheckBox(QStringLiteral("拡大表示"), PanPic);
-    chkZoom->setObjectName(QStringLiteral("chkZoom"));
-    connect(chkZoom, &QCheckBox::toggled, this, [this] { ZpfPicZoom(); });
-    head->addWidget(cmdClosePic);
-    head->addWidget(chkZoom);
-    head->addStretch();
-    v->addLayout(head);
-    auto *scroll = new QScrollArea(PanPic);
-    auto *frames = new QWidget;
-    auto *fv = new QVBoxLayout(frames);
-    const char *names[] = {"J_Map1", "J_Map2"};
-    for (int i = 0; i < 2; ++i) {
-        auto *frame = new QWidget(frames);
-        frame->setObjectName(QStringLiteral("sspPanel_%1").arg(i));
-        auto *f = new QVBoxLayout(frame);
-        auto *pic = new QLabel(frame);
-        pic->setObjectName(QStringLiteral("Pic_%1").arg(i));
-        auto *name = new QLabel(frame);
-        name->setObjectName(QString::fromUtf8(names[i]));
-        auto *cannot = new QLabel(QStringLiteral("このファイルは表示できません"), frame);
-        cannot->setObjectName(QStringLiteral("sspPic_%1").arg(i));
-        cannot->hide();
-        f->addWidget(pic, 1);
-        f->addWidget(cannot);
-        f->addWidget(name);
-        m_binder->bind({QString::fromUtf8(names[i]), 0}, name);
-        fv->addWidget(frame);
-    }
-    fv->addStretch();
-    scroll->setWidget(frames);
-    v->addWidget(scroll, 1);
-    PanPic->hide();
+    m_panes->buildPicturePane();
+    PanPic = m_panes->PanPic;
+    chkZoom = m_panes->chkZoom;
+    cmdClosePic = m_panes->cmdClosePic;
+    for (int i = 0; i < int(m_panes->J_Map.size()); ++i)
+        m_binder->bind({m_panes->J_Map[i]->objectName(), 0}, m_panes->J_Map[i]);
 }
 
-// The drawings of the shown case ("Pic"(i) holds the file), shrunk to the box, never enlarged.
 void CaseMasterFrame::drawPictures() {
-    for (int i = 0; i < 2; ++i) {
-        auto *pic = findChild<QLabel *>(QStringLiteral("Pic_%1").arg(i));
-        auto *cannot = findChild<QLabel *>(QStringLiteral("sspPic_%1").arg(i));
-        if (!pic || !cannot)
-            continue;
-        const QString path = card().text(QStringLiteral("Pic"), i);
-        const QImage picture = path.isEmpty() ? QImage() : Jirei_DrawPicture(path, pic->width(), pic->height());
-        pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        pic->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
-        cannot->setVisible(!path.isEmpty() && picture.isNull());
-    }
+    m_panes->drawPictures(card());
 }
 
 // --- opening ---
@@ -399,10 +325,7 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
     SSScrollMain->verticalScrollBar()->setValue(0);
     ignoringErrors([&] { Grid_LoadColumns(*m_listGrid, formName(), QStringLiteral("Spd")); });
     m_searchKey.clear();
-    {
-        const QSignalBlocker block(chkZoom);
-        chkZoom->setChecked(Val(ReadIni(formName(), QStringLiteral("chkZoom"))) != 0);
-    }
+    m_panes->loadZoom();
     if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->showMaximized();
@@ -523,13 +446,13 @@ void CaseMasterFrame::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
     const QString m = mode.isEmpty() ? CaseListModeSetting(kind) : mode;
     {
         HourglassCursor wait;
-        ++m_ownMove;
+        ++m_panes->ownMove;
         ignoringErrors([&] {
             if (!FillCaseList(kind, m_session.OwnPath(), m, m_searchKey, *m_conditionGrid, *m_listGrid))
                 FillCaseList(kind, m_session.OwnPath(), QStringLiteral("0"), m_searchKey, *m_conditionGrid,
                              *m_listGrid);
         });
-        --m_ownMove;
+        --m_panes->ownMove;
     }
     // A list without the shown case leaves the card as it is.
     if (const int row = FindCaseListRow(*m_listGrid, keyOnCard()); row > 0)
@@ -544,90 +467,31 @@ void CaseMasterFrame::ZpfSpdRowDisp(int row) {
     card().setNumber(keyNumberArray(), 0, key.kanri2);
     m_session.cardState = 0;
     loadCase();
-    ++m_ownMove;
+    ++m_panes->ownMove;
     m_listGrid->SetActiveCell(2, row);
-    --m_ownMove;
+    --m_panes->ownMove;
 }
 
 void CaseMasterFrame::ZpfSpdMove(int direction) {
-    const int row = m_listGrid->ActiveRow();
-    if (direction == 1) {
-        if (row <= 1) {
-            MsgBox(QStringLiteral("最初のデータです。"), vbInformation);
-            return;
-        }
-        ZpfSpdRowDisp(row - 1);
-    } else if (direction == 2) {
-        if (row >= m_listGrid->MaxRows()) {
-            MsgBox(QStringLiteral("最後のデータです。"), vbInformation);
-            return;
-        }
-        ZpfSpdRowDisp(row + 1);
-    }
+    m_panes->moveRow(direction, [this](int row) { ZpfSpdRowDisp(row); });
 }
 
 void CaseMasterFrame::ZpfSpdPaneCheck() {
-    if (m_spec.listPane && m_listGrid->MaxRows() > 0) {
-        if (!PanLeft->isHidden())
-            return;
-        const bool noList = gtSettings().CardNoDataList == 1;
-        if (QAction *a = tool(QStringLiteral("ID_一覧表示")))
-            a->setVisible(noList);
-        if (QAction *a = tool(QStringLiteral("ID_一覧非表示")))
-            a->setVisible(!noList);
-        PanLeft->setVisible(true);
-        ZpfSpdPaneOpen(!noList);
-        return;
-    }
-    if (QAction *a = tool(QStringLiteral("ID_一覧表示")))
-        a->setVisible(false);
-    if (QAction *a = tool(QStringLiteral("ID_一覧非表示")))
-        a->setVisible(false);
-    ZpfSpdPaneOpen(false);
-    PanLeft->setVisible(false);
+    if (!m_spec.listPane)
+        m_listGrid->SetMaxRows(0);
+    m_panes->paneCheck(tool(QStringLiteral("ID_一覧表示")), tool(QStringLiteral("ID_一覧非表示")), kListPaneTwips);
 }
 
 void CaseMasterFrame::ZpfSpdPaneOpen(bool open) {
-    QList<int> sizes = Spt->sizes();
-    if (open) {
-        int twips = listPaneTwips();
-        if (const double kept = Val(ReadIni(formName(), QStringLiteral("PanLeftWidth"))); kept != 0)
-            twips = int(kept);
-        sizes[0] = TwipsToPixels(twips);
-    } else {
-        sizes[0] = 0;
-    }
-    Spt->setSizes(sizes);
+    m_panes->paneOpen(open, kListPaneTwips);
 }
-
-int CaseMasterFrame::listPaneTwips() const {
-    return kListPaneTwips;
-}
-
-// --- the drawing pane ---
 
 void CaseMasterFrame::ZpfPicPanel(bool show, int widthTwips) {
-    QList<int> sizes = Spt->sizes();
-    if (show && m_spec.picturePane) {
-        sizes[2] = TwipsToPixels(widthTwips != 0 ? widthTwips : chkZoom->isChecked() ? 7650 : 5000);
-        PanPic->setVisible(true);
-    } else {
-        sizes[2] = 0;
-        PanPic->setVisible(false);
-    }
-    Spt->setSizes(sizes);
+    m_panes->picPanel(show && m_spec.picturePane, widthTwips);
 }
 
 void CaseMasterFrame::ZpfPicZoom() {
-    const bool zoom = chkZoom->isChecked();
-    for (int i = 0; i < 2; ++i)
-        if (auto *frame = findChild<QWidget *>(QStringLiteral("sspPanel_%1").arg(i)))
-            frame->setFixedSize(TwipsToPixels(zoom ? 7650 : 5100), TwipsToPixels(zoom ? 5850 : 3900));
-    if (!PanPic->isHidden()) {
-        QList<int> sizes = Spt->sizes();
-        sizes[2] = TwipsToPixels(zoom ? 7650 : 5100);
-        Spt->setSizes(sizes);
-    }
+    m_panes->picZoom();
     drawPictures();
 }
 
@@ -754,17 +618,8 @@ void CaseMasterFrame::closeEvent(QCloseEvent *event) {
     ZpfListBoxHide();
     saveCase();
     m_session.current = {};
-    const QList<int> sizes = Spt->sizes();
-    if (m_spec.picturePane) {
-        WriteIni(formName(), QStringLiteral("PanPicWidth"), QString(),
-                 PanPic->isHidden() ? QStringLiteral("0") : QString::number(PixelsToTwips(sizes[2])));
-        WriteIni(formName(), QStringLiteral("chkZoom"), QString(),
-                 chkZoom->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    }
-    if (m_spec.listPane && !PanLeft->isHidden())
-        WriteIni(formName(), QStringLiteral("PanLeftWidth"), QString(), QString::number(PixelsToTwips(sizes[0])));
-    if (m_activated && m_spec.listPane)
-        ignoringErrors([&] { Grid_SaveColumns(*m_listGrid, formName(), QStringLiteral("Spd")); });
+    m_panes->closing = true;
+    m_panes->saveState(m_activated && m_spec.listPane);
     UnloadFormByHwnd(this);
     event->accept();
     if (QWidget *frame = FormFrame(this); frame != this)

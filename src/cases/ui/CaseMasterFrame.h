@@ -31,6 +31,7 @@ class QToolBar;
 namespace doza {
 
 class CardFormBinder;
+class CaseCardPanes;
 class ClaSpread;
 class frmListBox;
 class GridModel;
@@ -205,7 +206,7 @@ private:
     // Every load, clear and hand-over ends here: the key line, the master's labels, the drawings, the widgets.
     void shown();
     void drawPictures();
-    int listPaneTwips() const;
+    CaseCardPanes *m_panes = nullptr;
     int m_loadDepth = 0;
 
     const CaseMasterSpec &m_spec;
@@ -220,7 +221,6 @@ private:
     std::unique_ptr<GridModel> m_conditionGrid;
     std::unique_ptr<ClaSpread> m_listWrapper;
     QString m_searchKey;
-    int m_ownMove = 0;
     frmListBox *m_pickList = nullptr;
     CardListOwner m_listOwner;
     QPointer<QWidget> m_caller;
