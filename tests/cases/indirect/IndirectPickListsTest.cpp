@@ -161,8 +161,10 @@ TEST_F(IndirectPickListsTest, PeriodErasRefreshTheCandidateUnlessLoading) {
     card.setNumber("ImN_S02_8", 4, 1);
     card.setNumber("ImN_S02_4", 13, 1);
     card.setNumber("ImN_S02_4", 14, 1);
+    card.setNumber("ImN_S02_4", 15, 1);
     card.setNumber("ImN_S02_4", 16, 2);
     card.setNumber("ImN_S02_4", 17, 1);
+    card.setNumber("ImN_S02_4", 18, 1);
     card.setText("ImT_S02_4", 2, U("令和"));
     card.setCode(2, 4, 2018);
     indirectCardSession().loading = 1;

@@ -1,7 +1,9 @@
 #include "cases/indirect/ui/SI_S02.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "cases/CaseMasterCommon.h"
 #include "cases/IndirectCard.h"
@@ -49,7 +51,8 @@ constexpr CaseMasterTool kTools[] = {
 };
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "鑑定評価システム"};
 
-constexpr CaseMasterSpec kSpec{"SI_S02", "収益事例マスタ（間接法）", "間接法", kS02Sections, kTools, kMenus, false, false};
+constexpr CaseMasterSpec kSpec{"SI_S02", "収益事例マスタ（間接法）", "間接法", kS02Sections, kTools, kMenus, false,
+                               false};
 
 } // namespace
 
@@ -72,6 +75,10 @@ void SI_S02::Disp(const QVariantList &args) {
     // nothing.
     ScreenKeys(kFormName).clear();
     setToolEnabled(QStringLiteral("ID_図面設定"), false);
+    // The buttons that open another screen by name stay off while it does not exist.
+    card().setEnabled({QStringLiteral("CSCmdBtn_S02_1"), 0}, ScreenAvailable(QStringLiteral("KAN_JireiIchiran")));
+    card().setEnabled({QStringLiteral("SSCmdHjn_S02_8"), 0}, ScreenAvailable(QStringLiteral("SI_HYOJUN")));
+    refresh();
     ZpfInit();
 }
 
@@ -97,17 +104,14 @@ void SI_S02::createDatabase(const QString &path) {
 void SI_S02::caseShown() {
     S02RefreshDisplays(card());
     doza::ZpfRe_Disp_S02_8(card());
+    // A load writes 管理２: the drawing tool follows it.
     setToolEnabled(QStringLiteral("ID_図面設定"), S02DrawingToolOn(card()));
+    if (LabelTop)
+        LabelTop->setText(card().text(QStringLiteral("LabelTop"), 0));
     refresh();
 }
 
 void SI_S02::reDisplay() {
-    if (m_firstActivation) {
-        m_firstActivation = false;
-        S02FloorRatioHint(card());
-        SelectSection(0);
-    }
-    reloadIfAsked();
     ZpfRe_Disp_S02_8();
 }
 

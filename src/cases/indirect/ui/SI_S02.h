@@ -53,6 +53,7 @@ private:
     // SI_S02_Card.cpp
     void buildGrids();
     void buildNotes();
+    void buildBottomPanel();
     void connectButtons();
     // SI_S02_Commands.cpp
     S02EntryHooks hooks();
@@ -74,7 +75,6 @@ private:
     std::unique_ptr<GridModel> m_incomeGrid;
     std::unique_ptr<GridModel> m_hoseiGrid;
     bool m_rowQuestion = true;
-    bool m_firstActivation = true;
 };
 
 void RegisterSI_S02();

@@ -1,7 +1,9 @@
 // The widgets of the indirect-method card: the inputs of the eight sections, the two grids and the notes.
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "cases/indirect/IndirectGrids.h"
 #include "cases/indirect/IndirectInputs.h"
@@ -33,11 +35,29 @@ SpreadWidget *placeGrid(QGridLayout *layout, QWidget *section, GridModel *model,
 } // namespace
 
 void SI_S02::buildCard() {
-    binder().addInputs(kS02Inputs, [this](int s) { return sectionLayout(s); }, 3);
+    binder().addInputs(
+        kS02Inputs, [this](int s) { return sectionLayout(s); }, 3);
     card().setText(QStringLiteral("MsgPanel_S02_1"), 6, QStringLiteral("土地の種別"));
     buildGrids();
     buildNotes();
+    buildBottomPanel();
     connectButtons();
+}
+
+// Below the sections: the key line and the income price line.
+void SI_S02::buildBottomPanel() {
+    auto *bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("SSPanelBottom"));
+    auto *row = new QHBoxLayout(bottom);
+    for (const char *name : {"ImText2", "Label5"}) {
+        auto *label = new QLabel(bottom);
+        label->setObjectName(QString::fromLatin1(name) + QStringLiteral("_0"));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row->addWidget(label, 1);
+        binder().bind({QString::fromLatin1(name), 0}, label);
+    }
+    if (auto *top = qobject_cast<QVBoxLayout *>(layout()))
+        top->addWidget(bottom);
 }
 
 void SI_S02::buildGrids() {
@@ -67,6 +87,10 @@ void SI_S02::buildGrids() {
             [this](int col, int row) { gridCellEntered(m_hoseiGrid.get(), col, row); });
     for (SpreadWidget *view : {vaSpread_S02_4, vaSpread_S02_8})
         view->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The re-open request of a 区分 cell.
+    connect(vaSpread_S02_4, &SpreadWidget::DblClick, this, [this](int col, int row) {
+        reopenRequested(CardAddress::Cell(QString::fromLatin1(kS02IncomeGrid), col, row));
+    });
 }
 
 void SI_S02::buildNotes() {

@@ -20,6 +20,7 @@
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
 #include "shell/ScreenSwitcher.h"
 
@@ -30,8 +31,6 @@ namespace {
 const QString kFormName = QString::fromLatin1(kS02Form);
 const QString kT1 = QStringLiteral("ImT_S02_1");
 const QString kN1 = QStringLiteral("ImN_S02_1");
-constexpr QRgb kTeal = qRgb(0, 128, 128);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 bool openModal(const QString &screen, const QVariantList &args = {}) {
     if (!ScreenAvailable(screen))
@@ -68,8 +67,8 @@ S02EntryHooks SI_S02::hooks() {
     return h;
 }
 
+// The binder follows the record's values; panels and colours follow here.
 void SI_S02::refresh() {
-    binder().writeAll();
     binder().applyLooks();
 }
 
@@ -97,6 +96,8 @@ CardAddress SI_S02::enterTarget(const CardAddress &a) {
         postcodeSearch();
         return {QString(), -1};
     }
+    if (a == CardAddress{kN1, 0})
+        loadCase();
     if (S02RecomputesOnLeave(a) && a.array.startsWith(QLatin1String("ImN_")))
         recompute();
     return S02EnterTarget(a);
@@ -139,8 +140,7 @@ void SI_S02::gridCellEntered(GridModel *grid, int col, int row) {
     recompute(income ? QStringLiteral("SI_S02_4") : QStringLiteral("SI_S02"));
     if (col < 1)
         return;
-    const CardAddress cell =
-        CardAddress::Cell(QString::fromLatin1(income ? kS02IncomeGrid : kS02HoseiGrid), col, row);
+    const CardAddress cell = CardAddress::Cell(QString::fromLatin1(income ? kS02IncomeGrid : kS02HoseiGrid), col, row);
     listOwner().tab = income ? 4 : 8;
     ZpfListBoxHide();
     listOwner().tab = income ? 4 : 8;
@@ -156,7 +156,7 @@ void SI_S02::gridCellEntered(GridModel *grid, int col, int row) {
     box->ScreenLeft(this, list->left);
     box->ScreenHeight(this, list->height);
     box->ScreenWidth(this, list->width);
-    box->SetListColors(kTeal, kWhite);
+    box->SetListColors(kCodeListBackColor, box->ListTextColor());
     box->SetPos(view, false, col, row, TwipsToPixels(list->width), TwipsToPixels(list->height), false);
     if (list->fixedRows.isEmpty()) {
         box->GET_MST(list->request.master, qint16(list->request.kind), qint16(list->request.width));
@@ -292,9 +292,8 @@ void SI_S02::sentenceDialog(const char *master, int maxLength, const char *calle
 
 void SI_S02::callUp() {
     saveCase();
-    openModal(QStringLiteral("KAN_JireiIchiran"),
-              {QVariant::fromValue<QObject *>(this), QStringLiteral("間接法"), session().OwnPath(),
-               card().text(kT1, 0), false});
+    openModal(QStringLiteral("KAN_JireiIchiran"), {QVariant::fromValue<QObject *>(this), QStringLiteral("間接法"),
+                                                   session().OwnPath(), card().text(kT1, 0), false});
     reloadIfAsked();
 }
 
@@ -355,18 +354,9 @@ void SI_S02::comparisonCalculation() {
 // --- the tools ---
 
 void SI_S02::toolCommand(const QString &id) {
+    // 前の事例, 次の事例, 保存, クリア, ﾃﾞｰﾀ削除 and 戻る are the frame's; each load refreshes the time label.
     const CaseKey key = keyOnCard();
-    if (id == u"ID_前の事例" || id == u"ID_次の事例") {
-        CaseLoadOptions options;
-        options.direction = id == u"ID_前の事例" ? 1 : 2;
-        loadCase(options);
-        ZpfListBoxHide();
-        ZpfRe_Disp_S02_8();
-        focusAddress({QStringLiteral("MenuButton"), 0});
-    } else if (id == u"ID_保存") {
-        loadCase();
-        binder().focus({kT1, 0});
-    } else if (id == u"ID_印刷") {
+    if (id == u"ID_印刷") {
         loadCase();
         openModal(QStringLiteral("Qv_SI_S02_P01"));
         session().cardState = 0;
