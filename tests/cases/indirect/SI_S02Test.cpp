@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/WidgetKeys.h"
@@ -214,6 +216,77 @@ TEST_F(SI_S02Test, FromTheIncomeApproachDeleteAndReturn) {
     EXPECT_TRUE(indirectCardSession().current.IsEmpty());
     EXPECT_TRUE(ScreenKeys(QStringLiteral("SI_S02")).isEmpty());
     EXPECT_EQ(rows("間接法１", kA), 0); // closing saved nothing under an empty key
+}
+
+TEST_F(SI_S02Test, TheListFollowsTheFocusAndTheGrids) {
+    SI_S02 *f = openFromMenu();
+    frmListBox *list = f->listBox();
+    ASSERT_NE(list, nullptr);
+    auto focusIn = [](QWidget *w) {
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w, &event);
+    };
+    // The same input again (through an input that keeps the list) leaves the list as it is.
+    focusIn(in(f, "ImT_S02_2", 0));
+    EXPECT_EQ(f->listOwner().index[2], 0);
+    EXPECT_EQ(list->ListBackColor(), kChoiceListBackColor);
+    list->AddItem(U("目印"));
+    focusIn(in(f, "ImN_S02_5", 0));
+    focusIn(in(f, "ImT_S02_2", 0));
+    EXPECT_EQ(list->ListItem(list->ListCount() - 1), U("目印"));
+    focusIn(in(f, "ImT_S02_2", 1)); // another input refills
+    EXPECT_EQ(f->listOwner().index[2], 1);
+    EXPECT_EQ(list->ListBackColor(), kCodeListBackColor);
+    EXPECT_NE(list->ListItem(list->ListCount() - 1), U("目印"));
+    focusIn(in(f, "ImN_S02_2", 0)); // a number input of the section only hides it
+    EXPECT_EQ(f->listOwner().index[2], -1);
+    EXPECT_FALSE(list->isVisible());
+
+    // 区分 of the gross-income grid: four fixed rows; the choice goes into the cell and on to 下階.
+    f->incomeGrid()->SetActiveCell(2, 3);
+    EXPECT_EQ(f->listOwner().index[4], 102);
+    ASSERT_EQ(list->ListCount(), 4);
+    EXPECT_EQ(list->ListItem(3), U("駐車"));
+    Q_EMIT list->ListEnter(U("駐車"));
+    EXPECT_EQ(f->incomeGrid()->GetText(2, 3), U("駐車"));
+    EXPECT_EQ(f->incomeGrid()->ActiveCol(), 3);
+    EXPECT_EQ(f->incomeGrid()->ActiveRow(), 3);
+
+    // 条件 of the correction grid: the six conditions; a new one empties the row.
+    f->hoseiGrid()->SetText(5, 2, U("3"));
+    f->hoseiGrid()->SetActiveCell(1, 2);
+    EXPECT_EQ(f->listOwner().index[8], 101);
+    ASSERT_EQ(list->ListCount(), 6);
+    Q_EMIT list->ListEnter(U("画地"));
+    EXPECT_EQ(f->hoseiGrid()->GetText(1, 2), U("画地"));
+    EXPECT_TRUE(f->hoseiGrid()->GetText(5, 2).isEmpty());
+    f->close();
+}
+
+TEST_F(SI_S02Test, EnterInTheKeyNumberLoadsTheCase) {
+    store(kA);
+    SI_S02 *f = openFromMenu();
+    f->show();
+    type(in(f, "ImT_S02_1", 0), kA.kanri1);
+    type(in(f, "ImN_S02_1", 0), U("3"));
+    in(f, "ImN_S02_1", 0)->setFocus();
+    test::PressEnter(in(f, "ImN_S02_1", 0));
+    EXPECT_EQ(in(f, "ImT_S02_1", 6)->text(), U("中央一丁目"));
+    EXPECT_EQ(f->focusWidget(), in(f, "ImT_S02_1", 1));
+    EXPECT_TRUE(f->findChild<QLabel *>(U("ImText2_0"))->text().startsWith(U("中央－3  ( ")));
+
+    // A key without a case: Yes and No only; No clears the card under the new key.
+    type(in(f, "ImN_S02_1", 0), U("9"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("のデータは存在しません！"));
+        in(f, "ImN_S02_1", 0)->setFocus();
+        test::PressEnter(in(f, "ImN_S02_1", 0));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].buttons & 7, int(vbYesNo));
+    }
+    EXPECT_TRUE(in(f, "ImT_S02_1", 6)->text().isEmpty());
+    f->close();
 }
 
 TEST_F(SI_S02Test, WithoutACallerTheReturnCodesDecide) {
