@@ -17,6 +17,7 @@
 #include "common/AddressText.h"
 #include "common/CaseDbLocation.h"
 #include "common/IgnoringErrors.h"
+#include "common/PickList.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -132,6 +133,7 @@ void SI_S02::setUpList(const CardAddress &a, bool again) {
     if (!request)
         return;
     owner.index[size_t(page)] = index;
+    pickList().gszPickListCaller = kFormName;
     showPickList(*request, binder().widget(a));
 }
 
@@ -151,6 +153,7 @@ void SI_S02::gridCellEntered(GridModel *grid, int col, int row) {
     listOwner().index[size_t(list->page)] = list->target;
     if (!list->show)
         return;
+    pickList().gszPickListCaller = kFormName;
     SpreadWidget *view = income ? vaSpread_S02_4 : vaSpread_S02_8;
     box->ScreenTop(this, list->top);
     box->ScreenLeft(this, list->left);
