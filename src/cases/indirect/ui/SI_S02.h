@@ -48,6 +48,7 @@ protected:
     void listEntered(const QString &line) override;
     void returnAfterClose() override;
     void createDatabase(const QString &path) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // SI_S02_Card.cpp

@@ -1,6 +1,7 @@
 // The widgets of the indirect-method card: the inputs of the eight sections, the two grids and the notes.
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -85,12 +86,24 @@ void SI_S02::buildGrids() {
             [this](int col, int row) { gridCellEntered(m_incomeGrid.get(), col, row); });
     connect(m_hoseiGrid.get(), &GridModel::activeCellChanged, this,
             [this](int col, int row) { gridCellEntered(m_hoseiGrid.get(), col, row); });
-    for (SpreadWidget *view : {vaSpread_S02_4, vaSpread_S02_8})
+    for (SpreadWidget *view : {vaSpread_S02_4, vaSpread_S02_8}) {
         view->setAttribute(Qt::WA_InputMethodEnabled, false);
+        view->installEventFilter(this);
+    }
     // The re-open request of a 区分 cell.
     connect(vaSpread_S02_4, &SpreadWidget::DblClick, this, [this](int col, int row) {
         reopenRequested(CardAddress::Cell(QString::fromLatin1(kS02IncomeGrid), col, row));
     });
+}
+
+// Enter released in a grid recomputes the card.
+bool SI_S02::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyRelease && (watched == vaSpread_S02_4 || watched == vaSpread_S02_8)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            recompute(watched == vaSpread_S02_4 ? QStringLiteral("SI_S02_4") : QStringLiteral("SI_S02"));
+    }
+    return CaseMasterFrame::eventFilter(watched, event);
 }
 
 void SI_S02::buildNotes() {
