@@ -4,7 +4,6 @@
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/RentalCalc.h"
 #include "cases/calc/TimeAdjustment.h"
-#include "cases/rental/RentalEntryRules.h"
 #include "common/PrintFormat.h"
 #include "common/Rounding.h"
 #include "common/SettingsRecord.h"
@@ -15,9 +14,11 @@
 
 namespace doza {
 
-using namespace rental;
-
 namespace {
+
+const QString kN1 = QStringLiteral("ImN_S05_1");
+const QString kN3 = QStringLiteral("ImN_S05_3");
+const QString kForm = QStringLiteral("SI_S05");
 
 const QString kPaidKind = QStringLiteral("支払賃料候補値代入");
 const QString kEffectiveKind = QStringLiteral("支払実質候補値代入");

@@ -7,7 +7,7 @@
 #include "cases/CaseMasterCommon.h"
 #include "cases/RentalCard.h"
 #include "cases/rental/RentalCandidates.h"
-#include "cases/rental/RentalPickLists.h"
+#include "common/Context.h"
 #include "common/EraDate.h"
 #include "common/EraMaster.h"
 #include "common/ErrorBox.h"
@@ -186,6 +186,15 @@ void S05Put(CardBuffer &card, const CardAddress &input, const QVariant &v, const
     const bool same = number ? before.toDouble() == v.toDouble() : before.toString() == v.toString();
     if (!same)
         S05InputChanged(card, input, hooks);
+}
+
+QString S05MasterPath(bool caseMaster, const QString &file) {
+    const QString folder = caseMaster ? folders().gszCaseMasterPath : folders().gszUnifiedCodePath;
+    return folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
+}
+
+CardListRequest S05FreeTextList(const QString &file, int width) {
+    return CardListRequest{S05MasterPath(true, file), 6, width, true};
 }
 
 bool S05DrawingToolEnabled(const CardBuffer &card) {

@@ -83,6 +83,11 @@ bool S05ClearLocation(CardBuffer &card, const S05EntryHooks &hooks = {});
 // The ｸﾘｱ of 付近の標準地 (standard) or 付近の基準地: numbers 0, name and code empty.
 void S05ClearPoint(CardBuffer &card, bool standard, const S05EntryHooks &hooks = {});
 
+// A master of the case-master folder (caseMaster) or of the unified-code folder.
+QString S05MasterPath(bool caseMaster, const QString &file);
+// A free-text case master of the card (navy list, type 6).
+CardListRequest S05FreeTextList(const QString &file, int width);
+
 // Writes a value and, when it changed, runs the change rules of the written input.
 void S05Put(CardBuffer &card, const CardAddress &input, const QVariant &v, const S05EntryHooks &hooks);
 

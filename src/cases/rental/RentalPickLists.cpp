@@ -1,7 +1,6 @@
 #include "cases/rental/RentalPickLists.h"
 
 #include "cases/RentalCard.h"
-#include "cases/rental/RentalCandidates.h"
 #include "common/Context.h"
 #include "common/EraMaster.h"
 #include "platform/db/DbError.h"
@@ -96,8 +95,7 @@ const ListRow *rowOf(int page, int owner) {
 }
 
 QString masterPath(Src src, const QString &file) {
-    const QString folder = src == Src::Case ? folders().gszCaseMasterPath : folders().gszUnifiedCodePath;
-    return folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
+    return S05MasterPath(src == Src::Case, file);
 }
 
 // The prefecture whose municipality master a list of the page opens.
@@ -119,10 +117,6 @@ QString fileOf(const CardBuffer &card, const ListRow &r) {
 }
 
 } // namespace
-
-CardListRequest S05FreeTextList(const QString &file, int width) {
-    return CardListRequest{masterPath(Src::Case, file), 6, width, true};
-}
 
 int S05InputPage(const CardAddress &input) {
     if (input.row >= 0)

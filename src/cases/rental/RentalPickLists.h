@@ -13,8 +13,6 @@ namespace doza {
 
 // The list of an input of pages 1 and 2; none for an input without a list (郵便検索 fills the list itself).
 std::optional<CardListRequest> S05ListFor(const CardBuffer &card, const CardAddress &input);
-// A free-text case master of the card (navy list, type 6).
-CardListRequest S05FreeTextList(const QString &file, int width);
 
 // The page whose owner an input sets (1 or 2), 0 for any other control; the owner index of an input (its
 // index, 100 + index for a number input), -1 for another control.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cases/CaseCardSession.h"
+#include "cases/RentalCard.h"
 #include "cases/rental/RentalCandidates.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/SettingsRecord.h"

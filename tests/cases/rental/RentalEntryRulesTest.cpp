@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cases/CaseCardSession.h"
+#include "cases/RentalCard.h"
 #include "cases/rental/RentalEntryRules.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -59,7 +60,7 @@ TEST_F(RentalEntryRulesTest, KeyTextIsCheckedAsFullWidthText) {
         const char *text;
         const char *message;
     } cases[] = {
-        {"東京都新宿区西新宿一", "文字数がオーバーしています。"}, // 11 full-width characters, 22 bytes
+        {"東京都新宿区西新宿一丁", "文字数がオーバーしています。"}, // 11 full-width characters, 22 bytes
         {"新宿A", "半角が混在しています。"},
         {"新宿,", "半角が混在しています。"},
         {"新宿", ""},
@@ -98,12 +99,12 @@ TEST_F(RentalEntryRulesTest, UnknownBuildingEraClearsTheDateAndNeverWarns) {
 
 TEST_F(RentalEntryRulesTest, EraDateWarnings) {
     type(T1, 17, U("令和"));
-    type(N1, 11, 3.0);
-    type(N1, 12, 2.0);
-    type(N1, 13, 30.0);
+    type(N1, 11, 1.0);
+    type(N1, 12, 4.0);
+    type(N1, 13, 30.0); // the day before the era began
     EXPECT_TRUE(shown("MsgWareki", 2));
     EXPECT_EQ(caption("MsgWareki", 2), U("※賃貸時点和暦が正しくありません！"));
-    type(N1, 13, 28.0);
+    type(N1, 12, 5.0);
     EXPECT_FALSE(shown("MsgWareki", 2));
     // 価格年 takes the year alone.
     type(T1, 1, U("令和"));

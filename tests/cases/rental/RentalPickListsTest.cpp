@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cases/CaseCardSession.h"
+#include "cases/RentalCard.h"
 #include "cases/rental/RentalPickLists.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
