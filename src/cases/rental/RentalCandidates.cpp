@@ -56,8 +56,8 @@ bool putCandidate(CardBuffer &card, const QString &kind, bool ask) {
 
 void S05_SheetLabels(CardBuffer &card) {
     auto label = [&](int priceIndex) {
-        const double price = AdjustedPrice(card.number(kN3, priceIndex), card.number(kN3, 2), card.number(kN3, 4),
-                                           card.number(kN3, 5));
+        const double price =
+            AdjustedPrice(card.number(kN3, priceIndex), card.number(kN3, 2), card.number(kN3, 4), card.number(kN3, 5));
         return FormatPrintNum(price, QStringLiteral("#,###"));
     };
     card.setText("Label2_S05_3", 0, label(0));

@@ -13,9 +13,9 @@ void S05Recalc(CardBuffer &card, const QString &page = QStringLiteral("SI_S05"))
 // Label2_S05_3(0) and (1): the effective and the paid rent per ㎡ after the three corrections ("#,###").
 void S05_SheetLabels(CardBuffer &card);
 
-// "支払賃料候補値代入" puts candidate 26 into 月額支払賃料, "支払実質候補値代入" candidate 27 into 月額実質賃料 (and its
-// per-㎡ value); `ask` asks first. Any other kind writes nothing. The card is recalculated unless the user
-// said No. False when nothing was written.
+// "支払賃料候補値代入" puts candidate 26 into 月額支払賃料, "支払実質候補値代入" candidate 27 into 月額実質賃料 (and
+// its per-㎡ value); `ask` asks first. Any other kind writes nothing. The card is recalculated unless the user said No.
+// False when nothing was written.
 bool DainyuChinKoho(CardBuffer &card, const QString &kind, bool ask);
 // The same without a question, for the batch commands of the case data list.
 void SetChinKoho(CardBuffer &card, const QString &kind);

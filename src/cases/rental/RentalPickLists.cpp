@@ -20,8 +20,8 @@ enum class Src { Case, Code };
 enum class Write { Line, Name, NameTrimmed, Value };
 
 struct ListRow {
-    int page;   // 1 or 2
-    int owner;  // text index, 100 + index for a number
+    int page;         // 1 or 2
+    int owner;        // text index, 100 + index for a number
     const char *file; // "pp" is replaced by the prefecture code
     Src src;
     int kind;

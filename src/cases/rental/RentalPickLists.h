@@ -24,7 +24,6 @@ void S05PostcodeOwner(CardListOwner &owner);
 
 // Writes the chosen line into the input `owner` names and returns the input the focus moves to ({"", -1}:
 // nothing was written). Leaves owner.tab at 0.
-CardAddress S05ListEnter(CardBuffer &card, CardListOwner &owner, const QString &line,
-                         const S05EntryHooks &hooks = {});
+CardAddress S05ListEnter(CardBuffer &card, CardListOwner &owner, const QString &line, const S05EntryHooks &hooks = {});
 
 } // namespace doza

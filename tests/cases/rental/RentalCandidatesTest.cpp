@@ -2,8 +2,8 @@
 
 #include "cases/CaseCardSession.h"
 #include "cases/RentalCard.h"
-#include "cases/rental/RentalCandidates.h"
 #include "cases/calc/JitenPeriod.h"
+#include "cases/rental/RentalCandidates.h"
 #include "common/SettingsRecord.h"
 #include "common/TimeCorrection.h"
 #include "platform/msgbox/MsgBox.h"

@@ -8,8 +8,8 @@
 #include "common/DbOpener.h"
 #include "common/PickList.h"
 #include "common/SettingsRecord.h"
-#include "platform/text/VbVariant.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbVariant.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 
@@ -194,7 +194,10 @@ TEST_F(RentalEntryRulesTest, ReopenClearsCodesAndRegistersFreeTexts) {
     EXPECT_EQ(r.request->width, 16);
     Database db;
     ASSERT_TRUE(DB_Open(db, path("MASTER/MST_066.MDB")));
-    EXPECT_EQ(Nz_Num(db.OpenRecordset(U("SELECT COUNT(*) FROM マスタ WHERE 内容 = ?"), RecordsetType::Default, {U("２ＬＤＫ")}).Value(0)), 1);
+    EXPECT_EQ(Nz_Num(db.OpenRecordset(U("SELECT COUNT(*) FROM マスタ WHERE 内容 = ?"), RecordsetType::Default,
+                                      {U("２ＬＤＫ")})
+                         .Value(0)),
+              1);
     DB_Close(db);
     EXPECT_EQ(card.text(T1, 16), U("２ＬＤＫ"));
 

@@ -58,10 +58,11 @@ protected:
         ASSERT_TRUE(DB_Open(db, p));
         double row = 0;
         for (const auto &[code, name, point] : rows)
-            db.Execute(kind == 5 ? U("INSERT INTO マスタ (行番号, コード, 内容, 標準地番号, 基準地番号) VALUES (?, ?, ?, ?, ?)")
-                                 : U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
-                       kind == 5 ? QVariantList{++row, code, name, point, point + U("基")}
-                                 : QVariantList{++row, code, name});
+            db.Execute(
+                kind == 5
+                    ? U("INSERT INTO マスタ (行番号, コード, 内容, 標準地番号, 基準地番号) VALUES (?, ?, ?, ?, ?)")
+                    : U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+                kind == 5 ? QVariantList{++row, code, name, point, point + U("基")} : QVariantList{++row, code, name});
         DB_Close(db);
     }
     CardBuffer card;
@@ -81,10 +82,14 @@ TEST_F(RentalPickListsTest, ListsOfTheInputs) {
         int width;
         bool phrase;
     } cases[] = {
-        {"ImT_S05_1", 1, "MASTER/MST_001.MDB", 2, 4, false},   {"ImT_S05_1", 8, "MASTER/MST_014.MDB", 6, 60, true},
-        {"ImT_S05_1", 3, "MASTER/MST_004_13.MDB", 0, 20, false}, {"ImT_S05_1", 4, "MASTER/MST_005_13.MDB", 2, 16, false},
-        {"ImT_S05_1", 30, "CODE/CODE_096.MDB", 3, 40, false},  {"ImN_S05_1", 3, "MASTER/MST_003_13.MDB", 2, 20, false},
-        {"ImT_S05_2", 18, "MASTER/MST_003_27.MDB", 9, 20, false}, {"ImN_S05_2", 21, "CODE/CODE_003.MDB", 3, 20, false},
+        {"ImT_S05_1", 1, "MASTER/MST_001.MDB", 2, 4, false},
+        {"ImT_S05_1", 8, "MASTER/MST_014.MDB", 6, 60, true},
+        {"ImT_S05_1", 3, "MASTER/MST_004_13.MDB", 0, 20, false},
+        {"ImT_S05_1", 4, "MASTER/MST_005_13.MDB", 2, 16, false},
+        {"ImT_S05_1", 30, "CODE/CODE_096.MDB", 3, 40, false},
+        {"ImN_S05_1", 3, "MASTER/MST_003_13.MDB", 2, 20, false},
+        {"ImT_S05_2", 18, "MASTER/MST_003_27.MDB", 9, 20, false},
+        {"ImN_S05_2", 21, "CODE/CODE_003.MDB", 3, 20, false},
         {"ImT_S05_2", 0, "MASTER/MST_068.MDB", 6, 36, true},
     };
     for (const auto &c : cases) {

@@ -62,7 +62,8 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false, 3},
 };
 
-constexpr CaseMasterSpec kSpec{"SI_S05", "収益事例マスタ（賃貸事例カード）", "賃貸", kSections, kTools, kMenus, true, true};
+constexpr CaseMasterSpec kSpec{"SI_S05", "収益事例マスタ（賃貸事例カード）", "賃貸", kSections, kTools, kMenus, true,
+                               true};
 
 } // namespace
 
@@ -102,6 +103,9 @@ void SI_S05::takeArguments(const QVariantList &args) {
     S05InitPanels(card());
     card().setVisible({kT1, 37}, gtSettings().CardKanaEdit == 1);
     setToolEnabled(QStringLiteral("ID_図面設定"), false);
+    // 抽出 and 位置表示 open screens of other parts of the program: offered only when those exist.
+    card().setEnabled({QStringLiteral("CSCmdBtn_S05_1"), 0}, ScreenAvailable(QStringLiteral("KAN_JireiIchiran")));
+    card().setEnabled({QStringLiteral("CSCmdBtn_S05_1"), 10}, ScreenAvailable(QStringLiteral("ShowMapDisp")));
 }
 
 void SI_S05::createDatabase(const QString &path) {
@@ -125,6 +129,9 @@ void SI_S05::reDisplay() {
 
 void SI_S05::valueChanged(const CardAddress &a) {
     S05InputChanged(card(), a, hooks());
+    // The sheet's results follow every recalculation the frame runs after a change.
+    if (session().loading != 1)
+        recalc();
 }
 
 void SI_S05::inputLeft(const CardAddress &a) {
