@@ -33,6 +33,8 @@
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
 #include "cases/indirect/ui/SI_S02.h"
+#include "cases/rental/ui/SI_CHINTAI.h"
+#include "cases/rental/ui/SI_S05.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -104,6 +106,8 @@ void RegisterScreens() {
     RegisterSI_02();
     RegisterSI_T01();
     RegisterSI_S02();
+    RegisterSI_S05();
+    RegisterSI_CHINTAI();
     RegisterSI_05();
     RegisterSI_06();
     RegisterSI_07();
