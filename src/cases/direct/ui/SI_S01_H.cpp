@@ -1,6 +1,5 @@
 #include "cases/direct/ui/SI_S01_H.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,9 +73,10 @@ SI_S01_H::SI_S01_H(CardBuffer &directCard, QWidget *parent)
     bottom->addWidget(CSCmdBtn1);
     root->addLayout(bottom);
 
+    // The progress caption paints at once; no events run while the sheet is read or written.
     t.sheet.busy = [this](bool) {
         Label2->setText(m_table->sheet.status);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        Label2->repaint();
     };
     connect(CSCmdBtn1, &QPushButton::clicked, this, [this] { close(); });
     connect(&t.sheet.rows, &GridModel::Change, this, [this](int col, int row) {
