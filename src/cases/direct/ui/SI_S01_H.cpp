@@ -91,10 +91,6 @@ SI_S01_H::SI_S01_H(CardBuffer &directCard, QWidget *parent)
             [this](int col, int) { m_ime->SetIMEMode(RentDiffTable::ImeOpenFor(col)); });
     connect(&t.cases, &GridModel::ButtonClicked, this,
             [this](int col, int row, int) { m_table->CaseClicked(col, row); });
-    connect(vaSpread1, &SpreadWidget::Click, this, [this](int col, int row) {
-        if (m_table->cases.CellType(col, row) != kCellTypeButton) // button cells report through the model
-            m_table->CaseClicked(col, row);
-    });
 
     DisableSpinButtons(this);
     RestoreFormPosition(this, kFormName);
