@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "../RentDiffFixture.h"
+#include "cases/direct/RentDiffTable.h"
+#include "cases/direct/ui/SI_S01_H.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbVariant.h"
+
+using namespace doza;
+
+namespace {
+
+void whenShown(std::function<void(SI_S01_H *)> act, int turns = 500) {
+    QTimer::singleShot(0, [act, turns] {
+        if (auto *w = qobject_cast<SI_S01_H *>(QApplication::activeModalWidget())) {
+            act(w);
+            return;
+        }
+        if (turns > 0)
+            whenShown(act, turns - 1);
+        else
+            ADD_FAILURE() << "the table did not show";
+    });
+}
+
+class SI_S01_HTest : public test::RentDiffFixture {
+protected:
+    void SetUp() override {
+        RentDiffFixture::SetUp();
+        RegisterSI_S01_H();
+    }
+    void TearDown() override {
+        SetRentDiffTableOpener(nullptr);
+        RentDiffFixture::TearDown();
+    }
+    long storedRows(const QString &caseNo) {
+        long n = 0;
+        WithOpenDatabase(LotFilePath(U("SI_S01_H.MDB")), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM 主テーブル WHERE 管理番号 = ? AND 対象地番号 = ?"),
+                                            RecordsetType::Snapshot, {caseNo, U("D'1")});
+            n = long(Nz_Num(rs.Value(0)));
+        });
+        return n;
+    }
+};
+
+TEST_F(SI_S01_HTest, TypedDifferencesRecomputeAndNoOnClosingStillSaves) {
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("ａ事例の結果を事例マスタに代入しても良いですか？"))
+        .answer(vbOK, U("ａ事例を転送しました"))
+        .answer(vbNo, U("計算表の結果を事例マスタに転送して閉じますか？"));
+    whenShown([this](SI_S01_H *form) {
+        RentDiffTable &t = form->table();
+        EXPECT_EQ(form->windowTitle(), U("賃貸事例格差計算表"));
+        EXPECT_EQ(form->ImNumber1[0]->text(), U("2,520"));
+        EXPECT_EQ(form->Label1_5->text(), U("※基準階 3 F "));
+        GridModel &g = t.sheet.rows;
+        g.SetTextFromUser(7, 2, U("5")); // building +5
+        EXPECT_EQ(t.cases.GetText(RentDiffTable::BuildingIndexCol, 1), U("105"));
+        EXPECT_EQ(form->ImNumber1[0]->text(), U("2,472")); // (1943 + 3000) / 2 rounded
+        g.SetTextFromUser(6, 8, U("1"));                   // the neighbourhood box of ａ
+        EXPECT_EQ(t.cases.GetText(RentDiffTable::AreaIndexCol, 1), U("0"));
+        EXPECT_EQ(t.cases.GetText(RentDiffTable::NeighbourCol, 1), U("1"));
+        t.cases.ClickButtonFromUser(RentDiffTable::TransferCol, 1);
+        EXPECT_EQ(card.number("ImN_S01_2", 12), 1943);
+        g.SetTextFromUser(7, 3, U("-5")); // after the transfer: not written to the card on No
+        form->CSCmdBtn1->click();
+    });
+    OpenRentDiffTable(nullptr, card);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(card.number("ImN_S01_2", 12), 1943);
+    EXPECT_EQ(card.number("ImN_S01_2", 9), 105);
+    EXPECT_EQ(card.number("SSCheck_S01_2", 0), 1);
+    EXPECT_EQ(storedRows(U("R1")), 29);
+    EXPECT_EQ(storedRows(U("R3")), 29);
+    EXPECT_EQ(storedRows(U("")), 29); // the subject
+    EXPECT_EQ(storedRows(U("R2")), 0);
+
+    MsgBoxResponder again;
+    again.answer(vbYes, U("転送して閉じますか？"));
+    whenShown([](SI_S01_H *form) {
+        EXPECT_EQ(form->table().sheet.rows.GetText(7, 3), U("-5"));
+        EXPECT_EQ(form->table().sheet.rows.GetText(6, 8), U("1"));
+        form->close();
+    });
+    OpenRentDiffTable(nullptr, card);
+    EXPECT_EQ(card.number("ImN_S01_2", 9), 100); // +5 -5
+}
+
+} // namespace
