@@ -6,6 +6,9 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "factors/FactorItemSet.h"
 #include "cases/CaseCardSession.h"
+#include "cases/CaseMasterCommon.h"
+#include "cases/direct/RentDiffTable.h"
+#include "cases/rental/YieldTable.h"
 #include "cases/CaseTableNames.h"
 #include "cases/select/CaseSelection.h"
 #include "common/CaseDbLocation.h"
@@ -85,6 +88,10 @@ void TestEnv::TearDown() {
     ResetSettingsContexts();
     ResetRegisterEntry();
     ResetCardSessions();
+    ResetCaseMasterContext();
+    // Dialogs a registration installed stay out of the next test.
+    SetYieldPicker({});
+    SetRentDiffTableOpener({});
     m_user.reset();
 }
 

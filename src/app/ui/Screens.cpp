@@ -33,6 +33,8 @@
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
 #include "cases/indirect/ui/SI_S02.h"
+#include "cases/direct/ui/SI_S01_H.h"
+#include "cases/rental/ui/SI_CHIN3Mst.h"
 #include "cases/rental/ui/SI_CHINTAI.h"
 #include "cases/rental/ui/SI_S05.h"
 #include "cases/transaction/ui/SI_T01.h"
@@ -108,6 +110,8 @@ void RegisterScreens() {
     RegisterSI_S02();
     RegisterSI_S05();
     RegisterSI_CHINTAI();
+    RegisterSI_CHIN3Mst();
+    RegisterSI_S01_H();
     RegisterSI_05();
     RegisterSI_06();
     RegisterSI_07();
