@@ -68,8 +68,6 @@ const CaseMasterSpec kSpec{"SI_Z01", "造成事例マスタ", "造成", kSection
 } // namespace
 
 SI_Z01::SI_Z01(QWidget *parent) : CaseMasterFrame(kSpec, developmentCardSession(), parent) {
-    setObjectName(kFormName);
-    RegisterLoadedForm(this, kFormName);
     caseMasterContext().goSI_Z01 = this;
 }
 
@@ -93,9 +91,9 @@ bool SI_Z01::isActiveCard() const {
     return !active || active == window() || isActiveWindow();
 }
 
+// The record writes its values into the widgets as they change; what follows here are the looks.
 void SI_Z01::refresh() {
     refreshGridCaptions();
-    binder().writeAll();
     m_computed.clear();
     for (const Z01Computed &c : kZ01Computed)
         m_computed.push_back({QString::fromUtf8(c.array), c.index});
@@ -112,6 +110,8 @@ void SI_Z01::refresh() {
 
 void SI_Z01::caseShown() {
     Z01RefreshDisplays(card());
+    const CaseKey key = keyOnCard();
+    setToolEnabled(QStringLiteral("ID_図面設定"), !key.kanri1.isEmpty() && key.kanri2 != 0);
     refresh();
 }
 
@@ -133,6 +133,7 @@ void SI_Z01::createDatabase(const QString &path) {
 
 void SI_Z01::returnAfterClose() {
     caseMasterContext().goSI_Z01 = nullptr;
+    // A caller form (or a named one, the main menu among them) gets its screen back as the frame does it.
     if (caller() || !callerName().isEmpty()) {
         CaseMasterFrame::returnAfterClose();
         return;

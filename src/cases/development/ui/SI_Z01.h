@@ -63,7 +63,7 @@ private:
     void buildCostGrids();
     void refreshGridCaptions();
     void buildButtons();
-    void cellLeft(int grid, const CardAddress &old);
+    void cellLeft(int grid, int newCol, int newRow);
     void openByName(const QString &screen, const QVariantList &args, bool modal);
     void restoreCommand(const QString &screen, int caseFileFormat, bool research);
 

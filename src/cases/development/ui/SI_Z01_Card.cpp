@@ -115,14 +115,12 @@ void SI_Z01::buildCostGrids() {
         layout->addWidget(spread, top + 1, 0, 1, 4);
         const QString name = DevelopmentCostGrid(g);
         binder().bindGrid(name, model.get(), rows, 3);
+        // The new cell decides the list; the binder reports the old one only.
+        connect(model.get(), &GridModel::LeaveCell, this,
+                [this, g](int, int, int newCol, int newRow, bool *) { cellLeft(g, newCol, newRow); });
         m_costSpreads[size_t(g)] = spread;
         m_costGrids[size_t(g)] = std::move(model);
     }
-    connect(&binder(), &CardFormBinder::cellLeft, this, [this](const CardAddress &old) {
-        for (int g = 0; g < 3; ++g)
-            if (old.array == DevelopmentCostGrid(g))
-                cellLeft(g, old);
-    });
 }
 
 // Column 1 of the total rows holds the grid's own captions, which no load or clear keeps.

@@ -36,7 +36,10 @@ const QString kHijunScreen = QStringLiteral("SI_HYOJUN_Z01");
 // --- events ---
 
 CardAddress SI_Z01::enterTarget(const CardAddress &a) {
-    if (Z01NumberLeft(card(), a))
+    // Enter in 管理２ shows the case of the key typed.
+    if (a == CardAddress{kN1, 0})
+        loadCase({std::nullopt, QString(), true});
+    else if (Z01NumberLeft(card(), a))
         refresh();
     if (a == CardAddress{kT1, 29}) {
         Z01PostcodeOwner(listOwner());
@@ -87,13 +90,11 @@ void SI_Z01::showList(const CardAddress &a) {
     }
 }
 
-void SI_Z01::cellLeft(int grid, const CardAddress &) {
+void SI_Z01::cellLeft(int grid, int newCol, int newRow) {
     Z01_Recalc(card());
     refresh();
-    GridModel *model = costGrid(grid);
-    const CardAddress now = CardAddress::Cell(DevelopmentCostGrid(grid), model->ActiveCol(), model->ActiveRow());
-    if (now.index >= 1)
-        showList(now);
+    if (newCol >= 1)
+        showList(CardAddress::Cell(DevelopmentCostGrid(grid), newCol, newRow));
 }
 
 void SI_Z01::reopenRequested(const CardAddress &a) {
@@ -245,23 +246,44 @@ void SI_Z01::restoreCommand(const QString &screen, int caseFileFormat, bool rese
 
 void SI_Z01::toolCommand(const QString &id) {
     ZpfListBoxHide();
-    if (id == u"ID_図面設定") {
+    if (id == u"ID_印刷") {
+        // Saved and reloaded first, so the dialog prints what is stored.
+        loadCase();
+        openByName(QStringLiteral("Qv_SI_Z01_P01"), {QVariant::fromValue(static_cast<QObject *>(this))}, true);
+        session().cardState = 0;
+    } else if (id == u"ID_データ授受" || id == u"ID_データ授受調査" || id == u"ID_データ授受公示") {
+        saveCase();
+        gszCallerName() = objectName();
+        const int option = id == u"ID_データ授受" ? 6 : id == u"ID_データ授受調査" ? 3 : 2;
+        openByName(QStringLiteral("SI_WizCRD"), {QStringLiteral("造成"), option}, true);
+        ZpfSearchReDisp(true);
+    } else if (id == u"ID_管理・事例番号置換") {
+        saveCase();
+        clearShownCase();
+        openByName(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue(static_cast<QObject *>(this))}, true);
+        ZpfSearchReDisp(true);
+    } else if (id == u"ID_FD復元") {
+        restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 0, true);
+    } else if (id == u"ID_旧型式FD復元") {
+        restoreCommand(QStringLiteral("SI_TXT_REST"), 0, true);
+    } else if (id == u"ID_RoDezavaシステムのＦＤ復元") {
+        restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 1, false);
+    } else if (id == u"ID_旧型式RoDezavaシステムのＦＤ復元") {
+        restoreCommand(QStringLiteral("SI_TXT_REST"), 1, false);
+    } else if (id == u"ID_鑑定評価システムのデータを読込") {
+        restoreCommand(QStringLiteral("KAN_CRD_REST"), 1, false);
+    } else if (id == u"ID_鑑定評価システムへデータを転送") {
+        restoreCommand(QStringLiteral("KAN_CRD_COPY"), 1, false);
+    } else if (id == u"ID_図面設定") {
         saveCase();
         openByName(QStringLiteral("KAN_MAP"),
                    {QVariant::fromValue(static_cast<QObject *>(this)), card().text(kT1, 0),
                     static_cast<int>(card().number(kN1, 0))},
                    true);
-    } else if (id == u"ID_図面パネル") {
-        ZpfPicPanel(true);
     } else if (id == u"ID_Qv固定Zip読込") {
         restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 0, true);
     } else if (id == u"ID_Qv鑑定Zip読込") {
         restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 1, true);
-    } else if (id == u"ID_データ授受調査" || id == u"ID_データ授受公示") {
-        saveCase();
-        gszCallerName() = objectName();
-        openByName(QStringLiteral("SI_WizCRD"), {QStringLiteral("造成"), id == u"ID_データ授受調査" ? 3 : 2}, true);
-        ZpfSearchReDisp(true);
     }
 }
 
