@@ -14,6 +14,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/TextBytes.h"
 #include "platform/db/DbError.h"
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
@@ -83,6 +84,7 @@ constexpr std::pair<const char *, int> kLastIndex[] = {
 };
 
 constexpr Z01PanelItem kPanels[] = {
+    {"MsgPanelKanriNo", 0, 1, true},
     {"MsgWareki", 0, 1, true},
     {"MsgWareki", 1, 1, true},
     {"MsgWareki", 2, 1, true},
@@ -226,7 +228,10 @@ void topLabel(CardBuffer &card) {
 }
 
 void textChanged1(CardBuffer &card, int i, const Z01EntryHooks &hooks) {
-    if (i == 2) {
+    if (i == 0) {
+        // 管理１: full width, 20 bytes at most; the check only warns.
+        showPanel(card, QStringLiteral("MsgPanelKanriNo"), 0, CheckZenkakuText(card.text(kT1, 0), 20, 20, 1));
+    } else if (i == 2) {
         topLabel(card);
     } else if (i == 8) {
         if (!loading())

@@ -136,6 +136,12 @@ TEST_F(DevelopmentEntryRulesTest, SonotaPairsAndEraPanels) {
     EXPECT_TRUE(shown("MsgPanel", 6));
     EXPECT_FALSE(shown("MsgPanel", 3));
 
+    // 管理１ warns of half-width characters and hides the warning again.
+    type(T1, 0, U("中央1"));
+    EXPECT_EQ(caption("MsgPanelKanriNo", 0), U("半角が混在しています。"));
+    type(T1, 0, U("中央１"));
+    EXPECT_FALSE(shown("MsgPanelKanriNo", 0));
+
     // KEY 価格年: an era with year 0 is wrong, no era with 0 is an empty date.
     type(T1, 1, U("令和"));
     EXPECT_TRUE(shown("MsgWareki", 0));

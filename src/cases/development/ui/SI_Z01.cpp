@@ -103,9 +103,16 @@ void SI_Z01::refresh() {
             m_computed.push_back({QStringLiteral("ImN_Z01_5"), i});
     binder().applyLooks(m_computed);
     for (const auto &[address, button] : m_buttons) {
-        button->setEnabled(card().enabled(address));
+        const QString screen = Z01ButtonScreen(address);
+        button->setEnabled(card().enabled(address) && (screen.isEmpty() || ScreenAvailable(screen)));
         button->setVisible(card().visible(address));
     }
+}
+
+void SI_Z01::Disp(const QVariantList &args) {
+    CaseMasterFrame::Disp(args);
+    // The opening load leaves the drawing tool off until 管理２ is changed.
+    setToolEnabled(QStringLiteral("ID_図面設定"), false);
 }
 
 void SI_Z01::caseShown() {

@@ -24,6 +24,8 @@ public:
     explicit SI_Z01(QWidget *parent = nullptr);
     ~SI_Z01() override;
 
+    Q_INVOKABLE void Disp(const QVariantList &args) override;
+
     // The cost grids of section 4 (0 direct, 1 indirect, 2 incidental).
     GridModel *costGrid(int g) const { return m_costGrids[size_t(g)].get(); }
     SpreadWidget *costSpread(int g) const { return m_costSpreads[size_t(g)]; }
@@ -71,6 +73,9 @@ private:
     std::array<SpreadWidget *, 3> m_costSpreads{};
     std::map<CardAddress, QPushButton *> m_buttons;
 };
+
+// The screen a card button opens by name (抽出, 比準計算); empty for the others.
+QString Z01ButtonScreen(const CardAddress &button);
 
 // Puts "SI_Z01" into the form registry.
 void RegisterSI_Z01();

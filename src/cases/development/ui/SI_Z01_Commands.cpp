@@ -33,6 +33,14 @@ const QString kHijunScreen = QStringLiteral("SI_HYOJUN_Z01");
 
 } // namespace
 
+QString Z01ButtonScreen(const CardAddress &button) {
+    if (button == CardAddress{QStringLiteral("CSCmdBtn_Z01_1"), 0})
+        return QStringLiteral("KAN_JireiIchiran");
+    if (button == CardAddress{QStringLiteral("SSCmdHjn_Z01_5"), 0})
+        return kHijunScreen;
+    return QString();
+}
+
 // --- events ---
 
 CardAddress SI_Z01::enterTarget(const CardAddress &a) {
@@ -147,7 +155,7 @@ void SI_Z01::cardCommand(const CardAddress &b) {
     if (b.array == u"CSCmdBtn_Z01_1") {
         if (i == 0) {
             saveCase();
-            openByName(QStringLiteral("KAN_JireiIchiran"),
+            openByName(Z01ButtonScreen(b),
                        {QVariant::fromValue(static_cast<QObject *>(this)), QStringLiteral("造成"), session().OwnPath(),
                         card().text(kT1, 0), true},
                        true);
@@ -186,7 +194,7 @@ void SI_Z01::cardCommand(const CardAddress &b) {
     } else if (b.array == u"SSCmdHjn_Z01_5") {
         // The card reloads the case from its database when it is shown again.
         saveCase();
-        openByName(kHijunScreen,
+        openByName(Z01ButtonScreen(b),
                    {QVariant::fromValue(static_cast<QObject *>(this)), card().text(kT1, 0), card().number(kN1, 0)},
                    false);
         hide();
