@@ -117,6 +117,8 @@ void SI_Z01::Disp(const QVariantList &args) {
 
 void SI_Z01::caseShown() {
     Z01RefreshDisplays(card());
+    // The candidates' labels follow every case shown (stepping included); the inputs stay as stored.
+    Z01_TimeCandidates(card(), false);
     const CaseKey key = keyOnCard();
     setToolEnabled(QStringLiteral("ID_図面設定"), !key.kanri1.isEmpty() && key.kanri2 != 0);
     refresh();

@@ -9,6 +9,7 @@
 #include "cases/development/DevelopmentOps.h"
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/ui/CardFormBinder.h"
+#include "common/IgnoringErrors.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 
@@ -120,6 +121,10 @@ void SI_Z01::buildCostGrids() {
         layout->addWidget(spread, top + 1, 0, 1, 4);
         const QString name = DevelopmentCostGrid(g);
         binder().bindGrid(name, model.get(), rows, 3);
+        // A double-click on an item name registers it in the grid's master.
+        connect(spread, &SpreadWidget::DblClick, this, [this, name](int col, int row) {
+            ignoringErrors([&] { reopenRequested(CardAddress::Cell(name, col, row)); });
+        });
         // The new cell decides the list; the binder reports the old one only.
         connect(model.get(), &GridModel::LeaveCell, this,
                 [this, g](int, int, int newCol, int newRow, bool *) { cellLeft(g, newCol, newRow); });
