@@ -47,7 +47,8 @@ protected:
             ++menuShown;
             return new QWidget;
         });
-        SetScreenCheck([](const QString &name) { return name == u"SI_07" || HasFormFactory(name); });
+        SetScreenCheck(
+            [](const QString &name) { return name == u"SI_07" || name == u"SI_08" || HasFormFactory(name); });
         SetScreenOpener([this](const ScreenOpenRequest &r) {
             opened << r.screen;
             return true;
@@ -171,9 +172,35 @@ TEST_F(SI_Z01Test, FromTheMenuAnEmptyCardItsKeyEntryListAndPanes) {
     f->tool(U("ID_図面パネル"))->trigger();
     EXPECT_FALSE(f->PanPic->isHidden());
     EXPECT_EQ(f->Spt->sizes().last(), TwipsToPixels(5000));
+    f->chkZoom->setChecked(true);
+    f->ZpfPicPanel(true);
+    EXPECT_EQ(f->Spt->sizes().last(), TwipsToPixels(7650));
     f->close();
     EXPECT_EQ(menuShown, 1);
     EXPECT_NE(ReadIni(U("SI_Z01"), U("PanPicWidth")), U("0"));
+}
+
+TEST_F(SI_Z01Test, ClosingWithoutACallerFollowsTheReturnCode) {
+    struct Case {
+        int returnScreen;
+        qint16 menuScreen;
+        QStringList opened;
+        int menu;
+    } cases[] = {
+        {15, 9, {U("SI_07")}, 0},
+        {21, 9, {}, 0},
+        {0, 105, {U("SI_08")}, 0},
+        {0, 9, {}, 1},
+    };
+    for (const Case &c : cases) {
+        opened.clear();
+        menuShown = 0;
+        menuContext().giReturnScreen = c.returnScreen;
+        menuContext().giMenuScreenNo = c.menuScreen;
+        open({})->close();
+        EXPECT_EQ(opened, c.opened) << c.returnScreen << " " << c.menuScreen;
+        EXPECT_EQ(menuShown, c.menu) << c.returnScreen << " " << c.menuScreen;
+    }
 }
 
 } // namespace
