@@ -1,0 +1,207 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cases/CaseCardStore.h"
+#include "cases/DevelopmentCard.h"
+#include "cases/calc/DevelopmentCalc.h"
+#include "cases/development/ui/SI_Z01.h"
+#include "cases/transaction/CardFormFixture.h"
+#include "cases/ui/CardFormBinder.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/DevelopmentCaseDb.h"
+#include "storage/MasterLookups.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const CaseKey kCase{QStringLiteral("中央"), 1};
+
+class SI_Z01Test : public test::CardFormFixture {
+protected:
+    void SetUp() override {
+        CardFormFixture::SetUp();
+        ResetCardSessions();
+        RegisterSI_Z01();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [this] {
+            ++menuShown;
+            return new QWidget;
+        });
+        SetScreenCheck(
+            [](const QString &name) { return name == u"SI_07" || name == u"SI_08" || HasFormFactory(name); });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened << r.screen;
+            return true;
+        });
+        z01Path = developmentCardSession().OwnPath();
+        QDir().mkpath(QFileInfo(z01Path).path());
+        Database db;
+        Create_ZouseiDB(QStringLiteral("SI_Z01"), 0, z01Path, db);
+    }
+    void TearDown() override {
+        SetScreenOpener(nullptr);
+        SetScreenCheck(nullptr);
+        ResetCardSessions();
+        CardFormFixture::TearDown();
+    }
+    // A computed case: raw land 50,000 円/㎡, 1,000 ㎡ of which 800 sellable, one direct cost of 2,000,000.
+    void store(const CaseKey &key) {
+        CardBuffer card;
+        ClearDevelopmentCard(card);
+        card.setText("ImT_Z01_1", 6, U("一丁目"));
+        card.setNumber("ImN_Z01_1", 8, 1000);
+        card.setNumber("ImN_Z01_1", 9, 800);
+        card.setNumber("ImN_Z01_1", 13, 80);
+        card.setNumber("ImN_Z01_1", 30, 50000);
+        card.setCell(DevelopmentCostGrid(0), 2, 1, QStringLiteral("2000000"));
+        Keisan_Card_Z01(card);
+        ASSERT_EQ(SaveCaseCard(z01Path, DevelopmentCardKind(), key, card), CaseSaveResult::Saved);
+    }
+    CardBuffer stored(const CaseKey &key) {
+        CardBuffer card;
+        WithOpenDatabase(z01Path, [&](Database &db) {
+            if (CaseExists(db, DevelopmentCardKind(), key))
+                ReadCaseCard(db, DevelopmentCardKind(), key, card);
+        });
+        return card;
+    }
+    SI_Z01 *open(const QVariantList &args) {
+        auto *f = new SI_Z01;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(args);
+        return f;
+    }
+    static QLineEdit *in(SI_Z01 *f, const char *array, int index) { return f->binder().input({U(array), index}); }
+
+    QString z01Path;
+    QStringList opened;
+    int menuShown = 0;
+};
+
+TEST_F(SI_Z01Test, OpenedFromTheCostApproachShowsItsCaseAndReturnsThere) {
+    store(kCase);
+    ScreenKeys(QStringLiteral("SI_Z01")) = {{U("管理１"), kCase.kanri1}, {U("管理２"), kCase.kanri2}};
+    menuContext().giReturnScreen = 15;
+    menuContext().giMenuScreenNo = 9;
+    SI_Z01 *f = open({});
+    EXPECT_EQ(in(f, "ImT_Z01_1", 6)->text(), U("一丁目"));
+    EXPECT_TRUE(f->LabelTop->text().startsWith(U("中央－1")));
+    EXPECT_EQ(f->card().number("ImN_Z01_4", 12), 80);
+
+    // 分譲可能面積 typed: the ratio follows at once and the card is recomputed.
+    test::TypeInto(in(f, "ImT_Z01_1", 7), U("緑団地"));
+    test::TypeInto(in(f, "ImN_Z01_1", 9), U("500"));
+    EXPECT_EQ(in(f, "ImN_Z01_1", 13)->text(), U("50.0"));
+    EXPECT_EQ(f->card().number("ImN_Z01_5", 15), 50);
+    f->close();
+
+    // Closing saved the case; page 5, which the cost-approach screen adopts, holds the new ratio.
+    const CardBuffer after = stored(kCase);
+    EXPECT_EQ(after.text("ImT_Z01_1", 7), U("緑団地"));
+    EXPECT_EQ(after.number("ImN_Z01_5", 15), 50);
+    EXPECT_DOUBLE_EQ(
+        after.number("ImN_Z01_5", 16),
+        std::round((after.number("ImN_Z01_5", 4) + after.number("ImN_Z01_5", 9) + after.number("ImN_Z01_5", 14)) /
+                   0.5));
+    EXPECT_EQ(opened, QStringList{U("SI_07")});
+    EXPECT_EQ(menuShown, 0);
+    EXPECT_TRUE(ScreenKeys(QStringLiteral("SI_Z01")).isEmpty());
+}
+
+TEST_F(SI_Z01Test, FromTheMenuAnEmptyCardItsKeyEntryListAndPanes) {
+    store(kCase);
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->show();
+    EXPECT_TRUE(in(f, "ImT_Z01_1", 6)->text().isEmpty());
+    EXPECT_TRUE(f->findChild<QRadioButton *>(U("SSOption_Z01_1_2"))->isChecked());
+    EXPECT_FALSE(f->tool(U("ID_図面設定"))->isEnabled());
+    EXPECT_FALSE(f->tool(U("ID_印刷"))->isEnabled()); // the print dialog is not in this program
+    EXPECT_EQ(f->MenuButton.size(), 5u);
+
+    // Enter in 管理２ shows the case of the key typed and moves on to the price year.
+    test::TypeInto(in(f, "ImT_Z01_1", 0), kCase.kanri1);
+    test::TypeInto(in(f, "ImN_Z01_1", 0), U("1"));
+    in(f, "ImN_Z01_1", 0)->setFocus();
+    test::PressEnter(in(f, "ImN_Z01_1", 0));
+    EXPECT_EQ(in(f, "ImT_Z01_1", 6)->text(), U("一丁目"));
+    EXPECT_EQ(f->focusWidget(), in(f, "ImT_Z01_1", 1));
+
+    // 事情の内容 from its list: 8 bytes written, the focus moves on.
+    in(f, "ImT_Z01_1", 22)->setFocus();
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(in(f, "ImT_Z01_1", 22), &focusIn);
+    EXPECT_EQ(f->listOwner().tab, 1);
+    EXPECT_EQ(f->listOwner().index[1], 22);
+    f->pr_fmListBox_ListEnter(PickListCut(U("売急ぎ"), 10) + QStringLiteral("\t\t") + PickListCodeColumn(3));
+    EXPECT_EQ(in(f, "ImT_Z01_1", 22)->text(), U("売急ぎ  "));
+    EXPECT_EQ(f->focusWidget(), in(f, "ImT_Z01_1", 23));
+
+    // The environment defaults without a saved file; a row command on a total row asks nothing.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("保存済の環境条件規定値はありません！"));
+        f->cardButton({U("CSCmdBtn_Z01_2"), 1})->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        f->costGrid(0)->SetActiveCell(2, 13);
+        f->cardButton({U("CSCmdBtn_Z01_4"), 0})->click();
+    }
+
+    // The drawing pane opens 5,000 twips wide without zoom.
+    EXPECT_TRUE(f->PanPic->isHidden());
+    f->resize(1600, 1000);
+    f->tool(U("ID_図面パネル"))->trigger();
+    EXPECT_FALSE(f->PanPic->isHidden());
+    EXPECT_EQ(f->Spt->sizes().last(), TwipsToPixels(5000));
+    f->chkZoom->setChecked(true);
+    f->ZpfPicPanel(true);
+    EXPECT_EQ(f->Spt->sizes().last(), TwipsToPixels(7650));
+    f->close();
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_NE(ReadIni(U("SI_Z01"), U("PanPicWidth")), U("0"));
+}
+
+TEST_F(SI_Z01Test, ClosingWithoutACallerFollowsTheReturnCode) {
+    struct Case {
+        int returnScreen;
+        qint16 menuScreen;
+        QStringList opened;
+        int menu;
+    } cases[] = {
+        {15, 9, {U("SI_07")}, 0},
+        {21, 9, {}, 0},
+        {0, 105, {U("SI_08")}, 0},
+        {0, 9, {}, 1},
+    };
+    for (const Case &c : cases) {
+        opened.clear();
+        menuShown = 0;
+        menuContext().giReturnScreen = c.returnScreen;
+        menuContext().giMenuScreenNo = c.menuScreen;
+        open({})->close();
+        EXPECT_EQ(opened, c.opened) << c.returnScreen << " " << c.menuScreen;
+        EXPECT_EQ(menuShown, c.menu) << c.returnScreen << " " << c.menuScreen;
+    }
+}
+
+} // namespace
+} // namespace doza
