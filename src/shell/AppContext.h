@@ -14,6 +14,7 @@ struct AppContext {
     // The four-button overwrite question: the text to show and the index of the button pressed
     // (0 yes, 1 no, 2 overwrite all, 3 stop).
     QString gszMsg1Text;
+    QString gszMsg1Caption; // the box's caption; empty = "メッセージ"
     int giMsg1Answer = 0;
 };
 AppContext &appContext();

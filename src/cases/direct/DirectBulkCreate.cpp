@@ -117,7 +117,9 @@ int S01_BulkCreate(const S01BulkHooks &hooks) {
                     appContext().gszMsg1Text = QStringLiteral("[") + KeyText(key) +
                                                QStringLiteral("]は既に存在します。") + kBreak +
                                                QStringLiteral("上書きしてもよろしいですか？");
+                    appContext().gszMsg1Caption = QStringLiteral("上書き確認");
                     const int answer = AskOverwrite();
+                    appContext().gszMsg1Caption.clear();
                     if (answer == 1)
                         continue;
                     if (answer == 3)

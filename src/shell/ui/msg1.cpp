@@ -39,6 +39,8 @@ msg1::msg1(QWidget *parent) : QDialog(parent) {
 }
 
 int msg1::Disp() {
+    if (!appContext().gszMsg1Caption.isEmpty())
+        setWindowTitle(appContext().gszMsg1Caption);
     // Closing the window any other way stops the run rather than overwriting.
     appContext().giMsg1Answer = 3;
     exec();
