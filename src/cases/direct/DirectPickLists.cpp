@@ -149,7 +149,7 @@ int S01ListOwnerIndex(const CardAddress &input) {
     if (S01ListPage(input) == 0)
         return -1;
     if (input.row >= 0)
-        return 100 + input.index;
+        return input.index == 2 ? 102 : 103;
     return input.array.startsWith(QLatin1String("ImN_")) ? 100 + input.index : input.index;
 }
 

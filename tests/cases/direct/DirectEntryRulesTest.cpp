@@ -3,6 +3,7 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
+#include "cases/DirectCard.h"
 #include "cases/direct/DirectEntryRules.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"

@@ -47,18 +47,26 @@ protected:
         titleInfo().gszCityName = U("東町");
         QDir().mkpath(LotWorkFolder());
         path = JireiDB_Path("S01.MDB");
-        for (const char *screen : {"SI_MENU1", "SI_06", "KAN_JireiKeyChange"})
-            RegisterFormFactory(U(screen), [this, screen] {
-                opened.push_back(U(screen));
-                return new QWidget;
-            });
-        SetScreenCheck([](const QString &name) { return HasFormFactory(name); });
+        RegisterFormFactory(U("SI_MENU1"), [this] {
+            opened.push_back(U("SI_MENU1"));
+            return new QWidget;
+        });
+        // The screens the master opens by name are stand-ins that only count.
+        SetScreenCheck([](const QString &name) {
+            return name == u"SI_06" || name == u"KAN_JireiKeyChange" || name == u"SI_OPT_002_SET" ||
+                   HasFormFactory(name);
+        });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened.push_back(r.screen);
+            return true;
+        });
         RegisterSI_S01();
         SetDirectApproachHooks({[this](const QString &, const LotKey &lot) { synced.push_back(lot); }, {}});
     }
     void TearDown() override {
         SetDirectApproachHooks({});
         SetScreenCheck({});
+        SetScreenOpener({});
         ResetCardSessions();
         ResetCaseMasterContext();
         ResetTitleInfo();
@@ -98,6 +106,7 @@ protected:
         auto *f = new SI_S01;
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->Disp(args);
+        QApplication::setActiveWindow(f);
         return f;
     }
     SI_S01 *openFromMenu() {
@@ -238,7 +247,7 @@ TEST_F(SI_S01Test, ClosingAfterTheIncomeScreenOffersTheCaseToItsLotAndReturnsThe
 }
 
 TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
-    SI_S01 *f = open({U("SI_MENU1")}, kA1);
+    SI_S01 *f = open({U("SI_MENU1")});
     QCoreApplication::processEvents();
     GridModel *grid = f->incomeGrid();
     grid->SetActiveCell(1, 2);

@@ -92,9 +92,13 @@ QString sectionTag(const QString &array) {
 
 } // namespace
 
-SI_S01::SI_S01(QWidget *parent) : CaseMasterFrame(kSpec, directCardSession(), parent) {}
+SI_S01::SI_S01(QWidget *parent) : CaseMasterFrame(kSpec, directCardSession(), parent) {
+    // はい to a key without a case: the shown case is stored under the new key at once.
+    session().newCase = [this](CardBuffer &) { m_copyPending = true; };
+}
 
 SI_S01::~SI_S01() {
+    session().newCase = nullptr;
     if (caseMasterContext().goS01Card == this)
         caseMasterContext().goS01Card = nullptr;
 }
@@ -155,6 +159,8 @@ void SI_S01::ZpfRe_Disp_S01_2() {
 
 void SI_S01::caseShown() {
     CardBuffer &c = card();
+    if (std::exchange(m_copyPending, false))
+        saveCase();
     S01RefreshDisplays(c);
     Card_SetTopLabel(c, kFormName, keyOnCard());
     caseMasterContext().goS01Card = this;

@@ -70,6 +70,7 @@ private:
     std::map<std::pair<QString, int>, QPushButton *> m_buttons;
     QString m_callerForm; // the caller form's name when a form was handed
     bool m_fromRental = false;
+    bool m_copyPending = false;
     int m_slot = 0;
 };
 
