@@ -3,6 +3,7 @@
 #include "cases/calc/DirectCalc.h"
 
 #include "cases/DirectFloors.h"
+#include "cases/direct/LinkedRegister.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/LandType.h"
@@ -12,7 +13,6 @@
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/SettingsRecord.h"
 
 namespace doza {
 
@@ -139,99 +139,6 @@ constexpr CardClearRange kClearPosition[] = {{"ImNumber1", 0, 1, CardClear::Numb
 // ④時点修正 of the rental cases a, b and c.
 constexpr int kTimeCorrection[] = {7, 21, 35};
 
-// A register text and the card's short text and code for it.
-struct RegisterShort {
-    const char16_t *shown;
-    int code;
-    const char16_t *others[3];
-};
-
-constexpr RegisterShort kAreaDivision[] = {
-    {u"市街化区域", 1, {}},
-    {u"(都)", 2, {u"非線引都市計画区域", u"未線引都市計画区域"}},
-    {u"「調区」", 3, {u"市街化調整区域"}},
-    {u"準都計", 8, {u"準都市計画区域"}},
-    {u"都計外", 9, {u"都市計画区域外"}},
-};
-constexpr RegisterShort kUseDistrict[] = {
-    {u"近商", 4, {u"近隣商業地域"}},
-    {u"商業", 5, {u"商業地域"}},
-    {u"工専", 6, {u"工業専用地域"}},
-    {u"工業", 7, {u"工業地域"}},
-    {u"準工", 8, {u"準工業地域"}},
-    {u"１低専", 11, {u"第１種低層住居専用地域", u"第一種低層住居専用地域", u"一低専"}},
-    {u"２低専", 12, {u"第２種低層住居専用地域", u"第二種低層住居専用地域", u"二低専"}},
-    {u"１中専", 13, {u"第１種中高層住居専用地域", u"第一種中高層住居専用地域", u"一中専"}},
-    {u"２中専", 14, {u"第２種中高層住居専用地域", u"第二種中高層住居専用地域", u"二中専"}},
-    {u"１住居", 15, {u"第１種住居地域", u"第一種住居地域", u"一住居"}},
-    {u"２住居", 16, {u"第２種住居地域", u"第二種住居地域", u"二住居"}},
-    {u"準住居", 17, {u"準住居地域"}},
-    {u"田園住", 18, {u"田園住宅地域"}},
-    {u"無", 0, {u"記載無し"}},
-};
-constexpr RegisterShort kFireDistrict[] = {
-    {u"防火", 1, {u"防火地域"}},
-    {u"準防", 2, {u"準防火地域"}},
-    {u"無", 0, {u"無指定"}},
-};
-constexpr RegisterShort kRoadKind[] = {
-    {u"国道", 10, {}}, {u"都道", 21, {}}, {u"道道", 22, {}},     {u"府道", 23, {}}, {u"県道", 24, {}},
-    {u"市道", 31, {}}, {u"区道", 32, {}}, {u"町道", 33, {}},     {u"村道", 34, {}}, {u"私道", 40, {}},
-    {u"農道", 51, {}}, {u"林道", 52, {}}, {u"区画街路", 60, {}}, {u"道路", 0, {}},
-};
-
-struct RegisterCoded {
-    const char *field;
-    int input; // ImT_S01_1(input), its code at (input, 1)
-    std::span<const RegisterShort> table;
-};
-constexpr RegisterCoded kRegisterCoded[] = {
-    {"区域", 9, kAreaDivision},
-    {"用途地域", 10, kUseDistrict},
-    {"防火規制", 13, kFireDistrict},
-    {"道路種別", 14, kRoadKind},
-};
-
-struct RegisterNumber {
-    const char *field;
-    const char *array;
-    int index;
-};
-constexpr RegisterNumber kRegisterNumbers[] = {
-    {"指定建ぺい率", "ImN_S01_1", 23}, {"指定容積率", "ImN_S01_1", 15}, {"基準容積率", "ImN_S01_1", 16},
-    {"特例的容積率", "ImN_S01_1", 24}, {"道路幅員", "ImN_S01_1", 20},   {"緯度", "ImNumber1", 0},
-    {"経度", "ImNumber1", 1},
-};
-
-const RegisterShort *FindShort(std::span<const RegisterShort> table, const QString &text) {
-    for (const RegisterShort &r : table) {
-        if (text == QString::fromUtf16(r.shown))
-            return &r;
-        for (const char16_t *o : r.others)
-            if (o && text == QString::fromUtf16(o))
-                return &r;
-    }
-    return nullptr;
-}
-
-void FillFromRegister(Recordset &rs, CardBuffer &card) {
-    auto field = [&](const char *name) { return rs.Value(QString::fromUtf8(name)); };
-    for (const RegisterCoded &c : kRegisterCoded) {
-        if (const RegisterShort *r = FindShort(c.table, Nz_Str(field(c.field)))) {
-            card.setText(kPage1Texts, c.input, QString::fromUtf16(r->shown));
-            card.setCode(c.input, 1, r->code);
-        }
-    }
-    // 計算に用いる地積: 0 地積, 1 標準規模 (with the standard frontage and depth), 2 対象規模.
-    const qint16 areaChoice = gtSettings().CalcAreaChoice;
-    const bool subject = areaChoice == 2;
-    card.setNumber(kPage1Numbers, 17, Nz_Num(field(subject ? "対象規模" : areaChoice == 1 ? "標準規模" : "地積")));
-    card.setNumber(kPage1Numbers, 18, Nz_Num(field(subject ? "対象間口" : "標準間口")));
-    card.setNumber(kPage1Numbers, 19, Nz_Num(field(subject ? "対象奥行" : "標準奥行")));
-    for (const RegisterNumber &n : kRegisterNumbers)
-        card.setNumber(QString::fromUtf8(n.array), n.index, Nz_Num(field(n.field)));
-}
-
 template <class F> void Tolerant(F &&f) {
     try {
         f();
@@ -336,8 +243,11 @@ void SI_S01_GET_SI_02(CardBuffer &card) {
     card.setNumber(QStringLiteral("ImNumber1"), 0, 0);
     card.setNumber(QStringLiteral("ImNumber1"), 1, 0);
     const CardAddress notFoundPanel{QStringLiteral("MsgPanel_S01_1"), 0};
+    card.setVisible({QStringLiteral("MsgPanel_S01_1"), 3}, false);
     const bool hasCase = card.number(kPage1Numbers, 0) != 0 || !card.text(kPage1Texts, 0).isEmpty();
     card.setVisible(notFoundPanel, hasCase);
+    // Every run frees the linked inputs first: a lot without a record leaves them editable.
+    S01_RegisterLock(card, false);
 
     const LotKey lot = LotKey::FromInputs(titleInfo().gdShikuNo, titleInfo().gszCityName, card.text(kPage1Texts, 2),
                                           card.number(kPage1Numbers, 4), card.number(kPage1Numbers, 5));
@@ -352,7 +262,7 @@ void SI_S01_GET_SI_02(CardBuffer &card) {
         Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         if (SeekLot(rs, lot)) {
             card.setVisible(notFoundPanel, false);
-            FillFromRegister(rs, card);
+            S01_FillFromRegister(rs, card);
         }
         rs.Close();
         scope.Commit();
