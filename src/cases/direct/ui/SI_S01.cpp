@@ -9,8 +9,12 @@
 #include "cases/DirectCard.h"
 #include "cases/calc/DirectCalc.h"
 #include "cases/DirectFloors.h"
+#include "cases/direct/DirectLotPrefill.h"
 #include "cases/direct/DirectMaster.h"
 #include "cases/direct/DirectPickLists.h"
+#include "cases/direct/DirectRentOps.h"
+#include "cases/direct/LinkedRegister.h"
+#include "cases/direct/LinkedRentals.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -23,6 +27,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
+#include "cases/direct/RentDiffTable.h"
+#include "cases/rental/YieldTable.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/IncomeCaseDbs.h"
@@ -130,8 +136,12 @@ void SI_S01::Disp(const QVariantList &args) {
     CaseMasterFrame::Disp(args);
 
     if (callerName().compare(QStringLiteral("SI_06"), Qt::CaseInsensitive) == 0 && keyOnCard().IsEmpty()) {
-        // The new case of the lot: the register record fills what the lot gives.
-        ignoringErrors([&] { SI_S01_GET_SI_02(c); });
+        // The new case of the lot: its key, price date and codes from the title and the register.
+        ignoringErrors([&] {
+            if (const auto key = S01_LotPrefill(c, incomeScreenLot()))
+                session().current = *key;
+            SI_S01_GET_SI_02(c);
+        });
     }
     ZpfRe_Disp_S01_2();
     // After a visit to the rental card the rent section stays in view.
@@ -152,9 +162,33 @@ void SI_S01::createDatabase(const QString &path) {
 }
 
 void SI_S01::ZpfRe_Disp_S01_2() {
-    // The slots' lock and the marked slot follow the rental links (the slot operations of the card).
-    if (m_fromRental)
-        m_slot = caseMasterContext().giS01Section;
+    Chintai_Chk(card());
+    markSlot(caseMasterContext().giS01Section);
+}
+
+void SI_S01::markSlot(int slot) {
+    m_slot = slot;
+    S01_MarkSlot(card(), slot, listGrid());
+}
+
+DirectOpsHooks SI_S01::opsHooks() {
+    DirectOpsHooks h;
+    h.yieldPicker = [this]() -> std::optional<std::array<double, 4>> {
+        const auto row = PickYieldRow(this, false);
+        if (!row)
+            return std::nullopt;
+        return std::array<double, 4>{row->r, row->n, row->depositMonths, row->keyMonths};
+    };
+    h.diffTable = [this] { OpenRentDiffTable(this, card()); };
+    h.chooseRentals = [this] {
+        // The case selection is another screen: the slots it picks come back through the card.
+        openByName(QStringLiteral("KAN_JireiSelect"), {QVariant::fromValue<QObject *>(this), QStringLiteral("賃貸")});
+        Chintai_Chk(card());
+    };
+    h.openRental = [this](const S01MasterEdit &) { close(); };
+    h.remark = [this] { markSlot(S01_SlotOf(binder().addressOf(focusWidget()))); };
+    h.ruleCheck = [this] { S01_CheckHosokuRule(card()); };
+    return h;
 }
 
 void SI_S01::caseShown() {
@@ -162,6 +196,8 @@ void SI_S01::caseShown() {
     if (std::exchange(m_copyPending, false))
         saveCase();
     S01RefreshDisplays(c);
+    Chintai_Chk(c);
+    DISP_Kijyunkai(c);
     Card_SetTopLabel(c, kFormName, keyOnCard());
     caseMasterContext().goS01Card = this;
 }
@@ -171,7 +207,11 @@ void SI_S01::reDisplay() {
 }
 
 S01EntryHooks SI_S01::entryHooks() {
-    return {};
+    S01EntryHooks h;
+    h.rentalCheck = [this] { Chintai_Chk(card()); };
+    h.rentCopy = [this](int index) { S01_RentValueChanged(card(), index); };
+    h.standardFloorCaption = [this] { DISP_Kijyunkai(card()); };
+    return h;
 }
 
 void SI_S01::recompute(const QString &tag) {
@@ -189,6 +229,8 @@ CardAddress SI_S01::enterTarget(const CardAddress &a) {
         m_slot = 0;
         return {kT1, 1};
     }
+    if (a.array == QLatin1String("ImN_S01_2") && (a.index == 43 || a.index == 44))
+        S01_StandardFloorRentEntered(card());
     if (a.row < 0 && a.array.startsWith(QLatin1String("ImN_S01_")))
         recompute(sectionTag(a.array));
     return S01EnterTarget(a);
@@ -196,11 +238,20 @@ CardAddress SI_S01::enterTarget(const CardAddress &a) {
 
 void SI_S01::valueChanged(const CardAddress &a) {
     S01ValueChanged(card(), a, entryHooks());
-    if (a.array == kGrid && a.row >= 1 && a.row <= 5)
-        S01_CheckHosokuRule(card());
+    if (a.array == kGrid && a.row >= 1) {
+        S01_GridCellChanged(card(), a.index, a.row, opsHooks());
+        if (a.row <= 5)
+            S01_CheckHosokuRule(card());
+    }
+    if (a.array == QLatin1String("SSCheck_S01_2"))
+        S01_SlashTicks(card());
 }
 
 void SI_S01::inputFocused(const CardAddress &a) {
+    // Every control of the rent section marks its slot (and the cases of the list that use it).
+    if (a.array == QLatin1String("ImT_S01_2") || a.array == QLatin1String("ImN_S01_2") ||
+        a.array == QLatin1String("SSCheck_S01_2"))
+        markSlot(S01_SlotOf(a));
     setUpList(a, false);
 }
 

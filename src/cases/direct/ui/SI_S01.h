@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include "cases/direct/DirectEntryRules.h"
+#include "cases/direct/DirectRentOps.h"
 #include "cases/ui/CaseMasterFrame.h"
 
 class QPushButton;
@@ -65,6 +66,9 @@ private:
     void recompute(const QString &tag);
     void refreshLooks();
     S01EntryHooks entryHooks();
+    DirectOpsHooks opsHooks();
+    void markSlot(int slot);
+    void bulkCreate();
 
     std::unique_ptr<GridModel> m_incomeGrid;
     std::map<std::pair<QString, int>, QPushButton *> m_buttons;

@@ -3,6 +3,9 @@
 #include <QPushButton>
 
 #include "cases/DirectCard.h"
+#include "cases/direct/DirectBulkCreate.h"
+#include "cases/direct/DirectMaster.h"
+#include "cases/direct/DirectRentOps.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/SentenceRequest.h"
 #include "cases/calc/ui/SI_BUN.h"
@@ -14,6 +17,7 @@
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/ui/SI_02_Select.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "shell/CaseServiceLogin.h"
@@ -38,8 +42,6 @@ constexpr ScreenButton kScreenButtons[] = {
     {"CSCmdBtn_S01_4", 1, "KAN_Kousokouka"},
 };
 
-// The section-1 and grid buttons whose operations the card does not offer yet.
-constexpr const char *kPendingButtons[] = {"CSCmdBtn_S01_2", "cmdClear_S01_2", "CSCmdBtn_S01_3"};
 
 // The sentence dialogs of section 0: the input, its master and the longest sentence.
 struct Sentence {
@@ -64,11 +66,7 @@ void SI_S01::connectButtons() {
     });
     for (const ScreenButton &b : kScreenButtons)
         card().setEnabled({QString::fromUtf8(b.name), b.index}, ScreenAvailable(QString::fromUtf8(b.screen)));
-    for (const auto &[key, w] : m_buttons)
-        for (const char *pending : kPendingButtons)
-            if (key.first == QLatin1String(pending))
-                card().setEnabled({key.first, key.second}, false);
-    setToolEnabled(QStringLiteral("ID_収益マスタ一括作成"), false);
+    card().setEnabled({QStringLiteral("CSCmdBtn_S01_2"), 11}, ScreenAvailable(QStringLiteral("KAN_JireiSelect")));
     // The income grid: entering column 2 or 5 opens its list; a double-click is the cell's re-open request.
     connect(incomeGrid(), &GridModel::LeaveCell, this, [this](int, int, int col, int row, bool *) {
         if (row >= 1 && (col == 2 || col == 5)) {
@@ -129,6 +127,12 @@ void SI_S01::sectionButton(const QString &name, int index) {
                 if (s.button == index)
                     sentenceDialog(s.target);
         }
+    } else if (name == u"CSCmdBtn_S01_2") {
+        S01_RentButton(card(), index, m_slot, opsHooks());
+    } else if (name == u"cmdClear_S01_2") {
+        S01_UnlinkButton(card(), index - 7, opsHooks());
+    } else if (name == u"CSCmdBtn_S01_3") {
+        S01_GridRowCommand(card(), index, incomeGrid()->ActiveRow());
     } else if (name == u"CSCmd_MAP") {
         saveCase();
         openByName(QStringLiteral("ShowMapDisp"), {QVariant::fromValue<QObject *>(this), 0, true});
@@ -156,6 +160,20 @@ void SI_S01::restoreTool(const QString &screen, const QString &callerName, bool 
         caseStore().giCaseFileFormat = 0;
     if (reSearch)
         ZpfSearchReDisp(true);
+}
+
+void SI_S01::bulkCreate() {
+    S01BulkHooks hooks;
+    hooks.pickLots = [this]() -> std::optional<std::vector<S01BulkLot>> {
+        SI_02_Select picker(this);
+        if (picker.Disp() != 1)
+            return std::nullopt;
+        return S01_TickedLots(*picker.vaSpread1()->grid());
+    };
+    hooks.lotRecalc = directApproachHooks().lotRecalc;
+    hooks.reSearch = [this] { ZpfSearchReDisp(false); };
+    S01_BulkCreate(hooks);
+    binder().writeAll();
 }
 
 void SI_S01::toolCommand(const QString &id) {
@@ -197,6 +215,8 @@ void SI_S01::toolCommand(const QString &id) {
         saveCase();
         const QString use = card().number(kN1, 4) == 5 ? QStringLiteral("商業") : QStringLiteral("住宅");
         openByName(QStringLiteral("SI_OPT_002_SET"), {QVariant::fromValue<QObject *>(this), use});
+    } else if (id == u"ID_収益マスタ一括作成") {
+        bulkCreate();
     } else if (id == u"ID_Qv事例ライブラリ") {
         auto position = [this](int i) {
             const double v = card().number(QStringLiteral("ImNumber1"), i);
