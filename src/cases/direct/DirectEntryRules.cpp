@@ -6,6 +6,7 @@
 #include "cases/calc/DirectCalc.h"
 #include "cases/calc/DirectChecks.h"
 #include "cases/direct/DirectInputs.h"
+#include "cases/direct/LinkedRentals.h"
 #include "common/Context.h"
 #include "common/EraDate.h"
 #include "common/ErrorBox.h"
@@ -92,11 +93,6 @@ void run(const std::function<void()> &f) {
 
 void checkMessages(CardBuffer &card) {
     Disp_ErrMsg_S01(card, S01_FindKijunKai);
-}
-
-// A rental-case slot names a case when its 管理１ or its 管理２ is filled.
-bool slotLinked(const CardBuffer &card, int slot) {
-    return !Trim(card.text(kT2, 2 * slot)).isEmpty() || card.number(kN2, 14 * slot) != 0;
 }
 
 // The text goes into the free-text master, then the list shows that master.
@@ -267,7 +263,7 @@ S01ReopenResult S01ReopenRequest(CardBuffer &card, const CardAddress &input, con
             const int b = 14 * slot;
             if (i != b + 1 && i != b + 2)
                 continue;
-            if (slotLinked(card, slot))
+            if (S01_SlotLinked(card, slot + 1))
                 return {S01Reopen::Beep};
             card.setNumber(kN2, i, 0);
             S01ValueChanged(card, input, hooks);

@@ -20,12 +20,14 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
+#include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
+#include "storage/RegisterDb.h"
 #include "support/WidgetKeys.h"
 
 namespace doza {
@@ -244,6 +246,40 @@ TEST_F(SI_S01Test, ClosingAfterTheIncomeScreenOffersTheCaseToItsLotAndReturnsThe
         rs.Close();
     });
     EXPECT_TRUE(directCardSession().current.IsEmpty());
+}
+
+TEST_F(SI_S01Test, ANewCaseFromTheIncomeScreenTakesItsLotsKeyAndIsOfferedToTheLot) {
+    const LotKey lot{7, U("東町"), U("中央"), 5, 3};
+    {
+        const QString registerPath = LotFilePath(RegisterDbFileName(7));
+        Database db;
+        CreateDb_H(1, registerPath, db, RegisterDbFileName(7), true);
+        ASSERT_TRUE(DB_Open(db, registerPath));
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        rs.AddNew();
+        WriteLotKey(rs, lot);
+        rs.SetValue(U("担当鑑定士"), U("鑑定 太郎"));
+        rs.Update();
+        rs.Close();
+        DB_Close(db);
+        Database income;
+        CreateDb_SI_06(1, LotFilePath(U("SI_06.MDB")), income);
+    }
+    SetScreenLotKey(U("SI_06"), U("中央"), 5, 3);
+    menuContext().giReturnScreen = 14;
+    SI_S01 *f = open({U("SI_06"), 0});
+    EXPECT_EQ(f->keyOnCard(), kA1); // 中央 + ５ in full width, and 3
+    EXPECT_EQ(in(f, "ImT_S01_1", 2)->text(), U("中央"));
+    EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), U("鑑定 太郎"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("このデータを評価書に採用しても良いですか？"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(exists(kA1)); // saved on closing, though not adopted
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_06")), 1);
 }
 
 TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {

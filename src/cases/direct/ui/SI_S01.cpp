@@ -249,8 +249,11 @@ void SI_S01::valueChanged(const CardAddress &a) {
 
 void SI_S01::inputFocused(const CardAddress &a) {
     // Every control of the rent section marks its slot (and the cases of the list that use it).
-    if (a.array == QLatin1String("ImT_S01_2") || a.array == QLatin1String("ImN_S01_2") ||
-        a.array == QLatin1String("SSCheck_S01_2"))
+    if (a.array == QLatin1String("SSCheck_S01_2")) {
+        markSlot(S01_SlotOf(a)); // the slash ticks leave the list alone
+        return;
+    }
+    if (a.array == QLatin1String("ImT_S01_2") || a.array == QLatin1String("ImN_S01_2"))
         markSlot(S01_SlotOf(a));
     setUpList(a, false);
 }
@@ -272,9 +275,11 @@ void SI_S01::setUpList(const CardAddress &input, bool force) {
         return;
     ZpfListBoxHide();
     owner.tab = s.page;
-    if (s.lotNumberReadOnly)
-        if (QLineEdit *lot = binder().input({kT1, 2}))
-            lot->setReadOnly(*s.lotNumberReadOnly);
+    if (s.lotNumberReadOnly) {
+        // A 標準地 or 基準地 number comes only from the list.
+        card().setEnabled({kT1, 2}, !*s.lotNumberReadOnly);
+        refreshLooks();
+    }
     if (!s.message.isEmpty()) {
         MsgBox(s.message, vbExclamation);
         return;

@@ -72,8 +72,6 @@ void SI_S01::connectButtons() {
         if (row >= 1 && (col == 2 || col == 5)) {
             recompute(QStringLiteral("SI_S01_3"));
             ignoringErrors([&] { setUpList(CardAddress::Cell(QStringLiteral("vaSpread_S01_3"), col, row), false); });
-        } else if (row >= 1) {
-            ZpfListBoxHide();
         }
     });
     connect(vaSpread_S01_3, &SpreadWidget::DblClick, this, [this](int col, int row) {
