@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -164,6 +165,8 @@ TEST_F(SI_S01Test, ATypedKeyWithoutACaseFollowsTheAnswer) {
         }
         SI_S01 *f = open({U("SI_MENU1")}, kA1);
         EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), U("山田"));
+        // The key line under the card names the case and its lot.
+        EXPECT_TRUE(f->findChild<QLabel *>(U("ImText2_0"))->text().startsWith(U("中央５－3（中央 ")));
         {
             MsgBoxResponder boxes;
             boxes.answer(c.answer, U("北－1のデータは存在しません！　このデータを編集しますか？"));

@@ -1,4 +1,5 @@
 // The six sections of the direct-method card: its inputs, panels and buttons, bound to the card record.
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ std::vector<CardInputSpec> specsOf(std::span<const Item> items, int section) {
 }
 
 constexpr Item kSection0[] = {
-    {"ImT_S01_1", 0, T::Text, "管理番号", 20},
+    {"ImT_S01_1", 0, T::Text, "管理番号"}, // no byte limit: the key check only warns
     {"ImN_S01_1", 0, T::Number, "－"},
     {"CSCmdBtn_S01_1", 7, T::Button, "管理呼出"},
     {"CSCmdBtn_S01_1", 0, T::Button, "抽出"},
@@ -251,6 +252,12 @@ constexpr const char *kGridHeads[] = {"基準階", "ｼｽﾃﾑ区分※2", "�
 } // namespace
 
 void SI_S01::buildCard() {
+    // The key line under the sections (SSPanelBottom).
+    auto *keyLine = new QLabel(this);
+    keyLine->setObjectName(QStringLiteral("ImText2_0"));
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+        box->addWidget(keyLine);
+    binder().bind({QStringLiteral("ImText2"), 0}, keyLine);
     buildSection0();
     buildSection1();
     buildSection2();
