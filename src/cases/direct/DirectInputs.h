@@ -15,12 +15,6 @@ struct S01NumberRun {
     const char *format;
 };
 
-// Slot a of the rental cases; b and c repeat it 14 and 28 indexes on.
-#define DOZA_S01_SLOT(b)                                                                                             \
-    {"ImN_S01_2", (b), (b), "######"}, {"ImN_S01_2", (b) + 1, (b) + 1, "##"}, {"ImN_S01_2", (b) + 2, (b) + 2, "###"}, \
-        {"ImN_S01_2", (b) + 3, (b) + 3, "######"}, {"ImN_S01_2", (b) + 4, (b) + 5, "###,###"},                      \
-        {"ImN_S01_2", (b) + 6, (b) + 11, "##0.0"}, {"ImN_S01_2", (b) + 12, (b) + 13, "#,###,###"}
-
 inline constexpr S01NumberRun kS01NumberRuns[] = {
     // Section 0 (the key number ImN_S01_1(0) included).
     {"ImN_S01_1", 0, 0, "######"},
@@ -40,10 +34,28 @@ inline constexpr S01NumberRun kS01NumberRuns[] = {
     {"ImN_S01_1", 23, 23, "###"},
     {"ImN_S01_1", 24, 24, "####"},
     {"ImNumber1", 0, 1, "##,##0.0000000"},
-    // Section 1: three rental-case slots, the standard floor and the candidates.
-    DOZA_S01_SLOT(0),
-    DOZA_S01_SLOT(14),
-    DOZA_S01_SLOT(28),
+    // Section 1: three rental-case slots of 14 inputs each, the standard floor and the candidates.
+    {"ImN_S01_2", 0, 0, "######"},
+    {"ImN_S01_2", 1, 1, "##"},
+    {"ImN_S01_2", 2, 2, "###"},
+    {"ImN_S01_2", 3, 3, "######"},
+    {"ImN_S01_2", 4, 5, "###,###"},
+    {"ImN_S01_2", 6, 11, "##0.0"},
+    {"ImN_S01_2", 12, 13, "#,###,###"},
+    {"ImN_S01_2", 14, 14, "######"},
+    {"ImN_S01_2", 15, 15, "##"},
+    {"ImN_S01_2", 16, 16, "###"},
+    {"ImN_S01_2", 17, 17, "######"},
+    {"ImN_S01_2", 18, 19, "###,###"},
+    {"ImN_S01_2", 20, 25, "##0.0"},
+    {"ImN_S01_2", 26, 27, "#,###,###"},
+    {"ImN_S01_2", 28, 28, "######"},
+    {"ImN_S01_2", 29, 29, "##"},
+    {"ImN_S01_2", 30, 30, "###"},
+    {"ImN_S01_2", 31, 31, "######"},
+    {"ImN_S01_2", 32, 33, "###,###"},
+    {"ImN_S01_2", 34, 39, "##0.0"},
+    {"ImN_S01_2", 40, 41, "#,###,###"},
     {"ImN_S01_2", 42, 43, "#,###,###"},
     {"ImN_S01_2", 44, 45, "##"},
     {"ImN_S01_2", 46, 47, "#,###,###"},
@@ -138,7 +150,6 @@ inline constexpr S01NumberRun kS01NumberRuns[] = {
     {"ImN_S01_6", 11, 12, "###,###,###,##0"},
     {"ImN_S01_6", 13, 14, "#0.00"},
 };
-#undef DOZA_S01_SLOT
 
 inline QString S01NumberFormat(const CardAddress &a) {
     if (a.row >= 0)

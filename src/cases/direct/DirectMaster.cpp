@@ -19,11 +19,11 @@ DirectApproachHooks &hooks() {
 }
 
 // Both lot-number rows must exist: a case without them is not a lot's case.
-const QString kRegisterRows = QStringLiteral(
-    "SELECT h.管理１, h.管理２, h.宅地番号, v1.値, v2.値 FROM (直接法１ AS h "
-    "INNER JOIN 直接法２ AS v1 ON (h.管理１ = v1.管理１ AND h.管理２ = v1.管理２)) "
-    "INNER JOIN 直接法２ AS v2 ON (h.管理１ = v2.管理１ AND h.管理２ = v2.管理２) "
-    "WHERE v1.頁番号 = 1 AND v1.値番号 = 4 AND v2.頁番号 = 1 AND v2.値番号 = 5");
+const QString kRegisterRows =
+    QStringLiteral("SELECT h.管理１, h.管理２, h.宅地番号, v1.値, v2.値 FROM (直接法１ AS h "
+                   "INNER JOIN 直接法２ AS v1 ON (h.管理１ = v1.管理１ AND h.管理２ = v1.管理２)) "
+                   "INNER JOIN 直接法２ AS v2 ON (h.管理１ = v2.管理１ AND h.管理２ = v2.管理２) "
+                   "WHERE v1.頁番号 = 1 AND v1.値番号 = 4 AND v2.頁番号 = 1 AND v2.値番号 = 5");
 
 struct RegisterRow {
     QString label;

@@ -184,8 +184,8 @@ S01ListSetup S01ListFor(const CardBuffer &card, const CardAddress &input) {
         } else if (i == 2) {
             lotNumberList(card, s);
         } else if (i == 3) {
-            s.request = request(Src::Case, QStringLiteral("MST_004_") + pref2(card, kN1, 2) + QStringLiteral(".MDB"),
-                                0, 20);
+            s.request =
+                request(Src::Case, QStringLiteral("MST_004_") + pref2(card, kN1, 2) + QStringLiteral(".MDB"), 0, 20);
             if (!info.gaSetteiAppraiserName[0].isEmpty() && card.text(kT1, 3).isEmpty()) {
                 s.request->selectName = info.gaSetteiAppraiserName[0];
                 s.request->selectBytes = 20;
@@ -207,8 +207,8 @@ S01ListSetup S01ListFor(const CardBuffer &card, const CardAddress &input) {
         if (i == 2)
             s.request = prefectureList(card, kN1, 2);
         else if (i == 3)
-            s.request = request(Src::Case, QStringLiteral("MST_003_") + pref2(card, kN1, 2) + QStringLiteral(".MDB"),
-                                2, 20);
+            s.request =
+                request(Src::Case, QStringLiteral("MST_003_") + pref2(card, kN1, 2) + QStringLiteral(".MDB"), 2, 20);
         else if (i == 4 && lotClass(card) != 3)
             s.request = request(Src::Code, QStringLiteral("CODE_003.MDB"), 3, 20);
         return s;
@@ -217,8 +217,8 @@ S01ListSetup S01ListFor(const CardBuffer &card, const CardAddress &input) {
         if (i == 1 || i == 15 || i == 29)
             s.request = prefectureList(card, kN2, i);
         else if (i == 2 || i == 16 || i == 30)
-            s.request = request(Src::Case, QStringLiteral("MST_003_") + pref2(card, kN2, i - 1) + QStringLiteral(".MDB"),
-                                2, 10);
+            s.request = request(Src::Case,
+                                QStringLiteral("MST_003_") + pref2(card, kN2, i - 1) + QStringLiteral(".MDB"), 2, 10);
         return s;
     }
     s.request = tableList(input);
@@ -262,9 +262,9 @@ struct Coded {
     int next; // ImT_S01_1(next), or ImN_S01_1(next - 100)
 };
 constexpr Coded kCoded1[] = {
-    {1, 4, false, 101},  {3, 20, true, 4},   {4, 16, true, 5},   {7, 6, true, 108},  {8, 6, true, 110},
-    {9, 10, false, 10},  {10, 6, false, 11}, {11, 12, false, 17}, {17, 12, false, 17}, {13, 6, false, 114},
-    {14, 10, false, 120},
+    {1, 4, false, 101},  {3, 20, true, 4},    {4, 16, true, 5},     {7, 6, true, 108},
+    {8, 6, true, 110},   {9, 10, false, 10},  {10, 6, false, 11},   {11, 12, false, 17},
+    {17, 12, false, 17}, {13, 6, false, 114}, {14, 10, false, 120},
 };
 
 CardAddress page1Target(int next) {

@@ -36,9 +36,7 @@ protected:
         ResetCardSessions();
         TestEnv::TearDown();
     }
-    static bool shown(const CardBuffer &card, const char *array, int index) {
-        return card.visible({U(array), index});
-    }
+    static bool shown(const CardBuffer &card, const char *array, int index) { return card.visible({U(array), index}); }
 };
 
 TEST_F(DirectEntryRulesTest, EnterOrderFollowsTheCardsTable) {
@@ -48,12 +46,12 @@ TEST_F(DirectEntryRulesTest, EnterOrderFollowsTheCardsTable) {
         const char *to;
         int toIndex;
     } cases[] = {
-        {"ImT_S01_1", 0, "ImN_S01_1", 0},   {"ImT_S01_1", 2, "ImN_S01_1", 4},  {"ImT_S01_1", 3, "ImT_S01_1", 4},
+        {"ImT_S01_1", 0, "ImN_S01_1", 0},   {"ImT_S01_1", 2, "ImN_S01_1", 4},   {"ImT_S01_1", 3, "ImT_S01_1", 4},
         {"ImT_S01_1", 16, "MenuButton", 1}, {"ImT_S01_1", 17, "ImT_S01_1", 12}, {"ImN_S01_1", 0, "ImT_S01_1", 1},
         {"ImN_S01_1", 12, "ImT_S01_1", 9},  {"ImN_S01_1", 13, "ImT_S01_1", 9},  {"ImN_S01_1", 24, "ImN_S01_1", 17},
         {"ImN_S01_1", 17, "ImN_S01_1", 18}, {"ImN_S01_1", 25, "", -1}, // above 24: nothing
         {"ImN_S01_2", 39, "ImN_S01_2", 44}, {"ImN_S01_2", 43, "MenuButton", 2}, {"ImN_S01_2", 51, "ImN_S01_2", 43},
-        {"ImT_S01_3", 0, "", -1},           {"ImT_S01_3", 1, "ImN_S01_3", 16}, {"ImN_S01_3", 31, "ImN_S01_3", 25},
+        {"ImT_S01_3", 0, "", -1},           {"ImT_S01_3", 1, "ImN_S01_3", 16},  {"ImN_S01_3", 31, "ImN_S01_3", 25},
         {"ImN_S01_4", 22, "ImN_S01_4", 14}, {"ImN_S01_5", 24, "MenuButton", 5}, {"ImN_S01_6", 10, "ImT_S01_6", 0},
         {"ImN_S01_6", 14, "", -1},          {"ImT_S01_6", 0, "", -1},
     };
@@ -75,9 +73,9 @@ TEST_F(DirectEntryRulesTest, PriceDateIsJulyForABenchmarkLotAndJanuaryOtherwise)
     } cases[] = {
         {1, "令和", 1, false}, // July 2019 lies in 令和
         {0, "令和", 1, true},  // January 2019 is still 平成
-        {2, "令和", 1, true},  {1, "平成", 31, true}, {0, "平成", 31, false}, {2, "令和", 7, false},
-        {0, "", 0, false}, // nothing entered
-        {0, "", 5, true},  {0, "令和", 0, true},
+        {2, "令和", 1, true},  {1, "平成", 31, true}, {0, "平成", 31, false},
+        {2, "令和", 7, false}, {0, "", 0, false}, // nothing entered
+        {0, "", 5, true},      {0, "令和", 0, true},
     };
     for (const Case &c : cases) {
         CardBuffer card;
@@ -174,8 +172,8 @@ TEST_F(DirectEntryRulesTest, ReopenRequests) {
     EXPECT_EQ(r.request->width, 60);
     Database db;
     ASSERT_TRUE(DB_Open(db, path("MASTER/MST_010.MDB")));
-    Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM マスタ WHERE 内容 = ?"), RecordsetType::Snapshot,
-                                    {U("月極駐車場")});
+    Recordset rs =
+        db.OpenRecordset(U("SELECT COUNT(*) FROM マスタ WHERE 内容 = ?"), RecordsetType::Snapshot, {U("月極駐車場")});
     EXPECT_EQ(rs.Value(0).toInt(), 1);
     rs.Close();
     DB_Close(db);

@@ -27,7 +27,9 @@ protected:
         QDir().mkpath(QFileInfo(dbPath).path());
         Database db;
         Create_ShuekiDB("SI_S01", dbPath, db);
-        SetDirectApproachHooks({[this](const QString &label, const LotKey &lot) { synced.push_back({label, lot}); },
+        SetDirectApproachHooks({[this](const QString &label, const LotKey &lot) {
+                                    synced.push_back({label, lot});
+                                },
                                 {}});
     }
     void TearDown() override {

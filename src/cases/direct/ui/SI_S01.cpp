@@ -7,14 +7,16 @@
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/DirectCard.h"
-#include "cases/calc/DirectCalc.h"
 #include "cases/DirectFloors.h"
+#include "cases/calc/DirectCalc.h"
 #include "cases/direct/DirectLotPrefill.h"
 #include "cases/direct/DirectMaster.h"
 #include "cases/direct/DirectPickLists.h"
 #include "cases/direct/DirectRentOps.h"
 #include "cases/direct/LinkedRegister.h"
 #include "cases/direct/LinkedRentals.h"
+#include "cases/direct/RentDiffTable.h"
+#include "cases/rental/YieldTable.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -27,8 +29,6 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
-#include "cases/direct/RentDiffTable.h"
-#include "cases/rental/YieldTable.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/IncomeCaseDbs.h"
@@ -42,8 +42,9 @@ const QString kT1 = QStringLiteral("ImT_S01_1");
 const QString kN1 = QStringLiteral("ImN_S01_1");
 const QString kGrid = QStringLiteral("vaSpread_S01_3");
 
-constexpr const char *kSections[] = {"想定建物の状況",         "㎡当たりの月額支払賃料算出根拠", "総収益算出内訳",
-                                     "基本利率等、建物純収益", "総費用算出内訳",                 "土地帰属する純収益"};
+constexpr const char *kSections[] = {"想定建物の状況", "㎡当たりの月額支払賃料算出根拠",
+                                     "総収益算出内訳", "基本利率等、建物純収益",
+                                     "総費用算出内訳", "土地帰属する純収益"};
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "データ(&D)"};
 
 // Bar order; nullptr ids are separators. The menus: 0 ﾌｧｲﾙ, 1 編集, 2 ツール, 3 データ.
@@ -79,8 +80,7 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false, 3},
 };
 
-constexpr CaseMasterSpec kSpec{"SI_S01",  "収益還元マスタ（直接法）", "直接法", kSections, kTools, kMenus,
-                               true,      false};
+constexpr CaseMasterSpec kSpec{"SI_S01", "収益還元マスタ（直接法）", "直接法", kSections, kTools, kMenus, true, false};
 
 // The lot the income-approach screen shows (its remembered key in the title's municipality).
 LotKey incomeScreenLot() {
@@ -114,10 +114,10 @@ void SI_S01::Disp(const QVariantList &args) {
     // The register attributes go into the stored cases before the first load: the handed key's case, or
     // every case when none is handed.
     const QVariantMap &keys = ScreenKeys(kFormName);
-    const CaseKey handed = keys.contains(QStringLiteral("管理１"))
-                               ? CaseKey{keys.value(QStringLiteral("管理１")).toString(),
-                                         keys.value(QStringLiteral("管理２")).toDouble()}
-                               : session().current;
+    const CaseKey handed =
+        keys.contains(QStringLiteral("管理１"))
+            ? CaseKey{keys.value(QStringLiteral("管理１")).toString(), keys.value(QStringLiteral("管理２")).toDouble()}
+            : session().current;
     ignoringErrors([&] { S01_RefreshRegister(handed); });
 
     CardBuffer &c = card();

@@ -166,11 +166,16 @@ struct ButtonItem {
     const char *tip;
 };
 constexpr ButtonItem kRentButtons[] = {
-    {0, "事例ｸﾘｱ", ""},          {1, "事例解除", ""},
-    {3, "計算表", ""},            {4, "利回り表", ""},
-    {5, "マスタ編集", ""},        {6, "代入", "平均値を基準階の月額実質賃料に代入"},
-    {7, "格差計算表", ""},        {8, "代入", "平均値を基準階の月額支払賃料に代入"},
-    {9, "代入", "候補値を、総収益算出内訳に代入する"}, {10, "代入", ""},
+    {0, "事例ｸﾘｱ", ""},
+    {1, "事例解除", ""},
+    {3, "計算表", ""},
+    {4, "利回り表", ""},
+    {5, "マスタ編集", ""},
+    {6, "代入", "平均値を基準階の月額実質賃料に代入"},
+    {7, "格差計算表", ""},
+    {8, "代入", "平均値を基準階の月額支払賃料に代入"},
+    {9, "代入", "候補値を、総収益算出内訳に代入する"},
+    {10, "代入", ""},
     {11, "賃貸事例選択...", ""},
 };
 
@@ -220,22 +225,57 @@ constexpr Item kSection2[] = {
 };
 
 constexpr const char *kSection3[] = {
-    "①ｒ：基本利率(%)", "②ａ：躯体割合(%)", "④c：設備割合(%)", "⑤ｍ：未収入期間(年)", "⑥ｇ：賃料の変動率(%)",
-    "⑦na：躯体の経済的耐用年数", "⑨nc：設備の経済的耐用年数", "⑩α：修正率", "建物単価(円/㎡)", "延床面積(㎡)",
-    "設計監理料率(%)", "①建物等の初期投資額", "躯体 率", "躯体 割合(%)", "設備 率", "設備 割合(%)",
-    "②元利逓増償還率", "③建物等に帰属する純収益", "③(円/㎡)", "③b：仕上割合(%)", "⑧nb：仕上の経済的耐用年数",
-    "仕上 率", "仕上 割合(%)",
+    "①ｒ：基本利率(%)",
+    "②ａ：躯体割合(%)",
+    "④c：設備割合(%)",
+    "⑤ｍ：未収入期間(年)",
+    "⑥ｇ：賃料の変動率(%)",
+    "⑦na：躯体の経済的耐用年数",
+    "⑨nc：設備の経済的耐用年数",
+    "⑩α：修正率",
+    "建物単価(円/㎡)",
+    "延床面積(㎡)",
+    "設計監理料率(%)",
+    "①建物等の初期投資額",
+    "躯体 率",
+    "躯体 割合(%)",
+    "設備 率",
+    "設備 割合(%)",
+    "②元利逓増償還率",
+    "③建物等に帰属する純収益",
+    "③(円/㎡)",
+    "③b：仕上割合(%)",
+    "⑧nb：仕上の経済的耐用年数",
+    "仕上 率",
+    "仕上 割合(%)",
 };
 constexpr const char *kSection4[] = {
-    "①の基礎", "①の率(%)", "①修繕費", "②の基礎", "②の率(%)", "②維持管理費", "③公租公課 土地", "③建物等初期投資額",
-    "③%", "③/1000", "③公租公課 建物", "④の基礎", "④の率(%)", "④損害保険料", "貸倒れ準備費", "総収益", "1/n の n",
-    "空室等による損失相当額", "⑤の基礎", "⑤の率(%)", "⑤取壊費用の積立金", "⑥その他費用", "⑦総費用", "⑦(円/㎡)",
+    "①の基礎",        "①の率(%)",          "①修繕費",
+    "②の基礎",        "②の率(%)",          "②維持管理費",
+    "③公租公課 土地", "③建物等初期投資額", "③%",
+    "③/1000",         "③公租公課 建物",    "④の基礎",
+    "④の率(%)",       "④損害保険料",       "貸倒れ準備費",
+    "総収益",         "1/n の n",          "空室等による損失相当額",
+    "⑤の基礎",        "⑤の率(%)",          "⑤取壊費用の積立金",
+    "⑥その他費用",    "⑦総費用",           "⑦(円/㎡)",
     "経費率(%)",
 };
 constexpr const char *kSection5[] = {
-    "①総収益", "②総費用", "③純収益", "④建物等に帰属する純収益", "⑤土地に帰属する純収益",
-    "⑥未収入期間を考慮した純収益", "α", "⑥(円/㎡)", "還元利回り(ｒ－ｇ)(%)", "土地の収益価格", "収益価格(円/㎡)",
-    "資本的支出", "建物等初期投資額", "資本的支出率(%)", "複合不動産の還元利回り R",
+    "①総収益",
+    "②総費用",
+    "③純収益",
+    "④建物等に帰属する純収益",
+    "⑤土地に帰属する純収益",
+    "⑥未収入期間を考慮した純収益",
+    "α",
+    "⑥(円/㎡)",
+    "還元利回り(ｒ－ｇ)(%)",
+    "土地の収益価格",
+    "収益価格(円/㎡)",
+    "資本的支出",
+    "建物等初期投資額",
+    "資本的支出率(%)",
+    "複合不動産の還元利回り R",
 };
 
 struct TextItem {
@@ -244,10 +284,21 @@ struct TextItem {
 };
 constexpr TextItem kSection4Texts[] = {{0, "③税種別"}, {1, "貸倒れ準備費の算出根拠"}, {2, "⑥の算出根拠"}};
 
-constexpr const char *kGridHeads[] = {"基準階", "ｼｽﾃﾑ区分※2", "下階", "上階", "①用途　　※必須入力",
-                                      "②床面積", "③有効率(％)", "駐車",   "④有効面積(㎡)",
-                                      "⑤㎡当たり月額支払賃料(円)", "⑥月額支払    賃料(円)",
-                                      "⑦a保証金等(月数)", "⑦b権利金等(月数)", "⑧a保証金等(円)", "⑧b権利金等(円)"};
+constexpr const char *kGridHeads[] = {"基準階",
+                                      "ｼｽﾃﾑ区分※2",
+                                      "下階",
+                                      "上階",
+                                      "①用途　　※必須入力",
+                                      "②床面積",
+                                      "③有効率(％)",
+                                      "駐車",
+                                      "④有効面積(㎡)",
+                                      "⑤㎡当たり月額支払賃料(円)",
+                                      "⑥月額支払    賃料(円)",
+                                      "⑦a保証金等(月数)",
+                                      "⑦b権利金等(月数)",
+                                      "⑧a保証金等(円)",
+                                      "⑧b権利金等(円)"};
 
 } // namespace
 
@@ -265,8 +316,7 @@ void SI_S01::buildCard() {
     connectButtons();
 }
 
-QPushButton *SI_S01::addButton(int section, const QString &name, int index, const QString &caption, int row,
-                               int col) {
+QPushButton *SI_S01::addButton(int section, const QString &name, int index, const QString &caption, int row, int col) {
     auto *b = new QPushButton(caption, this->section(section));
     b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(index));
     binder().bind({name, index}, b);
@@ -277,7 +327,8 @@ QPushButton *SI_S01::addButton(int section, const QString &name, int index, cons
 
 void SI_S01::buildSection0() {
     const auto specs = specsOf(kSection0, 0);
-    binder().addInputs(specs, [this](int s) { return sectionLayout(s); }, 3);
+    binder().addInputs(
+        specs, [this](int s) { return sectionLayout(s); }, 3);
     const QString buttons = QStringLiteral("CSCmdBtn_S01_1");
     for (int index : {0, 1, 2, 7})
         if (auto *b = qobject_cast<QPushButton *>(binder().widget({buttons, index})))
@@ -302,8 +353,8 @@ void SI_S01::buildSection1() {
         for (const SlotItem &i : kSlot) {
             const bool text = i.type == T::Text;
             const int index = i.index + (text ? 2 * slot : 14 * slot);
-            specs.push_back({i.array, index, index, i.type, 1, i.caption,
-                             text ? "" : numberFormat(i.array, index), i.byteLimit});
+            specs.push_back(
+                {i.array, index, index, i.type, 1, i.caption, text ? "" : numberFormat(i.array, index), i.byteLimit});
         }
     for (int slot = 0; slot < 3; ++slot)
         specs.push_back({"SSCheck_S01_2", slot, slot, T::Check, 1, "⑦スラッシュ"});
@@ -311,7 +362,8 @@ void SI_S01::buildSection1() {
         specs.push_back({i.array, i.index, i.index, i.type, 1, i.caption,
                          i.type == T::Number ? numberFormat(i.array, i.index) : "", i.byteLimit});
     // Each slot gets its own column block: the binder places the inputs three to a row in order.
-    binder().addInputs(specs, [layout](int) { return layout; }, 3);
+    binder().addInputs(
+        specs, [layout](int) { return layout; }, 3);
     for (int slot = 0; slot < 3; ++slot)
         if (QLabel *c = binder().caption({QStringLiteral("ImT_S01_2"), 2 * slot}))
             c->setText(QString::fromUtf8(kSlotNames[slot]) + QStringLiteral(" ") + c->text());
@@ -352,15 +404,16 @@ void SI_S01::buildSection2() {
     const char *commands[] = {"行挿入", "行削除", "同上"};
     for (int i = 0; i < 3; ++i)
         addButton(2, QStringLiteral("CSCmdBtn_S01_3"), i, QString::fromUtf8(commands[i]), 1, i);
-    auto *note = new QLabel(QStringLiteral("※1 駐車場を設置する行はチェックを入れてください。③有効率以降は入力しない。"),
-                            section(2));
+    auto *note = new QLabel(
+        QStringLiteral("※1 駐車場を設置する行はチェックを入れてください。③有効率以降は入力しない。"), section(2));
     note->setObjectName(QStringLiteral("PanelCyuu"));
     layout->addWidget(note, 1, 3, 1, 3);
     // The inputs go below the grid and its buttons.
     const int first = layout->rowCount();
     auto *inputs = new QGridLayout;
     layout->addLayout(inputs, first, 0, 1, 6);
-    binder().addInputs(specsOf(kSection2, 2), [inputs](int) { return inputs; }, 3);
+    binder().addInputs(
+        specsOf(kSection2, 2), [inputs](int) { return inputs; }, 3);
 }
 
 void SI_S01::buildSections3To5() {
@@ -375,7 +428,8 @@ void SI_S01::buildSections3To5() {
     for (const TextItem &t : kSection4Texts)
         specs.push_back({"ImT_S01_5", t.index, t.index, T::Text, 4, t.caption, "", 40});
     specs.push_back({"ImT_S01_6", 0, 0, T::Text, 5, "備考"});
-    binder().addInputs(specs, [this](int s) { return sectionLayout(s); }, 3);
+    binder().addInputs(
+        specs, [this](int s) { return sectionLayout(s); }, 3);
     const int row = sectionLayout(4)->rowCount();
     addButton(4, QStringLiteral("CSCmdBtn_S01_4"), 0, QStringLiteral("維持管理費計算表"), row, 1);
     addButton(4, QStringLiteral("CSCmdBtn_S01_4"), 1, QStringLiteral("公租公課計算表"), row, 3);

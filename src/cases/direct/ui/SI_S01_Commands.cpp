@@ -3,13 +3,13 @@
 #include <QPushButton>
 
 #include "cases/DirectCard.h"
-#include "cases/direct/DirectBulkCreate.h"
-#include "cases/direct/DirectMaster.h"
-#include "cases/direct/DirectRentOps.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/SentenceRequest.h"
 #include "cases/calc/ui/SI_BUN.h"
 #include "cases/calc/ui/SI_IJIKANRI.h"
+#include "cases/direct/DirectBulkCreate.h"
+#include "cases/direct/DirectMaster.h"
+#include "cases/direct/DirectRentOps.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/CaseDbLocation.h"
@@ -41,7 +41,6 @@ constexpr ScreenButton kScreenButtons[] = {
     {"CSCmd_MAP", 0, "ShowMapDisp"},
     {"CSCmdBtn_S01_4", 1, "KAN_Kousokouka"},
 };
-
 
 // The sentence dialogs of section 0: the input, its master and the longest sentence.
 struct Sentence {
