@@ -285,6 +285,41 @@ TEST_F(SI_S01Test, ANewCaseFromTheIncomeScreenTakesItsLotsKeyAndIsOfferedToTheLo
     EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_06")), 1);
 }
 
+TEST_F(SI_S01Test, FocusedInputsChooseTheSlotAndTheLotNumbersLock) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    QPushButton *clear = f->button(U("CSCmdBtn_S01_2"), 0);
+    ASSERT_NE(clear, nullptr);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("事例が選択されていません。"));
+        clear->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->card().setNumber("ImN_S01_2", 18, 5000); // slot b's 実質賃料
+    in(f, "ImN_S01_2", 16)->setFocus();
+    EXPECT_EQ(f->markedSlot(), 2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("№ｂの事例をクリアしても良いですか？"));
+        clear->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->card().number("ImN_S01_2", 18), 0);
+    EXPECT_EQ(f->markedSlot(), 2); // the focus stayed in slot b
+
+    // 宅地番号 of a 標準地 card comes from its list only; an 一般 card types it.
+    f->card().setNumber("SSOption_S01_1", 0, 1);
+    f->card().setNumber("SSOption_S01_1", 2, 0);
+    in(f, "ImT_S01_1", 2)->setFocus();
+    EXPECT_TRUE(in(f, "ImT_S01_1", 2)->isReadOnly());
+    in(f, "ImT_S01_1", 3)->setFocus();
+    f->card().setNumber("SSOption_S01_1", 0, 0);
+    f->card().setNumber("SSOption_S01_1", 2, 1);
+    in(f, "ImT_S01_1", 2)->setFocus();
+    EXPECT_FALSE(in(f, "ImT_S01_1", 2)->isReadOnly());
+    f->close();
+}
+
 TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
     SI_S01 *f = open({U("SI_MENU1")});
     QCoreApplication::processEvents();

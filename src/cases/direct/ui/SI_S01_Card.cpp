@@ -319,6 +319,9 @@ void SI_S01::buildCard() {
 QPushButton *SI_S01::addButton(int section, const QString &name, int index, const QString &caption, int row, int col) {
     auto *b = new QPushButton(caption, this->section(section));
     b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(index));
+    // The rent and grid commands act on the slot or row of the input that keeps the focus.
+    if (section == 1 || section == 2)
+        b->setFocusPolicy(Qt::NoFocus);
     binder().bind({name, index}, b);
     sectionLayout(section)->addWidget(b, row, col);
     m_buttons[{name, index}] = b;
