@@ -23,7 +23,8 @@ void DeriveStandardFloorItems(CardBuffer &card);
 void ReadLinkedRentalCases(CardBuffer &card);
 
 // Takes the public-law items, ratios, lot size and position of the card's standard lot from its register
-// record; without a record, a card holding a case key shows MsgPanel_S01_1(0).
+// record and locks the twelve linked inputs (cases/direct/LinkedRegister.h); without a record they are free
+// and a card holding a case key shows MsgPanel_S01_1(0).
 void SI_S01_GET_SI_02(CardBuffer &card);
 
 // Label_KYouseki_S01_1 from the use district, road width and designated ratio; kept when there is no note.

@@ -96,6 +96,12 @@ int S01_BulkCreate(const S01BulkHooks &hooks) {
 
     int count = 0;
     QStringList skipped;
+    // The template's key comes back however the run ends.
+    struct KeyBack {
+        CaseCardSession &session;
+        CaseKey key;
+        ~KeyBack() { session.current = key; }
+    } keyBack{session, templateKey};
     if (const auto lots = hooks.pickLots ? hooks.pickLots() : std::nullopt) {
         // Each lot starts from the template as it was shown, so nothing of one lot reaches the next.
         CardBuffer templateCard = session.card;
@@ -129,7 +135,6 @@ int S01_BulkCreate(const S01BulkHooks &hooks) {
         }
     }
     session.current = templateKey;
-
     QString message;
     if (count > 0) {
         session.card.setText(QStringLiteral("ImT_S01_1"), 0, templateKey.kanri1);

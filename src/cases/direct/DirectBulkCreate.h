@@ -28,7 +28,8 @@ struct S01BulkHooks {
     std::function<std::optional<std::vector<S01BulkLot>>()> pickLots;
     // LotRecalc_SI_06 of the lot (label: lot number "######" and "－" number２ "######").
     std::function<void(const QString &label, const LotKey &lot)> lotRecalc;
-    // The case list searched again without saving (ZpfSearchReDisp false, "").
+    // The screen's steps after the template is reloaded: the slot of the focused control marked again, the
+    // list's active cell (2, 0) and the case list searched again without saving (ZpfSearchReDisp false, "").
     std::function<void()> reSearch;
 };
 
