@@ -32,6 +32,7 @@
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
+#include "cases/indirect/ui/SI_S02.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -102,6 +103,7 @@ void RegisterScreens() {
     RegisterSI_00();
     RegisterSI_02();
     RegisterSI_T01();
+    RegisterSI_S02();
     RegisterSI_05();
     RegisterSI_06();
     RegisterSI_07();

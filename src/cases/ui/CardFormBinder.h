@@ -25,7 +25,8 @@ class GridModel;
 
 enum class CardInputType {
     Text,   // a text input (QLineEdit), `byteLimit` bytes of code page 932 at most (0 = no limit)
-    Number, // a number input (QLineEdit, right-aligned); `format` as VbFormat patterns ("#,##0.00"); 0 shows empty
+    Number, // a number input (QLineEdit, right-aligned); shown through `format` (a VbFormat pattern such as
+            // "#,##0.00") while it has no focus, else plainly with 0 as the empty text
     Option, // an option button of a group (QRadioButton); the value 1 is selected
     Check,  // a check box; the value 1 is ticked
     Label,  // a label showing the record's text (message panels, result lines); visible as the record says

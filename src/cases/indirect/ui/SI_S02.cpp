@@ -1,0 +1,150 @@
+#include "cases/indirect/ui/SI_S02.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "cases/CaseMasterCommon.h"
+#include "cases/IndirectCard.h"
+#include "cases/indirect/IndirectInputs.h"
+#include "common/Context.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "storage/IncomeCaseDbs.h"
+
+namespace doza {
+
+namespace {
+
+const QString kFormName = QString::fromLatin1(kS02Form);
+
+// Tools in bar order; a null id is a separator. Menus: 0 ﾌｧｲﾙ, 1 編集, 2 ツール, 3 鑑定評価システム.
+constexpr CaseMasterTool kTools[] = {
+    {"ID_前の事例", "前の事例"},
+    {"ID_次の事例", "次の事例"},
+    {"ID_保存", "保存"},
+    {"ID_印刷", "印刷", "Qv_SI_S02_P01"},
+    {nullptr, ""},
+    {"ID_FD復元", "ﾌｧｲﾙ復元", "SI_TXT_REST"},
+    {nullptr, ""},
+    {"ID_クリア", "クリア", nullptr, true, 1},
+    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", nullptr, true, 1},
+    {"ID_管理・事例番号置換", "管理・事例番号置換", "KAN_JireiKeyChange", true, 1},
+    {"ID_データ授受", "データ授受...", "SI_WizCRD", true, 2},
+    {"ID_鑑定評価システムのＦＤ復元", "鑑定評価システムのﾌｧｲﾙ復元...", "SI_TXT_REST", true, 3},
+    {"ID_図面設定", "図面設定", "KAN_MAP", true, -1},
+    {nullptr, ""},
+    {"ID_終了", "戻る"},
+    // The tool set's members without a command: a click only hides the pick list.
+    {"ID_行挿入", "行挿入", nullptr, false, -1},
+    {"ID_行削除", "行削除", nullptr, false, -1},
+    {"ID_戻る", "戻る", nullptr, false, -1},
+    {"ID_開く", "開く", nullptr, false, -1},
+    {"ID_ﾃﾞｰﾀ複写", "ﾃﾞｰﾀ複写", nullptr, false, -1},
+    {"ID_評価書より読込", "評価書より読込", nullptr, false, -1},
+    {"ID_鑑定評価システム", "鑑定評価システム", nullptr, false, -1},
+    {"ID_鑑定評価システムのデータを読込", "鑑定評価システムのﾌｧｲﾙを読込...", nullptr, false, -1},
+};
+constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "鑑定評価システム"};
+
+constexpr CaseMasterSpec kSpec{"SI_S02", "収益事例マスタ（間接法）", "間接法", kS02Sections, kTools, kMenus, false,
+                               false};
+
+} // namespace
+
+SI_S02::SI_S02(QWidget *parent) : CaseMasterFrame(kSpec, indirectCardSession(), parent) {
+    setObjectName(kFormName);
+}
+
+SI_S02::~SI_S02() {
+    if (caseMasterContext().goSI_S02 == this)
+        caseMasterContext().goSI_S02 = nullptr;
+}
+
+void SI_S02::Disp(const QVariantList &args) {
+    // Saving runs interactively; the row question is on for the user's deletions.
+    workFile().gvBatchMode = 0;
+    m_rowQuestion = true;
+    caseMasterContext().goSI_S02 = this;
+    CaseMasterFrame::Disp(args);
+    // The key handed over is on the card now; an empty key global makes the next save before a load write
+    // nothing.
+    ScreenKeys(kFormName).clear();
+    setToolEnabled(QStringLiteral("ID_図面設定"), false);
+    // The buttons that open another screen by name stay off while it does not exist.
+    card().setEnabled({QStringLiteral("CSCmdBtn_S02_1"), 0}, ScreenAvailable(QStringLiteral("KAN_JireiIchiran")));
+    card().setEnabled({QStringLiteral("SSCmdHjn_S02_8"), 0}, ScreenAvailable(QStringLiteral("SI_HYOJUN")));
+    refresh();
+    ZpfInit();
+}
+
+void SI_S02::ZpfInit() {
+    if (SSScrollMain)
+        SSScrollMain->verticalScrollBar()->setValue(0);
+}
+
+void SI_S02::ZpfRe_Disp_S02_8() {
+    doza::ZpfRe_Disp_S02_8(card());
+    refresh();
+}
+
+void SI_S02::CheckTotiShubetu() {
+    doza::CheckTotiShubetu(card());
+}
+
+void SI_S02::createDatabase(const QString &path) {
+    Database db;
+    Create_ShuekiDB(kFormName, path, db);
+}
+
+void SI_S02::caseShown() {
+    S02RefreshDisplays(card());
+    doza::ZpfRe_Disp_S02_8(card());
+    // A load writes 管理２: the drawing tool follows it.
+    setToolEnabled(QStringLiteral("ID_図面設定"), S02DrawingToolOn(card()));
+    if (LabelTop)
+        LabelTop->setText(card().text(QStringLiteral("LabelTop"), 0));
+    refresh();
+}
+
+void SI_S02::reDisplay() {
+    ZpfRe_Disp_S02_8();
+}
+
+void SI_S02::reloadIfAsked() {
+    if (session().cardState == 1)
+        loadCase();
+    recompute();
+}
+
+void SI_S02::returnAfterClose() {
+    session().current = CaseKey{};
+    ScreenKeys(kFormName).clear();
+    if (caller() || !callerName().isEmpty()) {
+        CaseMasterFrame::returnAfterClose();
+        return;
+    }
+    const MenuContext &menu = menuContext();
+    if (menu.giReturnScreen == 14) {
+        if (ScreenAvailable(QStringLiteral("SI_06")))
+            OpenScreen({QStringLiteral("SI_06"), {}});
+    } else if (menu.giReturnScreen == 21) {
+        // The caller takes over itself.
+    } else if (menu.giMenuScreenNo == 104 && ScreenAvailable(QStringLiteral("SI_07"))) {
+        OpenScreen({QStringLiteral("SI_07"), {}});
+    } else {
+        CaseMasterFrame::returnAfterClose();
+    }
+    if (caseMasterContext().goSI_S02 == this)
+        caseMasterContext().goSI_S02 = nullptr;
+}
+
+void RegisterSI_S02() {
+    RegisterFormFactory(kFormName, [] { return new SI_S02; });
+}
+
+} // namespace doza

@@ -1,0 +1,52 @@
+// The three pages of the rental card: the inputs of each page from the item tables, the two candidate panels
+// and the buttons of the pages.
+#include <QFrame>
+#include <QGridLayout>
+#include <QPushButton>
+
+#include "cases/rental/RentalInputs.h"
+#include "cases/rental/ui/SI_S05.h"
+
+namespace doza {
+
+using namespace rental;
+
+void SI_S05::buildCard() {
+    auto layoutOf = [this](int section) { return sectionLayout(section); };
+    binder().addInputs(kPage1Inputs, layoutOf, 4);
+
+    // The candidate panels sit under the rents of page 1; the card decides when they show.
+    QGridLayout *page1 = sectionLayout(0);
+    const char *const kPanels[] = {"PanelChin1_S05_1", "PanelChin2_S05_1"};
+    for (int p = 0; p < 2; ++p) {
+        auto *panel = new QFrame(section(0));
+        panel->setObjectName(QString::fromUtf8(kPanels[p]));
+        panel->setFrameShape(QFrame::StyledPanel);
+        auto *grid = new QGridLayout(panel);
+        binder().addInputs(
+            std::span<const CardInputSpec>(kCandidateInputs).subspan(size_t(2 * p), 2), [grid](int) { return grid; },
+            2);
+        page1->addWidget(panel, page1->rowCount(), 0, 1, 4);
+        binder().bind({QString::fromUtf8(kPanels[p]), 0}, panel);
+    }
+    for (int i : {6, 7})
+        if (QPushButton *b = pageButton(QStringLiteral("CSCmdBtn_S05_1"), i))
+            b->setToolTip(QStringLiteral("候補値を月額支払賃料に代入する。"));
+
+    binder().addInputs(kPage2Inputs, layoutOf, 4);
+    binder().addInputs(kPage3Inputs, layoutOf, 2);
+    if (QPushButton *b = pageButton(QStringLiteral("CSCmd_S05_3"), 0))
+        b->setToolTip(QStringLiteral("時点修正率表"));
+
+    connect(&binder(), &CardFormBinder::cellClicked, this, [this](const CardAddress &a) {
+        if (a.row < 0 && qobject_cast<QPushButton *>(binder().widget(a)))
+            pageCommand(a);
+    });
+    S05InitPanels(card());
+}
+
+QPushButton *SI_S05::pageButton(const QString &array, int index) const {
+    return qobject_cast<QPushButton *>(binder().widget({array, index}));
+}
+
+} // namespace doza

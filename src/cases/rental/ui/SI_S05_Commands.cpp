@@ -1,0 +1,208 @@
+// The commands of the rental card: the toolbar's rental tools, the buttons of the pages and the dialogs they
+// open.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "cases/RentalCard.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/calc/SentenceRequest.h"
+#include "cases/calc/ui/SI_BUN.h"
+#include "cases/calc/ui/SI_JITEN.h"
+#include "cases/rental/RentalCandidates.h"
+#include "cases/rental/YieldTable.h"
+#include "cases/rental/ui/SI_CHINTAI.h"
+#include "cases/rental/ui/SI_S05.h"
+#include "cases/transaction/ui/SI_DOZA.h"
+#include "cases/ui/CardFormBinder.h"
+#include "common/CaseDbLocation.h"
+#include "common/IgnoringErrors.h"
+#include "controls/Twips.h"
+#include "shell/ScreenSwitcher.h"
+
+namespace doza {
+
+using namespace rental;
+
+namespace {
+
+// The restore and transfer tools: the dialog, its mode, whether the sibling system's layout is used during
+// it, and whether the list is searched again afterwards.
+struct DialogTool {
+    const char *id;
+    const char *screen;
+    int mode;
+    bool caseFormat;
+    bool research;
+};
+constexpr DialogTool kDialogTools[] = {
+    {"ID_FD復元", "SI_TXT_REST_Zip", 0, false, true},
+    {"ID_旧型式FD復元", "SI_TXT_REST", 0, false, true},
+    {"ID_Qv固定Zip読込", "SI_TXT_REST_Zip", 1, false, true},
+    {"ID_Qv鑑定Zip読込", "SI_TXT_REST_Zip", 1, true, true},
+    {"ID_RoDezavaシステムのＦＤ復元", "SI_TXT_REST_Zip", 0, true, false},
+    {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, true, false},
+    {"ID_鑑定評価システムのデータを読込", "KAN_CRD_REST", 0, true, false},
+    {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", 0, true, false},
+};
+
+const QString kMapScreen = QStringLiteral("ShowMapDisp");
+const QString kListScreen = QStringLiteral("KAN_JireiIchiran");
+
+} // namespace
+
+void SI_S05::openDialog(const QString &screen, const QVariantList &args, bool caseFormat) {
+    gszCallerName() = kForm;
+    if (!ScreenAvailable(screen))
+        return;
+    if (caseFormat)
+        caseStore().giCaseFileFormat = 1;
+    ignoringErrors([&] {
+        ScreenOpenRequest r{screen, args};
+        r.modal = true;
+        OpenScreen(r);
+    });
+    if (caseFormat)
+        caseStore().giCaseFileFormat = 0;
+}
+
+void SI_S05::toolCommand(const QString &id) {
+    for (const DialogTool &t : kDialogTools) {
+        if (id != QString::fromUtf8(t.id))
+            continue;
+        saveCase();
+        openDialog(QString::fromUtf8(t.screen), {t.mode}, t.caseFormat);
+        if (t.research)
+            ZpfSearchReDisp(true);
+        return;
+    }
+    if (id == u"ID_印刷") {
+        loadCase();
+        openDialog(QStringLiteral("Qv_SI_S05_P01"), {});
+        session().cardState = 0;
+    } else if (id == u"ID_データ授受") {
+        saveCase();
+        openDialog(QStringLiteral("SI_WizCRD"), {QStringLiteral("賃貸"), 6});
+        ZpfSearchReDisp(true);
+    } else if (id == u"ID_管理・事例番号置換") {
+        saveCase();
+        clearShownCase();
+        openDialog(QStringLiteral("KAN_JireiKeyChange"), {});
+        ZpfSearchReDisp(true);
+    } else if (id == u"ID_埼玉DOZA") {
+        SI_DOZA(card(), this).Disp();
+        binder().writeAll();
+    } else if (id == u"ID_図面設定") {
+        saveCase();
+        const CaseKey key = keyOnCard();
+        openDialog(QStringLiteral("KAN_MAP"), {QVariant::fromValue<QObject *>(this), key.kanri1, qint64(key.kanri2)});
+    }
+}
+
+void SI_S05::pageCommand(const CardAddress &button) {
+    ZpfListBoxHide();
+    CardBuffer &c = card();
+    const S05EntryHooks h = hooks();
+    if (button.array == u"CSCmdBtn_S05_1") {
+        switch (button.index) {
+        case 0:
+            saveCase();
+            if (ScreenAvailable(kListScreen)) {
+                openDialog(kListScreen, {QVariant::fromValue<QObject *>(this), QStringLiteral("賃貸"),
+                                         session().OwnPath(), c.text(kT1, 0), true});
+                recalc();
+                reDisplay();
+                ZpfSearchReDisp(true);
+                ZpfSpdPaneCheck();
+            }
+            break;
+        case 1:
+            openCalculator();
+            break;
+        case 4:
+            openYieldTable();
+            break;
+        case 5:
+            S05CopyKeyToCaseNumber(c, h);
+            break;
+        case 6:
+            DainyuChinKoho(c, QStringLiteral("支払賃料候補値代入"), true);
+            break;
+        case 7:
+            DainyuChinKoho(c, QStringLiteral("支払実質候補値代入"), true);
+            break;
+        case 8:
+            S05ClearCaseNumber(c, h);
+            break;
+        case 9:
+            ZpfKanriCall();
+            break;
+        case 10:
+            saveCase();
+            openDialog(kMapScreen, {QVariant::fromValue<QObject *>(this)});
+            break;
+        case 11:
+            S05ClearLocation(c, h);
+            break;
+        default:
+            break;
+        }
+    } else if (button.array == u"CSCmdBtn_S05_2") {
+        if (button.index == 1)
+            openSentences();
+        else if (button.index == 2 || button.index == 3)
+            S05ClearPoint(c, button.index == 2, h);
+    } else if (button.array == u"CSCmd_S05_3") {
+        openRateTable();
+    }
+    binder().applyLooks(m_computed);
+}
+
+void SI_S05::openCalculator() {
+    gszCallerName() = kForm;
+    {
+        SI_CHINTAI dialog(this);
+        dialog.Disp();
+    }
+    recalc();
+    binder().writeAll();
+}
+
+void SI_S05::openYieldTable() {
+    const std::optional<YieldRow> row = PickYieldRow(this, true);
+    if (row) {
+        card().setNumber(kN1, 15, row->r);
+        card().setNumber(kN1, 16, row->n);
+        recalc();
+    }
+}
+
+void SI_S05::openRateTable() {
+    CardBuffer &c = card();
+    S05SetTimePeriod(c);
+    int result = 2;
+    {
+        SI_JITEN dialog(this);
+        result = dialog.Disp(&c);
+    }
+    if (result == 2)
+        return;
+    recalc();
+    if (isActiveCard())
+        S05TimeRecompute(c);
+}
+
+void SI_S05::openSentences() {
+    CaseSentenceRequest &r = caseSentenceRequest();
+    r.gszBunMaster = QStringLiteral("BUN_064");
+    r.giBunMaxLen = 400;
+    r.gszBunCaller = QStringLiteral("SI_S05_2");
+    r.giBunIndex = 20;
+    r.gszBunText = card().text(kT2, 20);
+    const QWidget *box = binder().widget({kT2, 20});
+    r.gsngBunWidth = box ? PixelsToTwips(box->width()) : 0;
+    r.gsngBunHeight = box ? PixelsToTwips(box->height()) : 0;
+    SI_BUN dialog(this);
+    dialog.Disp();
+}
+
+} // namespace doza

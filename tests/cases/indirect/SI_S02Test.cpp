@@ -1,0 +1,314 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "cases/CaseCardStore.h"
+#include "cases/CaseMasterCommon.h"
+#include "cases/IndirectCard.h"
+#include "cases/indirect/ui/SI_S02.h"
+#include "cases/transaction/CardFormFixture.h"
+#include "cases/ui/CardFormBinder.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/ui/frmListBox.h"
+#include "storage/IncomeCaseDbs.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const CaseKey kA{QStringLiteral("中央"), 3};
+
+class SI_S02Test : public test::CardFormFixture {
+protected:
+    void SetUp() override {
+        CardFormFixture::SetUp();
+        ResetCardSessions();
+        ResetCaseMasterContext();
+        path = indirectCardSession().OwnPath();
+        RegisterSI_S02();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [this] {
+            ++menuShown;
+            return new QWidget;
+        });
+        // The screens this one opens by name exist as stand-ins that record their openings.
+        SetScreenCheck([](const QString &name) {
+            return QStringList{U("SI_06"), U("SI_07"), U("KAN_MAP"), U("SI_MENU1")}.contains(name);
+        });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened << r.screen;
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetScreenOpener({});
+        SetScreenCheck({});
+        ResetCardSessions();
+        ResetCaseMasterContext();
+        CardFormFixture::TearDown();
+    }
+
+    SI_S02 *openFromMenu() {
+        const MenuCommand *row = FindMenuButton(7);
+        ResetMenuKey(*row);
+        auto *f = new SI_S02;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(MenuOpenRequest(*row).args);
+        return f;
+    }
+    // As the income-approach screen opens its adopted case.
+    SI_S02 *openFromIncomeApproach(const CaseKey &key) {
+        ScreenKeys(QStringLiteral("SI_S02")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};
+        menuContext().giReturnScreen = 14;
+        menuContext().giMenuScreenNo = 7;
+        auto *f = new SI_S02;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp({U("SI_06")});
+        return f;
+    }
+    void store(const CaseKey &key) {
+        if (!QFile::exists(path)) {
+            QDir().mkpath(QFileInfo(path).path());
+            Database db;
+            Create_ShuekiDB(QStringLiteral("SI_S02"), path, db);
+        }
+        CardBuffer card;
+        ClearIndirectCard(card);
+        card.setText("ImT_S02_1", 6, U("中央一丁目"));
+        card.setCell("vaSpread_S02_4", 2, 1, U("一括"));
+        card.setCell("vaSpread_S02_4", 5, 1, U("100"));
+        card.setCell("vaSpread_S02_8", 1, 1, U("街路"));
+        card.setCell("vaSpread_S02_8", 5, 1, U("2"));
+        card.setCode(1, 1, 2018);
+        ASSERT_EQ(SaveCaseCard(path, IndirectCardKind(), key, card), CaseSaveResult::Saved);
+    }
+    long rows(const char *table, const CaseKey &key) {
+        long n = 0;
+        WithOpenDatabase(path, [&](Database &db) {
+            n = long(
+                Nz_Num(db.OpenRecordset(U("SELECT COUNT(*) FROM ") + U(table) + U(" WHERE 管理１ = ? AND 管理２ = ?"),
+                                        RecordsetType::Snapshot, {key.kanri1, key.kanri2})
+                           .Value(0)));
+        });
+        return n;
+    }
+    static QLineEdit *in(SI_S02 *f, const char *array, int index) { return f->binder().input({U(array), index}); }
+    static void type(QLineEdit *e, const QString &text) {
+        ASSERT_NE(e, nullptr);
+        test::TypeInto(e, text);
+    }
+
+    QString path;
+    QStringList opened;
+    int menuShown = 0;
+};
+
+TEST_F(SI_S02Test, TheMenuOpensAnEmptyCardAndTheDrawingToolFollowsTheKey) {
+    SI_S02 *f = openFromMenu();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(f->windowTitle().startsWith(U("収益事例マスタ（間接法） [")));
+    EXPECT_TRUE(in(f, "ImT_S02_1", 0)->text().isEmpty());
+    auto *measured = qobject_cast<QRadioButton *>(f->binder().widget({U("SSOption_S02_3"), 1}));
+    ASSERT_NE(measured, nullptr);
+    EXPECT_TRUE(measured->isChecked());                   // 規模区分 実測
+    EXPECT_EQ(in(f, "ImN_S02_8", 3)->text(), U("100.0")); // 事情補正
+    EXPECT_EQ(in(f, "ImN_S02_8", 5)->text(), U("100.0")); // 時点修正
+    EXPECT_EQ(f->currentSection(), 0);
+    EXPECT_EQ(f->MenuButton.size(), 8u);
+    EXPECT_EQ(f->MenuButton[1]->text(), U("街路･交通･環境"));
+    EXPECT_TRUE(f->PanLeft->isHidden());
+    QAction *drawing = f->tool(U("ID_図面設定"));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_FALSE(drawing->isEnabled());
+
+    type(in(f, "ImN_S02_1", 0), U("5")); // 管理２ before 管理１
+    EXPECT_FALSE(drawing->isEnabled());
+    type(in(f, "ImT_S02_1", 0), U("中央"));
+    EXPECT_FALSE(drawing->isEnabled());
+    type(in(f, "ImN_S02_1", 0), U("6"));
+    EXPECT_TRUE(drawing->isEnabled());
+
+    // 事情の有無 "無" from its list: the rate goes to 0 and 事情補正 shows 100.
+    type(in(f, "ImN_S02_1", 14), U("5"));
+    EXPECT_EQ(in(f, "ImN_S02_8", 3)->text(), U("105.0"));
+    f->listOwner().tab = 1;
+    f->listOwner().index[1] = 17;
+    Q_EMIT f->listBox()->ListEnter(U("無        2"));
+    EXPECT_EQ(in(f, "ImT_S02_1", 17)->text(), U("無"));
+    EXPECT_EQ(f->card().number("ImN_S02_1", 14), 0);
+    EXPECT_EQ(in(f, "ImN_S02_8", 3)->text(), U("100.0"));
+
+    f->close();
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST_F(SI_S02Test, EnterInThePostcodeInputs) {
+    SI_S02 *f = openFromMenu();
+    f->show();
+    QLineEdit *search = in(f, "ImT_S02_1", 28);
+    search->setFocus();
+    {
+        MsgBoxResponder boxes; // no postcode master of the prefecture
+        boxes.answer(vbOK, U("対象の郵便番号ファイルが見つかりません！"));
+        test::PressEnter(search);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->focusWidget(), search);
+    EXPECT_EQ(f->listOwner().index[1], 28);
+    in(f, "ImT_S02_1", 29)->setFocus();
+    test::PressEnter(in(f, "ImT_S02_1", 29));
+    EXPECT_EQ(f->focusWidget(), in(f, "ImT_S02_1", 6));
+    f->close();
+}
+
+TEST_F(SI_S02Test, FromTheIncomeApproachDeleteAndReturn) {
+    store(kA);
+    store({U("中央"), 4});
+    SI_S02 *f = openFromIncomeApproach(kA);
+    EXPECT_EQ(in(f, "ImT_S02_1", 6)->text(), U("中央一丁目"));
+    EXPECT_EQ(f->incomeGrid()->GetText(2, 1), U("一括"));
+    EXPECT_EQ(f->hoseiGrid()->GetText(1, 1), U("街路"));
+    EXPECT_FALSE(f->tool(U("ID_図面設定"))->isEnabled()); // the form load disables it
+    EXPECT_TRUE(ScreenKeys(QStringLiteral("SI_S02")).isEmpty());
+
+    // The gross-income grid's row command through its button, on the active row.
+    f->incomeGrid()->SetActiveCell(3, 1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("1行目に行を挿入しても良いですか？"));
+        f->findChild<QPushButton *>(U("CSCmdBtn_S02_4_0"))->click();
+    }
+    EXPECT_TRUE(f->incomeGrid()->GetText(2, 1).isEmpty());
+    EXPECT_EQ(f->incomeGrid()->GetText(2, 2), U("一括"));
+
+    for (const char *table : {"間接法１", "間接法補正", "間接法２", "間接法３"})
+        ASSERT_GT(rows(table, kA), 0) << table;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("この事例を削除しても良いですか？"));
+        f->tool(U("ID_ﾃﾞｰﾀ削除"))->trigger();
+    }
+    for (const char *table : {"間接法１", "間接法補正", "間接法２", "間接法３"}) {
+        EXPECT_EQ(rows(table, kA), 0) << table;
+        EXPECT_GT(rows(table, {U("中央"), 4}), 0) << table; // the other case stays
+    }
+    EXPECT_TRUE(in(f, "ImT_S02_1", 0)->text().isEmpty());
+    {
+        MsgBoxResponder none; // an empty key asks nothing
+        f->tool(U("ID_ﾃﾞｰﾀ削除"))->trigger();
+    }
+    f->close();
+    EXPECT_EQ(opened, QStringList{U("SI_06")});
+    EXPECT_TRUE(indirectCardSession().current.IsEmpty());
+    EXPECT_TRUE(ScreenKeys(QStringLiteral("SI_S02")).isEmpty());
+    EXPECT_EQ(rows("間接法１", kA), 0); // closing saved nothing under an empty key
+}
+
+TEST_F(SI_S02Test, TheListFollowsTheFocusAndTheGrids) {
+    SI_S02 *f = openFromMenu();
+    frmListBox *list = f->listBox();
+    ASSERT_NE(list, nullptr);
+    auto focusIn = [](QWidget *w) {
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w, &event);
+    };
+    // The same input again (through an input that keeps the list) leaves the list as it is.
+    focusIn(in(f, "ImT_S02_2", 0));
+    EXPECT_EQ(f->listOwner().index[2], 0);
+    EXPECT_EQ(list->ListBackColor(), kChoiceListBackColor);
+    list->AddItem(U("目印"));
+    focusIn(in(f, "ImN_S02_5", 0));
+    focusIn(in(f, "ImT_S02_2", 0));
+    EXPECT_EQ(list->ListItem(list->ListCount() - 1), U("目印"));
+    focusIn(in(f, "ImT_S02_2", 1)); // another input refills
+    EXPECT_EQ(f->listOwner().index[2], 1);
+    EXPECT_EQ(list->ListBackColor(), kCodeListBackColor);
+    EXPECT_NE(list->ListItem(list->ListCount() - 1), U("目印"));
+    focusIn(in(f, "ImN_S02_2", 0)); // a number input of the section only hides it
+    EXPECT_EQ(f->listOwner().index[2], -1);
+    EXPECT_FALSE(list->isVisible());
+
+    // 区分 of the gross-income grid: four fixed rows; the choice goes into the cell and on to 下階.
+    f->incomeGrid()->SetActiveCell(2, 3);
+    EXPECT_EQ(f->listOwner().index[4], 102);
+    ASSERT_EQ(list->ListCount(), 4);
+    EXPECT_EQ(list->ListItem(3), U("駐車"));
+    Q_EMIT list->ListEnter(U("駐車"));
+    EXPECT_EQ(f->incomeGrid()->GetText(2, 3), U("駐車"));
+    EXPECT_EQ(f->incomeGrid()->ActiveCol(), 3);
+    EXPECT_EQ(f->incomeGrid()->ActiveRow(), 3);
+
+    // 条件 of the correction grid: the six conditions; a new one empties the row.
+    f->hoseiGrid()->SetText(5, 2, U("3"));
+    f->hoseiGrid()->SetActiveCell(1, 2);
+    EXPECT_EQ(f->listOwner().index[8], 101);
+    ASSERT_EQ(list->ListCount(), 6);
+    Q_EMIT list->ListEnter(U("画地"));
+    EXPECT_EQ(f->hoseiGrid()->GetText(1, 2), U("画地"));
+    EXPECT_TRUE(f->hoseiGrid()->GetText(5, 2).isEmpty());
+    f->close();
+}
+
+TEST_F(SI_S02Test, EnterInTheKeyNumberLoadsTheCase) {
+    store(kA);
+    SI_S02 *f = openFromMenu();
+    f->show();
+    type(in(f, "ImT_S02_1", 0), kA.kanri1);
+    type(in(f, "ImN_S02_1", 0), U("3"));
+    in(f, "ImN_S02_1", 0)->setFocus();
+    test::PressEnter(in(f, "ImN_S02_1", 0));
+    EXPECT_EQ(in(f, "ImT_S02_1", 6)->text(), U("中央一丁目"));
+    EXPECT_EQ(f->focusWidget(), in(f, "ImT_S02_1", 1));
+    EXPECT_TRUE(f->findChild<QLabel *>(U("ImText2_0"))->text().startsWith(U("中央－3  ( ")));
+
+    // A key without a case: Yes and No only; No clears the card under the new key.
+    type(in(f, "ImN_S02_1", 0), U("9"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("のデータは存在しません！"));
+        in(f, "ImN_S02_1", 0)->setFocus();
+        test::PressEnter(in(f, "ImN_S02_1", 0));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].buttons & 7, int(vbYesNo));
+    }
+    EXPECT_TRUE(in(f, "ImT_S02_1", 6)->text().isEmpty());
+    f->close();
+}
+
+TEST_F(SI_S02Test, WithoutACallerTheReturnCodesDecide) {
+    const struct {
+        int returnScreen;
+        int menuNo;
+        QStringList opened;
+        int menu;
+    } cases[] = {{14, 7, {U("SI_06")}, 0}, {21, 104, {}, 0}, {0, 104, {U("SI_07")}, 0}, {0, 7, {}, 1}};
+    for (const auto &c : cases) {
+        opened.clear();
+        menuShown = 0;
+        menuContext().giReturnScreen = c.returnScreen;
+        menuContext().giMenuScreenNo = c.menuNo;
+        auto *f = new SI_S02;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp({});
+        f->close();
+        EXPECT_EQ(opened, c.opened) << c.returnScreen << " " << c.menuNo;
+        EXPECT_EQ(menuShown, c.menu) << c.returnScreen << " " << c.menuNo;
+    }
+}
+
+} // namespace
+} // namespace doza

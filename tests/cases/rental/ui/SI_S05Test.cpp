@@ -1,0 +1,241 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "cases/CaseCardStore.h"
+#include "cases/CaseMasterCommon.h"
+#include "cases/RentalCard.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/rental/ui/SI_CHINTAI.h"
+#include "cases/rental/ui/SI_S05.h"
+#include "cases/transaction/CardFormFixture.h"
+#include "cases/ui/CardFormBinder.h"
+#include "common/CaseDbLocation.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
+#include "platform/msgbox/MsgBox.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "storage/MasterLookups.h"
+#include "storage/RentalCaseDb.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const QString T1 = QStringLiteral("ImT_S05_1");
+const QString N1 = QStringLiteral("ImN_S05_1");
+
+QString line(const char *name, int width, double code) {
+    return PickListCut(U(name), width) + QStringLiteral("\t\t") + PickListCodeColumn(code);
+}
+
+class SI_S05Test : public test::CardFormFixture {
+protected:
+    void SetUp() override {
+        CardFormFixture::SetUp();
+        ResetCardSessions();
+        ResetCaseMasterContext();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [this] {
+            ++menuShown;
+            return new QWidget;
+        });
+        previousCheck = SetScreenCheck([](const QString &s) { return s == u"KAN_MAP" || s == u"SI_S01"; });
+        previousOpener = SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened.push_back(r);
+            return true;
+        });
+        path = rentalCardSession().OwnPath();
+    }
+    void TearDown() override {
+        SetScreenCheck(previousCheck);
+        SetScreenOpener(previousOpener);
+        ResetCardSessions();
+        CardFormFixture::TearDown();
+    }
+    SI_S05 *open(const QVariantList &args = {U("SI_MENU1")}) {
+        auto *f = new SI_S05;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(args);
+        return f;
+    }
+    QLineEdit *in(SI_S05 *f, const QString &array, int index) { return f->binder().input({array, index}); }
+    // Types a new key and keeps the card for it (Yes to the question of a new key).
+    void newCase(SI_S05 *f, const QString &kanri1, int kanri2) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("のデータは存在しません！"));
+        test::TypeInto(in(f, T1, 0), kanri1);
+        test::TypeInto(in(f, N1, 0), QString::number(kanri2));
+        test::PressEnter(in(f, N1, 0));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    double stored(const QString &sql, const QVariantList &params) {
+        double v = -1;
+        WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(sql, RecordsetType::Default, params);
+            if (!rs.IsEOF())
+                v = Nz_Num(rs.Value(0));
+        });
+        return v;
+    }
+    QString storedText(const QString &field, const CaseKey &key) {
+        QString t;
+        WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs =
+                db.OpenRecordset(U("SELECT ") + field + U(" FROM 賃貸事例１ WHERE 管理１ = ? AND 管理２ = ?"),
+                                 RecordsetType::Default, {key.kanri1, key.kanri2});
+            if (!rs.IsEOF())
+                t = Nz_Str(rs.Value(0));
+        });
+        return t;
+    }
+
+    QString path;
+    int menuShown = 0;
+    std::vector<ScreenOpenRequest> opened;
+    ScreenCheck previousCheck;
+    ScreenOpener previousOpener;
+};
+
+TEST_F(SI_S05Test, OpensFromTheMenuAndStoresAChoiceWithItsCode) {
+    SI_S05 *f = open();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(f->windowTitle().startsWith(U("収益事例マスタ（賃貸事例カード） [")));
+    ASSERT_EQ(f->MenuButton.size(), 3u);
+    EXPECT_FALSE(f->tool(U("ID_図面設定"))->isEnabled());
+    EXPECT_FALSE(f->card().visible({T1, 37})); // 所在地番カナ only with the kana option
+
+    // The drawing tool follows 管理２: 管理１ alone leaves it.
+    test::TypeInto(in(f, T1, 0), U("新宿"));
+    EXPECT_FALSE(f->tool(U("ID_図面設定"))->isEnabled());
+    newCase(f, U("新宿"), 7);
+    EXPECT_TRUE(f->tool(U("ID_図面設定"))->isEnabled());
+    EXPECT_EQ(f->focusWidget(), in(f, T1, 1));
+
+    // 賃貸時点 from its list: the name in the header, the code in the code table.
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(in(f, T1, 17), &focusIn);
+    EXPECT_EQ(f->listOwner().tab, 1);
+    f->pr_fmListBox_ListEnter(line("令和", 4, 2018));
+    EXPECT_EQ(in(f, T1, 17)->text(), U("令和"));
+    test::TypeInto(in(f, N1, 10), U("50"));
+    test::TypeInto(in(f, N1, 17), U("100000"));
+    test::PressEnter(in(f, N1, 17));
+    EXPECT_EQ(in(f, N1, 18)->text(), U("2,000"));
+    f->tool(U("ID_保存"))->trigger();
+    const CaseKey key{U("新宿"), 7};
+    EXPECT_EQ(storedText(U("賃貸和暦"), key), U("令和"));
+    EXPECT_EQ(stored(U("SELECT 値 FROM 賃貸事例３ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 = 17"),
+                     {key.kanri1, key.kanri2}),
+              2018);
+    EXPECT_EQ(stored(U("SELECT 値 FROM 賃貸事例２ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 = 18"),
+                     {key.kanri1, key.kanri2}),
+              2000);
+
+    // Enter in 補正率± brings page 2 into view.
+    in(f, N1, 25)->setFocus();
+    test::PressEnter(in(f, N1, 25));
+    EXPECT_EQ(f->currentSection(), 1);
+    f->close();
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SI_S05Test, MasterEditReturnsToTheDirectCardOnItsCase) {
+    CardBuffer c;
+    ClearRentalCard(c);
+    c.setText(T1, 10, U("コーポ西"));
+    QDir().mkpath(QFileInfo(path).path());
+    {
+        Database db;
+        Create_ChintaiDB(QStringLiteral("SI_S05"), 0, path, db);
+    }
+    ASSERT_EQ(SaveCaseCard(path, RentalCardKind(), {U("西"), 3}, c), CaseSaveResult::Saved);
+    ScreenKeys(QStringLiteral("SI_S05")) = {{U("管理１"), U("西")}, {U("管理２"), 3.0}};
+    menuContext().giReturnScreen = 4;
+    SI_S05 *f = open({U("SI_S01"), U("SI_06")});
+    EXPECT_EQ(in(f, QStringLiteral("ImT_S05_1"), 10)->text(), U("コーポ西"));
+    test::TypeInto(in(f, T1, 9), U("西１－２"));
+    f->close();
+    EXPECT_EQ(storedText(U("住居表示"), {U("西"), 3}), U("西１－２"));
+    EXPECT_EQ(menuContext().giReturnScreen, 6);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, U("SI_S01"));
+    EXPECT_EQ(opened[0].args, (QVariantList{U("SI_06"), true}));
+    EXPECT_EQ(menuShown, 0);
+    EXPECT_TRUE(caseMasterContext().goSI_S05.isNull());
+}
+
+TEST_F(SI_S05Test, PanesComeBackAfterReopening) {
+    SI_S05 *f = open();
+    f->chkZoom->setChecked(true);
+    f->ZpfPicPanel(true);
+    EXPECT_FALSE(f->PanPic->isHidden());
+    f->close();
+    QCoreApplication::processEvents();
+    SI_S05 *g = open();
+    EXPECT_TRUE(g->chkZoom->isChecked());
+    EXPECT_FALSE(g->PanPic->isHidden());
+    g->ZpfPicPanel(false);
+    g->close();
+    QCoreApplication::processEvents();
+    SI_S05 *h = open();
+    EXPECT_TRUE(h->PanPic->isHidden());
+    h->close();
+}
+
+TEST_F(SI_S05Test, CalculatorWritesBackIntoTheCard) {
+    SI_S05 *f = open();
+    newCase(f, U("東"), 1);
+    CardBuffer &c = f->card();
+    c.setNumber(N1, 10, 50);
+    c.setNumber(N1, 15, 5);
+    c.setNumber(N1, 16, 10);
+    c.setNumber(N1, 17, 100000);
+    c.setNumber(N1, 21, 1000000);
+    c.setNumber(N1, 23, 500000);
+    QTimer::singleShot(0, [] {
+        auto *d = qobject_cast<SI_CHINTAI *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->ImNumber1[9]->text(), U("109,563"));
+        d->CSCmdBtn1[0]->click();
+    });
+    f->pageButton(U("CSCmdBtn_S05_1"), 1)->click();
+    EXPECT_EQ(c.number(N1, 19), 109563);
+    EXPECT_EQ(c.number(N1, 20), 2191);
+    EXPECT_EQ(c.number(N1, 24), 10000);
+    EXPECT_EQ(in(f, N1, 19)->text(), U("109,563"));
+
+    // The candidate from the paid rent is offered and, on Yes, taken.
+    c.setNumber(N1, 19, 0);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("月額実質賃料に代入しても良いですか？"));
+    f->pageCommand({U("CSCmdBtn_S05_1"), 7});
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(c.number(N1, 19), 109563);
+    f->close();
+}
+
+TEST_F(SI_S05Test, CalculatorOfAnotherCallerStartsEmptyAndWritesNothing) {
+    rentalCardSession().card.setNumber(N1, 17, 100000);
+    gszCallerName() = U("SI_S01");
+    SI_CHINTAI d;
+    d.activate();
+    EXPECT_TRUE(d.ImNumber1[0]->text().isEmpty());
+    d.ImNumber1[0]->setText(U("5000"));
+    d.CSCmdBtn1[0]->click();
+    EXPECT_EQ(rentalCardSession().card.number(N1, 17), 100000);
+    EXPECT_EQ(rentalCardSession().card.number(N1, 19), 0);
+}
+
+} // namespace
+} // namespace doza
