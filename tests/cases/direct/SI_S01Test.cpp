@@ -56,11 +56,12 @@ protected:
         });
         // The screens the master opens by name are stand-ins that only count.
         SetScreenCheck([](const QString &name) {
-            return name == u"SI_06" || name == u"KAN_JireiKeyChange" || name == u"SI_OPT_002_SET" ||
-                   HasFormFactory(name);
+            return name == u"SI_06" || name == u"SI_S05" || name == u"KAN_JireiKeyChange" ||
+                   name == u"SI_OPT_002_SET" || HasFormFactory(name);
         });
         SetScreenOpener([this](const ScreenOpenRequest &r) {
             opened.push_back(r.screen);
+            openedArgs.push_back(r.args);
             return true;
         });
         RegisterSI_S01();
@@ -127,6 +128,7 @@ protected:
 
     QString path;
     std::vector<QString> opened;
+    std::vector<QVariantList> openedArgs;
     std::vector<LotKey> synced;
 };
 
@@ -318,6 +320,29 @@ TEST_F(SI_S01Test, FocusedInputsChooseTheSlotAndTheLotNumbersLock) {
     in(f, "ImT_S01_1", 2)->setFocus();
     EXPECT_FALSE(in(f, "ImT_S01_1", 2)->isReadOnly());
     f->close();
+}
+
+TEST_F(SI_S01Test, MasterEditVisitsTheRentalCardAndKeepsTheKey) {
+    store(kA1, U("山田"));
+    SI_S01 *f = open({U("SI_MENU1")}, kA1);
+    test::TypeInto(in(f, "ImT_S01_2", 2), U("賃"));
+    test::TypeInto(in(f, "ImN_S01_2", 14), U("7"));
+    in(f, "ImN_S01_2", 14)->setFocus(); // slot b
+    f->button(U("CSCmdBtn_S01_2"), 5)->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), U("SI_S05"));
+    EXPECT_EQ(openedArgs.back(), (QVariantList{U("SI_S01"), U("SI_MENU1")}));
+    EXPECT_EQ(menuContext().giReturnScreen, 4);
+    EXPECT_EQ(caseMasterContext().giS01Section, 2);
+    // The case was saved on the way and its key stays for the way back.
+    EXPECT_EQ(directCardSession().current, kA1);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_MENU1")), 0);
+    WithOpenDatabase(path, [&](Database &db) {
+        CardBuffer card;
+        ReadCaseCard(db, DirectCardKind(), kA1, card);
+        EXPECT_EQ(card.text("ImT_S01_2", 2), U("賃"));
+    });
 }
 
 TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
