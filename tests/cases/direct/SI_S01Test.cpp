@@ -1,0 +1,374 @@
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "cases/CaseCardStore.h"
+#include "cases/CaseMasterCommon.h"
+#include "cases/DirectCard.h"
+#include "cases/direct/DirectMaster.h"
+#include "cases/direct/ui/SI_S01.h"
+#include "cases/transaction/CardFormFixture.h"
+#include "cases/ui/CardFormBinder.h"
+#include "common/CaseDbLocation.h"
+#include "common/DbOpener.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "lots/LotKey.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ui/frmListBox.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/RegisterDb.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const CaseKey kA1{U("中央５"), 3}, kA2{U("中央５"), 4}, kB1{U("北"), 1};
+
+class SI_S01Test : public test::CardFormFixture {
+protected:
+    void SetUp() override {
+        CardFormFixture::SetUp();
+        ResetCardSessions();
+        ResetCaseMasterContext();
+        titleInfo().gdShikuNo = 7;
+        titleInfo().gszCityName = U("東町");
+        QDir().mkpath(LotWorkFolder());
+        path = JireiDB_Path("S01.MDB");
+        RegisterFormFactory(U("SI_MENU1"), [this] {
+            opened.push_back(U("SI_MENU1"));
+            return new QWidget;
+        });
+        // The screens the master opens by name are stand-ins that only count.
+        SetScreenCheck([](const QString &name) {
+            return name == u"SI_06" || name == u"SI_S05" || name == u"KAN_JireiKeyChange" ||
+                   name == u"SI_OPT_002_SET" || HasFormFactory(name);
+        });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened.push_back(r.screen);
+            openedArgs.push_back(r.args);
+            return true;
+        });
+        RegisterSI_S01();
+        SetDirectApproachHooks({[this](const QString &, const LotKey &lot) { synced.push_back(lot); }, {}});
+    }
+    void TearDown() override {
+        SetDirectApproachHooks({});
+        SetScreenCheck({});
+        SetScreenOpener({});
+        ResetCardSessions();
+        ResetCaseMasterContext();
+        ResetTitleInfo();
+        CardFormFixture::TearDown();
+    }
+    void store(const CaseKey &key, const QString &appraiser, const QString &lotNo = U("中央"), double no1 = 5,
+               double no2 = 3) {
+        if (!QFile::exists(path)) {
+            QDir().mkpath(QFileInfo(path).path());
+            Database db;
+            Create_ShuekiDB(U("SI_S01"), path, db);
+        }
+        CardBuffer card;
+        ClearDirectCard(card);
+        card.setText("ImT_S01_1", 3, appraiser);
+        card.setText("ImT_S01_1", 2, lotNo);
+        card.setNumber("ImN_S01_1", 4, no1);
+        card.setNumber("ImN_S01_1", 5, no2);
+        ASSERT_EQ(SaveCaseCard(path, DirectCardKind(), key, card), CaseSaveResult::Saved);
+    }
+    bool exists(const CaseKey &key) {
+        bool found = false;
+        WithOpenDatabase(path, [&](Database &db) { found = CaseExists(db, DirectCardKind(), key); });
+        return found;
+    }
+    QString storedAppraiser(const CaseKey &key) {
+        CardBuffer card;
+        WithOpenDatabase(path, [&](Database &db) {
+            if (CaseExists(db, DirectCardKind(), key))
+                ReadCaseCard(db, DirectCardKind(), key, card);
+        });
+        return card.text("ImT_S01_1", 3);
+    }
+    SI_S01 *open(const QVariantList &args, const CaseKey &key = {}) {
+        if (!key.IsEmpty())
+            ScreenKeys(U("SI_S01")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};
+        auto *f = new SI_S01;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(args);
+        QApplication::setActiveWindow(f);
+        return f;
+    }
+    SI_S01 *openFromMenu() {
+        const MenuCommand *row = FindMenuButton(6);
+        ResetMenuKey(*row);
+        return open(MenuOpenRequest(*row).args);
+    }
+    static QLineEdit *in(SI_S01 *f, const char *array, int index) { return f->binder().input({U(array), index}); }
+    static void typeKey(SI_S01 *f, const CaseKey &key) {
+        test::TypeInto(in(f, "ImT_S01_1", 0), key.kanri1);
+        test::TypeInto(in(f, "ImN_S01_1", 0), QString::number(key.kanri2));
+        test::PressEnter(in(f, "ImN_S01_1", 0));
+    }
+    static void run(SI_S01 *f, const char *id) { f->tool(U(id))->trigger(); }
+
+    QString path;
+    std::vector<QString> opened;
+    std::vector<QVariantList> openedArgs;
+    std::vector<LotKey> synced;
+};
+
+TEST_F(SI_S01Test, TheMenuOpensAnEmptyCardAfterTheRegisterRefreshOfEveryCase) {
+    store(kA1, U("山田"));
+    store(kB1, U("佐藤"), U("北"), 0, 1);
+    SI_S01 *f = openFromMenu();
+    EXPECT_TRUE(f->windowTitle().startsWith(U("収益還元マスタ（直接法） [")));
+    EXPECT_EQ(synced.size(), 2u); // every stored case with both lot numbers
+    EXPECT_TRUE(in(f, "ImT_S01_1", 0)->text().isEmpty());
+    EXPECT_TRUE(in(f, "ImT_S01_1", 3)->text().isEmpty());
+    EXPECT_TRUE(f->PanLeft->isHidden());
+    EXPECT_EQ(f->card().text("Label_kouhou", 1), U("宅地番号で、「標準宅地調書」と連動します。"));
+    EXPECT_EQ(f->card().number("SSOption_S01_1", 2), 1); // the cleared card is 一般(固定)
+    f->close();
+}
+
+TEST_F(SI_S01Test, ATypedKeyWithoutACaseFollowsTheAnswer) {
+    store(kA1, U("山田"));
+    const struct {
+        int answer;
+        bool storedAtOnce;
+        const char *appraiserShown;
+        CaseKey keyShown;
+    } cases[] = {
+        {vbYes, true, "山田", kB1},
+        {vbNo, false, "", kB1},
+        {vbCancel, false, "山田", kA1},
+    };
+    for (const auto &c : cases) {
+        if (exists(kB1)) {
+            Database db;
+            ASSERT_TRUE(DB_Open(db, path));
+            db.Execute(U("DELETE FROM 直接法１ WHERE 管理１ = ?"), {kB1.kanri1});
+            DB_Close(db);
+        }
+        SI_S01 *f = open({U("SI_MENU1")}, kA1);
+        EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), U("山田"));
+        // The key line under the card names the case and its lot.
+        EXPECT_TRUE(f->findChild<QLabel *>(U("ImText2_0"))->text().startsWith(U("中央５－3（中央 ")));
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(c.answer, U("北－1のデータは存在しません！　このデータを編集しますか？"));
+            typeKey(f, kB1);
+            EXPECT_TRUE(boxes.allAnswered()) << c.answer;
+        }
+        EXPECT_EQ(exists(kB1), c.storedAtOnce) << c.answer;
+        EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), U(c.appraiserShown)) << c.answer;
+        EXPECT_EQ(f->keyOnCard(), c.keyShown) << c.answer;
+        // Enter in 管理２ moves on to the price era.
+        EXPECT_EQ(QApplication::focusWidget(), in(f, "ImT_S01_1", 1)) << c.answer;
+        f->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SI_S01Test, StepsStopAtTheEndsAndEmptyKeysAskNothing) {
+    store(kA1, U("山田"));
+    store(kA2, U("佐藤"));
+    SI_S01 *f = open({U("SI_MENU1")}, kA1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("最初のデータです。"));
+        run(f, "ID_前の事例");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->keyOnCard(), kA1);
+    run(f, "ID_次の事例");
+    EXPECT_EQ(f->keyOnCard(), kA2);
+    EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), U("佐藤"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("最後のデータです。"));
+        run(f, "ID_次の事例");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->keyOnCard(), kA2);
+
+    // 管理番号置換 saves, empties the card and opens the renumbering dialog.
+    test::TypeInto(in(f, "ImT_S01_1", 3), U("鈴木"));
+    run(f, "ID_管理・事例番号置換");
+    EXPECT_EQ(storedAppraiser(kA2), U("鈴木"));
+    EXPECT_TRUE(f->keyOnCard().IsEmpty());
+    EXPECT_TRUE(in(f, "ImT_S01_1", 3)->text().isEmpty());
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), U("KAN_JireiKeyChange")), 1);
+    {
+        // Without a key ﾃﾞｰﾀ削除 asks nothing and 収益チェック refuses.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("データを呼び出してください！"));
+        run(f, "ID_ﾃﾞｰﾀ削除");
+        run(f, "ID_収益チェック");
+        EXPECT_EQ(boxes.calls().size(), 1u);
+    }
+    f->close();
+}
+
+TEST_F(SI_S01Test, ClosingAfterTheIncomeScreenOffersTheCaseToItsLotAndReturnsThere) {
+    store(kA1, U("山田"));
+    Database income;
+    CreateDb_SI_06(1, LotFilePath(U("SI_06.MDB")), income);
+    SetScreenLotKey(U("SI_06"), U("中央"), 5, 3);
+    menuContext().giReturnScreen = 14;
+    SI_S01 *f = open({U("SI_06"), 0}, kA1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("このデータを評価書に採用しても良いですか？"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_06")), 1);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_MENU1")), 0);
+    const LotKey lot{7, U("東町"), U("中央"), 5, 3};
+    WithOpenDatabase(LotFilePath(U("SI_06.MDB")), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        ASSERT_TRUE(SeekLot(rs, lot));
+        EXPECT_EQ(rs.Value(U("算定方法")).toDouble(), 1);
+        EXPECT_EQ(rs.Value(U("直管理")).toString(), kA1.kanri1);
+        EXPECT_EQ(rs.Value(U("直番号")).toDouble(), kA1.kanri2);
+        rs.Close();
+    });
+    EXPECT_TRUE(directCardSession().current.IsEmpty());
+}
+
+TEST_F(SI_S01Test, ANewCaseFromTheIncomeScreenTakesItsLotsKeyAndIsOfferedToTheLot) {
+    const LotKey lot{7, U("東町"), U("中央"), 5, 3};
+    {
+        const QString registerPath = LotFilePath(RegisterDbFileName(7));
+        Database db;
+        CreateDb_H(1, registerPath, db, RegisterDbFileName(7), true);
+        ASSERT_TRUE(DB_Open(db, registerPath));
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        rs.AddNew();
+        WriteLotKey(rs, lot);
+        rs.SetValue(U("担当鑑定士"), U("鑑定 太郎"));
+        rs.Update();
+        rs.Close();
+        DB_Close(db);
+        Database income;
+        CreateDb_SI_06(1, LotFilePath(U("SI_06.MDB")), income);
+    }
+    SetScreenLotKey(U("SI_06"), U("中央"), 5, 3);
+    menuContext().giReturnScreen = 14;
+    SI_S01 *f = open({U("SI_06"), 0});
+    EXPECT_EQ(f->keyOnCard(), kA1); // 中央 + ５ in full width, and 3
+    EXPECT_EQ(in(f, "ImT_S01_1", 2)->text(), U("中央"));
+    EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), U("鑑定 太郎"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("このデータを評価書に採用しても良いですか？"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(exists(kA1)); // saved on closing, though not adopted
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_06")), 1);
+}
+
+TEST_F(SI_S01Test, FocusedInputsChooseTheSlotAndTheLotNumbersLock) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    QPushButton *clear = f->button(U("CSCmdBtn_S01_2"), 0);
+    ASSERT_NE(clear, nullptr);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("事例が選択されていません。"));
+        clear->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->card().setNumber("ImN_S01_2", 18, 5000); // slot b's 実質賃料
+    in(f, "ImN_S01_2", 16)->setFocus();
+    EXPECT_EQ(f->markedSlot(), 2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("№ｂの事例をクリアしても良いですか？"));
+        clear->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->card().number("ImN_S01_2", 18), 0);
+    EXPECT_EQ(f->markedSlot(), 2); // the focus stayed in slot b
+
+    // 宅地番号 of a 標準地 card comes from its list only; an 一般 card types it.
+    f->card().setNumber("SSOption_S01_1", 0, 1);
+    f->card().setNumber("SSOption_S01_1", 2, 0);
+    in(f, "ImT_S01_1", 2)->setFocus();
+    EXPECT_TRUE(in(f, "ImT_S01_1", 2)->isReadOnly());
+    in(f, "ImT_S01_1", 3)->setFocus();
+    f->card().setNumber("SSOption_S01_1", 0, 0);
+    f->card().setNumber("SSOption_S01_1", 2, 1);
+    in(f, "ImT_S01_1", 2)->setFocus();
+    EXPECT_FALSE(in(f, "ImT_S01_1", 2)->isReadOnly());
+    f->close();
+}
+
+TEST_F(SI_S01Test, MasterEditVisitsTheRentalCardAndKeepsTheKey) {
+    store(kA1, U("山田"));
+    SI_S01 *f = open({U("SI_MENU1")}, kA1);
+    test::TypeInto(in(f, "ImT_S01_2", 2), U("賃"));
+    test::TypeInto(in(f, "ImN_S01_2", 14), U("7"));
+    in(f, "ImN_S01_2", 14)->setFocus(); // slot b
+    f->button(U("CSCmdBtn_S01_2"), 5)->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), U("SI_S05"));
+    EXPECT_EQ(openedArgs.back(), (QVariantList{U("SI_S01"), U("SI_MENU1")}));
+    EXPECT_EQ(menuContext().giReturnScreen, 4);
+    EXPECT_EQ(caseMasterContext().giS01Section, 2);
+    // The case was saved on the way and its key stays for the way back.
+    EXPECT_EQ(directCardSession().current, kA1);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_MENU1")), 0);
+    WithOpenDatabase(path, [&](Database &db) {
+        CardBuffer card;
+        ReadCaseCard(db, DirectCardKind(), kA1, card);
+        EXPECT_EQ(card.text("ImT_S01_2", 2), U("賃"));
+    });
+}
+
+TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    QCoreApplication::processEvents();
+    GridModel *grid = f->incomeGrid();
+    grid->SetActiveCell(1, 2);
+    grid->SetActiveCell(2, 2); // entering column 2 opens its list
+    frmListBox *list = f->listBox();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->ListCount(), 3);
+    EXPECT_EQ(list->ListItem(1), U("塔屋"));
+    list->List1()->setCurrentRow(1);
+    list->Pick();
+    EXPECT_EQ(f->card().cell("vaSpread_S01_3", 2, 2), U("塔屋"));
+    EXPECT_EQ(grid->GetText(2, 2), U("塔屋"));
+    EXPECT_EQ(grid->ActiveCol(), 3);
+
+    // Enter follows the card's order, across sections too.
+    test::PressEnter(in(f, "ImT_S01_1", 2));
+    EXPECT_EQ(QApplication::focusWidget(), in(f, "ImN_S01_1", 4));
+    test::PressEnter(in(f, "ImT_S01_1", 16));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(f->MenuButton[1]));
+    EXPECT_EQ(f->currentSection(), 1);
+    f->close();
+}
+
+} // namespace
+} // namespace doza
