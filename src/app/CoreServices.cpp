@@ -1,5 +1,8 @@
 #include "app/CoreServices.h"
 
+#include "approach/DirectCaseSync.h"
+#include "cases/direct/DirectMaster.h"
+#include "chain/IncomeRecalc.h"
 #include "chain/LotRecalc.h"
 #include "factors/ItemNameMappers.h"
 #include "lots/Opt13Stations.h"
@@ -14,6 +17,9 @@ void InstallCoreServices() {
     InstallSettingsReload();
     InstallAppraiserCleanup();
     InstallOpt13StationSync();
+    // The direct-method master reaches the income approach of its lots through these.
+    SetDirectApproachHooks({[](const QString &label, const LotKey &lot) { Sync_S01_FromRegister(nullptr, label, lot); },
+                            [](const QString &label, const LotKey &lot) { LotRecalc_SI_06(nullptr, label, lot); }});
 }
 
 } // namespace doza

@@ -33,6 +33,7 @@
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
 #include "cases/development/ui/SI_Z01.h"
+#include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/direct/ui/SI_S01_H.h"
 #include "cases/rental/ui/SI_CHIN3Mst.h"
@@ -108,6 +109,7 @@ void RegisterScreens() {
     RegisterSI_00();
     RegisterSI_02();
     RegisterSI_T01();
+    RegisterSI_S01();
     RegisterSI_S02();
     RegisterSI_Z01();
     RegisterSI_S05();
