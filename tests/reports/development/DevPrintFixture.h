@@ -65,7 +65,7 @@ protected:
     void addCase(const CaseKey &key, const CardBuffer &c) { cases[key.kanri1 + QString::number(key.kanri2)] = c; }
 
     // One page drawn by the drawer with the options, from the recording.
-    template <class Drawer> ReportPage draw(Drawer drawer, const CardBuffer &c, DevCardPrintOptions o = {}) {
+    ReportPage draw(void (*drawer)(const DevCardPageCall &), const CardBuffer &c, DevCardPrintOptions o = {}) {
         o.mode = 1;
         DevCardPageCall call{&o, &c, 0};
         drawer(call);

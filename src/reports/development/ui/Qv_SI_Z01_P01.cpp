@@ -106,30 +106,9 @@ Qv_SI_Z01_P01::~Qv_SI_Z01_P01() {
 }
 
 void Qv_SI_Z01_P01::build() {
-    auto *menuBar = new QMenuBar(this);
-    QMenu *file = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::pair<int, const char *> entries[] = {
-        {1, "印刷設定"}, {2, nullptr}, {3, "プリンターの設定"}, {4, nullptr}, {5, "終了"}};
-    for (const auto &[index, caption] : entries) {
-        if (!caption) {
-            file->addSeparator();
-            continue;
-        }
-        QAction *a = file->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QStringLiteral("menu01_01_%1").arg(index));
-        connect(a, &QAction::triggered, this, [this, i = index] { menuCommand(i); });
-        menu01_01[index] = a;
-    }
-
     auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    auto *title = new QLabel(QStringLiteral("造成事例カード印刷"), this);
-    title->setObjectName(QStringLiteral("Label2_1"));
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    title->setFont(big);
-    layout->addWidget(title);
+    menu01_01 = AddPrintFileMenu(this, layout, [this](int i) { menuCommand(i); });
+    AddPrintTitle(this, layout, QStringLiteral("Label2_1"), QStringLiteral("造成事例カード印刷"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setVisible(false);
@@ -236,17 +215,7 @@ void Qv_SI_Z01_P01::build() {
         CSCmdBtn1.push_back(b);
     }
     layout->addLayout(buttons);
-    Text1 = new QLabel(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFrameShape(QFrame::Panel);
-    Text1->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(Text1);
-    CSMeter1 = new QProgressBar(this);
-    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
-    CSMeter1->setTextVisible(false);
-    CSMeter1->setRange(0, 1);
-    CSMeter1->setValue(0);
-    layout->addWidget(CSMeter1);
+    AddPrintStatus(this, layout, Text1, CSMeter1);
 }
 
 void Qv_SI_Z01_P01::FillCreditLists() {
@@ -329,10 +298,7 @@ void Qv_SI_Z01_P01::SetHyokaPrn(bool on) {
 }
 
 void Qv_SI_Z01_P01::showProgress() {
-    Text1->setText(m_printer.progress.status);
-    CSMeter1->setRange(0, std::max(1, m_printer.progress.meterMax));
-    CSMeter1->setValue(std::min(m_printer.progress.meterValue, std::max(1, m_printer.progress.meterMax)));
-    Text1->repaint();
+    ShowPrintProgress(m_printer.progress, Text1, CSMeter1);
 }
 
 void Qv_SI_Z01_P01::command(int index) {
@@ -381,16 +347,8 @@ void Qv_SI_Z01_P01::command(int index) {
 }
 
 void Qv_SI_Z01_P01::menuCommand(int index) {
-    if (m_printer.progress.running)
-        return;
-    if (index == 1) {
-        PrinterOpt dialog(this);
-        dialog.Disp(kFormName);
-    } else if (index == 3) {
-        ShowPrinterDialog(this);
-    } else if (index == 5) {
-        close();
-    }
+    if (!m_printer.progress.running)
+        PrintFileMenuCommand(this, kFormName, index);
 }
 
 void Qv_SI_Z01_P01::showEvent(QShowEvent *event) {
@@ -424,6 +382,69 @@ void Qv_SI_Z01_P01::closeEvent(QCloseEvent *event) {
 void Qv_SI_Z01_P01::done(int result) {
     unload();
     QDialog::done(result);
+}
+
+std::map<int, QAction *> AddPrintFileMenu(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command) {
+    std::map<int, QAction *> actions;
+    auto *menuBar = new QMenuBar(dialog);
+    QMenu *file = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+    const std::pair<int, const char *> entries[] = {
+        {1, "印刷設定"}, {2, nullptr}, {3, "プリンターの設定"}, {4, nullptr}, {5, "終了"}};
+    for (const auto &[index, caption] : entries) {
+        if (!caption) {
+            file->addSeparator();
+            continue;
+        }
+        QAction *a = file->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QStringLiteral("menu01_01_%1").arg(index));
+        QObject::connect(a, &QAction::triggered, dialog, [command, i = index] { command(i); });
+        actions[index] = a;
+    }
+    layout->setMenuBar(menuBar);
+    return actions;
+}
+
+void AddPrintTitle(QDialog *dialog, QBoxLayout *layout, const QString &name, const QString &title) {
+    auto *label = new QLabel(title, dialog);
+    label->setObjectName(name);
+    QFont big = label->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    label->setFont(big);
+    layout->addWidget(label);
+}
+
+void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgressBar *&meter) {
+    status = new QLabel(dialog);
+    status->setObjectName(QStringLiteral("Text1"));
+    status->setFrameShape(QFrame::Panel);
+    status->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(status);
+    meter = new QProgressBar(dialog);
+    meter->setObjectName(QStringLiteral("CSMeter1"));
+    meter->setTextVisible(false);
+    meter->setRange(0, 1);
+    meter->setValue(0);
+    layout->addWidget(meter);
+}
+
+void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter) {
+    const int top = std::max(1, progress.meterMax);
+    status->setText(progress.status);
+    meter->setRange(0, top);
+    meter->setValue(std::min(progress.meterValue, top));
+    status->repaint();
+}
+
+void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index) {
+    if (index == 1) {
+        PrinterOpt settings(dialog);
+        settings.Disp(formName);
+    } else if (index == 3) {
+        ShowPrinterDialog(dialog);
+    } else if (index == 5) {
+        dialog->close();
+    }
 }
 
 void RegisterQv_SI_Z01_P01() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QAction;
+class QBoxLayout;
 
 namespace doza {
 
@@ -85,6 +87,16 @@ QWidget *ActiveFormForDialog(const QWidget *except);
 GridModel *FormGrid(QWidget *form, const QString &gridName);
 // A ticked check or chosen option shows white on dark red; otherwise navy (checks) or black (options).
 void PaintPrintChoice(QWidget *control, bool chosen, bool isCheck);
+
+// What both development print dialogs lay out alike: the menu "ファイル(&F)" (menu01_01: 1 印刷設定, 3 プリンターの
+// 設定, 5 終了, separators at 2 and 4) calling `command`, the bold title, and the status line Text1 with the meter
+// CSMeter1 that follow a run.
+std::map<int, QAction *> AddPrintFileMenu(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command);
+void AddPrintTitle(QDialog *dialog, QBoxLayout *layout, const QString &name, const QString &title);
+void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgressBar *&meter);
+void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter);
+// The menu's commands for the dialog's printer settings.
+void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index);
 
 void RegisterQv_SI_Z01_P01();
 

@@ -33,29 +33,9 @@ Qv_SI_Z01_P02::Qv_SI_Z01_P02(QWidget *caller, QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("【印刷】"));
     m_caller = caller ? caller : ActiveFormForDialog(this);
 
-    auto *menuBar = new QMenuBar(this);
-    QMenu *file = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::pair<int, const char *> entries[] = {
-        {1, "印刷設定"}, {2, nullptr}, {3, "プリンターの設定"}, {4, nullptr}, {5, "終了"}};
-    for (const auto &[index, caption] : entries) {
-        if (!caption) {
-            file->addSeparator();
-            continue;
-        }
-        QAction *a = file->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QStringLiteral("menu01_01_%1").arg(index));
-        connect(a, &QAction::triggered, this, [this, i = index] { menuCommand(i); });
-        menu01_01[index] = a;
-    }
     auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    auto *title = new QLabel(QStringLiteral("造成事例　一覧印刷"), this);
-    title->setObjectName(QStringLiteral("Label2"));
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    title->setFont(big);
-    layout->addWidget(title);
+    menu01_01 = AddPrintFileMenu(this, layout, [this](int i) { menuCommand(i); });
+    AddPrintTitle(this, layout, QStringLiteral("Label2"), QStringLiteral("造成事例　一覧印刷"));
     const std::pair<int, const char *> checks[] = {{1, "市区町村名＋所在地で印刷する"},
                                                    {2, "両面印刷する(両面印刷可能なﾌﾟﾘﾝﾀに限る)"}};
     for (const auto &[index, caption] : checks) {
@@ -76,17 +56,7 @@ Qv_SI_Z01_P02::Qv_SI_Z01_P02(QWidget *caller, QWidget *parent) : QDialog(parent)
         CSCmdBtn1.push_back(b);
     }
     layout->addLayout(buttons);
-    Text1 = new QLabel(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFrameShape(QFrame::Panel);
-    Text1->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(Text1);
-    CSMeter1 = new QProgressBar(this);
-    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
-    CSMeter1->setTextVisible(false);
-    CSMeter1->setRange(0, 1);
-    CSMeter1->setValue(0);
-    layout->addWidget(CSMeter1);
+    AddPrintStatus(this, layout, Text1, CSMeter1);
 
     DisableSpinButtons(this);
     developmentCardSession().cardState = 1;
@@ -110,10 +80,7 @@ void Qv_SI_Z01_P02::Disp() {
 }
 
 void Qv_SI_Z01_P02::showProgress() {
-    Text1->setText(m_printer.progress.status);
-    CSMeter1->setRange(0, std::max(1, m_printer.progress.meterMax));
-    CSMeter1->setValue(std::min(m_printer.progress.meterValue, std::max(1, m_printer.progress.meterMax)));
-    Text1->repaint();
+    ShowPrintProgress(m_printer.progress, Text1, CSMeter1);
 }
 
 void Qv_SI_Z01_P02::command(int index) {
@@ -142,16 +109,8 @@ void Qv_SI_Z01_P02::command(int index) {
 }
 
 void Qv_SI_Z01_P02::menuCommand(int index) {
-    if (m_printer.progress.running)
-        return;
-    if (index == 1) {
-        PrinterOpt dialog(this);
-        dialog.Disp(kFormName);
-    } else if (index == 3) {
-        ShowPrinterDialog(this);
-    } else if (index == 5) {
-        close();
-    }
+    if (!m_printer.progress.running)
+        PrintFileMenuCommand(this, kFormName, index);
 }
 
 void Qv_SI_Z01_P02::showEvent(QShowEvent *event) {

@@ -79,7 +79,7 @@ TEST_F(DevPrintDialogsTest, ListCallerPreviewsTheTickedCasesAndSavesTheOptions) 
     auto *dialog = new Qv_SI_Z01_P01(caseList(3, 2));
     QPointer<Qv_SI_Z01_P01> guard(dialog);
     EXPECT_EQ(developmentCardSession().cardState, 1);
-    EXPECT_FALSE(dialog->Label1->isVisible());
+    EXPECT_TRUE(dialog->Label1->isHidden());
     // The defaults of a first start.
     EXPECT_TRUE(dialog->SSCheck[12]->isChecked());
     EXPECT_TRUE(dialog->SSOption5[0]->isChecked());
@@ -105,6 +105,7 @@ TEST_F(DevPrintDialogsTest, ListCallerPreviewsTheTickedCasesAndSavesTheOptions) 
 TEST_F(DevPrintDialogsTest, ShownCaseToPdfClearsDuplexUnlessAllPagesPrint) {
     QWidget *screen = developmentScreen();
     auto dialog = std::make_unique<Qv_SI_Z01_P01>(screen);
+    EXPECT_FALSE(dialog->Label1->isHidden());
     EXPECT_EQ(dialog->Label1->text(), U("中央－4 　(造成　17)"));
     dialog->SSCheck[2]->setChecked(true);
     dialog->SSOption2[1]->setChecked(true);
