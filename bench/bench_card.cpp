@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "BenchCaseRows.h"
 #include "BenchCollect.h"
 #include "BenchReplay.h"
 #include <cstdio>
@@ -132,22 +133,6 @@ void fillCard(CardBuffer &card, int i, int seed) {
             card.setCell(grid, 5, r, QString::number(((r * 3 + i) % 11) - 5));
         }
     }
-}
-
-// Copies every row of one case in a table under another key: the rows whose key fields k1 and k2 hold `from`
-// (and that meet the condition `fixed`, "" or ending in " AND ") get `to` in their copies.
-void copyCase(Database &db, const QString &table, const QString &fixed, const QString &k1, const QString &k2,
-              const CaseKey &from, const CaseKey &to) {
-    QStringList others;
-    for (const FieldDef &f : db.GetTableDef(table).fields)
-        if (FoldName(f.name) != FoldName(k1) && FoldName(f.name) != FoldName(k2))
-            others << f.name;
-    const QString sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + k1 + QStringLiteral(", ") + k2 +
-                        QStringLiteral(", ") + others.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ?, ?, ") +
-                        others.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table +
-                        QStringLiteral(" WHERE ") + fixed + k1 + QStringLiteral(" = ? AND ") + k2 +
-                        QStringLiteral(" = ?");
-    db.Execute(sql, {to.kanri1, to.kanri2, from.kanri1, from.kanri2});
 }
 
 const char *const kCaseTables[] = {"取引宅地１", "取引宅地補正", "取引宅地２", "取引宅地３"};

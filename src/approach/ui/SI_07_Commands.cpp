@@ -229,6 +229,8 @@ void SI_07::OpenCaseMaster() {
     }
     approachContext().gszZ01Kanri1 = kanri1;
     approachContext().gdZ01Kanri2 = kanri2;
+    // The case masters take the key they open on from their screen keys, as SI_06 hands the income cases over.
+    ScreenKeys(QStringLiteral("SI_Z01")) = {{QStringLiteral("管理１"), kanri1}, {QStringLiteral("管理２"), kanri2}};
     menuContext().giReturnScreen = 15;
     menuContext().giMenuScreenNo = 9;
     // The master comes back to this screen by name; this form is gone by then.

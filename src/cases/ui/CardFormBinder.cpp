@@ -1,10 +1,296 @@
 #include "cases/ui/CardFormBinder.h"
 
+#include <QCheckBox>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <utility>
+
+#include "common/Paths.h"
+#include "common/TextBytes.h"
+#include "grid/GridModel.h"
+#include "platform/text/VbText.h"
+
 namespace doza {
 
-CardFormBinder::CardFormBinder(CardBuffer &card, QObject *parent) : QObject(parent), m_card(card) {}
-CardFormBinder::~CardFormBinder() = default;
+namespace {
+
+constexpr QRgb kComputed = qRgb(255, 0, 0);
+
+bool isNumberInput(const QWidget *w) {
+    return w->property("cardNumber").toBool();
+}
+
+} // namespace
+
+CardFormBinder::CardFormBinder(CardBuffer &card, QObject *parent) : QObject(parent), m_card(card) {
+    m_card.setOnChanged([this](const CardAddress &a) { write(a); });
+}
+
+CardFormBinder::~CardFormBinder() {
+    // The record outlives the screen: nothing of the screen may stay behind in it.
+    m_card.setOnChanged(nullptr);
+}
+
+void CardFormBinder::addInputs(std::span<const CardInputSpec> specs,
+                               const std::function<QGridLayout *(int section)> &layoutOf, int perRow) {
+    std::map<QGridLayout *, int> placed;
+    for (const CardInputSpec &spec : specs) {
+        QGridLayout *layout = layoutOf ? layoutOf(spec.section) : nullptr;
+        QWidget *parent = layout ? layout->parentWidget() : nullptr;
+        for (int i = spec.first; i <= spec.last; ++i) {
+            const QString array = QString::fromUtf8(spec.array);
+            const QString name = QStringLiteral("%1_%2").arg(array).arg(i);
+            const QString caption =
+                i == spec.first && spec.caption && *spec.caption ? QString::fromUtf8(spec.caption) : QString();
+            QWidget *w = nullptr;
+            switch (spec.type) {
+            case CardInputType::Text:
+            case CardInputType::Number:
+                w = new QLineEdit(parent);
+                w->setProperty("cardNumber", spec.type == CardInputType::Number);
+                break;
+            case CardInputType::Option:
+                w = new QRadioButton(caption, parent);
+                w->setAutoFillBackground(false);
+                break;
+            case CardInputType::Check:
+                w = new QCheckBox(caption, parent);
+                break;
+            case CardInputType::Label:
+                w = new QLabel(parent);
+                break;
+            case CardInputType::Button:
+                w = new QPushButton(caption, parent);
+                break;
+            }
+            w->setObjectName(name);
+            bind({array, i}, w, QString::fromUtf8(spec.format), spec.byteLimit);
+            if (!layout)
+                continue;
+            int &n = placed[layout];
+            const bool captioned = spec.type == CardInputType::Text || spec.type == CardInputType::Number ||
+                                   spec.type == CardInputType::Label;
+            if (captioned) {
+                auto *label = new QLabel(caption, parent);
+                label->setBuddy(w);
+                m_captions[{array, i}] = label;
+                layout->addWidget(label, n / perRow, 2 * (n % perRow));
+            }
+            layout->addWidget(w, n / perRow, 2 * (n % perRow) + 1);
+            ++n;
+        }
+    }
+}
+
+void CardFormBinder::bind(const CardAddress &a, QWidget *w, const QString &format, int byteLimit) {
+    m_widgets[a] = w;
+    m_addressOf[w] = a;
+    if (!format.isEmpty())
+        m_formats[a] = format;
+    w->installEventFilter(this);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (isNumberInput(e) || a.array.startsWith(QLatin1String("ImN_"))) {
+            e->setProperty("cardNumber", true);
+            e->setAlignment(Qt::AlignRight);
+            connect(e, &QLineEdit::textEdited, this,
+                    [this, a](const QString &t) { edited(a, Val(QString(t).remove(QLatin1Char(',')))); });
+        } else {
+            connect(e, &QLineEdit::textEdited, this, [this, a, e, byteLimit](const QString &t) {
+                QString text = t;
+                if (byteLimit > 0 && AnsiByteLength(text) > byteLimit) {
+                    text = MidByAnsiBytes(text, 1, byteLimit);
+                    const QSignalBlocker block(e);
+                    e->setText(text);
+                }
+                edited(a, text);
+            });
+        }
+        connect(e, &QLineEdit::returnPressed, this, [this, a] { Q_EMIT entered(a); });
+    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+        connect(r, &QRadioButton::toggled, this, [this, a](bool on) {
+            if (on)
+                edited(a, 1.0);
+            else if (!m_binding)
+                m_card.set(a, 0.0);
+        });
+    } else if (auto *k = qobject_cast<QCheckBox *>(w)) {
+        connect(k, &QCheckBox::toggled, this, [this, a](bool on) { edited(a, on ? 1.0 : 0.0); });
+    } else if (auto *b = qobject_cast<QPushButton *>(w)) {
+        connect(b, &QPushButton::clicked, this, [this, a] {
+            if (!m_binding)
+                Q_EMIT cellClicked(a);
+        });
+    }
+}
+
+void CardFormBinder::bindGrid(const QString &grid, GridModel *model, int rows, int cols) {
+    m_grids.push_back({grid, model, rows, cols});
+    connect(model, &GridModel::Change, this, [this, grid, model](int col, int row) {
+        if (m_binding)
+            return;
+        edited(CardAddress::Cell(grid, col, row), model->GetText(col, row));
+    });
+    connect(model, &GridModel::LeaveCell, this, [this, grid](int col, int row, int, int, bool *) {
+        if (!m_binding && row >= 1)
+            Q_EMIT cellLeft(CardAddress::Cell(grid, col, row));
+    });
+    connect(model, &GridModel::ButtonClicked, this, [this, grid](int col, int row, int) {
+        if (!m_binding)
+            Q_EMIT cellClicked(CardAddress::Cell(grid, col, row));
+    });
+}
+
+QWidget *CardFormBinder::widget(const CardAddress &a) const {
+    const auto it = m_widgets.find(a);
+    return it == m_widgets.end() ? nullptr : it->second;
+}
+
+QLineEdit *CardFormBinder::input(const CardAddress &a) const {
+    return qobject_cast<QLineEdit *>(widget(a));
+}
+
+QLabel *CardFormBinder::caption(const CardAddress &a) const {
+    const auto it = m_captions.find(a);
+    return it == m_captions.end() ? nullptr : it->second;
+}
+
+CardAddress CardFormBinder::addressOf(const QObject *w) const {
+    const auto it = m_addressOf.find(w);
+    return it == m_addressOf.end() ? CardAddress{QString(), -1} : it->second;
+}
+
+void CardFormBinder::edited(const CardAddress &a, const QVariant &value) {
+    if (m_binding)
+        return;
+    // The edited widget shows the value already; every other widget the change touches is written.
+    const CardAddress previous = std::exchange(m_editing, a);
+    m_card.set(a, value);
+    m_editing = previous;
+    Q_EMIT changed(a);
+}
+
+void CardFormBinder::writeGridCell(const CardAddress &a) {
+    for (const Grid &g : m_grids)
+        if (g.name == a.array && a.row >= 1 && a.row <= g.rows && a.index >= 1 && a.index <= g.cols)
+            g.model->SetText(a.index, a.row, m_card.cell(a.array, a.index, a.row));
+}
+
+void CardFormBinder::write(const CardAddress &a) {
+    if (a == m_editing)
+        return;
+    ++m_binding;
+    if (a.row >= 0) {
+        writeGridCell(a);
+    } else if (QWidget *w = widget(a)) {
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            if (isNumberInput(e)) {
+                const double v = m_card.number(a.array, a.index);
+                const auto format = m_formats.find(a);
+                if (format != m_formats.end() && !e->hasFocus())
+                    e->setText(VbFormat(v, format->second));
+                else
+                    e->setText(v == 0 ? QString() : QString::number(v, 'g', 15));
+            } else {
+                e->setText(m_card.text(a.array, a.index));
+            }
+        } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+            r->setChecked(m_card.number(a.array, a.index) == 1);
+        } else if (auto *k = qobject_cast<QCheckBox *>(w)) {
+            k->setChecked(m_card.number(a.array, a.index) == 1);
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            // Captions keep the CR LF of the record; a label breaks its line at the LF alone.
+            l->setText(m_card.text(a.array, a.index).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        }
+    }
+    --m_binding;
+}
+
+void CardFormBinder::writeAll() {
+    for (const auto &[a, w] : m_widgets)
+        write(a);
+    for (const Grid &g : m_grids)
+        for (int row = 1; row <= g.rows; ++row)
+            for (int col = 1; col <= g.cols; ++col)
+                write(CardAddress::Cell(g.name, col, row));
+}
+
+void CardFormBinder::applyLooks(const std::vector<CardAddress> &computed) {
+    for (const auto &[a, w] : m_widgets) {
+        QString style;
+        if (const QColor back = m_card.colour(a); back.isValid())
+            style += QStringLiteral("background-color: %1;").arg(back.name());
+        QColor text = m_card.colour(a, CardBuffer::ColourRole::Value);
+        if (!text.isValid() && std::find(computed.begin(), computed.end(), a) != computed.end())
+            text = QColor(kComputed);
+        if (text.isValid())
+            style += QStringLiteral("color: %1;").arg(text.name());
+        w->setStyleSheet(style);
+        const bool on = m_card.enabled(a);
+        if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            // A locked input keeps its colours readable and can still be focused for the Enter order.
+            e->setReadOnly(!on);
+        } else {
+            w->setEnabled(on);
+        }
+        w->setVisible(m_card.visible(a));
+        if (QLabel *c = caption(a))
+            c->setVisible(m_card.visible(a));
+    }
+}
+
+bool CardFormBinder::focus(const CardAddress &a) {
+    QWidget *w = widget(a);
+    if (!w || !w->isVisible() || !w->isEnabled())
+        return false;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->selectAll();
+    return true;
+}
+
 bool CardFormBinder::eventFilter(QObject *watched, QEvent *event) {
+    const auto it = m_addressOf.find(watched);
+    if (it != m_addressOf.end()) {
+        const CardAddress a = it->second;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (auto *e = qobject_cast<QLineEdit *>(watched); e && isNumberInput(e) && m_formats.contains(a)) {
+                ++m_binding;
+                const double v = m_card.number(a.array, a.index);
+                e->setText(v == 0 ? QString() : QString::number(v, 'g', 15));
+                --m_binding;
+            }
+            Q_EMIT focused(a);
+            break;
+        case QEvent::FocusOut:
+            Q_EMIT left(a);
+            if (qobject_cast<QLineEdit *>(watched))
+                write(a);
+            break;
+        case QEvent::MouseButtonDblClick:
+            Q_EMIT reopen(a);
+            break;
+        case QEvent::KeyPress: {
+            // Enter on a check box or option moves on as in an input.
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !qobject_cast<QLineEdit *>(watched) &&
+                !qobject_cast<QPushButton *>(watched)) {
+                Q_EMIT entered(a);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -45,6 +45,7 @@ struct CardInputSpec {
     int byteLimit = 0;
 };
 
+// The binder follows every change of the record while it lives (CardBuffer::setOnChanged).
 class CardFormBinder : public QObject {
     Q_OBJECT
 public:

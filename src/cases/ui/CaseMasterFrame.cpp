@@ -1,24 +1,643 @@
 #include "cases/ui/CaseMasterFrame.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "cases/CardHelpers.h"
+#include "cases/CaseMasterCommon.h"
+#include "cases/search/CasePictures.h"
 #include "cases/ui/CardFormBinder.h"
+#include "cases/ui/CaseCardPanes.h"
+#include "common/CaseDbLocation.h"
+#include "common/IgnoringErrors.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/SettingsRecord.h"
+#include "controls/FocusOrder.h"
+#include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
+#include "controls/MainWindow.h"
+#include "controls/Twips.h"
 #include "grid/ClaSpread.h"
+#include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/cursor/Hourglass.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/ui/frmListBox.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
+#include "storage/MasterLookups.h"
 
 namespace doza {
 
+namespace {
+
+constexpr int kListPaneTwips = 3600;
+constexpr QRgb kTabOn = qRgb(0xEF, 0xB5, 0x16); // &H16B5EF
+constexpr QRgb kTabOnText = qRgb(0x30, 0x02, 0x03);
+constexpr QRgb kTabOff = qRgb(0xE0, 0xE0, 0xE0);
+
+QString colourStyle(QRgb back, QRgb text) {
+    return QStringLiteral("background-color: %1; color: %2;").arg(QColor(back).name(), QColor(text).name());
+}
+
+const CaseMasterTool *findTool(const CaseMasterSpec &spec, const QString &id) {
+    for (const CaseMasterTool &t : spec.tools)
+        if (t.id && id == QString::fromUtf8(t.id))
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+CaseMasterStep CaseMasterTransition(int cardState, CaseMasterEvent event) {
+    switch (event) {
+    case CaseMasterEvent::Load:
+    case CaseMasterEvent::Close:
+        return {cardState == 0, 0};
+    case CaseMasterEvent::KeyCall:
+        return {cardState == 0, 1};
+    case CaseMasterEvent::HandOver:
+        return {false, 1};
+    case CaseMasterEvent::Clear:
+        return {false, 0};
+    }
+    return {false, cardState};
+}
+
 CaseMasterFrame::CaseMasterFrame(const CaseMasterSpec &spec, CaseCardSession &session, QWidget *parent)
-    : QWidget(parent), m_spec(spec), m_session(session) {}
-CaseMasterFrame::~CaseMasterFrame() = default;
-void CaseMasterFrame::Disp(const QVariantList &) {}
-CardAddress CaseMasterFrame::enterTarget(const CardAddress &) {
+    : QWidget(parent), m_spec(spec), m_session(session) {
+    setObjectName(formName());
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    m_listGrid = std::make_unique<GridModel>();
+    m_conditionGrid = std::make_unique<GridModel>();
+    m_binder = std::make_unique<CardFormBinder>(card());
+    buildFrame();
+    RegisterLoadedForm(this, formName());
+}
+
+CaseMasterFrame::~CaseMasterFrame() {
+    if (m_listWrapper)
+        m_listWrapper->EndObject();
+    // The grid views go before the models they show, which are members and die after this body.
+    qDeleteAll(findChildren<SpreadWidget *>());
+}
+
+void CaseMasterFrame::buildFrame() {
+    auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    buildToolbar();
+    top->setMenuBar(findChild<QMenuBar *>(QStringLiteral("MenuBar")));
+    top->addWidget(m_toolBar);
+    Spt = new QSplitter(Qt::Horizontal, this);
+    Spt->setObjectName(QStringLiteral("Spt"));
+    top->addWidget(Spt, 1);
+    buildListPane();
+    buildSections();
+    buildPicturePane();
+    Spt->setStretchFactor(1, 1);
+    m_listWrapper = std::make_unique<ClaSpread>();
+    m_listWrapper->StartObject(m_listGrid.get());
+    SetupCaseList(QString::fromUtf8(m_spec.kindName), *m_listGrid);
+    m_listGrid->SetEditEnterAction(kEnterNext);
+
+    m_pickList = new frmListBox(this);
+    m_pickList->hide();
+    connect(m_pickList, &frmListBox::ListEnter, this, [this](const QString &line) {
+        ignoringErrors([&] { listEntered(line); });
+        m_listOwner.Release();
+    });
+    connect(m_binder.get(), &CardFormBinder::entered, this, &CaseMasterFrame::onEntered);
+    connect(m_binder.get(), &CardFormBinder::changed, this, &CaseMasterFrame::onChanged);
+    connect(m_binder.get(), &CardFormBinder::focused, this,
+            [this](const CardAddress &a) { ignoringErrors([&] { inputFocused(a); }); });
+    connect(m_binder.get(), &CardFormBinder::left, this,
+            [this](const CardAddress &a) { ignoringErrors([&] { inputLeft(a); }); });
+    connect(m_binder.get(), &CardFormBinder::reopen, this,
+            [this](const CardAddress &a) { ignoringErrors([&] { reopenRequested(a); }); });
+}
+
+void CaseMasterFrame::build() {
+    if (m_built)
+        return;
+    m_built = true;
+    buildCard();
+    DisableSpinButtons(this);
+    m_binder->writeAll();
+    m_binder->applyLooks(m_computed);
+}
+
+void CaseMasterFrame::buildToolbar() {
+    for (const CaseMasterTool &t : m_spec.tools) {
+        if (!t.id)
+            continue;
+        const QString id = QString::fromUtf8(t.id);
+        auto *action = new QAction(QString::fromUtf8(t.caption), this);
+        action->setObjectName(id);
+        connect(action, &QAction::triggered, this, [this, id] {
+            ZpfListBoxHide();
+            ZpfToolCommand(id);
+        });
+        m_tools[id] = action;
+        setToolEnabled(id, true);
+    }
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    bool separator = false;
+    for (const CaseMasterTool &t : m_spec.tools) {
+        if (!t.id) {
+            separator = true;
+            continue;
+        }
+        if (!t.bar)
+            continue;
+        if (separator)
+            m_toolBar->addSeparator();
+        separator = false;
+        m_toolBar->addAction(m_tools.at(QString::fromUtf8(t.id)));
+    }
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("MenuBar"));
+    for (int m = 0; m < int(m_spec.menus.size()); ++m) {
+        QMenu *menu = menus->addMenu(QString::fromUtf8(m_spec.menus[m]));
+        for (const CaseMasterTool &t : m_spec.tools)
+            if (t.id && t.menu == m)
+                menu->addAction(m_tools.at(QString::fromUtf8(t.id)));
+    }
+}
+
+QAction *CaseMasterFrame::tool(const QString &id) const {
+    const auto it = m_tools.find(id);
+    return it == m_tools.end() ? nullptr : it->second;
+}
+
+void CaseMasterFrame::setToolEnabled(const QString &id, bool on) {
+    QAction *action = tool(id);
+    if (!action)
+        return;
+    const CaseMasterTool *t = findTool(m_spec, id);
+    const bool exists = !t || !t->screen || ScreenAvailable(QString::fromUtf8(t->screen));
+    action->setEnabled(on && exists);
+}
+
+void CaseMasterFrame::buildListPane() {
+    m_panes = new CaseCardPanes(Spt, m_listGrid.get(), formName());
+    m_panes->buildListPane();
+    PanLeft = m_panes->PanLeft;
+    Spd = m_panes->Spd;
+    PanSearchDisp = m_panes->PanSearchDisp;
+    connect(m_panes, &CaseCardPanes::refreshRequested, this, [this] { ZpfSearchReDisp(true); });
+    connect(m_panes, &CaseCardPanes::rowChosen, this, &CaseMasterFrame::ZpfSpdRowDisp);
+}
+
+void CaseMasterFrame::buildSections() {
+    auto *right = new QWidget(Spt);
+    right->setObjectName(QStringLiteral("PanRight"));
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto *tabs = new QWidget(right);
+    tabs->setObjectName(QStringLiteral("SSPanelTop"));
+    auto *tabLayout = new QHBoxLayout(tabs);
+    tabLayout->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < int(m_spec.sections.size()); ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(m_spec.sections[i]), tabs);
+        b->setObjectName(QStringLiteral("MenuButton_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            ZpfListBoxHide();
+            SelectSection(i);
+        });
+        MenuButton.push_back(b);
+        tabLayout->addWidget(b);
+    }
+    LabelTop = new QLabel(tabs);
+    LabelTop->setObjectName(QStringLiteral("LabelTop"));
+    tabLayout->addWidget(LabelTop, 1);
+    rightLayout->addWidget(tabs);
+
+    SSScrollMain = new QScrollArea(right);
+    SSScrollMain->setObjectName(QStringLiteral("SSScrollMain"));
+    SSScrollMain->setWidgetResizable(true);
+    rightLayout->addWidget(SSScrollMain, 1);
+    auto *holder = new QWidget;
+    auto *stack = new QVBoxLayout(holder);
+    for (int i = 0; i < int(m_spec.sections.size()); ++i) {
+        auto *panel = new QWidget(holder);
+        panel->setObjectName(QStringLiteral("SSPanel_%1").arg(i));
+        auto *v = new QVBoxLayout(panel);
+        auto *title = new QLabel(QString::fromUtf8(m_spec.sections[i]), panel);
+        title->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224); font-weight: bold;"));
+        v->addWidget(title);
+        auto *grid = new QGridLayout;
+        v->addLayout(grid);
+        m_sections.push_back(panel);
+        m_sectionLayouts.push_back(grid);
+        stack->addWidget(panel);
+    }
+    stack->addStretch();
+    SSScrollMain->setWidget(holder);
+}
+
+void CaseMasterFrame::buildPicturePane() {
+    m_panes->buildPicturePane();
+    PanPic = m_panes->PanPic;
+    chkZoom = m_panes->chkZoom;
+    cmdClosePic = m_panes->cmdClosePic;
+    for (int i = 0; i < int(m_panes->J_Map.size()); ++i)
+        m_binder->bind({m_panes->J_Map[i]->objectName(), 0}, m_panes->J_Map[i]);
+}
+
+void CaseMasterFrame::drawPictures() {
+    m_panes->drawPictures(card());
+}
+
+// --- opening ---
+
+QString CaseMasterFrame::keyTextArray() const {
+    return QString::fromUtf8(m_session.kind().keyTextArray);
+}
+
+QString CaseMasterFrame::keyNumberArray() const {
+    return QString::fromUtf8(m_session.kind().keyNumberArray);
+}
+
+CaseKey CaseMasterFrame::keyOnCard() const {
+    return {card().text(keyTextArray(), 0), card().number(keyNumberArray(), 0)};
+}
+
+void CaseMasterFrame::Disp(const QVariantList &args) {
+    build();
+    const QVariant from = args.value(0);
+    if (QObject *o = from.value<QObject *>())
+        m_caller = qobject_cast<QWidget *>(o);
+    else
+        m_callerName = from.toString();
+    takeArguments(args);
+
+    CaseCardSession &s = m_session;
+    CardBuffer &c = card();
+    // The key the caller left for this screen (the main menu leaves none).
+    QVariantMap &keys = ScreenKeys(formName());
+    if (keys.contains(QStringLiteral("管理１"))) {
+        s.current = {keys.value(QStringLiteral("管理１")).toString(), keys.value(QStringLiteral("管理２")).toDouble()};
+        keys.clear();
+    }
+    setWindowTitle(QString::fromUtf8(m_spec.caption) + QStringLiteral(" [") + JireiDB_Folder() + QStringLiteral("]"));
+    ignoringErrors([&] {
+        const QString path = s.OwnPath();
+        if (path.isEmpty())
+            return;
+        MakeFolderTree(QFileInfo(path).path());
+        if (!FileExists(path))
+            createDatabase(path);
+    });
+    LabelTop->setText(s.current.kanri1 + QStringLiteral("－") + CaseKeyNumberText(s.current.kanri2));
+    s.cardState = 0;
+    c.setText(keyTextArray(), 0, s.current.kanri1);
+    c.setNumber(keyNumberArray(), 0, s.current.kanri2);
+    s.current = {};
+    s.kind().clear(c);
+    loadCase();
+    m_listGrid->SetMaxRows(0);
+    ZpfSpdPaneCheck();
+    SSScrollMain->verticalScrollBar()->setValue(0);
+    ignoringErrors([&] { Grid_LoadColumns(*m_listGrid, formName(), QStringLiteral("Spd")); });
+    m_searchKey.clear();
+    m_panes->loadZoom();
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
+        main->mdiArea()->addSubWindow(this);
+    FormFrame(this)->showMaximized();
+    show();
+    firstActivation();
+    ZpfRe_Disp();
+}
+
+void CaseMasterFrame::firstActivation() {
+    if (m_activated)
+        return;
+    m_activated = true;
+    SelectSection(0);
+    const QString width = ReadIni(formName(), QStringLiteral("PanPicWidth"));
+    if (m_spec.picturePane && !width.isEmpty() && Val(width) != 0)
+        ZpfPicPanel(true, int(Val(width)));
+    else
+        ZpfPicPanel(false);
+}
+
+void CaseMasterFrame::ZpfRe_Disp() {
+    CaseCardSession &s = m_session;
+    if (s.cardState == 1) {
+        card().setText(keyTextArray(), 0, s.current.kanri1);
+        card().setNumber(keyNumberArray(), 0, s.current.kanri2);
+        loadCase();
+    }
+    if (s.recalc)
+        ignoringErrors([&] { s.recalc(card(), false); });
+    ignoringErrors([&] { reDisplay(); });
+    m_binder->applyLooks(m_computed);
+}
+
+// --- sections ---
+
+void CaseMasterFrame::SelectSection(int i) {
+    if (i < 0 || i >= int(MenuButton.size()))
+        return;
+    m_section = i;
+    for (int k = 0; k < int(MenuButton.size()); ++k)
+        MenuButton[k]->setStyleSheet(k == i ? colourStyle(kTabOn, kTabOnText) : colourStyle(kTabOff, 0));
+    int y = 0;
+    for (int k = 0; k < i; ++k)
+        y += m_sections[k]->sizeHint().height();
+    if (m_sections[i]->y() > 0)
+        y = m_sections[i]->y();
+    SSScrollMain->verticalScrollBar()->setValue(y);
+}
+
+// --- the case ---
+
+void CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
+    CaseLoadOptions o = options;
+    o.showPictures = m_spec.picturePane;
+    ++m_loadDepth;
+    ignoringErrors([&] { m_session.Load(card(), o); });
+    --m_loadDepth;
+    m_session.cardState = 0;
+    shown();
+}
+
+void CaseMasterFrame::saveCase() {
+    if (!CaseMasterTransition(m_session.cardState, CaseMasterEvent::Close).saveFirst || keyOnCard().IsEmpty())
+        return;
+    ignoringErrors([&] { m_session.Save(card()); });
+}
+
+void CaseMasterFrame::shown() {
+    LabelTop->setText(keyOnCard().IsEmpty() ? QString()
+                                            : keyOnCard().kanri1 + QStringLiteral("－") +
+                                                  CaseKeyNumberText(keyOnCard().kanri2));
+    ignoringErrors([&] { caseShown(); });
+    drawPictures();
+    m_binder->writeAll();
+    m_binder->applyLooks(m_computed);
+}
+
+void CaseMasterFrame::clearShownCase() {
+    CardBuffer &c = card();
+    m_session.current = {};
+    c.setText(keyTextArray(), 0, QString());
+    c.setNumber(keyNumberArray(), 0, 0);
+    m_session.kind().clear(c);
+    m_session.cardState = CaseMasterTransition(m_session.cardState, CaseMasterEvent::Clear).stateAfter;
+    shown();
+}
+
+void CaseMasterFrame::ZpfDeleteCase() {
+    const CaseKey key = keyOnCard();
+    if (key.IsEmpty())
+        return;
+    if (MsgBox(QStringLiteral("この事例を削除しても良いですか？"), vbYesNo | vbQuestion) != vbYes)
+        return;
+    ignoringErrors([&] { DeleteCaseRows(m_session.OwnPath(), m_session.kind(), key); });
+    clearShownCase();
+    ZpfSearchReDisp(false);
+}
+
+void CaseMasterFrame::ZpfKanriCall() {
+    const QString key = card().text(keyTextArray(), 0);
+    if (key.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("管理番号を指定してください！"), vbExclamation);
+        return;
+    }
+    m_searchKey = key;
+    ZpfSearchReDisp(true, QStringLiteral("0"));
+    ZpfSpdPaneCheck();
+}
+
+// --- the list ---
+
+void CaseMasterFrame::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
+    if (!m_spec.listPane)
+        return;
+    if (saveFirst)
+        saveCase();
+    const QString kind = QString::fromUtf8(m_spec.kindName);
+    const QString m = mode.isEmpty() ? CaseListModeSetting(kind) : mode;
+    {
+        HourglassCursor wait;
+        ++m_panes->ownMove;
+        ignoringErrors([&] {
+            if (!FillCaseList(kind, m_session.OwnPath(), m, m_searchKey, *m_conditionGrid, *m_listGrid))
+                FillCaseList(kind, m_session.OwnPath(), QStringLiteral("0"), m_searchKey, *m_conditionGrid,
+                             *m_listGrid);
+        });
+        --m_panes->ownMove;
+    }
+    // A list without the shown case leaves the card as it is.
+    if (const int row = FindCaseListRow(*m_listGrid, keyOnCard()); row > 0)
+        ZpfSpdRowDisp(row);
+}
+
+void CaseMasterFrame::ZpfSpdRowDisp(int row) {
+    if (row < 1 || row > m_listGrid->MaxRows())
+        return;
+    const CaseKey key = CaseListRowKey(*m_listGrid, row);
+    card().setText(keyTextArray(), 0, key.kanri1);
+    card().setNumber(keyNumberArray(), 0, key.kanri2);
+    m_session.cardState = 0;
+    loadCase();
+    ++m_panes->ownMove;
+    m_listGrid->SetActiveCell(2, row);
+    --m_panes->ownMove;
+}
+
+void CaseMasterFrame::ZpfSpdMove(int direction) {
+    m_panes->moveRow(direction, [this](int row) { ZpfSpdRowDisp(row); });
+}
+
+void CaseMasterFrame::ZpfSpdPaneCheck() {
+    if (!m_spec.listPane)
+        m_listGrid->SetMaxRows(0);
+    m_panes->paneCheck(tool(QStringLiteral("ID_一覧表示")), tool(QStringLiteral("ID_一覧非表示")), kListPaneTwips);
+}
+
+void CaseMasterFrame::ZpfSpdPaneOpen(bool open) {
+    m_panes->paneOpen(open, kListPaneTwips);
+}
+
+void CaseMasterFrame::ZpfPicPanel(bool show, int widthTwips) {
+    m_panes->picPanel(show && m_spec.picturePane, widthTwips);
+}
+
+void CaseMasterFrame::ZpfPicZoom() {
+    m_panes->picZoom();
+    drawPictures();
+}
+
+// --- the pick list and the entry ---
+
+void CaseMasterFrame::ZpfListBoxHide() {
+    m_listOwner.Release();
+    if (m_pickList) {
+        m_pickList->hide();
+        m_pickList->SetCaption(QString());
+    }
+}
+
+void CaseMasterFrame::showPickList(const CardListRequest &r, QWidget *beside) {
+    m_pickList->SetPos(beside, false, 0, 0, 0, 0, false);
+    m_pickList->SetListColors(r.phrase ? kChoiceListBackColor : kCodeListBackColor, m_pickList->ListTextColor());
+    PickListState &p = pickList();
+    p.gszMdbPath = r.master;
+    p.giPickListType = static_cast<qint16>(r.kind);
+    p.giPickListWidth = static_cast<qint16>(r.width);
+    ignoringErrors([&] {
+        if (r.sized) {
+            m_pickList->ScreenHeight(this, 4300);
+            m_pickList->ScreenWidth(this, 2400);
+            m_pickList->GET_MST(r.master, static_cast<qint16>(r.kind), static_cast<qint16>(r.width));
+            return;
+        }
+        m_pickList->ShowForm(false);
+        QString master = r.master;
+        Mst_FillPickListInto(*m_pickList, QStringLiteral("frmListBox"), master, static_cast<qint16>(r.kind),
+                             static_cast<qint16>(r.width));
+    });
+    if (!r.selectName.isEmpty())
+        List_SelectByCode(ListControl(m_pickList->List1()), r.selectName, r.selectBytes);
+    if (r.selectRow >= 0 && r.selectRow < m_pickList->ListCount())
+        ListControl(m_pickList->List1()).setListIndex(r.selectRow);
+}
+
+void CaseMasterFrame::focusAddress(const CardAddress &a) {
+    if (a.array == u"MenuButton") {
+        SelectSection(a.index);
+        if (a.index >= 0 && a.index < int(MenuButton.size()))
+            MenuButton[a.index]->setFocus();
+        return;
+    }
+    if (a.array.isEmpty())
+        return;
+    // A target in another section brings that section into view first.
+    if (QWidget *w = m_binder->widget(a))
+        for (int i = 0; i < int(m_sections.size()); ++i)
+            if (m_sections[i]->isAncestorOf(w) && i != m_section)
+                SelectSection(i);
+    m_binder->focus(a);
+}
+
+CardAddress CaseMasterFrame::enterTarget(const CardAddress &a) {
+    Q_UNUSED(a);
     return {QString(), -1};
 }
-void CaseMasterFrame::returnAfterClose() {}
-void CaseMasterFrame::closeEvent(QCloseEvent *event) {
-    QWidget::closeEvent(event);
+
+void CaseMasterFrame::onEntered(const CardAddress &a) {
+    CardAddress target{QString(), -1};
+    ignoringErrors([&] { target = enterTarget(a); });
+    focusAddress(target);
 }
+
+void CaseMasterFrame::onChanged(const CardAddress &a) {
+    ignoringErrors([&] { valueChanged(a); });
+    if (!m_session.loading && m_session.recalc)
+        ignoringErrors([&] { m_session.recalc(card(), false); });
+    m_binder->applyLooks(m_computed);
+}
+
+// --- commands ---
+
+void CaseMasterFrame::ZpfToolCommand(const QString &id) {
+    if (QAction *action = tool(id); action && !action->isEnabled())
+        return;
+    if (id == u"ID_終了") {
+        close();
+    } else if (id == u"ID_一覧表示" || id == u"ID_一覧非表示") {
+        const bool open = id == u"ID_一覧表示";
+        ZpfSpdPaneOpen(open);
+        tool(QStringLiteral("ID_一覧表示"))->setVisible(!open);
+        tool(QStringLiteral("ID_一覧非表示"))->setVisible(open);
+    } else if (id == u"ID_前の事例" || id == u"ID_次の事例") {
+        const int direction = id == u"ID_前の事例" ? 1 : 2;
+        if (m_listGrid->MaxRows() > 0)
+            ZpfSpdMove(direction);
+        else
+            loadCase({direction});
+        if (!MenuButton.empty())
+            MenuButton[0]->setFocus();
+    } else if (id == u"ID_保存") {
+        loadCase();
+        m_binder->focus({keyTextArray(), 0});
+    } else if (id == u"ID_クリア") {
+        if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)
+            clearShownCase();
+        ZpfSearchReDisp(false);
+    } else if (id == u"ID_ﾃﾞｰﾀ削除") {
+        ZpfDeleteCase();
+    } else if (id == u"ID_図面パネル") {
+        ZpfPicPanel(true);
+    } else {
+        toolCommand(id);
+    }
+}
+
+// --- leaving ---
+
 bool CaseMasterFrame::event(QEvent *event) {
+    if (event->type() == QEvent::WindowActivate && m_activated && !m_closing)
+        ZpfRe_Disp();
     return QWidget::event(event);
+}
+
+void CaseMasterFrame::closeEvent(QCloseEvent *event) {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    m_closing = true;
+    ZpfListBoxHide();
+    saveCase();
+    m_session.current = {};
+    m_panes->closing = true;
+    m_panes->saveState(m_activated && m_spec.listPane);
+    UnloadFormByHwnd(this);
+    event->accept();
+    if (QWidget *frame = FormFrame(this); frame != this)
+        frame->close();
+    returnAfterClose();
+}
+
+void CaseMasterFrame::returnAfterClose() {
+    if (m_caller) {
+        InvokeDisp(m_caller, {});
+        return;
+    }
+    if (!m_callerName.isEmpty() && m_callerName.compare(QStringLiteral("SI_MENU1"), Qt::CaseInsensitive) != 0) {
+        if (ScreenAvailable(m_callerName))
+            OpenScreen({m_callerName, {}});
+        return;
+    }
+    ShowMainMenu();
 }
 
 } // namespace doza

@@ -31,6 +31,7 @@ class QToolBar;
 namespace doza {
 
 class CardFormBinder;
+class CaseCardPanes;
 class ClaSpread;
 class frmListBox;
 class GridModel;
@@ -81,6 +82,8 @@ public:
     // The form registry's call: the calling screen (a form, or the name of one) and what the master takes
     // besides (see each master). The key is taken from ScreenKeys(form) "管理１"/"管理２" when the caller left one.
     Q_INVOKABLE virtual void Disp(const QVariantList &args);
+    // Lays the master's inputs out (buildCard) once; Disp calls it, tests may call it first.
+    void build();
 
     CaseCardSession &session() const { return m_session; }
     CardBuffer &card() const { return m_session.card; }
@@ -151,7 +154,7 @@ public:
     QString callerName() const { return m_callerName; }
 
 protected:
-    // Builds the master's inputs into the sections; called once, from the first Disp.
+    // Builds the master's inputs into the sections and binds them; called once, by build().
     virtual void buildCard() = 0;
     // A tool the frame does not know.
     virtual void toolCommand(const QString &id) { Q_UNUSED(id); }
@@ -200,7 +203,11 @@ private:
     void ZpfRe_Disp();
     void onEntered(const CardAddress &a);
     void onChanged(const CardAddress &a);
-    int listPaneTwips() const;
+    // Every load, clear and hand-over ends here: the key line, the master's labels, the drawings, the widgets.
+    void shown();
+    void drawPictures();
+    CaseCardPanes *m_panes = nullptr;
+    int m_loadDepth = 0;
 
     const CaseMasterSpec &m_spec;
     CaseCardSession &m_session;
@@ -214,7 +221,6 @@ private:
     std::unique_ptr<GridModel> m_conditionGrid;
     std::unique_ptr<ClaSpread> m_listWrapper;
     QString m_searchKey;
-    int m_ownMove = 0;
     frmListBox *m_pickList = nullptr;
     CardListOwner m_listOwner;
     QPointer<QWidget> m_caller;

@@ -48,6 +48,7 @@
 #include "cases/transaction/ui/SI_DOZA.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
 #include "cases/transaction/ui/SI_T01_SOU.h"
+#include "cases/ui/CaseCardPanes.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
@@ -181,15 +182,8 @@ void SI_T01::writeWidget(const CardAddress &a) {
             k->setChecked(c.number(a.array, a.index) == 1);
         } else if (auto *b = qobject_cast<QComboBox *>(w)) {
             b->setCurrentText(c.text(a.array, a.index));
-        } else if (auto *l = qobject_cast<QLabel *>(w); l && a.array == QLatin1String("Pic")) {
-            // A drawing shrunk to the box, never enlarged; one the card cannot draw shows the panel.
-            const QString path = c.text(a.array, a.index);
-            const QImage picture = path.isEmpty() ? QImage() : Jirei_DrawPicture(path, l->width(), l->height());
-            const bool drawn = !picture.isNull();
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setPixmap(drawn ? QPixmap::fromImage(picture) : QPixmap());
-            if (auto *cannot = findChild<QLabel *>(QStringLiteral("sspPic_%1").arg(a.index)))
-                cannot->setVisible(!c.visible({QStringLiteral("sspPic"), a.index}) ? !path.isEmpty() && !drawn : true);
+        } else if (a.array == QLatin1String("Pic")) {
+            m_panes->drawPictures(c);
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             // Captions keep the CR LF of the record; a label breaks its line at the LF alone.
             l->setText(c.text(a.array, a.index).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -345,10 +339,7 @@ void SI_T01::Disp(const QVariantList &args) {
     s.kind().clear(c);
     loadCase();
     workFile().gvBatchMode = 0;
-    {
-        const QSignalBlocker block(chkZoom);
-        chkZoom->setChecked(Val(ReadIni(kFormName, QStringLiteral("chkZoom"))) != 0);
-    }
+    m_panes->loadZoom();
     m_listGrid->SetMaxRows(0);
     ZpfSpdPaneCheck();
     c.setVisible({kKeyText, 45}, gtSettings().CardKanaEdit == 1);
@@ -456,33 +447,11 @@ void SI_T01::SelectTab(int index) {
 }
 
 void SI_T01::ZpfSpdPaneCheck() {
-    if (m_listGrid->MaxRows() > 0) {
-        if (!PanLeft->isHidden())
-            return;
-        const bool noList = gtSettings().CardNoDataList == 1;
-        tool(QStringLiteral("ID_一覧表示"))->setVisible(noList);
-        tool(QStringLiteral("ID_一覧非表示"))->setVisible(!noList);
-        PanLeft->setVisible(true);
-        ZpfSpdPaneOpen(!noList);
-        return;
-    }
-    tool(QStringLiteral("ID_一覧表示"))->setVisible(false);
-    tool(QStringLiteral("ID_一覧非表示"))->setVisible(false);
-    ZpfSpdPaneOpen(false);
-    PanLeft->setVisible(false);
+    m_panes->paneCheck(tool(QStringLiteral("ID_一覧表示")), tool(QStringLiteral("ID_一覧非表示")), listPaneTwips());
 }
 
 void SI_T01::ZpfSpdPaneOpen(bool open) {
-    QList<int> sizes = Spt->sizes();
-    if (open) {
-        int twips = listPaneTwips();
-        if (const double kept = Val(ReadIni(kFormName, QStringLiteral("PanLeftWidth"))); kept != 0)
-            twips = int(kept);
-        sizes[0] = TwipsToPixels(twips);
-    } else if (!PanLeft->isHidden() || PixelsToTwips(sizes[0]) > 50) {
-        sizes[0] = 0;
-    }
-    Spt->setSizes(sizes);
+    m_panes->paneOpen(open, listPaneTwips());
 }
 
 int SI_T01::listPaneTwips() const {
@@ -496,26 +465,11 @@ int SI_T01::listPaneTwips() const {
 }
 
 void SI_T01::ZpfPicPanel(bool show, int widthTwips) {
-    QList<int> sizes = Spt->sizes();
-    if (show) {
-        sizes[2] = TwipsToPixels(widthTwips != 0 ? widthTwips : chkZoom->isChecked() ? 7650 : 5000);
-        PanPic->setVisible(true);
-    } else {
-        sizes[2] = 0;
-        PanPic->setVisible(false);
-    }
-    Spt->setSizes(sizes);
+    m_panes->picPanel(show, widthTwips);
 }
 
 void SI_T01::ZpfPicZoom() {
-    const bool zoom = chkZoom->isChecked();
-    for (QWidget *frame : sspPanel)
-        frame->setFixedSize(TwipsToPixels(zoom ? 7650 : 5100), TwipsToPixels(zoom ? 5850 : 3900));
-    if (!PanPic->isHidden()) {
-        QList<int> sizes = Spt->sizes();
-        sizes[2] = TwipsToPixels(zoom ? 7650 : 5100);
-        Spt->setSizes(sizes);
-    }
+    m_panes->picZoom();
 }
 
 // --- the list ---
@@ -527,10 +481,10 @@ void SI_T01::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
     const QString m = mode.isEmpty() ? TransactionListModeSetting() : mode;
     {
         HourglassCursor wait;
-        ++m_ownMove;
+        ++m_panes->ownMove;
         ignoringErrors(
             [&] { FillTransactionCaseList(session().OwnPath(), m, m_searchKey, *m_conditionGrid, *m_listGrid); });
-        --m_ownMove;
+        --m_panes->ownMove;
     }
     const CardBuffer &c = card();
     const int row = FindTransactionListRow(*m_listGrid, {c.text(kKeyText, 0), c.number(kKeyNumber, 0)});
@@ -549,26 +503,13 @@ void SI_T01::ZpfSpdRowDisp(int row) {
     c.setNumber(kKeyNumber, 0, key.kanri2);
     session().cardState = 0;
     loadCase();
-    ++m_ownMove;
+    ++m_panes->ownMove;
     m_listGrid->SetActiveCell(2, row);
-    --m_ownMove;
+    --m_panes->ownMove;
 }
 
 void SI_T01::ZpfSpdMove(int direction) {
-    const int row = m_listGrid->ActiveRow();
-    if (direction == 1) {
-        if (row <= 1) {
-            MsgBox(QStringLiteral("最初のデータです。"), vbInformation);
-            return;
-        }
-        ZpfSpdRowDisp(row - 1);
-    } else if (direction == 2) {
-        if (row >= m_listGrid->MaxRows()) {
-            MsgBox(QStringLiteral("最後のデータです。"), vbInformation);
-            return;
-        }
-        ZpfSpdRowDisp(row + 1);
-    }
+    m_panes->moveRow(direction, [this](int row) { ZpfSpdRowDisp(row); });
 }
 
 void SI_T01::ZpfKanriCall() {
@@ -644,15 +585,8 @@ void SI_T01::closeEvent(QCloseEvent *event) {
     ZpfListBoxHide();
     saveCase();
     session().current = {};
-    const QList<int> sizes = Spt->sizes();
-    WriteIni(kFormName, QStringLiteral("PanPicWidth"), QString(),
-             PanPic->isHidden() ? QStringLiteral("0") : QString::number(PixelsToTwips(sizes[2])));
-    if (!PanLeft->isHidden())
-        WriteIni(kFormName, QStringLiteral("PanLeftWidth"), QString(), QString::number(PixelsToTwips(sizes[0])));
-    WriteIni(kFormName, QStringLiteral("chkZoom"), QString(),
-             chkZoom->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    if (m_activated)
-        ignoringErrors([&] { Grid_SaveColumns(*m_listGrid, kFormName, QStringLiteral("Spd")); });
+    m_panes->closing = true;
+    m_panes->saveState(m_activated);
     card().setOnChanged(nullptr);
 
     const QPointer<QWidget> caller = m_caller;

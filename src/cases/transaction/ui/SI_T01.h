@@ -28,6 +28,7 @@ class QSplitter;
 
 namespace doza {
 
+class CaseCardPanes;
 class ClaSpread;
 class frmListBox;
 class GridModel;
@@ -143,7 +144,7 @@ private:
     bool m_closing = false;
     int m_tab = 0;
     int m_binding = 0; // >0 while the record writes into the widgets
-    int m_ownMove = 0; // >0 while the screen itself moves the list's cursor
+    CaseCardPanes *m_panes = nullptr; // the case list and the drawings beside the card
     CardAddress m_editing{QString(), -1};
     QString m_searchKey; // ImText1(0): the key text of the list's search
     std::map<CardAddress, QWidget *> m_inputs;

@@ -25,6 +25,7 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
+#include "cases/ui/CaseCardPanes.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TextBytes.h"
@@ -178,42 +179,13 @@ void SI_T01::setToolEnabled(const QString &id, bool on) {
 }
 
 void SI_T01::buildListPane() {
-    PanLeft = new QWidget(Spt);
-    PanLeft->setObjectName(QStringLiteral("PanLeft"));
-    auto *layout = new QVBoxLayout(PanLeft);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *buttons = new QHBoxLayout;
-    PanSearchDisp.push_back(nullptr);
-    const char *captions[] = {"検索結果非表示", "最新表示", "一覧開放"};
-    for (int i = 1; i <= 3; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(captions[i - 1]), PanLeft);
-        b->setObjectName(QStringLiteral("PanSearchDisp_%1").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (i == 1) {
-                ZpfSpdPaneOpen(false);
-            } else if (i == 2) {
-                ZpfSearchReDisp(true);
-            } else {
-                m_listGrid->SetMaxRows(0);
-                ZpfSpdPaneCheck();
-            }
-        });
-        PanSearchDisp.push_back(b);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
-    Spd = new SpreadWidget(PanLeft, m_listGrid.get());
-    Spd->setObjectName(QStringLiteral("Spd"));
-    layout->addWidget(Spd, 1);
-    connect(m_listGrid.get(), &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        // Only the user's moves show a case; the screen's own moves have shown theirs already.
-        if (newRow != row && newRow >= 1 && !m_closing && m_ownMove == 0)
-            QTimer::singleShot(0, this, [this, newRow] {
-                if (m_listGrid->ActiveRow() == newRow)
-                    ZpfSpdRowDisp(newRow);
-            });
-    });
-    PanLeft->hide();
+    m_panes = new CaseCardPanes(Spt, m_listGrid.get(), objectName());
+    m_panes->buildListPane();
+    PanLeft = m_panes->PanLeft;
+    Spd = m_panes->Spd;
+    PanSearchDisp = m_panes->PanSearchDisp;
+    connect(m_panes, &CaseCardPanes::refreshRequested, this, [this] { ZpfSearchReDisp(true); });
+    connect(m_panes, &CaseCardPanes::rowChosen, this, &SI_T01::ZpfSpdRowDisp);
 }
 
 void SI_T01::buildPages() {
@@ -465,47 +437,16 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
 }
 
 void SI_T01::buildPicturePane() {
-    PanPic = new QWidget(Spt);
-    PanPic->setObjectName(QStringLiteral("PanPic"));
-    auto *v = new QVBoxLayout(PanPic);
-    auto *head = new QHBoxLayout;
-    cmdClosePic = new QPushButton(QStringLiteral("<< 閉じる"), PanPic);
-    cmdClosePic->setObjectName(QStringLiteral("cmdClosePic"));
-    connect(cmdClosePic, &QPushButton::clicked, this, [this] { ZpfPicPanel(false); });
-    chkZoom = new QCheckBox(QStringLiteral("拡大表示"), PanPic);
-    chkZoom->setObjectName(QStringLiteral("chkZoom"));
-    connect(chkZoom, &QCheckBox::toggled, this, [this] { ZpfPicZoom(); });
-    head->addWidget(cmdClosePic);
-    head->addWidget(chkZoom);
-    head->addStretch();
-    v->addLayout(head);
-    auto *scroll = new QScrollArea(PanPic);
-    auto *frames = new QWidget;
-    auto *fv = new QVBoxLayout(frames);
-    const char *names[] = {"J_Map1", "J_Map2"};
-    for (int i = 0; i < 2; ++i) {
-        auto *frame = new QWidget(frames);
-        frame->setObjectName(QStringLiteral("sspPanel_%1").arg(i));
-        auto *f = new QVBoxLayout(frame);
-        auto *pic = new QLabel(frame);
-        pic->setObjectName(QStringLiteral("Pic_%1").arg(i));
-        auto *name = new QLabel(frame);
-        name->setObjectName(QString::fromUtf8(names[i]));
-        auto *cannot = new QLabel(QStringLiteral("このファイルは表示できません"), frame);
-        cannot->setObjectName(QStringLiteral("sspPic_%1").arg(i));
-        cannot->hide();
-        f->addWidget(pic, 1);
-        f->addWidget(cannot);
-        f->addWidget(name);
-        m_inputs[{QStringLiteral("Pic"), i}] = pic;
-        m_inputs[{QString::fromUtf8(names[i]), 0}] = name;
-        fv->addWidget(frame);
-        sspPanel.push_back(frame);
-    }
-    fv->addStretch();
-    scroll->setWidget(frames);
-    v->addWidget(scroll, 1);
-    PanPic->hide();
+    m_panes->buildPicturePane();
+    PanPic = m_panes->PanPic;
+    chkZoom = m_panes->chkZoom;
+    cmdClosePic = m_panes->cmdClosePic;
+    sspPanel = m_panes->sspPanel;
+    for (QLabel *name : m_panes->J_Map)
+        m_inputs[{name->objectName(), 0}] = name;
+    // The drawings follow their record addresses.
+    for (int i = 0; i < int(sspPanel.size()); ++i)
+        m_inputs[{QStringLiteral("Pic"), i}] = sspPanel[i]->findChild<QLabel *>(QStringLiteral("Pic_%1").arg(i));
 }
 
 } // namespace doza

@@ -1,0 +1,224 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "cases/CaseCardStore.h"
+#include "cases/CaseMasterCommon.h"
+#include "cases/DirectCard.h"
+#include "cases/ui/CardFormBinder.h"
+#include "cases/ui/CaseMasterFrame.h"
+#include "cases/transaction/CardFormFixture.h"
+#include "common/CaseDbLocation.h"
+#include "common/DbOpener.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/IncomeCaseDbs.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+constexpr const char *kSections[] = {"所在及び地番", "街路・交通・環境"};
+constexpr CaseMasterTool kTools[] = {
+    {"ID_終了", "戻る"},       {nullptr, ""},           {"ID_一覧表示", "一覧表示"}, {"ID_一覧非表示", "一覧非表示"},
+    {"ID_前の事例", "前の事例"}, {"ID_次の事例", "次の事例"}, {"ID_保存", "保存"},         {"ID_クリア", "クリア"},
+    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除"}, {"ID_図面設定", "図面設定", "KAN_MAP"},
+};
+constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)"};
+constexpr CaseMasterSpec kSpec{"SI_TEST", "テスト事例マスタ", "直接法", kSections, kTools, kMenus, true, false};
+constexpr CardInputSpec kInputs[] = {
+    {"ImT_S01_1", 0, 0, CardInputType::Text, 0, "管理１"},
+    {"ImN_S01_1", 0, 0, CardInputType::Number, 0, "管理２"},
+    {"ImT_S01_1", 3, 3, CardInputType::Text, 1, "評価員", "", 8},
+    {"ImN_S01_1", 6, 6, CardInputType::Number, 1, "面積", "#,##0.00"},
+};
+constexpr EnterMove kEnter[] = {{"ImN_S01_1", 0, "ImT_S01_1", 3}, {"ImT_S01_1", 3, "MenuButton", 1}};
+
+// The least master on the frame: two sections, four inputs over the direct-method card.
+class TestMaster : public CaseMasterFrame {
+public:
+    TestMaster() : CaseMasterFrame(kSpec, directCardSession()) {}
+    QLineEdit *in(const char *array, int index) { return binder().input({U(array), index}); }
+    int changes = 0;
+
+protected:
+    void buildCard() override {
+        binder().addInputs(kInputs, [this](int s) { return sectionLayout(s); });
+    }
+    void createDatabase(const QString &path) override {
+        Database db;
+        Create_ShuekiDB(QStringLiteral("SI_S01"), path, db);
+    }
+    CardAddress enterTarget(const CardAddress &a) override { return NextFocus(kEnter, a, 0); }
+    void valueChanged(const CardAddress &) override { ++changes; }
+};
+
+class CaseMasterFrameTest : public test::CardFormFixture {
+protected:
+    void SetUp() override {
+        CardFormFixture::SetUp();
+        ResetCardSessions();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [this] {
+            ++menuShown;
+            return new QWidget;
+        });
+        path = JireiDB_Path("S01.MDB");
+    }
+    void TearDown() override {
+        ResetCardSessions();
+        CardFormFixture::TearDown();
+    }
+    TestMaster *open(const CaseKey &key = {}) {
+        if (!key.IsEmpty())
+            ScreenKeys(QStringLiteral("SI_TEST")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};
+        auto *f = new TestMaster;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp({U("SI_MENU1")});
+        return f;
+    }
+    void store(const CaseKey &key, const QString &appraiser) {
+        if (!QFile::exists(path)) {
+            QDir().mkpath(QFileInfo(path).path());
+            Database db;
+            Create_ShuekiDB(QStringLiteral("SI_S01"), path, db);
+        }
+        CardBuffer card;
+        ClearDirectCard(card);
+        card.setText("ImT_S01_1", 3, appraiser);
+        ASSERT_EQ(SaveCaseCard(path, DirectCardKind(), key, card), CaseSaveResult::Saved);
+    }
+    QString storedAppraiser(const CaseKey &key) {
+        CardBuffer card;
+        WithOpenDatabase(path, [&](Database &db) {
+            if (CaseExists(db, DirectCardKind(), key))
+                ReadCaseCard(db, DirectCardKind(), key, card);
+        });
+        return card.text("ImT_S01_1", 3);
+    }
+    QString path;
+    int menuShown = 0;
+};
+
+TEST(CaseMasterTransition, TheCardStateTable) {
+    struct Row {
+        int state;
+        CaseMasterEvent event;
+        bool save;
+        int after;
+    };
+    const Row rows[] = {
+        {0, CaseMasterEvent::Load, true, 0},     {1, CaseMasterEvent::Load, false, 0},
+        {0, CaseMasterEvent::KeyCall, true, 1},  {1, CaseMasterEvent::KeyCall, false, 1},
+        {0, CaseMasterEvent::HandOver, false, 1}, {0, CaseMasterEvent::Clear, false, 0},
+        {1, CaseMasterEvent::Clear, false, 0},   {0, CaseMasterEvent::Close, true, 0},
+        {1, CaseMasterEvent::Close, false, 0},
+    };
+    for (const Row &r : rows) {
+        const CaseMasterStep step = CaseMasterTransition(r.state, r.event);
+        EXPECT_EQ(step.saveFirst, r.save) << r.state << " " << int(r.event);
+        EXPECT_EQ(step.stateAfter, r.after) << r.state << " " << int(r.event);
+    }
+}
+
+TEST_F(CaseMasterFrameTest, OpensCreatesTheDatabaseAndSavesOnLeavingACase) {
+    TestMaster *f = open();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(f->windowTitle().startsWith(U("テスト事例マスタ [")));
+    EXPECT_FALSE(f->tool(U("ID_図面設定"))->isEnabled()); // its screen is not in the program
+    ASSERT_EQ(f->MenuButton.size(), 2u);
+
+    // A new key: Yes keeps the (empty) card for it; the appraiser typed is saved by the next load.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("Ａ－1のデータは存在しません！"));
+        test::TypeInto(f->in("ImT_S01_1", 0), U("Ａ"));
+        test::TypeInto(f->in("ImN_S01_1", 0), U("1"));
+        f->tool(U("ID_保存"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    test::TypeInto(f->in("ImT_S01_1", 3), U("鑑定太郎"));
+    EXPECT_GT(f->changes, 0);
+    f->tool(U("ID_保存"))->trigger();
+    EXPECT_EQ(storedAppraiser({U("Ａ"), 1}), U("鑑定太郎"));
+
+    // The byte limit cuts what is typed.
+    test::TypeInto(f->in("ImT_S01_1", 3), U("あいうえおかきく"));
+    EXPECT_EQ(f->card().text("ImT_S01_1", 3), U("あいうえ"));
+    f->close();
+    EXPECT_EQ(storedAppraiser({U("Ａ"), 1}), U("あいうえ"));
+    EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(CaseMasterFrameTest, StepsTheListAndNeverSavesAnEmptyKey) {
+    TestMaster *f = open();
+    store({U("Ａ"), 1}, U("一"));
+    store({U("Ａ"), 2}, U("二"));
+    f->ZpfSearchReDisp(false, QStringLiteral("0"));
+    ASSERT_EQ(f->listGrid()->MaxRows(), 2);
+    f->ZpfSpdRowDisp(1);
+    EXPECT_EQ(f->in("ImT_S01_1", 3)->text(), U("一"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("最初のデータです。"));
+        f->tool(U("ID_前の事例"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->tool(U("ID_次の事例"))->trigger();
+    EXPECT_EQ(f->in("ImT_S01_1", 3)->text(), U("二"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+        f->tool(U("ID_クリア"))->trigger();
+    }
+    EXPECT_TRUE(f->in("ImT_S01_1", 0)->text().isEmpty());
+    test::TypeInto(f->in("ImT_S01_1", 3), U("名無し"));
+    f->close();
+    int rows = 0;
+    WithOpenDatabase(path, [&](Database &db) { rows = db.OpenRecordset(U("SELECT * FROM 直接法１")).RecordCount(); });
+    EXPECT_EQ(rows, 2);
+}
+
+TEST_F(CaseMasterFrameTest, DeletesTheShownCaseAfterAsking) {
+    store({U("Ｂ"), 3}, U("三"));
+    TestMaster *f = open({U("Ｂ"), 3});
+    EXPECT_EQ(f->in("ImT_S01_1", 3)->text(), U("三"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("この事例を削除しても良いですか？"));
+        f->tool(U("ID_ﾃﾞｰﾀ削除"))->trigger();
+    }
+    EXPECT_EQ(storedAppraiser({U("Ｂ"), 3}), U("三"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes);
+        f->tool(U("ID_ﾃﾞｰﾀ削除"))->trigger();
+    }
+    EXPECT_TRUE(storedAppraiser({U("Ｂ"), 3}).isEmpty());
+    EXPECT_TRUE(f->in("ImT_S01_1", 0)->text().isEmpty());
+    f->close();
+}
+
+TEST_F(CaseMasterFrameTest, EnterFollowsTheTableAndFormatsNumbers) {
+    TestMaster *f = open();
+    f->show();
+    f->in("ImN_S01_1", 0)->setFocus();
+    test::PressEnter(f->in("ImN_S01_1", 0));
+    EXPECT_EQ(f->focusWidget(), f->in("ImT_S01_1", 3));
+    test::PressEnter(f->in("ImT_S01_1", 3));
+    EXPECT_EQ(f->currentSection(), 1);
+    EXPECT_EQ(f->focusWidget(), f->MenuButton[1]);
+    f->card().setNumber("ImN_S01_1", 6, 1234.5);
+    EXPECT_EQ(f->in("ImN_S01_1", 6)->text(), U("1,234.50"));
+    f->close();
+}
+
+} // namespace
+} // namespace doza
