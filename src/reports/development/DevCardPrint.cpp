@@ -9,17 +9,13 @@
 #include "cases/CaseMasterCommon.h"
 #include "cases/DevelopmentCard.h"
 #include "common/IniFiles.h"
-#include "common/PrintFormat.h"
 #include "common/PrinterSettings.h"
 #include "grid/GridModel.h"
-#include "reports/PrintTexts.h"
-#include "reports/SiteTexts.h"
 #include "reports/development/DevCardPage1.h"
 #include "reports/development/DevCardPage1Maru.h"
 #include "reports/development/DevCardPage2.h"
 #include "reports/development/DevCardPage2Maru.h"
 #include "reports/development/DevCardPage3.h"
-#include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 
 namespace doza {

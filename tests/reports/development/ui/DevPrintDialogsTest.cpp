@@ -169,5 +169,17 @@ TEST_F(DevPrintDialogsTest, ListPrintDialogPrintsAndClearsTicks) {
     delete guard.data();
 }
 
+TEST_F(DevPrintDialogsTest, BothDialogsOpenByName) {
+    RegisterQv_SI_Z01_P01();
+    RegisterQv_SI_Z01_P02();
+    for (const char *name : {"Qv_SI_Z01_P01", "Qv_SI_Z01_P02"}) {
+        FormHold form(NewFormInstance(U(name)));
+        ASSERT_TRUE(form) << name;
+        EXPECT_EQ(form->objectName(), U(name));
+        EXPECT_EQ(form->windowTitle(), U("【印刷】"));
+    }
+    ResetFormFactories();
+}
+
 } // namespace
 } // namespace doza::test
