@@ -272,7 +272,7 @@ void Qv_SI_Z01_P01::readOptions() {
     o.imNumber2 = imNumber2->value();
 }
 
-void Qv_SI_Z01_P01::Disp(int mode, const QVariant &modal) {
+void Qv_SI_Z01_P01::Disp(int mode, int modal) {
     m_modal = modal;
     ShowCommandButtons(mode);
     exec();
@@ -333,7 +333,7 @@ void Qv_SI_Z01_P01::command(int index) {
         close();
         break;
     case 4:
-        if (m_modal.isValid() && m_modal.toInt() == 1) {
+        if (m_modal == 1) {
             close();
         } else {
             readOptions();

@@ -32,8 +32,9 @@ public:
     explicit Qv_SI_Z01_P01(QWidget *caller = nullptr, QWidget *parent = nullptr);
     ~Qv_SI_Z01_P01() override;
 
-    // Set-up mode 1 offers only 閉じる; the modal argument 1 makes 閉じる unload the dialog.
-    Q_INVOKABLE void Disp(int mode, const QVariant &modal = QVariant());
+    // Set-up mode 1 offers only 閉じる; the modal argument 1 makes 閉じる unload the dialog (shown without Disp, or
+    // with another argument, 閉じる keeps it loaded).
+    Q_INVOKABLE void Disp(int mode, int modal = 0);
     // Prints the case the development card shows into the file with the current options, without the open
     // question; false for an empty name.
     bool CreatePDF(const QString &fileName);
@@ -76,7 +77,7 @@ private:
 
     DevCardPrinter m_printer;
     QPointer<QWidget> m_caller;
-    QVariant m_modal;
+    int m_modal = 0;
     bool m_unloaded = false;
 };
 

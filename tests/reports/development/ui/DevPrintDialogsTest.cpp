@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "cases/CaseCardSession.h"
 #include "common/IniFiles.h"
@@ -167,6 +168,19 @@ TEST_F(DevPrintDialogsTest, ListPrintDialogPrintsAndClearsTicks) {
     EXPECT_EQ(CountDevListTicks(*grid), 0);
     EXPECT_EQ(saved("Qv_SI_Z01_P02", "SSCheck1"), U("0"));
     delete guard.data();
+}
+
+// The case data list opens it through Disp(0, 1); there 閉じる unloads it (set-up mode 1 shows only that button).
+TEST_F(DevPrintDialogsTest, DispWithModalOneUnloadsOnClose) {
+    auto dialog = std::make_unique<Qv_SI_Z01_P01>(caseList(1, 1));
+    QTimer::singleShot(0, dialog.get(), [&] {
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->CSCmdBtn1[4]->click();
+    });
+    ASSERT_TRUE(InvokeDisp(dialog.get(), {1, 1}));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(LoadedForms().contains(dialog.get()));
+    EXPECT_TRUE(recordedJobs().empty());
 }
 
 TEST_F(DevPrintDialogsTest, BothDialogsOpenByName) {
