@@ -1,0 +1,146 @@
+#include "reports/development/DevCardPage1Maru.h"
+
+#include "cases/CardBuffer.h"
+#include "platform/text/VbText.h"
+#include "reports/development/DevCardPage1.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PrintJob.h"
+
+namespace doza {
+
+namespace {
+
+const QString kT1 = QStringLiteral("ImT_Z01_1");
+
+struct Choice {
+    const char *word;
+    const char *circle;
+};
+
+constexpr Choice kLandTypes[] = {
+    {"住宅地（高級）", "土地の種別_高級"},         {"住宅地（共同）", "土地の種別_共同"},
+    {"住宅地（戸建）", "土地の種別_戸建"},         {"住宅地（混在）", "土地の種別_混在"},
+    {"住宅地（農家）", "土地の種別_農家"},         {"住宅地（別荘その他）", "土地の種別_別荘その他"},
+    {"商業地（高度）", "土地の種別_高度"},         {"商業地（オフィス街）", "土地の種別_オフィス街"},
+    {"商業地（準高度）", "土地の種別_準高度"},     {"商業地（普通）", "土地の種別_普通"},
+    {"商業地（近隣）", "土地の種別_近隣"},         {"商業地（路線）", "土地の種別_路線"},
+    {"工業地（工場）", "土地の種別_工場"},         {"工業地（家内）", "土地の種別_家内"},
+    {"工業地（流通業務）", "土地の種別_流通業務"}, {"その他", "土地の種別_その他"},
+};
+
+// Land types the form has no circle for: printed in the spare slot, as the form's columns need them spaced.
+constexpr Choice kSpareLandTypes[] = {
+    {"住宅地（優良）", "(   住宅地（   　　　優良　   　　）   )"},
+    {"住宅地（準優良）", "(   住宅地（   　　準優良　   　　）   )"},
+    {"住宅地（標準）", "(   住宅地（   　　　標準   　　　）   )"},
+    {"住宅地（その他）", "(   住宅地（   　　その他　   　　）   )"},
+    {"商業地（一般高度）", "(   商業地（   　　一般高度　   　）   )"},
+    {"商業地（業務高度）", "(   商業地（   　　業務高度　   　）   )"},
+    {"商業地（複合高度）", "(   商業地（   　　複合高度　  　 ）   )"},
+    {"工業地（工業）", "(   工業地（   　　　工業　   　　）   )"},
+    {"工業地（大工業）", "(   工業地（   　　大工業　   　　）   )"},
+    {"工業地（中工業）", "(   工業地（   　　中工業　   　　）   )"},
+    {"工業地（小工業）", "(   工業地（   　　小工業　   　　）   )"},
+    {"宅地見込地（森林）", "(   　　　　  宅地見込地（森林）   　  )"},
+    {"林地", "(　　　　　　　　　　林地　　　　　　　)"},
+    {"現況林地", "(　　　　　　　　　現況林地　　　　　　)"},
+};
+
+constexpr Choice kRawParties[] = {
+    {"売主", "素地_契約当事者_売主"},
+    {"買主", "素地_契約当事者_買主"},
+    {"仲介者", "素地_契約当事者_仲介者"},
+    {"立会人", "素地_契約当事者_立会人"},
+};
+constexpr Choice kDevParties[] = {
+    {"売主", "造成_契約当事者_売主"},         {"買主", "造成_契約当事者_買主"},
+    {"仲介業者", "造成_契約当事者_仲介業者"}, {"造成業者", "造成_契約当事者_造成業者"},
+    {"公共団体", "造成_契約当事者_公共団体"}, {"その他", "造成_契約当事者_その他"},
+};
+constexpr Choice kPresence[] = {{"無", "事情の有無_無"}, {"有", "事情の有無_有"}};
+constexpr Choice kCircumstances[] = {
+    {"買進み", "事情の内容_買進み"},
+    {"売急ぎ", "事情の内容_売急ぎ"},
+    {"限定価格", "事情の内容_限定価格"},
+};
+
+constexpr DevField kMaruOnly[] = {
+    {"T_事例収集源その他", "ImT_Z01_1", 15, DevRule::Text},
+    {"T_造成工事等その他", "ImT_Z01_1", 17, DevRule::Text},
+    {"T_事情の内容_その他の入力", "ImT_Z01_1", 24, DevRule::Text},
+};
+
+// Shows the circle of the first word equal to the text; the circle's word, or none.
+const Choice *ShowChoice(ReportPage &page, const QString &text, std::span<const Choice> choices) {
+    for (const Choice &c : choices)
+        if (text == QString::fromUtf8(c.word)) {
+            SetObjVisible(page, QString::fromUtf8(c.circle), true);
+            return &c;
+        }
+    return nullptr;
+}
+
+template <size_t N> void AddCircles(QStringList &out, const Choice (&choices)[N]) {
+    for (const Choice &c : choices)
+        out << QString::fromUtf8(c.circle);
+}
+
+void FillChoices(ReportPage &page, const CardBuffer &card) {
+    // The land type alone is compared without its leading blanks as well.
+    const QString land = Trim(card.text(kT1, 8));
+    if (!ShowChoice(page, land, kLandTypes)) {
+        for (const Choice &c : kSpareLandTypes)
+            if (land == QString::fromUtf8(c.word)) {
+                SetObjText(page, QStringLiteral("土地の種別TXT"), QString::fromUtf8(c.circle));
+                SetObjVisible(page, QStringLiteral("土地の種別TXT_M"), true);
+                break;
+            }
+    }
+    const QString rawParty = RTrimBlanks(card.text(kT1, 14));
+    if (!ShowChoice(page, rawParty, kRawParties) && !rawParty.isEmpty()) {
+        SetObjVisible(page, QStringLiteral("Label_契約当事者"), false);
+        SetObjText(page, QStringLiteral("T_契約当事者"), card.text(kT1, 14));
+    }
+    ShowChoice(page, RTrimBlanks(card.text(kT1, 16)), kDevParties);
+    ShowChoice(page, RTrimBlanks(card.text(kT1, 21)), kPresence);
+    const Choice *kind = ShowChoice(page, RTrimBlanks(card.text(kT1, 22)), kCircumstances);
+    if (kind && kind == &kCircumstances[2])
+        SetObjText(page, QStringLiteral("T_限定価格その他"), card.text(kT1, 23));
+}
+
+} // namespace
+
+QStringList DevCardPage1MaruCircles() {
+    QStringList circles;
+    AddCircles(circles, kLandTypes);
+    circles << QStringLiteral("土地の種別TXT_M");
+    AddCircles(circles, kRawParties);
+    AddCircles(circles, kDevParties);
+    AddCircles(circles, kPresence);
+    AddCircles(circles, kCircumstances);
+    return circles;
+}
+
+void PRN_01_4_Cla(ReportPage &page) {
+    for (const QString &name : DevCardPage1MaruCircles())
+        SetObjVisible(page, name, false);
+}
+
+QStringList DevCardPage1MaruNames() {
+    return DevPage1SharedNames() + DevFieldNames(kMaruOnly) + DevCardPage1MaruCircles() +
+           QStringList{QStringLiteral("土地の種別TXT"), QStringLiteral("Label_契約当事者"),
+                       QStringLiteral("T_契約当事者"), QStringLiteral("T_限定価格その他")};
+}
+
+void PRN_01_4(const DevCardPageCall &call) {
+    std::unique_ptr<ReportPage> page = OpenDevCardPage(QString::fromLatin1(kDevPage1MaruForm), call);
+    if (!page)
+        return;
+    PRN_01_4_Cla(*page);
+    FillDevPage1Shared(*page, call);
+    FillChoices(*page, *call.card);
+    FillDevFields(*page, *call.card, kMaruOnly);
+    CloseDevCardPage(page, call);
+}
+
+} // namespace doza

@@ -1,0 +1,454 @@
+#include "reports/development/ui/Qv_SI_Z01_P01.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "cases/CaseCardSession.h"
+#include "cases/DevelopmentCard.h"
+#include "controls/FileDialogs.h"
+#include "controls/FocusOrder.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "reports/output/PrintJob.h"
+#include "reports/ui/PrinterOpt.h"
+
+namespace doza {
+
+namespace {
+
+const QString kFormName = QString::fromLatin1(kDevCardPrintForm);
+const QColor kTickedBack(192, 0, 0), kTickedText(Qt::white), kUntickedText(0, 0, 128), kOptionText(Qt::black);
+
+bool IsDevelopmentCard(const QWidget *form) {
+    return form && form->objectName().compare(QStringLiteral("SI_Z01"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QWidget *ActiveFormForDialog(const QWidget *except) {
+    const QList<QWidget *> loaded = LoadedForms();
+    auto loadedFormOf = [&](QWidget *w) -> QWidget * {
+        for (; w; w = w->parentWidget())
+            if (w != except && loaded.contains(w))
+                return w;
+        return nullptr;
+    };
+    if (QWidget *f = loadedFormOf(QApplication::focusWidget()))
+        return f;
+    if (MainWindow *main = FindMainWindow())
+        if (QMdiSubWindow *sub = main->mdiArea()->activeSubWindow())
+            if (QWidget *f = loadedFormOf(sub->widget()))
+                return f;
+    for (auto it = loaded.crbegin(); it != loaded.crend(); ++it)
+        if (*it != except)
+            return *it;
+    return nullptr;
+}
+
+GridModel *FormGrid(QWidget *form, const QString &gridName) {
+    if (!form)
+        return nullptr;
+    if (auto *view = form->findChild<SpreadWidget *>(gridName))
+        return view->grid();
+    return form->findChild<GridModel *>(gridName);
+}
+
+void PaintPrintChoice(QWidget *control, bool chosen, bool isCheck) {
+    const QColor back = chosen ? kTickedBack : QApplication::palette().color(QPalette::Button);
+    const QColor text = chosen ? kTickedText : isCheck ? kUntickedText : kOptionText;
+    control->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(back.name(), text.name()));
+}
+
+Qv_SI_Z01_P01::Qv_SI_Z01_P01(QWidget *caller, QWidget *parent) : QDialog(parent) {
+    setObjectName(kFormName);
+    setWindowTitle(QStringLiteral("【印刷】"));
+    m_caller = caller ? caller : ActiveFormForDialog(this);
+    build();
+    DisableSpinButtons(this);
+    // Cases a run loads onto the development card are not saved back; the card reloads its own case later.
+    developmentCardSession().cardState = 1;
+    if (IsDevelopmentCard(m_caller)) {
+        const CardBuffer &card = developmentCardSession().card;
+        Label1->setText(card.text(QStringLiteral("ImT_Z01_1"), 0) + QStringLiteral("－") +
+                        CaseKeyNumberText(card.number(QStringLiteral("ImN_Z01_1"), 0)) + QStringLiteral(" 　(") +
+                        card.text(QStringLiteral("ImT_Z01_1"), 2) + QStringLiteral("　") +
+                        CaseKeyNumberText(card.number(QStringLiteral("ImN_Z01_1"), 4)) + QStringLiteral(")"));
+        Label1->setVisible(true);
+    }
+    FillCreditLists();
+    m_printer.LoadPrintOptions();
+    showOptions();
+    ShowCommandButtons(0);
+    m_printer.progress.repaint = [this] { showProgress(); };
+    RegisterLoadedForm(this, kFormName);
+    CenterFormOnScreen(this);
+}
+
+Qv_SI_Z01_P01::~Qv_SI_Z01_P01() {
+    m_printer.progress.repaint = nullptr;
+}
+
+void Qv_SI_Z01_P01::build() {
+    auto *layout = new QVBoxLayout(this);
+    menu01_01 = AddPrintFileMenu(this, layout, [this](int i) { menuCommand(i); });
+    AddPrintTitle(this, layout, QStringLiteral("Label2_1"), QStringLiteral("造成事例カード印刷"));
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setVisible(false);
+    layout->addWidget(Label1);
+
+    auto check = [this](int index, const char *caption) {
+        auto *c = new QCheckBox(QString::fromUtf8(caption), this);
+        c->setObjectName(QStringLiteral("SSCheck%1").arg(index));
+        connect(c, &QCheckBox::toggled, c, [c](bool on) { PaintPrintChoice(c, on, true); });
+        SSCheck[index] = c;
+        return c;
+    };
+    auto options = [this](std::vector<QRadioButton *> &group, const QString &name, QGroupBox *box,
+                          std::initializer_list<const char *> captions, QBoxLayout *into) {
+        for (const char *caption : captions) {
+            auto *b = new QRadioButton(QString::fromUtf8(caption), box);
+            b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(group.size()));
+            connect(b, &QRadioButton::toggled, b, [b](bool on) { PaintPrintChoice(b, on, false); });
+            into->addWidget(b);
+            group.push_back(b);
+        }
+    };
+    struct PageFrame {
+        const char *caption;
+        std::vector<QRadioButton *> *group;
+        const char *name;
+        std::initializer_list<std::pair<int, const char *>> checks;
+    };
+    const PageFrame frames[] = {
+        {"[H23様式]　造成事例カード", &SSOption1, "SSOption1", {{12, "○付け様式"}, {8, "【事例番号】を印刷する。"}}},
+        {"[H23様式]　付帯費用の内訳～",
+         &SSOption2,
+         "SSOption2",
+         {{13, "○付け様式"}, {9, "右上に【管理番号】を印刷する。"}}},
+        {"[H23様式]　事例位置図",
+         &SSOption3,
+         "SSOption3",
+         {{10, "【事例番号】を印刷する。"}, {17, "作成者を印刷しない。"}}},
+    };
+    for (const PageFrame &fr : frames) {
+        auto *box = new QGroupBox(QString::fromUtf8(fr.caption), this);
+        auto *row = new QHBoxLayout(box);
+        options(*fr.group, QString::fromLatin1(fr.name), box, {"印刷する", "印刷しない"}, row);
+        for (const auto &[index, caption] : fr.checks)
+            row->addWidget(check(index, caption));
+        layout->addWidget(box);
+    }
+    auto *labels = new QGroupBox(QStringLiteral("○ラベル印字"), this);
+    auto *labelRow = new QHBoxLayout(labels);
+    options(SSOption5, QStringLiteral("SSOption5"), labels, {"印刷しない", "『焼』を印字", "『再』を印字"}, labelRow);
+    layout->addWidget(labels);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(check(1, "市区町村名＋所在地で印刷する"), 0, 0);
+    grid->addWidget(check(2, "両面印刷する(両面印刷可能なﾌﾟﾘﾝﾀに限る)"), 0, 1);
+    grid->addWidget(check(3, "位置図も印刷する"), 1, 0);
+    grid->addWidget(check(4, "縮尺を印刷しない"), 1, 1);
+    grid->addWidget(check(5, "事例区分により、『秘』を印字する"), 2, 0, 1, 2);
+    layout->addLayout(grid);
+
+    auto *credits = new QGroupBox(QStringLiteral("地図クレジット表記"), this);
+    auto *creditGrid = new QGridLayout(credits);
+    const std::pair<int, const char *> creditChecks[] = {{11, "位置図に印刷する"}, {20, "地形図に印刷する"}};
+    for (int i = 0; i < 2; ++i) {
+        creditGrid->addWidget(check(creditChecks[i].first, creditChecks[i].second), i, 0);
+        auto *c = new QComboBox(credits);
+        c->setObjectName(QStringLiteral("Cbo_%1").arg(i));
+        c->setEditable(true);
+        c->setMinimumContentsLength(30);
+        creditGrid->addWidget(c, i, 1);
+        Cbo.push_back(c);
+    }
+    layout->addWidget(credits);
+
+    auto *numbers = new QHBoxLayout;
+    numbers->addWidget(new QLabel(QStringLiteral("印刷部数"), this));
+    ImNumber1 = new QSpinBox(this);
+    ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
+    ImNumber1->setRange(1, 99);
+    numbers->addWidget(ImNumber1);
+    numbers->addWidget(new QLabel(QStringLiteral("部"), this));
+    numbers->addSpacing(20);
+    numbers->addWidget(new QLabel(QStringLiteral("PDFの画像圧縮の品質レベル"), this));
+    imNumber2 = new QSpinBox(this);
+    imNumber2->setObjectName(QStringLiteral("imNumber2_0"));
+    imNumber2->setRange(0, 4);
+    numbers->addWidget(imNumber2);
+    numbers->addWidget(new QLabel(QStringLiteral("（0:高～4:低）"), this));
+    numbers->addStretch();
+    layout->addLayout(numbers);
+
+    auto *buttons = new QHBoxLayout;
+    const char *captions[] = {"印刷開始", "キャンセル", "プレビュー", "PDF出力", "閉じる"};
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { command(i); });
+        // 閉じる takes the place of 印刷開始.
+        if (i == 4)
+            buttons->insertWidget(0, b);
+        else
+            buttons->addWidget(b);
+        CSCmdBtn1.push_back(b);
+    }
+    layout->addLayout(buttons);
+    AddPrintStatus(this, layout, Text1, CSMeter1);
+}
+
+void Qv_SI_Z01_P01::FillCreditLists() {
+    const QStringList choices = DevCardCreditChoices();
+    for (QComboBox *c : Cbo) {
+        c->clear();
+        c->addItems(choices);
+    }
+}
+
+void Qv_SI_Z01_P01::showOptions() {
+    const DevCardPrintOptions &o = m_printer.options;
+    const std::pair<int, bool> checks[] = {{1, o.SSCheck1},   {2, o.SSCheck2},   {3, o.SSCheck3},   {4, o.SSCheck4},
+                                           {5, o.SSCheck5},   {8, o.SSCheck8},   {9, o.SSCheck9},   {10, o.SSCheck10},
+                                           {11, o.SSCheck11}, {12, o.SSCheck12}, {13, o.SSCheck13}, {17, o.SSCheck17},
+                                           {20, o.SSCheck20}};
+    for (const auto &[index, on] : checks) {
+        SSCheck[index]->setChecked(on);
+        PaintPrintChoice(SSCheck[index], on, true);
+    }
+    const std::pair<std::vector<QRadioButton *> *, int> groups[] = {
+        {&SSOption1, o.SSOption1}, {&SSOption2, o.SSOption2}, {&SSOption3, o.SSOption3}, {&SSOption5, o.SSOption5}};
+    for (const auto &[group, chosen] : groups)
+        for (size_t i = 0; i < group->size(); ++i) {
+            (*group)[i]->setChecked(int(i) == chosen);
+            PaintPrintChoice((*group)[i], int(i) == chosen, false);
+        }
+    Cbo[0]->setEditText(o.Cbo0);
+    Cbo[1]->setEditText(o.Cbo1);
+    ImNumber1->setValue(o.ImNumber1);
+    imNumber2->setValue(std::clamp(o.imNumber2, 0, 4));
+}
+
+void Qv_SI_Z01_P01::readOptions() {
+    DevCardPrintOptions &o = m_printer.options;
+    bool *checks[] = {&o.SSCheck1,  &o.SSCheck2,  &o.SSCheck3,  &o.SSCheck4,  &o.SSCheck5,  &o.SSCheck8, &o.SSCheck9,
+                      &o.SSCheck10, &o.SSCheck11, &o.SSCheck12, &o.SSCheck13, &o.SSCheck17, &o.SSCheck20};
+    const int indexes[] = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 17, 20};
+    for (size_t i = 0; i < std::size(indexes); ++i)
+        *checks[i] = SSCheck[indexes[i]]->isChecked();
+    auto chosen = [](const std::vector<QRadioButton *> &group) {
+        for (size_t i = 0; i < group.size(); ++i)
+            if (group[i]->isChecked())
+                return int(i);
+        return 0;
+    };
+    o.SSOption1 = chosen(SSOption1);
+    o.SSOption2 = chosen(SSOption2);
+    o.SSOption3 = chosen(SSOption3);
+    o.SSOption5 = chosen(SSOption5);
+    o.Cbo0 = Cbo[0]->currentText();
+    o.Cbo1 = Cbo[1]->currentText();
+    o.ImNumber1 = ImNumber1->value();
+    o.imNumber2 = imNumber2->value();
+}
+
+void Qv_SI_Z01_P01::Disp(int mode, int modal) {
+    m_modal = modal;
+    ShowCommandButtons(mode);
+    exec();
+}
+
+void Qv_SI_Z01_P01::ShowCommandButtons(int mode) {
+    for (int i = 0; i < 4; ++i)
+        CSCmdBtn1[i]->setVisible(mode != 1);
+    CSCmdBtn1[4]->setVisible(mode == 1);
+}
+
+bool Qv_SI_Z01_P01::CreatePDF(const QString &fileName) {
+    readOptions();
+    return m_printer.CreatePDF(fileName, developmentCardSession().card);
+}
+
+void Qv_SI_Z01_P01::SetHyokaPrn(bool on) {
+    readOptions();
+    const bool changed = on != m_printer.HyokaPrn();
+    m_printer.SetHyokaPrn(on);
+    if (changed)
+        showOptions();
+}
+
+void Qv_SI_Z01_P01::showProgress() {
+    ShowPrintProgress(m_printer.progress, Text1, CSMeter1);
+}
+
+void Qv_SI_Z01_P01::command(int index) {
+    if (m_printer.progress.running)
+        return;
+    switch (index) {
+    case 0:
+    case 2:
+    case 3: {
+        readOptions();
+        DevCardPrintOptions &o = m_printer.options;
+        o.mode = index == 0 ? kPrintPrinter : index == 2 ? kPrintPreview : kPrintPdf;
+        if (o.mode == kPrintPdf) {
+            o.SSCheck2 = false;
+            SSCheck[2]->setChecked(false);
+            const QString file = SavePdfDialog(this);
+            if (file.isEmpty())
+                return;
+            printJob().gszPdfPath = file;
+        }
+        const int duplex = DevCardRunDuplex(o);
+        SSCheck[2]->setChecked(o.SSCheck2);
+        if (IsDevelopmentCard(m_caller)) {
+            m_printer.PRN_MAIN2(developmentCardSession().card, duplex);
+        } else if (GridModel *list = FormGrid(m_caller, QStringLiteral("vaSpread1"))) {
+            m_printer.PRN_MAIN(*list, duplex);
+        }
+        close();
+        break;
+    }
+    case 1:
+        close();
+        break;
+    case 4:
+        if (m_modal == 1) {
+            close();
+        } else {
+            readOptions();
+            m_printer.SavePrintOptions();
+            hide();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Qv_SI_Z01_P01::menuCommand(int index) {
+    if (!m_printer.progress.running)
+        PrintFileMenuCommand(this, kFormName, index);
+}
+
+void Qv_SI_Z01_P01::showEvent(QShowEvent *event) {
+    Text1->clear();
+    QDialog::showEvent(event);
+}
+
+void Qv_SI_Z01_P01::unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    readOptions();
+    m_printer.SavePrintOptions();
+    if (m_caller) {
+        QWidget *back = IsDevelopmentCard(m_caller) ? m_caller->findChild<QWidget *>(QStringLiteral("SSPanel_Z01_1"))
+                                                    : m_caller->findChild<QWidget *>(QStringLiteral("vaSpread1"));
+        SetFocusPair(m_caller, back);
+    }
+    UnloadFormByHwnd(this);
+}
+
+void Qv_SI_Z01_P01::closeEvent(QCloseEvent *event) {
+    if (m_printer.progress.running) {
+        event->ignore();
+        return;
+    }
+    unload();
+    QDialog::closeEvent(event);
+}
+
+void Qv_SI_Z01_P01::done(int result) {
+    unload();
+    QDialog::done(result);
+}
+
+std::map<int, QAction *> AddPrintFileMenu(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command) {
+    std::map<int, QAction *> actions;
+    auto *menuBar = new QMenuBar(dialog);
+    QMenu *file = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+    const std::pair<int, const char *> entries[] = {
+        {1, "印刷設定"}, {2, nullptr}, {3, "プリンターの設定"}, {4, nullptr}, {5, "終了"}};
+    for (const auto &[index, caption] : entries) {
+        if (!caption) {
+            file->addSeparator();
+            continue;
+        }
+        QAction *a = file->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QStringLiteral("menu01_01_%1").arg(index));
+        QObject::connect(a, &QAction::triggered, dialog, [command, i = index] { command(i); });
+        actions[index] = a;
+    }
+    layout->setMenuBar(menuBar);
+    return actions;
+}
+
+void AddPrintTitle(QDialog *dialog, QBoxLayout *layout, const QString &name, const QString &title) {
+    auto *label = new QLabel(title, dialog);
+    label->setObjectName(name);
+    QFont big = label->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    label->setFont(big);
+    layout->addWidget(label);
+}
+
+void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgressBar *&meter) {
+    status = new QLabel(dialog);
+    status->setObjectName(QStringLiteral("Text1"));
+    status->setFrameShape(QFrame::Panel);
+    status->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(status);
+    meter = new QProgressBar(dialog);
+    meter->setObjectName(QStringLiteral("CSMeter1"));
+    meter->setTextVisible(false);
+    meter->setRange(0, 1);
+    meter->setValue(0);
+    layout->addWidget(meter);
+}
+
+void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter) {
+    const int top = std::max(1, progress.meterMax);
+    status->setText(progress.status);
+    meter->setRange(0, top);
+    meter->setValue(std::min(progress.meterValue, top));
+    status->repaint();
+}
+
+void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index) {
+    if (index == 1) {
+        PrinterOpt settings(dialog);
+        settings.Disp(formName);
+    } else if (index == 3) {
+        ShowPrinterDialog(dialog);
+    } else if (index == 5) {
+        dialog->close();
+    }
+}
+
+void RegisterQv_SI_Z01_P01() {
+    RegisterFormFactory(kFormName, [] { return new Qv_SI_Z01_P01; });
+}
+
+} // namespace doza

@@ -1,0 +1,104 @@
+#pragma once
+// The development case card print dialog "Qv_SI_Z01_P01" (【印刷】 造成事例カード印刷). What it prints depends on the
+// form that was active when it loaded: the case the development card "SI_Z01" shows, or the ticked rows of that
+// form's list grid "vaSpread1" (the case data list). The master copy keeps it loaded in set-up mode 1 and calls
+// CreatePDF once per case.
+#include <QDialog>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "reports/development/DevCardPrint.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QAction;
+class QBoxLayout;
+
+namespace doza {
+
+class Qv_SI_Z01_P01 : public QDialog {
+    Q_OBJECT
+public:
+    // The calling form is the active one, unless given.
+    explicit Qv_SI_Z01_P01(QWidget *caller = nullptr, QWidget *parent = nullptr);
+    ~Qv_SI_Z01_P01() override;
+
+    // Set-up mode 1 offers only 閉じる; the modal argument 1 makes 閉じる unload the dialog (shown without Disp, or
+    // with another argument, 閉じる keeps it loaded).
+    Q_INVOKABLE void Disp(int mode, int modal = 0);
+    // Prints the case the development card shows into the file with the current options, without the open
+    // question; false for an empty name.
+    bool CreatePDF(const QString &fileName);
+    bool HyokaPrn() const { return m_printer.HyokaPrn(); }
+    void SetHyokaPrn(bool on);
+    QString GetHyokaKey() const { return m_printer.GetHyokaKey(); }
+
+    // The buttons: 0 印刷開始, 1 キャンセル, 2 プレビュー, 3 PDF出力, 4 閉じる.
+    void command(int index);
+    void menuCommand(int index); // menu01_01: 1 印刷設定, 3 プリンターの設定, 5 終了
+    void ShowCommandButtons(int mode);
+
+    QWidget *caller() const { return m_caller; }
+    DevCardPrinter &printer() { return m_printer; }
+
+    // Controls by the form's names.
+    std::map<int, QCheckBox *> SSCheck;
+    std::vector<QRadioButton *> SSOption1, SSOption2, SSOption3, SSOption5;
+    std::vector<QComboBox *> Cbo;
+    QSpinBox *ImNumber1 = nullptr;
+    QSpinBox *imNumber2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Text1 = nullptr;
+    QProgressBar *CSMeter1 = nullptr;
+    std::vector<QPushButton *> CSCmdBtn1;
+    std::map<int, QAction *> menu01_01;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+
+private:
+    void build();
+    void FillCreditLists();
+    void showOptions();
+    void readOptions();
+    void unload();
+    void showProgress();
+
+    DevCardPrinter m_printer;
+    QPointer<QWidget> m_caller;
+    int m_modal = 0;
+    bool m_unloaded = false;
+};
+
+// The active form: the window that has the focus, or the MDI child shown in the main window, or the last form
+// loaded.
+QWidget *ActiveFormForDialog(const QWidget *except);
+// The named grid of a form: a SpreadWidget's grid or a GridModel child; none when the form has neither.
+GridModel *FormGrid(QWidget *form, const QString &gridName);
+// A ticked check or chosen option shows white on dark red; otherwise navy (checks) or black (options).
+void PaintPrintChoice(QWidget *control, bool chosen, bool isCheck);
+
+// What both development print dialogs lay out alike: the menu "ファイル(&F)" (menu01_01: 1 印刷設定, 3 プリンターの
+// 設定, 5 終了, separators at 2 and 4) calling `command`, the bold title, and the status line Text1 with the meter
+// CSMeter1 that follow a run.
+std::map<int, QAction *> AddPrintFileMenu(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command);
+void AddPrintTitle(QDialog *dialog, QBoxLayout *layout, const QString &name, const QString &title);
+void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgressBar *&meter);
+void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter);
+// The menu's commands for the dialog's printer settings.
+void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index);
+
+void RegisterQv_SI_Z01_P01();
+
+} // namespace doza
