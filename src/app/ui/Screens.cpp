@@ -62,6 +62,8 @@
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/appraisal/ui/SI_prn_02.h"
 #include "reports/appraisal/ui/SI_prn_02_2.h"
+#include "reports/development/ui/Qv_SI_Z01_P01.h"
+#include "reports/development/ui/Qv_SI_Z01_P02.h"
 #include "reports/output/OutputConditions.h"
 #include "reports/output/ui/FrmExcelOut.h"
 #include "reports/output/ui/FrmOutputExcel.h"
@@ -116,6 +118,8 @@ void RegisterScreens() {
     RegisterSI_CHINTAI();
     RegisterSI_CHIN3Mst();
     RegisterSI_S01_H();
+    RegisterQv_SI_Z01_P01();
+    RegisterQv_SI_Z01_P02();
     RegisterSI_05();
     RegisterSI_06();
     RegisterSI_07();
