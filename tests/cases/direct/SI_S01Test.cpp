@@ -370,5 +370,19 @@ TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
     f->close();
 }
 
+TEST_F(SI_S01Test, ATypedAppraiserIsKeptThroughCodeChangesAndTheClose) {
+    store(kA1, U("山田"));
+    SI_S01 *f = open({U("SI_MENU1")}, kA1);
+    test::TypeInto(in(f, "ImT_S01_1", 3), U("TARO"));
+    EXPECT_EQ(f->card().text("ImT_S01_1", 3), U("TARO"));
+    test::TypeInto(in(f, "ImN_S01_1", 2), U("9"));
+    EXPECT_EQ(f->card().text("ImT_S01_1", 3), U("TARO"));
+    test::TypeInto(in(f, "ImN_S01_1", 3), U("524"));
+    EXPECT_EQ(f->card().text("ImT_S01_1", 3), U("TARO"));
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storedAppraiser(kA1), U("TARO"));
+}
+
 } // namespace
 } // namespace doza
