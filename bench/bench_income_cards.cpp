@@ -25,6 +25,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DevelopmentCaseDb.h"
@@ -212,16 +213,18 @@ void BM_RawStepDirect(benchmark::State &state) {
         double sum = 0;
         CaseKey key = keyOf(0);
         for (int i = 1; i < kDirectCases; ++i) {
-            sqlite3_stmt *next = f.st(U("SELECT \"管理１\", \"管理２\" FROM \"直接法１\" WHERE \"管理１\" > ?1 OR "
-                                        "(\"管理１\" = ?1 AND \"管理２\" > ?2) ORDER BY \"管理１\", \"管理２\" LIMIT 1"));
+            const QString k1 = QString::fromUtf8(quoted(U("管理１"))), k2 = QString::fromUtf8(quoted(U("管理２")));
+            sqlite3_stmt *next = f.st(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > ?1 OR (%1 = ?1 AND %2 > ?2) "
+                                                     "ORDER BY %1, %2 LIMIT 1")
+                                          .arg(k1, k2, QString::fromUtf8(quoted(U("直接法１")))));
             bindAll(next, {key.kanri1, key.kanri2});
             if (sqlite3_step(next) != SQLITE_ROW)
                 std::abort();
             key = {columnValue(next, 0).toString(), columnValue(next, 1).toDouble()};
             sqlite3_reset(next);
             for (const char *table : {"直接法１", "直接法２", "直接法３"}) {
-                sqlite3_stmt *rows = f.st(QStringLiteral("SELECT * FROM \"%1\" WHERE \"管理１\" = ? AND \"管理２\" = ?")
-                                              .arg(U(table)));
+                sqlite3_stmt *rows = f.st(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ?")
+                                              .arg(QString::fromUtf8(quoted(U(table))), k1, k2));
                 bindAll(rows, {key.kanri1, key.kanri2});
                 sum += readAll(rows);
                 sqlite3_reset(rows);
@@ -255,6 +258,8 @@ int main(int argc, char **argv) {
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making %d direct-method cases and %d of each other kind...\n", kDirectCases, kOtherCases);
     makeWorkFolder(dir.path());
+    // As while the work file is open in the program: its databases stay open between the cards' loads and saves.
+    KeepDatabasesOpenIn(WorkFolderPath());
     SaveReplay replay(dir.path());
     replay.snapshot();
     g_replay = &replay;
