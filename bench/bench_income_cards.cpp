@@ -130,6 +130,8 @@ void makeWorkFolder(const QString &root) {
             fillCard(s.kind(), s.card, t, 0);
             s.current = keyOf(t);
             s.cardState = 0;
+            // Stored as the card stores them: computed, so a load that recomputes finds nothing to save.
+            s.recalc(s.card, true);
             if (s.Save(s.card) != CaseSaveResult::Saved)
                 std::abort();
         }
