@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "common/Context.h"
@@ -149,6 +151,30 @@ void WriteCells(Recordset &rs, std::span<const CardGridTextItem> items, const Ca
     for (const CardGridTextItem &it : items)
         for (int row = 1; row <= it.rows; ++row)
             rs.SetValue(CellField(it, row), card.cell(QString::fromUtf8(it.grid), it.col, row));
+}
+
+// The stored 値 of every row of the case in a value or code table, by (頁番号, 値番号). A save leaves a row whose
+// value would not change alone without seeking it: one seek per row is most of the time an unchanged card's
+// save takes.
+using StoredRows = std::map<std::pair<double, double>, QVariant>;
+StoredRows StoredValueRows(Database &db, const char *table, const CaseKey &key) {
+    StoredRows rows;
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 頁番号, 値番号, 値 FROM ") + QString::fromUtf8(table) +
+                                        QStringLiteral(" WHERE 管理１ = ? AND 管理２ = ?"),
+                                    RecordsetType::Snapshot, {key.kanri1, key.kanri2});
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows[{Nz_Num(rs.Value(0)), Nz_Num(rs.Value(1))}] = rs.Value(2);
+    return rows;
+}
+
+// True when the row is stored and holds `value` already (no value: only its key fields are written).
+bool StoredAs(const StoredRows &rows, double page, double valueNo, const std::optional<double> &value) {
+    const auto it = rows.find({page, valueNo});
+    if (it == rows.end())
+        return false;
+    if (!value)
+        return true;
+    return !it->second.isNull() && it->second.canConvert<double>() && it->second.toDouble() == *value;
 }
 
 // Seeks a value row, positioned to add or edit it; the key fields are written.
@@ -395,28 +421,38 @@ void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const
         rs.Update();
     }
     {
+        const StoredRows stored = StoredValueRows(db, kind.valuesTable, key);
         Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.valuesTable), RecordsetType::Table);
         rs.SetIndex(kIdx1);
         for (const ValueSlot &v : ValueSlots(kind)) {
-            OpenValueRow(rs, key, v.page, v.valueNo);
+            std::optional<double> value;
             if (v.fixed)
-                rs.SetValue(QStringLiteral("値"), v.fixedValue);
+                value = v.fixedValue;
             else if (v.check)
-                rs.SetValue(QStringLiteral("値"), card.value(v.target).toString() == QLatin1String("1") ? 1 : 0);
+                value = card.value(v.target).toString() == QLatin1String("1") ? 1 : 0;
             else if (v.cell && v.hasValue)
-                rs.SetValue(QStringLiteral("値"), CellNumber(card.value(v.target).toString()));
+                value = CellNumber(card.value(v.target).toString());
             else if (!v.cell)
-                rs.SetValue(QStringLiteral("値"), card.value(v.target).toDouble());
+                value = card.value(v.target).toDouble();
+            if (StoredAs(stored, v.page, v.valueNo, value))
+                continue;
+            OpenValueRow(rs, key, v.page, v.valueNo);
+            if (value)
+                rs.SetValue(QStringLiteral("値"), *value);
             rs.Update();
         }
     }
     {
+        const StoredRows stored = StoredValueRows(db, kind.codesTable, key);
         Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.codesTable), RecordsetType::Table);
         rs.SetIndex(kIdx1);
         for (const CardCodeRange &r : kind.codes)
             for (int no = r.writeFirst >= 0 ? r.writeFirst : r.first; no <= r.last; ++no) {
+                const double code = card.code(no, r.page);
+                if (StoredAs(stored, r.page, no, code))
+                    continue;
                 OpenValueRow(rs, key, r.page, no);
-                rs.SetValue(QStringLiteral("値"), card.code(no, r.page));
+                rs.SetValue(QStringLiteral("値"), code);
                 rs.Update();
             }
     }
