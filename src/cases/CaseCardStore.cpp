@@ -359,46 +359,33 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
         ReadCells(rs, kind.correctionCells, card);
     }
 
-    bool valuesOpen = false;
-    Tolerant([&] {
-        openOn(kind.valuesTable);
-        valuesOpen = true;
-    });
-    if (valuesOpen) {
-        auto seek = [&](int page, int no) {
-            rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(page), double(no)});
-            return !rs.NoMatch();
-        };
+    // The value and code rows of the case, one query each (a seek per row would be most of a load).
+    std::optional<StoredRows> values;
+    Tolerant([&] { values = StoredValueRows(db, kind.valuesTable, key); });
+    if (values) {
         for (const ValueSlot &v : ValueSlots(kind)) {
             if (!v.hasValue || !v.loaded)
                 continue;
-            Tolerant([&] {
-                if (!seek(v.page, v.valueNo))
-                    return;
-                const double n = v.fixed ? v.fixedValue : Nz_Num(rs.Value("値"));
-                if (v.check)
-                    card.set(v.target, n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-                else if (v.cell)
-                    card.set(v.target, CellText(n));
-                else
-                    card.set(v.target, n);
-            });
+            const auto row = values->find({double(v.page), double(v.valueNo)});
+            if (row == values->end())
+                continue;
+            const double n = v.fixed ? v.fixedValue : Nz_Num(row->second);
+            if (v.check)
+                card.set(v.target, n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+            else if (v.cell)
+                card.set(v.target, CellText(n));
+            else
+                card.set(v.target, n);
         }
     }
 
-    bool codesOpen = false;
-    Tolerant([&] {
-        openOn(kind.codesTable);
-        codesOpen = true;
-    });
-    if (codesOpen) {
+    std::optional<StoredRows> codes;
+    Tolerant([&] { codes = StoredValueRows(db, kind.codesTable, key); });
+    if (codes) {
         for (const CardCodeRange &r : kind.codes)
             for (int no = r.first; no <= r.last; ++no)
-                Tolerant([&] {
-                    rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(r.page), double(no)});
-                    if (!rs.NoMatch())
-                        card.setCode(no, r.page, Nz_Num(rs.Value("値")));
-                });
+                if (const auto row = codes->find({double(r.page), double(no)}); row != codes->end())
+                    card.setCode(no, r.page, Nz_Num(row->second));
     }
 
     if (headerFound && kind.afterRead)
