@@ -10,7 +10,7 @@ namespace doza {
 
 // Sections top to bottom: 0 所在及び地番, 1 街路・交通・環境, 2 画地・行政・備考, 3 総収益算出内訳,
 // 4 基本利率・建物等帰属純収益, 5 総費用算出内訳, 6 土地に帰属する純収益, 7 補正の内容.
-inline constexpr CardInputSpec kS02Inputs[] = {
+inline constexpr CardInputRun kS02Inputs[] = {
     {"ImT_S02_1", 0, 0, CardInputType::Text, 0, "管理番号（整理番号）", "", 0},
     {"ImT_S02_1", 1, 1, CardInputType::Text, 0, "価格年", "", 0},
     {"ImT_S02_1", 2, 2, CardInputType::Text, 0, "事例番号", "", 0},

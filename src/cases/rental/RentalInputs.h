@@ -14,7 +14,7 @@ constexpr const char *kPageCaptions[] = {"建物の状況", "全体建物・立�
 using T = CardInputType;
 
 // Page 1: the key, the case, the address, the unit and the contract.
-constexpr CardInputSpec kPage1Inputs[] = {
+constexpr CardInputRun kPage1Inputs[] = {
     {"ImT_S05_1", 0, 0, T::Text, 0, "管理番号", "", 20},
     {"ImN_S05_1", 0, 0, T::Number, 0, "", "######"},
     {"CSCmdBtn_S05_1", 0, 0, T::Button, 0, "抽出"},
@@ -97,7 +97,7 @@ constexpr CardInputSpec kPage1Inputs[] = {
 };
 
 // The candidate panels: the number and its button (the screen puts each pair into its panel).
-constexpr CardInputSpec kCandidateInputs[] = {
+constexpr CardInputRun kCandidateInputs[] = {
     {"ImN_S05_1", 26, 26, T::Number, 0, "", "#,###,##0"},
     {"CSCmdBtn_S05_1", 6, 6, T::Button, 0, "代入"},
     {"ImN_S05_1", 27, 27, T::Number, 0, "支払賃料から計算した候補値", "#,###,###,##0"},
@@ -105,7 +105,7 @@ constexpr CardInputSpec kCandidateInputs[] = {
 };
 
 // Page 2: the whole building and its surroundings.
-constexpr CardInputSpec kPage2Inputs[] = {
+constexpr CardInputRun kPage2Inputs[] = {
     {"ImT_S05_2", 0, 0, T::Text, 1, "全体建物 用途"},
     {"ImT_S05_2", 1, 1, T::Text, 1, "品等"},
     {"ImT_S05_2", 2, 2, T::Text, 1, "構造"},
@@ -157,7 +157,7 @@ constexpr CardInputSpec kPage2Inputs[] = {
 };
 
 // Page 3: the correction sheet.
-constexpr CardInputSpec kPage3Inputs[] = {
+constexpr CardInputRun kPage3Inputs[] = {
     {"ImN_S05_3", 0, 0, T::Number, 2, "事例の実質賃料", "###,###,###"},
     {"ImN_S05_3", 1, 1, T::Number, 2, "※（）内：支払賃料", "###,###,###"},
     {"ImN_S05_3", 2, 2, T::Number, 2, "事情補正", "##0.0"},

@@ -38,23 +38,23 @@ CardFormBinder::~CardFormBinder() {
     m_card.setOnChanged(nullptr);
 }
 
-void CardFormBinder::addInputs(std::span<const CardInputSpec> specs,
+void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                                const std::function<QGridLayout *(int section)> &layoutOf, int perRow) {
     std::map<QGridLayout *, int> placed;
-    for (const CardInputSpec &spec : specs) {
-        QGridLayout *layout = layoutOf ? layoutOf(spec.section) : nullptr;
+    for (const CardInputRun &run : runs) {
+        QGridLayout *layout = layoutOf ? layoutOf(run.section) : nullptr;
         QWidget *parent = layout ? layout->parentWidget() : nullptr;
-        for (int i = spec.first; i <= spec.last; ++i) {
-            const QString array = QString::fromUtf8(spec.array);
+        for (int i = run.first; i <= run.last; ++i) {
+            const QString array = QString::fromUtf8(run.array);
             const QString name = QStringLiteral("%1_%2").arg(array).arg(i);
             const QString caption =
-                i == spec.first && spec.caption && *spec.caption ? QString::fromUtf8(spec.caption) : QString();
+                i == run.first && run.caption && *run.caption ? QString::fromUtf8(run.caption) : QString();
             QWidget *w = nullptr;
-            switch (spec.type) {
+            switch (run.type) {
             case CardInputType::Text:
             case CardInputType::Number:
                 w = new QLineEdit(parent);
-                w->setProperty("cardNumber", spec.type == CardInputType::Number);
+                w->setProperty("cardNumber", run.type == CardInputType::Number);
                 break;
             case CardInputType::Option:
                 w = new QRadioButton(caption, parent);
@@ -71,12 +71,12 @@ void CardFormBinder::addInputs(std::span<const CardInputSpec> specs,
                 break;
             }
             w->setObjectName(name);
-            bind({array, i}, w, QString::fromUtf8(spec.format), spec.byteLimit);
+            bind({array, i}, w, QString::fromUtf8(run.format), run.byteLimit);
             if (!layout)
                 continue;
             int &n = placed[layout];
-            const bool captioned = spec.type == CardInputType::Text || spec.type == CardInputType::Number ||
-                                   spec.type == CardInputType::Label;
+            const bool captioned = run.type == CardInputType::Text || run.type == CardInputType::Number ||
+                                   run.type == CardInputType::Label;
             if (captioned) {
                 auto *label = new QLabel(caption, parent);
                 label->setBuddy(w);

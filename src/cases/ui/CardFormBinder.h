@@ -35,7 +35,7 @@ enum class CardInputType {
 
 // One run of inputs of one array: indexes first..last, laid out in `section` with `caption` (the caption of
 // the first; the others get none unless listed separately).
-struct CardInputSpec {
+struct CardInputRun {
     const char *array;
     int first;
     int last;
@@ -53,9 +53,9 @@ public:
     CardFormBinder(CardBuffer &card, QObject *parent = nullptr);
     ~CardFormBinder() override;
 
-    // Makes the widgets of `specs`, placed `perRow` inputs with their captions to a row of the section's grid
+    // Makes the widgets of `runs`, placed `perRow` inputs with their captions to a row of the section's grid
     // layout (`layoutOf(section)`; null = not placed). Returns nothing; find the widgets by address.
-    void addInputs(std::span<const CardInputSpec> specs, const std::function<QGridLayout *(int section)> &layoutOf,
+    void addInputs(std::span<const CardInputRun> runs, const std::function<QGridLayout *(int section)> &layoutOf,
                    int perRow = 3);
     // One widget made elsewhere, bound to an address (its type from the widget's class).
     void bind(const CardAddress &a, QWidget *w, const QString &format = QString(), int byteLimit = 0);

@@ -64,8 +64,8 @@ QString colourStyle(QRgb back, QRgb text) {
     return QStringLiteral("background-color: %1; color: %2;").arg(QColor(back).name(), QColor(text).name());
 }
 
-const CaseMasterTool *findTool(const CaseMasterSpec &spec, const QString &id) {
-    for (const CaseMasterTool &t : spec.tools)
+const CaseMasterTool *findTool(const CaseMasterLayout &master, const QString &id) {
+    for (const CaseMasterTool &t : master.tools)
         if (t.id && id == QString::fromUtf8(t.id))
             return &t;
     return nullptr;
@@ -88,10 +88,10 @@ CaseMasterStep CaseMasterTransition(int cardState, CaseMasterEvent event) {
     return {false, cardState};
 }
 
-CaseMasterFrame::CaseMasterFrame(const CaseMasterSpec &spec, CaseCardSession &session, QWidget *parent)
-    : QWidget(parent), m_spec(spec), m_session(session) {
+CaseMasterFrame::CaseMasterFrame(const CaseMasterLayout &master, CaseCardSession &session, QWidget *parent)
+    : QWidget(parent), m_master(master), m_session(session) {
     setObjectName(formName());
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(master.caption));
     m_listGrid = std::make_unique<GridModel>();
     m_conditionGrid = std::make_unique<GridModel>();
     m_binder = std::make_unique<CardFormBinder>(card());
@@ -121,7 +121,7 @@ void CaseMasterFrame::buildFrame() {
     Spt->setStretchFactor(1, 1);
     m_listWrapper = std::make_unique<ClaSpread>();
     m_listWrapper->StartObject(m_listGrid.get());
-    SetupCaseList(QString::fromUtf8(m_spec.kindName), *m_listGrid);
+    SetupCaseList(QString::fromUtf8(m_master.kindName), *m_listGrid);
     m_listGrid->SetEditEnterAction(kEnterNext);
 
     m_pickList = new frmListBox(this);
@@ -151,7 +151,7 @@ void CaseMasterFrame::build() {
 }
 
 void CaseMasterFrame::buildToolbar() {
-    for (const CaseMasterTool &t : m_spec.tools) {
+    for (const CaseMasterTool &t : m_master.tools) {
         if (!t.id)
             continue;
         const QString id = QString::fromUtf8(t.id);
@@ -167,7 +167,7 @@ void CaseMasterFrame::buildToolbar() {
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
     bool separator = false;
-    for (const CaseMasterTool &t : m_spec.tools) {
+    for (const CaseMasterTool &t : m_master.tools) {
         if (!t.id) {
             separator = true;
             continue;
@@ -181,9 +181,9 @@ void CaseMasterFrame::buildToolbar() {
     }
     auto *menus = new QMenuBar(this);
     menus->setObjectName(QStringLiteral("MenuBar"));
-    for (int m = 0; m < int(m_spec.menus.size()); ++m) {
-        QMenu *menu = menus->addMenu(QString::fromUtf8(m_spec.menus[m]));
-        for (const CaseMasterTool &t : m_spec.tools)
+    for (int m = 0; m < int(m_master.menus.size()); ++m) {
+        QMenu *menu = menus->addMenu(QString::fromUtf8(m_master.menus[m]));
+        for (const CaseMasterTool &t : m_master.tools)
             if (t.id && t.menu == m)
                 menu->addAction(m_tools.at(QString::fromUtf8(t.id)));
     }
@@ -198,7 +198,7 @@ void CaseMasterFrame::setToolEnabled(const QString &id, bool on) {
     QAction *action = tool(id);
     if (!action)
         return;
-    const CaseMasterTool *t = findTool(m_spec, id);
+    const CaseMasterTool *t = findTool(m_master, id);
     const bool exists = !t || !t->screen || ScreenAvailable(QString::fromUtf8(t->screen));
     action->setEnabled(on && exists);
 }
@@ -222,8 +222,8 @@ void CaseMasterFrame::buildSections() {
     tabs->setObjectName(QStringLiteral("SSPanelTop"));
     auto *tabLayout = new QHBoxLayout(tabs);
     tabLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < int(m_spec.sections.size()); ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(m_spec.sections[i]), tabs);
+    for (int i = 0; i < int(m_master.sections.size()); ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(m_master.sections[i]), tabs);
         b->setObjectName(QStringLiteral("MenuButton_%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] {
             ZpfListBoxHide();
@@ -243,11 +243,11 @@ void CaseMasterFrame::buildSections() {
     rightLayout->addWidget(SSScrollMain, 1);
     auto *holder = new QWidget;
     auto *stack = new QVBoxLayout(holder);
-    for (int i = 0; i < int(m_spec.sections.size()); ++i) {
+    for (int i = 0; i < int(m_master.sections.size()); ++i) {
         auto *panel = new QWidget(holder);
         panel->setObjectName(QStringLiteral("SSPanel_%1").arg(i));
         auto *v = new QVBoxLayout(panel);
-        auto *title = new QLabel(QString::fromUtf8(m_spec.sections[i]), panel);
+        auto *title = new QLabel(QString::fromUtf8(m_master.sections[i]), panel);
         title->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224); font-weight: bold;"));
         v->addWidget(title);
         auto *grid = new QGridLayout;
@@ -304,7 +304,7 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
         s.current = {keys.value(QStringLiteral("管理１")).toString(), keys.value(QStringLiteral("管理２")).toDouble()};
         keys.clear();
     }
-    setWindowTitle(QString::fromUtf8(m_spec.caption) + QStringLiteral(" [") + JireiDB_Folder() + QStringLiteral("]"));
+    setWindowTitle(QString::fromUtf8(m_master.caption) + QStringLiteral(" [") + JireiDB_Folder() + QStringLiteral("]"));
     ignoringErrors([&] {
         const QString path = s.OwnPath();
         if (path.isEmpty())
@@ -340,7 +340,7 @@ void CaseMasterFrame::firstActivation() {
     m_activated = true;
     SelectSection(0);
     const QString width = ReadIni(formName(), QStringLiteral("PanPicWidth"));
-    if (m_spec.picturePane && !width.isEmpty() && Val(width) != 0)
+    if (m_master.picturePane && !width.isEmpty() && Val(width) != 0)
         ZpfPicPanel(true, int(Val(width)));
     else
         ZpfPicPanel(false);
@@ -379,7 +379,7 @@ void CaseMasterFrame::SelectSection(int i) {
 
 void CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
     CaseLoadOptions o = options;
-    o.showPictures = m_spec.picturePane;
+    o.showPictures = m_master.picturePane;
     ++m_loadDepth;
     ignoringErrors([&] { m_session.Load(card(), o); });
     --m_loadDepth;
@@ -438,11 +438,11 @@ void CaseMasterFrame::ZpfKanriCall() {
 // --- the list ---
 
 void CaseMasterFrame::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
-    if (!m_spec.listPane)
+    if (!m_master.listPane)
         return;
     if (saveFirst)
         saveCase();
-    const QString kind = QString::fromUtf8(m_spec.kindName);
+    const QString kind = QString::fromUtf8(m_master.kindName);
     const QString m = mode.isEmpty() ? CaseListModeSetting(kind) : mode;
     {
         HourglassCursor wait;
@@ -477,7 +477,7 @@ void CaseMasterFrame::ZpfSpdMove(int direction) {
 }
 
 void CaseMasterFrame::ZpfSpdPaneCheck() {
-    if (!m_spec.listPane)
+    if (!m_master.listPane)
         m_listGrid->SetMaxRows(0);
     m_panes->paneCheck(tool(QStringLiteral("ID_一覧表示")), tool(QStringLiteral("ID_一覧非表示")), kListPaneTwips);
 }
@@ -487,7 +487,7 @@ void CaseMasterFrame::ZpfSpdPaneOpen(bool open) {
 }
 
 void CaseMasterFrame::ZpfPicPanel(bool show, int widthTwips) {
-    m_panes->picPanel(show && m_spec.picturePane, widthTwips);
+    m_panes->picPanel(show && m_master.picturePane, widthTwips);
 }
 
 void CaseMasterFrame::ZpfPicZoom() {
@@ -619,7 +619,7 @@ void CaseMasterFrame::closeEvent(QCloseEvent *event) {
     saveCase();
     m_session.current = {};
     m_panes->closing = true;
-    m_panes->saveState(m_activated && m_spec.listPane);
+    m_panes->saveState(m_activated && m_master.listPane);
     UnloadFormByHwnd(this);
     event->accept();
     if (QWidget *frame = FormFrame(this); frame != this)

@@ -39,7 +39,7 @@ class SpreadWidget;
 
 // A tool of the toolbar and menus. `screen`: the form the command opens; the tool stays disabled while the
 // program has no such screen. `bar`: shown on the button bar (else only in its menu). `menu`: the menu's index
-// in CaseMasterSpec::menus (-1 = none).
+// in CaseMasterLayout::menus (-1 = none).
 struct CaseMasterTool {
     const char *id;
     const char *caption;
@@ -48,7 +48,7 @@ struct CaseMasterTool {
     int menu = 0;
 };
 
-struct CaseMasterSpec {
+struct CaseMasterLayout {
     const char *formName;   // "SI_S01"
     const char *caption;    // "収益事例マスタ（直接法）"; the frame adds " [" + case folder + "]"
     const char *kindName;   // the list's kind: "直接法", "間接法", "賃貸", "造成"
@@ -76,7 +76,7 @@ CaseMasterStep CaseMasterTransition(int cardState, CaseMasterEvent event);
 class CaseMasterFrame : public QWidget {
     Q_OBJECT
 public:
-    CaseMasterFrame(const CaseMasterSpec &spec, CaseCardSession &session, QWidget *parent = nullptr);
+    CaseMasterFrame(const CaseMasterLayout &master, CaseCardSession &session, QWidget *parent = nullptr);
     ~CaseMasterFrame() override;
 
     // The form registry's call: the calling screen (a form, or the name of one) and what the master takes
@@ -88,8 +88,8 @@ public:
     CaseCardSession &session() const { return m_session; }
     CardBuffer &card() const { return m_session.card; }
     CardFormBinder &binder() const { return *m_binder; }
-    const CaseMasterSpec &spec() const { return m_spec; }
-    QString formName() const { return QString::fromUtf8(m_spec.formName); }
+    const CaseMasterLayout &master() const { return m_master; }
+    QString formName() const { return QString::fromUtf8(m_master.formName); }
 
     // --- sections ---
     QWidget *section(int i) const { return m_sections.at(i); }
@@ -209,7 +209,7 @@ private:
     CaseCardPanes *m_panes = nullptr;
     int m_loadDepth = 0;
 
-    const CaseMasterSpec &m_spec;
+    const CaseMasterLayout &m_master;
     CaseCardSession &m_session;
     std::unique_ptr<CardFormBinder> m_binder;
     std::vector<QWidget *> m_sections;

@@ -33,8 +33,8 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除"}, {"ID_図面設定", "図面設定", "KAN_MAP"},
 };
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)"};
-constexpr CaseMasterSpec kSpec{"SI_TEST", "テスト事例マスタ", "直接法", kSections, kTools, kMenus, true, false};
-constexpr CardInputSpec kInputs[] = {
+constexpr CaseMasterLayout kMaster{"SI_TEST", "テスト事例マスタ", "直接法", kSections, kTools, kMenus, true, false};
+constexpr CardInputRun kInputs[] = {
     {"ImT_S01_1", 0, 0, CardInputType::Text, 0, "管理１"},
     {"ImN_S01_1", 0, 0, CardInputType::Number, 0, "管理２"},
     {"ImT_S01_1", 3, 3, CardInputType::Text, 1, "評価員", "", 8},
@@ -45,7 +45,7 @@ constexpr EnterMove kEnter[] = {{"ImN_S01_1", 0, "ImT_S01_1", 3}, {"ImT_S01_1", 
 // The least master on the frame: two sections, four inputs over the direct-method card.
 class TestMaster : public CaseMasterFrame {
 public:
-    TestMaster() : CaseMasterFrame(kSpec, directCardSession()) {}
+    TestMaster() : CaseMasterFrame(kMaster, directCardSession()) {}
     QLineEdit *in(const char *array, int index) { return binder().input({U(array), index}); }
     int changes = 0;
 

@@ -63,11 +63,11 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システム", "鑑定評価システム", nullptr, false, 3},
 };
 
-const CaseMasterSpec kSpec{"SI_Z01", "造成事例マスタ", "造成", kSections, kTools, kMenus, true, true};
+const CaseMasterLayout kMaster{"SI_Z01", "造成事例マスタ", "造成", kSections, kTools, kMenus, true, true};
 
 } // namespace
 
-SI_Z01::SI_Z01(QWidget *parent) : CaseMasterFrame(kSpec, developmentCardSession(), parent) {
+SI_Z01::SI_Z01(QWidget *parent) : CaseMasterFrame(kMaster, developmentCardSession(), parent) {
     caseMasterContext().goSI_Z01 = this;
 }
 

@@ -56,10 +56,10 @@ constexpr GridLook kGridLooks[] = {
     {"付帯費用の内訳", {"計", "円／㎡", nullptr, nullptr}},
 };
 
-// The binder's specs made once from the card's tables.
-const std::vector<CardInputSpec> &cardSpecs() {
-    static const std::vector<CardInputSpec> specs = [] {
-        std::vector<CardInputSpec> out;
+// The binder's runs made once from the card's tables.
+const std::vector<CardInputRun> &cardSpecs() {
+    static const std::vector<CardInputRun> runs = [] {
+        std::vector<CardInputRun> out;
         for (const Z01Input &in : Z01Inputs())
             out.push_back({in.array, in.first, in.last,
                            in.kind == Z01InputKind::Text ? CardInputType::Text : CardInputType::Number, in.section,
@@ -71,7 +71,7 @@ const std::vector<CardInputSpec> &cardSpecs() {
             out.push_back({p.array, p.index, p.index, CardInputType::Label, p.section - 1});
         return out;
     }();
-    return specs;
+    return runs;
 }
 
 } // namespace

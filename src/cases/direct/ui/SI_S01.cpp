@@ -80,7 +80,7 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false, 3},
 };
 
-constexpr CaseMasterSpec kSpec{"SI_S01", "収益還元マスタ（直接法）", "直接法", kSections, kTools, kMenus, true, false};
+constexpr CaseMasterLayout kMaster{"SI_S01", "収益還元マスタ（直接法）", "直接法", kSections, kTools, kMenus, true, false};
 
 // The lot the income-approach screen shows (its remembered key in the title's municipality).
 LotKey incomeScreenLot() {
@@ -98,7 +98,7 @@ QString sectionTag(const QString &array) {
 
 } // namespace
 
-SI_S01::SI_S01(QWidget *parent) : CaseMasterFrame(kSpec, directCardSession(), parent) {
+SI_S01::SI_S01(QWidget *parent) : CaseMasterFrame(kMaster, directCardSession(), parent) {
     // はい to a key without a case: the shown case is stored under the new key at once.
     session().newCase = [this](CardBuffer &) { m_copyPending = true; };
 }

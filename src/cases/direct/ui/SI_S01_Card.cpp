@@ -35,12 +35,12 @@ const char *numberFormat(const char *array, int index) {
     return "";
 }
 
-std::vector<CardInputSpec> specsOf(std::span<const Item> items, int section) {
-    std::vector<CardInputSpec> specs;
+std::vector<CardInputRun> runsOf(std::span<const Item> items, int section) {
+    std::vector<CardInputRun> runs;
     for (const Item &i : items)
-        specs.push_back({i.array, i.index, i.index, i.type, section, i.caption,
+        runs.push_back({i.array, i.index, i.index, i.type, section, i.caption,
                          i.type == T::Number ? numberFormat(i.array, i.index) : "", i.byteLimit});
-    return specs;
+    return runs;
 }
 
 constexpr Item kSection0[] = {
@@ -329,9 +329,9 @@ QPushButton *SI_S01::addButton(int section, const QString &name, int index, cons
 }
 
 void SI_S01::buildSection0() {
-    const auto specs = specsOf(kSection0, 0);
+    const auto runs = runsOf(kSection0, 0);
     binder().addInputs(
-        specs, [this](int s) { return sectionLayout(s); }, 3);
+        runs, [this](int s) { return sectionLayout(s); }, 3);
     const QString buttons = QStringLiteral("CSCmdBtn_S01_1");
     for (int index : {0, 1, 2, 7})
         if (auto *b = qobject_cast<QPushButton *>(binder().widget({buttons, index})))
@@ -350,23 +350,23 @@ void SI_S01::buildSection0() {
 
 void SI_S01::buildSection1() {
     QGridLayout *layout = sectionLayout(1);
-    std::vector<CardInputSpec> specs;
+    std::vector<CardInputRun> runs;
     // The captions of slots b and c repeat those of slot a.
     for (int slot = 0; slot < 3; ++slot)
         for (const SlotItem &i : kSlot) {
             const bool text = i.type == T::Text;
             const int index = i.index + (text ? 2 * slot : 14 * slot);
-            specs.push_back(
+            runs.push_back(
                 {i.array, index, index, i.type, 1, i.caption, text ? "" : numberFormat(i.array, index), i.byteLimit});
         }
     for (int slot = 0; slot < 3; ++slot)
-        specs.push_back({"SSCheck_S01_2", slot, slot, T::Check, 1, "⑦スラッシュ"});
+        runs.push_back({"SSCheck_S01_2", slot, slot, T::Check, 1, "⑦スラッシュ"});
     for (const Item &i : kStandardFloor)
-        specs.push_back({i.array, i.index, i.index, i.type, 1, i.caption,
+        runs.push_back({i.array, i.index, i.index, i.type, 1, i.caption,
                          i.type == T::Number ? numberFormat(i.array, i.index) : "", i.byteLimit});
     // Each slot gets its own column block: the binder places the inputs three to a row in order.
     binder().addInputs(
-        specs, [layout](int) { return layout; }, 3);
+        runs, [layout](int) { return layout; }, 3);
     for (int slot = 0; slot < 3; ++slot)
         if (QLabel *c = binder().caption({QStringLiteral("ImT_S01_2"), 2 * slot}))
             c->setText(QString::fromUtf8(kSlotNames[slot]) + QStringLiteral(" ") + c->text());
@@ -416,23 +416,23 @@ void SI_S01::buildSection2() {
     auto *inputs = new QGridLayout;
     layout->addLayout(inputs, first, 0, 1, 6);
     binder().addInputs(
-        specsOf(kSection2, 2), [inputs](int) { return inputs; }, 3);
+        runsOf(kSection2, 2), [inputs](int) { return inputs; }, 3);
 }
 
 void SI_S01::buildSections3To5() {
-    std::vector<CardInputSpec> specs;
+    std::vector<CardInputRun> runs;
     const std::pair<const char *, std::span<const char *const>> numbers[] = {
         {"ImN_S01_4", kSection3}, {"ImN_S01_5", kSection4}, {"ImN_S01_6", kSection5}};
     for (int s = 0; s < 3; ++s) {
         const auto &[array, captions] = numbers[s];
         for (int i = 0; i < int(captions.size()); ++i)
-            specs.push_back({array, i, i, T::Number, 3 + s, captions[size_t(i)], numberFormat(array, i)});
+            runs.push_back({array, i, i, T::Number, 3 + s, captions[size_t(i)], numberFormat(array, i)});
     }
     for (const TextItem &t : kSection4Texts)
-        specs.push_back({"ImT_S01_5", t.index, t.index, T::Text, 4, t.caption, "", 40});
-    specs.push_back({"ImT_S01_6", 0, 0, T::Text, 5, "備考"});
+        runs.push_back({"ImT_S01_5", t.index, t.index, T::Text, 4, t.caption, "", 40});
+    runs.push_back({"ImT_S01_6", 0, 0, T::Text, 5, "備考"});
     binder().addInputs(
-        specs, [this](int s) { return sectionLayout(s); }, 3);
+        runs, [this](int s) { return sectionLayout(s); }, 3);
     const int row = sectionLayout(4)->rowCount();
     addButton(4, QStringLiteral("CSCmdBtn_S01_4"), 0, QStringLiteral("維持管理費計算表"), row, 1);
     addButton(4, QStringLiteral("CSCmdBtn_S01_4"), 1, QStringLiteral("公租公課計算表"), row, 3);

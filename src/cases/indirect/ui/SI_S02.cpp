@@ -51,12 +51,12 @@ constexpr CaseMasterTool kTools[] = {
 };
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "鑑定評価システム"};
 
-constexpr CaseMasterSpec kSpec{"SI_S02", "収益事例マスタ（間接法）", "間接法", kS02Sections, kTools, kMenus, false,
+constexpr CaseMasterLayout kMaster{"SI_S02", "収益事例マスタ（間接法）", "間接法", kS02Sections, kTools, kMenus, false,
                                false};
 
 } // namespace
 
-SI_S02::SI_S02(QWidget *parent) : CaseMasterFrame(kSpec, indirectCardSession(), parent) {
+SI_S02::SI_S02(QWidget *parent) : CaseMasterFrame(kMaster, indirectCardSession(), parent) {
     setObjectName(kFormName);
 }
 

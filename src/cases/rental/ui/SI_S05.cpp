@@ -62,12 +62,12 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false, 3},
 };
 
-constexpr CaseMasterSpec kSpec{"SI_S05", "収益事例マスタ（賃貸事例カード）", "賃貸", kSections, kTools, kMenus, true,
+constexpr CaseMasterLayout kMaster{"SI_S05", "収益事例マスタ（賃貸事例カード）", "賃貸", kSections, kTools, kMenus, true,
                                true};
 
 } // namespace
 
-SI_S05::SI_S05(QWidget *parent) : CaseMasterFrame(kSpec, rentalCardSession(), parent) {
+SI_S05::SI_S05(QWidget *parent) : CaseMasterFrame(kMaster, rentalCardSession(), parent) {
     caseMasterContext().goSI_S05 = this;
 }
 

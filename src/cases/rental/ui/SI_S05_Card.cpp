@@ -24,7 +24,7 @@ void SI_S05::buildCard() {
         panel->setFrameShape(QFrame::StyledPanel);
         auto *grid = new QGridLayout(panel);
         binder().addInputs(
-            std::span<const CardInputSpec>(kCandidateInputs).subspan(size_t(2 * p), 2), [grid](int) { return grid; },
+            std::span<const CardInputRun>(kCandidateInputs).subspan(size_t(2 * p), 2), [grid](int) { return grid; },
             2);
         page1->addWidget(panel, page1->rowCount(), 0, 1, 4);
         binder().bind({QString::fromUtf8(kPanels[p]), 0}, panel);
