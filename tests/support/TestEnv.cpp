@@ -13,6 +13,9 @@
 #include "cases/select/CaseSelection.h"
 #include "common/CaseDbLocation.h"
 #include "common/RecordHelpers.h"
+#include "cases/convert/ConvertDialogs.h"
+#include "cases/datalist/DataListState.h"
+#include "cases/points/PointCard.h"
 #include "common/TitleInfo.h"
 #include "lots/RegisterStore.h"
 #include "platform/db/Database.h"
@@ -92,6 +95,9 @@ void TestEnv::TearDown() {
     // Dialogs a registration installed stay out of the next test.
     SetYieldPicker({});
     SetRentDiffTableOpener({});
+    ResetConvertDialogs();
+    ResetDataList();
+    ResetPointMasterCard();
     m_user.reset();
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The kinds the case data list serves: their names, codes, calling cards, case files, tables and captions.
+#include <QString>
+
+namespace doza {
+
+struct ListKind {
+    const char16_t *name;       // "取引宅地"
+    const char16_t *code;       // "T01"
+    const char16_t *cardForm;   // "SI_T01" (empty for 取引林地)
+    const char16_t *fileName;   // "T01.MDB" through JireiDB_Path; for points the work folder's file
+    const char16_t *header;     // 取引宅地１ / 主テーブル
+    const char16_t *values;     // 取引宅地２ / サブテーブル１
+    const char16_t *codes;      // 取引宅地３; empty for points
+    const char16_t *correction; // 取引宅地補正; empty where the kind has none
+    const char16_t *caption;    // the window caption; empty: the kind name + "データ一覧"
+    bool point = false;         // 公示地 / 基準地
+};
+
+// The kind of a name (取引宅地, 取引林地, 直接法, 間接法, 賃貸, 造成, 公示地, 基準地); nullptr for another.
+const ListKind *FindListKind(const QString &name);
+// The kind's case file of the open work folder in the current storage mode (points: SI_KOUJI.MDB/SI_KIJUN.MDB).
+QString ListKindFile(const ListKind &kind);
+// The window caption of the list for the kind.
+QString ListKindCaption(const ListKind &kind);
+
+} // namespace doza
