@@ -5,6 +5,8 @@
 #include "cases/points/PointCard.h"
 #include "grid/GridModel.h"
 
+#include <map>
+
 namespace doza {
 
 ListRowKey ToListKey(const CaseKey &key) { return {key.kanri1, key.kanri2}; }
@@ -32,6 +34,19 @@ void DataListState::HandSearchOver() {}
 BatchTally DataListState::RunTickedRows(const QString &, const QString &,
                                         const std::function<RowOutcome(int, const ListRowKey &)> &) {
     return {};
+}
+
+namespace {
+std::map<QString, ListCommand> &commands() {
+    static std::map<QString, ListCommand> c;
+    return c;
+}
+} // namespace
+
+void RegisterListCommand(const QString &toolId, ListCommand command) { commands()[toolId] = std::move(command); }
+const ListCommand *FindListCommand(const QString &toolId) {
+    auto it = commands().find(toolId);
+    return it == commands().end() ? nullptr : &it->second;
 }
 
 DataListState &dataList() {

@@ -134,6 +134,13 @@ private:
     std::unique_ptr<GridModel> m_list, m_extraction;
 };
 
+// The toolbar commands that other modules supply (the batch operations): Tool_Menu makes its checks and saves
+// the caller's case as the command's rules say, then runs the command registered under the tool ID.
+using ListCommand = std::function<void(DataListState &state)>;
+void RegisterListCommand(const QString &toolId, ListCommand command);
+// nullptr when no command is registered under the ID (its tool stays disabled).
+const ListCommand *FindListCommand(const QString &toolId);
+
 // The list the cards use without the screen (the screen shows it while it is open).
 DataListState &dataList();
 void ResetDataList(); // tests
