@@ -61,7 +61,6 @@ protected:
     void TearDown() override {
         SetScreenOpener(nullptr);
         SetScreenCheck(nullptr);
-        ResetCardSessions();
         CardFormFixture::TearDown();
     }
     // A computed case: raw land 50,000 円/㎡, 1,000 ㎡ of which 800 sellable, one direct cost of 2,000,000.

@@ -71,7 +71,6 @@ protected:
         SetDirectApproachHooks({});
         SetScreenCheck({});
         SetScreenOpener({});
-        ResetCardSessions();
         ResetCaseMasterContext();
         ResetTitleInfo();
         CardFormFixture::TearDown();

@@ -56,7 +56,6 @@ protected:
     void TearDown() override {
         SetScreenOpener({});
         SetScreenCheck({});
-        ResetCardSessions();
         ResetCaseMasterContext();
         CardFormFixture::TearDown();
     }

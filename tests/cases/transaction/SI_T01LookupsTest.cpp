@@ -40,7 +40,6 @@ protected:
         UnloadAllForms();
         QCoreApplication::processEvents();
         RegisterFormFactory(U("frmPointMap1"), {});
-        ResetCardSessions();
         TestEnv::TearDown();
     }
     QStringList m_opened;

@@ -73,7 +73,6 @@ protected:
         path = JireiDB_Path("S01.MDB");
     }
     void TearDown() override {
-        ResetCardSessions();
         CardFormFixture::TearDown();
     }
     TestMaster *open(const CaseKey &key = {}) {

@@ -59,7 +59,6 @@ protected:
     void TearDown() override {
         SetScreenCheck(previousCheck);
         SetScreenOpener(previousOpener);
-        ResetCardSessions();
         CardFormFixture::TearDown();
     }
     SI_S05 *open(const QVariantList &args = {U("SI_MENU1")}) {
