@@ -1,6 +1,7 @@
 #include "cases/points/PointCardText.h"
 
 #include <QVariant>
+#include <initializer_list>
 #include <vector>
 
 #include "cases/points/PointCard.h"
@@ -19,36 +20,37 @@ struct Slot {
 };
 using Layout = std::vector<Slot>;
 
-void Add(Layout &l, Slot::Kind kind, int first, int last) {
-    for (int i = first; i <= last; ++i)
-        l.push_back({kind, i});
+// A run of slots of one kind, first to last.
+struct Run {
+    Slot::Kind kind;
+    int first;
+    int last;
+};
+
+Layout Expand(std::initializer_list<Run> runs) {
+    Layout l;
+    for (const Run &r : runs)
+        for (int i = r.first; i <= r.last; ++i)
+            l.push_back({r.kind, i});
+    return l;
 }
 
-// Files written since "H27固定" (and by this system).
+// Files written since "H27固定" (and by this system); positions 91 to 103 repeat values of the card.
 const Layout &CurrentLayout() {
-    static const Layout l = [] {
-        Layout l;
-        Add(l, Slot::Key, 0, 3);
-        Add(l, Slot::Text, 1, 18);
-        Add(l, Slot::Number, 3, 39);
-        Add(l, Slot::Row, 1, 31);
-        // 91 to 103 repeat values of the card.
-        Add(l, Slot::Number, 37, 39);
-        Add(l, Slot::Number, 31, 36);
-        l.push_back({Slot::Text, 18});
-        l.push_back({Slot::Number, 24});
-        l.push_back({Slot::Text, 12});
-        l.push_back({Slot::Number, 30});
-        l.push_back({Slot::Text, 19});
-        l.push_back({Slot::Text, 20});
-        l.push_back({Slot::Text, 21});
-        l.push_back({Slot::Text, 22});
-        l.push_back({Slot::Number, 40});
-        l.push_back({Slot::Text, 23});
-        l.push_back({Slot::Number, 41});
-        l.push_back({Slot::Number, 42});
-        return l;
-    }();
+    static const Layout l = Expand({{Slot::Key, 0, 3},
+                                    {Slot::Text, 1, 18},
+                                    {Slot::Number, 3, 39},
+                                    {Slot::Row, 1, 31},
+                                    {Slot::Number, 37, 39},
+                                    {Slot::Number, 31, 36},
+                                    {Slot::Text, 18, 18},
+                                    {Slot::Number, 24, 24},
+                                    {Slot::Text, 12, 12},
+                                    {Slot::Number, 30, 30},
+                                    {Slot::Text, 19, 22},
+                                    {Slot::Number, 40, 40},
+                                    {Slot::Text, 23, 23},
+                                    {Slot::Number, 41, 42}});
     return l;
 }
 
@@ -60,15 +62,8 @@ const Layout &H24Layout() {
 
 // Files before "H24固定": five standardization rows and no categories.
 const Layout &OldLayout() {
-    static const Layout l = [] {
-        Layout l;
-        Add(l, Slot::Key, 0, 3);
-        Add(l, Slot::Text, 1, 11);
-        Add(l, Slot::Number, 3, 23);
-        Add(l, Slot::Number, 25, 29);
-        Add(l, Slot::Row, 1, 31);
-        return l;
-    }();
+    static const Layout l = Expand(
+        {{Slot::Key, 0, 3}, {Slot::Text, 1, 11}, {Slot::Number, 3, 23}, {Slot::Number, 25, 29}, {Slot::Row, 1, 31}});
     return l;
 }
 
@@ -131,9 +126,7 @@ bool ReadRecord(PointCard &card, const Layout &layout, ClsTextFile &file) {
 }
 
 Layout CompanionLayout(int lastRow) {
-    Layout l;
-    Add(l, Slot::Row, 32, lastRow);
-    return l;
+    return Expand({{Slot::Row, 32, lastRow}});
 }
 
 } // namespace
