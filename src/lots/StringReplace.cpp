@@ -101,6 +101,28 @@ QString ReplacementStatusText(const QString &item, const QString &before, const 
     return U("ただ今、「") + item + U("」の '") + before + U("' を　'") + after + U("' へ変換中．．．");
 }
 
+void ReplaceGridRows(const GridModel &grid, const QString &item, QString &status, int &meter,
+                     const std::function<void()> &progress,
+                     const std::function<void(const QString &before, const QString &after)> &apply) {
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        const QString before = grid.GetText(1, r);
+        const QString after = grid.GetText(2, r);
+        status = ReplacementStatusText(item, before, after);
+        if (progress)
+            progress();
+        if (!after.isEmpty())
+            apply(before, after);
+        ++meter;
+    }
+}
+
+void FinishReplacement(QString &status, const std::function<void()> &progress) {
+    status.clear();
+    if (progress)
+        progress();
+    MsgBox(U("変換作業が終了しました！"), vbInformation);
+}
+
 StringReplace::StringReplace() {
     SetupReplacementGrid(m_grid);
 }
@@ -180,26 +202,17 @@ void StringReplace::cnv_main() {
         Database *db = tx.Open(path);
         if (!db)
             return;
-        for (int r = 1; r <= rows; ++r) {
-            const QString before = m_grid.GetText(1, r);
-            const QString after = m_grid.GetText(2, r);
-            statusText = ReplacementStatusText(U(chosen.name), before, after);
-            if (progress)
-                progress();
-            if (!after.isEmpty())
-                db->Execute(sql, {after, before});
-            ++meterValue;
-        }
+        ReplaceGridRows(m_grid, U(chosen.name), statusText, meterValue, progress,
+                        [&](const QString &before, const QString &after) {
+                            db->Execute(sql, {after, before});
+                        });
         tx.Commit();
     } catch (const DbError &e) {
         statusText.clear();
         ShowErrorBox(e, path);
         return;
     }
-    statusText.clear();
-    if (progress)
-        progress();
-    MsgBox(U("変換作業が終了しました！"), vbInformation);
+    FinishReplacement(statusText, progress);
 }
 
 } // namespace doza

@@ -19,6 +19,13 @@ struct RegisterItem;
 void SetupReplacementGrid(GridModel &grid);
 QStringList ReplacementChoices(const QString &masterPath);
 QString ReplacementStatusText(const QString &item, const QString &before, const QString &after);
+// Walks the grid's rows in order: the status line of the row (then `progress`), `apply` when the row has an after
+// value, then the meter.
+void ReplaceGridRows(const GridModel &grid, const QString &item, QString &status, int &meter,
+                     const std::function<void()> &progress,
+                     const std::function<void(const QString &before, const QString &after)> &apply);
+// The end of a replacement: the status line emptied and "変換作業が終了しました！".
+void FinishReplacement(QString &status, const std::function<void()> &progress);
 
 class StringReplace {
 public:

@@ -154,16 +154,8 @@ void PointReplace::cnv_main() {
             // Rows apply in order inside one transaction: A → B then B → C leaves C, and a failure leaves all.
             db.BeginTrans();
             try {
-                for (int r = 1; r <= rows; ++r) {
-                    const QString before = m_grid.GetText(1, r);
-                    const QString after = m_grid.GetText(2, r);
-                    statusText = ReplacementStatusText(itemName, before, after);
-                    if (progress)
-                        progress();
-                    if (!after.isEmpty())
-                        Replace(db, row, before, after);
-                    ++meterValue;
-                }
+                ReplaceGridRows(m_grid, itemName, statusText, meterValue, progress,
+                                [&](const QString &before, const QString &after) { Replace(db, row, before, after); });
                 db.CommitTrans();
             } catch (...) {
                 db.Rollback();
@@ -175,10 +167,7 @@ void PointReplace::cnv_main() {
         ShowErrorBox(e, path);
         return;
     }
-    statusText.clear();
-    if (progress)
-        progress();
-    MsgBox(QStringLiteral("変換作業が終了しました！"), vbInformation);
+    FinishReplacement(statusText, progress);
 }
 
 } // namespace doza
