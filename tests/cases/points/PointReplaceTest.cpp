@@ -125,6 +125,7 @@ TEST_F(PointReplaceTest, RowsApplyInOrderToTheItemOnlyAndSkipEmptyAfterValues) {
 
 TEST_F(PointReplaceTest, TheScreenListsOneKindAndReplacesInTheKindChosenWhenStarting) {
     RegisterSI_KOUKI_Conv();
+    EXPECT_TRUE(HasFormFactory(QStringLiteral("SI_KOUKI_Conv")));
     auto *form = new SI_KOUKI_Conv;
     EXPECT_EQ(form->Combo1->count(), 23);
     EXPECT_EQ(form->Combo1->currentText(), QString());
