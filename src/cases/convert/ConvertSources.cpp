@@ -43,14 +43,18 @@ public:
     void ScreenHeight(QObject *, int) override {}
 };
 
-QString twoDigits(double code) { return VbFormat(code, QStringLiteral("00")); }
+QString twoDigits(double code) {
+    return VbFormat(code, QStringLiteral("00"));
+}
 
 const QString kJitenSection = QStringLiteral("KAN_JITENCNV");
 const QString kTateSection = QStringLiteral("KAN_TATETUKE");
 
 } // namespace
 
-QString WorkTitleDbPath() { return WorkFolderPath() + QStringLiteral("SI_01.MDB"); }
+QString WorkTitleDbPath() {
+    return WorkFolderPath() + QStringLiteral("SI_01.MDB");
+}
 
 bool LoadWorkPricePoint(PricePointChoice &point) {
     bool found = false;
@@ -82,20 +86,26 @@ QStringList MasterPickLines(const QString &masterPath, int listMode, int width) 
     return list.lines;
 }
 
-QString CaseMasterFile(const QString &fileName) { return AddBackslash(folders().gszCaseMasterPath) + fileName; }
+QString CaseMasterFile(const QString &fileName) {
+    return AddBackslash(folders().gszCaseMasterPath) + fileName;
+}
 
-QStringList EraPickLines() { return MasterPickLines(CaseMasterFile(QStringLiteral("MST_001.MDB")), 2, 4); }
+QStringList EraPickLines() {
+    return MasterPickLines(CaseMasterFile(QStringLiteral("MST_001.MDB")), 2, 4);
+}
 
-QStringList PrefecturePickLines() { return MasterPickLines(CaseMasterFile(QStringLiteral("MST_002.MDB")), 2, 8); }
+QStringList PrefecturePickLines() {
+    return MasterPickLines(CaseMasterFile(QStringLiteral("MST_002.MDB")), 2, 8);
+}
 
 QStringList CommitteePickLines(double prefectureCode) {
-    return MasterPickLines(CaseMasterFile(QStringLiteral("MST_005_") + twoDigits(prefectureCode) + QStringLiteral(".MDB")),
-                           2, 16);
+    return MasterPickLines(
+        CaseMasterFile(QStringLiteral("MST_005_") + twoDigits(prefectureCode) + QStringLiteral(".MDB")), 2, 16);
 }
 
 QStringList AppraiserPickLines(double prefectureCode) {
-    return MasterPickLines(CaseMasterFile(QStringLiteral("MST_004_") + twoDigits(prefectureCode) + QStringLiteral(".MDB")),
-                           0, 20);
+    return MasterPickLines(
+        CaseMasterFile(QStringLiteral("MST_004_") + twoDigits(prefectureCode) + QStringLiteral(".MDB")), 0, 20);
 }
 
 PickedEntry PickedLine(const QString &line, int bytes, bool trimmed) {
@@ -103,7 +113,9 @@ PickedEntry PickedLine(const QString &line, int bytes, bool trimmed) {
     return {trimmed ? Trim(name) : name, PickListCode(line)};
 }
 
-bool LoadPriceLevelOption() { return Val(ReadIni(kJitenSection, QStringLiteral("Check1(0)"))) != 0; }
+bool LoadPriceLevelOption() {
+    return Val(ReadIni(kJitenSection, QStringLiteral("Check1(0)"))) != 0;
+}
 
 void SavePriceLevelOption(bool ticked) {
     WriteIni(kJitenSection, QStringLiteral("Check1(0)"), QString(), ticked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -115,7 +127,8 @@ int LoadTateOpt(int fallback) {
 }
 
 void SaveTateOpt(int tateOpt) {
-    WriteIni(kTateSection, QStringLiteral("TateOpt"), QString(), tateOpt == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteIni(kTateSection, QStringLiteral("TateOpt"), QString(),
+             tateOpt == 1 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace doza

@@ -45,7 +45,9 @@ QString PointYearQuestion() {
     return QStringLiteral("年度更新処理を行います。") + kCrLf + kCrLf + QStringLiteral("よろしいですか？");
 }
 
-QString CommitteeItemText() { return QStringLiteral("分科会・評価員"); }
+QString CommitteeItemText() {
+    return QStringLiteral("分科会・評価員");
+}
 
 QString CommitteeCheckMessage(const CommitteeChoice &choice) {
     if (choice.bunkakai.isEmpty() && choice.hyokain.isEmpty())
@@ -78,7 +80,8 @@ QString ValueConversionQuestion() {
 }
 
 QString LandTypeClearQuestion() {
-    return QStringLiteral("新コードが指定されていない場合はクリアされます。") + kCrLf + QStringLiteral("よろしいですか？");
+    return QStringLiteral("新コードが指定されていない場合はクリアされます。") + kCrLf +
+           QStringLiteral("よろしいですか？");
 }
 
 QString LandTypeQuestion() {

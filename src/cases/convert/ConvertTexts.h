@@ -13,7 +13,9 @@ QString TimeRateQuestion(const TimeRateChoice &choice);
 QString PricePointQuestion(const PricePointChoice &choice);
 
 // KAN_YEAR / KAN_YEAR_KJN: mode 1 is the full date (year, month, day), any other mode the year alone.
-inline bool IsFullDateMode(int mode) { return mode == 1; }
+inline bool IsFullDateMode(int mode) {
+    return mode == 1;
+}
 // The title followed by "は省略できません。" when the era, the year or (full date) the month or day is missing;
 // the empty text when the inputs pass.
 QString YearCheckMessage(const QString &title, int mode, const YearChoice &choice);

@@ -8,7 +8,9 @@
 
 namespace doza {
 
-QString KanaMasterPath() { return CaseMasterFile(QStringLiteral("mst_104.MDB")); }
+QString KanaMasterPath() {
+    return CaseMasterFile(QStringLiteral("mst_104.MDB"));
+}
 
 std::vector<KanaPattern> ReadKanaPatterns() {
     std::vector<KanaPattern> rows;

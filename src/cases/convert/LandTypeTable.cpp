@@ -18,7 +18,9 @@ namespace {
 
 const QString kChoiceSection = QStringLiteral("土地の種別置換");
 
-QString landTypeListPath() { return AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_106.MDB"); }
+QString landTypeListPath() {
+    return AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_106.MDB");
+}
 
 // Walks コード表 of the current land-type list in the order of IDX1.
 template <class Each> void walkLandTypes(Each &&each) {
@@ -96,7 +98,9 @@ QStringList CurrentLandTypeNames() {
     return names;
 }
 
-QString LandTypeComboItems() { return QStringLiteral("\t") + CurrentLandTypeNames().join(QLatin1Char('\t')); }
+QString LandTypeComboItems() {
+    return QStringLiteral("\t") + CurrentLandTypeNames().join(QLatin1Char('\t'));
+}
 
 QString LandTypeCodeOf(const QString &name) {
     const QString wanted = Trim(name);

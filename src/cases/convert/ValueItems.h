@@ -13,7 +13,7 @@ struct ValueItem {
     const char16_t *caption;
     const char16_t *unit; // nullptr: no number field
     int decimals = 0;
-    double limit = 0;     // the field takes -limit to limit
+    double limit = 0;       // the field takes -limit to limit
     bool separator = false; // thousands separator
     double initial = 0;
 };

@@ -22,7 +22,9 @@
 
 namespace doza::test {
 
-inline QString U8(const char *s) { return QString::fromUtf8(s); }
+inline QString U8(const char *s) {
+    return QString::fromUtf8(s);
+}
 
 class ConvertFixture : public TestEnv {
 protected:
@@ -74,7 +76,8 @@ protected:
         ASSERT_TRUE(DB_Open(db, p));
         double n = 0;
         for (const auto &[text, code] : rows)
-            db.Execute(QStringLiteral("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {++n, code, U8(text)});
+            db.Execute(QStringLiteral("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+                       {++n, code, U8(text)});
         DB_Close(db);
     }
 

@@ -7,7 +7,9 @@ using namespace doza;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
 
 TEST(ConvertTextsTest, TimeRateQuestionNamesTheRateChoice) {
     TimeRateChoice c;
@@ -30,7 +32,7 @@ TEST(ConvertTextsTest, YearChecksAndQuestionsByMode) {
         int year, month, day, mode;
         const char *message;
     } cases[] = {
-        {"令和", 8, 0, 0, 0, ""},               // the year alone needs no month or day
+        {"令和", 8, 0, 0, 0, ""},                     // the year alone needs no month or day
         {"", 8, 0, 0, 0, "価格年は省略できません。"}, // no era
         {"令和", 0, 0, 0, 0, "価格年は省略できません。"},
         {"令和", 8, 4, 0, 1, "価格年は省略できません。"}, // full date without the day
@@ -50,7 +52,8 @@ TEST(ConvertTextsTest, YearChecksAndQuestionsByMode) {
     y.year = 8;
     y.month = 4;
     y.day = 1;
-    EXPECT_EQ(YearQuestion(U("価格年"), 0, y), U("選択した情報を\r\n\r\n価格年 ＝令和8年\r\n\r\nに変換します。よろしいですか？"));
+    EXPECT_EQ(YearQuestion(U("価格年"), 0, y),
+              U("選択した情報を\r\n\r\n価格年 ＝令和8年\r\n\r\nに変換します。よろしいですか？"));
     EXPECT_EQ(YearQuestion(U("調査年月日"), 1, y),
               U("選択した情報を\r\n\r\n調査年月日 ＝令和8年\r\n4月1日\r\nに変換します。よろしいですか？"));
     EXPECT_EQ(PointYearQuestion(), U("年度更新処理を行います。\r\n\r\nよろしいですか？"));

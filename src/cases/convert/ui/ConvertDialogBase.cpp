@@ -51,7 +51,9 @@ void ConvertDialogBase::chooseListLine(int row) {
     listLineChosen(owner, line);
 }
 
-QString ConvertDialogBase::Tag(const QWidget *input) { return input ? input->property("Tag").toString() : QString(); }
+QString ConvertDialogBase::Tag(const QWidget *input) {
+    return input ? input->property("Tag").toString() : QString();
+}
 
 void ConvertDialogBase::SetTag(QWidget *input, const QString &tag) {
     if (input)
@@ -121,7 +123,9 @@ void ConvertDialogBase::cancel() {
     done(Rejected);
 }
 
-void ConvertDialogBase::reject() { cancel(); }
+void ConvertDialogBase::reject() {
+    cancel();
+}
 
 void ConvertDialogBase::closeEvent(QCloseEvent *event) {
     m_result = false;
@@ -186,7 +190,9 @@ void ConvertDialogBase::setEraBox(QLineEdit *era, QWidget *afterChoice) {
     m_afterEra = afterChoice;
 }
 
-QRect ConvertDialogBase::eraListPlace() const { return {5000, topOf(m_era) + 40, 600, 2000}; }
+QRect ConvertDialogBase::eraListPlace() const {
+    return {5000, topOf(m_era) + 40, 600, 2000};
+}
 
 void ConvertDialogBase::showEraList() {
     if (!m_era)
@@ -195,7 +201,9 @@ void ConvertDialogBase::showEraList() {
     showList(0, EraPickLines(), place.y(), place.x(), place.width(), place.height());
 }
 
-QWidget *ConvertDialogBase::firstInput() const { return m_era; }
+QWidget *ConvertDialogBase::firstInput() const {
+    return m_era;
+}
 
 void ConvertDialogBase::inputFocused(QWidget *input) {
     if (input && input == m_era)
@@ -217,10 +225,18 @@ void ConvertDialogBase::hideList() {
     m_listOwner = -1;
 }
 
-int ConvertDialogBase::topOf(const QWidget *input) const { return PixelsToTwips(input->mapTo(this, QPoint()).y()); }
-int ConvertDialogBase::leftOf(const QWidget *input) const { return PixelsToTwips(input->mapTo(this, QPoint()).x()); }
-int ConvertDialogBase::bottomOf(const QWidget *input) const { return topOf(input) + PixelsToTwips(input->height()); }
-int ConvertDialogBase::rightOf(const QWidget *input) const { return leftOf(input) + PixelsToTwips(input->width()); }
+int ConvertDialogBase::topOf(const QWidget *input) const {
+    return PixelsToTwips(input->mapTo(this, QPoint()).y());
+}
+int ConvertDialogBase::leftOf(const QWidget *input) const {
+    return PixelsToTwips(input->mapTo(this, QPoint()).x());
+}
+int ConvertDialogBase::bottomOf(const QWidget *input) const {
+    return topOf(input) + PixelsToTwips(input->height());
+}
+int ConvertDialogBase::rightOf(const QWidget *input) const {
+    return leftOf(input) + PixelsToTwips(input->width());
+}
 
 bool ConvertDialogBase::eventFilter(QObject *watched, QEvent *event) {
     if (watched == List1->viewport()) {

@@ -24,6 +24,8 @@ public:
     ConvertDialogBase(const QString &formName, const QString &caption, QWidget *parent);
 
     bool result() const { return m_result; }
+    // キャンセル, Esc and the close box: the result cleared, the dialog hidden.
+    void reject() override;
 
     QListWidget *List1 = nullptr;
     std::array<QPushButton *, 2> Command1{}; // "OK" (or the start button) and "キャンセル"
@@ -45,8 +47,7 @@ public:
     static void PutEraLine(QLineEdit *era, const QString &line);
     static void ShowPricePoint(const PricePointChoice &point, QLineEdit *era, QDoubleSpinBox *year,
                                QDoubleSpinBox *month);
-    static PricePointChoice PricePointOf(const QLineEdit *era, const QDoubleSpinBox *year,
-                                         const QDoubleSpinBox *month);
+    static PricePointChoice PricePointOf(const QLineEdit *era, const QDoubleSpinBox *year, const QDoubleSpinBox *month);
 
 protected:
     // Shows the dialog modally until OK (confirmed) or キャンセル hides it; returns the result flag.
@@ -78,7 +79,10 @@ protected:
     // The input that gets the focus at the first activation after Disp (the era box unless overridden).
     virtual QWidget *firstInput() const;
     // Enter in an input (a text or number field of the dialog); true when handled.
-    virtual bool enterPressed(QWidget *input) { (void)input; return false; }
+    virtual bool enterPressed(QWidget *input) {
+        (void)input;
+        return false;
+    }
     // An input got the focus.
     virtual void inputFocused(QWidget *input);
     // The reset event of a pick-list box (a double-click on it).
@@ -95,7 +99,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
     // Changes made by the dialog itself, not by the user (number fields that tick their item).
     bool m_filling = false;

@@ -76,10 +76,12 @@ void RegisterConvertDialogs() {
                                 [](KAN_SHUBETU &f) { return f.choice(); });
     };
     asks.values = [](const QString &kind) {
-        return ask<KAN_ATAICNV>([&](KAN_ATAICNV &f) { return f.Disp(kind); }, [](KAN_ATAICNV &f) { return f.choice(); });
+        return ask<KAN_ATAICNV>([&](KAN_ATAICNV &f) { return f.Disp(kind); },
+                                [](KAN_ATAICNV &f) { return f.choice(); });
     };
     asks.kana = [] {
-        return ask<KAN_DLG_KANA>([](KAN_DLG_KANA &f) { return f.Disp(); }, [](KAN_DLG_KANA &f) { return f.patterns(); });
+        return ask<KAN_DLG_KANA>([](KAN_DLG_KANA &f) { return f.Disp(); },
+                                 [](KAN_DLG_KANA &f) { return f.patterns(); });
     };
 }
 

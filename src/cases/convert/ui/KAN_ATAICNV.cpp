@@ -93,8 +93,9 @@ void KAN_ATAICNV::showKind(const ValueKind *kind) {
         ++row;
     }
     if (kind->name == std::u16string_view(u"賃貸"))
-        grid->addWidget(new QLabel(QStringLiteral("注意：運用利回りを変更する場合は、チェックを入れてください。"), m_panel),
-                        row, 0, 1, 3);
+        grid->addWidget(
+            new QLabel(QStringLiteral("注意：運用利回りを変更する場合は、チェックを入れてください。"), m_panel), row, 0,
+            1, 3);
     m_filling = false;
     m_panel->move(0, 0);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_panel);

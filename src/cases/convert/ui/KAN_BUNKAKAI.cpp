@@ -31,9 +31,9 @@ KAN_BUNKAKAI::KAN_BUNKAKAI(QWidget *parent)
     grid->addWidget(new QLabel(QStringLiteral("評価員"), this), 2, 0);
     grid->addWidget(ImText1[1], 2, 1);
     root->addLayout(grid);
-    for (const char16_t *note : {u"※県コードが違う事例は変換できません。", u"入力後『OK』ﾎﾞﾀﾝを押下すると",
-                                 u"印をﾁｪｯｸした事例を全て変換します。",
-                                 u"『ｷｬﾝｾﾙ』ﾎﾞﾀﾝを押下すると何もせずに当画面を閉じます。"})
+    for (const char16_t *note :
+         {u"※県コードが違う事例は変換できません。", u"入力後『OK』ﾎﾞﾀﾝを押下すると",
+          u"印をﾁｪｯｸした事例を全て変換します。", u"『ｷｬﾝｾﾙ』ﾎﾞﾀﾝを押下すると何もせずに当画面を閉じます。"})
         root->addWidget(new QLabel(QString::fromUtf16(note), this));
     addButtons(root);
     connect(Command1[0], &QPushButton::clicked, this,
@@ -52,18 +52,32 @@ bool KAN_BUNKAKAI::Disp() {
     return runModal();
 }
 
-int KAN_BUNKAKAI::KenCode() const { return int(ImNumber1->value()); }
-void KAN_BUNKAKAI::KenCode(int code) { ImNumber1->setValue(code); }
-QString KAN_BUNKAKAI::BUNKAKAI() const { return ImText1[0]->text(); }
-double KAN_BUNKAKAI::BunkakaiCode() const { return Val(Tag(ImText1[0])); }
-QString KAN_BUNKAKAI::HYOKAIN() const { return ImText1[1]->text(); }
-double KAN_BUNKAKAI::HyokainCode() const { return Val(Tag(ImText1[1])); }
+int KAN_BUNKAKAI::KenCode() const {
+    return int(ImNumber1->value());
+}
+void KAN_BUNKAKAI::KenCode(int code) {
+    ImNumber1->setValue(code);
+}
+QString KAN_BUNKAKAI::BUNKAKAI() const {
+    return ImText1[0]->text();
+}
+double KAN_BUNKAKAI::BunkakaiCode() const {
+    return Val(Tag(ImText1[0]));
+}
+QString KAN_BUNKAKAI::HYOKAIN() const {
+    return ImText1[1]->text();
+}
+double KAN_BUNKAKAI::HyokainCode() const {
+    return Val(Tag(ImText1[1]));
+}
 
 CommitteeChoice KAN_BUNKAKAI::choice() const {
     return {double(KenCode()), BUNKAKAI(), HYOKAIN(), BunkakaiCode(), HyokainCode()};
 }
 
-QWidget *KAN_BUNKAKAI::firstInput() const { return ImNumber1; }
+QWidget *KAN_BUNKAKAI::firstInput() const {
+    return ImNumber1;
+}
 
 void KAN_BUNKAKAI::openList(int owner) {
     const double prefecture = KenCode();

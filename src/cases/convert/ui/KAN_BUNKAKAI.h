@@ -26,8 +26,8 @@ public:
     // The focus step of each input: the prefecture box (100), the subcommittee (0) or appraiser box (1).
     void openList(int owner);
 
-    QDoubleSpinBox *ImNumber1 = nullptr;     // 県ｺｰﾄﾞ
-    std::array<QLineEdit *, 2> ImText1{};    // 分科会, 評価員 (tags: their codes)
+    QDoubleSpinBox *ImNumber1 = nullptr;  // 県ｺｰﾄﾞ
+    std::array<QLineEdit *, 2> ImText1{}; // 分科会, 評価員 (tags: their codes)
 
     static constexpr int kPrefectureList = 100;
 

@@ -29,7 +29,8 @@ KAN_DLG_KANA::KAN_DLG_KANA(QWidget *parent)
     auto *root = new QVBoxLayout(this);
     for (const char16_t *line :
          {u"選択した事例の所在地に、フリガナを自動的に振ります。",
-          u"置換前のフリガナが存在した場合は、置換後のフリガナに置き換えします。（中央町：チュウオウマチ　→　チュウオウチョウ）",
+          u"置換前のフリガナが存在した場合は、置換後のフリガナに置き換えします。（中央町：チュウオウマチ　→　チュウオウ"
+          u"チョウ）",
           u"「カナ置換」マスタにてパターンを登録してください。", u"※置換したいカナに印をつけてください。"})
         root->addWidget(new QLabel(QString::fromUtf16(line), this));
     auto *tools = new QHBoxLayout;
@@ -64,7 +65,9 @@ KAN_DLG_KANA::KAN_DLG_KANA(QWidget *parent)
     connect(Command1[0], &QPushButton::clicked, this, &KAN_DLG_KANA::acceptChoice);
 }
 
-KAN_DLG_KANA::~KAN_DLG_KANA() { m_spread.EndObject(); }
+KAN_DLG_KANA::~KAN_DLG_KANA() {
+    m_spread.EndObject();
+}
 
 bool KAN_DLG_KANA::Disp() {
     {
@@ -77,7 +80,8 @@ bool KAN_DLG_KANA::Disp() {
 
 void KAN_DLG_KANA::fillTable() {
     Spd.SetMaxRows(0);
-    setWindowTitle(QStringLiteral("マスタメンテナンス") + QStringLiteral(" [") + KanaMasterPath() + QStringLiteral("]"));
+    setWindowTitle(QStringLiteral("マスタメンテナンス") + QStringLiteral(" [") + KanaMasterPath() +
+                   QStringLiteral("]"));
     std::vector<KanaPattern> rows;
     try {
         rows = ReadKanaPatterns();
@@ -109,6 +113,8 @@ std::vector<KanaPattern> KAN_DLG_KANA::patterns() const {
     return out;
 }
 
-QString KAN_DLG_KANA::KanaReplace(const QString &szKana) const { return doza::KanaReplace(patterns(), szKana); }
+QString KAN_DLG_KANA::KanaReplace(const QString &szKana) const {
+    return doza::KanaReplace(patterns(), szKana);
+}
 
 } // namespace doza

@@ -47,7 +47,8 @@ KAN_JITENCNV::KAN_JITENCNV(QWidget *parent)
     for (int i = 0; i < 2; ++i) {
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[size_t(i)]->installEventFilter(this); // an option's focus hides the list
-        connect(Option1[size_t(i)], &QRadioButton::toggled, this, [this] { ImNumber1[2]->setEnabled(Option1[1]->isChecked()); });
+        connect(Option1[size_t(i)], &QRadioButton::toggled, this,
+                [this] { ImNumber1[2]->setEnabled(Option1[1]->isChecked()); });
     }
     root->addWidget(frame);
     root->addWidget(new QLabel(QStringLiteral("印をﾁｪｯｸしたﾎﾟｲﾝﾄを全て変換します。"), this));
@@ -59,7 +60,9 @@ KAN_JITENCNV::KAN_JITENCNV(QWidget *parent)
     Option1[0]->setChecked(true);
 }
 
-KAN_JITENCNV::~KAN_JITENCNV() { SavePriceLevelOption(Check1->isChecked()); }
+KAN_JITENCNV::~KAN_JITENCNV() {
+    SavePriceLevelOption(Check1->isChecked());
+}
 
 bool KAN_JITENCNV::Disp(const QString &szKubun, const QString &szTitle) {
     {
@@ -108,6 +111,8 @@ bool KAN_JITENCNV::enterPressed(QWidget *input) {
     return true;
 }
 
-void KAN_JITENCNV::ok() { confirm(QString(), TimeRateQuestion(choice())); }
+void KAN_JITENCNV::ok() {
+    confirm(QString(), TimeRateQuestion(choice()));
+}
 
 } // namespace doza

@@ -23,13 +23,14 @@ public:
     // The fields as they stand.
     TimeRateChoice choice() const;
 
-    QLineEdit *ImText1 = nullptr;                  // era (tag: era number)
-    std::array<QDoubleSpinBox *, 3> ImNumber1{};   // year, month, monthly rate
+    QLineEdit *ImText1 = nullptr;                // era (tag: era number)
+    std::array<QDoubleSpinBox *, 3> ImNumber1{}; // year, month, monthly rate
     std::array<QRadioButton *, 2> Option1{};
     QCheckBox *Check1 = nullptr;
 
     // Fills the fields for "固定" from the title record; nothing for another kubun or a missing record.
     void Load_Kakakujiten(const QString &szKubun);
+
 protected:
     bool enterPressed(QWidget *input) override;
 

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cases/convert/ConvertTexts.h"
 #include "cases/datalist/DataListState.h"
 #include "common/ErrorBox.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
-#include "cases/convert/ConvertTexts.h"
 
 namespace doza {
 
@@ -37,7 +37,9 @@ KAN_SHUBETU::KAN_SHUBETU(QWidget *parent)
     m_spread.ColWidth(3, 20);
 }
 
-KAN_SHUBETU::~KAN_SHUBETU() { m_spread.EndObject(); }
+KAN_SHUBETU::~KAN_SHUBETU() {
+    m_spread.EndObject();
+}
 
 bool KAN_SHUBETU::Disp(const QString &JireiFileName, const QString &JireiKubun) {
     {
@@ -80,16 +82,22 @@ std::vector<LandTypeRow> KAN_SHUBETU::rows() const {
     return out;
 }
 
-QString KAN_SHUBETU::GetRow(const QString &szOldCode) const { return QString::number(LandTypeRowOf(rows(), szOldCode)); }
+QString KAN_SHUBETU::GetRow(const QString &szOldCode) const {
+    return QString::number(LandTypeRowOf(rows(), szOldCode));
+}
 
 QString KAN_SHUBETU::NewShubetu(const QString &szOldCode) const {
     const int row = LandTypeRowOf(rows(), szOldCode);
     return row == 0 ? QString() : Spd.GetText(3, row);
 }
 
-QString KAN_SHUBETU::NewShubetuCode(const QString &szOldCode) const { return LandTypeCodeOf(NewShubetu(szOldCode)); }
+QString KAN_SHUBETU::NewShubetuCode(const QString &szOldCode) const {
+    return LandTypeCodeOf(NewShubetu(szOldCode));
+}
 
-std::map<QString, LandTypeReplacement> KAN_SHUBETU::choice() const { return LandTypeReplacements(rows()); }
+std::map<QString, LandTypeReplacement> KAN_SHUBETU::choice() const {
+    return LandTypeReplacements(rows());
+}
 
 void KAN_SHUBETU::ok() {
     const std::vector<LandTypeRow> table = rows();

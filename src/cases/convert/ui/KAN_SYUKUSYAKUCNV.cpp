@@ -49,7 +49,9 @@ ScaleChoice KAN_SYUKUSYAKUCNV::choice() const {
     return {Check1[0]->isChecked(), ImNum[0]->value(), Check1[1]->isChecked(), ImNum[1]->value()};
 }
 
-QWidget *KAN_SYUKUSYAKUCNV::firstInput() const { return ImNum[0]; }
+QWidget *KAN_SYUKUSYAKUCNV::firstInput() const {
+    return ImNum[0];
+}
 
 bool KAN_SYUKUSYAKUCNV::enterPressed(QWidget *input) {
     if (input == ImNum[0])

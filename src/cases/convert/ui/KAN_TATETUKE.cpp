@@ -29,7 +29,9 @@ KAN_TATETUKE::KAN_TATETUKE(QWidget *parent)
     TateOpt(LoadTateOpt(0));
 }
 
-KAN_TATETUKE::~KAN_TATETUKE() { SaveTateOpt(TateOpt()); }
+KAN_TATETUKE::~KAN_TATETUKE() {
+    SaveTateOpt(TateOpt());
+}
 
 bool KAN_TATETUKE::Disp() {
     {
@@ -40,10 +42,16 @@ bool KAN_TATETUKE::Disp() {
     return runModal();
 }
 
-qint16 KAN_TATETUKE::TateOpt() const { return Option1[1]->isChecked() ? 1 : 0; }
+qint16 KAN_TATETUKE::TateOpt() const {
+    return Option1[1]->isChecked() ? 1 : 0;
+}
 
-void KAN_TATETUKE::TateOpt(int value) { Option1[value == 1 ? 1 : 0]->setChecked(true); }
+void KAN_TATETUKE::TateOpt(int value) {
+    Option1[value == 1 ? 1 : 0]->setChecked(true);
+}
 
-QWidget *KAN_TATETUKE::firstInput() const { return Option1[size_t(TateOpt())]; }
+QWidget *KAN_TATETUKE::firstInput() const {
+    return Option1[size_t(TateOpt())];
+}
 
 } // namespace doza

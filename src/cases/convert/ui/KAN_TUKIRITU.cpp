@@ -64,7 +64,9 @@ void KAN_TUKIRITU::Load_Kakakujiten() {
         ShowPricePoint(point, ImText1, ImNumber1[0], ImNumber1[1]);
 }
 
-PricePointChoice KAN_TUKIRITU::choice() const { return PricePointOf(ImText1, ImNumber1[0], ImNumber1[1]); }
+PricePointChoice KAN_TUKIRITU::choice() const {
+    return PricePointOf(ImText1, ImNumber1[0], ImNumber1[1]);
+}
 
 bool KAN_TUKIRITU::enterPressed(QWidget *input) {
     if (input == ImText1)

@@ -79,11 +79,21 @@ bool KAN_YEAR::Disp(const QString &szTitle, int nMode) {
     return runModal();
 }
 
-QString KAN_YEAR::Era() const { return ImText1->text(); }
-int KAN_YEAR::EraCode() const { return int(Val(Tag(ImText1))); }
-int KAN_YEAR::Year() const { return int(ImNumber1[0]->value()); }
-int KAN_YEAR::Month() const { return int(ImNumber1[1]->value()); }
-int KAN_YEAR::Day() const { return int(ImNumber1[2]->value()); }
+QString KAN_YEAR::Era() const {
+    return ImText1->text();
+}
+int KAN_YEAR::EraCode() const {
+    return int(Val(Tag(ImText1)));
+}
+int KAN_YEAR::Year() const {
+    return int(ImNumber1[0]->value());
+}
+int KAN_YEAR::Month() const {
+    return int(ImNumber1[1]->value());
+}
+int KAN_YEAR::Day() const {
+    return int(ImNumber1[2]->value());
+}
 
 YearChoice KAN_YEAR::choice() const {
     YearChoice c;
@@ -95,9 +105,13 @@ YearChoice KAN_YEAR::choice() const {
     return c;
 }
 
-QString KAN_YEAR::question() const { return YearQuestion(m_title, m_mode, choice()); }
+QString KAN_YEAR::question() const {
+    return YearQuestion(m_title, m_mode, choice());
+}
 
-QRect KAN_YEAR::eraListPlace() const { return {rightOf(ImText1) + 40, topOf(ImText1) + 40, 600, 2000}; }
+QRect KAN_YEAR::eraListPlace() const {
+    return {rightOf(ImText1) + 40, topOf(ImText1) + 40, 600, 2000};
+}
 
 bool KAN_YEAR::enterPressed(QWidget *input) {
     // A move to a hidden box does nothing (the year alone keeps the focus where it is).
@@ -140,8 +154,12 @@ void KAN_YEAR_KJN::SI_01_load() {
         ShowPricePoint(point, ImText1, ImNumber1[0], nullptr);
 }
 
-int KAN_YEAR_KJN::ZenKakakuCheck() const { return Check1[0]->isChecked() ? 1 : 0; }
-int KAN_YEAR_KJN::JitenCheck() const { return Check1[1]->isChecked() ? 1 : 0; }
+int KAN_YEAR_KJN::ZenKakakuCheck() const {
+    return Check1[0]->isChecked() ? 1 : 0;
+}
+int KAN_YEAR_KJN::JitenCheck() const {
+    return Check1[1]->isChecked() ? 1 : 0;
+}
 
 YearChoice KAN_YEAR_KJN::choice() const {
     YearChoice c = KAN_YEAR::choice();
@@ -150,8 +168,12 @@ YearChoice KAN_YEAR_KJN::choice() const {
     return c;
 }
 
-QString KAN_YEAR_KJN::question() const { return PointYearQuestion(); }
+QString KAN_YEAR_KJN::question() const {
+    return PointYearQuestion();
+}
 
-QRect KAN_YEAR_KJN::eraListPlace() const { return {leftOf(ImText1) + 40, bottomOf(ImText1) + 40, 600, 2000}; }
+QRect KAN_YEAR_KJN::eraListPlace() const {
+    return {leftOf(ImText1) + 40, bottomOf(ImText1) + 40, 600, 2000};
+}
 
 } // namespace doza
