@@ -67,8 +67,8 @@ TEST_F(LandTypeTableTest, ChoicesAreRememberedPerOldNameEmptyIncluded) {
     RememberLandTypeChoices(
         {{"14", U8("住宅地（混在）"), U8("住宅地")}, {"", U8("ナシ"), ""}, {"24", "", U8("商業地")}});
     EXPECT_EQ(ReadIni(U8("土地の種別置換"), U8("住宅地（混在）")), U8("住宅地"));
-    EXPECT_TRUE(ReadIniSection(U8("土地の種別置換"), QString()).contains(U8("ナシ=")));
-    EXPECT_FALSE(ReadIniSection(U8("土地の種別置換"), QString()).contains(U8("商業地")));
+    EXPECT_TRUE(ReadIniSection(U8("土地の種別置換"), path("Vovov.ini")).contains(U8("ナシ=")));
+    EXPECT_FALSE(ReadIniSection(U8("土地の種別置換"), path("Vovov.ini")).contains(U8("商業地")));
 }
 
 TEST(LandTypeValueNumberTest, ByKind) {

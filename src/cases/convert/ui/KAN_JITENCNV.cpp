@@ -1,5 +1,6 @@
 #include "cases/convert/ui/KAN_JITENCNV.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -44,7 +45,10 @@ KAN_JITENCNV::KAN_JITENCNV(QWidget *parent)
     Check1 = new QCheckBox(QStringLiteral("価格水準の月率変動率も変換する"), frame);
     Check1->setObjectName(QStringLiteral("Check1_0"));
     grid->addWidget(Check1, 3, 0, 1, 6);
+    // The two options sit in different frames: one group keeps them exclusive.
+    auto *options = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
+        options->addButton(Option1[size_t(i)], i);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[size_t(i)]->installEventFilter(this); // an option's focus hides the list
         connect(Option1[size_t(i)], &QRadioButton::toggled, this,

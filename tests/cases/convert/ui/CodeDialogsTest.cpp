@@ -59,6 +59,7 @@ TEST_F(CommitteeDialogTest, OnlyAnAppraiserIsEnough) {
 
 TEST_F(CommitteeDialogTest, PicksAndTypedNamesAndThePrefectureCheck) {
     KAN_BUNKAKAI d;
+    d.KenCode(2);
     d.openList(0);
     ASSERT_EQ(d.List1->count(), 1);
     d.chooseListLine(0);
@@ -115,7 +116,7 @@ TEST_F(LandTypeDialogTest, ConfirmsClearingAndRemembersTheChoices) {
     EXPECT_EQ(d.GetRow(QStringLiteral("41")), QStringLiteral("0"));
     EXPECT_EQ(d.choice().size(), 2u);
     EXPECT_EQ(ReadIni(U8("土地の種別置換"), U8("住宅地（混在）")), U8("住宅地"));
-    EXPECT_TRUE(ReadIniSection(U8("土地の種別置換"), QString()).contains(U8("ナシ=")));
+    EXPECT_TRUE(ReadIniSection(U8("土地の種別置換"), path("Vovov.ini")).contains(U8("ナシ=")));
 }
 
 TEST_F(LandTypeDialogTest, WithoutACaseDatabaseOnlyTheQuestionRemains) {
