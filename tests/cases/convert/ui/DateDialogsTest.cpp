@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +153,38 @@ TEST_F(DateDialogsTest, FullDateNeedsMonthAndDay) {
     ASSERT_TRUE(d.Disp(U8("調査年月日"), 1));
     EXPECT_EQ(d.Month(), 10);
     EXPECT_EQ(d.Day(), 31);
+}
+
+TEST_F(DateDialogsTest, FocusStartsOnTheEraBoxAndEnterFollowsTheDateOrder) {
+    makeEras();
+    KAN_YEAR d;
+    whenShown<KAN_YEAR>([](KAN_YEAR *w) {
+        QApplication::processEvents();
+        EXPECT_TRUE(w->ImText1->hasFocus());
+        EXPECT_TRUE(w->List1->isVisible()); // the era box's focus opens the era list
+        const auto enter = [](QWidget *input) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(input, &key);
+        };
+        enter(w->ImText1); // the era box goes on to the month, not the year
+        EXPECT_TRUE(w->ImNumber1[1]->hasFocus());
+        EXPECT_TRUE(w->List1->isHidden());
+        enter(w->ImNumber1[1]);
+        EXPECT_TRUE(w->ImNumber1[2]->hasFocus());
+        enter(w->ImNumber1[2]);
+        EXPECT_TRUE(w->ImText1->hasFocus());
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(U8("調査年月日"), 1));
+    // The year alone: Enter in the era box leads to a hidden box and the focus stays.
+    whenShown<KAN_YEAR>([](KAN_YEAR *w) {
+        QApplication::processEvents();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w->ImText1, &key);
+        EXPECT_TRUE(w->ImText1->hasFocus());
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(U8("価格年"), 0));
 }
 
 TEST_F(DateDialogsTest, PointYearStartsFromThePricePointWithBothOptions) {
