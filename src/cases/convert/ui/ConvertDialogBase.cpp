@@ -177,9 +177,12 @@ void ConvertDialogBase::showList(int owner, const QStringList &lines, int topTwi
     hideList();
     List1->clear();
     List1->addItems(lines);
-    const int w = TwipsToPixels(widthTwips);
+    // Kept inside the dialog, which is laid out smaller than the original forms.
+    const int w = std::min(TwipsToPixels(widthTwips), width());
+    const int h = std::min(TwipsToPixels(heightTwips), height());
     const int left = std::max(0, std::min(TwipsToPixels(leftTwips), width() - w));
-    List1->setGeometry(left, TwipsToPixels(topTwips), w, TwipsToPixels(heightTwips));
+    const int top = std::max(0, std::min(TwipsToPixels(topTwips), height() - h));
+    List1->setGeometry(left, top, w, h);
     List1->raise();
     List1->show();
     m_listOwner = owner;
