@@ -32,9 +32,11 @@
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
+#include "cases/convert/ui/ConvertDialogForms.h"
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
+#include "cases/points/ui/SI_KOUKI_Conv.h"
 #include "cases/direct/ui/SI_S01_H.h"
 #include "cases/rental/ui/SI_CHIN3Mst.h"
 #include "cases/rental/ui/SI_CHINTAI.h"
@@ -118,6 +120,8 @@ void RegisterScreens() {
     RegisterSI_CHINTAI();
     RegisterSI_CHIN3Mst();
     RegisterSI_S01_H();
+    RegisterSI_KOUKI_Conv();
+    RegisterConvertDialogs();
     RegisterQv_SI_Z01_P01();
     RegisterQv_SI_Z01_P02();
     RegisterSI_05();
