@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "cases/points/PointItems.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
@@ -32,19 +33,19 @@ QString rowKey(const ForeignTable &t, int r) {
 void setFactorItems(PointCard &card, const ForeignTable &f, int r) {
     const auto text = [&](const char16_t *field) { return f.text(r, QString::fromUtf16(field)); };
     const auto number = [&](const char16_t *field) { return f.number(r, QString::fromUtf16(field)); };
-    SetImportItemNumber(card, 3, number(u"道路幅員"));
+    card.row[3] = PointItemCellText(3, number(u"道路幅員"));
     card.row[4] = ImportPavingRule(text(u"舗装状況"));
     card.row[5] = text(u"道路種類");
     card.row[33] = ImportStationRule(text(u"最寄駅名"));
-    SetImportItemNumber(card, 9, number(u"最寄駅距離"));
+    card.row[9] = PointItemCellText(9, number(u"最寄駅距離"));
     card.row[16] = ImportSupplyRule(text(u"上水"));
     card.row[17] = ImportSupplyRule(text(u"下水"));
     card.row[18] = ImportSupplyRule(text(u"ガス"));
     card.row[25] = ImportAreaRule(text(u"都市計画域"), text(u"用途地区"));
     card.row[26] = text(u"用途地区");
-    SetImportItemNumber(card, 27, number(u"建ペイ率"));
-    SetImportItemNumber(card, 28, number(u"指定容積率"));
-    SetImportItemNumber(card, 29, number(u"基準容積率"));
+    card.row[27] = PointItemCellText(27, number(u"建ペイ率"));
+    card.row[28] = PointItemCellText(28, number(u"指定容積率"));
+    card.row[29] = PointItemCellText(29, number(u"基準容積率"));
     card.row[30] = ImportFireRule(text(u"防火規制"));
 }
 
@@ -58,7 +59,7 @@ void setOtherItems(PointCard &card, const ForeignTable &o, const std::vector<int
             card.row[6] = o.text(r, QStringLiteral("データ"));
             road = true;
         } else if (!bus && item == QStringLiteral("最寄りバス停への接近性")) {
-            SetImportItemNumber(card, 10, o.number(r, QStringLiteral("データ")));
+            card.row[10] = PointItemCellText(10, o.number(r, QStringLiteral("データ")));
             bus = true;
         }
     }

@@ -134,11 +134,6 @@ QDate ImportDate(const QVariant &value) {
     return {};
 }
 
-void SetImportItemNumber(PointCard &card, int row, double value) {
-    const int decimals = PointItemDecimals(row);
-    card.row[size_t(row)] = value == 0 ? QString() : QString::number(value, 'f', decimals > 0 ? decimals : 0);
-}
-
 void ClearPointTimeBreakdown(PointCard &card) {
     for (int i = 9; i <= 18; ++i)
         card.number[size_t(i)] = 0;
@@ -163,8 +158,7 @@ bool LoadImportedPoint(PointCard &card, const QString &kind, const PointKey &key
     card.current = key;
     card.setKeyInputs(key);
     card.mdbPath = PointDbPath(kind);
-    // Without the file there is nothing to load (and nothing for the opener to complain about).
-    const bool stored = FileExists(card.mdbPath) && KJN_LoadCard(card, kind, true, 0);
+    const bool stored = KJN_LoadCard(card, kind, true, 0);
     if (!stored) {
         KJN_ClearCard(card, kind);
         // The check box survives a clear; a new point must not inherit the last point's confirmation.

@@ -58,8 +58,6 @@ QDate ImportDate(const QVariant &value);
 
 // --- the point card ---
 
-// A number into a numeric item row, as its cell shows it (the row's decimals, zero as the empty cell).
-void SetImportItemNumber(PointCard &card, int row, double value);
 // Empties the time-correction breakdown (時点内訳№1–5, 時点内訳1–5, 時点格差1–5) and 月率変動率, then
 // recomputes the card.
 void ClearPointTimeBreakdown(PointCard &card);

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <algorithm>
 
+#include "cases/points/PointItems.h"
 #include "common/Context.h"
 #include "common/EraDate.h"
 #include "common/Paths.h"
@@ -40,18 +41,18 @@ QString recordKey(double pref, double city, const QString &name, double use, dou
 void setItems(PointCard &card, const ForeignTable &t, int r) {
     const auto text = [&](const char16_t *field) { return t.text(r, QString::fromUtf16(field)); };
     const auto number = [&](const char16_t *field) { return t.number(r, QString::fromUtf16(field)); };
-    SetImportItemNumber(card, 3, number(u"前面道路の幅員"));
+    card.row[3] = PointItemCellText(3, number(u"前面道路の幅員"));
     card.row[4] = ImportPavingRule(text(u"前面道路の舗装状況"), true);
     card.row[5] = text(u"前面道路区分");
     card.row[33] = ImportStationRule(text(u"最寄駅名"));
-    SetImportItemNumber(card, 9, number(u"最寄駅迄の道路距離"));
+    card.row[9] = PointItemCellText(9, number(u"最寄駅迄の道路距離"));
     card.row[16] = ImportSupplyRule(text(u"水道"));
     card.row[17] = ImportSupplyRule(text(u"下水"));
     card.row[18] = ImportSupplyRule(text(u"ガス"));
     card.row[25] = ImportAreaRule(text(u"区域区分"), text(u"法規制用途区分"), true);
     card.row[26] = text(u"法規制用途区分");
-    SetImportItemNumber(card, 27, number(u"建ペイ率"));
-    SetImportItemNumber(card, 28, number(u"容積率"));
+    card.row[27] = PointItemCellText(27, number(u"建ペイ率"));
+    card.row[28] = PointItemCellText(28, number(u"容積率"));
     card.row[30] = ImportFireRule(text(u"防火・準防火"));
 }
 

@@ -58,6 +58,7 @@ protected:
     // An (empty) file the imports find, standing for a foreign database.
     QString sourceFile(const QString &relative) {
         const QString p = path(relative);
+        QDir().mkpath(QFileInfo(p).absolutePath());
         QFile f(p);
         f.open(QIODevice::WriteOnly);
         return p;
