@@ -150,16 +150,15 @@ int Kouki_ListPoints(GridModel &list, const QString &source, const PointImportCo
 
 PointImportTally Kouki_ImportTicked(const GridModel &list, const QString &source, const QString &kind, PointCard &card,
                                     const PointImportProgress &progress) {
-    PointImportTally tally;
     const QString path = ResolvePath(source);
     if (Trim(source).isEmpty() || !FileExists(path)) {
         MsgBox(PointImportMissingFileText(), vbExclamation);
-        return tally;
+        return {};
     }
     ForeignTable factors;
     if (!factors.Read(path, KoukiTableName(kind, 1))) {
         ReportUnreadableSource(path);
-        return tally;
+        return {};
     }
     ForeignTable others;
     others.Read(path, KoukiTableName(kind, 2)); // without the table no point has other items
@@ -170,34 +169,18 @@ PointImportTally Kouki_ImportTicked(const GridModel &list, const QString &source
     for (int r = 0; r < others.size(); ++r)
         othersOf[rowKey(others, r)].push_back(r);
 
-    const std::vector<int> ticked = TickedImportRows(list);
-    PointImportFrame frame;
     ImportPriceTime priceTime;
-    for (size_t i = 0; i < ticked.size(); ++i) {
-        if (progress)
-            progress(int(i), int(ticked.size()));
-        const PointImportRow row = ReadPointImportRow(list, ticked[i]);
+    const PointImportTally tally = ImportTickedRows(list, progress, [&](const PointImportRow &row) {
         const QString key = pointTimeKey(row.cityName, row.name, row.no1, row.no2, row.priceDate);
         const auto factor = factorOf.constFind(key);
-        if (factor == factorOf.constEnd()) {
-            ++tally.skipped;
-            continue;
-        }
-        try {
-            LoadImportedPoint(card, kind, {row.cityCode, row.name, row.no1, row.no2});
-            priceTime.Set(card, row);
-            setFactorItems(card, factors, *factor);
-            setOtherItems(card, others, othersOf.value(key));
-            if (KJN_SaveCard(card, kind))
-                ++tally.saved;
-            else
-                ++tally.skipped;
-        } catch (const DbError &) {
-            ++tally.skipped; // that point stays as it was; the others go on
-        }
-    }
-    if (progress)
-        progress(int(ticked.size()), int(ticked.size()));
+        if (factor == factorOf.constEnd())
+            return false;
+        LoadImportedPoint(card, kind, {row.cityCode, row.name, row.no1, row.no2});
+        priceTime.Set(card, row);
+        setFactorItems(card, factors, *factor);
+        setOtherItems(card, others, othersOf.value(key));
+        return KJN_SaveCard(card, kind);
+    });
     MsgBox(PointImportDoneText(), vbInformation);
     return tally;
 }

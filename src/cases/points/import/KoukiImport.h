@@ -3,7 +3,6 @@
 // a kind by municipality and price time, and importing the ticked rows into the point store with their price
 // time, price and the area-factor items the source holds.
 #include <QString>
-#include <functional>
 
 #include "cases/points/PointCard.h"
 #include "cases/points/import/PointImportList.h"
@@ -23,9 +22,6 @@ QString KoukiTableName(const QString &kind, int which);
 // file label's text. Tells the user when no file is named, it is missing, it cannot be read or nothing
 // matches. Returns the rows listed, -1 when it stopped before listing.
 int Kouki_ListPoints(GridModel &list, const QString &source, const PointImportConditions &conditions);
-
-// Called before each ticked row (done rows, all ticked rows).
-using PointImportProgress = std::function<void(int done, int total)>;
 
 // Imports the ticked rows of the list from the source through the card (a card of the caller's; it holds
 // the last point imported) and ends with "処理は終了しました". A row without a factor row is skipped.

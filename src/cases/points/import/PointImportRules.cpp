@@ -5,7 +5,6 @@
 #include "common/Context.h"
 #include "common/EraMaster.h"
 #include "common/ErrorBox.h"
-#include "common/Paths.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ForeignMdb.h"
 #include "platform/db/JetSql.h"
@@ -177,6 +176,28 @@ PointImportFrame::PointImportFrame() : m_batchMode(workFile().gvBatchMode), m_an
 PointImportFrame::~PointImportFrame() {
     workFile().gvBatchMode = m_batchMode;
     appContext().giMsg1Answer = m_answer;
+}
+
+PointImportTally ImportTickedRows(const GridModel &list, const PointImportProgress &progress,
+                                  const std::function<bool(const PointImportRow &)> &importRow) {
+    PointImportTally tally;
+    const std::vector<int> ticked = TickedImportRows(list);
+    const int total = int(ticked.size());
+    PointImportFrame frame;
+    for (int i = 0; i < total; ++i) {
+        if (progress)
+            progress(i, total);
+        bool saved = false;
+        try {
+            saved = importRow(ReadPointImportRow(list, ticked[size_t(i)]));
+        } catch (const DbError &) {
+            // that point stays as it was
+        }
+        ++(saved ? tally.saved : tally.skipped);
+    }
+    if (progress)
+        progress(total, total);
+    return tally;
 }
 
 void HandImportedPointToMaster(const PointCard &card) {

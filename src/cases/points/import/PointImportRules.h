@@ -6,12 +6,15 @@
 #include <QHash>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <vector>
 
 #include "cases/points/PointCard.h"
 #include "cases/points/import/PointImportList.h"
 
 namespace doza {
+
+class GridModel;
 
 // --- value conversions (trailing blanks are ASCII blanks, as the source program writes them) ---
 
@@ -98,5 +101,14 @@ struct PointImportTally {
     int saved = 0;
     int skipped = 0;
 };
+
+// Called before each ticked row (done rows, all ticked rows) and once at the end.
+using PointImportProgress = std::function<void(int done, int total)>;
+
+// Runs `importRow` on every ticked row of the list, first to last, inside the batch frame; it returns
+// whether the point was saved. A row whose import fails on the way is counted as skipped and the next one
+// goes on.
+PointImportTally ImportTickedRows(const GridModel &list, const PointImportProgress &progress,
+                                  const std::function<bool(const PointImportRow &)> &importRow);
 
 } // namespace doza

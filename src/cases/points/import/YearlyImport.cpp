@@ -151,20 +151,19 @@ int Yearly_ListPoints(GridModel &list, const PointImportConditions &conditions, 
 
 PointImportTally Yearly_Import(const GridModel &list, const QString &stem, const QString &kind, bool keepItems,
                                PointCard &card, const PointImportProgress &progress) {
-    PointImportTally tally;
     if (MsgBox(importQuestion(), vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
-        return tally;
+        return {};
     const QString path = YearlyFilePath(stem, kind);
     if (path.isEmpty() || !FileExists(path)) {
         MsgBox(PointImportMissingFileText(), vbExclamation);
-        return tally;
+        return {};
     }
     const bool clearTime =
         MsgBox(QStringLiteral("時点修正をクリアしますか？"), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes;
     ForeignTable t;
     if (!t.Read(path, YearlyTableName(stem, kind))) {
         ReportUnreadableSource(path);
-        return tally;
+        return {};
     }
     const QString name = nameField(kind);
     QHash<QString, int> recordOf;
@@ -176,50 +175,35 @@ PointImportTally Yearly_Import(const GridModel &list, const QString &stem, const
                         r);
 
     const double prefecture = titleInfo().prefectureNo;
-    const std::vector<int> ticked = TickedImportRows(list);
-    PointImportFrame frame;
     ImportPriceTime priceTime;
-    for (size_t i = 0; i < ticked.size(); ++i) {
-        if (progress)
-            progress(int(i), int(ticked.size()));
-        const PointImportRow row = ReadPointImportRow(list, ticked[i]);
+    const PointImportTally tally = ImportTickedRows(list, progress, [&](const PointImportRow &row) {
         const auto found = recordOf.constFind(
             recordKey(prefecture, row.cityCode, row.name, row.no1, row.no2, yearText(row.priceDate.year())));
-        if (!row.priceDate.isValid() || found == recordOf.constEnd()) {
-            ++tally.skipped;
-            continue;
-        }
+        if (!row.priceDate.isValid() || found == recordOf.constEnd())
+            return false;
         const int r = *found;
-        try {
-            const bool existed = LoadImportedPoint(card, kind, {row.cityCode, row.name, row.no1, row.no2});
-            const QString location = t.text(r, QStringLiteral("所在及び地番"));
-            const QString address = t.text(r, QStringLiteral("住居表示"));
-            const bool whole = !existed || location != card.text[20] || address != card.text[22];
-            priceTime.Set(card, row);
-            card.number[37] = t.number(r, QStringLiteral("前年価格"));
-            card.number[38] = t.number(r, QStringLiteral("対前年変動率（％）"));
-            if (!keepItems || whole)
-                setItems(card, t, r);
-            card.text[20] = location;
-            card.text[22] = address;
-            card.number[40] = t.number(r, QStringLiteral("地積"));
-            card.text[23] = t.text(r, QStringLiteral("周辺の土地の利用の現況"));
-            card.number[41] = t.number(r, QStringLiteral("緯度"));
-            card.number[42] = t.number(r, QStringLiteral("経度"));
-            card.confirmed = true;
-            if (clearTime)
-                ClearPointTimeBreakdown(card);
-            KJN_RecalcCard(card, false);
-            if (KJN_SaveCard(card, kind))
-                ++tally.saved;
-            else
-                ++tally.skipped;
-        } catch (const DbError &) {
-            ++tally.skipped;
-        }
-    }
-    if (progress)
-        progress(int(ticked.size()), int(ticked.size()));
+        const bool existed = LoadImportedPoint(card, kind, {row.cityCode, row.name, row.no1, row.no2});
+        const QString location = t.text(r, QStringLiteral("所在及び地番"));
+        const QString address = t.text(r, QStringLiteral("住居表示"));
+        // Replaced whole: new, or no longer at the same location and residential address.
+        const bool whole = !existed || location != card.text[20] || address != card.text[22];
+        priceTime.Set(card, row);
+        card.number[37] = t.number(r, QStringLiteral("前年価格"));
+        card.number[38] = t.number(r, QStringLiteral("対前年変動率（％）"));
+        if (!keepItems || whole)
+            setItems(card, t, r);
+        card.text[20] = location;
+        card.text[22] = address;
+        card.number[40] = t.number(r, QStringLiteral("地積"));
+        card.text[23] = t.text(r, QStringLiteral("周辺の土地の利用の現況"));
+        card.number[41] = t.number(r, QStringLiteral("緯度"));
+        card.number[42] = t.number(r, QStringLiteral("経度"));
+        card.confirmed = true;
+        if (clearTime)
+            ClearPointTimeBreakdown(card);
+        KJN_RecalcCard(card, false);
+        return KJN_SaveCard(card, kind);
+    });
     MsgBox(PointImportDoneText(), vbInformation);
     return tally;
 }

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "cases/points/import/PointImportFixture.h"
+#include "cases/points/ui/SI_KOUKI_0.h"
 #include "cases/points/ui/SI_KOUKI_1.h"
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "lots/RegisterList.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/LayoutCheck.h"
 
 namespace doza {
 namespace {
@@ -116,6 +118,20 @@ TEST_F(SI_KOUKI_1Test, ListingAndReadingThroughTheButtons) {
     EXPECT_EQ(form.grid().MaxRows(), 0);
     EXPECT_EQ(form.FileLabel()->text(), "R05");
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(SI_KOUKI_1Test, BothScreensShowEverythingUncut) {
+    titleInfo().gdPriceYearAD = 2025;
+    SI_KOUKI_0 kouki;
+    kouki.Open("基準地");
+    SI_KOUKI_1 yearly;
+    yearly.Open("基準地");
+    for (QWidget *form : {static_cast<QWidget *>(&kouki), static_cast<QWidget *>(&yearly)}) {
+        form->show();
+        for (const test::LayoutIssue &issue : test::CheckLayout(form))
+            ADD_FAILURE() << issue.describe().toStdString();
+        form->hide();
+    }
 }
 
 } // namespace
