@@ -36,6 +36,8 @@
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
+#include "cases/points/ui/SI_KOUKI_0.h"
+#include "cases/points/ui/SI_KOUKI_1.h"
 #include "cases/points/ui/SI_KOUKI_Conv.h"
 #include "cases/direct/ui/SI_S01_H.h"
 #include "cases/rental/ui/SI_CHIN3Mst.h"
@@ -120,6 +122,8 @@ void RegisterScreens() {
     RegisterSI_CHINTAI();
     RegisterSI_CHIN3Mst();
     RegisterSI_S01_H();
+    RegisterSI_KOUKI_0();
+    RegisterSI_KOUKI_1();
     RegisterSI_KOUKI_Conv();
     RegisterConvertDialogs();
     RegisterQv_SI_Z01_P01();
