@@ -184,8 +184,12 @@ std::map<QString, ListCommand> &commands() {
 }
 } // namespace
 
+// An empty command takes the ID's command away again.
 void RegisterListCommand(const QString &toolId, ListCommand command) {
-    commands()[toolId] = std::move(command);
+    if (command)
+        commands()[toolId] = std::move(command);
+    else
+        commands().erase(toolId);
 }
 const ListCommand *FindListCommand(const QString &toolId) {
     auto it = commands().find(toolId);

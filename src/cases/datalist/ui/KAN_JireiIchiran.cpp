@@ -270,6 +270,8 @@ void KAN_JireiIchiran::Prepare(QObject *maeForm, const QString &kubun, const QSt
     DataListState &s = state();
     s.lastButton = 0;
     s.callUpDone = false;
+    s.keyBox.clear();
+    s.pickCell = 0;
     m_maeForm = maeForm;
     // The adapter of a case card puts the card's state back to 0: it holds its case while the list runs.
     s.caller = DataListCallerOf(maeForm, m_callerHolder);
@@ -309,6 +311,7 @@ void KAN_JireiIchiran::Disp_INI() {
     showToolsForKind();
     const QString code = kindCode(s);
     Combo1->clear();
+    s.order.clear();
     CheckBox->hide();
     ChkLog->hide();
     if (!s.kind)
@@ -323,6 +326,7 @@ void KAN_JireiIchiran::Disp_INI() {
         ChkLog->show();
     }
     Combo1->addItems(ordersOf(code));
+    Combo1->setCurrentIndex(-1);
     GridModel &list = s.list();
     list.SetMaxRows(0);
     datalist::ZpfSetupSpd(s, list);

@@ -484,12 +484,11 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
     } else if (id == u"ID_採用呼出") {
         datalist::RunAdoptedListing(s);
     } else if (id == u"ID_管理・事例番号置換") {
-        if (points || caller.isEmpty())
-            return false;
-        s.SaveCallerCard();
-        if (s.caller)
+        if (!points && s.caller) {
+            s.SaveCallerCard();
             s.caller->clearShown();
-        openModal(toolScreen(id, caller), {});
+            openModal(toolScreen(id, caller), {});
+        }
         datalist::RefreshList(s);
     } else if (id == u"ID_緯度経度変換") {
         latLonCommand();
@@ -502,7 +501,7 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
             s.caller)
             s.caller->reloadShown();
         s.RerunLastSearch();
-    } else {
+    } else if (findTool(id)) {
         // The batch commands other modules supply (field changes, values, land types, the direction cut, …).
         runRegistered(id);
     }
