@@ -7,6 +7,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/datalist/BatchCases.h"
 #include "cases/datalist/BatchCommon.h"
+#include "cases/datalist/DataListOps.h"
 #include "cases/datalist/ListSheets.h"
 #include "common/Rounding.h"
 #include "common/SettingsRecord.h"
@@ -60,8 +61,8 @@ const AreaRule kRule2{u"地積・取引単価一括変更（その２）",
                        u"　　　　　　　　10万円以上の場合、百の位を四捨五入する。"}};
 
 QString Confirmation(const AreaRule &rule) {
-    QStringList lines{QStringLiteral("選択された取引事例の"), QStringLiteral("地積と取引単価の端数を以下のように処理します。"),
-                      QString()};
+    QStringList lines{QStringLiteral("選択された取引事例の"),
+                      QStringLiteral("地積と取引単価の端数を以下のように処理します。"), QString()};
     for (const char16_t *l : rule.areaLines)
         if (l)
             lines << QString::fromUtf16(l);
@@ -112,7 +113,8 @@ void AreaCommand(DataListState &s, const AreaRule &rule) {
             keyless.push_back(row);
     const bool fromCard = CallerForm(s) == u"SI_T01";
     CardBatchRun keepOpen;
-    const BatchTally tally = s.RunTickedRows(kWorking, QString(), [&](int, const ListRowKey &key) {
+    HeldEndMessage panel(s);
+    const BatchTally tally = WalkTicked(s, kWorking, QString(), [&](int, const ListRowKey &key) {
         if (key.IsEmpty() || !fromCard)
             return RowOutcome::Skipped;
         return EditThroughCard(transactionCardSession(), ToCaseKey(key), [&](CardBuffer &card) {
@@ -122,12 +124,20 @@ void AreaCommand(DataListState &s, const AreaRule &rule) {
         });
     });
     for (int row : keyless)
-        s.list().SetText(1, row, QStringLiteral("1"));
-    if (tally.changed == 0)
+        datalist::SetTick(s.list(), row, true);
+    // The end message carries the command's title, so the panel only tells of a stop.
+    if (tally.stopped)
+        panel.finish(tally, QString());
+    else
+        panel.close();
+    if (tally.changed == 0) {
+        if (tally.failed)
+            MsgBox(WithTallyLine(QString(), tally), vbExclamation, title);
         return;
+    }
     datalist::KanriBangou_Kensaku(s, s.keyBox, s.list(), false, 0);
     if (!tally.stopped)
-        MsgBox(WithTally(QStringLiteral("地積・取引単価の更新が完了しました。"), tally), vbInformation, title);
+        MsgBox(WithTallyLine(QStringLiteral("地積・取引単価の更新が完了しました。"), tally), vbInformation, title);
 }
 
 } // namespace

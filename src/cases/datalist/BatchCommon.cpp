@@ -8,7 +8,7 @@
 #include "cases/IndirectCard.h"
 #include "cases/RentalCard.h"
 #include "cases/TransactionCard.h"
-#include "cases/datalist/ListSheets.h"
+#include "cases/datalist/DataListOps.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
@@ -67,24 +67,27 @@ RowOutcome EditOneCase(const DataListState &state, const std::function<bool(Data
     return outcome;
 }
 
-bool RunDirectEdits(DataListState &state, const QString &endMessage, const DirectEdit &edit,
-                    const QString &panelText) {
+BatchTally WalkTicked(DataListState &state, const QString &panelText, const QString &endMessage, const RowWork &each) {
+    return state.RunTickedRows(panelText, endMessage, [&](int row, const ListRowKey &key) {
+        struct Untick {
+            GridModel &list;
+            int row;
+            ~Untick() { datalist::SetTick(list, row, false); }
+        } untick{state.list(), row};
+        return each(row, key);
+    });
+}
+
+bool RunDirectEdits(DataListState &state, const QString &endMessage, const DirectEdit &edit, const QString &panelText) {
     if (!ListFileExists(state))
         return false;
     CardBatchRun keepOpen;
-    state.RunTickedRows(panelText, endMessage, [&](int, const ListRowKey &key) {
+    WalkTicked(state, panelText, endMessage, [&](int, const ListRowKey &key) {
         if (key.IsEmpty())
             return RowOutcome::Skipped;
         return EditOneCase(state, [&](Database &db) { return edit(db, key); });
     });
     return true;
-}
-
-QString WithTally(const QString &message, const BatchTally &tally) {
-    if (tally.skipped == 0 && tally.failed == 0)
-        return message;
-    return message + kCrLf +
-           QStringLiteral("（変更 %1 件、スキップ %2 件、失敗 %3 件）").arg(tally.changed).arg(tally.skipped).arg(tally.failed);
 }
 
 bool SeekHeader(Database &db, const ListKind &kind, const ListRowKey &key, Recordset &header) {
@@ -171,18 +174,45 @@ bool AnyTickedKey(const DataListState &state) {
 
 void Untick(DataListState &state, const std::vector<int> &rows) {
     for (int row : rows)
-        state.list().SetText(1, row, QStringLiteral("0"));
+        datalist::SetTick(state.list(), row, false);
 }
 
-void RefreshList(DataListState &state) {
-    const bool byKey = !state.keyBox.trimmed().isEmpty();
-    if (!byKey)
-        state.keyBox.clear();
-    state.lastButton = byKey ? 0 : 1;
-    datalist::KanriBangou_Kensaku(state, state.keyBox, state.list(), false, 0);
-    state.lastSearchCode = state.lastButton;
-    if (state.list().DataRowCnt() > 0)
-        datalist::ZpfSpdSort(state.list(), state.order, state.kindName);
+HeldEndMessage::HeldEndMessage(DataListState &state) : state_(state), panel_(state.progress) {
+    state.progress = this;
+}
+HeldEndMessage::~HeldEndMessage() {
+    state_.progress = panel_;
+}
+void HeldEndMessage::begin(const QString &text, int rows) {
+    if (panel_)
+        panel_->begin(text, rows);
+}
+bool HeldEndMessage::checkCancel() {
+    return panel_ && panel_->checkCancel();
+}
+void HeldEndMessage::step(int row) {
+    if (panel_)
+        panel_->step(row);
+}
+void HeldEndMessage::setDetail(const QString &text) {
+    if (panel_)
+        panel_->setDetail(text);
+}
+void HeldEndMessage::end(const QString &) {}
+void HeldEndMessage::finish(const BatchTally &tally, const QString &message) {
+    if (panel_)
+        panel_->end(WithTallyLine(tally.stopped ? QStringLiteral("処理を中止しました。") : message, tally));
+}
+void HeldEndMessage::close() {
+    if (panel_)
+        panel_->end(QString());
+}
+
+QString WithTallyLine(const QString &message, const BatchTally &tally) {
+    const QString line = datalist::TallyLine(tally);
+    if (line.isEmpty())
+        return message;
+    return message.isEmpty() ? line : message + QStringLiteral("\n") + line;
 }
 
 } // namespace doza::batch

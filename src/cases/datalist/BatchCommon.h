@@ -36,15 +36,15 @@ bool ListFileExists(const DataListState &state);
 // (rolled back).
 RowOutcome EditOneCase(const DataListState &state, const std::function<bool(Database &)> &edit);
 
+// The list's batch walk (RunTickedRows) with every visited ticked row unticked afterwards, changed or not.
+using RowWork = std::function<RowOutcome(int row, const ListRowKey &key)>;
+BatchTally WalkTicked(DataListState &state, const QString &panelText, const QString &endMessage, const RowWork &each);
+
 // The direct edit of every ticked row with a key, each case its own unit (EditOneCase), through the list's
 // batch walk. Nothing when the list's file is missing (false).
 using DirectEdit = std::function<bool(Database &db, const ListRowKey &key)>;
 bool RunDirectEdits(DataListState &state, const QString &endMessage, const DirectEdit &edit,
                     const QString &panelText = kWorking);
-
-// A command's own end message, with the line "（変更 n 件、スキップ n 件、失敗 n 件）" when a row was skipped
-// or failed.
-QString WithTally(const QString &message, const BatchTally &tally);
 
 // Seeks the row's case (on a point list the point) on IDX1 of the kind's header table; true when found, with
 // the record set on its row.
@@ -67,9 +67,29 @@ bool AnyTickedKey(const DataListState &state);
 // Clears the tick of the rows.
 void Untick(DataListState &state, const std::vector<int> &rows);
 
-// The list filled again as by 呼出 when the trimmed key box holds text, else as by 全呼出, then sorted by the
-// display order.
-void RefreshList(DataListState &state);
+// The message followed by the tally line when a row was skipped or failed.
+QString WithTallyLine(const QString &message, const BatchTally &tally);
+
+// Holds back the end message of the list's progress panel while it lives, for a command whose end message
+// depends on what the walk did: end() then shows the command's own message (and hides the panel).
+class HeldEndMessage : public ListProgress {
+public:
+    explicit HeldEndMessage(DataListState &state);
+    ~HeldEndMessage() override;
+    void begin(const QString &text, int rows) override;
+    bool checkCancel() override;
+    void step(int row) override;
+    void setDetail(const QString &text) override;
+    void end(const QString &message) override;
+    // The command's message to the panel ("処理を中止しました。" when the walk stopped), with the tally line.
+    void finish(const BatchTally &tally, const QString &message);
+    // The panel hidden without a message.
+    void close();
+
+private:
+    DataListState &state_;
+    ListProgress *panel_;
+};
 
 } // namespace batch
 } // namespace doza

@@ -16,7 +16,6 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/ChoiceMasters.h"
 
 namespace doza::batch {
 
@@ -24,31 +23,23 @@ namespace {
 
 constexpr double kDirectionCode = 1144;
 
-// Jirei_Data_Del, and K01_DEL on a point list: each case (point) deleted as one unit.
+// Jirei_Data_Del, and K01_DEL on a point list: each case (point) deleted as one unit. The dispatcher asks first
+// and afterwards empties the calling card and runs the last search again.
 void DeleteCommand(DataListState &s) {
-    Beep();
-    if (MsgBox(QStringLiteral("印欄にチェックの入っているデータ削除しても良いですか？"), vbYesNo | vbQuestion) != vbYes)
+    if (!s.kind || !ListFileExists(s))
         return;
-    if (!s.kind)
+    if (!s.kind->point) {
+        RunDirectEdits(s, QString(),
+                       [&](Database &db, const ListRowKey &key) { return DeleteCaseRows(db, *s.kind, key); });
         return;
-    if (s.kind->point) {
-        if (ListFileExists(s)) {
-            CardBatchRun keepOpen;
-            const QString kind = s.kindName;
-            s.RunTickedRows(kWorking, QString(), [&](int, const ListRowKey &key) {
-                if (key.IsEmpty())
-                    return RowOutcome::Skipped;
-                return KJN_DeletePoint(kind, ToPointKey(key)) ? RowOutcome::Changed : RowOutcome::Failed;
-            });
-        }
-    } else {
-        RunDirectEdits(s, QString(), [&](Database &db, const ListRowKey &key) {
-            return DeleteCaseRows(db, *s.kind, key);
-        });
     }
-    if (s.caller)
-        s.caller->clearShown();
-    s.RerunLastSearch();
+    CardBatchRun keepOpen;
+    const QString kind = s.kindName;
+    WalkTicked(s, kWorking, QString(), [&](int, const ListRowKey &key) {
+        if (key.IsEmpty())
+            return RowOutcome::Skipped;
+        return KJN_DeletePoint(kind, ToPointKey(key)) ? RowOutcome::Changed : RowOutcome::Failed;
+    });
 }
 
 struct DirectionSheet {
@@ -78,8 +69,8 @@ void DirectionCutCommand(DataListState &s) {
         sheet = DirectionSheet{&indirectCardSession(), 8, "間接法２", DeleteS02Row};
     else
         return;
-    if (MsgBox(QStringLiteral("全事例の標準化補正の方位補正をカットします。よろしいですか？"), vbOKCancel | vbQuestion) !=
-        vbOK)
+    if (MsgBox(QStringLiteral("全事例の標準化補正の方位補正をカットします。よろしいですか？"),
+               vbOKCancel | vbQuestion) != vbOK)
         return;
     s.SaveCallerCard();
     const QString path = sheet->session->OwnPath();

@@ -4,7 +4,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/datalist/BatchCases.h"
 #include "cases/datalist/BatchCommon.h"
-#include "cases/datalist/ListSheets.h"
+#include "cases/datalist/DataListOps.h"
 #include "cases/transaction/CardCommands.h"
 #include "common/Context.h"
 #include "grid/GridModel.h"
@@ -22,24 +22,15 @@ bool CallerIs(const DataListState &s, std::initializer_list<const char *> forms)
     return false;
 }
 
-// 一括確定 / 確定一括解除 on the transaction and point lists.
+// 一括確定 / 確定一括解除 on the transaction and point lists (the dispatcher asks, checks the caller and
+// refreshes the list).
 void ConfirmCommand(DataListState &s, int flag) {
-    const QString question =
-        flag ? QStringLiteral("選択している事例の「緯度経度」を、") + kCrLf + QStringLiteral("全て確定しても良いですか？") +
-                   kCrLf + kCrLf + kCrLf
-             : QStringLiteral("地図確定を、全て解除します。") + kCrLf + kCrLf +
-                   QStringLiteral("※解除後、「緯度経度取得」を行った場合は、") + kCrLf +
-                   QStringLiteral("　再度、「地図確定」処理を行ってください。") + kCrLf + kCrLf + kCrLf;
-    if (MsgBox(question, vbYesNo) != vbYes)
+    if (!s.kind || !(s.kind->point || s.kindName == u"取引宅地"))
         return;
-    if (!CallerIs(s, {"SI_T01", "SI_KJN"}))
-        return;
-    if (!RunDirectEdits(
-            s, QStringLiteral("終了しました。"),
-            [&](Database &db, const ListRowKey &key) { return SetConfirmFlag(db, *s.kind, key, flag); },
-            QStringLiteral("ただいま確定フラグを設定しています...")))
-        return;
-    RefreshList(s);
+    RunDirectEdits(
+        s, QStringLiteral("終了しました。"),
+        [&](Database &db, const ListRowKey &key) { return SetConfirmFlag(db, *s.kind, key, flag); },
+        QStringLiteral("ただいま確定フラグを設定しています..."));
 }
 
 // 所在分割: through the transaction card, with its pictures.
@@ -59,25 +50,22 @@ void SplitLocationCommand(DataListState &s) {
     if (s.kindName != u"取引宅地" || !ListFileExists(s))
         return;
     CardBatchRun keepOpen;
+    HeldEndMessage panel(s);
     CaseCardSession &session = transactionCardSession();
-    const BatchTally tally = s.RunTickedRows(kWorking, QString(), [&](int, const ListRowKey &key) {
+    const BatchTally tally = WalkTicked(s, kWorking, QString(), [&](int, const ListRowKey &key) {
         if (key.IsEmpty())
             return RowOutcome::Skipped;
         return EditThroughCard(
             session, ToCaseKey(key), [&](CardBuffer &card) { ShozaiBunkatu(card, mode); }, true);
     });
-    if (tally.stopped)
-        return;
-    MsgBox(WithTally(tally.changed ? QString::number(tally.changed) + QStringLiteral("件のデータを変換しました。")
-                                   : QStringLiteral("対象データはありません。"),
-                     tally),
-           vbInformation);
+    panel.finish(tally, tally.changed ? QString::number(tally.changed) + QStringLiteral("件のデータを変換しました。")
+                                      : QStringLiteral("対象データはありません。"));
 }
 
-// 所在ｶﾅ取得 (sorted afterwards) and 所在ｶﾅ変換. There is no reading converter here: each stored reading goes
-// through the kana dialog's patterns.
-void KanaCommand(DataListState &s, bool sortAfter) {
-    if (!CallerIs(s, {"SI_T01", "SI_S05", "SI_KJN"}) || !s.kind || !KanaColumn(*s.kind))
+// 所在ｶﾅ取得 and 所在ｶﾅ変換 (the dispatcher checks the caller and sorts after 所在ｶﾅ取得). There is no reading
+// converter here: each stored reading goes through the kana dialog's patterns.
+void KanaCommand(DataListState &s) {
+    if (!s.kind || !KanaColumn(*s.kind))
         return;
     if (s.tickedRows().empty()) {
         MsgBox(QStringLiteral("対象の事例に印をつけて下さい！"), vbExclamation);
@@ -92,7 +80,7 @@ void KanaCommand(DataListState &s, bool sortAfter) {
         return;
     CardBatchRun keepOpen;
     const int column = KanaColumn(*s.kind);
-    s.RunTickedRows(kWorking, kConverted, [&](int row, const ListRowKey &key) {
+    WalkTicked(s, kWorking, kConverted, [&](int row, const ListRowKey &key) {
         if (key.IsEmpty())
             return RowOutcome::Skipped;
         std::optional<QString> reading;
@@ -104,8 +92,6 @@ void KanaCommand(DataListState &s, bool sortAfter) {
             s.list().SetText(column, row, *reading);
         return outcome;
     });
-    if (sortAfter && s.list().DataRowCnt() > 0)
-        datalist::ZpfSpdSort(s.list(), s.order, s.kindName);
 }
 
 // The commands that ask at the first ticked case with a key, and tell when there is none.
@@ -124,42 +110,38 @@ void ChomeCommand(DataListState &s, bool toDigits) {
                                       : QStringLiteral("印のついた事例の○丁目を、算用数字から漢数字へ変換します。");
     if (!AskAtFirstCase(s, question + kCrLf + QStringLiteral("よろしいですか？")))
         return;
-    if (RunDirectEdits(s, kConverted, [&](Database &db, const ListRowKey &key) {
-            return ConvertChome(db, *s.kind, key, toDigits);
-        }))
-        RefreshList(s);
+    if (RunDirectEdits(s, kConverted,
+                       [&](Database &db, const ListRowKey &key) { return ConvertChome(db, *s.kind, key, toDigits); }))
+        datalist::RefreshList(s);
 }
 
 void SurveyDateCommand(DataListState &s) {
     const auto date = convertDialogs().year ? convertDialogs().year(QStringLiteral("調査年月日"), 1) : std::nullopt;
     if (!date)
         return;
-    if (RunDirectEdits(s, kConverted, [&](Database &db, const ListRowKey &key) {
-            return SetSurveyDate(db, *s.kind, key, *date);
-        }))
-        RefreshList(s);
+    if (RunDirectEdits(s, kConverted,
+                       [&](Database &db, const ListRowKey &key) { return SetSurveyDate(db, *s.kind, key, *date); }))
+        datalist::RefreshList(s);
 }
 
 void CommitteeCommand(DataListState &s) {
     const auto choice = convertDialogs().committee ? convertDialogs().committee() : std::nullopt;
     if (!choice)
         return;
-    if (RunDirectEdits(s, kConverted, [&](Database &db, const ListRowKey &key) {
-            return SetCommittee(db, *s.kind, key, *choice);
-        }))
-        RefreshList(s);
+    if (RunDirectEdits(s, kConverted,
+                       [&](Database &db, const ListRowKey &key) { return SetCommittee(db, *s.kind, key, *choice); }))
+        datalist::RefreshList(s);
 }
 
 void PrivatePartiesCommand(DataListState &s) {
     if (!CallerIs(s, {"SI_T01"}))
         return;
-    if (!AskAtFirstCase(s, QStringLiteral("印のついた事例の取引当事者（売主・買主）が個人の場合、クリアします。") + kCrLf +
-                               QStringLiteral("よろしいですか？")))
+    if (!AskAtFirstCase(s, QStringLiteral("印のついた事例の取引当事者（売主・買主）が個人の場合、クリアします。") +
+                               kCrLf + QStringLiteral("よろしいですか？")))
         return;
-    if (RunDirectEdits(s, QStringLiteral("処理を終了しました。"), [&](Database &db, const ListRowKey &key) {
-            return ClearPrivateParties(db, *s.kind, key);
-        }))
-        RefreshList(s);
+    if (RunDirectEdits(s, QStringLiteral("処理を終了しました。"),
+                       [&](Database &db, const ListRowKey &key) { return ClearPrivateParties(db, *s.kind, key); }))
+        datalist::RefreshList(s);
 }
 
 void FloorAreaRatioCommand(DataListState &s) {
@@ -169,9 +151,8 @@ void FloorAreaRatioCommand(DataListState &s) {
                    QStringLiteral("よろしいですか？"),
                vbOKCancel | vbQuestion) != vbOK)
         return;
-    RunDirectEdits(s, QStringLiteral("終了しました。"), [&](Database &db, const ListRowKey &key) {
-        return CopyFloorAreaRatio(db, *s.kind, key);
-    });
+    RunDirectEdits(s, QStringLiteral("終了しました。"),
+                   [&](Database &db, const ListRowKey &key) { return CopyFloorAreaRatio(db, *s.kind, key); });
 }
 
 void ScaleCommand(DataListState &s) {
@@ -189,9 +170,8 @@ void ScaleCommand(DataListState &s) {
     const auto choice = convertDialogs().scale ? convertDialogs().scale(kubun, title) : std::nullopt;
     if (!choice)
         return;
-    RunDirectEdits(s, QStringLiteral("設定終了しました。"), [&](Database &db, const ListRowKey &key) {
-        return SetDrawingScales(db, *s.kind, key, *choice);
-    });
+    RunDirectEdits(s, QStringLiteral("設定終了しました。"),
+                   [&](Database &db, const ListRowKey &key) { return SetDrawingScales(db, *s.kind, key, *choice); });
 }
 
 } // namespace
@@ -200,8 +180,8 @@ void RegisterFieldCommands() {
     RegisterListCommand(QStringLiteral("ID_一括確定"), [](DataListState &s) { ConfirmCommand(s, 1); });
     RegisterListCommand(QStringLiteral("ID_確定一括解除"), [](DataListState &s) { ConfirmCommand(s, 0); });
     RegisterListCommand(QStringLiteral("ID_所在分割"), SplitLocationCommand);
-    RegisterListCommand(QStringLiteral("ID_所在ｶﾅ変換"), [](DataListState &s) { KanaCommand(s, true); });
-    RegisterListCommand(QStringLiteral("ID_住所ｶﾅ変換"), [](DataListState &s) { KanaCommand(s, false); });
+    RegisterListCommand(QStringLiteral("ID_所在ｶﾅ変換"), KanaCommand);
+    RegisterListCommand(QStringLiteral("ID_住所ｶﾅ変換"), KanaCommand);
     RegisterListCommand(QStringLiteral("ID_所在数字変換"), [](DataListState &s) { ChomeCommand(s, true); });
     RegisterListCommand(QStringLiteral("ID_所在漢字変換"), [](DataListState &s) { ChomeCommand(s, false); });
     RegisterListCommand(QStringLiteral("ID_調査年月日一括変換"), SurveyDateCommand);

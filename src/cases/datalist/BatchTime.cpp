@@ -6,6 +6,7 @@
 #include "cases/calc/TransactionCalc.h"
 #include "cases/datalist/BatchCases.h"
 #include "cases/datalist/BatchCommon.h"
+#include "cases/datalist/DataListOps.h"
 #include "cases/points/PointCard.h"
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
@@ -17,26 +18,37 @@ namespace doza::batch {
 
 namespace {
 
+// A date as the candidate takes it: the Gregorian year (era code + era year), month and day; incomplete when
+// any of era, year, month or day is missing.
 struct CardDate {
     double year = 0, month = 0, day = 0;
+    bool complete = false;
 };
 
 double Num(const CardBuffer &card, const char *array, int index) {
     return Nz_Num(card.value({QString::fromUtf8(array), index}));
 }
 
-CardDate DateOf(const CardBuffer &card, const CardDateInputs &d) {
-    return {card.code(d.eraItem, d.eraPage) + Num(card, d.numbers, d.year), Num(card, d.numbers, d.month),
-            Num(card, d.numbers, d.day)};
+CardDate DateOf(double era, double year, double month, double day) {
+    return {era + year, month, day, era != 0 && year != 0 && month != 0 && day != 0};
 }
 
-// The start of a candidate row: the transaction card's trade date, else the row's own date.
+CardDate DateOf(const CardBuffer &card, const CardDateInputs &d) {
+    return DateOf(card.code(d.eraItem, d.eraPage), Num(card, d.numbers, d.year), Num(card, d.numbers, d.month),
+                  Num(card, d.numbers, d.day));
+}
+
+// The start of a candidate row: the transaction card's trade date (the contract date when complete, else the
+// registration-cause date), else the row's own date.
 CardDate StartOf(CardBuffer &card, const QString &form, const TimeCandidate &row) {
     if (row.startKind != PeriodStart::TransactionDate)
         return DateOf(card, row.start);
-    Get_TorihikiBi_Card(card, form);
+    const bool contract = Get_TorihikiBi_Card(card, form) == u"契約日";
     const TimeCorrectionPeriod &p = timeCorrectionPeriod();
-    return {p.gdJitenFromYear, p.gdJitenFromMonth, p.gdJitenFromDay};
+    CardDate d{p.gdJitenFromYear, p.gdJitenFromMonth, p.gdJitenFromDay, contract};
+    if (!contract)
+        d.complete = DateOf(card, {20, 1, "ImN_T01_1", 24, 25, 26}).complete;
+    return d;
 }
 
 // One row: the monthly rate (X when chosen, else `rate`), the candidate over the period into the row's
@@ -48,8 +60,10 @@ void AdjustRow(CardBuffer &card, const QString &form, const TimeCandidate &row, 
     card.setNumber(QString::fromUtf8(row.rateArray), row.rateIndex, rate);
     const CardDate from = StartOf(card, form, row);
     const CardDate to = row.endKind == PeriodEnd::CardDate ? DateOf(card, row.end) : end;
-    double candidate =
-        Val(JitenRitu_Kouho(rate, from.year, from.month, from.day, to.year, to.month, to.day, QStringLiteral("一括")));
+    double candidate = 0;
+    if (from.complete && to.complete)
+        candidate = Val(
+            JitenRitu_Kouho(rate, from.year, from.month, from.day, to.year, to.month, to.day, QStringLiteral("一括")));
     if (candidate == 0 && !keepZero)
         candidate = 100;
     card.setNumber(QString::fromUtf8(row.targetArray), row.targetIndex, candidate);
@@ -68,29 +82,28 @@ QString KindTitle(const QString &kindName) {
     return kindName;
 }
 
-// 時点修正率一括変換 through the cards of the transaction, indirect-method, rental and development lists.
+// 時点修正率一括変換 through the cards of the transaction, indirect-method, rental and development lists (the
+// dispatcher refreshes the list).
 void TimeRateCommand(DataListState &s) {
     CaseCardSession *session = SessionOfKind(s.kindName);
     const QString form = CallerForm(s);
-    const bool served = session && s.kindName != u"直接法" && s.kind && form == QString::fromUtf16(s.kind->cardForm);
-    if (!served) {
-        RefreshList(s);
+    if (!session || s.kindName == u"直接法" || form != QString::fromUtf16(s.kind->cardForm))
         return;
-    }
-    const auto choice =
-        convertDialogs().timeRate ? convertDialogs().timeRate(QStringLiteral("固定"), KindTitle(s.kindName)) : std::nullopt;
+    const auto choice = convertDialogs().timeRate
+                            ? convertDialogs().timeRate(QStringLiteral("固定"), KindTitle(s.kindName))
+                            : std::nullopt;
     if (!choice || !ListFileExists(s))
         return;
     CardBatchRun keepOpen;
-    s.RunTickedRows(kWorking, kConverted, [&](int, const ListRowKey &key) {
+    WalkTicked(s, kWorking, kConverted, [&](int, const ListRowKey &key) {
         if (key.IsEmpty())
             return RowOutcome::Skipped;
         return EditThroughCard(
             *session, ToCaseKey(key), [&](CardBuffer &card) { BulkJiten(card, form, *choice); }, true);
     });
-    RefreshList(s);
 }
 
+// 価格年 of cases and 価格時点 of points (the dispatcher refreshes the list).
 void PriceYearCommand(DataListState &s) {
     if (!s.kind)
         return;
@@ -99,10 +112,9 @@ void PriceYearCommand(DataListState &s) {
     const auto year = ask ? ask(point ? QStringLiteral("価格時点") : QStringLiteral("価格年"), 0) : std::nullopt;
     if (!year)
         return;
-    if (RunDirectEdits(s, kConverted, [&](Database &db, const ListRowKey &key) {
-            return point ? SetPointPricePoint(db, *s.kind, key, *year) : SetCasePriceYear(db, *s.kind, key, *year);
-        }))
-        RefreshList(s);
+    RunDirectEdits(s, kConverted, [&](Database &db, const ListRowKey &key) {
+        return point ? SetPointPricePoint(db, *s.kind, key, *year) : SetCasePriceYear(db, *s.kind, key, *year);
+    });
 }
 
 // 月率変動率再計算: each point through a point card of its own, in batch mode.
@@ -121,7 +133,7 @@ void MonthlyRateCommand(DataListState &s) {
         }
     } back;
     CardBatchRun keepOpen;
-    s.RunTickedRows(kWorking, kConverted, [&](int, const ListRowKey &key) {
+    WalkTicked(s, kWorking, kConverted, [&](int, const ListRowKey &key) {
         if (key.IsEmpty())
             return RowOutcome::Skipped;
         PointCard card;
@@ -142,7 +154,7 @@ void MonthlyRateCommand(DataListState &s) {
         workFile().gvBatchMode = back.mode;
         return outcome;
     });
-    RefreshList(s);
+    datalist::RefreshList(s);
 }
 
 } // namespace
@@ -156,7 +168,7 @@ void BulkJiten(CardBuffer &card, const QString &form, const TimeRateChoice &choi
     card.setText(QStringLiteral("ImT_") + code + QStringLiteral("_1"), 1, choice.era);
     card.setCode(1, 1, choice.eraCode);
     card.setNumber(QStringLiteral("ImN_") + code + QStringLiteral("_1"), 1, choice.year);
-    const CardDate end{double(choice.eraCode + choice.year), double(choice.month), 1};
+    const CardDate end = DateOf(choice.eraCode, choice.year, choice.month, 1);
 
     if (form == u"SI_T01") {
         std::span<const TimeCandidate> page5 = TimeCandidatesOf(form, 5);
@@ -181,9 +193,8 @@ void PointMonthlyRate(PointCard &card, const PricePointChoice &to) {
     const auto &n = card.number;
     QString formula;
     const bool complete = n[3] != 0 && n[4] != 0 && n[5] != 0 && to.eraCode != 0 && to.year != 0 && to.month != 0;
-    card.number[39] = complete ? Getsuritu_FromJitenRitu(n[7], n[3] + n[4], n[5], 1, to.eraCode + to.year, to.month,
-                                                         1, formula)
-                               : 0;
+    card.number[39] =
+        complete ? Getsuritu_FromJitenRitu(n[7], n[3] + n[4], n[5], 1, to.eraCode + to.year, to.month, 1, formula) : 0;
 }
 
 void RegisterTimeCommands() {
