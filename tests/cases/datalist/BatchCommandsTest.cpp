@@ -239,4 +239,41 @@ TEST_F(BatchCommandsTest, KanaReadingsOfPointsThroughThePatterns) {
     EXPECT_EQ(dataList().list().GetText(12, 1), U("ﾋｶﾞｼﾁｮｳ"));
 }
 
+TEST_F(BatchCommandsTest, LocationSplitCountsTheCasesItChanged) {
+    store(U("取引宅地"), a, [](CardBuffer &card) { card.setText(U("ImT_T01_1"), 6, U("大字東町字西谷１２３番地４")); });
+    listOf(U("取引宅地"), {{}, ToListKey(a)}, {1, 2});
+    dataList().caller = &t01;
+    MsgBoxResponder r;
+    r.answer(vbNo, U("[いいえ] ・・小字＋地番で分割"));
+    run("ID_所在分割");
+    EXPECT_EQ(header(U("取引宅地"), a, U("所在地番")), U("大字東町"));
+    EXPECT_EQ(header(U("取引宅地"), a, U("地番")), U("字西谷１２３番地４"));
+    EXPECT_EQ(panel.ended.value(0), U("1件のデータを変換しました。\n（変更 1 件、スキップ 1 件、失敗 0 件）"));
+    EXPECT_FALSE(ticked(1));
+    EXPECT_FALSE(ticked(2));
+
+    // Only a row without a key ticked: nothing to convert.
+    listOf(U("取引宅地"), {{}}, {1});
+    r.answer(vbYes);
+    run("ID_所在分割");
+    EXPECT_TRUE(panel.ended.value(1).startsWith(U("対象データはありません。")));
+}
+
+TEST_F(BatchCommandsTest, MonthlyRatesOfPointsThroughAPointCard) {
+    PointCard card = cardOf({1, U("東町"), 5, 2}, 100000);
+    card.number[3] = 2018; // 令和6年1月
+    card.number[4] = 6;
+    card.number[5] = 1;
+    card.number[14] = 2.4; // one breakdown row: 時点 102.4
+    ASSERT_TRUE(KJN_SaveCard(card, U("公示地")));
+    listOf(U("公示地"), {{U("東町"), 5, 2, 1}}, {1});
+    FakeCaller kjn(U("SI_KJN"));
+    dataList().caller = &kjn;
+    convertDialogs().monthlyRate = [] { return std::optional<PricePointChoice>({U("令和"), 2018, 6, 7}); };
+    run("ID_月率変動率再計算");
+    EXPECT_EQ(panel.ended, QStringList{U("変換終了しました。")});
+    EXPECT_DOUBLE_EQ(column(koujiPath(), U("SELECT 月率変動率 FROM 主テーブル")).value(0).toDouble(), 0.4);
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
 } // namespace
