@@ -33,6 +33,8 @@
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
 #include "cases/convert/ui/ConvertDialogForms.h"
+#include "cases/datalist/BatchCommands.h"
+#include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
@@ -122,6 +124,8 @@ void RegisterScreens() {
     RegisterSI_CHINTAI();
     RegisterSI_CHIN3Mst();
     RegisterSI_S01_H();
+    RegisterKAN_JireiIchiran();
+    RegisterBatchCommands();
     RegisterSI_KOUKI_0();
     RegisterSI_KOUKI_1();
     RegisterSI_KOUKI_Conv();
