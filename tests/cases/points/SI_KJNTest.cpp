@@ -1,0 +1,299 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "cases/datalist/DataListState.h"
+#include "cases/points/PointCard.h"
+#include "cases/points/ui/SI_KJN.h"
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/ui/frmListBox.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class SI_KJNTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetSettings();
+        ResetMenuContext();
+        ResetScreenKeys();
+        folders().gszDataPath = path("Data");
+        folders().gszLotCodePath = path("LOTCODE");
+        folders().gszLotMasterPath = path("LOTMST");
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("LOTCODE"));
+        QDir().mkpath(path("LOTMST"));
+        workFile().glFileNo = 1;
+        workFile().gszWorkPath = path("Data/0001");
+        QDir().mkpath(path("Data/0001"));
+        titleInfo().prefectureNo = 13;
+        RegisterFormFactory(U("SI_MENU1"), [this] {
+            ++menuShown;
+            return new QWidget;
+        });
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened.push_back(r);
+            return true;
+        });
+        SetScreenCheck([this](const QString &screen) { return available.contains(screen); });
+        RegisterSI_KJN();
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        SetScreenOpener(nullptr);
+        SetScreenCheck(nullptr);
+        ResetFormFactories();
+        ResetScreenKeys();
+        pickList().visibleList = nullptr;
+        TestEnv::TearDown();
+    }
+    SI_KJN *open(const QString &kind, const QVariant &caller = U("SI_MENU1")) {
+        auto *f = new SI_KJN;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp({caller, kind});
+        QApplication::setActiveWindow(f);
+        return f;
+    }
+    static void type(QLineEdit *e, const QString &text) { test::TypeInto(e, text); }
+    static void enter(QWidget *w) { test::PressEnter(w); }
+    static void keypadPlus(QWidget *w) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, U("+"));
+        QCoreApplication::sendEvent(w, &key);
+    }
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    void choiceMaster(int n, double row, const QString &item) { LotMaster_AddItem(EnsureLotMaster(n), row, item); }
+
+    int menuShown = 0;
+    std::vector<ScreenOpenRequest> opened;
+    QStringList available;
+};
+
+TEST_F(SI_KJNTest, OpensEachKindOnAnEmptyCardWithItsPresets) {
+    struct Row {
+        const char *kind, *caption, *number, *price, *month;
+        bool official;
+    };
+    const Row rows[] = {{"公示地", "公示地カード", "公示地番号", "公示地価格", "1", true},
+                        {"基準地", "基準地カード", "基準地番号", "基準地価格", "7", false}};
+    for (const Row &r : rows) {
+        SI_KJN *f = open(U(r.kind));
+        EXPECT_EQ(f->windowTitle(), U(r.caption));
+        EXPECT_EQ(f->LabelNo->text(), U(r.number));
+        EXPECT_EQ(f->LabelPrice->text(), U(r.price));
+        EXPECT_EQ(f->ImNumber1(5)->text(), U(r.month));
+        EXPECT_EQ(f->ImText1(1)->text(), f->card().text[1]);
+        EXPECT_FALSE(f->ImText1(1)->text().isEmpty());
+        EXPECT_EQ(f->LabelNote->isVisibleTo(f), r.official) << r.kind;
+        EXPECT_EQ(f->cmdHyokasho->isVisibleTo(f), r.official) << r.kind;
+        EXPECT_FALSE(f->MsgDate->isVisibleTo(f));
+        EXPECT_TRUE(f->card().keyInputs().IsEmpty());
+        // Screens of other packages are absent here: their commands stay off.
+        EXPECT_FALSE(f->tool(U("ID_公基準地カード印刷"))->isEnabled());
+        EXPECT_FALSE(f->tool(U("ID_地図表示"))->isEnabled());
+        EXPECT_TRUE(f->tool(U("ID_保存"))->isEnabled());
+        EXPECT_EQ(f->itemGrid()->GetText(1, 21), U("営業の種別(商)"));
+        f->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(menuShown, 2);
+    // The check box's state goes to the work folder's Vovov.ini.
+    EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("Data/0001/Vovov.ini")), U("0"));
+}
+
+TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {
+    choiceMaster(40, 3, U("上昇傾向"));
+    SI_KJN *f = open(U("公示地"));
+    QLineEdit *code = f->ImNumber1(9);
+    code->setFocus();
+    ASSERT_TRUE(f->listBox()->isVisible());
+    EXPECT_EQ(f->listBox()->ListBackColor(), kChoiceListBackColor);
+    EXPECT_EQ(f->listTarget(), 9);
+    type(code, U("3"));
+    enter(code);
+    EXPECT_EQ(f->ImText1(2)->text(), U("上昇傾向"));
+    EXPECT_EQ(focused(), f->ImNumber1(14));
+    // Code 0 goes to the row's text; the price point's warning follows the month typed.
+    f->ImNumber1(10)->setFocus();
+    enter(f->ImNumber1(10));
+    EXPECT_EQ(focused(), f->ImText1(3));
+    type(f->ImNumber1(5), U("13"));
+    EXPECT_TRUE(f->MsgDate->isVisibleTo(f));
+    type(f->ImNumber1(5), U("4"));
+    EXPECT_FALSE(f->MsgDate->isVisibleTo(f));
+}
+
+TEST_F(SI_KJNTest, PickListsOfCategoriesAndItemRows) {
+    choiceMaster(10, 1, U("一般"));
+    choiceMaster(29, 2, U("なし"));
+    SI_KJN *f = open(U("基準地"));
+    f->ImText1(13)->setFocus();
+    frmListBox *list = f->listBox();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->ListCount(), 6);
+    list->List1()->setCurrentRow(1);
+    list->Pick();
+    EXPECT_EQ(f->ImText1(13)->text(), U("交通接近"));
+    EXPECT_EQ(focused(), f->ImNumber1(19));
+
+    // Row 7's entry lands in the row and the cursor jumps the heading to row 9; row 31 stays.
+    GridModel *grid = f->itemGrid();
+    grid->SetActiveCell(2, 7);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(f->listTarget(), 107);
+    list->List1()->setCurrentRow(0);
+    list->Pick();
+    EXPECT_EQ(grid->GetText(2, 7), U("一般"));
+    EXPECT_EQ(f->card().row[7], U("一般"));
+    EXPECT_EQ(grid->ActiveRow(), 9);
+    EXPECT_FALSE(list->isVisible()); // row 9 has no list
+    grid->SetActiveCell(2, 31);
+    ASSERT_TRUE(list->isVisible());
+    list->Pick();
+    EXPECT_EQ(grid->GetText(2, 31), U("なし"));
+    EXPECT_EQ(grid->ActiveRow(), 31);
+    EXPECT_TRUE(list->isVisible());
+    grid->SetActiveCell(1, 31);
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(SI_KJNTest, PlusRegistersTheNameOfAChoiceCodeButNotOfACodeMaster) {
+    EnsureLotMaster(41);
+    LotCode_SaveGrid(LotCodeCity, 13, {{U("101"), U("千代田区"), U(""), U("千代田"), U("千代田")}});
+    SI_KJN *f = open(U("公示地"));
+    QLineEdit *code = f->ImNumber1(19);
+    code->setFocus();
+    type(code, U("4"));
+    keypadPlus(code);
+    EXPECT_EQ(f->registrationTarget(), 19);
+    EXPECT_EQ(focused(), f->ImText1(7));
+    type(f->ImText1(7), U("角地"));
+    f->ImNumber1(25)->setFocus();
+    EXPECT_EQ(f->registrationTarget(), -1);
+    EXPECT_EQ(LotMaster_Lookup(LotMasterPath(41), 4), U("角地"));
+
+    f->ImNumber1(0)->setFocus();
+    ASSERT_TRUE(f->listBox()->isVisible());
+    EXPECT_EQ(f->listBox()->ListBackColor(), kCodeListBackColor);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("この項目は逆登録できません！"));
+    type(f->ImNumber1(0), U("101"));
+    keypadPlus(f->ImNumber1(0));
+    EXPECT_TRUE(boxes.allAnswered());
+    // Enter takes the municipality's point name from the master.
+    enter(f->ImNumber1(0));
+    EXPECT_EQ(f->ImText1(0)->text(), U("千代田"));
+    EXPECT_EQ(focused(), f->ImNumber1(1));
+}
+
+TEST_F(SI_KJNTest, ClearButtonsAskFirst) {
+    SI_KJN *f = open(U("公示地"));
+    type(f->ImNumber1(9), U("3"));
+    type(f->ImText1(2), U("上昇"));
+    type(f->ImText1(13), U("画地"));
+    type(f->ImNumber1(25), U("5"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, U("時点修正をクリアします。"));
+    boxes.answer(vbOK, U("よろしいですか？"));
+    boxes.answer(vbNo, U("クリアしても良いですか？"));
+    boxes.answer(vbYes, U("クリアしても良いですか？"));
+    f->cmdClearJiten->click();
+    EXPECT_EQ(f->ImText1(2)->text(), U("上昇"));
+    f->cmdClearJiten->click();
+    EXPECT_TRUE(f->ImText1(2)->text().isEmpty());
+    EXPECT_TRUE(f->ImNumber1(9)->text().isEmpty());
+    f->cmdClearRow[1]->click();
+    EXPECT_EQ(f->ImText1(13)->text(), U("画地"));
+    f->cmdClearRow[1]->click();
+    EXPECT_TRUE(f->ImText1(13)->text().isEmpty());
+    EXPECT_TRUE(f->ImNumber1(25)->text().isEmpty());
+    EXPECT_TRUE(boxes.allAnswered());
+
+    // ▼前年に複写 copies the price; the candidate box locks its button and is kept on closing.
+    type(f->ImNumber1(6), U("250000"));
+    f->cmdCopyPrev->click();
+    EXPECT_EQ(f->ImNumber1(37)->text(), U("250000"));
+    f->Check1_0->setChecked(true);
+    EXPECT_FALSE(f->cmdAssign->isEnabled());
+    f->close();
+    EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("Data/0001/Vovov.ini")), U("1"));
+}
+
+TEST_F(SI_KJNTest, ClosingReturnsToThePriceScreenOnItsLot) {
+    available << U("SI_08");
+    ScreenKeys(U("SI_08")) = {{U("標準宅地番号"), U("中央")}, {U("標準宅地番号１"), 1.0}, {U("標準宅地番号２"), 2.0}};
+    ScreenKeys(U("SI_KJN")) = {{U("番号№"), 0.0}, {U("番号"), U("")}, {U("番号1"), 0.0}, {U("番号2"), 0.0}};
+    menuContext().giReturnScreen = 15;
+    SI_KJN *f = open(U("基準地"), U("SI_08"));
+    f->close();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, U("SI_08"));
+    EXPECT_EQ(opened[0].args, (QVariantList{U("中央"), 1.0, 2.0, 0, 0, U("基準地")}));
+    EXPECT_EQ(menuShown, 0);
+}
+
+TEST_F(SI_KJNTest, ResultListCommandsAndMessages) {
+    SI_KJN *f = open(U("公示地"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("管理番号を指定してください！"));
+    boxes.answer(vbOK, U("印刷するデータを呼び出してください。"));
+    boxes.answer(vbOK, U("公示地の価格年が指定されていません！"));
+    boxes.answer(vbOK, U("公示地番号が指定されていません！"));
+    boxes.answer(vbOK, U("緯度経度が指定されていません！"));
+    f->cmdKanri->click();
+    available << U("SI_KJN_P02");
+    f->ZpfToolCommand(U("ID_【総務省書式】公示地・基準地補正率印刷"));
+    type(f->ImNumber1(3), U("2018"));
+    type(f->ImNumber1(4), U("0"));
+    f->cmdHyokasho->click();
+    type(f->ImNumber1(4), U("6"));
+    f->cmdHyokasho->click();
+    f->itemGrid()->SetActiveCell(2, 9);
+    EXPECT_TRUE(f->tool(U("ID_最寄り検索"))->isEnabled());
+    f->tool(U("ID_最寄り検索"))->trigger();
+    f->itemGrid()->SetActiveCell(2, 4);
+    EXPECT_FALSE(f->tool(U("ID_最寄り検索"))->isEnabled());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(opened.empty());
+
+    // The data list is opened by name with the screen as its caller.
+    available << U("KAN_JireiIchiran");
+    type(f->ImText1(0), U("千代田"));
+    f->cmdExtract->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, U("KAN_JireiIchiran"));
+    EXPECT_EQ(opened[0].args.value(1), U("公示地"));
+    EXPECT_EQ(opened[0].args.value(2), PointDbPath(U("公示地")));
+    EXPECT_EQ(opened[0].args.value(3), U("千代田"));
+    EXPECT_EQ(opened[0].args.value(4), true);
+    EXPECT_EQ(dataList().caller, static_cast<DataListCaller *>(f));
+    EXPECT_EQ(f->callerForm(), U("SI_KJN"));
+}
+
+} // namespace
+} // namespace doza
