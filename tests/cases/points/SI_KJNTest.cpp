@@ -13,6 +13,7 @@
 #include "cases/points/PointCard.h"
 #include "cases/points/ui/SI_KJN.h"
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
@@ -88,6 +89,30 @@ protected:
     }
     static QWidget *focused() { return QApplication::focusWidget(); }
     void choiceMaster(int n, double row, const QString &item) { LotMaster_AddItem(EnsureLotMaster(n), row, item); }
+    // 価格１ and the row-3 item of the stored point; -1 when the point is not stored.
+    std::pair<double, QString> stored(const QString &kind, const PointKey &key) {
+        std::pair<double, QString> r{-1, QString()};
+        const QVariantList k{key.bangouNo, key.bangou, key.bangou1, key.bangou2};
+        const QString where = U(" WHERE 番号№ = ? AND 番号 = ? AND 番号１ = ? AND 番号２ = ?");
+        WithOpenDatabase(PointDbPath(kind), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT 価格１ FROM 主テーブル") + where, RecordsetType::Default, k);
+            if (rs.IsEOF())
+                return;
+            r.first = rs.Value(0).toDouble();
+            Recordset rows = db.OpenRecordset(U("SELECT データ FROM サブテーブル１") + where + U(" AND 行番号 = 3"),
+                                              RecordsetType::Default, k);
+            if (!rows.IsEOF())
+                r.second = rows.Value(0).toString();
+        });
+        return r;
+    }
+    void keyIn(SI_KJN *f, const PointKey &key) {
+        type(f->ImNumber1(0), QString::number(key.bangouNo));
+        type(f->ImText1(0), key.bangou);
+        type(f->ImNumber1(1), QString::number(key.bangou1));
+        type(f->ImNumber1(2), QString::number(key.bangou2));
+        enter(f->ImNumber1(2));
+    }
 
     int menuShown = 0;
     std::vector<ScreenOpenRequest> opened;
@@ -124,6 +149,72 @@ TEST_F(SI_KJNTest, OpensEachKindOnAnEmptyCardWithItsPresets) {
     EXPECT_EQ(menuShown, 2);
     // The check box's state goes to the work folder's Vovov.ini.
     EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("Data/0001/Vovov.ini")), U("0"));
+}
+
+TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
+    const PointKey first{13101, U("千代田"), 5, 12}, second{13101, U("千代田"), 5, 20};
+    SI_KJN *f = open(U("公示地"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("' のデータは存在しません！"));
+        keyIn(f, first);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    type(f->ImNumber1(6), U("1000000"));
+    f->itemGrid()->SetText(2, 3, U("6.5"));
+    f->tool(U("ID_保存"))->trigger();
+    EXPECT_EQ(stored(U("公示地"), first), (std::pair<double, QString>{1000000, U("6.5")}));
+
+    // A new key saves the shown point first; Yes keeps the values shown for the new key.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("' のデータは存在しません！"));
+        type(f->ImNumber1(6), U("1200000"));
+        keyIn(f, second);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(U("公示地"), first).first, 1200000);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("1200000"));
+    type(f->ImNumber1(6), U("900000"));
+
+    // Stepping through the file in key order (the result list is empty).
+    f->tool(U("ID_前の事例"))->trigger();
+    EXPECT_EQ(stored(U("公示地"), second).first, 900000);
+    EXPECT_EQ(f->card().keyInputs(), first);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("1200000"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("最初のデータです。"));
+        f->tool(U("ID_前の事例"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("画面をクリアしても良いですか？"));
+        f->tool(U("ID_クリア"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->ImText1(0)->text().isEmpty());
+    EXPECT_TRUE(f->card().current.IsEmpty());
+    f->close();
+    QCoreApplication::processEvents();
+
+    // Reopened on a key left for it, the stored point comes back.
+    ScreenKeys(U("SI_KJN")) = {{U("番号№"), 13101.0}, {U("番号"), U("千代田")}, {U("番号１"), 5.0}, {U("番号２"), 20.0}};
+    f = open(U("公示地"));
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("900000"));
+    EXPECT_EQ(f->itemGrid()->GetText(2, 3), U("6.5"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("この公示地を削除しても良いですか？"));
+        f->tool(U("ID_ﾃﾞｰﾀ削除"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(U("公示地"), second).first, -1);
+    EXPECT_TRUE(f->card().keyInputs().IsEmpty());
+    f->close();
+    EXPECT_EQ(stored(U("公示地"), second).first, -1); // the closing save has no key to write
+    EXPECT_EQ(menuShown, 2);
 }
 
 TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {
@@ -258,6 +349,7 @@ TEST_F(SI_KJNTest, ClosingReturnsToThePriceScreenOnItsLot) {
 }
 
 TEST_F(SI_KJNTest, ResultListCommandsAndMessages) {
+    available << U("SI_KJN_P02");
     SI_KJN *f = open(U("公示地"));
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("管理番号を指定してください！"));
@@ -266,7 +358,6 @@ TEST_F(SI_KJNTest, ResultListCommandsAndMessages) {
     boxes.answer(vbOK, U("公示地番号が指定されていません！"));
     boxes.answer(vbOK, U("緯度経度が指定されていません！"));
     f->cmdKanri->click();
-    available << U("SI_KJN_P02");
     f->ZpfToolCommand(U("ID_【総務省書式】公示地・基準地補正率印刷"));
     type(f->ImNumber1(3), U("2018"));
     type(f->ImNumber1(4), U("0"));

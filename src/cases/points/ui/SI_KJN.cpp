@@ -147,6 +147,11 @@ SI_KJN::SI_KJN(QWidget *parent) : QWidget(parent) {
 }
 
 SI_KJN::~SI_KJN() {
+    // The inputs die with the QWidget base, after these members: they report to this screen no more.
+    for (const auto &[input, address] : m_inputOf)
+        input->removeEventFilter(this);
+    if (Spd)
+        Spd->removeEventFilter(this);
     if (m_listWrapper)
         m_listWrapper->EndObject();
     // The grid views go before the models they show, which are members and die after this body.
@@ -176,9 +181,11 @@ void SI_KJN::Disp(const QVariantList &args) {
 
     if (m_kind == u"公示地" || m_kind == u"基準地") {
         DATA_CLA();
+        // The key the caller left: in the screen's remembered keys, else in the key globals of the card.
         QVariantMap &keys = ScreenKeys(kFormName);
-        card().setKeyInputs(PointKeyFromScreenKeys(keys));
+        const PointKey key = keys.contains(QStringLiteral("番号№")) ? PointKeyFromScreenKeys(keys) : card().current;
         keys.clear();
+        card().setKeyInputs(key);
         card().current = {};
         loadPoint(0);
     }
@@ -209,7 +216,7 @@ void SI_KJN::writeAll() {
     PointCard &c = card();
     ++m_binding;
     for (int i = 0; i < kPointNumbers; ++i)
-        if (m_numbers[i]->text() != numberText(c.number[i]) && Val(m_numbers[i]->text()) != c.number[i])
+        if (Val(m_numbers[i]->text().remove(u',')) != c.number[i] || m_numbers[i]->text().isEmpty() != (c.number[i] == 0))
             m_numbers[i]->setText(numberText(c.number[i]));
     for (int i = 0; i < kPointTexts; ++i)
         if (m_texts[i]->text() != c.text[i])

@@ -157,7 +157,6 @@ private:
     void clearShownPoint();
     void deletePoint();
     void openDataList(bool copySearch);
-    void closeListPane();
 
     QString m_kind;
     QPointer<QWidget> m_caller;

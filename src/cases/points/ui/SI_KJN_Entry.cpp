@@ -64,6 +64,8 @@ void SI_KJN::textEdited(int i) {
 // --- Enter and the focus ---
 
 bool SI_KJN::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == Spd && event->type() == QEvent::FocusIn)
+        HideListForm();
     const auto found = m_inputOf.find(watched);
     if (found == m_inputOf.end() || m_closing)
         return QWidget::eventFilter(watched, event);

@@ -39,10 +39,10 @@ void SI_KJN::buildListPane() {
         HideListForm();
         ignoringErrors([&] { ZpfSearchReDisp(true); });
     });
+    Spd->installEventFilter(this);
     connect(m_panes, &CaseCardPanes::rowChosen, this, [this](int row) { ignoringErrors([&] { ZpfSpdRowDisp(row); }); });
     // 一覧開放 empties the list; with it both list tools go.
     connect(m_panes->PanSearchDisp[3], &QPushButton::clicked, this, [this] { ZpfSpdPaneCheck(); });
-    connect(m_panes->PanSearchDisp[1], &QPushButton::clicked, this, [this] { closeListPane(); });
 }
 
 void SI_KJN::ZpfInit() {
@@ -91,6 +91,7 @@ void SI_KJN::ZpfSearchReDisp(bool save, const QString &code) {
         row = 1;
     g.SetReDraw(true);
     ZpfSpdRowDisp(row);
+    ZpfSpdPaneCheck();
 }
 
 void SI_KJN::ZpfSpdRowDisp(int row) {
@@ -119,12 +120,6 @@ void SI_KJN::ZpfSpdPaneOpen(bool open) {
         if (!PanLeft->isHidden() || (!sizes.isEmpty() && PixelsToTwips(sizes[0]) > 50))
             m_panes->paneOpen(false, kListPaneTwips);
     }
-}
-
-void SI_KJN::closeListPane() {
-    ZpfSpdPaneOpen(false);
-    tool(QStringLiteral("ID_一覧表示"))->setVisible(true);
-    tool(QStringLiteral("ID_一覧非表示"))->setVisible(false);
 }
 
 void SI_KJN::ZpfSpdPaneCheck() {
