@@ -84,7 +84,7 @@ PointInput PointFocusAfterEnter(const PointInput &from, double value, bool plus)
     return {};
 }
 
-int SI_ListInNo(int n) {
+int PointListInNo(int n) {
     if (n == 0)
         return 0;
     if (n == 3)
@@ -97,7 +97,7 @@ int SI_ListInNo(int n) {
 }
 
 bool PointCodeInput(int n) {
-    return SI_ListInNo(n) >= 0;
+    return PointListInNo(n) >= 0;
 }
 
 bool PointCodeMasterInput(int n) {

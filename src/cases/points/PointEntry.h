@@ -29,7 +29,7 @@ PointInput PointFocusAfterEnter(const PointInput &from, double value = 0, bool p
 
 // SI_ListInNo: the text input that shows the name of a number input's code (0 → 0, 3 → 1, 9..13 → 2..6,
 // 19..24 → 7..12); -1 for any other index.
-int SI_ListInNo(int numberIndex);
+int PointListInNo(int numberIndex);
 
 // Whether a number input offers a pick list of codes (0, 3, 9..13, 19..24).
 bool PointCodeInput(int numberIndex);

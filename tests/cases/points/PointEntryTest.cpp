@@ -49,7 +49,7 @@ TEST(PointEntry, FocusAfterEnter) {
 TEST(PointEntry, NameTextsMastersAndGridSteps) {
     const std::pair<int, int> names[] = {{0, 0}, {3, 1}, {9, 2}, {13, 6}, {19, 7}, {24, 12}, {1, -1}, {14, -1}};
     for (const auto &[number, text] : names)
-        EXPECT_EQ(SI_ListInNo(number), text) << number;
+        EXPECT_EQ(PointListInNo(number), text) << number;
 
     const std::tuple<int, int, int> masters[] = {{4, 0, 5},   {7, 0, 10},  {21, 0, 23}, {21, 3, 46},
                                                  {21, 6, 46}, {30, 0, 28}, {31, 0, 29}, {39, 0, 45},

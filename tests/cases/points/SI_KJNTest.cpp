@@ -11,6 +11,7 @@
 
 #include "cases/datalist/DataListState.h"
 #include "cases/points/PointCard.h"
+#include "cases/points/PointFixture.h"
 #include "cases/points/ui/SI_KJN.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -26,7 +27,6 @@
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
-#include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
 
 namespace doza {
@@ -36,23 +36,21 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-class SI_KJNTest : public test::TestEnv {
+class SI_KJNTest : public test::PointFixture {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
+        PointFixture::SetUp();
         ResetSettings();
         ResetMenuContext();
         ResetScreenKeys();
-        folders().gszDataPath = path("Data");
         folders().gszLotCodePath = path("LOTCODE");
         folders().gszLotMasterPath = path("LOTMST");
-        folders().gszCaseMasterPath = path("MASTER");
         QDir().mkpath(path("LOTCODE"));
         QDir().mkpath(path("LOTMST"));
-        workFile().glFileNo = 1;
-        workFile().gszWorkPath = path("Data/0001");
-        QDir().mkpath(path("Data/0001"));
         titleInfo().prefectureNo = 13;
+        // The code masters behind the key and the price point (a missing one is reported as the list opens).
+        LotCode_SaveGrid(LotCodeCity, 13, {{U("101"), U("千代田区"), U(""), U("千代田"), U("千代田")}});
+        LotCode_SaveGrid(LotCodeEra, 0, {{U("2018"), U("令和")}});
         RegisterFormFactory(U("SI_MENU1"), [this] {
             ++menuShown;
             return new QWidget;
@@ -72,7 +70,7 @@ protected:
         ResetFormFactories();
         ResetScreenKeys();
         pickList().visibleList = nullptr;
-        TestEnv::TearDown();
+        PointFixture::TearDown();
     }
     SI_KJN *open(const QString &kind, const QVariant &caller = U("SI_MENU1")) {
         auto *f = new SI_KJN;
@@ -142,13 +140,13 @@ TEST_F(SI_KJNTest, OpensEachKindOnAnEmptyCardWithItsPresets) {
         EXPECT_FALSE(f->tool(U("ID_公基準地カード印刷"))->isEnabled());
         EXPECT_FALSE(f->tool(U("ID_地図表示"))->isEnabled());
         EXPECT_TRUE(f->tool(U("ID_保存"))->isEnabled());
-        EXPECT_EQ(f->itemGrid()->GetText(1, 21), U("営業の種別(商)"));
+        EXPECT_EQ(f->itemGrid()->GetText(1, 21), U("地域の種別(商)")); // report format 6
         f->close();
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(menuShown, 2);
     // The check box's state goes to the work folder's Vovov.ini.
-    EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("Data/0001/Vovov.ini")), U("0"));
+    EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("DATA/0001/Vovov.ini")), U("0"));
 }
 
 TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
@@ -161,7 +159,7 @@ TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     type(f->ImNumber1(6), U("1000000"));
-    f->itemGrid()->SetText(2, 3, U("6.5"));
+    f->itemGrid()->SetTextFromUser(2, 3, U("6.5"));
     f->tool(U("ID_保存"))->trigger();
     EXPECT_EQ(stored(U("公示地"), first), (std::pair<double, QString>{1000000, U("6.5")}));
 
@@ -200,7 +198,8 @@ TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
     QCoreApplication::processEvents();
 
     // Reopened on a key left for it, the stored point comes back.
-    ScreenKeys(U("SI_KJN")) = {{U("番号№"), 13101.0}, {U("番号"), U("千代田")}, {U("番号１"), 5.0}, {U("番号２"), 20.0}};
+    ScreenKeys(U("SI_KJN")) = {
+        {U("番号№"), 13101.0}, {U("番号"), U("千代田")}, {U("番号１"), 5.0}, {U("番号２"), 20.0}};
     f = open(U("公示地"));
     EXPECT_EQ(f->ImNumber1(6)->text(), U("900000"));
     EXPECT_EQ(f->itemGrid()->GetText(2, 3), U("6.5"));
@@ -242,6 +241,7 @@ TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {
 TEST_F(SI_KJNTest, PickListsOfCategoriesAndItemRows) {
     choiceMaster(10, 1, U("一般"));
     choiceMaster(29, 2, U("なし"));
+    EnsureLotMaster(41); // the code input the category hands the focus to
     SI_KJN *f = open(U("基準地"));
     f->ImText1(13)->setFocus();
     frmListBox *list = f->listBox();
@@ -275,7 +275,6 @@ TEST_F(SI_KJNTest, PickListsOfCategoriesAndItemRows) {
 
 TEST_F(SI_KJNTest, PlusRegistersTheNameOfAChoiceCodeButNotOfACodeMaster) {
     EnsureLotMaster(41);
-    LotCode_SaveGrid(LotCodeCity, 13, {{U("101"), U("千代田区"), U(""), U("千代田"), U("千代田")}});
     SI_KJN *f = open(U("公示地"));
     QLineEdit *code = f->ImNumber1(19);
     code->setFocus();
@@ -332,7 +331,7 @@ TEST_F(SI_KJNTest, ClearButtonsAskFirst) {
     f->Check1_0->setChecked(true);
     EXPECT_FALSE(f->cmdAssign->isEnabled());
     f->close();
-    EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("Data/0001/Vovov.ini")), U("1"));
+    EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("DATA/0001/Vovov.ini")), U("1"));
 }
 
 TEST_F(SI_KJNTest, ClosingReturnsToThePriceScreenOnItsLot) {

@@ -17,6 +17,7 @@
 #include "cases/points/PointEntry.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/Context.h"
+#include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
@@ -48,10 +49,9 @@ QString numberText(double v) {
     return v == 0 ? QString() : QString::number(v, 'g', 15);
 }
 
-// The work folder's "Vovov.ini" (data folder, the work-file number as "0000").
+// The work folder's "Vovov.ini".
 QString workIni() {
-    return folders().gszDataPath + QLatin1Char('/') +
-           QStringLiteral("%1").arg(workFile().glFileNo, 4, 10, QLatin1Char('0')) + QStringLiteral("/Vovov.ini");
+    return WorkFolderPath() + QStringLiteral("Vovov.ini");
 }
 
 } // namespace
@@ -204,7 +204,7 @@ void SI_KJN::Disp(const QVariantList &args) {
 }
 
 void SI_KJN::DATA_CLA() {
-    ClearPointScreen(card(), m_kind, QDate::currentDate());
+    ClearPointScreen(card(), m_kind, CurrentDateTime().date());
     cmdHyokasho->hide();
     kindCaptions();
     shown();
@@ -216,7 +216,8 @@ void SI_KJN::writeAll() {
     PointCard &c = card();
     ++m_binding;
     for (int i = 0; i < kPointNumbers; ++i)
-        if (Val(m_numbers[i]->text().remove(u',')) != c.number[i] || m_numbers[i]->text().isEmpty() != (c.number[i] == 0))
+        if (Val(m_numbers[i]->text().remove(u',')) != c.number[i] ||
+            m_numbers[i]->text().isEmpty() != (c.number[i] == 0))
             m_numbers[i]->setText(numberText(c.number[i]));
     for (int i = 0; i < kPointTexts; ++i)
         if (m_texts[i]->text() != c.text[i])
@@ -335,3 +336,6 @@ void RegisterSI_KJN() {
 }
 
 } // namespace doza
+
+// Compiled here rather than with the library's other meta-objects: this header brings the data list's types.
+#include "moc_SI_KJN.cpp"

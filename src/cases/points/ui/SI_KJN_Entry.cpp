@@ -127,7 +127,7 @@ void SI_KJN::lookUpCode(int i) {
         name = LotCode_Lookup(m_listMaster, code, QStringLiteral("IDX2"));
     else
         name = LotMaster_Lookup(m_listMaster, code);
-    card().text[SI_ListInNo(i)] = name;
+    card().text[PointListInNo(i)] = name;
     m_focusValue = code;
 }
 
@@ -138,7 +138,7 @@ void SI_KJN::numberEnter(int i, bool plus) {
             MsgBox(QStringLiteral("この項目は逆登録できません！"), vbExclamation);
             return;
         }
-        if (SI_ListInNo(i) < 0 || card().number[i] == 0)
+        if (PointListInNo(i) < 0 || card().number[i] == 0)
             return;
         m_registerTarget = i;
         SI_SetFocus(PointInput::N(i), true);
@@ -174,7 +174,7 @@ void SI_KJN::focusInput(const PointInput &target) {
 }
 
 void SI_KJN::textLeft(int i) {
-    if (m_registerTarget < 0 || SI_ListInNo(m_registerTarget) != i)
+    if (m_registerTarget < 0 || PointListInNo(m_registerTarget) != i)
         return;
     const int code = m_registerTarget;
     m_registerTarget = -1;
@@ -225,7 +225,7 @@ void SI_KJN::numberFocused(int i) {
     }
     m_pickList->SetListColors(PointCodeMasterInput(i) ? kCodeListBackColor : kChoiceListBackColor,
                               m_pickList->ListTextColor());
-    const int nameWidth = PixelsToTwips(m_texts[SI_ListInNo(i)]->width());
+    const int nameWidth = PixelsToTwips(m_texts[PointListInNo(i)]->width());
     showPickList(m_numbers[i], nameWidth > 3200 ? 3200 : nameWidth + 800);
 }
 
@@ -248,7 +248,7 @@ void SI_KJN::textFocused(int i) {
         showPickList(m_texts[i], PixelsToTwips(m_texts[i]->width()));
         return;
     }
-    if (m_registerTarget >= 0 && SI_ListInNo(m_registerTarget) == i)
+    if (m_registerTarget >= 0 && PointListInNo(m_registerTarget) == i)
         return;
     HideListForm();
 }
@@ -328,7 +328,7 @@ void SI_KJN::pr_fmListBox_ListEnter(const QString &entry) {
     // the entry's position does not name a row of the master.
     const QString name = SplitListItem(entry);
     c.number[target] = Val(entry.section(u'|', 0, 0));
-    c.text[SI_ListInNo(target)] = name;
+    c.text[PointListInNo(target)] = name;
     m_focusValue = c.number[target];
     HideListForm();
     recalc();
