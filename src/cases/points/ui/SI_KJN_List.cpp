@@ -75,6 +75,8 @@ void SI_KJN::ZpfSearchReDisp(bool save, const QString &code) {
             datalist::KanriBangou_Kensaku(state, m_kanri, g, false, 0);
         else if (c == u"2")
             datalist::Jirei_Kensaku_K01(state, *m_conditionGrid, g);
+        else
+            g.SetMaxRows(0); // no search: no rows of an earlier one stay (they may name a deleted point)
         if (g.MaxRows() > 0) {
             HourglassCursor wait;
             datalist::ZpfSpdSort(g, m_txtSearch, m_kind);
