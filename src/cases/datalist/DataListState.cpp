@@ -1,39 +1,180 @@
-// Placeholder bodies; the list's state routines are written next.
 #include "cases/datalist/DataListState.h"
 
-#include "cases/CaseCardStore.h"
-#include "cases/points/PointCard.h"
-#include "grid/GridModel.h"
-
+#include <exception>
 #include <map>
+#include <new>
+
+#include "cases/CaseCardStore.h"
+#include "cases/datalist/DataListOps.h"
+#include "cases/datalist/ListSheets.h"
+#include "cases/points/PointCard.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "grid/GridModel.h"
 
 namespace doza {
 
-ListRowKey ToListKey(const CaseKey &key) { return {key.kanri1, key.kanri2}; }
-ListRowKey ToListKey(const PointKey &key) { return {key.bangou, key.bangou1, key.bangou2, key.bangouNo}; }
-CaseKey ToCaseKey(const ListRowKey &key) { return {key.text, key.n1}; }
-PointKey ToPointKey(const ListRowKey &key) { return {key.cityNo, key.text, key.n1, key.n2}; }
+ListRowKey ToListKey(const CaseKey &key) {
+    return {key.kanri1, key.kanri2};
+}
+ListRowKey ToListKey(const PointKey &key) {
+    return {key.bangou, key.bangou1, key.bangou2, key.bangouNo};
+}
+CaseKey ToCaseKey(const ListRowKey &key) {
+    return {key.text, key.n1};
+}
+PointKey ToPointKey(const ListRowKey &key) {
+    return {key.cityNo, key.text, key.n1, key.n2};
+}
 
 DataListState::DataListState() : m_list(std::make_unique<GridModel>()), m_extraction(std::make_unique<GridModel>()) {}
 DataListState::~DataListState() = default;
 
 void DataListState::pu_ReDisp_Ini(const QString &f, const QString &k) {
+    firstExtractionCol = 1;
+    lastExtractionCol = 5;
     file = f;
     kindName = k;
     kind = FindListKind(k);
+    if (!kind)
+        return;
+    const QString code = QString::fromUtf16(kind->code);
+    header = QString::fromUtf16(kind->header);
+    values = QString::fromUtf16(kind->values);
+    codes = QString::fromUtf16(kind->codes);
+    // The income kinds leave the correction table name as it was.
+    if (code != u"S01" && code != u"S02")
+        correction = QString::fromUtf16(kind->correction);
 }
-std::vector<int> DataListState::tickedRows() const { return {}; }
-ListRowKey DataListState::rowKey(int) const { return {}; }
-int DataListState::FindCardCaseRow(const GridModel &) const { return 1; }
-bool DataListState::CheckCancel() { return progress && progress->checkCancel(); }
-void DataListState::SaveCallerCard() {}
-void DataListState::RefreshListRow(int, const ListRowKey &) {}
-void DataListState::RerunLastSearch() {}
-void DataListState::LoadData(int) {}
-void DataListState::HandSearchOver() {}
-BatchTally DataListState::RunTickedRows(const QString &, const QString &,
-                                        const std::function<RowOutcome(int, const ListRowKey &)> &) {
-    return {};
+
+std::vector<int> DataListState::tickedRows() const {
+    std::vector<int> rows;
+    for (int row = 1; row <= m_list->MaxRows(); ++row)
+        if (datalist::IsTicked(*m_list, row))
+            rows.push_back(row);
+    return rows;
+}
+
+ListRowKey DataListState::rowKey(int row) const {
+    return datalist::SheetRowKey(*this, *m_list, row);
+}
+
+int DataListState::FindCardCaseRow(const GridModel &sheet) const {
+    if (!caller)
+        return 1;
+    const ListRowKey shown = caller->shownKey();
+    if (shown.IsEmpty())
+        return 1;
+    for (int row = 1; row <= sheet.MaxRows(); ++row)
+        if (datalist::SheetRowKey(*this, sheet, row) == shown)
+            return row;
+    return 1;
+}
+
+bool DataListState::CheckCancel() {
+    return progress && progress->checkCancel();
+}
+
+void DataListState::SaveCallerCard() {
+    if (caller)
+        caller->saveShown();
+}
+
+void DataListState::RefreshListRow(int row, const ListRowKey &key) {
+    if (!kind || row < 1 || row > m_list->MaxRows())
+        return;
+    WithOpenDatabase(file, [&](Database &db) {
+        const ListRowKey keys[] = {key};
+        datalist::Jirei_Data_Disp(*this, db, *m_list, row, keys);
+    });
+    if (caller && !key.IsEmpty() && caller->shownKey() == key)
+        caller->reloadShown();
+}
+
+void DataListState::RerunLastSearch() {
+    datalist::RunSearchCode(*this, lastSearchCode);
+    if (caller && caller->takesSearch())
+        caller->reSearch();
+}
+
+void DataListState::LoadData(int row) {
+    if (row <= 0) {
+        if (!callUpDone && m_list->MaxRows() == 0) {
+            datalist::PressCallUp(*this);
+            row = 1;
+        } else {
+            row = m_list->ActiveRow() >= 1 ? m_list->ActiveRow() : 1;
+        }
+    }
+    if (m_list->MaxRows() == 0 || row > m_list->MaxRows())
+        return;
+    m_list->SetActiveCell(1, row);
+    if (caller)
+        caller->showCase(rowKey(row));
+}
+
+void DataListState::HandSearchOver() {
+    if (!caller || !caller->takesSearch())
+        return;
+    caller->takeSearch(keyBox, order, *m_extraction);
+    if (lastSearchCode >= 0)
+        WriteIni(kindName + QStringLiteral("_検索"), QStringLiteral("検索方法"), QString(),
+                 QString::number(lastSearchCode));
+    caller->reSearch();
+}
+
+BatchTally DataListState::RunTickedRows(const QString &text, const QString &endMessage,
+                                        const std::function<RowOutcome(int, const ListRowKey &)> &each) {
+    BatchTally tally;
+    SaveCallerCard();
+    const ListRowKey shown = caller ? caller->shownKey() : ListRowKey{};
+    bool shownChanged = false;
+    const int rows = m_list->MaxRows();
+    if (progress)
+        progress->begin(text, rows);
+    for (int row = 1; row <= rows; ++row) {
+        if (CheckCancel()) {
+            tally.stopped = true;
+            break;
+        }
+        if (progress)
+            progress->step(row);
+        if (!datalist::IsTicked(*m_list, row))
+            continue;
+        const ListRowKey key = rowKey(row);
+        RowOutcome outcome = RowOutcome::Failed;
+        try {
+            outcome = each(row, key);
+        } catch (const std::exception &) {
+            // One case failing leaves the others to run; the tally tells.
+        }
+        switch (outcome) {
+        case RowOutcome::Changed:
+            ++tally.changed;
+            shownChanged = shownChanged || (!shown.IsEmpty() && key == shown);
+            break;
+        case RowOutcome::Skipped:
+            ++tally.skipped;
+            break;
+        case RowOutcome::Failed:
+            ++tally.failed;
+            break;
+        }
+    }
+    // The caller shows fresh content: its own case again when a batch step loaded others into its card.
+    if (caller && !shown.IsEmpty()) {
+        if (!(caller->shownKey() == shown))
+            caller->showCase(shown);
+        else if (shownChanged)
+            caller->reloadShown();
+    }
+    QString message = tally.stopped ? QStringLiteral("処理を中止しました。") : endMessage;
+    const QString tallyText = datalist::TallyLine(tally);
+    if (!tallyText.isEmpty())
+        message += (message.isEmpty() ? QString() : QStringLiteral("\n")) + tallyText;
+    if (progress)
+        progress->end(message);
+    return tally;
 }
 
 namespace {
@@ -43,7 +184,9 @@ std::map<QString, ListCommand> &commands() {
 }
 } // namespace
 
-void RegisterListCommand(const QString &toolId, ListCommand command) { commands()[toolId] = std::move(command); }
+void RegisterListCommand(const QString &toolId, ListCommand command) {
+    commands()[toolId] = std::move(command);
+}
 const ListCommand *FindListCommand(const QString &toolId) {
     auto it = commands().find(toolId);
     return it == commands().end() ? nullptr : &it->second;
@@ -53,6 +196,11 @@ DataListState &dataList() {
     static DataListState state;
     return state;
 }
-void ResetDataList() {}
+
+void ResetDataList() {
+    DataListState &state = dataList();
+    state.~DataListState();
+    new (&state) DataListState();
+}
 
 } // namespace doza

@@ -1,0 +1,185 @@
+#include "cases/datalist/DataListOps.h"
+
+#include <cmath>
+
+#include "cases/datalist/ListSheets.h"
+#include "grid/ColumnLayout.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+
+namespace doza::datalist {
+
+namespace {
+
+constexpr int kTickCol = 1;
+
+// VB's CLng: halves go to the even number.
+double roundToLong(double value) {
+    return std::nearbyint(value);
+}
+
+} // namespace
+
+bool IsTicked(const GridModel &sheet, int row) {
+    const QString t = sheet.GetText(kTickCol, row).trimmed();
+    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || Val(t) != 0;
+}
+
+void SetTick(GridModel &sheet, int row, bool on) {
+    sheet.SetText(kTickCol, row, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ToggleTick(DataListState &state, int row) {
+    if (row < 1 || row > RowCount(state))
+        return;
+    SetTick(state.list(), row, !IsTicked(state.list(), row));
+}
+
+void TickRange(DataListState &state, int anchorRow, int activeRow) {
+    const int last = std::min(activeRow, RowCount(state));
+    for (int row = std::max(anchorRow, 1); row <= last; ++row)
+        SetTick(state.list(), row, true);
+}
+
+void TickAll(DataListState &state, bool on) {
+    Grid_CheckColumn(state.list(), on ? 1 : 2, kTickCol);
+}
+
+void InvertTicks(DataListState &state) {
+    Grid_CheckColumn(state.list(), 3, kTickCol);
+}
+
+ListRowKey SheetRowKey(const DataListState &state, const GridModel &sheet, int row) {
+    ListRowKey key;
+    key.text = sheet.GetText(2, row);
+    key.n1 = roundToLong(Nz_Num(sheet.GetText(3, row)));
+    if (state.kind && state.kind->point) {
+        key.n2 = roundToLong(Nz_Num(sheet.GetText(4, row)));
+        key.cityNo = roundToLong(Nz_Num(sheet.GetText(5, row)));
+    }
+    return key;
+}
+
+int RowCount(const DataListState &state) {
+    return state.list().MaxRows();
+}
+
+QString CountLabelText(const DataListState &state) {
+    return QStringLiteral("[表示件数: ") + VbFormat(RowCount(state), QStringLiteral("###,##0")) + QStringLiteral("]");
+}
+
+void SortByOrder(DataListState &state) {
+    if (RowCount(state) > 0)
+        ZpfSpdSort(state.list(), state.order, state.kindName);
+}
+
+namespace {
+
+// A call-up by management number, sorted by the display order, with the search code it stands for.
+void callUp(DataListState &state, const QString &number, int dupMode, int code) {
+    GridModel &list = state.list();
+    const bool redraw = list.ReDraw();
+    list.SetReDraw(false);
+    KanriBangou_Kensaku(state, number, list, false, dupMode);
+    state.callUpDone = true;
+    SortByOrder(state);
+    list.SetReDraw(redraw);
+    state.lastSearchCode = code;
+}
+
+} // namespace
+
+void PressCallUp(DataListState &state) {
+    state.lastButton = 0;
+    callUp(state, state.keyBox, 0, 0);
+}
+
+void PressCallAll(DataListState &state) {
+    state.lastButton = 1;
+    state.keyBox.clear();
+    callUp(state, QString(), 0, 1);
+}
+
+bool PressExtract(DataListState &state) {
+    state.lastButton = 2;
+    GridModel &list = state.list();
+    const bool redraw = list.ReDraw();
+    list.SetReDraw(false);
+    state.keyBox.clear();
+    Jirei_Kensaku(state, state.extraction(), list);
+    SortByOrder(state);
+    list.SetReDraw(redraw);
+    state.lastSearchCode = 2;
+    return RowCount(state) > 0;
+}
+
+void RefreshList(DataListState &state) {
+    if (state.keyBox.trimmed().isEmpty())
+        PressCallAll(state);
+    else
+        PressCallUp(state);
+}
+
+void RunDuplicateCallUp(DataListState &state, int dupMode) {
+    if (dupMode < 1 || dupMode > 3)
+        return;
+    state.keyBox.clear();
+    callUp(state, QString(), dupMode, 3 + dupMode);
+}
+
+void RunAdoptedListing(DataListState &state) {
+    Jirei_Kensaku_SaiyoJirei(state, state.list());
+    SortByOrder(state);
+    state.lastSearchCode = 7;
+}
+
+void RunLandTypeListing(DataListState &state) {
+    Jirei_Kensaku_Shubetu(state, state.list());
+    SortByOrder(state);
+    state.lastSearchCode = 3;
+}
+
+bool RunSearchCode(DataListState &state, int code) {
+    switch (code) {
+    case 0:
+        PressCallUp(state);
+        return true;
+    case 1:
+        PressCallAll(state);
+        return true;
+    case 2:
+        PressExtract(state);
+        return true;
+    case 3:
+        RunLandTypeListing(state);
+        return true;
+    case 4:
+    case 5:
+    case 6:
+        // The same call-up with an empty number; the key box keeps what it holds.
+        callUp(state, QString(), code - 3, code);
+        return true;
+    case 7:
+        RunAdoptedListing(state);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ConfirmStop() {
+    return MsgBox(QStringLiteral("処理を中止します。よろしいですか？"), vbYesNo | vbQuestion) == vbYes;
+}
+
+QString TallyLine(const BatchTally &tally) {
+    if (tally.skipped == 0 && tally.failed == 0)
+        return QString();
+    return QStringLiteral("（変更 %1 件、スキップ %2 件、失敗 %3 件）")
+        .arg(tally.changed)
+        .arg(tally.skipped)
+        .arg(tally.failed);
+}
+
+} // namespace doza::datalist
