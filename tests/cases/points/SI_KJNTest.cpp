@@ -217,6 +217,65 @@ TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
     EXPECT_EQ(menuShown, 2);
 }
 
+// A result list as the point layout fills it: 番号 (2), 番号１ (3), 番号２ (4), 番号№ (5).
+void fillList(GridModel &g, const std::vector<PointKey> &keys) {
+    g.SetMaxCols(7);
+    g.SetMaxRows(int(keys.size()));
+    for (int r = 1; r <= int(keys.size()); ++r) {
+        const PointKey &k = keys[r - 1];
+        g.SetText(2, r, k.bangou);
+        g.SetText(3, r, QString::number(k.bangou1));
+        g.SetText(4, r, QString::number(k.bangou2));
+        g.SetText(5, r, QString::number(k.bangouNo));
+    }
+}
+
+TEST_F(SI_KJNTest, StepsTheResultListAndTakesRowsTheDataListHandsBack) {
+    const PointKey a{13101, U("千代田"), 5, 1}, b{13101, U("千代田"), 5, 2}, c{13101, U("千代田"), 5, 3};
+    for (const auto &[key, price] : {std::pair{a, 100.0}, std::pair{b, 200.0}, std::pair{c, 300.0}}) {
+        PointCard card = cardOf(key, price);
+        ASSERT_TRUE(KJN_SaveCard(card, U("公示地")));
+    }
+    SI_KJN *f = open(U("公示地"));
+    // The list's order, not the file's: c before a.
+    fillList(*f->listGrid(), {c, a});
+    f->ZpfSpdRowDisp(1);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("300"));
+    type(f->ImNumber1(6), U("310"));
+    f->tool(U("ID_次の事例"))->trigger();
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("100"));
+    EXPECT_EQ(stored(U("公示地"), c).first, 310); // saved on leaving it
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("最後のデータです。"));
+        f->tool(U("ID_次の事例"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+
+    // The data list hands a row back: its key goes into the card, which loads it.
+    DataListState &list = dataList();
+    list.pu_ReDisp_Ini(PointDbPath(U("公示地")), U("公示地"));
+    fillList(list.list(), {b});
+    list.caller = f;
+    list.LoadData(1);
+    EXPECT_EQ(f->card().keyInputs(), b);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("200"));
+    EXPECT_EQ(f->shownKey(), ToListKey(b));
+
+    // Deleting with a list that no search refills: the screen is left empty, the point gone for good.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("この公示地を削除しても良いですか？"));
+        f->tool(U("ID_ﾃﾞｰﾀ削除"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->listGrid()->MaxRows(), 0);
+    EXPECT_TRUE(f->ImNumber1(6)->text().isEmpty());
+    f->close();
+    EXPECT_EQ(stored(U("公示地"), b).first, -1);
+    EXPECT_EQ(stored(U("公示地"), a).first, 100);
+}
+
 TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {
     choiceMaster(40, 3, U("上昇傾向"));
     SI_KJN *f = open(U("公示地"));

@@ -336,6 +336,3 @@ void RegisterSI_KJN() {
 }
 
 } // namespace doza
-
-// Compiled here rather than with the library's other meta-objects: this header brings the data list's types.
-#include "moc_SI_KJN.cpp"
