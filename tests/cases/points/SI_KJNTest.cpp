@@ -28,6 +28,7 @@
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
+#include "support/LayoutCheck.h"
 #include "support/WidgetKeys.h"
 
 namespace doza {
@@ -276,6 +277,14 @@ TEST_F(SI_KJNTest, StepsTheResultListAndTakesRowsTheDataListHandsBack) {
     EXPECT_EQ(stored(U("公示地"), a).first, 100);
 }
 
+TEST_F(SI_KJNTest, NothingIsCutOrOverlappedAtItsOpeningSize) {
+    SI_KJN *f = open(U("公示地"));
+    f->resize(f->size().boundedTo(test::kLayoutScreen));
+    QCoreApplication::processEvents();
+    for (const test::LayoutIssue &issue : test::CheckLayout(f))
+        ADD_FAILURE() << issue.describe().toStdString();
+}
+
 TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {
     choiceMaster(40, 3, U("上昇傾向"));
     SI_KJN *f = open(U("公示地"));
@@ -455,8 +464,14 @@ class FakePointMap : public QWidget {
 public:
     Q_INVOKABLE int ShowSearch(const QString &kind, double pref, double city, const QString &address, double lat,
                                double lon, int facilityMode, int callMode) {
-        asked = QStringList{kind, QString::number(pref), QString::number(city), address, QString::number(lat),
-                            QString::number(lon), QString::number(facilityMode), QString::number(callMode)};
+        asked = QStringList{kind,
+                            QString::number(pref),
+                            QString::number(city),
+                            address,
+                            QString::number(lat),
+                            QString::number(lon),
+                            QString::number(facilityMode),
+                            QString::number(callMode)};
         return -1;
     }
     QString name = QStringLiteral("新宿"), line = QStringLiteral("京王"), road = QStringLiteral("850"),
@@ -466,9 +481,8 @@ public:
 
 TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
     RegisterFormFactory(U("frmPointMap1"), [] { return new FakePointMap; });
-    const auto old = SetPointDistanceKindLookup([](const QString &item) {
-        return item.startsWith(U("最寄り駅")) ? U("駅") : U("その他");
-    });
+    const auto old = SetPointDistanceKindLookup(
+        [](const QString &item) { return item.startsWith(U("最寄り駅")) ? U("駅") : U("その他"); });
     SI_KJN *f = open(U("公示地"));
     type(f->ImNumber1(0), U("101"));
     type(f->ImText1(20), U("千代田区一番町"));
@@ -478,8 +492,8 @@ TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
     grid->SetActiveCell(2, 39); // 最寄り駅路線名
     ASSERT_TRUE(f->tool(U("ID_最寄り検索"))->isEnabled());
     f->tool(U("ID_最寄り検索"))->trigger();
-    EXPECT_EQ(FakePointMap::asked, (QStringList{U("駅"), U("13"), U("101"), U("千代田区一番町"), U("35.68"),
-                                                U("139.74"), U("2"), U("0")}));
+    EXPECT_EQ(FakePointMap::asked,
+              (QStringList{U("駅"), U("13"), U("101"), U("千代田区一番町"), U("35.68"), U("139.74"), U("2"), U("0")}));
     EXPECT_EQ(grid->GetText(2, 39), U("京王線"));
     EXPECT_EQ(f->card().row[39], U("京王線"));
     grid->SetActiveCell(2, 9); // 最寄り駅への距離: the road distance

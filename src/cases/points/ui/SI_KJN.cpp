@@ -1,6 +1,7 @@
 #include "cases/points/ui/SI_KJN.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -272,8 +274,13 @@ void SI_KJN::ClearJiten() {
 // --- leaving ---
 
 bool SI_KJN::event(QEvent *event) {
+    // Leaving the form hides the pick list; the list itself taking the activation does not.
     if (event->type() == QEvent::WindowDeactivate)
-        HideListForm();
+        QTimer::singleShot(0, this, [this] {
+            const QWidget *active = QApplication::activeWindow();
+            if (!isActiveWindow() && active != m_pickList && !(active && m_pickList->isAncestorOf(active)))
+                HideListForm();
+        });
     return QWidget::event(event);
 }
 

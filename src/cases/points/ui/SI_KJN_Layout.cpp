@@ -18,6 +18,7 @@
 
 #include "cases/points/PointEntry.h"
 #include "common/IgnoringErrors.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
@@ -283,6 +284,7 @@ void SI_KJN::buildCard(QWidget *parent) {
     eg->addWidget(label(QStringLiteral("％"), extra), 0, 2);
     Label_tukiritu = label(QString(), extra);
     Label_tukiritu->setObjectName(QStringLiteral("Label_tukiritu"));
+    Label_tukiritu->setMinimumWidth(TwipsToPixels(2400)); // the candidate with its sign and decimals
     eg->addWidget(Label_tukiritu, 0, 3);
     Label_tukiritu2 = label(QString(), extra);
     Label_tukiritu2->setObjectName(QStringLiteral("Label_tukiritu2"));
