@@ -168,27 +168,56 @@ TEST_F(ListRowsT01Test, LandTypesChoosePageFourOrFive) {
 }
 
 TEST_F(ListRowsT01Test, BulkFillWritesEachKeyIntoItsRowInKeyOrder) {
-    // More keys than one block of a query, given out of their stored order, from row 3 on, with one key
-    // that has no case.
+    // More keys than one block of a query (and too few of the file to walk it), given out of their stored
+    // order, from row 3 on, with one key that has no case.
     std::vector<ListRowKey> keys;
     m_db.BeginTrans();
-    for (int i = 700; i >= 1; --i) {
+    for (int i = 1500; i >= 1; --i) {
         addCase(U("K"), i, {{"事例番号", U("J%1").arg(i)}}, {{1, 4, double(i)}}, {{1, 3, double(i * 10)}});
-        keys.push_back({U("K"), double(i)});
+        if (i <= 350)
+            keys.push_back({U("K"), double(i)});
     }
     m_db.CommitTrans();
-    keys.insert(keys.begin() + 350, ListRowKey{U("missing"), 1});
+    keys.insert(keys.begin() + 300, ListRowKey{U("missing"), 1});
     fill(keys, 3);
-    ASSERT_EQ(sheet.MaxRows(), 703);
+    ASSERT_EQ(sheet.MaxRows(), 353);
     EXPECT_EQ(cell(2, 1), QString());
-    EXPECT_EQ(cell(3, 3), U("700"));
-    EXPECT_EQ(cell(5, 3), U("J700"));
-    EXPECT_EQ(cell(2, 3 + 350), QString());
-    EXPECT_EQ(cell(3, 3 + 351), U("350"));
-    EXPECT_EQ(cell(6, 3 + 351), U("350"));
-    EXPECT_EQ(cell(67, 3 + 351), U("3500"));
-    EXPECT_EQ(cell(3, 703), U("1"));
-    EXPECT_EQ(cell(67, 703), U("10"));
+    EXPECT_EQ(cell(3, 3), U("350"));
+    EXPECT_EQ(cell(5, 3), U("J350"));
+    EXPECT_EQ(cell(2, 3 + 300), QString());
+    EXPECT_EQ(cell(3, 3 + 301), U("50"));
+    EXPECT_EQ(cell(6, 3 + 301), U("50"));
+    EXPECT_EQ(cell(67, 3 + 301), U("500"));
+    EXPECT_EQ(cell(3, 353), U("1"));
+    EXPECT_EQ(cell(67, 353), U("10"));
+}
+
+TEST_F(ListRowsT01Test, WalkOverMostOfTheFileSkipsUnlistedCasesAndKeepsRowsOfCasesWithoutItems) {
+    // Every third case is left out of the list; every fifth has no value rows; value rows of a case that has
+    // no header row lie between them; one key comes twice.
+    m_db.BeginTrans();
+    std::vector<ListRowKey> keys;
+    for (int i = 1; i <= 300; ++i) {
+        const QString k1 = U("W%1").arg(i % 7); // several cases share 管理１
+        if (i % 5 == 0)
+            addCase(k1, i, {{"事例番号", U("J%1").arg(i)}}, {});
+        else
+            addCase(k1, i, {{"事例番号", U("J%1").arg(i)}}, {{1, 4, double(i)}, {2, 0, 1.5}}, {{1, 3, double(i)}});
+        if (i % 3 != 0)
+            keys.push_back({k1, double(i)});
+    }
+    addItems(caseTables().gszJireiTable2, U("W3"), 1000.5, {{1, 4, 99}});
+    m_db.CommitTrans();
+    keys.push_back(keys.front());
+    fill(keys);
+    for (int r = 1; r <= int(keys.size()); ++r) {
+        const int i = int(keys[size_t(r - 1)].n1);
+        ASSERT_EQ(cell(3, r), QString::number(i)) << r;
+        EXPECT_EQ(cell(5, r), U("J%1").arg(i));
+        EXPECT_EQ(cell(6, r), i % 5 == 0 ? QString() : QString::number(i)) << i;
+        EXPECT_EQ(cell(67, r), i % 5 == 0 ? QString() : QString::number(i)) << i;
+        EXPECT_EQ(cell(36, r), i % 5 == 0 ? QString() : U("1.5")) << i;
+    }
 }
 
 } // namespace
