@@ -1,7 +1,5 @@
 #include "cases/datalist/ListRows.h"
 
-#include <QCollator>
-#include <QPair>
 #include <algorithm>
 
 #include "cases/datalist/ListSheets.h"
@@ -12,7 +10,6 @@
 #include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
-#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
@@ -25,31 +22,6 @@ namespace {
 // Bound values per statement stay under the engine's limit of 999.
 constexpr int kMaxParams = 900;
 constexpr int kItemKey = 100000; // 頁番号 × kItemKey + 値番号
-// A fill of at least this many keys that covers a quarter of the case file walks the tables instead.
-constexpr size_t kWalkMinKeys = 64;
-constexpr long kWalkShare = 4;
-
-// The order of the tables' index IDX1: 管理１ in the Japanese collation, then 管理２.
-int CompareKeys(const QString &a1, double a2, const QString &b1, double b2) {
-    if (a1 != b1)
-        if (const int c = JapaneseCollator().compare(a1, b1))
-            return c;
-    return a2 < b2 ? -1 : a2 > b2 ? 1 : 0;
-}
-
-// A table walked in its index order with the ordinals of the fields read.
-struct WalkedTable {
-    Recordset rs;
-    int k1 = -1, k2 = -1, page = -1, item = -1, value = -1;
-    WalkedTable(Database &db, const QString &table) : rs(db.OpenRecordset(table, RecordsetType::Table)) {
-        rs.SetIndex(QStringLiteral("IDX1"));
-        k1 = rs.FieldIndex(QStringLiteral("管理１"));
-        k2 = rs.FieldIndex(QStringLiteral("管理２"));
-        page = rs.FieldIndex(QStringLiteral("頁番号"));
-        item = rs.FieldIndex(QStringLiteral("値番号"));
-        value = rs.FieldIndex(QStringLiteral("値"));
-    }
-};
 
 const QString kKeyNames[] = {QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3"), QStringLiteral("k4")};
 
@@ -135,84 +107,6 @@ QVariantList ListRowReader::keyParams(std::span<const ListRowKey> block) const {
             params << key.cityNo << key.text << key.n1 << key.n2;
     }
     return params;
-}
-
-void ListRowReader::run(std::span<const ListRowKey> keys, const Each &each) {
-    if (m_plan.keyFields == 2 && keys.size() >= kWalkMinKeys) {
-        Recordset count =
-            m_db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(m_header), RecordsetType::Snapshot);
-        if (long(keys.size()) * kWalkShare >= long(Nz_Num(count.Value(0))))
-            return walk(keys, each);
-    }
-    runBlocks(keys, each);
-}
-
-void ListRowReader::runBlocks(std::span<const ListRowKey> keys, const Each &each) {
-    for (size_t first = 0; first < keys.size(); first += size_t(m_block)) {
-        const auto block = keys.subspan(first, std::min(keys.size() - first, size_t(m_block)));
-        readBlock(block);
-        for (size_t i = 0; i < block.size(); ++i)
-            each(int(first + i), caseAt(int(i)));
-    }
-}
-
-void ListRowReader::walk(std::span<const ListRowKey> keys, const Each &each) {
-    // The rows each key goes to (a key may come more than once).
-    QHash<QPair<QString, double>, int> firstOf;
-    std::vector<int> next(keys.size(), -1);
-    for (int i = int(keys.size()) - 1; i >= 0; --i) {
-        const auto k = qMakePair(keys[size_t(i)].text, keys[size_t(i)].n1);
-        next[size_t(i)] = firstOf.value(k, -1);
-        firstOf.insert(k, i);
-    }
-    const int nf = int(m_plan.fields.size());
-    m_fields.assign(size_t(nf), QVariant());
-    m_found.assign(1, 1);
-    WalkedTable h(m_db, m_header);
-    std::vector<int> ordinals;
-    for (const char16_t *f : m_plan.fields)
-        ordinals.push_back(h.rs.FieldIndex(QString::fromUtf16(f)));
-    std::optional<WalkedTable> v, t;
-    if (!m_plan.values.empty())
-        v.emplace(m_db, m_values);
-    if (!m_plan.codes.empty())
-        t.emplace(m_db, m_codes);
-    // The item rows of the key from the walked table, skipping the rows of cases not listed.
-    const auto items = [](std::optional<WalkedTable> &w, const ListSlots &slots, const QString &k1, double k2,
-                          std::vector<double> &out, std::vector<char> &has) {
-        std::fill(has.begin(), has.end(), 0);
-        if (!w)
-            return;
-        for (; !w->rs.IsEOF(); w->rs.MoveNext()) {
-            const int c = CompareKeys(Nz_Str(w->rs.Value(w->k1)), Nz_Num(w->rs.Value(w->k2)), k1, k2);
-            if (c > 0)
-                break;
-            if (c < 0)
-                continue;
-            const int s = slots.at(int(Nz_Num(w->rs.Value(w->page))), int(Nz_Num(w->rs.Value(w->item))));
-            if (s >= 0) {
-                out[size_t(s)] = Nz_Num(w->rs.Value(w->value));
-                has[size_t(s)] = 1;
-            }
-        }
-    };
-    m_v.assign(m_plan.values.size(), 0);
-    m_hasV.assign(m_plan.values.size(), 0);
-    m_t.assign(m_plan.codes.size(), 0);
-    m_hasT.assign(m_plan.codes.size(), 0);
-    for (; !h.rs.IsEOF(); h.rs.MoveNext()) {
-        const QString k1 = Nz_Str(h.rs.Value(h.k1));
-        const double k2 = Nz_Num(h.rs.Value(h.k2));
-        const auto found = firstOf.constFind(qMakePair(k1, k2));
-        if (found == firstOf.cend())
-            continue;
-        for (int f = 0; f < nf; ++f)
-            m_fields[size_t(f)] = ordinals[size_t(f)] >= 0 ? h.rs.Value(ordinals[size_t(f)]) : QVariant();
-        items(v, m_vSlots, k1, k2, m_v, m_hasV);
-        items(t, m_tSlots, k1, k2, m_t, m_hasT);
-        for (int i = *found; i >= 0; i = next[size_t(i)])
-            each(i, caseAt(0));
-    }
 }
 
 void ListRowReader::readBlock(std::span<const ListRowKey> block) {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QVariant>
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -86,20 +85,23 @@ private:
     const char *m_hasV = nullptr, *m_hasT = nullptr;
 };
 
-// Reads the plan's rows for a run of keys and hands each case over (a key without a header row without one).
-// A few keys are read a block of keys per query; a large share of a case file by one walk of each table in key
-// order, as the tables' index holds them.
+// Reads the plan's rows for a run of keys, a block of keys per query, and hands each case over in key order.
 class ListRowReader {
 public:
     ListRowReader(Database &db, const QString &header, const QString &values, const QString &codes,
                   const ListReadPlan &plan);
-    using Each = std::function<void(int index, const ListCase &c)>;
-    void run(std::span<const ListRowKey> keys, const Each &each);
+    // each(index into keys, case); a key without a header row is handed over without one.
+    template <class Each> void run(std::span<const ListRowKey> keys, Each &&each) {
+        for (size_t first = 0; first < keys.size(); first += size_t(m_block)) {
+            const auto block = keys.subspan(first, std::min(keys.size() - first, size_t(m_block)));
+            readBlock(block);
+            for (size_t i = 0; i < block.size(); ++i)
+                each(int(first + i), caseAt(int(i)));
+        }
+    }
 
 private:
     friend class ListCase;
-    void runBlocks(std::span<const ListRowKey> keys, const Each &each);
-    void walk(std::span<const ListRowKey> keys, const Each &each);
     void readBlock(std::span<const ListRowKey> block);
     void readItems(const QString &table, std::span<const ListItemRef> items, const ListSlots &slots,
                    std::span<const ListRowKey> block, std::vector<double> &out, std::vector<char> &has);

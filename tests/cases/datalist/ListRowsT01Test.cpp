@@ -168,7 +168,7 @@ TEST_F(ListRowsT01Test, LandTypesChoosePageFourOrFive) {
 }
 
 TEST_F(ListRowsT01Test, BulkFillWritesEachKeyIntoItsRowInKeyOrder) {
-    // More keys than one block of a query (and too few of the file to walk it), given out of their stored
+    // More keys than one block of a query, given out of their stored
     // order, from row 3 on, with one key that has no case.
     std::vector<ListRowKey> keys;
     m_db.BeginTrans();
@@ -192,7 +192,7 @@ TEST_F(ListRowsT01Test, BulkFillWritesEachKeyIntoItsRowInKeyOrder) {
     EXPECT_EQ(cell(67, 353), U("10"));
 }
 
-TEST_F(ListRowsT01Test, WalkOverMostOfTheFileSkipsUnlistedCasesAndKeepsRowsOfCasesWithoutItems) {
+TEST_F(ListRowsT01Test, UnlistedCasesAndCasesWithoutItemsDoNotDisturbTheOtherRows) {
     // Every third case is left out of the list; every fifth has no value rows; value rows of a case that has
     // no header row lie between them; one key comes twice.
     m_db.BeginTrans();
