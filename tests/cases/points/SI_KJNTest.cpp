@@ -143,6 +143,13 @@ TEST_F(SI_KJNTest, OpensEachKindOnAnEmptyCardWithItsPresets) {
         EXPECT_FALSE(f->tool(U("ID_地図表示"))->isEnabled());
         EXPECT_TRUE(f->tool(U("ID_保存"))->isEnabled());
         EXPECT_EQ(f->itemGrid()->GetText(1, 21), U("地域の種別(商)")); // report format 6
+        // The result list shows 番号 to the price of the point list's layout, nothing else.
+        GridModel *list = f->listGrid();
+        ASSERT_GE(list->MaxCols(), 8);
+        EXPECT_TRUE(list->ColHidden(1));
+        EXPECT_FALSE(list->ColHidden(2));
+        EXPECT_FALSE(list->ColHidden(7));
+        EXPECT_TRUE(list->ColHidden(8));
         f->close();
         QCoreApplication::processEvents();
     }
