@@ -8,6 +8,8 @@
 #include "lots/Opt13Stations.h"
 #include "settings/AppraiserCleanup.h"
 #include "settings/SettingsLoader.h"
+#include "cases/points/PointEntryCommands.h"
+#include "approach/FactorRows.h"
 
 namespace doza {
 
@@ -18,6 +20,7 @@ void InstallCoreServices() {
     InstallAppraiserCleanup();
     InstallOpt13StationSync();
     // The direct-method master reaches the income approach of its lots through these.
+    SetPointDistanceKindLookup(Get_KyoriShubetsu);
     SetDirectApproachHooks({[](const QString &label, const LotKey &lot) { Sync_S01_FromRegister(nullptr, label, lot); },
                             [](const QString &label, const LotKey &lot) { LotRecalc_SI_06(nullptr, label, lot); }});
 }

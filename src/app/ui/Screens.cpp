@@ -38,6 +38,7 @@
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
+#include "cases/points/ui/SI_KJN.h"
 #include "cases/points/ui/SI_KOUKI_0.h"
 #include "cases/points/ui/SI_KOUKI_1.h"
 #include "cases/points/ui/SI_KOUKI_Conv.h"
@@ -126,6 +127,7 @@ void RegisterScreens() {
     RegisterSI_S01_H();
     RegisterKAN_JireiIchiran();
     RegisterBatchCommands();
+    RegisterSI_KJN();
     RegisterSI_KOUKI_0();
     RegisterSI_KOUKI_1();
     RegisterSI_KOUKI_Conv();

@@ -454,8 +454,6 @@ void SI_08::afterOpen() {
     if (!ScreenAvailable(QStringLiteral("SI_KJN")))
         for (int i : {7, 8})
             screen().controls.setEnabled({QStringLiteral("SSCommand2"), i}, false);
-    // The previous-year report has no viewer in this program.
-    screen().controls.setEnabled({QStringLiteral("cmdHyokasho"), 0}, false);
 }
 
 void SI_08::hidePickList() {

@@ -9,7 +9,9 @@
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/PointApproach.h"
+#include "cases/points/PointEntryCommands.h"
 #include "common/IniFiles.h"
+#include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
@@ -113,7 +115,18 @@ void SI_08::MapButtonClick(int index) {
 }
 
 void SI_08::cmdHyokashoClick(int) {
-    // The previous-year report viewer is not part of this program: the button stays disabled.
+    // The official point's previous-year report: its price year is era code + era year.
+    const double eraCode = screen().number(5), eraYear = screen().number(6);
+    if (eraCode == 0 || eraYear == 0) {
+        MsgBox(QStringLiteral("公示地の価格年が指定されていません！"), vbExclamation | vbOKOnly);
+        return;
+    }
+    const double no = screen().number(2), no1 = screen().number(3), no2 = screen().number(4);
+    if (RTrimBlanks(screen().text(1)).isEmpty() && no1 == 0 && no2 == 0) {
+        MsgBox(QStringLiteral("標準地番号が指定されていません！"), vbExclamation | vbOKOnly);
+        return;
+    }
+    OpenPrevYearReport(int(eraCode + eraYear), int(titleInfo().prefectureNo), int(no), int(no1), int(no2));
 }
 
 // --- the halves ---
