@@ -68,10 +68,10 @@ QString StoredQuery(const QString &h, const QString &v, std::initializer_list<co
 QString DuplicateRows(const QString &source, const QStringList &group, const QStringList &order) {
     QStringList cols, on, sort;
     for (const QString &c : group) {
-        cols << QStringLiteral("Q.[%1]").arg(c);
+        cols << QStringLiteral("Q.[%1] AS [%1]").arg(c);
         on << QStringLiteral("Q.[%1] IS D.[%1]").arg(c);
     }
-    cols << QStringLiteral("Q.管理１") << QStringLiteral("Q.管理２");
+    cols << QStringLiteral("Q.管理１ AS 管理１") << QStringLiteral("Q.管理２ AS 管理２");
     for (const QString &c : order)
         sort << QStringLiteral("Q.[%1]").arg(c);
     QStringList g;
