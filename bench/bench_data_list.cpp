@@ -28,7 +28,8 @@ using namespace doza::bench;
 
 namespace {
 
-// DOZA_BENCH_CASES gives another count (for profiling).
+// DOZA_BENCH_CASES gives another count (for profiling); DOZA_BENCH_NORANGE leaves the price range out, to see
+// the share of the per-case value tests.
 const int kCases =
     qEnvironmentVariableIsSet("DOZA_BENCH_CASES") ? qEnvironmentVariableIntValue("DOZA_BENCH_CASES") : 200000;
 std::map<std::string, double> g_perOp, g_cpu;
@@ -131,15 +132,23 @@ void conditions(GridModel &cond) {
     cond.SetMaxRows(53);
     cond.SetText(2, 1, QStringLiteral("13"));
     cond.SetText(2, 9, QStringLiteral("宅地"));
-    cond.SetText(2, 18, QStringLiteral("50000"));
+    if (!qEnvironmentVariableIsSet("DOZA_BENCH_NORANGE"))
+        cond.SetText(2, 18, QStringLiteral("50000"));
 }
 
 int g_callUpRows = 0, g_searchRows = 0;
 
+// The list laid out for the kind (at least its key columns).
+void layOut(GridModel &list) {
+    datalist::ZpfSetupSpd_T01(list);
+    if (list.MaxCols() < 3)
+        list.SetMaxCols(67);
+}
+
 void BM_CallUpAll(benchmark::State &state) {
     for (auto _ : state) {
         GridModel list;
-        datalist::ZpfSetupSpd_T01(list);
+        layOut(list);
         datalist::KanriBangou_Kensaku(dataList(), QString(), list, false, 0);
         g_callUpRows = list.MaxRows();
         benchmark::DoNotOptimize(list.MaxRows());
@@ -151,67 +160,88 @@ void BM_ExtractionSearch(benchmark::State &state) {
     conditions(cond);
     for (auto _ : state) {
         GridModel list;
-        datalist::ZpfSetupSpd_T01(list);
+        layOut(list);
         datalist::Jirei_Kensaku_T01(dataList(), cond, list);
         g_searchRows = list.MaxRows();
         benchmark::DoNotOptimize(list.MaxRows());
     }
 }
 
-// The floor: one query returning the cases with every header field and item (the items pivoted by GROUP BY),
-// every value written as text into the grid's columns from 2 on.
-QByteArray rawQuery(bool extraction) {
-    QString items;
-    for (const auto &[p, n] : kItems)
-        items += QStringLiteral(", MAX(CASE WHEN v.頁番号 = %1 AND v.値番号 = %2 THEN v.値 END)").arg(p).arg(n);
-    for (const auto &[p, n] : kCodes)
-        items += QStringLiteral(", (SELECT t.値 FROM 取引宅地３ t WHERE t.管理１ = h.管理１ AND t.管理２ = h.管理２ "
-                                "AND t.頁番号 = %1 AND t.値番号 = %2)")
-                     .arg(p)
-                     .arg(n);
-    QString fields = QStringLiteral("h.管理１, h.管理２");
-    for (const auto &[field, expr] : kHeader)
-        fields += QStringLiteral(", h.") + QString::fromUtf8(field);
-    QString sql = QStringLiteral("SELECT ") + fields + items +
-                  QStringLiteral(" FROM 取引宅地１ h INNER JOIN 取引宅地２ v ON v.管理１ = h.管理１ AND v.管理２ = "
-                                 "h.管理２");
-    if (extraction)
-        sql += QStringLiteral(" WHERE h.土地の種別 Like '宅地'");
-    sql += QStringLiteral(" GROUP BY h.管理１, h.管理２");
-    if (extraction)
-        sql += QStringLiteral(" HAVING MAX(CASE WHEN v.頁番号 = 1 AND v.値番号 = 2 THEN v.値 END) = 13 AND MAX(CASE "
-                              "WHEN v.頁番号 = 1 AND v.値番号 = 12 THEN v.値 END) >= 50000");
-    sql += QStringLiteral(" ORDER BY h.管理１, h.管理２");
-    return TranslateJetSql(sql).sql.toUtf8();
-}
+// The floor: the header rows (with the land-type condition) and the value rows of both value tables, each
+// read by one query in key order and merged; the item conditions tested on the merged case; every value
+// written as text into the grid's columns from 2 on.
+struct RawStatement {
+    sqlite3_stmt *st = nullptr;
+    bool row = false;
+    RawStatement(sqlite3 *db, const QString &sql) {
+        const QByteArray text = TranslateJetSql(sql).sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+            std::abort();
+        }
+        step();
+    }
+    ~RawStatement() { sqlite3_finalize(st); }
+    void step() { row = sqlite3_step(st) == SQLITE_ROW; }
+    QString key1() const { return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))); }
+    bool at(const QString &k1, double k2) const { return row && sqlite3_column_double(st, 1) == k2 && key1() == k1; }
+};
 
 void rawIntoGrid(benchmark::State &state, bool extraction, int expected) {
-    const QByteArray sql = rawQuery(extraction);
+    QString fields = QStringLiteral("管理１, 管理２");
+    for (const auto &[field, expr] : kHeader)
+        fields += QStringLiteral(", ") + QString::fromUtf8(field);
+    const QString headerSql = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM 取引宅地１") +
+                              (extraction ? QStringLiteral(" WHERE 土地の種別 Like '宅地'") : QString()) +
+                              QStringLiteral(" ORDER BY 管理１, 管理２");
+    const auto valuesSql = [](const char *table) {
+        return QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM ") + QString::fromUtf8(table) +
+               QStringLiteral(" ORDER BY 管理１, 管理２, 頁番号, 値番号");
+    };
+    const int fieldCount = int(std::size(kHeader)) + 2;
     for (auto _ : state) {
         GridModel grid;
-        datalist::ZpfSetupSpd_T01(grid);
-        const int cols = std::max(grid.MaxCols(), 3);
+        layOut(grid);
+        const int cols = grid.MaxCols();
         std::vector<std::vector<QString>> found;
         {
             RawFile db(dataList().file);
-            sqlite3_stmt *st = nullptr;
-            if (sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
-                state.SkipWithError(sqlite3_errmsg(db.handle()));
-                break;
+            RawStatement h(db.handle(), headerSql), v(db.handle(), valuesSql("取引宅地２")),
+                t(db.handle(), valuesSql("取引宅地３"));
+            QHash<int, double> items;
+            for (; h.row; h.step()) {
+                const QString k1 = h.key1();
+                const double k2 = sqlite3_column_double(h.st, 1);
+                items.clear();
+                while (v.row && !v.at(k1, k2))
+                    v.step();
+                for (; v.at(k1, k2); v.step())
+                    items.insert(sqlite3_column_int(v.st, 2) * 1000 + sqlite3_column_int(v.st, 3),
+                                 sqlite3_column_double(v.st, 4));
+                while (t.row && !t.at(k1, k2))
+                    t.step();
+                for (; t.at(k1, k2); t.step())
+                    items.insert(-(sqlite3_column_int(t.st, 2) * 1000 + sqlite3_column_int(t.st, 3)),
+                                 sqlite3_column_double(t.st, 4));
+                if (extraction && (items.value(1002) != 13 || items.value(1012) < 50000))
+                    continue;
+                auto &r = found.emplace_back();
+                r.reserve(size_t(cols - 1));
+                for (int c = 0; c < fieldCount; ++c)
+                    r.push_back(columnValue(h.st, c).toString());
+                for (const auto &[p, n] : kItems)
+                    r.push_back(QString::number(items.value(p * 1000 + n)));
+                for (const auto &[p, n] : kCodes)
+                    r.push_back(QString::number(items.value(-(p * 1000 + n))));
+                r.resize(size_t(cols - 1));
             }
-            const int n = std::min(sqlite3_column_count(st), cols - 1);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                auto &r = found.emplace_back(size_t(n));
-                for (int c = 0; c < n; ++c)
-                    r[size_t(c)] = columnValue(st, c).toString();
-            }
-            sqlite3_finalize(st);
         }
         grid.SetMaxRows(int(found.size()));
         for (int row = 1; row <= int(found.size()); ++row) {
             const auto &r = found[size_t(row - 1)];
             for (int c = 0; c < int(r.size()); ++c)
-                grid.SetText(c + 2, row, r[size_t(c)]);
+                if (!r[size_t(c)].isEmpty())
+                    grid.SetText(c + 2, row, r[size_t(c)]);
         }
         if (expected != 0 && int(found.size()) != expected)
             state.SkipWithError("the raw query found other cases");
