@@ -59,7 +59,7 @@ void ShowTop(GridModel &sheet) {
 }
 
 // The engine picks the cases and writes only their keys; the kind's filler then writes the passing rows in
-// one pass, so the row reads are done in bulk rather than per case.
+// one pass on the same open file, so the row reads are done in bulk rather than per case.
 void RunListSearch(DataListState &state, const GridModel &extraction, GridModel &result, CaseSearchPlan plan) {
     std::vector<ListRowKey> keys;
     plan.fillRow = [&keys](GridModel &list, CaseReader &c, int row) {
@@ -67,10 +67,8 @@ void RunListSearch(DataListState &state, const GridModel &extraction, GridModel 
         list.SetText(2, row, c.key().kanri1); // a row that holds data until the filler writes it
         list.SetText(3, row, CStr(c.key().kanri2));
     };
-    if (RunCaseSearch(state.file, extraction, result, std::move(plan)) <= 0)
-        return;
-    WithOpenDatabase(state.file, [&](Database &db) { FillRows(state, db, result, keys); });
-    ShowTop(result);
+    plan.afterRows = [&](Database &db, GridModel &list) { FillRows(state, db, list, keys); };
+    RunCaseSearch(state.file, extraction, result, plan);
 }
 
 // The point search's statement over 主テーブル: one term group per filled row, values bound.

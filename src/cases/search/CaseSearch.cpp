@@ -258,6 +258,8 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
                 if (plan.fillRow)
                     plan.fillRow(list, reader, listed);
             }
+            if (listed > 0 && plan.afterRows)
+                plan.afterRows(db, list);
         }
         db.Rollback();
     } catch (const DbError &) {
