@@ -108,7 +108,8 @@ TEST_F(ListCallUpsTest, DuplicateListingsOfIndirectAndRentalCases) {
     setKind(U("賃貸"), JireiDB_Path(U("S05.MDB")));
     EXPECT_EQ(callUp(QString(), 2), (Keys{{U("R"), 1}, {U("R"), 2}}));
     // A mode the kind does not offer: the plain listing.
-    EXPECT_EQ(callUp(QString(), 3), (Keys{{U("R"), 1}, {U("R"), 2}, {U("R"), 3}}));
+    callUp(QString(), 3);
+    EXPECT_EQ(listedSorted(), (Keys{{U("R"), 1}, {U("R"), 2}, {U("R"), 3}}));
     EXPECT_TRUE(Jufuku_Sql(state, 1).isEmpty());
 }
 

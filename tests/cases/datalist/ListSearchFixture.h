@@ -1,6 +1,6 @@
 #pragma once
 // Case files of a work folder for the data list's searches: the list state set to a kind and file, a result
-// sheet with room for the key columns, and the keys a search listed.
+// sheet laid out for the kind, and the keys a search listed.
 #include "cases/datalist/ListSheets.h"
 #include "cases/select/SelectFixture.h"
 #include "grid/GridModel.h"
@@ -12,11 +12,6 @@ using Keys = std::vector<std::pair<QString, double>>;
 
 class ListSearchFixture : public SelectFixture {
 protected:
-    void SetUp() override {
-        SelectFixture::SetUp();
-        result.SetMaxCols(10);
-    }
-
     // The state set to the kind and file with the kind's tables.
     void setKind(const QString &kindName, const QString &file) {
         state.pu_ReDisp_Ini(file, kindName);
@@ -24,6 +19,7 @@ protected:
         state.header = QString::fromUtf16(state.kind->header);
         state.values = QString::fromUtf16(state.kind->values);
         state.codes = QString::fromUtf16(state.kind->codes);
+        datalist::ZpfSetupSpd(state, result);
     }
 
     // The keys in columns 2 and 3 of every row, in row order.
