@@ -22,7 +22,6 @@ namespace doza {
 
 namespace {
 
-
 constexpr ChoiceCode kPublicFlags[] = {{u"公開", 0}, {u"非公開", 9}};
 
 QString Col(const QString &table, const char16_t *field) {
@@ -178,9 +177,36 @@ struct Tests {
     struct Range {
         const RangeRow *row;
         QString from, to;
+        int column = -1; // the query column that brings the item; -1: read through the reader
     };
     QVector<Range> ranges;
+    int municipalityColumn = -1;
 };
+
+// The items the tests read plainly come with each query row: one indexed lookup inside the query costs far
+// less than a read of the case's items per row.
+void PullTestItems(Tests &t, const CaseSearchPlan &plan, CaseQuery &q) {
+    const int fromAt = q.sql.indexOf(QStringLiteral(" FROM ["));
+    if (fromAt < 0)
+        return;
+    int column = 2 + int(plan.selectedFields.size());
+    QString cols;
+    const auto pull = [&](int page, int item) {
+        cols += QStringLiteral(", (SELECT X.値 FROM [%1] AS X WHERE X.管理１ = [%1].管理１ AND X.管理２ = [%1].管理２ "
+                               "AND X.頁番号 = %2 AND X.値番号 = %3 LIMIT 1)")
+                    .arg(plan.valueTable)
+                    .arg(page)
+                    .arg(item);
+        return column++;
+    };
+    if (!t.municipalities.isEmpty())
+        t.municipalityColumn = pull(1, 3);
+    for (Tests::Range &r : t.ranges) {
+        if (!(r.row->special && plan.special))
+            r.column = pull(r.row->page, r.row->item);
+    }
+    q.sql.insert(fromAt, cols);
+}
 
 Tests ReadTests(const GridModel &grid, const CaseSearchPlan &plan) {
     Tests t;
@@ -207,12 +233,15 @@ Tests ReadTests(const GridModel &grid, const CaseSearchPlan &plan) {
     return t;
 }
 
-bool CasePasses(CaseReader &reader, const Tests &t, const CaseSearchPlan &plan) {
-    if (!t.municipalities.isEmpty() && !t.municipalities.contains(reader.V0(1, 3)))
+bool CasePasses(CaseReader &reader, const Recordset &rs, const Tests &t, const CaseSearchPlan &plan) {
+    const auto item = [&](int column, int page, int index) {
+        return column >= 0 ? Nz_Num(rs.Value(column)) : reader.V0(page, index);
+    };
+    if (!t.municipalities.isEmpty() && !t.municipalities.contains(item(t.municipalityColumn, 1, 3)))
         return false;
     for (const Tests::Range &r : t.ranges) {
         const QVariant x = r.row->special && plan.special ? plan.special(reader, *r.row)
-                                                          : QVariant(reader.V0(r.row->page, r.row->item));
+                                                          : QVariant(item(r.column, r.row->page, r.row->item));
         if (!RangeRowPasses(r.from, r.to, x, r.row->asText))
             return false;
     }
@@ -242,22 +271,25 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     bool failed = false;
     try {
         db.BeginTrans(); // one consistent read
-        const CaseQuery q = BuildCaseQuery(cond, plan);
+        CaseQuery q = BuildCaseQuery(cond, plan);
+        Tests tests = ReadTests(cond, plan);
+        PullTestItems(tests, plan, q);
         Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
         const long count = rs.IsEOF() ? 0 : rs.RecordCount();
         list.SetMaxRows(0);
         list.SetMaxRows(int(count));
         if (count > 0) {
-            const Tests tests = ReadTests(cond, plan);
             CaseReader reader(db, plan.headerTable, plan.valueTable, plan.codeTable);
             for (; !rs.IsEOF(); rs.MoveNext()) {
                 reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
-                if (!CasePasses(reader, tests, plan))
+                if (!CasePasses(reader, rs, tests, plan))
                     continue;
                 ++listed;
                 if (plan.fillRow)
                     plan.fillRow(list, reader, listed);
             }
+            if (listed > 0 && plan.afterRows)
+                plan.afterRows(db, list);
         }
         db.Rollback();
     } catch (const DbError &) {

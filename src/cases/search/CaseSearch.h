@@ -13,6 +13,7 @@
 namespace doza {
 
 class CaseReader;
+class Database;
 class GridModel;
 
 // How one condition row becomes terms of the query; v is the trimmed cell text.
@@ -73,6 +74,8 @@ struct CaseSearchPlan {
     std::function<bool(CaseReader &)> accept;
     // Writes the case into the list row.
     std::function<void(GridModel &, CaseReader &, int row)> fillRow;
+    // Runs on the open database after the last case when any was listed (a filler writing the rows in bulk).
+    std::function<void(Database &, GridModel &)> afterRows;
     // Condition rows the caller sets in place of the grid's: the texts of the value columns from the first on
     // (a range row: FROM, unit, TO). They count even where the grid has no such row.
     QHash<int, QStringList> fixedRows;

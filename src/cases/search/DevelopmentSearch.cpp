@@ -81,14 +81,19 @@ static_assert(std::size(kColumns) == 31);
 
 } // namespace
 
+CaseSearchPlan DevelopmentSearchPlan(CaseSearchPlan plan) {
+    plan.selectedFields = kSelected;
+    plan.groups = kGroups;
+    plan.municipalityRows = kMunicipalityRows;
+    plan.ranges = kRanges;
+    plan.special = [](CaseReader &c, const RangeRow &) -> QVariant { return TransactionSurveyDateKey(c); };
+    return plan;
+}
+
 void Jirei_Search_Z01(const GridModel &conditions, GridModel &list) {
-    RunEngineSearch(conditions, list,
-                    {.selectedFields = kSelected,
-                     .groups = kGroups,
-                     .municipalityRows = kMunicipalityRows,
-                     .ranges = kRanges,
-                     .special = [](CaseReader &c, const RangeRow &) -> QVariant { return TransactionSurveyDateKey(c); },
-                     .fillRow = Jirei_FillRow_Z01});
+    CaseSearchPlan plan = DevelopmentSearchPlan(EngineTables());
+    plan.fillRow = Jirei_FillRow_Z01;
+    RunEngineSearch(conditions, list, std::move(plan));
 }
 
 void Jirei_Layout_Z01(GridModel &grid) {

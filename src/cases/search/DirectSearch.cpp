@@ -66,8 +66,7 @@ static_assert(std::size(kColumns) == 30);
 
 } // namespace
 
-void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
-    CaseSearchPlan plan = EngineTables();
+CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
     plan.selectedFields = kSelected;
     plan.groups = kGroups;
     plan.municipalityRows = kMunicipalityRows;
@@ -81,6 +80,11 @@ void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
             return (number1 == 0 || c.V0(1, 4) == number1) && (number2 == 0 || c.V0(1, 5) == number2);
         };
     }
+    return plan;
+}
+
+void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
+    CaseSearchPlan plan = DirectSearchPlan(EngineTables(), conditions);
     plan.fillRow = Jirei_FillRow_S01;
     RunEngineSearch(conditions, list, plan);
 }

@@ -12,6 +12,11 @@ class CaseReader;
 class Database;
 class GridModel;
 
+// The conditions of a kind added to a plan that names the tables and condition columns (selected fields,
+// groups, municipality and range rows, computed rows and further tests); the caller sets the filler.
+CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions);
+CaseSearchPlan DevelopmentSearchPlan(CaseSearchPlan plan);
+
 // 取引宅地
 void Jirei_Search_T01(const GridModel &conditions, GridModel &list);
 void Jirei_Layout_T01(GridModel &grid);

@@ -121,6 +121,27 @@ std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing
     return std::move(out.keys);
 }
 
+std::vector<CaseKey> AdoptedSlotCases(const QString &folder, const QString &approachFile, const QString &kanriField,
+                                      const QString &numberField) {
+    KeyList out;
+    OpenDb reg, approach;
+    try {
+        if (!reg.open(registerPath(folder)) || !approach.open(inFolder(folder, approachFile)))
+            return {};
+        Recordset lots = reg.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset rs = approach.db.OpenRecordset(
+            QStringLiteral("SELECT * FROM 主テーブル WHERE [%1] <> '' OR [%2] <> 0 ORDER BY [%1], [%2]")
+                .arg(kanriField, numberField),
+            RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (SeekLot(lots, LotKeyOfRow(rs)))
+                out.add(Nz_Str(rs.Value(kanriField)), Nz_Num(rs.Value(numberField)));
+        }
+    } catch (const DbError &) {
+    }
+    return std::move(out.keys);
+}
+
 std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &directDbPath, bool listing) {
     KeyList out;
     OpenDb reg, direct, income;

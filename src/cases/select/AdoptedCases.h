@@ -47,6 +47,10 @@ int MarkAdoptedRows(const QString &kind, GridModel &grid, const QString &folder,
 // `listing` takes a slot that has either part of its key (the list); otherwise a slot needs both (the colouring).
 std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing,
                                              const std::optional<LotKey> &shownLot = std::nullopt);
+// The cases of one slot per lot (SI_06.MDB 直管理/直番号, SI_07.MDB 管理/番号) adopted by lots that stand in the
+// folder's register, each once, ordered by the slot's key; a slot counts when either part is given.
+std::vector<CaseKey> AdoptedSlotCases(const QString &folder, const QString &approachFile, const QString &kanriField,
+                                      const QString &numberField);
 // Rental cases adopted through the direct-method cases (in `directDbPath`) that the lots' income records adopt.
 std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &directDbPath, bool listing);
 

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "cases/datalist/ListSearchFixture.h"
+#include "storage/DevelopmentCaseDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/PublishedPointDb.h"
+
+using namespace doza;
+using namespace doza::datalist;
+using namespace doza::test;
+
+namespace {
+
+using Cells = std::vector<std::tuple<int, int, const char *>>;
+
+class ListSearchesTest : public ListSearchFixture {
+protected:
+    // A-1, A-2 and B-1 are candidates; C-1 has no prefecture item and is never found.
+    void makeTransactionCases() {
+        makeTransactionDb();
+        addCase(U("A"), 1,
+                {{"評価員", U("佐藤")},
+                 {"所在地番", U("東町一丁目")},
+                 {"事例区分公開", 0},
+                 {"属性売主", U("法人A")},
+                 {"規模区分", 1},
+                 {"土地の種別", U("宅地")}},
+                {{1, 2, 13}, {1, 3, 101}, {1, 8, 150}, {1, 5, 2}, {1, 6, 3}, {1, 7, 1}, {4, 2, 95}}, {{1, 5, 2018}});
+        addCase(U("A"), 2,
+                {{"評価員", U("鈴木")},
+                 {"所在地番", U("西町")},
+                 {"事例区分公開", 9},
+                 {"属性売主", U("個人")},
+                 {"規模区分", 2},
+                 {"土地の種別", U("宅地")}},
+                {{1, 2, 13}, {1, 3, 102}, {1, 9, 250}, {4, 2, 120}});
+        addCase(U("B"), 1,
+                {{"評価員", U("佐藤")},
+                 {"所在地番", U("O'Neil町")},
+                 {"事例区分公開", 0},
+                 {"属性売主", U("法人B")},
+                 {"規模区分", 1},
+                 {"土地の種別", U("農地")}},
+                {{1, 2, 14}, {1, 3, 101}});
+        addCase(U("C"), 1, {{"評価員", U("佐藤")}}, {{1, 3, 101}});
+        closeDb();
+        setKind(U("取引宅地"), JireiDB_Path(U("T01.MDB")));
+    }
+
+    // Runs the search of the state's kind on a 53-row sheet; `nothing` expects the one nothing-found box.
+    Keys search(const Cells &cells, bool nothing = false) {
+        GridModel sheet;
+        sheet.SetMaxCols(6);
+        sheet.SetMaxRows(53);
+        for (const auto &[c, r, text] : cells)
+            sheet.SetText(c, r, U(text));
+        MsgBoxResponder boxes;
+        if (nothing)
+            boxes.answer(vbOK, U("対象データが存在しません！"));
+        Jirei_Kensaku(state, sheet, result);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), nothing ? 1u : 0u);
+        return listedSorted();
+    }
+};
+
+TEST_F(ListSearchesTest, TransactionConditionsOfTheSheet) {
+    makeTransactionCases();
+    const Keys a1{{U("A"), 1}}, a2{{U("A"), 2}}, b1{{U("B"), 1}};
+    const Keys a12{{U("A"), 1}, {U("A"), 2}}, a1b1{{U("A"), 1}, {U("B"), 1}},
+        all{{U("A"), 1}, {U("A"), 2}, {U("B"), 1}};
+    const struct {
+        Cells cells;
+        Keys expected;
+    } cases[] = {
+        {{}, all},
+        {{{2, 1, "13"}}, a12},
+        {{{4, 3, "102"}, {3, 2, "0"}}, a2},      // city codes of rows 2 and 3; the 0 is ignored
+        {{{2, 4, "佐藤"}, {3, 4, "鈴木"}}, all}, // either evaluator
+        {{{2, 4, "佐藤"}, {2, 9, "宅地"}}, a1},  // two rows must both match
+        {{{2, 7, "非公開"}}, a2},
+        {{{2, 7, "公開"}}, a1b1},
+        {{{2, 15, "法人"}, {6, 15, "を含む"}}, a1b1},
+        {{{2, 15, "法人A"}, {3, 15, "個人"}, {6, 15, "を含まない"}}, b1}, // starts with neither
+        {{{4, 12, "200"}}, a1b1},                                         // area by 規模区分; B-1's area is 0
+        {{{4, 6, "2020/12/31"}}, all},                                    // without a survey date: 0000/00/00
+        {{{2, 6, "2020/01/01"}}, a1},
+        {{{2, 25, "0"}, {4, 25, "100"}}, a1b1}, // a bound of 0 is not given; a missing item is 0
+        {{{2, 5, "O'Neil"}}, b1},               // an apostrophe is matched as written
+        {{{2, 5, "東*目"}}, a1},                // typed pattern characters act
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.cells));
+        EXPECT_EQ(search(c.cells), c.expected);
+    }
+}
+
+TEST_F(ListSearchesTest, NothingFoundIsSaidOnceAndAMissingFileChangesNothing) {
+    makeTransactionCases();
+    EXPECT_EQ(search({{2, 1, "99"}}, true), Keys{});    // no candidate
+    EXPECT_EQ(search({{2, 12, "1000"}}, true), Keys{}); // candidates, none passes
+    EXPECT_EQ(result.MaxRows(), 0);
+    search({});
+    ASSERT_EQ(result.MaxRows(), 3);
+    state.file = JireiDB_Path(U("NONE.MDB"));
+    EXPECT_EQ(search({{2, 1, "13"}}).size(), 3u); // no box, the rows stay
+}
+
+TEST_F(ListSearchesTest, OtherKindsSearchTheStateFile) {
+    // The engine's own current file points elsewhere: the searches read the list's state.
+    makeDb(U("直接法"), U("S01.MDB"), [](const QString &p) {
+        Database db;
+        Create_ShuekiDB(QStringLiteral("SI_S01"), p, db);
+    });
+    addCase(U("D"), 1, {{"宅地区分", 2}, {"宅地番号", U("東-1")}}, {{1, 2, 13}, {1, 4, 7}});
+    addCase(U("D"), 2, {{"宅地区分", 2}, {"宅地番号", U("東-1")}}, {{1, 2, 13}, {1, 4, 8}});
+    addCase(U("D"), 3, {{"宅地区分", 1}}, {{1, 2, 13}});
+    closeDb();
+    setKind(U("直接法"), JireiDB_Path(U("S01.MDB")));
+    makeRentalDb();
+    addCase(U("R"), 1, {{"階層１", U("B")}, {"階層２", U("B")}}, {{1, 2, 13}, {1, 8, 3}, {1, 9, 5}});
+    addCase(U("R"), 2, {{"階層１", U("B")}, {"階層２", U("B")}}, {{1, 2, 13}, {1, 8, 4}, {1, 9, 5}});
+    closeDb();
+    EXPECT_EQ(search({{2, 5, "基準地"}, {2, 6, "東*"}, {3, 6, "7"}}), (Keys{{U("D"), 1}}));
+    EXPECT_EQ(search({{2, 5, "どれでもない"}}), (Keys{{U("D"), 1}, {U("D"), 2}, {U("D"), 3}})); // no term
+
+    setKind(U("賃貸"), JireiDB_Path(U("S05.MDB")));
+    EXPECT_EQ(search({{2, 10, "B"}, {3, 10, "3"}, {5, 10, "B"}, {6, 10, "5"}}), (Keys{{U("R"), 1}}));
+
+    makeDb(U("造成"), U("Z01.MDB"), [](const QString &p) {
+        Database db;
+        Create_ZouseiDB(QStringLiteral("SI_Z01"), 0, p, db);
+    });
+    addCase(U("Z"), 1, {{"団体名", U("みどり団地")}}, {{1, 2, 13}, {1, 8, 5000}});
+    addCase(U("Z"), 2, {{"団体名", U("あおば")}}, {{1, 2, 13}, {1, 8, 9000}});
+    closeDb();
+    setKind(U("造成"), JireiDB_Path(U("Z01.MDB")));
+    EXPECT_EQ(search({{2, 6, "団地"}}), (Keys{{U("Z"), 1}}));
+    EXPECT_EQ(search({{2, 10, "6000"}}), (Keys{{U("Z"), 2}}));
+}
+
+TEST_F(ListSearchesTest, PointsByNumberUseAndPriceDate) {
+    const QString file = work(U("SI_KOUJI.MDB"));
+    {
+        Database db;
+        KJN_CreateDb(file, db);
+    }
+    WithOpenDatabase(file, [](Database &db) {
+        const QVariantList rows[] = {{101, U("東町"), 1, 0, 2018, 2, 1, 100000},
+                                     {101, U("東町"), 2, 0, 2018, 2, 12, 200000},
+                                     {102, U("西町"), 1, 0, 2018, 3, 1, 300000}};
+        for (const QVariantList &r : rows)
+            db.Execute(U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２, 和暦№, 年, 月, 価格１) VALUES "
+                         "(?, ?, ?, ?, ?, ?, ?, ?)"),
+                       r);
+    });
+    setKind(U("公示地"), file);
+    const Keys p2{{U("東町"), 2}}, p3{{U("西町"), 1}};
+    const Keys all{{U("東町"), 1}, {U("東町"), 2}, {U("西町"), 1}};
+    EXPECT_EQ(search({{2, 1, "99"}}), all); // row 1 takes no part
+    EXPECT_EQ(search({{2, 2, "101"}}), (Keys{{U("東町"), 1}, {U("東町"), 2}}));
+    EXPECT_EQ(search({{2, 4, "西*"}}), p3);
+    EXPECT_EQ(search({{3, 5, "2"}}), p2);
+    EXPECT_EQ(search({{2, 6, "2020/01/01"}, {4, 6, "2020/12/31"}}), (Keys{{U("東町"), 1}, {U("東町"), 2}}));
+    EXPECT_EQ(search({{2, 7, "150000"}, {4, 7, "250000"}}), p2);
+    EXPECT_EQ(search({{2, 4, "O'Neil"}}, true), Keys{});
+}
+
+} // namespace
