@@ -186,9 +186,9 @@ void Tatetuke_BulkConvert(DataListState &s) {
     for (int row = 1; row <= rows; ++row)
         if (!IsLeased(s, row))
             datalist::SetTick(s.list(), row, false);
-    if (s.tickedRows().empty() &&
-        MsgBox(QStringLiteral("対象事例が選択されていません。") + kCrLf + QStringLiteral("貸家建付地をすべて選択しますか？"),
-               vbOKCancel | vbQuestion) != vbOK)
+    if (s.tickedRows().empty() && MsgBox(QStringLiteral("対象事例が選択されていません。") + kCrLf +
+                                             QStringLiteral("貸家建付地をすべて選択しますか？"),
+                                         vbOKCancel | vbQuestion) != vbOK)
         return;
     // The conversion always takes every 貸家建付地 row of the list.
     for (int row : leased)

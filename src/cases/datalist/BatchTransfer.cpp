@@ -62,14 +62,27 @@ constexpr int kFieldsAsTheyAre = 7;
 // (rental page, index) ← (indirect page, index), `count` consecutive indexes. Page 3's rents (3, 0) and (3, 1)
 // have no source: the rental card computes them from its per-㎡ rents whenever it loads the case.
 constexpr TransferRows kValueRows[] = {
-    {1, 1, 1, 1, 7},           {1, 15, 4, 6},  {1, 16, 4, 5},  {1, 17, 4, 809, 1, true}, {1, 21, 4, 812, 1, true},
-    {1, 23, 4, 813, 1, true}, {1, 25, 1, 14}, {2, 0, 1, 12, 2}, {2, 2, 1, 11},           {2, 3, 1, 8, 2},
-    {2, 5, 3, 0, 3},           {2, 8, 2, 0},   {2, 9, 2, 2},   {2, 10, 2, 4},            {2, 11, 3, 18, 4},
-    {2, 15, 1, 15, 8},         {3, 2, 8, 3, 4},
+    {1, 1, 1, 1, 7},
+    {1, 15, 4, 6},
+    {1, 16, 4, 5},
+    {1, 17, 4, 809, 1, true},
+    {1, 21, 4, 812, 1, true},
+    {1, 23, 4, 813, 1, true},
+    {1, 25, 1, 14},
+    {2, 0, 1, 12, 2},
+    {2, 2, 1, 11},
+    {2, 3, 1, 8, 2},
+    {2, 5, 3, 0, 3},
+    {2, 8, 2, 0},
+    {2, 9, 2, 2},
+    {2, 10, 2, 4},
+    {2, 11, 3, 18, 4},
+    {2, 15, 1, 15, 8},
+    {3, 2, 8, 3, 4},
 };
 constexpr TransferRows kCodeRows[] = {
-    {1, 1, 1, 1, 5}, {1, 7, 1, 30},  {1, 12, 1, 10}, {1, 24, 2, 21, 3}, {1, 28, 1, 17}, {2, 2, 1, 12},
-    {2, 4, 1, 11},   {2, 6, 2, 2},   {2, 7, 3, 4},   {2, 10, 2, 10},    {2, 12, 2, 13}, {2, 15, 3, 13, 2},
+    {1, 1, 1, 1, 5}, {1, 7, 1, 30}, {1, 12, 1, 10}, {1, 24, 2, 21, 3}, {1, 28, 1, 17}, {2, 2, 1, 12},
+    {2, 4, 1, 11},   {2, 6, 2, 2},  {2, 7, 3, 4},   {2, 10, 2, 10},    {2, 12, 2, 13}, {2, 15, 3, 13, 2},
 };
 
 // The rows a transfer writes into the target: page and the range of 値番号.
@@ -82,9 +95,9 @@ constexpr WrittenRange kIndirectValues[] = {{1, 1, 22}, {2, 0, 9}, {3, 0, 23}, {
 constexpr WrittenRange kIndirectCodes[] = {{1, 1, 30}, {2, 0, 24}, {3, 0, 25}};
 
 // A new rental header's texts that the mapping does not set.
-constexpr const char *kRentalEmptyTexts[] = {"階層１",   "階層２",     "方位",     "間取り",   "賃貸和暦", "契約用途",
-                                             "契約用途他", "契約賃貸",   "契約賃貸他", "契約内装", "契約内装他", "自然環境",
-                                             "設備他",   "品等",       "建築区分", "特記事項"};
+constexpr const char *kRentalEmptyTexts[] = {
+    "階層１",     "階層２",   "方位",       "間取り",   "賃貸和暦", "契約用途", "契約用途他", "契約賃貸",
+    "契約賃貸他", "契約内装", "契約内装他", "自然環境", "設備他",   "品等",     "建築区分",   "特記事項"};
 
 QString U(const char *s) {
     return QString::fromUtf8(s);
@@ -263,14 +276,16 @@ void TransferCase(Database &target, TransferTo to, const CaseKey &key, const Car
     const CardKind &from = rental ? IndirectCardKind() : RentalCardKind();
     WriteHeader(target, to, key, source);
     Recordset values = OpenIdx1(target, rental ? U("賃貸事例２") : U("間接法２"));
-    WriteRows(values, key, rental ? std::span<const WrittenRange>(kRentalValues) : std::span<const WrittenRange>(kIndirectValues), kValueRows, to,
-              [&](int page, int index) { return CardValueRow(from, source, page, index).value_or(0); });
+    WriteRows(values, key,
+              rental ? std::span<const WrittenRange>(kRentalValues) : std::span<const WrittenRange>(kIndirectValues),
+              kValueRows, to, [&](int page, int index) { return CardValueRow(from, source, page, index).value_or(0); });
     // 基本利率 of a new indirect-method case.
     if (!rental && !CaseRowValue(values, key, 5, 0))
         SetCaseRow(values, key, 5, 0, 5, true);
     Recordset codes = OpenIdx1(target, rental ? U("賃貸事例３") : U("間接法３"));
-    WriteRows(codes, key, rental ? std::span<const WrittenRange>(kRentalCodes) : std::span<const WrittenRange>(kIndirectCodes), kCodeRows, to,
-              [&](int page, int index) { return source.code(index, page); });
+    WriteRows(codes, key,
+              rental ? std::span<const WrittenRange>(kRentalCodes) : std::span<const WrittenRange>(kIndirectCodes),
+              kCodeRows, to, [&](int page, int index) { return source.code(index, page); });
 }
 
 void DATA_CNV_S05(DataListState &s) {

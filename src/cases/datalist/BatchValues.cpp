@@ -24,15 +24,16 @@ void ChooseOption(CardBuffer &card, const QString &array, std::initializer_list<
         card.setNumber(array, k, k == chosen ? 1 : 0);
 }
 
-// The direct-method items in the dialog's order and the inputs each sets (items 7 and 8 set none).
+// The direct-method items in the dialog's order and the inputs (page, index) each sets; items 7 and 8 set none.
 struct DirectItem {
     int item;
-    std::initializer_list<std::pair<int, int>> inputs; // (page, index)
+    int count;
+    int inputs[3][2];
 };
-const DirectItem kDirectItems[] = {
-    {0, {{4, 0}}},  {1, {{4, 4}}},  {2, {{4, 3}}},  {9, {{2, 48}, {3, 3}, {3, 6}}},
-    {16, {{5, 9}}}, {17, {{4, 8}}}, {18, {{4, 5}}}, {19, {{4, 20}}},
-    {20, {{4, 6}}},
+constexpr DirectItem kDirectItems[] = {
+    {0, 1, {{4, 0}}},  {1, 1, {{4, 4}}},  {2, 1, {{4, 3}}},  {9, 3, {{2, 48}, {3, 3}, {3, 6}}},
+    {16, 1, {{5, 9}}}, {17, 1, {{4, 8}}}, {18, 1, {{4, 5}}}, {19, 1, {{4, 20}}},
+    {20, 1, {{4, 6}}},
 };
 
 // The card's calculation after the items: the 宅地 page of the transaction card, the direct-method and the rental
@@ -71,8 +72,9 @@ bool ApplyValueItems(CardBuffer &card, const QString &kindName, const ValueConve
     if (kindName == u"直接法") {
         for (const DirectItem &item : kDirectItems)
             if (v.count(item.item))
-                for (const auto &[page, index] : item.inputs)
-                    card.setNumber(QStringLiteral("ImN_S01_") + QString::number(page), index, v.at(item.item));
+                for (int i = 0; i < item.count; ++i)
+                    card.setNumber(QStringLiteral("ImN_S01_") + QString::number(item.inputs[i][0]), item.inputs[i][1],
+                                   v.at(item.item));
         return true;
     }
     if (kindName == u"賃貸") {
@@ -112,9 +114,9 @@ void ValueConversionCommand(DataListState &s) {
 void ClearRentalSlotsCommand(DataListState &s) {
     if (s.kindName != u"直接法")
         return;
-    if (AnyTickedKey(s) && MsgBox(QStringLiteral("印をつけた行の賃貸事例をクリアします。") + kCrLf +
-                                      QStringLiteral("よろしいですか"),
-                                  vbOKCancel | vbQuestion) != vbOK)
+    if (AnyTickedKey(s) &&
+        MsgBox(QStringLiteral("印をつけた行の賃貸事例をクリアします。") + kCrLf + QStringLiteral("よろしいですか"),
+               vbOKCancel | vbQuestion) != vbOK)
         return;
     if (!ListFileExists(s))
         return;

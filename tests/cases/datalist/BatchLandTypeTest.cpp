@@ -137,9 +137,9 @@ TEST_F(BatchLandTypeTest, LeasedLandConversionByEitherOption) {
         double rAfter;
         const char *slashAfter;
     } cases[] = {
-        {0, 1000, 900, 80, 1, 80, "0"},   // the strike-out removed, the reduction kept
-        {0, 1000, 900, 0, 1, 100, "0"},   // no reduction: 100/100
-        {1, 1000, 900, 100, 0, 0, "1"},   // corrected to vacant land: struck out
+        {0, 1000, 900, 80, 1, 80, "0"},    // the strike-out removed, the reduction kept
+        {0, 1000, 900, 0, 1, 100, "0"},    // no reduction: 100/100
+        {1, 1000, 900, 100, 0, 0, "1"},    // corrected to vacant land: struck out
         {1, 1000, 1000, 100, 0, 100, "0"}, // no price correction: as it was
         {1, 1000, 900, 80, 0, 80, "0"},
     };

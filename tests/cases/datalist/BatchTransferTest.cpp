@@ -33,10 +33,10 @@ protected:
             card.setNumber(U("ImN_S02_1"), 1, 7);                  // 価格年
             card.setNumber(U("ImN_S02_1"), 12, 5);                 // 階数 地上
             card.setNumber(U("ImN_S02_4"), 6, 5.5);                // 運用利回り
-            card.setNumber(U("ImN_S02_8"), 3, 102);                // 事情補正
+            card.setNumber(U("ImN_S02_1"), 14, 2);                 // 補正率± → 事情補正 102
             card.setCell(U("vaSpread_S02_4"), 9, 1, U("150000"));  // a floor's monthly rent
             card.setCell(U("vaSpread_S02_4"), 12, 1, U("300000")); // and its deposit
-            card.setCode(12, 1, 3);                                 // the code behind 構造
+            card.setCode(12, 1, 3);                                // the code behind 構造
         });
     }
     void rentalCase(const CaseKey &key, const QString &building) {

@@ -55,7 +55,8 @@ TEST_F(BatchValuesTest, CategoryOptionsOfTransactionAndRentalCases) {
         int item, option;
         const char *stored;
     } cases[] = {
-        {"取引宅地", 10, 3, "9"}, {"取引宅地", 10, 2, "0"}, {"賃貸", 14, 3, "1"}, {"賃貸", 14, 4, "9"}, {"賃貸", 14, 2, "0"},
+        {"取引宅地", 10, 3, "9"}, {"取引宅地", 10, 2, "0"}, {"賃貸", 14, 3, "1"},
+        {"賃貸", 14, 4, "9"},     {"賃貸", 14, 2, "0"},
     };
     for (const Case &k : cases) {
         store(U(k.kind), a);
@@ -139,6 +140,8 @@ TEST_F(BatchValuesTest, RentalSlotsClearedAfterTheQuestion) {
         card.setText(U("ImT_S01_2"), 4, U("R3"));
         card.setNumber(U("ImN_S01_2"), 28, 3);
     };
+    store(U("賃貸"), {U("R1"), 1});
+    store(U("賃貸"), {U("R3"), 3});
     store(U("直接法"), a, linked);
     store(U("直接法"), b, linked);
     listOf(U("直接法"), {ToListKey(a), ToListKey(b)}, {1, 2});
