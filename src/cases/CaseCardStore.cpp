@@ -255,7 +255,33 @@ std::vector<ValueSlot> ValueSlots(const CardKind &kind) {
     return slots;
 }
 
+// 値 of a value slot as a save writes it; nothing for a grid column whose rows carry no value.
+std::optional<double> SlotValue(const ValueSlot &v, const CardBuffer &card) {
+    if (v.fixed)
+        return v.fixedValue;
+    if (v.check)
+        return card.value(v.target).toString() == QLatin1String("1") ? 1 : 0;
+    if (v.cell)
+        return v.hasValue ? std::optional<double>(CellNumber(card.value(v.target).toString())) : std::nullopt;
+    return card.value(v.target).toDouble();
+}
+
 } // namespace
+
+std::optional<QVariant> CardFieldValue(const CardKind &kind, const CardBuffer &card, const QString &field) {
+    for (std::span<const CardFieldItem> items : {kind.header, kind.correction})
+        for (const CardFieldItem &it : items)
+            if (field == QString::fromUtf8(it.field))
+                return FieldOfCard(it, card);
+    return std::nullopt;
+}
+
+std::optional<double> CardValueRow(const CardKind &kind, const CardBuffer &card, int page, int valueNo) {
+    for (const ValueSlot &v : ValueSlots(kind))
+        if (v.page == page && v.valueNo == valueNo)
+            return SlotValue(v, card);
+    return std::nullopt;
+}
 
 double CellNumber(const QString &text) {
     static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
@@ -412,15 +438,7 @@ void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const
         Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.valuesTable), RecordsetType::Table);
         rs.SetIndex(kIdx1);
         for (const ValueSlot &v : ValueSlots(kind)) {
-            std::optional<double> value;
-            if (v.fixed)
-                value = v.fixedValue;
-            else if (v.check)
-                value = card.value(v.target).toString() == QLatin1String("1") ? 1 : 0;
-            else if (v.cell && v.hasValue)
-                value = CellNumber(card.value(v.target).toString());
-            else if (!v.cell)
-                value = card.value(v.target).toDouble();
+            const std::optional<double> value = SlotValue(v, card);
             if (StoredAs(stored, v.page, v.valueNo, value))
                 continue;
             OpenValueRow(rs, key, v.page, v.valueNo);

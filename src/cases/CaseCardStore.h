@@ -3,6 +3,7 @@
 // correction, values, codes), driven by the kind's item tables.
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "cases/CardBuffer.h"
 #include "platform/db/Database.h"
@@ -43,6 +44,11 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
 // the caller runs it inside one transaction.
 void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
                    bool ownLayout = true);
+
+// What a save of the card writes for one stored item: the header or correction field of that name, and 値 of the
+// value row (page, valueNo); nothing when the kind's card has no item for it.
+std::optional<QVariant> CardFieldValue(const CardKind &kind, const CardBuffer &card, const QString &field);
+std::optional<double> CardValueRow(const CardKind &kind, const CardBuffer &card, int page, int valueNo);
 
 enum class CaseSaveResult { NoKey, NoFile, Saved, Skipped };
 
