@@ -14,7 +14,9 @@ namespace doza {
 void CopySheetText(const GridModel &from, GridModel &to) {
     const bool redraw = to.ReDraw();
     to.SetReDraw(false);
+    // Nothing of the sheet's own layout stays to reshape the texts.
     to.SetMaxRows(0);
+    to.SetMaxCols(0);
     to.SetMaxCols(from.MaxCols());
     to.SetMaxRows(from.MaxRows());
     for (int row = 1; row <= from.MaxRows(); ++row)
