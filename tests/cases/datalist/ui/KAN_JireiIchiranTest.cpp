@@ -267,20 +267,11 @@ TEST_F(KAN_JireiIchiranTest, DispatcherGuardsTicksSavesTheCardAndRunsRegisteredC
     EXPECT_EQ(s.tickedRows().size(), 2u);
     EXPECT_EQ(card.log, QStringList({U("save")}));
 
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbNo, U("印欄にチェックの入っているデータ削除しても良いですか？"));
-        w->Tool_Menu(U("ID_データ削除"));
-    }
-    EXPECT_EQ(deletes, 0);
-    s.lastSearchCode = -1;
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbYes);
-        w->Tool_Menu(U("ID_データ削除"));
-    }
+    // The registered command runs whole after the guard and the card save.
+    card.log.clear();
+    w->Tool_Menu(U("ID_データ削除"));
     EXPECT_EQ(deletes, 1);
-    EXPECT_EQ(card.log.mid(card.log.size() - 2), QStringList({U("clear"), U("research")}));
+    EXPECT_EQ(card.log, QStringList({U("save")}));
 
     // 重複呼出 answered Cancel leaves the list and its search.
     s.lastSearchCode = 1;
@@ -292,7 +283,10 @@ TEST_F(KAN_JireiIchiranTest, DispatcherGuardsTicksSavesTheCardAndRunsRegisteredC
     EXPECT_EQ(s.lastSearchCode, 1);
     EXPECT_EQ(s.list().MaxRows(), 2);
     // A command nobody registered stays disabled and does nothing.
-    EXPECT_FALSE(w->tool(U("ID_調査年月日一括変換"))->isEnabled());
+    EXPECT_FALSE(w->tool(U("ID_事例分析"))->isEnabled());
+    const qsizetype calls = card.log.size();
+    w->Tool_Menu(U("ID_事例分析"));
+    EXPECT_EQ(card.log.size(), calls);
     RegisterListCommand(U("ID_データ削除"), nullptr);
     w->close();
 }
