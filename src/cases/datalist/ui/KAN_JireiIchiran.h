@@ -128,6 +128,7 @@ private:
     int m_anchorRow = 1;
     int m_pickWidth = 0; // the item width of the pick list as last filled
     bool m_activated = false;
+    bool m_kindSheet = false; // the extraction sheet is the dialog's sheet of the kind
     bool m_closed = false;
 };
 

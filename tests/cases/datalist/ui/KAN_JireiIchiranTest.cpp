@@ -25,6 +25,7 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
+#include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -355,6 +356,20 @@ TEST_F(KAN_JireiIchiranTest, MapToolsFollowTheMapSwitchAndTheKind) {
     EXPECT_TRUE(w->toolBars[2]->isHidden());
     EXPECT_EQ(w->Combo1->currentText(), U("宅地番号順"));
     EXPECT_TRUE(w->tool(U("ID_賃貸事例一括クリア"))->isVisible());
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, NothingIsCutOrOverlappedOnEitherTab) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    w->show();
+    QCoreApplication::processEvents();
+    for (int tab : {0, 1}) {
+        w->SelectTab(tab);
+        QCoreApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(w))
+            ADD_FAILURE() << issue.describe().toStdString();
+    }
     w->close();
 }
 
