@@ -492,7 +492,8 @@ void KAN_JireiIchiran::PickListChosen(const QString &item) {
     if ((row == 1 && col == 2) || ((row == 2 || row == 3) && col >= 2 && col <= 5))
         g.SetText(col, row, CStr(Val(item.right(5))));
     else
-        g.SetText(col, row, MidB_Ansi(item, 1, m_pickWidth));
+        // The blanks that pad the name in the list line are no part of the condition.
+        g.SetText(col, row, RTrimBlanks(MidB_Ansi(item, 1, m_pickWidth)));
     hidePickList();
 }
 

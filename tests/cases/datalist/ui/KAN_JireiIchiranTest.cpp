@@ -24,7 +24,9 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
+#include "storage/MasterDbs.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 
@@ -356,6 +358,32 @@ TEST_F(KAN_JireiIchiranTest, MapToolsFollowTheMapSwitchAndTheKind) {
     EXPECT_TRUE(w->toolBars[2]->isHidden());
     EXPECT_EQ(w->Combo1->currentText(), U("宅地番号順"));
     EXPECT_TRUE(w->tool(U("ID_賃貸事例一括クリア"))->isVisible());
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, ExtractionCellsOfferTheirCodeListAndTakeTheItemCutToItsWidth) {
+    folders().gszUnifiedCodePath = path(U("CODE"));
+    QDir().mkpath(folders().gszUnifiedCodePath);
+    const QString codes = folders().gszUnifiedCodePath + U("/CODE_106.MDB");
+    {
+        Database db;
+        Create_CodeDB(1, 0, codes, db);
+    }
+    InsertRows(
+        codes, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+        {{1.0, 10.0, U("宅地見込地"), U("見"), U("宅地見込地")}, {2.0, 20.0, U("住宅地"), U("住"), U("住宅地")}});
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    w->Mst_Disp(3, 13); // 土地の種別
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_FALSE(w->List1->isHidden());
+    const QString item = w->List1->item(1)->text();
+    w->PickListChosen(item);
+    // The name part of the line (its first 20 bytes), without the blanks that pad it.
+    EXPECT_EQ(w->state().extraction().GetText(3, 13), U("住宅地"));
+    EXPECT_TRUE(w->List1->isHidden());
+    w->Mst_Disp(3, 22); // no list for this row
+    EXPECT_TRUE(w->List1->isHidden());
     w->close();
 }
 
