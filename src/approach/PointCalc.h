@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+#include "cases/points/PointRates.h"
+
 namespace doza {
 
 struct SettingsRecord;
@@ -19,22 +21,8 @@ struct PointWords {
 };
 PointWords KijunWords(const SettingsRecord &s, int column);
 
-// Rounds by the words: "小数１位" one decimal, any other digits word none; "四捨五入" half away from zero,
-// "切り捨て" toward zero, "切り上げ" up once the remainder reaches a tenth of the unit. Any other method word
-// gives 0, and 0 stays 0.
-double RoundByPointWords(double value, const QString &digits, const QString &method);
-
-// "和": 100 plus the sum of the rates; "積": 100 times (100 + r) / 100 for every rate r that is not 0; any other
-// word 0. Not rounded. The rule of the individuality rate (CombineRates).
-double CombinePointRates(const QString &combine, std::span<const double> rates);
 // CombinePointRates rounded by the column's digits and method words.
 double CombineAndRound(const PointWords &words, std::span<const double> rates);
-
-// The six standardization groups (街路, 交通, 環境, 画地, 行政, その他) of a point's six condition rows, as the
-// screen shows them: rows with a difference of 0 and rows whose trimmed word is none of "街路", "交通接近",
-// "環境", "画地", "行政", "その他" count nowhere; 画地 rows multiply (100 + d) / 100 and the group is that
-// product as a rate; each group rounded half away from zero to one decimal.
-std::array<double, 6> StandardizationGroups(std::span<const QString, 6> words, std::span<const double, 6> diffs);
 
 // Area difference and its mark: a set mark (value 1) on a combined difference of exactly 100 makes the
 // difference 0 and keeps the mark; anything else clears the mark.
@@ -69,8 +57,6 @@ struct PointFigures {
 // with the mark rule, the rounded price; a point without a price gets 0 for time, standardization and area.
 PointFigures ComputePointFigures(const PointInputs &in, const SettingsRecord &s);
 
-// (price / previous − 1) × 100 to one decimal, 0 beyond ±999.9; nothing when either price is 0.
-std::optional<double> YearOnYearChange(double price, double previousPrice);
 // The point's price adjusted for time and standardization against the target price, × 100 to one decimal;
 // nothing when either is 0.
 std::optional<double> TargetDifference(double price, double time, double standardization, double target);

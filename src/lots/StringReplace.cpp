@@ -69,16 +69,62 @@ const RegisterItem &StringReplace::RegisterItemOf(const Item &item) {
     return *found;
 }
 
+void SetupReplacementGrid(GridModel &grid) {
+    grid.SetMaxCols(2);
+    grid.SetMaxRows(0);
+    grid.SetText(1, 0, U("変換前データ"));
+    grid.SetText(2, 0, U("変換後データ"));
+    grid.SetLock(GridBlock(1, kGridAll), true);
+    grid.SetCellType(GridBlock(2, kGridAll), kCellTypeComboBox);
+    grid.SetTypeComboBoxEditable(GridBlock(2, kGridAll), true);
+    grid.SetColWidth(1, 30);
+    grid.SetColWidth(2, 30);
+}
+
+QStringList ReplacementChoices(const QString &masterPath) {
+    QStringList entries;
+    try {
+        WithOpenDatabase(masterPath, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            for (; !rs.IsEOF(); rs.MoveNext())
+                if (const QString v = Nz_Str(rs.Value(QStringLiteral("項目"))); !v.isEmpty())
+                    entries << v;
+        });
+    } catch (const DbError &e) {
+        ShowErrorBox(e, masterPath);
+    }
+    return entries;
+}
+
+QString ReplacementStatusText(const QString &item, const QString &before, const QString &after) {
+    return U("ただ今、「") + item + U("」の '") + before + U("' を　'") + after + U("' へ変換中．．．");
+}
+
+void ReplaceGridRows(const GridModel &grid, const QString &item, QString &status, int &meter,
+                     const std::function<void()> &progress,
+                     const std::function<void(const QString &before, const QString &after)> &apply) {
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        const QString before = grid.GetText(1, r);
+        const QString after = grid.GetText(2, r);
+        status = ReplacementStatusText(item, before, after);
+        if (progress)
+            progress();
+        if (!after.isEmpty())
+            apply(before, after);
+        ++meter;
+    }
+}
+
+void FinishReplacement(QString &status, const std::function<void()> &progress) {
+    status.clear();
+    if (progress)
+        progress();
+    MsgBox(U("変換作業が終了しました！"), vbInformation);
+}
+
 StringReplace::StringReplace() {
-    m_grid.SetMaxCols(2);
-    m_grid.SetMaxRows(0);
-    m_grid.SetText(1, 0, U("変換前データ"));
-    m_grid.SetText(2, 0, U("変換後データ"));
-    m_grid.SetLock(GridBlock(1, kGridAll), true);
-    m_grid.SetCellType(GridBlock(2, kGridAll), kCellTypeComboBox);
-    m_grid.SetTypeComboBoxEditable(GridBlock(2, kGridAll), true);
-    m_grid.SetColWidth(1, 30);
-    m_grid.SetColWidth(2, 30);
+    SetupReplacementGrid(m_grid);
 }
 
 bool StringReplace::itemChosen() const {
@@ -123,19 +169,7 @@ void StringReplace::Set_SSCombo() {
     if (item < 0 || item >= int(Items().size()))
         return;
     m_grid.SetTypeComboBoxList(GridBlock(2, kGridAll), QString());
-    const QString path = LotMasterPath(Items()[std::size_t(item)].master);
-    QStringList entries;
-    try {
-        WithOpenDatabase(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-            rs.SetIndex(QStringLiteral("IDX1"));
-            for (; !rs.IsEOF(); rs.MoveNext())
-                if (const QString v = Nz_Str(rs.Value(QStringLiteral("項目"))); !v.isEmpty())
-                    entries << v;
-        });
-    } catch (const DbError &e) {
-        ShowErrorBox(e, path);
-    }
+    const QStringList entries = ReplacementChoices(LotMasterPath(Items()[std::size_t(item)].master));
     m_grid.SetTypeComboBoxList(GridBlock(2, kGridAll), entries.join(QLatin1Char('\t')));
 }
 
@@ -168,27 +202,17 @@ void StringReplace::cnv_main() {
         Database *db = tx.Open(path);
         if (!db)
             return;
-        for (int r = 1; r <= rows; ++r) {
-            const QString before = m_grid.GetText(1, r);
-            const QString after = m_grid.GetText(2, r);
-            statusText =
-                U("ただ今、「") + U(chosen.name) + U("」の '") + before + U("' を　'") + after + U("' へ変換中．．．");
-            if (progress)
-                progress();
-            if (!after.isEmpty())
-                db->Execute(sql, {after, before});
-            ++meterValue;
-        }
+        ReplaceGridRows(m_grid, U(chosen.name), statusText, meterValue, progress,
+                        [&](const QString &before, const QString &after) {
+                            db->Execute(sql, {after, before});
+                        });
         tx.Commit();
     } catch (const DbError &e) {
         statusText.clear();
         ShowErrorBox(e, path);
         return;
     }
-    statusText.clear();
-    if (progress)
-        progress();
-    MsgBox(U("変換作業が終了しました！"), vbInformation);
+    FinishReplacement(statusText, progress);
 }
 
 } // namespace doza

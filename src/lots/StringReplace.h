@@ -12,6 +12,21 @@ namespace doza {
 
 struct RegisterItem;
 
+// What the string replacements of the register and of the published points share: the grid of column 1
+// "変換前データ" (locked) and column 2 "変換後データ" (an editable drop-down), the drop-down values of a choice
+// master (項目 of each row that is not empty, in IDX1 order; none for a missing file) and the status line of
+// one replaced row.
+void SetupReplacementGrid(GridModel &grid);
+QStringList ReplacementChoices(const QString &masterPath);
+QString ReplacementStatusText(const QString &item, const QString &before, const QString &after);
+// Walks the grid's rows in order: the status line of the row (then `progress`), `apply` when the row has an after
+// value, then the meter.
+void ReplaceGridRows(const GridModel &grid, const QString &item, QString &status, int &meter,
+                     const std::function<void()> &progress,
+                     const std::function<void(const QString &before, const QString &after)> &apply);
+// The end of a replacement: the status line emptied and "変換作業が終了しました！".
+void FinishReplacement(QString &status, const std::function<void()> &progress);
+
 class StringReplace {
 public:
     struct Item {

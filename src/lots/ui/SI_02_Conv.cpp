@@ -22,43 +22,66 @@ namespace {
 const QString kFormName = QStringLiteral("SI_02_Conv");
 } // namespace
 
+void AddReplacementToolbar(QDialog *form, QVBoxLayout *top) {
+    auto *tools = new QToolBar(form);
+    auto *back = new QAction(U("戻る"), form);
+    back->setObjectName(U("ID_戻る"));
+    QObject::connect(back, &QAction::triggered, form, &QDialog::close);
+    tools->addAction(back);
+    top->addWidget(tools);
+}
+
+ReplacementControls AddReplacementControls(QDialog *form, QVBoxLayout *top, GridModel *grid,
+                                           const QString &listCaption) {
+    ReplacementControls c;
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(U("項 目 名"), form));
+    c.combo = new QComboBox(form);
+    c.combo->setObjectName(QStringLiteral("Combo1"));
+    row->addWidget(c.combo, 1);
+    c.buttons[0] = new QPushButton(listCaption, form);
+    row->addWidget(c.buttons[0]);
+    top->addLayout(row);
+    top->addWidget(new QLabel(U("※変換後データが未入力のものは変換されません。"), form));
+
+    c.spread = new SpreadWidget(form, grid);
+    c.spread->setObjectName(QStringLiteral("vaSpread1"));
+    top->addWidget(c.spread, 1);
+    c.status = new QLabel(form);
+    c.status->setObjectName(QStringLiteral("ImText2_1"));
+    top->addWidget(c.status);
+    auto *bottom = new QHBoxLayout;
+    c.meter = new QProgressBar(form);
+    c.meter->setObjectName(QStringLiteral("CSMeter1"));
+    bottom->addWidget(c.meter, 1);
+    c.buttons[1] = new QPushButton(U("変換開始"), form);
+    bottom->addWidget(c.buttons[1]);
+    top->addLayout(bottom);
+    for (int i = 0; i < 2; ++i)
+        c.buttons[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+    return c;
+}
+
+void ShowReplacementProgress(const ReplacementControls &c, const QString &text, int max, int value) {
+    c.status->setText(text);
+    c.meter->setRange(0, std::max(max, 1));
+    c.meter->setValue(value);
+    c.status->repaint();
+    c.meter->repaint();
+}
+
 SI_02_Conv::SI_02_Conv(QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(U("標準宅地調書文字列置換"));
     resize(TwipsToPixels(6570), TwipsToPixels(8085));
     auto *top = new QVBoxLayout(this);
-    auto *tools = new QToolBar(this);
-    auto *back = new QAction(U("戻る"), this);
-    back->setObjectName(U("ID_戻る"));
-    connect(back, &QAction::triggered, this, &QDialog::close);
-    tools->addAction(back);
-    top->addWidget(tools);
-
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(U("項 目 名"), this));
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    row->addWidget(Combo1, 1);
-    CSCmdBtn1[0] = new QPushButton(U("呼出　"), this);
-    row->addWidget(CSCmdBtn1[0]);
-    top->addLayout(row);
-    top->addWidget(new QLabel(U("※変換後データが未入力のものは変換されません。"), this));
-
-    vaSpread1 = new SpreadWidget(this, &m_replace.grid());
-    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-    top->addWidget(vaSpread1, 1);
-    ImText2_1 = new QLabel(this);
-    ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
-    top->addWidget(ImText2_1);
-    auto *bottom = new QHBoxLayout;
-    CSMeter1 = new QProgressBar(this);
-    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
-    bottom->addWidget(CSMeter1, 1);
-    CSCmdBtn1[1] = new QPushButton(U("変換開始"), this);
-    bottom->addWidget(CSCmdBtn1[1]);
-    top->addLayout(bottom);
-    for (int i = 0; i < 2; ++i)
-        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+    AddReplacementToolbar(this, top);
+    m_controls = AddReplacementControls(this, top, &m_replace.grid(), U("呼出　"));
+    Combo1 = m_controls.combo;
+    CSCmdBtn1 = m_controls.buttons;
+    vaSpread1 = m_controls.spread;
+    ImText2_1 = m_controls.status;
+    CSMeter1 = m_controls.meter;
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) { m_replace.item = index; });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { m_replace.LOAD_DATA(); });
@@ -86,11 +109,7 @@ void SI_02_Conv::Disp() {
 }
 
 void SI_02_Conv::showProgress() {
-    ImText2_1->setText(m_replace.statusText);
-    CSMeter1->setRange(0, std::max(m_replace.meterMax, 1));
-    CSMeter1->setValue(m_replace.meterValue);
-    ImText2_1->repaint();
-    CSMeter1->repaint();
+    ShowReplacementProgress(m_controls, m_replace.statusText, m_replace.meterMax, m_replace.meterValue);
 }
 
 void RegisterSI_02_Conv() {

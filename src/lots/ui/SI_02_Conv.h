@@ -10,10 +10,28 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace doza {
 
+class GridModel;
 class SpreadWidget;
+
+// The controls the string-replacement screens share: a toolbar whose 戻る (ID_戻る) closes the form, then, below
+// the screen's own controls, the item choice "項 目 名" with its list button, the note, the grid, the status line,
+// the meter and the button "変換開始".
+struct ReplacementControls {
+    QComboBox *combo = nullptr;
+    std::array<QPushButton *, 2> buttons{}; // 0 the list button, 1 変換開始
+    SpreadWidget *spread = nullptr;
+    QLabel *status = nullptr;
+    QProgressBar *meter = nullptr;
+};
+void AddReplacementToolbar(QDialog *form, QVBoxLayout *top);
+ReplacementControls AddReplacementControls(QDialog *form, QVBoxLayout *top, GridModel *grid,
+                                           const QString &listCaption);
+// Shows the status text and the meter and repaints them at once.
+void ShowReplacementProgress(const ReplacementControls &c, const QString &text, int max, int value);
 
 class SI_02_Conv : public QDialog {
     Q_OBJECT
@@ -33,6 +51,7 @@ public:
 private:
     void showProgress();
     StringReplace m_replace;
+    ReplacementControls m_controls;
 };
 
 void RegisterSI_02_Conv();
