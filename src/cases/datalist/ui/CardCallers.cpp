@@ -42,7 +42,8 @@ const QString kT01Number = QStringLiteral("ImN_T01_1");
 // loads the session's key without saving first while the card state is 1.
 class TransactionCaller : public DataListCaller {
 public:
-    explicit TransactionCaller(SI_T01 *card) : m_card(card) {}
+    // The card holds its case while the list runs.
+    explicit TransactionCaller(SI_T01 *card) : m_card(card) { session().cardState = 0; }
     QString callerForm() const override { return QStringLiteral("SI_T01"); }
     ListRowKey shownKey() const override {
         const CardBuffer &c = session().card;
@@ -101,7 +102,9 @@ private:
 // The case masters of the shared frame (SI_S01, SI_S02, SI_S05, SI_Z01).
 class FrameCaller : public DataListCaller {
 public:
-    explicit FrameCaller(CaseMasterFrame *card) : m_card(card), m_form(card->formName()) {}
+    explicit FrameCaller(CaseMasterFrame *card) : m_card(card), m_form(card->formName()) {
+        card->session().cardState = 0;
+    }
     QString callerForm() const override { return m_form; }
     ListRowKey shownKey() const override { return m_card ? ToListKey(m_card->keyOnCard()) : ListRowKey{}; }
     void showCase(const ListRowKey &key) override {

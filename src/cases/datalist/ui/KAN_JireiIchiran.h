@@ -123,6 +123,7 @@ private:
 
     QPointer<QObject> m_maeForm;
     std::unique_ptr<DataListCaller> m_callerHolder;
+    DataListCaller *m_caller = nullptr; // the state's caller while the screen runs
     std::map<QString, QAction *> m_tools;
     int m_tab = 0;
     int m_anchorRow = 1;

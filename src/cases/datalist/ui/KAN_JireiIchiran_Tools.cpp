@@ -462,6 +462,8 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
     } else if (findTool(id)) {
         // The commands other modules supply, whole: their questions, loops, end messages and refreshes.
         runRegistered(id);
+        if (id == u"ID_所在ｶﾅ変換")
+            datalist::SortByOrder(s);
     }
     return false;
 }

@@ -387,6 +387,22 @@ TEST_F(KAN_JireiIchiranTest, ExtractionCellsOfferTheirCodeListAndTakeTheItemCutT
     w->close();
 }
 
+TEST_F(KAN_JireiIchiranTest, TheRegistryOpensItModallyWithTheCardsArguments) {
+    RegisterKAN_JireiIchiran();
+    gtSettings().CaseListFilterMode = 0;
+    FakeCard card(U("SI_S05"));
+    QString caption;
+    whenShown<KAN_JireiIchiran>([&](KAN_JireiIchiran *w) {
+        caption = w->windowTitle();
+        w->Tool_Menu(U("ID_戻る"));
+    });
+    EXPECT_TRUE(DispFormByName(U("KAN_JireiIchiran"), {QVariant::fromValue<QObject *>(&card), U("賃貸"),
+                                                       path(U("none.MDB")), QString(), true}));
+    EXPECT_EQ(caption, U("収益事例マスタ（賃貸）データ一覧"));
+    EXPECT_EQ(ReadIni(U("賃貸"), U("SortKey")), U("管理番号（整理番号）順"));
+    EXPECT_EQ(dataList().caller, nullptr);
+}
+
 TEST_F(KAN_JireiIchiranTest, NothingIsCutOrOverlappedOnEitherTab) {
     FakeCard card(U("SI_T01"));
     KAN_JireiIchiran *w = open(card, U("取引宅地"));
