@@ -143,11 +143,11 @@ public:
     }
 
 private:
-    // The key inputs are named by the form: "ImT_S01_1"(0) and "ImN_S01_1"(0) for SI_S01.
+    // The kind's key inputs ("ImT_S01_1"(0) and "ImN_S01_1"(0) for the direct-method card).
     void putKey(const CaseKey &key) {
-        const QString code = m_form.mid(3);
-        m_card->card().setText(QStringLiteral("ImT_") + code + QStringLiteral("_1"), 0, key.kanri1);
-        m_card->card().setNumber(QStringLiteral("ImN_") + code + QStringLiteral("_1"), 0, key.kanri2);
+        const CardKind &kind = m_card->session().kind();
+        m_card->card().setText(QString::fromUtf8(kind.keyTextArray), 0, key.kanri1);
+        m_card->card().setNumber(QString::fromUtf8(kind.keyNumberArray), 0, key.kanri2);
     }
     QPointer<CaseMasterFrame> m_card;
     QString m_form;
