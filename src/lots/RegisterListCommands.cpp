@@ -45,7 +45,7 @@ private:
 };
 
 // Before a row: lets the panel yield; a pending stop request asks first. False when the run is to end.
-bool goOn(ListProgress &progress, int row) {
+bool goOn(RegisterListProgress &progress, int row) {
     progress.Step(row);
     if (!progress.stopRequested)
         return true;
@@ -55,7 +55,7 @@ bool goOn(ListProgress &progress, int row) {
     return true;
 }
 
-void reportStopped(ListProgress &progress) {
+void reportStopped(RegisterListProgress &progress) {
     progress.End();
     MsgBox(U("処理を中止しました。"), vbInformation);
 }
@@ -116,7 +116,7 @@ void clearRegisterScreen() {
 // and the row. False when the database could not be opened or the user stopped the run (told here); otherwise
 // the register screen's lot is reloaded and the caller ends the panel.
 template <class Each>
-bool longRun(const RegisterListView &list, ListProgress &progress, const QString &title, bool withRegister,
+bool longRun(const RegisterListView &list, RegisterListProgress &progress, const QString &title, bool withRegister,
              Each &&each) {
     progress.stopRequested = false;
     progress.Begin(title, list.grid.MaxRows());
@@ -247,7 +247,7 @@ bool ALL_COPY(const RegisterListView &list) {
     return true;
 }
 
-bool GeocodeMarkedLots(const RegisterListView &list, ListProgress &progress) {
+bool GeocodeMarkedLots(const RegisterListView &list, RegisterListProgress &progress) {
     RunGuard guard;
     if (guard.refused())
         return false;
@@ -291,7 +291,7 @@ bool GeocodeMarkedLots(const RegisterListView &list, ListProgress &progress) {
     return true;
 }
 
-bool SetMapConfirmation(const RegisterListView &list, int value, ListProgress &progress) {
+bool SetMapConfirmation(const RegisterListView &list, int value, RegisterListProgress &progress) {
     RunGuard guard;
     if (guard.refused())
         return false;
@@ -311,7 +311,7 @@ bool SetMapConfirmation(const RegisterListView &list, int value, ListProgress &p
     return true;
 }
 
-bool ZpfGet_SI_OPT_13(const RegisterListView &list, ListProgress &progress) {
+bool ZpfGet_SI_OPT_13(const RegisterListView &list, RegisterListProgress &progress) {
     RunGuard guard;
     if (guard.refused())
         return false;

@@ -11,9 +11,9 @@
 namespace doza {
 
 // The progress panel of the long runs: the meter, the lot being worked on and the stop button.
-class ListProgress {
+class RegisterListProgress {
 public:
-    virtual ~ListProgress() = default;
+    virtual ~RegisterListProgress() = default;
     virtual void Begin(const QString &title, int rows) = 0;
     // Before each row: the meter's value; the event loop runs here, so the stop button can be pressed.
     virtual void Step(int row) = 0;
@@ -40,10 +40,10 @@ void CallUpListRow(const RegisterListView &list, int row, bool copyConditions);
 bool DATA_DEL(const RegisterListView &list);
 bool SEIRINO_Cla(const RegisterListView &list);
 bool ALL_COPY(const RegisterListView &list);
-bool GeocodeMarkedLots(const RegisterListView &list, ListProgress &progress);
+bool GeocodeMarkedLots(const RegisterListView &list, RegisterListProgress &progress);
 // value 1 confirms at once; 0 releases after a question.
-bool SetMapConfirmation(const RegisterListView &list, int value, ListProgress &progress);
-bool ZpfGet_SI_OPT_13(const RegisterListView &list, ListProgress &progress);
+bool SetMapConfirmation(const RegisterListView &list, int value, RegisterListProgress &progress);
+bool ZpfGet_SI_OPT_13(const RegisterListView &list, RegisterListProgress &progress);
 bool ZpfConvShozaiWide(const RegisterListView &list);
 
 } // namespace doza

@@ -15,7 +15,7 @@ namespace doza {
 namespace {
 
 // A panel that records what it was shown and asks to stop before a given row.
-class RecordingProgress : public ListProgress {
+class RecordingProgress : public RegisterListProgress {
 public:
     void Begin(const QString &title, int rows) override {
         titles << title;

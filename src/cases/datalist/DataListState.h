@@ -88,21 +88,21 @@ public:
     // pu_ReDisp_Ini: the case file and the kind's tables, without touching a screen.
     void pu_ReDisp_Ini(const QString &file, const QString &kindName);
 
-    QString kindName;                    // JKubun
-    QString file;                        // JFileName
-    const ListKind *kind = nullptr;      // nullptr for an unknown name
+    QString kindName;               // JKubun
+    QString file;                   // JFileName
+    const ListKind *kind = nullptr; // nullptr for an unknown name
     QString header, values, codes, correction;
     int firstExtractionCol = 1, lastExtractionCol = 5;
 
     GridModel &list() const { return *m_list; }             // vaSpread1
     GridModel &extraction() const { return *m_extraction; } // vaSpread2
 
-    QString keyBox;         // ImText1(0)
-    QString order;          // Combo1
-    int lastButton = 0;     // 0 呼出, 1 全呼出, 2 抽出開始
+    QString keyBox;     // ImText1(0)
+    QString order;      // Combo1
+    int lastButton = 0; // 0 呼出, 1 全呼出, 2 抽出開始
     bool callUpDone = false;
-    int lastSearchCode = -1; // 0..7, -1 none
-    bool copySearch = false; // bCopySpd
+    int lastSearchCode = -1;          // 0..7, -1 none
+    bool copySearch = false;          // bCopySpd
     DataListCaller *caller = nullptr; // MaeFormObj
     ListProgress *progress = nullptr; // the screen's panel; nullptr: silent
     int pickCell = 0;                 // row × 100 + column of the extraction cell the pick list serves

@@ -28,11 +28,18 @@ QString CaseDateKey(CaseReader &c, const CaseDateItems &d) {
 }
 
 QString CaseDateText(CaseReader &c, const CaseDateItems &d) {
-    if (c.T0(d.page, d.offset) == 0)
+    return CaseDateText(CaseItemSource{[&](const QString &f) { return c.text(f); },
+                                       [&](int p, int i) { return c.V(p, i); },
+                                       [&](int p, int i) { return c.T(p, i); }},
+                        d);
+}
+
+QString CaseDateText(const CaseItemSource &c, const CaseDateItems &d) {
+    const auto v0 = [&](int item) { return c.V(d.page, item).value_or(0); };
+    if (c.T(d.page, d.offset).value_or(0) == 0)
         return QString();
-    const double y = c.V0(d.page, d.year), m = c.V0(d.page, d.month);
-    const QString wareki =
-        Digits(y, 2) + Digits(m, 2) + (d.day >= 0 ? Digits(c.V0(d.page, d.day), 2) : QStringLiteral("01"));
+    const double y = v0(d.year), m = v0(d.month);
+    const QString wareki = Digits(y, 2) + Digits(m, 2) + (d.day >= 0 ? Digits(v0(d.day), 2) : QStringLiteral("01"));
     if (y == 0 || m == 0 || wareki.size() != 6)
         return QString();
     ClsDate date;

@@ -3,6 +3,8 @@
 // second value table and the era name in a header field: the text the searches compare and the converted
 // date the lists show.
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace doza {
 
@@ -26,6 +28,12 @@ QString CaseDateKey(CaseReader &c, const CaseDateItems &d);
 // the offset is 0 or missing, the era year or the month is 0, a part has more than two digits or the era is
 // unknown.
 QString CaseDateText(CaseReader &c, const CaseDateItems &d);
+// The same from any source of a case: its header text by field name and its items V(page, item) and T(page, item).
+struct CaseItemSource {
+    std::function<QString(const QString &)> text;
+    std::function<std::optional<double>(int, int)> V, T;
+};
+QString CaseDateText(const CaseItemSource &c, const CaseDateItems &d);
 
 // The contract date of a transaction case ("取引宅地" or "取引林地") as "yyyy/mm/dd", falling back to the
 // registration-cause date (Get_KeiyakuBi_Text format 2, from the rows the reader already holds).

@@ -122,6 +122,8 @@ public:
     // --- the case list ---
     GridModel *listGrid() const { return m_listGrid.get(); }
     GridModel *conditionGrid() const { return m_conditionGrid.get(); }
+    // The key text the list's search repeats (handed over by the case data list).
+    void setSearchKey(const QString &key) { m_searchKey = key; }
     void ZpfSearchReDisp(bool saveFirst, const QString &mode = QString());
     void ZpfSpdRowDisp(int row);
     void ZpfSpdMove(int direction); // 1 up, 2 down

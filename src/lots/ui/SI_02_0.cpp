@@ -122,7 +122,7 @@ const QString kTabOffStyle = QStringLiteral("background-color: #E0E0E0; color: b
 } // namespace
 
 // The progress panel SSMsg as the long commands drive it.
-class SI_02_0::Progress : public ListProgress {
+class SI_02_0::Progress : public RegisterListProgress {
 public:
     explicit Progress(SI_02_0 &form) : m_form(form) {}
     void Begin(const QString &title, int rows) override {

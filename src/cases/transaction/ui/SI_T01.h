@@ -63,6 +63,10 @@ public:
 
     CardBuffer &card() const;
     GridModel *listGrid() const { return m_listGrid.get(); }
+    // What the case data list hands over with a chosen case: the key text and the extraction conditions the
+    // list's search repeats.
+    GridModel *conditionGrid() const { return m_conditionGrid.get(); }
+    void setSearchKey(const QString &key) { m_searchKey = key; }
     GridModel *factorGrid(int page) const; // page 4 or 5
     QAction *tool(const QString &id) const;
     // The text or number input of the card item; null when the card has none.

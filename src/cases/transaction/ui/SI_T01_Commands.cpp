@@ -22,6 +22,7 @@
 #include "cases/transaction/ui/SI_T01_SAR.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "shell/ScreenSwitcher.h"
 
 namespace doza {
 
@@ -208,7 +209,7 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
         rows[4]->setEnabled(false);
     }
 
-    // Page 1: 抽出 (the data list, not part of the program yet), the clear buttons beside 建物等, 付近の標準地 and
+    // Page 1: 抽出 (the case data list, then the list of what it found), the clear buttons beside 建物等, 付近の標準地 and
     // 付近の基準地, the case number from the key and its clear, the split of 所在及び地番.
     CardBuffer &c = card();
     const auto page1 = addButtons(
@@ -218,7 +219,18 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
          QStringLiteral("CSCmdBtn2_4")},
         {QStringLiteral("抽出"), QStringLiteral("クリア"), QStringLiteral("クリア"), QStringLiteral("クリア"),
          QStringLiteral("管理番号"), QStringLiteral("事例番号クリア"), QStringLiteral("番地分割")});
-    page1[0]->setEnabled(false);
+    page1[0]->setEnabled(ScreenAvailable(QStringLiteral("KAN_JireiIchiran")));
+    connect(page1[0], &QPushButton::clicked, this, [this] {
+        ZpfListBoxHide();
+        saveCase();
+        ScreenOpenRequest list{QStringLiteral("KAN_JireiIchiran"),
+                               {QVariant::fromValue<QObject *>(this), QStringLiteral("取引宅地"), session().OwnPath(),
+                                card().text(kKeyText, 0), true}};
+        list.modal = true;
+        OpenScreen(list);
+        ZpfSearchReDisp(true);
+        ZpfSpdPaneCheck();
+    });
     const T01ClearGroup groups[] = {T01ClearGroup::Building, T01ClearGroup::StandardLot, T01ClearGroup::BenchmarkLot};
     for (int i = 0; i < 3; ++i)
         connect(page1[size_t(i + 1)], &QPushButton::clicked, this, [this, group = groups[i]] {

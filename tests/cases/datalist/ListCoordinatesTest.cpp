@@ -1,0 +1,190 @@
+// 緯度経度取得 of the data list: which ticked rows are geocoded, what is stored and what stays ticked.
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "cases/datalist/DataListOps.h"
+#include "cases/datalist/DataListState.h"
+#include "cases/datalist/ListCoordinates.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/TextLiterals.h"
+#include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/net/LoopbackHttpServer.h"
+#include "storage/PublishedPointDb.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/TestEnv.h"
+
+namespace doza::test {
+namespace {
+
+struct Card : DataListCaller {
+    ListRowKey shown;
+    int reloads = 0;
+    QString form = U("SI_T01");
+    QString callerForm() const override { return form; }
+    ListRowKey shownKey() const override { return shown; }
+    void showCase(const ListRowKey &key) override { shown = key; }
+    void reloadShown() override { ++reloads; }
+    void saveShown() override {}
+    void clearShown() override {}
+};
+
+struct Panel : ListProgress {
+    bool begun = false;
+    QString ended;
+    QStringList details;
+    void begin(const QString &, int) override { begun = true; }
+    void setDetail(const QString &t) override { details << t; }
+    void end(const QString &m) override { ended = m; }
+};
+
+class ListCoordinatesTest : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetDataList();
+        folders().gszDataPath = path(U("Data"));
+        workFile().glFileNo = 1;
+        file = WorkFolderPath() + U("/SI_T01.MDB");
+        DataListState &s = dataList();
+        s.pu_ReDisp_Ini(file, U("取引宅地"));
+        s.caller = &card;
+        s.progress = &panel;
+    }
+    void TearDown() override {
+        ResetDataList();
+        TestEnv::TearDown();
+    }
+    void makeDb() {
+        QDir().mkpath(WorkFolderPath());
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), file, db);
+        db.Close();
+    }
+    // One list row: tick, key, map-confirmed cell and the address columns.
+    static void row(int r, bool ticked, const QString &k1, double k2, bool confirmed, const QString &location) {
+        GridModel &g = dataList().list();
+        datalist::SetTick(g, r, ticked);
+        g.SetText(2, r, k1);
+        g.SetText(3, r, QString::number(k2));
+        g.SetText(45, r, confirmed ? U("1") : U("0"));
+        g.SetText(48, r, location.isEmpty() ? QString() : U("東京都"));
+        g.SetText(49, r, location.isEmpty() ? QString() : U("千代田区"));
+        g.SetText(12, r, location);
+    }
+    QVariant value(const QString &k1, double k2, int page, int item) {
+        QVariant v;
+        WithOpenDatabase(file, [&](Database &db) {
+            Recordset rs =
+                db.OpenRecordset(U("SELECT 値 FROM 取引宅地２ WHERE 管理１=? AND 管理２=? AND 頁番号=? AND 値番号=?"),
+                                 RecordsetType::Dynaset, {k1, k2, page, item});
+            if (!rs.IsEOF())
+                v = rs.Value(0);
+        });
+        return v;
+    }
+
+    QString file;
+    Card card;
+    Panel panel;
+};
+
+TEST_F(ListCoordinatesTest, TickedUnconfirmedCasesWithKeyAreGeocodedStoredAndUnticked) {
+    makeDb();
+    GridModel &g = dataList().list();
+    g.SetMaxCols(67);
+    g.SetMaxRows(5);
+    row(1, true, U("A"), 1, false, U("東町1-1"));
+    row(2, true, U("B"), 2, true, U("東町2-2"));   // confirmed on the map
+    row(3, true, QString(), 0, false, U("東町3")); // no key
+    row(4, true, U("D"), 4, false, QString());     // no address
+    row(5, false, U("E"), 5, false, U("東町5"));   // not ticked
+    WithOpenDatabase(file, [](Database &db) {
+        db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('A', 1, 3, 25, 1)"));
+    });
+    card.shown = {U("A"), 1};
+    LoopbackHttpServer server;
+    const QString address = datalist::ListRowAddress(dataList(), 1, g);
+    ASSERT_FALSE(address.isEmpty());
+    server.route(U("/~jirei/ZENRIN/index.php?add=") + address, {200, "35.5,139.25"});
+    WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
+
+    EXPECT_TRUE(datalist::FetchLatLon(dataList()));
+    EXPECT_EQ(value(U("A"), 1, 3, 25).toDouble(), 35.5);   // the row there is overwritten
+    EXPECT_EQ(value(U("A"), 1, 3, 24).toDouble(), 139.25); // the missing one created
+    EXPECT_FALSE(value(U("B"), 2, 3, 25).isValid());
+    EXPECT_FALSE(value(U("D"), 4, 3, 25).isValid());
+    EXPECT_EQ(dataList().tickedRows(), std::vector<int>({2, 3}));
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(panel.details, QStringList({U("A - 1")}));
+    EXPECT_EQ(panel.ended, U("終了しました。"));
+    EXPECT_EQ(card.reloads, 1);
+}
+
+TEST_F(ListCoordinatesTest, PointsGetTheirPositionOnlyWhenTheFileHoldsThem) {
+    const QString points = WorkFolderPath() + U("/SI_KOUJI.MDB");
+    QDir().mkpath(WorkFolderPath());
+    {
+        Database db;
+        KJN_CreateDb(points, db);
+    }
+    WithOpenDatabase(points, [](Database &db) {
+        db.Execute(U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２) VALUES (13101, '中央', 5, 1)"));
+    });
+    DataListState &s = dataList();
+    s.pu_ReDisp_Ini(points, U("公示地"));
+    card.form = U("SI_KJN");
+    GridModel &g = s.list();
+    g.SetMaxCols(20);
+    g.SetMaxRows(3);
+    const auto point = [&](int r, double n1, bool confirmed) {
+        datalist::SetTick(g, r, true);
+        g.SetText(2, r, U("中央"));
+        g.SetText(3, r, QString::number(n1));
+        g.SetText(4, r, U("1"));
+        g.SetText(5, r, U("13101"));
+        g.SetText(11, r, U("東町1-1"));
+        g.SetText(14, r, confirmed ? U("1") : U("0"));
+    };
+    point(1, 5, false);
+    point(2, 6, false); // not in the file
+    point(3, 7, true);  // confirmed on the map
+    LoopbackHttpServer server;
+    server.route(U("/~jirei/ZENRIN/index.php?add=") + datalist::ListRowAddress(s, 1, g), {200, "35.5,139.25"});
+    WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
+
+    EXPECT_TRUE(datalist::FetchLatLon(s));
+    QList<QVariantList> rows;
+    WithOpenDatabase(points, [&](Database &db) {
+        Recordset rs =
+            db.OpenRecordset(U("SELECT 番号１, 緯度, 経度 FROM 主テーブル ORDER BY 番号１"), RecordsetType::Dynaset);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows.append({rs.Value(0), rs.Value(1), rs.Value(2)});
+    });
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][1].toDouble(), 35.5);
+    EXPECT_EQ(rows[0][2].toDouble(), 139.25);
+    EXPECT_EQ(s.tickedRows(), std::vector<int>({3}));
+    EXPECT_EQ(panel.details, QStringList({U("中央 5 - 1"), U("中央 6 - 1")}));
+    EXPECT_EQ(panel.ended, U("変換終了しました。"));
+}
+
+TEST_F(ListCoordinatesTest, MissingFileOrAnotherCallerRunsNothing) {
+    dataList().list().SetMaxRows(1);
+    datalist::SetTick(dataList().list(), 1, true);
+    EXPECT_FALSE(datalist::FetchLatLon(dataList()));
+    EXPECT_FALSE(panel.begun);
+    struct Other : Card {
+        QString callerForm() const override { return U("SI_Z01"); }
+    } other;
+    makeDb();
+    dataList().caller = &other;
+    EXPECT_FALSE(datalist::FetchLatLon(dataList()));
+    EXPECT_FALSE(panel.begun);
+}
+
+} // namespace
+} // namespace doza::test

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "cases/datalist/ListSheets.h"
+#include "cases/search/CaseDbFixture.h"
+#include "cases/search/CaseListLayout.h"
+#include "grid/GridModel.h"
+#include "grid/GridTypes.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/MasterDbs.h"
+#include "storage/TransactionCaseDb.h"
+
+using namespace doza;
+using namespace doza::datalist;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+std::set<int> HiddenColumns(const GridModel &g) {
+    std::set<int> out;
+    for (int c = 1; c <= g.MaxCols(); ++c)
+        if (g.ColHidden(c))
+            out.insert(c);
+    return out;
+}
+
+class ListRowsT01Test : public test::CaseDbFixture {
+protected:
+    void SetUp() override {
+        CaseDbFixture::SetUp();
+        path_ = makeDb(U("取引宅地"), U("T01.MDB"), [](const QString &p) {
+            Database db;
+            Create_TorihikiDB("SI_T01", p, db);
+        });
+        state.pu_ReDisp_Ini(path_, U("取引宅地"));
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("MASTER"));
+        Database db;
+        const QString prefs = path("MASTER/MST_002.MDB"), towns = path("MASTER/MST_003_13.MDB");
+        Create_MasterDB(1, 8, prefs, db);
+        ASSERT_TRUE(DB_Open(db, prefs));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 13, '東京都')"));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (2, 14, '神奈川県')"));
+        DB_Close(db);
+        Create_MasterDB(5, 20, towns, db);
+        ASSERT_TRUE(DB_Open(db, towns));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '千代田区', '千代田')"));
+        DB_Close(db);
+        ZpfSetupSpd_T01(sheet);
+    }
+
+    void fill(std::vector<ListRowKey> keys, int first = 1) {
+        sheet.SetMaxRows(first - 1 + int(keys.size()));
+        MsgBoxResponder none; // a missing master is skipped without a word
+        Jirei_Data_Disp(state, m_db, sheet, first, keys);
+    }
+    QString cell(int col, int row = 1) const { return sheet.GetText(col, row); }
+
+    QString path_;
+    DataListState state;
+    GridModel sheet;
+};
+
+TEST_F(ListRowsT01Test, LayoutHas67ColumnsWithTheHiddenKeysAndTypedCells) {
+    EXPECT_EQ(sheet.MaxCols(), 67);
+    EXPECT_EQ(sheet.MaxRows(), 0);
+    EXPECT_EQ(sheet.ColsFrozen(), 3);
+    EXPECT_EQ(HiddenColumns(sheet), (std::set<int>{49, 51, 64, 65, 66, 67}));
+    const std::pair<int, const char *> titles[] = {
+        {1, "印"},        {2, "管　理"},   {12, "所在及び地番"}, {16, "相続税路線価格１"},
+        {45, "地図確定"}, {51, "GEO住所"}, {63, "管理番号"},     {67, "評価員ｺｰﾄﾞ"}};
+    for (const auto &[col, title] : titles)
+        EXPECT_EQ(sheet.GetText(col, 0), U(title)) << col;
+    sheet.SetMaxRows(1); // the column settings reach rows added later
+    EXPECT_EQ(sheet.CellType(1, 1), kCellTypeCheckBox);
+    EXPECT_EQ(sheet.CellType(45, 1), kCellTypeCheckBox);
+    EXPECT_EQ(sheet.TypeFloatDecimalPlaces(19, 1), 2);
+    EXPECT_TRUE(sheet.TypeFloatSeparator(13, 1));
+    EXPECT_FALSE(sheet.TypeFloatSeparator(3, 1));
+    EXPECT_EQ(sheet.TypeHAlign(23, 1), 1);
+    EXPECT_DOUBLE_EQ(sheet.ColWidth(12), 26);
+}
+
+TEST_F(ListRowsT01Test, ResidentialCaseShowsPageFourAndEveryDerivedColumn) {
+    addCase(U("A-01"), 5,
+            {{"事例区分公開", 9},
+             {"事例番号", U("J-7")},
+             {"評価員", U("佐藤")},
+             {"所在地番", U("一丁目")},
+             {"地番", U("5-1")},
+             {"住居表示", U("1-2-3   ")},
+             {"調査和暦", U("令和")},
+             {"契約日和暦", U("令和")},
+             {"取引和暦", U("平成")},
+             {"土地の種別", U("宅地")},
+             {"規模区分", 1},
+             {"確定フラグ", 1}},
+            {{1, 2, 13},      {1, 3, 101},   {1, 4, 12},     {1, 5, 3},   {1, 6, 4},    {1, 7, 0},      {1, 8, 250.5},
+             {1, 10, 10.5},   {1, 24, 30},   {1, 25, 1},     {1, 26, 2},  {1, 37, 6},   {1, 38, 2},     {1, 39, 15},
+             {3, 24, 139.75}, {3, 25, 35.5}, {4, 0, 100000}, {4, 5, 2.5}, {4, 6, 98.5}, {4, 7, 110000}, {5, 0, 1}},
+            {{1, 3, 4321}, {1, 5, 2018}});
+    fill({{U("A-01"), 5}});
+
+    const std::pair<int, const char *> cells[] = {
+        {2, "A-01"},         {3, "5"},          {4, "秘"},      {5, "J-7"},     {6, "12"},          {7, "佐藤"},
+        {11, "101"},         {12, "一丁目5-1"}, {13, "110000"}, {14, "100000"}, {23, "2021/04/00"}, {24, "2020/06/15"},
+        {28, "2.5"},         {29, "98.5"},      {30, "宅地"},   {38, "240"},    {45, "1"},          {46, "35.5000000"},
+        {47, "139.7500000"}, {48, "東京都"},    {49, "千代田"}, {50, "1-2-3"},  {63, "A-01－5"},    {67, "4321"}};
+    for (const auto &[col, text] : cells)
+        EXPECT_EQ(cell(col), U(text)) << col;
+    EXPECT_EQ(sheet.DisplayText(38, 1), U("240.00"));
+    const QString place = U("101") + PadText(U("一丁目5-1"), 60);
+    EXPECT_EQ(cell(64), U("A-01") + QString(36, u' ') + U("000005") + place);
+    EXPECT_EQ(cell(65), PadText(U("J-7"), 20) + U("000012") + place);
+    EXPECT_EQ(cell(66), place + PadText(U("A-01"), 40) + U("000005"));
+    EXPECT_EQ(cell(1), QString());  // the tick is never written
+    EXPECT_EQ(cell(15), QString()); // no row (4, 1): left empty
+}
+
+TEST_F(ListRowsT01Test, ProspectiveCaseShowsPageFiveAndFallsBackWhereRowsAreMissing) {
+    // Trailing blanks of the land type do not matter; the survey date has items but no era code.
+    addCase(U("B"), 1,
+            {{"事例区分公開", 1},
+             {"土地の種別", U("宅地見込地  ")},
+             {"規模区分", 0},
+             {"調査和暦", U("令和")},
+             {"契約日和暦", U("令和")},
+             {"取引和暦", U("平成")}},
+            {{1, 2, 99},
+             {1, 5, 3},
+             {1, 6, 4},
+             {1, 7, 1},
+             {1, 10, 5},
+             {1, 24, 30},
+             {1, 25, 1},
+             {1, 26, 2},
+             {1, 38, 2},
+             {1, 37, 6},
+             {4, 0, 777},
+             {4, 5, 3},
+             {5, 0, 40000},
+             {5, 5, 90},
+             {5, 6, 50000}});
+    fill({{U("B"), 1}});
+    const std::pair<int, const char *> cells[] = {{4, ""},    {13, "50000"}, {14, "40000"},      {28, ""},
+                                                  {29, "90"}, {23, ""},      {24, "2018/01/02"}, {38, "-5"},
+                                                  {46, ""},   {48, ""},      {49, ""},           {67, ""}};
+    for (const auto &[col, text] : cells)
+        EXPECT_EQ(cell(col), U(text)) << col;
+}
+
+TEST_F(ListRowsT01Test, LandTypesChoosePageFourOrFive) {
+    const std::pair<const char *, const char *> types[] = {
+        {"宅地", "4"}, {"", "4"}, {"宅地見込地", "5"}, {"宅地見込地（森林）", "5"}, {"見込地", "4"}};
+    std::vector<ListRowKey> keys;
+    double n = 1;
+    for (const auto &[type, page] : types) {
+        addCase(U("T"), n, {{"土地の種別", U(type)}}, {{4, 0, 4}, {5, 0, 5}});
+        keys.push_back({U("T"), n++});
+    }
+    fill(keys);
+    for (int r = 1; r <= int(keys.size()); ++r)
+        EXPECT_EQ(cell(14, r), U(types[r - 1].second)) << types[r - 1].first;
+}
+
+TEST_F(ListRowsT01Test, BulkFillWritesEachKeyIntoItsRowInKeyOrder) {
+    // More keys than one block of a query, given out of their stored order, from row 3 on, with one key
+    // that has no case.
+    std::vector<ListRowKey> keys;
+    m_db.BeginTrans();
+    for (int i = 700; i >= 1; --i) {
+        addCase(U("K"), i, {{"事例番号", U("J%1").arg(i)}}, {{1, 4, double(i)}}, {{1, 3, double(i * 10)}});
+        keys.push_back({U("K"), double(i)});
+    }
+    m_db.CommitTrans();
+    keys.insert(keys.begin() + 350, ListRowKey{U("missing"), 1});
+    fill(keys, 3);
+    ASSERT_EQ(sheet.MaxRows(), 703);
+    EXPECT_EQ(cell(2, 1), QString());
+    EXPECT_EQ(cell(3, 3), U("700"));
+    EXPECT_EQ(cell(5, 3), U("J700"));
+    EXPECT_EQ(cell(2, 3 + 350), QString());
+    EXPECT_EQ(cell(3, 3 + 351), U("350"));
+    EXPECT_EQ(cell(6, 3 + 351), U("350"));
+    EXPECT_EQ(cell(67, 3 + 351), U("3500"));
+    EXPECT_EQ(cell(3, 703), U("1"));
+    EXPECT_EQ(cell(67, 703), U("10"));
+}
+
+} // namespace

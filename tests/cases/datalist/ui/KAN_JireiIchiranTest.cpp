@@ -1,0 +1,421 @@
+// The case data list screen offscreen: opened from a card for a kind, its extraction dialog, the call-ups, the
+// ticks, the hand-back to the card, the screen state it keeps in Vovov.ini, the dispatcher and the extraction tab.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "cases/datalist/DataListOps.h"
+#include "cases/datalist/DataListState.h"
+#include "cases/datalist/ui/KAN_JireiIchiran.h"
+#include "cases/select/ui/KAN_JireiSearch.h"
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
+#include "common/TitleInfo.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/MasterListSupport.h"
+#include "shell/AppContext.h"
+#include "storage/MasterDbs.h"
+#include "support/LayoutCheck.h"
+#include "support/TestEnv.h"
+
+namespace doza::test {
+namespace {
+
+template <class T> void whenShown(std::function<void(T *)> act, int turns = 500) {
+    QTimer::singleShot(0, [act, turns] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            act(w);
+            return;
+        }
+        if (turns > 0)
+            whenShown<T>(act, turns - 1);
+        else
+            ADD_FAILURE() << "no modal window of the expected kind";
+    });
+}
+
+// A card that opens the list and records what the list asked of it.
+class FakeCard : public QObject, public DataListCaller {
+public:
+    explicit FakeCard(const QString &form) : m_form(form) {}
+    QString callerForm() const override { return m_form; }
+    ListRowKey shownKey() const override { return shown; }
+    void showCase(const ListRowKey &key) override {
+        shown = key;
+        log << U("show");
+    }
+    void reloadShown() override { log << U("reload"); }
+    void saveShown() override { log << U("save"); }
+    void clearShown() override {
+        shown = {};
+        log << U("clear");
+    }
+    bool takesSearch() const override { return m_form != u"SI_S02"; }
+    void takeSearch(const QString &key, const QString &o, const GridModel &) override {
+        keyBox = key;
+        order = o;
+        log << U("take");
+    }
+    void reSearch() override { log << U("research"); }
+
+    ListRowKey shown;
+    QStringList log;
+    QString keyBox, order;
+
+private:
+    QString m_form;
+};
+
+class KAN_JireiIchiranTest : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetSettings();
+        ResetTitleInfo();
+        ResetDataList();
+        folders().gszDataPath = path(U("Data"));
+        workFile().glFileNo = 1;
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        ResetDataList();
+        appContext().gszMapSwitch.clear();
+        TestEnv::TearDown();
+    }
+    // A screen opened for the kind in management-number mode (the list called up at once).
+    KAN_JireiIchiran *open(FakeCard &card, const QString &kind, const QString &key = QString()) {
+        gtSettings().CaseListFilterMode = 0;
+        auto *w = new KAN_JireiIchiran;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->Prepare(&card, kind, path(U("none.MDB")), key, true);
+        return w;
+    }
+    // Rows of keys on the list (the placeholder searches fill nothing here).
+    static void rows(DataListState &s, const std::vector<ListRowKey> &keys) {
+        GridModel &g = s.list();
+        if (g.MaxCols() < 20)
+            g.SetMaxCols(20);
+        g.SetMaxRows(int(keys.size()));
+        for (int r = 1; r <= int(keys.size()); ++r) {
+            const ListRowKey &k = keys[size_t(r - 1)];
+            g.SetText(2, r, k.text);
+            g.SetText(3, r, QString::number(k.n1));
+            g.SetText(4, r, QString::number(k.n2));
+            g.SetText(5, r, QString::number(k.cityNo));
+        }
+    }
+};
+
+TEST_F(KAN_JireiIchiranTest, ExtractionModeOpensTheDialogAndACancelLeavesAnEmptyListAndTheDesignedSheet) {
+    FakeCard card(U("SI_T01"));
+    whenShown<KAN_JireiSearch>([](KAN_JireiSearch *d) { d->CmdClose->click(); });
+    auto *w = new KAN_JireiIchiran;
+    w->Prepare(&card, U("取引宅地"), path(U("none.MDB")), U("A"), true);
+    EXPECT_EQ(w->windowTitle(), U("取引事例宅地（宅地・見込地）データ一覧"));
+    EXPECT_EQ(w->LabelMode->text(), U("[抽出条件呼出モード]"));
+    EXPECT_EQ(w->JireiCount->text(), U("[表示件数: 0]"));
+    DataListState &s = w->state();
+    EXPECT_EQ(s.lastSearchCode, -1);
+    EXPECT_EQ(s.list().MaxRows(), 0);
+    const GridModel &x = s.extraction();
+    EXPECT_EQ(x.MaxCols(), 35);
+    EXPECT_EQ(x.MaxRows(), 39);
+    EXPECT_EQ(x.GetText(1, 0), U("取引(宅地)"));
+    EXPECT_EQ(x.GetText(31, 0), U("公示地／基準地"));
+    EXPECT_EQ(x.GetText(1, 8), U("取引価格"));
+    EXPECT_EQ(x.GetText(3, 8), U("円/㎡以上"));
+    EXPECT_FALSE(w->CheckBox->isHidden());
+    EXPECT_EQ(w->Combo1->currentText(), U("管理番号（整理番号）順"));
+    delete w;
+}
+
+TEST_F(KAN_JireiIchiranTest, ConfirmedDialogTakesItsSheetAndCallsUpEverything) {
+    FakeCard card(U("SI_T01"));
+    whenShown<KAN_JireiSearch>([](KAN_JireiSearch *d) {
+        d->vaSpread2(0).SetText(2, 5, U("東町"));
+        d->CmdAll->click();
+    });
+    auto *w = new KAN_JireiIchiran;
+    w->Prepare(&card, U("取引宅地"), path(U("none.MDB")), QString(), true);
+    const DataListState &s = w->state();
+    EXPECT_EQ(s.lastSearchCode, 1);
+    EXPECT_EQ(s.lastButton, 1);
+    EXPECT_EQ(s.extraction().MaxRows(), 53);
+    EXPECT_EQ(s.extraction().GetText(2, 5), U("東町"));
+    delete w;
+}
+
+TEST_F(KAN_JireiIchiranTest, PointListShowsItsOrdersAndToolsAndHandsARowBackWithTheSearch) {
+    FakeCard card(U("SI_KJN"));
+    KAN_JireiIchiran *w = open(card, U("公示地"));
+    EXPECT_EQ(w->windowTitle(), U("公示地データ一覧"));
+    EXPECT_EQ(w->LabelMode->text(), U("[管理番号呼出モード]"));
+    EXPECT_EQ(w->Combo1->count(), 6);
+    EXPECT_EQ(w->Combo1->currentText(), U("公基準地番号順"));
+    EXPECT_FALSE(w->tool(U("ID_一覧印刷"))->isVisible());
+    EXPECT_TRUE(w->tool(U("ID_【総務省書式】公示地・基準地補正率印刷"))->isVisible());
+    EXPECT_TRUE(w->tool(U("ID_容積率複写"))->isVisible());
+    EXPECT_FALSE(w->tool(U("ID_一括確定"))->isVisible()); // maps are off
+    EXPECT_FALSE(w->tool(U("ID_重複呼出"))->isVisible());
+    EXPECT_TRUE(w->CheckBox->isHidden());
+    EXPECT_FALSE(w->toolBars[2]->isHidden());
+
+    DataListState &s = w->state();
+    EXPECT_EQ(s.lastSearchCode, 1); // the empty key called everything up
+    rows(s, {{U("中央"), 5, 1, 13101}, {U("中央"), 5, 2, 13101}, {U("北"), 7, 1, 13102}});
+    w->ListDoubleClicked(3, 0); // the header row: nothing
+    EXPECT_TRUE(card.log.isEmpty());
+    w->ListDoubleClicked(3, 2);
+    EXPECT_EQ(card.shown, (ListRowKey{U("中央"), 5, 2, 13101}));
+    EXPECT_EQ(card.log, QStringList({U("show"), U("take"), U("research")}));
+    EXPECT_EQ(card.order, U("公基準地番号順"));
+    EXPECT_EQ(ReadIni(U("公示地_検索"), U("検索方法")), U("1"));
+    EXPECT_EQ(ReadIni(U("公示地"), U("SortKey")), U("公基準地番号順")); // closing kept the screen state
+}
+
+TEST_F(KAN_JireiIchiranTest, OpenHandsBackWithoutTheSearchAndTicksFollowClicksAndShift) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"), U("A"));
+    DataListState &s = w->state();
+    EXPECT_EQ(s.lastSearchCode, 0);
+    EXPECT_EQ(w->ImText1->text(), U("A"));
+    rows(s, {{U("A"), 1}, {U("A"), 2}, {U("A"), 3}, {U("A"), 4}});
+    w->ListClicked(1, 2);
+    w->ListReleased(1, 2, false);
+    w->ListReleased(1, 4, true);
+    EXPECT_EQ(s.tickedRows(), std::vector<int>({2, 3, 4}));
+    w->ListClicked(1, 3);
+    EXPECT_EQ(s.tickedRows(), std::vector<int>({2, 4}));
+    s.list().SetActiveCell(5, 3);
+    w->Tool_Menu(U("ID_開く"));
+    EXPECT_EQ(card.shown, (ListRowKey{U("A"), 3}));
+    EXPECT_EQ(card.log, QStringList({U("save"), U("show")}));
+    EXPECT_TRUE(ReadIni(U("取引宅地_検索"), U("検索方法")).isEmpty());
+}
+
+TEST_F(KAN_JireiIchiranTest, ScreenStateIsKeptAfterReopeningAndAForeignLayoutIsIgnored) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    GridModel &list = w->state().list();
+    rows(w->state(), {{U("A"), 1}});
+    const int cols = list.MaxCols();
+    list.SetColWidth(5, 33);
+    list.SetColHidden(6, true);
+    w->Combo1->setCurrentIndex(w->Combo1->findText(U("地積の降順")));
+    w->OrderChosen();
+    w->CheckBox->setChecked(true);
+    EXPECT_TRUE(list.ColHidden(13));
+    w->close();
+    EXPECT_EQ(ReadIni(U("取引宅地"), U("CheckBox")), U("1"));
+    EXPECT_EQ(ReadIni(U("取引宅地"), U("ChkLog")), U("0"));
+
+    list.SetColWidth(5, 9);
+    list.SetColHidden(6, false);
+    list.SetColHidden(13, false);
+    w = open(card, U("取引宅地"));
+    EXPECT_EQ(w->Combo1->currentText(), U("地積の降順"));
+    EXPECT_TRUE(w->CheckBox->isChecked());
+    EXPECT_DOUBLE_EQ(list.ColWidth(5), 33);
+    EXPECT_TRUE(list.ColHidden(6));
+    EXPECT_TRUE(list.ColHidden(13));
+    w->CheckBox->setChecked(false);
+    EXPECT_FALSE(list.ColHidden(13));
+    w->close();
+
+    // A layout saved for another column count is not applied.
+    WriteIni(U("KAN_JireiIchiran"), U("取引宅地_MaxCols"), QString(), QString::number(cols + 1));
+    WriteIni(U("KAN_JireiIchiran"), U("取引宅地_Col5"), QString(), U("1,50"));
+    list.SetColWidth(5, 9);
+    w = open(card, U("取引宅地"));
+    EXPECT_DOUBLE_EQ(list.ColWidth(5), 9);
+    EXPECT_FALSE(list.ColHidden(5));
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, DispatcherGuardsTicksSavesTheCardAndRunsRegisteredCommands) {
+    int deletes = 0;
+    RegisterListCommand(U("ID_データ削除"), [&](DataListState &) { ++deletes; });
+    FakeCard card(U("SI_T01"));
+    card.shown = {U("A"), 1};
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    DataListState &s = w->state();
+    rows(s, {{U("A"), 1}, {U("B"), 2}});
+    card.log.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("『印』にﾁｪｯｸされていません。"));
+        w->Tool_Menu(U("ID_データ削除"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(card.log.isEmpty()); // the guard ends before the card save
+
+    w->Tool_Menu(U("ID_全印On"));
+    EXPECT_EQ(s.tickedRows().size(), 2u);
+    w->Tool_Menu(U("ID_全印Off"));
+    EXPECT_TRUE(card.log.isEmpty());
+    w->Tool_Menu(U("ID_選択の反転"));
+    EXPECT_EQ(s.tickedRows().size(), 2u);
+    EXPECT_EQ(card.log, QStringList({U("save")}));
+
+    // The registered command runs whole after the guard and the card save.
+    card.log.clear();
+    w->Tool_Menu(U("ID_データ削除"));
+    EXPECT_EQ(deletes, 1);
+    EXPECT_EQ(card.log, QStringList({U("save")}));
+
+    // 重複呼出 answered Cancel leaves the list and its search.
+    s.lastSearchCode = 1;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("がすべて同じものが複数存在する事例を重複事例として表示します。"));
+        w->Tool_Menu(U("ID_重複呼出"));
+    }
+    EXPECT_EQ(s.lastSearchCode, 1);
+    EXPECT_EQ(s.list().MaxRows(), 2);
+    // A command nobody registered stays disabled and does nothing.
+    EXPECT_FALSE(w->tool(U("ID_事例分析"))->isEnabled());
+    const qsizetype calls = card.log.size();
+    w->Tool_Menu(U("ID_事例分析"));
+    EXPECT_EQ(card.log.size(), calls);
+    RegisterListCommand(U("ID_データ削除"), nullptr);
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, ExtractionClearsKeepTheLabelsAndFillThePrefecture) {
+    FakeCard card(U("SI_T01"));
+    titleInfo().prefectureNo = 13;
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    GridModel &x = w->state().extraction();
+    x.SetText(2, 5, U("東町"));
+    x.SetText(2, 8, U("1000"));
+    x.SetText(4, 8, U("2000"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("抽出条件をクリアしても良いですか？"));
+        w->ListButton(3);
+    }
+    EXPECT_EQ(x.GetText(2, 5), U("東町"));
+    x.SetActiveCell(2, 8);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("現在選択している行の、抽出条件をクリアしても良いですか？"));
+        w->ListButton(4);
+    }
+    EXPECT_EQ(x.GetText(2, 8), QString());
+    EXPECT_EQ(x.GetText(3, 8), U("円/㎡以上"));
+    EXPECT_EQ(x.GetText(2, 5), U("東町"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes);
+        w->ListButton(3);
+    }
+    EXPECT_EQ(x.GetText(2, 5), QString());
+    EXPECT_EQ(x.GetText(5, 8), U("円/㎡以下"));
+    EXPECT_EQ(x.GetText(2, 1), U("13"));
+    // A prefecture taken from the pick list is its code from the item's last five characters.
+    x.SetText(2, 1, QString());
+    w->state().pickCell = 102;
+    w->PickListChosen(U("東京都          13"));
+    EXPECT_EQ(x.GetText(2, 1), U("13"));
+    // Enter moves right, past the unit labels, to the next row after column 5.
+    x.SetActiveCell(2, 8);
+    w->ExtractionEnter();
+    EXPECT_EQ(x.ActiveCol(), 4);
+    w->ExtractionEnter();
+    EXPECT_EQ(x.ActiveCol(), 2);
+    EXPECT_EQ(x.ActiveRow(), 9);
+    // The key box takes a chosen management number.
+    w->state().pickCell = 0;
+    w->PickListChosen(U("東町"));
+    EXPECT_EQ(w->ImText1->text(), U("東町"));
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, MapToolsFollowTheMapSwitchAndTheKind) {
+    appContext().gszMapSwitch = U("On");
+    FakeCard card(U("SI_S05"));
+    KAN_JireiIchiran *w = open(card, U("賃貸"));
+    EXPECT_FALSE(w->tool(U("ID_一括確定"))->isVisible());
+    EXPECT_TRUE(w->tool(U("ID_同一所在呼出"))->isVisible());
+    EXPECT_TRUE(w->tool(U("ID_緯度経度変換"))->isEnabled());
+    EXPECT_FALSE(w->tool(U("ID_地図表示"))->isEnabled()); // the map window is not part of the program
+    w->close();
+    FakeCard direct(U("SI_S01"));
+    w = open(direct, U("直接法"));
+    EXPECT_TRUE(w->toolBars[2]->isHidden());
+    EXPECT_EQ(w->Combo1->currentText(), U("宅地番号順"));
+    EXPECT_TRUE(w->tool(U("ID_賃貸事例一括クリア"))->isVisible());
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, ExtractionCellsOfferTheirCodeListAndTakeTheItemCutToItsWidth) {
+    folders().gszUnifiedCodePath = path(U("CODE"));
+    QDir().mkpath(folders().gszUnifiedCodePath);
+    const QString codes = folders().gszUnifiedCodePath + U("/CODE_106.MDB");
+    {
+        Database db;
+        Create_CodeDB(1, 0, codes, db);
+    }
+    InsertRows(
+        codes, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+        {{1.0, 10.0, U("宅地見込地"), U("見"), U("宅地見込地")}, {2.0, 20.0, U("住宅地"), U("住"), U("住宅地")}});
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    w->Mst_Disp(3, 13); // 土地の種別
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_FALSE(w->List1->isHidden());
+    const QString item = w->List1->item(1)->text();
+    w->PickListChosen(item);
+    // The name part of the line (its first 20 bytes), without the blanks that pad it.
+    EXPECT_EQ(w->state().extraction().GetText(3, 13), U("住宅地"));
+    EXPECT_TRUE(w->List1->isHidden());
+    w->Mst_Disp(3, 22); // no list for this row
+    EXPECT_TRUE(w->List1->isHidden());
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, TheRegistryOpensItModallyWithTheCardsArguments) {
+    RegisterKAN_JireiIchiran();
+    gtSettings().CaseListFilterMode = 0;
+    FakeCard card(U("SI_S05"));
+    QString caption;
+    whenShown<KAN_JireiIchiran>([&](KAN_JireiIchiran *w) {
+        caption = w->windowTitle();
+        w->Tool_Menu(U("ID_戻る"));
+    });
+    EXPECT_TRUE(DispFormByName(U("KAN_JireiIchiran"), {QVariant::fromValue<QObject *>(&card), U("賃貸"),
+                                                       path(U("none.MDB")), QString(), true}));
+    EXPECT_EQ(caption, U("収益事例マスタ（賃貸）データ一覧"));
+    EXPECT_EQ(ReadIni(U("賃貸"), U("SortKey")), U("管理番号（整理番号）順"));
+    EXPECT_EQ(dataList().caller, nullptr);
+}
+
+TEST_F(KAN_JireiIchiranTest, NothingIsCutOrOverlappedOnEitherTab) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    w->show();
+    QCoreApplication::processEvents();
+    for (int tab : {0, 1}) {
+        w->SelectTab(tab);
+        QCoreApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(w))
+            ADD_FAILURE() << issue.describe().toStdString();
+    }
+    w->close();
+}
+
+} // namespace
+} // namespace doza::test
