@@ -44,7 +44,7 @@ QString GregorianFirst(const QString &era, double year, double month) {
         return {};
     ClsDate d;
     d.SetEra(era);
-    d.SetWarekiDate(QStringLiteral("%1%201").arg(int(year), 2, 10, QChar(u'0')).arg(int(month), 2, 10, QChar(u'0')));
+    d.SetWarekiDate(QString::asprintf("%02d%02d01", int(year), int(month)));
     d.GetSeireki();
     return d.SeirekiDate();
 }

@@ -4,6 +4,7 @@
 
 #include "PointPrintFixture.h"
 #include "common/SettingsRecord.h"
+#include "factors/FactorLookups.h"
 #include "settings/DefaultInfo.h"
 
 namespace doza::test {
@@ -54,7 +55,7 @@ TEST_F(PointCardPrintTest, TickedPointsFillThreeCardsToAPageAndLoseTheirTicks) {
     EXPECT_EQ(text(pages[0], S("価格3")), S("3,000"));
     EXPECT_EQ(text(pages[1], S("価格1")), S("4,000"));
     EXPECT_EQ(text(pages[1], S("価格2")), QString());
-    EXPECT_EQ(text(pages[0], S("LblEigyo3")), S("営業の種別(商)"));
+    EXPECT_EQ(text(pages[0], S("LblEigyo3")), Get_ChiikiShubetsuName());
     for (int row : {1, 2, 4, 5})
         EXPECT_FALSE(ticked(row)) << row;
     EXPECT_EQ(dataList().list().GetText(1, 3), S("0"));

@@ -25,7 +25,7 @@ public:
     ~SI_KJN_P01() override;
 
     // kind "公示地" or "基準地"; mode 1 the point on screen, 0 the ticked points.
-    void Disp(const QString &kind, int mode);
+    Q_INVOKABLE void Disp(const QString &kind, int mode);
     // Everything Disp does but showing the dialog.
     void Prepare(const QString &kind, int mode);
     // 0 印刷開始, 1 プレビュー, 3 PDF出力, 2 キャンセル.

@@ -112,9 +112,9 @@ void SI_KJN_P02::Prepare(const QString &kind, int mode) {
     showOptions();
 }
 
-void SI_KJN_P02::Disp(const QString &kind, int mode, const QString &arg3, const QString &arg4) {
-    m_arg3 = arg3;
-    m_arg4 = arg4;
+void SI_KJN_P02::Disp(const QString &kind, int mode, bool printAll, const QString &text) {
+    m_printAll = printAll;
+    m_text = text;
     Prepare(kind, mode);
     exec();
 }

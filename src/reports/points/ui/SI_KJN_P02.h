@@ -26,7 +26,7 @@ public:
     ~SI_KJN_P02() override;
 
     // Sets the dialog up for the kind and mode and shows it modally; the last two are kept and not used.
-    void Disp(const QString &kind, int mode, const QString &arg3 = QString(), const QString &arg4 = QString());
+    Q_INVOKABLE void Disp(const QString &kind, int mode, bool printAll = true, const QString &text = QString());
     // Everything Disp does but showing the dialog.
     void Prepare(const QString &kind, int mode);
     // 0 印刷開始, 1 プレビュー, 3 PDF出力, 2 キャンセル.
@@ -58,7 +58,8 @@ private:
 
     PointRateListPrinter m_printer;
     int m_mode = 0;
-    QString m_arg3, m_arg4;
+    bool m_printAll = true;
+    QString m_text;
     bool m_unloaded = false;
 };
 

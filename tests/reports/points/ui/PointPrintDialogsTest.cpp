@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/points/PointPrintFixture.h"
 #include "reports/points/ui/SI_KJN_P01.h"
@@ -133,6 +135,24 @@ TEST_F(PointPrintDialogsTest, RateListPrintsTheShownPointAndCloses) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(FieldText(pages[0], S("公示価格1")), S("120,000"));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(PointPrintDialogsTest, TheDialogsOpenWithTheArgumentsTheCallersPass) {
+    listRow(shown, true);
+    SI_KJN_P01 cards;
+    QTimer::singleShot(0, &cards, [&] {
+        cards.CSCmdBtn1.at(1)->click();
+        cards.CSCmdBtn1.at(2)->click();
+    });
+    ASSERT_TRUE(InvokeFormOperation(&cards, "Disp", {S("公示地"), 0}));
+    EXPECT_EQ(cards.mode(), 0);
+    EXPECT_EQ(TakeRecordedPages().size(), 1u);
+
+    listRow(shown, true);
+    SI_KJN_P02 list;
+    QTimer::singleShot(0, &list, [&] { list.CSCmdBtn1.at(2)->click(); });
+    ASSERT_TRUE(InvokeFormOperation(&list, "Disp", {S("基準地"), 0, true, QString()}));
+    EXPECT_EQ(list.printer().kind, S("基準地"));
 }
 
 } // namespace
