@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "cases/datalist/DataListState.h"
+#include "cases/datalist/ListTicks.h"
 
 namespace doza {
 
@@ -12,9 +13,7 @@ class GridModel;
 
 namespace datalist {
 
-// --- the tick column 印 ---
-bool IsTicked(const GridModel &sheet, int row);
-void SetTick(GridModel &sheet, int row, bool on);
+// --- the tick column 印 (IsTicked, SetTick and SheetRowKey: ListTicks.h) ---
 // A click in column 1 of a data row.
 void ToggleTick(DataListState &state, int row);
 // Shift + release in column 1: every row from the anchor down to the active row is ticked (nothing when the
@@ -23,9 +22,6 @@ void TickRange(DataListState &state, int anchorRow, int activeRow);
 // 全印 On / Off and 選択の反転.
 void TickAll(DataListState &state, bool on);
 void InvertTicks(DataListState &state);
-
-// The key of a row of any list sheet of the state's kind (cases: columns 2 and 3; points: 2 to 5).
-ListRowKey SheetRowKey(const DataListState &state, const GridModel &sheet, int row);
 
 // --- fills ---
 // The data rows of the list (the searches leave no empty rows).
@@ -50,12 +46,6 @@ void RunAdoptedListing(DataListState &state);
 void RunLandTypeListing(DataListState &state);
 // Fills the list again by a search code (0 to 7); -1 and other codes do nothing. False when nothing ran.
 bool RunSearchCode(DataListState &state, int code);
-
-// --- batches ---
-// CheckCancel's question "処理を中止します。よろしいですか？" (Yes/No, question icon): true for Yes.
-bool ConfirmStop();
-// "（変更 n 件、スキップ n 件、失敗 n 件）"; empty when nothing was skipped or failed.
-QString TallyLine(const BatchTally &tally);
 
 } // namespace datalist
 } // namespace doza

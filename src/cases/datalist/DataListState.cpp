@@ -1,18 +1,68 @@
 #include "cases/datalist/DataListState.h"
 
+#include <cmath>
 #include <exception>
 #include <map>
 #include <new>
 
 #include "cases/CaseCardStore.h"
-#include "cases/datalist/DataListOps.h"
-#include "cases/datalist/ListSheets.h"
+#include "cases/datalist/ListTicks.h"
 #include "cases/points/PointCard.h"
-#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 
 namespace doza {
+
+namespace datalist {
+
+namespace {
+
+constexpr int kTickCol = 1;
+
+// VB's CLng: halves go to the even number.
+double roundToLong(double value) {
+    return std::nearbyint(value);
+}
+
+} // namespace
+
+bool IsTicked(const GridModel &sheet, int row) {
+    const QString t = sheet.GetText(kTickCol, row).trimmed();
+    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || Val(t) != 0;
+}
+
+void SetTick(GridModel &sheet, int row, bool on) {
+    sheet.SetText(kTickCol, row, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+ListRowKey SheetRowKey(const DataListState &state, const GridModel &sheet, int row) {
+    ListRowKey key;
+    key.text = sheet.GetText(2, row);
+    key.n1 = roundToLong(Nz_Num(sheet.GetText(3, row)));
+    if (state.kind && state.kind->point) {
+        key.n2 = roundToLong(Nz_Num(sheet.GetText(4, row)));
+        key.cityNo = roundToLong(Nz_Num(sheet.GetText(5, row)));
+    }
+    return key;
+}
+
+bool ConfirmStop() {
+    return MsgBox(QStringLiteral("処理を中止します。よろしいですか？"), vbYesNo | vbQuestion) == vbYes;
+}
+
+QString TallyLine(const BatchTally &tally) {
+    if (tally.skipped == 0 && tally.failed == 0)
+        return QString();
+    return QStringLiteral("（変更 %1 件、スキップ %2 件、失敗 %3 件）")
+        .arg(tally.changed)
+        .arg(tally.skipped)
+        .arg(tally.failed);
+}
+
+} // namespace datalist
 
 ListRowKey ToListKey(const CaseKey &key) {
     return {key.kanri1, key.kanri2};
@@ -78,39 +128,6 @@ bool DataListState::CheckCancel() {
 void DataListState::SaveCallerCard() {
     if (caller)
         caller->saveShown();
-}
-
-void DataListState::RefreshListRow(int row, const ListRowKey &key) {
-    if (!kind || row < 1 || row > m_list->MaxRows())
-        return;
-    WithOpenDatabase(file, [&](Database &db) {
-        const ListRowKey keys[] = {key};
-        datalist::Jirei_Data_Disp(*this, db, *m_list, row, keys);
-    });
-    if (caller && !key.IsEmpty() && caller->shownKey() == key)
-        caller->reloadShown();
-}
-
-void DataListState::RerunLastSearch() {
-    datalist::RunSearchCode(*this, lastSearchCode);
-    if (caller && caller->takesSearch())
-        caller->reSearch();
-}
-
-void DataListState::LoadData(int row) {
-    if (row <= 0) {
-        if (!callUpDone && m_list->MaxRows() == 0) {
-            datalist::PressCallUp(*this);
-            row = 1;
-        } else {
-            row = m_list->ActiveRow() >= 1 ? m_list->ActiveRow() : 1;
-        }
-    }
-    if (m_list->MaxRows() == 0 || row > m_list->MaxRows())
-        return;
-    m_list->SetActiveCell(1, row);
-    if (caller)
-        caller->showCase(rowKey(row));
 }
 
 void DataListState::HandSearchOver() {

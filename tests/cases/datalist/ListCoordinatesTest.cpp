@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/net/LoopbackHttpServer.h"
+#include "storage/PublishedPointDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 
@@ -22,7 +23,8 @@ namespace {
 struct Card : DataListCaller {
     ListRowKey shown;
     int reloads = 0;
-    QString callerForm() const override { return U("SI_T01"); }
+    QString form = U("SI_T01");
+    QString callerForm() const override { return form; }
     ListRowKey shownKey() const override { return shown; }
     void showCase(const ListRowKey &key) override { shown = key; }
     void reloadShown() override { ++reloads; }
@@ -120,6 +122,54 @@ TEST_F(ListCoordinatesTest, TickedUnconfirmedCasesWithKeyAreGeocodedStoredAndUnt
     EXPECT_EQ(panel.details, QStringList({U("A - 1")}));
     EXPECT_EQ(panel.ended, U("終了しました。"));
     EXPECT_EQ(card.reloads, 1);
+}
+
+TEST_F(ListCoordinatesTest, PointsGetTheirPositionOnlyWhenTheFileHoldsThem) {
+    const QString points = WorkFolderPath() + U("/SI_KOUJI.MDB");
+    QDir().mkpath(WorkFolderPath());
+    {
+        Database db;
+        KJN_CreateDb(points, db);
+    }
+    WithOpenDatabase(points, [](Database &db) {
+        db.Execute(U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２) VALUES (13101, '中央', 5, 1)"));
+    });
+    DataListState &s = dataList();
+    s.pu_ReDisp_Ini(points, U("公示地"));
+    card.form = U("SI_KJN");
+    GridModel &g = s.list();
+    g.SetMaxCols(20);
+    g.SetMaxRows(3);
+    const auto point = [&](int r, double n1, bool confirmed) {
+        datalist::SetTick(g, r, true);
+        g.SetText(2, r, U("中央"));
+        g.SetText(3, r, QString::number(n1));
+        g.SetText(4, r, U("1"));
+        g.SetText(5, r, U("13101"));
+        g.SetText(11, r, U("東町1-1"));
+        g.SetText(14, r, confirmed ? U("1") : U("0"));
+    };
+    point(1, 5, false);
+    point(2, 6, false); // not in the file
+    point(3, 7, true);  // confirmed on the map
+    LoopbackHttpServer server;
+    server.route(U("/~jirei/ZENRIN/index.php?add=") + datalist::ListRowAddress(s, 1, g), {200, "35.5,139.25"});
+    WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
+
+    EXPECT_TRUE(datalist::FetchLatLon(s));
+    QList<QVariantList> rows;
+    WithOpenDatabase(points, [&](Database &db) {
+        Recordset rs =
+            db.OpenRecordset(U("SELECT 番号１, 緯度, 経度 FROM 主テーブル ORDER BY 番号１"), RecordsetType::Dynaset);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows.append({rs.Value(0), rs.Value(1), rs.Value(2)});
+    });
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][1].toDouble(), 35.5);
+    EXPECT_EQ(rows[0][2].toDouble(), 139.25);
+    EXPECT_EQ(s.tickedRows(), std::vector<int>({3}));
+    EXPECT_EQ(panel.details, QStringList({U("中央 5 - 1"), U("中央 6 - 1")}));
+    EXPECT_EQ(panel.ended, U("変換終了しました。"));
 }
 
 TEST_F(ListCoordinatesTest, MissingFileOrAnotherCallerRunsNothing) {

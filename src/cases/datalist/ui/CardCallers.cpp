@@ -14,7 +14,9 @@ namespace doza {
 void CopySheetText(const GridModel &from, GridModel &to) {
     const bool redraw = to.ReDraw();
     to.SetReDraw(false);
+    // Nothing of the sheet's own layout stays to reshape the texts.
     to.SetMaxRows(0);
+    to.SetMaxCols(0);
     to.SetMaxCols(from.MaxCols());
     to.SetMaxRows(from.MaxRows());
     for (int row = 1; row <= from.MaxRows(); ++row)
@@ -40,7 +42,8 @@ const QString kT01Number = QStringLiteral("ImN_T01_1");
 // loads the session's key without saving first while the card state is 1.
 class TransactionCaller : public DataListCaller {
 public:
-    explicit TransactionCaller(SI_T01 *card) : m_card(card) {}
+    // The card holds its case while the list runs.
+    explicit TransactionCaller(SI_T01 *card) : m_card(card) { session().cardState = 0; }
     QString callerForm() const override { return QStringLiteral("SI_T01"); }
     ListRowKey shownKey() const override {
         const CardBuffer &c = session().card;
@@ -99,7 +102,9 @@ private:
 // The case masters of the shared frame (SI_S01, SI_S02, SI_S05, SI_Z01).
 class FrameCaller : public DataListCaller {
 public:
-    explicit FrameCaller(CaseMasterFrame *card) : m_card(card), m_form(card->formName()) {}
+    explicit FrameCaller(CaseMasterFrame *card) : m_card(card), m_form(card->formName()) {
+        card->session().cardState = 0;
+    }
     QString callerForm() const override { return m_form; }
     ListRowKey shownKey() const override { return m_card ? ToListKey(m_card->keyOnCard()) : ListRowKey{}; }
     void showCase(const ListRowKey &key) override {
@@ -138,11 +143,11 @@ public:
     }
 
 private:
-    // The key inputs are named by the form: "ImT_S01_1"(0) and "ImN_S01_1"(0) for SI_S01.
+    // The kind's key inputs ("ImT_S01_1"(0) and "ImN_S01_1"(0) for the direct-method card).
     void putKey(const CaseKey &key) {
-        const QString code = m_form.mid(3);
-        m_card->card().setText(QStringLiteral("ImT_") + code + QStringLiteral("_1"), 0, key.kanri1);
-        m_card->card().setNumber(QStringLiteral("ImN_") + code + QStringLiteral("_1"), 0, key.kanri2);
+        const CardKind &kind = m_card->session().kind();
+        m_card->card().setText(QString::fromUtf8(kind.keyTextArray), 0, key.kanri1);
+        m_card->card().setNumber(QString::fromUtf8(kind.keyNumberArray), 0, key.kanri2);
     }
     QPointer<CaseMasterFrame> m_card;
     QString m_form;

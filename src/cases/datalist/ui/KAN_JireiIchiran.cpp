@@ -117,7 +117,7 @@ KAN_JireiIchiran::~KAN_JireiIchiran() {
     DataListState &s = state();
     if (s.progress == SSMsg)
         s.progress = nullptr;
-    if (m_callerHolder && s.caller == m_callerHolder.get())
+    if (m_caller && s.caller == m_caller)
         s.caller = nullptr;
 }
 
@@ -274,7 +274,8 @@ void KAN_JireiIchiran::Prepare(QObject *maeForm, const QString &kubun, const QSt
     s.pickCell = 0;
     m_maeForm = maeForm;
     // The adapter of a case card puts the card's state back to 0: it holds its case while the list runs.
-    s.caller = DataListCallerOf(maeForm, m_callerHolder);
+    m_caller = DataListCallerOf(maeForm, m_callerHolder);
+    s.caller = m_caller;
     s.progress = SSMsg;
     s.file = fileName;
     s.kindName = kubun;
@@ -537,7 +538,7 @@ void KAN_JireiIchiran::closeEvent(QCloseEvent *event) {
         RunGuarded([&] { saveScreenState(); });
         DataListState &s = state();
         s.progress = nullptr;
-        if (m_callerHolder && s.caller == m_callerHolder.get())
+        if (m_caller && s.caller == m_caller)
             s.caller = nullptr;
         UnloadFormByHwnd(this);
     }

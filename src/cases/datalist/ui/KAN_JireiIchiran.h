@@ -123,11 +123,13 @@ private:
 
     QPointer<QObject> m_maeForm;
     std::unique_ptr<DataListCaller> m_callerHolder;
+    DataListCaller *m_caller = nullptr; // the state's caller while the screen runs
     std::map<QString, QAction *> m_tools;
     int m_tab = 0;
     int m_anchorRow = 1;
     int m_pickWidth = 0; // the item width of the pick list as last filled
     bool m_activated = false;
+    bool m_kindSheet = false; // the extraction sheet is the dialog's sheet of the kind
     bool m_closed = false;
 };
 

@@ -308,6 +308,7 @@ void KAN_JireiIchiran::extractionDialog() {
     if (!confirmed)
         return;
     copySheet(dialog.vaSpread2(dialog.SpdIndex()), s.extraction());
+    m_kindSheet = true;
     switch (dialog.SeachMode()) {
     case 0:
         datalist::PressCallAll(s);
@@ -423,6 +424,9 @@ void KAN_JireiIchiran::Mst_Disp(int col, int row) {
     const QRect sheet = vaSpread2->geometry();
     const QPoint at = vaSpread2->parentWidget()->mapTo(this, sheet.topRight());
     List1->setGeometry(at.x() + TwipsToPixels(100), at.y(), TwipsToPixels(3500), sheet.height());
+    // The kind's sheet of the dialog agrees with the designed one in rows 1 to 5 only.
+    if (m_kindSheet && row > 5)
+        return;
     GridModel &g = s.extraction();
     if (row == 4 && col >= 32 && col <= 35) {
         ListWindow(List1).SetListColors(kCodeListColour, qRgb(255, 255, 255));
@@ -488,7 +492,8 @@ void KAN_JireiIchiran::PickListChosen(const QString &item) {
     if ((row == 1 && col == 2) || ((row == 2 || row == 3) && col >= 2 && col <= 5))
         g.SetText(col, row, CStr(Val(item.right(5))));
     else
-        g.SetText(col, row, MidB_Ansi(item, 1, m_pickWidth));
+        // The blanks that pad the name in the list line are no part of the condition.
+        g.SetText(col, row, RTrimBlanks(MidB_Ansi(item, 1, m_pickWidth)));
     hidePickList();
 }
 

@@ -1,6 +1,5 @@
 // The toolbars and menus of the case data list, the tools each kind sees, and the dispatcher Tool_Menu.
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -374,7 +373,8 @@ void KAN_JireiIchiran::Tool_Menu(const QString &id) {
     ShowCount();
 }
 
-// The commands of the dispatcher's table after the guard and the card save; true when the screen closed.
+// The commands of the dispatcher's table after the guard and the card save; true when the screen closed. The
+// batch commands are registered by their modules and run whole.
 bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
     DataListState &s = state();
     const QString caller = callerForm();
@@ -421,48 +421,6 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
         openModal(toolScreen(id, caller), {zip ? 1 : 0});
     } else if (id == u"ID_事例分析") {
         openModal(toolScreen(id, caller), {QVariant::fromValue<QObject *>(this), s.file, s.kindName});
-    } else if (id == u"ID_データ削除") {
-        QApplication::beep();
-        if (!ask(QStringLiteral("印欄にチェックの入っているデータ削除しても良いですか？"), vbYesNo | vbQuestion))
-            return false;
-        runRegistered(id);
-        if (s.caller)
-            s.caller->clearShown();
-        s.RerunLastSearch();
-    } else if (id == u"ID_価格年一括変換") {
-        runRegistered(id);
-        datalist::RefreshList(s);
-    } else if (id == u"ID_時点修正率一括変換") {
-        if (caller != u"SI_S01")
-            runRegistered(id);
-        datalist::RefreshList(s);
-    } else if (id == u"ID_月率変動率再計算") {
-        if (caller == u"SI_KJN")
-            runRegistered(id);
-    } else if (id == u"ID_月率変動率一括代入") {
-        if (caller == u"SI_T01")
-            runRegistered(id);
-    } else if (id == u"ID_住所ｶﾅ変換" || id == u"ID_所在ｶﾅ変換") {
-        if (caller == u"SI_T01" || caller == u"SI_S05" || caller == u"SI_KJN")
-            runRegistered(id);
-        if (id == u"ID_所在ｶﾅ変換")
-            datalist::SortByOrder(s);
-    } else if (id == u"ID_一括確定" || id == u"ID_確定一括解除") {
-        const QString question =
-            id == u"ID_一括確定"
-                ? QStringLiteral("選択している事例の「緯度経度」を、\n全て確定しても良いですか？\n\n\n")
-                : QStringLiteral("地図確定を、全て解除します。\n\n※解除後、「緯度経度取得」を行った場合は、\n　再度、"
-                                 "「地図確定」処理を行ってください。\n\n\n");
-        if (!ask(question, vbYesNo))
-            return false;
-        if (caller == u"SI_T01" || caller == u"SI_KJN") {
-            runRegistered(id);
-            datalist::RefreshList(s);
-        }
-    } else if (id == u"ID_賃貸事例ﾏｽﾀへ転送") {
-        if (ask(QStringLiteral("印欄にチェックの入っているデータを、賃貸事例に転送しても良いですか？"), vbYesNo) &&
-            caller == u"SI_S02")
-            runRegistered(id);
     } else if (id == u"ID_重複呼出" || id == u"ID_同一所在呼出" || id == u"ID_同一地積呼出") {
         QString question;
         int mode = 1;
@@ -502,8 +460,10 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
             s.caller->reloadShown();
         s.RerunLastSearch();
     } else if (findTool(id)) {
-        // The batch commands other modules supply (field changes, values, land types, the direction cut, …).
+        // The commands other modules supply, whole: their questions, loops, end messages and refreshes.
         runRegistered(id);
+        if (id == u"ID_所在ｶﾅ変換")
+            datalist::SortByOrder(s);
     }
     return false;
 }

@@ -24,7 +24,10 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
+#include "storage/MasterDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -267,20 +270,11 @@ TEST_F(KAN_JireiIchiranTest, DispatcherGuardsTicksSavesTheCardAndRunsRegisteredC
     EXPECT_EQ(s.tickedRows().size(), 2u);
     EXPECT_EQ(card.log, QStringList({U("save")}));
 
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbNo, U("印欄にチェックの入っているデータ削除しても良いですか？"));
-        w->Tool_Menu(U("ID_データ削除"));
-    }
-    EXPECT_EQ(deletes, 0);
-    s.lastSearchCode = -1;
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbYes);
-        w->Tool_Menu(U("ID_データ削除"));
-    }
+    // The registered command runs whole after the guard and the card save.
+    card.log.clear();
+    w->Tool_Menu(U("ID_データ削除"));
     EXPECT_EQ(deletes, 1);
-    EXPECT_EQ(card.log.mid(card.log.size() - 2), QStringList({U("clear"), U("research")}));
+    EXPECT_EQ(card.log, QStringList({U("save")}));
 
     // 重複呼出 answered Cancel leaves the list and its search.
     s.lastSearchCode = 1;
@@ -292,7 +286,10 @@ TEST_F(KAN_JireiIchiranTest, DispatcherGuardsTicksSavesTheCardAndRunsRegisteredC
     EXPECT_EQ(s.lastSearchCode, 1);
     EXPECT_EQ(s.list().MaxRows(), 2);
     // A command nobody registered stays disabled and does nothing.
-    EXPECT_FALSE(w->tool(U("ID_調査年月日一括変換"))->isEnabled());
+    EXPECT_FALSE(w->tool(U("ID_事例分析"))->isEnabled());
+    const qsizetype calls = card.log.size();
+    w->Tool_Menu(U("ID_事例分析"));
+    EXPECT_EQ(card.log.size(), calls);
     RegisterListCommand(U("ID_データ削除"), nullptr);
     w->close();
 }
@@ -361,6 +358,62 @@ TEST_F(KAN_JireiIchiranTest, MapToolsFollowTheMapSwitchAndTheKind) {
     EXPECT_TRUE(w->toolBars[2]->isHidden());
     EXPECT_EQ(w->Combo1->currentText(), U("宅地番号順"));
     EXPECT_TRUE(w->tool(U("ID_賃貸事例一括クリア"))->isVisible());
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, ExtractionCellsOfferTheirCodeListAndTakeTheItemCutToItsWidth) {
+    folders().gszUnifiedCodePath = path(U("CODE"));
+    QDir().mkpath(folders().gszUnifiedCodePath);
+    const QString codes = folders().gszUnifiedCodePath + U("/CODE_106.MDB");
+    {
+        Database db;
+        Create_CodeDB(1, 0, codes, db);
+    }
+    InsertRows(
+        codes, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+        {{1.0, 10.0, U("宅地見込地"), U("見"), U("宅地見込地")}, {2.0, 20.0, U("住宅地"), U("住"), U("住宅地")}});
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    w->Mst_Disp(3, 13); // 土地の種別
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_FALSE(w->List1->isHidden());
+    const QString item = w->List1->item(1)->text();
+    w->PickListChosen(item);
+    // The name part of the line (its first 20 bytes), without the blanks that pad it.
+    EXPECT_EQ(w->state().extraction().GetText(3, 13), U("住宅地"));
+    EXPECT_TRUE(w->List1->isHidden());
+    w->Mst_Disp(3, 22); // no list for this row
+    EXPECT_TRUE(w->List1->isHidden());
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, TheRegistryOpensItModallyWithTheCardsArguments) {
+    RegisterKAN_JireiIchiran();
+    gtSettings().CaseListFilterMode = 0;
+    FakeCard card(U("SI_S05"));
+    QString caption;
+    whenShown<KAN_JireiIchiran>([&](KAN_JireiIchiran *w) {
+        caption = w->windowTitle();
+        w->Tool_Menu(U("ID_戻る"));
+    });
+    EXPECT_TRUE(DispFormByName(U("KAN_JireiIchiran"), {QVariant::fromValue<QObject *>(&card), U("賃貸"),
+                                                       path(U("none.MDB")), QString(), true}));
+    EXPECT_EQ(caption, U("収益事例マスタ（賃貸）データ一覧"));
+    EXPECT_EQ(ReadIni(U("賃貸"), U("SortKey")), U("管理番号（整理番号）順"));
+    EXPECT_EQ(dataList().caller, nullptr);
+}
+
+TEST_F(KAN_JireiIchiranTest, NothingIsCutOrOverlappedOnEitherTab) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    w->show();
+    QCoreApplication::processEvents();
+    for (int tab : {0, 1}) {
+        w->SelectTab(tab);
+        QCoreApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(w))
+            ADD_FAILURE() << issue.describe().toStdString();
+    }
     w->close();
 }
 
