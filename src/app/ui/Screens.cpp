@@ -34,11 +34,14 @@
 #include "approach/ui/SI_08.h"
 #include "cases/convert/ui/ConvertDialogForms.h"
 #include "cases/datalist/BatchCommands.h"
+#include "cases/datalist/BatchValues.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
+#include "reports/points/ui/SI_KJN_P01.h"
+#include "reports/points/ui/SI_KJN_P02.h"
 #include "cases/points/ui/SI_KOUKI_0.h"
 #include "cases/points/ui/SI_KOUKI_1.h"
 #include "cases/points/ui/SI_KOUKI_Conv.h"
@@ -127,7 +130,10 @@ void RegisterScreens() {
     RegisterSI_S01_H();
     RegisterKAN_JireiIchiran();
     RegisterBatchCommands();
+    RegisterConvertCommands();
     RegisterSI_KJN();
+    RegisterSI_KJN_P01();
+    RegisterSI_KJN_P02();
     RegisterSI_KOUKI_0();
     RegisterSI_KOUKI_1();
     RegisterSI_KOUKI_Conv();

@@ -202,8 +202,9 @@ TEST_F(PrevYearReportTest, AddressHostAndRefusals) {
 }
 
 TEST(PointEntry, DistanceKindThroughTheInstalledLookup) {
+    const auto old = SetPointDistanceKindLookup({});
     EXPECT_EQ(PointDistanceKind(U("最寄り駅への距離")), U("その他"));
-    const auto old = SetPointDistanceKindLookup(
+    SetPointDistanceKindLookup(
         [](const QString &item) { return item.startsWith(U("最寄り駅")) ? U("駅") : U("その他"); });
     EXPECT_EQ(PointDistanceKind(U("最寄り駅への距離")), U("駅"));
     SetPointDistanceKindLookup(old);
