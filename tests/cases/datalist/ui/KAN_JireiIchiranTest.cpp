@@ -14,6 +14,7 @@
 
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/DataListState.h"
+#include "cases/datalist/ListSheets.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/Context.h"
@@ -238,9 +239,10 @@ TEST_F(KAN_JireiIchiranTest, ScreenStateIsKeptAfterReopeningAndAForeignLayoutIsI
     // A layout saved for another column count is not applied.
     WriteIni(U("KAN_JireiIchiran"), U("取引宅地_MaxCols"), QString(), QString::number(cols + 1));
     WriteIni(U("KAN_JireiIchiran"), U("取引宅地_Col5"), QString(), U("1,50"));
-    list.SetColWidth(5, 9);
+    GridModel designed;
+    datalist::ZpfSetupSpd_T01(designed);
     w = open(card, U("取引宅地"));
-    EXPECT_DOUBLE_EQ(list.ColWidth(5), 9);
+    EXPECT_DOUBLE_EQ(list.ColWidth(5), designed.ColWidth(5));
     EXPECT_FALSE(list.ColHidden(5));
     w->close();
 }
