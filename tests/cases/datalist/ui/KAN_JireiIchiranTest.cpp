@@ -247,6 +247,21 @@ TEST_F(KAN_JireiIchiranTest, ScreenStateIsKeptAfterReopeningAndAForeignLayoutIsI
     w->close();
 }
 
+TEST_F(KAN_JireiIchiranTest, TheKanaSettingHidesTheKanaColumnOverTheStoredLayoutAndItsTool) {
+    FakeCard card(U("SI_T01"));
+    gtSettings().CardKanaEdit = 0;
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    GridModel &list = w->state().list();
+    EXPECT_FALSE(list.ColHidden(44));
+    EXPECT_TRUE(w->tool(U("ID_所在ｶﾅ変換"))->isVisible());
+    w->close(); // stores column 44 as shown
+    gtSettings().CardKanaEdit = 2;
+    w = open(card, U("取引宅地"));
+    EXPECT_TRUE(list.ColHidden(44));
+    EXPECT_FALSE(w->tool(U("ID_所在ｶﾅ変換"))->isVisible());
+    w->close();
+}
+
 TEST_F(KAN_JireiIchiranTest, DispatcherGuardsTicksSavesTheCardAndRunsRegisteredCommands) {
     int deletes = 0;
     RegisterListCommand(U("ID_データ削除"), [&](DataListState &) { ++deletes; });
