@@ -361,6 +361,25 @@ TEST_F(KAN_JireiIchiranTest, ExtractionClearsKeepTheLabelsAndFillThePrefecture) 
     w->close();
 }
 
+TEST_F(KAN_JireiIchiranTest, ListCopyTellsWhenThereIsNothingAndCopiesFromColumnTwo) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("データがありません。"));
+        w->Tool_Menu(U("ID_一覧ｺﾋﾟｰ"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    rows(w->state(), {{U("東"), 7}});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("現在の一覧データをクリップボードへコピーしました。"));
+        w->Tool_Menu(U("ID_一覧ｺﾋﾟｰ"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    w->close();
+}
+
 TEST_F(KAN_JireiIchiranTest, MapToolsFollowTheMapSwitchAndTheKind) {
     appContext().gszMapSwitch = U("On");
     FakeCard card(U("SI_S05"));
