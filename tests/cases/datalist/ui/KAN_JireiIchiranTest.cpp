@@ -18,6 +18,7 @@
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "common/TextLiterals.h"
@@ -28,6 +29,7 @@
 #include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
 #include "storage/MasterDbs.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 
@@ -377,6 +379,30 @@ TEST_F(KAN_JireiIchiranTest, ListCopyTellsWhenThereIsNothingAndCopiesFromColumnT
         w->Tool_Menu(U("ID_一覧ｺﾋﾟｰ"));
         EXPECT_TRUE(boxes.allAnswered());
     }
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, KeyBoxPickListListsTheDistinctNumbersOfTheFile) {
+    const QString file = path(U("SI_T01.MDB"));
+    {
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), file, db);
+    }
+    WithOpenDatabase(file, [](Database &db) {
+        for (const char *sql : {"INSERT INTO 取引宅地１ (管理１, 管理２) VALUES ('西', 1)",
+                                "INSERT INTO 取引宅地１ (管理１, 管理２) VALUES ('東', 1)",
+                                "INSERT INTO 取引宅地１ (管理１, 管理２) VALUES ('東', 2)"})
+            db.Execute(U(sql));
+    });
+    FakeCard card(U("SI_T01"));
+    gtSettings().CaseListFilterMode = 0;
+    auto *w = new KAN_JireiIchiran;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Prepare(&card, U("取引宅地"), file, QString(), true);
+    w->KanriBangou_get(U("管理１"));
+    ASSERT_EQ(w->List1->count(), 2);
+    // In the order of the file (its Japanese collation), each number once.
+    EXPECT_EQ(w->List1->item(0)->text() + w->List1->item(1)->text(), U("西東"));
     w->close();
 }
 
