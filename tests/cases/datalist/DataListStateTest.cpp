@@ -4,10 +4,14 @@
 
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/DataListState.h"
+#include "cases/datalist/ListSheets.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -238,6 +242,30 @@ TEST_F(DataListStateTest, StoppedBatchEndsAfterTheCurrentRowAndBringsTheCardBack
     EXPECT_TRUE(t.stopped);
     EXPECT_EQ(panel.ended, U("処理を中止しました。"));
     EXPECT_EQ(caller.shown, (ListRowKey{U("C"), 3}));
+}
+
+TEST_F(DataListStateTest, RefreshListRowRewritesTheRowFromTheFileAndReloadsTheCardShowingIt) {
+    const QString file = path(U("SI_T01.MDB"));
+    {
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), file, db);
+    }
+    WithOpenDatabase(file, [](Database &db) {
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 所在地番) VALUES ('A', 1, '東町1-1')"));
+    });
+    DataListState &s = dataList();
+    s.pu_ReDisp_Ini(file, U("取引宅地"));
+    datalist::ZpfSetupSpd_T01(s.list());
+    s.list().SetMaxRows(2);
+    s.list().SetText(2, 2, U("A"));
+    s.list().SetText(3, 2, U("1"));
+    s.caller = &caller;
+    caller.shown = {U("A"), 1};
+    s.RefreshListRow(2, {U("A"), 1});
+    EXPECT_TRUE(s.list().GetText(12, 2).contains(U("東町1-1")));
+    EXPECT_EQ(caller.log, QStringList({U("reload:A")}));
+    s.RefreshListRow(3, {U("A"), 1}); // no such row: nothing
+    EXPECT_EQ(caller.log.size(), 1);
 }
 
 TEST_F(DataListStateTest, StopQuestionAndTally) {

@@ -14,9 +14,11 @@
 
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/DataListState.h"
+#include "cases/datalist/ListSheets.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "common/TextLiterals.h"
@@ -27,6 +29,7 @@
 #include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
 #include "storage/MasterDbs.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 
@@ -238,10 +241,26 @@ TEST_F(KAN_JireiIchiranTest, ScreenStateIsKeptAfterReopeningAndAForeignLayoutIsI
     // A layout saved for another column count is not applied.
     WriteIni(U("KAN_JireiIchiran"), U("取引宅地_MaxCols"), QString(), QString::number(cols + 1));
     WriteIni(U("KAN_JireiIchiran"), U("取引宅地_Col5"), QString(), U("1,50"));
-    list.SetColWidth(5, 9);
+    GridModel designed;
+    datalist::ZpfSetupSpd_T01(designed);
     w = open(card, U("取引宅地"));
-    EXPECT_DOUBLE_EQ(list.ColWidth(5), 9);
+    EXPECT_DOUBLE_EQ(list.ColWidth(5), designed.ColWidth(5));
     EXPECT_FALSE(list.ColHidden(5));
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, TheKanaSettingHidesTheKanaColumnOverTheStoredLayoutAndItsTool) {
+    FakeCard card(U("SI_T01"));
+    gtSettings().CardKanaEdit = 0;
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    GridModel &list = w->state().list();
+    EXPECT_FALSE(list.ColHidden(44));
+    EXPECT_TRUE(w->tool(U("ID_所在ｶﾅ変換"))->isVisible());
+    w->close(); // stores column 44 as shown
+    gtSettings().CardKanaEdit = 2;
+    w = open(card, U("取引宅地"));
+    EXPECT_TRUE(list.ColHidden(44));
+    EXPECT_FALSE(w->tool(U("ID_所在ｶﾅ変換"))->isVisible());
     w->close();
 }
 
@@ -341,6 +360,49 @@ TEST_F(KAN_JireiIchiranTest, ExtractionClearsKeepTheLabelsAndFillThePrefecture) 
     w->state().pickCell = 0;
     w->PickListChosen(U("東町"));
     EXPECT_EQ(w->ImText1->text(), U("東町"));
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, ListCopyTellsWhenThereIsNothingAndCopiesFromColumnTwo) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("データがありません。"));
+        w->Tool_Menu(U("ID_一覧ｺﾋﾟｰ"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    rows(w->state(), {{U("東"), 7}});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("現在の一覧データをクリップボードへコピーしました。"));
+        w->Tool_Menu(U("ID_一覧ｺﾋﾟｰ"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    w->close();
+}
+
+TEST_F(KAN_JireiIchiranTest, KeyBoxPickListListsTheDistinctNumbersOfTheFile) {
+    const QString file = path(U("SI_T01.MDB"));
+    {
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), file, db);
+    }
+    WithOpenDatabase(file, [](Database &db) {
+        for (const char *sql : {"INSERT INTO 取引宅地１ (管理１, 管理２) VALUES ('西', 1)",
+                                "INSERT INTO 取引宅地１ (管理１, 管理２) VALUES ('東', 1)",
+                                "INSERT INTO 取引宅地１ (管理１, 管理２) VALUES ('東', 2)"})
+            db.Execute(U(sql));
+    });
+    FakeCard card(U("SI_T01"));
+    gtSettings().CaseListFilterMode = 0;
+    auto *w = new KAN_JireiIchiran;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Prepare(&card, U("取引宅地"), file, QString(), true);
+    w->KanriBangou_get(U("管理１"));
+    ASSERT_EQ(w->List1->count(), 2);
+    // In the order of the file (its Japanese collation), each number once.
+    EXPECT_EQ(w->List1->item(0)->text() + w->List1->item(1)->text(), U("西東"));
     w->close();
 }
 
