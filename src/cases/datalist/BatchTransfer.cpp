@@ -307,8 +307,12 @@ std::span<const TransferRows> TransferCodeRows() {
 }
 
 void RegisterTransferCommands() {
-    // The dispatcher asks before 賃貸へ転送; 間接へ転送 stands on no toolbar, so its command asks itself.
-    RegisterListCommand(QStringLiteral("ID_賃貸事例ﾏｽﾀへ転送"), DATA_CNV_S05);
+    // Registered commands run whole: each transfer asks its own question.
+    RegisterListCommand(QStringLiteral("ID_賃貸事例ﾏｽﾀへ転送"), [](DataListState &s) {
+        if (MsgBox(QStringLiteral("印欄にチェックの入っているデータを、賃貸事例に転送しても良いですか？"), vbYesNo) ==
+            vbYes)
+            DATA_CNV_S05(s);
+    });
     RegisterListCommand(QStringLiteral("ID_間接事例ﾏｽﾀへ転送"), [](DataListState &s) {
         if (MsgBox(QStringLiteral("印欄にチェックの入っているデータを、間接法事例に転送しても良いですか？"), vbYesNo) ==
             vbYes)

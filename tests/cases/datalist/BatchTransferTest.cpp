@@ -58,6 +58,16 @@ protected:
     const CaseKey a{U("A"), 1}, b{U("B"), 2};
 };
 
+// The command asks before it transfers; Yes.
+void transferToRental() {
+    MsgBoxResponder r;
+    r.answer(vbYes, U("印欄にチェックの入っているデータを、賃貸事例に転送しても良いですか？"));
+    const ListCommand *command = FindListCommand(U("ID_賃貸事例ﾏｽﾀへ転送"));
+    ASSERT_NE(command, nullptr);
+    (*command)(dataList());
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(BatchTransferTest, TheMappingNamesItemsBothCardsHold) {
     const CardBuffer empty;
     for (const TransferField &f : TransferFields()) {
@@ -78,7 +88,7 @@ TEST_F(BatchTransferTest, IndirectCaseBecomesANewRentalCaseWithEveryRowWritten) 
     QFile::remove(rentalCardSession().OwnPath());
     listOf(U("間接法"), {ToListKey(a)}, {1});
     callFrom("SI_S02");
-    run("ID_賃貸事例ﾏｽﾀへ転送");
+    transferToRental();
     EXPECT_EQ(panel.ended, QStringList{U("転送は終了しました。")});
     EXPECT_FALSE(ticked(1));
     EXPECT_EQ(header(U("賃貸"), a, U("ビルアパート名")), U("山田ビル"));
@@ -108,7 +118,7 @@ TEST_F(BatchTransferTest, AnExistingRentalCaseKeepsWhatTheTransferDoesNotMap) {
     });
     listOf(U("間接法"), {ToListKey(a)}, {1});
     callFrom("SI_S02");
-    run("ID_賃貸事例ﾏｽﾀへ転送");
+    transferToRental();
     EXPECT_EQ(row(U("賃貸"), 2, a, 1, 10), 50);
     EXPECT_EQ(header(U("賃貸"), a, U("ビルアパート名")), U("山田ビル"));
     EXPECT_EQ(count(U("賃貸"), "賃貸事例１", a), 1);
@@ -147,7 +157,7 @@ TEST_F(BatchTransferTest, ARoundTripKeepsTheSharedItems) {
         sql(U("賃貸"), U("DELETE FROM ") + U(table));
     listOf(U("間接法"), {ToListKey(a)}, {1});
     callFrom("SI_S02");
-    run("ID_賃貸事例ﾏｽﾀへ転送");
+    transferToRental();
     const std::pair<int, int> kept[] = {{1, 1}, {1, 2}, {1, 3}, {1, 5}, {2, 0}, {2, 2}, {2, 3}, {2, 9}};
     const double values[] = {7, 13, 101, 6, 9, 450.5, 1998, 350};
     for (int i = 0; i < int(std::size(kept)); ++i)
@@ -161,7 +171,7 @@ TEST_F(BatchTransferTest, OnlyFromTheSourceCardAndWithoutTicksStillEnds) {
     indirectCase(a);
     listOf(U("間接法"), {ToListKey(a)}, {1});
     callFrom("SI_T01");
-    run("ID_賃貸事例ﾏｽﾀへ転送");
+    transferToRental();
     EXPECT_EQ(count(U("賃貸"), "賃貸事例１", a), 0);
     EXPECT_TRUE(ticked(1));
     EXPECT_TRUE(panel.ended.isEmpty());
@@ -170,7 +180,7 @@ TEST_F(BatchTransferTest, OnlyFromTheSourceCardAndWithoutTicksStillEnds) {
     QFile::remove(rentalCardSession().OwnPath());
     listOf(U("間接法"), {ToListKey(a)}, {});
     callFrom("SI_S02");
-    run("ID_賃貸事例ﾏｽﾀへ転送");
+    transferToRental();
     EXPECT_TRUE(QFile::exists(rentalCardSession().OwnPath()));
     EXPECT_EQ(count(U("賃貸"), "賃貸事例１", a), 0);
     EXPECT_EQ(panel.ended, QStringList{U("転送は終了しました。")});

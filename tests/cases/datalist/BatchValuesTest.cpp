@@ -125,11 +125,13 @@ TEST_F(BatchValuesTest, NoKeyedRowNoCancelledDialogAndAStopHalfWay) {
 
     // Stopped before the second row: the first case changed, the second as it was and still ticked.
     answer({{{15, 1.5}}, 0});
+    panel.checks = 0; // counted from this run's first row
     panel.stopAt = 2;
     run("ID_値一括変換");
     EXPECT_EQ(row(U("取引宅地"), 2, a, 4, 18), 1.5);
     EXPECT_NE(row(U("取引宅地"), 2, b, 4, 18), 1.5);
-    EXPECT_TRUE(ticked(2));
+    // The list is called up again afterwards (全呼出), so its ticks are new.
+    EXPECT_EQ(dataList().lastSearchCode, 1);
     EXPECT_EQ(panel.ended.value(1), U("処理を中止しました。"));
 }
 
