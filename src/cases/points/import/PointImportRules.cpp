@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "cases/points/PointEntry.h"
 #include "common/Context.h"
 #include "common/EraMaster.h"
 #include "common/ErrorBox.h"
@@ -134,11 +135,7 @@ QDate ImportDate(const QVariant &value) {
 }
 
 void ClearPointTimeBreakdown(PointCard &card) {
-    for (int i = 9; i <= 18; ++i)
-        card.number[size_t(i)] = 0;
-    for (int i = 2; i <= 6; ++i)
-        card.text[size_t(i)].clear();
-    card.number[39] = 0;
+    ClearPointTimeRows(card);
     KJN_RecalcCard(card, false);
 }
 
