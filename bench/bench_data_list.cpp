@@ -2,7 +2,8 @@
 // number) into the list laid out for the kind, and (b) an extraction search with three conditions (the
 // prefecture anchor, a land-type condition and a price range) into the same list; each beside one SQL query on
 // the SQLite C API returning the same cases with their header fields and items, written as text into a grid of
-// the same layout.
+// the same layout. (c) The batch time adjustment of 10,000 ticked cases through the card, beside reading each
+// case's rows and writing the rows the adjustment changes on the C API, one transaction per case.
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -10,10 +11,14 @@
 
 #include "BenchCollect.h"
 #include "BenchRawSql.h"
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "app/CoreServices.h"
+#include "cases/convert/ConvertDialogs.h"
+#include "cases/datalist/BatchCommands.h"
 #include "cases/datalist/ListSheets.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -256,12 +261,128 @@ void BM_RawExtractionIntoGrid(benchmark::State &state) {
     rawIntoGrid(state, true, g_searchRows);
 }
 
+// --- (c) the batch time adjustment ---
+const int kBatch =
+    qEnvironmentVariableIsSet("DOZA_BENCH_BATCH") ? qEnvironmentVariableIntValue("DOZA_BENCH_BATCH") : 10000;
+int g_round = 0; // each run corrects with another monthly rate, so every case really changes
+
+double roundRate() {
+    return (g_round % 2) ? 0.3 : 0.2;
+}
+
+class BenchCaller : public DataListCaller {
+public:
+    QString callerForm() const override { return QStringLiteral("SI_T01"); }
+    ListRowKey shownKey() const override { return {}; }
+    void showCase(const ListRowKey &) override {}
+    void reloadShown() override {}
+    void saveShown() override {}
+    void clearShown() override {}
+};
+
+void tickFirstRows(GridModel &list) {
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        list.SetText(1, row, row <= kBatch ? QStringLiteral("1") : QString());
+}
+
+void BM_BatchTimeAdjust(benchmark::State &state) {
+    DataListState &s = dataList();
+    layOut(s.list());
+    datalist::KanriBangou_Kensaku(s, QString(), s.list(), false, 0);
+    BenchCaller caller;
+    s.caller = &caller;
+    const ListCommand *command = FindListCommand(QStringLiteral("ID_時点修正率一括変換"));
+    convertDialogs().timeRate = [](const QString &, const QString &) {
+        TimeRateChoice c{QStringLiteral("令和"), 2018, 8, 1, roundRate()};
+        c.keepRates = false;
+        return std::optional<TimeRateChoice>(c);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++g_round;
+        tickFirstRows(s.list());
+        state.ResumeTiming();
+        (*command)(s);
+    }
+    s.caller = nullptr;
+}
+
+// The floor: per case, its header, value and code rows read by key, then the rows the adjustment changes
+// (price year, the two pages' monthly and time-correction rates, the price year's era code) written, in one
+// transaction per case.
+void BM_RawBatchTimeAdjust(benchmark::State &state) {
+    std::vector<std::pair<QByteArray, double>> keys;
+    for (int row = 1; row <= std::min(kBatch, dataList().list().MaxRows()); ++row)
+        keys.push_back({dataList().list().GetText(2, row).toUtf8(), dataList().list().GetText(3, row).toDouble()});
+    for (auto _ : state) {
+        ++g_round;
+        const double rate = roundRate();
+        RawFile f(dataList().file);
+        sqlite3 *db = f.handle();
+        const auto prepare = [&](const QString &sql) {
+            sqlite3_stmt *st = nullptr;
+            const QByteArray text = TranslateJetSql(sql).sql.toUtf8();
+            if (sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr) != SQLITE_OK)
+                std::abort();
+            return st;
+        };
+        sqlite3_stmt *header = prepare(QStringLiteral("SELECT * FROM 取引宅地１ WHERE 管理１ = ? AND 管理２ = ?"));
+        sqlite3_stmt *values = prepare(
+            QStringLiteral("SELECT 頁番号, 値番号, 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ?"));
+        sqlite3_stmt *codes = prepare(
+            QStringLiteral("SELECT 頁番号, 値番号, 値 FROM 取引宅地３ WHERE 管理１ = ? AND 管理２ = ?"));
+        sqlite3_stmt *write = prepare(QStringLiteral(
+            "UPDATE 取引宅地２ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"));
+        sqlite3_stmt *writeCode = prepare(QStringLiteral(
+            "UPDATE 取引宅地３ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"));
+        const auto bindKey = [](sqlite3_stmt *st, int at, const std::pair<QByteArray, double> &k) {
+            sqlite3_bind_text(st, at, k.first.constData(), int(k.first.size()), SQLITE_STATIC);
+            sqlite3_bind_double(st, at + 1, k.second);
+        };
+        for (const auto &k : keys) {
+            exec(db, "BEGIN");
+            QHash<int, double> items;
+            for (sqlite3_stmt *st : {header, values, codes}) {
+                bindKey(st, 1, k);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    if (st != header)
+                        items.insert(sqlite3_column_int(st, 0) * 1000 + sqlite3_column_int(st, 1),
+                                     sqlite3_column_double(st, 2));
+                sqlite3_reset(st);
+            }
+            const double months = 12 * (2026 - 2018 - items.value(1038)) + 1 - items.value(1037);
+            const double timeRate = std::round((100 + rate * months) * 10) / 10;
+            const std::pair<std::pair<int, int>, double> changed[] = {
+                {{1, 1}, 8}, {{4, 3}, rate}, {{4, 4}, timeRate}, {{5, 3}, rate}, {{5, 4}, timeRate}};
+            for (const auto &[item, value] : changed) {
+                sqlite3_bind_double(write, 1, value);
+                bindKey(write, 2, k);
+                sqlite3_bind_int(write, 4, item.first);
+                sqlite3_bind_int(write, 5, item.second);
+                sqlite3_step(write);
+                sqlite3_reset(write);
+            }
+            sqlite3_bind_double(writeCode, 1, 2018);
+            bindKey(writeCode, 2, k);
+            sqlite3_bind_int(writeCode, 4, 1);
+            sqlite3_bind_int(writeCode, 5, 1);
+            sqlite3_step(writeCode);
+            sqlite3_reset(writeCode);
+            exec(db, "COMMIT");
+        }
+        for (sqlite3_stmt *st : {header, values, codes, write, writeCode})
+            sqlite3_finalize(st);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_CallUpAll)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RawCallUpIntoGrid)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ExtractionSearch)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RawExtractionIntoGrid)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BatchTimeAdjust)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawBatchTimeAdjust)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     doza::InstallCoreServices(); // the hooks the program installs at its start
@@ -282,6 +403,8 @@ int main(int argc, char **argv) {
     list.values = QStringLiteral("取引宅地２");
     list.codes = QStringLiteral("取引宅地３");
 
+    RegisterBatchCommands();
+
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -291,6 +414,9 @@ int main(int argc, char **argv) {
     bench::PrintRatio("data list extraction of " + std::to_string(g_searchRows) + " of " + std::to_string(kCases) +
                           " cases / raw C API query into the grid",
                       g_perOp, g_cpu, "BM_ExtractionSearch", "BM_RawExtractionIntoGrid", "<= 2");
+    bench::PrintRatio("batch time adjustment of " + std::to_string(kBatch) +
+                          " cases through the card / raw C API reads and writes of the same rows",
+                      g_perOp, g_cpu, "BM_BatchTimeAdjust", "BM_RawBatchTimeAdjust", "<= 2");
     benchmark::Shutdown();
     return 0;
 }
