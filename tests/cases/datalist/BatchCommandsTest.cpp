@@ -33,15 +33,6 @@ private:
     QString form_;
 };
 
-// The progress panel: its end messages, and the cancel button pressed before row `stopAt` (the stop confirmed).
-class Panel : public ListProgress {
-public:
-    bool checkCancel() override { return stopAt > 0 && ++checks >= stopAt; }
-    void end(const QString &message) override { ended << message; }
-    int stopAt = 0, checks = 0;
-    QStringList ended;
-};
-
 class BatchCommandsTest : public test::BatchFixture {
 protected:
     void SetUp() override {
@@ -49,21 +40,10 @@ protected:
         RegisterBatchCommands();
         dataList().progress = &panel;
     }
-    void TearDown() override {
-        dataList().caller = nullptr;
-        dataList().progress = nullptr;
-        BatchFixture::TearDown();
-    }
-    void run(const char *toolId) {
-        const ListCommand *command = FindListCommand(U(toolId));
-        ASSERT_NE(command, nullptr) << toolId;
-        (*command)(dataList());
-    }
-    bool ticked(int row) { return dataList().list().GetText(1, row) == U("1"); }
 
     const CaseKey a{U("A"), 1}, b{U("B"), 2}, c{U("C"), 3};
     FakeCaller t01{U("SI_T01")};
-    Panel panel;
+    test::BatchPanel panel;
 };
 
 TEST_F(BatchCommandsTest, TheWizardsToolIsNotRegistered) {

@@ -26,15 +26,6 @@ private:
     QString form_;
 };
 
-// The end messages, and "ｷｬﾝｾﾙ" pressed (the stop confirmed) before the row `stopAt`.
-class ConvertPanel : public ListProgress {
-public:
-    bool checkCancel() override { return stopAt > 0 && ++checks >= stopAt; }
-    void end(const QString &message) override { ended << message; }
-    int stopAt = 0, checks = 0;
-    QStringList ended;
-};
-
 class BatchConvertFixture : public BatchFixture {
 protected:
     void SetUp() override {
@@ -44,27 +35,16 @@ protected:
         RegisterConvertCommands();
         dataList().progress = &panel;
     }
-    void TearDown() override {
-        dataList().caller = nullptr;
-        dataList().progress = nullptr;
-        BatchFixture::TearDown();
-    }
-    void run(const char *toolId) {
-        const ListCommand *command = FindListCommand(U(toolId));
-        ASSERT_NE(command, nullptr) << toolId;
-        (*command)(dataList());
-    }
     void callFrom(const char *form) {
         caller = std::make_unique<ConvertCaller>(U(form));
         dataList().caller = caller.get();
     }
-    bool ticked(int row) { return dataList().list().GetText(1, row) == U("1"); }
     void sql(const QString &kind, const QString &statement, const QVariantList &params = {}) {
         WithOpenDatabase(fileOf(kind), [&](Database &db) { db.Execute(statement, params); });
     }
 
     std::unique_ptr<ConvertCaller> caller;
-    ConvertPanel panel;
+    BatchPanel panel;
 };
 
 } // namespace doza::test

@@ -2,6 +2,7 @@
 // A work folder with a small case file of each kind (cases stored through their card sessions' save), the
 // point files, and the data list set to one of them with rows to tick.
 #include <QDir>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,16 @@ inline QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
+// The progress panel of a batch run: its end messages, and "ｷｬﾝｾﾙ" pressed (the stop confirmed) before the row
+// `stopAt` (counted from `checks`).
+class BatchPanel : public ListProgress {
+public:
+    bool checkCancel() override { return stopAt > 0 && ++checks >= stopAt; }
+    void end(const QString &message) override { ended << message; }
+    int stopAt = 0, checks = 0;
+    QStringList ended;
+};
+
 class BatchFixture : public PointFixture {
 protected:
     void SetUp() override {
@@ -37,6 +48,19 @@ protected:
         Create_ZouseiDB(U("SI_Z01"), 0, JireiDB_Path(U("Z01.MDB")), db);
         KJN_CreateDb(PointDbPath(U("公示地")), db);
     }
+    void TearDown() override {
+        dataList().caller = nullptr;
+        dataList().progress = nullptr;
+        PointFixture::TearDown();
+    }
+
+    // The command registered under the tool ID, as the toolbar runs it.
+    void run(const char *toolId) {
+        const ListCommand *command = FindListCommand(U(toolId));
+        ASSERT_NE(command, nullptr) << toolId;
+        (*command)(dataList());
+    }
+    bool ticked(int row) { return dataList().list().GetText(1, row) == U("1"); }
 
     // Stores a case through its kind's card: the card cleared, filled by `fill`, saved under the key.
     void store(const QString &kind, const CaseKey &key, const std::function<void(CardBuffer &)> &fill = {}) {
