@@ -297,6 +297,11 @@ void BM_BatchTimeAdjust(benchmark::State &state) {
         c.keepRates = false;
         return std::optional<TimeRateChoice>(c);
     };
+    // The bench's cases were written straight into the file, without the calculator sheet a card save leaves
+    // beside each; a first untimed pass writes them, so that the timed passes find the file as cards keyed by
+    // hand leave it.
+    tickFirstRows(s.list());
+    (*command)(s);
     for (auto _ : state) {
         state.PauseTiming();
         ++g_round;
@@ -307,9 +312,9 @@ void BM_BatchTimeAdjust(benchmark::State &state) {
     s.caller = nullptr;
 }
 
-// The floor: per case, its header, value and code rows read by key, then the rows the adjustment changes
-// (price year, the two pages' monthly and time-correction rates, the price year's era code) written, in one
-// transaction per case.
+// The floor: per case, its header, value and code rows and its calculator sheet's rows read by key, then the
+// rows the adjustment changes (price year, the two pages' monthly and time-correction rates, the price year's era
+// code) written, in one transaction per case.
 void BM_RawBatchTimeAdjust(benchmark::State &state) {
     std::vector<std::pair<QByteArray, double>> keys;
     for (int row = 1; row <= std::min(kBatch, dataList().list().MaxRows()); ++row)
@@ -335,6 +340,16 @@ void BM_RawBatchTimeAdjust(benchmark::State &state) {
             "UPDATE 取引宅地２ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"));
         sqlite3_stmt *writeCode = prepare(QStringLiteral(
             "UPDATE 取引宅地３ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"));
+        RawFile sheets(JireiDB_Path(QStringLiteral("DENTAKU.MDB")));
+        std::vector<sqlite3_stmt *> sheetRows;
+        for (const char *table : {"文字テーブル", "数値テーブル", "SS文字テーブル", "SS数値テーブル"}) {
+            sqlite3_stmt *st = nullptr;
+            const QByteArray sql = QByteArray("SELECT * FROM ") + table +
+                                   " WHERE 項目 = '配分法計算表' AND 番号1 = ? AND 番号2 = ? AND 番号3 = 0";
+            if (sqlite3_prepare_v2(sheets.handle(), sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+                std::abort();
+            sheetRows.push_back(st);
+        }
         const auto bindKey = [](sqlite3_stmt *st, int at, const std::pair<QByteArray, double> &k) {
             sqlite3_bind_text(st, at, k.first.constData(), int(k.first.size()), SQLITE_STATIC);
             sqlite3_bind_double(st, at + 1, k.second);
@@ -348,6 +363,12 @@ void BM_RawBatchTimeAdjust(benchmark::State &state) {
                     if (st != header)
                         items.insert(sqlite3_column_int(st, 0) * 1000 + sqlite3_column_int(st, 1),
                                      sqlite3_column_double(st, 2));
+                sqlite3_reset(st);
+            }
+            for (sqlite3_stmt *st : sheetRows) {
+                bindKey(st, 1, k);
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, 7));
                 sqlite3_reset(st);
             }
             const double months = 12 * (2026 - 2018 - items.value(1038)) + 1 - items.value(1037);
@@ -372,6 +393,8 @@ void BM_RawBatchTimeAdjust(benchmark::State &state) {
         }
         for (sqlite3_stmt *st : {header, values, codes, write, writeCode})
             sqlite3_finalize(st);
+        for (sqlite3_stmt *st : sheetRows)
+            sqlite3_finalize(st);
     }
 }
 
@@ -388,6 +411,11 @@ int main(int argc, char **argv) {
     doza::InstallCoreServices(); // the hooks the program installs at its start
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
+    // DOZA_BENCH_KEEP=1 leaves the folder with its case file behind for a closer look.
+    if (qEnvironmentVariableIntValue("DOZA_BENCH_KEEP") == 1) {
+        dir.setAutoRemove(false);
+        std::printf("folder: %s\n", qPrintable(dir.path()));
+    }
     SetAppPath(dir.path());
     folders().gszDataPath = dir.path() + QStringLiteral("/DATA");
     folders().giJireiStoreMode = 3;

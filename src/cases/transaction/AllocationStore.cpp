@@ -113,6 +113,7 @@ bool DATA_PUT(const AllocationSheet &sheet, const CaseKey &key, const QString &p
     const FormStateOwner owner = ownerOf(key);
     t.db().BeginTrans();
     try {
+        t.ReadOwner(owner);
         for (int i = 0; i < 3; ++i)
             PUT_DENTAKU(t, owner, QStringLiteral("Option1"), i, 0, 0, QString(), sheet.remarksOption() == i ? 1 : 0);
         PUT_DENTAKU(t, owner, QStringLiteral("Check1"), kCheckIndex, 0, 0, QString(), sheet.writeAnswers() ? 1 : 0);
@@ -136,6 +137,7 @@ void Data_Get(AllocationSheet &sheet, const CaseKey &key, const QString &path) {
     if (!t.Open(path, false))
         return;
     const FormStateOwner owner = ownerOf(key);
+    t.ReadOwner(owner);
     for (int i = 0; i < 3; ++i) {
         const QVariant v = GET_DENTAKU(t, owner, QStringLiteral("Option1"), i, 0, 0, QString());
         if (!v.isValid())

@@ -31,6 +31,18 @@ QVariantList keyOf(FormStateTable table, const FormStateOwner &owner, const Form
     return k;
 }
 
+QVariantList ownerKeyOf(const FormStateOwner &owner) {
+    return {owner.item, owner.no1, owner.no2, owner.no3};
+}
+
+// The row's key in the owner's rows as read: the table, control name, index and (grid tables) row and column.
+QString readKeyOf(int slot, const QVariant &control, double index, double row, double col, bool grid) {
+    QString k = QString::number(slot) + QChar(u'\t') + control.toString() + QChar(u'\t') + QString::number(index);
+    if (grid)
+        k += QChar(u'\t') + QString::number(row) + QChar(u'\t') + QString::number(col);
+    return k;
+}
+
 } // namespace
 
 FormStateTable FormStateTableOf(const QString &controlName, const QString &cellType) {
@@ -94,6 +106,38 @@ void FormStateTables::Close() {
     else if (m_db.IsOpen())
         DB_Close(m_db);
     m_joined = false;
+    m_readOwner.clear();
+    m_read.clear();
+}
+
+void FormStateTables::ReadOwner(const FormStateOwner &owner) {
+    m_readOwner.clear();
+    m_read.clear();
+    for (FormStateTable table :
+         {FormStateTable::Text, FormStateTable::Number, FormStateTable::GridText, FormStateTable::GridNumber}) {
+        const bool grid = isGrid(table);
+        Recordset rs = m_db.OpenRecordset(
+            QStringLiteral("SELECT コントロール名, インデックス番号, %1データ FROM %2 WHERE 項目 = ? AND 番号1 = ? "
+                           "AND 番号2 = ? AND 番号3 = ?")
+                .arg(grid ? QStringLiteral("行番号, 列番号, ") : QString(), QString::fromUtf8(kTables[slotOf(table)])),
+            RecordsetType::Snapshot, ownerKeyOf(owner));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const double row = grid ? rs.Value(QStringLiteral("行番号")).toDouble() : 0;
+            const double col = grid ? rs.Value(QStringLiteral("列番号")).toDouble() : 0;
+            m_read.insert(readKeyOf(slotOf(table), rs.Value(QStringLiteral("コントロール名")),
+                                    rs.Value(QStringLiteral("インデックス番号")).toDouble(), row, col, grid),
+                          rs.Value(QStringLiteral("データ")));
+        }
+    }
+    m_readOwner = ownerKeyOf(owner);
+}
+
+const QVariant *FormStateTables::readValue(FormStateTable table, const FormStateOwner &owner,
+                                           const FormStateValue &key) const {
+    if (m_readOwner.isEmpty() || m_readOwner != ownerKeyOf(owner))
+        return nullptr;
+    const auto it = m_read.constFind(readKeyOf(slotOf(table), key.control, key.index, key.row, key.col, isGrid(table)));
+    return it == m_read.cend() ? nullptr : &it.value();
 }
 
 Recordset &FormStateTables::seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {
@@ -106,6 +150,13 @@ void FormStateTables::Put(FormStateTable table, const FormStateOwner &owner, con
                           const QVariant &value) {
     if (table == FormStateTable::None)
         return;
+    const QString text = Nz_Str(value);
+    const QVariant data = isNumber(table) ? QVariant(Val(text)) : QVariant(text);
+    if (const QVariant *stored = readValue(table, owner, key)) {
+        if (isNumber(table) ? (!stored->isNull() && stored->toDouble() == data.toDouble())
+                            : (!stored->isNull() && stored->toString() == text))
+            return;
+    }
     Recordset &rs = seek(table, owner, key);
     if (rs.NoMatch())
         rs.AddNew();
@@ -116,14 +167,17 @@ void FormStateTables::Put(FormStateTable table, const FormStateOwner &owner, con
                                              "行番号", "列番号"};
     for (int i = 0; i < k.size(); ++i)
         rs.SetValue(QString::fromUtf8(kKeyFields[i]), k[i]);
-    const QString text = Nz_Str(value);
-    rs.SetValue(QStringLiteral("データ"), isNumber(table) ? QVariant(Val(text)) : QVariant(text));
+    rs.SetValue(QStringLiteral("データ"), data);
     rs.Update();
+    if (!m_readOwner.isEmpty() && m_readOwner == ownerKeyOf(owner))
+        m_read.insert(readKeyOf(slotOf(table), key.control, key.index, key.row, key.col, isGrid(table)), data);
 }
 
 QVariant FormStateTables::Get(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {
     if (table == FormStateTable::None)
         return {};
+    if (const QVariant *stored = readValue(table, owner, key))
+        return isNumber(table) ? QVariant(Nz_Num(*stored)) : QVariant(Nz_Str(*stored));
     Recordset &rs = seek(table, owner, key);
     if (rs.NoMatch())
         return {};
@@ -137,6 +191,7 @@ bool FormState_Save(const QString &path, const FormStateOwner &owner, const std:
         return false;
     t.db().BeginTrans();
     try {
+        t.ReadOwner(owner);
         for (const FormStateValue &v : values)
             t.Put(FormStateTableOf(v.control, v.cellType), owner, v, v.value);
         t.db().CommitTrans();
@@ -153,6 +208,7 @@ void FormState_Load(const QString &path, const FormStateOwner &owner, std::vecto
     FormStateTables t;
     if (!t.Open(path, false))
         return;
+    t.ReadOwner(owner);
     for (FormStateValue &v : values)
         v.value = t.Get(FormStateTableOf(v.control, v.cellType), owner, v);
 }

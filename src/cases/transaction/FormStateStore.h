@@ -3,6 +3,7 @@
 // of the calculator database ("SI_DENTAKU.MDB"): 文字テーブル, 数値テーブル, SS文字テーブル, SS数値テーブル,
 // each keyed on IDX1 by sheet (項目), case (番号1, 番号2), 番号3, control name, control index and, in the grid
 // tables, 行番号 and 列番号. A whole sheet is written with one open and one transaction.
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -61,11 +62,19 @@ public:
     // table is None.
     QVariant Get(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key);
 
+    // Reads every stored row of the owner at once, so that a whole sheet's Gets and Puts after it need no seek
+    // per value: a Get finds its row in what was read, a Put of the value already stored writes nothing.
+    // A key not among them (or of another owner) is still sought.
+    void ReadOwner(const FormStateOwner &owner);
+
 private:
     Recordset &seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key);
+    const QVariant *readValue(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) const;
     Database m_db;
     bool m_joined = false;
     Recordset m_rs[4];
+    QVariantList m_readOwner; // the owner of m_read; empty when none was read
+    QHash<QString, QVariant> m_read;
 };
 
 // Writes every value routed by FormStateTableOf in one transaction; the file is made when missing. False when

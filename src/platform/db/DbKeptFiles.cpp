@@ -344,9 +344,10 @@ void DbCore::closeAll() {
     for (RecordsetImpl *r : std::vector<RecordsetImpl *>(recordsets))
         r->close();
     recordsets.clear();
-    RememberLayouts(*this);
+    // A kept connection carries its layouts; only a closed one leaves them behind for the next open.
     if (KeepConnection(*this))
         return;
+    RememberLayouts(*this);
     for (sqlite3_stmt *s : std::as_const(pool))
         sqlite3_finalize(s);
     pool.clear();
