@@ -54,7 +54,7 @@ bool ConfirmStop() {
 }
 
 QString TallyLine(const BatchTally &tally) {
-    if (tally.skipped == 0 && tally.failed == 0)
+    if (!tally.stopped && tally.skipped == 0 && tally.failed == 0)
         return QString();
     return QStringLiteral("（変更 %1 件、スキップ %2 件、失敗 %3 件）")
         .arg(tally.changed)
@@ -178,12 +178,15 @@ BatchTally DataListState::RunTickedRows(const QString &text, const QString &endM
             break;
         }
     }
-    // The caller shows fresh content: its own case again when a batch step loaded others into its card.
+    // The caller shows fresh content: its own case again when a batch step loaded others into its card, an empty
+    // card again when it showed none.
     if (caller && !shown.IsEmpty()) {
         if (!(caller->shownKey() == shown))
             caller->showCase(shown);
         else if (shownChanged)
             caller->reloadShown();
+    } else if (caller && !caller->shownKey().IsEmpty()) {
+        caller->clearShown();
     }
     QString message = tally.stopped ? QStringLiteral("処理を中止しました。") : endMessage;
     const QString tallyText = datalist::TallyLine(tally);

@@ -19,7 +19,8 @@ ListRowKey SheetRowKey(const DataListState &state, const GridModel &sheet, int r
 
 // CheckCancel's question "処理を中止します。よろしいですか？" (Yes/No, question icon): true for Yes.
 bool ConfirmStop();
-// "（変更 n 件、スキップ n 件、失敗 n 件）"; empty when nothing was skipped or failed.
+// "（変更 n 件、スキップ n 件、失敗 n 件）"; empty when a run that was not stopped skipped and failed nothing
+// (its own end message says all), so that a stop always tells how far it got.
 QString TallyLine(const BatchTally &tally);
 
 } // namespace datalist

@@ -132,7 +132,7 @@ TEST_F(BatchValuesTest, NoKeyedRowNoCancelledDialogAndAStopHalfWay) {
     EXPECT_NE(row(U("取引宅地"), 2, b, 4, 18), 1.5);
     // The list is called up again afterwards (全呼出), so its ticks are new.
     EXPECT_EQ(dataList().lastSearchCode, 1);
-    EXPECT_EQ(panel.ended.value(1), U("処理を中止しました。"));
+    EXPECT_EQ(panel.ended.value(1), U("処理を中止しました。\n（変更 1 件、スキップ 0 件、失敗 0 件）"));
 }
 
 TEST_F(BatchValuesTest, RentalSlotsClearedAfterTheQuestion) {

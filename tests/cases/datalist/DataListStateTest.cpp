@@ -240,8 +240,21 @@ TEST_F(DataListStateTest, StoppedBatchEndsAfterTheCurrentRowAndBringsTheCardBack
     });
     EXPECT_EQ(visited, std::vector<int>({1, 2}));
     EXPECT_TRUE(t.stopped);
-    EXPECT_EQ(panel.ended, U("処理を中止しました。"));
+    EXPECT_EQ(panel.ended, U("処理を中止しました。\n（変更 2 件、スキップ 0 件、失敗 0 件）"));
     EXPECT_EQ(caller.shown, (ListRowKey{U("C"), 3}));
+}
+
+TEST_F(DataListStateTest, BatchOverAnEmptyCardLeavesItEmpty) {
+    DataListState &s = listOf(QStringLiteral("取引宅地"), {{U("A"), 1}, {U("B"), 2}});
+    datalist::TickAll(s, true);
+    FakeProgress panel;
+    s.progress = &panel;
+    s.RunTickedRows(QString(), U("終了しました。"), [&](int, const ListRowKey &key) {
+        caller.shown = key; // each case went through the caller's card
+        return RowOutcome::Changed;
+    });
+    EXPECT_TRUE(caller.log.contains(QStringLiteral("clear")));
+    EXPECT_EQ(panel.ended, U("終了しました。"));
 }
 
 TEST_F(DataListStateTest, RefreshListRowRewritesTheRowFromTheFileAndReloadsTheCardShowingIt) {
