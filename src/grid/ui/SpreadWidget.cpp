@@ -65,7 +65,8 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     m_frozen->setEditTriggers(editTriggers());
     m_frozen->setWordWrap(false);
     m_frozen->hide();
-    viewport()->stackUnder(m_frozen);
+    // Above the scrolling cells and above the heading made before it, so that its own heading shows over them.
+    m_frozen->raise();
     m_frozen->viewport()->installEventFilter(this);
 
     connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),

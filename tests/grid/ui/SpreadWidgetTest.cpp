@@ -71,6 +71,9 @@ TEST_F(SpreadWidgetTest, TheViewFollowsTheModel) {
     EXPECT_TRUE(widget.frozenView()->isRowHidden(3));
     EXPECT_EQ(widget.frozenView()->width() - 2 * widget.frozenView()->frameWidth(),
               widget.columnWidth(0) + widget.columnWidth(1));
+    // Its own heading is what shows over the frozen columns, not the scrolling one beneath it.
+    const QPoint overFrozenHeading = widget.frozenView()->horizontalHeader()->mapTo(&widget, QPoint(2, 2));
+    EXPECT_EQ(widget.childAt(overFrozenHeading), widget.frozenView()->horizontalHeader()->viewport());
 
     spread.AddCellSpan(1, 1, 2, 1);
     EXPECT_EQ(widget.columnSpan(0, 0), 2);
