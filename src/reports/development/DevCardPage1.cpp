@@ -159,12 +159,7 @@ QString DevCostText(const CardBuffer &card, const char *grid, int col, int row) 
 }
 
 void SetMarkLabel(ReportPage &page, const DevCardPrintOptions &options) {
-    const bool shown = options.SSOption5 == 1 || options.SSOption5 == 2;
-    if (shown)
-        SetObjText(page, QStringLiteral("焼区分ラベル"),
-                   options.SSOption5 == 1 ? QStringLiteral("焼") : QStringLiteral("再"));
-    SetObjVisible(page, QStringLiteral("焼区分ラベル"), shown);
-    SetObjVisible(page, QStringLiteral("焼区分マル"), shown);
+    SetYakiLabelMark(page, options.SSOption5);
 }
 
 void FillDevPage1Shared(ReportPage &page, const DevCardPageCall &call) {
@@ -215,77 +210,17 @@ void PRN_01_1(const DevCardPageCall &call) {
 // --- the page drawers' share ---
 
 std::unique_ptr<ReportPage> OpenDevCardPage(const QString &formFile, const DevCardPageCall &call) {
-    OpenPageArgs args;
-    args.formPath = ReportFormPath(formFile);
+    CardPageArgs args;
+    args.form = formFile;
     args.mode = call.options->mode;
-    args.offsetX = 500;
-    args.offsetY = 500;
     args.duplex = call.duplex;
-    args.beginJob = true;
-    args.formName = QString::fromLatin1(kDevCardPrintForm);
-    args.fit = false;
-    args.pdfOption = call.options->imNumber2;
-    return OpenReportPage(nullptr, args);
+    args.printerKey = QString::fromLatin1(kDevCardPrintForm);
+    args.pdfQuality = call.options->imNumber2;
+    return OpenCardPage(args);
 }
 
 void CloseDevCardPage(std::unique_ptr<ReportPage> &page, const DevCardPageCall &call) {
-    CloseReportPage(page, call.options->mode);
-    QCoreApplication::processEvents();
-}
-
-void SetObjVisible(ReportPage &page, const QString &name, bool visible) {
-    if (ReportObject *o = page.object(name))
-        o->visible = visible;
-}
-
-void SetObjTextInPageFont(ReportPage &page, const QString &name, const QString &text) {
-    if (ReportObject *o = page.object(name)) {
-        o->text = text;
-        o->font = page.font;
-    }
-}
-
-namespace {
-
-QString FieldText(const CardBuffer &card, const DevField &f) {
-    const QString array = QString::fromUtf8(f.array);
-    const QString format = f.format ? QString::fromUtf8(f.format) : QString();
-    switch (f.rule) {
-    case DevRule::Text:
-        return card.text(array, f.index);
-    case DevRule::Format:
-        return FormatPrintNum(card.number(array, f.index), format);
-    case DevRule::KeepZero:
-        return FormatPrintNum(card.number(array, f.index), format, 1);
-    case DevRule::Plus100:
-        return FormatPrintNum(card.number(array, f.index) + 100, format);
-    case DevRule::Distance:
-        return DistanceText_Case(card.value({array, f.index}));
-    case DevRule::LotUse:
-        return LotUseNoText(card.number(array, f.index));
-    case DevRule::LotUse2:
-        return LotUseNoText2(card.number(array, f.index));
-    }
-    return {};
-}
-
-} // namespace
-
-void FillDevFields(ReportPage &page, const CardBuffer &card, std::span<const DevField> fields) {
-    for (const DevField &f : fields) {
-        try {
-            SetObjText(page, QString::fromUtf8(f.field), FieldText(card, f));
-        } catch (...) {
-            // A value that cannot be read leaves the field as the form has it.
-        }
-    }
-}
-
-QStringList DevFieldNames(std::span<const DevField> fields) {
-    QStringList names;
-    for (const DevField &f : fields)
-        names << QString::fromUtf8(f.field);
-    return names;
+    CloseCardPage(page, call.options->mode);
 }
 
 void FillDevCaseHeader(ReportPage &page, const CardBuffer &card, bool printCaseNumber, const QString &suffix) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <span>
 
+#include "reports/cards/CardPageTools.h"
+
 namespace doza {
 
 class CardBuffer;
@@ -54,31 +56,15 @@ struct DevCardPageCall {
 std::unique_ptr<ReportPage> OpenDevCardPage(const QString &formFile, const DevCardPageCall &call);
 // Outputs the page and lets pending events run.
 void CloseDevCardPage(std::unique_ptr<ReportPage> &page, const DevCardPageCall &call);
-// Shows or hides a named object; a name the form lacks is passed over.
-void SetObjVisible(ReportPage &page, const QString &name, bool visible);
-// Writes the text in the page's current font (a narrowed field keeps its narrow face).
-void SetObjTextInPageFont(ReportPage &page, const QString &name, const QString &text);
-
-// How a field of a card page is filled from one input of the card.
-enum class DevRule {
-    Text,     // copied
-    Format,   // FormatPrintNum, nothing for 0
-    KeepZero, // the number format applied directly: 0 prints
-    Plus100,  // value + 100 by the format
-    Distance, // DistanceText_Case
-    LotUse,   // LotUseNoText (基準地)
-    LotUse2,  // LotUseNoText2 (標準地)
-};
-struct DevField {
-    const char *field;
-    const char *array;
-    int index;
-    DevRule rule;
-    const char *format = nullptr;
-};
-void FillDevFields(ReportPage &page, const CardBuffer &card, std::span<const DevField> fields);
-// The names a table writes (for the form checks).
-QStringList DevFieldNames(std::span<const DevField> fields);
+// The field tables of the card pages (CardPageTools).
+using DevRule = CardRule;
+using DevField = CardField;
+inline void FillDevFields(ReportPage &page, const CardBuffer &card, std::span<const DevField> fields) {
+    FillCardFields(page, card, fields);
+}
+inline QStringList DevFieldNames(std::span<const DevField> fields) {
+    return CardFieldNames(fields);
+}
 
 // The confidential mark (N_事例区分 "秘" and its circle 事例区分_秘), the case number or its strike line, and the
 // five-digit municipality code; `suffix` "2" names page 3's objects (N2_事例区分, 事例区分_秘2, T2_事例番号1, …).

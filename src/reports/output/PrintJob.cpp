@@ -6,6 +6,7 @@
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
 #include "common/ShellOps.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/output/PdfSink.h"
@@ -174,7 +175,8 @@ QString ReportFormFolder() {
 }
 
 QString ReportFormPath(const QString &fileName) {
-    return QDir(ReportFormFolder()).filePath(fileName);
+    // The screens name their forms as the old file system let them, without regard to letter case.
+    return ResolvePath(QDir(ReportFormFolder()).filePath(fileName));
 }
 
 int DuplexFormOffset(const QString &formPath) {

@@ -113,6 +113,8 @@ TEST_F(PrintJobTest, IncludedPartsAreShiftedAndFollowedByTheCache) {
     writeForm(QStringLiteral("page.crf"), "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\n"
                                           "include file=\"部品/lot.crfp\" x=1000 y=2000\n"
                                           "field name=\"頁\" x=17000 y=1000 w=3000 h=500\nEND\n");
+    // A form named in other letter case is the same file, as on the old file system.
+    EXPECT_TRUE(OpenReportForm(ReportFormPath(QStringLiteral("PAGE.CRF"))));
     auto page = OpenReportForm(ReportFormPath(QStringLiteral("page.crf")));
     ASSERT_TRUE(page);
     const ReportObject *lot = page->object(QStringLiteral("所在"));
@@ -199,7 +201,9 @@ TEST_F(PrintJobTest, DuplexPagesMirrorTheirOrigin) {
 
     EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("QvSI_F-2.crf"))), -1100);
     EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("その他１２.crf"))), -2000);
-    EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("qvsi_f-2.crf"))), 0);
+    // Another letter case names the same file, which keeps its own entry.
+    EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("qvsi_f-2.crf"))), -1100);
+    EXPECT_EQ(DuplexFormOffset(ReportFormFolder() + QStringLiteral("/qvsi_f-2.crf")), 0);
     EXPECT_EQ(DuplexFormOffset(homeFolder() + QStringLiteral("/QvSI_F-2.crf")), 0);
     EXPECT_EQ(DuplexFormOffset(ReportFormPath(QStringLiteral("新しい.crf"))), 0);
 }

@@ -1,0 +1,122 @@
+#include "reports/cards/CardPageTools.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <utility>
+
+#include "cases/CardBuffer.h"
+#include "common/IgnoringErrors.h"
+#include "common/PrintFormat.h"
+#include "reports/PrintTexts.h"
+#include "reports/SiteTexts.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PrintJob.h"
+
+namespace doza {
+
+std::unique_ptr<ReportPage> OpenCardPage(const CardPageArgs &a) {
+    OpenPageArgs args;
+    args.formPath = ReportFormPath(a.form);
+    args.mode = a.mode;
+    args.offsetX = a.offsetX;
+    args.offsetY = a.offsetY;
+    args.duplex = a.duplex;
+    args.beginJob = a.beginJob;
+    args.paper = a.paper;
+    args.formName = a.printerKey;
+    args.fit = a.fit;
+    args.pdfOption = a.pdfQuality;
+    std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
+    if (!page)
+        RecordSkippedStep(a.form, QStringLiteral("form cannot be opened"));
+    return page;
+}
+
+void CloseCardPage(std::unique_ptr<ReportPage> &page, int mode) {
+    if (!page)
+        return;
+    const QString form = QFileInfo(page->path()).fileName();
+    for (const QString &name : page->unknownNames())
+        RecordSkippedStep(name, QStringLiteral("no such object in ") + form);
+    CloseReportPage(page, mode);
+    QCoreApplication::processEvents();
+}
+
+void SetObjVisible(ReportPage &page, const QString &name, bool visible) {
+    if (ReportObject *o = page.object(name))
+        o->visible = visible;
+}
+
+void SetObjTextInPageFont(ReportPage &page, const QString &name, const QString &text) {
+    if (ReportObject *o = page.object(name)) {
+        o->text = text;
+        o->font = page.font;
+    }
+}
+
+namespace {
+
+QString FieldText(const CardBuffer &card, const CardField &f) {
+    const QString array = QString::fromUtf8(f.array);
+    const QString format = f.format ? QString::fromUtf8(f.format) : QString();
+    switch (f.rule) {
+    case CardRule::Text:
+        return card.text(array, f.index);
+    case CardRule::Format:
+        return FormatPrintNum(card.number(array, f.index), format);
+    case CardRule::KeepZero:
+        return FormatPrintNum(card.number(array, f.index), format, 1);
+    case CardRule::Plus100:
+        return FormatPrintNum(card.number(array, f.index) + 100, format);
+    case CardRule::Distance:
+        return DistanceText_Case(card.value({array, f.index}));
+    case CardRule::LotUse:
+        return LotUseNoText(card.number(array, f.index));
+    case CardRule::LotUse2:
+        return LotUseNoText2(card.number(array, f.index));
+    }
+    return {};
+}
+
+} // namespace
+
+void FillCardFields(ReportPage &page, const CardBuffer &card, std::span<const CardField> fields) {
+    for (const CardField &f : fields)
+        ignoringErrors(QString::fromUtf8(f.field),
+                       [&] { SetObjText(page, QString::fromUtf8(f.field), FieldText(card, f)); });
+}
+
+QStringList CardFieldNames(std::span<const CardField> fields) {
+    QStringList names;
+    for (const CardField &f : fields)
+        names << QString::fromUtf8(f.field);
+    return names;
+}
+
+void SetYakiLabelMark(ReportPage &page, int labelOption) {
+    const bool shown = labelOption == 1 || labelOption == 2;
+    if (shown)
+        SetObjText(page, QStringLiteral("焼区分ラベル"), labelOption == 1 ? QStringLiteral("焼") : QStringLiteral("再"));
+    SetObjVisible(page, QStringLiteral("焼区分ラベル"), shown);
+    SetObjVisible(page, QStringLiteral("焼区分マル"), shown);
+}
+
+void HideMarkObjects(ReportPage &page, std::span<const char *const> names) {
+    for (const char *name : names)
+        SetObjVisible(page, QString::fromUtf8(name), false);
+}
+
+void ShowMarkFor(ReportPage &page, const QString &item, const QString &value) {
+    if (value.isEmpty())
+        return;
+    const QString name = item + QLatin1Char('_') + value;
+    if (std::as_const(page).object(name))
+        SetObjVisible(page, name, true);
+}
+
+QString ManagementKeyText(const QString &kanri1, double kanri2) {
+    return QStringLiteral("【 ") + kanri1 + QStringLiteral(" － ") + FormatPrintNum(kanri2, QStringLiteral("#")) +
+           QStringLiteral(" 】");
+}
+
+} // namespace doza

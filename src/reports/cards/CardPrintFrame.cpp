@@ -1,0 +1,145 @@
+#include "reports/cards/CardPrintFrame.h"
+
+#include <QFileInfo>
+
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+#include "cases/CaseCardStore.h"
+#include "cases/CaseMasterCommon.h"
+#include "cases/DirectCard.h"
+#include "cases/IndirectCard.h"
+#include "cases/RentalCard.h"
+#include "cases/TransactionCard.h"
+#include "common/CaseDbLocation.h"
+#include "grid/GridModel.h"
+#include "platform/text/VbVariant.h"
+#include "reports/cards/CardCaseLoad.h"
+#include "reports/output/PrintJob.h"
+
+namespace doza {
+
+const CardFrameTraits kT01Frame{"Qv_SI_T01_P01", &transactionCardSession, "T01.MDB", false, false, true,
+                                false,           false,                   true};
+const CardFrameTraits kS01Frame{"Qv_SI_S01_P01", &directCardSession, "S01.MDB", true, false, false,
+                                true,            false,              false};
+const CardFrameTraits kS02Frame{"Qv_SI_S02_P01", &indirectCardSession, "S02.MDB", true, true, false,
+                                true,            false,                false};
+const CardFrameTraits kS05Frame{"Qv_SI_S05_P01", &rentalCardSession, "S05.MDB", false, false, true,
+                                true,            true,               true};
+
+bool IsPrintListRowTicked(const GridModel &list, int row) {
+    const QString text = list.GetText(1, row).trimmed();
+    if (text.isEmpty())
+        return false;
+    if (text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool number = false;
+    const double v = text.toDouble(&number);
+    return number && v != 0;
+}
+
+int CountPrintListTicks(const GridModel &list) {
+    int n = 0;
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        n += IsPrintListRowTicked(list, row) ? 1 : 0;
+    return n;
+}
+
+QString CasePrintingStatus(const CaseKey &key) {
+    return QStringLiteral("ただ今、「") + key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
+           QStringLiteral("」印刷中・・・");
+}
+
+void CardPrintRun::setStatus(const QString &text) {
+    SetSitePrintStatus(state.progress, text);
+}
+
+bool CardPrintRun::CaseDbExists() const {
+    const QString path = JireiDB_Path(QString::fromLatin1(m_traits.dbFile));
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+void CardPrintRun::PrintListRow(const GridModel &, int, const CaseKey &key, int duplex, bool &bStartDoc) {
+    CardBuffer &card = LoadCaseForPrint(m_traits.session(), key);
+    PrintLayouts(card, duplex, bStartDoc);
+}
+
+void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
+    const int ticked = CountPrintListTicks(list);
+    if (ticked == 0)
+        return;
+    SitePrintRunning running(state.progress);
+    SitePrintProgress &meter = state.progress;
+    meter.meterValue = 0;
+    bool bStartDoc = true;
+    printJob().giPageCount = 0;
+    const int copies = m_traits.hasCopies ? state.copies : 1;
+    const int loops = state.mode == kPrintPreview ? 1 : copies;
+    meter.meterMax = ticked * loops;
+    for (int copy = 0; copy < loops; ++copy) {
+        for (int row = 1; row <= list.MaxRows(); ++row) {
+            if (!IsPrintListRowTicked(list, row))
+                continue;
+            if (CaseDbExists()) {
+                const CaseKey key = CaseListRowKey(list, row);
+                setStatus(CasePrintingStatus(key));
+                PrintListRow(list, row, key, duplex, bStartDoc);
+            }
+            if (m_traits.clearTicksInPrinterMode && state.mode == kPrintPrinter)
+                list.SetText(1, row, QStringLiteral("0"));
+            ++meter.meterValue;
+            if (meter.repaint)
+                meter.repaint();
+        }
+    }
+    if (printJob().jobOpen)
+        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies);
+    if (m_traits.meterToZeroAtEnd)
+        meter.meterValue = 0;
+    setStatus(QStringLiteral("印刷終了しました！"));
+}
+
+void CardPrintRun::PRN_MAIN2(CardBuffer &card, int duplex) {
+    SitePrintRunning running(state.progress);
+    SitePrintProgress &meter = state.progress;
+    meter.meterValue = 0;
+    bool bStartDoc = true;
+    printJob().giPageCount = 0;
+    const int copies = m_traits.hasCopies ? state.copies : 1;
+    const int loops = state.mode == kPrintPreview ? 1 : copies;
+    meter.meterMax = loops;
+    const bool exists = CaseDbExists();
+    if (exists) {
+        const CaseKey key{card.text(QString::fromUtf8(m_traits.session().kind().keyTextArray), 0),
+                          card.number(QString::fromUtf8(m_traits.session().kind().keyNumberArray), 0)};
+        for (int copy = 0; copy < loops; ++copy) {
+            if (m_traits.beginEveryCopy && copy > 0) {
+                bStartDoc = true;
+                printJob().giPageCount = 0;
+            }
+            setStatus(CasePrintingStatus(key));
+            PrintLayouts(card, duplex, bStartDoc);
+        }
+    }
+    meter.meterValue = 1;
+    if (meter.repaint)
+        meter.repaint();
+    if ((exists || !m_traits.shownEndsOnlyWithDb) && printJob().jobOpen)
+        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies);
+    setStatus(QStringLiteral("印刷終了しました！"));
+}
+
+bool CardPrintRun::CreatePDF(const QString &fileName, CardBuffer &card, int duplex) {
+    state.askOpenPdf = false;
+    state.mode = kPrintPdf;
+    printJob().gszPdfPath = fileName;
+    if (fileName.isEmpty()) {
+        state.askOpenPdf = true;
+        return false;
+    }
+    PRN_MAIN2(card, duplex);
+    state.askOpenPdf = true;
+    return true;
+}
+
+} // namespace doza

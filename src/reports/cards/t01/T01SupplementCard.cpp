@@ -1,0 +1,7 @@
+#include "reports/cards/t01/T01Drawers.h"
+
+namespace doza {
+
+void PRN_01_6(const T01CardCall &) {}
+
+} // namespace doza

@@ -1,0 +1,106 @@
+#pragma once
+// A work folder for the case-card prints: the transaction case database, pages recorded instead of printed, no
+// skipped step left from an earlier test, and cases handed to the runs from memory by kind and key.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+#include "cases/CaseCardStore.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/StepLog.h"
+#include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "reports/cards/CardCaseLoad.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/RecordedPages.h"
+#include "support/TestEnv.h"
+
+namespace doza::test {
+
+inline QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// No step of the run was passed over (a complete case prints every item).
+inline void ExpectNoSkippedSteps() {
+    for (const SkippedStep &s : skippedSteps())
+        ADD_FAILURE() << "skipped " << s.scope.toStdString() << ": " << s.step.toStdString() << " ("
+                      << s.reason.toStdString() << ")";
+}
+
+class CardPrintFixture : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path("data");
+        folders().giJireiStoreMode = 3;
+        workFile().glFileNo = 1;
+        caseFolder = path("data/0001");
+        QDir().mkpath(caseFolder);
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), JireiDB_Path(U("T01.MDB"), 3), db);
+        db.Close();
+        ClearSkippedSteps();
+        StartRecordingPages();
+        previousLoader = SetCardPrintLoader([this](CaseCardSession &session, const CaseKey &key) -> CardBuffer & {
+            loaded.push_back(key);
+            auto it = cases.find(name(session, key));
+            if (it == cases.end()) {
+                session.kind().clear(session.card);
+                return session.card;
+            }
+            session.card = it->second;
+            return session.card;
+        });
+    }
+    void TearDown() override {
+        SetCardPrintLoader(previousLoader);
+        StopRecordingPages();
+        ClearSkippedSteps();
+        TestEnv::TearDown();
+    }
+
+    // A cleared card of the session's kind showing the key.
+    static CardBuffer card(CaseCardSession &session, const CaseKey &key) {
+        CardBuffer c;
+        session.kind().clear(c);
+        c.setText(QString::fromUtf8(session.kind().keyTextArray), 0, key.kanri1);
+        c.setNumber(QString::fromUtf8(session.kind().keyNumberArray), 0, key.kanri2);
+        return c;
+    }
+    void addCase(CaseCardSession &session, const CaseKey &key, const CardBuffer &c) { cases[name(session, key)] = c; }
+
+    // A case data list: column 1 the tick, 管理１ and 管理２ in columns 2 and 3.
+    static void fillList(GridModel &list, const std::vector<CaseKey> &keys, const std::vector<bool> &ticked) {
+        list.SetMaxCols(3);
+        list.SetMaxRows(int(keys.size()));
+        for (int r = 1; r <= int(keys.size()); ++r) {
+            list.SetText(1, r, ticked[size_t(r - 1)] ? U("1") : U("0"));
+            list.SetText(2, r, keys[size_t(r - 1)].kanri1);
+            list.SetText(3, r, QString::number(keys[size_t(r - 1)].kanri2));
+        }
+    }
+    static QStringList pageForms(const std::vector<ReportPage> &pages) {
+        QStringList out;
+        for (const ReportPage &p : pages)
+            out << QFileInfo(p.path()).fileName();
+        return out;
+    }
+
+    QString caseFolder;
+    std::vector<CaseKey> loaded;
+
+private:
+    static QString name(CaseCardSession &session, const CaseKey &key) {
+        return QString::fromUtf8(session.kind().keyTextArray) + u'|' + key.kanri1 + u'|' + QString::number(key.kanri2);
+    }
+    std::map<QString, CardBuffer> cases;
+    CardPrintLoader previousLoader;
+};
+
+} // namespace doza::test
