@@ -64,18 +64,32 @@ void CardPrintRun::PrintListRow(const GridModel &, int, const CaseKey &key, int 
     PrintLayouts(card, duplex, bStartDoc);
 }
 
+int CardPrintRun::copies() const {
+    return m_traits.hasCopies ? state.copies : 1;
+}
+
+int CardPrintRun::startRun(int casesPerCopy) {
+    state.progress.meterValue = 0;
+    printJob().giPageCount = 0;
+    // A preview shows one set; its own copies field carries the count.
+    const int loops = state.mode == kPrintPreview ? 1 : copies();
+    state.progress.meterMax = casesPerCopy * loops;
+    return loops;
+}
+
+void CardPrintRun::endJob() {
+    if (printJob().jobOpen)
+        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies());
+}
+
 void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
     const int ticked = CountPrintListTicks(list);
     if (ticked == 0)
         return;
     SitePrintRunning running(state.progress);
     SitePrintProgress &meter = state.progress;
-    meter.meterValue = 0;
     bool bStartDoc = true;
-    printJob().giPageCount = 0;
-    const int copies = m_traits.hasCopies ? state.copies : 1;
-    const int loops = state.mode == kPrintPreview ? 1 : copies;
-    meter.meterMax = ticked * loops;
+    const int loops = startRun(ticked);
     for (int copy = 0; copy < loops; ++copy) {
         for (int row = 1; row <= list.MaxRows(); ++row) {
             if (!IsPrintListRowTicked(list, row))
@@ -92,8 +106,7 @@ void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
                 meter.repaint();
         }
     }
-    if (printJob().jobOpen)
-        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies);
+    endJob();
     if (m_traits.meterToZeroAtEnd)
         meter.meterValue = 0;
     setStatus(QStringLiteral("印刷終了しました！"));
@@ -102,12 +115,8 @@ void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
 void CardPrintRun::PRN_MAIN2(CardBuffer &card, int duplex) {
     SitePrintRunning running(state.progress);
     SitePrintProgress &meter = state.progress;
-    meter.meterValue = 0;
     bool bStartDoc = true;
-    printJob().giPageCount = 0;
-    const int copies = m_traits.hasCopies ? state.copies : 1;
-    const int loops = state.mode == kPrintPreview ? 1 : copies;
-    meter.meterMax = loops;
+    const int loops = startRun(1);
     const bool exists = CaseDbExists();
     if (exists) {
         const CaseKey key{card.text(QString::fromUtf8(m_traits.session().kind().keyTextArray), 0),
@@ -124,8 +133,8 @@ void CardPrintRun::PRN_MAIN2(CardBuffer &card, int duplex) {
     meter.meterValue = 1;
     if (meter.repaint)
         meter.repaint();
-    if ((exists || !m_traits.shownEndsOnlyWithDb) && printJob().jobOpen)
-        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies);
+    if (exists || !m_traits.shownEndsOnlyWithDb)
+        endJob();
     setStatus(QStringLiteral("印刷終了しました！"));
 }
 

@@ -67,8 +67,13 @@ public:
 
 protected:
     void setStatus(const QString &text);
+    // The copies the run prints (1 where the dialog has none).
+    int copies() const;
 
 private:
+    // Meter and page counter reset; the number of sets the run prints.
+    int startRun(int casesPerCopy);
+    void endJob();
     const CardFrameTraits &m_traits;
 };
 
