@@ -405,7 +405,15 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
             MsgBox(QStringLiteral("現在の一覧データをクリップボードへコピーしました。"), vbInformation);
         }
     } else if (id == u"ID_カード印刷") {
-        openModal(toolScreen(id, caller), caller == u"SI_KJN" ? QVariantList{s.kindName, 0} : QVariantList{0});
+        // The transaction and rental dialogs take (set-up mode 0, close mode 1); the income ones no arguments.
+        QVariantList args{0};
+        if (caller == u"SI_KJN")
+            args = {s.kindName, 0};
+        else if (caller == u"SI_T01" || caller == u"SI_S05")
+            args = {0, 1};
+        else if (caller == u"SI_S01" || caller == u"SI_S02")
+            args = {};
+        openModal(toolScreen(id, caller), args);
     } else if (id == u"ID_一覧印刷") {
         openModal(toolScreen(id, caller), {});
     } else if (id == u"ID_【総務省書式】公示地・基準地補正率印刷") {

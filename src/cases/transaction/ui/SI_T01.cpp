@@ -361,6 +361,7 @@ void SI_T01::ZpfInit() {
     m_listGrid->SetEditEnterAction(kEnterNext);
     m_searchKey.clear();
     tool(QStringLiteral("ID_閲覧情報取込"))->setVisible(folders().giJireiStoreMode != 0);
+    tool(QStringLiteral("ID_印刷"))->setEnabled(ScreenAvailable(QStringLiteral("Qv_SI_T01_P01")));
     const QString mode =
         gtSettings().SalesTimeRateAuto == 1 ? QStringLiteral("自動計算モード") : QStringLiteral("手入力モード");
     lblJitenCalcMode[4]->setText(mode);
@@ -547,6 +548,14 @@ void SI_T01::ZpfToolCommand(const QString &id) {
     } else if (id == u"ID_保存") {
         loadCase();
         input(kKeyText, 0)->setFocus();
+    } else if (id == u"ID_印刷") {
+        // Stored and reloaded first, so the dialog prints what is stored; its card state is this screen's again
+        // once it has closed.
+        loadCase();
+        ScreenOpenRequest print{QStringLiteral("Qv_SI_T01_P01"), {QVariant::fromValue<QObject *>(this)}};
+        print.modal = true;
+        OpenScreen(print);
+        session().cardState = 0;
     } else if (id == u"ID_クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)
             clearShownCase();
