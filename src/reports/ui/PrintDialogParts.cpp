@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <vector>
 
@@ -108,6 +111,45 @@ void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgr
     meter->setRange(0, 1);
     meter->setValue(0);
     layout->addWidget(meter);
+}
+
+void AddPrintCopies(QDialog *dialog, QBoxLayout *layout, const QString &copiesName, QSpinBox *&copies,
+                    QSpinBox *&pdfLevel) {
+    auto *numbers = new QHBoxLayout;
+    numbers->addWidget(new QLabel(QStringLiteral("印刷部数"), dialog));
+    copies = new QSpinBox(dialog);
+    copies->setObjectName(copiesName);
+    numbers->addWidget(copies);
+    numbers->addWidget(new QLabel(QStringLiteral("部"), dialog));
+    numbers->addSpacing(20);
+    numbers->addWidget(new QLabel(QStringLiteral("PDFの画像圧縮の品質レベル"), dialog));
+    pdfLevel = new QSpinBox(dialog);
+    pdfLevel->setObjectName(QStringLiteral("imNumber2_0"));
+    pdfLevel->setRange(0, 4);
+    numbers->addWidget(pdfLevel);
+    numbers->addWidget(new QLabel(QStringLiteral("（0:高～4:低）"), dialog));
+    numbers->addStretch();
+    layout->addLayout(numbers);
+}
+
+std::vector<QPushButton *> AddPrintButtons(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command) {
+    std::vector<QPushButton *> out;
+    auto *buttons = new QHBoxLayout;
+    const char *captions[] = {"印刷開始", "キャンセル", "プレビュー", "PDF出力", "閉じる"};
+    for (int i = 0; i < 5; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(captions[i]), dialog);
+        b->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, dialog, [command, i] { command(i); });
+        // 閉じる takes the place of 印刷開始.
+        if (i == 4)
+            buttons->insertWidget(0, b);
+        else
+            buttons->addWidget(b);
+        out.push_back(b);
+    }
+    layout->addLayout(buttons);
+    return out;
 }
 
 void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "reports/appraisal/SitePrintProgress.h"
 
@@ -13,6 +14,8 @@ class QBoxLayout;
 class QDialog;
 class QLabel;
 class QProgressBar;
+class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace doza {
@@ -34,6 +37,12 @@ std::map<int, QAction *> AddPrintFileMenu(QDialog *dialog, QBoxLayout *layout, s
                                           bool withPrinterEntry = true);
 void AddPrintTitle(QDialog *dialog, QBoxLayout *layout, const QString &name, const QString &title);
 void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgressBar *&meter);
+// 印刷部数 (unit 部, named `copiesName`) and the PDF level "imNumber2_0" (0 to 4, "（0:高～4:低）") on one row.
+void AddPrintCopies(QDialog *dialog, QBoxLayout *layout, const QString &copiesName, QSpinBox *&copies,
+                    QSpinBox *&pdfLevel);
+// The buttons CSCmdBtn1_0 印刷開始, _1 キャンセル, _2 プレビュー, _3 PDF出力 and _4 閉じる (in the place of 印刷開始)
+// calling `command` with their index.
+std::vector<QPushButton *> AddPrintButtons(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command);
 void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter);
 // The menu's commands for the dialog's printer settings.
 void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index);

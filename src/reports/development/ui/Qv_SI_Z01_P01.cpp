@@ -148,38 +148,9 @@ void Qv_SI_Z01_P01::build() {
     }
     layout->addWidget(credits);
 
-    auto *numbers = new QHBoxLayout;
-    numbers->addWidget(new QLabel(QStringLiteral("印刷部数"), this));
-    ImNumber1 = new QSpinBox(this);
-    ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
+    AddPrintCopies(this, layout, QStringLiteral("ImNumber1"), ImNumber1, imNumber2);
     ImNumber1->setRange(1, 99);
-    numbers->addWidget(ImNumber1);
-    numbers->addWidget(new QLabel(QStringLiteral("部"), this));
-    numbers->addSpacing(20);
-    numbers->addWidget(new QLabel(QStringLiteral("PDFの画像圧縮の品質レベル"), this));
-    imNumber2 = new QSpinBox(this);
-    imNumber2->setObjectName(QStringLiteral("imNumber2_0"));
-    imNumber2->setRange(0, 4);
-    numbers->addWidget(imNumber2);
-    numbers->addWidget(new QLabel(QStringLiteral("（0:高～4:低）"), this));
-    numbers->addStretch();
-    layout->addLayout(numbers);
-
-    auto *buttons = new QHBoxLayout;
-    const char *captions[] = {"印刷開始", "キャンセル", "プレビュー", "PDF出力", "閉じる"};
-    for (int i = 0; i < 5; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { command(i); });
-        // 閉じる takes the place of 印刷開始.
-        if (i == 4)
-            buttons->insertWidget(0, b);
-        else
-            buttons->addWidget(b);
-        CSCmdBtn1.push_back(b);
-    }
-    layout->addLayout(buttons);
+    CSCmdBtn1 = AddPrintButtons(this, layout, [this](int i) { command(i); });
     AddPrintStatus(this, layout, Text1, CSMeter1);
 }
 

@@ -6,6 +6,7 @@
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/CardPrintFixture.h"
 #include "reports/cards/t01/T01CardPrinter.h"
+#include "reports/cards/t01/T01StubDrawers.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
@@ -14,7 +15,6 @@
 namespace doza::test {
 namespace {
 
-const char *const kDrawers[] = {"PRN_01_1", "PRN_01_2", "PRN_01_3", "PRN_01_4", "PRN_01_5", "PRN_01_5_M", "PRN_01_6"};
 const char *const kSheets[] = {"QvCrd_T1_1_A3M_2027REA.crf", "QvCrd_T1_1_A3T_2027COREA.crf", "QvCrd_T1_3_A3T_H30CO.crf",
                                "QvCrd_T1_4_A3T_H23KO.crf"};
 
@@ -30,30 +30,15 @@ class T01CardDispatchTest : public CardPrintFixture {
 protected:
     void SetUp() override {
         CardPrintFixture::SetUp();
-        WriteReportForm(U("stub.crf"), "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\n"
-                                       "field name=\"管理\" x=1000 y=1000 w=3000 h=500\nEND\n");
         for (const char *sheet : kSheets)
             WriteReportForm(U(sheet), "DOZA-REPORT-FORM 2\npage paper=A3 orientation=2\nEND\n");
-        for (const char *name : kDrawers)
-            SetT01CardDrawer(U(name), [this, name](const T01CardCall &call) {
-                calls.push_back({U(name), call.crfrm ? QFileInfo(call.crfrm->path()).fileName() : QString(), call.text,
-                                 call.bStartDoc, call.printerKey});
-                if (call.crfrm)
-                    return;
-                CardPageArgs a;
-                a.form = U("stub.crf");
-                a.mode = call.mode;
-                a.beginJob = call.bStartDoc;
-                a.printerKey = call.printerKey;
-                std::unique_ptr<ReportPage> page = OpenCardPage(a);
-                if (page)
-                    SetObjText(*page, U("管理"), U(name) + u':' + call.card->text(U("ImT_T01_1"), 0));
-                CloseCardPage(page, call.mode);
-            });
+        InstallStubT01Drawers([this](const QString &name, const T01CardCall &call) {
+            calls.push_back({name, call.crfrm ? QFileInfo(call.crfrm->path()).fileName() : QString(), call.text,
+                             call.bStartDoc, call.printerKey});
+        });
     }
     void TearDown() override {
-        for (const char *name : kDrawers)
-            SetT01CardDrawer(U(name), {});
+        RemoveStubT01Drawers();
         if (printJob().jobOpen)
             EndPrintJob(kPrintPreview, false);
         CardPrintFixture::TearDown();

@@ -72,10 +72,16 @@ TEST_F(T01CardOptionsTest, ReportKeysAreKeptBesideTheDialogsOwn) {
     const TransactionCardOptions back = OpenTransactionCardOptions(true, 6);
     EXPECT_FALSE(back.SSCheck13);
     EXPECT_TRUE(back.SSCheck8);
-    // 秘, the corrections and the formulas start unticked at every load.
-    EXPECT_FALSE(back.SSCheck2);
-    EXPECT_FALSE(back.SSCheck3);
-    EXPECT_FALSE(back.SSCheck14);
+    // 秘, the corrections and the formulas are saved like the other checks.
+    EXPECT_TRUE(back.SSCheck2);
+    EXPECT_TRUE(back.SSCheck14);
+    // They start unticked when the set read has no checks saved.
+    TransactionCardOptions own2 = back;
+    LoadTransactionCardOptions(own2, false, 6);
+    EXPECT_FALSE(own2.SSCheck2);
+    EXPECT_FALSE(own2.SSCheck3);
+    EXPECT_FALSE(own2.SSCheck14);
+    EXPECT_TRUE(own2.SSCheck8); // the others stay as they were
     EXPECT_EQ(back.SSOption5, 2);
     EXPECT_EQ(back.Option1, 1);
     EXPECT_EQ(back.imNumber2, 4);

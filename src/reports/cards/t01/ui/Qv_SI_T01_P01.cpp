@@ -52,57 +52,50 @@ void Qv_SI_T01_P01::build() {
         box->setObjectName(QString::fromLatin1(name));
         return box;
     };
-    auto layoutGroup = [this](QGroupBox *box, const QString &name) {
-        auto *row = new QHBoxLayout(box);
-        std::vector<QRadioButton *> g = addOptions(box, name, {"印刷する", "印刷しない"}, row);
-        for (QRadioButton *b : g)
-            connect(b, &QRadioButton::clicked, this, [this] { layoutClicked(); });
-        return std::make_pair(g, row);
-    };
     auto check = [this](QWidget *parent, int n, const char *caption) {
         return addCheck(parent, n, QString::fromUtf8(caption));
     };
-
-    FraCard3 = frame("取引事例カード", "Frame_SSOption6");
-    {
-        auto [g, row] = layoutGroup(FraCard3, QStringLiteral("SSOption6"));
-        SSOption6 = g;
-        row->addWidget(check(FraCard3, 15, "右上に【管理番号】を印刷する。"));
+    struct LayoutFrame {
+        QGroupBox **frame;
+        std::vector<QRadioButton *> *group;
+        const char *caption;
+        const char *name;
+        std::initializer_list<std::pair<int, const char *>> checks;
+    };
+    const LayoutFrame frames[] = {
+        {&FraCard3, &SSOption6, "取引事例カード", "SSOption6", {{15, "右上に【管理番号】を印刷する。"}}},
+        {&FraH28,
+         &SSOption1,
+         "[H28様式]　取引事例カード",
+         "SSOption1",
+         {{13, "○付け様式（標準）"}, {8, "右上に【管理番号】を印刷する。"}}},
+        {&FraH23,
+         &SSOption3,
+         "[H23様式]　取引事例カードオリジナル",
+         "SSOption3",
+         {{10, "右上に【管理番号】を印刷する。"},
+          {7, "事例番号・整理番号を印刷をしない"},
+          {6, "所有者の印刷をしない"}}},
+        {&FraRecord, &SSOption4, "取引事例調書", "SSOption4", {{11, "右上に【管理番号】を印刷する。"}}},
+        {&FraMap,
+         &SSOption2,
+         "[H23様式]　事例位置図",
+         "SSOption2",
+         {{16, "事例番号・整理番号の印刷をしない"},
+          {17, "作成者の印刷をしない"},
+          {9, "右上に【管理番号】を印刷する。"}}},
+    };
+    for (const LayoutFrame &f : frames) {
+        QGroupBox *box = frame(f.caption, (QByteArray("Frame_") + f.name).constData());
+        auto *row = new QHBoxLayout(box);
+        *f.group = addOptions(box, QString::fromLatin1(f.name), {"印刷する", "印刷しない"}, row);
+        for (QRadioButton *b : *f.group)
+            connect(b, &QRadioButton::clicked, this, [this] { layoutClicked(); });
+        for (const auto &[n, caption] : f.checks)
+            row->addWidget(check(box, n, caption));
+        layout->addWidget(box);
+        *f.frame = box;
     }
-    layout->addWidget(FraCard3);
-    FraH28 = frame("[H28様式]　取引事例カード", "Frame_SSOption1");
-    {
-        auto [g, row] = layoutGroup(FraH28, QStringLiteral("SSOption1"));
-        SSOption1 = g;
-        row->addWidget(check(FraH28, 13, "○付け様式（標準）"));
-        row->addWidget(check(FraH28, 8, "右上に【管理番号】を印刷する。"));
-    }
-    layout->addWidget(FraH28);
-    FraH23 = frame("[H23様式]　取引事例カードオリジナル", "Frame_SSOption3");
-    {
-        auto [g, row] = layoutGroup(FraH23, QStringLiteral("SSOption3"));
-        SSOption3 = g;
-        row->addWidget(check(FraH23, 10, "右上に【管理番号】を印刷する。"));
-        row->addWidget(check(FraH23, 7, "事例番号・整理番号を印刷をしない"));
-        row->addWidget(check(FraH23, 6, "所有者の印刷をしない"));
-    }
-    layout->addWidget(FraH23);
-    FraRecord = frame("取引事例調書", "Frame_SSOption4");
-    {
-        auto [g, row] = layoutGroup(FraRecord, QStringLiteral("SSOption4"));
-        SSOption4 = g;
-        row->addWidget(check(FraRecord, 11, "右上に【管理番号】を印刷する。"));
-    }
-    layout->addWidget(FraRecord);
-    FraMap = frame("[H23様式]　事例位置図", "Frame_SSOption2");
-    {
-        auto [g, row] = layoutGroup(FraMap, QStringLiteral("SSOption2"));
-        SSOption2 = g;
-        row->addWidget(check(FraMap, 16, "事例番号・整理番号の印刷をしない"));
-        row->addWidget(check(FraMap, 17, "作成者の印刷をしない"));
-        row->addWidget(check(FraMap, 9, "右上に【管理番号】を印刷する。"));
-    }
-    layout->addWidget(FraMap);
 
     FraLabel = frame("○ラベル印字", "Frame_SSOption5");
     SSOption5 = addOptions(FraLabel, QStringLiteral("SSOption5"), {"印刷しない", "『焼』を印字", "『再』を印字"},

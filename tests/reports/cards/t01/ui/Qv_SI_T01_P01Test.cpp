@@ -18,7 +18,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/CardPrintFixture.h"
-#include "reports/cards/t01/T01CardDispatch.h"
+#include "reports/cards/t01/T01StubDrawers.h"
 #include "reports/cards/t01/ui/Qv_SI_T01_P01.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
@@ -27,27 +27,11 @@
 namespace doza::test {
 namespace {
 
-const char *const kDrawers[] = {"PRN_01_2", "PRN_01_3", "PRN_01_4", "PRN_01_5", "PRN_01_5_M", "PRN_01_6"};
-
 class Qv_SI_T01_P01Test : public CardPrintFixture {
 protected:
     void SetUp() override {
         CardPrintFixture::SetUp();
-        WriteReportForm(U("stub.crf"), "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\n"
-                                       "field name=\"管理\" x=1000 y=1000 w=3000 h=500\nEND\n");
-        // Each drawer prints one page naming itself and the case.
-        for (const char *name : kDrawers)
-            SetT01CardDrawer(U(name), [name](const T01CardCall &call) {
-                CardPageArgs a;
-                a.form = U("stub.crf");
-                a.mode = call.mode;
-                a.beginJob = call.bStartDoc;
-                a.duplex = call.duplex;
-                std::unique_ptr<ReportPage> page = OpenCardPage(a);
-                if (page)
-                    SetObjText(*page, U("管理"), U(name) + u':' + call.card->text(U("ImT_T01_1"), 0));
-                CloseCardPage(page, call.mode);
-            });
+        InstallStubT01Drawers();
         previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
             ++fileDialogs;
             if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
@@ -57,8 +41,7 @@ protected:
     }
     void TearDown() override {
         SetFileDialogHandler(previousDialogs);
-        for (const char *name : kDrawers)
-            SetT01CardDrawer(U(name), {});
+        RemoveStubT01Drawers();
         form.reset();
         CardPrintFixture::TearDown();
     }
