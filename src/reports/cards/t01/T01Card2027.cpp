@@ -32,7 +32,7 @@ public:
 
     void draw() {
         if (marks)
-            step(QStringLiteral("PRN_01_5_Cla"), [&] { PRN_01_5_Cla(page); });
+            step(QStringLiteral("PRN_01_5_Cla"), [&] { HideT01Card2027Marks(page); });
         step(QStringLiteral("SetDefaultFont"), [&] { SetDefaultFont(page); });
         step(QStringLiteral("焼区分ラベル"), [&] { SetYakiLabelMark(page, o.SSOption5); });
         step(QStringLiteral("事例区分"), [&] { caseClass(); });

@@ -45,7 +45,8 @@ enum class T01MarkGroup {
 };
 
 // Hides every ○ mark of the page, so that only the case's words show.
-void PRN_01_5_Cla(ReportPage &page);
+// (PRN_01_5_Cla of the dialog; the development card already has a function of that name.)
+void HideT01Card2027Marks(ReportPage &page);
 // The ○ mark objects PRN_01_5_Cla hides.
 QStringList T01Card2027MarkObjects();
 // Circles the group's word equal to the text (compared as the group compares); false when no word matched.

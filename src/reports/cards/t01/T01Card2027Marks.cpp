@@ -198,9 +198,10 @@ constexpr Group kGroups[] = {
     {T01MarkGroup::FireZone, kFireZones},
 };
 
-// Marks the reset hides besides the groups' words: the ring of the older land kinds, and two words of the form
-// that no case circles.
-constexpr const char *kUnchosenMarks[] = {"土地の種別TXT_M", "高低差_高低差", "用途地域_記載無し"};
+// Marks the reset hides besides the groups' words: the road's two marks (shown beside their labels), the ring of
+// the older land kinds, and two words of the form that no case circles.
+constexpr const char *kOtherMarks[] = {"前面道路_接面道路なし", "前面道路_駅前広場", "土地の種別TXT_M", "高低差_高低差",
+                                       "用途地域_記載無し"};
 
 const Group &GroupOf(T01MarkGroup id) {
     for (const Group &g : kGroups)
@@ -217,12 +218,12 @@ QStringList T01Card2027MarkObjects() {
         for (const Choice &c : g.choices)
             if (!names.contains(QString::fromUtf8(c.object)))
                 names << QString::fromUtf8(c.object);
-    for (const char *name : kUnchosenMarks)
+    for (const char *name : kOtherMarks)
         names << QString::fromUtf8(name);
     return names;
 }
 
-void PRN_01_5_Cla(ReportPage &page) {
+void HideT01Card2027Marks(ReportPage &page) {
     for (const QString &name : T01Card2027MarkObjects())
         ignoringErrors(name, [&] { SetObjVisible(page, name, false); });
 }
