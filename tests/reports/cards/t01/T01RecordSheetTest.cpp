@@ -112,7 +112,8 @@ TEST_F(T01RecordSheetTest, LongTextsNarrowTheFont) {
         ASSERT_TRUE(d);
         EXPECT_EQ(d->x, k.x);
         EXPECT_EQ(d->font.zenWidth, k.width);
-        EXPECT_EQ(drawn(p, U("T1-12"))->font.zenWidth, 300); // the next item is back to the default
+        ASSERT_TRUE(drawn(p, U("更地")));
+        EXPECT_EQ(drawn(p, U("更地"))->font.zenWidth, 300); // the next item is back to the default
     }
 }
 

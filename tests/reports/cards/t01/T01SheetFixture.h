@@ -16,9 +16,9 @@ protected:
     static CardBuffer completeCase() {
         CardBuffer c = card(transactionCardSession(), {U("中央"), 7});
         for (int a = 1; a <= 3; ++a) {
-            for (int i = 1; i <= 47; ++i)
+            for (int i = a == 1 ? 1 : 0; i <= 47; ++i) // ImT_T01_1(0) and ImN_T01_1(0) hold the key
                 c.setText(U("ImT_T01_%1").arg(a), i, U("T%1-%2").arg(a).arg(i));
-            for (int i = 1; i <= 42; ++i)
+            for (int i = a == 1 ? 1 : 0; i <= 42; ++i)
                 c.setNumber(U("ImN_T01_%1").arg(a), i, 10 * a + i + 1);
         }
         for (int a = 4; a <= 5; ++a)
