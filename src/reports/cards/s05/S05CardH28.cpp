@@ -180,7 +180,8 @@ void S05_PRN_01_1(const S05DrawCall &call) {
     PutCardText(page, "N_補正率", [&] { return SignedRateText(n(kN1, 25), 0); });
     const QString otherStructure = RTrimBlanks(t(kT2, 3));
     if (!otherStructure.isEmpty())
-        PutCardText(page, "T_構造_その他", [&] { return QStringLiteral("（") + otherStructure + QStringLiteral("）"); });
+        PutCardText(page, "T_構造_その他",
+                    [&] { return QStringLiteral("（") + otherStructure + QStringLiteral("）"); });
     const QString year = FormatPrintNum(n(kN2, 3), QStringLiteral("#"));
     if (!year.isEmpty())
         PutCardText(page, "N_建築時期_年", [&] { return year + QStringLiteral("　年"); });

@@ -26,8 +26,8 @@ void CloseS05CardPage(S05CardPage &p, const S05DrawCall &call);
 
 // The default font and the ○ label of the dialog's option.
 void BeginRentalCard(ReportPage &page, const S05DrawCall &call);
-// 事例区分: "0.協会公開" nothing, "1.ネット公開" "Ｑ", "9.非公開" "秘" with its circle "事例区分_秘"; none chosen leaves
-// the form's.
+// 事例区分: "0.協会公開" nothing, "1.ネット公開" "Ｑ", "9.非公開" "秘" with its circle "事例区分_秘"; none chosen
+// leaves the form's.
 void SetRentalCaseClassMark(ReportPage &page, const CardBuffer &card);
 
 // One field as one step: the text is worked out inside it, so a failure skips this field alone.

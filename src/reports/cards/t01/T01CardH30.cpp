@@ -171,8 +171,9 @@ void H30Card::header() {
     });
     const double pref = n(kN1, 2), city = n(kN1, 3);
     put("市区町村ｺｰﾄﾞ", [&] {
-        return pref + city == 0 ? QString()
-                                : FormatPrintNum(pref, QStringLiteral("00"), 1) + FormatPrintNum(city, QStringLiteral("000"), 1);
+        return pref + city == 0
+                   ? QString()
+                   : FormatPrintNum(pref, QStringLiteral("00"), 1) + FormatPrintNum(city, QStringLiteral("000"), 1);
     });
     put("調査年月日", [&] {
         return t(kT1, 5) + EraYearText(qint32(n(kN1, 5)), QStringLiteral("#")) + QStringLiteral("年") +
@@ -208,9 +209,8 @@ void H30Card::prices() {
     };
     put("建物価格", [&] { return building(14); });
     put("建物単価", [&] { return building(15); });
-    put("更地価格等補正", [&] {
-        return n(kN1, 13) == n(kN1, 12) ? QString() : FormatPrintNum(n(kN1, 13), QString::fromLatin1(kYen));
-    });
+    put("更地価格等補正",
+        [&] { return n(kN1, 13) == n(kN1, 12) ? QString() : FormatPrintNum(n(kN1, 13), QString::fromLatin1(kYen)); });
     put("T_地代区分", [&] { return Trim(t(kT1, 39)); });
     put("借地開始時期", [&] {
         const double y = n(kN1, 36);
@@ -231,19 +231,21 @@ void H30Card::prices() {
 }
 
 void H30Card::site() {
-    put("前面道路方位", [&] {
-        return n(QStringLiteral("SSCheck_T01_2"), 0) != 0 ? QStringLiteral("接面道路なし") : t(kT2, 1);
-    });
+    put("前面道路方位",
+        [&] { return n(QStringLiteral("SSCheck_T01_2"), 0) != 0 ? QStringLiteral("接面道路なし") : t(kT2, 1); });
     put("高低差", [&] { return SlopeText(t(kT3, 0), n(kN3, 5), n(kN3, 6), 0); });
     const char *const paving[] = {"接面状況舗装１", "接面状況舗装２", "接面状況舗装３"};
     const char *const zone[] = {"その他地域・地区等１", "その他地域・地区等２", "その他地域・地区等３"};
     const char *const zoneKind[] = {"その他地域・地区等種類１", "その他地域・地区等種類２", "その他地域・地区等種類３"};
-    const char *const zoneHeight[] = {"その他地域・地区等高低１", "その他地域・地区等高低２", "その他地域・地区等高低３"};
-    const char *const zoneDistance[] = {"その他地域・地区等距離１", "その他地域・地区等距離２", "その他地域・地区等距離３"};
+    const char *const zoneHeight[] = {"その他地域・地区等高低１", "その他地域・地区等高低２",
+                                      "その他地域・地区等高低３"};
+    const char *const zoneDistance[] = {"その他地域・地区等距離１", "その他地域・地区等距離２",
+                                        "その他地域・地区等距離３"};
     for (int k = 0; k < 3; ++k) {
         put(paving[k], [&] { return DropNoneText(t(kT3, 6 + 2 * k)); });
         put(zone[k], [&] { return OtherOrText(t(kT3, 15 + 3 * k), t(kT3, 16 + 3 * k)); });
-        put(zoneKind[k], [&] { return FormatPrintNum(n(kN3, 12 + 2 * k), QStringLiteral("#")) + QStringLiteral(" 種"); });
+        put(zoneKind[k],
+            [&] { return FormatPrintNum(n(kN3, 12 + 2 * k), QStringLiteral("#")) + QStringLiteral(" 種"); });
         put(zoneHeight[k], [&] { return DropNoneText(t(kT3, 17 + 3 * k)); });
         put(zoneDistance[k], [&] { return AppendUnitText(n(kN3, 13 + 2 * k), QStringLiteral(" m")); });
     }
@@ -290,15 +292,16 @@ void H30Card::priceLevelLine(const QString &pn, const QString &pt, bool prospect
     const QString yen = QStringLiteral("###,###,##0");
     QString s;
     if (n(pn, 15) != 0 && n(pn, 14) != 0 && !t(pt, 5).isEmpty())
-        s = QStringLiteral("路線価 価格年") + t(pt, 5) + VbFormat(n(pn, 14), QStringLiteral("0")) + QStringLiteral("年") +
-            VbFormat(n(pn, 15), QStringLiteral("0")) + QStringLiteral("月 ");
+        s = QStringLiteral("路線価 価格年") + t(pt, 5) + VbFormat(n(pn, 14), QStringLiteral("0")) +
+            QStringLiteral("年") + VbFormat(n(pn, 15), QStringLiteral("0")) + QStringLiteral("月 ");
     else
         s = QStringLiteral("相続税路線価");
     const QString level = VbFormat(n(pn, 21), yen);
     s += VbFormat(n(pn, 17), yen) + QStringLiteral("×補正率") + VbFormat(n(pn, 18), QStringLiteral("##0.00")) +
-         QStringLiteral("×時点修正率(") + VbFormat(n(pn, 20), QStringLiteral("##0.0")) + QStringLiteral("/100)＝比準価格水準") +
-         level + QStringLiteral("　推定価格") + VbFormat(n(pn, prospective ? 6 : 7), yen) + QStringLiteral("÷比準価格水準") +
-         level + QStringLiteral("＝価格比") + VbFormat(n(pn, 22), QStringLiteral("##0.00"));
+         QStringLiteral("×時点修正率(") + VbFormat(n(pn, 20), QStringLiteral("##0.0")) +
+         QStringLiteral("/100)＝比準価格水準") + level + QStringLiteral("　推定価格") +
+         VbFormat(n(pn, prospective ? 6 : 7), yen) + QStringLiteral("÷比準価格水準") + level +
+         QStringLiteral("＝価格比") + VbFormat(n(pn, 22), QStringLiteral("##0.00"));
     text(2000, 28500, 20000, 1, s);
 }
 
@@ -339,8 +342,8 @@ void H30Card::corrections() {
         const char *caption;
         int index;
     };
-    static constexpr Factor kLand[] = {{"◆街路  ", 8}, {"◆交通接近  ", 9}, {"◆環境  ", 10},
-                                       {"◆画地  ", 11}, {"◆行政  ", 12},   {"◆その他  ", 13}};
+    static constexpr Factor kLand[] = {{"◆街路  ", 8},  {"◆交通接近  ", 9}, {"◆環境  ", 10},
+                                       {"◆画地  ", 11}, {"◆行政  ", 12},    {"◆その他  ", 13}};
     static constexpr Factor kProspective[] = {{"◆画地  ", 7}, {"◆行政  ", 8}, {"◆その他  ", 9}};
     int x = 3700;
     for (const Factor &f : prospective ? std::span<const Factor>(kProspective) : std::span<const Factor>(kLand)) {

@@ -1,6 +1,6 @@
+#include "reports/cards/t01/T01CardH30.h"
 #include "cases/TransactionCard.h"
 #include "reports/cards/CardPrintFixture.h"
-#include "reports/cards/t01/T01CardH30.h"
 #include "reports/cards/t01/T01CardOptions.h"
 #include "reports/cards/t01/T01Drawers.h"
 #include "reports/output/PrintJob.h"
@@ -98,12 +98,13 @@ TEST_F(T01CardH30Test, ValueRules) {
          [](CardBuffer &c) { c.setText(U("ImT_T01_1"), 12, U("貸家建付地 ")), c.setNumber(U("ImN_T01_1"), 14, 0); },
          "建物価格", "0"},
         {"更地 with no building price",
-         [](CardBuffer &c) { c.setText(U("ImT_T01_1"), 12, U("更地")), c.setNumber(U("ImN_T01_1"), 15, 0); }, "建物単価",
-         ""},
+         [](CardBuffer &c) { c.setText(U("ImT_T01_1"), 12, U("更地")), c.setNumber(U("ImN_T01_1"), 15, 0); },
+         "建物単価", ""},
         {"更地価格等補正 equal to the unit price", [](CardBuffer &c) { c.setNumber(U("ImN_T01_1"), 13, 13); },
          "更地価格等補正", ""},
-        {"契約日 without a day", [](CardBuffer &c) { c.setText(U("ImT_T01_1"), 41, U("令和")), c.setNumber(U("ImN_T01_1"), 39, 0); },
-         "契約日", "令和39年38月"},
+        {"契約日 without a day",
+         [](CardBuffer &c) { c.setText(U("ImT_T01_1"), 41, U("令和")), c.setNumber(U("ImN_T01_1"), 39, 0); }, "契約日",
+         "令和39年38月"},
         {"survey year 1", [](CardBuffer &c) { c.setNumber(U("ImN_T01_1"), 5, 1); }, "調査年月日", "t1-5元年7月8日"},
         {"接面道路なし", [](CardBuffer &c) { c.setNumber(U("SSCheck_T01_2"), 0, 1); }, "前面道路方位", "接面道路なし"},
         {"舗装 無", [](CardBuffer &c) { c.setText(U("ImT_T01_3"), 6, U("無")); }, "接面状況舗装１", ""},
