@@ -103,6 +103,37 @@ TEST_F(S05CardH28Test, OptionsLeaveItemsOut) {
     ExpectNoSkippedSteps();
 }
 
+// A field the form lacks is passed over and recorded; a form that cannot be read prints nothing for the case.
+TEST_F(S05CardH28Test, FailingStepsAreSkipped) {
+    std::optional<ReportForm> form = LoadReportForm(ReportFormPath(U(kS05H28CardForm)));
+    ASSERT_TRUE(form);
+    std::erase_if(form->objects, [](const ReportObject &o) { return o.name == U("N_共益費"); });
+    WriteReportForm(U(kS05H28CardForm), ReportFormText(*form).toUtf8());
+    const S05CardOptions o;
+    const CardBuffer c = completeCase();
+    S05DrawCall call;
+    call.options = &o;
+    call.card = &c;
+    call.mode = kPrintPreview;
+    S05_PRN_01_1(call);
+    std::vector<ReportPage> pages = TakeRecordedPages(nullptr);
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    ASSERT_EQ(skippedSteps().size(), 1u);
+    EXPECT_EQ(skippedSteps()[0].scope, U("PRN_01_1"));
+    EXPECT_EQ(skippedSteps()[0].step, U("N_共益費"));
+    EXPECT_EQ(text(p, "N_共益費_単価"), U("29"));
+    EXPECT_EQ(text(p, "その他特記"), U("t2-19"));
+    ClearSkippedSteps();
+
+    QFile::remove(ReportFormPath(U(kS05H28CardForm)));
+    S05_PRN_01_1(call);
+    EXPECT_TRUE(TakeRecordedPages().empty());
+    ASSERT_EQ(skippedSteps().size(), 1u);
+    EXPECT_EQ(skippedSteps()[0].step, U(kS05H28CardForm));
+    ClearSkippedSteps();
+}
+
 TEST_F(S05CardH28Test, DrawsOnTheCallersPageAndLeavesItOpen) {
     expectDrawsOnCallersPage(S05_PRN_01_1, kS05H28CardForm, "T_整理番号1", U("A"));
 }
