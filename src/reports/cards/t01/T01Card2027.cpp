@@ -15,7 +15,6 @@
 #include "reports/cards/t01/T01CardOptions.h"
 #include "reports/cards/t01/T01Drawers.h"
 #include "reports/output/PageDrawing.h"
-#include "reports/output/PrintJob.h"
 
 namespace doza {
 
