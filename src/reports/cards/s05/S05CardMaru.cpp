@@ -405,13 +405,13 @@ QString LocationText(const CardBuffer &card, const S05CardOptions &o) {
     return RTrimBlanks(CodePrintText(o.SSCheck1 ? 1 : 0, card.number(kN1, 2), card.number(kN1, 3), card.text(kT1, 8)));
 }
 
-void PRN_01_4_Cla(ReportPage &page) {
+} // namespace s05
+
+void S05_PRN_01_4_Cla(ReportPage &page) {
     HideMarkObjects(page, kCircles);
 }
 
-} // namespace s05
-
-void PRN_01_4(const S05CardCall &call) {
+void S05_PRN_01_4(const S05DrawCall &call) {
     StepScope scope(QStringLiteral("PRN_01_4"));
     std::unique_ptr<ReportPage> own;
     ReportPage *page = call.crfrm;
@@ -430,7 +430,7 @@ void PRN_01_4(const S05CardCall &call) {
     }
     const CardBuffer &card = *call.card;
     const S05CardOptions &o = *call.options;
-    Step("PRN_01_4_Cla", [&] { s05::PRN_01_4_Cla(*page); });
+    Step("PRN_01_4_Cla", [&] { S05_PRN_01_4_Cla(*page); });
     Step("SetDefaultFont", [&] { SetDefaultFont(*page); });
     Step("SetYakiLabel", [&] { SetYakiLabelMark(*page, o.SSOption5); });
     FillHeader(*page, card, o);

@@ -5,9 +5,9 @@
 // the appraisal report), and what the card drawers read. Option groups hold the index of the chosen option.
 #include <QString>
 
-namespace doza {
+#include "reports/cards/s05/S05CardCall.h"
 
-inline constexpr const char *kS05CardDialog = "Qv_SI_S05_P01";
+namespace doza {
 
 struct S05CardOptions {
     // [H28様式] 賃貸事例: 0 "印刷する", 1 "印刷しない".

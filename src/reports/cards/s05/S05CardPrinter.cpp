@@ -12,12 +12,12 @@ namespace doza {
 namespace {
 
 std::array<S05Drawer, 5> &drawers() {
-    static std::array<S05Drawer, 5> table{nullptr, nullptr, S05Drawer(&PRN_01_4), S05Drawer(&PRN_01_5),
-                                          S05Drawer(&PRN_01_2)};
+    static std::array<S05Drawer, 5> table{nullptr, nullptr, S05Drawer(&S05_PRN_01_4), S05Drawer(&S05_PRN_01_5),
+                                          S05Drawer(&S05_PRN_01_2)};
     return table;
 }
 
-void Draw(S05Layout layout, const S05CardCall &call) {
+void Draw(S05Layout layout, const S05DrawCall &call) {
     if (const S05Drawer &d = drawers()[size_t(layout)])
         d(call);
 }
@@ -52,8 +52,8 @@ bool S05CardPrinter::CreatePDF(const QString &fileName, CardBuffer &card) {
     return CardPrintRun::CreatePDF(fileName, card, options.SSCheck2 ? 1 : 0);
 }
 
-S05CardCall S05CardPrinter::call(const CardBuffer &card, int duplex, bool bStartDoc, ReportPage *page) const {
-    S05CardCall c;
+S05DrawCall S05CardPrinter::call(const CardBuffer &card, int duplex, bool bStartDoc, ReportPage *page) const {
+    S05DrawCall c;
     c.options = &options;
     c.card = &card;
     c.duplex = duplex;

@@ -22,7 +22,7 @@ enum class S05Layout {
     MapCurrent, // PRN_01_5: the position-map page
     MapOld,     // PRN_01_2: the position-map page of the old style
 };
-using S05Drawer = std::function<void(const S05CardCall &)>;
+using S05Drawer = std::function<void(const S05DrawCall &)>;
 // Replaces the drawer of a layout (tests, and the cards drawn elsewhere); returns the previous one.
 S05Drawer SetS05CardDrawer(S05Layout layout, S05Drawer drawer);
 
@@ -34,10 +34,10 @@ inline constexpr const char *kS05SheetH23Form = "QvCRD_S5_3_A3T_H30CO.CRF";
 
 // The ○ card (S05CardMaru.cpp).
 inline constexpr const char *kS05MaruForm = "QvCRD_S5_1_A4M_H30CO.crf";
-void PRN_01_4(const S05CardCall &call);
-namespace s05 {
+void S05_PRN_01_4(const S05DrawCall &call);
 // Hides the 73 circles of the ○ card.
-void PRN_01_4_Cla(ReportPage &page);
+void S05_PRN_01_4_Cla(ReportPage &page);
+namespace s05 {
 // Steps the rental drawers share. The case class: "" for 協会公開, "Ｑ" for ネット公開, "秘" with its circle for
 // 非公開; no class set leaves both objects as the form has them.
 void ShowCaseClass(ReportPage &page, const CardBuffer &card, const QString &textObject, const QString &circle);
@@ -50,8 +50,8 @@ QString LocationText(const CardBuffer &card, const S05CardOptions &options);
 // The position-map pages (S05MapPage.cpp).
 inline constexpr const char *kS05MapForm = "QvCrd_S5_2_A4T_H27CO.crf";
 inline constexpr const char *kS05MapOldForm = "QvCrd_S5_2_A4T_H27KO.crf";
-void PRN_01_5(const S05CardCall &call);
-void PRN_01_2(const S05CardCall &call);
+void S05_PRN_01_5(const S05DrawCall &call);
+void S05_PRN_01_2(const S05DrawCall &call);
 
 class S05CardPrinter : public CardPrintRun {
 public:
@@ -76,7 +76,7 @@ public:
     bool CreatePDF(const QString &fileName, CardBuffer &card);
 
 private:
-    S05CardCall call(const CardBuffer &card, int duplex, bool bStartDoc, ReportPage *page) const;
+    S05DrawCall call(const CardBuffer &card, int duplex, bool bStartDoc, ReportPage *page) const;
     void printA4(const CardBuffer &card, int duplex, bool &bStartDoc);
     void printOneSheet(const CardBuffer &card, int duplex, bool &bStartDoc);
     bool m_hyoka = false;

@@ -61,7 +61,7 @@ void DrawCorrectionSummary(ReportPage &page, const CardBuffer &card, int a) {
              QStringLiteral(")"));
 }
 
-void DrawMapPage(const S05CardCall &call, bool oldStyle) {
+void DrawMapPage(const S05DrawCall &call, bool oldStyle) {
     StepScope scope(oldStyle ? QStringLiteral("PRN_01_2") : QStringLiteral("PRN_01_5"));
     std::unique_ptr<ReportPage> own;
     ReportPage *page = call.crfrm;
@@ -151,11 +151,11 @@ void DrawMapPage(const S05CardCall &call, bool oldStyle) {
 
 } // namespace
 
-void PRN_01_5(const S05CardCall &call) {
+void S05_PRN_01_5(const S05DrawCall &call) {
     DrawMapPage(call, false);
 }
 
-void PRN_01_2(const S05CardCall &call) {
+void S05_PRN_01_2(const S05DrawCall &call) {
     DrawMapPage(call, true);
 }
 
