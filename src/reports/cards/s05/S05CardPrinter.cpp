@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "common/PrinterSettings.h"
 #include "common/StepLog.h"
 #include "reports/cards/CardPageTools.h"
 #include "reports/output/ReportForm.h"
@@ -67,6 +68,12 @@ S05DrawCall S05CardPrinter::call(const CardBuffer &card, int duplex, bool bStart
 
 void S05CardPrinter::PrintLayouts(CardBuffer &card, int duplex, bool &bStartDoc) {
     StepScope scope(QString::fromLatin1(traits().formName));
+    // The pages print with the settings kept under the dialog's name ("印刷設定"), loaded as each run or copy begins.
+    if (bStartDoc) {
+        QString paper;
+        int size = 0;
+        PaperScaleFont(QString::fromLatin1(traits().formName), paper, size);
+    }
     if (options.SSOptPaperSize >= 1 && options.SSOptPaperSize <= 3)
         printOneSheet(card, duplex, bStartDoc);
     else
