@@ -1,0 +1,111 @@
+#include "reports/cards/s05/S05CardH28.h"
+#include "reports/cards/s05/RentalCardFixture.h"
+
+namespace doza::test {
+namespace {
+
+class S05CardH28Test : public RentalCardFixture {};
+
+TEST_F(S05CardH28Test, CompleteCaseFillsItsOwnPage) {
+    S05CardOptions o;
+    o.SSCheck8 = true;
+    o.SSOption5 = 2;
+    CardBuffer c = completeCase();
+    c.setText(U("ImT_S05_1"), 8, U("中央区1-1  "));
+    ReportPage p = draw(S05_PRN_01_1, c, o);
+    ExpectNoSkippedSteps();
+    EXPECT_EQ(QFileInfo(p.path()).fileName(), U(kS05H28CardForm));
+    EXPECT_EQ(p.output.originX, 500);
+    EXPECT_EQ(p.output.originY, 500);
+    EXPECT_EQ(text(p, "焼区分ラベル"), U("再"));
+    EXPECT_TRUE(shown(p, "焼区分マル"));
+    EXPECT_EQ(text(p, "N_事例区分1"), U("秘"));
+    EXPECT_TRUE(shown(p, "事例区分_秘"));
+    EXPECT_EQ(text(p, "T_事例番号1"), U("t1-2"));
+    EXPECT_EQ(text(p, "N_事例番号1"), U("5"));
+    EXPECT_FALSE(shown(p, "Line斜線事例番号"));
+    EXPECT_TRUE(shown(p, "Labelハイフン事例番号"));
+    EXPECT_EQ(text(p, "T_整理番号1"), U("A"));
+    EXPECT_EQ(text(p, "N_市区町村コード1"), U("13101"));
+    EXPECT_EQ(text(p, "T_所在及び地番1"), U("中央区1-1"));
+    EXPECT_EQ(text(p, "N_月額支払賃料"), U("18"));
+    EXPECT_EQ(text(p, "N_共益費_単価"), U("29"));
+    EXPECT_EQ(text(p, "N_運用利回り"), U("16.00"));
+    EXPECT_EQ(text(p, "N_契約面積"), U("11.00"));
+    EXPECT_EQ(text(p, "N_補正率"), U("+26.0"));
+    EXPECT_EQ(text(p, "T_構造_その他"), U("（t2-3）"));
+    EXPECT_EQ(text(p, "N_建築時期_年"), U("4　年"));
+    EXPECT_EQ(text(p, "N_建築時期_月"), U("5　月"));
+    EXPECT_EQ(text(p, "N_最寄駅_道路距離"), U("10 m"));
+    EXPECT_EQ(text(p, "その他特記"), U("t2-19"));
+}
+
+TEST_F(S05CardH28Test, ValueRules) {
+    markUntouchedFields(kS05H28CardForm);
+    struct Case {
+        const char *what;
+        void (*change)(CardBuffer &);
+        const char *field;
+        const char *expected; // "＊": left as the form has it
+    };
+    const Case cases[] = {
+        {"ネット公開",
+         [](CardBuffer &c) { c.setNumber(U("SSOption_S05_1"), 4, 0), c.setNumber(U("SSOption_S05_1"), 3, 1); },
+         "N_事例区分1", "Ｑ"},
+        {"協会公開",
+         [](CardBuffer &c) { c.setNumber(U("SSOption_S05_1"), 4, 0), c.setNumber(U("SSOption_S05_1"), 2, 1); },
+         "N_事例区分1", ""},
+        {"no class", [](CardBuffer &c) { c.setNumber(U("SSOption_S05_1"), 4, 0); }, "N_事例区分1", "＊"},
+        {"codes 0", [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 2, 0), c.setNumber(U("ImN_S05_1"), 3, 0); },
+         "N_市区町村コード1", "＊"},
+        {"yield 0", [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 15, 0); }, "N_運用利回り", "＊"},
+        {"yield 4.5", [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 15, 4.5); }, "N_運用利回り", "4.50"},
+        {"building year 0", [](CardBuffer &c) { c.setNumber(U("ImN_S05_2"), 3, 0); }, "N_建築時期_年", "＊"},
+        {"building month 0", [](CardBuffer &c) { c.setNumber(U("ImN_S05_2"), 4, 0); }, "N_建築時期_月", "＊"},
+        {"station 1200 m", [](CardBuffer &c) { c.setNumber(U("ImN_S05_2"), 9, 1200); }, "N_最寄駅_道路距離", "1.2 ㎞"},
+        {"rate 0", [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 25, 0); }, "N_補正率", ""},
+        {"rate -3", [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 25, -3); }, "N_補正率", "-3.0"},
+        {"blank 設備他", [](CardBuffer &c) { c.setText(U("ImT_S05_1"), 27, U("   ")); }, "T_設備等_その他", "＊"},
+        {"blank その他構造", [](CardBuffer &c) { c.setText(U("ImT_S05_2"), 3, U("  ")); }, "T_構造_その他", "＊"},
+        {"共益費との関係 trimmed", [](CardBuffer &c) { c.setText(U("ImT_S05_1"), 30, U(" 含む ")); },
+         "T_共益費との関係", "含む"},
+    };
+    const S05CardOptions o;
+    for (const Case &k : cases) {
+        CardBuffer c = completeCase();
+        k.change(c);
+        ReportPage p = draw(S05_PRN_01_1, c, o);
+        EXPECT_EQ(text(p, k.field), U(k.expected)) << k.what;
+    }
+    CardBuffer c = completeCase();
+    c.setNumber(U("SSOption_S05_1"), 4, 0);
+    c.setNumber(U("SSOption_S05_1"), 3, 1);
+    EXPECT_FALSE(shown(draw(S05_PRN_01_1, c, o), "事例区分_秘"));
+    ExpectNoSkippedSteps();
+}
+
+TEST_F(S05CardH28Test, OptionsLeaveItemsOut) {
+    markUntouchedFields(kS05H28CardForm);
+    S05CardOptions o;
+    o.SSCheck14 = true;
+    o.SSCheck18 = true;
+    ReportPage p = draw(S05_PRN_01_1, completeCase(), o);
+    // No case number: the strike line stands in the box.
+    EXPECT_EQ(text(p, "T_事例番号1"), U("＊"));
+    EXPECT_EQ(text(p, "N_事例番号1"), U("＊"));
+    EXPECT_TRUE(shown(p, "Line斜線事例番号"));
+    EXPECT_FALSE(shown(p, "Labelハイフン事例番号"));
+    EXPECT_EQ(text(p, "T_整理番号1"), U("＊"));
+    EXPECT_EQ(text(p, "N_整理番号1"), U("＊"));
+    EXPECT_EQ(text(p, "T_作成者1"), U("＊"));
+    EXPECT_FALSE(shown(p, "焼区分ラベル"));
+    EXPECT_EQ(text(p, "T_土地の種別"), U("t1-12"));
+    ExpectNoSkippedSteps();
+}
+
+TEST_F(S05CardH28Test, DrawsOnTheCallersPageAndLeavesItOpen) {
+    expectDrawsOnCallersPage(S05_PRN_01_1, kS05H28CardForm, "T_整理番号1", U("A"));
+}
+
+} // namespace
+} // namespace doza::test
