@@ -11,6 +11,7 @@
 #include "platform/text/VbText.h"
 #include "reports/PrintTexts.h"
 #include "reports/cards/CardPageTools.h"
+#include "reports/cards/s05/S05CardH28.h"
 #include "reports/cards/s05/S05CardPrinter.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/ReportForm.h"
@@ -243,8 +244,7 @@ void OtherText(ReportPage &page, const CardBuffer &card, const QString &array, i
 }
 
 void FillHeader(ReportPage &page, const CardBuffer &card, const S05CardOptions &o) {
-    Step("事例区分",
-         [&] { s05::ShowCaseClass(page, card, QStringLiteral("N_事例区分1"), QStringLiteral("事例区分_秘")); });
+    SetRentalCaseClassMark(page, card);
     Step("整理番号", [&] {
         if (o.SSCheck14)
             return;
@@ -259,7 +259,7 @@ void FillHeader(ReportPage &page, const CardBuffer &card, const S05CardOptions &
         SetObjVisible(page, QStringLiteral("Labelハイフン事例番号"), o.SSCheck8);
         SetObjVisible(page, QStringLiteral("Line斜線事例番号"), !o.SSCheck8);
     });
-    Step("N_市区町村コード1", [&] { s05::SetCityCode(page, card, QStringLiteral("N_市区町村コード1")); });
+    PutCardText(page, "N_市区町村コード1", [&] { return CityCodeText(card.number(kN1, 2), card.number(kN1, 3)); });
     Step("T_作成者1", [&] {
         if (!o.SSCheck18)
             SetObjText(page, QStringLiteral("T_作成者1"), card.text(kT1, 3));
@@ -378,29 +378,6 @@ void FillBuilding(ReportPage &page, const CardBuffer &card) {
 
 namespace s05 {
 
-void ShowCaseClass(ReportPage &page, const CardBuffer &card, const QString &textObject, const QString &circle) {
-    const QString option = QStringLiteral("SSOption_S05_1");
-    const bool secret = card.number(option, 4) != 0;
-    QString mark;
-    if (card.number(option, 2) != 0)
-        mark = QString();
-    else if (card.number(option, 3) != 0)
-        mark = QStringLiteral("Ｑ");
-    else if (secret)
-        mark = QStringLiteral("秘");
-    else
-        return; // no class set: both as the form has them
-    SetObjText(page, textObject, mark);
-    SetObjVisible(page, circle, mark == u"秘");
-}
-
-void SetCityCode(ReportPage &page, const CardBuffer &card, const QString &object) {
-    const double pref = card.number(kN1, 2), city = card.number(kN1, 3);
-    if (pref + city != 0)
-        SetObjText(page, object,
-                   FormatPrintNum(pref, QStringLiteral("00"), 1) + FormatPrintNum(city, QStringLiteral("000"), 1));
-}
-
 QString LocationText(const CardBuffer &card, const S05CardOptions &o) {
     return RTrimBlanks(CodePrintText(o.SSCheck1 ? 1 : 0, card.number(kN1, 2), card.number(kN1, 3), card.text(kT1, 8)));
 }
@@ -413,34 +390,24 @@ void S05_PRN_01_4_Cla(ReportPage &page) {
 
 void S05_PRN_01_4(const S05DrawCall &call) {
     StepScope scope(QStringLiteral("PRN_01_4"));
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        CardPageArgs args;
-        args.form = QString::fromLatin1(kS05MaruForm);
-        args.mode = call.mode;
-        args.duplex = call.duplex;
-        args.beginJob = true;
-        args.printerKey = call.printerKey;
-        args.pdfQuality = call.pdfQuality;
-        own = OpenCardPage(args);
-        if (!own)
-            return;
-        page = own.get();
-    }
+    if (!call.card || !call.options)
+        return;
+    S05CardPage p = OpenS05CardPage(call, kS05MaruForm, 500, 500);
+    if (!p.page)
+        return;
+    ReportPage &page = *p.page;
     const CardBuffer &card = *call.card;
     const S05CardOptions &o = *call.options;
-    Step("PRN_01_4_Cla", [&] { S05_PRN_01_4_Cla(*page); });
-    Step("SetDefaultFont", [&] { SetDefaultFont(*page); });
-    Step("SetYakiLabel", [&] { SetYakiLabelMark(*page, o.SSOption5); });
-    FillHeader(*page, card, o);
-    FillLandClass(*page, card);
-    FillRent(*page, card);
-    FillContract(*page, card);
-    FillBuilding(*page, card);
-    if (own)
-        CloseCardPage(own, call.mode);
-    else
+    Step("PRN_01_4_Cla", [&] { S05_PRN_01_4_Cla(page); });
+    BeginRentalCard(page, call);
+    FillHeader(page, card, o);
+    FillLandClass(page, card);
+    FillRent(page, card);
+    FillContract(page, card);
+    FillBuilding(page, card);
+    const bool own = p.own != nullptr;
+    CloseS05CardPage(p, call);
+    if (!own)
         QCoreApplication::processEvents();
 }
 

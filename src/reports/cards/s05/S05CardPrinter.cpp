@@ -6,6 +6,8 @@
 #include "common/PrinterSettings.h"
 #include "common/StepLog.h"
 #include "reports/cards/CardPageTools.h"
+#include "reports/cards/s05/S05CardH23.h"
+#include "reports/cards/s05/S05CardH28.h"
 #include "reports/output/ReportForm.h"
 
 namespace doza {
@@ -13,8 +15,8 @@ namespace doza {
 namespace {
 
 std::array<S05Drawer, 5> &drawers() {
-    static std::array<S05Drawer, 5> table{nullptr, nullptr, S05Drawer(&S05_PRN_01_4), S05Drawer(&S05_PRN_01_5),
-                                          S05Drawer(&S05_PRN_01_2)};
+    static std::array<S05Drawer, 5> table{S05Drawer(&S05_PRN_01_1), S05Drawer(&S05_PRN_01_3), S05Drawer(&S05_PRN_01_4),
+                                          S05Drawer(&S05_PRN_01_5), S05Drawer(&S05_PRN_01_2)};
     return table;
 }
 
@@ -119,13 +121,13 @@ void S05CardPrinter::printOneSheet(const CardBuffer &card, int duplex, bool &bSt
         bStartDoc = false;
     };
     if (options.PrintsH28()) {
-        const char *form = !options.SSCheck12 ? kS05SheetH28Form
+        const char *form = !options.SSCheck12 ? kS05H28SheetForm
                            : options.SSCheck6 ? kS05SheetH28MaruOldForm
                                               : kS05SheetH28MaruForm;
         sheet(form, options.SSCheck12 ? S05Layout::H28Maru : S05Layout::H28);
     }
     if (options.PrintsH23())
-        sheet(kS05SheetH23Form, S05Layout::H23);
+        sheet(kS05H23SheetForm, S05Layout::H23);
 }
 
 } // namespace doza

@@ -29,8 +29,6 @@ S05Drawer SetS05CardDrawer(S05Layout layout, S05Drawer drawer);
 // The forms of the one-sheet pages.
 inline constexpr const char *kS05SheetH28MaruForm = "QvCRD_S5_1_A3M_H30CO.CRF";
 inline constexpr const char *kS05SheetH28MaruOldForm = "QvCRD_S5_1_A3M_H30KO.CRF";
-inline constexpr const char *kS05SheetH28Form = "QvCRD_S5_1_A3T_H30CO.CRF";
-inline constexpr const char *kS05SheetH23Form = "QvCRD_S5_3_A3T_H30CO.CRF";
 
 // The ○ card (S05CardMaru.cpp).
 inline constexpr const char *kS05MaruForm = "QvCRD_S5_1_A4M_H30CO.crf";
@@ -38,11 +36,7 @@ void S05_PRN_01_4(const S05DrawCall &call);
 // Hides the 73 circles of the ○ card.
 void S05_PRN_01_4_Cla(ReportPage &page);
 namespace s05 {
-// Steps the rental drawers share. The case class: "" for 協会公開, "Ｑ" for ネット公開, "秘" with its circle for
-// 非公開; no class set leaves both objects as the form has them.
-void ShowCaseClass(ReportPage &page, const CardBuffer &card, const QString &textObject, const QString &circle);
-// Prefecture "00" and municipality "000" unless both codes are 0.
-void SetCityCode(ReportPage &page, const CardBuffer &card, const QString &object);
+// Steps the rental drawers share.
 // The lot text, with the municipality's print name before it when SSCheck1 asks (trailing blanks removed).
 QString LocationText(const CardBuffer &card, const S05CardOptions &options);
 } // namespace s05

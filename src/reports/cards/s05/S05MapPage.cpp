@@ -13,6 +13,7 @@
 #include "platform/text/VbText.h"
 #include "reports/PrintTexts.h"
 #include "reports/cards/CardPageTools.h"
+#include "reports/cards/s05/S05CardH28.h"
 #include "reports/cards/s05/S05CardPrinter.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/ReportForm.h"
@@ -61,30 +62,36 @@ void DrawCorrectionSummary(ReportPage &page, const CardBuffer &card, int a) {
              QStringLiteral(")"));
 }
 
+// 事例区分 of the map page: "" for 協会公開, "Ｑ" for ネット公開, "秘" with its circle for 非公開; none set leaves
+// both.
+void ShowCaseClass(ReportPage &page, const CardBuffer &card) {
+    const QString option = QStringLiteral("SSOption_S05_1");
+    QString mark;
+    if (card.number(option, 2) != 0)
+        mark = QString();
+    else if (card.number(option, 3) != 0)
+        mark = QStringLiteral("Ｑ");
+    else if (card.number(option, 4) != 0)
+        mark = QStringLiteral("秘");
+    else
+        return;
+    SetObjText(page, QStringLiteral("N_事例区分2"), mark);
+    SetObjVisible(page, QStringLiteral("事例区分_秘2"), mark == u"秘");
+}
+
 void DrawMapPage(const S05DrawCall &call, bool oldStyle) {
     StepScope scope(oldStyle ? QStringLiteral("PRN_01_2") : QStringLiteral("PRN_01_5"));
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    int a = kSheetOffset;
-    if (!page) {
-        CardPageArgs args;
-        args.form = QString::fromLatin1(oldStyle ? kS05MapOldForm : kS05MapForm);
-        args.mode = call.mode;
-        args.duplex = call.duplex;
-        args.beginJob = true;
-        args.printerKey = call.printerKey;
-        args.pdfQuality = call.pdfQuality;
-        own = OpenCardPage(args);
-        if (!own)
-            return;
-        page = own.get();
-        a = 0;
-    }
-    ReportPage &p = *page;
+    if (!call.card || !call.options)
+        return;
+    S05CardPage opened = OpenS05CardPage(call, oldStyle ? kS05MapOldForm : kS05MapForm, 500, 500);
+    if (!opened.page)
+        return;
+    // The map half of a one-sheet page begins 209 mm to the right.
+    const int a = opened.own ? 0 : kSheetOffset;
+    ReportPage &p = *opened.page;
     const CardBuffer &card = *call.card;
     const S05CardOptions &o = *call.options;
-    Step("事例区分",
-         [&] { s05::ShowCaseClass(p, card, QStringLiteral("N_事例区分2"), QStringLiteral("事例区分_秘2")); });
+    Step("事例区分", [&] { ShowCaseClass(p, card); });
     Step("整理番号", [&] {
         if (o.SSCheck13)
             return;
@@ -101,7 +108,7 @@ void DrawMapPage(const S05DrawCall &call, bool oldStyle) {
             SetObjVisible(p, QStringLiteral("Label事例番号ﾊｲﾌﾝ"), false);
         }
     });
-    Step("N_市区町村コード2", [&] { s05::SetCityCode(p, card, QStringLiteral("N_市区町村コード2")); });
+    PutCardText(p, "N_市区町村コード2", [&] { return CityCodeText(card.number(kN1, 2), card.number(kN1, 3)); });
     Step("T_作成者2", [&] {
         if (!o.SSCheck17)
             SetObjText(p, QStringLiteral("T_作成者2"), card.text(kT1, 3));
@@ -143,9 +150,9 @@ void DrawMapPage(const S05DrawCall &call, bool oldStyle) {
             Step("備考", [&] { SetObjText(p, QStringLiteral("備考"), card.text(QStringLiteral("ImT_S05_2"), 20)); });
     }
     Step("ShiftLayerPos", [&] { ShiftLayerPos(p, kFirstLayer, 0, 0, 0); });
-    if (own)
-        CloseCardPage(own, call.mode);
-    else
+    const bool own = opened.own != nullptr;
+    CloseS05CardPage(opened, call);
+    if (!own)
         QCoreApplication::processEvents();
 }
 

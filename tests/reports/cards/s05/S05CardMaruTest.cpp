@@ -59,7 +59,7 @@ TEST_F(S05CardMaruTest, ZerosBlanksAndValuesOutsideTheListsPrintNothing) {
     CardBuffer c = card(rentalCardSession(), {U("賃貸"), 0});
     c.setNumber(U("SSOption_S05_1"), 2, 0); // no case class
     c.setNumber(U("ImN_S05_1"), 3, 5);      // municipality alone: still five digits
-    c.setText(U("ImT_S05_1"), 19, U("　 "));
+    c.setText(U("ImT_S05_1"), 19, U("   "));
     c.setText(U("ImT_S05_2"), 2, U("SRC")); // half-width: no circle
     c.setText(U("ImT_S05_1"), 12, U("宅地"));
     S05CardOptions o;

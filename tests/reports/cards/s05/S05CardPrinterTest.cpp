@@ -108,7 +108,7 @@ TEST_F(S05CardPrinterTest, EveryCopyOfTheShownCaseBeginsTheJobOnAFrontPage) {
     ASSERT_EQ(calls.size(), 6u);
     for (size_t i = 0; i < calls.size(); i += 2) {
         EXPECT_TRUE(calls[i].bStartDoc) << i;
-        EXPECT_EQ(calls[i].pageCount, 0) << i;
+        EXPECT_EQ(calls[i].pageCount, 1) << i; // the sheet is the first page again
         EXPECT_EQ(calls[i].paper, U("B4"));
     }
     const std::vector<ReportPage> pages = TakeRecordedPages();
@@ -179,6 +179,29 @@ TEST_F(S05CardPagesTest, ACompleteCasePrintsEveryItemOnEachForm) {
                                          old ? U("QvCrd_S5_2_A4T_H27KO.crf") : U("QvCrd_S5_2_A4T_H27CO.crf")}
                            : QStringList{old ? U("QvCRD_S5_1_A3M_H30KO.CRF") : U("QvCRD_S5_1_A3M_H30CO.CRF")};
             EXPECT_EQ(pageForms(pages), expected);
+            ExpectNoSkippedSteps();
+            ClearSkippedSteps();
+        }
+    }
+}
+
+// The plain cards share their one-sheet forms with either map style.
+TEST_F(S05CardPagesTest, ThePlainCardsSheetsTakeBothMapStyles) {
+    for (bool h23 : {false, true}) {
+        for (bool old : {false, true}) {
+            S05CardPrinter printer;
+            printer.options = allItems();
+            printer.options.SSCheck12 = false;
+            printer.options.SSCheck6 = old;
+            printer.options.SSOption1 = h23 ? 1 : 0;
+            printer.options.SSOption3 = h23 ? 0 : 1;
+            printer.options.SSOptPaperSize = 3;
+            CardBuffer shown = completeCase();
+            printer.PrepareRun(kPrintPreview);
+            printer.PRN_MAIN2(shown, 0);
+            const std::vector<ReportPage> pages = TakeRecordedPages();
+            EXPECT_EQ(pageForms(pages),
+                      QStringList{h23 ? U("QvCRD_S5_3_A3T_H30CO.CRF") : U("QvCRD_S5_1_A3T_H30CO.CRF")});
             ExpectNoSkippedSteps();
             ClearSkippedSteps();
         }
