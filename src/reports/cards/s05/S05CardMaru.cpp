@@ -1,0 +1,414 @@
+// The H28 rental card with ○ marks: the printed choice words of the form carry one circle each, named item +
+// "_" + word; the page starts with all of them hidden and shows the case's choices.
+#include <QCoreApplication>
+#include <functional>
+#include <iterator>
+#include <span>
+
+#include "cases/CardBuffer.h"
+#include "common/IgnoringErrors.h"
+#include "common/PrintFormat.h"
+#include "platform/text/VbText.h"
+#include "reports/PrintTexts.h"
+#include "reports/cards/CardPageTools.h"
+#include "reports/cards/s05/S05CardH28.h"
+#include "reports/cards/s05/S05CardPrinter.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/ReportForm.h"
+
+namespace doza {
+
+namespace {
+
+const QString kT1 = QStringLiteral("ImT_S05_1");
+const QString kN1 = QStringLiteral("ImN_S05_1");
+const QString kT2 = QStringLiteral("ImT_S05_2");
+const QString kN2 = QStringLiteral("ImN_S05_2");
+
+constexpr const char *kCircles[] = {
+    "土地の種別_高級",
+    "土地の種別_共同",
+    "土地の種別_戸建",
+    "土地の種別_混在",
+    "土地の種別_農家",
+    "土地の種別_別荘その他",
+    "土地の種別_高度",
+    "土地の種別_オフィス街",
+    "土地の種別_準高度",
+    "土地の種別_普通",
+    "土地の種別_近隣",
+    "土地の種別_路線",
+    "土地の種別_工場",
+    "土地の種別_家内",
+    "土地の種別_流通業務",
+    "土地の種別_その他",
+    "土地の種別TXT_M",
+    "賃料水準_標準",
+    "賃料水準_高い",
+    "賃料水準_安い",
+    "契約形態_普通借家",
+    "契約形態_定期借家",
+    "用途_居宅",
+    "用途_事務所",
+    "用途_店舗",
+    "用途_倉庫",
+    "用途_工場",
+    "用途_その他",
+    "階層_地上１",
+    "階層_地下１",
+    "階層_地上２",
+    "階層_地下２",
+    "賃貸形式_各階の部分",
+    "賃貸形式_フロア貸し",
+    "賃貸形式_１棟貸し",
+    "賃貸形式_その他",
+    "内装_標準的仕様",
+    "内装_スケルトン",
+    "内装_その他",
+    "設備等_ＯＡフロアー",
+    "設備等_オートロック",
+    "設備等_ＥＶ",
+    "設備等_その他",
+    "事情の有無_無",
+    "事情の有無_有",
+    "品等_上位",
+    "品等_中位",
+    "品等_下位",
+    "構造_ＳＲＣ",
+    "構造_ＲＣ",
+    "構造_Ｓ",
+    "構造_ＬＳ",
+    "構造_Ｗ",
+    "構造_Ｂ",
+    "構造_その他",
+    "区域区分_市街化区域",
+    "区域区分_市街化調整区域",
+    "区域区分_非線引区域",
+    "区域区分_準都計",
+    "区域区分_都計外",
+    "用途地域_１低専",
+    "用途地域_２低専",
+    "用途地域_１中専",
+    "用途地域_２中専",
+    "用途地域_１住居",
+    "用途地域_２住居",
+    "用途地域_準住居",
+    "用途地域_近商",
+    "用途地域_商業",
+    "用途地域_工専",
+    "用途地域_工業",
+    "用途地域_田園住",
+    "用途地域_準工",
+};
+static_assert(std::size(kCircles) == 73);
+
+struct Choice {
+    const char *value;
+    const char *object;
+};
+
+constexpr Choice kLandClasses[] = {
+    {"住宅地（高級）", "土地の種別_高級"},         {"住宅地（共同）", "土地の種別_共同"},
+    {"住宅地（戸建）", "土地の種別_戸建"},         {"住宅地（混在）", "土地の種別_混在"},
+    {"住宅地（農家）", "土地の種別_農家"},         {"住宅地（別荘その他）", "土地の種別_別荘その他"},
+    {"商業地（高度）", "土地の種別_高度"},         {"商業地（オフィス街）", "土地の種別_オフィス街"},
+    {"商業地（準高度）", "土地の種別_準高度"},     {"商業地（普通）", "土地の種別_普通"},
+    {"商業地（近隣）", "土地の種別_近隣"},         {"商業地（路線）", "土地の種別_路線"},
+    {"工業地（工場）", "土地の種別_工場"},         {"工業地（家内）", "土地の種別_家内"},
+    {"工業地（流通業務）", "土地の種別_流通業務"}, {"その他", "土地の種別_その他"},
+};
+// Older classes have no circle: the class is printed in the spare slot, spaced to the form's columns.
+constexpr Choice kOlderLandClasses[] = {
+    {"住宅地（優良）", "(   住宅地（   　　　優良　   　　）   )"},
+    {"住宅地（準優良）", "(   住宅地（   　　準優良　   　　）   )"},
+    {"住宅地（標準）", "(   住宅地（   　　　標準   　　　）   )"},
+    {"住宅地（その他）", "(   住宅地（   　　その他　   　　）   )"},
+    {"商業地（一般高度）", "(   商業地（   　　一般高度　   　）   )"},
+    {"商業地（業務高度）", "(   商業地（   　　業務高度　   　）   )"},
+    {"商業地（複合高度）", "(   商業地（   　　複合高度　  　 ）   )"},
+    {"工業地（工業）", "(   工業地（   　　　工業　   　　）   )"},
+    {"工業地（大工業）", "(   工業地（   　　大工業　   　　）   )"},
+    {"工業地（中工業）", "(   工業地（   　　中工業　   　　）   )"},
+    {"工業地（小工業）", "(   工業地（   　　小工業　   　　）   )"},
+    {"宅地見込地（森林）", "(   　　　　  宅地見込地（森林）   　  )"},
+    {"林地", "(　　　　　　　　　　林地　　　　　　　)"},
+    {"現況林地", "(　　　　　　　　　現況林地　　　　　　)"},
+};
+constexpr Choice kTenancy[] = {
+    {"各階の部分", "賃貸形式_各階の部分"}, {"フロア貸し", "賃貸形式_フロア貸し"}, {"一棟貸し", "賃貸形式_１棟貸し"}};
+constexpr Choice kAreaClass[] = {
+    {"市街化区域", "区域区分_市街化区域"},         {"市街化調整区域", "区域区分_市街化調整区域"},
+    {"非線引区域", "区域区分_非線引区域"},         {"非線引都市計画区域", "区域区分_非線引区域"},
+    {"未線引都市計画区域", "区域区分_非線引区域"}, {"準都計", "区域区分_準都計"},
+    {"準都市計画区域", "区域区分_準都計"},         {"都計外", "区域区分_都計外"},
+    {"都市計画区域外", "区域区分_都計外"},
+};
+
+// The items whose circle is named by the item and the value itself, with the values the form prints.
+struct WordItem {
+    const char *item;
+    const char *array;
+    int index;
+    std::initializer_list<const char *> words;
+};
+const WordItem kWordItems[] = {
+    {"賃料水準", "ImT_S05_1", 32, {"標準", "高い", "安い"}},
+    {"契約形態", "ImT_S05_1", 33, {"普通借家", "定期借家"}},
+};
+
+constexpr CardField kRentFields[] = {
+    {"N_月額支払賃料", "ImN_S05_1", 17, CardRule::Format, "#,###"},
+    {"N_月額支払賃料_単価", "ImN_S05_1", 18, CardRule::Format, "#,###"},
+    {"N_保証金等", "ImN_S05_1", 21, CardRule::Format, "#,###"},
+    {"N_保証金等_単価", "ImN_S05_1", 22, CardRule::Format, "#,###"},
+    {"N_月額実質賃料", "ImN_S05_1", 19, CardRule::Format, "#,###"},
+    {"N_月額実質賃料_単価", "ImN_S05_1", 20, CardRule::Format, "#,###"},
+    {"N_権利金等", "ImN_S05_1", 23, CardRule::Format, "#,###"},
+    {"N_権利金等_単価", "ImN_S05_1", 24, CardRule::Format, "#,###"},
+};
+constexpr CardField kRentCharges[] = {
+    {"N_共益費", "ImN_S05_1", 29, CardRule::Format, "#,###"},
+    {"N_共益費_単価", "ImN_S05_1", 28, CardRule::Format, "#,###"},
+    {"N_月額駐車場料金", "ImN_S05_1", 30, CardRule::Format, "#,###"},
+};
+constexpr CardField kLetting[] = {
+    {"T_賃貸時点_平成", "ImT_S05_1", 17, CardRule::Text},
+    {"N_賃貸時点_年", "ImN_S05_1", 11, CardRule::Format, "#"},
+    {"N_賃貸時点_月", "ImN_S05_1", 12, CardRule::Format, "#"},
+    {"N_賃貸時点_日", "ImN_S05_1", 13, CardRule::Format, "#"},
+    {"N_契約期間", "ImN_S05_1", 14, CardRule::Format, "#"},
+};
+constexpr CardField kFloorsAndArea[] = {
+    {"N_階層_1", "ImN_S05_1", 8, CardRule::Format, "#"},
+    {"N_階層_2", "ImN_S05_1", 9, CardRule::Format, "#"},
+    {"N_契約面積", "ImN_S05_1", 10, CardRule::Format, "#,##0.00"},
+    {"T_方位", "ImT_S05_1", 15, CardRule::Text},
+    {"T_間取り", "ImT_S05_1", 16, CardRule::Text},
+};
+constexpr CardField kBuilding[] = {
+    {"N_階層_3", "ImN_S05_2", 0, CardRule::Format, "#"},
+    {"N_階層_4", "ImN_S05_2", 1, CardRule::Format, "#"},
+    {"N_述床面積", "ImN_S05_2", 2, CardRule::Format, "#,##0.00"},
+    {"T_建築時期_年号", "ImT_S05_2", 4, CardRule::Text},
+};
+constexpr CardField kAccess[] = {
+    {"T_最寄り駅", "ImT_S05_2", 8, CardRule::Text},
+    {"T_最寄り駅_駅名", "ImT_S05_2", 9, CardRule::Text},
+    {"T_最寄り駅_方位", "ImT_S05_2", 10, CardRule::Text},
+    {"N_最寄駅_道路距離", "ImN_S05_2", 9, CardRule::Distance},
+    {"T_最寄りバス停", "ImT_S05_2", 11, CardRule::Text},
+    {"T_最寄りバス停_方位", "ImT_S05_2", 12, CardRule::Text},
+    {"N_最寄バス停_道路距離", "ImN_S05_2", 10, CardRule::Distance},
+    {"自然環境", "ImT_S05_2", 13, CardRule::Text},
+    {"周辺利用状況", "ImT_S05_2", 14, CardRule::Text},
+};
+constexpr CardField kRatios[] = {
+    {"N_建蔽率_指定", "ImN_S05_2", 11, CardRule::Format, "#,###"},
+    {"N_容積率_指定", "ImN_S05_2", 13, CardRule::Format, "#,###"},
+    {"その他特記", "ImT_S05_2", 19, CardRule::Text},
+};
+
+void Step(const char *name, const std::function<void()> &f) {
+    ignoringErrors(QString::fromUtf8(name), f);
+}
+
+QString Value(const CardBuffer &card, const QString &array, int index) {
+    return Trim(card.text(array, index));
+}
+
+void ShowChoice(ReportPage &page, const QString &value, std::span<const Choice> choices) {
+    for (const Choice &c : choices)
+        if (value == QString::fromUtf8(c.value)) {
+            SetObjVisible(page, QString::fromUtf8(c.object), true);
+            return;
+        }
+}
+
+void ShowWord(ReportPage &page, const char *item, const QString &value, std::initializer_list<const char *> words) {
+    for (const char *w : words)
+        if (value == QString::fromUtf8(w)) {
+            SetObjVisible(page, QString::fromUtf8(item) + u'_' + value, true);
+            return;
+        }
+}
+
+// The "その他" circle and its text follow whether the other-text holds anything but blanks.
+void OtherText(ReportPage &page, const CardBuffer &card, const QString &array, int index, const char *circle,
+               const char *field) {
+    const QString text = card.text(array, index);
+    if (Trim(text).isEmpty())
+        return;
+    if (circle)
+        SetObjVisible(page, QString::fromUtf8(circle), true);
+    SetObjText(page, QString::fromUtf8(field), text);
+}
+
+void FillHeader(ReportPage &page, const CardBuffer &card, const S05CardOptions &o) {
+    SetRentalCaseClassMark(page, card);
+    Step("整理番号", [&] {
+        if (o.SSCheck14)
+            return;
+        SetObjText(page, QStringLiteral("T_整理番号1"), card.text(kT1, 0));
+        SetObjText(page, QStringLiteral("N_整理番号1"), FormatPrintNum(card.number(kN1, 0), QStringLiteral("#")));
+    });
+    Step("事例番号", [&] {
+        if (o.SSCheck8) {
+            SetObjText(page, QStringLiteral("T_事例番号1"), card.text(kT1, 2));
+            SetObjText(page, QStringLiteral("N_事例番号1"), FormatPrintNum(card.number(kN1, 4), QStringLiteral("#")));
+        }
+        SetObjVisible(page, QStringLiteral("Labelハイフン事例番号"), o.SSCheck8);
+        SetObjVisible(page, QStringLiteral("Line斜線事例番号"), !o.SSCheck8);
+    });
+    PutCardText(page, "N_市区町村コード1", [&] { return CityCodeText(card.number(kN1, 2), card.number(kN1, 3)); });
+    Step("T_作成者1", [&] {
+        if (!o.SSCheck18)
+            SetObjText(page, QStringLiteral("T_作成者1"), card.text(kT1, 3));
+    });
+    static constexpr CardField kSurvey[] = {
+        {"T_調査年月日_平成", "ImT_S05_1", 5, CardRule::Text},
+        {"N_調査年月日_年", "ImN_S05_1", 5, CardRule::Format, "#"},
+        {"N_調査年月日_月", "ImN_S05_1", 6, CardRule::Format, "#"},
+        {"N_調査年月日_日", "ImN_S05_1", 7, CardRule::Format, "#"},
+    };
+    FillCardFields(page, card, kSurvey);
+    Step("T_所在及び地番1", [&] { SetObjText(page, QStringLiteral("T_所在及び地番1"), s05::LocationText(card, o)); });
+    static constexpr CardField kAddress[] = {
+        {"T_住居表示", "ImT_S05_1", 9, CardRule::Text},
+        {"T_ビル・アパート名", "ImT_S05_1", 10, CardRule::Text},
+    };
+    FillCardFields(page, card, kAddress);
+}
+
+void FillLandClass(ReportPage &page, const CardBuffer &card) {
+    Step("土地の種別", [&] {
+        const QString land = Value(card, kT1, 12);
+        for (const Choice &c : kLandClasses)
+            if (land == QString::fromUtf8(c.value)) {
+                SetObjVisible(page, QString::fromUtf8(c.object), true);
+                return;
+            }
+        for (const Choice &c : kOlderLandClasses)
+            if (land == QString::fromUtf8(c.value)) {
+                SetObjText(page, QStringLiteral("土地の種別TXT"), QString::fromUtf8(c.object));
+                SetObjVisible(page, QStringLiteral("土地の種別TXT_M"), true);
+                return;
+            }
+    });
+}
+
+void FillRent(ReportPage &page, const CardBuffer &card) {
+    FillCardFields(page, card, kRentFields);
+    Step("T_共益費との関係", [&] { SetObjText(page, QStringLiteral("T_共益費との関係"), Value(card, kT1, 30)); });
+    Step("T_駐車場料金との関係",
+         [&] { SetObjText(page, QStringLiteral("T_駐車場料金との関係"), Value(card, kT1, 31)); });
+    FillCardFields(page, card, kRentCharges);
+    for (const WordItem &w : kWordItems)
+        Step(w.item, [&] { ShowWord(page, w.item, Value(card, QString::fromUtf8(w.array), w.index), w.words); });
+}
+
+void FillContract(ReportPage &page, const CardBuffer &card) {
+    FillCardFields(page, card, kLetting);
+    Step("N_運用利回り", [&] {
+        const double yield = card.number(kN1, 15);
+        if (yield != 0)
+            SetObjText(page, QStringLiteral("N_運用利回り"), FormatPrintNum(yield, QStringLiteral("#0.00")));
+    });
+    Step("N_償却期間", [&] {
+        SetObjText(page, QStringLiteral("N_償却期間"), FormatPrintNum(card.number(kN1, 16), QStringLiteral("#")));
+    });
+    Step("用途", [&] {
+        ShowWord(page, "用途", Value(card, kT1, 18), {"居宅", "事務所", "店舗", "倉庫", "工場"});
+        OtherText(page, card, kT1, 19, "用途_その他", "T_用途_その他");
+    });
+    Step("階層", [&] {
+        const QString first = Value(card, kT1, 13), last = Value(card, kT1, 14);
+        if (first == u"地上" || first == u"地下")
+            SetObjVisible(page, QStringLiteral("階層_") + first + QStringLiteral("１"), true);
+        if (last == u"地上" || last == u"地下")
+            SetObjVisible(page, QStringLiteral("階層_") + last + QStringLiteral("２"), true);
+    });
+    FillCardFields(page, card, kFloorsAndArea);
+    Step("賃貸形式", [&] {
+        ShowChoice(page, Value(card, kT1, 20), kTenancy);
+        OtherText(page, card, kT1, 21, "賃貸形式_その他", "T_賃貸形式_その他");
+    });
+    Step("内装", [&] {
+        ShowWord(page, "内装", Value(card, kT1, 22), {"標準的仕様", "スケルトン"});
+        OtherText(page, card, kT1, 23, "内装_その他", "T_内装_その他");
+    });
+    Step("設備等", [&] {
+        const char *const equipment[] = {"設備等_ＯＡフロアー", "設備等_オートロック", "設備等_ＥＶ"};
+        for (int i = 0; i < 3; ++i)
+            if (Value(card, kT1, 34 + i) == u"有")
+                SetObjVisible(page, QString::fromUtf8(equipment[i]), true);
+        OtherText(page, card, kT1, 27, "設備等_その他", "T_設備等_その他");
+    });
+    Step("事情の有無", [&] { ShowWord(page, "事情の有無", Value(card, kT1, 28), {"無", "有"}); });
+    Step("T_事情の内容", [&] { SetObjText(page, QStringLiteral("T_事情の内容"), card.text(kT1, 29)); });
+    Step("N_補正率", [&] { SetObjText(page, QStringLiteral("N_補正率"), SignedRateText(card.value({kN1, 25}), 0)); });
+}
+
+void FillBuilding(ReportPage &page, const CardBuffer &card) {
+    Step("T_全体建物_用途", [&] { SetObjText(page, QStringLiteral("T_全体建物_用途"), card.text(kT2, 0)); });
+    Step("品等", [&] { ShowWord(page, "品等", Value(card, kT2, 1), {"上位", "中位", "下位"}); });
+    Step("構造", [&] {
+        ShowWord(page, "構造", Value(card, kT2, 2), {"ＳＲＣ", "ＲＣ", "Ｓ", "ＬＳ", "Ｗ", "Ｂ"});
+        OtherText(page, card, kT2, 3, "構造_その他", "T_構造_その他");
+    });
+    FillCardFields(page, card, kBuilding);
+    Step("建築時期", [&] {
+        const QString year = FormatPrintNum(card.number(kN2, 3), QStringLiteral("#"));
+        if (!year.isEmpty())
+            SetObjText(page, QStringLiteral("N_建築時期_年"), year + QStringLiteral("　年"));
+        const QString month = FormatPrintNum(card.number(kN2, 4), QStringLiteral("#"));
+        if (!month.isEmpty())
+            SetObjText(page, QStringLiteral("N_建築時期_月"), month + QStringLiteral("　月"));
+    });
+    FillCardFields(page, card, kAccess);
+    Step("区域区分", [&] { ShowChoice(page, Value(card, kT2, 15), kAreaClass); });
+    Step("用途地域", [&] {
+        ShowWord(page, "用途地域", Value(card, kT2, 16),
+                 {"１低専", "２低専", "１中専", "２中専", "１住居", "２住居", "準住居", "近商", "商業", "工専", "工業",
+                  "準工", "田園住"});
+    });
+    FillCardFields(page, card, kRatios);
+}
+
+} // namespace
+
+namespace s05 {
+
+QString LocationText(const CardBuffer &card, const S05CardOptions &o) {
+    return RTrimBlanks(CodePrintText(o.SSCheck1 ? 1 : 0, card.number(kN1, 2), card.number(kN1, 3), card.text(kT1, 8)));
+}
+
+} // namespace s05
+
+void S05_PRN_01_4_Cla(ReportPage &page) {
+    HideMarkObjects(page, kCircles);
+}
+
+void S05_PRN_01_4(const S05DrawCall &call) {
+    StepScope scope(QStringLiteral("PRN_01_4"));
+    if (!call.card || !call.options)
+        return;
+    S05CardPage p = OpenS05CardPage(call, kS05MaruForm, 500, 500);
+    if (!p.page)
+        return;
+    ReportPage &page = *p.page;
+    const CardBuffer &card = *call.card;
+    const S05CardOptions &o = *call.options;
+    Step("PRN_01_4_Cla", [&] { S05_PRN_01_4_Cla(page); });
+    BeginRentalCard(page, call);
+    FillHeader(page, card, o);
+    FillLandClass(page, card);
+    FillRent(page, card);
+    FillContract(page, card);
+    FillBuilding(page, card);
+    const bool own = p.own != nullptr;
+    CloseS05CardPage(p, call);
+    if (!own)
+        QCoreApplication::processEvents();
+}
+
+} // namespace doza
