@@ -93,7 +93,7 @@ struct Condition {
     QString factor, content, rate;
 };
 Condition ConditionAt(const CardBuffer &c, const QString &grid, int row) {
-    return {FactorKindText(c.cell(grid, 1, row)), SecondIfSet(c.cell(grid, 3, row), c.cell(grid, 4, row)).trimmed(),
+    return {FactorKindText(c.cell(grid, 1, row)), SecondIfSet(c.cell(grid, 3, row), c.cell(grid, 4, row)),
             SignedRateText(c.cell(grid, 5, row).toDouble(), 1)};
 }
 
@@ -265,7 +265,7 @@ void FillB4Row(ReportPage &page, const CardBuffer &c, int slot, int pageNo, bool
             for (const char *name : {"条件", "内容"})
                 SetFieldCharWidth(page, QString::fromUtf8(name) + tail, 180, 180);
             AppendLine(page, QStringLiteral("条件") + tail, cond.factor);
-            AppendLine(page, QStringLiteral("内容") + tail, cond.content);
+            AppendLine(page, QStringLiteral("内容") + tail, cond.content.trimmed());
             AppendLine(page, QStringLiteral("補正率") + tail, cond.rate);
         });
     }
