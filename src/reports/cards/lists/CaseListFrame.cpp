@@ -12,6 +12,7 @@
 #include "cases/TransactionCard.h"
 #include "common/CaseDbLocation.h"
 #include "common/IgnoringErrors.h"
+#include "common/StepLog.h"
 #include "grid/GridModel.h"
 #include "reports/cards/CardCaseLoad.h"
 #include "reports/cards/CardPageTools.h"
@@ -149,8 +150,11 @@ void CaseListRun::PRN_MAIN(GridModel &list, int duplex) {
             if (CaseDbExists()) {
                 const CaseKey key = CaseListRowKey(list, cursor);
                 SetSitePrintStatus(meter, CasePrintingStatus(key));
+                // A load that failed leaves the card with the case before: its slot stays empty rather than
+                // showing that case twice.
+                const size_t failures = skippedSteps().size();
                 const CardBuffer &card = LoadCaseForPrint(m_traits.session(), key);
-                if (page)
+                if (page && skippedSteps().size() == failures)
                     drawRow(*page, card, slot, p);
             }
             if (mode == kPrintPrinter)

@@ -84,6 +84,27 @@ TEST_F(CaseListFrameTest, AMissingDatabaseStillTakesTheSlotsAndClearsTheTicks) {
     EXPECT_EQ(run.progress.meterMax, 9);
 }
 
+TEST_F(CaseListFrameTest, ACaseThatFailsToLoadLeavesItsSlotEmpty) {
+    GridModel list;
+    tickAll(list, keys(3));
+    CardBuffer held = card(indirectCardSession(), {U("A"), 1});
+    CardPrintLoader previous = SetCardPrintLoader([&](CaseCardSession &, const CaseKey &key) -> CardBuffer & {
+        if (key.kanri2 == 2)
+            RecordSkippedStep(U("card load A"), U("damaged"));
+        else
+            held.setNumber(U("ImN_S02_1"), 0, key.kanri2);
+        return held;
+    });
+    NotingRun run;
+    run.mode = kPrintPreview;
+    run.PRN_MAIN(list, 0);
+    SetCardPrintLoader(previous);
+    EXPECT_EQ(run.rows, (std::vector<NotingRun::Row>{{1, 1, 1}, {1, 3, 3}}));
+    ASSERT_EQ(skippedSteps().size(), 1u);
+    EXPECT_EQ(skippedSteps().front().scope, U("Qv_SI_S02_P02"));
+    TakeRecordedPages();
+}
+
 TEST_F(CaseListFrameTest, OptionsAreReadOnceSavedAndThePaperAlways) {
     const QString section = U("Qv_SI_T01_P02");
     WriteIni(section, U("SSCheck2"), QString(), U("-1"));
