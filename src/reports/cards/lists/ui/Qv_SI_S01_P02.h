@@ -1,0 +1,15 @@
+#pragma once
+// The direct-method case list print dialog (収益事例（直接法） 一覧印刷): 16 cases to an A4 page.
+#include "reports/cards/lists/ui/CaseListPrintDialog.h"
+
+namespace doza {
+
+class Qv_SI_S01_P02 : public CaseListPrintDialog {
+    Q_OBJECT
+public:
+    explicit Qv_SI_S01_P02(QWidget *caller = nullptr, QWidget *parent = nullptr);
+};
+
+void RegisterQv_SI_S01_P02();
+
+} // namespace doza

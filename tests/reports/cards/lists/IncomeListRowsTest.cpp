@@ -1,0 +1,201 @@
+// The income case lists: direct-method rows (16 a page), indirect-method rows (8) and rental rows (16 on A4,
+// 21 on B4), each from a complete case and by the items' own rules.
+#include "reports/PrintTexts.h"
+#include "reports/cards/lists/ListPrintFixture.h"
+
+namespace doza::test {
+namespace {
+
+class IncomeListRowsTest : public ListPrintFixture {
+protected:
+    static CardBuffer direct(const char *name, int kind, double use) {
+        CardBuffer c = card(directCardSession(), {U("D"), 1});
+        c.setText(U("ImT_S01_1"), 2, U(name));
+        c.setNumber(U("ImN_S01_1"), 4, use);
+        c.setNumber(U("ImN_S01_1"), 5, 2);
+        for (int i = 0; i < 3; ++i)
+            c.setNumber(U("SSOption_S01_1"), i, i == kind ? 1 : 0);
+        for (int i = 0; i <= 10; ++i)
+            c.setNumber(U("ImN_S01_6"), i, 1000 * (i + 1));
+        c.setNumber(U("ImN_S01_6"), 0, 0);
+        c.setNumber(U("ImN_S01_6"), 10, 0);
+        c.setNumber(U("ImN_S01_4"), 0, 5);
+        c.setNumber(U("ImN_S01_4"), 4, 1.5);
+        return c;
+    }
+    static CardBuffer indirect() {
+        CardBuffer c = card(indirectCardSession(), {U("I"), 1});
+        c.setText(U("ImT_S02_1"), 2, U("間"));
+        c.setNumber(U("ImN_S02_1"), 4, 8);
+        c.setText(U("ImT_S02_1"), 6, U("西区二丁目"));
+        c.setText(U("ImT_S02_1"), 7, U("住２"));
+        c.setText(U("ImT_S02_1"), 8, U("仮２"));
+        c.setText(U("ImT_S02_1"), 18, U("親族間"));
+        c.setNumber(U("SSOption_S02_3"), 0, 0);
+        c.setNumber(U("SSOption_S02_3"), 1, 1);
+        c.setNumber(U("ImN_S02_3"), 0, 100);
+        c.setNumber(U("ImN_S02_3"), 1, 99.5);
+        c.setNumber(U("ImN_S02_3"), 2, 98);
+        for (int i = 0; i <= 12; ++i)
+            c.setNumber(U("ImN_S02_8"), i, 100 + i);
+        c.setNumber(U("ImN_S02_8"), 4, 0.5);
+        c.setNumber(U("ImN_S02_8"), 7, 0);
+        for (int r = 1; r <= 3; ++r) {
+            c.setCell(U("vaSpread_S02_8"), 1, r, U("環境条件"));
+            c.setCell(U("vaSpread_S02_8"), 3, r, U("内容%1").arg(r));
+            c.setCell(U("vaSpread_S02_8"), 5, r, r == 1 ? U("0") : U("2"));
+        }
+        return c;
+    }
+    static CardBuffer rental() {
+        CardBuffer c = card(rentalCardSession(), {U("A"), 12});
+        c.setText(U("ImT_S05_1"), 2, U("賃"));
+        c.setNumber(U("ImN_S05_1"), 4, 3);
+        c.setText(U("ImT_S05_1"), 8, U("北区三丁目"));
+        c.setText(U("ImT_S05_1"), 10, U("北ビル"));
+        c.setText(U("ImT_S05_1"), 18, U("事務所"));
+        c.setNumber(U("ImN_S05_1"), 10, 55.5);
+        c.setNumber(U("ImN_S05_1"), 11, 5);
+        c.setNumber(U("ImN_S05_1"), 12, 0);
+        c.setNumber(U("ImN_S05_1"), 13, 1);
+        c.setText(U("ImT_S05_2"), 2, U("ＲＣ"));
+        c.setText(U("ImT_S05_2"), 3, U("一部Ｓ"));
+        c.setText(U("ImT_S05_2"), 4, U("平成"));
+        c.setNumber(U("ImN_S05_2"), 3, 10);
+        c.setNumber(U("ImN_S05_2"), 4, 3);
+        c.setNumber(U("ImN_S05_2"), 2, 800);
+        c.setText(U("ImT_S05_2"), 15, U("市街化区域"));
+        c.setText(U("ImT_S05_2"), 16, U("商業地域"));
+        c.setNumber(U("ImN_S05_3"), 0, 100000);
+        c.setNumber(U("ImN_S05_3"), 1, 0);
+        c.setNumber(U("ImN_S05_3"), 2, 100);
+        c.setNumber(U("ImN_S05_3"), 3, -0.2);
+        c.setNumber(U("ImN_S05_3"), 4, 102);
+        c.setNumber(U("ImN_S05_3"), 5, 0);
+        return c;
+    }
+};
+
+TEST_F(IncomeListRowsTest, DirectRows) {
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    S01ListRun run;
+    struct Case {
+        const char *name;
+        int kind;
+        double use;
+        const char *shown, *useText;
+    };
+    for (const Case &t : {Case{"中央", 1, 5, "中央(都)", "5"}, Case{"中央", 1, 20, "中央", "(林)"},
+                          Case{"中央", 2, 0, "中央", "0"}, Case{"中央", 0, 0, "中央", ""}}) {
+        SCOPED_TRACE(t.shown);
+        ReportPage p = formPage("MST_S1_1.crf");
+        run.PRN_01_1(p, direct(t.name, t.kind, t.use), 3, 2);
+        EXPECT_EQ(at(p, 1900, 5600), U("19"));
+        EXPECT_EQ(at(p, 2300, 5600), U(t.shown));
+        EXPECT_EQ(at(p, 2800, 6100), U(t.useText));
+        EXPECT_EQ(at(p, 7700, 6100), U("0"));     // 総収益 0 in the plain format
+        EXPECT_EQ(at(p, 27500, 6100), QString()); // per ㎡ 0 through FormatPrintNum
+        EXPECT_EQ(at(p, 10200, 6100), U("2,000"));
+        EXPECT_EQ(at(p, 20200, 5600), U("7000.0000"));
+        EXPECT_EQ(at(p, 22050, 5600), U("1.5"));
+    }
+    // A name of 18 bytes is narrowed; the next column is back in the default font.
+    ReportPage p = formPage("MST_S1_1.crf");
+    run.PRN_01_1(p, direct("九文字の宅地名です", 2, 1), 1, 1);
+    EXPECT_EQ(drawn(p, U("九文字の宅地名です"))->font.zenWidth, 260);
+    ASSERT_TRUE(drawnAt(p, 2800, 4100));
+    EXPECT_EQ(drawnAt(p, 2800, 4100)->font.zenWidth, 300);
+
+    // Through the run: 16 to a page, nothing left unnamed or failed.
+    GridModel list;
+    tickAll(list, keys(17, "D"));
+    for (const CaseKey &k : keys(17, "D"))
+        addCase(directCardSession(), k, direct("中央", 0, 1));
+    run.mode = kPrintPreview;
+    run.PRN_MAIN(list, 0);
+    EXPECT_EQ(pageForms(TakeRecordedPages()), (QStringList{U("MST_S1_1.crf"), U("MST_S1_1.crf")}));
+    ExpectNoSkippedSteps();
+}
+
+TEST_F(IncomeListRowsTest, IndirectRows) {
+    S02ListRun run;
+    ReportPage p = formPage("MST_S2_1.crf");
+    const CardBuffer c = indirect();
+    run.PRN_01_1(p, c, 1, 2);
+    const int base = 2000;
+    EXPECT_EQ(at(p, 1900, base + 2100), U("9"));
+    EXPECT_EQ(at(p, 2300, base + 1600), U("間"));
+    EXPECT_EQ(at(p, 5350, base + 1900), U("「住２」"));
+    EXPECT_EQ(at(p, 6600, base + 2200), U("実測"));
+    EXPECT_EQ(at(p, 9700, base + 2200), U("99.50"));
+    EXPECT_EQ(at(p, 13800, base + 2200), U("98.00"));
+    EXPECT_EQ(at(p, 23300, base + 2100), U("+0.50"));
+    EXPECT_EQ(at(p, 24700, base + 1600), U("0.0")); // a factor of 0 among the figures
+    EXPECT_EQ(drawn(p, U("親族間"))->font.zenWidth, 210);
+    EXPECT_EQ(drawn(p, U("+0.50"))->font.zenWidth, 300);
+    // Grid rows 1 and 2 share column 1, row 3 opens column 2; a rate of 0 prints nothing.
+    EXPECT_EQ(at(p, 2300, base + 2600), U("環境"));
+    EXPECT_EQ(at(p, 2800, base + 3100), U("内容2"));
+    EXPECT_EQ(at(p, 6500, base + 2600), U("環境"));
+    EXPECT_EQ(at(p, 6200, base + 2600), QString());
+    EXPECT_EQ(at(p, 10400, base + 2600), U("+2.0"));
+
+    CardBuffer lotOnly = c;
+    lotOnly.setText(U("ImT_S02_1"), 7, QString());
+    ReportPage q = formPage("MST_S2_1.crf");
+    run.PRN_01_1(q, lotOnly, 8, 1);
+    EXPECT_EQ(at(q, 1900, 16000 + 2100), U("8"));
+    EXPECT_EQ(at(q, 5350, 16000 + 1900), U("（仮２）"));
+    EXPECT_TRUE(q.unknownNames().isEmpty());
+}
+
+TEST_F(IncomeListRowsTest, RentalRows) {
+    S05ListRun run;
+    const CardBuffer c = rental();
+    ReportPage b4 = formPage("MST_S5_4B.crf");
+    run.PRN_01_1B(b4, c, 21, 2);
+    EXPECT_EQ(FieldText(b4, U("番号21")), U("42"));
+    EXPECT_EQ(FieldText(b4, U("管理番号1-21")), U("【 A － 12 】"));
+    EXPECT_EQ(FieldText(b4, U("賃貸時点21")), DottedNumText(5, 0, 1));
+    EXPECT_EQ(FieldText(b4, U("建築時期21")), U("平成10年3月"));
+    EXPECT_EQ(FieldText(b4, U("構造21")), U("ＲＣ(一部Ｓ)"));
+    EXPECT_EQ(b4.object(U("構造21"))->font.zenWidth, 270);
+    EXPECT_EQ(b4.object(U("区域区分21"))->font.zenWidth, 270);
+    EXPECT_EQ(FieldText(b4, U("実質補正後賃料21")), U("102,000"));
+    EXPECT_EQ(FieldText(b4, U("実際賃料21")), QString());
+    EXPECT_EQ(FieldText(b4, U("実際補正後賃料21")), QString());
+    EXPECT_EQ(FieldText(b4, U("月率変動率21")), U("(-0.20)"));
+    EXPECT_TRUE(b4.unknownNames().isEmpty()) << b4.unknownNames().join(u',').toStdString();
+
+    CardBuffer bare = c;
+    bare.setText(U("ImT_S05_2"), 4, QString());
+    bare.setNumber(U("ImN_S05_2"), 3, 0);
+    bare.setNumber(U("ImN_S05_2"), 4, 0);
+    bare.setText(U("ImT_S05_2"), 3, QString());
+    bare.setText(U("ImT_S05_2"), 2, U("鉄骨鉄筋コンクリート"));
+    ReportPage a4 = formPage("MST_S5_4.crf");
+    run.PRN_01_1(a4, bare, 1, 1);
+    EXPECT_EQ(at(a4, 16300, 3600), QString()); // no 建築時期
+    EXPECT_EQ(drawn(a4, U("鉄骨鉄筋コンクリート"))->font.zenWidth, 220);
+    EXPECT_EQ(drawn(a4, U("北ビル"))->font.zenWidth, 300);
+    EXPECT_EQ(at(a4, 28200, 3600), U("102,000"));
+    EXPECT_EQ(drawn(a4, U("【 A － 12 】")), nullptr); // A4 shows no key
+    EXPECT_EQ(drawn(a4, U("市街化区域"))->font.zenWidth, 270);
+
+    // Through the run: B4 takes 21 a page and fills "ページ番号".
+    GridModel list;
+    tickAll(list, keys(22));
+    for (const CaseKey &k : keys(22))
+        addCase(rentalCardSession(), k, c);
+    run.options.b4 = true;
+    run.mode = kPrintPreview;
+    run.PRN_MAIN(list, 0);
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(FieldText(pages[1], U("ページ番号")), U("2"));
+    EXPECT_EQ(FieldText(pages[1], U("番号1")), U("22"));
+    ExpectNoSkippedSteps();
+}
+
+} // namespace
+} // namespace doza::test
