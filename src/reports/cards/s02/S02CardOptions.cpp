@@ -34,7 +34,8 @@ void LoadS02CardOptions(S02CardOptions &o, const QString &iniFile) {
 
 void SaveS02CardOptions(const S02CardOptions &o, const QString &iniFile) {
     for (const SavedCheck &c : kChecks)
-        WriteIni(kSection, QString::fromLatin1(c.key), iniFile, o.*c.member ? QStringLiteral("-1") : QStringLiteral("0"));
+        WriteIni(kSection, QString::fromLatin1(c.key), iniFile,
+                 o.*c.member ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 int S02RunDuplex(S02CardOptions &o) {

@@ -19,12 +19,23 @@ void DrawPage(int page, const S02PageCall &call) {
         return;
     }
     switch (page) {
-    case 1: S02_PRN_01_1(call); break;
-    case 5: S02_PRN_01_5(call); break;
-    case 2: S02_PRN_01_2(call); break;
-    case 3: S02_PRN_01_3(call); break;
-    case 4: S02_PRN_01_4(call); break;
-    default: break;
+    case 1:
+        S02_PRN_01_1(call);
+        break;
+    case 5:
+        S02_PRN_01_5(call);
+        break;
+    case 2:
+        S02_PRN_01_2(call);
+        break;
+    case 3:
+        S02_PRN_01_3(call);
+        break;
+    case 4:
+        S02_PRN_01_4(call);
+        break;
+    default:
+        break;
     }
 }
 

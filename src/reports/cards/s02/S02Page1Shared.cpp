@@ -69,8 +69,9 @@ void DrawS02SecretMark(ReportPage &page, const S02CardOptions &options) {
 
 void DrawS02Key(ReportPage &page, const CardBuffer &card, int y) {
     ignoringErrors(QStringLiteral("管理番号"), [&] {
-        S02Right(page, 18800, y,
-                 ManagementKeyText(card.text(QStringLiteral("ImT_S02_1"), 0), card.number(QStringLiteral("ImN_S02_1"), 0)));
+        S02Right(
+            page, 18800, y,
+            ManagementKeyText(card.text(QStringLiteral("ImT_S02_1"), 0), card.number(QStringLiteral("ImN_S02_1"), 0)));
     });
 }
 
@@ -270,18 +271,22 @@ void DrawS02Page1Items(ReportPage &page, const S02PageCall &call, bool maru) {
                                            S02MaruItem::SidePaving3};
     for (int k = 0; k < 3; ++k) {
         const QString n = QString::number(k + 1);
-        ignoringErrors(QStringLiteral("接面方位") + n, [&] { S02Left(page, 8600, kSideY[k], in.t(3, 5 + 2 * k), 1600); });
-        ignoringErrors(QStringLiteral("接面幅員") + n, [&] { S02Right(page, 11000, kSideY[k], Num(in.n(3, 8 + k), "0.0")); });
+        ignoringErrors(QStringLiteral("接面方位") + n,
+                       [&] { S02Left(page, 8600, kSideY[k], in.t(3, 5 + 2 * k), 1600); });
+        ignoringErrors(QStringLiteral("接面幅員") + n,
+                       [&] { S02Right(page, 11000, kSideY[k], Num(in.n(3, 8 + k), "0.0")); });
         ignoringErrors(QStringLiteral("接面舗装") + n, [&] {
             markOr(kSidePaving[k], [&] { S02Left(page, 11500, kSideY[k], DropNoneText(in.t(3, 6 + 2 * k)), 2500); });
         });
     }
-    step("セットバック", [&] { markOr(S02MaruItem::SetBack, [&] { S02Left(page, 15700, 23500, in.t(3, 11), 1500); }); });
+    step("セットバック",
+         [&] { markOr(S02MaruItem::SetBack, [&] { S02Left(page, 15700, 23500, in.t(3, 11), 1500); }); });
     step("セットバック面積", [&] { S02Right(page, 19200, 23500, Num(in.n(3, 11), "#,###,##0.00")); });
     step("画地その他", [&] { S02Left(page, 14100, 24200, in.t(3, 12), 5400); });
 
     // Zoning.
-    step("区域区分", [&] { markOr(S02MaruItem::AreaDivision, [&] { S02Left(page, 3900, 24900, in.t(3, 13), 6000); }); });
+    step("区域区分",
+         [&] { markOr(S02MaruItem::AreaDivision, [&] { S02Left(page, 3900, 24900, in.t(3, 13), 6000); }); });
     step("主たる用途地域",
          [&] { markOr(S02MaruItem::UseDistrict, [&] { S02Left(page, 3900, 25700, in.t(3, 14), 6000); }); });
     constexpr int kDistrictY[] = {25000, 25400, 25800};
@@ -300,8 +305,9 @@ void DrawS02Page1Items(ReportPage &page, const S02PageCall &call, bool maru) {
             if (!height.isEmpty())
                 S02Left(page, 18100, kDistrictY[k], height, 900);
         });
-        ignoringErrors(QStringLiteral("高さ制限") + n,
-                       [&] { S02Right(page, 19600, kDistrictY[k], AppendUnitText(in.n(3, 13 + 2 * k), QStringLiteral(" m"))); });
+        ignoringErrors(QStringLiteral("高さ制限") + n, [&] {
+            S02Right(page, 19600, kDistrictY[k], AppendUnitText(in.n(3, 13 + 2 * k), QStringLiteral(" m")));
+        });
     }
     step("建ぺい率", [&] {
         S02Right(page, 6000, 26700, Num(in.n(3, 18), "#"));

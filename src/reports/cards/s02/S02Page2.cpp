@@ -93,14 +93,12 @@ struct TextItem {
     int y;
     int shrinkLimit = 0; // a longer text gets the narrower font
     int shrinkWidth = 0;
-    int afterItem = 0;   // drawn after this many number items
+    int afterItem = 0; // drawn after this many number items
 };
 
 constexpr TextItem kTexts[] = {
-    {"その他収入摘要", 4, 0, 8100, 14700, 56, 270, 10},
-    {"支払時期", 4, 3, 9400, 16100, 18, 280, 19},
-    {"公租公課税種別", 6, 0, 10700, 20700, 0, 0, 31},
-    {"貸倒れ準備金算出根拠", 6, 1, 10700, 22800, 0, 0, 39},
+    {"その他収入摘要", 4, 0, 8100, 14700, 56, 270, 10},   {"支払時期", 4, 3, 9400, 16100, 18, 280, 19},
+    {"公租公課税種別", 6, 0, 10700, 20700, 0, 0, 31},     {"貸倒れ準備金算出根拠", 6, 1, 10700, 22800, 0, 0, 39},
     {"その他費用算出根拠", 6, 2, 10700, 24900, 0, 0, 46},
 };
 
@@ -110,7 +108,9 @@ QString Cell(const CardBuffer &card, int col, int row) {
 
 void DrawRentRow(ReportPage &page, const CardBuffer &card, int r) {
     const int y = 3800 + 1100 * (r - 1);
-    auto num = [&](int col, const char *format) { return FormatPrintNum(Val(Cell(card, col, r)), QString::fromLatin1(format)); };
+    auto num = [&](int col, const char *format) {
+        return FormatPrintNum(Val(Cell(card, col, r)), QString::fromLatin1(format));
+    };
     if (r <= kRentCheckRows) {
         const QString tick = Cell(card, 1, r).trimmed();
         const bool ticked = Val(tick) != 0 || tick.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
@@ -158,7 +158,8 @@ void S02_PRN_01_2(const S02PageCall &call) {
         DrawS02Key(*page, card, 0);
     ignoringErrors(QStringLiteral("事例番号"), [&] {
         S02Left(*page, 14000, 500, card.text(QStringLiteral("ImT_S02_1"), 2), 2300);
-        S02RightBox(*page, 17300, 500, 1000, FormatPrintNum(card.number(QStringLiteral("ImN_S02_1"), 4), QStringLiteral("#")));
+        S02RightBox(*page, 17300, 500, 1000,
+                    FormatPrintNum(card.number(QStringLiteral("ImN_S02_1"), 4), QStringLiteral("#")));
     });
     ignoringErrors(QStringLiteral("賃料表"), [&] {
         const int rows = card.lastDataRow(kRentGrid);
@@ -174,7 +175,8 @@ void S02_PRN_01_2(const S02PageCall &call) {
             const QString array = QStringLiteral("ImN_S02_%1").arg(it.page);
             if (it.onlyWithIndex >= 0 && card.number(array, it.onlyWithIndex) == 0)
                 return;
-            S02Right(*page, it.edge, it.y, FormatPrintNum(card.number(array, it.index), QString::fromLatin1(it.format), it.keepZero ? 1 : 0));
+            S02Right(*page, it.edge, it.y,
+                     FormatPrintNum(card.number(array, it.index), QString::fromLatin1(it.format), it.keepZero ? 1 : 0));
         });
     }
     for (; text != std::end(kTexts); ++text)

@@ -1,8 +1,8 @@
 #include <QFileInfo>
 
 #include "common/TextBytes.h"
-#include "reports/cards/s02/S02Page1Shared.h"
 #include "reports/cards/s02/S02CardFixture.h"
+#include "reports/cards/s02/S02Page1Shared.h"
 
 namespace doza::test {
 namespace {
@@ -36,18 +36,33 @@ TEST_F(S02CardPagesTest, PageOneDrawsTheCompleteCaseWithoutSkippingAStep) {
         return std::any_of(at.begin(), at.end(), [&](const QString &s) { return s.startsWith(U(expected)); });
     };
     for (const char *expected : {
-             "1800,400,400:秘",                // ringed, as the option says
-             "0,100,18800:【 間接 － 12 】",    // key at the top right
-             "3000,2100,10000:Ａ", "6300,2100,1000:7",
-             "9600,2100,10000:13101",           // prefecture "00" joined with municipality "000"
-             "16900,2100,700:令和", "17500,2100,300:5", "18200,2100,400:4", "18900,2100,400:1",
+             "1800,400,400:秘",              // ringed, as the option says
+             "0,100,18800:【 間接 － 12 】", // key at the top right
+             "3000,2100,10000:Ａ",
+             "6300,2100,1000:7",
+             "9600,2100,10000:13101", // prefecture "00" joined with municipality "000"
+             "16900,2100,700:令和",
+             "17500,2100,300:5",
+             "18200,2100,400:4",
+             "18900,2100,400:1",
              "3600,3300,10000:千代田区丸の内一丁目1番", // the municipality's print name before the location
-             "3500,4000,10000:｢丸の内1-1-1｣", "3500,4500,10000:(仮12)", "3500,5100,10000:住宅地（標準）",
-             "4500,7000,1700:120.50", "4500,7800,1700:400.25", "14400,6200,10000:満室",
-             "18300,8600,800:+5.0", "13700,10100,2900:千代田区",
-             "0,14500,19200:800 m", "0,15600,10100:1.5 ㎞", "0,21200,6300:300.12", "0,22000,5500:15.5",
-             "0,25000,17800:1 種", "0,25000,19600:20 m", "18100,25000,900:第一種",
-             "14600,25400,2400:景観地区", "0,25400,19600:12 m", // kind 0 and "無": name and limit only
+             "3500,4000,10000:｢丸の内1-1-1｣",
+             "3500,4500,10000:(仮12)",
+             "3500,5100,10000:住宅地（標準）",
+             "4500,7000,1700:120.50",
+             "4500,7800,1700:400.25",
+             "14400,6200,10000:満室",
+             "18300,8600,800:+5.0",
+             "13700,10100,2900:千代田区",
+             "0,14500,19200:800 m",
+             "0,15600,10100:1.5 ㎞",
+             "0,21200,6300:300.12",
+             "0,22000,5500:15.5",
+             "0,25000,17800:1 種",
+             "0,25000,19600:20 m",
+             "18100,25000,900:第一種",
+             "14600,25400,2400:景観地区",
+             "0,25400,19600:12 m", // kind 0 and "無": name and limit only
              "16500,26700,3000:準防火",
          })
         EXPECT_TRUE(drew(expected)) << expected;
@@ -69,14 +84,18 @@ TEST_F(S02CardPagesTest, PageOneEdgeCases) {
     struct Case {
         const char *what;
         std::function<void(CardBuffer &)> change;
-        const char *expected;   // "x,y,w:text" that must be drawn ("" for none)
-        const char *notDrawn;   // "x,y,w:text" that must not be
+        const char *expected; // "x,y,w:text" that must be drawn ("" for none)
+        const char *notDrawn; // "x,y,w:text" that must not be
     };
     const QString t61 = QString(30, QChar(0x3042)) + U("1"); // 61 bytes
-    const QString t60 = QString(30, QChar(0x3042));           // 60 bytes
+    const QString t60 = QString(30, QChar(0x3042));          // 60 bytes
     const Case cases[] = {
         {"prefecture only", [](CardBuffer &c) { c.setNumber(U("ImN_S02_1"), 3, 0); }, "9600,2100,10000:13", ""},
-        {"no codes", [](CardBuffer &c) { c.setNumber(U("ImN_S02_1"), 2, 0); c.setNumber(U("ImN_S02_1"), 3, 0); },
+        {"no codes",
+         [](CardBuffer &c) {
+             c.setNumber(U("ImN_S02_1"), 2, 0);
+             c.setNumber(U("ImN_S02_1"), 3, 0);
+         },
          "3600,3300,10000:丸の内一丁目1番", "9600,2100,10000:"},
         {"no front road", [](CardBuffer &c) { c.setNumber(U("SSCheck_S02_2"), 0, 1); }, "4500,13700,2400:接面道路なし",
          "4500,13700,2400:北"},
@@ -124,12 +143,37 @@ TEST_F(S02CardPagesTest, MaruPageMarksEachGroupOfTheCompleteCase) {
     EXPECT_EQ(QFileInfo(p.path()).fileName(), U("QvCRD_S2_5.crf"));
     ExpectNoSkippedSteps();
     const QStringList expected{
-        "土地の種別_標準", "建築時期_平成", "構造_ＲＣ", "事情の有無_有", "契約当事者_貸主", "自己取扱_自己物件",
-        "資料の確認_契約者", "貸主_個人", "借主_法人", "前面道路_駅前広場", "歩道の状態_有",
-        "舗装の状態_アスファルト", "系統連続性_良", "近接区分_近接", "日照_良", "地質_普通", "水道_水道",
-        "ガス_都市ガス", "公共下水道_処理区域内", "高低差_高低差", "高低差_高", "傾斜度_無", "形状_長方形",
-        "接面状況_角地", "接面状況_舗装1", "接面状況_未舗装2", "接面状況_舗装3", "セットバック_無",
-        "区域区分_市街化区域", "用途地域_１住居", "防火地域_準防火",
+        "土地の種別_標準",
+        "建築時期_平成",
+        "構造_ＲＣ",
+        "事情の有無_有",
+        "契約当事者_貸主",
+        "自己取扱_自己物件",
+        "資料の確認_契約者",
+        "貸主_個人",
+        "借主_法人",
+        "前面道路_駅前広場",
+        "歩道の状態_有",
+        "舗装の状態_アスファルト",
+        "系統連続性_良",
+        "近接区分_近接",
+        "日照_良",
+        "地質_普通",
+        "水道_水道",
+        "ガス_都市ガス",
+        "公共下水道_処理区域内",
+        "高低差_高低差",
+        "高低差_高",
+        "傾斜度_無",
+        "形状_長方形",
+        "接面状況_角地",
+        "接面状況_舗装1",
+        "接面状況_未舗装2",
+        "接面状況_舗装3",
+        "セットバック_無",
+        "区域区分_市街化区域",
+        "用途地域_１住居",
+        "防火地域_準防火",
     };
     QStringList shown = shownMarks(p);
     shown.sort();
@@ -153,7 +197,7 @@ TEST_F(S02CardPagesTest, MaruPageEdgeCases) {
         const char *array;
         int index;
         const char *text;
-        QStringList marks;      // the group's shown marks
+        QStringList marks; // the group's shown marks
         const char *groupPrefix;
     };
     const Case cases[] = {
@@ -222,13 +266,32 @@ TEST_F(S02CardPagesTest, PageTwoDrawsTheRentTableAndTheIncomeAndExpenses) {
     ExpectNoSkippedSteps();
     const QStringList at = placed(p);
     for (const char *s : {
-             "0,0,18800:【 間接 － 12 】", "14000,500,2300:Ａ", "17300,500,1000:7",
+             "0,0,18800:【 間接 － 12 】",
+             "14000,500,2300:Ａ",
+             "17300,500,1000:7",
              // Three rows at 3800, 4900 and 6000, 区分 400 above, the 基準階 ringed.
-             "1600,3400,3000:○ 1階", "1600,4500,3000:2階", "1600,5600,3000:3階", "0,3800,2000:31", "0,4900,2000:32",
-             "0,6000,2000:33", "0,3800,9400:81", "0,3400,13500:101", "0,3800,13500:111", "0,6000,19400:133",
-             "0,12200,11200:10", "0,12900,11200:12", "0,12900,13300:13.00", "0,12900,19000:14",
-             "8100,14700,10000:駐車場", "9400,16100,10000:月末", "0,16700,12400:31", "0,17000,18100:32",
-             "0,19300,9800:102", "0,19300,13900:100", "10700,20700,10000:固定資産税", "0,25900,18600:125.0",
+             "1600,3400,3000:○ 1階",
+             "1600,4500,3000:2階",
+             "1600,5600,3000:3階",
+             "0,3800,2000:31",
+             "0,4900,2000:32",
+             "0,6000,2000:33",
+             "0,3800,9400:81",
+             "0,3400,13500:101",
+             "0,3800,13500:111",
+             "0,6000,19400:133",
+             "0,12200,11200:10",
+             "0,12900,11200:12",
+             "0,12900,13300:13.00",
+             "0,12900,19000:14",
+             "8100,14700,10000:駐車場",
+             "9400,16100,10000:月末",
+             "0,16700,12400:31",
+             "0,17000,18100:32",
+             "0,19300,9800:102",
+             "0,19300,13900:100",
+             "10700,20700,10000:固定資産税",
+             "0,25900,18600:125.0",
          })
         EXPECT_TRUE(at.contains(U(s))) << s;
     const ReportLayer *layer = nullptr;

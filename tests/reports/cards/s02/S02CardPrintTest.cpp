@@ -1,8 +1,8 @@
 #include <QFileInfo>
 
 #include "common/IniFiles.h"
-#include "reports/cards/s02/S02CardPrinter.h"
 #include "reports/cards/s02/S02CardFixture.h"
+#include "reports/cards/s02/S02CardPrinter.h"
 
 namespace doza::test {
 namespace {
@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         S02CardFixture::SetUp();
         previous = SetS02PageDrawer([this](int page, const S02PageCall &call) {
-            calls.push_back({page, call.card->text(U("ImT_S02_1"), 0), *call.bStartDoc, call.mode, call.duplex,
-                             call.printerKey});
+            calls.push_back(
+                {page, call.card->text(U("ImT_S02_1"), 0), *call.bStartDoc, call.mode, call.duplex, call.printerKey});
         });
         for (const CaseKey &k : keys)
             addCase(indirectCardSession(), k, completeCase(k));
