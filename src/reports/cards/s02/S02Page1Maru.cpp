@@ -349,7 +349,7 @@ void DrawS02MaruItem(ReportPage &page, const CardBuffer &card, S02MaruItem item)
         if (item == S02MaruItem::Proximity && text == u"接面") {
             // The form's preprinted words do not hold it: the label gives way to the word itself.
             SetObjVisible(page, QStringLiteral("Label_近接区分"), false);
-            S02Left(page, 7700, 15150, text, 2400);
+            S02Left(page, 7700, 15150, text);
             return;
         }
         for (const Mark &m : g.marks)

@@ -114,7 +114,7 @@ void DrawRentRow(ReportPage &page, const CardBuffer &card, int r) {
     if (r <= kRentCheckRows) {
         const QString tick = Cell(card, 1, r).trimmed();
         const bool ticked = Val(tick) != 0 || tick.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
-        S02Left(page, 1600, y - 400, (ticked ? QStringLiteral("○ ") : QString()) + Cell(card, 2, r), 3000);
+        S02Left(page, 1600, y - 400, (ticked ? QStringLiteral("○ ") : QString()) + Cell(card, 2, r));
     }
     S02Right(page, 2000, y, num(3, "#"));
     S02Right(page, 2900, y, num(4, "#"));
@@ -157,7 +157,7 @@ void S02_PRN_01_2(const S02PageCall &call) {
     if (call.options->SSCheck9)
         DrawS02Key(*page, card, 0);
     ignoringErrors(QStringLiteral("事例番号"), [&] {
-        S02Left(*page, 14000, 500, card.text(QStringLiteral("ImT_S02_1"), 2), 2300);
+        S02Left(*page, 14000, 500, card.text(QStringLiteral("ImT_S02_1"), 2));
         S02RightBox(*page, 17300, 500, 1000,
                     FormatPrintNum(card.number(QStringLiteral("ImN_S02_1"), 4), QStringLiteral("#")));
     });

@@ -41,7 +41,7 @@ TEST_F(S02CardPagesTest, PageOneDrawsTheCompleteCaseWithoutSkippingAStep) {
              "3000,2100,10000:Ａ",
              "6300,2100,1000:7",
              "9600,2100,10000:13101", // prefecture "00" joined with municipality "000"
-             "16900,2100,700:令和",
+             "16900,2100,10000:令和",
              "17500,2100,300:5",
              "18200,2100,400:4",
              "18900,2100,400:1",
@@ -53,17 +53,17 @@ TEST_F(S02CardPagesTest, PageOneDrawsTheCompleteCaseWithoutSkippingAStep) {
              "4500,7800,1700:400.25",
              "14400,6200,10000:満室",
              "18300,8600,800:+5.0",
-             "13700,10100,2900:千代田区",
+             "13700,10100,10000:千代田区",
              "0,14500,19200:800 m",
              "0,15600,10100:1.5 ㎞",
              "0,21200,6300:300.12",
              "0,22000,5500:15.5",
              "0,25000,17800:1 種",
              "0,25000,19600:20 m",
-             "18100,25000,900:第一種",
-             "14600,25400,2400:景観地区",
+             "18100,25000,10000:第一種",
+             "14600,25400,10000:景観地区",
              "0,25400,19600:12 m", // kind 0 and "無": name and limit only
-             "16500,26700,3000:準防火",
+             "16500,26700,10000:準防火",
          })
         EXPECT_TRUE(drew(expected)) << expected;
     EXPECT_FALSE(at.contains(U("0,25400,17800:0 種")));
@@ -97,13 +97,13 @@ TEST_F(S02CardPagesTest, PageOneEdgeCases) {
              c.setNumber(U("ImN_S02_1"), 3, 0);
          },
          "3600,3300,10000:丸の内一丁目1番", "9600,2100,10000:"},
-        {"no front road", [](CardBuffer &c) { c.setNumber(U("SSCheck_S02_2"), 0, 1); }, "4500,13700,2400:接面道路なし",
-         "4500,13700,2400:北"},
+        {"no front road", [](CardBuffer &c) { c.setNumber(U("SSCheck_S02_2"), 0, 1); }, "4500,13700,10000:接面道路なし",
+         "4500,13700,10000:北"},
         {"no front road keeps the width", [](CardBuffer &c) { c.setNumber(U("SSCheck_S02_2"), 0, 1); },
          "6900,13700,1600:6.0", ""},
         {"distance 0", [](CardBuffer &c) { c.setNumber(U("ImN_S02_2"), 1, 0); }, "", "0,14500,19200:"},
         {"rate 0", [](CardBuffer &c) { c.setNumber(U("ImN_S02_1"), 14, 0); }, "18300,8600,800:0.0", ""},
-        {"other structure", [](CardBuffer &c) { c.setText(U("ImT_S02_1"), 12, U("その他")); }, "8600,7000,5600:鉄骨造",
+        {"other structure", [](CardBuffer &c) { c.setText(U("ImT_S02_1"), 12, U("その他")); }, "8600,7000,10000:鉄骨造",
          ""},
     };
     for (const Case &c : cases) {
@@ -185,8 +185,8 @@ TEST_F(S02CardPagesTest, MaruPageMarksEachGroupOfTheCompleteCase) {
     for (const char *word : {"住宅地（標準）", "平成", "ＲＣ", "貸主", "準防火", "近接"})
         EXPECT_FALSE(texts.contains(U(word))) << word; // ringed, not written
     const QStringList at = placed(p);
-    for (const char *s : {"12400,7000,1900:鉄骨造", "5800,6200,400:10", "6500,6200,400:3", "0,22000,11600:1.0",
-                          "0,22000,12400:1.5", "17000,22000,1000:北", "0,22000,18600:3"})
+    for (const char *s : {"12400,7000,10000:鉄骨造", "5800,6200,400:10", "6500,6200,400:3", "0,22000,11600:1.0",
+                          "0,22000,12400:1.5", "17000,22000,10000:北", "0,22000,18600:3"})
         EXPECT_TRUE(at.contains(U(s))) << s;
     EXPECT_EQ(S02Page1MaruObjects().size(), 117u);
 }
@@ -240,7 +240,7 @@ TEST_F(S02CardPagesTest, MaruPageEdgeCases) {
         card.setText(U("ImT_S02_2"), 11, U("接面"));
         const ReportPage p = draw(S02_PRN_01_5, card);
         EXPECT_FALSE(FieldVisible(p, U("Label_近接区分")));
-        EXPECT_TRUE(placed(p).contains(U("7700,15150,2400:接面")));
+        EXPECT_TRUE(placed(p).contains(U("7700,15150,10000:接面")));
     }
     {
         CardBuffer card = completeCase(key);
@@ -267,12 +267,12 @@ TEST_F(S02CardPagesTest, PageTwoDrawsTheRentTableAndTheIncomeAndExpenses) {
     const QStringList at = placed(p);
     for (const char *s : {
              "0,0,18800:【 間接 － 12 】",
-             "14000,500,2300:Ａ",
+             "14000,500,10000:Ａ",
              "17300,500,1000:7",
              // Three rows at 3800, 4900 and 6000, 区分 400 above, the 基準階 ringed.
-             "1600,3400,3000:○ 1階",
-             "1600,4500,3000:2階",
-             "1600,5600,3000:3階",
+             "1600,3400,10000:○ 1階",
+             "1600,4500,10000:2階",
+             "1600,5600,10000:3階",
              "0,3800,2000:31",
              "0,4900,2000:32",
              "0,6000,2000:33",
