@@ -75,7 +75,7 @@ void DrawS02Key(ReportPage &page, const CardBuffer &card, int y) {
     });
 }
 
-void S02Left(ReportPage &page, int x, int y, const QString &text) {
+void S02Left(ReportPage &page, int x, int y, const QString &text, int width) {
     DrawTextBox(page, x, y, width, kLineHeight, 1, text);
 }
 

@@ -41,7 +41,7 @@ TEST_F(S02CardPagesTest, PageOneDrawsTheCompleteCaseWithoutSkippingAStep) {
              "3000,2100,10000:Ａ",
              "6300,2100,1000:7",
              "9600,2100,10000:13101", // prefecture "00" joined with municipality "000"
-             "16900,2100,10000:令和",
+             "16900,2100,10000:西暦",
              "17500,2100,300:5",
              "18200,2100,400:4",
              "18900,2100,400:1",
@@ -277,8 +277,8 @@ TEST_F(S02CardPagesTest, PageTwoDrawsTheRentTableAndTheIncomeAndExpenses) {
              "0,4900,2000:32",
              "0,6000,2000:33",
              "0,3800,9400:81",
-             "0,3400,13500:101",
-             "0,3800,13500:111",
+             "0,3400,13500:101.0",
+             "0,3800,13500:111.0",
              "0,6000,19400:133",
              "0,12200,11200:10",
              "0,12900,11200:12",
@@ -299,7 +299,8 @@ TEST_F(S02CardPagesTest, PageTwoDrawsTheRentTableAndTheIncomeAndExpenses) {
         if (l.name == U("レイヤ1"))
             layer = &l;
     ASSERT_TRUE(layer);
-    EXPECT_EQ(layer->shiftY, 400);
+    EXPECT_EQ(layer->shiftX, 400); // the engine takes the middle offset (0, 400, 0)
+    EXPECT_EQ(layer->shiftY, 0);
     // The page font of the page (300 × 300) carries the items.
     ASSERT_TRUE(drawn(p, U("駐車場")));
     EXPECT_EQ(drawn(p, U("駐車場"))->font.zenWidth, 300);

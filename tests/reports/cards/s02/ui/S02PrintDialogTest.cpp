@@ -10,6 +10,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/cards/s02/S02CardFixture.h"
 #include "reports/cards/s02/ui/Qv_SI_S02_P01.h"
 
@@ -114,10 +115,13 @@ TEST_F(S02PrintDialogTest, ShownCaseGoesToPdfAfterTheFileIsChosen) {
 
     pdfAnswer = homeFolder() + U("/s02.pdf");
     dialog->SSCheck[13]->setChecked(false);
+    MsgBoxResponder boxes; // this dialog always asks whether to open the file
+    boxes.answer(vbNo, U("ＰＤＦファイルを作成しました"));
     dialog->CSCmdBtn1[3]->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(QFileInfo::exists(pdfAnswer));
     EXPECT_EQ(saved("SSCheck13"), U("0"));
+    EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(dialog->printer().state.progress.status, U("印刷終了しました！"));
 }
 
