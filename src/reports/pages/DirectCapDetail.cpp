@@ -1,13 +1,13 @@
 #include "reports/pages/DirectCapDetail.h"
 
+#include "common/IgnoringErrors.h"
+#include "common/PrintFormat.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
-#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
-#include "common/SettingsRecord.h"
-#include "common/IgnoringErrors.h"
 
 namespace doza {
 
