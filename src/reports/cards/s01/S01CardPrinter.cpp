@@ -34,44 +34,27 @@ double GET_JireiData(Recordset &values, const QString &kanri1, double kanri2, do
 
 S01CardPrinter::S01CardPrinter() : CardPrintRun(kS01Frame) {}
 
-bool S01CardPrinter::openCaseDb() {
+bool S01CardPrinter::caseDbReady() {
     QString paper;
     int fontSize = 0;
     PaperScaleFont(QString::fromLatin1(traits().formName), paper, fontSize);
     const QString path = S01WorkCaseDbPath();
     pickList().gszMdbPath = path;
-    if (!FileExists(path))
-        return false;
-    return DB_Open(m_db, path);
+    return FileExists(path);
 }
 
-void S01CardPrinter::closeCaseDb() {
-    if (m_db.IsOpen())
-        DB_Close(m_db);
-}
-
-void S01CardPrinter::PRN_MAIN_H24(GridModel &list, int duplex) {
+void S01CardPrinter::PRN_MAIN(GridModel &list, int duplex) {
     if (CountPrintListTicks(list) == 0)
         return;
     StepScope scope(QString::fromLatin1(traits().formName));
-    if (!openCaseDb())
-        return;
-    struct Closer {
-        S01CardPrinter &run;
-        ~Closer() { run.closeCaseDb(); }
-    } closer{*this};
-    PRN_MAIN(list, duplex);
+    if (caseDbReady())
+        CardPrintRun::PRN_MAIN(list, duplex);
 }
 
-void S01CardPrinter::PRN_MAIN2_H24(CardBuffer &card, int duplex) {
+void S01CardPrinter::PRN_MAIN2(CardBuffer &card, int duplex) {
     StepScope scope(QString::fromLatin1(traits().formName));
-    if (!openCaseDb())
-        return;
-    struct Closer {
-        S01CardPrinter &run;
-        ~Closer() { run.closeCaseDb(); }
-    } closer{*this};
-    PRN_MAIN2(card, duplex);
+    if (caseDbReady())
+        CardPrintRun::PRN_MAIN2(card, duplex);
 }
 
 void S01CardPrinter::PrintListRow(const GridModel &list, int row, const CaseKey &key, int duplex, bool &bStartDoc) {
@@ -93,6 +76,15 @@ void S01CardPrinter::PrintLayouts(CardBuffer &card, int duplex, bool &bStartDoc)
 }
 
 void S01CardPrinter::printSheets(int duplex, bool &bStartDoc) {
+    if (!options.SSOption1 && !options.SSOption2)
+        return;
+    // The database is opened for the sheets of one case only: the register refresh before them writes to it.
+    if (!DB_Open(m_db, S01WorkCaseDbPath()))
+        return;
+    struct Closer {
+        Database &db;
+        ~Closer() { DB_Close(db); }
+    } closer{m_db};
     if (options.SSOption1) {
         PRN_01_1_H24(duplex, bStartDoc);
         bStartDoc = false;

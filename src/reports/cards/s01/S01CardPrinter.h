@@ -28,10 +28,13 @@ public:
     QString kanri1;
     double kanri2 = 0;
 
-    // The ticked rows of the case data list (its columns 6 to 8 name the case's standard lot).
-    void PRN_MAIN_H24(GridModel &list, int duplex);
-    // The case whose key the card shows, as the database holds it.
-    void PRN_MAIN2_H24(CardBuffer &card, int duplex);
+    // The ticked rows of the case data list (its columns 6 to 8 name the case's standard lot), and the case
+    // whose key the card shows as the database holds it: both within the work folder's "SI_S01.MDB", nothing
+    // at all without it.
+    void PRN_MAIN(GridModel &list, int duplex) override;
+    void PRN_MAIN2(CardBuffer &card, int duplex) override;
+    void PRN_MAIN_H24(GridModel &list, int duplex) { PRN_MAIN(list, duplex); }
+    void PRN_MAIN2_H24(CardBuffer &card, int duplex) { PRN_MAIN2(card, duplex); }
     // The income sheet and the expense and capitalization sheet of the case key; nothing for a key without a
     // header row. Each opens its own page with a begin-job request; bStartDoc is not read.
     void PRN_01_1_H24(int duplex, bool &bStartDoc);
@@ -40,12 +43,12 @@ public:
     void PrintLayouts(CardBuffer &card, int duplex, bool &bStartDoc) override;
     void PrintListRow(const GridModel &list, int row, const CaseKey &key, int duplex, bool &bStartDoc) override;
 
-    // Open during a run only.
+    // Open while the sheets of a case print.
     Database &caseDb() { return m_db; }
 
 private:
-    bool openCaseDb();
-    void closeCaseDb();
+    // Loads the dialog's printer settings; false when the work folder has no "SI_S01.MDB".
+    bool caseDbReady();
     void printSheets(int duplex, bool &bStartDoc);
     // Seeks the case's header row (none: no page), opens the form, writes 標準宅地番号 and the sheet's fields.
     void printSheet(const QString &drawer, const QString &form, DirectSheetFill fill, int duplex);
