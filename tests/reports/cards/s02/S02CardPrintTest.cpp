@@ -157,9 +157,8 @@ TEST_F(S02CardPrintTest, FirstStartPrintsEveryPageWithTheSecretMark) {
     CardBuffer card = completeCase({U("A"), 1});
     run.PRN_MAIN2(card, 0);
     const std::vector<ReportPage> pages = TakeRecordedPages();
-    QStringList forms = pageForms(pages);
-    ASSERT_GE(forms.size(), 2);
-    EXPECT_EQ(forms.mid(0, 2), QStringList({U("QvCRD_S2_5.crf"), U("QvCRD_S2_2.crf")}));
+    EXPECT_EQ(pageForms(pages),
+              QStringList({U("QvCRD_S2_5.crf"), U("QvCRD_S2_2.crf"), U("QvCRD_S2_3.crf"), U("QvCRD_S2_4.crf")}));
     for (const ReportPage &p : pages)
         EXPECT_TRUE(drawnTexts(p).contains(U("秘"))) << QFileInfo(p.path()).fileName().toStdString();
     EXPECT_TRUE(drawnTexts(pages.front()).contains(U("千代田区丸の内一丁目1番")));

@@ -87,10 +87,9 @@ TEST_F(S02PrintDialogTest, ListCallerPrintsTheTickedCasesAndClearsDuplexWhenAPag
     dialog->SSCheck[2]->setChecked(true);
     dialog->CSCmdBtn1[0]->click(); // 印刷開始
     const std::vector<ReportPage> pages = TakeRecordedPages();
-    QStringList forms = pageForms(pages);
-    forms.removeAll(U("QvCRD_S2_3.crf"));
-    forms.removeAll(U("QvCRD_S2_4.crf"));
-    EXPECT_EQ(forms, QStringList({U("QvCRD_S2_5.crf"), U("QvCRD_S2_5.crf")})); // page 2 left out
+    // Page 2 left out: pages 1 ○, 3 and 4 of each ticked case, in grid order.
+    const QStringList set{U("QvCRD_S2_5.crf"), U("QvCRD_S2_3.crf"), U("QvCRD_S2_4.crf")};
+    EXPECT_EQ(pageForms(pages), set + set);
     for (const ReportPage &p : pages)
         EXPECT_EQ(p.output.duplex, 1) << "one-sided";
     EXPECT_EQ(CountPrintListTicks(*grid), 0); // printer mode unticks
