@@ -58,10 +58,11 @@ public:
     // The kind's case database exists (tested before each case).
     virtual bool CaseDbExists() const;
 
-    // The ticked rows of the list; no ticked row: nothing at all happens.
-    void PRN_MAIN(GridModel &list, int duplex);
+    // The ticked rows of the list; no ticked row: nothing at all happens. A dialog that needs its own database
+    // open around the run overrides both and calls these.
+    virtual void PRN_MAIN(GridModel &list, int duplex);
     // The case the card holds (no load).
-    void PRN_MAIN2(CardBuffer &card, int duplex);
+    virtual void PRN_MAIN2(CardBuffer &card, int duplex);
     // The shown case into that file without the open question; false (nothing printed) for an empty name.
     bool CreatePDF(const QString &fileName, CardBuffer &card, int duplex);
 

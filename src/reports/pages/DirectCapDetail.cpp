@@ -1,12 +1,13 @@
 #include "reports/pages/DirectCapDetail.h"
 
+#include "common/IgnoringErrors.h"
+#include "common/PrintFormat.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
-#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
-#include "common/SettingsRecord.h"
 
 namespace doza {
 
@@ -26,8 +27,8 @@ struct Value {
 
 class Detail {
 public:
-    Detail(PageContext &ctx, Recordset &header, Recordset &values, const QString &kanri1, double kanri2)
-        : m_ctx(ctx), m_header(header), m_values(values), m_kanri1(kanri1), m_kanri2(kanri2),
+    Detail(const DirectSheetOut &out, Recordset &header, Recordset &values, const QString &kanri1, double kanri2)
+        : m_out(out), m_header(header), m_values(values), m_kanri1(kanri1), m_kanri2(kanri2),
           m_style(gtSettings().SummaryStyleNo) {}
 
     void supp3();
@@ -51,24 +52,44 @@ private:
         }
     }
 
+    // A card runs each field as a step of its own; the report page lets a failure end the page.
+    template <class F> void step(const QString &field, F &&write) {
+        if (m_out.stepEachField)
+            ignoringErrors(field, write);
+        else
+            write();
+    }
     void text(const QString &field, const QString &value) {
-        Out_SetText(m_ctx.page, m_ctx.sheet, m_ctx.mode, field, value);
+        step(field, [&] { Out_SetText(m_out.page, m_out.sheet, m_out.mode, field, value); });
     }
     void text(const char *field, const QString &value) { text(QString::fromUtf8(field), value); }
     void prop(const char *field, int property, const QVariant &value) {
-        Out_SetProp(m_ctx.page, m_ctx.sheet, m_ctx.mode, QString::fromUtf8(field), property, value);
+        Out_SetProp(m_out.page, m_out.sheet, m_out.mode, QString::fromUtf8(field), property, value);
     }
     static QString fmt(double value, const char *format, Fmt how) {
         const QString f = QString::fromUtf8(format);
         return how == Fmt::Plain ? VbFormat(value, f) : FormatPrintNum(value, f);
     }
     void put(const QString &field, int page, int no, const char *format, Fmt how = Fmt::Print) {
-        text(field, fmt(v(page, no), format, how));
+        step(field, [&] { Out_SetText(m_out.page, m_out.sheet, m_out.mode, field, fmt(v(page, no), format, how)); });
     }
     void put(const Value &x) { put(QString::fromUtf8(x.field), x.page, x.no, x.format, x.how); }
     template <size_t N> void put(const Value (&table)[N]) {
         for (const Value &x : table)
             put(x);
+    }
+    // The card prints the area factor only for a stored False (a Null slashes it); the report page for any
+    // value that reads 0.
+    bool slashed(const QString &field) const {
+        if (!m_out.slashUnlessFalse)
+            return num(field) != 0;
+        QVariant v;
+        try {
+            v = m_header.Value(field);
+        } catch (const DbError &) {
+            return true;
+        }
+        return v.isNull() || v.toBool();
     }
     QString scaleText(double area) const {
         return gtSettings().StandardScaleDecimals == 1 ? VbFormat(area, QStringLiteral("###,###,##0.00"))
@@ -81,7 +102,7 @@ private:
     void grossIncome();
     void rentCases();
 
-    PageContext &m_ctx;
+    const DirectSheetOut &m_out;
     Recordset &m_header;
     Recordset &m_values;
     QString m_kanri1;
@@ -280,7 +301,7 @@ void Detail::rentCases() {
         put(field("N_時点修正"), 2, b + 7, "0.0", Fmt::Plain);
         put(field("N_標準化補正"), 2, b + 8, "0.0", Fmt::Plain);
         put(field("N_建物格差修正"), 2, b + 9, "/.0");
-        if (num(QStringLiteral("地域スラッシュ") + n) != 0)
+        if (slashed(QStringLiteral("地域スラッシュ") + n))
             text(field("N_地域要因"), QStringLiteral("／"));
         else
             put(field("N_地域要因"), 2, b + 10, "0.0", Fmt::Plain);
@@ -382,6 +403,16 @@ void Detail::supp4() {
 
 } // namespace
 
+void FillDirectIncomeSheet(const DirectSheetOut &out, Recordset &header, Recordset &values, const QString &kanri1,
+                           double kanri2) {
+    Detail(out, header, values, kanri1, kanri2).supp3();
+}
+
+void FillDirectExpenseSheet(const DirectSheetOut &out, Recordset &header, Recordset &values, const QString &kanri1,
+                            double kanri2) {
+    Detail(out, header, values, kanri1, kanri2).supp4();
+}
+
 void H24_DirectCapDetail(PageContext &ctx, const QString &kanri1, double kanri2) {
     const int kind = giPageKind();
     if (kind != kPageSupp3 && kind != kPageSupp4)
@@ -395,11 +426,11 @@ void H24_DirectCapDetail(PageContext &ctx, const QString &kanri1, double kanri2)
     if (header.NoMatch())
         return;
     Recordset values = db.OpenRecordset(QStringLiteral("直接法２"), RecordsetType::Table);
-    Detail detail(ctx, header, values, kanri1, kanri2);
+    const DirectSheetOut out{ctx.page, ctx.sheet, ctx.mode};
     if (kind == kPageSupp3)
-        detail.supp3();
+        FillDirectIncomeSheet(out, header, values, kanri1, kanri2);
     else
-        detail.supp4();
+        FillDirectExpenseSheet(out, header, values, kanri1, kanri2);
     values.Close();
     header.Close();
 }

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "approach/DirectCaseSync.h"
+#include "cases/CaseCardSession.h"
+#include "cases/DirectCard.h"
+#include "chain/CheckChainFixture.h"
+#include "common/AddressText.h"
+#include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
+#include "reports/cards/CardPrintFixture.h"
+#include "reports/cards/s01/S01CardPrinter.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/IncomeCaseDbs.h"
+
+namespace doza {
+namespace {
+
+using test::U;
+
+QStringList forms(const std::vector<ReportPage> &pages) {
+    QStringList out;
+    for (const ReportPage &p : pages)
+        out << QFileInfo(p.path()).fileName();
+    return out;
+}
+
+// The direct-method card showing the key.
+CardBuffer shown(const QString &k1, double k2) {
+    CardBuffer c;
+    directCardSession().kind().clear(c);
+    c.setText(QStringLiteral("ImT_S01_1"), 0, k1);
+    c.setNumber(QStringLiteral("ImN_S01_1"), 0, k2);
+    return c;
+}
+
+void CreateS01(long, const QString &path, Database &db) {
+    Create_ShuekiDB("SI_S01", path, db);
+}
+
+class S01CardPrintTest : public test::CheckChainFixture {
+protected:
+    void SetUp() override {
+        CheckChainFixture::SetUp();
+        folders().giJireiStoreMode = 3;
+        gtSettings().CalcAreaChoice = 1;
+        gtSettings().SummaryStyleNo = 6;
+        ClearSkippedSteps();
+        test::StartRecordingPages();
+        // Lot A-1 has a register record and adopts the direct-method case D-1.
+        put("SI_06.MDB", CreateDb_SI_06, lot("A", 1), {{"直管理", "D"}, {"直番号", 1}});
+        put(RegisterDbFileName(7), CreateRegister, lot("A", 1),
+            {{"区域", "市街化区域"},
+             {"用途地域", "第一種低層住居専用地域"},
+             {"防火規制", "準防"},
+             {"道路種別", "市道"},
+             {"標準規模", 200},
+             {"標準間口", 10},
+             {"標準奥行", 20},
+             {"対象規模", 1},
+             {"指定建ぺい率", 60},
+             {"指定容積率", 200},
+             {"基準容積率", 160},
+             {"特例的容積率", 0},
+             {"道路幅員", 4.5}});
+    }
+    void TearDown() override {
+        test::StopRecordingPages();
+        ClearSkippedSteps();
+        CheckChainFixture::TearDown();
+    }
+
+    // A case whose every item is filled (each value row 1, but the standard-lot number's).
+    void addCompleteCase(const QString &k1, double k2, const QString &lotNo, double no1,
+                         const QVariantMap &extra = {}) {
+        QVariantMap head{{"宅地番号", lotNo},
+                         {"用途2", "共同住宅"},
+                         {"構造2", "ＲＣ"},
+                         {"区域区分", "市街化区域"},
+                         {"用途地域", "２中専"},
+                         {"地域地区", "その他"},
+                         {"その他地域地区", "景観地区"},
+                         {"地域地区2", "高度地区"},
+                         {"防火区分", "準防"},
+                         {"道路種類", "区道"},
+                         {"最有効使用の判定", "共同住宅"},
+                         {"有効率の理由", "標準"},
+                         {"共益費の算出根拠", "実額"},
+                         {"貸倒損失の算出根拠", "敷金"},
+                         {"公租公課", "実額"},
+                         {"その他費用", "なし"},
+                         {"rivuvi指定建ぺい率", 60},
+                         {"rivuvi特例容積率", 300}};
+        for (int i = 1; i <= 5; ++i) {
+            head.insert(QStringLiteral("算出区分%1").arg(i), "賃貸");
+            head.insert(QStringLiteral("収益用途%1").arg(i), "住宅");
+        }
+        for (int i = 1; i <= 3; ++i)
+            head.insert(QStringLiteral("地域スラッシュ%1").arg(i), 0);
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            head.insert(it.key(), it.value());
+        caseHead("SI_S01.MDB", CreateS01, "直接法１", k1, k2, head);
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
+        auto row = [&](double page, double no, double value) {
+            db.Execute("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)",
+                       {k1, k2, page, no, value});
+        };
+        row(1, 4, no1);
+        row(1, 5, 0);
+        for (int page = 1; page <= 6; ++page)
+            for (int no = 0; no <= 45; ++no)
+                if (!(page == 1 && (no == 4 || no == 5)))
+                    row(page, no, 1);
+        for (int r : {1, 2, 3, 4, 5, 8})
+            for (int c = 1; c <= 15; ++c)
+                row(3, 100 * r + c, 1);
+        DB_Close(db);
+    }
+    QString field(const QString &k1, double k2, const char *name) {
+        return caseField("SI_S01.MDB", "直接法１", k1, k2, name).toString();
+    }
+    // The case data list in the direct-method layout: tick, 管理１, 管理２, …, 宅地, 番号1, 番号2.
+    struct Row {
+        const char *k1;
+        double k2;
+        bool ticked;
+        const char *lotNo;
+        double no1;
+    };
+    void fill(std::initializer_list<Row> rows) {
+        list.SetMaxCols(8);
+        list.SetMaxRows(int(rows.size()));
+        int r = 0;
+        for (const Row &x : rows) {
+            ++r;
+            list.SetText(1, r, x.ticked ? "1" : "0");
+            list.SetText(2, r, x.k1);
+            list.SetText(3, r, QString::number(x.k2));
+            list.SetText(6, r, x.lotNo);
+            list.SetText(7, r, QString::number(x.no1));
+            list.SetText(8, r, "0");
+        }
+    }
+    QStringList ticks() const {
+        QStringList out;
+        for (int r = 1; r <= list.MaxRows(); ++r)
+            out << list.GetText(1, r);
+        return out;
+    }
+
+    GridModel list;
+    S01CardPrinter run;
+};
+
+TEST_F(S01CardPrintTest, ListRunRefreshesEachCaseFromTheRegisterBeforeItsTwoSheets) {
+    addCompleteCase("D", 1, "A", 1);
+    addCompleteCase("E", 2, "B", 1);
+    fill({{"E", 2, true, "B", 1}, {"X", 9, false, "B", 1}, {"D", 1, true, "A", 1}});
+    run.state.mode = kPrintPreview;
+    run.PRN_MAIN_H24(list, 0);
+
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(forms(pages), (QStringList{"QvSI_F-6.crf", "QvSI_F-7.crf", "QvSI_F-6.crf", "QvSI_F-7.crf"}));
+    // E-2's lot has no register record: printed as stored.
+    EXPECT_EQ(test::FieldText(pages[0], "T_用途地域等"), U("２中専\r\n景観地区\r\n高度地区\r\n準防"));
+    EXPECT_EQ(test::FieldText(pages[0], "標準宅地番号"), LotNumberDisplay("B", 1, 0));
+    EXPECT_EQ(test::FieldText(pages[1], "標準宅地番号"), LotNumberDisplay("B", 1, 0));
+    // D-1 carries the register's zoning, area and per-㎡ values on its sheets.
+    EXPECT_EQ(test::FieldText(pages[2], "T_用途地域等"), U("１低専\r\n景観地区\r\n高度地区\r\n準防"));
+    EXPECT_EQ(test::FieldText(pages[2], "T_前面道路"), U("市道"));
+    EXPECT_EQ(test::FieldText(pages[2], "N_地積"), "200");
+    EXPECT_EQ(test::FieldText(pages[2], "N_間口"), "10.0");
+    EXPECT_EQ(test::FieldText(pages[3], "N_収益価格_単価"), "0"); // 6-10 = 6-9 / 200, rounded
+    EXPECT_EQ(field("D", 1, "用途地域"), U("１低専"));
+    EXPECT_EQ(field("E", 2, "用途地域"), U("２中専"));
+    EXPECT_EQ(ticks(), (QStringList{"1", "0", "1"})); // a preview keeps the ticks
+    EXPECT_EQ(run.state.progress.meterValue, 2);
+    EXPECT_EQ(run.state.progress.status, U("印刷終了しました！"));
+    test::ExpectNoSkippedSteps();
+}
+
+TEST_F(S01CardPrintTest, PrinterRunUnticksEveryProcessedRowEvenWithoutSheetsOrCaseDatabase) {
+    addCompleteCase("D", 1, "A", 1);
+    addCompleteCase("E", 2, "B", 1);
+
+    // Neither sheet: nothing drawn, yet each ticked case is refreshed, counted and unticked.
+    fill({{"D", 1, true, "A", 1}, {"X", 9, false, "B", 1}, {"E", 2, true, "B", 1}});
+    run.options.SSOption1 = false;
+    run.options.SSOption2 = false;
+    run.PRN_MAIN_H24(list, 0);
+    EXPECT_TRUE(test::TakeRecordedPages().empty());
+    EXPECT_EQ(field("D", 1, "用途地域"), U("１低専"));
+    EXPECT_EQ(ticks(), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(run.state.progress.meterValue, 2);
+
+    // The storage mode's case database missing: rows neither printed nor refreshed, still counted and unticked.
+    caseHead("SI_S01.MDB", CreateS01, "直接法１", "F", 3, {{"宅地番号", "A"}, {"用途地域", "２中専"}});
+    folders().giJireiStoreMode = 1;
+    run.options.SSOption1 = true;
+    run.options.SSOption2 = true;
+    fill({{"F", 3, true, "A", 1}, {"E", 2, true, "B", 1}});
+    run.PRN_MAIN_H24(list, 0);
+    EXPECT_TRUE(test::TakeRecordedPages().empty());
+    EXPECT_EQ(ticks(), (QStringList{"0", "0"}));
+    EXPECT_EQ(run.state.progress.meterValue, 2);
+    test::ExpectNoSkippedSteps();
+}
+
+TEST_F(S01CardPrintTest, WithoutTheWorkFoldersDatabaseNothingHappens) {
+    fill({{"D", 1, true, "A", 1}});
+    run.state.progress.status = "前";
+    run.PRN_MAIN_H24(list, 0);
+    EXPECT_FALSE(printJob().jobOpen);
+    EXPECT_TRUE(test::TakeRecordedPages().empty());
+    EXPECT_EQ(run.state.progress.status, U("前"));
+    EXPECT_EQ(ticks(), QStringList{"1"});
+}
+
+TEST_F(S01CardPrintTest, ShownCasePrintsTheStoredCaseWithoutRefreshAndSkipsAKeyWithoutHeader) {
+    addCompleteCase("D", 1, "A", 1);
+    CardBuffer card = shown("D", 1);
+    run.state.mode = kPrintPreview;
+    run.PRN_MAIN2_H24(card, 0);
+    std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(forms(pages), (QStringList{"QvSI_F-6.crf", "QvSI_F-7.crf"}));
+    EXPECT_EQ(field("D", 1, "用途地域"), U("２中専"));
+    EXPECT_EQ(run.kanri1, "D");
+
+    CardBuffer none = shown("Z", 5);
+    run.PRN_MAIN2_H24(none, 0);
+    EXPECT_TRUE(test::TakeRecordedPages().empty());
+    test::ExpectNoSkippedSteps();
+}
+
+TEST_F(S01CardPrintTest, FormsAndBlocksFollowTheStyle) {
+    const struct {
+        int style;
+        const char *income, *expense;
+        bool tokyo, frontage;
+    } styles[] = {
+        {3, "QvSI_F-6_13.crf", "QvSI_F-7_13.crf", true, false},
+        {6, "QvSI_F-6.crf", "QvSI_F-7.crf", false, true},
+        {0, "QvSI_F-6.crf", "QvSI_F-7.crf", false, false},
+    };
+    addCompleteCase("D", 1, "A", 1);
+    fill({{"D", 1, true, "B", 1}});
+    for (const auto &s : styles) {
+        gtSettings().SummaryStyleNo = s.style;
+        run.state.mode = kPrintPreview;
+        run.PRN_MAIN_H24(list, 0);
+        const std::vector<ReportPage> pages = test::TakeRecordedPages();
+        ASSERT_EQ(forms(pages), (QStringList{s.income, s.expense})) << s.style;
+        const ReportPage &p = pages[0];
+        auto text = [&p](const char *name) {
+            const ReportObject *o = p.object(QString::fromUtf8(name));
+            return o ? o->text : QString();
+        };
+        EXPECT_EQ(text("N_指定建ぺい率") == "60", s.tokyo) << s.style;
+        EXPECT_EQ(text("N_事例の実質賃料1") == "1", s.tokyo) << s.style;
+        EXPECT_EQ(text("N_間口") == "1.0", s.frontage) << s.style;
+        EXPECT_EQ(test::FieldText(pages[1], "N_純収益"), "1");
+        test::ExpectNoSkippedSteps();
+    }
+}
+
+TEST_F(S01CardPrintTest, AreaFactorPrintsOnlyForAStoredFalseSlash) {
+    gtSettings().SummaryStyleNo = 3;
+    addCompleteCase("D", 1, "A", 1, {{"地域スラッシュ1", 0}, {"地域スラッシュ2", -1}, {"地域スラッシュ3", QVariant()}});
+    CardBuffer card = shown("D", 1);
+    run.options.SSOption2 = false;
+    run.state.mode = kPrintPreview;
+    run.PRN_MAIN2_H24(card, 0);
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(test::FieldText(pages[0], "N_地域要因1"), "1.0");
+    EXPECT_EQ(test::FieldText(pages[0], "N_地域要因2"), U("／"));
+    EXPECT_EQ(test::FieldText(pages[0], "N_地域要因3"), U("／"));
+}
+
+TEST_F(S01CardPrintTest, OptionsRestoreTheThreeKeysAndAlwaysStartWithBothSheets) {
+    S01CardOptions o;
+    o.SSOption1 = false;
+    o.SSCheck2 = true;
+    o.Check1 = true;
+    SaveS01CardOptions(o);
+    const QString s = "Qv_SI_S01_P01";
+    EXPECT_EQ(ReadIni(s, "SSCheck2"), "-1");
+    EXPECT_EQ(ReadIni(s, "SSCheck5"), "0");
+    EXPECT_EQ(ReadIni(s, "Check1"), "1");
+    EXPECT_TRUE(ReadIni(s, "SSOption1").isEmpty());
+    S01CardOptions back;
+    back.SSOption2 = false;
+    LoadS01CardOptions(back);
+    EXPECT_TRUE(back.SSOption1);
+    EXPECT_TRUE(back.SSOption2);
+    EXPECT_TRUE(back.SSCheck2);
+    EXPECT_FALSE(back.SSCheck5);
+    EXPECT_TRUE(back.Check1);
+}
+
+} // namespace
+} // namespace doza

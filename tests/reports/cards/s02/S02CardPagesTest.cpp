@@ -1,0 +1,341 @@
+#include <QFileInfo>
+
+#include "common/TextBytes.h"
+#include "reports/cards/s02/S02CardFixture.h"
+#include "reports/cards/s02/S02Page1Shared.h"
+
+namespace doza::test {
+namespace {
+
+class S02CardPagesTest : public S02CardFixture {
+protected:
+    // One page drawn by the drawer for the case; the case is complete unless the test changed it.
+    ReportPage draw(void (*drawer)(const S02PageCall &), CardBuffer c) {
+        drawer(pageCall(c));
+        std::vector<ReportPage> pages = TakeRecordedPages();
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? ReportPage(ReportForm{}) : pages.front();
+    }
+    // The ○ objects of the ○-mark page that are shown (the 117 and the four the form delivers hidden).
+    static QStringList shownMarks(const ReportPage &p) {
+        QStringList out;
+        for (const ReportObject &o : p.objects())
+            if (o.kind == ReportObjectKind::Ellipse && !o.name.isEmpty() && o.visible)
+                out << o.name;
+        return out;
+    }
+};
+
+TEST_F(S02CardPagesTest, PageOneDrawsTheCompleteCaseWithoutSkippingAStep) {
+    options.SSCheck8 = true;
+    const ReportPage p = draw(S02_PRN_01_1, completeCase(key));
+    EXPECT_EQ(QFileInfo(p.path()).fileName(), U("QvCRD_S2_1.crf"));
+    ExpectNoSkippedSteps();
+    const QStringList at = placed(p);
+    auto drew = [&](const char *expected) {
+        return std::any_of(at.begin(), at.end(), [&](const QString &s) { return s.startsWith(U(expected)); });
+    };
+    for (const char *expected : {
+             "1800,400,400:秘",              // ringed, as the option says
+             "0,100,18800:【 間接 － 12 】", // key at the top right
+             "3000,2100,10000:Ａ",
+             "6300,2100,1000:7",
+             "9600,2100,10000:13101", // prefecture "00" joined with municipality "000"
+             "16900,2100,10000:西暦",
+             "17500,2100,300:5",
+             "18200,2100,400:4",
+             "18900,2100,400:1",
+             "3600,3300,10000:千代田区丸の内一丁目1番", // the municipality's print name before the location
+             "3500,4000,10000:｢丸の内1-1-1｣",
+             "3500,4500,10000:(仮12)",
+             "3500,5100,10000:住宅地（標準）",
+             "4500,7000,1700:120.50",
+             "4500,7800,1700:400.25",
+             "14400,6200,10000:満室",
+             "18300,8600,800:+5.0",
+             "13700,10100,10000:千代田区",
+             "0,14500,19200:800 m",
+             "0,15600,10100:1.5 ㎞",
+             "0,21200,6300:300.12",
+             "0,22000,5500:15.5",
+             "0,25000,17800:1 種",
+             "0,25000,19600:20 m",
+             "18100,25000,10000:第一種",
+             "14600,25400,10000:景観地区",
+             "0,25400,19600:12 m", // kind 0 and "無": name and limit only
+             "16500,26700,10000:準防火",
+         })
+        EXPECT_TRUE(drew(expected)) << expected;
+    EXPECT_FALSE(at.contains(U("0,25400,17800:0 種")));
+    EXPECT_EQ(FieldText(p, U("敷地建物適応状態")), U("適応している"));
+    EXPECT_EQ(FieldText(p, U("隣接不動産")), U("住宅"));
+    // The circle of 秘 and nothing else is an ellipse drawing.
+    int ellipses = 0;
+    for (const ReportPage::Placed &d : p.drawings())
+        if (d.drawing.kind == PageDrawing::Ellipse) {
+            ++ellipses;
+            EXPECT_EQ(d.drawing.x, 1725);
+            EXPECT_EQ(d.drawing.y, 350);
+        }
+    EXPECT_EQ(ellipses, 1);
+}
+
+TEST_F(S02CardPagesTest, PageOneEdgeCases) {
+    struct Case {
+        const char *what;
+        std::function<void(CardBuffer &)> change;
+        const char *expected; // "x,y,w:text" that must be drawn ("" for none)
+        const char *notDrawn; // "x,y,w:text" that must not be
+    };
+    const QString t61 = QString(30, QChar(0x3042)) + U("1"); // 61 bytes
+    const QString t60 = QString(30, QChar(0x3042));          // 60 bytes
+    const Case cases[] = {
+        {"prefecture only", [](CardBuffer &c) { c.setNumber(U("ImN_S02_1"), 3, 0); }, "9600,2100,10000:13", ""},
+        {"no codes",
+         [](CardBuffer &c) {
+             c.setNumber(U("ImN_S02_1"), 2, 0);
+             c.setNumber(U("ImN_S02_1"), 3, 0);
+         },
+         "3600,3300,10000:丸の内一丁目1番", "9600,2100,10000:"},
+        {"no front road", [](CardBuffer &c) { c.setNumber(U("SSCheck_S02_2"), 0, 1); }, "4500,13700,10000:接面道路なし",
+         "4500,13700,10000:北"},
+        {"no front road keeps the width", [](CardBuffer &c) { c.setNumber(U("SSCheck_S02_2"), 0, 1); },
+         "6900,13700,1600:6.0", ""},
+        {"distance 0", [](CardBuffer &c) { c.setNumber(U("ImN_S02_2"), 1, 0); }, "", "0,14500,19200:"},
+        {"rate 0", [](CardBuffer &c) { c.setNumber(U("ImN_S02_1"), 14, 0); }, "18300,8600,800:0.0", ""},
+        {"other structure", [](CardBuffer &c) { c.setText(U("ImT_S02_1"), 12, U("その他")); }, "8600,7000,10000:鉄骨造",
+         ""},
+    };
+    for (const Case &c : cases) {
+        CardBuffer card = completeCase(key);
+        c.change(card);
+        const QStringList at = placed(draw(S02_PRN_01_1, card));
+        if (*c.expected)
+            EXPECT_TRUE(at.contains(U(c.expected))) << c.what;
+        if (*c.notDrawn)
+            for (const QString &s : at)
+                EXPECT_FALSE(s.startsWith(U(c.notDrawn))) << c.what << " drew " << s.toStdString();
+    }
+    // The location narrows past 60 bytes; the SSCheck1 box off prints the location alone.
+    for (const auto &[text, narrow] : {std::pair{t61, true}, std::pair{t60, false}}) {
+        CardBuffer card = completeCase(key);
+        card.setText(U("ImT_S02_1"), 6, text);
+        options.SSCheck1 = false;
+        const ReportPage p = draw(S02_PRN_01_1, card);
+        const PageDrawing *d = drawn(p, text);
+        ASSERT_TRUE(d) << AnsiByteLen(text);
+        EXPECT_EQ(d->font.zenWidth == 250 && d->font.zenHeight == 300, narrow) << AnsiByteLen(text);
+        // The default font is back for the next item.
+        ASSERT_TRUE(drawn(p, U("｢丸の内1-1-1｣")));
+        EXPECT_NE(drawn(p, U("｢丸の内1-1-1｣"))->font.zenWidth, 250);
+    }
+}
+
+TEST_F(S02CardPagesTest, SecretMarkFollowsTheOptionAlone) {
+    options.SSCheck5 = false;
+    const ReportPage p = draw(S02_PRN_01_1, completeCase(key));
+    EXPECT_FALSE(drawnTexts(p).contains(U("秘")));
+    EXPECT_FALSE(drawnTexts(p).contains(U("【 間接 － 12 】"))); // SSCheck8 clear
+}
+
+TEST_F(S02CardPagesTest, MaruPageMarksEachGroupOfTheCompleteCase) {
+    const ReportPage p = draw(S02_PRN_01_5, completeCase(key));
+    EXPECT_EQ(QFileInfo(p.path()).fileName(), U("QvCRD_S2_5.crf"));
+    ExpectNoSkippedSteps();
+    const QStringList expected{
+        "土地の種別_標準",
+        "建築時期_平成",
+        "構造_ＲＣ",
+        "事情の有無_有",
+        "契約当事者_貸主",
+        "自己取扱_自己物件",
+        "資料の確認_契約者",
+        "貸主_個人",
+        "借主_法人",
+        "前面道路_駅前広場",
+        "歩道の状態_有",
+        "舗装の状態_アスファルト",
+        "系統連続性_良",
+        "近接区分_近接",
+        "日照_良",
+        "地質_普通",
+        "水道_水道",
+        "ガス_都市ガス",
+        "公共下水道_処理区域内",
+        "高低差_高低差",
+        "高低差_高",
+        "傾斜度_無",
+        "形状_長方形",
+        "接面状況_角地",
+        "接面状況_舗装1",
+        "接面状況_未舗装2",
+        "接面状況_舗装3",
+        "セットバック_無",
+        "区域区分_市街化区域",
+        "用途地域_１住居",
+        "防火地域_準防火",
+    };
+    QStringList shown = shownMarks(p);
+    shown.sort();
+    QStringList want = expected;
+    want.sort();
+    EXPECT_EQ(shown, want);
+    EXPECT_TRUE(FieldVisible(p, U("Label_近接区分")));
+    const QStringList texts = drawnTexts(p);
+    for (const char *word : {"住宅地（標準）", "平成", "ＲＣ", "貸主", "準防火", "近接"})
+        EXPECT_FALSE(texts.contains(U(word))) << word; // ringed, not written
+    const QStringList at = placed(p);
+    for (const char *s : {"12400,7000,10000:鉄骨造", "5800,6200,400:10", "6500,6200,400:3", "0,22000,11600:1.0",
+                          "0,22000,12400:1.5", "17000,22000,10000:北", "0,22000,18600:3"})
+        EXPECT_TRUE(at.contains(U(s))) << s;
+    EXPECT_EQ(S02Page1MaruObjects().size(), 117u);
+}
+
+TEST_F(S02CardPagesTest, MaruPageEdgeCases) {
+    struct Case {
+        const char *what;
+        const char *array;
+        int index;
+        const char *text;
+        QStringList marks; // the group's shown marks
+        const char *groupPrefix;
+    };
+    const Case cases[] = {
+        {"land kind blanks both sides", "ImT_S02_1", 10, " 住宅地（標準） ", {U("土地の種別_標準")}, "土地の種別_"},
+        {"land kind industrial", "ImT_S02_1", 10, "工業地（中工業）", {U("土地の種別_工業")}, "土地の種別_"},
+        {"structure trailing blank", "ImT_S02_1", 12, "ＲＣ ", {U("構造_ＲＣ")}, "構造_"},
+        {"structure leading blank", "ImT_S02_1", 12, " ＲＣ", {}, "構造_"},
+        {"era 令和", "ImT_S02_1", 11, "令和", {}, "建築時期_"},
+        {"fire 準防", "ImT_S02_3", 24, "準防", {U("防火地域_準防火")}, "防火地域_"},
+        {"fire 無", "ImT_S02_3", 24, "無", {U("防火地域_無指定")}, "防火地域_"},
+        {"height 低", "ImT_S02_3", 0, "低", {U("高低差_高低差"), U("高低差_低")}, "高低差_"},
+        {"height 等高", "ImT_S02_3", 0, "等高", {U("高低差_等高")}, "高低差_"},
+        {"party 借主", "ImT_S02_1", 19, "借主", {U("契約当事者_借主")}, "契約当事者_"},
+        {"materials 聴取", "ImT_S02_1", 24, "聴取", {U("資料の確認_聴取")}, "資料の確認_"},
+        {"area division 準都市計画区域", "ImT_S02_3", 13, "準都市計画区域", {U("区域区分_準都計")}, "区域区分_"},
+    };
+    for (const Case &c : cases) {
+        CardBuffer card = completeCase(key);
+        card.setText(U(c.array), c.index, U(c.text));
+        const ReportPage p = draw(S02_PRN_01_5, card);
+        QStringList group;
+        for (const QString &m : shownMarks(p))
+            if (m.startsWith(U(c.groupPrefix)))
+                group << m;
+        group.sort();
+        QStringList want = c.marks;
+        want.sort();
+        EXPECT_EQ(group, want) << c.what;
+        EXPECT_FALSE(drawnTexts(p).contains(U(c.text).trimmed())) << c.what;
+    }
+    {
+        CardBuffer card = completeCase(key);
+        card.setText(U("ImT_S02_1"), 11, U("令和"));
+        const QStringList at = placed(draw(S02_PRN_01_5, card));
+        EXPECT_TRUE(at.contains(U("5800,6200,400:10")));
+        EXPECT_TRUE(at.contains(U("6500,6200,400:3")));
+    }
+    {
+        CardBuffer card = completeCase(key);
+        card.setText(U("ImT_S02_2"), 11, U("接面"));
+        const ReportPage p = draw(S02_PRN_01_5, card);
+        EXPECT_FALSE(FieldVisible(p, U("Label_近接区分")));
+        EXPECT_TRUE(placed(p).contains(U("7700,15150,10000:接面")));
+    }
+    {
+        CardBuffer card = completeCase(key);
+        card.setText(U("ImT_S02_3"), 0, U("高"));
+        card.setNumber(U("ImN_S02_3"), 5, 0);
+        const QStringList at = placed(draw(S02_PRN_01_5, card));
+        EXPECT_TRUE(at.contains(U("0,22000,11600:0.0")));
+        EXPECT_TRUE(at.contains(U("0,22000,12400:1.5")));
+    }
+    {
+        CardBuffer card = completeCase(key);
+        card.setNumber(U("SSCheck_S02_2"), 0, 1);
+        const ReportPage p = draw(S02_PRN_01_5, card);
+        EXPECT_TRUE(FieldVisible(p, U("前面道路_接面道路なし")));
+        EXPECT_FALSE(drawnTexts(p).contains(U("接面道路なし")));
+    }
+}
+
+TEST_F(S02CardPagesTest, PageTwoDrawsTheRentTableAndTheIncomeAndExpenses) {
+    options.SSCheck9 = true;
+    const ReportPage p = draw(S02_PRN_01_2, completeCase(key));
+    EXPECT_EQ(QFileInfo(p.path()).fileName(), U("QvCRD_S2_2.crf"));
+    ExpectNoSkippedSteps();
+    const QStringList at = placed(p);
+    for (const char *s : {
+             "0,0,18800:【 間接 － 12 】",
+             "14000,500,10000:Ａ",
+             "17300,500,1000:7",
+             // Three rows at 3800, 4900 and 6000, 区分 400 above, the 基準階 ringed.
+             "1600,3400,10000:○ 1階",
+             "1600,4500,10000:2階",
+             "1600,5600,10000:3階",
+             "0,3800,2000:31",
+             "0,4900,2000:32",
+             "0,6000,2000:33",
+             "0,3800,9400:81",
+             "0,3400,13500:101.0",
+             "0,3800,13500:111.0",
+             "0,6000,19400:133",
+             "0,12200,11200:10",
+             "0,12900,11200:12",
+             "0,12900,13300:13.00",
+             "0,12900,19000:14",
+             "8100,14700,10000:駐車場",
+             "9400,16100,10000:月末",
+             "0,16700,12400:31",
+             "0,17000,18100:32",
+             "0,19300,9800:102",
+             "0,19300,13900:100",
+             "10700,20700,10000:固定資産税",
+             "0,25900,18600:125.0",
+         })
+        EXPECT_TRUE(at.contains(U(s))) << s;
+    const ReportLayer *layer = nullptr;
+    for (const ReportLayer &l : p.layers())
+        if (l.name == U("レイヤ1"))
+            layer = &l;
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->shiftX, 400); // the engine takes the middle offset (0, 400, 0)
+    EXPECT_EQ(layer->shiftY, 0);
+    // The page font of the page (300 × 300) carries the items.
+    ASSERT_TRUE(drawn(p, U("駐車場")));
+    EXPECT_EQ(drawn(p, U("駐車場"))->font.zenWidth, 300);
+}
+
+TEST_F(S02CardPagesTest, PageTwoEdgeCases) {
+    CardBuffer c = completeCase(key);
+    // The grid's last row (the totals) never prints column 8.
+    for (int col = 1; col <= 13; ++col)
+        c.setCell(U("vaSpread_S02_4"), col, 8, col == 1 ? U("") : QString::number(900 + col));
+    c.setNumber(U("ImN_S02_4"), 4, 0); // deposit yield 0 yen
+    for (int i : {2, 6, 7, 11, 14, 15, 18, 21, 22, 23})
+        c.setNumber(U("ImN_S02_6"), i, 0); // expense amounts 0
+    for (int i : {0, 1, 3, 4, 5})
+        c.setNumber(U("ImN_S02_6"), i, 0); // bases and rates 0
+    const QString long57 = QString(28, QChar(0x3042)) + U("1");
+    c.setText(U("ImT_S02_4"), 0, long57);
+    const ReportPage p = draw(S02_PRN_01_2, c);
+    const QStringList at = placed(p);
+    EXPECT_TRUE(at.contains(U("0,11500,11900:909")));
+    EXPECT_FALSE(at.contains(U("0,11500,9400:908")));
+    EXPECT_TRUE(at.contains(U("0,12900,19000:0")));
+    for (const QString &s : at) {
+        EXPECT_FALSE(s.startsWith(U("0,12900,11200:"))) << s.toStdString();
+        EXPECT_FALSE(s.startsWith(U("0,12900,13300:"))) << s.toStdString();
+        EXPECT_FALSE(s.startsWith(U("0,19300,13900:"))) << s.toStdString();
+        EXPECT_FALSE(s.startsWith(U("0,19300,16400:"))) << s.toStdString();
+    }
+    for (const char *s : {"0,19300,9800:0", "0,20000,9800:0", "0,20700,9800:0", "0,25900,9800:0"})
+        EXPECT_TRUE(at.contains(U(s))) << s;
+    ASSERT_TRUE(drawn(p, long57));
+    EXPECT_EQ(drawn(p, long57)->font.zenWidth, 270);
+    ASSERT_TRUE(drawn(p, U("月末")));
+    EXPECT_NE(drawn(p, U("月末"))->font.zenWidth, 270); // the default font is back after the shrunk text
+}
+
+} // namespace
+} // namespace doza::test
