@@ -72,6 +72,12 @@
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/appraisal/ui/SI_prn_02.h"
 #include "reports/appraisal/ui/SI_prn_02_2.h"
+#include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
+#include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
+#include "reports/cards/lists/ui/Qv_SI_S05_P02.h"
+#include "reports/cards/lists/ui/Qv_SI_T01_P02.h"
+#include "reports/cards/s02/ui/Qv_SI_S02_P01.h"
+#include "reports/cards/t01/ui/Qv_SI_T01_P01.h"
 #include "reports/development/ui/Qv_SI_Z01_P01.h"
 #include "reports/development/ui/Qv_SI_Z01_P02.h"
 #include "reports/output/OutputConditions.h"
@@ -140,6 +146,12 @@ void RegisterScreens() {
     RegisterConvertDialogs();
     RegisterQv_SI_Z01_P01();
     RegisterQv_SI_Z01_P02();
+    RegisterQv_SI_T01_P01();
+    RegisterQv_SI_S02_P01();
+    RegisterQv_SI_T01_P02();
+    RegisterQv_SI_S01_P02();
+    RegisterQv_SI_S02_P02();
+    RegisterQv_SI_S05_P02();
     RegisterSI_05();
     RegisterSI_06();
     RegisterSI_07();
