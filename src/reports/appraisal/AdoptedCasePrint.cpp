@@ -18,7 +18,9 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/AdoptedCaseList.h"
 #include "reports/appraisal/PageDrawers.h"
+#include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/appraisal/ReportPrintState.h"
+#include "reports/cards/t01/T01CardDispatch.h"
 #include "reports/output/PrintJob.h"
 #include "common/SettingsRecord.h"
 
@@ -77,7 +79,7 @@ CaseCardLoader SetCaseCardLoader(CaseCardLoader loader) {
 
 QString AdoptedCasePrinter::Disp_CardPaper() {
     m_cards = ReadCardPrintOptions();
-    return CardPaperLabel(m_cards);
+    return CardPaperLabel();
 }
 
 void AdoptedCasePrinter::PrintCommand(int mode) {
@@ -112,7 +114,7 @@ void AdoptedCasePrinter::PRN_JIREI() {
     if (m_state.running)
         return;
     m_cards = ReadCardPrintOptions();
-    const int duplex = m_cards.SSCheck4 != 0 ? 1 : 0;
+    const int duplex = m_cards.SSCheck4 ? 1 : 0;
     m_cards.PRNT_KBN = m_state.giPrntKbn;
     const bool pdf = m_state.giPrntKbn == 2;
     if (pdf && !Kill_JireiPdf(m_list, m_state.pu_sPdfFolderPath))
@@ -134,18 +136,6 @@ void AdoptedCasePrinter::setStatus(const QString &text) {
         m_state.repaint();
 }
 
-CardDrawCall AdoptedCasePrinter::callFor(int duplex, int bStartDoc, CardBuffer &card, int row) const {
-    CardDrawCall call;
-    call.duplex = duplex;
-    call.bStartDoc = bStartDoc;
-    call.mode = m_cards.PRNT_KBN;
-    call.pdfQuality = m_cards.imNumber2;
-    call.options = &m_cards;
-    call.card = &card;
-    call.site = CaseRowKey(m_list, row);
-    return call;
-}
-
 void AdoptedCasePrinter::PRN_JIREI_A4(int duplex) {
     const int total = CountTickedCaseRows(m_list);
     if (total == 0)
@@ -157,7 +147,7 @@ void AdoptedCasePrinter::PRN_JIREI_A4(int duplex) {
     const int mode = m_cards.PRNT_KBN;
     m_state.meterMax = total;
     m_state.meterValue = 0;
-    int bStartDoc = -1;
+    bool bStartDoc = true;
     PrintJobContext &job = printJob();
     job.giPageCount = 0;
     QString paper;
@@ -196,7 +186,7 @@ void AdoptedCasePrinter::PRN_JIREI_A4(int duplex) {
         if (mode == kPrintPdf) {
             if (job.jobOpen && !EndPrintJob(mode, false))
                 m_pdfFailed = true;
-            bStartDoc = -1;
+            bStartDoc = true;
             job.giPageCount = 0;
         }
         ++m_state.meterValue;
@@ -209,93 +199,15 @@ void AdoptedCasePrinter::PRN_JIREI_A4(int duplex) {
     setStatus(QStringLiteral("印刷終了しました！"));
 }
 
-void AdoptedCasePrinter::printCase(const CaseKey &key, int row, int duplex, int &bStartDoc) {
+void AdoptedCasePrinter::printCase(const CaseKey &key, int row, int duplex, bool &bStartDoc) {
     CardBuffer &card = loadCase(key);
-    if (gtSettings().SummaryStyleNo == 3) {
-        if (m_cards.Prints(QStringLiteral("SSOption6"))) {
-            const LotKey site = CaseRowKey(m_list, row);
-            drawOwn(QStringLiteral("PRN_01_6"), LotNumberDisplay(site.lotNo, site.lotNo1, site.lotNo2), duplex,
-                    bStartDoc, card, row);
-        }
-        return;
-    }
-    const bool circle = m_cards.SSCheck13 != 0;
-    const int paperChoice = m_cards.SSOptPaperSize;
-    if (paperChoice < 1 || paperChoice > 3) {
-        if (m_cards.Prints(QStringLiteral("SSOption1")))
-            drawOwn(circle ? QStringLiteral("PRN_01_5_M") : QStringLiteral("PRN_01_5"), QString(), duplex, bStartDoc,
-                    card, row);
-        if (m_cards.Prints(QStringLiteral("SSOption3")))
-            drawOwn(QStringLiteral("PRN_01_3"), QString(), duplex, bStartDoc, card, row);
-        if (m_cards.Prints(QStringLiteral("SSOption4")))
-            drawOwn(QStringLiteral("PRN_01_4"), QString(), duplex, bStartDoc, card, row);
-        if (m_cards.Prints(QStringLiteral("SSOption2")))
-            drawOwn(QStringLiteral("PRN_01_2"), QString(), duplex, bStartDoc, card, row);
-        return;
-    }
-    const QString paper = paperChoice == 1   ? QStringLiteral("B4")
-                          : paperChoice == 2 ? QStringLiteral("A3")
-                                             : QStringLiteral("A4");
-    if (m_cards.Prints(QStringLiteral("SSOption1"))) {
-        if (circle)
-            drawCombined(QStringLiteral("QvCrd_T1_1_A3M_2027REA.crf"), QStringLiteral("PRN_01_5_M"), QString(), paper,
-                         duplex, bStartDoc, card, row);
-        else
-            drawCombined(QStringLiteral("QvCrd_T1_1_A3T_2027COREA.crf"), QStringLiteral("PRN_01_5"), QString(), paper,
-                         duplex, bStartDoc, card, row);
-    }
-    if (m_cards.Prints(QStringLiteral("SSOption3")))
-        drawCombined(QStringLiteral("QvCrd_T1_3_A3T_H30CO.crf"), QStringLiteral("PRN_01_3"),
-                     QStringLiteral("QvCrd_T1_3_A3T_H30CO.crf"), paper, duplex, bStartDoc, card, row);
-    if (m_cards.Prints(QStringLiteral("SSOption4")))
-        drawCombined(QStringLiteral("QvCrd_T1_4_A3T_H23KO.crf"), QStringLiteral("PRN_01_4"), QString(), paper, duplex,
-                     bStartDoc, card, row);
-}
-
-bool AdoptedCasePrinter::drawOwn(const QString &drawer, const QString &text, int duplex, int &bStartDoc,
-                                 CardBuffer &card, int row) {
-    const CardDrawer draw = CardDrawerOf(drawer);
-    if (!draw)
-        return false;
-    CardDrawCall call = callFor(duplex, bStartDoc, card, row);
-    call.text = text;
-    draw(call);
-    // Only a page that was really output has begun the job.
-    if (printJob().jobOpen)
-        bStartDoc = 0;
-    return true;
-}
-
-void AdoptedCasePrinter::drawCombined(const QString &form, const QString &cardDrawer, const QString &mapText,
-                                      const QString &paper, int duplex, int &bStartDoc, CardBuffer &card, int row) {
-    const CardDrawer drawCard = CardDrawerOf(cardDrawer);
-    if (!drawCard)
-        return;
-    OpenPageArgs args;
-    args.formPath = ReportFormPath(form);
-    args.mode = m_cards.PRNT_KBN;
-    args.offsetX = 500;
-    args.offsetY = 400;
-    args.duplex = duplex;
-    args.pageValue = 0;
-    args.textOption = -1;
-    args.beginJob = bStartDoc == -1;
-    args.paper = paper;
-    args.formName = kSettingsName;
-    args.pdfOption = m_cards.imNumber2;
-    std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
-    if (!page)
-        return;
-    CardDrawCall call = callFor(duplex, bStartDoc, card, row);
-    call.crfrm = page.get();
-    drawCard(call);
-    if (const CardDrawer drawMap = CardDrawerOf(QStringLiteral("PRN_01_2"))) {
-        call.text = mapText;
-        drawMap(call);
-    }
-    CloseReportPage(page, args.mode);
-    if (printJob().jobOpen)
-        bStartDoc = 0;
+    const LotKey site = CaseRowKey(m_list, row);
+    T01LayoutContext context;
+    context.mode = m_cards.PRNT_KBN;
+    context.styleVariant = gtSettings().SummaryStyleNo;
+    context.printerKey = kSettingsName;
+    context.siteNumber = LotNumberDisplay(site.lotNo, site.lotNo1, site.lotNo2);
+    PrintT01Layouts(m_cards, card, duplex, bStartDoc, context);
 }
 
 } // namespace doza

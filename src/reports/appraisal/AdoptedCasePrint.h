@@ -1,7 +1,8 @@
 #pragma once
 // Printing the adopted cases of the ticked sites as transaction case cards: the commands of the adopted-case tab
-// (printer, preview, one PDF per site) and the run that walks the ticked sites and their five case slots and calls
-// the card drawers of the case-card print dialog in a fixed order. The ticks of the list are never changed.
+// (printer, preview, one PDF per site) and the run that walks the ticked sites and their five case slots and prints
+// each case through the card dialog's layout dispatch, with the report's own print mode and printer key. The ticks
+// of the list are never changed.
 #include <QString>
 #include <functional>
 
@@ -36,21 +37,17 @@ public:
     void PRN_JIREI_A4(int duplex);
 
     // The report-mode card options as the last run (or Disp_CardPaper) read them.
-    const CardPrintOptions &cardOptions() const { return m_cards; }
+    const TransactionCardOptions &cardOptions() const { return m_cards; }
     // Rereads the card options and answers the paper label.
     QString Disp_CardPaper();
 
 private:
-    void printCase(const CaseKey &key, int row, int duplex, int &bStartDoc);
-    bool drawOwn(const QString &drawer, const QString &text, int duplex, int &bStartDoc, CardBuffer &card, int row);
-    void drawCombined(const QString &form, const QString &cardDrawer, const QString &mapText, const QString &paper,
-                      int duplex, int &bStartDoc, CardBuffer &card, int row);
-    CardDrawCall callFor(int duplex, int bStartDoc, CardBuffer &card, int row) const;
+    void printCase(const CaseKey &key, int row, int duplex, bool &bStartDoc);
     void setStatus(const QString &text);
 
     ReportPrintState &m_state;
     GridModel &m_list;
-    CardPrintOptions m_cards;
+    TransactionCardOptions m_cards;
     bool m_pdfFailed = false;
 };
 

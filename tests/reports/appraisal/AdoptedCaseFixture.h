@@ -1,7 +1,7 @@
 #pragma once
 // A work file with four parent sites A, B, C, D, their sales-comparison slots in "SI_05.MDB", the title page
 // priced in era year 8, an empty transaction case database, and card drawers that record their calls (a drawer
-// without a page opens a one-line test form as its own page).
+// without a page opens a one-line test form as its own page). bStartDoc is noted -1 for a call that begins the job.
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintState.h"
+#include "reports/cards/t01/T01CardDispatch.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "storage/CatalogueDbs.h"
@@ -29,7 +30,7 @@ namespace doza::test {
 struct DrawnCard {
     QString drawer, site, caseKey, page, text;
     int bStartDoc = 0, mode = 0, duplex = 0, pageCount = 0;
-    QString pdfPath;
+    QString pdfPath, printerKey;
 };
 
 template <class Base = LotFixture> class AdoptedCaseFixture : public Base {
@@ -37,6 +38,8 @@ protected:
     std::vector<DrawnCard> drawn;
     std::vector<CaseKey> loaded;
     CardBuffer stubCard;
+    static constexpr const char *kCardDrawers[] = {"PRN_01_6", "PRN_01_5_M", "PRN_01_5", "PRN_01_3", "PRN_01_4",
+                                                   "PRN_01_2"};
 
     void SetUp() override {
         Base::SetUp();
@@ -49,7 +52,7 @@ protected:
                                  "QvCrd_T1_3_A3T_H30CO.crf", "QvCrd_T1_4_A3T_H23KO.crf"})
             writeForm(QString::fromUtf8(form));
         makeSites();
-        for (const char *name : {"PRN_01_6", "PRN_01_5_M", "PRN_01_5", "PRN_01_3", "PRN_01_4", "PRN_01_2"})
+        for (const char *name : kCardDrawers)
             installDrawer(QString::fromLatin1(name));
         SetCaseCardLoader([this](const CaseKey &key) -> CardBuffer & {
             loaded.push_back(key);
@@ -60,7 +63,8 @@ protected:
     }
     void TearDown() override {
         SetCaseCardLoader({});
-        ResetCardDrawers();
+        for (const char *name : kCardDrawers)
+            SetT01CardDrawer(QString::fromLatin1(name), {});
         ResetPrintJob();
         for (int mode : {kPrintPrinter, kPrintPreview, kPrintPdf})
             SetPageSinkFactory(mode, {});
@@ -77,18 +81,19 @@ protected:
     }
 
     void installDrawer(const QString &name) {
-        SetCardDrawer(name, [this, name](const CardDrawCall &c) {
+        SetT01CardDrawer(name, [this, name](const T01CardCall &c) {
             DrawnCard d;
             d.drawer = name;
-            d.site = c.site.lotNo;
+            d.site = reportKey().gszRptKeyLotNo;
             d.caseKey = c.card->text("ImT_T01_1", 0) + "-" + QString::number(c.card->number("ImN_T01_1", 0));
             d.page = c.crfrm ? QFileInfo(c.crfrm->path()).fileName() : QString();
             d.text = c.text;
-            d.bStartDoc = c.bStartDoc;
+            d.bStartDoc = c.bStartDoc ? -1 : 0;
             d.mode = c.mode;
             d.duplex = c.duplex;
             d.pageCount = printJob().giPageCount;
             d.pdfPath = printJob().gszPdfPath;
+            d.printerKey = c.printerKey;
             drawn.push_back(d);
             if (c.crfrm)
                 return;
@@ -96,8 +101,8 @@ protected:
             a.formPath = ReportFormPath("card.crf");
             a.mode = c.mode;
             a.duplex = c.duplex;
-            a.beginJob = c.bStartDoc == -1;
-            a.formName = "SI_prn_01";
+            a.beginJob = c.bStartDoc;
+            a.formName = c.printerKey;
             auto page = OpenReportPage(nullptr, a);
             ASSERT_TRUE(page);
             CloseReportPage(page, c.mode);
@@ -125,7 +130,7 @@ protected:
         Create_TorihikiDB("SI_T01", JireiDB_Path("T01.MDB"), cases);
     }
 
-    void storeCardOptions(const CardPrintOptions &o) { WriteCardPrintOptions(o); }
+    void storeCardOptions(const TransactionCardOptions &o) { SaveTransactionCardOptions(o, true); }
 
     static QStringList calls(const std::vector<DrawnCard> &list) {
         QStringList out;

@@ -1,6 +1,7 @@
 // Printing the adopted cases as case cards: order of slots and card kinds, the one-page layouts, the Tokyo
 // style, one PDF per site, the PDF command's questions and messages, and the loading of the cases.
 #include <QUrl>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "AdoptedCaseFixture.h"
@@ -46,8 +47,8 @@ protected:
         SetUrlOpener({});
         AdoptedCaseFixture::TearDown();
     }
-    static CardPrintOptions allKinds() {
-        CardPrintOptions o;
+    static TransactionCardOptions allKinds() {
+        TransactionCardOptions o;
         o.SSOption1 = o.SSOption3 = o.SSOption4 = o.SSOption2 = o.SSOption6 = 0;
         return o;
     }
@@ -60,7 +61,7 @@ protected:
 };
 
 TEST_F(AdoptedCasePrintTest, A4CardsFollowSlotOrderAndKindOrderInOneJob) {
-    CardPrintOptions o = allKinds();
+    TransactionCardOptions o = allKinds();
     o.SSCheck13 = 1; // the circle-mark H28 card
     o.SSCheck4 = 1;
     storeCardOptions(o);
@@ -91,7 +92,7 @@ TEST_F(AdoptedCasePrintTest, A4CardsFollowSlotOrderAndKindOrderInOneJob) {
     // A site whose kinds are all "印刷しない" prints nothing, and the meter still counts it.
     drawn.clear();
     ClearRecordedJobs();
-    CardPrintOptions none;
+    TransactionCardOptions none;
     none.SSOption1 = none.SSOption2 = 1;
     storeCardOptions(none);
     printer->PrintCommand(0);
@@ -100,10 +101,12 @@ TEST_F(AdoptedCasePrintTest, A4CardsFollowSlotOrderAndKindOrderInOneJob) {
     EXPECT_EQ(st.meterValue, 2);
 }
 
-TEST_F(AdoptedCasePrintTest, OnePageLayoutsGiveOnePagePerKindEachWithTheMap) {
+TEST_F(AdoptedCasePrintTest, OnePageLayoutsPutTheCardAndItsMapOnOneSheet) {
     TickCaseRows(list, 3, 0); // A only: T-5 and -7
-    CardPrintOptions o = allKinds();
-    o.SSOption2 = 1; // the map option is not asked here
+    // One sheet needs the map and exactly one card layout: the H23 card on A3.
+    TransactionCardOptions o;
+    o.SSOption1 = 1;
+    o.SSOption3 = 0;
     o.SSOptPaperSize = 2;
     o.imNumber2 = 3;
     storeCardOptions(o);
@@ -111,37 +114,47 @@ TEST_F(AdoptedCasePrintTest, OnePageLayoutsGiveOnePagePerKindEachWithTheMap) {
 
     QStringList expected;
     for (const char *c : {"A T-5", "A -7"})
-        expected << QString::fromUtf8(c) + " PRN_01_5 @QvCrd_T1_1_A3T_2027COREA.crf"
-                 << QString::fromUtf8(c) + " PRN_01_2 @QvCrd_T1_1_A3T_2027COREA.crf"
-                 << QString::fromUtf8(c) + " PRN_01_3 @QvCrd_T1_3_A3T_H30CO.crf"
-                 << QString::fromUtf8(c) + " PRN_01_2 @QvCrd_T1_3_A3T_H30CO.crf [QvCrd_T1_3_A3T_H30CO.crf]"
-                 << QString::fromUtf8(c) + " PRN_01_4 @QvCrd_T1_4_A3T_H23KO.crf"
-                 << QString::fromUtf8(c) + " PRN_01_2 @QvCrd_T1_4_A3T_H23KO.crf";
+        expected << QString::fromUtf8(c) + " PRN_01_3 @QvCrd_T1_3_A3T_H30CO.crf"
+                 << QString::fromUtf8(c) + " PRN_01_2 @QvCrd_T1_3_A3T_H30CO.crf [QvCrd_T1_3_A3T_H30CO.crf]";
     EXPECT_EQ(calls(drawn), expected);
+    EXPECT_EQ(drawn.front().printerKey, "SI_prn_01"); // the report's own printer settings
     ASSERT_EQ(recordedJobs().size(), 1u);
-    EXPECT_EQ(
-        pageForms(recordedJobs()[0]),
-        QStringList({"QvCrd_T1_1_A3T_2027COREA.crf A3", "QvCrd_T1_3_A3T_H30CO.crf A3", "QvCrd_T1_4_A3T_H23KO.crf A3",
-                     "QvCrd_T1_1_A3T_2027COREA.crf A3", "QvCrd_T1_3_A3T_H30CO.crf A3", "QvCrd_T1_4_A3T_H23KO.crf A3"}));
+    EXPECT_EQ(pageForms(recordedJobs()[0]),
+              QStringList({"QvCrd_T1_3_A3T_H30CO.crf A3", "QvCrd_T1_3_A3T_H30CO.crf A3"}));
 
-    // The circle-mark card has its own combined form; B4 paper; a missing map drawer leaves the card alone.
+    // The circle-mark H28 card has its own sheet; B4 paper; the record sheet on A4.
+    for (const auto &[circle, record, paper, form] :
+         {std::tuple{true, false, 1, "QvCrd_T1_1_A3M_2027REA.crf B4"},
+          std::tuple{false, false, 3, "QvCrd_T1_1_A3T_2027COREA.crf A4"},
+          std::tuple{false, true, 1, "QvCrd_T1_4_A3T_H23KO.crf B4"}}) {
+        drawn.clear();
+        ClearRecordedJobs();
+        TransactionCardOptions one;
+        one.SSCheck13 = circle;
+        one.SSOption1 = record ? 1 : 0;
+        one.SSOption4 = record ? 0 : 1;
+        one.SSOptPaperSize = paper;
+        storeCardOptions(one);
+        printer->PrintCommand(0);
+        ASSERT_EQ(recordedJobs().size(), 1u) << form;
+        EXPECT_EQ(pageForms(recordedJobs()[0]).value(0), QString::fromUtf8(form));
+        EXPECT_EQ(drawn.size(), 4u) << form;
+    }
+
+    // A paper saved with layouts that cannot share a sheet prints A4 pages.
     drawn.clear();
-    ClearRecordedJobs();
-    SetCardDrawer("PRN_01_2", {});
-    o.SSCheck13 = 1;
-    o.SSOption3 = o.SSOption4 = 1;
-    o.SSOptPaperSize = 1;
-    storeCardOptions(o);
+    TransactionCardOptions two;
+    two.SSOption3 = 0;
+    two.SSOptPaperSize = 2;
+    storeCardOptions(two);
     printer->PrintCommand(0);
-    EXPECT_EQ(calls(drawn), QStringList({"A T-5 PRN_01_5_M @QvCrd_T1_1_A3M_2027REA.crf",
-                                         "A -7 PRN_01_5_M @QvCrd_T1_1_A3M_2027REA.crf"}));
-    ASSERT_EQ(recordedJobs().size(), 1u);
-    EXPECT_EQ(pageForms(recordedJobs()[0]).value(0), "QvCrd_T1_1_A3M_2027REA.crf B4");
+    EXPECT_EQ(calls(drawn), QStringList({"A T-5 PRN_01_5_M", "A T-5 PRN_01_3", "A T-5 PRN_01_2", "A -7 PRN_01_5_M",
+                                         "A -7 PRN_01_3", "A -7 PRN_01_2"}));
 }
 
 TEST_F(AdoptedCasePrintTest, TokyoStylePrintsOnlyTheSupplementCardWithTheSiteNumber) {
     gtSettings().SummaryStyleNo = 3;
-    CardPrintOptions o = allKinds();
+    TransactionCardOptions o = allKinds();
     o.SSOptPaperSize = 2;
     storeCardOptions(o);
     printer->PrintCommand(1);
@@ -268,8 +281,9 @@ TEST_F(AdoptedCasePrintTest, CasesAreLoadedFromTheCaseDatabaseAndAMissingOneIsAC
     int beeps = 0;
     const BeepHandler previous = SetBeepHandler([&] { ++beeps; });
     TickCaseRows(list, 3, 0);
-    CardPrintOptions o;
-    o.SSOption2 = 1; // the H28 card only
+    TransactionCardOptions o;
+    o.SSOption2 = 1; // the H28 card only, without ○ marks
+    o.SSCheck13 = false;
     storeCardOptions(o);
     MsgBoxResponder r; // a missing case is never asked about
     printer->PrintCommand(0);

@@ -52,9 +52,9 @@ TEST_F(AdoptedCaseTabTest, OpeningBuildsTheListAndTheBandPrintsTheTickedSites) {
     f->vaSpread5->Click(kCaseColRowOff, 1);
     EXPECT_FALSE(IsCaseRowTicked(list, 1));
 
-    storeCardOptions(CardPrintOptions{}); // the H28 card and the map, on A4
+    storeCardOptions(TransactionCardOptions{}); // the H28 card (○ style) and the map, on A4
     f->tool("ID_プレビュー事例")->trigger();
-    EXPECT_EQ(calls(drawn), QStringList({"C X-0 PRN_01_5", "C X-0 PRN_01_2"}));
+    EXPECT_EQ(calls(drawn), QStringList({"C X-0 PRN_01_5_M", "C X-0 PRN_01_2"}));
     ASSERT_EQ(recordedJobs().size(), 1u);
     EXPECT_EQ(recordedJobs()[0].mode, kPrintPreview);
     EXPECT_EQ(f->state().giPrntKbn, 1);
@@ -77,7 +77,8 @@ TEST_F(AdoptedCaseTabTest, TheCardPrintDialogIsOpenedByNameAndTheLabelFollowsIt)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].screen, "Qv_SI_T01_P01");
     EXPECT_TRUE(requests[0].modal);
-    EXPECT_EQ(requests[0].args.value(0).toInt(), 1);
+    // Wizard mode 1, close mode 0, report mode.
+    EXPECT_EQ(requests[0].args, QVariantList({1, 0, true}));
     EXPECT_EQ(f->caseTab().paperLabel()->text(), "A4(ｶｰﾄﾞ・位置図を1頁)");
     f->close();
 }

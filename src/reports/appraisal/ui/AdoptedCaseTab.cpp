@@ -66,8 +66,9 @@ bool AdoptedCaseTab::Command(const QString &id) {
     if (id == u"ID_採用事例印刷設定") {
         const QString screen = QString::fromLatin1(kCardPrintForm);
         if (ScreenAvailable(screen)) {
-            // Wizard mode 1 in report mode (HyokaPrn): the options the report prints the cards with.
-            ScreenOpenRequest request{screen, {1, -1}};
+            // Wizard mode 1, close mode 0 (閉じる saves and hides), report mode (HyokaPrn): the options the report
+            // prints the cards with.
+            ScreenOpenRequest request{screen, {1, 0, true}};
             request.modal = true;
             OpenScreen(request);
         }

@@ -4,6 +4,7 @@
 // the dialog serves the appraisal report), and what the card drawers read. Option groups hold the index of the
 // chosen option (0 "印刷する", 1 "印刷しない"); checks are bools.
 #include <QString>
+#include <QStringList>
 
 namespace doza {
 
@@ -54,5 +55,42 @@ struct TransactionCardOptions {
     // The "印刷する" option of that group is chosen ("SSOption1", "SSOption2", ...).
     bool Prints(const QString &group) const;
 };
+
+// "HYOKA_" while the dialog serves the appraisal report, else "".
+QString T01HyokaKey(bool hyokaPrn);
+// The INI sections of the two credit texts.
+QString T01LocationCreditSection();
+QString T01TerrainCreditSection();
+
+// Reads the saved options under the prefix onto the record as the dialog loads them: a key that is missing (or
+// an index outside its group) leaves the record's value; 秘, the corrections and the formulas start unticked,
+// copies 1, the PDF level "2" when not saved. `styleVariant` 3 also reads SSCheck15. The one-sheet papers fall
+// back to "A4" when the layouts do not allow them.
+void LoadTransactionCardOptions(TransactionCardOptions &options, bool hyokaPrn, int styleVariant,
+                                const QString &iniFile = QString());
+// The options of a freshly opened dialog: the unprefixed set, SSCheck22 ticked again unless style variant 3,
+// then (serving the report) the "HYOKA_" set read over it.
+TransactionCardOptions OpenTransactionCardOptions(bool hyokaPrn, int styleVariant, const QString &iniFile = QString());
+// Writes every kept option under the prefix (checks "-1"/"0", groups by index; SSOption6 and copies not kept).
+void SaveTransactionCardOptions(const TransactionCardOptions &options, bool hyokaPrn,
+                                const QString &iniFile = QString());
+
+// The credit text of the licensed map data: the work file's text setting 0, else the installation's
+// "Maker"/"MapPermission"; empty when neither is configured (never a built-in text).
+QString ConfiguredMapCredit();
+// The entries of both credit lists: the two public credits and the configured one (left out while empty).
+QStringList T01CreditChoices();
+
+// Card and map on one sheet needs the position map and exactly one of the H28 card, the H23 card and the
+// record sheet.
+bool OneSheetPaperAllowed(const TransactionCardOptions &options);
+// After a layout change: a one-sheet paper that is no longer allowed falls back to "A4".
+void ApplyLayoutInterplay(TransactionCardOptions &options);
+// The print's duplex: cleared for PDF and unless both the H28 card and the position map print. Returns 1 or 0.
+int T01RunDuplex(TransactionCardOptions &options, int mode);
+// The sheet's paper of the one-sheet choice ("B4", "A3", "A4"); empty for plain A4 pages.
+QString T01SheetPaper(int paperOption);
+// The report's label of the chosen paper, " 【両面印刷】" added for duplex.
+QString T01PaperLabel(const TransactionCardOptions &options);
 
 } // namespace doza

@@ -34,47 +34,12 @@ namespace doza {
 namespace {
 
 const QString kFormName = QString::fromLatin1(kDevCardPrintForm);
-const QColor kTickedBack(192, 0, 0), kTickedText(Qt::white), kUntickedText(0, 0, 128), kOptionText(Qt::black);
 
 bool IsDevelopmentCard(const QWidget *form) {
     return form && form->objectName().compare(QStringLiteral("SI_Z01"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
-
-QWidget *ActiveFormForDialog(const QWidget *except) {
-    const QList<QWidget *> loaded = LoadedForms();
-    auto loadedFormOf = [&](QWidget *w) -> QWidget * {
-        for (; w; w = w->parentWidget())
-            if (w != except && loaded.contains(w))
-                return w;
-        return nullptr;
-    };
-    if (QWidget *f = loadedFormOf(QApplication::focusWidget()))
-        return f;
-    if (MainWindow *main = FindMainWindow())
-        if (QMdiSubWindow *sub = main->mdiArea()->activeSubWindow())
-            if (QWidget *f = loadedFormOf(sub->widget()))
-                return f;
-    for (auto it = loaded.crbegin(); it != loaded.crend(); ++it)
-        if (*it != except)
-            return *it;
-    return nullptr;
-}
-
-GridModel *FormGrid(QWidget *form, const QString &gridName) {
-    if (!form)
-        return nullptr;
-    if (auto *view = form->findChild<SpreadWidget *>(gridName))
-        return view->grid();
-    return form->findChild<GridModel *>(gridName);
-}
-
-void PaintPrintChoice(QWidget *control, bool chosen, bool isCheck) {
-    const QColor back = chosen ? kTickedBack : QApplication::palette().color(QPalette::Button);
-    const QColor text = chosen ? kTickedText : isCheck ? kUntickedText : kOptionText;
-    control->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(back.name(), text.name()));
-}
 
 Qv_SI_Z01_P01::Qv_SI_Z01_P01(QWidget *caller, QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
@@ -183,38 +148,9 @@ void Qv_SI_Z01_P01::build() {
     }
     layout->addWidget(credits);
 
-    auto *numbers = new QHBoxLayout;
-    numbers->addWidget(new QLabel(QStringLiteral("印刷部数"), this));
-    ImNumber1 = new QSpinBox(this);
-    ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
+    AddPrintCopies(this, layout, QStringLiteral("ImNumber1"), ImNumber1, imNumber2);
     ImNumber1->setRange(1, 99);
-    numbers->addWidget(ImNumber1);
-    numbers->addWidget(new QLabel(QStringLiteral("部"), this));
-    numbers->addSpacing(20);
-    numbers->addWidget(new QLabel(QStringLiteral("PDFの画像圧縮の品質レベル"), this));
-    imNumber2 = new QSpinBox(this);
-    imNumber2->setObjectName(QStringLiteral("imNumber2_0"));
-    imNumber2->setRange(0, 4);
-    numbers->addWidget(imNumber2);
-    numbers->addWidget(new QLabel(QStringLiteral("（0:高～4:低）"), this));
-    numbers->addStretch();
-    layout->addLayout(numbers);
-
-    auto *buttons = new QHBoxLayout;
-    const char *captions[] = {"印刷開始", "キャンセル", "プレビュー", "PDF出力", "閉じる"};
-    for (int i = 0; i < 5; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { command(i); });
-        // 閉じる takes the place of 印刷開始.
-        if (i == 4)
-            buttons->insertWidget(0, b);
-        else
-            buttons->addWidget(b);
-        CSCmdBtn1.push_back(b);
-    }
-    layout->addLayout(buttons);
+    CSCmdBtn1 = AddPrintButtons(this, layout, [this](int i) { command(i); });
     AddPrintStatus(this, layout, Text1, CSMeter1);
 }
 
@@ -382,69 +318,6 @@ void Qv_SI_Z01_P01::closeEvent(QCloseEvent *event) {
 void Qv_SI_Z01_P01::done(int result) {
     unload();
     QDialog::done(result);
-}
-
-std::map<int, QAction *> AddPrintFileMenu(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command) {
-    std::map<int, QAction *> actions;
-    auto *menuBar = new QMenuBar(dialog);
-    QMenu *file = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::pair<int, const char *> entries[] = {
-        {1, "印刷設定"}, {2, nullptr}, {3, "プリンターの設定"}, {4, nullptr}, {5, "終了"}};
-    for (const auto &[index, caption] : entries) {
-        if (!caption) {
-            file->addSeparator();
-            continue;
-        }
-        QAction *a = file->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QStringLiteral("menu01_01_%1").arg(index));
-        QObject::connect(a, &QAction::triggered, dialog, [command, i = index] { command(i); });
-        actions[index] = a;
-    }
-    layout->setMenuBar(menuBar);
-    return actions;
-}
-
-void AddPrintTitle(QDialog *dialog, QBoxLayout *layout, const QString &name, const QString &title) {
-    auto *label = new QLabel(title, dialog);
-    label->setObjectName(name);
-    QFont big = label->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    label->setFont(big);
-    layout->addWidget(label);
-}
-
-void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgressBar *&meter) {
-    status = new QLabel(dialog);
-    status->setObjectName(QStringLiteral("Text1"));
-    status->setFrameShape(QFrame::Panel);
-    status->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(status);
-    meter = new QProgressBar(dialog);
-    meter->setObjectName(QStringLiteral("CSMeter1"));
-    meter->setTextVisible(false);
-    meter->setRange(0, 1);
-    meter->setValue(0);
-    layout->addWidget(meter);
-}
-
-void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter) {
-    const int top = std::max(1, progress.meterMax);
-    status->setText(progress.status);
-    meter->setRange(0, top);
-    meter->setValue(std::min(progress.meterValue, top));
-    status->repaint();
-}
-
-void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index) {
-    if (index == 1) {
-        PrinterOpt settings(dialog);
-        settings.Disp(formName);
-    } else if (index == 3) {
-        ShowPrinterDialog(dialog);
-    } else if (index == 5) {
-        dialog->close();
-    }
 }
 
 void RegisterQv_SI_Z01_P01() {

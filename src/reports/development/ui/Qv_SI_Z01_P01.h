@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reports/development/DevCardPrint.h"
+#include "reports/ui/PrintDialogParts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -80,24 +81,6 @@ private:
     int m_modal = 0;
     bool m_unloaded = false;
 };
-
-// The active form: the window that has the focus, or the MDI child shown in the main window, or the last form
-// loaded.
-QWidget *ActiveFormForDialog(const QWidget *except);
-// The named grid of a form: a SpreadWidget's grid or a GridModel child; none when the form has neither.
-GridModel *FormGrid(QWidget *form, const QString &gridName);
-// A ticked check or chosen option shows white on dark red; otherwise navy (checks) or black (options).
-void PaintPrintChoice(QWidget *control, bool chosen, bool isCheck);
-
-// What both development print dialogs lay out alike: the menu "ファイル(&F)" (menu01_01: 1 印刷設定, 3 プリンターの
-// 設定, 5 終了, separators at 2 and 4) calling `command`, the bold title, and the status line Text1 with the meter
-// CSMeter1 that follow a run.
-std::map<int, QAction *> AddPrintFileMenu(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command);
-void AddPrintTitle(QDialog *dialog, QBoxLayout *layout, const QString &name, const QString &title);
-void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgressBar *&meter);
-void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter);
-// The menu's commands for the dialog's printer settings.
-void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index);
 
 void RegisterQv_SI_Z01_P01();
 
