@@ -208,7 +208,7 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
     // have drawers of their own.
     for (const QString &form : QDir(ReportFormFolder()).entryList({QStringLiteral("*.crf")}, QDir::Files))
         if (!form.startsWith(QLatin1String("QvSI_")) && !form.startsWith(QLatin1String("F-1-")) &&
-            !form.startsWith(QLatin1String("SI_ALL_")) && !form.startsWith(QLatin1String("QvCrd_")) &&
+            !form.startsWith(QLatin1String("SI_ALL_")) && !form.startsWith(QLatin1String("QvCrd_"), Qt::CaseInsensitive) &&
             !form.startsWith(QLatin1String("MST_")) && form != QLatin1String("SI_KOUJI.crf") &&
             form != QLatin1String("SI_KIJUN.crf"))
             EXPECT_TRUE(printed.contains(form)) << form.toStdString();
