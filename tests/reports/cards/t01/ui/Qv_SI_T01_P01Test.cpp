@@ -181,24 +181,33 @@ TEST_F(Qv_SI_T01_P01Test, ReportOpensItInReportModeAndClosingKeepsIt) {
     auto *dialog = qobject_cast<Qv_SI_T01_P01 *>(made);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->SSCheck[13]->isChecked());
-    bool onlyClose = false;
+    bool onlyClose = false, reportSet = false;
     QTimer::singleShot(0, dialog, [&] {
         onlyClose =
             dialog->CSCmdBtn1[0]->isHidden() && dialog->CSCmdBtn1[3]->isHidden() && !dialog->CSCmdBtn1[4]->isHidden();
+        // The report's own set, read when report mode was set.
+        reportSet = dialog->HyokaPrn() && dialog->GetHyokaKey() == U("HYOKA_") && !dialog->SSCheck[13]->isChecked();
         dialog->SSCheck[19]->setChecked(true);
         dialog->CSCmdBtn1[4]->click();
     });
+    QPointer<QWidget> guard(dialog);
     ASSERT_TRUE(InvokeDisp(dialog, {1, 0, true}));
     EXPECT_TRUE(onlyClose);
-    EXPECT_TRUE(dialog->HyokaPrn());
-    EXPECT_EQ(dialog->GetHyokaKey(), U("HYOKA_"));
-    EXPECT_FALSE(dialog->SSCheck[13]->isChecked()); // the report's own set
-    // 閉じる with close mode 0 saved the report's set and only hid the dialog.
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(reportSet);
+    // 閉じる with close mode 0 saved the report's set; the dialog made by name goes with the end of its modal run.
     EXPECT_EQ(saved("HYOKA_SSCheck19"), U("-1"));
     EXPECT_EQ(saved("SSCheck19"), QString());
-    EXPECT_EQ(FindLoadedForm(U("Qv_SI_T01_P01")), dialog);
-    delete dialog;
+    EXPECT_TRUE(guard.isNull());
+
+    // A caller that holds the dialog keeps it loaded and hidden; close mode 1 unloads it.
+    Qv_SI_T01_P01 held(caseList(1, 1));
+    QTimer::singleShot(0, &held, [&] { held.CSCmdBtn1[4]->click(); });
+    held.Disp(1, 0);
+    EXPECT_FALSE(held.isVisible());
+    EXPECT_EQ(FindLoadedForm(U("Qv_SI_T01_P01")), &held);
+    QTimer::singleShot(0, &held, [&] { held.CSCmdBtn1[4]->click(); });
+    held.Disp(1, 1);
+    EXPECT_EQ(FindLoadedForm(U("Qv_SI_T01_P01")), nullptr);
 }
 
 TEST_F(Qv_SI_T01_P01Test, Style3OffersOnlyItsOwnCard) {
