@@ -76,7 +76,9 @@
 #include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S05_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_T01_P02.h"
+#include "reports/cards/s01/ui/Qv_SI_S01_P01.h"
 #include "reports/cards/s02/ui/Qv_SI_S02_P01.h"
+#include "reports/cards/s05/ui/Qv_SI_S05_P01.h"
 #include "reports/cards/t01/ui/Qv_SI_T01_P01.h"
 #include "reports/development/ui/Qv_SI_Z01_P01.h"
 #include "reports/development/ui/Qv_SI_Z01_P02.h"
@@ -147,7 +149,9 @@ void RegisterScreens() {
     RegisterQv_SI_Z01_P01();
     RegisterQv_SI_Z01_P02();
     RegisterQv_SI_T01_P01();
+    RegisterQv_SI_S01_P01();
     RegisterQv_SI_S02_P01();
+    RegisterQv_SI_S05_P01();
     RegisterQv_SI_T01_P02();
     RegisterQv_SI_S01_P02();
     RegisterQv_SI_S02_P02();

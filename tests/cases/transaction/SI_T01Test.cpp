@@ -123,7 +123,8 @@ TEST_F(SI_T01Test, TheMenuRowOpensAnEmptyCardAndCreatesTheDatabase) {
     EXPECT_EQ(f->currentTab(), 0);
     EXPECT_TRUE(f->windowTitle().startsWith(U("取引事例マスタ（宅地、宅地見込地） [")));
     EXPECT_FALSE(f->tool(U("ID_地図表示"))->isEnabled());
-    EXPECT_FALSE(f->tool(U("ID_印刷"))->isEnabled());
+    // 印刷 opens the card print dialog, where the program has it.
+    EXPECT_EQ(f->tool(U("ID_印刷"))->isEnabled(), ScreenAvailable(U("Qv_SI_T01_P01")));
     // Every input of the item table has its widget on the form.
     for (const TransactionCardItem &item : TransactionCardItems())
         EXPECT_NE(f->input(U(item.array), item.index), nullptr) << item.array << item.index;

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
@@ -44,8 +47,17 @@ void CardPrintDialog::build() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setVisible(false);
     layout->addWidget(Label1);
-    m_options = new QVBoxLayout;
-    layout->addLayout(m_options);
+    // The options scroll when they are taller than the screen leaves room for, so the buttons stay in reach.
+    m_optionsArea = new QWidget;
+    m_options = new QVBoxLayout(m_optionsArea);
+    m_options->setContentsMargins(0, 0, 0, 0);
+    m_optionsScroll = new QScrollArea(this);
+    m_optionsScroll->setObjectName(QStringLiteral("OptionsArea"));
+    m_optionsScroll->setFrameShape(QFrame::NoFrame);
+    m_optionsScroll->setWidgetResizable(true);
+    m_optionsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_optionsScroll->setWidget(m_optionsArea);
+    layout->addWidget(m_optionsScroll, 1);
 
     if (m_spec.hasCopies) {
         AddPrintCopies(this, layout, QStringLiteral("imNumber1"), imNumber1, imNumber2);
@@ -119,7 +131,19 @@ void CardPrintDialog::initialize() {
     ShowCommandButtons(0);
     m_run.state.progress.repaint = [this] { ShowPrintProgress(m_run.state.progress, Text1, CSMeter1); };
     RegisterLoadedForm(this, objectName());
+    fitOptionsToScreen();
     CenterFormOnScreen(this);
+}
+
+void CardPrintDialog::fitOptionsToScreen() {
+    const QSize content = m_optionsArea->sizeHint();
+    const int others = sizeHint().height() - m_optionsScroll->sizeHint().height();
+    int room = content.height();
+    if (const QScreen *s = screen())
+        room = std::min(room, s->availableGeometry().height() - others - 80); // the window frame and title
+    m_optionsScroll->setMinimumHeight(std::max(room, 120));
+    m_optionsScroll->setMinimumWidth(content.width() + m_optionsScroll->verticalScrollBar()->sizeHint().width());
+    adjustSize();
 }
 
 QString CardPrintDialog::caseCaption() const {

@@ -5,6 +5,7 @@
 // shows, or the ticked rows of that form's list grid. A dialog puts its own option controls into optionsLayout()
 // and says how they map to its options record.
 #include <QDialog>
+#include <QScrollArea>
 #include <QPointer>
 #include <QString>
 #include <initializer_list>
@@ -98,6 +99,8 @@ protected:
     virtual QString caseCaption() const;
 
     void showEvent(QShowEvent *event) override;
+    // The option area as tall as its options, but no taller than the screen leaves room for.
+    void fitOptionsToScreen();
     void closeEvent(QCloseEvent *event) override;
     void done(int result) override;
 
@@ -111,6 +114,8 @@ private:
     CardDialogSpec m_spec;
     QPointer<QWidget> m_caller;
     QVBoxLayout *m_options = nullptr;
+    QWidget *m_optionsArea = nullptr;
+    QScrollArea *m_optionsScroll = nullptr;
     std::vector<std::vector<QRadioButton *>> m_groups;
     int m_modal = 0;
     bool m_unloaded = false;
