@@ -27,8 +27,8 @@
 
 namespace doza {
 
-CardPrintDialog::CardPrintDialog(CardPrintRun &run, const CardDialogSpec &spec, QWidget *caller, QWidget *parent)
-    : QDialog(parent), m_run(run), m_spec(spec) {
+CardPrintDialog::CardPrintDialog(CardPrintRun &run, const CardDialogSpec &setup, QWidget *caller, QWidget *parent)
+    : QDialog(parent), m_run(run), m_spec(setup) {
     // The run may be a member of the dialog that is not made yet: it is first used in initialize().
     setWindowTitle(QStringLiteral("【印刷】"));
     m_caller = caller ? caller : ActiveFormForDialog(this);

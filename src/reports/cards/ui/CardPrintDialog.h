@@ -43,7 +43,7 @@ class CardPrintDialog : public QDialog {
 public:
     // The caller is the active form unless given. The dialog's constructor builds its options, then calls
     // initialize().
-    CardPrintDialog(CardPrintRun &run, const CardDialogSpec &spec, QWidget *caller, QWidget *parent);
+    CardPrintDialog(CardPrintRun &run, const CardDialogSpec &setup, QWidget *caller, QWidget *parent);
     ~CardPrintDialog() override;
 
     // Wizard mode 1 offers only 閉じる, any other mode the four print buttons; close mode 1 makes 閉じる unload
