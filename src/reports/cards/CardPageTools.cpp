@@ -114,6 +114,67 @@ void ShowMarkFor(ReportPage &page, const QString &item, const QString &value) {
         SetObjVisible(page, name, true);
 }
 
+namespace {
+
+struct LandChoice {
+    const char *word;
+    const char *object; // the circle; for an older class the spaced text
+};
+
+constexpr LandChoice kLandClasses[] = {
+    {"住宅地（高級）", "土地の種別_高級"},         {"住宅地（共同）", "土地の種別_共同"},
+    {"住宅地（戸建）", "土地の種別_戸建"},         {"住宅地（混在）", "土地の種別_混在"},
+    {"住宅地（農家）", "土地の種別_農家"},         {"住宅地（別荘その他）", "土地の種別_別荘その他"},
+    {"商業地（高度）", "土地の種別_高度"},         {"商業地（オフィス街）", "土地の種別_オフィス街"},
+    {"商業地（準高度）", "土地の種別_準高度"},     {"商業地（普通）", "土地の種別_普通"},
+    {"商業地（近隣）", "土地の種別_近隣"},         {"商業地（路線）", "土地の種別_路線"},
+    {"工業地（工場）", "土地の種別_工場"},         {"工業地（家内）", "土地の種別_家内"},
+    {"工業地（流通業務）", "土地の種別_流通業務"}, {"その他", "土地の種別_その他"},
+};
+
+// Older classes have no circle: the class is printed in the spare slot, spaced to the form's columns.
+constexpr LandChoice kOlderLandClasses[] = {
+    {"住宅地（優良）", "(   住宅地（   　　　優良　   　　）   )"},
+    {"住宅地（準優良）", "(   住宅地（   　　準優良　   　　）   )"},
+    {"住宅地（標準）", "(   住宅地（   　　　標準   　　　）   )"},
+    {"住宅地（その他）", "(   住宅地（   　　その他　   　　）   )"},
+    {"商業地（一般高度）", "(   商業地（   　　一般高度　   　）   )"},
+    {"商業地（業務高度）", "(   商業地（   　　業務高度　   　）   )"},
+    {"商業地（複合高度）", "(   商業地（   　　複合高度　  　 ）   )"},
+    {"工業地（工業）", "(   工業地（   　　　工業　   　　）   )"},
+    {"工業地（大工業）", "(   工業地（   　　大工業　   　　）   )"},
+    {"工業地（中工業）", "(   工業地（   　　中工業　   　　）   )"},
+    {"工業地（小工業）", "(   工業地（   　　小工業　   　　）   )"},
+    {"宅地見込地（森林）", "(   　　　　  宅地見込地（森林）   　  )"},
+    {"林地", "(　　　　　　　　　　林地　　　　　　　)"},
+    {"現況林地", "(　　　　　　　　　現況林地　　　　　　)"},
+};
+
+} // namespace
+
+bool MarkLandClass(ReportPage &page, const QString &landClass) {
+    for (const LandChoice &c : kLandClasses)
+        if (landClass == QString::fromUtf8(c.word)) {
+            SetObjVisible(page, QString::fromUtf8(c.object), true);
+            return true;
+        }
+    for (const LandChoice &c : kOlderLandClasses)
+        if (landClass == QString::fromUtf8(c.word)) {
+            SetObjText(page, QStringLiteral("土地の種別TXT"), QString::fromUtf8(c.object));
+            SetObjVisible(page, QStringLiteral("土地の種別TXT_M"), true);
+            return true;
+        }
+    return false;
+}
+
+QStringList LandClassMarkNames() {
+    QStringList names;
+    for (const LandChoice &c : kLandClasses)
+        names << QString::fromUtf8(c.object);
+    names << QStringLiteral("土地の種別TXT_M");
+    return names;
+}
+
 QString ManagementKeyText(const QString &kanri1, double kanri2) {
     return QStringLiteral("【 ") + kanri1 + QStringLiteral(" － ") + FormatPrintNum(kanri2, QStringLiteral("#")) +
            QStringLiteral(" 】");

@@ -67,6 +67,12 @@ void HideMarkObjects(ReportPage &page, std::span<const char *const> names);
 // Shows the object item + "_" + value; a value the form has no object for marks nothing (and is not recorded).
 void ShowMarkFor(ReportPage &page, const QString &item, const QString &value);
 
+// 土地の種別 on a ○ card: the circle of a current class, or an older class written spaced into "土地の種別TXT"
+// with its mark "土地の種別TXT_M"; false for a class the card has neither for.
+bool MarkLandClass(ReportPage &page, const QString &landClass);
+// The circles of the current classes and "土地の種別TXT_M".
+QStringList LandClassMarkNames();
+
 // "【 管理１ － 管理２ 】" with 管理２ by "#" (0 prints nothing).
 QString ManagementKeyText(const QString &kanri1, double kanri2);
 

@@ -17,35 +17,6 @@ struct Choice {
     const char *circle;
 };
 
-constexpr Choice kLandTypes[] = {
-    {"住宅地（高級）", "土地の種別_高級"},         {"住宅地（共同）", "土地の種別_共同"},
-    {"住宅地（戸建）", "土地の種別_戸建"},         {"住宅地（混在）", "土地の種別_混在"},
-    {"住宅地（農家）", "土地の種別_農家"},         {"住宅地（別荘その他）", "土地の種別_別荘その他"},
-    {"商業地（高度）", "土地の種別_高度"},         {"商業地（オフィス街）", "土地の種別_オフィス街"},
-    {"商業地（準高度）", "土地の種別_準高度"},     {"商業地（普通）", "土地の種別_普通"},
-    {"商業地（近隣）", "土地の種別_近隣"},         {"商業地（路線）", "土地の種別_路線"},
-    {"工業地（工場）", "土地の種別_工場"},         {"工業地（家内）", "土地の種別_家内"},
-    {"工業地（流通業務）", "土地の種別_流通業務"}, {"その他", "土地の種別_その他"},
-};
-
-// Land types the form has no circle for: printed in the spare slot, as the form's columns need them spaced.
-constexpr Choice kSpareLandTypes[] = {
-    {"住宅地（優良）", "(   住宅地（   　　　優良　   　　）   )"},
-    {"住宅地（準優良）", "(   住宅地（   　　準優良　   　　）   )"},
-    {"住宅地（標準）", "(   住宅地（   　　　標準   　　　）   )"},
-    {"住宅地（その他）", "(   住宅地（   　　その他　   　　）   )"},
-    {"商業地（一般高度）", "(   商業地（   　　一般高度　   　）   )"},
-    {"商業地（業務高度）", "(   商業地（   　　業務高度　   　）   )"},
-    {"商業地（複合高度）", "(   商業地（   　　複合高度　  　 ）   )"},
-    {"工業地（工業）", "(   工業地（   　　　工業　   　　）   )"},
-    {"工業地（大工業）", "(   工業地（   　　大工業　   　　）   )"},
-    {"工業地（中工業）", "(   工業地（   　　中工業　   　　）   )"},
-    {"工業地（小工業）", "(   工業地（   　　小工業　   　　）   )"},
-    {"宅地見込地（森林）", "(   　　　　  宅地見込地（森林）   　  )"},
-    {"林地", "(　　　　　　　　　　林地　　　　　　　)"},
-    {"現況林地", "(　　　　　　　　　現況林地　　　　　　)"},
-};
-
 constexpr Choice kRawParties[] = {
     {"売主", "素地_契約当事者_売主"},
     {"買主", "素地_契約当事者_買主"},
@@ -88,14 +59,7 @@ template <size_t N> void AddCircles(QStringList &out, const Choice (&choices)[N]
 void FillChoices(ReportPage &page, const CardBuffer &card) {
     // The land type alone is compared without its leading blanks as well.
     const QString land = Trim(card.text(kT1, 8));
-    if (!ShowChoice(page, land, kLandTypes)) {
-        for (const Choice &c : kSpareLandTypes)
-            if (land == QString::fromUtf8(c.word)) {
-                SetObjText(page, QStringLiteral("土地の種別TXT"), QString::fromUtf8(c.circle));
-                SetObjVisible(page, QStringLiteral("土地の種別TXT_M"), true);
-                break;
-            }
-    }
+    MarkLandClass(page, land);
     const QString rawParty = RTrimBlanks(card.text(kT1, 14));
     if (!ShowChoice(page, rawParty, kRawParties) && !rawParty.isEmpty()) {
         SetObjVisible(page, QStringLiteral("Label_契約当事者"), false);
@@ -112,8 +76,7 @@ void FillChoices(ReportPage &page, const CardBuffer &card) {
 
 QStringList DevCardPage1MaruCircles() {
     QStringList circles;
-    AddCircles(circles, kLandTypes);
-    circles << QStringLiteral("土地の種別TXT_M");
+    circles << LandClassMarkNames();
     AddCircles(circles, kRawParties);
     AddCircles(circles, kDevParties);
     AddCircles(circles, kPresence);
