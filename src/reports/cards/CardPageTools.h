@@ -8,17 +8,19 @@
 #include <memory>
 #include <span>
 
+#include "reports/cards/CardMarkChoices.h"
+
 namespace doza {
 
 class CardBuffer;
 class ReportPage;
 
 struct CardPageArgs {
-    QString form;       // file name under Zav_U8
-    int mode = 0;       // 0 printer, 1 preview, 2 PDF
-    int offsetX = 500;  // 1/100 mm
+    QString form;      // file name under Zav_U8
+    int mode = 0;      // 0 printer, 1 preview, 2 PDF
+    int offsetX = 500; // 1/100 mm
     int offsetY = 500;
-    int duplex = 0;     // 1: both sides
+    int duplex = 0; // 1: both sides
     bool beginJob = true;
     QString paper;      // "A4", "B4", "A3" or empty (the form's own)
     QString printerKey; // the "QvPrinter.ini" key: the dialog's form name
@@ -66,6 +68,9 @@ void SetYakiLabelMark(ReportPage &page, int labelOption);
 void HideMarkObjects(ReportPage &page, std::span<const char *const> names);
 // Shows the object item + "_" + value; a value the form has no object for marks nothing (and is not recorded).
 void ShowMarkFor(ReportPage &page, const QString &item, const QString &value);
+
+// Shows the circle (or the circles "a|b") of the first choice whose word is `word`; that choice, or none.
+const MarkChoice *ShowMarkChoice(ReportPage &page, const QString &word, std::span<const MarkChoice> choices);
 
 // 土地の種別 on a ○ card: the circle of a current class, or an older class written spaced into "土地の種別TXT"
 // with its mark "土地の種別TXT_M"; false for a class the card has neither for.

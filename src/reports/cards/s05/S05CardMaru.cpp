@@ -102,20 +102,8 @@ constexpr const char *kCircles[] = {
 };
 static_assert(std::size(kCircles) == 73);
 
-struct Choice {
-    const char *value;
-    const char *object;
-};
-
-constexpr Choice kTenancy[] = {
+constexpr MarkChoice kTenancy[] = {
     {"各階の部分", "賃貸形式_各階の部分"}, {"フロア貸し", "賃貸形式_フロア貸し"}, {"一棟貸し", "賃貸形式_１棟貸し"}};
-constexpr Choice kAreaClass[] = {
-    {"市街化区域", "区域区分_市街化区域"},         {"市街化調整区域", "区域区分_市街化調整区域"},
-    {"非線引区域", "区域区分_非線引区域"},         {"非線引都市計画区域", "区域区分_非線引区域"},
-    {"未線引都市計画区域", "区域区分_非線引区域"}, {"準都計", "区域区分_準都計"},
-    {"準都市計画区域", "区域区分_準都計"},         {"都計外", "区域区分_都計外"},
-    {"都市計画区域外", "区域区分_都計外"},
-};
 
 // The items whose circle is named by the item and the value itself, with the values the form prints.
 struct WordItem {
@@ -189,14 +177,6 @@ QString Value(const CardBuffer &card, const QString &array, int index) {
     return Trim(card.text(array, index));
 }
 
-void ShowChoice(ReportPage &page, const QString &value, std::span<const Choice> choices) {
-    for (const Choice &c : choices)
-        if (value == QString::fromUtf8(c.value)) {
-            SetObjVisible(page, QString::fromUtf8(c.object), true);
-            return;
-        }
-}
-
 void ShowWord(ReportPage &page, const char *item, const QString &value, std::initializer_list<const char *> words) {
     for (const char *w : words)
         if (value == QString::fromUtf8(w)) {
@@ -253,9 +233,7 @@ void FillHeader(ReportPage &page, const CardBuffer &card, const S05CardOptions &
 }
 
 void FillLandClass(ReportPage &page, const CardBuffer &card) {
-    Step("土地の種別", [&] {
-        MarkLandClass(page, Value(card, kT1, 12));
-    });
+    Step("土地の種別", [&] { MarkLandClass(page, Value(card, kT1, 12)); });
 }
 
 void FillRent(ReportPage &page, const CardBuffer &card) {
@@ -291,7 +269,7 @@ void FillContract(ReportPage &page, const CardBuffer &card) {
     });
     FillCardFields(page, card, kFloorsAndArea);
     Step("賃貸形式", [&] {
-        ShowChoice(page, Value(card, kT1, 20), kTenancy);
+        ShowMarkChoice(page, Value(card, kT1, 20), kTenancy);
         OtherText(page, card, kT1, 21, "賃貸形式_その他", "T_賃貸形式_その他");
     });
     Step("内装", [&] {
@@ -327,7 +305,7 @@ void FillBuilding(ReportPage &page, const CardBuffer &card) {
             SetObjText(page, QStringLiteral("N_建築時期_月"), month + QStringLiteral("　月"));
     });
     FillCardFields(page, card, kAccess);
-    Step("区域区分", [&] { ShowChoice(page, Value(card, kT2, 15), kAreaClass); });
+    Step("区域区分", [&] { ShowMarkChoice(page, Value(card, kT2, 15), marks::kAreaDivision); });
     Step("用途地域", [&] {
         ShowWord(page, "用途地域", Value(card, kT2, 16),
                  {"１低専", "２低専", "１中専", "２中専", "１住居", "２住居", "準住居", "近商", "商業", "工専", "工業",
