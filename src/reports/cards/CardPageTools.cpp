@@ -179,6 +179,16 @@ QStringList LandClassMarkNames() {
     return names;
 }
 
+void DrawSecretRing(ReportPage &page, const SecretRing &r) {
+    QString face;
+    SetPrintFont(page, r.fontWidth, r.fontHeight, face, r.bold);
+    DrawTextBox(page, r.x, r.y, 400, r.fontHeight, 1, QStringLiteral("秘"));
+    SetLineStyle(page, 0, 20, 0);
+    SetFillPattern(page, 0);
+    DrawEllipse(page, r.left, r.top, r.right, r.bottom);
+    SetDefaultFont(page);
+}
+
 QString ManagementKeyText(const QString &kanri1, double kanri2) {
     return QStringLiteral("【 ") + kanri1 + QStringLiteral(" － ") + FormatPrintNum(kanri2, QStringLiteral("#")) +
            QStringLiteral(" 】");

@@ -78,6 +78,16 @@ bool MarkLandClass(ReportPage &page, const QString &landClass);
 // The circles of the current classes and "土地の種別TXT_M".
 QStringList LandClassMarkNames();
 
+// The ringed "秘" a card prints at its top for a confidential case: the word in a font of that size (bold when
+// asked) from (x, y) in a box 400 wide, the ellipse around it in a line 20 wide; the default font after.
+struct SecretRing {
+    int fontWidth, fontHeight;
+    bool bold;
+    int x, y;
+    int left, top, right, bottom;
+};
+void DrawSecretRing(ReportPage &page, const SecretRing &ring);
+
 // "【 管理１ － 管理２ 】" with 管理２ by "#" (0 prints nothing).
 QString ManagementKeyText(const QString &kanri1, double kanri2);
 

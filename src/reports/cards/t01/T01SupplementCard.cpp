@@ -70,13 +70,7 @@ void DrawHead(const CardWriter &w, const TransactionCardOptions &o, const QStrin
     w.put("標準宅地番号", [&] { return lotNumber; });
     if (IsConfidentialT01(w.card) && o.SSCheck2)
         ignoringErrors(QStringLiteral("秘"), [&] {
-            QString face;
-            SetPrintFont(page, 400, 400, face, true);
-            DrawTextBox(page, 2200, 2300, 400, 400, 1, QStringLiteral("秘"));
-            SetLineStyle(page, 0, 20, 0);
-            SetFillPattern(page, 0);
-            DrawEllipse(page, 2075, 2200, 2700, 2800);
-            SetDefaultFont(page);
+            DrawSecretRing(page, {400, 400, true, 2200, 2300, 2075, 2200, 2700, 2800});
         });
     if (o.SSCheck15) {
         w.text("T_整理番号1", kT1, 0);
