@@ -42,6 +42,22 @@ void CloseCardPage(std::unique_ptr<ReportPage> &page, int mode) {
     QCoreApplication::processEvents();
 }
 
+DrawerPage OpenDrawerPage(ReportPage *shared, const CardPageArgs &args) {
+    DrawerPage p;
+    p.page = shared;
+    if (!p.page) {
+        p.own = OpenCardPage(args);
+        p.page = p.own.get();
+    }
+    return p;
+}
+
+void CloseDrawerPage(DrawerPage &p, int mode) {
+    if (p.own)
+        CloseCardPage(p.own, mode);
+    p.page = nullptr;
+}
+
 void SetObjVisible(ReportPage &page, const QString &name, bool visible) {
     if (ReportObject *o = page.object(name))
         o->visible = visible;

@@ -33,6 +33,16 @@ std::unique_ptr<ReportPage> OpenCardPage(const CardPageArgs &args);
 // Outputs the page, records the names it lacked and lets pending events run.
 void CloseCardPage(std::unique_ptr<ReportPage> &page, int mode);
 
+// The page a drawer writes on: the page its caller shares with it (a sheet of two halves), or one of its own.
+struct DrawerPage {
+    std::unique_ptr<ReportPage> own;
+    ReportPage *page = nullptr;
+};
+// The shared page when there is one, else a page of its own opened from `args` (page none when it cannot be).
+DrawerPage OpenDrawerPage(ReportPage *shared, const CardPageArgs &args);
+// Closes the drawer's own page; a shared page stays open.
+void CloseDrawerPage(DrawerPage &p, int mode);
+
 // Shows or hides a named object; a name the form lacks is passed over.
 void SetObjVisible(ReportPage &page, const QString &name, bool visible);
 // Writes the text in the page's current font (a narrowed field keeps its narrow face).

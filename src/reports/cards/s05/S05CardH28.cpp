@@ -45,10 +45,6 @@ const std::span<const CardField> kFields[] = {
 } // namespace
 
 S05CardPage OpenS05CardPage(const S05DrawCall &call, const char *form, int offsetX, int offsetY) {
-    S05CardPage p;
-    p.page = call.crfrm;
-    if (p.page)
-        return p;
     CardPageArgs args;
     args.form = QString::fromLatin1(form);
     args.mode = call.mode;
@@ -57,15 +53,11 @@ S05CardPage OpenS05CardPage(const S05DrawCall &call, const char *form, int offse
     args.duplex = call.duplex;
     args.printerKey = call.printerKey;
     args.pdfQuality = call.pdfQuality;
-    p.own = OpenCardPage(args);
-    p.page = p.own.get();
-    return p;
+    return OpenDrawerPage(call.crfrm, args);
 }
 
 void CloseS05CardPage(S05CardPage &p, const S05DrawCall &call) {
-    if (p.own)
-        CloseCardPage(p.own, call.mode);
-    p.page = nullptr;
+    CloseDrawerPage(p, call.mode);
 }
 
 void BeginRentalCard(ReportPage &page, const S05DrawCall &call) {

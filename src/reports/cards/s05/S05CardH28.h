@@ -18,10 +18,7 @@ inline constexpr const char *kS05H28SheetForm = "QvCRD_S5_1_A3T_H30CO.CRF";
 void S05_PRN_01_1(const S05DrawCall &call);
 
 // The page a rental card draws on: the caller's, or its own page of the form (opened with the job requested).
-struct S05CardPage {
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = nullptr;
-};
+using S05CardPage = DrawerPage;
 S05CardPage OpenS05CardPage(const S05DrawCall &call, const char *form, int offsetX, int offsetY);
 // Closes the page when the card opened it.
 void CloseS05CardPage(S05CardPage &p, const S05DrawCall &call);

@@ -367,17 +367,12 @@ void PrintSheet(const T01CardCall &call, const char *drawer, const char *ownForm
     StepScope scope(QString::fromLatin1(drawer));
     if (!call.card || !call.options)
         return;
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        own = OpenT01DrawerPage(call, QString::fromLatin1(ownForm), 500, 400);
-        if (!own)
-            return;
-        page = own.get();
-    }
+    DrawerPage p = OpenT01DrawerPage(call, ownForm, 500, 400);
+    if (!p.page)
+        return;
+    ReportPage *page = p.page;
     DrawSheet(*page, *call.card, *call.options, oldCard);
-    if (own)
-        CloseCardPage(own, call.mode);
+    CloseDrawerPage(p, call.mode);
 }
 
 } // namespace

@@ -212,20 +212,15 @@ void PRN_01_6(const T01CardCall &call) {
     StepScope scope(QStringLiteral("PRN_01_6"));
     if (!call.card || !call.options)
         return;
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        own = OpenT01DrawerPage(call, QString::fromLatin1(kT01SupplementForm), 0, 0);
-        if (!own)
-            return;
-        page = own.get();
-    }
+    DrawerPage p = OpenT01DrawerPage(call, kT01SupplementForm, 0, 0);
+    if (!p.page)
+        return;
+    ReportPage *page = p.page;
     const CardWriter w(*page, *call.card);
     DrawHead(w, *call.options, call.text);
     DrawFields(w);
     ignoringErrors(QStringLiteral("レイヤ1"), [&] { ShiftLayerPos(*page, kFirstLayer, 0, -100, 0); });
-    if (own)
-        CloseCardPage(own, call.mode);
+    CloseDrawerPage(p, call.mode);
 }
 
 } // namespace doza
