@@ -42,6 +42,22 @@ void CloseCardPage(std::unique_ptr<ReportPage> &page, int mode) {
     QCoreApplication::processEvents();
 }
 
+DrawerPage OpenDrawerPage(ReportPage *shared, const CardPageArgs &args) {
+    DrawerPage p;
+    p.page = shared;
+    if (!p.page) {
+        p.own = OpenCardPage(args);
+        p.page = p.own.get();
+    }
+    return p;
+}
+
+void CloseDrawerPage(DrawerPage &p, int mode) {
+    if (p.own)
+        CloseCardPage(p.own, mode);
+    p.page = nullptr;
+}
+
 void SetObjVisible(ReportPage &page, const QString &name, bool visible) {
     if (ReportObject *o = page.object(name))
         o->visible = visible;
@@ -96,7 +112,8 @@ QStringList CardFieldNames(std::span<const CardField> fields) {
 void SetYakiLabelMark(ReportPage &page, int labelOption) {
     const bool shown = labelOption == 1 || labelOption == 2;
     if (shown)
-        SetObjText(page, QStringLiteral("焼区分ラベル"), labelOption == 1 ? QStringLiteral("焼") : QStringLiteral("再"));
+        SetObjText(page, QStringLiteral("焼区分ラベル"),
+                   labelOption == 1 ? QStringLiteral("焼") : QStringLiteral("再"));
     SetObjVisible(page, QStringLiteral("焼区分ラベル"), shown);
     SetObjVisible(page, QStringLiteral("焼区分マル"), shown);
 }
@@ -114,14 +131,19 @@ void ShowMarkFor(ReportPage &page, const QString &item, const QString &value) {
         SetObjVisible(page, name, true);
 }
 
+const MarkChoice *ShowMarkChoice(ReportPage &page, const QString &word, std::span<const MarkChoice> choices) {
+    for (const MarkChoice &c : choices)
+        if (word == QString::fromUtf8(c.word)) {
+            for (const QString &name : QString::fromUtf8(c.object).split(u'|'))
+                SetObjVisible(page, name, true);
+            return &c;
+        }
+    return nullptr;
+}
+
 namespace {
 
-struct LandChoice {
-    const char *word;
-    const char *object; // the circle; for an older class the spaced text
-};
-
-constexpr LandChoice kLandClasses[] = {
+constexpr MarkChoice kLandClasses[] = {
     {"住宅地（高級）", "土地の種別_高級"},         {"住宅地（共同）", "土地の種別_共同"},
     {"住宅地（戸建）", "土地の種別_戸建"},         {"住宅地（混在）", "土地の種別_混在"},
     {"住宅地（農家）", "土地の種別_農家"},         {"住宅地（別荘その他）", "土地の種別_別荘その他"},
@@ -132,8 +154,9 @@ constexpr LandChoice kLandClasses[] = {
     {"工業地（流通業務）", "土地の種別_流通業務"}, {"その他", "土地の種別_その他"},
 };
 
-// Older classes have no circle: the class is printed in the spare slot, spaced to the form's columns.
-constexpr LandChoice kOlderLandClasses[] = {
+// Older classes have no circle: the class is printed in the spare slot, spaced to the form's columns (the "object"
+// is that text).
+constexpr MarkChoice kOlderLandClasses[] = {
     {"住宅地（優良）", "(   住宅地（   　　　優良　   　　）   )"},
     {"住宅地（準優良）", "(   住宅地（   　　準優良　   　　）   )"},
     {"住宅地（標準）", "(   住宅地（   　　　標準   　　　）   )"},
@@ -153,12 +176,9 @@ constexpr LandChoice kOlderLandClasses[] = {
 } // namespace
 
 bool MarkLandClass(ReportPage &page, const QString &landClass) {
-    for (const LandChoice &c : kLandClasses)
-        if (landClass == QString::fromUtf8(c.word)) {
-            SetObjVisible(page, QString::fromUtf8(c.object), true);
-            return true;
-        }
-    for (const LandChoice &c : kOlderLandClasses)
+    if (ShowMarkChoice(page, landClass, kLandClasses))
+        return true;
+    for (const MarkChoice &c : kOlderLandClasses)
         if (landClass == QString::fromUtf8(c.word)) {
             SetObjText(page, QStringLiteral("土地の種別TXT"), QString::fromUtf8(c.object));
             SetObjVisible(page, QStringLiteral("土地の種別TXT_M"), true);
@@ -169,10 +189,20 @@ bool MarkLandClass(ReportPage &page, const QString &landClass) {
 
 QStringList LandClassMarkNames() {
     QStringList names;
-    for (const LandChoice &c : kLandClasses)
+    for (const MarkChoice &c : kLandClasses)
         names << QString::fromUtf8(c.object);
     names << QStringLiteral("土地の種別TXT_M");
     return names;
+}
+
+void DrawSecretRing(ReportPage &page, const SecretRing &r) {
+    QString face;
+    SetPrintFont(page, r.fontWidth, r.fontHeight, face, r.bold);
+    DrawTextBox(page, r.x, r.y, 400, r.fontHeight, 1, QStringLiteral("秘"));
+    SetLineStyle(page, 0, 20, 0);
+    SetFillPattern(page, 0);
+    DrawEllipse(page, r.left, r.top, r.right, r.bottom);
+    SetDefaultFont(page);
 }
 
 QString ManagementKeyText(const QString &kanri1, double kanri2) {

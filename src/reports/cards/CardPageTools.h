@@ -8,17 +8,19 @@
 #include <memory>
 #include <span>
 
+#include "reports/cards/CardMarkChoices.h"
+
 namespace doza {
 
 class CardBuffer;
 class ReportPage;
 
 struct CardPageArgs {
-    QString form;       // file name under Zav_U8
-    int mode = 0;       // 0 printer, 1 preview, 2 PDF
-    int offsetX = 500;  // 1/100 mm
+    QString form;      // file name under Zav_U8
+    int mode = 0;      // 0 printer, 1 preview, 2 PDF
+    int offsetX = 500; // 1/100 mm
     int offsetY = 500;
-    int duplex = 0;     // 1: both sides
+    int duplex = 0; // 1: both sides
     bool beginJob = true;
     QString paper;      // "A4", "B4", "A3" or empty (the form's own)
     QString printerKey; // the "QvPrinter.ini" key: the dialog's form name
@@ -30,6 +32,16 @@ struct CardPageArgs {
 std::unique_ptr<ReportPage> OpenCardPage(const CardPageArgs &args);
 // Outputs the page, records the names it lacked and lets pending events run.
 void CloseCardPage(std::unique_ptr<ReportPage> &page, int mode);
+
+// The page a drawer writes on: the page its caller shares with it (a sheet of two halves), or one of its own.
+struct DrawerPage {
+    std::unique_ptr<ReportPage> own;
+    ReportPage *page = nullptr;
+};
+// The shared page when there is one, else a page of its own opened from `args` (page none when it cannot be).
+DrawerPage OpenDrawerPage(ReportPage *shared, const CardPageArgs &args);
+// Closes the drawer's own page; a shared page stays open.
+void CloseDrawerPage(DrawerPage &p, int mode);
 
 // Shows or hides a named object; a name the form lacks is passed over.
 void SetObjVisible(ReportPage &page, const QString &name, bool visible);
@@ -67,11 +79,24 @@ void HideMarkObjects(ReportPage &page, std::span<const char *const> names);
 // Shows the object item + "_" + value; a value the form has no object for marks nothing (and is not recorded).
 void ShowMarkFor(ReportPage &page, const QString &item, const QString &value);
 
+// Shows the circle (or the circles "a|b") of the first choice whose word is `word`; that choice, or none.
+const MarkChoice *ShowMarkChoice(ReportPage &page, const QString &word, std::span<const MarkChoice> choices);
+
 // 土地の種別 on a ○ card: the circle of a current class, or an older class written spaced into "土地の種別TXT"
 // with its mark "土地の種別TXT_M"; false for a class the card has neither for.
 bool MarkLandClass(ReportPage &page, const QString &landClass);
 // The circles of the current classes and "土地の種別TXT_M".
 QStringList LandClassMarkNames();
+
+// The ringed "秘" a card prints at its top for a confidential case: the word in a font of that size (bold when
+// asked) from (x, y) in a box 400 wide, the ellipse around it in a line 20 wide; the default font after.
+struct SecretRing {
+    int fontWidth, fontHeight;
+    bool bold;
+    int x, y;
+    int left, top, right, bottom;
+};
+void DrawSecretRing(ReportPage &page, const SecretRing &ring);
 
 // "【 管理１ － 管理２ 】" with 管理２ by "#" (0 prints nothing).
 QString ManagementKeyText(const QString &kanri1, double kanri2);

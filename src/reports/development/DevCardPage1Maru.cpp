@@ -12,10 +12,7 @@ namespace {
 
 const QString kT1 = QStringLiteral("ImT_Z01_1");
 
-struct Choice {
-    const char *word;
-    const char *circle;
-};
+using Choice = MarkChoice;
 
 constexpr Choice kRawParties[] = {
     {"売主", "素地_契約当事者_売主"},
@@ -28,12 +25,6 @@ constexpr Choice kDevParties[] = {
     {"仲介業者", "造成_契約当事者_仲介業者"}, {"造成業者", "造成_契約当事者_造成業者"},
     {"公共団体", "造成_契約当事者_公共団体"}, {"その他", "造成_契約当事者_その他"},
 };
-constexpr Choice kPresence[] = {{"無", "事情の有無_無"}, {"有", "事情の有無_有"}};
-constexpr Choice kCircumstances[] = {
-    {"買進み", "事情の内容_買進み"},
-    {"売急ぎ", "事情の内容_売急ぎ"},
-    {"限定価格", "事情の内容_限定価格"},
-};
 
 constexpr DevField kMaruOnly[] = {
     {"T_事例収集源その他", "ImT_Z01_1", 15, DevRule::Text},
@@ -41,19 +32,9 @@ constexpr DevField kMaruOnly[] = {
     {"T_事情の内容_その他の入力", "ImT_Z01_1", 24, DevRule::Text},
 };
 
-// Shows the circle of the first word equal to the text; the circle's word, or none.
-const Choice *ShowChoice(ReportPage &page, const QString &text, std::span<const Choice> choices) {
+void AddCircles(QStringList &out, std::span<const Choice> choices) {
     for (const Choice &c : choices)
-        if (text == QString::fromUtf8(c.word)) {
-            SetObjVisible(page, QString::fromUtf8(c.circle), true);
-            return &c;
-        }
-    return nullptr;
-}
-
-template <size_t N> void AddCircles(QStringList &out, const Choice (&choices)[N]) {
-    for (const Choice &c : choices)
-        out << QString::fromUtf8(c.circle);
+        out << QString::fromUtf8(c.object);
 }
 
 void FillChoices(ReportPage &page, const CardBuffer &card) {
@@ -61,14 +42,14 @@ void FillChoices(ReportPage &page, const CardBuffer &card) {
     const QString land = Trim(card.text(kT1, 8));
     MarkLandClass(page, land);
     const QString rawParty = RTrimBlanks(card.text(kT1, 14));
-    if (!ShowChoice(page, rawParty, kRawParties) && !rawParty.isEmpty()) {
+    if (!ShowMarkChoice(page, rawParty, kRawParties) && !rawParty.isEmpty()) {
         SetObjVisible(page, QStringLiteral("Label_契約当事者"), false);
         SetObjText(page, QStringLiteral("T_契約当事者"), card.text(kT1, 14));
     }
-    ShowChoice(page, RTrimBlanks(card.text(kT1, 16)), kDevParties);
-    ShowChoice(page, RTrimBlanks(card.text(kT1, 21)), kPresence);
-    const Choice *kind = ShowChoice(page, RTrimBlanks(card.text(kT1, 22)), kCircumstances);
-    if (kind && kind == &kCircumstances[2])
+    ShowMarkChoice(page, RTrimBlanks(card.text(kT1, 16)), kDevParties);
+    ShowMarkChoice(page, RTrimBlanks(card.text(kT1, 21)), marks::kPresence);
+    const Choice *kind = ShowMarkChoice(page, RTrimBlanks(card.text(kT1, 22)), marks::kCircumstanceKinds);
+    if (kind && kind == &marks::kCircumstanceKinds[2])
         SetObjText(page, QStringLiteral("T_限定価格その他"), card.text(kT1, 23));
 }
 
@@ -79,8 +60,8 @@ QStringList DevCardPage1MaruCircles() {
     circles << LandClassMarkNames();
     AddCircles(circles, kRawParties);
     AddCircles(circles, kDevParties);
-    AddCircles(circles, kPresence);
-    AddCircles(circles, kCircumstances);
+    AddCircles(circles, marks::kPresence);
+    AddCircles(circles, marks::kCircumstanceKinds);
     return circles;
 }
 

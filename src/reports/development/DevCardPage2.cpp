@@ -156,15 +156,8 @@ void PRN_01_2(const DevCardPageCall &call) {
         return;
     const CardBuffer &card = *call.card;
     SetDefaultFont(*page);
-    if (card.number(QStringLiteral("SSOption_Z01_1"), 3) != 0 && call.options->SSCheck5) {
-        QString face;
-        SetPrintFont(*page, 400, 500, face, true);
-        DrawTextBox(*page, 1800, 400, 400, 0, 1, QStringLiteral("秘"));
-        SetLineStyle(*page, 0, 20, 0);
-        SetFillPattern(*page, 0);
-        DrawEllipse(*page, 1725, 350, 2325, 950);
-        SetDefaultFont(*page);
-    }
+    if (card.number(QStringLiteral("SSOption_Z01_1"), 3) != 0 && call.options->SSCheck5)
+        DrawSecretRing(*page, {400, 500, true, 1800, 400, 1725, 350, 2325, 950});
     FillDevPage2Shared(*page, call);
     SetObjText(*page, QStringLiteral("T_前面道路_方位"),
                card.number(QStringLiteral("SSCheck_Z01_2"), 0) != 0 ? QStringLiteral("接面道路なし")

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "controls/MainWindow.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
+#include "reports/output/PrintJob.h"
 #include "reports/ui/PrinterOpt.h"
 
 namespace doza {
@@ -132,11 +135,12 @@ void AddPrintCopies(QDialog *dialog, QBoxLayout *layout, const QString &copiesNa
     layout->addLayout(numbers);
 }
 
-std::vector<QPushButton *> AddPrintButtons(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command) {
+std::vector<QPushButton *> AddPrintButtons(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command,
+                                           bool withClose) {
     std::vector<QPushButton *> out;
     auto *buttons = new QHBoxLayout;
     const char *captions[] = {"印刷開始", "キャンセル", "プレビュー", "PDF出力", "閉じる"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < (withClose ? 5 : 4); ++i) {
         auto *b = new QPushButton(QString::fromUtf8(captions[i]), dialog);
         b->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
         b->setAutoDefault(false);
@@ -169,6 +173,85 @@ void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index) {
     } else if (index == 5) {
         dialog->close();
     }
+}
+
+PrintRunDialog::PrintRunDialog(const QString &formName, QWidget *caller, QWidget *parent)
+    : QDialog(parent), m_formName(formName) {
+    setObjectName(formName);
+    setWindowTitle(QStringLiteral("【印刷】"));
+    m_caller = caller ? caller : ActiveFormForDialog(this);
+}
+
+void PrintRunDialog::Disp() {
+    exec();
+}
+
+void PrintRunDialog::addChecks(QBoxLayout *layout, const std::vector<std::pair<int, QString>> &checks, bool recolour) {
+    for (const auto &[index, caption] : checks) {
+        auto *c = new QCheckBox(caption, this);
+        c->setObjectName(QStringLiteral("SSCheck%1").arg(index));
+        if (recolour)
+            connect(c, &QCheckBox::toggled, c, [c](bool on) { PaintPrintChoice(c, on, true); });
+        layout->addWidget(c);
+        SSCheck[index] = c;
+    }
+}
+
+int PrintRunDialog::printMode(int index, QCheckBox *duplex) {
+    // The buttons stay enabled while a run lets events through; a second run is kept out.
+    if (progress().running)
+        return -1;
+    if (index == 1) {
+        close();
+        return -1;
+    }
+    if (index == 0 || index == 2)
+        return index == 0 ? kPrintPrinter : kPrintPreview;
+    if (index != 3)
+        return -1;
+    duplex->setChecked(false);
+    const QString path = SavePdfDialog(this);
+    if (path.isEmpty())
+        return -1;
+    printJob().gszPdfPath = path;
+    return kPrintPdf;
+}
+
+void PrintRunDialog::finishBuild() {
+    progress().repaint = [this] { showProgress(); };
+    RegisterLoadedForm(this, m_formName);
+    CenterFormOnScreen(this);
+}
+
+void PrintRunDialog::showProgress() {
+    ShowPrintProgress(progress(), Text1, CSMeter1);
+}
+
+void PrintRunDialog::showEvent(QShowEvent *event) {
+    Text1->clear();
+    QDialog::showEvent(event);
+}
+
+void PrintRunDialog::unloadOnce() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    unload();
+    UnloadFormByHwnd(this);
+}
+
+void PrintRunDialog::closeEvent(QCloseEvent *event) {
+    if (progress().running) {
+        event->ignore();
+        return;
+    }
+    unloadOnce();
+    QDialog::closeEvent(event);
+}
+
+void PrintRunDialog::done(int result) {
+    unloadOnce();
+    QDialog::done(result);
 }
 
 } // namespace doza

@@ -1,17 +1,20 @@
 #pragma once
 // What the print dialogs lay out alike and how they find their caller: the active form, a form's list grid, the
 // red/white colours of a chosen option, the menu "ファイル(&F)", the bold title, and the status line with its
-// meter that follow a run.
+// meter that follow a run; and the window of the list print dialogs.
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "reports/appraisal/SitePrintProgress.h"
 
 class QAction;
 class QBoxLayout;
-class QDialog;
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -40,11 +43,55 @@ void AddPrintStatus(QDialog *dialog, QBoxLayout *layout, QLabel *&status, QProgr
 // 印刷部数 (unit 部, named `copiesName`) and the PDF level "imNumber2_0" (0 to 4, "（0:高～4:低）") on one row.
 void AddPrintCopies(QDialog *dialog, QBoxLayout *layout, const QString &copiesName, QSpinBox *&copies,
                     QSpinBox *&pdfLevel);
-// The buttons CSCmdBtn1_0 印刷開始, _1 キャンセル, _2 プレビュー, _3 PDF出力 and _4 閉じる (in the place of 印刷開始)
-// calling `command` with their index.
-std::vector<QPushButton *> AddPrintButtons(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command);
+// The buttons CSCmdBtn1_0 印刷開始, _1 キャンセル, _2 プレビュー, _3 PDF出力 and, when asked for, _4 閉じる (in the
+// place of 印刷開始), calling `command` with their index.
+std::vector<QPushButton *> AddPrintButtons(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command,
+                                           bool withClose = true);
 void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter);
 // The menu's commands for the dialog's printer settings.
 void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index);
+
+// The window of a list print dialog over its run: the controls by the form's names, the status line that follows
+// the run, and the unload that saves the options once, whether the dialog is closed or ended; closing is refused
+// while the run goes. A dialog lays out its controls, then calls finishBuild().
+class PrintRunDialog : public QDialog {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp();
+    QWidget *caller() const { return m_caller; }
+
+    std::map<int, QCheckBox *> SSCheck;
+    std::vector<QPushButton *> CSCmdBtn1;
+    std::map<int, QAction *> menu01_01;
+    QLabel *Text1 = nullptr;
+    QProgressBar *CSMeter1 = nullptr;
+
+protected:
+    // Named by its form and titled "【印刷】"; the caller is the active form unless given.
+    PrintRunDialog(const QString &formName, QWidget *caller, QWidget *parent);
+    virtual SitePrintProgress &progress() = 0;
+    // Reads and saves the options and gives the focus back to the caller; once, before the form unloads.
+    virtual void unload() = 0;
+
+    // The check boxes "SSCheck<index>" with their captions, one a row; repainted by their state when `recolour`.
+    void addChecks(QBoxLayout *layout, const std::vector<std::pair<int, QString>> &checks, bool recolour);
+    // The print mode of a button (0 印刷開始, 2 プレビュー, 3 PDF出力: the duplex check cleared and the file asked
+    // for), or -1 when nothing is printed: a run going, another button, no file chosen; キャンセル closes the dialog.
+    int printMode(int index, QCheckBox *duplex);
+    // The run's progress shown on the status line; the form registered and centred.
+    void finishBuild();
+    void showProgress();
+
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+
+private:
+    void unloadOnce();
+
+    QString m_formName;
+    QPointer<QWidget> m_caller;
+    bool m_unloaded = false;
+};
 
 } // namespace doza

@@ -85,6 +85,20 @@ protected:
             list.SetText(3, r, QString::number(keys[size_t(r - 1)].kanri2));
         }
     }
+    // The texts drawn in boxes on a page, in drawing order; the first box drawing of a text.
+    static QStringList drawnTexts(const ReportPage &p) {
+        QStringList out;
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.kind == PageDrawing::TextBox)
+                out << d.drawing.text;
+        return out;
+    }
+    static const PageDrawing *drawn(const ReportPage &p, const QString &text) {
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.kind == PageDrawing::TextBox && d.drawing.text == text)
+                return &d.drawing;
+        return nullptr;
+    }
     static QStringList pageForms(const std::vector<ReportPage> &pages) {
         QStringList out;
         for (const ReportPage &p : pages)

@@ -54,16 +54,11 @@ std::unique_ptr<ReportPage> OpenS02Page(const S02PageCall &call, const char *for
 }
 
 void DrawS02SecretMark(ReportPage &page, const S02CardOptions &options) {
-    if (!options.SSCheck5)
-        return;
     ignoringErrors(QStringLiteral("秘"), [&] {
-        QString face;
-        SetPrintFont(page, 400, 500, face, true);
-        DrawTextBox(page, 1800, 400, 400, 500, 1, QStringLiteral("秘"));
-        SetLineStyle(page, 0, 20, 0);
-        SetFillPattern(page, 0);
-        DrawEllipse(page, 1725, 350, 2325, 950);
-        SetDefaultFont(page);
+        if (options.SSCheck5)
+            DrawSecretRing(page, {400, 500, true, 1800, 400, 1725, 350, 2325, 950});
+        else
+            SetDefaultFont(page);
     });
 }
 

@@ -28,7 +28,7 @@ void S02_PRN_01_5_Cla(ReportPage &page);
 // The page of the call's form (its own form unless the call names one), with the begin-job request; none when it
 // cannot be opened.
 std::unique_ptr<ReportPage> OpenS02Page(const S02PageCall &call, const char *form, int offsetY);
-// "秘" in its circle at the top left, when SSCheck5 asks for it; the default font after.
+// "秘" in its circle at the top left, when SSCheck5 asks for it; the default font after in either case.
 void DrawS02SecretMark(ReportPage &page, const S02CardOptions &options);
 // "【 管理１ － 管理２ 】" right-aligned to x 18800 at that height.
 void DrawS02Key(ReportPage &page, const CardBuffer &card, int y);

@@ -8,6 +8,7 @@
 #include "platform/text/VbText.h"
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/s02/S02CardOptions.h"
+#include "reports/cards/s02/S02Page1Shared.h"
 #include "reports/cards/s02/S02PageCall.h"
 #include "reports/cards/s02/S02Pages34.h"
 #include "reports/output/PageDrawing.h"
@@ -56,7 +57,7 @@ void drawValues(ReportPage &page, const CardBuffer &card, std::span<const Page3V
         ignoringErrors(QStringLiteral("%1(%2)").arg(array).arg(v.index), [&] {
             const double x = card.number(array, v.index);
             const QString format = QString::fromLatin1(v.format);
-            S02P34Right(page, v.edge, v.y, v.plain ? VbFormat(x, format) : FormatPrintNum(x, format));
+            S02Right(page, v.edge, v.y, v.plain ? VbFormat(x, format) : FormatPrintNum(x, format));
         });
     }
 }
@@ -70,25 +71,25 @@ void drawCorrectionSummary(ReportPage &page, const CardBuffer &card) {
     ignoringErrors(QStringLiteral("補正の内容"), [&] {
         QString face;
         SetPrintFont(page, 250, 250, face);
-        S02P34Left(page, 2000, 18300, QStringLiteral("土地に帰属する純収益(円/㎡)"));
+        S02Left(page, 2000, 18300, QStringLiteral("土地に帰属する純収益(円/㎡)"));
         DrawTextBox(page, 3000, 18600, 2000, 0, 2, plain(card, 0, "###,###,##0"));
-        S02P34Left(page, 6000, 18300, QStringLiteral("　未収入期間後の純収益(修正率)"));
-        S02P34Left(page, 6000, 18600,
-                   QStringLiteral("×　") + plain(card, 2, "###,###,##0") + QStringLiteral("　(") +
-                       plain(card, 1, "#0.0000") + QStringLiteral(")"));
-        S02P34Left(page, 10000, 18300, QStringLiteral("　　事情補正"));
-        S02P34Left(page, 10000, 18600, QStringLiteral("×　100/") + plain(card, 3, "##0.0"));
-        S02P34Left(page, 12000, 18300, QStringLiteral("　　時点修正(月率変動率)"));
-        S02P34Left(page, 12000, 18600,
-                   QStringLiteral("×　") + plain(card, 5, "##0.0") + QStringLiteral("/100 (") +
-                       plain(card, 4, "#0.00") + QStringLiteral("%)"));
-        S02P34Left(page, 15000, 18300, QStringLiteral("　　標準化補正"));
-        S02P34Left(page, 15000, 18600, QStringLiteral("×　100/") + plain(card, 6, "##0.0"));
-        S02P34Left(page, 1700, 18950, QStringLiteral("(相乗積)"));
+        S02Left(page, 6000, 18300, QStringLiteral("　未収入期間後の純収益(修正率)"));
+        S02Left(page, 6000, 18600,
+                QStringLiteral("×　") + plain(card, 2, "###,###,##0") + QStringLiteral("　(") +
+                    plain(card, 1, "#0.0000") + QStringLiteral(")"));
+        S02Left(page, 10000, 18300, QStringLiteral("　　事情補正"));
+        S02Left(page, 10000, 18600, QStringLiteral("×　100/") + plain(card, 3, "##0.0"));
+        S02Left(page, 12000, 18300, QStringLiteral("　　時点修正(月率変動率)"));
+        S02Left(page, 12000, 18600,
+                QStringLiteral("×　") + plain(card, 5, "##0.0") + QStringLiteral("/100 (") + plain(card, 4, "#0.00") +
+                    QStringLiteral("%)"));
+        S02Left(page, 15000, 18300, QStringLiteral("　　標準化補正"));
+        S02Left(page, 15000, 18600, QStringLiteral("×　100/") + plain(card, 6, "##0.0"));
+        S02Left(page, 1700, 18950, QStringLiteral("(相乗積)"));
         static const char *const factors[] = {"◆街路  ", "◆交通接近  ", "◆環境  ", "◆画地  ", "◆行政  ", "◆その他  "};
         for (int i = 0; i < 6; ++i)
-            S02P34Left(page, 3400 + 2500 * i, 18950, QString::fromUtf8(factors[i]) + plain(card, 7 + i, "##0.0"));
-        S02P34Left(page, 1700, 19300, QStringLiteral("(標準化補正)"));
+            S02Left(page, 3400 + 2500 * i, 18950, QString::fromUtf8(factors[i]) + plain(card, 7 + i, "##0.0"));
+        S02Left(page, 1700, 19300, QStringLiteral("(標準化補正)"));
     });
     const QString grid = QStringLiteral("vaSpread_S02_8");
     int k = 0;
@@ -105,62 +106,18 @@ void drawCorrectionSummary(ReportPage &page, const CardBuffer &card) {
             const QString other = card.cell(grid, 4, row);
             if (content.trimmed() == QStringLiteral("その他") && !other.trimmed().isEmpty())
                 content = other;
-            S02P34Left(page, b - 2000, y, QStringLiteral("･") + condition, 1500);
-            S02P34Left(page, b - 800, y, content, 5000);
-            S02P34Right(page, b + 3200, y, VbFormat(Val(card.cell(grid, 5, row)), QStringLiteral("0.0")));
+            S02Left(page, b - 2000, y, QStringLiteral("･") + condition, 1500);
+            S02Left(page, b - 800, y, content, 5000);
+            S02Right(page, b + 3200, y, VbFormat(Val(card.cell(grid, 5, row)), QStringLiteral("0.0")));
         });
     }
 }
 
 } // namespace
 
-std::unique_ptr<ReportPage> OpenS02Page34(const S02PageCall &call, const char *form) {
-    CardPageArgs args;
-    args.form = call.crfrm.isEmpty() ? QString::fromLatin1(form) : call.crfrm;
-    args.mode = call.mode;
-    args.offsetX = 500;
-    args.offsetY = 800;
-    args.duplex = call.duplex;
-    args.beginJob = true;
-    args.printerKey = call.printerKey;
-    args.pdfQuality = 0;
-    return OpenCardPage(args);
-}
-
-void DrawS02Page34Secret(ReportPage &page, const S02CardOptions &options) {
-    ignoringErrors(QStringLiteral("秘"), [&] {
-        if (options.SSCheck5) {
-            QString face;
-            SetPrintFont(page, 400, 500, face, true);
-            DrawTextBox(page, 1800, 400, 400, 0, 1, QStringLiteral("秘"));
-            SetLineStyle(page, 0, 20, 0);
-            SetFillPattern(page, 0);
-            DrawEllipse(page, 1725, 350, 2325, 950);
-        }
-        SetDefaultFont(page);
-    });
-}
-
-void DrawS02Page34Key(ReportPage &page, const CardBuffer &card) {
-    ignoringErrors(QStringLiteral("管理番号"), [&] {
-        S02P34Right(page, 18800, 100,
-                    QStringLiteral("【 ") + card.text(QStringLiteral("ImT_S02_1"), 0) + QStringLiteral(" － ") +
-                        FormatPrintNum(card.number(QStringLiteral("ImN_S02_1"), 0), QStringLiteral("#")) +
-                        QStringLiteral(" 】"));
-    });
-}
-
 void CloseS02Page34(std::unique_ptr<ReportPage> &page, const S02PageCall &call) {
     ignoringErrors(QStringLiteral("ShiftLayerPos"), [&] { ShiftLayerPos(*page, kLayer, 0, 400, 0); });
     CloseCardPage(page, call.mode);
-}
-
-void S02P34Left(ReportPage &page, int x, int y, const QString &text, int width) {
-    DrawTextBox(page, x, y, width, 0, 1, text);
-}
-
-void S02P34Right(ReportPage &page, int edge, int y, const QString &text) {
-    DrawTextBox(page, 0, y, edge, 0, 2, text);
 }
 
 void S02_PRN_01_3(const S02PageCall &call) {
@@ -169,14 +126,14 @@ void S02_PRN_01_3(const S02PageCall &call) {
         return;
     const CardBuffer &card = *call.card;
     const S02CardOptions &o = *call.options;
-    std::unique_ptr<ReportPage> page = OpenS02Page34(call, kS02Page3Form);
+    std::unique_ptr<ReportPage> page = OpenS02Page(call, kS02Page3Form, 800);
     if (!page)
         return;
-    DrawS02Page34Secret(*page, o);
+    DrawS02SecretMark(*page, o);
     if (o.SSCheck10)
-        DrawS02Page34Key(*page, card);
+        DrawS02Key(*page, card, 100);
     ignoringErrors(QStringLiteral("事例番号"), [&] {
-        S02P34Left(*page, 14000, 500, card.text(QStringLiteral("ImT_S02_1"), 2));
+        S02Left(*page, 14000, 500, card.text(QStringLiteral("ImT_S02_1"), 2));
         DrawTextBox(*page, 17300, 500, 1000, 0, 2,
                     FormatPrintNum(card.number(QStringLiteral("ImN_S02_1"), 4), QStringLiteral("#")));
     });
@@ -184,7 +141,7 @@ void S02_PRN_01_3(const S02PageCall &call) {
     if (card.number(QStringLiteral("ImN_S02_7"), 4) >= 0)
         drawValues(*page, card, kLandPrice);
     ignoringErrors(QStringLiteral("ImT_S02_7(0)"),
-                   [&] { S02P34Left(*page, 4000, 16500, card.text(QStringLiteral("ImT_S02_7"), 0), 20000); });
+                   [&] { S02Left(*page, 4000, 16500, card.text(QStringLiteral("ImT_S02_7"), 0), 20000); });
     if (o.SSCheck4)
         drawCorrectionSummary(*page, card);
     CloseS02Page34(page, call);

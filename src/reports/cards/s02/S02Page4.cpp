@@ -9,6 +9,7 @@
 #include "platform/text/VbText.h"
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/s02/S02CardOptions.h"
+#include "reports/cards/s02/S02Page1Shared.h"
 #include "reports/cards/s02/S02PageCall.h"
 #include "reports/cards/s02/S02Pages34.h"
 #include "reports/output/PageDrawing.h"
@@ -30,7 +31,7 @@ QString MapCreditText() {
 void drawScale(ReportPage &page, const CardBuffer &card, int index, int y) {
     ignoringErrors(QStringLiteral("ImN_S02_3(%1)").arg(index), [&] {
         const double scale = card.number(QStringLiteral("ImN_S02_3"), index);
-        S02P34Right(page, scale < 1000 ? 18100 : 18300, y, FormatPrintNum(scale, QStringLiteral("#,###")));
+        S02Right(page, scale < 1000 ? 18100 : 18300, y, FormatPrintNum(scale, QStringLiteral("#,###")));
     });
 }
 
@@ -42,26 +43,25 @@ void S02_PRN_01_4(const S02PageCall &call) {
         return;
     const CardBuffer &card = *call.card;
     const S02CardOptions &o = *call.options;
-    std::unique_ptr<ReportPage> page = OpenS02Page34(call, kS02Page4Form);
+    std::unique_ptr<ReportPage> page = OpenS02Page(call, kS02Page4Form, 800);
     if (!page)
         return;
-    DrawS02Page34Secret(*page, o);
+    DrawS02SecretMark(*page, o);
     if (o.SSCheck11)
-        DrawS02Page34Key(*page, card);
+        DrawS02Key(*page, card, 100);
     const QString t1 = QStringLiteral("ImT_S02_1");
     const QString n1 = QStringLiteral("ImN_S02_1");
     ignoringErrors(QStringLiteral("事例番号"), [&] {
-        S02P34Left(*page, 2900, 1400, card.text(t1, 2));
-        S02P34Right(*page, 7200, 1400, FormatPrintNum(card.number(n1, 4), QStringLiteral("#")));
+        S02Left(*page, 2900, 1400, card.text(t1, 2));
+        S02Right(*page, 7200, 1400, FormatPrintNum(card.number(n1, 4), QStringLiteral("#")));
     });
     ignoringErrors(QStringLiteral("市区町村コード"), [&] {
         const double pref = card.number(n1, 2);
         const double city = card.number(n1, 3);
         if (pref + city > 0)
-            S02P34Left(*page, 10000, 1400,
-                       VbFormat(pref, QStringLiteral("00")) + VbFormat(city, QStringLiteral("000")));
+            S02Left(*page, 10000, 1400, VbFormat(pref, QStringLiteral("00")) + VbFormat(city, QStringLiteral("000")));
     });
-    ignoringErrors(QStringLiteral("評価員"), [&] { S02P34Left(*page, 15300, 1400, card.text(t1, 3)); });
+    ignoringErrors(QStringLiteral("評価員"), [&] { S02Left(*page, 15300, 1400, card.text(t1, 3)); });
     drawScale(*page, card, 22, 2900);
     drawScale(*page, card, 23, 14900);
     ignoringErrors(QStringLiteral("備考"),

@@ -113,22 +113,9 @@ void DrawCorrections(ReportPage &page, const CardBuffer &c) {
          QStringLiteral("＝　") + c.text(labels, 0) + QStringLiteral(" (") + c.text(labels, 1) + QStringLiteral(")"));
 }
 
-} // namespace
-
-void S05_PRN_01_3(const S05DrawCall &call) {
-    StepScope scope(QStringLiteral("PRN_01_3"));
-    if (!call.card || !call.options)
-        return;
-    S05CardPage p = OpenS05CardPage(call, kS05H23CardForm, 0, 0);
-    if (!p.page)
-        return;
-    ReportPage &page = *p.page;
-    const CardBuffer &c = *call.card;
-    const S05CardOptions &o = *call.options;
+void FillH23Card(ReportPage &page, const CardBuffer &c, const S05CardOptions &o) {
     auto t = [&](const QString &a, int i) { return c.text(a, i); };
     auto n = [&](const QString &a, int i) { return c.number(a, i); };
-    BeginRentalCard(page, call);
-    SetRentalCaseClassMark(page, c);
     if (!o.SSCheck7) {
         PutCardText(page, "整理番号", [&] { return t(kT1, 0) + QStringLiteral(" － ") + Num(n(kN1, 0), "#"); });
         PutCardText(page, "事例番号",
@@ -162,7 +149,12 @@ void S05_PRN_01_3(const S05DrawCall &call) {
         DrawCorrections(page, c);
     else
         PutCardText(page, "備考", [&] { return t(kT2, 20); });
-    CloseS05CardPage(p, call);
+}
+
+} // namespace
+
+void S05_PRN_01_3(const S05DrawCall &call) {
+    DrawRentalCard(call, "PRN_01_3", kS05H23CardForm, 0, 0, FillH23Card);
 }
 
 } // namespace doza

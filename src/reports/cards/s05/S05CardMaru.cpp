@@ -102,20 +102,8 @@ constexpr const char *kCircles[] = {
 };
 static_assert(std::size(kCircles) == 73);
 
-struct Choice {
-    const char *value;
-    const char *object;
-};
-
-constexpr Choice kTenancy[] = {
+constexpr MarkChoice kTenancy[] = {
     {"各階の部分", "賃貸形式_各階の部分"}, {"フロア貸し", "賃貸形式_フロア貸し"}, {"一棟貸し", "賃貸形式_１棟貸し"}};
-constexpr Choice kAreaClass[] = {
-    {"市街化区域", "区域区分_市街化区域"},         {"市街化調整区域", "区域区分_市街化調整区域"},
-    {"非線引区域", "区域区分_非線引区域"},         {"非線引都市計画区域", "区域区分_非線引区域"},
-    {"未線引都市計画区域", "区域区分_非線引区域"}, {"準都計", "区域区分_準都計"},
-    {"準都市計画区域", "区域区分_準都計"},         {"都計外", "区域区分_都計外"},
-    {"都市計画区域外", "区域区分_都計外"},
-};
 
 // The items whose circle is named by the item and the value itself, with the values the form prints.
 struct WordItem {
@@ -129,72 +117,12 @@ const WordItem kWordItems[] = {
     {"契約形態", "ImT_S05_1", 33, {"普通借家", "定期借家"}},
 };
 
-constexpr CardField kRentFields[] = {
-    {"N_月額支払賃料", "ImN_S05_1", 17, CardRule::Format, "#,###"},
-    {"N_月額支払賃料_単価", "ImN_S05_1", 18, CardRule::Format, "#,###"},
-    {"N_保証金等", "ImN_S05_1", 21, CardRule::Format, "#,###"},
-    {"N_保証金等_単価", "ImN_S05_1", 22, CardRule::Format, "#,###"},
-    {"N_月額実質賃料", "ImN_S05_1", 19, CardRule::Format, "#,###"},
-    {"N_月額実質賃料_単価", "ImN_S05_1", 20, CardRule::Format, "#,###"},
-    {"N_権利金等", "ImN_S05_1", 23, CardRule::Format, "#,###"},
-    {"N_権利金等_単価", "ImN_S05_1", 24, CardRule::Format, "#,###"},
-};
-constexpr CardField kRentCharges[] = {
-    {"N_共益費", "ImN_S05_1", 29, CardRule::Format, "#,###"},
-    {"N_共益費_単価", "ImN_S05_1", 28, CardRule::Format, "#,###"},
-    {"N_月額駐車場料金", "ImN_S05_1", 30, CardRule::Format, "#,###"},
-};
-constexpr CardField kLetting[] = {
-    {"T_賃貸時点_平成", "ImT_S05_1", 17, CardRule::Text},
-    {"N_賃貸時点_年", "ImN_S05_1", 11, CardRule::Format, "#"},
-    {"N_賃貸時点_月", "ImN_S05_1", 12, CardRule::Format, "#"},
-    {"N_賃貸時点_日", "ImN_S05_1", 13, CardRule::Format, "#"},
-    {"N_契約期間", "ImN_S05_1", 14, CardRule::Format, "#"},
-};
-constexpr CardField kFloorsAndArea[] = {
-    {"N_階層_1", "ImN_S05_1", 8, CardRule::Format, "#"},
-    {"N_階層_2", "ImN_S05_1", 9, CardRule::Format, "#"},
-    {"N_契約面積", "ImN_S05_1", 10, CardRule::Format, "#,##0.00"},
-    {"T_方位", "ImT_S05_1", 15, CardRule::Text},
-    {"T_間取り", "ImT_S05_1", 16, CardRule::Text},
-};
-constexpr CardField kBuilding[] = {
-    {"N_階層_3", "ImN_S05_2", 0, CardRule::Format, "#"},
-    {"N_階層_4", "ImN_S05_2", 1, CardRule::Format, "#"},
-    {"N_述床面積", "ImN_S05_2", 2, CardRule::Format, "#,##0.00"},
-    {"T_建築時期_年号", "ImT_S05_2", 4, CardRule::Text},
-};
-constexpr CardField kAccess[] = {
-    {"T_最寄り駅", "ImT_S05_2", 8, CardRule::Text},
-    {"T_最寄り駅_駅名", "ImT_S05_2", 9, CardRule::Text},
-    {"T_最寄り駅_方位", "ImT_S05_2", 10, CardRule::Text},
-    {"N_最寄駅_道路距離", "ImN_S05_2", 9, CardRule::Distance},
-    {"T_最寄りバス停", "ImT_S05_2", 11, CardRule::Text},
-    {"T_最寄りバス停_方位", "ImT_S05_2", 12, CardRule::Text},
-    {"N_最寄バス停_道路距離", "ImN_S05_2", 10, CardRule::Distance},
-    {"自然環境", "ImT_S05_2", 13, CardRule::Text},
-    {"周辺利用状況", "ImT_S05_2", 14, CardRule::Text},
-};
-constexpr CardField kRatios[] = {
-    {"N_建蔽率_指定", "ImN_S05_2", 11, CardRule::Format, "#,###"},
-    {"N_容積率_指定", "ImN_S05_2", 13, CardRule::Format, "#,###"},
-    {"その他特記", "ImT_S05_2", 19, CardRule::Text},
-};
-
 void Step(const char *name, const std::function<void()> &f) {
     ignoringErrors(QString::fromUtf8(name), f);
 }
 
 QString Value(const CardBuffer &card, const QString &array, int index) {
     return Trim(card.text(array, index));
-}
-
-void ShowChoice(ReportPage &page, const QString &value, std::span<const Choice> choices) {
-    for (const Choice &c : choices)
-        if (value == QString::fromUtf8(c.value)) {
-            SetObjVisible(page, QString::fromUtf8(c.object), true);
-            return;
-        }
 }
 
 void ShowWord(ReportPage &page, const char *item, const QString &value, std::initializer_list<const char *> words) {
@@ -237,39 +165,27 @@ void FillHeader(ReportPage &page, const CardBuffer &card, const S05CardOptions &
         if (!o.SSCheck18)
             SetObjText(page, QStringLiteral("T_作成者1"), card.text(kT1, 3));
     });
-    static constexpr CardField kSurvey[] = {
-        {"T_調査年月日_平成", "ImT_S05_1", 5, CardRule::Text},
-        {"N_調査年月日_年", "ImN_S05_1", 5, CardRule::Format, "#"},
-        {"N_調査年月日_月", "ImN_S05_1", 6, CardRule::Format, "#"},
-        {"N_調査年月日_日", "ImN_S05_1", 7, CardRule::Format, "#"},
-    };
-    FillCardFields(page, card, kSurvey);
+    FillCardFields(page, card, s05::kSurveyFields);
     Step("T_所在及び地番1", [&] { SetObjText(page, QStringLiteral("T_所在及び地番1"), s05::LocationText(card, o)); });
-    static constexpr CardField kAddress[] = {
-        {"T_住居表示", "ImT_S05_1", 9, CardRule::Text},
-        {"T_ビル・アパート名", "ImT_S05_1", 10, CardRule::Text},
-    };
-    FillCardFields(page, card, kAddress);
+    FillCardFields(page, card, s05::kAddressFields);
 }
 
 void FillLandClass(ReportPage &page, const CardBuffer &card) {
-    Step("土地の種別", [&] {
-        MarkLandClass(page, Value(card, kT1, 12));
-    });
+    Step("土地の種別", [&] { MarkLandClass(page, Value(card, kT1, 12)); });
 }
 
 void FillRent(ReportPage &page, const CardBuffer &card) {
-    FillCardFields(page, card, kRentFields);
+    FillCardFields(page, card, s05::kRentFields);
     Step("T_共益費との関係", [&] { SetObjText(page, QStringLiteral("T_共益費との関係"), Value(card, kT1, 30)); });
     Step("T_駐車場料金との関係",
          [&] { SetObjText(page, QStringLiteral("T_駐車場料金との関係"), Value(card, kT1, 31)); });
-    FillCardFields(page, card, kRentCharges);
+    FillCardFields(page, card, s05::kChargeFields);
     for (const WordItem &w : kWordItems)
         Step(w.item, [&] { ShowWord(page, w.item, Value(card, QString::fromUtf8(w.array), w.index), w.words); });
 }
 
 void FillContract(ReportPage &page, const CardBuffer &card) {
-    FillCardFields(page, card, kLetting);
+    FillCardFields(page, card, s05::kLettingFields);
     Step("N_運用利回り", [&] {
         const double yield = card.number(kN1, 15);
         if (yield != 0)
@@ -289,9 +205,9 @@ void FillContract(ReportPage &page, const CardBuffer &card) {
         if (last == u"地上" || last == u"地下")
             SetObjVisible(page, QStringLiteral("階層_") + last + QStringLiteral("２"), true);
     });
-    FillCardFields(page, card, kFloorsAndArea);
+    FillCardFields(page, card, s05::kFloorAreaFields);
     Step("賃貸形式", [&] {
-        ShowChoice(page, Value(card, kT1, 20), kTenancy);
+        ShowMarkChoice(page, Value(card, kT1, 20), kTenancy);
         OtherText(page, card, kT1, 21, "賃貸形式_その他", "T_賃貸形式_その他");
     });
     Step("内装", [&] {
@@ -317,7 +233,7 @@ void FillBuilding(ReportPage &page, const CardBuffer &card) {
         ShowWord(page, "構造", Value(card, kT2, 2), {"ＳＲＣ", "ＲＣ", "Ｓ", "ＬＳ", "Ｗ", "Ｂ"});
         OtherText(page, card, kT2, 3, "構造_その他", "T_構造_その他");
     });
-    FillCardFields(page, card, kBuilding);
+    FillCardFields(page, card, s05::kBuildingFields);
     Step("建築時期", [&] {
         const QString year = FormatPrintNum(card.number(kN2, 3), QStringLiteral("#"));
         if (!year.isEmpty())
@@ -326,14 +242,14 @@ void FillBuilding(ReportPage &page, const CardBuffer &card) {
         if (!month.isEmpty())
             SetObjText(page, QStringLiteral("N_建築時期_月"), month + QStringLiteral("　月"));
     });
-    FillCardFields(page, card, kAccess);
-    Step("区域区分", [&] { ShowChoice(page, Value(card, kT2, 15), kAreaClass); });
+    FillCardFields(page, card, s05::kAccessFields);
+    Step("区域区分", [&] { ShowMarkChoice(page, Value(card, kT2, 15), marks::kAreaDivision); });
     Step("用途地域", [&] {
         ShowWord(page, "用途地域", Value(card, kT2, 16),
                  {"１低専", "２低専", "１中専", "２中専", "１住居", "２住居", "準住居", "近商", "商業", "工専", "工業",
                   "準工", "田園住"});
     });
-    FillCardFields(page, card, kRatios);
+    FillCardFields(page, card, s05::kRatioFields);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/t01/T01CardOptions.h"
 #include "reports/cards/t01/T01Drawers.h"
+#include "reports/cards/t01/T01MapPage.h"
 #include "reports/output/PageDrawing.h"
 
 namespace doza {
@@ -415,26 +416,12 @@ void DrawCard2027(const T01CardCall &call, const char *form, const char *drawer,
     if (!call.card || !call.options)
         return;
     StepScope scope(QString::fromLatin1(drawer));
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        CardPageArgs args;
-        args.form = QString::fromUtf8(form);
-        args.mode = call.mode;
-        args.offsetX = 500;
-        args.offsetY = 400;
-        args.duplex = call.duplex;
-        args.beginJob = true;
-        args.printerKey = call.printerKey;
-        args.pdfQuality = call.pdfQuality;
-        own = OpenCardPage(args);
-        if (!own)
-            return;
-        page = own.get();
-    }
-    Card2027(*page, call, marks).draw();
-    if (own)
-        CloseCardPage(own, call.mode);
+    DrawerPage p = OpenT01DrawerPage(call, form, 500, 400);
+    if (!p.page)
+        return;
+    Card2027(*p.page, call, marks).draw();
+    if (p.own)
+        CloseDrawerPage(p, call.mode);
     else
         QCoreApplication::processEvents();
 }

@@ -13,6 +13,7 @@
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/t01/T01CardOptions.h"
 #include "reports/cards/t01/T01Drawers.h"
+#include "reports/cards/t01/T01MapPage.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/ReportForm.h"
 
@@ -360,22 +361,10 @@ void PRN_01_3(const T01CardCall &call) {
     StepScope scope(QStringLiteral("PRN_01_3"));
     if (!call.card || !call.options)
         return;
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        CardPageArgs args;
-        args.form = QString::fromLatin1(kT01H30CardForm);
-        args.mode = call.mode;
-        args.offsetX = 200;
-        args.offsetY = 0;
-        args.duplex = call.duplex;
-        args.printerKey = call.printerKey;
-        args.pdfQuality = call.pdfQuality;
-        own = OpenCardPage(args);
-        if (!own)
-            return;
-        page = own.get();
-    }
+    DrawerPage p = OpenT01DrawerPage(call, kT01H30CardForm, 200, 0);
+    if (!p.page)
+        return;
+    ReportPage *page = p.page;
     ignoringErrors(QStringLiteral("SetDefaultFont"), [&] { SetDefaultFont(*page); });
     ignoringErrors(QStringLiteral("焼区分ラベル"), [&] { SetYakiLabelMark(*page, call.options->SSOption5); });
     H30Card card(*page, call);
@@ -384,8 +373,7 @@ void PRN_01_3(const T01CardCall &call) {
     card.prices();
     card.site();
     card.remarks();
-    if (own)
-        CloseCardPage(own, call.mode);
+    CloseDrawerPage(p, call.mode);
 }
 
 } // namespace doza

@@ -17,9 +17,9 @@
 
 namespace doza {
 
-std::unique_ptr<ReportPage> OpenT01DrawerPage(const T01CardCall &call, const QString &form, int offsetX, int offsetY) {
+DrawerPage OpenT01DrawerPage(const T01CardCall &call, const char *form, int offsetX, int offsetY) {
     CardPageArgs args;
-    args.form = form;
+    args.form = QString::fromUtf8(form);
     args.mode = call.mode;
     args.offsetX = offsetX;
     args.offsetY = offsetY;
@@ -27,7 +27,7 @@ std::unique_ptr<ReportPage> OpenT01DrawerPage(const T01CardCall &call, const QSt
     args.beginJob = true;
     args.printerKey = call.printerKey;
     args.pdfQuality = call.pdfQuality;
-    return OpenCardPage(args);
+    return OpenDrawerPage(call.crfrm, args);
 }
 
 bool IsConfidentialT01(const CardBuffer &card) {
@@ -203,15 +203,11 @@ void PRN_01_2(const T01CardCall &call) {
         return;
     const CardBuffer &card = *call.card;
     const TransactionCardOptions &o = *call.options;
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        own = OpenT01DrawerPage(call, QString::fromLatin1(kT01MapForm), 500, 400);
-        if (!own)
-            return;
-        page = own.get();
-    }
-    const int c = own ? 0 : kT01MapSheetShift;
+    DrawerPage p = OpenT01DrawerPage(call, kT01MapForm, 500, 400);
+    if (!p.page)
+        return;
+    ReportPage *page = p.page;
+    const int c = p.own ? 0 : kT01MapSheetShift;
     Step("フォント", [&] {
         QString face;
         SetPrintFont(*page, 300, 300, face);
@@ -234,8 +230,7 @@ void PRN_01_2(const T01CardCall &call) {
             o.SSCheck5 ? 1 : 0, QStringLiteral("取引(宅地・見込地)"), JireiDB_Folder(), card.text(kT1, 0),
             card.number(kN1, 0), 0, 0);
     });
-    if (own)
-        CloseCardPage(own, call.mode);
+    CloseDrawerPage(p, call.mode);
 }
 
 } // namespace doza

@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "reports/cards/CardPageTools.h"
+
 namespace doza {
 
 class CardBuffer;
@@ -16,8 +18,9 @@ inline constexpr int kT01MapSheetShift = 20850;
 // The card form that fills its own remarks line "T2_備考1" (no caller names it today).
 inline constexpr const char *kT01RemarksLineForm = "QVCRD_T1_6.CRF";
 
-// A drawer's own page, opened as the call says (mode, duplex, PDF quality, printer key, the job begun).
-std::unique_ptr<ReportPage> OpenT01DrawerPage(const T01CardCall &call, const QString &form, int offsetX, int offsetY);
+// The page of the call (call.crfrm), or the drawer's own page, opened as the call says (mode, duplex, PDF quality,
+// printer key, the job begun).
+DrawerPage OpenT01DrawerPage(const T01CardCall &call, const char *form, int offsetX, int offsetY);
 // The case class is "9.非公開".
 bool IsConfidentialT01(const CardBuffer &card);
 

@@ -210,13 +210,7 @@ void DrawSheet(ReportPage &page, const CardBuffer &card, const TransactionCardOp
     ignoringErrors(QStringLiteral("フォント"), [&] { SetDefaultFont(page); });
     if (oldCard && o.SSCheck2 && IsConfidentialT01(card))
         ignoringErrors(QStringLiteral("秘"), [&] {
-            QString face;
-            SetPrintFont(page, 400, 400, face);
-            DrawTextBox(page, 1850, 750, 400, 400, 1, QStringLiteral("秘"));
-            SetLineStyle(page, 0, 20, 0);
-            SetFillPattern(page, 0);
-            DrawEllipse(page, 1725, 650, 2350, 1250);
-            SetDefaultFont(page);
+            DrawSecretRing(page, {400, 400, false, 1850, 750, 1725, 650, 2350, 1250});
         });
     if (oldCard ? o.SSCheck8 : o.SSCheck11)
         ignoringErrors(QStringLiteral("管理番号"), [&] {
@@ -373,17 +367,12 @@ void PrintSheet(const T01CardCall &call, const char *drawer, const char *ownForm
     StepScope scope(QString::fromLatin1(drawer));
     if (!call.card || !call.options)
         return;
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        own = OpenT01DrawerPage(call, QString::fromLatin1(ownForm), 500, 400);
-        if (!own)
-            return;
-        page = own.get();
-    }
+    DrawerPage p = OpenT01DrawerPage(call, ownForm, 500, 400);
+    if (!p.page)
+        return;
+    ReportPage *page = p.page;
     DrawSheet(*page, *call.card, *call.options, oldCard);
-    if (own)
-        CloseCardPage(own, call.mode);
+    CloseDrawerPage(p, call.mode);
 }
 
 } // namespace

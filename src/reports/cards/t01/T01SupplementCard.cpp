@@ -70,13 +70,7 @@ void DrawHead(const CardWriter &w, const TransactionCardOptions &o, const QStrin
     w.put("標準宅地番号", [&] { return lotNumber; });
     if (IsConfidentialT01(w.card) && o.SSCheck2)
         ignoringErrors(QStringLiteral("秘"), [&] {
-            QString face;
-            SetPrintFont(page, 400, 400, face, true);
-            DrawTextBox(page, 2200, 2300, 400, 400, 1, QStringLiteral("秘"));
-            SetLineStyle(page, 0, 20, 0);
-            SetFillPattern(page, 0);
-            DrawEllipse(page, 2075, 2200, 2700, 2800);
-            SetDefaultFont(page);
+            DrawSecretRing(page, {400, 400, true, 2200, 2300, 2075, 2200, 2700, 2800});
         });
     if (o.SSCheck15) {
         w.text("T_整理番号1", kT1, 0);
@@ -218,20 +212,15 @@ void PRN_01_6(const T01CardCall &call) {
     StepScope scope(QStringLiteral("PRN_01_6"));
     if (!call.card || !call.options)
         return;
-    std::unique_ptr<ReportPage> own;
-    ReportPage *page = call.crfrm;
-    if (!page) {
-        own = OpenT01DrawerPage(call, QString::fromLatin1(kT01SupplementForm), 0, 0);
-        if (!own)
-            return;
-        page = own.get();
-    }
+    DrawerPage p = OpenT01DrawerPage(call, kT01SupplementForm, 0, 0);
+    if (!p.page)
+        return;
+    ReportPage *page = p.page;
     const CardWriter w(*page, *call.card);
     DrawHead(w, *call.options, call.text);
     DrawFields(w);
     ignoringErrors(QStringLiteral("レイヤ1"), [&] { ShiftLayerPos(*page, kFirstLayer, 0, -100, 0); });
-    if (own)
-        CloseCardPage(own, call.mode);
+    CloseDrawerPage(p, call.mode);
 }
 
 } // namespace doza

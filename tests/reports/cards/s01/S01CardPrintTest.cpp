@@ -5,11 +5,10 @@
 #include "approach/DirectCaseSync.h"
 #include "cases/CaseCardSession.h"
 #include "cases/DirectCard.h"
-#include "chain/CheckChainFixture.h"
 #include "common/AddressText.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
-#include "reports/cards/CardPrintFixture.h"
+#include "reports/cards/s01/S01CardFixture.h"
 #include "reports/cards/s01/S01CardPrinter.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
@@ -17,6 +16,7 @@
 namespace doza {
 namespace {
 
+using test::CreateS01;
 using test::U;
 
 QStringList forms(const std::vector<ReportPage> &pages) {
@@ -26,28 +26,11 @@ QStringList forms(const std::vector<ReportPage> &pages) {
     return out;
 }
 
-// The direct-method card showing the key.
-CardBuffer shown(const QString &k1, double k2) {
-    CardBuffer c;
-    directCardSession().kind().clear(c);
-    c.setText(QStringLiteral("ImT_S01_1"), 0, k1);
-    c.setNumber(QStringLiteral("ImN_S01_1"), 0, k2);
-    return c;
-}
-
-void CreateS01(long, const QString &path, Database &db) {
-    Create_ShuekiDB("SI_S01", path, db);
-}
-
-class S01CardPrintTest : public test::CheckChainFixture {
+class S01CardPrintTest : public test::S01CardFixture {
 protected:
     void SetUp() override {
-        CheckChainFixture::SetUp();
-        folders().giJireiStoreMode = 3;
+        S01CardFixture::SetUp();
         gtSettings().CalcAreaChoice = 1;
-        gtSettings().SummaryStyleNo = 6;
-        ClearSkippedSteps();
-        test::StartRecordingPages();
         // Lot A-1 has a register record and adopts the direct-method case D-1.
         put("SI_06.MDB", CreateDb_SI_06, lot("A", 1), {{"直管理", "D"}, {"直番号", 1}});
         put(RegisterDbFileName(7), CreateRegister, lot("A", 1),
@@ -64,11 +47,6 @@ protected:
              {"基準容積率", 160},
              {"特例的容積率", 0},
              {"道路幅員", 4.5}});
-    }
-    void TearDown() override {
-        test::StopRecordingPages();
-        ClearSkippedSteps();
-        CheckChainFixture::TearDown();
     }
 
     // A case whose every item is filled (each value row 1, but the standard-lot number's).
@@ -220,7 +198,7 @@ TEST_F(S01CardPrintTest, WithoutTheWorkFoldersDatabaseNothingHappens) {
 
 TEST_F(S01CardPrintTest, ShownCasePrintsTheStoredCaseWithoutRefreshAndSkipsAKeyWithoutHeader) {
     addCompleteCase("D", 1, "A", 1);
-    CardBuffer card = shown("D", 1);
+    CardBuffer card = test::ShownS01Card("D", 1);
     run.state.mode = kPrintPreview;
     run.PRN_MAIN2_H24(card, 0);
     std::vector<ReportPage> pages = test::TakeRecordedPages();
@@ -228,7 +206,7 @@ TEST_F(S01CardPrintTest, ShownCasePrintsTheStoredCaseWithoutRefreshAndSkipsAKeyW
     EXPECT_EQ(field("D", 1, "用途地域"), U("２中専"));
     EXPECT_EQ(run.kanri1, "D");
 
-    CardBuffer none = shown("Z", 5);
+    CardBuffer none = test::ShownS01Card("Z", 5);
     run.PRN_MAIN2_H24(none, 0);
     EXPECT_TRUE(test::TakeRecordedPages().empty());
     test::ExpectNoSkippedSteps();
@@ -268,7 +246,7 @@ TEST_F(S01CardPrintTest, FormsAndBlocksFollowTheStyle) {
 TEST_F(S01CardPrintTest, AreaFactorPrintsOnlyForAStoredFalseSlash) {
     gtSettings().SummaryStyleNo = 3;
     addCompleteCase("D", 1, "A", 1, {{"地域スラッシュ1", 0}, {"地域スラッシュ2", -1}, {"地域スラッシュ3", QVariant()}});
-    CardBuffer card = shown("D", 1);
+    CardBuffer card = test::ShownS01Card("D", 1);
     run.options.SSOption2 = false;
     run.state.mode = kPrintPreview;
     run.PRN_MAIN2_H24(card, 0);

@@ -120,20 +120,6 @@ protected:
         return call;
     }
 
-    // The text drawings of a page; the first at the height given (any x, any box).
-    static QStringList drawnTexts(const ReportPage &p) {
-        QStringList out;
-        for (const ReportPage::Placed &d : p.drawings())
-            if (d.drawing.kind == PageDrawing::TextBox)
-                out << d.drawing.text;
-        return out;
-    }
-    static const PageDrawing *drawn(const ReportPage &p, const QString &text) {
-        for (const ReportPage::Placed &d : p.drawings())
-            if (d.drawing.kind == PageDrawing::TextBox && d.drawing.text == text)
-                return &d.drawing;
-        return nullptr;
-    }
     // The texts drawn at (x, y) in box width w, as "x,y,w:text".
     static QStringList placed(const ReportPage &p) {
         QStringList out;

@@ -17,7 +17,7 @@ struct Drawn {
     int x, y, end;
     bool right;
 };
-std::vector<Drawn> drawn(const ReportPage &p) {
+std::vector<Drawn> boxes(const ReportPage &p) {
     std::vector<Drawn> out;
     for (const ReportPage::Placed &d : p.drawings())
         if (d.drawing.kind == PageDrawing::TextBox)
@@ -27,13 +27,13 @@ std::vector<Drawn> drawn(const ReportPage &p) {
 }
 QStringList textsAt(const ReportPage &p, int y) {
     QStringList out;
-    for (const Drawn &d : drawn(p))
+    for (const Drawn &d : boxes(p))
         if (d.y == y)
             out << d.text;
     return out;
 }
 QString rightAt(const ReportPage &p, int y, int end) {
-    for (const Drawn &d : drawn(p))
+    for (const Drawn &d : boxes(p))
         if (d.right && d.y == y && d.end == end)
             return d.text;
     return QStringLiteral("<none>");
@@ -124,7 +124,7 @@ TEST_F(S02Page3Test, BreakdownRowsTakeThreeSlotsALine) {
     row(6, "行政", "容積", "", "5");
     const ReportPage p = print();
     std::vector<Drawn> line2;
-    for (const Drawn &d : drawn(p))
+    for (const Drawn &d : boxes(p))
         if (d.y == 19550)
             line2.push_back(d);
     ASSERT_EQ(line2.size(), 6u);
@@ -143,7 +143,7 @@ TEST_F(S02Page3Test, WithoutTheSummaryThePageEndsAfterTheRemarks) {
     o.SSCheck10 = false;
     row(1, "街路", "幅員", "", "1");
     const ReportPage p = print();
-    for (const Drawn &d : drawn(p))
+    for (const Drawn &d : boxes(p))
         EXPECT_LT(d.y, 18300) << d.text.toStdString();
     EXPECT_TRUE(textsAt(p, 400).isEmpty());
     EXPECT_TRUE(textsAt(p, 100).isEmpty());

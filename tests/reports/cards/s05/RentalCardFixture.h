@@ -1,5 +1,7 @@
 #pragma once
 // The plain rental cards drawn from a complete case: every item the cards read holds a value.
+#include <span>
+
 #include "reports/cards/CardPrintFixture.h"
 #include "reports/cards/s05/S05CardCall.h"
 #include "reports/cards/s05/S05CardOptions.h"
@@ -38,6 +40,22 @@ protected:
             if (!o.name.isEmpty() && o.kind == ReportObjectKind::Field)
                 o.text = U("＊");
         WriteReportForm(U(formFile), ReportFormText(*form).toUtf8());
+    }
+    // One change to the complete case and the text a field then shows ("＊": left as the form has it).
+    struct ValueRule {
+        const char *what;
+        void (*change)(CardBuffer &);
+        const char *field;
+        const char *expected;
+    };
+    void expectValueRules(void (*drawer)(const S05DrawCall &), std::span<const ValueRule> rules) {
+        const S05CardOptions o;
+        for (const ValueRule &k : rules) {
+            CardBuffer c = completeCase();
+            k.change(c);
+            ReportPage p = draw(drawer, c, o);
+            EXPECT_EQ(text(p, k.field), U(k.expected)) << k.what;
+        }
     }
     ReportPage draw(void (*drawer)(const S05DrawCall &), const CardBuffer &c, const S05CardOptions &o) {
         S05DrawCall call;

@@ -42,13 +42,7 @@ TEST_F(S05CardH23Test, CompleteCaseFillsItsOwnPage) {
 
 TEST_F(S05CardH23Test, ValueRules) {
     markUntouchedFields(kS05H23CardForm);
-    struct Case {
-        const char *what;
-        void (*change)(CardBuffer &);
-        const char *field;
-        const char *expected; // "＊": left as the form has it
-    };
-    const Case cases[] = {
+    const ValueRule cases[] = {
         {"codes 1 and 100",
          [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 2, 1), c.setNumber(U("ImN_S05_1"), 3, 100); }, "市区町村ｺｰﾄﾞ",
          "01100"},
@@ -79,13 +73,7 @@ TEST_F(S05CardH23Test, ValueRules) {
         {"rate 0", [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 25, 0); }, "補正率", ""},
         {"floor 0", [](CardBuffer &c) { c.setNumber(U("ImN_S05_1"), 9, 0); }, "階層２", "t1-14 "},
     };
-    const S05CardOptions o;
-    for (const Case &k : cases) {
-        CardBuffer c = completeCase();
-        k.change(c);
-        ReportPage p = draw(S05_PRN_01_3, c, o);
-        EXPECT_EQ(text(p, k.field), U(k.expected)) << k.what;
-    }
+    expectValueRules(S05_PRN_01_3, cases);
     S05CardOptions noKeys;
     noKeys.SSCheck7 = true;
     ReportPage p = draw(S05_PRN_01_3, completeCase(), noKeys);

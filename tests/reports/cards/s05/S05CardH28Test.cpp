@@ -42,13 +42,7 @@ TEST_F(S05CardH28Test, CompleteCaseFillsItsOwnPage) {
 
 TEST_F(S05CardH28Test, ValueRules) {
     markUntouchedFields(kS05H28CardForm);
-    struct Case {
-        const char *what;
-        void (*change)(CardBuffer &);
-        const char *field;
-        const char *expected; // "＊": left as the form has it
-    };
-    const Case cases[] = {
+    const ValueRule cases[] = {
         {"ネット公開",
          [](CardBuffer &c) { c.setNumber(U("SSOption_S05_1"), 4, 0), c.setNumber(U("SSOption_S05_1"), 3, 1); },
          "N_事例区分1", "Ｑ"},
@@ -70,17 +64,11 @@ TEST_F(S05CardH28Test, ValueRules) {
         {"共益費との関係 trimmed", [](CardBuffer &c) { c.setText(U("ImT_S05_1"), 30, U(" 含む ")); },
          "T_共益費との関係", "含む"},
     };
-    const S05CardOptions o;
-    for (const Case &k : cases) {
-        CardBuffer c = completeCase();
-        k.change(c);
-        ReportPage p = draw(S05_PRN_01_1, c, o);
-        EXPECT_EQ(text(p, k.field), U(k.expected)) << k.what;
-    }
+    expectValueRules(S05_PRN_01_1, cases);
     CardBuffer c = completeCase();
     c.setNumber(U("SSOption_S05_1"), 4, 0);
     c.setNumber(U("SSOption_S05_1"), 3, 1);
-    EXPECT_FALSE(shown(draw(S05_PRN_01_1, c, o), "事例区分_秘"));
+    EXPECT_FALSE(shown(draw(S05_PRN_01_1, c, S05CardOptions()), "事例区分_秘"));
     ExpectNoSkippedSteps();
 }
 

@@ -51,19 +51,6 @@ protected:
         drawer(call);
         return TakeRecordedPages();
     }
-    static QStringList drawnTexts(const ReportPage &p) {
-        QStringList out;
-        for (const ReportPage::Placed &d : p.drawings())
-            if (d.drawing.kind == PageDrawing::TextBox)
-                out << d.drawing.text;
-        return out;
-    }
-    static const PageDrawing *drawn(const ReportPage &p, const QString &text) {
-        for (const ReportPage::Placed &d : p.drawings())
-            if (d.drawing.kind == PageDrawing::TextBox && d.drawing.text == text)
-                return &d.drawing;
-        return nullptr;
-    }
 };
 
 } // namespace doza::test

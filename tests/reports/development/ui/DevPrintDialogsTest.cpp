@@ -11,11 +11,10 @@
 
 #include "cases/CaseCardSession.h"
 #include "common/IniFiles.h"
-#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
-#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/cards/CardDialogFixture.h"
 #include "reports/development/DevPrintFixture.h"
 #include "reports/development/ui/Qv_SI_Z01_P01.h"
 #include "reports/development/ui/Qv_SI_Z01_P02.h"
@@ -27,26 +26,18 @@ class DevPrintDialogsTest : public DevPrintFixture {
 protected:
     void SetUp() override {
         DevPrintFixture::SetUp();
-        previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
-            ++fileDialogs;
-            if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
-                return std::nullopt;
-            return pdfAnswer;
-        });
+        pdf.install();
     }
     void TearDown() override {
-        SetFileDialogHandler(previousDialogs);
+        pdf.remove();
         list.reset();
         developmentCardSession().cardState = 0;
         DevPrintFixture::TearDown();
     }
     // The case data list with `ticked` of `rows` rows ticked.
     QWidget *caseList(int rows, int ticked) {
-        list = std::make_unique<QWidget>();
-        list->setObjectName(U("KAN_JireiIchiran"));
-        auto *view = new SpreadWidget(list.get());
-        view->setObjectName(U("vaSpread1"));
-        GridModel &g = *view->grid();
+        GridModel &model = MakeCaseListForm(list);
+        GridModel &g = model;
         g.SetMaxCols(3);
         g.SetMaxRows(rows);
         for (int r = 1; r <= rows; ++r) {
@@ -71,9 +62,7 @@ protected:
 
     std::unique_ptr<QWidget> list;
     GridModel *grid = nullptr;
-    QString pdfAnswer;
-    int fileDialogs = 0;
-    FileDialogHandler previousDialogs;
+    PdfSaveAnswer pdf;
 };
 
 TEST_F(DevPrintDialogsTest, ListCallerPreviewsTheTickedCasesAndSavesTheOptions) {
@@ -113,16 +102,16 @@ TEST_F(DevPrintDialogsTest, ShownCaseToPdfClearsDuplexUnlessAllPagesPrint) {
     // A cancelled file dialog prints nothing and keeps the dialog open.
     dialog->show();
     dialog->CSCmdBtn1[3]->click();
-    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(pdf.asked, 1);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->SSCheck[2]->isChecked());
 
-    pdfAnswer = homeFolder() + U("/z.pdf");
+    pdf.path = homeFolder() + U("/z.pdf");
     dialog->SSCheck[2]->setChecked(true);
     MsgBoxResponder boxes;
     boxes.answer(vbNo, U("ＰＤＦファイルを作成しました"));
     dialog->CSCmdBtn1[3]->click();
-    EXPECT_TRUE(QFile::exists(pdfAnswer));
+    EXPECT_TRUE(QFile::exists(pdf.path));
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(saved("Qv_SI_Z01_P01", "SSCheck2"), U("0"));

@@ -1,19 +1,12 @@
 #include "reports/cards/lists/ui/CaseListPrintDialog.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "cases/CaseCardSession.h"
-#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "reports/development/ui/Qv_SI_Z01_P01.h"
@@ -22,34 +15,8 @@
 
 namespace doza {
 
-namespace {
-
-// "印刷設定", separator, "終了" at index 3.
-std::map<int, QAction *> AddShortFileMenu(QDialog *dialog, QBoxLayout *layout, std::function<void(int)> command) {
-    std::map<int, QAction *> actions;
-    auto *menuBar = new QMenuBar(dialog);
-    QMenu *file = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
-    const std::pair<int, const char *> entries[] = {{1, "印刷設定"}, {3, "終了"}};
-    for (const auto &[index, caption] : entries) {
-        if (index == 3)
-            file->addSeparator();
-        QAction *a = file->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QStringLiteral("menu01_01_%1").arg(index));
-        QObject::connect(a, &QAction::triggered, dialog, [command, i = index] { command(i); });
-        actions[index] = a;
-    }
-    layout->setMenuBar(menuBar);
-    return actions;
-}
-
-} // namespace
-
 CaseListPrintDialog::CaseListPrintDialog(std::unique_ptr<CaseListRun> run, QWidget *caller, QWidget *parent)
-    : QDialog(parent), m_run(std::move(run)) {
-    setObjectName(QString::fromLatin1(m_run->traits().formName));
-    setWindowTitle(QStringLiteral("【印刷】"));
-    m_caller = caller ? caller : ActiveFormForDialog(this);
-}
+    : PrintRunDialog(QString::fromLatin1(run->traits().formName), caller, parent), m_run(std::move(run)) {}
 
 CaseListPrintDialog::~CaseListPrintDialog() {
     m_run->progress.repaint = nullptr;
@@ -65,10 +32,9 @@ QRadioButton *CaseListPrintDialog::addOption(QWidget *box, const QString &name, 
 
 void CaseListPrintDialog::build(const std::function<void(QVBoxLayout *)> &extra) {
     const ListFrameTraits &t = m_run->traits();
-    const QString formName = QString::fromLatin1(t.formName);
     auto *layout = new QVBoxLayout(this);
-    auto menu = [this](int i) { menuCommand(i); };
-    menu01_01 = t.shortMenu ? AddShortFileMenu(this, layout, menu) : AddPrintFileMenu(this, layout, menu);
+    menu01_01 = AddPrintFileMenu(
+        this, layout, [this](int i) { menuCommand(i); }, !t.shortMenu);
     AddPrintTitle(this, layout, QStringLiteral("Label2"), QString::fromUtf8(t.title));
     if (extra)
         extra(layout);
@@ -86,25 +52,9 @@ void CaseListPrintDialog::build(const std::function<void(QVBoxLayout *)> &extra)
     if (t.hasCityName)
         checks.emplace_back(1, QStringLiteral("市区町村名＋所在地で印刷する"));
     checks.emplace_back(t.duplexCheck, QStringLiteral("両面印刷する(両面印刷可能なﾌﾟﾘﾝﾀに限る)"));
-    for (const auto &[index, caption] : checks) {
-        auto *c = new QCheckBox(caption, this);
-        c->setObjectName(QStringLiteral("SSCheck%1").arg(index));
-        if (t.recolours)
-            connect(c, &QCheckBox::toggled, c, [c](bool on) { PaintPrintChoice(c, on, true); });
-        layout->addWidget(c);
-        SSCheck[index] = c;
-    }
-    auto *buttons = new QHBoxLayout;
-    const char *captions[] = {"印刷開始", "キャンセル", "プレビュー", "PDF出力"};
-    for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { command(i); });
-        buttons->addWidget(b);
-        CSCmdBtn1.push_back(b);
-    }
-    layout->addLayout(buttons);
+    addChecks(layout, checks, t.recolours);
+    CSCmdBtn1 = AddPrintButtons(
+        this, layout, [this](int i) { command(i); }, false);
     AddPrintStatus(this, layout, Text1, CSMeter1);
 
     DisableSpinButtons(this);
@@ -123,17 +73,7 @@ void CaseListPrintDialog::build(const std::function<void(QVBoxLayout *)> &extra)
         for (const auto &[index, b] : SSOptPaperSize)
             PaintPrintChoice(b, b->isChecked(), false);
     }
-    m_run->progress.repaint = [this] { showProgress(); };
-    RegisterLoadedForm(this, formName);
-    CenterFormOnScreen(this);
-}
-
-void CaseListPrintDialog::Disp() {
-    exec();
-}
-
-void CaseListPrintDialog::showProgress() {
-    ShowPrintProgress(m_run->progress, Text1, CSMeter1);
+    finishBuild();
 }
 
 void CaseListPrintDialog::readControls() {
@@ -147,26 +87,12 @@ void CaseListPrintDialog::readControls() {
 }
 
 void CaseListPrintDialog::command(int index) {
-    // The buttons stay enabled while a run lets events through; a second run is kept out.
-    if (m_run->progress.running)
+    const int mode = printMode(index, SSCheck[m_run->traits().duplexCheck]);
+    if (mode < 0)
         return;
-    if (index == 1) {
-        close();
-        return;
-    }
-    if (index != 0 && index != 2 && index != 3)
-        return;
-    const int mode = index == 0 ? kPrintPrinter : index == 2 ? kPrintPreview : kPrintPdf;
-    if (mode == kPrintPdf) {
-        SSCheck[m_run->traits().duplexCheck]->setChecked(false);
-        const QString path = SavePdfDialog(this);
-        if (path.isEmpty())
-            return;
-        printJob().gszPdfPath = path;
-    }
     m_run->mode = mode;
     readControls();
-    if (GridModel *list = FormGrid(m_caller, QStringLiteral("vaSpread1")))
+    if (GridModel *list = FormGrid(caller(), QStringLiteral("vaSpread1")))
         m_run->PRN_MAIN(*list, m_run->options.duplex ? 1 : 0);
     showProgress();
     if (mode == kPrintPreview && m_run->traits().stayOpenAfterPreview)
@@ -184,34 +110,11 @@ void CaseListPrintDialog::menuCommand(int index) {
         PrintFileMenuCommand(this, formName, index);
 }
 
-void CaseListPrintDialog::showEvent(QShowEvent *event) {
-    Text1->clear();
-    QDialog::showEvent(event);
-}
-
 void CaseListPrintDialog::unload() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     readControls();
     SaveListPrintOptions(m_run->traits(), m_run->options);
-    if (m_caller)
-        SetFocusPair(this, m_caller->findChild<QWidget *>(QStringLiteral("vaSpread1")));
-    UnloadFormByHwnd(this);
-}
-
-void CaseListPrintDialog::closeEvent(QCloseEvent *event) {
-    if (m_run->progress.running) {
-        event->ignore();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
-}
-
-void CaseListPrintDialog::done(int result) {
-    unload();
-    QDialog::done(result);
+    if (caller())
+        SetFocusPair(this, caller()->findChild<QWidget *>(QStringLiteral("vaSpread1")));
 }
 
 } // namespace doza

@@ -3,45 +3,31 @@
 // boxes their row of ListFrameTraits names, the four buttons and the status line with the meter, the options
 // read when the dialog opens and saved when it unloads, and the run over the ticked rows of the calling form's
 // list grid "vaSpread1" (the case data list).
-#include <QDialog>
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "reports/cards/lists/CaseListFrame.h"
+#include "reports/ui/PrintDialogParts.h"
 
-class QAction;
-class QCheckBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
 namespace doza {
 
-class CaseListPrintDialog : public QDialog {
+class CaseListPrintDialog : public PrintRunDialog {
     Q_OBJECT
 public:
     ~CaseListPrintDialog() override;
 
-    Q_INVOKABLE void Disp();
     // 0 印刷開始, 1 キャンセル, 2 プレビュー, 3 PDF出力.
     void command(int index);
     // menu01_01: 1 印刷設定, 3 プリンターの設定, 5 終了 (the short menu: 1 印刷設定, 3 終了).
     void menuCommand(int index);
 
-    QWidget *caller() const { return m_caller; }
     CaseListRun &run() { return *m_run; }
 
-    std::map<int, QCheckBox *> SSCheck;
     std::map<int, QRadioButton *> SSOptPaperSize;
-    std::vector<QPushButton *> CSCmdBtn1;
-    std::map<int, QAction *> menu01_01;
-    QLabel *Text1 = nullptr;
-    QProgressBar *CSMeter1 = nullptr;
 
 protected:
     CaseListPrintDialog(std::unique_ptr<CaseListRun> run, QWidget *caller, QWidget *parent);
@@ -52,17 +38,11 @@ protected:
     // The options of the controls into the run.
     virtual void readControls();
 
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    SitePrintProgress &progress() override { return m_run->progress; }
+    void unload() override;
 
 private:
-    void unload();
-    void showProgress();
-
     std::unique_ptr<CaseListRun> m_run;
-    QPointer<QWidget> m_caller;
-    bool m_unloaded = false;
 };
 
 } // namespace doza

@@ -8,10 +8,9 @@
 #include <QRadioButton>
 
 #include "common/IniFiles.h"
-#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
-#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/cards/CardDialogFixture.h"
 #include "reports/cards/lists/ListPrintFixture.h"
 #include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
@@ -25,15 +24,10 @@ class ListPrintDialogsTest : public ListPrintFixture {
 protected:
     void SetUp() override {
         ListPrintFixture::SetUp();
-        previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
-            ++fileDialogs;
-            if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
-                return std::nullopt;
-            return pdfAnswer;
-        });
+        pdf.install();
     }
     void TearDown() override {
-        SetFileDialogHandler(previousDialogs);
+        pdf.remove();
         list.reset();
         for (CaseCardSession *s : {&transactionCardSession(), &indirectCardSession()})
             s->cardState = 0;
@@ -41,11 +35,8 @@ protected:
     }
     // The case data list with `n` ticked cases of the kind.
     QWidget *caseList(CaseCardSession &session, int n) {
-        list = std::make_unique<QWidget>();
-        list->setObjectName(U("KAN_JireiIchiran"));
-        auto *view = new SpreadWidget(list.get());
-        view->setObjectName(U("vaSpread1"));
-        grid = view->grid();
+        GridModel &model = MakeCaseListForm(list);
+        grid = &model;
         tickAll(*grid, keys(n));
         for (const CaseKey &k : keys(n))
             addCase(session, k, card(session, k));
@@ -55,9 +46,7 @@ protected:
 
     std::unique_ptr<QWidget> list;
     GridModel *grid = nullptr;
-    QString pdfAnswer;
-    int fileDialogs = 0;
-    FileDialogHandler previousDialogs;
+    PdfSaveAnswer pdf;
 };
 
 TEST_F(ListPrintDialogsTest, TransactionListStyleIsNotKeptThePaperIs) {
@@ -113,17 +102,17 @@ TEST_F(ListPrintDialogsTest, PdfUnticksDuplexAndACancelPrintsNothing) {
     dialog->show();
     dialog->SSCheck[2]->setChecked(true);
     dialog->CSCmdBtn1[3]->click();
-    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(pdf.asked, 1);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->SSCheck[2]->isChecked());
     EXPECT_TRUE(recordedJobs().empty());
 
-    pdfAnswer = homeFolder() + U("/list.pdf");
+    pdf.path = homeFolder() + U("/list.pdf");
     dialog->SSCheck[2]->setChecked(true);
     MsgBoxResponder boxes;
     boxes.answer(vbNo, U("ＰＤＦファイルを作成しました"));
     dialog->CSCmdBtn1[3]->click();
-    EXPECT_TRUE(QFile::exists(pdfAnswer));
+    EXPECT_TRUE(QFile::exists(pdf.path));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(saved("Qv_SI_S05_P02", "SSCheck2"), U("0"));
     EXPECT_EQ(CountPrintListTicks(*grid), 2); // a PDF run keeps the ticks

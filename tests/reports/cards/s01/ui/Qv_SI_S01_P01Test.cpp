@@ -8,55 +8,34 @@
 
 #include "cases/CaseCardSession.h"
 #include "cases/DirectCard.h"
-#include "chain/CheckChainFixture.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
-#include "grid/ui/SpreadWidget.h"
-#include "reports/cards/CardPrintFixture.h"
+#include "reports/cards/CardDialogFixture.h"
+#include "reports/cards/s01/S01CardFixture.h"
 #include "reports/cards/s01/ui/Qv_SI_S01_P01.h"
 #include "storage/IncomeCaseDbs.h"
 
 namespace doza {
 namespace {
 
+using test::CreateS01;
+using test::MakeCaseListForm;
 using test::U;
 
-CardBuffer shown(const QString &k1, double k2) {
-    CardBuffer c;
-    directCardSession().kind().clear(c);
-    c.setText(QStringLiteral("ImT_S01_1"), 0, k1);
-    c.setNumber(QStringLiteral("ImN_S01_1"), 0, k2);
-    return c;
-}
-
-void CreateS01(long, const QString &path, Database &db) {
-    Create_ShuekiDB("SI_S01", path, db);
-}
-
-class Qv_SI_S01_P01Test : public test::CheckChainFixture {
+class Qv_SI_S01_P01Test : public test::S01CardFixture {
 protected:
     void SetUp() override {
-        CheckChainFixture::SetUp();
-        folders().giJireiStoreMode = 3;
-        gtSettings().SummaryStyleNo = 6;
-        ClearSkippedSteps();
-        test::StartRecordingPages();
+        S01CardFixture::SetUp();
         for (const char *k1 : {"D", "E"})
             caseHead("SI_S01.MDB", CreateS01, "直接法１", U(k1), 1, {{"宅地番号", "A"}, {"用途2", U(k1)}});
     }
     void TearDown() override {
         form.reset();
-        test::StopRecordingPages();
-        ClearSkippedSteps();
-        CheckChainFixture::TearDown();
+        S01CardFixture::TearDown();
     }
     QWidget *caseList() {
-        form = std::make_unique<QWidget>();
-        form->setObjectName(U("KAN_JireiIchiran"));
-        auto *view = new SpreadWidget(form.get());
-        view->setObjectName(U("vaSpread1"));
-        grid = view->grid();
+        grid = &MakeCaseListForm(form);
         grid->SetMaxCols(8);
         grid->SetMaxRows(2);
         int r = 0;
@@ -74,7 +53,7 @@ protected:
         form = std::make_unique<QWidget>();
         form->setObjectName(U("SI_S01"));
         CardBuffer &c = directCardSession().card;
-        c = shown(U("E"), 1);
+        c = test::ShownS01Card(U("E"), 1);
         c.setText(U("ImT_S01_1"), 2, U("宅"));
         c.setNumber(U("ImN_S01_1"), 4, 12);
         return form.get();

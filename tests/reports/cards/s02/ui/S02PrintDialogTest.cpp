@@ -7,10 +7,9 @@
 #include <QRadioButton>
 
 #include "common/IniFiles.h"
-#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
-#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/cards/CardDialogFixture.h"
 #include "reports/cards/s02/S02CardFixture.h"
 #include "reports/cards/s02/ui/Qv_SI_S02_P01.h"
 
@@ -21,25 +20,17 @@ class S02PrintDialogTest : public S02CardFixture {
 protected:
     void SetUp() override {
         S02CardFixture::SetUp();
-        previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
-            ++fileDialogs;
-            if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
-                return std::nullopt;
-            return pdfAnswer;
-        });
+        pdf.install();
     }
     void TearDown() override {
-        SetFileDialogHandler(previousDialogs);
+        pdf.remove();
         form.reset();
         indirectCardSession().cardState = 0;
         S02CardFixture::TearDown();
     }
     // The case data list with the first `ticked` of `rows` rows ticked.
     QWidget *caseList(int rows, int ticked) {
-        form = std::make_unique<QWidget>();
-        form->setObjectName(U("KAN_JireiIchiran"));
-        auto *view = new SpreadWidget(form.get());
-        view->setObjectName(U("vaSpread1"));
+        GridModel &model = MakeCaseListForm(form);
         std::vector<CaseKey> keys;
         std::vector<bool> ticks;
         for (int r = 1; r <= rows; ++r) {
@@ -47,8 +38,8 @@ protected:
             ticks.push_back(r <= ticked);
             addCase(indirectCardSession(), keys.back(), completeCase(keys.back()));
         }
-        fillList(*view->grid(), keys, ticks);
-        grid = view->grid();
+        fillList(model, keys, ticks);
+        grid = &model;
         return form.get();
     }
     QWidget *indirectScreen() {
@@ -63,9 +54,7 @@ protected:
 
     std::unique_ptr<QWidget> form;
     GridModel *grid = nullptr;
-    QString pdfAnswer;
-    int fileDialogs = 0;
-    FileDialogHandler previousDialogs;
+    PdfSaveAnswer pdf;
 };
 
 TEST_F(S02PrintDialogTest, ListCallerPrintsTheTickedCasesAndClearsDuplexWhenAPageIsLeftOut) {
@@ -107,18 +96,18 @@ TEST_F(S02PrintDialogTest, ShownCaseGoesToPdfAfterTheFileIsChosen) {
     dialog->SSCheck[2]->setChecked(true);
     dialog->show();
     dialog->CSCmdBtn1[3]->click(); // cancelled: nothing printed, the dialog stays
-    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(pdf.asked, 1);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->SSCheck[2]->isChecked());
     EXPECT_TRUE(TakeRecordedPages().empty());
 
-    pdfAnswer = homeFolder() + U("/s02.pdf");
+    pdf.path = homeFolder() + U("/s02.pdf");
     dialog->SSCheck[13]->setChecked(false);
     MsgBoxResponder boxes; // this dialog always asks whether to open the file
     boxes.answer(vbNo, U("ＰＤＦファイルを作成しました"));
     dialog->CSCmdBtn1[3]->click();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(QFileInfo::exists(pdfAnswer));
+    EXPECT_TRUE(QFileInfo::exists(pdf.path));
     EXPECT_EQ(saved("SSCheck13"), U("0"));
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(dialog->printer().state.progress.status, U("印刷終了しました！"));

@@ -12,10 +12,9 @@
 #include "cases/TransactionCard.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
-#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
-#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/cards/CardDialogFixture.h"
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/CardPrintFixture.h"
 #include "reports/cards/t01/T01StubDrawers.h"
@@ -32,25 +31,17 @@ protected:
     void SetUp() override {
         CardPrintFixture::SetUp();
         InstallStubT01Drawers();
-        previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
-            ++fileDialogs;
-            if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
-                return std::nullopt;
-            return pdfAnswer;
-        });
+        pdf.install();
     }
     void TearDown() override {
-        SetFileDialogHandler(previousDialogs);
+        pdf.remove();
         RemoveStubT01Drawers();
         form.reset();
         CardPrintFixture::TearDown();
     }
     // The case data list with the first `ticked` of `rows` rows ticked.
     QWidget *caseList(int rows, int ticked) {
-        form = std::make_unique<QWidget>();
-        form->setObjectName(U("KAN_JireiIchiran"));
-        auto *view = new SpreadWidget(form.get());
-        view->setObjectName(U("vaSpread1"));
+        GridModel &model = MakeCaseListForm(form);
         std::vector<CaseKey> keys;
         std::vector<bool> ticks;
         for (int r = 1; r <= rows; ++r) {
@@ -58,7 +49,7 @@ protected:
             ticks.push_back(r <= ticked);
             addCase(transactionCardSession(), keys.back(), card(transactionCardSession(), keys.back()));
         }
-        fillList(*view->grid(), keys, ticks);
+        fillList(model, keys, ticks);
         return form.get();
     }
     QWidget *caseScreen() {
@@ -79,9 +70,7 @@ protected:
     static QString saved(const char *key, const char *section = "Qv_SI_T01_P01") { return ReadIni(U(section), U(key)); }
 
     std::unique_ptr<QWidget> form;
-    QString pdfAnswer;
-    int fileDialogs = 0;
-    FileDialogHandler previousDialogs;
+    PdfSaveAnswer pdf;
 };
 
 TEST_F(Qv_SI_T01_P01Test, ListCallerPrintsTheTickedRowsAndKeepsTheOptions) {
@@ -159,14 +148,14 @@ TEST_F(Qv_SI_T01_P01Test, ShownCaseToPdf) {
     // A cancelled file dialog prints nothing and keeps the dialog open; the duplex box is cleared for PDF.
     dialog.show();
     dialog.CSCmdBtn1[3]->click();
-    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_EQ(pdf.asked, 1);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.SSCheck[4]->isChecked());
 
-    pdfAnswer = homeFolder() + U("/t.pdf");
+    pdf.path = homeFolder() + U("/t.pdf");
     MsgBoxResponder boxes; // a dialog freshly loaded never offers to open the file
     dialog.CSCmdBtn1[3]->click();
-    EXPECT_TRUE(QFile::exists(pdfAnswer));
+    EXPECT_TRUE(QFile::exists(pdf.path));
     EXPECT_TRUE(boxes.calls().empty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Text1->text(), U("印刷終了しました！"));
