@@ -20,6 +20,7 @@
 #include "reports/pricelists/QuickTableSort.h"
 #include "reports/pricelists/ui/SI_OPT_14.h"
 #include "shell/ScreenSwitcher.h"
+#include "support/LayoutCheck.h"
 
 namespace doza {
 namespace {
@@ -189,6 +190,14 @@ TEST_F(SI_OPT_14Test, StatusShowsTheLotAndCaptionOfTheCurrentCell) {
     EXPECT_EQ(screen->StatusBar1->text(), "A 12：" + table.GetText(Standard, 0));
     table.SetActiveCell(Standard, 0); // the caption row
     EXPECT_EQ(screen->StatusBar1->text(), "");
+}
+
+TEST_F(SI_OPT_14Test, NothingIsCutOrOverlappedOnTheScreenSize) {
+    SI_OPT_14 *screen = openScreen();
+    screen->resize(test::kLayoutScreen);
+    QCoreApplication::processEvents();
+    for (const test::LayoutIssue &issue : test::CheckLayout(screen))
+        ADD_FAILURE() << issue.describe().toStdString();
 }
 
 TEST_F(SI_OPT_14Test, MissingLotTreeLeavesTheScreenOpenAndEmpty) {
