@@ -218,11 +218,11 @@ bool BuildQuickTable(GridModel &grid, const QuickTableProgress &progress) {
             return false;
         // One save for every recomputation: the files stay open from the first lot to the last.
         built = RunInLotTransaction([&](LotTransaction &save) { return Fill(grid, fill, save, progress); });
-        if (!built)
+        if (built)
+            CalcRatioColumns(grid, 0); // still without repainting
+        else
             grid.SetMaxRows(0);
     }
-    if (built)
-        CalcRatioColumns(grid, 0);
     return built;
 }
 
