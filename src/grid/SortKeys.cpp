@@ -16,13 +16,13 @@ const QString kOrderKey = QStringLiteral("ソート順");
 const QString kAscending = QStringLiteral("昇順");
 const QString kDescending = QStringLiteral("降順");
 
-QString withoutBlanks(QString text) {
+} // namespace
+
+QString StripBlanks(QString text) {
     text.remove(u' ');
     text.remove(QChar(0x3000));
     return text;
 }
-
-} // namespace
 
 std::vector<SortKeyName> ReadSortKeys(const QString &iniFile, const QString &screenName) {
     const QString section = sortSection(screenName);
@@ -50,7 +50,7 @@ void WriteSortKeys(const QString &iniFile, const QString &screenName, const std:
 int FindColumnByTitle(const GridModel &grid, const QString &title, bool ignoreBlanks) {
     for (int c = 1; c <= grid.MaxCols(); ++c) {
         const QString caption = grid.GetText(c, 0);
-        if ((ignoreBlanks ? withoutBlanks(caption) : caption) == title)
+        if ((ignoreBlanks ? StripBlanks(caption) : caption) == title)
             return c;
     }
     return 0;

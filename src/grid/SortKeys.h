@@ -24,6 +24,9 @@ std::vector<SortKeyName> ReadSortKeys(const QString &iniFile, const QString &scr
 // Writes all 100 pairs: the keys ("昇順" or "降順"), then empty texts; keys beyond 100 are not kept.
 void WriteSortKeys(const QString &iniFile, const QString &screenName, const std::vector<SortKeyName> &keys);
 
+// The text with its half-width and full-width blanks removed.
+QString StripBlanks(QString text);
+
 // The first column whose caption (row 0) equals the title, 0 when none does. With ignoreBlanks the
 // captions are compared with their half-width and full-width blanks removed.
 int FindColumnByTitle(const GridModel &grid, const QString &title, bool ignoreBlanks = false);

@@ -114,6 +114,30 @@ int ListFill::AddRow() {
     return row;
 }
 
+ListTable::ListTable(Database *db, const QString &table, const std::vector<const char *> &names) {
+    if (!db)
+        return;
+    rs = db->OpenRecordset(table, RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    for (const char *name : names)
+        fields.push_back(rs.FieldIndex(QString::fromUtf8(name)));
+}
+
+bool ListTable::Seek(const QVariantList &key) {
+    if (!rs.IsOpen())
+        return false;
+    rs.Seek(QStringLiteral("="), key);
+    return !rs.NoMatch();
+}
+
+double ListTable::Num(int i) const {
+    return Nz_Num(rs.Value(fields[size_t(i)]));
+}
+
+QString ListTable::Str(int i) const {
+    return Nz_Str(rs.Value(fields[size_t(i)]));
+}
+
 void EditOrAddLot(Recordset &rs, const LotKey &key) {
     rs.Seek(QStringLiteral("="), key.Values());
     if (rs.NoMatch())

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "lots/LotKey.h"
+#include "platform/db/Recordset.h"
 
 namespace doza {
 
 class Database;
 class GridModel;
 class LotTransaction;
-class Recordset;
 
 enum class ListFile { LotTree, Register, MemoPrices, PriceSummary };
 
@@ -65,6 +65,18 @@ public:
 private:
     GridModel &m_grid;
     bool m_redraw;
+};
+
+// A table of one of a list's files on its index IDX1, its fields looked up once. Without a file (null) it never
+// matches, so the columns it fills stay empty.
+struct ListTable {
+    Recordset rs;
+    std::vector<int> fields;
+
+    ListTable(Database *db, const QString &table, const std::vector<const char *> &names);
+    bool Seek(const QVariantList &key);
+    double Num(int i) const; // Nz_Num of the i-th named field of the current row
+    QString Str(int i) const;
 };
 
 // Starts editing the lot's row of a table recordset whose index is IDX1, adding the row (key written) when

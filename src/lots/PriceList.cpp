@@ -25,28 +25,7 @@ using namespace price_list;
 bool g_building = false;
 constexpr qint64 kEventsEveryMs = 50;
 
-// A table of one of the list's files, its fields looked up once.
-struct Table {
-    Recordset rs;
-    std::vector<int> fields;
-
-    Table(Database *db, const QString &table, std::initializer_list<const char *> names) {
-        if (!db)
-            return;
-        rs = db->OpenRecordset(table, RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        for (const char *name : names)
-            fields.push_back(rs.FieldIndex(QString::fromUtf8(name)));
-    }
-    bool Seek(const QVariantList &key) {
-        if (!rs.IsOpen())
-            return false;
-        rs.Seek(QStringLiteral("="), key);
-        return !rs.NoMatch();
-    }
-    double Num(int i) const { return Nz_Num(rs.Value(fields[size_t(i)])); }
-    QString Str(int i) const { return Nz_Str(rs.Value(fields[size_t(i)])); }
-};
+using Table = ListTable;
 
 bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
     Database *lotTreeDb = save.Open(ListFilePath(ListFile::LotTree));
