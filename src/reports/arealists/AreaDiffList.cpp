@@ -141,7 +141,10 @@ void SetUpGrid(GridModel &grid) {
     grid.SetMaxRows(0);
     for (int c = 1; c <= kCols; ++c)
         grid.SetText(c, 0, QString::fromUtf16(kHeaders[c - 1]));
-    grid.SetCellType(GridBlock(kFirstCheck, -1, kLastCheck, -1), kCellTypeCheckBox);
+    grid.SetCellType(GridBlock(kFirstCheck, kGridAll, kLastCheck, kGridAll), kCellTypeCheckBox);
+    // Only the ticks are the user's; the lot columns show the lot setting.
+    grid.SetLock(GridBlock(1, kGridAll, kColLotNo2, kGridAll), true);
+    grid.SetLock(GridBlock(kColCityNo, kGridAll, kCols, kGridAll), true);
 }
 
 bool LoadData(GridModel &grid) {

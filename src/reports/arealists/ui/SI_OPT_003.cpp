@@ -140,23 +140,23 @@ void SI_OPT_003::RunTool(const QString &id) {
     if (m_progress.running)
         return;
     using namespace areadifflist;
-    if (id == QLatin1String("ID_印刷設定")) {
+    if (id == QStringLiteral("ID_印刷設定")) {
         PrinterOpt options(this);
         options.Disp(kFormName);
-    } else if (id == QLatin1String("ID_プリンターの設定")) {
+    } else if (id == QStringLiteral("ID_プリンターの設定")) {
         ShowPrinterDialog(this);
-    } else if (id == QLatin1String("ID_印刷")) {
+    } else if (id == QStringLiteral("ID_印刷")) {
         PRN_MAIN(kPrintPrinter);
-    } else if (id == QLatin1String("ID_プレビュー")) {
+    } else if (id == QStringLiteral("ID_プレビュー")) {
         PRN_MAIN(kPrintPreview);
-    } else if (id == QLatin1String("ID_PDF出力")) {
+    } else if (id == QStringLiteral("ID_PDF出力")) {
         const QString path = SavePdfDialog(this);
         printJob().gszPdfPath = path;
         if (!path.isEmpty())
             PRN_MAIN(kPrintPdf);
-    } else if (id == QLatin1String("ID_全ON") || id == QLatin1String("ID_全OFF")) {
-        SetChecks(*m_grid, 1, m_grid->MaxRows(), kFirstCheck, kLastCheck, id == QLatin1String("ID_全ON"));
-    } else if (id == QLatin1String("ID_戻る")) {
+    } else if (id == QStringLiteral("ID_全ON") || id == QStringLiteral("ID_全OFF")) {
+        SetChecks(*m_grid, 1, m_grid->MaxRows(), kFirstCheck, kLastCheck, id == QStringLiteral("ID_全ON"));
+    } else if (id == QStringLiteral("ID_戻る")) {
         close();
     }
 }
