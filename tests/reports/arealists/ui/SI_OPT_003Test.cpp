@@ -13,6 +13,7 @@
 #include "reports/arealists/AreaDiffList.h"
 #include "reports/arealists/ui/SI_OPT_003.h"
 #include "reports/output/RecordingSink.h"
+#include "support/LayoutCheck.h"
 
 namespace doza::test {
 namespace {
@@ -66,6 +67,10 @@ TEST_F(SI_OPT_003Test, OpensFromItsNameWithTheListAndTicksByToolsClicksAndColumn
     EXPECT_EQ(s->grid().GetText(kColLotNo, 2), U("B"));
     EXPECT_EQ(s->grid().GetText(6, 0), U("取引事例"));
     EXPECT_TRUE(s->Text1->text().isEmpty());
+
+    s->resize(test::kLayoutScreen);
+    for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
 
     tool(s, "ID_全ON");
     EXPECT_EQ(checks(s, 1) + checks(s, 2), U("111111111111"));
