@@ -221,8 +221,12 @@ void BulkAreaFactorInput::WriteSettings() const {
 void BulkAreaFactorInput::Open() {
     RestoreSettings();
     TakeTitleAppraiser();
-    factor.SetText(1, 42, Get_ChiikiShubetsuName());
+    LabelCommercialRow();
     DATA_JIREI_LOAD();
+}
+
+void BulkAreaFactorInput::LabelCommercialRow() {
+    factor.SetText(1, 42, Get_ChiikiShubetsuName());
 }
 
 void BulkAreaFactorInput::TakeTitleAppraiser() {
@@ -404,6 +408,69 @@ void BulkAreaFactorInput::SortList(const QString &order) {
     for (int c : cols)
         keys.push_back({c, kSortAscending});
     caseList.Sort(GridBlock(1, 1, caseList.MaxCols(), caseList.MaxRows()), kSortByRow, keys);
+}
+
+bool BulkAreaFactorInput::PasteColumn(int col) {
+    return col < kKanri1 || col > kAppraiser;
+}
+
+// Only the tick and the title columns are written; the key columns name the case a title belongs to.
+void BulkAreaFactorInput::storeTitleBlock(const GridBlock &block) {
+    for (int c = block.col; c <= block.col2; ++c)
+        for (int r = block.row; r <= block.row2; ++r)
+            DATA_YOUTO_SAVE(c, r);
+}
+
+void BulkAreaFactorInput::PasteIntoList(const GridBlock &selection, const QString &text) {
+    GridBlock b = selection;
+    if (b.col < 1 || b.col2 == kGridAll) {
+        b.col = 1;
+        b.col2 = caseList.MaxCols();
+    }
+    if (b.row < 1 || b.row2 == kGridAll) {
+        b.row = 1;
+        b.row2 = caseList.MaxRows();
+    }
+    b.row2 = std::min(b.row2, caseList.MaxRows());
+    if (b.row2 < b.row || !PasteColumn(b.col))
+        return;
+    QString body = text;
+    while (body.endsWith(u'\n') || body.endsWith(u'\r'))
+        body.chop(1);
+    const bool lines = body.contains(u'\n') || body.contains(u'\r');
+    int lastCol = b.col2, lastRow = b.row2;
+    if (b.row == b.row2) {
+        if (!lines) {
+            caseList.PasteText(b, body);
+        } else {
+            caseList.PasteText(GridBlock(b.col, b.row), text);
+            lastCol = caseList.MaxCols();
+            lastRow = caseList.MaxRows();
+        }
+    } else {
+        for (int r = b.row; r <= b.row2; ++r)
+            caseList.PasteText(GridBlock(b.col, r, b.col2, r), body);
+    }
+    storeTitleBlock(GridBlock(b.col, b.row, lastCol, lastRow));
+}
+
+void BulkAreaFactorInput::ClearListBlock(const GridBlock &selection) {
+    GridBlock b = selection;
+    if (b.col < 1 || b.col2 == kGridAll) {
+        b.col = 1;
+        b.col2 = caseList.MaxCols();
+    }
+    if (b.row < 1 || b.row2 == kGridAll) {
+        b.row = 1;
+        b.row2 = caseList.MaxRows();
+    }
+    b.row2 = std::min(b.row2, caseList.MaxRows());
+    b.col2 = std::min(b.col2, caseList.MaxCols());
+    for (int c = b.col; c <= b.col2; ++c)
+        for (int r = b.row; r <= b.row2; ++r)
+            if (!caseList.Lock(c, r))
+                caseList.SetText(c, r, c == kTick ? QStringLiteral("0") : QString());
+    storeTitleBlock(b);
 }
 
 void BulkAreaFactorInput::TickAll(bool on) {
@@ -593,7 +660,7 @@ int BulkAreaFactorInput::ClassCopy() {
         MsgBox(U("状類番号を指定してください。"), vbExclamation);
         return -1;
     }
-    if (MsgBox(U("表示中の事例の地域格差の内容を状類[") + cls + U("]へコピーします。") + u'\n' + U("よろしいですか？"),
+    if (MsgBox(U("表示中の事例の地域格差の内容を状類[") + cls + U("]へコピーします。") + QStringLiteral("\r\n") + U("よろしいですか？"),
                vbOKCancel | vbQuestion) != vbOK)
         return -1;
     SaveDisplayed();

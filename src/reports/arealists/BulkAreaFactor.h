@@ -66,6 +66,7 @@ public:
     // The steps of opening the screen after it shows: settings, the title page's appraiser, the label of row
     // 42, the extraction.
     void Open();
+    void LabelCommercialRow();
     void RestoreSettings();
     void WriteSettings() const;
     // The appraiser in charge of the title page when no code came from the settings.
@@ -78,6 +79,17 @@ public:
     void DATA_YOUTO_LOAD();
     void DATA_YOUTO_SAVE(int col, int row);
     void SortList(const QString &order);
+    // The edit commands on the case list, outside a cell being edited. Only the tick and the three title
+    // columns take text; every title cell written is stored at once.
+    // Whether the column takes a paste (columns 4 to 9 do not).
+    static bool PasteColumn(int col);
+    // Text without an inner line break fills every selected cell of a one-row selection; a text of several
+    // lines is pasted as a block from the selection's first cell; a selection of several rows takes the
+    // text in each of its rows over the selected columns.
+    void PasteIntoList(const GridBlock &selection, const QString &text);
+    // Empties the editable cells of the block and stores every title cell of it, column by column.
+    void ClearListBlock(const GridBlock &selection);
+
     // 全印 On / Off.
     void TickAll(bool on);
     int TickedCount() const;
@@ -113,6 +125,7 @@ private:
     void layOutFactor();
     void fillCaseRow(int row, const class Recordset &cases, class Recordset *values);
     void paintInputRows(int current);
+    void storeTitleBlock(const GridBlock &block);
     void storeFactorUnder(const QString &kanri1, double kanri2);
     double roadWidthOfCase(const QString &kanri1, double kanri2) const;
 };
