@@ -170,7 +170,7 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
         const double no1 = Nz_Num(caseList.GetText(C::kKanri2, r));
         if (progress)
             progress(done, total,
-                     VbFormat(done, QStringLiteral("####")) + U("／") + VbFormat(total, QStringLiteral("####")) +
+                     VbFormat(done + 1, QStringLiteral("####")) + U("／") + VbFormat(total, QStringLiteral("####")) +
                          U("件 ただ今、「") + kanri + u' ' + caseList.GetText(C::kBan, r) + U("－ ") + CStr(no1) +
                          U("」複写中・・・"));
         Recordset rs = db->OpenRecordset(U("SELECT * FROM 主テーブル WHERE 種類 = ? AND 管理番号 = ? AND 番号１ = ? "
