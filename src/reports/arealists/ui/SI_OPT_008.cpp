@@ -217,7 +217,9 @@ QWidget *SI_OPT_008::buildInputPanel() {
             [this](int, int row, int, int newRow, bool *) {
                 if (newRow >= 1 && newRow != row)
                     RunGuarded([&] {
+                        Status->setText(U("ただ今、呼出中・・"));
                         m_record.ChooseCase(newRow);
+                        Status->clear();
                         showKey();
                     });
             });
@@ -509,6 +511,13 @@ bool SI_OPT_008::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SI_OPT_008::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_list &&
+        QApplication::activeWindow() != m_list)
+        hidePickList();
+    QWidget::changeEvent(event);
 }
 
 void SI_OPT_008::closeEvent(QCloseEvent *event) {
