@@ -57,13 +57,6 @@ QString TitleItem(int col) {
     }
 }
 
-Database *OpenHosei(LotTransaction &scope) {
-    return scope.Open(LotFilePath(QStringLiteral("SI_HOSEI.MDB")), [](const QString &path) {
-        Database created;
-        CreateDb_SI_HOSEI(workFile().glFileNo, path, created);
-    });
-}
-
 // Free item rows of the correction grid and the rows whose header shows "★".
 bool StarRow(int r) {
     return (r >= 8 && r <= 18) || r == 22 || r == 24 || (r >= 26 && r <= 35) || (r >= 42 && r <= 54) ||
@@ -110,6 +103,29 @@ QString TableNameChoices() {
 }
 
 } // namespace
+
+Database *OpenAreaFactorStore(LotTransaction &scope) {
+    return scope.Open(LotFilePath(QStringLiteral("SI_HOSEI.MDB")), [](const QString &path) {
+        Database created;
+        CreateDb_SI_HOSEI(workFile().glFileNo, path, created);
+    });
+}
+
+void PutAreaFactorRow(Recordset &rs, const AreaFactorRow &row) {
+    rs.Seek(QStringLiteral("="), row.kind, row.kanri, row.no1, row.no2, row.condition, row.item);
+    if (rs.NoMatch())
+        rs.AddNew();
+    else
+        rs.Edit();
+    rs.SetValue(U("種類"), row.kind);
+    rs.SetValue(U("管理番号"), row.kanri);
+    rs.SetValue(U("番号１"), row.no1);
+    rs.SetValue(U("番号２"), row.no2);
+    rs.SetValue(U("条件"), row.condition);
+    rs.SetValue(U("要因"), row.item);
+    rs.SetValue(U("内容"), row.content);
+    rs.Update();
+}
 
 BulkAreaFactorInput::BulkAreaFactorInput() {
     layOutCaseList();
@@ -335,7 +351,7 @@ void BulkAreaFactorInput::DATA_YOUTO_LOAD() {
     if (caseKind.isEmpty())
         return;
     LotTransaction scope;
-    Database *db = OpenHosei(scope);
+    Database *db = OpenAreaFactorStore(scope);
     if (!db)
         return;
     if (caseKind == kindTransaction()) {
@@ -366,25 +382,13 @@ void BulkAreaFactorInput::DATA_YOUTO_SAVE(int col, int row) {
     if (kanri1.isEmpty() && kanri2 == 0)
         return;
     LotTransaction scope;
-    Database *db = OpenHosei(scope);
+    Database *db = OpenAreaFactorStore(scope);
     if (!db)
         return;
     if (caseKind == kindTransaction()) {
         Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
         rs.SetIndex(QStringLiteral("IDX1"));
-        rs.Seek(QStringLiteral("="), U("取引"), kanri1, kanri2, 0.0, U("タイトル"), item);
-        if (rs.NoMatch())
-            rs.AddNew();
-        else
-            rs.Edit();
-        rs.SetValue(U("種類"), U("取引"));
-        rs.SetValue(U("管理番号"), kanri1);
-        rs.SetValue(U("番号１"), kanri2);
-        rs.SetValue(U("番号２"), 0.0);
-        rs.SetValue(U("条件"), U("タイトル"));
-        rs.SetValue(U("要因"), item);
-        rs.SetValue(U("内容"), RTrimBlanks(caseList.GetText(col, row)));
-        rs.Update();
+        PutAreaFactorRow(rs, {U("取引"), kanri1, kanri2, 0, U("タイトル"), item, RTrimBlanks(caseList.GetText(col, row))});
         rs.Close();
     }
     scope.Commit();
@@ -421,7 +425,8 @@ void BulkAreaFactorInput::storeTitleBlock(const GridBlock &block) {
             DATA_YOUTO_SAVE(c, r);
 }
 
-void BulkAreaFactorInput::PasteIntoList(const GridBlock &selection, const QString &text) {
+// The selection with whole rows and columns spelled out, inside the list.
+GridBlock BulkAreaFactorInput::listBlock(const GridBlock &selection) const {
     GridBlock b = selection;
     if (b.col < 1 || b.col2 == kGridAll) {
         b.col = 1;
@@ -432,6 +437,12 @@ void BulkAreaFactorInput::PasteIntoList(const GridBlock &selection, const QStrin
         b.row2 = caseList.MaxRows();
     }
     b.row2 = std::min(b.row2, caseList.MaxRows());
+    b.col2 = std::min(b.col2, caseList.MaxCols());
+    return b;
+}
+
+void BulkAreaFactorInput::PasteIntoList(const GridBlock &selection, const QString &text) {
+    const GridBlock b = listBlock(selection);
     if (b.row2 < b.row || !PasteColumn(b.col))
         return;
     QString body = text;
@@ -455,17 +466,7 @@ void BulkAreaFactorInput::PasteIntoList(const GridBlock &selection, const QStrin
 }
 
 void BulkAreaFactorInput::ClearListBlock(const GridBlock &selection) {
-    GridBlock b = selection;
-    if (b.col < 1 || b.col2 == kGridAll) {
-        b.col = 1;
-        b.col2 = caseList.MaxCols();
-    }
-    if (b.row < 1 || b.row2 == kGridAll) {
-        b.row = 1;
-        b.row2 = caseList.MaxRows();
-    }
-    b.row2 = std::min(b.row2, caseList.MaxRows());
-    b.col2 = std::min(b.col2, caseList.MaxCols());
+    const GridBlock b = listBlock(selection);
     for (int c = b.col; c <= b.col2; ++c)
         for (int r = b.row; r <= b.row2; ++r)
             if (!caseList.Lock(c, r))

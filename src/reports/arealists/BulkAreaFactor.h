@@ -12,6 +12,21 @@
 
 namespace doza {
 
+class Database;
+class LotTransaction;
+class Recordset;
+
+// The work folder's SI_HOSEI.MDB inside the scope, made when missing.
+Database *OpenAreaFactorStore(LotTransaction &scope);
+// One row of its 主テーブル.
+struct AreaFactorRow {
+    QString kind, kanri;
+    double no1 = 0, no2 = 0;
+    QString condition, item, content;
+};
+// Adds the row, or edits the one of the same key, on a table-type record set indexed by IDX1.
+void PutAreaFactorRow(Recordset &rs, const AreaFactorRow &row);
+
 class BulkAreaFactorInput {
 public:
     BulkAreaFactorInput();
@@ -123,7 +138,8 @@ private:
     void layOutCaseList();
     void layOutInputList();
     void layOutFactor();
-    void fillCaseRow(int row, const class Recordset &cases, class Recordset *values);
+    void fillCaseRow(int row, const Recordset &cases, Recordset *values);
+    GridBlock listBlock(const GridBlock &selection) const;
     void paintInputRows(int current);
     void storeTitleBlock(const GridBlock &block);
     void storeFactorUnder(const QString &kanri1, double kanri2);

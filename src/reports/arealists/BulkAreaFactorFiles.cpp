@@ -15,7 +15,6 @@
 #include "platform/text/VbVariant.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "settings/ChoiceMasters.h"
-#include "storage/FactorDifferenceDbs.h"
 
 namespace doza {
 
@@ -31,39 +30,9 @@ QString HoseiPath() {
     return LotFilePath(QStringLiteral("SI_HOSEI.MDB"));
 }
 
-Database *OpenHosei(LotTransaction &scope) {
-    return scope.Open(HoseiPath(), [](const QString &path) {
-        Database created;
-        CreateDb_SI_HOSEI(workFile().glFileNo, path, created);
-    });
-}
-
-// One row of 主テーブル.
-struct HoseiRow {
-    QString kind, kanri;
-    double no1 = 0, no2 = 0;
-    QString condition, item, content;
-};
-
-void PutRow(Recordset &rs, const HoseiRow &row) {
-    rs.Seek(QStringLiteral("="), row.kind, row.kanri, row.no1, row.no2, row.condition, row.item);
-    if (rs.NoMatch())
-        rs.AddNew();
-    else
-        rs.Edit();
-    rs.SetValue(U("種類"), row.kind);
-    rs.SetValue(U("管理番号"), row.kanri);
-    rs.SetValue(U("番号１"), row.no1);
-    rs.SetValue(U("番号２"), row.no2);
-    rs.SetValue(U("条件"), row.condition);
-    rs.SetValue(U("要因"), row.item);
-    rs.SetValue(U("内容"), row.content);
-    rs.Update();
-}
-
 // The rows of a backup file after its tag, seven items each.
-std::vector<HoseiRow> ReadBackupRows(const QString &path) {
-    std::vector<HoseiRow> rows;
+std::vector<AreaFactorRow> ReadBackupRows(const QString &path) {
+    std::vector<AreaFactorRow> rows;
     ClsTextFile file;
     if (!FileExists(path) || !file.ReadOpenText(path))
         return rows;
@@ -156,7 +125,7 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
         return AreaFactorBackupResult::NoData;
     }
     LotTransaction scope;
-    Database *db = OpenHosei(scope);
+    Database *db = OpenAreaFactorStore(scope);
     if (!db)
         return AreaFactorBackupResult::Failed;
     ClsTextFile file;
@@ -198,7 +167,7 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
 std::vector<AreaFactorCandidate> ReadAreaFactorBackup(const QString &path) {
     std::vector<AreaFactorCandidate> out;
     std::map<std::pair<QString, double>, size_t> index;
-    for (const HoseiRow &row : ReadBackupRows(path)) {
+    for (const AreaFactorRow &row : ReadBackupRows(path)) {
         const auto k = std::make_pair(row.kanri, row.no1);
         auto it = index.find(k);
         if (it == index.end()) {
@@ -215,20 +184,20 @@ std::vector<AreaFactorCandidate> ReadAreaFactorBackup(const QString &path) {
 }
 
 int RestoreAreaFactorBackup(const QString &path, const std::vector<AreaFactorCandidate> &chosen) {
-    const std::vector<HoseiRow> rows = ReadBackupRows(path);
+    const std::vector<AreaFactorRow> rows = ReadBackupRows(path);
     int count = 0;
     LotTransaction scope;
-    Database *db = OpenHosei(scope);
+    Database *db = OpenAreaFactorStore(scope);
     if (!db)
         return 0;
     Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
     for (const AreaFactorCandidate &c : chosen) {
         bool any = false;
-        for (const HoseiRow &row : rows) {
+        for (const AreaFactorRow &row : rows) {
             if (row.kanri != c.kanri || row.no1 != c.no1)
                 continue;
-            PutRow(rs, row);
+            PutAreaFactorRow(rs, row);
             any = true;
         }
         count += any;
@@ -275,7 +244,7 @@ int ImportHi12(const QString &path, const std::vector<bool> &ticked, bool useCas
         return -1;
     }
     LotTransaction scope;
-    Database *db = OpenHosei(scope);
+    Database *db = OpenAreaFactorStore(scope);
     if (!db) {
         file.CloseText();
         return -1;
@@ -305,7 +274,7 @@ int ImportHi12(const QString &path, const std::vector<bool> &ticked, bool useCas
             const QString content = RTrimBlanks(f[size_t(base + 7)]);
             if (item.isEmpty() && content.isEmpty())
                 continue;
-            PutRow(rs, {U("取引"), kanri, no, 0, condition, item, content});
+            PutAreaFactorRow(rs, {U("取引"), kanri, no, 0, condition, item, content});
         }
         ++stored;
     }
