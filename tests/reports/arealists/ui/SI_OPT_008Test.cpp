@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "shell/ScreenSwitcher.h"
@@ -65,6 +67,14 @@ TEST_F(SI_OPT_008Test, ExtractsEditsStoresAndClosesToTheMenu) {
     EXPECT_EQ(Stored(U8("B"), 2, "タイトル", "状類番号"), U8("7"));
     f->CSCmdBtn1[0]->click();
     EXPECT_EQ(in.TickedCount(), 2);
+
+    // The edit menu pops up over the title columns only.
+    for (int col = 1; col <= C::kCaseListCols; ++col) {
+        Q_EMIT f->vaSpread1[0]->RightClick(col, 1, QPoint(10, 10));
+        const bool title = col == C::kUseDistrict || col == C::kTableName || col == C::kClass;
+        EXPECT_EQ(f->EditMenu->isVisible(), title) << col;
+        f->EditMenu->hide();
+    }
 
     // Paste with an empty clipboard says so.
     QGuiApplication::clipboard()->clear();
