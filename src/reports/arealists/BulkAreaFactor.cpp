@@ -512,8 +512,11 @@ void BulkAreaFactorInput::paintInputRows(int current) {
 void BulkAreaFactorInput::EnterInputTab() {
     const int rows = caseList.MaxRows();
     inputList.SetMaxRows(rows);
-    if (rows > 0)
-        inputList.CopyRange(GridBlock(2, 1, kInputListCols, rows), 2, 1);
+    inputList.SetReDraw(false);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 2; c <= kInputListCols; ++c)
+            inputList.SetText(c, r, caseList.GetText(c, r));
+    inputList.SetReDraw(true);
     currentInputRow = rows > 0 ? 1 : 0;
     if (rows > 0)
         inputList.SetActiveCell(1, 1);

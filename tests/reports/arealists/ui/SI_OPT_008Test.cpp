@@ -114,7 +114,12 @@ TEST_F(SI_OPT_008Test, RestoreOpensItsDialogForThisCallerAndReloads) {
         AddCases({{"C", 3, "北町", "3", "1住", "鈴木", 13, 1}});
         return true;
     });
-    SI_OPT_008 *f = open();
+    SI_OPT_008 *f = nullptr;
+    {
+        MsgBoxResponder r; // no appraiser yet
+        r.answer(vbOK, U8("評価員名 『  』 のデータが存在しません！"));
+        f = open();
+    }
     f->Option1[1]->setChecked(true);
     f->CSCmdBtn1[2]->click();
     f->SSCommand1[1]->click();
