@@ -17,6 +17,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "shell/ScreenSwitcher.h"
+#include "support/LayoutCheck.h"
 #include "../BulkAreaFactorTestFixture.h"
 
 using namespace doza;
@@ -128,6 +129,23 @@ TEST_F(SI_OPT_008Test, RestoreOpensItsDialogForThisCallerAndReloads) {
     EXPECT_EQ(f->record().caseList.MaxRows(), 3);
     EXPECT_TRUE(f->SSPanel1[0]->isVisible());
     EXPECT_EQ(f->Label5[2]->text(), QString());
+    f->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SI_OPT_008Test, NothingIsCutOrOverlappedOnEitherTab) {
+    WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Option1"), C::IniFile(), QStringLiteral("1"));
+    SI_OPT_008 *f = open();
+    for (int tab = 0; tab < 2; ++tab) {
+        f->SSCommand1[size_t(tab)]->click();
+        f->resize(test::kLayoutScreen);
+        QCoreApplication::processEvents();
+        for (const test::LayoutIssue &issue : test::CheckLayout(f))
+            ADD_FAILURE() << tab << ": " << issue.describe().toStdString();
+    }
     f->close();
 }
 
