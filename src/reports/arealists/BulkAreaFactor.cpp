@@ -15,6 +15,7 @@
 #include "factors/FactorLookups.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
+#include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -39,9 +40,9 @@ constexpr long kLightOrange = 0xC0E0FF; // RGB(255, 224, 192)
 constexpr long kBlack = 0x000000;
 constexpr long kBlue = 0xFF0000; // RGB(0, 0, 255)
 
-const char *const kCaseHeaders[] = {"印",     "用途区域",     "比準表名", "管　理",  "番",
-                                    "号",     "用途区分",     "所在及び地番", "評価員", "状類番号",
-                                    "県コード", "市区町村コード", "所在",     "地番"};
+const char *const kCaseHeaders[] = {"印",       "用途区域",       "比準表名",     "管　理", "番",
+                                    "号",       "用途区分",       "所在及び地番", "評価員", "状類番号",
+                                    "県コード", "市区町村コード", "所在",         "地番"};
 
 // 要因 of the title row each editable column of the case list keeps.
 QString TitleItem(int col) {
@@ -347,9 +348,8 @@ void BulkAreaFactorInput::DATA_JIREI_LOAD() {
     SortList(sortOrder);
 }
 
-void BulkAreaFactorInput::DATA_YOUTO_LOAD() {
-    if (caseKind.isEmpty())
-        return;
+// SI_HOSEI.MDB made when missing and opened for the step; only transaction cases have title rows.
+void BulkAreaFactorInput::withTitleTable(const std::function<void(Recordset &)> &use) const {
     LotTransaction scope;
     Database *db = OpenAreaFactorStore(scope);
     if (!db)
@@ -357,6 +357,16 @@ void BulkAreaFactorInput::DATA_YOUTO_LOAD() {
     if (caseKind == kindTransaction()) {
         Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
         rs.SetIndex(QStringLiteral("IDX1"));
+        use(rs);
+        rs.Close();
+    }
+    scope.Commit();
+}
+
+void BulkAreaFactorInput::DATA_YOUTO_LOAD() {
+    if (caseKind.isEmpty())
+        return;
+    withTitleTable([&](Recordset &rs) {
         for (int row = 1; row <= caseList.MaxRows(); ++row) {
             const QString kanri1 = caseList.GetText(kKanri1, row);
             const double kanri2 = Nz_Num(caseList.GetText(kKanri2, row));
@@ -366,9 +376,7 @@ void BulkAreaFactorInput::DATA_YOUTO_LOAD() {
                     caseList.SetText(col, row, Nz_Str(rs.Value(U("内容"))));
             }
         }
-        rs.Close();
-    }
-    scope.Commit();
+    });
 }
 
 void BulkAreaFactorInput::DATA_YOUTO_SAVE(int col, int row) {
@@ -381,17 +389,10 @@ void BulkAreaFactorInput::DATA_YOUTO_SAVE(int col, int row) {
     const double kanri2 = Nz_Num(caseList.GetText(kKanri2, row));
     if (kanri1.isEmpty() && kanri2 == 0)
         return;
-    LotTransaction scope;
-    Database *db = OpenAreaFactorStore(scope);
-    if (!db)
-        return;
-    if (caseKind == kindTransaction()) {
-        Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        PutAreaFactorRow(rs, {U("取引"), kanri1, kanri2, 0, U("タイトル"), item, RTrimBlanks(caseList.GetText(col, row))});
-        rs.Close();
-    }
-    scope.Commit();
+    withTitleTable([&](Recordset &rs) {
+        PutAreaFactorRow(rs,
+                         {U("取引"), kanri1, kanri2, 0, U("タイトル"), item, RTrimBlanks(caseList.GetText(col, row))});
+    });
 }
 
 void BulkAreaFactorInput::SortList(const QString &order) {
@@ -408,6 +409,7 @@ void BulkAreaFactorInput::SortList(const QString &order) {
         cols = {kClass, kKanri1, kBan, kKanri2};
     else
         return;
+    HourglassCursor wait;
     std::vector<GridSortKey> keys;
     for (int c : cols)
         keys.push_back({c, kSortAscending});
@@ -476,7 +478,8 @@ void BulkAreaFactorInput::ClearListBlock(const GridBlock &selection) {
 
 void BulkAreaFactorInput::TickAll(bool on) {
     if (caseList.MaxRows() > 0)
-        caseList.SetText(GridBlock(kTick, 1, kTick, caseList.MaxRows()), on ? QStringLiteral("1") : QStringLiteral("0"));
+        caseList.SetText(GridBlock(kTick, 1, kTick, caseList.MaxRows()),
+                         on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int BulkAreaFactorInput::TickedCount() const {
@@ -552,6 +555,7 @@ double BulkAreaFactorInput::roadWidthOfCase(const QString &kanri1, double kanri2
 }
 
 void BulkAreaFactorInput::DATA_HOSEI_LOAD(int row) {
+    HourglassCursor wait;
     const QString oldUse = key[0];
     const QString oldTable = key[1];
     for (int i = 0; i < 5; ++i)
@@ -664,7 +668,8 @@ int BulkAreaFactorInput::ClassCopy() {
         MsgBox(U("状類番号を指定してください。"), vbExclamation);
         return -1;
     }
-    if (MsgBox(U("表示中の事例の地域格差の内容を状類[") + cls + U("]へコピーします。") + QStringLiteral("\r\n") + U("よろしいですか？"),
+    if (MsgBox(U("表示中の事例の地域格差の内容を状類[") + cls + U("]へコピーします。") + QStringLiteral("\r\n") +
+                   U("よろしいですか？"),
                vbOKCancel | vbQuestion) != vbOK)
         return -1;
     SaveDisplayed();

@@ -142,6 +142,7 @@ private:
     GridBlock listBlock(const GridBlock &selection) const;
     void paintInputRows(int current);
     void storeTitleBlock(const GridBlock &block);
+    void withTitleTable(const std::function<void(Recordset &)> &use) const;
     void storeFactorUnder(const QString &kanri1, double kanri2);
     double roadWidthOfCase(const QString &kanri1, double kanri2) const;
 };

@@ -26,8 +26,8 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
 
 // A case of a backup file, as the restore lists it.
 struct AreaFactorCandidate {
-    QString kanri; // 管理番号
-    double no1 = 0; // 番号１
+    QString kanri;       // 管理番号
+    double no1 = 0;      // 番号１
     QString useDistrict; // title row 用途区分
     QString tableName;   // title row 比準表名
 };
@@ -40,14 +40,14 @@ int RestoreAreaFactorBackup(const QString &path, const std::vector<AreaFactorCan
 
 // A case of "HI_12.TXT" as its list shows it.
 struct Hi12Case {
-    QString kanri;     // field 2
-    double kanriNo = 0; // field 3
-    QString caseText;  // field 4
-    double caseNo = 0; // field 5
-    QString useDistrict; // 6
-    QString location;    // 7
+    QString kanri;                                 // field 2
+    double kanriNo = 0;                            // field 3
+    QString caseText;                              // field 4
+    double caseNo = 0;                             // field 5
+    QString useDistrict;                           // 6
+    QString location;                              // 7
     QString standardization, standardizationTable; // 9, 10
-    QString areaFactor, areaFactorTable;            // 11, 12
+    QString areaFactor, areaFactorTable;           // 11, 12
 };
 std::vector<Hi12Case> ReadHi12List(const QString &path);
 // The stored 要因 of a factor name of the file (trailing blanks removed first).

@@ -2,12 +2,12 @@
 
 #include <QFile>
 
+#include "BulkAreaFactorTestFixture.h"
 #include "common/TextFile.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "reports/arealists/BulkAreaFactorFiles.h"
-#include "BulkAreaFactorTestFixture.h"
 
 using namespace doza;
 using test::U8;
@@ -62,8 +62,7 @@ TEST_F(BulkAreaFactorFilesTest, BackupOfTickedCasesRestoresIntoAnotherWorkFile) 
     C in;
     Prepare(in);
     QStringList progress;
-    ASSERT_EQ(WriteAreaFactorBackup(in.caseList, stage(),
-                                    [&](int, int, const QString &text) { progress << text; }),
+    ASSERT_EQ(WriteAreaFactorBackup(in.caseList, stage(), [&](int, int, const QString &text) { progress << text; }),
               AreaFactorBackupResult::Written);
     EXPECT_EQ(progress.value(0), U8("1／1件 ただ今、「A － 1」複写中・・・"));
     const QString file = stage() + QStringLiteral("/SI_HOSEI05.TXT");
@@ -109,11 +108,13 @@ QString Hi12Record(const char *kanri, double no, const char *caseText, double ca
 }
 
 TEST_F(BulkAreaFactorFilesTest, ImportOfTheComparisonCalculationFile) {
-    const QString body =
-        U8("\"H24\",2\r\n") +
-        Hi12Record("K1", 10, "J1", 20,
-                   {{1, "道路の幅員  ", "6m"}, {5, "道路の舗装状態", "有"}, {1, "", ""}, {3, "危険・嫌悪施設への接近性", "なし"}}) +
-        Hi12Record("K2", 11, "J2", 21, {{2, "最寄り駅への接近性", "500m"}});
+    const QString body = U8("\"H24\",2\r\n") +
+                         Hi12Record("K1", 10, "J1", 20,
+                                    {{1, "道路の幅員  ", "6m"},
+                                     {5, "道路の舗装状態", "有"},
+                                     {1, "", ""},
+                                     {3, "危険・嫌悪施設への接近性", "なし"}}) +
+                         Hi12Record("K2", 11, "J2", 21, {{2, "最寄り駅への接近性", "500m"}});
     writeFile(QStringLiteral("HI_12.TXT"), ToCp932(body));
     const QString file = path(QStringLiteral("HI_12.TXT"));
 

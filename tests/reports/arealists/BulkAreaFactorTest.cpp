@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "BulkAreaFactorTestFixture.h"
 #include "approach/ConditionStore.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "settings/DefaultInfo.h"
-#include "BulkAreaFactorTestFixture.h"
 
 using namespace doza;
 using test::U8;

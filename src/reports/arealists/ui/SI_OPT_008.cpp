@@ -117,8 +117,7 @@ void SI_OPT_008::buildControls() {
     for (int i = 0; i < 2; ++i) {
         SSCommand1[size_t(i)] = new QPushButton(U(captions[i]), this);
         SSCommand1[size_t(i)]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { RunGuarded([&] { SwitchTab(i); }); });
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { RunGuarded([&] { SwitchTab(i); }); });
         tabs->addWidget(SSCommand1[size_t(i)]);
     }
     tabs->addStretch();
@@ -213,16 +212,15 @@ QWidget *SI_OPT_008::buildInputPanel() {
     vaSpread1[1]->setObjectName(QStringLiteral("vaSpread1_1"));
     vaSpread1[1]->installEventFilter(this);
     layout->addWidget(vaSpread1[1], 1);
-    connect(&m_record.inputList, &GridModel::LeaveCell, this,
-            [this](int, int row, int, int newRow, bool *) {
-                if (newRow >= 1 && newRow != row)
-                    RunGuarded([&] {
-                        Status->setText(U("ただ今、呼出中・・"));
-                        m_record.ChooseCase(newRow);
-                        Status->clear();
-                        showKey();
-                    });
+    connect(&m_record.inputList, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
+        if (newRow >= 1 && newRow != row)
+            RunGuarded([&] {
+                Status->setText(U("ただ今、呼出中・・"));
+                m_record.ChooseCase(newRow);
+                Status->clear();
+                showKey();
             });
+    });
 
     auto *keyRow = new QHBoxLayout;
     keyRow->addWidget(new QLabel(U("用途区分"), panel));

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "../BulkAreaFactorTestFixture.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
@@ -18,7 +19,6 @@
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "shell/ScreenSwitcher.h"
 #include "support/LayoutCheck.h"
-#include "../BulkAreaFactorTestFixture.h"
 
 using namespace doza;
 using test::U8;
