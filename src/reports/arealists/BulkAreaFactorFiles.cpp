@@ -1,0 +1,287 @@
+#include "reports/arealists/BulkAreaFactorFiles.h"
+
+#include <QDir>
+#include <map>
+
+#include "common/Context.h"
+#include "common/Paths.h"
+#include "common/TextFile.h"
+#include "grid/GridModel.h"
+#include "lots/LotKey.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "reports/arealists/BulkAreaFactor.h"
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const QString kTag = QStringLiteral("固定2024");
+
+QString HoseiPath() {
+    return LotFilePath(QStringLiteral("SI_HOSEI.MDB"));
+}
+
+// The rows of a backup file after its tag, seven items each.
+std::vector<AreaFactorRow> ReadBackupRows(const QString &path) {
+    std::vector<AreaFactorRow> rows;
+    ClsTextFile file;
+    if (!FileExists(path) || !file.ReadOpenText(path))
+        return rows;
+    QString item;
+    if (!file.FileReadItem(item)) {
+        file.CloseText();
+        return rows;
+    }
+    for (;;) {
+        QString items[7];
+        int got = 0;
+        while (got < 7 && file.FileReadItem(items[got]))
+            ++got;
+        if (got < 7)
+            break;
+        rows.push_back({items[0], items[1], Nz_Num(items[2]), Nz_Num(items[3]), items[4], items[5], items[6]});
+    }
+    file.CloseText();
+    return rows;
+}
+
+struct FactorName {
+    const char *file;
+    const char *stored;
+};
+constexpr FactorName kFactorNames[] = {
+    {"道路の幅員", "道路幅員"},
+    {"道路の舗装の状態", "舗装の有無"},
+    {"道路の舗装状態", "舗装の有無"},
+    {"道路の種類", "道路の種別"},
+    {"最寄り駅への接近性", "最寄り駅への距離"},
+    {"最寄りバス停への接近性", "最寄りバス停への距離"},
+    {"商業施設への接近性", "商業中心への接近性（商）"},
+    {"水道", "上水道"},
+    {"ガス", "都市ガス"},
+    {"危険・嫌悪施設への接近性", "公害嫌悪施設の影響（住）"},
+    {"用途地域等", "用途地域"},
+    {"建ぺい率", "指定建ぺい率"},
+    {"容積率", "基準容積率"},
+};
+
+QString ConditionOfCode(int code) {
+    switch (code) {
+    case 1:
+        return U("街路");
+    case 2:
+        return U("交通接近");
+    case 3:
+        return U("環境");
+    case 4:
+        return U("行政");
+    case 6:
+        return U("行政その他");
+    default:
+        return QString();
+    }
+}
+
+// Layout of a record of HI_12.TXT.
+constexpr int kHi12Fields = 1725;
+constexpr int kHi12FactorStart = 1092;
+constexpr int kHi12FactorGroups = 79;
+constexpr int kHi12FactorItems = 8;
+
+bool ReadHi12Header(ClsTextFile &file, int &count) {
+    QString tag, n;
+    if (!file.FileReadItem(tag) || !file.FileReadItem(n))
+        return false;
+    count = int(Nz_Num(n));
+    return true;
+}
+
+} // namespace
+
+AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QString &folder,
+                                             const AreaFactorProgress &progress) {
+    using C = BulkAreaFactorInput;
+    std::vector<int> ticked;
+    for (int r = 1; r <= caseList.MaxRows(); ++r)
+        if (caseList.GetText(C::kTick, r) == u"1")
+            ticked.push_back(r);
+    if (ticked.empty()) {
+        Beep();
+        MsgBox(U("複写したい事例に印をつけてください。"), vbExclamation);
+        return AreaFactorBackupResult::NoneTicked;
+    }
+    if (!FileExists(HoseiPath())) {
+        Beep();
+        MsgBox(U("データが存在しません。"), vbExclamation);
+        return AreaFactorBackupResult::NoData;
+    }
+    LotTransaction scope;
+    Database *db = OpenAreaFactorStore(scope);
+    if (!db)
+        return AreaFactorBackupResult::Failed;
+    ClsTextFile file;
+    if (!file.WriteOpenText(QDir(folder).filePath(QString::fromLatin1(kAreaFactorBackupName)), true))
+        return AreaFactorBackupResult::Failed;
+    file.FileWriteNonObj(kTag, true);
+    const int total = int(ticked.size());
+    int done = 0;
+    for (int r : ticked) {
+        const QString kanri = caseList.GetText(C::kKanri1, r);
+        const double no1 = Nz_Num(caseList.GetText(C::kKanri2, r));
+        if (progress)
+            progress(done, total,
+                     VbFormat(done + 1, QStringLiteral("####")) + U("／") + VbFormat(total, QStringLiteral("####")) +
+                         U("件 ただ今、「") + kanri + u' ' + caseList.GetText(C::kBan, r) + U("－ ") + CStr(no1) +
+                         U("」複写中・・・"));
+        Recordset rs = db->OpenRecordset(U("SELECT * FROM 主テーブル WHERE 種類 = ? AND 管理番号 = ? AND 番号１ = ? "
+                                           "ORDER BY 番号２, 条件, 要因"),
+                                         RecordsetType::Dynaset, {U("取引"), kanri, no1});
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            file.FileWriteNonObj(Nz_Str(rs.Value(U("種類"))), false);
+            file.FileWriteNonObj(Nz_Str(rs.Value(U("管理番号"))), false);
+            file.FileWriteNonObj(Nz_Num(rs.Value(U("番号１"))), false);
+            file.FileWriteNonObj(Nz_Num(rs.Value(U("番号２"))), false);
+            file.FileWriteNonObj(Nz_Str(rs.Value(U("条件"))), false);
+            file.FileWriteNonObj(Nz_Str(rs.Value(U("要因"))), false);
+            file.FileWriteNonObj(Nz_Str(rs.Value(U("内容"))), true);
+        }
+        rs.Close();
+        ++done;
+    }
+    if (progress)
+        progress(done, total, QString());
+    file.CloseText();
+    scope.Commit();
+    return AreaFactorBackupResult::Written;
+}
+
+std::vector<AreaFactorCandidate> ReadAreaFactorBackup(const QString &path) {
+    std::vector<AreaFactorCandidate> out;
+    std::map<std::pair<QString, double>, size_t> index;
+    for (const AreaFactorRow &row : ReadBackupRows(path)) {
+        const auto k = std::make_pair(row.kanri, row.no1);
+        auto it = index.find(k);
+        if (it == index.end()) {
+            it = index.emplace(k, out.size()).first;
+            out.push_back({row.kanri, row.no1, QString(), QString()});
+        }
+        AreaFactorCandidate &c = out[it->second];
+        if (row.condition == U("タイトル") && row.item == U("用途区分"))
+            c.useDistrict = row.content;
+        else if (row.condition == U("タイトル") && row.item == U("比準表名"))
+            c.tableName = row.content;
+    }
+    return out;
+}
+
+int RestoreAreaFactorBackup(const QString &path, const std::vector<AreaFactorCandidate> &chosen) {
+    const std::vector<AreaFactorRow> rows = ReadBackupRows(path);
+    int count = 0;
+    LotTransaction scope;
+    Database *db = OpenAreaFactorStore(scope);
+    if (!db)
+        return 0;
+    Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    for (const AreaFactorCandidate &c : chosen) {
+        bool any = false;
+        for (const AreaFactorRow &row : rows) {
+            if (row.kanri != c.kanri || row.no1 != c.no1)
+                continue;
+            PutAreaFactorRow(rs, row);
+            any = true;
+        }
+        count += any;
+    }
+    rs.Close();
+    scope.Commit();
+    MsgBox(VbFormat(count, QStringLiteral("###0")) + U("件データを復元しました。"), vbInformation);
+    return count;
+}
+
+QString Hi12FactorName(const QString &name) {
+    const QString n = RTrimBlanks(name);
+    for (const FactorName &f : kFactorNames)
+        if (n == U(f.file))
+            return U(f.stored);
+    return n;
+}
+
+std::vector<Hi12Case> ReadHi12List(const QString &path) {
+    std::vector<Hi12Case> out;
+    ClsTextFile file;
+    if (!FileExists(path) || !file.ReadOpenText(path))
+        return out;
+    int count = 0;
+    if (ReadHi12Header(file, count)) {
+        for (int i = 0; i < count && !file.EOFText(); ++i) {
+            QString line = file.FileReadGetLine();
+            const QStringList f = line.remove(u'"').split(u',');
+            auto at = [&](int n) { return n < f.size() ? f.at(n) : QString(); };
+            out.push_back({at(2), Nz_Num(at(3)), at(4), Nz_Num(at(5)), at(6), at(7), at(9), at(10), at(11), at(12)});
+        }
+    }
+    file.CloseText();
+    return out;
+}
+
+int ImportHi12(const QString &path, const std::vector<bool> &ticked, bool useCaseNumber) {
+    ClsTextFile file;
+    if (!FileExists(path) || !file.ReadOpenText(path))
+        return -1;
+    int count = 0;
+    if (!ReadHi12Header(file, count)) {
+        file.CloseText();
+        return -1;
+    }
+    LotTransaction scope;
+    Database *db = OpenAreaFactorStore(scope);
+    if (!db) {
+        file.CloseText();
+        return -1;
+    }
+    Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    int stored = 0;
+    for (int rec = 0; rec < count; ++rec) {
+        std::vector<QString> f(kHi12Fields);
+        int got = 0;
+        while (got < kHi12Fields && file.FileReadItem(f[size_t(got)]))
+            ++got;
+        if (got < kHi12Fields)
+            break; // the file ends inside a record
+        const bool save = rec < int(ticked.size()) && ticked[size_t(rec)];
+        if (!save)
+            continue;
+        const QString kanri = useCaseNumber ? f[4] : f[2];
+        const double no = Nz_Num(useCaseNumber ? f[5] : f[3]);
+        QString condition;
+        for (int g = 0; g < kHi12FactorGroups; ++g) {
+            const int base = kHi12FactorStart + g * kHi12FactorItems;
+            const QString known = ConditionOfCode(int(Nz_Num(f[size_t(base + 2)])));
+            if (!known.isEmpty())
+                condition = known;
+            const QString item = Hi12FactorName(f[size_t(base + 5)]);
+            const QString content = RTrimBlanks(f[size_t(base + 7)]);
+            if (item.isEmpty() && content.isEmpty())
+                continue;
+            PutAreaFactorRow(rs, {U("取引"), kanri, no, 0, condition, item, content});
+        }
+        ++stored;
+    }
+    rs.Close();
+    file.CloseText();
+    scope.Commit();
+    return stored;
+}
+
+} // namespace doza

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "BulkAreaFactorTestFixture.h"
+#include "common/TextFile.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "reports/arealists/BulkAreaFactor.h"
+#include "reports/arealists/BulkAreaFactorFiles.h"
+
+using namespace doza;
+using test::U8;
+
+namespace {
+
+using C = BulkAreaFactorInput;
+
+class BulkAreaFactorFilesTest : public test::BulkAreaFactorEnv {
+protected:
+    QString stage() const { return path(QStringLiteral("stage")); }
+    QString hosei() const { return LotFilePath(QStringLiteral("SI_HOSEI.MDB")); }
+
+    // Two cases with title values and area factors, listed; A-1 ticked.
+    void Prepare(C &in) {
+        AddCases({{"A", 1, "東町", "1", "1住", "X", 13, 1}, {"B", 2, "西町", "2", "1住", "X", 13, 1}});
+        in.RestoreSettings();
+        in.option = 1;
+        in.DATA_JIREI_LOAD();
+        for (int r = 1; r <= 2; ++r) {
+            in.caseList.SetText(C::kUseDistrict, r, r == 1 ? U8("住宅") : U8("商業"));
+            in.DATA_YOUTO_SAVE(C::kUseDistrict, r);
+            in.caseList.SetText(C::kTableName, r, U8("表,1"));
+            in.DATA_YOUTO_SAVE(C::kTableName, r);
+        }
+        in.visible = true;
+        in.SwitchTab(1);
+        in.factor.SetText(C::kAreaCol, 4, U8("4.0m"));
+        in.SwitchTab(0);
+        in.caseList.SetText(C::kTick, 1, QStringLiteral("1"));
+        QDir().mkpath(stage());
+    }
+};
+
+TEST_F(BulkAreaFactorFilesTest, BackupRefusesWithoutTicksOrData) {
+    C in;
+    AddCases({{"A", 1, "東町", "1", "1住", "X", 13, 1}});
+    in.RestoreSettings();
+    in.option = 1;
+    in.DATA_JIREI_LOAD();
+    MsgBoxResponder r;
+    r.answer(vbOK, U8("複写したい事例に印をつけてください。"));
+    EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()), AreaFactorBackupResult::NoneTicked);
+    in.TickAll(true);
+    QFile::remove(hosei());
+    r.answer(vbOK, U8("データが存在しません。"));
+    EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()), AreaFactorBackupResult::NoData);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(BulkAreaFactorFilesTest, BackupOfTickedCasesRestoresIntoAnotherWorkFile) {
+    C in;
+    Prepare(in);
+    QStringList progress;
+    ASSERT_EQ(WriteAreaFactorBackup(in.caseList, stage(), [&](int, int, const QString &text) { progress << text; }),
+              AreaFactorBackupResult::Written);
+    EXPECT_EQ(progress.value(0), U8("1／1件 ただ今、「A － 1」複写中・・・"));
+    const QString file = stage() + QStringLiteral("/SI_HOSEI05.TXT");
+    const QString text = FromCp932(readFile(QStringLiteral("stage/SI_HOSEI05.TXT")));
+    EXPECT_TRUE(text.startsWith(U8("\"固定2024\"\r\n"))) << text.left(40).toStdString();
+    EXPECT_FALSE(text.contains(U8("\"B\""))); // only the ticked case
+
+    // Into an empty store: the candidates with their title values, then the rows.
+    QFile::remove(hosei());
+    const std::vector<AreaFactorCandidate> found = ReadAreaFactorBackup(file);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].kanri, U8("A"));
+    EXPECT_EQ(found[0].no1, 1);
+    EXPECT_EQ(found[0].useDistrict, U8("住宅"));
+    EXPECT_EQ(found[0].tableName, U8("表,1"));
+    MsgBoxResponder r;
+    r.answer(vbOK, U8("1件データを復元しました。"));
+    EXPECT_EQ(RestoreAreaFactorBackup(file, found), 1);
+    EXPECT_EQ(Stored(U8("A"), 1, "街路", "道路幅員"), U8("4.0m"));
+    EXPECT_EQ(Stored(U8("A"), 1, "タイトル", "比準表名"), U8("表,1"));
+    EXPECT_EQ(Stored(U8("B"), 2, "タイトル", "用途区分"), U8("<none>"));
+}
+
+// A record of HI_12.TXT with the factor groups given (code, name, content) from group 0 on.
+QString Hi12Record(const char *kanri, double no, const char *caseText, double caseNo,
+                   std::initializer_list<std::tuple<int, const char *, const char *>> groups) {
+    QStringList f;
+    for (int i = 0; i < 1725; ++i)
+        f << QStringLiteral("\"\"");
+    f[2] = u'"' + U8(kanri) + u'"';
+    f[3] = QString::number(no);
+    f[4] = u'"' + U8(caseText) + u'"';
+    f[5] = QString::number(caseNo);
+    f[6] = U8("\"住宅地域\"");
+    int g = 0;
+    for (const auto &[code, name, content] : groups) {
+        const int base = 1092 + 8 * g++;
+        f[base + 2] = QString::number(code);
+        f[base + 5] = u'"' + U8(name) + u'"';
+        f[base + 7] = u'"' + U8(content) + u'"';
+    }
+    return f.join(u',') + QStringLiteral("\r\n");
+}
+
+TEST_F(BulkAreaFactorFilesTest, ImportOfTheComparisonCalculationFile) {
+    const QString body = U8("\"H24\",2\r\n") +
+                         Hi12Record("K1", 10, "J1", 20,
+                                    {{1, "道路の幅員  ", "6m"},
+                                     {5, "道路の舗装状態", "有"},
+                                     {1, "", ""},
+                                     {3, "危険・嫌悪施設への接近性", "なし"}}) +
+                         Hi12Record("K2", 11, "J2", 21, {{2, "最寄り駅への接近性", "500m"}});
+    writeFile(QStringLiteral("HI_12.TXT"), ToCp932(body));
+    const QString file = path(QStringLiteral("HI_12.TXT"));
+
+    const std::vector<Hi12Case> list = ReadHi12List(file);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].kanri, U8("K2"));
+    EXPECT_EQ(list[1].caseNo, 21);
+    EXPECT_EQ(list[0].useDistrict, U8("住宅地域"));
+
+    // Only the second is ticked, under its case number.
+    EXPECT_EQ(ImportHi12(file, {false, true}, true), 1);
+    EXPECT_EQ(Stored(U8("J2"), 21, "交通接近", "最寄り駅への距離"), U8("500m"));
+    EXPECT_EQ(Stored(U8("K1"), 10, "街路", "道路幅員"), U8("<none>"));
+
+    // The first under its management number: renamed items, code 5 under the group before, empty groups left out.
+    EXPECT_EQ(ImportHi12(file, {true, false}, false), 1);
+    EXPECT_EQ(Stored(U8("K1"), 10, "街路", "道路幅員"), U8("6m"));
+    EXPECT_EQ(Stored(U8("K1"), 10, "街路", "舗装の有無"), U8("有"));
+    EXPECT_EQ(Stored(U8("K1"), 10, "環境", "公害嫌悪施設の影響（住）"), U8("なし"));
+    EXPECT_EQ(StoredRows(), 4);
+    EXPECT_EQ(ImportHi12(path(QStringLiteral("none.TXT")), {true}, false), -1);
+}
+
+} // namespace

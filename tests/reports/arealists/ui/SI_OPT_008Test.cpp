@@ -1,0 +1,152 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "../BulkAreaFactorTestFixture.h"
+#include "cases/calc/JitenPeriod.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/arealists/ui/SI_OPT_008.h"
+#include "shell/ScreenSwitcher.h"
+#include "support/LayoutCheck.h"
+
+using namespace doza;
+using test::U8;
+
+namespace {
+
+using C = BulkAreaFactorInput;
+
+class SI_OPT_008Test : public test::BulkAreaFactorEnv {
+protected:
+    void SetUp() override {
+        BulkAreaFactorEnv::SetUp();
+        ReturnToMenu(QStringLiteral("SI_OPT_008")) = [this] { ++menuShown; };
+        AddCases({{"A", 1, "東町", "1", "1住", "鈴木", 13, 1}, {"B", 2, "西町", "2", "1住", "田中", 13, 1}});
+    }
+    void TearDown() override {
+        ReturnToMenu(QStringLiteral("SI_OPT_008")) = {};
+        SetScreenCheck({});
+        SetScreenOpener({});
+        UnloadAllForms();
+        BulkAreaFactorEnv::TearDown();
+    }
+    SI_OPT_008 *open() {
+        auto *f = new SI_OPT_008;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp();
+        return f;
+    }
+    int menuShown = 0;
+};
+
+TEST_F(SI_OPT_008Test, ExtractsEditsStoresAndClosesToTheMenu) {
+    WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("ImText1_00"), C::IniFile(), U8("鈴木"));
+    SI_OPT_008 *f = open();
+    BulkAreaFactorInput &in = f->record();
+    EXPECT_EQ(f->Combo1[2]->currentText(), U8("管理番号順"));
+    EXPECT_EQ(f->Combo1[0]->currentText(), U8("取引事例"));
+    ASSERT_EQ(in.caseList.MaxRows(), 1); // the appraiser of the settings
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_ＦＤ複写"))->isEnabled());
+
+    f->Option1[1]->setChecked(true);
+    f->CSCmdBtn1[2]->click();
+    ASSERT_EQ(in.caseList.MaxRows(), 2);
+
+    // A cell typed by the user is stored at once.
+    in.caseList.SetTextFromUser(C::kClass, 2, U8("7"));
+    EXPECT_EQ(Stored(U8("B"), 2, "タイトル", "状類番号"), U8("7"));
+    f->CSCmdBtn1[0]->click();
+    EXPECT_EQ(in.TickedCount(), 2);
+
+    // The edit menu pops up over the title columns only.
+    for (int col = 1; col <= C::kCaseListCols; ++col) {
+        Q_EMIT f->vaSpread1[0]->RightClick(col, 1, QPoint(10, 10));
+        const bool title = col == C::kUseDistrict || col == C::kTableName || col == C::kClass;
+        EXPECT_EQ(f->EditMenu->isVisible(), title) << col;
+        f->EditMenu->hide();
+    }
+
+    // Paste with an empty clipboard says so.
+    QGuiApplication::clipboard()->clear();
+    in.caseList.SetActiveCell(C::kUseDistrict, 1);
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U8("データの型が一致しません！"));
+        f->RunTool(QStringLiteral("ID_貼り付け"));
+        EXPECT_TRUE(r.allAnswered());
+    }
+
+    // The input tab shows the first case; its class list offers the class numbers.
+    f->SSCommand1[1]->click();
+    EXPECT_EQ(f->Label5[2]->text(), U8("A"));
+    EXPECT_TRUE(f->SSPanel1[1]->isVisible());
+    EXPECT_EQ(f->Combo1[1]->count(), 2);
+    f->Combo1[1]->setCurrentText(QString());
+    EXPECT_FALSE(f->cmdCopy->isEnabled());
+    f->Combo1[1]->setCurrentText(U8("7"));
+    EXPECT_TRUE(f->cmdCopy->isEnabled());
+    in.factor.SetText(C::kAreaCol, 4, U8("5m"));
+
+    f->RunTool(QStringLiteral("ID_戻る"));
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_EQ(Stored(U8("A"), 1, "街路", "道路幅員"), U8("5m"));
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Option1"), C::IniFile()), QStringLiteral("1"));
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Combo1_01"), C::IniFile()), U8("7"));
+}
+
+TEST_F(SI_OPT_008Test, RestoreOpensItsDialogForThisCallerAndReloads) {
+    QStringList opened;
+    SetScreenCheck([](const QString &) { return true; });
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r.screen;
+        EXPECT_EQ(gszCallerName(), QStringLiteral("SI_OPT_008"));
+        EXPECT_TRUE(r.modal);
+        AddCases({{"C", 3, "北町", "3", "1住", "鈴木", 13, 1}});
+        return true;
+    });
+    SI_OPT_008 *f = nullptr;
+    {
+        MsgBoxResponder r; // no appraiser yet
+        r.answer(vbOK, U8("評価員名 『  』 のデータが存在しません！"));
+        f = open();
+    }
+    f->Option1[1]->setChecked(true);
+    f->CSCmdBtn1[2]->click();
+    f->SSCommand1[1]->click();
+    f->RunTool(QStringLiteral("ID_ＦＤ復元"));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("SI_TXT_REST")});
+    EXPECT_EQ(f->record().caseList.MaxRows(), 3);
+    EXPECT_TRUE(f->SSPanel1[0]->isVisible());
+    EXPECT_EQ(f->Label5[2]->text(), QString());
+    f->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SI_OPT_008Test, NothingIsCutOrOverlappedOnEitherTab) {
+    WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Option1"), C::IniFile(), QStringLiteral("1"));
+    SI_OPT_008 *f = open();
+    for (int tab = 0; tab < 2; ++tab) {
+        f->SSCommand1[size_t(tab)]->click();
+        f->resize(test::kLayoutScreen);
+        QCoreApplication::processEvents();
+        for (const test::LayoutIssue &issue : test::CheckLayout(f))
+            ADD_FAILURE() << tab << ": " << issue.describe().toStdString();
+    }
+    f->close();
+}
+
+} // namespace
