@@ -9,9 +9,11 @@
 #include <QSplitter>
 #include <gtest/gtest.h>
 
+#include "common/Context.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "controls/PagePrinter.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/AdoptedCaseSearchTestFixture.h"
@@ -21,6 +23,9 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
+#include "storage/MasterLookups.h"
+#include "support/LayoutCheck.h"
+#include <QMouseEvent>
 
 namespace doza {
 namespace {
@@ -207,6 +212,62 @@ TEST_F(SI_OPT_007Test, PickListsServeTheirInputAndMoveTheFocus) {
     // Inputs without a list hide it.
     focus(s->ImNumber1[2]);
     EXPECT_EQ(s->listTarget(), -1);
+}
+
+TEST_F(SI_OPT_007Test, ShiftReleaseOnTheTickColumnTicksFromTheRowLeftDown) {
+    SI_OPT_007 *s = open(4006);
+    s->tool(U("ID_全OFF"))->trigger();
+    s->cases().SetActiveCell(Tick, 2);
+    s->cases().SetActiveCell(Tick, 4);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 5000), QPointF(2, 5000), Qt::LeftButton, Qt::NoButton,
+                        Qt::ShiftModifier);
+    QApplication::sendEvent(s->vaSpread1->viewport(), &release);
+    QCoreApplication::processEvents();
+    QString ticks;
+    for (int r = 1; r <= 4; ++r)
+        ticks += s->cases().GetText(Tick, r);
+    EXPECT_EQ(ticks, U("0111"));
+
+    // Upwards, or off the tick column: nothing.
+    s->tool(U("ID_全OFF"))->trigger();
+    s->cases().SetActiveCell(Tick, 1);
+    s->CaseGridShiftRelease();
+    s->cases().SetActiveCell(Kanri1, 3);
+    s->CaseGridShiftRelease();
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(s->cases().GetText(Tick, r), U("0")) << r;
+}
+
+TEST_F(SI_OPT_007Test, DoubleClickOnALocationRegistersItInItsMaster) {
+    folders().gszCaseMasterPath = path(U("CaseMaster"));
+    SI_OPT_007 *s = open(4006);
+    s->ImText1[2]->setText(U("新しい町"));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(s->ImText1[2], &twice);
+    EXPECT_TRUE(FileExists(path(U("CaseMaster/MST_014.MDB"))));
+    EXPECT_EQ(s->listTarget(), 2);
+    QListWidget *list = s->listBox()->List1();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_TRUE(list->item(0)->text().startsWith(U("新しい町")));
+    s->listBox()->Pick();
+    EXPECT_EQ(s->ImText1[2]->text(), U("新しい町"));
+
+    // 用途地区: the input is emptied, nothing registered.
+    s->ImText1[5]->setText(U("1住"));
+    QApplication::sendEvent(s->ImText1[5], &twice);
+    EXPECT_EQ(s->ImText1[5]->text(), QString());
+}
+
+TEST_F(SI_OPT_007Test, BothTabsFitTheScreen) {
+    SI_OPT_007 *s = open(13, U("A"), 1);
+    s->resize(1260, 980);
+    for (int tab : {0, 1}) {
+        s->SSCommand1[size_t(tab)]->click();
+        QCoreApplication::processEvents();
+        for (const test::LayoutIssue &issue : test::CheckLayout(s))
+            ADD_FAILURE() << tab << ": " << issue.describe().toStdString();
+    }
 }
 
 } // namespace
