@@ -77,13 +77,28 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
 
     // The anchor keeps one query row per case: its prefecture item.
     const int first = cond.first, last = cond.last;
-    const double pref = LeadingNumber(cond.text(first, 1));
-    s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = 2 AND [%1].値 ").arg(v);
-    if (pref == 0) {
-        s += QStringLiteral(">= 0)");
+    if (const std::optional<SearchAnchor> &a = plan.anchor) {
+        s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = %2").arg(v).arg(a->item);
+        if (a->from == 0 && a->to == 0)
+            s += QStringLiteral(" AND [%1].値 >= 0").arg(v);
+        if (a->from != 0) {
+            s += QStringLiteral(" AND [%1].値 >= ?").arg(v);
+            q.params << a->from;
+        }
+        if (a->to != 0) {
+            s += QStringLiteral(" AND [%1].値 <= ?").arg(v);
+            q.params << a->to;
+        }
+        s += QLatin1Char(')');
     } else {
-        s += QStringLiteral("= ?)");
-        q.params << pref;
+        const double pref = LeadingNumber(cond.text(first, 1));
+        s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = 2 AND [%1].値 ").arg(v);
+        if (pref == 0) {
+            s += QStringLiteral(">= 0)");
+        } else {
+            s += QStringLiteral("= ?)");
+            q.params << pref;
+        }
     }
 
     for (const ConditionGroup &g : plan.groups) {

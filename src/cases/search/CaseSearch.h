@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace doza {
@@ -60,8 +61,17 @@ enum class SearchJoin {
     HeaderLeftValues,  // H LEFT JOIN V
 };
 
+// The value row every query row stands on (one per case) in place of the prefecture item of the first
+// condition row: page 1, `item`, 値 at least `from` when it is not 0 and at most `to` when it is not 0, else at
+// least 0.
+struct SearchAnchor {
+    int item = 2;
+    double from = 0, to = 0;
+};
+
 struct CaseSearchPlan {
     QString headerTable, valueTable, codeTable;
+    std::optional<SearchAnchor> anchor;
     std::span<const char16_t *const> selectedFields; // header fields of the query, in order
     SearchJoin join = SearchJoin::ValuesInnerHeader;
     std::span<const ConditionGroup> groups;
