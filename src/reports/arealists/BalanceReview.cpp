@@ -314,6 +314,7 @@ void BalanceReview::setUpGrids() {
                                 {TI::kF, TI::kF, kCellTypeFloat, 3, true},
                                 {13, 21, kCellTypeFloat, 1, false},
                                 {TI::kI, TI::kI, kCellTypeFloat, 0, true}});
+        targets.SetColWidth(TI::kH, 12);
     }
     targets.SetColWidth(T::kLotNo, 12);
 }

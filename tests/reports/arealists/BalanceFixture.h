@@ -4,6 +4,7 @@
 #include <QFile>
 #include <tuple>
 
+#include "common/DbOpener.h"
 #include "lots/LotListFixture.h"
 #include "reports/arealists/BalanceReview.h"
 #include "storage/CatalogueDbs.h"
@@ -45,17 +46,26 @@ protected:
         const bool t = kind == BalanceKind::Transaction;
         const QString name = t ? "SI_T01.MDB" : "SI_S02.MDB";
         makeFile(name);
-        put(file(name),
-            {{"管理１", kanri1},
-             {"管理２", kanri2},
-             {"事例番号", "事" + kanri1},
-             {"所在地番", "所在" + kanri1},
-             {"土地の種別", landKind},
-             {"評価員", "評価員"}},
-            t ? "取引宅地１" : "間接法１");
+        // The transaction database carries the case password: opened through the program's opener.
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file(name)));
+        auto add = [&](const QString &table, const Fields &fields) {
+            Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+            rs.AddNew();
+            for (const auto &[field, value] : fields)
+                rs.SetValue(QString::fromUtf8(field), value);
+            rs.Update();
+        };
+        add(t ? "取引宅地１" : "間接法１", {{"管理１", kanri1},
+                                            {"管理２", kanri2},
+                                            {"事例番号", "事" + kanri1},
+                                            {"所在地番", "所在" + kanri1},
+                                            {"土地の種別", landKind},
+                                            {"評価員", "評価員"}});
         for (const auto &[page, no, v] : values)
-            put(file(name), {{"管理１", kanri1}, {"管理２", kanri2}, {"頁番号", page}, {"値番号", no}, {"値", v}},
-                t ? "取引宅地２" : "間接法２");
+            add(t ? "取引宅地２" : "間接法２",
+                {{"管理１", kanri1}, {"管理２", kanri2}, {"頁番号", page}, {"値番号", no}, {"値", v}});
+        DB_Close(db);
     }
 
     // The group totals of one case column of a lot's area-factor grid (№ 2).

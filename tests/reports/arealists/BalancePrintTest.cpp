@@ -54,7 +54,7 @@ TEST_F(BalancePrintTest, TwentySevenLinesAPageEachWithItsHeader) {
     BalanceReview r(BalanceKind::Transaction);
     fill(r, 30);
     BalanceReview::SetTicks(r.targets, true);
-    r.targets.SetText(1, 2, "0"); // 29 ticked
+    r.targets.SetText(1, 2, "0"); // 28 ticked
     r.targets.SetText(1, 30, "0");
     QStringList statuses;
     progress.repaint = [&] { statuses << progress.status; };
@@ -75,7 +75,7 @@ TEST_F(BalancePrintTest, TwentySevenLinesAPageEachWithItsHeader) {
     EXPECT_TRUE(statuses.contains("ただ今、「L11－ 【地域格差バランス検討表】 」印刷中・・・"));
     EXPECT_EQ(statuses.back(), "印刷終了しました！");
     EXPECT_EQ(progress.meterValue, 0);
-    EXPECT_EQ(progress.meterMax, 29);
+    EXPECT_EQ(progress.meterMax, 28);
 }
 
 TEST_F(BalancePrintTest, ValuesAreDrawnInTheirFormatsAndZerosLeftBlank) {

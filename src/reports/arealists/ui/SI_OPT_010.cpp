@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,8 @@ void BalanceScreen::build() {
     connect(&m_review.cases, &GridModel::Change, this,
             [this](int col, int row) { RunGuarded([&] { m_review.keisan1(col, row); }); });
     connect(&m_review.cases, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
+        if (newRow == row)
+            return;
         m_rowLeft = row;
         m_rowEntered = newRow;
     });
@@ -219,7 +222,13 @@ void BalanceScreen::Disp() {
     ShowTab(0);
     m_review.CreateStoreWhenMissing();
     m_review.LoadCases();
-    m_review.DATA_LOAD();
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Restore {
+            ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+        } restore;
+        m_review.DATA_LOAD();
+    }
     m_review.LOAD_SI_04();
     if (m_review.cases.MaxRows() > 0)
         m_review.cases.SetActiveCell(balance_case::kB, 1);

@@ -19,6 +19,7 @@
 #include "reports/arealists/ui/SI_OPT_010_Shubetu.h"
 #include "reports/arealists/ui/SI_OPT_011.h"
 #include "storage/MasterDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/RecordedPages.h"
 
 namespace doza {
@@ -219,6 +220,19 @@ TEST_F(SI_OPT_010Test, IndirectScreenHasNoLandKindButtonNorExplanations) {
     screen->tool("ID_戻る")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(SI_OPT_010Test, EveryTabShowsUncut) {
+    for (BalanceScreen *screen :
+         {static_cast<BalanceScreen *>(open<SI_OPT_010>()), static_cast<BalanceScreen *>(open<SI_OPT_011>())}) {
+        screen->resize(1260, 960);
+        for (int tab = 0; tab < 3; ++tab) {
+            screen->ShowTab(tab);
+            QCoreApplication::processEvents();
+            for (const test::LayoutIssue &issue : test::CheckLayout(screen))
+                ADD_FAILURE() << issue.describe().toStdString();
+        }
+    }
 }
 
 } // namespace
