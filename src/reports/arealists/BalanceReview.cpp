@@ -81,7 +81,8 @@ void formatColumns(GridModel &grid, std::initializer_list<ColumnFormat> formats)
         if (f.type == kCellTypeFloat) {
             grid.SetTypeFloatDecimalPlaces(block, f.decimals);
             grid.SetTypeFloatSeparator(block, f.separator);
-            const double max = f.decimals == 4 ? 999.9999 : 99999999999.0;
+            // Rates up to 999.9999, other numbers up to eight whole digits.
+            const double max = f.decimals == 4 ? 999.9999 : 99999999.999;
             grid.SetTypeFloatMax(block, max);
             grid.SetTypeFloatMin(block, -max);
         } else {
