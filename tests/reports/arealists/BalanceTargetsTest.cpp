@@ -59,7 +59,9 @@ TEST_F(BalanceTargetsTest, SummaryRowDecidesD) {
         const char *d;
     } cases[] = {{0, 123456.6, "123457"}, {80, 0, "0"}, {120, 60000, "50000"}};
     BalanceReview r(BalanceKind::Transaction);
-    putLot(file("SI_05.MDB"), lot("A"));
+    addCase(BalanceKind::Transaction, "T1", 1, {{4, 7, 120000}});
+    storeValue(BalanceKind::Transaction, "T1", 1, 1, 110000);
+    putLot(file("SI_05.MDB"), lot("A"), {{"管理1", "T1"}, {"番号1", 1}});
     loadLots(r);
     for (const auto &c : cases) {
         Database db = Database::OpenDatabase(file("SI_00.MDB"));
@@ -70,6 +72,9 @@ TEST_F(BalanceTargetsTest, SummaryRowDecidesD) {
         r.KEISAN3();
         ASSERT_EQ(r.targets.MaxRows(), 5);
         EXPECT_EQ(r.targets.GetText(T::kD, 1), c.d) << c.rate;
+        // Without D there is no F and no I.
+        EXPECT_EQ(r.targets.GetText(15, 1).isEmpty(), QString::fromUtf8(c.d) == "0") << c.rate;
+        EXPECT_EQ(r.targets.GetText(20, 1).isEmpty(), QString::fromUtf8(c.d) == "0") << c.rate;
     }
     // No summary row: D empty.
     Database db = Database::OpenDatabase(file("SI_00.MDB"));
