@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/msgbox/MsgBox.h"
+#include "reports/arealists/BalancePrint.h"
+#include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
+
+namespace doza {
+namespace {
+
+class BalancePrintTest : public test::LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        test::StartRecordingPages();
+    }
+    void TearDown() override {
+        test::StopRecordingPages();
+        LotTestEnv::TearDown();
+    }
+
+    // A target grid of `rows` rows, lot "L<row>" with 番 1 and 号 0, case "K" 3, A = 1000 × row.
+    static void fill(BalanceReview &r, int rows) {
+        r.targets.SetMaxRows(rows);
+        for (int row = 1; row <= rows; ++row) {
+            r.targets.SetText(2, row, QStringLiteral("L%1").arg(row));
+            r.targets.SetText(3, row, "1");
+            r.targets.SetText(5, row, "K");
+            r.targets.SetText(6, row, "3");
+            r.targets.SetText(7, row, QString::number(1000 * row));
+        }
+    }
+    // The drawn texts of a page by their line's y (the header at 1500).
+    static std::map<int, QStringList> lines(const ReportPage &p) {
+        std::map<int, QStringList> out;
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.kind == PageDrawing::TextBox)
+                out[d.drawing.y] << d.drawing.text;
+        return out;
+    }
+    static const PageDrawing *drawn(const ReportPage &p, const QString &text) {
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.text == text)
+                return &d.drawing;
+        return nullptr;
+    }
+
+    SitePrintProgress progress;
+};
+
+TEST_F(BalancePrintTest, TwentySevenLinesAPageEachWithItsHeader) {
+    BalanceReview r(BalanceKind::Transaction);
+    fill(r, 30);
+    BalanceReview::SetTicks(r.targets, true);
+    r.targets.SetText(1, 2, "0"); // 28 ticked
+    r.targets.SetText(1, 30, "0");
+    QStringList statuses;
+    progress.repaint = [&] { statuses << progress.status; };
+    BalancePRN_MAIN(BalanceKind::Transaction, r.targets, kPrintPreview, progress);
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].path().endsWith("SI_OPT_10.crf"));
+    const auto first = lines(pages[0]), second = lines(pages[1]);
+    EXPECT_EQ(first.size(), 28u); // header + 27 lines
+    EXPECT_EQ(first.at(1500), QStringList{"Page: 1"});
+    // Line 1 is grid row 1, line 2 grid row 3: the unticked row 2 is passed over.
+    EXPECT_EQ(first.at(3700), QStringList({"1", "L1 1", "K", "－", "3", "1,000"}));
+    EXPECT_EQ(first.at(4300).front(), "3");
+    EXPECT_EQ(first.at(3100 + 600 * 27).front(), "28");
+    ASSERT_EQ(second.size(), 2u); // header and row 29; the unticked row 30 is passed over
+    EXPECT_EQ(second.at(1500), QStringList{"Page: 2"});
+    EXPECT_EQ(second.at(3700).front(), "29");
+    EXPECT_TRUE(statuses.contains("ただ今、「L11－ 【地域格差バランス検討表】 」印刷中・・・"));
+    EXPECT_EQ(statuses.back(), "印刷終了しました！");
+    EXPECT_EQ(progress.meterValue, 0);
+    EXPECT_EQ(progress.meterMax, 28);
+}
+
+TEST_F(BalancePrintTest, ValuesAreDrawnInTheirFormatsAndZerosLeftBlank) {
+    BalanceReview r(BalanceKind::Transaction);
+    fill(r, 1);
+    r.targets.SetText(1, 1, "1");
+    r.targets.SetText(5, 1, "ABCDEFGHIJKLMNO"); // 15 bytes: the smaller font
+    const char *values[] = {"123456", "130000", "1.0531", "98765", "2",      "-3",    "0",    "",
+                            "6",      "5",      "104.9",  "0",     "114000", "0.923", "98000"};
+    for (int i = 0; i < 15; ++i)
+        r.targets.SetText(7 + i, 1, values[i]);
+    BalancePRN_MAIN(BalanceKind::Transaction, r.targets, kPrintPreview, progress);
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(lines(pages[0]).at(3700),
+              QStringList({"1", "L1 1", "ABCDEFGHIJKLMNO", "－", "3", "123,456", "130,000", "1.0531", "98,765", "2.0",
+                           "-3.0", "6.0", "5.0", "104.9", "114,000", "0.92", "98,000"}));
+    const PageDrawing *key = drawn(pages[0], "ABCDEFGHIJKLMNO");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->font.zenWidth, 210);
+    EXPECT_EQ(key->font.zenHeight, 300);
+    const PageDrawing *price = drawn(pages[0], "98,000");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->x + price->width, 28300);
+    EXPECT_EQ(price->font.zenWidth, 330);
+    EXPECT_EQ(drawn(pages[0], "L1 1")->font.zenWidth, 300);
+}
+
+TEST_F(BalancePrintTest, IndirectLineUsesItsOwnColumns) {
+    BalanceReview r(BalanceKind::Indirect);
+    fill(r, 1);
+    r.targets.SetText(1, 1, "1");
+    r.targets.SetText(12, 1, "0.833");
+    r.targets.SetText(22, 1, "25000");
+    BalancePRN_MAIN(BalanceKind::Indirect, r.targets, kPrintPreview, progress);
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].path().endsWith("SI_OPT_11.crf"));
+    const PageDrawing *f = drawn(pages[0], "0.833");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->x + f->width, 16800);
+    const PageDrawing *level = drawn(pages[0], "25,000");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->x + level->width, 28300);
+}
+
+TEST_F(BalancePrintTest, NothingTickedOrNoFormPrintsNothing) {
+    BalanceReview r(BalanceKind::Transaction);
+    {
+        MsgBoxResponder box; // an empty list
+        box.answer(vbOK, "目標地域格差一覧表で印刷したい宅地に印をつけて下さい");
+        BalancePRN_MAIN(BalanceKind::Transaction, r.targets, kPrintPreview, progress);
+        EXPECT_TRUE(box.allAnswered());
+    }
+    fill(r, 2);
+    {
+        MsgBoxResponder box; // rows but no tick
+        box.answer(vbOK, "目標地域格差一覧表で印刷したい宅地に印をつけて下さい");
+        BalancePRN_MAIN(BalanceKind::Transaction, r.targets, kPrintPreview, progress);
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_FALSE(printJob().jobOpen);
+    r.targets.SetText(1, 1, "1");
+    QFile::remove(ReportFormPath("SI_OPT_10.crf"));
+    MsgBoxResponder none;
+    BalancePRN_MAIN(BalanceKind::Transaction, r.targets, kPrintPreview, progress);
+    EXPECT_FALSE(printJob().jobOpen);
+    EXPECT_TRUE(test::TakeRecordedPages().empty());
+}
+
+} // namespace
+} // namespace doza
