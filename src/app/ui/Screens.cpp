@@ -42,6 +42,7 @@
 #include "cases/points/ui/SI_KJN.h"
 #include "reports/points/ui/SI_KJN_P01.h"
 #include "reports/points/ui/SI_KJN_P02.h"
+#include "reports/pricelists/ui/SI_OPT_14.h"
 #include "cases/points/ui/SI_KOUKI_0.h"
 #include "cases/points/ui/SI_KOUKI_1.h"
 #include "cases/points/ui/SI_KOUKI_Conv.h"
@@ -72,6 +73,11 @@
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/appraisal/ui/SI_prn_02.h"
 #include "reports/appraisal/ui/SI_prn_02_2.h"
+#include "reports/arealists/ui/SI_OPT_003.h"
+#include "reports/arealists/ui/SI_OPT_007.h"
+#include "reports/arealists/ui/SI_OPT_008.h"
+#include "reports/arealists/ui/SI_OPT_010.h"
+#include "reports/arealists/ui/SI_OPT_011.h"
 #include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S05_P02.h"
@@ -156,6 +162,12 @@ void RegisterScreens() {
     RegisterQv_SI_S01_P02();
     RegisterQv_SI_S02_P02();
     RegisterQv_SI_S05_P02();
+    RegisterSI_OPT_003();
+    RegisterSI_OPT_007();
+    RegisterSI_OPT_008();
+    RegisterSI_OPT_010();
+    RegisterSI_OPT_011();
+    RegisterSI_OPT_14();
     RegisterSI_05();
     RegisterSI_06();
     RegisterSI_07();
@@ -218,6 +230,10 @@ void RegisterScreens() {
     });
     SI_03::SetReturnToMenu([] { SI_MENU1::Disp(); });
     ReturnToMenu(SI_13::kFormName) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(SI_OPT_003::kFormName) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(QStringLiteral("SI_OPT_008")) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(QStringLiteral("SI_OPT_010")) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(QStringLiteral("SI_OPT_011")) = [] { SI_MENU1::Disp(); };
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_UT_001::SetReturnToMenu([] { SI_MENU1::Disp(); });
