@@ -20,13 +20,13 @@ inline constexpr int kPriceListLayoutButtons = 15;
 
 // Which header fields a price page fills.
 enum PriceListHeader : unsigned {
-    kHeadCity = 1,          // 市区町村
-    kHeadBlock = 2,         // 分科会名 = the block or group name
-    kHeadAppraiser = 4,     // 担当不動産鑑定士 = the appraiser's name
-    kHeadOffice = 8,        // 担当不動産鑑定士 = the office name of the title record
-    kHeadSubmission = 16,   // 提出年月日
-    kHeadAssociation = 32,  // 分科会名 = the dialog's 団体名 when it is not empty
-    kHeadMinchoYears = 64,  // 記載年度1/2 printed in Mincho
+    kHeadCity = 1,         // 市区町村
+    kHeadBlock = 2,        // 分科会名 = the block or group name
+    kHeadAppraiser = 4,    // 担当不動産鑑定士 = the appraiser's name
+    kHeadOffice = 8,       // 担当不動産鑑定士 = the office name of the title record
+    kHeadSubmission = 16,  // 提出年月日
+    kHeadAssociation = 32, // 分科会名 = the dialog's 団体名 when it is not empty
+    kHeadMinchoYears = 64, // 記載年度1/2 printed in Mincho
 };
 
 // Where the record page of a layout draws its columns; a zero lot edge means the prefectural record form.
@@ -68,11 +68,11 @@ bool IsRecordFormLayout(const PriceListLayout &layout); // the prefectural recor
 
 // What the dialog holds for the run and keeps in the work folder's "Vovov.ini" under "SI_prn_03".
 struct AppraisedPriceListOptions {
-    int option1 = 9;                 // layout button
-    int option2 = 0;                 // output style button: 0 両方印刷, 1 価格のみ, 2 調書のみ
-    int option3 = 0;                 // numbering; -1 none chosen
-    std::array<bool, 10> check1{};   // print options
-    std::array<QString, 6> imText1;  // block name, era name, titles 1 and 2, submission era, 団体名
+    int option1 = 9;                   // layout button
+    int option2 = 0;                   // output style button: 0 両方印刷, 1 価格のみ, 2 調書のみ
+    int option3 = 0;                   // numbering; -1 none chosen
+    std::array<bool, 10> check1{};     // print options
+    std::array<QString, 6> imText1;    // block name, era name, titles 1 and 2, submission era, 団体名
     std::array<double, 7> imNumber1{}; // block code, era code, year, submission era code, year, month, day
     // vaSpread3: the register's use district and its print name, row by row.
     std::vector<std::pair<QString, QString>> useNames;

@@ -16,10 +16,10 @@ struct PriceListPageDrawer {
     const PriceListLayout &layout;
     const PriceListRunArgs &args;
     int lots = 0;
-    QString office;             // 名称 of the title record (layouts 14, 15)
-    double prefectureCode = 0;  // 県コード№ (layouts 21, 22)
-    QString submission;         // the submission-date text (layouts 16, 17)
-    QString paper;              // from the printer settings
+    QString office;            // 名称 of the title record (layouts 14, 15)
+    double prefectureCode = 0; // 県コード№ (layouts 21, 22)
+    QString submission;        // the submission-date text (layouts 16, 17)
+    QString paper;             // from the printer settings
     Recordset reg, memo;
     bool haveReg = false, haveMemo = false;
     bool drawnAny = false;

@@ -25,7 +25,8 @@ bool IsBlank(const QString &text) {
 // "水道", "ガス", "下水" for the utilities that are there (neither empty nor "無").
 QString UtilitiesText(const Recordset &reg) {
     QString text;
-    const std::pair<const char *, const char *> items[] = {{"上水道", "水道"}, {"都市ガス", "ガス"}, {"下水道", "下水"}};
+    const std::pair<const char *, const char *> items[] = {
+        {"上水道", "水道"}, {"都市ガス", "ガス"}, {"下水道", "下水"}};
     for (const auto &[field, word] : items) {
         const QString v = RTrimBlanks(Str(reg, field));
         if (v.isEmpty() || v == u"無")
@@ -194,7 +195,9 @@ struct RecordRow {
             Left(page, c.zoning, t + 500, kColumnWidth, o.check1[0] ? ratioPair() : none ? QString() : abbrev());
         }
         const QString fire = Str(reg, "防火規制");
-        QString third = fire == u"防火地域" ? QStringLiteral("防火") : fire == u"準防火地域" ? QStringLiteral("準防") : QString();
+        QString third = fire == u"防火地域"     ? QStringLiteral("防火")
+                        : fire == u"準防火地域" ? QStringLiteral("準防")
+                                                : QString();
         if (o.check1[5] && !IsBlank(Str(reg, "行政その他1")))
             third += QLatin1Char(' ') + Str(reg, "行政その他1");
         if (AnsiByteLen(third) > 22)
@@ -250,8 +253,8 @@ void FieldRow(PriceListPageDrawer &d, ReportPage &page, const Recordset &reg, in
         const QByteArray p = prefix.toUtf8();
         const QByteArray kind = p + "高低差区分", d1 = p + "高低差1", d2 = p + "高低差2", item = p + "高低差";
         const double from = Num(reg, d1.constData()), to = Num(reg, d2.constData());
-        QString text = HeightDiffText(RTrimBlanks(Str(reg, kind.constData())), from, to,
-                                      RTrimBlanks(Str(reg, item.constData())));
+        QString text =
+            HeightDiffText(RTrimBlanks(Str(reg, kind.constData())), from, to, RTrimBlanks(Str(reg, item.constData())));
         if (from != 0 || to != 0) {
             Prop(page, field(base), kPropDefaultPitch, false);
             if (d.layout.code == 18 || d.layout.code == 19)
@@ -271,8 +274,10 @@ void FieldRow(PriceListPageDrawer &d, ReportPage &page, const Recordset &reg, in
     const auto longText = [&](const char *base, const char *name) {
         const QString text = Str(reg, name);
         if (AnsiByteLen(text) > 40)
-            for (const auto &[prop, value] : {std::pair{kPropZenFontHeight, 200}, {kPropZenFontWidth, 200},
-                                              {kPropHanFontWidth, 100}, {kPropZenCharacterPitch, 200},
+            for (const auto &[prop, value] : {std::pair{kPropZenFontHeight, 200},
+                                              {kPropZenFontWidth, 200},
+                                              {kPropHanFontWidth, 100},
+                                              {kPropZenCharacterPitch, 200},
                                               {kPropLinePitch, 200}})
                 Prop(page, field(base), prop, value);
         put(base, text);

@@ -86,8 +86,7 @@ QString SubmissionDateText(const AppraisedPriceListOptions &o) {
     const auto part = [&](double value, const QString &unit, bool era) {
         if (value == 0)
             return;
-        text += (era ? EraYearText(qint32(value), QStringLiteral("##")) : VbFormat(value, QStringLiteral("##"))) +
-                unit;
+        text += (era ? EraYearText(qint32(value), QStringLiteral("##")) : VbFormat(value, QStringLiteral("##"))) + unit;
     };
     part(o.imNumber1[4], QStringLiteral("年"), true);
     part(o.imNumber1[5], QStringLiteral("月"), false);
@@ -453,9 +452,12 @@ bool PriceListPageDrawer::pricePage(int p) {
             const QString address = Row("所在", i);
             const QString location = Str(reg, "所在地番");
             if (AnsiByteLen(location) > 90) {
-                for (const auto &[prop, value] : {std::pair{kPropZenFontWidth, 220}, {kPropHanFontWidth, 110},
-                                                  {kPropZenFontHeight, 220}, {kPropHanFontHeight, 220},
-                                                  {kPropZenCharacterPitch, 220}, {kPropLinePitch, 210}})
+                for (const auto &[prop, value] : {std::pair{kPropZenFontWidth, 220},
+                                                  {kPropHanFontWidth, 110},
+                                                  {kPropZenFontHeight, 220},
+                                                  {kPropHanFontHeight, 220},
+                                                  {kPropZenCharacterPitch, 220},
+                                                  {kPropLinePitch, 210}})
                     Prop(pg, address, prop, value);
             }
             Text(pg, address, location);
