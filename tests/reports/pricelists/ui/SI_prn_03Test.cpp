@@ -1,5 +1,6 @@
 // The appraised-price list dialog offscreen, opened over a stand-in memo-price screen: layouts and panels,
 // the title record, the code fields, the print commands and the remembered choices.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -17,6 +19,7 @@
 #include "reports/pricelists/PriceListFixture.h"
 #include "reports/pricelists/ui/SI_prn_03.h"
 #include "settings/CodeMasters.h"
+#include "support/LayoutCheck.h"
 
 namespace doza::test {
 namespace {
@@ -67,8 +70,23 @@ TEST_F(SI_prn_03Test, FirstUseChoosesTheR9MemoLayoutAndListsTheWorkFilesMunicipa
     EXPECT_EQ(d.cities.GetText(1, 1), "1");
     EXPECT_EQ(d.cities.GetText(2, 1), "7");
     EXPECT_EQ(d.cities.GetText(3, 1), "東町");
+}
+
+TEST_F(SI_prn_03Test, OpensModallyFromTheMemoScreenAndFitsTheScreen) {
     RegisterSI_prn_03();
-    EXPECT_TRUE(HasFormFactory("SI_prn_03"));
+    std::vector<LayoutIssue> issues;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<SI_prn_03 *>(QApplication::activeModalWidget())) {
+            shown = true;
+            issues = CheckLayout(d);
+            d->Tool_Command("ID_戻る");
+        }
+    });
+    EXPECT_TRUE(DispFormByName("SI_prn_03", {QVariant::fromValue<QObject *>(screen.get())}));
+    EXPECT_TRUE(shown);
+    for (const LayoutIssue &i : issues)
+        ADD_FAILURE() << i.describe().toStdString();
 }
 
 TEST_F(SI_prn_03Test, RurForcesPricePagesOnlyAndTochigiFillsTheAssociation) {
