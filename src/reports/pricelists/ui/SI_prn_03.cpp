@@ -83,6 +83,9 @@ SI_prn_03::SI_prn_03(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("【メモ価格印刷】"));
     build();
     DisableSpinButtons(this);
+    m_ime = std::make_unique<ClsIME>();
+    m_ime->SetContext(vaSpread3);
+    List1->raise();
     m_progress.repaint = [this] { showProgress(); };
     RegisterLoadedForm(this, kFormName);
 }
@@ -488,6 +491,9 @@ bool SI_prn_03::eventFilter(QObject *watched, QEvent *event) {
                 RunGuarded([&] { CodeFocused(i); });
         if (watched == vaSpread3 || qobject_cast<QRadioButton *>(watched))
             List1->hide();
+        // The print names are typed without the input method.
+        if (watched == vaSpread3 && m_ime)
+            m_ime->SetIMEMode(false);
     } else if (event->type() == QEvent::KeyPress) {
         // The era names come from the code or the pick list: any key moves on.
         if (watched == ImText1[1]) {
@@ -524,6 +530,9 @@ void SI_prn_03::unload() {
     m_unloaded = true;
     controlsToOptions();
     SaveAppraisedPriceListOptions(m_options);
+    if (m_ime)
+        m_ime->ReleaseContext();
+    m_ime.reset();
     UnloadFormByHwnd(this);
 }
 

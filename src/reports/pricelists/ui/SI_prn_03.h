@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 #include "grid/GridModel.h"
 #include "reports/pricelists/AppraisedPriceList.h"
@@ -20,6 +21,7 @@ class QRadioButton;
 
 namespace doza {
 
+class ClsIME;
 class SpreadWidget;
 
 class SI_prn_03 : public QDialog, private ListBoxOwner {
@@ -96,6 +98,7 @@ private:
     SitePrintProgress m_progress;
     AppraisedPriceListRun m_run{m_options, work, m_progress};
     QPointer<QWidget> m_caller;
+    std::unique_ptr<ClsIME> m_ime;
     std::array<QString, 7> m_tags; // the code fields' values when they got the focus
     int m_listOwner = -1;
     QString m_listPath;
