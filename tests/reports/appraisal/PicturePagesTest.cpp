@@ -204,11 +204,11 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
         for (const ReportPage &page : print(a))
             printed << formOf(page);
     }
-    // The summary sheets, the separate sheet, the bulk display's page, the case cards and lists and the point cards
-    // have drawers of their own.
+    // The summary sheets, the separate sheet, the bulk display's page, the case cards and lists, the point cards
+    // and the appraised-price list have drawers of their own.
     for (const QString &form : QDir(ReportFormFolder()).entryList({QStringLiteral("*.crf")}, QDir::Files))
         if (!form.startsWith(QLatin1String("QvSI_")) && !form.startsWith(QLatin1String("F-1-")) &&
-            !form.startsWith(QLatin1String("SI_ALL_")) &&
+            !form.startsWith(QLatin1String("SI_ALL_")) && !form.startsWith(QLatin1String("SI_03_")) &&
             !form.startsWith(QLatin1String("QvCrd_"), Qt::CaseInsensitive) && !form.startsWith(QLatin1String("MST_")) &&
             form != QLatin1String("SI_KOUJI.crf") && form != QLatin1String("SI_KIJUN.crf"))
             EXPECT_TRUE(printed.contains(form)) << form.toStdString();
