@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QSet>
@@ -204,13 +205,17 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
         for (const ReportPage &page : print(a))
             printed << formOf(page);
     }
-    // The summary sheets, the separate sheet, the bulk display's page, the case cards and lists, the point cards and
-    // the option lists (SI_OPT_) have drawers of their own.
+    // The summary sheets, the separate sheet, the bulk display's page, the case cards and lists, the point cards,
+    // the price lists and the option lists have drawers of their own.
+    const QStringList others{QStringLiteral("QvSI_"),  QStringLiteral("F-1-"),   QStringLiteral("SI_ALL_"),
+                             QStringLiteral("SI_OPT_"), QStringLiteral("SI_03_"), QStringLiteral("SI_13."),
+                             QStringLiteral("QvCrd_"),  QStringLiteral("MST_")};
+    const auto drawnElsewhere = [&](const QString &form) {
+        return std::any_of(others.begin(), others.end(),
+                           [&](const QString &p) { return form.startsWith(p, Qt::CaseInsensitive); });
+    };
     for (const QString &form : QDir(ReportFormFolder()).entryList({QStringLiteral("*.crf")}, QDir::Files))
-        if (!form.startsWith(QLatin1String("QvSI_")) && !form.startsWith(QLatin1String("F-1-")) &&
-            !form.startsWith(QLatin1String("SI_ALL_")) && !form.startsWith(QLatin1String("SI_OPT_")) &&
-            !form.startsWith(QLatin1String("QvCrd_"), Qt::CaseInsensitive) && !form.startsWith(QLatin1String("MST_")) &&
-            form != QLatin1String("SI_KOUJI.crf") && form != QLatin1String("SI_KIJUN.crf"))
+        if (!drawnElsewhere(form) && form != QLatin1String("SI_KOUJI.crf") && form != QLatin1String("SI_KIJUN.crf"))
             EXPECT_TRUE(printed.contains(form)) << form.toStdString();
 }
 

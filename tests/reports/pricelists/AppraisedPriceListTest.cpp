@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/ReportFields.h"
+#include "reports/pricelists/PriceListFixture.h"
+
+namespace doza::test {
+
+namespace {
+
+QStringList PageNumbers(const std::vector<ReportPage> &pages) {
+    QStringList out;
+    for (const ReportPage &p : pages)
+        out << FieldText(p, "頁");
+    return out;
+}
+
+} // namespace
+
+class AppraisedPriceListTest : public PriceListFixture {};
+
+TEST_F(AppraisedPriceListTest, PageRangeIsClampedToTheListAndKeepsTheListsPageNumbers) {
+    addLots(23);
+    struct Case {
+        int first, last;
+        QStringList pages;
+    };
+    const Case cases[] = {{0, 0, {"1", "2", "3"}}, {2, 0, {"1", "2", "3"}}, {0, 2, {"1", "2"}},
+                          {3, 2, {"3"}},           {5, 9, {"3"}},           {2, 3, {"2", "3"}}};
+    for (const Case &c : cases) {
+        PriceListRunArgs args;
+        args.layout = 8;
+        args.outputStyle = 1;
+        args.firstPage = c.first;
+        args.lastPage = c.last;
+        EXPECT_EQ(PageNumbers(print(args)), c.pages) << c.first << "," << c.last;
+    }
+    // The last page holds lots 21 to 23 only.
+    PriceListRunArgs args;
+    args.layout = 8;
+    args.outputStyle = 1;
+    args.firstPage = 3;
+    args.lastPage = 3;
+    const std::vector<ReportPage> pages = print(args);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FieldText(pages[0], "所在3"), "");
+    EXPECT_EQ(work.MaxRows(), 23);
+}
+
+TEST_F(AppraisedPriceListTest, RurLayoutsFitThirteenLotsAPageAndHaveNoRecordPage) {
+    addLots(13);
+    EXPECT_EQ(print(16, 0).size(), 1u);
+    const LotKey extra = lot("M", 1);
+    tick(extra);
+    putLot(registerFile(), extra);
+    const std::vector<ReportPage> pages = print(17, 0);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(formOf(pages[1]), "SI_03_61.crf");
+}
+
+TEST_F(AppraisedPriceListTest, BothKindsAlternatePageByPageAndTheMeterCountsEveryRow) {
+    addLots(23);
+    const std::vector<ReportPage> pages = print(1, 0);
+    QStringList forms;
+    for (const ReportPage &p : pages)
+        forms << formOf(p);
+    EXPECT_EQ(forms, QStringList({"SI_03_11.crf", "SI_03_12.crf", "SI_03_11.crf", "SI_03_12.crf", "SI_03_11.crf",
+                                  "SI_03_12.crf"}));
+    EXPECT_EQ(progress.meterMax, 46);
+    EXPECT_EQ(progress.meterValue, 46);
+    const std::vector<ReportPage> records = print(1, 2);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(formOf(records[0]), "SI_03_12.crf");
+}
+
+TEST_F(AppraisedPriceListTest, EveryLayoutFillsOnlyFieldsItsFormsHave) {
+    addLots(2, {{"所在地番", "東町1番"}, {"用途区分", "住宅"}, {"最寄駅", "東駅"}, {"最寄駅m", 300}},
+            {{"今回標準価格A", 100000}, {"代表不動産鑑定士意見", "妥当"}});
+    options.check1[6] = true;
+    for (int option = 0; option < kPriceListLayoutButtons; ++option) {
+        const int code = PriceListLayoutCode(option);
+        const std::vector<ReportPage> pages = print(code, 0);
+        const PriceListLayout *layout = FindPriceListLayout(code);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(pages.size(), layout->recordForm ? 2u : 1u) << code;
+        for (const ReportPage &p : pages)
+            EXPECT_FALSE(FieldVisible(p, "タイトル")) << code;
+    }
+}
+
+TEST_F(AppraisedPriceListTest, PriceRowPrintsPricesRatesAndTheUseDistrictsPrintName) {
+    const LotKey key = lot("A", 5, 2);
+    tick(key);
+    putLot(registerFile(), key, {{"所在地番", "東町1番"}, {"用途区分", "普通住宅"}});
+    putLot(memoFile(), key,
+           {{"今回標準価格A", 123000}, {"前回標準価格B", 0}, {"率1", 102.46}, {"代表不動産鑑定士意見", "妥当"}});
+    options.useNames = {{"商業", "商"}, {"普通住宅", "普住"}};
+    PriceListRunArgs args;
+    args.layout = 8;
+    args.outputStyle = 1;
+    args.block = "第1分科会";
+    const std::vector<ReportPage> pages = print(args);
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(FieldText(p, "所在1"), "東町1番");
+    EXPECT_EQ(FieldText(p, "用途区分1"), "普住");
+    EXPECT_EQ(FieldText(p, "意見1"), "妥当");
+    EXPECT_EQ(FieldText(p, "分科会1"), "第1分科会");
+    EXPECT_EQ(FieldText(p, "分科会名"), "第1分科会");
+    const int y = 5350 + 500;
+    EXPECT_EQ(drawnAt(p, 15000, y, true), QStringList{"123,000"});
+    EXPECT_EQ(drawnAt(p, 17400, y, true), QStringList{""}); // 0 prints nothing
+    EXPECT_EQ(drawnAt(p, 23600, y, true), QStringList{"102.5"});
+    EXPECT_EQ(drawnAt(p, 2800, y, true), QStringList{"1"});
+
+    // Without a print name the stored use district is printed; the remarks can be left out.
+    options.useNames = {{"普通住宅", ""}};
+    options.check1[8] = true;
+    const std::vector<ReportPage> again = print(args);
+    EXPECT_EQ(FieldText(again[0], "用途区分1"), "普通住宅");
+    EXPECT_EQ(FieldText(again[0], "意見1"), "");
+}
+
+TEST_F(AppraisedPriceListTest, NumberingFollowsTheChosenButton) {
+    addLots(2);
+    memo.SetText(1, 1, "0"); // the second screen row is the first printed lot
+    const struct {
+        int option3;
+        QString number;
+    } cases[] = {{0, "1"}, {1, "2"}, {2, "102"}, {-1, ""}};
+    for (const auto &c : cases) {
+        options.option3 = c.option3;
+        const std::vector<ReportPage> pages = print(1, 1);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(drawnAt(pages[0], 2800, 5850, true), QStringList{c.number}) << c.option3;
+    }
+}
+
+TEST_F(AppraisedPriceListTest, LongAddressesAreNarrowed) {
+    const QString exact(45, QChar(0x3042)); // 90 bytes
+    const LotKey a = lot("A"), b = lot("B");
+    tick(a);
+    tick(b);
+    putLot(registerFile(), a, {{"所在地番", exact}});
+    putLot(registerFile(), b, {{"所在地番", exact + "1"}});
+    make(memoFile());
+    const std::vector<ReportPage> pages = print(1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].object("所在1")->font.zenWidth, pages[0].form().find("所在1")->font.zenWidth);
+    EXPECT_EQ(pages[0].object("所在2")->font.zenWidth, 220);
+    EXPECT_EQ(pages[0].object("所在2")->linePitch, 210);
+}
+
+TEST_F(AppraisedPriceListTest, ChibaLayoutsPrintTheEnvironmentItemUnlessTaxUseIsChosen) {
+    addLots(1, {{"用途区分", "住宅"}, {"予備文字", "課税住宅"}, {"環境その他1", "住宅地区"}});
+    EXPECT_EQ(FieldText(print(12)[0], "用途区分1"), "住宅地区");
+    EXPECT_EQ(FieldText(print(8)[0], "用途区分1"), "住宅");
+    options.check1[3] = true;
+    EXPECT_EQ(FieldText(print(13)[0], "用途区分1"), "課税住宅");
+}
+
+TEST_F(AppraisedPriceListTest, StyleMarkOnlyForPrefecture8Municipality214) {
+    addLots(1);
+    title({{"県コード№", "8 "}});
+    EXPECT_FALSE(drawing(print(21)[0], "様式１－１")); // the fixture prints municipality 7
+    PriceListRunArgs args;
+    args.layout = 22;
+    args.outputStyle = 1;
+    args.cityNo = 214;
+    AppraisedPriceListRun run(options, work, progress);
+    run.H24_PriceListPages(args, MemoPriceSource{&memo, 7, "東町"});
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    // municipality 214 has no databases: the rows stay blank but the page carries the mark
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(drawing(pages[0], "様式１－２"));
+}
+
+TEST_F(AppraisedPriceListTest, HeaderYearsByLayout) {
+    addLots(1);
+    options.imText1[1] = "令和";
+    options.imNumber1[2] = 9;
+    const std::vector<ReportPage> next = print(8);
+    EXPECT_EQ(FieldText(next[0], "年度A"), "令和１０");
+    EXPECT_EQ(FieldText(next[0], "年度B"), "令和７");
+    EXPECT_EQ(FieldText(next[0], "記載年度1"), "令和 10");
+    const std::vector<ReportPage> same = print(21);
+    EXPECT_EQ(FieldText(same[0], "年度C"), "令和９");
+    EXPECT_EQ(FieldText(same[0], "年度D"), "令和６");
+    const std::vector<ReportPage> tochigi = print(18);
+    EXPECT_EQ(FieldText(tochigi[0], "年度A"), "令和９");
+    EXPECT_EQ(FieldText(tochigi[0], "年度A1"), "令和１０");
+    EXPECT_EQ(FieldText(tochigi[0], "年度B1"), "令和７");
+    EXPECT_EQ(tochigi[0].object("記載年度1")->font.zenName, "ＭＳ 明朝");
+
+    options.imNumber1[2] = 0;
+    const std::vector<ReportPage> none = print(8);
+    EXPECT_EQ(FieldText(none[0], "年度B"), none[0].form().find("年度B")->text);
+}
+
+TEST_F(AppraisedPriceListTest, LotNumberCellPrintsTheSecondNumberZeroOnlyWhenChosen) {
+    const LotKey key = lot("12", 3, 0);
+    tick(key);
+    putLot(registerFile(), key);
+    make(memoFile());
+    QStringList texts = drawn(print(1)[0]);
+    EXPECT_TRUE(texts.contains("12"));
+    EXPECT_TRUE(texts.contains("3"));
+    EXPECT_FALSE(texts.contains(" － 0"));
+    setOption(284); // ゼロ印字
+    texts = drawn(print(1)[0]);
+    EXPECT_TRUE(texts.contains(" － 0"));
+}
+
+TEST_F(AppraisedPriceListTest, LotNumberTexts) {
+    EXPECT_EQ(LotNumberFieldText("A", 12, 3, nullptr), "A 12 － 3");
+    EXPECT_EQ(LotNumberFieldText("", 0, 7, nullptr), "７");
+    EXPECT_EQ(LotNumberFieldText("A", 0, 7, nullptr), "A  － ７");
+    const QString abbrev = "ab";
+    EXPECT_EQ(LotNumberFieldText("A", 1, 2, &abbrev), "ａｂ");
+    EXPECT_EQ(RecordLotNumberText("東", 1, 2, nullptr), "東\r\n1 － 2");
+    EXPECT_EQ(RecordLotNumberText("東", 1, 0, nullptr), "東\r\n1");
+    EXPECT_EQ(EraYearShiftText("令和", 9, 1, 1, 1), "令和 10");
+    EXPECT_EQ(EraYearShiftText("令和", 9, 1, 1, -3), "令和  6");
+}
+
+TEST_F(AppraisedPriceListTest, NoTickedLotSaysSoAndBeginsNoJob) {
+    addLots(2);
+    for (int r = 1; r <= memo.MaxRows(); ++r)
+        memo.SetText(1, r, "0");
+    MsgBoxResponder responder;
+    responder.answer(vbOK, "東町の印刷対象データは存在しません！");
+    EXPECT_TRUE(print(1).empty());
+    EXPECT_FALSE(printJob().jobOpen);
+}
+
+TEST_F(AppraisedPriceListTest, MissingFormEndsTheRunAndKeepsThePagesDrawn) {
+    addLots(12);
+    QFile::remove(ReportFormPath("SI_03_12.crf"));
+    const std::vector<ReportPage> pages = print(1, 0);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(formOf(pages[0]), "SI_03_11.crf");
+    EXPECT_FALSE(printJob().jobOpen);
+    QFile::remove(ReportFormPath("SI_03_11.crf"));
+    EXPECT_TRUE(print(1, 1).empty());
+    EXPECT_FALSE(printJob().jobOpen);
+}
+
+TEST_F(AppraisedPriceListTest, OptionsRoundTripThroughTheWorkFoldersIni) {
+    AppraisedPriceListOptions o;
+    o.option1 = 3;
+    o.option2 = 2;
+    o.option3 = 1;
+    o.check1[4] = o.check1[9] = true;
+    o.imText1[5] = "協会";
+    o.imNumber1[2] = 9;
+    o.useNames = {{"住宅", "住"}, {"商業", ""}};
+    SaveAppraisedPriceListOptions(o);
+    EXPECT_EQ(ReadIni("SI_prn_03", "Check1_04", file("Vovov.ini")), "1");
+    EXPECT_EQ(ReadIni("SI_prn_03", "vaSpread3_01", file("Vovov.ini")), "住");
+    AppraisedPriceListOptions back;
+    back.useNames.resize(2);
+    LoadAppraisedPriceListOptions(back);
+    EXPECT_EQ(back.option1, 3);
+    EXPECT_EQ(back.option2, 2);
+    EXPECT_EQ(back.option3, 1);
+    EXPECT_EQ(back.check1, o.check1);
+    EXPECT_EQ(back.imText1[5], "協会");
+    EXPECT_EQ(back.imNumber1[2], 9);
+    EXPECT_EQ(back.useNames[0].second, "住");
+    // Nothing remembered: the first-use choices stay.
+    QFile::remove(file("Vovov.ini"));
+    AppraisedPriceListOptions first;
+    LoadAppraisedPriceListOptions(first);
+    EXPECT_EQ(first.option1, 9);
+    EXPECT_EQ(first.option2, 0);
+    EXPECT_EQ(first.option3, 0);
+}
+
+// The record page of the general layout: one lot, its items drawn in row 1 (top 5350).
+class RecordPageTest : public PriceListFixture {
+protected:
+    ReportPage recordOf(const Fields &reg, int layout = 1) {
+        memo.SetMaxRows(0);
+        QFile::remove(registerFile());
+        const LotKey key = lot("A", 1);
+        tick(key);
+        putLot(registerFile(), key, reg);
+        make(memoFile());
+        std::vector<ReportPage> pages = print(layout, 2);
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? ReportPage(ReportForm{}) : pages[0];
+    }
+    static constexpr int t = 5350;
+};
+
+TEST_F(RecordPageTest, ZoningLinesByArea) {
+    struct Case {
+        const char *area, *zone;
+        bool tokyoMark; // "非線引は（都）で印刷する。"
+        QStringList first, second;
+    };
+    const Case cases[] = {
+        {"市街化区域", "１中専", false, {"１中専"}, {"１中専(60,200)"}},
+        {"非線引都市計画区域", "", false, {"都", "○"}, {""}},
+        {"非線引都市計画区域", "指定無", true, {"（都）"}, {""}},
+        {"未線引き区域", "１中専", false, {"都１中専", "○"}, {}},
+        {"", "１中専", false, {}, {}},
+    };
+    for (const Case &c : cases) {
+        options.check1[4] = c.tokyoMark;
+        const ReportPage page = recordOf({{"区域", c.area},
+                                          {"用途地域", c.zone},
+                                          {"指定建ぺい率", 60},
+                                          {"指定容積率", 200},
+                                          {"防火規制", "準防火地域"}});
+        EXPECT_EQ(drawnAt(page, 25300, t + 150), c.first) << c.area << c.zone;
+        if (!c.second.isEmpty())
+            EXPECT_EQ(drawnAt(page, 25300, t + 500).value(0).isEmpty(), c.second[0].isEmpty()) << c.area;
+        else if (QString(c.area).isEmpty())
+            EXPECT_TRUE(drawnAt(page, 25300, t + 500).isEmpty());
+        EXPECT_EQ(drawnAt(page, 25300, t + 850), QStringList{"準防"}) << c.area;
+    }
+    // Both ratios in brackets instead of the abbreviation; the base floor-area ratio when chosen.
+    options.check1[0] = options.check1[1] = true;
+    options.check1[5] = true;
+    const ReportPage page = recordOf({{"区域", "市街化区域"},
+                                      {"用途地域", "１中専"},
+                                      {"指定建ぺい率", 60},
+                                      {"指定容積率", 200},
+                                      {"基準容積率", 160},
+                                      {"行政その他1", "高度地区"}});
+    EXPECT_EQ(drawnAt(page, 25300, t + 500), QStringList{"(60,160)"});
+    EXPECT_EQ(drawnAt(page, 25300, t + 850), QStringList{" 高度地区"});
+}
+
+TEST_F(RecordPageTest, StructureRoadUtilitiesAndStation) {
+    const ReportPage page = recordOf({{"対象構造", "RC"},
+                                      {"対象階層F", 3},
+                                      {"対象階層B", 1},
+                                      {"対象利用現況", "住宅"},
+                                      {"道路方位", "駅前"},
+                                      {"道路幅員", 6},
+                                      {"上水道", "無"},
+                                      {"最寄駅", "東駅"},
+                                      {"最寄駅m", 30},
+                                      {"地積", 165.5}});
+    EXPECT_EQ(drawnAt(page, 10600, t + 700), QStringList{"RC 3Ｆ 1Ｂ"});
+    EXPECT_EQ(FieldText(page, "利用の現況1"), "住宅");
+    EXPECT_EQ(drawnAt(page, 14200, t + 150), QStringList{"駅前広場 6ｍ"});
+    EXPECT_EQ(drawnAt(page, 17500, t + 500), QStringList{""});
+    EXPECT_EQ(FieldText(page, "駅名1"), "東駅");
+    const QStringList distance = drawnAt(page, 21200 + 3300, t + 700, true);
+    ASSERT_EQ(distance.size(), 1);
+    EXPECT_FALSE(distance[0].contains("30")); // the short-distance wording
+    EXPECT_FALSE(distance[0].isEmpty());
+    EXPECT_EQ(drawnAt(page, 7700, t + 500, true), QStringList{"165.50"});
+
+    const ReportPage upper = recordOf({{"対象構造", "RC"},
+                                       {"対象階層F", 3},
+                                       {"上水道", "有"},
+                                       {"下水道", "有"},
+                                       {"最寄バス停", "東"},
+                                       {"最寄バス停m", 200}});
+    EXPECT_EQ(drawnAt(upper, 10600, t + 700), QStringList{"RC 3"});
+    EXPECT_EQ(drawnAt(upper, 14200, t + 150), QStringList{""});
+    EXPECT_EQ(drawnAt(upper, 17500, t + 500), QStringList{"水道，下水"});
+    EXPECT_EQ(FieldText(upper, "駅名1"), "東バス停");
+}
+
+TEST_F(RecordPageTest, PrefecturalFormsFillNamedFields) {
+    options.check1[7] = true;
+    const Fields reg{{"最寄駅", "東駅"},         {"最寄駅m", 30},
+                     {"道路幅員", 4.5},          {"指定建ぺい率", 60},
+                     {"標準規模", 150},          {"標準高低差区分", "高低差"},
+                     {"標準高低差1", 1},         {"標準高低差", "高い"},
+                     {"対象高低差区分", "等高"}, {"対象最有効使用", QString(25, QChar(0x3042))}};
+    memo.SetMaxRows(0);
+    const LotKey key = lot("ＡＢＣＤＥ", 12);
+    tick(key);
+    putLot(registerFile(), key, reg);
+    make(memoFile());
+    std::vector<ReportPage> pages = print(21, 2);
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(formOf(p), "QvSI_03_12.crf");
+    EXPECT_EQ(FieldText(p, "整理番号1"), "1");
+    EXPECT_EQ(FieldText(p, "標準宅地番号1"), "ABCDE\r\n12");
+    EXPECT_EQ(p.object("標準宅地番号1")->zenPitch, 240);
+    EXPECT_EQ(FieldText(p, "幅員1"), "4.5ｍ");
+    EXPECT_EQ(FieldText(p, "指定建ぺい率1"), "60");
+    EXPECT_EQ(FieldText(p, "指定容積率1"), "");
+    EXPECT_EQ(FieldText(p, "標準的画地_規模1"), "150.00");
+    EXPECT_FALSE(FieldText(p, "最寄駅への距離1").contains("30"));
+    EXPECT_FALSE(p.object("標準的画地_高低差1")->defaultPitch);
+    EXPECT_TRUE(p.object("評価対象地_高低差1")->defaultPitch);
+    EXPECT_EQ(p.object("評価対象地_高低差1")->font.zenHeight, 180);
+    EXPECT_EQ(p.object("評価対象地_最有効使用1")->font.zenHeight, 200);
+
+    setOption(232); // 2027rivuvi様式: the metres
+    pages = print(21, 2);
+    EXPECT_TRUE(FieldText(pages[0], "最寄駅への距離1").contains("30"));
+}
+
+} // namespace doza::test
