@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
@@ -207,7 +207,7 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
     }
     // The summary sheets, the separate sheet, the bulk display's page, the case cards and lists, the point cards,
     // the price lists and the option lists have drawers of their own.
-    const QStringList others{QStringLiteral("QvSI_"),  QStringLiteral("F-1-"),   QStringLiteral("SI_ALL_"),
+    const QStringList others{QStringLiteral("QvSI_"),   QStringLiteral("F-1-"),   QStringLiteral("SI_ALL_"),
                              QStringLiteral("SI_OPT_"), QStringLiteral("SI_03_"), QStringLiteral("SI_13."),
                              QStringLiteral("QvCrd_"),  QStringLiteral("MST_")};
     const auto drawnElsewhere = [&](const QString &form) {
