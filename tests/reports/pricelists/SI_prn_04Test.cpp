@@ -19,6 +19,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/pricelists/ui/SI_prn_04.h"
 #include "shell/ScreenSwitcher.h"
+#include "support/LayoutCheck.h"
 
 namespace doza::test {
 namespace {
@@ -130,6 +131,17 @@ TEST_F(SI_prn_04Test, PrintAndPdfCloseTheDialogACancelledFileChoiceDoesNot) {
     EXPECT_TRUE(QFile::exists(pdfAnswer));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(tickedRows(*grid), 0);
+}
+
+TEST_F(SI_prn_04Test, BothKindsLayOutCleanly) {
+    for (const GridPriceListKind *kind : {&PriceListPrintKind(), &QuickTablePrintKind()}) {
+        SI_prn_04 dialog(*kind, screen(kind == &QuickTablePrintKind(), 1, 1));
+        dialog.show();
+        dialog.CSCmdBtn1[2]->click(); // with the status line and meter filled
+        for (const LayoutIssue &issue : CheckLayout(&dialog))
+            ADD_FAILURE() << issue.describe().toStdString();
+        EXPECT_EQ(TakeRecordedPages().size(), 1u);
+    }
 }
 
 TEST_F(SI_prn_04Test, CancelClosesWithoutPrinting) {
