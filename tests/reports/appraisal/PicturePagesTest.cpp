@@ -204,6 +204,9 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
         for (const ReportPage &page : print(a))
             printed << formOf(page);
     }
+    // The price lists read from their screens' grids have drawers of their own.
+    for (const char *form : {"SI_13.crf", "SI_OPT_14.crf", "SI_opt_13_CHITEN.crf"})
+        printed << QString::fromLatin1(form);
     // The summary sheets, the separate sheet, the bulk display's page, the case cards and lists and the point cards
     // have drawers of their own.
     for (const QString &form : QDir(ReportFormFolder()).entryList({QStringLiteral("*.crf")}, QDir::Files))

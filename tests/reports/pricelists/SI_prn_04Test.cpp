@@ -14,10 +14,12 @@
 #include "appraisal/pricelist/ui/SI_13.h"
 #include "common/AddressText.h"
 #include "controls/FileDialogs.h"
+#include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/pricelists/ui/SI_prn_04.h"
+#include "reports/ui/PrinterOpt.h"
 #include "shell/ScreenSwitcher.h"
 #include "support/LayoutCheck.h"
 
@@ -142,6 +144,26 @@ TEST_F(SI_prn_04Test, BothKindsLayOutCleanly) {
             ADD_FAILURE() << issue.describe().toStdString();
         EXPECT_EQ(TakeRecordedPages().size(), 1u);
     }
+}
+
+// The print settings are kept and read under the dialog's own name.
+TEST_F(SI_prn_04Test, PrintSettingsToolKeepsThePaperOfThisDialog) {
+    SI_prn_04 dialog(QuickTablePrintKind(), screen(true, 1, 1));
+    dialog.show();
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *settings = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(settings);
+        settings->Combo1->setCurrentText(U("B4"));
+        settings->Command1[0]->click();
+    });
+    dialog.tools.at(U("ID_印刷設定"))->trigger();
+    EXPECT_EQ(PrinterSettingValue(U("PaperSize"), U("SI_OPT_14_prn")), U("B4"));
+    dialog.toolCommand(U("ID_次の宅地")); // not a tool of this dialog
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.CSCmdBtn1[2]->click();
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].output.paperName, U("B4"));
 }
 
 TEST_F(SI_prn_04Test, CancelClosesWithoutPrinting) {
