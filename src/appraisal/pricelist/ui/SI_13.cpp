@@ -242,7 +242,8 @@ void SI_13::RunTool(const QString &toolId) {
     } else if (toolId == u"ID_標準表示") {
         FormFrame(this)->showMaximized();
     } else if (toolId == u"ID_印刷") {
-        ScreenOpenRequest request{QStringLiteral("SI_prn_04"), {}};
+        // The dialog prints this screen's list: it is handed over rather than guessed from the active window.
+        ScreenOpenRequest request{QStringLiteral("SI_prn_04"), {QVariant::fromValue<QObject *>(this)}};
         if (ScreenAvailable(request.screen))
             OpenScreen(request);
     }
