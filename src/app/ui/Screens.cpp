@@ -44,6 +44,7 @@
 #include "reports/points/ui/SI_KJN_P02.h"
 #include "reports/pricelists/ui/SI_OPT_14.h"
 #include "reports/pricelists/ui/SI_prn_03.h"
+#include "reports/pricelists/ui/SI_prn_04.h"
 #include "cases/points/ui/SI_KOUKI_0.h"
 #include "cases/points/ui/SI_KOUKI_1.h"
 #include "cases/points/ui/SI_KOUKI_Conv.h"
@@ -170,6 +171,8 @@ void RegisterScreens() {
     RegisterSI_OPT_011();
     RegisterSI_OPT_14();
     RegisterSI_prn_03();
+    RegisterSI_prn_04();
+    RegisterSI_OPT_14_prn();
     RegisterSI_05();
     RegisterSI_06();
     RegisterSI_07();
