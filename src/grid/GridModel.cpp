@@ -122,11 +122,16 @@ GridBlock GridModel::PointerBlock() const {
 // ---- Values
 
 bool GridModel::normalise(GridBlock &b) const {
+    // "Every row" of a grid without rows is no cell: it must not swap round into the caption row.
     if (b.col == kGridAll || b.col2 == kGridAll) {
+        if (MaxCols() < 1)
+            return false;
         b.col = 1;
         b.col2 = MaxCols();
     }
     if (b.row == kGridAll || b.row2 == kGridAll) {
+        if (MaxRows() < 1)
+            return false;
         b.row = 1;
         b.row2 = MaxRows();
     }

@@ -416,3 +416,15 @@ TEST(SortKeys, SortsRowsByNamedColumnsInJapaneseOrder) {
     EXPECT_EQ(SortRowsByKeyNames(g, 1, 5, {{U("所在及び地番"), false}}, true), 1);
     EXPECT_EQ(column(g, 2), QStringList({"5", "4", "3", "2", "1", "6"}));
 }
+
+// "Every row" of a grid that has none touches no cell, least of all the captions.
+TEST(GridModel, WholeGridOperationsOnAnEmptyGridLeaveTheCaptions) {
+    GridModel g;
+    g.SetMaxCols(2);
+    g.SetText(1, 0, QStringLiteral("印"));
+    g.SetText(2, 0, QStringLiteral("標準宅地番号"));
+    g.ClearText(GridBlock(kGridAll, kGridAll));
+    g.Clear(GridBlock(kGridAll, kGridAll));
+    EXPECT_EQ(g.GetText(1, 0), QStringLiteral("印"));
+    EXPECT_EQ(g.GetText(2, 0), QStringLiteral("標準宅地番号"));
+}

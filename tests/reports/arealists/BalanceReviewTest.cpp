@@ -182,6 +182,8 @@ TEST_F(BalanceReviewTest, LotListSortsMainLotsByClassAndSerial) {
     EXPECT_EQ(r.lots.GetText(balance_lot::kLotNo1, 2), "2");
     EXPECT_EQ(QStringList({r.lots.GetText(2, 2), r.lots.GetText(2, 3)}).join(""), "ZX");
     EXPECT_TRUE(BalanceReview::Ticked(r.lots, 3));
+    // The captions stay above the rows.
+    EXPECT_EQ(cells(r.lots, 0, 1, 4), QStringList({"印", "標準宅地番号", "区分", "連番"}));
 }
 
 TEST_F(BalanceReviewTest, LotListWithoutMainLotsSaysSo) {
