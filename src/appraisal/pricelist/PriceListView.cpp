@@ -3,6 +3,7 @@
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
+#include "grid/ListColumns.h"
 #include "grid/SortKeys.h"
 #include "lots/PriceList.h"
 #include "platform/text/VbText.h"
@@ -15,13 +16,8 @@ using namespace price_list;
 
 const QString kForm = QStringLiteral("SI_13");
 
-struct Column {
-    const char16_t *title;
-    double width;
-    int decimals; // -1: text
-};
 // Columns 1 to 27 as the screen shows them.
-const Column kColumns[] = {
+const ListColumn kColumns[] = {
     {u"", 3, -1},
     {u"区分", 5, -1},
     {u"標準宅地", 8, -1},
@@ -46,9 +42,9 @@ const Column kColumns[] = {
     {u"所在地番", 20, -1},
     {u"地積", 9, 2},
     {u"親子", 8, -1},
-    {u"用途番号", 6, 0},
+    {u"用途番号", 6, 0, false},
     {u"標準宅地番号", 14, -1},
-    {u"整理番号", 6, 0},
+    {u"整理番号", 6, 0, false},
 };
 
 } // namespace
@@ -58,27 +54,7 @@ QString PriceListIniFile() {
 }
 
 void SetUpPriceListGrid(GridModel &grid) {
-    grid.SetMaxCols(Count);
-    for (int c = 1; c <= Count; ++c) {
-        const Column &col = kColumns[c - 1];
-        grid.SetText(c, 0, QString::fromUtf16(col.title));
-        grid.SetColWidth(c, col.width);
-        const GridBlock cells(c, -1, c, -1);
-        if (c == kPriceListTickCol) {
-            grid.SetCellType(cells, kCellTypeCheckBox);
-            grid.SetTypeCheckCenter(cells, true);
-        } else if (col.decimals >= 0) {
-            grid.SetCellType(cells, kCellTypeFloat);
-            grid.SetTypeFloatDecimalPlaces(cells, col.decimals);
-            grid.SetTypeFloatSeparator(cells, c != UseNo && c != SortNo);
-            grid.SetTypeFloatMin(cells, -1e15);
-            grid.SetTypeFloatMax(cells, 1e15);
-        } else {
-            grid.SetCellType(cells, kCellTypeStaticText);
-        }
-        // Only the tick is the user's: the prices come from the lot screens.
-        grid.SetLock(cells, c != kPriceListTickCol);
-    }
+    SetUpListColumns(grid, kColumns, Count, kPriceListTickCol);
     for (int c : {int(OrderKey), int(UseNo), int(NumberKey), int(SortNo)})
         grid.SetColHidden(c, true);
     // One caption over the three parts of the lot number; the tick column has none.
