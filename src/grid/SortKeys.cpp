@@ -2,6 +2,7 @@
 
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -16,7 +17,28 @@ const QString kOrderKey = QStringLiteral("ソート順");
 const QString kAscending = QStringLiteral("昇順");
 const QString kDescending = QStringLiteral("降順");
 
+const QString kModeSection = QStringLiteral("並べ替え区分");
+const QString kItemSection = QStringLiteral("簡易並べ替え項目");
+const QString kDirectionSection = QStringLiteral("簡易並べ替え順");
+
 } // namespace
+
+SimpleSortChoice SimpleSortChoice::Load(const QString &iniFile, const QString &screenName, ModeText modeText) {
+    SimpleSortChoice s;
+    const QString mode = ReadIni(kModeSection, screenName, iniFile);
+    s.mode = (modeText == ModeText::Numeric ? Val(mode) == 1 : mode == u"1") ? 1 : 0;
+    if (const QString item = ReadIni(kItemSection, screenName, iniFile); !item.isEmpty())
+        s.item = item;
+    if (const QString order = ReadIni(kDirectionSection, screenName, iniFile); !order.isEmpty())
+        s.order = order;
+    return s;
+}
+
+void SimpleSortChoice::Save(const QString &iniFile, const QString &screenName) const {
+    WriteIni(kModeSection, screenName, iniFile, QString::number(mode));
+    WriteIni(kItemSection, screenName, iniFile, item);
+    WriteIni(kDirectionSection, screenName, iniFile, order);
+}
 
 QString StripBlanks(QString text) {
     text.remove(u' ');

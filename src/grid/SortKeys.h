@@ -18,6 +18,21 @@ struct SortKeyName {
 
 inline constexpr int kStoredSortKeys = 100;
 
+// The sort choice of a list screen kept in "QvSystem.ini" beside its stored keys, the screen's name as the key:
+// "並べ替え区分" (mode 0 the simple sort, 1 the advanced sort by the stored keys), "簡易並べ替え項目" (the simple
+// sort's item) and "簡易並べ替え順" ("昇順" or "降順").
+struct SimpleSortChoice {
+    int mode = 0;
+    QString item = QStringLiteral("親子順");
+    QString order = QStringLiteral("昇順");
+
+    // How a stored mode reads as the advanced sort: only the text "1", or any text whose numeric value is 1.
+    enum class ModeText { Exact, Numeric };
+    // An empty item or order reads as "親子順" / "昇順"; a stored text that is no choice is kept as read.
+    static SimpleSortChoice Load(const QString &iniFile, const QString &screenName, ModeText modeText);
+    void Save(const QString &iniFile, const QString &screenName) const;
+};
+
 // The stored keys in order; empty names are skipped (they do not end the list), and any direction other
 // than "降順" is ascending.
 std::vector<SortKeyName> ReadSortKeys(const QString &iniFile, const QString &screenName);

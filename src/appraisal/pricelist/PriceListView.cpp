@@ -1,7 +1,6 @@
 #include "appraisal/pricelist/PriceListView.h"
 
 #include "common/Context.h"
-#include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "grid/ListColumns.h"
 #include "grid/SortKeys.h"
@@ -64,21 +63,11 @@ void SetUpPriceListGrid(GridModel &grid) {
 }
 
 PriceListSort LoadPriceListSort() {
-    const QString ini = PriceListIniFile();
-    PriceListSort s;
-    s.mode = ReadIni(QStringLiteral("並べ替え区分"), kForm, ini) == u"1" ? 1 : 0;
-    if (const QString item = ReadIni(QStringLiteral("簡易並べ替え項目"), kForm, ini); !item.isEmpty())
-        s.item = item;
-    if (const QString order = ReadIni(QStringLiteral("簡易並べ替え順"), kForm, ini); !order.isEmpty())
-        s.order = order;
-    return s;
+    return PriceListSort::Load(PriceListIniFile(), kForm, PriceListSort::ModeText::Exact);
 }
 
 void SavePriceListSort(const PriceListSort &sort) {
-    const QString ini = PriceListIniFile();
-    WriteIni(QStringLiteral("並べ替え区分"), kForm, ini, QString::number(sort.mode));
-    WriteIni(QStringLiteral("簡易並べ替え項目"), kForm, ini, sort.item);
-    WriteIni(QStringLiteral("簡易並べ替え順"), kForm, ini, sort.order);
+    sort.Save(PriceListIniFile(), kForm);
 }
 
 bool SortPriceList(GridModel &grid, const PriceListSort &sort) {

@@ -4,7 +4,6 @@
 
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
-#include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "grid/SortKeys.h"
 #include "lots/LotKey.h"
@@ -35,22 +34,13 @@ QString QuickTableSortFile() {
 QuickTableSort LoadQuickTableSort() {
     QuickTableSort s;
     // An unreadable file leaves the defaults.
-    ignoringErrors(QStringLiteral("LoadSortSettings"), [&s] {
-        const QString ini = QuickTableSortFile();
-        s.mode = Val(ReadIni(QStringLiteral("並べ替え区分"), kForm, ini)) == 1 ? 1 : 0;
-        if (const QString item = ReadIni(QStringLiteral("簡易並べ替え項目"), kForm, ini); !item.isEmpty())
-            s.item = item;
-        if (const QString order = ReadIni(QStringLiteral("簡易並べ替え順"), kForm, ini); !order.isEmpty())
-            s.order = order;
-    });
+    ignoringErrors(QStringLiteral("LoadSortSettings"),
+                   [&s] { s = QuickTableSort::Load(QuickTableSortFile(), kForm, QuickTableSort::ModeText::Numeric); });
     return s;
 }
 
 void SaveQuickTableSort(const QuickTableSort &sort) {
-    const QString ini = QuickTableSortFile();
-    WriteIni(QStringLiteral("並べ替え区分"), kForm, ini, QString::number(sort.mode));
-    WriteIni(QStringLiteral("簡易並べ替え項目"), kForm, ini, sort.item);
-    WriteIni(QStringLiteral("簡易並べ替え順"), kForm, ini, sort.order);
+    sort.Save(QuickTableSortFile(), kForm);
 }
 
 bool ApplyQuickTableSort(GridModel &grid, const QuickTableSort &sort) {
