@@ -40,6 +40,24 @@ void SimpleSortChoice::Save(const QString &iniFile, const QString &screenName) c
     WriteIni(kDirectionSection, screenName, iniFile, order);
 }
 
+std::vector<GridSortKey> SimpleSortChoice::SimpleKeys(const Columns &cols) const {
+    const int direction = order == u"降順" ? kSortDescending : kSortAscending;
+    if (item == u"親子順")
+        return {{cols.orderKey, direction}};
+    if (item == u"宅地番号順")
+        return {{cols.sortNo, direction}, {cols.numberKey, direction}};
+    if (item == u"用途別標準価格")
+        return {{cols.useNo, kSortAscending}, {cols.price, direction}}; // the use groups stay ascending
+    return {};
+}
+
+void SortListRowsByKeyNames(GridModel &grid, const std::vector<SortKeyName> &keys, bool ignoreBlanks) {
+    const int rows = grid.MaxRows();
+    const int last = rows > 0 && grid.GetText(0, rows) == u"*" ? rows - 1 : rows;
+    if (last > 0)
+        SortRowsByKeyNames(grid, 1, last, keys, ignoreBlanks);
+}
+
 QString StripBlanks(QString text) {
     text.remove(u' ');
     text.remove(QChar(0x3000));

@@ -75,21 +75,11 @@ bool SortPriceList(GridModel &grid, const PriceListSort &sort) {
     bool showKubun = false;
     if (sort.mode == 1) {
         const std::vector<SortKeyName> keys = ReadSortKeys(PriceListIniFile(), kForm);
-        // A closing row whose title cell reads "*" stays at the end.
-        const int last = rows > 0 && grid.GetText(0, rows) == u"*" ? rows - 1 : rows;
-        if (last > 0)
-            SortRowsByKeyNames(grid, 1, last, keys);
+        SortListRowsByKeyNames(grid, keys, false);
         for (const SortKeyName &k : keys)
             showKubun = showKubun || k.name == grid.GetText(OrderKey, 0);
     } else {
-        const int order = sort.order == u"降順" ? kSortDescending : kSortAscending;
-        std::vector<GridSortKey> keys;
-        if (sort.item == u"親子順")
-            keys = {{OrderKey, order}};
-        else if (sort.item == u"宅地番号順")
-            keys = {{SortNo, order}, {NumberKey, order}};
-        else if (sort.item == u"用途別標準価格")
-            keys = {{UseNo, kSortAscending}, {StandardPrice, order}}; // the groups stay in ascending order
+        const std::vector<GridSortKey> keys = sort.SimpleKeys({OrderKey, SortNo, NumberKey, UseNo, StandardPrice});
         if (!keys.empty() && rows > 0)
             grid.Sort(GridBlock(1, 1, Count, rows), kSortByRow, keys);
         showKubun = sort.item == u"親子順";
