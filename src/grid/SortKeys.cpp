@@ -2,6 +2,7 @@
 
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -16,7 +17,46 @@ const QString kOrderKey = QStringLiteral("ソート順");
 const QString kAscending = QStringLiteral("昇順");
 const QString kDescending = QStringLiteral("降順");
 
+const QString kModeSection = QStringLiteral("並べ替え区分");
+const QString kItemSection = QStringLiteral("簡易並べ替え項目");
+const QString kDirectionSection = QStringLiteral("簡易並べ替え順");
+
 } // namespace
+
+SimpleSortChoice SimpleSortChoice::Load(const QString &iniFile, const QString &screenName, ModeText modeText) {
+    SimpleSortChoice s;
+    const QString mode = ReadIni(kModeSection, screenName, iniFile);
+    s.mode = (modeText == ModeText::Numeric ? Val(mode) == 1 : mode == u"1") ? 1 : 0;
+    if (const QString item = ReadIni(kItemSection, screenName, iniFile); !item.isEmpty())
+        s.item = item;
+    if (const QString order = ReadIni(kDirectionSection, screenName, iniFile); !order.isEmpty())
+        s.order = order;
+    return s;
+}
+
+void SimpleSortChoice::Save(const QString &iniFile, const QString &screenName) const {
+    WriteIni(kModeSection, screenName, iniFile, QString::number(mode));
+    WriteIni(kItemSection, screenName, iniFile, item);
+    WriteIni(kDirectionSection, screenName, iniFile, order);
+}
+
+std::vector<GridSortKey> SimpleSortChoice::SimpleKeys(const Columns &cols) const {
+    const int direction = order == u"降順" ? kSortDescending : kSortAscending;
+    if (item == u"親子順")
+        return {{cols.orderKey, direction}};
+    if (item == u"宅地番号順")
+        return {{cols.sortNo, direction}, {cols.numberKey, direction}};
+    if (item == u"用途別標準価格")
+        return {{cols.useNo, kSortAscending}, {cols.price, direction}}; // the use groups stay ascending
+    return {};
+}
+
+void SortListRowsByKeyNames(GridModel &grid, const std::vector<SortKeyName> &keys, bool ignoreBlanks) {
+    const int rows = grid.MaxRows();
+    const int last = rows > 0 && grid.GetText(0, rows) == u"*" ? rows - 1 : rows;
+    if (last > 0)
+        SortRowsByKeyNames(grid, 1, last, keys, ignoreBlanks);
+}
 
 QString StripBlanks(QString text) {
     text.remove(u' ');

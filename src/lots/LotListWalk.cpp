@@ -1,17 +1,22 @@
 #include "lots/LotListWalk.h"
 
+#include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotOrder.h"
 #include "lots/LotTransaction.h"
+#include "platform/cursor/Hourglass.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/IncomeCaseDbs.h"
 #include "storage/MemoPriceDbs.h"
 
 namespace doza {
@@ -136,6 +141,32 @@ double ListTable::Num(int i) const {
 
 QString ListTable::Str(int i) const {
     return Nz_Str(rs.Value(fields[size_t(i)]));
+}
+
+PriceListFiles::PriceListFiles(LotTransaction &save)
+    : lotTree(save.Open(ListFilePath(ListFile::LotTree))), reg(save.Open(ListFilePath(ListFile::Register))),
+      memo(save.Open(ListFilePath(ListFile::MemoPrices))), summary(save.Open(ListFilePath(ListFile::PriceSummary))) {
+    income = save.Open(LotFilePath(QStringLiteral("SI_06.MDB")), [](const QString &path) {
+        Database created;
+        CreateDb_SI_06(workFile().glFileNo, path, created);
+    });
+    direct = save.Open(LotFilePath(QStringLiteral("SI_S01.MDB")), [](const QString &path) {
+        Database created;
+        Create_ShuekiDB(QStringLiteral("SI_S01"), path, created);
+    });
+}
+
+void WalkListLots(ListFill &fill, GridModel &grid, const std::vector<LotTreeEntry> &lots, const LotTreeColumns &cols,
+                  const std::function<void(const LotKey &key)> &recompute, const ListLotRow &onRow) {
+    const bool zeroSecond = gtSettings().LotNumberZeroFill == 1;
+    HourglassCursor hourglass;
+    for (size_t i = 0; i < lots.size(); ++i) {
+        const LotTreeEntry &lot = lots[i];
+        const int row = fill.AddRow();
+        WriteLotTreeColumns(grid, row, lot, cols, zeroSecond);
+        recompute(lot.key);
+        onRow(int(i), row, lot, lot.key.Values());
+    }
 }
 
 void EditOrAddLot(Recordset &rs, const LotKey &key) {

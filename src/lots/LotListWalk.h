@@ -79,6 +79,27 @@ struct ListTable {
     QString Str(int i) const;
 };
 
+// The files a price list over every lot opens through one save: the four list files, then the income files
+// "SI_06.MDB" and "SI_S01.MDB" that each lot's recomputation needs (made when missing).
+struct PriceListFiles {
+    Database *lotTree = nullptr;
+    Database *reg = nullptr;
+    Database *memo = nullptr;
+    Database *summary = nullptr;
+    Database *income = nullptr;
+    Database *direct = nullptr;
+
+    explicit PriceListFiles(LotTransaction &save);
+    // False when a list file could not be opened (the opener has told the user).
+    bool Opened() const { return lotTree && reg && memo && summary; }
+};
+
+// Under the hourglass, for each lot in order: adds its row, writes its tree columns, recomputes the lot and
+// hands the row on with the lot's position (0 first) and its key values.
+using ListLotRow = std::function<void(int index, int row, const LotTreeEntry &lot, const QVariantList &key)>;
+void WalkListLots(ListFill &fill, GridModel &grid, const std::vector<LotTreeEntry> &lots, const LotTreeColumns &cols,
+                  const std::function<void(const LotKey &key)> &recompute, const ListLotRow &onRow);
+
 // Starts editing the lot's row of a table recordset whose index is IDX1, adding the row (key written) when
 // there is none.
 void EditOrAddLot(Recordset &rs, const LotKey &key);

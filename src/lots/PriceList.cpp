@@ -6,15 +6,12 @@
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
+#include "common/SettingsRecord.h"
 #include "grid/GridModel.h"
 #include "lots/LotListWalk.h"
 #include "lots/LotRecompute.h"
 #include "lots/LotTransaction.h"
-#include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
-#include "common/SettingsRecord.h"
-#include "storage/IncomeApproachDb.h"
-#include "storage/IncomeCaseDbs.h"
 
 namespace doza {
 
@@ -28,48 +25,31 @@ constexpr qint64 kEventsEveryMs = 50;
 using Table = ListTable;
 
 bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
-    Database *lotTreeDb = save.Open(ListFilePath(ListFile::LotTree));
-    Database *registerDb = save.Open(ListFilePath(ListFile::Register));
-    Database *memoDb = save.Open(ListFilePath(ListFile::MemoPrices));
-    Database *summaryDb = save.Open(ListFilePath(ListFile::PriceSummary));
-    Database *incomeDb = save.Open(LotFilePath(QStringLiteral("SI_06.MDB")), [](const QString &path) {
-        Database created;
-        CreateDb_SI_06(workFile().glFileNo, path, created);
-    });
-    Database *directDb = save.Open(LotFilePath(QStringLiteral("SI_S01.MDB")), [](const QString &path) {
-        Database created;
-        Create_ShuekiDB(QStringLiteral("SI_S01"), path, created);
-    });
+    const PriceListFiles files(save);
     // The decision file is optional: without it the route price stays empty.
     Database *decisionDb = save.Open(LotFilePath(QStringLiteral("SI_09.MDB")));
-    if (!lotTreeDb || !registerDb || !memoDb || !summaryDb)
+    if (!files.Opened())
         return false; // the opener has told the user
 
     const QString main = QStringLiteral("主テーブル");
-    const std::vector<LotTreeEntry> lots = ListLotTree(*lotTreeDb);
+    const std::vector<LotTreeEntry> lots = ListLotTree(*files.lotTree);
     const bool areaAsScale = gtSettings().ValuationAreaChoice == 1;
-    Table reg(registerDb, main, {"整理番号", "用途区分№", "用途区分", "所在地番", areaAsScale ? "対象規模" : "地積"});
-    Table memo(memoDb, main, {"今回標準価格A", "今回鑑定価格C"});
-    Table summary(summaryDb, main,
+    Table reg(files.reg, main, {"整理番号", "用途区分№", "用途区分", "所在地番", areaAsScale ? "対象規模" : "地積"});
+    Table memo(files.memo, main, {"今回標準価格A", "今回鑑定価格C"});
+    Table summary(files.summary, main,
                   {"比準価格", "収益価格", "積算価格", "公示価格", "基準価格", "標準価格", "個性率", "鑑定価格", "総額",
                    "地域格差"});
     Table decision(decisionDb, main, {"路線時価"});
-    Table income(incomeDb, main, {"算定方法", "直管理", "直番号"});
-    Table direct(directDb, QStringLiteral("直接法２"), {"値"});
+    Table income(files.income, main, {"算定方法", "直管理", "直番号"});
+    Table direct(files.direct, QStringLiteral("直接法２"), {"値"});
 
-    const bool zeroSecond = gtSettings().LotNumberZeroFill == 1;
     const LotTreeColumns treeCols{Kubun, LotNo, LotNo1, LotNo2, OrderKey, NumberKey};
     auto put = [&grid](int col, int row, double value) { grid.SetText(col, row, ListNumber(value)); };
 
-    HourglassCursor hourglass;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
-    for (const LotTreeEntry &lot : lots) {
-        const int row = fill.AddRow();
-        WriteLotTreeColumns(grid, row, lot, treeCols, zeroSecond);
-        RecomputeLot(lot.key, 0);
-
-        const QVariantList key = lot.key.Values();
+    auto recompute = [](const LotKey &key) { RecomputeLot(key, 0); };
+    const ListLotRow fillRow = [&](int, int row, const LotTreeEntry &lot, const QVariantList &key) {
         if (reg.Seek(key)) {
             put(SortNo, row, reg.Num(0));
             put(UseNo, row, reg.Num(1));
@@ -110,7 +90,8 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             sinceEvents.restart();
         }
-    }
+    };
+    WalkListLots(fill, grid, lots, treeCols, recompute, fillRow);
     return true;
 }
 

@@ -89,6 +89,22 @@ protected:
         else
             addChild(key, parentKey, position);
     }
+    // Parents A (位置 2, use 1) and C (位置 1, use 2) with A's child B, standard prices A 100000, B 300000 and
+    // C 200000: every sort of a price list orders them differently.
+    void putSortableLots() {
+        putTree(lot("A"), 2);
+        putTree(lot("B"), 1, lot("A"));
+        putTree(lot("C"), 1);
+        putLot(registerFile(), lot("A"), {{"整理番号", 3}, {"用途区分№", 1}});
+        putLot(registerFile(), lot("B"), {{"整理番号", 1}, {"用途区分№", 1}});
+        putLot(registerFile(), lot("C"), {{"整理番号", 2}, {"用途区分№", 2}});
+        putLot(memoFile(), lot("A"));
+        const std::pair<const char *, double> prices[] = {{"A", 100000}, {"B", 300000}, {"C", 200000}};
+        for (const auto &[no, price] : prices) {
+            putLot(file("SI_00.MDB"), lot(no));
+            putLot(file("SI_09.MDB"), lot(no), {{"標準価格", price}});
+        }
+    }
     // A field of the row with the key (invalid when there is none).
     static QVariant value(const QString &path, const QVariantList &key, const char *field,
                           const QString &table = "主テーブル") {

@@ -1,8 +1,8 @@
 #include "appraisal/pricelist/PriceListView.h"
 
 #include "common/Context.h"
-#include "common/IniFiles.h"
 #include "grid/GridModel.h"
+#include "grid/ListColumns.h"
 #include "grid/SortKeys.h"
 #include "lots/PriceList.h"
 #include "platform/text/VbText.h"
@@ -15,13 +15,8 @@ using namespace price_list;
 
 const QString kForm = QStringLiteral("SI_13");
 
-struct Column {
-    const char16_t *title;
-    double width;
-    int decimals; // -1: text
-};
 // Columns 1 to 27 as the screen shows them.
-const Column kColumns[] = {
+const ListColumn kColumns[] = {
     {u"", 3, -1},
     {u"区分", 5, -1},
     {u"標準宅地", 8, -1},
@@ -46,9 +41,9 @@ const Column kColumns[] = {
     {u"所在地番", 20, -1},
     {u"地積", 9, 2},
     {u"親子", 8, -1},
-    {u"用途番号", 6, 0},
+    {u"用途番号", 6, 0, false},
     {u"標準宅地番号", 14, -1},
-    {u"整理番号", 6, 0},
+    {u"整理番号", 6, 0, false},
 };
 
 } // namespace
@@ -58,27 +53,7 @@ QString PriceListIniFile() {
 }
 
 void SetUpPriceListGrid(GridModel &grid) {
-    grid.SetMaxCols(Count);
-    for (int c = 1; c <= Count; ++c) {
-        const Column &col = kColumns[c - 1];
-        grid.SetText(c, 0, QString::fromUtf16(col.title));
-        grid.SetColWidth(c, col.width);
-        const GridBlock cells(c, -1, c, -1);
-        if (c == kPriceListTickCol) {
-            grid.SetCellType(cells, kCellTypeCheckBox);
-            grid.SetTypeCheckCenter(cells, true);
-        } else if (col.decimals >= 0) {
-            grid.SetCellType(cells, kCellTypeFloat);
-            grid.SetTypeFloatDecimalPlaces(cells, col.decimals);
-            grid.SetTypeFloatSeparator(cells, c != UseNo && c != SortNo);
-            grid.SetTypeFloatMin(cells, -1e15);
-            grid.SetTypeFloatMax(cells, 1e15);
-        } else {
-            grid.SetCellType(cells, kCellTypeStaticText);
-        }
-        // Only the tick is the user's: the prices come from the lot screens.
-        grid.SetLock(cells, c != kPriceListTickCol);
-    }
+    SetUpListColumns(grid, kColumns, Count, kPriceListTickCol);
     for (int c : {int(OrderKey), int(UseNo), int(NumberKey), int(SortNo)})
         grid.SetColHidden(c, true);
     // One caption over the three parts of the lot number; the tick column has none.
@@ -88,21 +63,11 @@ void SetUpPriceListGrid(GridModel &grid) {
 }
 
 PriceListSort LoadPriceListSort() {
-    const QString ini = PriceListIniFile();
-    PriceListSort s;
-    s.mode = ReadIni(QStringLiteral("並べ替え区分"), kForm, ini) == u"1" ? 1 : 0;
-    if (const QString item = ReadIni(QStringLiteral("簡易並べ替え項目"), kForm, ini); !item.isEmpty())
-        s.item = item;
-    if (const QString order = ReadIni(QStringLiteral("簡易並べ替え順"), kForm, ini); !order.isEmpty())
-        s.order = order;
-    return s;
+    return PriceListSort::Load(PriceListIniFile(), kForm, PriceListSort::ModeText::Exact);
 }
 
 void SavePriceListSort(const PriceListSort &sort) {
-    const QString ini = PriceListIniFile();
-    WriteIni(QStringLiteral("並べ替え区分"), kForm, ini, QString::number(sort.mode));
-    WriteIni(QStringLiteral("簡易並べ替え項目"), kForm, ini, sort.item);
-    WriteIni(QStringLiteral("簡易並べ替え順"), kForm, ini, sort.order);
+    sort.Save(PriceListIniFile(), kForm);
 }
 
 bool SortPriceList(GridModel &grid, const PriceListSort &sort) {
@@ -110,21 +75,11 @@ bool SortPriceList(GridModel &grid, const PriceListSort &sort) {
     bool showKubun = false;
     if (sort.mode == 1) {
         const std::vector<SortKeyName> keys = ReadSortKeys(PriceListIniFile(), kForm);
-        // A closing row whose title cell reads "*" stays at the end.
-        const int last = rows > 0 && grid.GetText(0, rows) == u"*" ? rows - 1 : rows;
-        if (last > 0)
-            SortRowsByKeyNames(grid, 1, last, keys);
+        SortListRowsByKeyNames(grid, keys, false);
         for (const SortKeyName &k : keys)
             showKubun = showKubun || k.name == grid.GetText(OrderKey, 0);
     } else {
-        const int order = sort.order == u"降順" ? kSortDescending : kSortAscending;
-        std::vector<GridSortKey> keys;
-        if (sort.item == u"親子順")
-            keys = {{OrderKey, order}};
-        else if (sort.item == u"宅地番号順")
-            keys = {{SortNo, order}, {NumberKey, order}};
-        else if (sort.item == u"用途別標準価格")
-            keys = {{UseNo, kSortAscending}, {StandardPrice, order}}; // the groups stay in ascending order
+        const std::vector<GridSortKey> keys = sort.SimpleKeys({OrderKey, SortNo, NumberKey, UseNo, StandardPrice});
         if (!keys.empty() && rows > 0)
             grid.Sort(GridBlock(1, 1, Count, rows), kSortByRow, keys);
         showKubun = sort.item == u"親子順";

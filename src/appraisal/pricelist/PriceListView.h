@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "grid/SortKeys.h"
 #include "lots/LotKey.h"
 
 namespace doza {
@@ -14,11 +15,7 @@ inline constexpr int kPriceListTickCol = 1;
 
 // Simple sort: item "親子順", "宅地番号順" or "用途別標準価格", order "昇順" or "降順"; mode 1 is the advanced
 // sort by the keys stored for the screen.
-struct PriceListSort {
-    int mode = 0;
-    QString item = QStringLiteral("親子順");
-    QString order = QStringLiteral("昇順");
-};
+using PriceListSort = SimpleSortChoice;
 
 // Captions, widths and cell types of the read-only list (the key columns 24 to 27 are hidden).
 void SetUpPriceListGrid(GridModel &grid);

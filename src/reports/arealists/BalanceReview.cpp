@@ -522,14 +522,6 @@ void BalanceReview::LOAD_SI_04() {
     SetTicks(lots, true);
 }
 
-void BalanceReview::keisan2() {
-    targets.SetMaxRows(0);
-    if (transaction())
-        keisan2Transaction();
-    else
-        keisan2Indirect();
-}
-
 namespace {
 
 // Opens what a target list reads; false (nothing open) when one cannot be opened.
@@ -572,6 +564,20 @@ LotKey lotRowKey(const GridModel &lots, int row) {
                   Val(lots.GetText(L::kLotNo1, row)), Val(lots.GetText(L::kLotNo2, row))};
 }
 
+// What a target list reads besides the store and the summary: the approach file and the case file with the
+// message of each missing one, and the case file's table of values.
+struct TargetSource {
+    const char *approachFile;
+    const char *approachMessage;
+    const char *caseFile;
+    const char *caseMessage;
+    const char *caseTable;
+};
+const TargetSource kTransactionTargets{"SI_05.MDB", "取引事例比較法を入力してください!", "SI_T01.MDB",
+                                       "取引事例カード（宅地）を入力してください!", "取引宅地２"};
+const TargetSource kIndirectTargets{"SI_06.MDB", "収益還元法を入力してください!", "SI_S02.MDB",
+                                    "収益事例カード（間接法）を入力してください!", "間接法２"};
+
 // The hourglass of a run, and its databases closed whatever happens.
 struct TargetRun {
     BalanceDbs &dbs;
@@ -581,15 +587,20 @@ struct TargetRun {
 
 } // namespace
 
-void BalanceReview::keisan2Transaction() {
+void BalanceReview::keisan2() {
+    targets.SetMaxRows(0);
+    const bool tx = transaction();
+    const TargetSource &source = tx ? kTransactionTargets : kIndirectTargets;
+    const QString approachPath = LotFilePath(U(source.approachFile));
+    const QString casePath = LotFilePath(U(source.caseFile));
     if (!prerequisitesMet({{StorePath(), "適正価格を入力してください!"},
-                           {LotFilePath(U("SI_05.MDB")), "取引事例比較法を入力してください!"},
+                           {approachPath, source.approachMessage},
                            {LotFilePath(U("SI_00.MDB")), "個性率・鑑定評価額を入力してください!"},
-                           {LotFilePath(U("SI_T01.MDB")), "取引事例カード（宅地）を入力してください!"}}))
+                           {casePath, source.caseMessage}}))
         return;
     BalanceDbs dbs;
     TargetRun run(dbs);
-    if (!openTargetDbs(dbs, StorePath(), LotFilePath(U("SI_05.MDB")), LotFilePath(U("SI_T01.MDB")), U("取引宅地２")))
+    if (!openTargetDbs(dbs, StorePath(), approachPath, casePath, U(source.caseTable)))
         return;
     targets.SetReDraw(false);
     for (int lotRow = 1; lotRow <= lots.MaxRows(); ++lotRow) {
@@ -598,8 +609,10 @@ void BalanceReview::keisan2Transaction() {
         const LotKey key = lotRowKey(lots, lotRow);
         bool found = false;
         ignoringErrors([&] { found = SeekLot(dbs.approachMain, key); });
-        if (found)
+        if (found && tx)
             appendTransactionRows(key, lotRow, dbs);
+        else if (found)
+            appendIndirectRow(key, lotRow, dbs);
     }
     targets.SetReDraw(true);
 }
@@ -661,29 +674,6 @@ void BalanceReview::KEISAN3() {
             targets.SetText(TT::kI, row, d == 0 || h == 0 ? QString() : numberText(RoundValue(d / h, 1, -3)));
         });
     }
-}
-
-void BalanceReview::keisan2Indirect() {
-    if (!prerequisitesMet({{StorePath(), "適正価格を入力してください!"},
-                           {LotFilePath(U("SI_06.MDB")), "収益還元法を入力してください!"},
-                           {LotFilePath(U("SI_00.MDB")), "個性率・鑑定評価額を入力してください!"},
-                           {LotFilePath(U("SI_S02.MDB")), "収益事例カード（間接法）を入力してください!"}}))
-        return;
-    BalanceDbs dbs;
-    TargetRun run(dbs);
-    if (!openTargetDbs(dbs, StorePath(), LotFilePath(U("SI_06.MDB")), LotFilePath(U("SI_S02.MDB")), U("間接法２")))
-        return;
-    targets.SetReDraw(false);
-    for (int lotRow = 1; lotRow <= lots.MaxRows(); ++lotRow) {
-        if (!Ticked(lots, lotRow))
-            continue;
-        const LotKey key = lotRowKey(lots, lotRow);
-        bool found = false;
-        ignoringErrors([&] { found = SeekLot(dbs.approachMain, key); });
-        if (found)
-            appendIndirectRow(key, lotRow, dbs);
-    }
-    targets.SetReDraw(true);
 }
 
 void BalanceReview::appendIndirectRow(const LotKey &key, int lotRow, BalanceDbs &dbs) {

@@ -79,8 +79,6 @@ private:
     void setUpGrids();
     void appendTransactionRows(const LotKey &key, int lotRow, BalanceDbs &dbs);
     void appendIndirectRow(const LotKey &key, int lotRow, BalanceDbs &dbs);
-    void keisan2Transaction();
-    void keisan2Indirect();
 
     BalanceKind m_kind;
 };

@@ -9,14 +9,12 @@
 #include "common/Rounding.h"
 #include "common/SettingsRecord.h"
 #include "grid/GridModel.h"
+#include "grid/ListColumns.h"
 #include "lots/LotKey.h"
 #include "lots/LotListWalk.h"
 #include "lots/LotTransaction.h"
-#include "platform/cursor/Hourglass.h"
 #include "platform/db/Database.h"
 #include "platform/text/VbText.h"
-#include "storage/IncomeApproachDb.h"
-#include "storage/IncomeCaseDbs.h"
 
 namespace doza {
 
@@ -26,14 +24,8 @@ using namespace quick_table;
 
 bool g_building = false;
 
-struct Column {
-    const char16_t *title;
-    double width;
-    int decimals;   // -1: text
-    bool separator; // thousands separators of a number column
-};
 // Columns 1 to 35 as the screen shows them.
-const Column kColumns[] = {
+const ListColumn kColumns[] = {
     {u"印", 3, -1, false},
     {u"区分", 5, -1, false},
     {u"標準宅地", 8, -1, false},
@@ -98,48 +90,29 @@ private:
 };
 
 bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save, const QuickTableProgress &progress) {
-    Database *lotTreeDb = save.Open(ListFilePath(ListFile::LotTree));
-    Database *registerDb = save.Open(ListFilePath(ListFile::Register));
-    Database *memoDb = save.Open(ListFilePath(ListFile::MemoPrices));
-    Database *summaryDb = save.Open(ListFilePath(ListFile::PriceSummary));
-    // The recomputation of each lot needs the income files.
-    Database *incomeDb = save.Open(LotFilePath(QStringLiteral("SI_06.MDB")), [](const QString &path) {
-        Database created;
-        CreateDb_SI_06(workFile().glFileNo, path, created);
-    });
-    save.Open(LotFilePath(QStringLiteral("SI_S01.MDB")), [](const QString &path) {
-        Database created;
-        Create_ShuekiDB(QStringLiteral("SI_S01"), path, created);
-    });
-    if (!lotTreeDb || !registerDb || !memoDb || !summaryDb)
+    const PriceListFiles files(save);
+    if (!files.Opened())
         return false; // the opener has told the user
 
     const QString main = QStringLiteral("主テーブル");
-    const std::vector<LotTreeEntry> lots = ListLotTree(*lotTreeDb);
+    const std::vector<LotTreeEntry> lots = ListLotTree(*files.lotTree);
     const bool areaFromConditions = gtSettings().ValuationAreaChoice == 1;
-    ListTable reg(registerDb, main, {"整理番号", "用途区分№", "用途区分", areaFromConditions ? "対象規模" : "地積"});
-    ListTable memo(memoDb, main, {"前回標準価格B", "率1"});
+    ListTable reg(files.reg, main, {"整理番号", "用途区分№", "用途区分", areaFromConditions ? "対象規模" : "地積"});
+    ListTable memo(files.memo, main, {"前回標準価格B", "率1"});
     ListTable summary(
-        summaryDb, main,
+        files.summary, main,
         {"標準価格", "比準価格", "収益価格", "積算価格", "公示価格", "基準価格", "個性率", "鑑定価格", "総額"});
-    ListTable income(incomeDb, main, {"算定方法"});
+    ListTable income(files.income, main, {"算定方法"});
     LateTable points(LotFilePath(QStringLiteral("SI_08.MDB")),
                      {"公番号", "公番号1", "公番号2", "基番号", "基番号1", "基番号2"});
     LateTable decision(LotFilePath(QStringLiteral("SI_09.MDB")), {"路線時価"});
 
-    const bool zeroSecond = gtSettings().LotNumberZeroFill == 1;
     const LotTreeColumns treeCols{Kubun, LotNo, LotNo1, LotNo2, OrderKey, NumberKey};
     auto put = [&grid](int col, int row, double value) { grid.SetText(col, row, ListNumber(value)); };
 
-    HourglassCursor hourglass;
     const int total = int(lots.size());
-    for (int i = 0; i < total; ++i) {
-        const LotTreeEntry &lot = lots[size_t(i)];
-        const int row = fill.AddRow();
-        WriteLotTreeColumns(grid, row, lot, treeCols, zeroSecond);
-        LotRecalcAll(nullptr, lot.key, 0);
-
-        const QVariantList key = lot.key.Values();
+    auto recompute = [](const LotKey &key) { LotRecalcAll(nullptr, key, 0); };
+    const ListLotRow fillRow = [&](int i, int row, const LotTreeEntry &, const QVariantList &key) {
         if (reg.Seek(key)) {
             put(SortNo, row, reg.Num(0));
             put(UseNo, row, reg.Num(1));
@@ -170,34 +143,15 @@ bool Fill(GridModel &grid, ListFill &fill, LotTransaction &save, const QuickTabl
             grid.SetText(IncomeMethod, row, IncomeMethodText(income.Num(0)));
         if (progress)
             progress(i + 1, total);
-    }
+    };
+    WalkListLots(fill, grid, lots, treeCols, recompute, fillRow);
     return true;
 }
 
 } // namespace
 
 void SetUpQuickTableGrid(GridModel &grid) {
-    grid.SetMaxCols(Count);
-    for (int c = 1; c <= Count; ++c) {
-        const Column &col = kColumns[c - 1];
-        grid.SetText(c, 0, QString::fromUtf16(col.title));
-        grid.SetColWidth(c, col.width);
-        const GridBlock cells(c, -1, c, -1);
-        if (c == Tick) {
-            grid.SetCellType(cells, kCellTypeCheckBox);
-            grid.SetTypeCheckCenter(cells, true);
-        } else if (col.decimals >= 0) {
-            grid.SetCellType(cells, kCellTypeFloat);
-            grid.SetTypeFloatDecimalPlaces(cells, col.decimals);
-            grid.SetTypeFloatSeparator(cells, col.separator);
-            grid.SetTypeFloatMin(cells, -1e15);
-            grid.SetTypeFloatMax(cells, 1e15);
-        } else {
-            grid.SetCellType(cells, kCellTypeStaticText);
-        }
-        // Only the tick is the user's: the prices come from the lot screens.
-        grid.SetLock(cells, c != Tick);
-    }
+    SetUpListColumns(grid, kColumns, Count, Tick);
     for (int c : {int(OrderKey), int(UseNo), int(NumberKey), int(SortNo)})
         grid.SetColHidden(c, true);
     grid.SetProtect(true);

@@ -4,7 +4,6 @@
 
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
-#include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "grid/SortKeys.h"
 #include "lots/LotKey.h"
@@ -35,35 +34,19 @@ QString QuickTableSortFile() {
 QuickTableSort LoadQuickTableSort() {
     QuickTableSort s;
     // An unreadable file leaves the defaults.
-    ignoringErrors(QStringLiteral("LoadSortSettings"), [&s] {
-        const QString ini = QuickTableSortFile();
-        s.mode = Val(ReadIni(QStringLiteral("並べ替え区分"), kForm, ini)) == 1 ? 1 : 0;
-        if (const QString item = ReadIni(QStringLiteral("簡易並べ替え項目"), kForm, ini); !item.isEmpty())
-            s.item = item;
-        if (const QString order = ReadIni(QStringLiteral("簡易並べ替え順"), kForm, ini); !order.isEmpty())
-            s.order = order;
-    });
+    ignoringErrors(QStringLiteral("LoadSortSettings"),
+                   [&s] { s = QuickTableSort::Load(QuickTableSortFile(), kForm, QuickTableSort::ModeText::Numeric); });
     return s;
 }
 
 void SaveQuickTableSort(const QuickTableSort &sort) {
-    const QString ini = QuickTableSortFile();
-    WriteIni(QStringLiteral("並べ替え区分"), kForm, ini, QString::number(sort.mode));
-    WriteIni(QStringLiteral("簡易並べ替え項目"), kForm, ini, sort.item);
-    WriteIni(QStringLiteral("簡易並べ替え順"), kForm, ini, sort.order);
+    sort.Save(QuickTableSortFile(), kForm);
 }
 
 bool ApplyQuickTableSort(GridModel &grid, const QuickTableSort &sort) {
     if (sort.mode == 1)
         return ApplyAdvancedSort(grid);
-    const int order = sort.order == u"降順" ? kSortDescending : kSortAscending;
-    std::vector<GridSortKey> keys;
-    if (sort.item == u"親子順")
-        keys = {{OrderKey, order}};
-    else if (sort.item == u"宅地番号順")
-        keys = {{SortNo, order}, {NumberKey, order}};
-    else if (sort.item == u"用途別標準価格")
-        keys = {{UseNo, kSortAscending}, {Standard, order}}; // the use groups stay ascending
+    const std::vector<GridSortKey> keys = sort.SimpleKeys({OrderKey, SortNo, NumberKey, UseNo, Standard});
     if (!keys.empty() && grid.MaxRows() > 0)
         grid.Sort(GridBlock(1, 1, grid.MaxCols(), grid.MaxRows()), kSortByRow, keys);
     return showKubun(grid, sort.item == u"親子順");
@@ -71,10 +54,7 @@ bool ApplyQuickTableSort(GridModel &grid, const QuickTableSort &sort) {
 
 bool ApplyAdvancedSort(GridModel &grid) {
     const std::vector<SortKeyName> keys = ReadSortKeys(QuickTableSortFile(), kForm);
-    const int rows = grid.MaxRows();
-    const int last = rows > 0 && grid.GetText(0, rows) == u"*" ? rows - 1 : rows;
-    if (last > 0)
-        SortRowsByKeyNames(grid, 1, last, keys, true);
+    SortListRowsByKeyNames(grid, keys, true);
     const QString parentChild = grid.GetText(OrderKey, 0);
     return showKubun(
         grid, std::any_of(keys.begin(), keys.end(), [&](const SortKeyName &k) { return k.name == parentChild; }));

@@ -5,17 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "grid/SortKeys.h"
+
 namespace doza {
 
 class GridModel;
 
 // mode 0 the simple sort by item ("親子順", "宅地番号順", "用途別標準価格") and order ("昇順", "降順"), 1 the
 // advanced sort.
-struct QuickTableSort {
-    int mode = 0;
-    QString item = QStringLiteral("親子順");
-    QString order = QStringLiteral("昇順");
-};
+using QuickTableSort = SimpleSortChoice;
 
 QString QuickTableSortFile();
 // The stored choice: an empty mode, item or order reads as simple, "親子順", "昇順"; a mode other than 1 is the

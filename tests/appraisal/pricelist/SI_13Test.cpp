@@ -23,7 +23,6 @@ using namespace price_list;
 
 class SI_13Test : public test::LotListFixture {
 protected:
-    // Parents A (位置 2, use 1) and C (位置 1, use 2) with A's child B; prices so that every sort differs.
     void SetUp() override {
         LotListFixture::SetUp();
         SetScreenOpener([this](const ScreenOpenRequest &r) {
@@ -31,18 +30,7 @@ protected:
             return true;
         });
         ReturnToMenu(SI_13::kFormName) = [this] { ++menuShown; };
-        putTree(lot("A"), 2);
-        putTree(lot("B"), 1, lot("A"));
-        putTree(lot("C"), 1);
-        putLot(registerFile(), lot("A"), {{"整理番号", 3}, {"用途区分№", 1}});
-        putLot(registerFile(), lot("B"), {{"整理番号", 1}, {"用途区分№", 1}});
-        putLot(registerFile(), lot("C"), {{"整理番号", 2}, {"用途区分№", 2}});
-        putLot(memoFile(), lot("A"));
-        for (const char *no : {"A", "B", "C"})
-            putLot(file("SI_00.MDB"), lot(no));
-        putLot(file("SI_09.MDB"), lot("A"), {{"標準価格", 100000}});
-        putLot(file("SI_09.MDB"), lot("B"), {{"標準価格", 300000}});
-        putLot(file("SI_09.MDB"), lot("C"), {{"標準価格", 200000}});
+        putSortableLots();
     }
     void TearDown() override {
         SetScreenOpener({});

@@ -29,7 +29,6 @@ using namespace quick_table;
 
 class SI_OPT_14Test : public test::LotListFixture {
 protected:
-    // Parents A (位置 2, use 1) and C (位置 1, use 2) with A's child B; prices so that every sort differs.
     void SetUp() override {
         LotListFixture::SetUp();
         RegisterSI_OPT_14();
@@ -38,18 +37,7 @@ protected:
             return true;
         });
         ReturnToMenu(SI_OPT_14::kFormName) = [this] { ++menuShown; };
-        putTree(lot("A"), 2);
-        putTree(lot("B"), 1, lot("A"));
-        putTree(lot("C"), 1);
-        putLot(registerFile(), lot("A"), {{"整理番号", 3}, {"用途区分№", 1}});
-        putLot(registerFile(), lot("B"), {{"整理番号", 1}, {"用途区分№", 1}});
-        putLot(registerFile(), lot("C"), {{"整理番号", 2}, {"用途区分№", 2}});
-        putLot(memoFile(), lot("A"));
-        const std::pair<const char *, double> prices[] = {{"A", 100000}, {"B", 300000}, {"C", 200000}};
-        for (const auto &[no, price] : prices) {
-            putLot(file("SI_00.MDB"), lot(no));
-            putLot(file("SI_09.MDB"), lot(no), {{"標準価格", price}});
-        }
+        putSortableLots();
     }
     void TearDown() override {
         SetScreenOpener({});

@@ -18,7 +18,7 @@ class QRadioButton;
 namespace doza {
 
 class SpreadWidget;
-struct QuickTableSort;
+struct SimpleSortChoice;
 
 class SI_OPT_14 : public QWidget {
     Q_OBJECT
@@ -56,7 +56,7 @@ private:
     void modeChosen();
     void cellEntered(int col, int row);
     void showProgress(int done, int total);
-    QuickTableSort currentSort() const;
+    SimpleSortChoice currentSort() const;
 
     GridModel m_table;
     ClsIME m_ime;
