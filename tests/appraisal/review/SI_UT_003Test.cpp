@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -239,6 +240,14 @@ TEST_F(ReviewTest, ClosingReturnsToTheMenu) {
     auto screen = open();
     screen->close();
     EXPECT_EQ(menus, 1);
+    // The toolbar's 戻る closes it the same way.
+    auto again = open();
+    again->show();
+    QAction *back = again->findChild<QAction *>(QStringLiteral("ID_戻る"));
+    ASSERT_TRUE(back);
+    back->trigger();
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(menus, 2);
 }
 
 } // namespace

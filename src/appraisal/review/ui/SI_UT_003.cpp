@@ -372,12 +372,12 @@ void SI_UT_003::onPdf() {
 }
 
 void SI_UT_003::RunTool(const QString &id) {
-    if (id == QLatin1String("ID_印刷設定")) {
+    if (id == u"ID_印刷設定") {
         PrinterOpt options(this);
         options.Disp(kFormName);
-    } else if (id == QLatin1String("ID_プリンターの設定")) {
+    } else if (id == u"ID_プリンターの設定") {
         ShowPrinterDialog(this);
-    } else if (id == QLatin1String("ID_戻る")) {
+    } else if (id == u"ID_戻る") {
         close();
     }
 }
