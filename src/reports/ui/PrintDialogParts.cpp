@@ -164,6 +164,15 @@ void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgr
     status->repaint();
 }
 
+void PrintToolCommand(QDialog *dialog, const QString &formName, const QString &toolId) {
+    if (toolId == u"ID_印刷設定")
+        PrintFileMenuCommand(dialog, formName, 1);
+    else if (toolId == u"ID_プリンターの設定")
+        PrintFileMenuCommand(dialog, formName, 3);
+    else if (toolId == u"ID_戻る")
+        dialog->close();
+}
+
 void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index) {
     if (index == 1) {
         PrinterOpt settings(dialog);

@@ -50,6 +50,8 @@ std::vector<QPushButton *> AddPrintButtons(QDialog *dialog, QBoxLayout *layout, 
 void ShowPrintProgress(const SitePrintProgress &progress, QLabel *status, QProgressBar *meter);
 // The menu's commands for the dialog's printer settings.
 void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index);
+// The toolbar of a print dialog: "ID_印刷設定", "ID_プリンターの設定" and "ID_戻る".
+void PrintToolCommand(QDialog *dialog, const QString &formName, const QString &toolId);
 
 // The window of a list print dialog over its run: the controls by the form's names, the status line that follows
 // the run, and the unload that saves the options once, whether the dialog is closed or ended; closing is refused

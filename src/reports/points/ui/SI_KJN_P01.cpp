@@ -44,15 +44,6 @@ std::map<QString, QAction *> AddPointPrintToolbar(QDialog *dialog, QBoxLayout *l
     return tools;
 }
 
-void PointPrintToolCommand(QDialog *dialog, const QString &formName, const QString &toolId) {
-    if (toolId == QStringLiteral("ID_印刷設定"))
-        PrintFileMenuCommand(dialog, formName, 1);
-    else if (toolId == QStringLiteral("ID_プリンターの設定"))
-        PrintFileMenuCommand(dialog, formName, 3);
-    else if (toolId == QStringLiteral("ID_戻る"))
-        dialog->close();
-}
-
 std::map<int, QPushButton *> AddPointPrintButtons(QDialog *dialog, QBoxLayout *layout,
                                                   std::function<void(int)> command) {
     auto *row = new QHBoxLayout;
@@ -156,7 +147,7 @@ void SI_KJN_P01::command(int index) {
 
 void SI_KJN_P01::toolCommand(const QString &toolId) {
     if (!m_printer.progress.running)
-        PointPrintToolCommand(this, kFormName, toolId);
+        PrintToolCommand(this, kFormName, toolId);
 }
 
 void SI_KJN_P01::showEvent(QShowEvent *event) {

@@ -60,7 +60,6 @@ private:
 // of buttons 0 印刷開始, 1 プレビュー, 3 PDF出力, 2 キャンセル.
 std::map<QString, QAction *> AddPointPrintToolbar(QDialog *dialog, QBoxLayout *layout,
                                                   std::function<void(const QString &)> command);
-void PointPrintToolCommand(QDialog *dialog, const QString &formName, const QString &toolId);
 std::map<int, QPushButton *> AddPointPrintButtons(QDialog *dialog, QBoxLayout *layout,
                                                   std::function<void(int)> command);
 // An option or check of the dialog shown in its chosen or plain colours, set again on every click.

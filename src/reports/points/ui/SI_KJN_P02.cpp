@@ -172,7 +172,7 @@ void SI_KJN_P02::command(int index) {
 
 void SI_KJN_P02::toolCommand(const QString &toolId) {
     if (!m_printer.progress.running)
-        PointPrintToolCommand(this, kFormName, toolId);
+        PrintToolCommand(this, kFormName, toolId);
 }
 
 void SI_KJN_P02::showEvent(QShowEvent *event) {

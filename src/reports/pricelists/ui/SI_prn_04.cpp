@@ -138,12 +138,7 @@ void SI_prn_04::command(int index) {
 void SI_prn_04::toolCommand(const QString &toolId) {
     if (m_printer.progress.running)
         return;
-    if (toolId == u"ID_戻る")
-        close();
-    else if (toolId == u"ID_印刷設定")
-        PrintFileMenuCommand(this, objectName(), 1);
-    else if (toolId == u"ID_プリンターの設定")
-        PrintFileMenuCommand(this, objectName(), 3);
+    PrintToolCommand(this, objectName(), toolId);
 }
 
 void SI_prn_04::closeEvent(QCloseEvent *event) {
