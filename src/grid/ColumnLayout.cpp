@@ -66,4 +66,16 @@ void Grid_CheckColumn(GridModel &grid, int action, int column) {
     }
 }
 
+bool IsListRowTicked(const GridModel &list, int row, int column) {
+    return Val(list.GetText(column, row)) != 0;
+}
+
+std::vector<int> TickedRows(const GridModel &list, int column) {
+    std::vector<int> rows;
+    for (int row = 1; row <= list.MaxRows(); ++row)
+        if (IsListRowTicked(list, row, column))
+            rows.push_back(row);
+    return rows;
+}
+
 } // namespace doza

@@ -33,10 +33,6 @@ void DrawPrintTexts(QPainter &painter, const QRectF &target, const std::vector<P
     painter.restore();
 }
 
-bool IsListRowTicked(const GridModel &list, int row) {
-    return Val(list.GetText(1, row)) != 0;
-}
-
 int RunTickedRowsJob(GridModel &list, const std::function<void(int row, const PrintStatus &status)> &printRow,
                      const PrintProgress &progress) {
     int total = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // What the print dialogs of the table lists share: texts placed as DrawTextBox places them, the job that walks
 // the ticked rows of a list grid, and the output of A4 landscape pages in 1/100 mm on any paged device.
+#include "grid/ColumnLayout.h" // IsListRowTicked
+
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -26,9 +28,6 @@ QSizeF PrintPageUnits();
 
 // Draws the texts with the page's 1/100 mm mapped onto target.
 void DrawPrintTexts(QPainter &painter, const QRectF &target, const std::vector<PrintTextBox> &texts);
-
-// A list row is ticked when its column 1 holds a non-zero number.
-bool IsListRowTicked(const GridModel &list, int row);
 
 // The status texts and meter of a job: (status or empty, rows done, rows ticked).
 using PrintProgress = std::function<void(const QString &status, int done, int total)>;
