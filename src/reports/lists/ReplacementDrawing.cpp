@@ -66,6 +66,4 @@ void PutReplacementLotNumber(ReportPage &page, const QString &lotNumberText, dou
     set(4, ToWide(VbFormat(number2, QStringLiteral("######"))));
 }
 
-void Opt05_PointReportPage(const ReplacementOptions &, const ReplacementLot &, int) {}
-
 } // namespace doza
