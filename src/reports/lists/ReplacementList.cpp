@@ -120,7 +120,8 @@ void SetUpReplacementList(GridModel &list) {
 }
 
 void SetUpCandidateList(GridModel &candidates) {
-    SetUpList(candidates, kCandCols, {"印", "標準宅地番号", "番号１", "番号２", "略称", "公基準", "番号", "番号１", "番号２"});
+    SetUpList(candidates, kCandCols,
+              {"印", "標準宅地番号", "番号１", "番号２", "略称", "公基準", "番号", "番号１", "番号２"});
 }
 
 bool LoadReplacementLists(GridModel &list, GridModel &candidates) {

@@ -33,8 +33,8 @@ protected:
     void point(const LotKey &key, const char *prefix, const QString &number, double n1, double n2, double price,
                double time = 0, double standardization = 0, const QVariantMap &more = {}) {
         const QString p = U(prefix);
-        QVariantMap v{{p + U("番号"), number}, {p + U("番号１"), n1}, {p + U("番号２"), n2},
-                      {p + U("価格１"), price}, {p + U("時点"), time}, {p + U("標準化"), standardization},
+        QVariantMap v{{p + U("番号"), number},    {p + U("番号１"), n1}, {p + U("番号２"), n2},
+                      {p + U("価格１"), price},   {p + U("時点"), time}, {p + U("標準化"), standardization},
                       {p + U("和暦"), U("令和")}, {p + U("年"), 7}};
         for (auto it = more.begin(); it != more.end(); ++it)
             v.insert(it.key(), it.value());

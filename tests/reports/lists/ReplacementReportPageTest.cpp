@@ -15,8 +15,7 @@ protected:
     const LotKey lotA = lot("A", 5, 2);
 
     // One page of the kind for the lot, drawn in a preview job.
-    std::vector<ReportPage> draw(int kind, const LotKey &key, std::optional<double> page = 12,
-                                 bool remarks = true) {
+    std::vector<ReportPage> draw(int kind, const LotKey &key, std::optional<double> page = 12, bool remarks = true) {
         ReplacementOptions options;
         options.kind = kind;
         options.lotNumberInRemarks = remarks;
@@ -28,9 +27,19 @@ protected:
         return TakeRecordedPages();
     }
     void titleRecord() {
-        title({{"価格時点", U("令和")}, {"価格年", 8}, {"価格月", 1}, {"提出先", U("  東町長 ")}, {"発行番号", U("T-1")},
-               {"発行時点", U("令和")}, {"発行年", 1}, {"発行月", 4}, {"発行日", 15}, {"住所", U("東町1-1")},
-               {"名称", U("東町鑑定所")}, {"資格", U("不動産鑑定士 ")}, {"氏名", U("鑑定太郎")}});
+        title({{"価格時点", U("令和")},
+               {"価格年", 8},
+               {"価格月", 1},
+               {"提出先", U("  東町長 ")},
+               {"発行番号", U("T-1")},
+               {"発行時点", U("令和")},
+               {"発行年", 1},
+               {"発行月", 4},
+               {"発行日", 15},
+               {"住所", U("東町1-1")},
+               {"名称", U("東町鑑定所")},
+               {"資格", U("不動産鑑定士 ")},
+               {"氏名", U("鑑定太郎")}});
     }
 };
 
