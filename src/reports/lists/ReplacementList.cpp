@@ -215,8 +215,11 @@ void MoveTickedLots(GridModel &list, GridModel &candidates, bool toCandidates) {
         for (int i = 0; i < 4; ++i)
             to.SetText(toPoint + i, added, from.GetText(fromPoint + i, row));
     }
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    // A delete leaves a blank row at the end: the list shrinks with it.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         from.DeleteRows(*it);
+        from.SetMaxRows(from.MaxRows() - 1);
+    }
 }
 
 void TickRows(GridModel &grid, bool on, const QString &pointKind, int kindColumn) {

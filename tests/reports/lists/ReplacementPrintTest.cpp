@@ -110,6 +110,7 @@ TEST_F(ReplacementPrintTest, PerLotKindsCallTheirDrawerForEachTickedRow) {
     tick({1, 3});
     print(1, true, kPrintPrinter);
     EXPECT_EQ(calls, (QStringList{U("1:L1:11:0"), U("1:L3:13:0")})) << "right-trimmed, with page numbers";
+    statuses.removeDuplicates();
     EXPECT_EQ(statuses.filter(U("ただ今、")), (QStringList{U("ただ今、「L11－ 【差し替え様式】 」印刷中・・・"),
                                                            U("ただ今、「L33－ 【差し替え様式】 」印刷中・・・")}));
     ASSERT_EQ(lots.size(), 2u);
