@@ -69,6 +69,10 @@ SI_OPT_005::SI_OPT_005(QWidget *parent) : QWidget(parent) {
     SetUpCandidateList(*m_candidates);
     SetUpReplacementList(*m_work);
     build();
+    connect(m_list, &GridModel::Change, this, [this](int col, int row) {
+        if (col == kColPage)
+            ShowPageNumber(*m_list, row);
+    });
     DisableSpinButtons(this);
     move(0, 0);
     setWindowState(windowState() | Qt::WindowMaximized);

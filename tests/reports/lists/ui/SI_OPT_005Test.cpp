@@ -128,6 +128,8 @@ TEST_F(SI_OPT_005Test, MovesAndTicksAndKeepsListAndOptionsOnClose) {
     EXPECT_EQ(ticks(list), U("000"));
     list.SetText(kColPage, 1, U("21"));
     list.SetText(kColPage, 2, U("0"));
+    Q_EMIT list.Change(kColPage, 2);
+    EXPECT_EQ(list.GetText(kColPage, 2), U("")) << "a typed 0 shows empty";
 
     s->Option1[10]->setChecked(true);
     s->Check[1]->setChecked(false);
