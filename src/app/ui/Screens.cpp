@@ -80,6 +80,7 @@
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "reports/arealists/ui/SI_OPT_010.h"
 #include "reports/arealists/ui/SI_OPT_011.h"
+#include "reports/lists/ui/SI_OPT_005.h"
 #include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S05_P02.h"
@@ -169,6 +170,7 @@ void RegisterScreens() {
     RegisterSI_OPT_008();
     RegisterSI_OPT_010();
     RegisterSI_OPT_011();
+    RegisterSI_OPT_005();
     RegisterSI_OPT_14();
     RegisterSI_prn_03();
     RegisterSI_prn_04();
@@ -239,6 +241,7 @@ void RegisterScreens() {
     ReturnToMenu(QStringLiteral("SI_OPT_008")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_010")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_011")) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(QStringLiteral("SI_OPT_005")) = [] { SI_MENU1::Disp(); };
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_UT_001::SetReturnToMenu([] { SI_MENU1::Disp(); });

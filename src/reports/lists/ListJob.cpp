@@ -11,8 +11,10 @@
 namespace doza {
 
 bool RunListJob(int mode, const std::function<bool()> &drawPages, bool askOpenPdf) {
-    if (!BeginPrintJob(mode))
+    if (!BeginPrintJob(mode)) {
+        ResetPrintJob(); // a document that never started leaves no open job for the next list
         return false;
+    }
     bool drawn = false;
     try {
         drawn = drawPages();
