@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "appraisal/review/ClsPrint.h"
-#include "appraisal/review/ReviewOptions.h"
+#include "reports/checks/ClsPrint.h"
+#include "reports/checks/ReviewOptions.h"
 #include "appraisal/review/ui/SI_UT_003.h"
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"

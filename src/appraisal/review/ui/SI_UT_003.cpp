@@ -12,7 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "appraisal/review/ClsPrint.h"
+#include "reports/checks/ClsPrint.h"
 #include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
