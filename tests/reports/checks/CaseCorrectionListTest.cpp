@@ -76,17 +76,17 @@ TEST_F(CaseCorrectionListTest, RowsShowOnlyTheValuesOutsideTheirLimits) {
     EXPECT_EQ(FieldText(p, "Settei04"), "99.0%");
     EXPECT_EQ(FieldText(p, "SikuName"), "千代田区");
     // B, C, D in lot order
-    EXPECT_EQ(FieldText(p, "Number1_01"), "B");
+    EXPECT_EQ(FieldText(p, "Number1_01"), "B "); // the lot number text ends in a blank
     EXPECT_EQ(FieldText(p, "JNumber1_01"), "K-std");
     EXPECT_EQ(FieldText(p, "JHyphen01"), "－");
     EXPECT_EQ(FieldText(p, "JNumber2_01"), "1");
     EXPECT_EQ(FieldText(p, "Hyojun01"), "89.5");
     EXPECT_EQ(FieldText(p, "Chiiki01"), "");
     EXPECT_EQ(FieldText(p, "Yoseki01"), "");
-    EXPECT_EQ(FieldText(p, "Number1_02"), "C");
+    EXPECT_EQ(FieldText(p, "Number1_02"), "C ");
     EXPECT_EQ(FieldText(p, "Chiiki02"), "100");
     EXPECT_EQ(FieldText(p, "Hyojun02"), "");
-    EXPECT_EQ(FieldText(p, "Number1_03"), "D");
+    EXPECT_EQ(FieldText(p, "Number1_03"), "D ");
     EXPECT_EQ(FieldText(p, "Chiiki03"), "");
     EXPECT_EQ(FieldText(p, "Yoseki03"), "180%");
     EXPECT_EQ(FieldText(p, "Fukuin03"), "4.0");
@@ -106,7 +106,7 @@ TEST_F(CaseCorrectionListTest, ChildLotsAndMissingDatabasesGiveNoRows) {
     SetSalesSlot(lot("P", 1), 1, "K-1", 1, c);
     std::vector<ReportPage> pages = list();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(FieldText(pages[0], "Number1_01"), "P");
+    EXPECT_EQ(FieldText(pages[0], "Number1_01"), "P ");
     EXPECT_EQ(FieldText(pages[0], "Number1_02"), ""); // the child is left out
 
     QFile::remove(LotFilePath("SI_T01.MDB"));

@@ -43,7 +43,7 @@ TEST_F(CaseTimeCorrectionListTest, RateWorkedOutAgainFromTheCaseDateAndThePriceP
     EXPECT_EQ(FieldText(p, "JNumber1_01"), "R5-1");
     EXPECT_EQ(FieldText(p, "JHyphen01"), "－");
     EXPECT_EQ(FieldText(p, "JNumber2_01"), "1");
-    EXPECT_EQ(FieldText(p, "Number1_01"), "A");
+    EXPECT_EQ(FieldText(p, "Number1_01"), "A ");
     EXPECT_EQ(FieldText(p, "Jiten01"), "104.5");
     EXPECT_EQ(FieldText(p, "Date01"), "2023/4/16");
     EXPECT_EQ(FieldText(p, "Kan01"), "20");
@@ -102,7 +102,7 @@ TEST_F(CaseTimeCorrectionListTest, RegistrationDateStandsInAndAMissingCaseCounts
     ASSERT_EQ(pages.size(), 1u);
     // Ordered by case key: GONE before REG.
     EXPECT_EQ(FieldText(pages[0], "JNumber1_01"), "GONE");
-    EXPECT_EQ(FieldText(pages[0], "Number1_01"), "B");
+    EXPECT_EQ(FieldText(pages[0], "Number1_01"), "B ");
     EXPECT_EQ(FieldText(pages[0], "Date01"), "0/0/0");
     EXPECT_EQ(FieldText(pages[0], "Ritu01"), "0.0");
     EXPECT_EQ(FieldText(pages[0], "JNumber1_02"), "REG");
@@ -122,14 +122,14 @@ TEST_F(CaseTimeCorrectionListTest, OneCaseOfManyLotsFollowsInLotOrderAcrossPages
     SetSalesSlot(lot("L01", 1), 1, "事例番号あいう1", 1, c);
     std::vector<ReportPage> pages = list();
     ASSERT_EQ(pages.size(), 1u); // 35 rows, and no empty page after them
-    EXPECT_EQ(FieldText(pages[0], "Number1_01"), "L01");
-    EXPECT_EQ(FieldText(pages[0], "Number1_35"), "L35");
+    EXPECT_EQ(FieldText(pages[0], "Number1_01"), "L01 ");
+    EXPECT_EQ(FieldText(pages[0], "Number1_35"), "L35 ");
     EXPECT_EQ(pages[0].object("JNumber1_01")->font.zenWidth, 260);
 
     use("L36", "事例番号あいう1", 100);
     pages = list();
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(FieldText(pages[1], "Number1_01"), "L36");
+    EXPECT_EQ(FieldText(pages[1], "Number1_01"), "L36 ");
     EXPECT_EQ(FieldText(pages[1], "Kakakujiten"), "2025/1/1");
     EXPECT_FALSE(FieldVisible(pages[1], "YokoLine01"));
 }

@@ -113,8 +113,11 @@ TEST_F(CheckListFrameTest, WorkDatabaseIsMadeAnewAndTheFolderEmptiedAfter) {
 }
 
 TEST_F(CheckListFrameTest, PagesKeepListOrderAndEachPrintsOnItsFormsPaper) {
-    WriteReportForm("SI_Chk_1.crf", "DOZA-REPORT-FORM 2\npage paper=B4 orientation=2\nlayer name=\"レイヤ1\"\n"
-                                    "field name=\"SikuNo\" x=0 y=0 w=1000 h=500\nEND\n");
+    QByteArray form = "DOZA-REPORT-FORM 2\npage paper=B4 orientation=2\nlayer name=\"レイヤ1\"\n";
+    for (const char *name :
+         {"印刷日付", "KenNo", "KenName", "BunkaNo", "BunkaName", "HyokainNo", "HyokainName", "SikuNo", "SikuName"})
+        form += QByteArray("field name=\"") + name + "\" x=0 y=0 w=1000 h=500\n";
+    WriteReportForm("SI_Chk_1.crf", form + "END\n");
     installPages(4, {"SI_Chk_0.crf"});
     installPages(1, {"SI_Chk_1.crf", "SI_Chk_0.crf"});
     ClsPrint printer;
