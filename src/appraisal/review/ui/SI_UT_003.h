@@ -5,7 +5,7 @@
 #include <array>
 #include <map>
 
-#include "appraisal/review/ReviewOptions.h"
+#include "reports/checks/ReviewOptions.h"
 
 class QCheckBox;
 class QDoubleSpinBox;

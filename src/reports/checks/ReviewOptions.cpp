@@ -1,4 +1,4 @@
-#include "appraisal/review/ReviewOptions.h"
+#include "reports/checks/ReviewOptions.h"
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
