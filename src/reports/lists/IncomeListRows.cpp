@@ -131,7 +131,7 @@ void putRows(GridModel &grid, const std::vector<Row> &rows) {
     grid.ClearText(GridBlock(1, 1, kCols, int(rows.size())));
     for (int r = 1; r <= int(rows.size()); ++r) {
         const Row &row = rows[size_t(r - 1)];
-        for (int c = 3; c <= kCols; ++c)
+        for (int c = 1; c <= kCols; ++c)
             if (!row[c].isEmpty())
                 grid.SetText(c, r, row[c]);
         // A structure the case leaves as "その他" is described in the list itself.

@@ -118,6 +118,7 @@ SI_OPT_002::SI_OPT_002(QWidget *parent) : QWidget(parent) {
     move(0, 0);
     setWindowState(windowState() | Qt::WindowMaximized);
     m_progress.repaint = [this] { showProgress(); };
+    m_ime.SetContext(vaSpread1);
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -251,7 +252,6 @@ void SI_OPT_002::Disp() {
     LOAD_DATA();
     SI_OPT_2_LOAD(false);
     m_grid->SetActiveCell(1, 1);
-    SetFocusSafe(Val(ImNumber1[0]->text()) == 0 ? ImNumber1[0] : ImNumber1[1]);
 }
 
 void SI_OPT_002::LOAD_SI_01() {
@@ -528,8 +528,10 @@ void SI_OPT_002::pr_fmListBox_ListEnter(const QString &line) {
 
 bool SI_OPT_002::eventFilter(QObject *watched, QEvent *event) {
     if (watched == vaSpread1) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             hideList();
+            m_ime.SetIMEMode(false);
+        }
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -553,6 +555,8 @@ bool SI_OPT_002::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void SI_OPT_002::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed)
+        SetFocusSafe(Val(ImNumber1[0]->text()) == 0 ? ImNumber1[0] : ImNumber1[1]);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         QWidget *active = QApplication::activeWindow();
         if (active != m_pickList && !(active && m_pickList && m_pickList->isAncestorOf(active)))
@@ -578,6 +582,7 @@ void SI_OPT_002::closeEvent(QCloseEvent *event) {
         delete m_pickList;
         m_pickList = nullptr;
     }
+    m_ime.ReleaseContext();
     RunGuarded([&] { SI_OPT_2_SAVE(); });
     UnloadFormByHwnd(this);
     event->accept();

@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 
+#include "controls/FocusOrder.h"
 #include "reports/appraisal/SitePrintProgress.h"
 #include "reports/lists/IncomeListRows.h"
 #include "reports/lists/IncomeListStore.h"
@@ -98,6 +99,7 @@ private:
     int m_listTarget = -1;
     incomelist::PricePoint m_point;
     SitePrintProgress m_progress;
+    ClsIME m_ime;
     bool m_closed = false;
     bool m_reloading = false;
 };

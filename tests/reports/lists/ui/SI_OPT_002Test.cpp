@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <optional>
 
 #include "common/IniFiles.h"
@@ -172,7 +175,15 @@ TEST_F(SI_OPT_002Test, PrintsPreviewsAndWritesThePdfOfTheTickedRows) {
     MsgBoxResponder boxes;
     boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
     tool(s, "ID_PDF出力");
-    EXPECT_TRUE(QFileInfo(path(U("収益.pdf"))).size() > 0);
+    ASSERT_TRUE(QFileInfo(path(U("収益.pdf"))).size() > 0);
+    if (QStandardPaths::findExecutable(U("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(U("pdftotext"), {path(U("収益.pdf")), U("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(U("収益価格算定内訳一覧表"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(U("第２分科会"))) << text.toStdString();
 }
 
 } // namespace
