@@ -66,16 +66,17 @@ std::vector<Row> readCases(Database &db) {
     std::vector<Row> rows;
     QHash<QString, size_t> byKey;
     {
-        Recordset head = db.OpenRecordset(QStringLiteral("直接法１"), RecordsetType::Table);
-        head.SetIndex(QStringLiteral("IDX1"));
-        head.MoveFirst();
+        // The final order is the list's own sort; the key order here only keeps the walk repeatable.
+        Recordset head = db.OpenRecordset(
+            QStringLiteral("SELECT 管理１, 管理２, 宅地番号, 構造１, 構造２ FROM 直接法１ ORDER BY 管理１, 管理２"),
+            RecordsetType::Snapshot);
         for (; !head.IsEOF(); head.MoveNext()) {
             Row row;
-            const QString kanri1 = Nz_Str(head.Value(QStringLiteral("管理１")));
-            const double kanri2 = Nz_Num(head.Value(QStringLiteral("管理２")));
-            row[kColLotNo] = RTrimBlanks(Nz_Str(head.Value(QStringLiteral("宅地番号"))));
-            row[kColActualStructure] = RTrimBlanks(Nz_Str(head.Value(QStringLiteral("構造１"))));
-            row[kColAssumedStructure] = RTrimBlanks(Nz_Str(head.Value(QStringLiteral("構造２"))));
+            const QString kanri1 = Nz_Str(head.Value(0));
+            const double kanri2 = Nz_Num(head.Value(1));
+            row[kColLotNo] = RTrimBlanks(Nz_Str(head.Value(2)));
+            row[kColActualStructure] = RTrimBlanks(Nz_Str(head.Value(3)));
+            row[kColAssumedStructure] = RTrimBlanks(Nz_Str(head.Value(4)));
             row[kColKanri1] = kanri1;
             row[kColKanri2] = CStr(kanri2);
             byKey.insert(caseKey(kanri1, kanri2), rows.size());
@@ -103,27 +104,55 @@ std::vector<Row> readCases(Database &db) {
 }
 
 // Empty cells first, then numbers by value (number columns) or texts in Shift-JIS order.
-int compareCells(const QString &a, const QString &b, bool number) {
-    if (a.isEmpty() || b.isEmpty())
-        return a.isEmpty() == b.isEmpty() ? 0 : (a.isEmpty() ? -1 : 1);
-    if (number) {
-        const double x = Val(a), y = Val(b);
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    const QByteArray x = ToCp932(a), y = ToCp932(b);
-    return x < y ? -1 : (x > y ? 1 : 0);
+struct SortCell {
+    bool empty = true;
+    double number = 0;
+    QByteArray text;
+};
+
+SortCell sortCell(const QString &cell, bool number) {
+    SortCell c;
+    c.empty = cell.isEmpty();
+    if (c.empty)
+        return c;
+    if (number)
+        c.number = Val(cell);
+    else
+        c.text = ToCp932(cell);
+    return c;
+}
+
+int compareCells(const SortCell &a, const SortCell &b) {
+    if (a.empty || b.empty)
+        return a.empty == b.empty ? 0 : (a.empty ? -1 : 1);
+    if (a.number != b.number)
+        return a.number < b.number ? -1 : 1;
+    return a.text < b.text ? -1 : (a.text > b.text ? 1 : 0);
 }
 
 void sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
     const std::vector<int> cols(keys);
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
-        for (int c : cols) {
-            const int r = compareCells(a[c], b[c], c != kColLotNo && c != kColKanri1);
+    // The keys are worked out once per row, not in every comparison.
+    std::vector<std::vector<SortCell>> cells(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c : cols)
+            cells[r].push_back(sortCell(rows[r][c], c != kColLotNo && c != kColKanri1));
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        for (size_t k = 0; k < cols.size(); ++k) {
+            const int r = compareCells(cells[a][k], cells[b][k]);
             if (r != 0)
                 return r < 0;
         }
         return false;
     });
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
 }
 
 void putRows(GridModel &grid, const std::vector<Row> &rows) {
@@ -282,7 +311,7 @@ int TickAdoptedCases(GridModel &grid, double prefCode) {
     }
     DB_Close(db);
     std::stable_sort(adopted.begin(), adopted.end(), [](const auto &a, const auto &b) {
-        const int c = compareCells(a.first, b.first, false);
+        const int c = compareCells(sortCell(a.first, false), sortCell(b.first, false));
         return c != 0 ? c < 0 : a.second < b.second;
     });
     int count = 0;
