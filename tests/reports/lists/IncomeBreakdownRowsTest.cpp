@@ -12,9 +12,9 @@ namespace {
 
 using namespace incomelist;
 
-class IncomeListRowsTest : public IncomeListFixture {};
+class IncomeBreakdownRowsTest : public IncomeListFixture {};
 
-TEST_F(IncomeListRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCaseKey) {
+TEST_F(IncomeBreakdownRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCaseKey) {
     const LotKey b = lot(U("B"), 2, 0), a = lot(U("A"), 10, 1), a2 = lot(U("A"), 9, 0);
     addCase(U("Z"), 1, b, {{1, 17, 250}, {3, 809, 400}, {6, 10, 300000}, {4, 0, 4.5}},
             {{U("構造１"), U("ＲＣ  ")}, {U("構造２"), U("その他")}});
@@ -40,7 +40,7 @@ TEST_F(IncomeListRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCaseKey) 
     EXPECT_FALSE(list.Lock(kColAssumedStructure, 4));
 }
 
-TEST_F(IncomeListRowsTest, FillingBringsTheAdoptedCaseUpToDateWithTheRegister) {
+TEST_F(IncomeBreakdownRowsTest, FillingBringsTheAdoptedCaseUpToDateWithTheRegister) {
     const LotKey a = lot(U("A"), 1), b = lot(U("B"), 2);
     addCase(U("D"), 1, a, {{1, 17, 100}, {6, 10, 90000}});
     // Made for lot A but adopted by B: the sync leaves it alone.
@@ -57,7 +57,7 @@ TEST_F(IncomeListRowsTest, FillingBringsTheAdoptedCaseUpToDateWithTheRegister) {
     EXPECT_EQ(column(kColArea), U("165.3|100"));
 }
 
-TEST_F(IncomeListRowsTest, AMissingOrEmptyCaseFileIsSaidAndTheListKeepsItsRows) {
+TEST_F(IncomeBreakdownRowsTest, AMissingOrEmptyCaseFileIsSaidAndTheListKeepsItsRows) {
     list.SetMaxRows(1);
     list.SetText(kColLotNo, 1, U("X"));
     {
@@ -75,7 +75,7 @@ TEST_F(IncomeListRowsTest, AMissingOrEmptyCaseFileIsSaidAndTheListKeepsItsRows) 
     EXPECT_EQ(cell(kColLotNo, 1), U("X"));
 }
 
-TEST_F(IncomeListRowsTest, AdoptedCasesAreTickedOnceWhenTheirLotIsInTheRegister) {
+TEST_F(IncomeBreakdownRowsTest, AdoptedCasesAreTickedOnceWhenTheirLotIsInTheRegister) {
     cityMaster();
     const LotKey a = lot(U("A"), 1), b = lot(U("B"), 2), c = lot(U("C"), 3);
     addCase(U("D"), 1, a);
@@ -96,7 +96,7 @@ TEST_F(IncomeListRowsTest, AdoptedCasesAreTickedOnceWhenTheirLotIsInTheRegister)
     EXPECT_EQ(column(kColTick), U("0|0|0"));
 }
 
-TEST_F(IncomeListRowsTest, TheStoreKeepsHeaderUseStructuresAndExpectedPrices) {
+TEST_F(IncomeBreakdownRowsTest, TheStoreKeepsHeaderUseStructuresAndExpectedPrices) {
     const LotKey a = lot(U("A"), 1), b = lot(U("B"), 2);
     addCase(U("D"), 1, a, {{1, 17, 200}, {1, 13, 600}, {1, 16, 400}, {6, 10, 500000}}, {{U("構造１"), U("その他")}});
     addCase(U("D"), 2, b);
@@ -137,7 +137,7 @@ TEST_F(IncomeListRowsTest, TheStoreKeepsHeaderUseStructuresAndExpectedPrices) {
     EXPECT_EQ(column(kColTick), U("0|1|1"));
 }
 
-TEST_F(IncomeListRowsTest, AStoreWithoutItsHeaderRowReadsAsCleared) {
+TEST_F(IncomeBreakdownRowsTest, AStoreWithoutItsHeaderRowReadsAsCleared) {
     addCase(U("D"), 1, lot(U("A"), 1));
     ASSERT_TRUE(LoadCases(list));
     EnsureIncomeStore();
@@ -147,7 +147,7 @@ TEST_F(IncomeListRowsTest, AStoreWithoutItsHeaderRowReadsAsCleared) {
     EXPECT_TRUE(header.subcommittee.isEmpty());
 }
 
-TEST_F(IncomeListRowsTest, StandardPricesFillTheExpectedPriceOfTheLotsFound) {
+TEST_F(IncomeBreakdownRowsTest, StandardPricesFillTheExpectedPriceOfTheLotsFound) {
     addCase(U("D"), 1, lot(U("A"), 1), {{6, 10, 500000}});
     addCase(U("D"), 2, lot(U("B"), 2));
     ASSERT_TRUE(LoadCases(list));
@@ -160,7 +160,7 @@ TEST_F(IncomeListRowsTest, StandardPricesFillTheExpectedPriceOfTheLotsFound) {
     EXPECT_EQ(cell(kColExpectedShare, 1), U("125"));
 }
 
-TEST_F(IncomeListRowsTest, PricePointOfTheTitlePage) {
+TEST_F(IncomeBreakdownRowsTest, PricePointOfTheTitlePage) {
     EXPECT_TRUE(LoadPricePoint().era.isEmpty());
     exec(U("SI_01.MDB"), CreateDb_SI_01,
          U("INSERT INTO 主テーブル (頁番号, 価格時点, 価格年) VALUES (1, '令和  ', 7)"));
