@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/appraisal/SitePrintProgress.h"
+#include "reports/lists/IncomeListFigures.h"
+#include "reports/lists/IncomeListPrint.h"
+#include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
+
+namespace doza::test {
+namespace {
+
+using namespace incomelist;
+
+class IncomeListPrintTest : public LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        ResetSettings();
+        StartRecordingPages();
+        SetUpIncomeGrid(list);
+    }
+    void TearDown() override {
+        StopRecordingPages();
+        ResetSettings();
+        LotTestEnv::TearDown();
+    }
+    int addRow(const QString &lotNo, bool ticked, std::initializer_list<std::pair<int, const char *>> cells = {}) {
+        const int row = list.MaxRows() + 1;
+        list.SetMaxRows(row);
+        list.SetText(kColTick, row, ticked ? U("1") : U("0"));
+        list.SetText(kColLotNo, row, lotNo);
+        for (const auto &[col, text] : cells)
+            list.SetText(col, row, U(text));
+        return row;
+    }
+    std::vector<ReportPage> print(const IncomePageHeading &heading = {}) {
+        SitePrintProgress progress;
+        EXPECT_TRUE(PrintIncomeList(list, heading, kPrintPreview, progress));
+        EXPECT_EQ(progress.status, U("印刷終了しました！"));
+        return TakeRecordedPages();
+    }
+    // The text drawn in the box at (x, y) of that width; "<none>" when nothing was drawn there.
+    static QString at(const ReportPage &page, int x, int y, int width) {
+        for (const ReportPage::Placed &p : page.drawings())
+            if (p.drawing.x == x && p.drawing.y == y && p.drawing.width == width)
+                return p.drawing.text;
+        return U("<none>");
+    }
+    static QStringList texts(const ReportPage &page) {
+        QStringList out;
+        for (const ReportPage::Placed &p : page.drawings())
+            out << p.drawing.text;
+        return out;
+    }
+    GridModel list;
+};
+
+TEST_F(IncomeListPrintTest, NineTickedRowsAPageWithoutGaps) {
+    for (int i = 1; i <= 11; ++i)
+        addRow(U("L%1").arg(i), i != 3);
+    const std::vector<ReportPage> pages = print();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(QFileInfo(pages[0].path()).fileName(), U("SI_OPT_02.crf"));
+    // The k-th drawn row of a page stands at 6500 + 1300 k; the unticked L3 leaves no gap.
+    EXPECT_EQ(at(pages[0], 2400, 6300, 10000), U("L1"));
+    EXPECT_EQ(at(pages[0], 2400, 6300 + 1300 * 2, 10000), U("L4"));
+    EXPECT_EQ(at(pages[0], 2400, 6300 + 1300 * 8, 10000), U("L10"));
+    EXPECT_EQ(at(pages[1], 2400, 6300, 10000), U("L11"));
+    EXPECT_EQ(texts(pages[1]).count(U("分科会")), 1);
+}
+
+TEST_F(IncomeListPrintTest, NothingTickedIsSaidAndNoJobBegins) {
+    addRow(U("A"), false);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("印刷したい宅地に印をつけて下さい"));
+    SitePrintProgress progress;
+    EXPECT_FALSE(PrintIncomeList(list, {}, kPrintPreview, progress));
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_FALSE(printJob().jobOpen);
+}
+
+TEST_F(IncomeListPrintTest, HeadingAndRowTexts) {
+    struct Case {
+        const char *what;
+        int lotNo2;
+        int zeroFill;
+        const char *basement;
+        PricePoint point;
+        const char *subcommittee;
+        int use;
+        // expected: dash, second number, building, era, year, use heading, subcommittee
+        const char *dash, *second, *building, *era, *year, *useText, *sub;
+    } cases[] = {
+        {"second number and basement",
+         3,
+         0,
+         "1",
+         {U("令和"), 1},
+         "第３ ",
+         kUseResidential,
+         "－",
+         "3",
+         "ＲＣ 5F 1B",
+         "令和",
+         "元",
+         "（住宅地）",
+         "第３分科会"},
+        {"no second number",
+         0,
+         0,
+         "",
+         {U("平成"), 30},
+         "",
+         kUseCommercial,
+         "<none>",
+         "<none>",
+         "ＲＣ 5",
+         "平成",
+         "30",
+         "（商業地）",
+         "分科会"},
+        {"zero printed", 0, 1, "0", {}, "", kUseNone, "－", "0", "ＲＣ 5", "<none>", "", "<none>", "分科会"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        gtSettings().LotNumberZeroFill = qint16(c.zeroFill);
+        list.SetMaxRows(0);
+        const int row = addRow(U("A"), true,
+                               {{kColLotNo1, "12"},
+                                {kColAssumedStructure, "ＲＣ"},
+                                {kColAssumedFloors, "5"},
+                                {kColAssumedBasement, c.basement},
+                                {kColArea, "0"},
+                                {kColRatio, "400"},
+                                {kColFulfilment, "75"},
+                                {kColExpected, "400000"},
+                                {kColExpectedShare, "125"}});
+        list.SetText(kColLotNo2, row, QString::number(c.lotNo2));
+        const std::vector<ReportPage> pages = print({c.point, c.use, U(c.subcommittee), U("山田")});
+        ASSERT_EQ(pages.size(), 1u);
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(at(p, 0, 6700, 3200), U("12"));
+        EXPECT_EQ(at(p, 0, 6700, 3600), U(c.dash));
+        EXPECT_EQ(at(p, 0, 6700, 4700), U(c.second));
+        EXPECT_EQ(at(p, 6500, 6700, 10000), U(c.building));
+        EXPECT_EQ(at(p, 10200, 1800, 5000), U(c.era));
+        EXPECT_EQ(at(p, 0, 1800, 11700), U(c.year));
+        EXPECT_EQ(at(p, 1200, 3000, 5000), U(c.useText));
+        EXPECT_EQ(at(p, 23400, 3100, 5000), U(c.sub));
+        EXPECT_EQ(at(p, 25000, 2500, 5000), U("山田"));
+        // Zero and empty figures print nothing.
+        EXPECT_EQ(at(p, 0, 6700, 6200), U("<none>"));
+        EXPECT_EQ(at(p, 0, 6700, 12300), U("<none>"));
+        EXPECT_EQ(at(p, 0, 6700, 9700), U("400"));
+        EXPECT_EQ(at(p, 0, 6700, 11000), U("75.0"));
+        EXPECT_EQ(at(p, 0, 6300, 27800), U("400,000"));
+        EXPECT_EQ(at(p, 0, 6800, 27400), U("125.0"));
+    }
+}
+
+TEST_F(IncomeListPrintTest, ALotNumberOfMoreThanSixteenBytesPrintsNarrower) {
+    addRow(U("Ａ１２３４５６７8"), true); // 8 full-width and 1 half-width character: 17 bytes
+    addRow(U("Ａ１２３４５６７"), true);  // 16 bytes
+    const std::vector<ReportPage> pages = print();
+    ASSERT_EQ(pages.size(), 1u);
+    for (const ReportPage::Placed &p : pages[0].drawings()) {
+        if (p.drawing.x != 2400)
+            continue;
+        EXPECT_EQ(p.drawing.font.zenWidth, p.drawing.y == 6300 ? 280 : 330) << p.drawing.text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace doza::test

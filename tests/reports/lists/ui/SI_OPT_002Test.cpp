@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <optional>
+
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/lists/IncomeListFixture.h"
+#include "reports/lists/IncomeListStore.h"
+#include "reports/lists/ListJob.h"
+#include "reports/lists/ui/SI_OPT_002.h"
+#include "reports/output/RecordingSink.h"
+#include "support/LayoutCheck.h"
+
+namespace doza::test {
+namespace {
+
+using namespace incomelist;
+
+class SI_OPT_002Test : public IncomeListFixture {
+protected:
+    void SetUp() override {
+        IncomeListFixture::SetUp();
+        RecordPrinterAndPreview(true);
+        addCase(U("D"), 1, lot(U("A"), 1), {{6, 10, 500000}}, {{U("構造１"), U("その他")}});
+        addCase(U("D"), 2, lot(U("B"), 2));
+        ReturnToMenu(SI_OPT_002::kFormName) = [this] { ++menuShown; };
+    }
+    void TearDown() override {
+        SetFileDialogHandler({});
+        ReturnToMenu(SI_OPT_002::kFormName) = {};
+        UnloadAllForms();
+        ResetFormFactories();
+        IncomeListFixture::TearDown();
+    }
+    SI_OPT_002 *open() {
+        RegisterSI_OPT_002();
+        EXPECT_TRUE(DispFormByName(U("SI_OPT_002")));
+        for (QWidget *w : LoadedForms())
+            if (auto *s = qobject_cast<SI_OPT_002 *>(w))
+                return s;
+        ADD_FAILURE() << "SI_OPT_002 not open";
+        return nullptr;
+    }
+    static void tool(SI_OPT_002 *s, const char *id) {
+        QAction *a = s->tool(U(id));
+        ASSERT_TRUE(a) << id;
+        a->trigger();
+    }
+    static QString ticks(SI_OPT_002 *s) {
+        QString out;
+        for (int r = 1; r <= s->grid().MaxRows(); ++r)
+            out += s->grid().GetText(kColTick, r).isEmpty() ? U("_") : s->grid().GetText(kColTick, r);
+        return out;
+    }
+    int menuShown = 0;
+};
+
+TEST_F(SI_OPT_002Test, OpensFillsTicksByUseAndKeepsItsInputsWhenClosed) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(FileExists(IncomeStorePath()));
+    ASSERT_EQ(s->grid().MaxRows(), 2);
+    EXPECT_EQ(s->grid().GetText(kColLotNo, 2), U("B"));
+    s->resize(kLayoutScreen);
+    for (const LayoutIssue &issue : CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
+
+    s->grid().SetText(kColUse, 1, U("住宅"));
+    s->grid().SetText(kColUse, 2, U("商業"));
+    s->Option1[1]->click();
+    EXPECT_EQ(ticks(s), U("01"));
+    EXPECT_EQ(s->UseHint(), U("商業"));
+    tool(s, "ID_選択の反転");
+    EXPECT_EQ(ticks(s), U("10"));
+    s->grid().SetSelBlock(GridBlock(5, 2, 9, 2));
+    tool(s, "ID_選択ON");
+    EXPECT_EQ(ticks(s), U("11"));
+    tool(s, "ID_全OFF");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("チェックしたい宅地に印をつけて下さい"));
+        tool(s, "ID_収益チェック");
+    }
+    // ID_クリア answered with Cancel changes nothing.
+    s->grid().SetSelBlock(GridBlock(kColUse, 1, kColUse, 2));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("指定した範囲の内容をクリアしても良いですか？"));
+        tool(s, "ID_クリア");
+    }
+    EXPECT_EQ(s->grid().GetText(kColUse, 2), U("商業"));
+
+    s->ImNumber1[0]->setText(U("5"));
+    s->ImNumber1[1]->setText(U("7"));
+    s->ImText1[2]->setText(U("東町"));
+    s->ImText1[0]->setText(U("第１"));
+    s->ImText1[1]->setText(U("鈴木"));
+    s->grid().SetText(kColExpected, 1, U("400000"));
+    s->grid().SetText(kColActualStructure, 1, U("木造"));
+    tool(s, "ID_戻る");
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_TRUE(LoadedForms().isEmpty());
+    EXPECT_EQ(ReadIni(U("SI_OPT_002"), U("市区町村コード"), WorkFolderVovovIni()), U("7"));
+    EXPECT_EQ(ReadIni(U("SI_OPT_002"), U("市区町村名"), WorkFolderVovovIni()), U("東町"));
+
+    // Opened again: the header, the use class, the uses, the typed structure and the expected price are back.
+    s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ImNumber1[0]->text(), U("5"));
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("7"));
+    EXPECT_EQ(s->ImText1[0]->text(), U("第１"));
+    EXPECT_EQ(s->ImText1[1]->text(), U("鈴木"));
+    EXPECT_TRUE(s->Option1[1]->isChecked());
+    EXPECT_EQ(ticks(s), U("01"));
+    EXPECT_EQ(s->grid().GetText(kColActualStructure, 1), U("木造"));
+    EXPECT_EQ(s->grid().GetText(kColExpected, 1), U("400000"));
+    EXPECT_EQ(s->grid().GetText(kColExpectedShare, 1), U("125"));
+
+    // The reload shows the case's structure again; the expected price comes back from the store.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("表をクリアして再読込を行います。\n見込価格もクリアしますが良いですか？"));
+        s->CSCmdBtn1[0]->click();
+    }
+    EXPECT_EQ(s->grid().GetText(kColActualStructure, 1), U("その他"));
+    EXPECT_EQ(s->grid().GetText(kColExpected, 1), U("400000"));
+    EXPECT_EQ(s->ImText1[0]->text(), U("第１"));
+}
+
+TEST_F(SI_OPT_002Test, PrintsPreviewsAndWritesThePdfOfTheTickedRows) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("印刷したい宅地に印をつけて下さい"));
+        tool(s, "ID_プレビュー");
+    }
+    EXPECT_TRUE(recordedJobs().empty());
+    s->ImText1[0]->setText(U("第２"));
+    tool(s, "ID_全ON");
+    tool(s, "ID_プレビュー");
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPreview);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 1u);
+    EXPECT_EQ(s->Text1->text(), U("印刷終了しました！"));
+    ExpectOnlyFormFieldsFilled();
+    ClearRecordedJobs();
+    // The store was written before the output.
+    {
+        IncomeListHeader header;
+        GridModel other;
+        SetUpIncomeGrid(other);
+        LoadIncomeList(header, other, true, false);
+        EXPECT_EQ(header.subcommittee, U("第２"));
+    }
+
+    std::optional<QString> answer;
+    SetFileDialogHandler([&answer](const FileDialogRequest &) { return answer; });
+    tool(s, "ID_PDF出力");
+    EXPECT_TRUE(recordedJobs().empty());
+
+    // A real PDF through the built-in writer.
+    SetPageSinkFactory(kPrintPdf, {});
+    answer = path(U("収益.pdf"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
+    tool(s, "ID_PDF出力");
+    ASSERT_TRUE(QFileInfo(path(U("収益.pdf"))).size() > 0);
+    if (QStandardPaths::findExecutable(U("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(U("pdftotext"), {path(U("収益.pdf")), U("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(U("収益価格算定内訳一覧表"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(U("第２分科会"))) << text.toStdString();
+}
+
+} // namespace
+} // namespace doza::test
