@@ -15,6 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace doza {
 
@@ -80,7 +81,7 @@ protected:
 
 private:
     void build();
-    void buildMenus(class QVBoxLayout *root);
+    void buildMenus(QVBoxLayout *root);
     void closeSaving();
     void openFilesScreen(const QString &name);
     void showUse(const QString &use);

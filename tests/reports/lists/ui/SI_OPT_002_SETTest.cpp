@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -75,7 +76,7 @@ TEST_F(SettingsDialogTest, FromTheMenuItOffersTheSettingsOnly) {
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("にファイルがありません！"));
         dlg.cboUse->setCurrentIndex(1);
-        emit dlg.cboUse->activated(1);
+        Q_EMIT dlg.cboUse->activated(1);
     }
     EXPECT_EQ(dlg.settings().currentUse, kCommercialUse);
     dlg.ToolClick(U("ID_登録して戻る"));
