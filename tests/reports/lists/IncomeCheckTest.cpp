@@ -173,7 +173,6 @@ TEST_F(IncomeCheckTest, RunOverTickedLots) {
 }
 
 TEST_F(IncomeCheckTest, ShownCaseAndRefusedSave) {
-    writeRanges(work(), kResidentialUse, {{"支払賃料終了", "1000"}});
     addCase(U("A"), 1, QString(), {{2, 43, 2000}});
     settings.currentUse = kResidentialUse;
     IncomeCheckSource source;
@@ -197,9 +196,13 @@ TEST_F(IncomeCheckTest, ShownCaseAndRefusedSave) {
     }
     EXPECT_EQ(findings, QStringList{U("kept")});
 
+    // The run saves the grids first: the check reads the upper bound typed in.
     settings.rent.SetText(1, 2, QString());
+    settings.rent.SetText(3, 1, U("1000"));
     RunIncomeCheck(settings, source, host);
-    EXPECT_EQ(findings, QStringList{U("A－1支払賃料(基準階)が範囲外です。")});
+    EXPECT_EQ(readRange(work(), kResidentialUse, "支払賃料終了"), U("1000"));
+    EXPECT_EQ(findings.filter(U("支払賃料")), QStringList{U("A－1支払賃料(基準階)が範囲外です。")});
+    EXPECT_FALSE(findings.contains(U("kept")));
     EXPECT_EQ(progress.value(0), U("1／1件 ただ今、「A－1」をチェックしています・・・"));
 
     source.kind = IncomeCheckSource::Menu;
