@@ -13,8 +13,10 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckFixture.h"
 #include "reports/lists/ui/SI_OPT_002_EXP.h"
+#include "reports/lists/ui/SI_OPT_002_IMP.h"
 #include "reports/lists/ui/SI_OPT_002_SET.h"
 #include "settings/ui/frmListBox.h"
+#include "support/LayoutCheck.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -258,6 +260,28 @@ TEST_F(SettingsDialogTest, HardCopyOfTheWindow) {
     boxes.answer(vbOK, U("この画面を印刷します。"));
     dlg.cmdPrintCopy->click();
     EXPECT_GT(QFile(pdf()).size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsDialogTest, TheDialogsFitTheScreen) {
+    SI_OPT_002_SET settings;
+    SI_OPT_002_EXP copy;
+    SI_OPT_002_IMP restore;
+    for (QDialog *dlg : std::initializer_list<QDialog *>{&settings, &copy, &restore}) {
+        dlg->show();
+        QCoreApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(dlg))
+            ADD_FAILURE() << issue.describe().toStdString();
+        dlg->hide();
+    }
+    settings.ShowPage(1);
+    settings.show();
+    QCoreApplication::processEvents();
+    for (const LayoutIssue &issue : CheckLayout(&settings))
+        ADD_FAILURE() << issue.describe().toStdString();
 }
 
 } // namespace
