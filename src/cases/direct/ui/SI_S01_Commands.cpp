@@ -211,7 +211,8 @@ void SI_S01::toolCommand(const QString &id) {
         }
         saveCase();
         const QString use = card().number(kN1, 4) == 5 ? QStringLiteral("商業") : QStringLiteral("住宅");
-        openByName(QStringLiteral("SI_OPT_002_SET"), {QVariant::fromValue<QObject *>(this), use});
+        openByName(QStringLiteral("SI_OPT_002_SET"),
+                   {QVariant::fromValue<QObject *>(this), use, keyOnCard().kanri1, keyOnCard().kanri2});
     } else if (id == u"ID_収益マスタ一括作成") {
         bulkCreate();
     } else if (id == u"ID_Qv事例ライブラリ") {

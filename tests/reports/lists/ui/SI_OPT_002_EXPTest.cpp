@@ -1,0 +1,192 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "platform/msgbox/MsgBox.h"
+#include "reports/lists/IncomeCheckFixture.h"
+#include "reports/lists/ui/SI_OPT_002_EXP.h"
+#include "reports/lists/ui/SI_OPT_002_IMP.h"
+#include "shell/AppContext.h"
+#include "shell/OverwriteQuestion.h"
+
+using namespace doza;
+using namespace doza::test;
+
+namespace {
+
+class SettingFilesTest : public IncomeCheckEnv {
+protected:
+    void SetUp() override {
+        IncomeCheckEnv::SetUp();
+        ResetAppContext();
+        QDir().mkpath(usb());
+        m_previous = SetOverwriteQuestion([this] {
+            asked << appContext().gszMsg1Text;
+            return answers.empty() ? 3 : answers.takeFirst();
+        });
+    }
+    void TearDown() override {
+        SetOverwriteQuestion(m_previous);
+        IncomeCheckEnv::TearDown();
+    }
+    QString usb() const { return path(QStringLiteral("USB")); }
+    void put(const QString &folder, const QString &use, const char *value) const {
+        writeRanges(folder, use, {{"支払賃料開始", value}});
+    }
+    QString value(const QString &folder, const QString &use) const { return readRange(folder, use, "支払賃料開始"); }
+    // The list row of a use.
+    static int rowOf(const GridModel &list, const QString &use) {
+        for (int r = 1; r <= list.MaxRows(); ++r)
+            if (list.GetText(2, r) == use)
+                return r;
+        return 0;
+    }
+
+    QList<int> answers;
+    QStringList asked;
+
+private:
+    OverwriteQuestion m_previous;
+};
+
+TEST_F(SettingFilesTest, AnEmptyWorkFolderListsNothing) {
+    SI_OPT_002_EXP dlg;
+    EXPECT_EQ(dlg.windowTitle(), U("ファイル複写"));
+    dlg.Prepare(QString());
+    EXPECT_EQ(dlg.list.MaxRows(), 0);
+    MsgBoxResponder boxes;
+    dlg.ImText1->setText(path(QStringLiteral("gone")));
+    boxes.answer(vbOK, U("複写先が存在しないか無効です！"));
+    dlg.CSCmdBtn1[0]->click();
+    dlg.ImText1->setText(usb());
+    boxes.answer(vbOK, U("対象のデータに印をつけてください！"));
+    dlg.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(SettingFilesTest, CopyAsksOncePerFileUntilAllIsChosen) {
+    put(work(), kResidentialUse, "1");
+    put(work(), kCommercialUse, "2");
+    put(usb(), kResidentialUse, "8");
+    put(usb(), kCommercialUse, "9");
+    writeRanges(work(), QStringLiteral("x"), {});
+    QFile::rename(rangesFile(work(), QStringLiteral("x")), work() + QStringLiteral("/other.ini"));
+    SI_OPT_002_EXP dlg;
+    dlg.Prepare(QString());
+    ASSERT_EQ(dlg.list.MaxRows(), 2);
+    EXPECT_EQ(dlg.list.GetText(3, rowOf(dlg.list, kCommercialUse)), CheckRangesFileName(kCommercialUse));
+    EXPECT_EQ(dlg.list.GetText(1, 1), U("1"));
+    EXPECT_EQ(dlg.list.GetText(1, 2), U("1"));
+    dlg.ImText1->setText(usb());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("' に複写しても良いですか？"));
+        dlg.CSCmdBtn1[0]->click();
+    }
+    EXPECT_TRUE(asked.isEmpty());
+    answers = {2};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("'") + usb() + U("' に複写しても良いですか？"))
+            .answer(vbOK, U("2件のデータを複写しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(U("[SI_OPT_002_")));
+    EXPECT_TRUE(asked[0].endsWith(U(".ini]は既に存在します。上書きしてもよろしいですか？")));
+    EXPECT_EQ(value(usb(), kResidentialUse), U("1"));
+    EXPECT_EQ(value(usb(), kCommercialUse), U("2"));
+    EXPECT_EQ(dlg.list.GetText(1, 1), U("0")); // copied rows lose their tick
+}
+
+TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
+    put(work(), kResidentialUse, "1");
+    put(work(), kCommercialUse, "2");
+    put(usb(), kResidentialUse, "8");
+    put(usb(), kCommercialUse, "9");
+    SI_OPT_002_EXP dlg;
+    dlg.Prepare(QString());
+    dlg.ImText1->setText(usb());
+    answers = {1, 0}; // いいえ for the first listed, はい for the second
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    const QString first = dlg.list.GetText(2, 1), second = dlg.list.GetText(2, 2);
+    EXPECT_EQ(value(usb(), first), first == kResidentialUse ? U("8") : U("9"));
+    EXPECT_EQ(value(usb(), second), second == kResidentialUse ? U("1") : U("2"));
+    EXPECT_EQ(dlg.list.GetText(1, 1), U("1"));
+    EXPECT_EQ(dlg.list.GetText(1, 2), U("0"));
+
+    // 中止 on the first question: told, nothing copied, no closing message.
+    put(usb(), second, "7");
+    dlg.cmdMark[0]->click(); // 全印On
+    answers = {3};
+    asked.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("処理を中止しました。"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(value(usb(), second), U("7"));
+    dlg.cmdMark[1]->click(); // 全印Oｆｆ
+    EXPECT_EQ(dlg.list.GetText(1, 1), U("0"));
+    EXPECT_EQ(dlg.list.GetText(1, 2), U("0"));
+}
+
+TEST_F(SettingFilesTest, RestoreTakesTheListedNamesFromTheFolderShown) {
+    put(usb(), kResidentialUse, "5");
+    put(usb(), kCommercialUse, "6");
+    const QString other = path(QStringLiteral("USB2"));
+    put(other, kCommercialUse, "4");
+    put(work(), kResidentialUse, "1");
+
+    SI_OPT_002_IMP dlg;
+    EXPECT_EQ(dlg.windowTitle(), U("ファイル復元"));
+    dlg.ImText1->setText(usb());
+    dlg.cmdMark[2]->click(); // 表示
+    ASSERT_EQ(dlg.list.MaxRows(), 2);
+    EXPECT_NE(rowOf(dlg.list, kResidentialUse), 0);
+    EXPECT_NE(rowOf(dlg.list, kCommercialUse), 0);
+
+    // A click on a tick cell inverts it; other cells do nothing.
+    dlg.ToggleRestoreTick(1, 1);
+    EXPECT_EQ(dlg.list.GetText(1, 1), U("0"));
+    dlg.ToggleRestoreTick(2, 1);
+    dlg.ToggleRestoreTick(1, 1);
+    EXPECT_EQ(dlg.list.GetText(1, 1), U("1"));
+
+    // Another folder typed without 表示: the listed names come from it, and what it lacks is skipped.
+    dlg.ImText1->setText(other);
+    answers = {0};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("2件のデータを復元しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(asked.isEmpty()); // the work folder had no 商業地 file
+    EXPECT_EQ(value(work(), kCommercialUse), U("4"));
+    EXPECT_EQ(value(work(), kResidentialUse), U("1"));
+
+    dlg.cmdMark[1]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("復元したい行に印をつけてください！"));
+    dlg.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+
+    // The folder is remembered for the next screen, which lists it.
+    dlg.reject();
+    SI_OPT_002_IMP next;
+    next.Prepare();
+    EXPECT_EQ(QDir::cleanPath(next.ImText1->text()), QDir::cleanPath(other));
+    EXPECT_EQ(next.list.MaxRows(), 1);
+}
+
+} // namespace
