@@ -80,6 +80,10 @@
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "reports/arealists/ui/SI_OPT_010.h"
 #include "reports/arealists/ui/SI_OPT_011.h"
+#include "reports/lists/ui/SI_OPT_002.h"
+#include "reports/lists/ui/SI_OPT_002_EXP.h"
+#include "reports/lists/ui/SI_OPT_002_IMP.h"
+#include "reports/lists/ui/SI_OPT_002_SET.h"
 #include "reports/lists/ui/SI_OPT_005.h"
 #include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
@@ -170,6 +174,10 @@ void RegisterScreens() {
     RegisterSI_OPT_008();
     RegisterSI_OPT_010();
     RegisterSI_OPT_011();
+    RegisterSI_OPT_002();
+    RegisterSI_OPT_002_SET();
+    RegisterSI_OPT_002_EXP();
+    RegisterSI_OPT_002_IMP();
     RegisterSI_OPT_005();
     RegisterSI_OPT_14();
     RegisterSI_prn_03();
@@ -241,6 +249,7 @@ void RegisterScreens() {
     ReturnToMenu(QStringLiteral("SI_OPT_008")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_010")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_011")) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(QStringLiteral("SI_OPT_002")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_005")) = [] { SI_MENU1::Disp(); };
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });

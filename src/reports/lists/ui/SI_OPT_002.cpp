@@ -1,5 +1,6 @@
 #include "reports/lists/ui/SI_OPT_002.h"
 
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "reports/lists/IncomeCheck.h"
 #include "reports/lists/IncomeListFigures.h"
 #include "reports/lists/IncomeListPrint.h"
 #include "reports/lists/ListJob.h"
@@ -376,7 +378,8 @@ void SI_OPT_002::openIncomeCheck() {
     // The check dialog is built apart from this list; without it the command does nothing.
     const QString dialog = QStringLiteral("SI_OPT_002_SET");
     if (HasFormFactory(dialog))
-        DispFormByName(dialog, {QVariant::fromValue<QObject *>(this), UseHint()});
+        DispFormByName(dialog, {QVariant::fromValue<QObject *>(this), UseHint(),
+                                QVariant::fromValue(IncomeListCheckSource(*m_grid))});
 }
 
 void SI_OPT_002::pasteBlock() {
