@@ -112,11 +112,10 @@ void Get_Data(GridModel &list, RateListKind kind) {
             list.SetText(kRateListDistrict, target, RateCellText(district));
             list.SetText(kRateListLot, target, RateCellText(lot));
             list.SetText(kRateListPointText, target, ward);
-            const QString number =
-                QStringLiteral("    ") +
-                rs.Value(official ? QStringLiteral("公示地番号") : QStringLiteral("基準地番号")).toString();
-            // The number is padded in front before it is cut, as the import file gives it.
-            const QString padded = number.right(number.size() - 4);
+            // Padded behind, so that a short number leaves the second part empty.
+            const QString padded =
+                rs.Value(official ? QStringLiteral("公示地番号") : QStringLiteral("基準地番号")).toString() +
+                QStringLiteral("    ");
             list.SetText(kRateListPointNo1, target, RateCellText(Val(padded.left(1))));
             list.SetText(kRateListPointNo2, target, RateCellText(Val(padded.mid(1, 3))));
             if (!official)
@@ -141,7 +140,8 @@ void SortRateList(GridModel &list) {
     };
     std::vector<Row> rows;
     for (int r = 1; r <= kRateListRows; ++r) {
-        Row row{{}, list.GetText(kRateListWard, r), RateCell(list, kRateListDistrict, r), RateCell(list, kRateListLot, r)};
+        Row row{
+            {}, list.GetText(kRateListWard, r), RateCell(list, kRateListDistrict, r), RateCell(list, kRateListLot, r)};
         for (int c = 1; c <= list.MaxCols(); ++c)
             row.cells << list.GetText(c, r);
         rows.push_back(std::move(row));

@@ -1,10 +1,10 @@
 #include "reports/lists/RateListPrint.h"
 
+#include "common/EraDate.h"
 #include "common/Paths.h"
 #include "common/PrinterSettings.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
-#include "common/EraDate.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
@@ -90,11 +90,11 @@ bool ConfirmRateListPrint(const GridModel &list, RateListKind kind, const RateLi
     }
     if (mode == kPrintPreview)
         return true;
-    QString question = RateListTitle(RateListVariant(kind, s)) + QStringLiteral("を印刷しても良いですか？") +
-                       kCrLf + kCrLf + kCrLf;
+    QString question =
+        RateListTitle(RateListVariant(kind, s)) + QStringLiteral("を印刷しても良いですか？") + kCrLf + kCrLf + kCrLf;
     if (kind == RateListKind::Official)
-        question += QStringLiteral("※注意") + kCrLf + QStringLiteral("　　最終成果品の印刷では、補正の無い公示地の提出は不要です。") +
-                    kCrLf + kCrLf;
+        question += QStringLiteral("※注意") + kCrLf +
+                    QStringLiteral("　　最終成果品の印刷では、補正の無い公示地の提出は不要です。") + kCrLf + kCrLf;
     return MsgBox(question, vbYesNo | vbQuestion) == vbYes;
 }
 
@@ -123,7 +123,8 @@ void FillRateListHeader(ReportPage &page, RateListKind kind, const RateListSetti
     const QString jul = eraYear(s, 1) + QStringLiteral("年7月1日時点");
     put(page, QStringLiteral("タイトル1"), eraYear(s, 1) + QStringLiteral("年基準地価格"));
     put(page, QStringLiteral("タイトル2"), jul);
-    put(page, QStringLiteral("タイトル3"), v == 3 ? QStringLiteral("見込時点修正後価格") : QStringLiteral("時点修正後価格"));
+    put(page, QStringLiteral("タイトル3"),
+        v == 3 ? QStringLiteral("見込時点修正後価格") : QStringLiteral("時点修正後価格"));
     put(page, QStringLiteral("タイトル4"), jan);
     put(page, QStringLiteral("タイトル5"), v == 3 ? QStringLiteral("見込時点修正率") : QStringLiteral("時点修正率"));
     put(page, QStringLiteral("タイトル6"), QStringLiteral("標準化補正後価格"));

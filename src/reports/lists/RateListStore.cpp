@@ -44,12 +44,9 @@ constexpr StoredColumn kBenchmarkOwn[] = {
     {"基準補正後価格2", kRateListPriceB, false, Load::NonZero},
 };
 constexpr StoredColumn kShared[] = {
-    {"標準宅地番号", kRateListWard, true, Load::Always},
-    {"標準宅地番号2", kRateListDistrict, false, Load::NonZero},
-    {"標準宅地番号3", kRateListLot, false, Load::NonZero},
-    {"番号1", kRateListPointText, true, Load::Always},
-    {"番号2", kRateListPointNo1, false, Load::NonZero},
-    {"番号3", kRateListPointNo2, false, Load::NonZero},
+    {"標準宅地番号", kRateListWard, true, Load::Always},   {"標準宅地番号2", kRateListDistrict, false, Load::NonZero},
+    {"標準宅地番号3", kRateListLot, false, Load::NonZero}, {"番号1", kRateListPointText, true, Load::Always},
+    {"番号2", kRateListPointNo1, false, Load::NonZero},    {"番号3", kRateListPointNo2, false, Load::NonZero},
 };
 const char *const kFactorFields[] = {"街路", "交通", "環境", "画地", "行政", "その他", "補正率"};
 
@@ -83,14 +80,47 @@ std::vector<Binding> bindings(RateListKind kind) {
     return out;
 }
 
-const char16_t *const kHeadOfficial[] = {
-    u"印",   u"標準宅地", u"", u"", u"公示地", u"", u"", u"地価公示価格 Ａ (円/㎡)", u"標準化補正", u"標準化補正Ｂ",
-    u"標準化補正後価格　Ａ×Ｂ", u"補正項目(補正率の内訳)", u"街路", u"交通", u"環境", u"画地", u"行政", u"",
-    u"補正率"};
-const char16_t *const kHeadBenchmark[] = {
-    u"印",     u"標準宅地", u"", u"", u"基準地", u"", u"", u"基準地価格Ａ", u"時点修正後価格 Ｂ (円/㎡)",
-    u"時点修正率Ｂ÷Ａ", u"標準化補正", u"標準化補正Ｃ", u"標準化補正後価格Ａ×Ｃ", u"標準化補正後価格Ｂ×Ｃ",
-    u"補正項目(補正率の内訳)", u"街路", u"交通", u"環境", u"画地", u"行政", u"", u"補正率"};
+const char16_t *const kHeadOfficial[] = {u"印",
+                                         u"標準宅地",
+                                         u"",
+                                         u"",
+                                         u"公示地",
+                                         u"",
+                                         u"",
+                                         u"地価公示価格 Ａ (円/㎡)",
+                                         u"標準化補正",
+                                         u"標準化補正Ｂ",
+                                         u"標準化補正後価格　Ａ×Ｂ",
+                                         u"補正項目(補正率の内訳)",
+                                         u"街路",
+                                         u"交通",
+                                         u"環境",
+                                         u"画地",
+                                         u"行政",
+                                         u"",
+                                         u"補正率"};
+const char16_t *const kHeadBenchmark[] = {u"印",
+                                          u"標準宅地",
+                                          u"",
+                                          u"",
+                                          u"基準地",
+                                          u"",
+                                          u"",
+                                          u"基準地価格Ａ",
+                                          u"時点修正後価格 Ｂ (円/㎡)",
+                                          u"時点修正率Ｂ÷Ａ",
+                                          u"標準化補正",
+                                          u"標準化補正Ｃ",
+                                          u"標準化補正後価格Ａ×Ｃ",
+                                          u"標準化補正後価格Ｂ×Ｃ",
+                                          u"補正項目(補正率の内訳)",
+                                          u"街路",
+                                          u"交通",
+                                          u"環境",
+                                          u"画地",
+                                          u"行政",
+                                          u"",
+                                          u"補正率"};
 
 void copyRow(GridModel &list, int from, int to) {
     for (int c = 1; c <= list.MaxCols(); ++c)
@@ -153,7 +183,7 @@ void SetUpRateList(GridModel &list, RateListKind kind) {
     list.SetMaxCols(l.columns);
     list.SetMaxRows(kRateListRows);
     const auto heads = kind == RateListKind::Official ? std::span<const char16_t *const>(kHeadOfficial)
-                                                        : std::span<const char16_t *const>(kHeadBenchmark);
+                                                      : std::span<const char16_t *const>(kHeadBenchmark);
     for (int c = 1; c <= int(heads.size()); ++c)
         list.SetText(c, 0, QString::fromUtf16(heads[c - 1]));
     for (int k = 1; k <= 6; ++k) {
@@ -268,8 +298,8 @@ bool RateListPointNumbers(RateListKind kind, QStringList &numbers, QString &capt
             .filePath(QStringLiteral("MST_003_") + VbFormat(defaultInfo().gaSetteiPrefCode[0], QStringLiteral("00")) +
                       QStringLiteral(".MDB"));
     const bool official = kind == RateListKind::Official;
-    caption = (official ? QStringLiteral("標準地番号 [") : QStringLiteral("基準地番号 [")) + master +
-              QStringLiteral("]");
+    caption =
+        (official ? QStringLiteral("標準地番号 [") : QStringLiteral("基準地番号 [")) + master + QStringLiteral("]");
     const QString field = official ? QStringLiteral("標準地番号") : QStringLiteral("基準地番号");
     return WithOpenDatabase(master, [&](Database &db) {
         Recordset rs = db.OpenRecordset(QStringLiteral("マスタ"), RecordsetType::Table);

@@ -79,7 +79,7 @@ struct RateListSettings {
     QString appraiserName; // ImText1(2)
     QString priceDate;     // the label beside "価格時点:"
     std::array<bool, 3> check1{false, true, false};
-    bool duplex = false;   // Check12
+    bool duplex = false; // Check12
     int option1 = 1, option2 = 1;
 };
 // The opening steps: the stored settings, then the title page, then the first assigned lot of kind 4.

@@ -78,18 +78,18 @@ QStringList BreakdownItemsOf(const QString &category) {
                 QStringLiteral("最寄り駅の性格"), QStringLiteral("商業施設への接近性"),
                 QStringLiteral("公共施設への接近性")};
     if (c == QStringLiteral("環境"))
-        return {QStringLiteral("日照・通風等"),       QStringLiteral("地質・地盤・地勢等"),
+        return {QStringLiteral("日照・通風等"),           QStringLiteral("地質・地盤・地勢等"),
                 QStringLiteral("隣接不動産等周囲の状態"), QStringLiteral("居住環境"),
-                QStringLiteral("用途の多様性"),       QStringLiteral("繁華性の程度"),
-                QStringLiteral("供給処理施設の状態"), QStringLiteral("危険・嫌悪施設への接近性")};
+                QStringLiteral("用途の多様性"),           QStringLiteral("繁華性の程度"),
+                QStringLiteral("供給処理施設の状態"),     QStringLiteral("危険・嫌悪施設への接近性")};
     if (c == QStringLiteral("画地"))
-        return {QStringLiteral("規模"),       QStringLiteral("間口・奥行の関係"), QStringLiteral("形状"),
-                QStringLiteral("方位：北"),   QStringLiteral("方位：北東"),       QStringLiteral("方位：東"),
-                QStringLiteral("方位：南東"), QStringLiteral("方位：南"),         QStringLiteral("方位：南西"),
-                QStringLiteral("方位：西"),   QStringLiteral("方位：北西"),       QStringLiteral("高低差"),
-                QStringLiteral("角地"),       QStringLiteral("準角地"),           QStringLiteral("二方路"),
-                QStringLiteral("三方路"),     QStringLiteral("四方路"),           QStringLiteral("中間画地"),
-                QStringLiteral("セットバック"), QStringLiteral("間口狭小"),       QStringLiteral("奥行長大")};
+        return {QStringLiteral("規模"),         QStringLiteral("間口・奥行の関係"), QStringLiteral("形状"),
+                QStringLiteral("方位：北"),     QStringLiteral("方位：北東"),       QStringLiteral("方位：東"),
+                QStringLiteral("方位：南東"),   QStringLiteral("方位：南"),         QStringLiteral("方位：南西"),
+                QStringLiteral("方位：西"),     QStringLiteral("方位：北西"),       QStringLiteral("高低差"),
+                QStringLiteral("角地"),         QStringLiteral("準角地"),           QStringLiteral("二方路"),
+                QStringLiteral("三方路"),       QStringLiteral("四方路"),           QStringLiteral("中間画地"),
+                QStringLiteral("セットバック"), QStringLiteral("間口狭小"),         QStringLiteral("奥行長大")};
     if (c == QStringLiteral("行政"))
         return {QStringLiteral("用途地域"), QStringLiteral("その他地域・地区等"), QStringLiteral("建蔽率"),
                 QStringLiteral("容積率")};

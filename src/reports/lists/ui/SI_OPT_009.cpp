@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "grid/GridModel.h"
@@ -23,6 +24,7 @@
 #include "reports/lists/RateListPrint.h"
 #include "reports/lists/ui/ListCommands.h"
 #include "reports/lists/ui/SI_OPT_009_1.h"
+#include "reports/output/PrintJob.h"
 #include "settings/ui/frmListBox.h"
 
 namespace doza {
@@ -32,20 +34,18 @@ const QString SI_OPT_009::kFormName = QStringLiteral("SI_OPT_009");
 namespace {
 
 constexpr ToolDef kTools[] = {
-    {"ID_戻る", "戻る"},
-    {"ID_印刷設定", "印刷設定"},
-    {"ID_プリンターの設定", "プリンターの設定"},
-    {"ID_全ON", "全ON"},
-    {"ID_全OFF", "全OFF"},
-    {"ID_補正の有るものだけON", "補正の有るものだけON"},
+    {"ID_戻る", "戻る"}, {"ID_印刷設定", "印刷設定"}, {"ID_プリンターの設定", "プリンターの設定"},
+    {"ID_全ON", "全ON"}, {"ID_全OFF", "全OFF"},       {"ID_補正の有るものだけON", "補正の有るものだけON"},
 };
 
 const char *const kTitleNotes[] = {
     "主税局仕様に設定してください。",
     "(注意) 計算方法は、設定事項の⑦価格を参照しています。",
-    "標準化補正後価格は、有効数字上位3桁とし、以下を切り捨てること。なお、価格が10万未満の場合は、千円未満を切り捨てること。",
+    "標準化補正後価格は、有効数字上位3桁とし、以下を切り捨てること。なお、価格が10万未満の場合は、千円未満を切り捨てる"
+    "こと。",
     "時点修正率の算定に当たっては、小数点以下2位を四捨五入し小数点1位までとすること。",
-    "時点修正後価格及び標準化補正後価格は、有効数字上位3桁とし、以下を切り捨てること。なお、価格が10万未満の場合は、千円未満を切り捨てること。",
+    "時点修正後価格及び標準化補正後価格は、有効数字上位3桁とし、以下を切り捨てること。なお、価格が10万未満の場合は、千"
+    "円未満を切り捨てること。",
 };
 
 struct PanelTexts {
@@ -226,7 +226,8 @@ QWidget *SI_OPT_009::buildPanel(RateListKind kind) {
     auto &group = kind == RateListKind::Official ? Option1 : Option2;
     for (int i = 0; i < 2; ++i) {
         group[i] = new QRadioButton(QString::fromUtf8(texts.options[i]), frame);
-        group[i]->setObjectName(QStringLiteral("%1_%2").arg(k == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2")).arg(i));
+        group[i]->setObjectName(
+            QStringLiteral("%1_%2").arg(k == 0 ? QStringLiteral("Option1") : QStringLiteral("Option2")).arg(i));
         connect(group[i], &QRadioButton::toggled, this, [this] { colourOptions(); });
         options->addWidget(group[i]);
     }
@@ -252,9 +253,8 @@ QWidget *SI_OPT_009::buildPanel(RateListKind kind) {
     vaSpread[k]->setObjectName(QStringLiteral("vaSpread_%1").arg(k));
     vaSpread[k]->installEventFilter(new EnterKeys(vaSpread[k], list, kind));
     v->addWidget(vaSpread[k], 1);
-    connect(&list, &GridModel::Change, this, [this, kind](int, int row) {
-        RunGuarded([&] { RecalcRateRow(list(kind), kind, row); });
-    });
+    connect(&list, &GridModel::Change, this,
+            [this, kind](int, int row) { RunGuarded([&] { RecalcRateRow(this->list(kind), kind, row); }); });
     connect(&list, &GridModel::ButtonClicked, this, [this, kind](int col, int row, int) {
         if (col == RateListLayoutOf(kind).button)
             RunGuarded([&] { OpenBreakdown(kind, row); });

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/WindowPos.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -157,8 +158,7 @@ void SI_OPT_009_1::Mst_Disp(int col, int row) {
     m_pickCol = col;
     m_pickRow = row;
     List1->clear();
-    List1->addItems(col == kColCategory ? BreakdownCategories()
-                                        : BreakdownItemsOf(m_grid->GetText(kColCategory, row)));
+    List1->addItems(col == kColCategory ? BreakdownCategories() : BreakdownItemsOf(m_grid->GetText(kColCategory, row)));
     List1->show();
 }
 
