@@ -18,7 +18,7 @@ namespace doza {
 namespace {
 
 void setNumber(GridModel &list, int col, int row, double v) {
-    list.SetText(col, row, RateCellText(v));
+    list.SetText(col, row, RateListCellText(v));
 }
 
 // Sets the standardization column from the total: empty without price and total, 100 for a priced row
@@ -109,17 +109,17 @@ void Get_Data(GridModel &list, RateListKind kind) {
             if (target == 0)
                 continue; // no free row left among the 50: the point is left out
             list.SetText(kRateListWard, target, ward);
-            list.SetText(kRateListDistrict, target, RateCellText(district));
-            list.SetText(kRateListLot, target, RateCellText(lot));
+            list.SetText(kRateListDistrict, target, RateListCellText(district));
+            list.SetText(kRateListLot, target, RateListCellText(lot));
             list.SetText(kRateListPointText, target, ward);
             // Padded behind, so that a short number leaves the second part empty.
             const QString padded =
                 rs.Value(official ? QStringLiteral("公示地番号") : QStringLiteral("基準地番号")).toString() +
                 QStringLiteral("    ");
-            list.SetText(kRateListPointNo1, target, RateCellText(Val(padded.left(1))));
-            list.SetText(kRateListPointNo2, target, RateCellText(Val(padded.mid(1, 3))));
+            list.SetText(kRateListPointNo1, target, RateListCellText(Val(padded.left(1))));
+            list.SetText(kRateListPointNo2, target, RateListCellText(Val(padded.mid(1, 3))));
             if (!official)
-                list.SetText(kRateListPrice, target, RateCellText(rs.Value(QStringLiteral("基準地価格")).toDouble()));
+                list.SetText(kRateListPrice, target, RateListCellText(rs.Value(QStringLiteral("基準地価格")).toDouble()));
             RecalcRateRow(list, kind, target);
         }
     });

@@ -208,7 +208,7 @@ double RateCell(const GridModel &list, int col, int row) {
     return Val(list.GetText(col, row));
 }
 
-QString RateCellText(double value) {
+QString RateListCellText(double value) {
     return value == 0 ? QString() : QString::number(value, 'g', 15);
 }
 

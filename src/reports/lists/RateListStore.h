@@ -48,7 +48,7 @@ void SetUpRateList(GridModel &list, RateListKind kind);
 
 // A cell read as a number (leading number, empty 0), and a number as the text a cell keeps.
 double RateCell(const GridModel &list, int col, int row);
-QString RateCellText(double value);
+QString RateListCellText(double value);
 // The row holds a lot (column 2 not empty).
 bool RateRowUsed(const GridModel &list, int row);
 

@@ -44,7 +44,8 @@ protected:
             CreateDb_SI_OPT_13(1, path, db);
         }
         Database db = Database::OpenDatabase(path);
-        QVariantMap v{{U("市区町村№"), 7.0},    {U("標準宅地"), U("A")},
+        QVariantMap v{{U("市区町村№"), 7.0},    {U("市区町村"), U("東町")},
+                      {U("番号2"), 0.0},        {U("標準宅地"), U("A")},
                       {U("番号1"), order},      {U("種類区分"), kind},
                       {U("区名"), ward},        {U("用途地区"), district},
                       {U("標準宅地番号"), lot}, {U("基準地価格"), benchmarkPrice},

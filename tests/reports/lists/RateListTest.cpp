@@ -220,8 +220,9 @@ TEST_F(RateListTest, SaveAndLoadKeepEveryCellButTheMarks) {
             const bool breakdownNumber = (c >= lay.firstFactor && c <= lay.total()) ||
                                          (c > lay.firstCondition && (c - lay.firstCondition) % 3 == 2);
             const QString was = before->GetText(c, 1), now = after->GetText(c, 1);
-            if (!(was.isEmpty() && now == U("0") && breakdownNumber))
+            if (!(was.isEmpty() && now == U("0") && breakdownNumber)) {
                 EXPECT_EQ(now, was) << int(kind) << " column " << c;
+            }
         }
         // A free row: numbers that were 0 stay empty, the breakdown numbers come back as 0.
         EXPECT_TRUE(after->GetText(kRateListDistrict, 2).isEmpty());

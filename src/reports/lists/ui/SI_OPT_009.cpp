@@ -173,6 +173,7 @@ QWidget *SI_OPT_009::buildTitlePanel() {
     inputs->addWidget(new QLabel(QStringLiteral("価格時点:"), panel));
     LblPriceDate = new QLabel(panel);
     LblPriceDate->setObjectName(QStringLiteral("LblPriceDate"));
+    LblPriceDate->setMinimumWidth(140);
     inputs->addWidget(LblPriceDate);
     inputs->addWidget(ImText1[1]);
     inputs->addWidget(ImNumber1_0);
@@ -245,8 +246,9 @@ QWidget *SI_OPT_009::buildPanel(RateListKind kind) {
     auto *noteLines = new QVBoxLayout(notes);
     for (const char *note : texts.notes)
         noteLines->addWidget(new QLabel(QString::fromUtf8(note), notes));
-    bar->addWidget(notes, 1);
+    bar->addStretch();
     v->addLayout(bar);
+    v->addWidget(notes);
 
     GridModel &list = *m_lists[k];
     vaSpread[k] = new SpreadWidget(panel, &list);
@@ -421,6 +423,10 @@ void SI_OPT_009::HidePointList() {
 
 void SI_OPT_009::closeEvent(QCloseEvent *event) {
     HidePointList();
+    if (m_pickList) {
+        UnloadFormSafe(m_pickList);
+        m_pickList = nullptr;
+    }
     RunGuarded([&] {
         SaveRateListSettings(settings());
         SI_OPT_9_SAVE(list(RateListKind::Official), list(RateListKind::Benchmark));

@@ -200,10 +200,10 @@ TEST_F(SI_OPT_009Test, MarksRowsPrintsAndPicksPointNumbers) {
     ko.SetActiveCell(2, 2);
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U("  2行目を削除しても良いですか？"));
+        boxes.answer(vbCancel, U("2行目を削除しても良いですか？"));
         s->CmdDelete[0]->click();
         EXPECT_EQ(ko.GetText(12, 2), U("角地 +5.0"));
-        boxes.answer(vbOK, U("  2行目を削除しても良いですか？"));
+        boxes.answer(vbOK, U("2行目を削除しても良いですか？"));
         s->CmdDelete[0]->click();
         EXPECT_TRUE(ko.GetText(12, 2).isEmpty());
         EXPECT_TRUE(ko.GetText(2, 3).isEmpty());
