@@ -11,6 +11,7 @@
 #include "grid/GridModel.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -119,7 +120,8 @@ void Get_Data(GridModel &list, RateListKind kind) {
             list.SetText(kRateListPointNo1, target, RateListCellText(Val(padded.left(1))));
             list.SetText(kRateListPointNo2, target, RateListCellText(Val(padded.mid(1, 3))));
             if (!official)
-                list.SetText(kRateListPrice, target, RateListCellText(rs.Value(QStringLiteral("基準地価格")).toDouble()));
+                list.SetText(kRateListPrice, target,
+                             RateListCellText(rs.Value(QStringLiteral("基準地価格")).toDouble()));
             RecalcRateRow(list, kind, target);
         }
     });
@@ -136,12 +138,13 @@ void SortRateList(GridModel &list) {
     struct Row {
         QStringList cells;
         QString ward;
+        QByteArray wardBytes; // the grid's text order
         double district, lot;
     };
     std::vector<Row> rows;
     for (int r = 1; r <= kRateListRows; ++r) {
-        Row row{
-            {}, list.GetText(kRateListWard, r), RateCell(list, kRateListDistrict, r), RateCell(list, kRateListLot, r)};
+        const QString ward = list.GetText(kRateListWard, r);
+        Row row{{}, ward, ToCp932(ward), RateCell(list, kRateListDistrict, r), RateCell(list, kRateListLot, r)};
         for (int c = 1; c <= list.MaxCols(); ++c)
             row.cells << list.GetText(c, r);
         rows.push_back(std::move(row));
@@ -149,8 +152,8 @@ void SortRateList(GridModel &list) {
     std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         if (a.ward.isEmpty() != b.ward.isEmpty())
             return b.ward.isEmpty();
-        if (a.ward != b.ward)
-            return a.ward < b.ward;
+        if (a.wardBytes != b.wardBytes)
+            return a.wardBytes < b.wardBytes;
         if (a.district != b.district)
             return a.district < b.district;
         return a.lot < b.lot;

@@ -180,9 +180,10 @@ TEST_F(RateListTest, ImportMessagesAndTheSortAfterNo) {
         official.SetText(2, 9, U("渋谷"));
         ImportRateList(official, RateListKind::Official);
     }
-    EXPECT_EQ(official.GetText(2, 1), U("中央"));
+    // Wards in the grid's Shift-JIS order.
+    EXPECT_EQ(official.GetText(2, 1), U("港"));
     EXPECT_EQ(official.GetText(2, 2), U("渋谷"));
-    EXPECT_EQ(official.GetText(2, 3), U("港"));
+    EXPECT_EQ(official.GetText(2, 3), U("中央"));
     EXPECT_TRUE(official.GetText(2, 4).isEmpty());
 }
 

@@ -192,4 +192,8 @@ void SI_OPT_009_1::done(int result) {
     QDialog::done(result);
 }
 
+void RegisterSI_OPT_009_1() {
+    RegisterFormFactory(SI_OPT_009_1::kFormName, [] { return new SI_OPT_009_1; });
+}
+
 } // namespace doza

@@ -58,4 +58,7 @@ private:
     BreakdownBoxes m_boxes{};
 };
 
+// The dialog by its name; the list screen opens its own instance for a row.
+void RegisterSI_OPT_009_1();
+
 } // namespace doza
