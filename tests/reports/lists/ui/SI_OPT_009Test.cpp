@@ -1,0 +1,240 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/lists/ListJob.h"
+#include "reports/lists/RateListFixture.h"
+#include "reports/lists/ui/SI_OPT_009.h"
+#include "reports/lists/ui/SI_OPT_009_1.h"
+#include "reports/output/RecordingSink.h"
+#include "settings/DefaultInfo.h"
+#include "settings/ui/frmListBox.h"
+#include "storage/MasterDbs.h"
+#include "support/LayoutCheck.h"
+
+namespace doza::test {
+namespace {
+
+class SI_OPT_009Test : public RateListFixture {
+protected:
+    void SetUp() override {
+        RateListFixture::SetUp();
+        RecordPrinterAndPreview(true);
+        ReturnToMenu(SI_OPT_009::kFormName) = [this] { ++menuShown; };
+        titlePage(U("令和"), 9, 1, U("山田 太郎"), 5);
+        assigned(1, 1, U("千代田"), U("5"), U("12"), U("5012"));
+        assigned(2, 2, U("千代田"), U("3"), U("1"), U("3001"), 1000000);
+    }
+    void TearDown() override {
+        SetFileDialogHandler({});
+        ReturnToMenu(SI_OPT_009::kFormName) = {};
+        UnloadAllForms();
+        ResetFormFactories();
+        RateListFixture::TearDown();
+    }
+    SI_OPT_009 *open() {
+        RegisterSI_OPT_009();
+        EXPECT_TRUE(DispFormByName(U("SI_OPT_009")));
+        for (QWidget *w : LoadedForms())
+            if (auto *s = qobject_cast<SI_OPT_009 *>(w))
+                return s;
+        ADD_FAILURE() << "SI_OPT_009 not open";
+        return nullptr;
+    }
+    static void tool(SI_OPT_009 *s, const char *id) {
+        QAction *a = s->findChild<QAction *>(U(id));
+        ASSERT_TRUE(a) << id;
+        a->trigger();
+    }
+    // Acts on the breakdown dialog once it shows.
+    static void whenBreakdownShown(std::function<void(SI_OPT_009_1 *)> act, int turns = 500) {
+        QTimer::singleShot(0, [act, turns] {
+            if (auto *d = qobject_cast<SI_OPT_009_1 *>(QApplication::activeModalWidget())) {
+                act(d);
+                return;
+            }
+            if (turns > 0)
+                whenBreakdownShown(act, turns - 1);
+            else
+                ADD_FAILURE() << "the breakdown did not show";
+        });
+    }
+    int menuShown = 0;
+};
+
+TEST_F(SI_OPT_009Test, ImportEditBreakdownAndCloseSaves) {
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ImText1[0]->text(), U("0005"));
+    EXPECT_EQ(s->ImText1[1]->text(), U("令和"));
+    EXPECT_EQ(s->ImNumber1_0->text(), U("9"));
+    EXPECT_TRUE(s->Option1[1]->isChecked());
+    EXPECT_TRUE(s->Check1[1]->isChecked());
+    EXPECT_TRUE(QFile::exists(RateListDbPath()));
+    s->resize(test::kLayoutScreen);
+    for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
+
+    GridModel &ko = s->list(RateListKind::Official);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("公示地の内容を取り込んでも良いですか？"));
+        s->CmdImport[0]->click();
+    }
+    EXPECT_EQ(ko.GetText(2, 1), U("千代田"));
+    EXPECT_EQ(ko.GetText(6, 1), U("5"));
+    ko.SetTextFromUser(8, 1, U("1000000"));
+    EXPECT_EQ(ko.GetText(10, 1), U("100"));
+    EXPECT_EQ(ko.GetText(11, 1), U("1000000"));
+
+    whenBreakdownShown([](SI_OPT_009_1 *d) {
+        EXPECT_TRUE(d->List1->isVisible());
+        EXPECT_EQ(d->List1->count(), 5);
+        d->List1->setCurrentRow(0);
+        d->PickLine(0); // 街路 into row 1, column 1
+        EXPECT_EQ(d->grid().GetText(1, 1), U("街路"));
+        d->grid().SetActiveCell(3, 1);
+        EXPECT_EQ(d->List1->count(), 4);
+        d->PickLine(1);
+        d->grid().SetTextFromUser(4, 1, U("2"));
+        EXPECT_EQ(d->ImNumber1[0]->text(), U("2.0"));
+        EXPECT_EQ(d->grid().GetText(4, 7), U("102.0"));
+        d->CmdOK->click();
+    });
+    ko.ClickButtonFromUser(9, 1);
+    EXPECT_EQ(ko.GetText(12, 1), U("幅員 +2.0"));
+    EXPECT_EQ(ko.GetText(13, 1), U("2"));
+    EXPECT_EQ(ko.GetText(19, 1), U("102"));
+    EXPECT_EQ(ko.GetText(20, 1), U("街路"));
+    EXPECT_EQ(ko.GetText(10, 1), U("102"));
+    EXPECT_EQ(ko.GetText(11, 1), U("980000"));
+
+    whenBreakdownShown([](SI_OPT_009_1 *d) {
+        d->grid().SetTextFromUser(4, 1, U("9"));
+        d->CmdCancel->click();
+    });
+    ko.ClickButtonFromUser(9, 1);
+    EXPECT_EQ(ko.GetText(19, 1), U("102"));
+    EXPECT_EQ(ko.GetText(12, 1), U("幅員 +2.0"));
+
+    s->Tab[1]->click();
+    EXPECT_EQ(s->Panels->currentIndex(), 1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("基準地の内容を取り込んでも良いですか？"));
+        s->CmdImport[1]->click();
+    }
+    GridModel &co = s->list(RateListKind::Benchmark);
+    co.SetTextFromUser(9, 1, U("985000"));
+    EXPECT_EQ(co.GetText(10, 1), U("98.5"));
+    s->Check1[0]->setChecked(true);
+    s->Option2[0]->setChecked(true);
+
+    tool(s, "ID_戻る");
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_TRUE(LoadedForms().isEmpty());
+    const QString ini = WorkFolderVovovIni();
+    EXPECT_EQ(ReadIni(U("SI_OPT_009"), U("Check1_0"), ini), U("1"));
+    EXPECT_EQ(ReadIni(U("SI_OPT_009"), U("Option2"), ini), U("0"));
+    EXPECT_EQ(ReadIni(U("SI_OPT_009"), U("ImText1_00"), ini), U("0005"));
+    GridModel o2, b2;
+    SetUpRateList(o2, RateListKind::Official);
+    SetUpRateList(b2, RateListKind::Benchmark);
+    SI_OPT_9_LOAD(o2, b2);
+    EXPECT_EQ(o2.GetText(12, 1), U("幅員 +2.0"));
+    EXPECT_EQ(o2.GetText(11, 1), U("980000"));
+    EXPECT_EQ(b2.GetText(10, 1), U("98.5"));
+}
+
+TEST_F(SI_OPT_009Test, MarksRowsPrintsAndPicksPointNumbers) {
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &ko = s->list(RateListKind::Official);
+    for (int r = 1; r <= 3; ++r)
+        row(ko, r, {{2, "港"}, {3, "1"}, {4, "1"}, {8, "500000"}});
+    ko.SetText(12, 2, U("角地 +5.0"));
+    tool(s, "ID_補正の有るものだけON");
+    EXPECT_EQ(ko.GetText(1, 1) + ko.GetText(1, 2) + ko.GetText(1, 3), U("010"));
+    tool(s, "ID_全ON");
+    EXPECT_EQ(ko.GetText(1, 1) + ko.GetText(1, 2) + ko.GetText(1, 3), U("111"));
+
+    auto *preview = s->findChild<QPushButton *>(U("CmdPrint_0_1"));
+    ASSERT_TRUE(preview);
+    preview->click();
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPreview);
+    ASSERT_EQ(recordedJobs()[0].pages.size(), 1u);
+    ClearRecordedJobs();
+
+    std::optional<QString> answer = path(U("公示地.pdf"));
+    SetFileDialogHandler([&answer](const FileDialogRequest &) { return answer; });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("地価公示地補正率算定一覧表を印刷しても良いですか？"));
+        boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
+        s->findChild<QPushButton *>(U("CmdPrint_0_2"))->click();
+    }
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPdf);
+    EXPECT_EQ(printJob().gszPdfPath, path(U("公示地.pdf")));
+    ClearRecordedJobs();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("地価公示地補正率算定一覧表を印刷しても良いですか？"));
+        s->findChild<QPushButton *>(U("CmdPrint_0_0"))->click();
+    }
+    EXPECT_TRUE(recordedJobs().empty());
+
+    ko.SetActiveCell(2, 2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("2行目を削除しても良いですか？"));
+        s->CmdDelete[0]->click();
+        EXPECT_EQ(ko.GetText(12, 2), U("角地 +5.0"));
+        boxes.answer(vbOK, U("2行目を削除しても良いですか？"));
+        s->CmdDelete[0]->click();
+        EXPECT_TRUE(ko.GetText(12, 2).isEmpty());
+        EXPECT_TRUE(ko.GetText(2, 3).isEmpty());
+    }
+
+    // The benchmark numbers of the prefecture master, up to the first empty one.
+    folders().gszCaseMasterPath = path(U("master"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    const QString master = path(U("master/MST_003_13.MDB"));
+    {
+        Database db;
+        Create_MasterDB(5, 40, master, db);
+        db = Database::OpenDatabase(master);
+        const char *numbers[] = {"基準1-1", "基準1-2", "", "基準1-4"};
+        for (int n = 0; n < 4; ++n)
+            db.Execute(U("INSERT INTO マスタ (行番号, 基準地番号) VALUES (?, ?)"), {double(n + 1), U(numbers[n])});
+    }
+    s->Tab[1]->click();
+    GridModel &co = s->list(RateListKind::Benchmark);
+    co.SetActiveCell(5, 4);
+    ASSERT_TRUE(s->pickList()->isVisible());
+    EXPECT_EQ(s->pickList()->ListCount(), 2);
+    EXPECT_EQ(s->pickList()->windowTitle(), U("基準地番号 [") + master + U("]"));
+    s->pr_fmListBox_ListEnter(U("基準1-2 "));
+    EXPECT_EQ(co.GetText(5, 4), U("基準1-2"));
+    s->Tab[0]->click();
+    EXPECT_FALSE(s->pickList()->isVisible());
+    s->pr_fmListBox_ListEnter(U("基準1-1"));
+    EXPECT_EQ(co.GetText(5, 4), U("基準1-2"));
+}
+
+} // namespace
+} // namespace doza::test
