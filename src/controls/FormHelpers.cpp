@@ -72,8 +72,11 @@ QList<QWidget *> LoadedForms() {
 }
 
 void UnloadAllForms() {
-    for (QWidget *form : LoadedForms())
-        UnloadFormSafe(form);
+    // Guarded first: an unload may free forms further down the list.
+    const std::vector<QPointer<QWidget>> forms(registry().begin(), registry().end());
+    for (const QPointer<QWidget> &form : forms)
+        if (form)
+            UnloadFormSafe(form);
     registry().clear();
 }
 

@@ -170,10 +170,13 @@ void MDI::SetToolBar(const QString &screenName) {
 }
 
 void MDI::unloadOthers() {
-    // Most recently loaded first.
-    QList<QWidget *> forms = LoadedForms();
+    // Most recently loaded first. An unload may free forms further down the list (a screen's own pick list),
+    // so every form is guarded before the first unload.
+    QList<QPointer<QWidget>> forms;
+    for (QWidget *form : LoadedForms())
+        forms.append(form);
     for (auto it = forms.crbegin(); it != forms.crend(); ++it) {
-        QPointer<QWidget> form = *it;
+        QWidget *form = it->data();
         if (form && form != this)
             UnloadFormSafe(form);
     }
