@@ -215,6 +215,7 @@ public:
     void newPage(const CheckPageHeader &head) {
         line = block = 1;
         ReportPage *page = m_run.pages.NewCheckPage(m_kind.form, head);
+        m_pageOpen = page != nullptr;
         if (!page) {
             if (m_kind.stopOnPageFail)
                 throw DbError(3011, QStringLiteral("帳票定義ファイルが開けません: %1").arg(m_kind.form));
@@ -231,7 +232,19 @@ public:
         }
     }
 
-    ReportPage *page() { return m_run.pages.current(); }
+    // None while the page that should be current could not be opened: its lines are then left out.
+    ReportPage *page() { return m_pageOpen ? m_run.pages.current() : nullptr; }
+
+    void setHead(const CheckPageHeader &head) {
+        if (page())
+            m_run.pages.SetCheckHeaderFields(head);
+    }
+
+    // Drops the current page when it is this list's own and no line came on it.
+    void dropEmptyLastPage() {
+        if (m_pageOpen && line == 1)
+            m_run.pages.DropLastPage();
+    }
 
     void drawHead(const QString &kanri, long bango, const QString &pointNo, long pointNo1, long pointNo2) {
         ReportPage *p = page();
@@ -246,10 +259,11 @@ public:
             const char *name;
             QString text;
             int x;
+            bool narrow = false;
         };
         const Head heads[] = {
             {"JireiTitle", QStringLiteral("事例番号："), 1200},
-            {"JNumber1_", kanri, 3800},
+            {"JNumber1_", kanri, 3800, AnsiByteLen(kanri) > 14},
             {"JHyphen", QStringLiteral("－"), 6900},
             {"JNumber2_", QString::number(bango), 7300},
             {"TaishoTitle", m_kind.headTitle, 9500},
@@ -262,7 +276,7 @@ public:
             if (!o)
                 continue;
             o->text = h.text;
-            if (h.x == 3800 && AnsiByteLen(kanri) > 14)
+            if (h.narrow)
                 o->font.zenWidth = 260;
             const int w = o->width(), ht = o->height();
             o->startX = h.x, o->endX = h.x + w;
@@ -341,6 +355,7 @@ private:
     CheckListRun &m_run;
     const PointKind &m_kind;
     double m_limit1, m_limit2;
+    bool m_pageOpen = false;
 };
 
 void PrintGroup(AreaFactorPages &pages, const CheckPageHeader &head, const GridModel &scratch, const Recordset &group) {
@@ -393,7 +408,7 @@ void BuildAreaFactorList(CheckListRun &run, const PointKind &kind) {
         if (bunka != head.BunkaNo || hyokain != head.HyokainNo) {
             head.KenNo = ken, head.BunkaNo = bunka, head.HyokainNo = hyokain;
             if (pages.line == 1)
-                run.pages.SetCheckHeaderFields(head);
+                pages.setHead(head);
             else
                 pages.newPage(head);
         }
@@ -429,8 +444,7 @@ void BuildAreaFactorList(CheckListRun &run, const PointKind &kind) {
             PrintGroup(pages, head, scratch, groups);
     }
     // The last page opened for a line that never came.
-    if (pages.line == 1)
-        run.pages.DropLastPage();
+    pages.dropEmptyLastPage();
 }
 
 } // namespace

@@ -33,8 +33,9 @@ TEST(AreaFactorJudgement, MarksTheSpreadOfTheRatiosAgainstTheLimits) {
         {{"0.95", "1.05"}, ""},          // spread exactly limit ①
         {{"0.90", "1.10"}, "○"},         // exactly limit ②, reversed
         {{"1.00", "1.20"}, ""},          // exactly limit ②, not reversed
-        {{"1.05", "1.10", "0.00"}, "△"}, // a last 0.00 makes the smallest 0: spread 110, not reversed
-        {{"0.95", "1.30", "0.00"}, "△"}, {{"1.05", "0.00", "1.10"}, ""}, // a 0.00 between is replaced by the next ratio
+        {{"1.05", "1.10", "0.00"}, "◎"}, // a last 0.00 makes the smallest 0: spread 110, reversed
+        {{"0.80", "0.95", "0.00"}, "△"}, // spread 95, not reversed
+        {{"1.05", "0.00", "1.10"}, ""},  // a 0.00 between is replaced by the next ratio
         {{"1,234.00", "0.95"}, "◎"},
     };
     for (const auto &c : cases) {
