@@ -41,14 +41,15 @@ protected:
         QVariantMap values;
     };
 
-    // Adds each row to 主テーブル of the file (made when missing), all in one opening.
-    void addRows(const QString &file, const Create &create, const std::vector<Row> &rows) {
+    // Adds each row to the table of the file (made when missing), all in one opening.
+    void addRows(const QString &file, const Create &create, const std::vector<Row> &rows,
+                 const QString &table = QStringLiteral("主テーブル")) {
         const QString p = LotFilePath(file);
         Database db;
         if (!FileExists(p))
             create(1, p, db);
         ASSERT_TRUE(DB_Open(db, p));
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
         for (const Row &r : rows) {
             rs.AddNew();
             WriteLotKey(rs, r.key);
@@ -73,26 +74,13 @@ protected:
     // The condition differences (№ 2, rows 3, 19, 36, 55, 73) of one grid column of the lot.
     void addConditionCells(const QString &file, const Create &create, const LotKey &key, int column,
                            const Diffs &diffs) {
-        const QString p = LotFilePath(file);
-        Database db;
-        if (!FileExists(p))
-            create(1, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        Recordset rs = db.OpenRecordset(QStringLiteral("サブテーブル"), RecordsetType::Table);
         const int rowsOfConditions[5] = {3, 19, 36, 55, 73};
-        for (int c = 0; c < 5; ++c) {
-            if (diffs[size_t(c)] == 0)
-                continue;
-            rs.AddNew();
-            WriteLotKey(rs, key);
-            rs.SetValue(QStringLiteral("№"), 2);
-            rs.SetValue(QStringLiteral("列"), column);
-            rs.SetValue(QStringLiteral("行"), rowsOfConditions[c]);
-            rs.SetValue(QStringLiteral("値"), diffs[size_t(c)]);
-            rs.Update();
-        }
-        rs.Close();
-        DB_Close(db);
+        std::vector<Row> cells;
+        for (int c = 0; c < 5; ++c)
+            if (diffs[size_t(c)] != 0)
+                cells.push_back(
+                    {key, {{"№", 2}, {"列", column}, {"行", rowsOfConditions[c]}, {"値", diffs[size_t(c)]}}});
+        addRows(file, create, cells, QStringLiteral("サブテーブル"));
     }
 
     // Runs one builder as the check-list printer does and gives its pages; every name it wrote must be on
