@@ -52,7 +52,8 @@ protected:
         Database db;
         if (!FileExists(p))
             CreateDb_SI_01(1, p, db);
-        Database open = Database::OpenDatabase(p);
+        Database open;
+        ASSERT_TRUE(DB_Open(open, p));
         open.Execute("DELETE FROM 主テーブル WHERE 頁番号 = 1");
         open.Execute("INSERT INTO 主テーブル (頁番号, 市区町村コード№, 市区町村コード, 氏名№, 氏名, 価格時点№, 価格年, "
                      "価格月) VALUES (1, ?, ?, ?, ?, ?, ?, ?)",
@@ -74,7 +75,8 @@ protected:
             Database db;
             CreateDb_H(1, reg, db, RegisterDbFileName(long(key.shikuNo)), true);
         }
-        Database db = Database::OpenDatabase(reg);
+        Database db;
+        ASSERT_TRUE(DB_Open(db, reg));
         Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
         if (!SeekLot(rs, key)) {
             rs.AddNew();
@@ -140,7 +142,8 @@ protected:
         Database db;
         if (!FileExists(p))
             create(1, p, db);
-        Database open = Database::OpenDatabase(p);
+        Database open;
+        ASSERT_TRUE(DB_Open(open, p));
         Recordset rs = open.OpenRecordset("主テーブル", RecordsetType::Table);
         if (SeekLot(rs, key)) {
             rs.Edit();
@@ -162,7 +165,9 @@ private:
             Database db;
             Create_TorihikiDB("SI_T01", p, db);
         }
-        return Database::OpenDatabase(p);
+        Database db;
+        EXPECT_TRUE(DB_Open(db, p));
+        return db;
     }
 };
 

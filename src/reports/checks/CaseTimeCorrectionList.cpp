@@ -109,6 +109,14 @@ void CopyRows(Database &work) {
     Dbc_Close(from);
 }
 
+bool InputsPresent() {
+    const QString folder = AddBackslash(WorkFolderPath());
+    for (const char *name : {"SI_05.MDB", "SI_T01.MDB", "SI_04.MDB", "SI_01.MDB"})
+        if (!FileExists(folder + QString::fromLatin1(name)))
+            return false;
+    return true;
+}
+
 QString PricePointText(const QString &si01) {
     if (!FileExists(si01))
         return QString();
@@ -176,10 +184,9 @@ void CreateCaseTimeCorrectionWorkTable(Database &work, const QString &table) {
 }
 
 void CollectCaseTimeCorrectionRows(Database &work) {
+    if (!InputsPresent())
+        return;
     const QString folder = AddBackslash(WorkFolderPath());
-    for (const char *name : {"SI_05.MDB", "SI_T01.MDB", "SI_04.MDB", "SI_01.MDB"})
-        if (!FileExists(folder + QString::fromLatin1(name)))
-            return;
     Database si04, si05, caseDb;
     Recordset lots, cases, values2, values3, rows;
     try {
@@ -235,6 +242,9 @@ void CollectCaseTimeCorrectionRows(Database &work) {
 }
 
 void BuildCaseTimeCorrectionList(CheckListRun &run) {
+    // Without its inputs the list has nothing to collect: no work database is made for it.
+    if (!InputsPresent())
+        return;
     CheckWorkDb work;
     Recordset rs;
     try {

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-#include "reports/checks/ClsPrint.h"
-#include "reports/checks/ReviewOptions.h"
 #include "appraisal/review/ui/SI_UT_003.h"
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
@@ -16,6 +14,8 @@
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/checks/ClsPrint.h"
+#include "reports/checks/ReviewOptions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "support/TestEnv.h"

@@ -6,7 +6,7 @@
 #include "reports/checks/AreaFactorLists.h"
 #include "support/RecordedPages.h"
 
-#include "CheckListFixture.h"
+#include "reports/checks/CheckListRows.h"
 
 namespace doza::test {
 
@@ -58,7 +58,7 @@ TEST(AreaFactorJudgement, RatiosKeepTwoDecimalsRoundedAwayFromZero) {
         EXPECT_EQ(AreaFactorRatioText(c.ratio), U(c.text)) << c.ratio;
 }
 
-class AreaFactorListsTest : public CheckListFixture {
+class AreaFactorListsTest : public CheckListRows {
 protected:
     // A lot comparing the case in `slot` with the point: the two area indexes and their condition differences.
     struct Use {

@@ -1,108 +1,55 @@
 #pragma once
-// A work file for the review check lists: lots in the tree, their sales-comparison and published-point
-// records with the grid cells of the area-factor conditions, and a run of one list builder.
-#include <QVariantMap>
+// A work file for the check lists: the shipped forms, the lists' temporary folder inside the test's own
+// folder, and the list printer's pages taken through a recorded preview.
+#include <QDir>
 #include <array>
-#include <vector>
 
 #include "grid/GridModel.h"
-#include "reports/SiteTexts.h"
-#include "reports/checks/CheckListFrame.h"
-#include "reports/checks/ReviewOptions.h"
-#include "storage/CatalogueDbs.h"
-#include "storage/LotTreeDbs.h"
-#include "storage/PointApproachDb.h"
-#include "storage/SalesComparisonDb.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/checks/ClsPrint.h"
+#include "reports/output/RecordingSink.h"
 #include "support/ListWorkFile.h"
+#include "support/RecordedPages.h"
 
 namespace doza::test {
 
 class CheckListFixture : public ListWorkFile {
 protected:
-    using Diffs = std::array<double, 5>; // 街路, 交通, 環境, 行政, その他
-
     void SetUp() override {
         ListWorkFile::SetUp();
-        // The lists' work folder lies under the temporary folder: keep it inside the test's own.
-        m_oldTmp = qgetenv("TMPDIR");
-        QDir().mkpath(path(QStringLiteral("tmp")));
-        qputenv("TMPDIR", QFile::encodeName(path(QStringLiteral("tmp"))));
+        m_tmp = qEnvironmentVariable("TMPDIR");
+        m_hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        QDir().mkpath(path("tmp"));
+        qputenv("TMPDIR", path("tmp").toLocal8Bit());
+        StartRecordingPages();
     }
     void TearDown() override {
-        if (m_oldTmp.isEmpty())
-            qunsetenv("TMPDIR");
+        StopRecordingPages();
+        if (m_hadTmp)
+            qputenv("TMPDIR", m_tmp.toLocal8Bit());
         else
-            qputenv("TMPDIR", m_oldTmp);
+            qunsetenv("TMPDIR");
         ListWorkFile::TearDown();
     }
 
-    struct Row {
-        LotKey key;
-        QVariantMap values;
-    };
-
-    // Adds each row to the table of the file (made when missing), all in one opening.
-    void addRows(const QString &file, const Create &create, const std::vector<Row> &rows,
-                 const QString &table = QStringLiteral("主テーブル")) {
-        const QString p = LotFilePath(file);
-        Database db;
-        if (!FileExists(p))
-            create(1, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-        for (const Row &r : rows) {
-            rs.AddNew();
-            WriteLotKey(rs, r.key);
-            for (auto it = r.values.begin(); it != r.values.end(); ++it)
-                rs.SetValue(it.key(), it.value());
-            rs.Update();
-        }
-        rs.Close();
-        DB_Close(db);
-    }
-
-    // Parents of the tree in the given order; `children` are added under the first one.
-    void addTree(const std::vector<LotKey> &parents, const std::vector<LotKey> &children = {}) {
-        std::vector<Row> rows;
-        for (size_t i = 0; i < parents.size(); ++i)
-            rows.push_back({parents[i], {{"親", 1}, {"位置", double(i + 1)}}});
-        for (size_t i = 0; i < children.size(); ++i)
-            rows.push_back({children[i], {{"親", 0}, {"位置", double(i + 1)}}});
-        addRows(QStringLiteral("SI_04.MDB"), CreateDb_SI_04, rows);
-    }
-
-    // The condition differences (№ 2, rows 3, 19, 36, 55, 73) of one grid column of the lot.
-    void addConditionCells(const QString &file, const Create &create, const LotKey &key, int column,
-                           const Diffs &diffs) {
-        const int rowsOfConditions[5] = {3, 19, 36, 55, 73};
-        std::vector<Row> cells;
-        for (int c = 0; c < 5; ++c)
-            if (diffs[size_t(c)] != 0)
-                cells.push_back(
-                    {key, {{"№", 2}, {"列", column}, {"行", rowsOfConditions[c]}, {"値", diffs[size_t(c)]}}});
-        addRows(file, create, cells, QStringLiteral("サブテーブル"));
-    }
-
-    // Runs one builder as the check-list printer does and gives its pages; every name it wrote must be on
-    // the form.
-    std::vector<ReportPage> runList(bool (*make)(CheckListRun &),
-                                    const ReviewOptions &limits = DefaultReviewOptions()) {
-        CheckPages pages;
+    // Builds the flagged lists and hands over the pages as the preview shows them.
+    std::vector<ReportPage> build(std::initializer_list<int> lists, const ReviewOptions &limits = ReviewOptions{}) {
+        std::array<bool, kReviewListCount> flags{};
+        for (int n : lists)
+            flags[size_t(n)] = true;
+        ClsPrint printer;
         GridModel scratch;
-        CheckListRun run{limits, scratch, pages, {}};
-        EXPECT_TRUE(make(run));
-        for (const ReportPage &page : pages.pages())
-            for (const QString &name : page.unknownNames())
-                ADD_FAILURE() << page.path().toStdString() << " has no field " << name.toStdString();
-        // The work database is gone again.
-        EXPECT_TRUE(QDir(CheckWorkFolder()).entryList(QDir::Files).isEmpty());
-        return pages.pages();
+        printer.CreateCrForm(flags, QString(), limits, scratch, {});
+        printer.PreviewAll();
+        printer.DestroyCrForm();
+        return TakeRecordedPages();
     }
-
-    static QString Two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
+    // The check lists' temporary folder holds nothing once a list is done.
+    bool workFolderLeftEmpty() const { return QDir(path("tmp")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
 private:
-    QByteArray m_oldTmp;
+    QString m_tmp;
+    bool m_hadTmp = false;
 };
 
 } // namespace doza::test

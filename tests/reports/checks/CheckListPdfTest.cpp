@@ -8,7 +8,7 @@
 #include "reports/output/PrintJob.h"
 #include "support/RecordedPages.h"
 
-#include "CheckListFixture.h"
+#include "reports/checks/CheckListRows.h"
 
 namespace doza::test {
 
@@ -20,11 +20,11 @@ QString U(const char *s) {
 
 } // namespace
 
-class CheckListPdfTest : public CheckListFixture {
+class CheckListPdfTest : public CheckListRows {
 protected:
     void TearDown() override {
         ResetPrintJob();
-        CheckListFixture::TearDown();
+        CheckListRows::TearDown();
     }
 };
 

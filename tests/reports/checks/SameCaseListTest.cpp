@@ -4,7 +4,7 @@
 #include "reports/checks/SameCaseList.h"
 #include "support/RecordedPages.h"
 
-#include "CheckListFixture.h"
+#include "reports/checks/CheckListRows.h"
 
 namespace doza::test {
 
@@ -40,7 +40,7 @@ QVariantMap SlotValues(const std::vector<Use> &uses) {
 
 } // namespace
 
-class SameCaseListTest : public CheckListFixture {
+class SameCaseListTest : public CheckListRows {
 protected:
     // Lots A to C are parents, D a child of A.
     void addLots(const std::vector<std::vector<Use>> &usesOfLots) {

@@ -12,7 +12,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "reports/checks/ClsPrint.h"
 #include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
@@ -21,6 +20,7 @@
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/checks/ClsPrint.h"
 #include "reports/output/PrintJob.h"
 #include "reports/ui/PrinterOpt.h"
 
