@@ -41,23 +41,16 @@ const QStringList &CurrencyColumns() {
 
 struct PricePoint {
     double year = 0, month = 0;
+    bool found = false;
 };
 
-// The price point of the title page (頁番号 1); 0 and 0 without the row.
-PricePoint ReadPricePoint(const QString &si01) {
+// The price point of the title page; 0 and 0 without the row.
+PricePoint ReadPricePoint() {
     PricePoint p;
-    Database db;
-    if (!DB_Open(db, si01))
-        return p;
-    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), 1);
-    if (!rs.NoMatch()) {
+    p.found = ReadCheckTitleRow([&p](const Recordset &rs) {
         p.year = Nz_Num(rs.Value(QStringLiteral("価格時点№"))) + Nz_Num(rs.Value(QStringLiteral("価格年")));
         p.month = Nz_Num(rs.Value(QStringLiteral("価格月")));
-    }
-    Dbc_Close(rs);
-    DB_Close(db);
+    });
     return p;
 }
 
@@ -117,24 +110,12 @@ bool InputsPresent() {
     return true;
 }
 
-QString PricePointText(const QString &si01) {
-    if (!FileExists(si01))
+QString PricePointText() {
+    const PricePoint p = ReadPricePoint();
+    if (!p.found)
         return QString();
-    Database db;
-    if (!DB_Open(db, si01))
-        return QString();
-    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), 1);
-    QString text;
-    if (!rs.NoMatch())
-        text = VbFormat(Nz_Num(rs.Value(QStringLiteral("価格時点№"))) + Nz_Num(rs.Value(QStringLiteral("価格年"))),
-                        QStringLiteral("###0")) +
-               QStringLiteral("/") + VbFormat(Nz_Num(rs.Value(QStringLiteral("価格月"))), QStringLiteral("#0")) +
-               QStringLiteral("/1");
-    Dbc_Close(rs);
-    DB_Close(db);
-    return text;
+    return VbFormat(p.year, QStringLiteral("###0")) + QStringLiteral("/") + VbFormat(p.month, QStringLiteral("#0")) +
+           QStringLiteral("/1");
 }
 
 ReportPage *NewCaseTimeCorrectionPage(CheckPages &pages, const CheckPageHeader &head, const QString &pricePoint) {
@@ -193,7 +174,7 @@ void CollectCaseTimeCorrectionRows(Database &work) {
         if (!DB_Open(si04, folder + QStringLiteral("SI_04.MDB")) ||
             !DB_Open(caseDb, folder + QStringLiteral("SI_T01.MDB")))
             throw std::runtime_error("open");
-        const PricePoint price = ReadPricePoint(folder + QStringLiteral("SI_01.MDB"));
+        const PricePoint price = ReadPricePoint();
         if (!DB_Open(si05, folder + QStringLiteral("SI_05.MDB")))
             throw std::runtime_error("open");
         cases = caseDb.OpenRecordset(QStringLiteral("取引宅地１"), RecordsetType::Table);
@@ -263,7 +244,7 @@ void BuildCaseTimeCorrectionList(CheckListRun &run) {
         }
         CheckPageHeader head;
         LoadCheckTitleHeader(head);
-        const QString pricePoint = PricePointText(AddBackslash(WorkFolderPath()) + QStringLiteral("SI_01.MDB"));
+        const QString pricePoint = PricePointText();
         ReportPage *page = NewCaseTimeCorrectionPage(run.pages, head, pricePoint);
         int row = 1;
         for (; !rs.IsEOF(); rs.MoveNext()) {

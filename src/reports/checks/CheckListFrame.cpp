@@ -57,24 +57,31 @@ void PutCheckCaseKey(ReportPage *page, const QString &field, const QString &case
     Out_SetText(page, SheetRef(), kPrintPrinter, field, caseKey);
 }
 
-void LoadCheckTitleHeader(CheckPageHeader &h) {
+bool ReadCheckTitleRow(const std::function<void(const Recordset &)> &read) {
     const QString path = AddBackslash(WorkFolderPath()) + QStringLiteral("SI_01.MDB");
     if (!FileExists(path))
-        return;
+        return false;
     Database db;
     if (!DB_Open(db, path))
-        return;
+        return false;
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
     rs.Seek(QStringLiteral("="), 1);
-    if (!rs.NoMatch()) {
+    const bool found = !rs.NoMatch();
+    if (found)
+        read(rs);
+    Dbc_Close(rs);
+    DB_Close(db);
+    return found;
+}
+
+void LoadCheckTitleHeader(CheckPageHeader &h) {
+    ReadCheckTitleRow([&h](const Recordset &rs) {
         h.SikuNo = NumberText(rs.Value(QStringLiteral("市区町村コード№")));
         h.SikuName = Nz_Str(rs.Value(QStringLiteral("市区町村コード")));
         h.HyokainNo = NumberText(rs.Value(QStringLiteral("氏名№")));
         h.HyokainName = Nz_Str(rs.Value(QStringLiteral("氏名")));
-    }
-    Dbc_Close(rs);
-    DB_Close(db);
+    });
 }
 
 ReportPage *CheckPages::AddCheckPage(const QString &formFile) {

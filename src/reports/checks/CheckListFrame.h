@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "reports/output/ReportForm.h"
 
 namespace doza {
@@ -19,6 +20,8 @@ struct CheckPageHeader {
     QString KenNo, KenName, BunkaNo, BunkaName, HyokainNo, HyokainName, SikuNo, SikuName;
 };
 
+// Hands the title row of SI_01.MDB (頁番号 1) to `read`; false without the file or the row.
+bool ReadCheckTitleRow(const std::function<void(const Recordset &)> &read);
 // Fills the municipality and the appraiser from SI_01.MDB (row 頁番号 1); without the file or the row the
 // members stay as they are.
 void LoadCheckTitleHeader(CheckPageHeader &h);
