@@ -10,12 +10,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <span>
 
+#include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
@@ -32,6 +34,8 @@
 #include "reports/lists/ui/ListCommands.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/MasterPickList.h"
+#include "settings/ui/frmListBox.h"
 
 namespace doza {
 
@@ -140,6 +144,10 @@ SI_OPT_006::SI_OPT_006(QWidget *parent) : QWidget(parent) {
     move(0, 0);
     setWindowState(windowState() | Qt::WindowMaximized);
     connect(m_grid, &GridModel::Change, this, [this](int col, int row) { RunGuarded([&] { cellChanged(col, row); }); });
+    m_pick = new frmListBox(this);
+    m_pick->hide();
+    connect(m_pick, &frmListBox::ListEnter, this,
+            [this](const QString &text) { RunGuarded([&] { pr_fmListBox_ListEnter(text); }); });
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -210,21 +218,7 @@ QWidget *SI_OPT_006::buildCoverPanel() {
         e->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         e->installEventFilter(this);
         ImNumber1[size_t(i)] = e;
-        connect(e, &QLineEdit::returnPressed, this, [this, i] {
-            // The name of a typed code is looked up; the focus moves on.
-            const double code = Val(ImNumber1[size_t(i)]->text());
-            if (i == 0) {
-                ImText1[0]->setText(LotMaster_Lookup(LotMasterPath(39), code));
-                ImText1[0]->setFocus();
-            } else if (i % 4 == 1 && i <= 25) {
-                const int name = i == 1 ? 2 : (i + 3) / 4 + 1;
-                ImText1[size_t(name)]->setText(
-                    LotCode_Lookup(LotCodePath(LotCodeEra, 0), code, QStringLiteral("IDX2")));
-                ImText1[size_t(name)]->setFocus();
-            } else if (i != 28 && i != 30 && i + 1 < int(ImNumber1.size()) && ImNumber1[size_t(i + 1)]) {
-                ImNumber1[size_t(i + 1)]->setFocus();
-            }
-        });
+        connect(e, &QLineEdit::returnPressed, this, [this, i] { RunGuarded([&] { numberEntered(i); }); });
         return e;
     };
     auto text = [&](int i) {
@@ -261,6 +255,8 @@ QWidget *SI_OPT_006::buildCoverPanel() {
             grid->addWidget(number(8 * n + 2 + i), r, 9 + i);
         grid->addWidget(new QLabel(QStringLiteral("日まで"), panel), r++, 12);
     }
+    for (int i = 0; i <= 8; ++i)
+        ImText1[size_t(i)]->installEventFilter(this);
     for (int i = 0; i <= 8; ++i)
         connect(ImText1[size_t(i)], &QLineEdit::returnPressed, this, [this, i] {
             static const int next[] = {-1, 1, 2, 6, 10, 14, 18, 22, 26};
@@ -392,6 +388,104 @@ QWidget *SI_OPT_006::buildFormPanel() {
     return panel;
 }
 
+QString SI_OPT_006::mst_name(int index) {
+    if (index == 0)
+        m_master = LotMasterPath(39);
+    else if (index % 4 == 1 && index <= 25)
+        m_master = LotCodePath(LotCodeEra, 0);
+    else
+        m_master.clear();
+    return m_master;
+}
+
+void SI_OPT_006::hideList() {
+    if (m_pick)
+        m_pick->hide();
+    m_listIndex = -1;
+}
+
+void SI_OPT_006::numberFocused(int index) {
+    m_focusValue = Val(ImNumber1[size_t(index)]->text());
+    hideList();
+    if (!m_pick)
+        return;
+    m_pick->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, true);
+    const QString path = mst_name(index);
+    if (path.isEmpty() || !FileExists(path))
+        return; // typed by hand
+    m_pick->ScreenWidth(this, 3000);
+    m_pick->ScreenHeight(this, 3000);
+    if (ShowMasterPickList(*m_pick, this, path, index != 0))
+        m_listIndex = index;
+}
+
+// Era-name box of an era-code input (1, 5, 9, ... 25).
+static int EraNameBox(int index) {
+    return index == 1 ? 2 : (index + 3) / 4 + 1;
+}
+
+void SI_OPT_006::numberEntered(int i) {
+    const double code = Val(ImNumber1[size_t(i)]->text());
+    if (m_listIndex == i && m_pick && m_pick->isVisible() && !m_master.isEmpty() && code != m_focusValue) {
+        if (i == 0)
+            ImText1[0]->setText(LotMaster_Lookup(m_master, code));
+        else
+            ImText1[size_t(EraNameBox(i))]->setText(LotCode_Lookup(m_master, code, QStringLiteral("IDX2")));
+    }
+    if (i == 0)
+        ImText1[0]->setFocus();
+    else if (i % 4 == 1 && i <= 25)
+        ImText1[size_t(EraNameBox(i))]->setFocus();
+    else if (i != 28 && i != 30)
+        ImNumber1[size_t(i + 1)]->setFocus();
+}
+
+void SI_OPT_006::pr_fmListBox_ListEnter(const QString &) {
+    const int index = m_listIndex;
+    const int row = m_pick ? m_pick->List1()->currentRow() + 1 : 0;
+    hideList();
+    if (index < 0 || row < 1)
+        return;
+    if (index == 0) {
+        const QString item = LotMaster_Lookup(m_master, row);
+        ImNumber1[0]->setText(QString::number(row));
+        ImText1[0]->setText(item);
+        ImText1[1]->setFocus();
+        return;
+    }
+    double code = 0;
+    QString name;
+    LotCode_LookupOut(m_master, row, QStringLiteral("IDX1"), code, name);
+    ImNumber1[size_t(index)]->setText(NumberText(code));
+    ImText1[size_t(EraNameBox(index))]->setText(name);
+    ImNumber1[size_t(index + 1)]->setFocus();
+}
+
+bool SI_OPT_006::eventFilter(QObject *watched, QEvent *event) {
+    for (int i = 0; i <= 28; ++i) {
+        if (watched != ImNumber1[size_t(i)])
+            continue;
+        if (event->type() == QEvent::FocusIn)
+            RunGuarded([&] { numberFocused(i); });
+        else if (event->type() == QEvent::KeyPress && m_listIndex == i && m_pick && m_pick->isVisible()) {
+            // Page Up moves the pick list 30 rows down, Page Down 30 rows up.
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            QListWidget *list = m_pick->List1();
+            if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && list->count() > 0) {
+                const int step = key == Qt::Key_PageUp ? 30 : -30;
+                list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit *t : ImText1)
+            if (watched == t)
+                hideList();
+    return QWidget::eventFilter(watched, event);
+}
+
 void SI_OPT_006::Disp() {
     m_borderMark = titleInfo().prefectureNo == 11;
     if (m_borderMark) {
@@ -407,15 +501,19 @@ void SI_OPT_006::Disp() {
     m_print.ini = ReadTimeListIni();
     OpenIssueList(m_list);
     FillTimeListAbbrevs(*m_grid);
-    if (m_borderMark && m_grid->MaxRows() > 0) {
-        const GridBlock col15(Rate1 + 6, 1, Rate1 + 6, m_grid->MaxRows());
-        m_grid->SetCellType(col15, kCellTypeComboBox);
-        m_grid->SetTypeComboBoxList(col15, QStringLiteral("P\tD\tPD"));
-    }
+    setBorderMarkCells();
     showInputs();
     showOptions();
     KEISAN(0);
     updateKumamotoFrame();
+}
+
+void SI_OPT_006::setBorderMarkCells() {
+    if (!m_borderMark || m_grid->MaxRows() == 0)
+        return;
+    const GridBlock col15(Rate1 + 6, 1, Rate1 + 6, m_grid->MaxRows());
+    m_grid->SetCellType(col15, kCellTypeComboBox);
+    m_grid->SetTypeComboBoxList(col15, QStringLiteral("P\tD\tPD"));
 }
 
 void SI_OPT_006::readInputs() {
@@ -481,7 +579,7 @@ void SI_OPT_006::ChooseTab(int index) {
     m_tab = index;
     for (int i = 0; i < 3; ++i) {
         const bool on = i == index;
-        SSCommand1[size_t(i)]->setStyleSheet(on ? QStringLiteral("background-color:#efb5b6;color:#3020c0")
+        SSCommand1[size_t(i)]->setStyleSheet(on ? QStringLiteral("background-color:#efb516;color:#300203")
                                                 : QStringLiteral("background-color:#e0e0e0;color:#000000"));
         SSPanel1[size_t(i)]->setVisible(on);
     }
@@ -563,6 +661,7 @@ void SI_OPT_006::CommandClick(int index) {
         if (ReimportIssueList(m_list)) {
             ChooseTab(1);
             FillTimeListAbbrevs(g);
+            setBorderMarkCells();
             showInputs();
             KEISAN(0);
         }
@@ -698,7 +797,17 @@ void SI_OPT_006::RunTool(const QString &id) {
     }
 }
 
+SI_OPT_006::~SI_OPT_006() {
+    if (m_pick)
+        UnloadFormSafe(m_pick);
+    delete m_pick;
+}
+
 void SI_OPT_006::closeEvent(QCloseEvent *event) {
+    hideList();
+    UnloadFormSafe(m_pick);
+    delete m_pick;
+    m_pick = nullptr;
     readInputs();
     readOptions();
     SaveIssueList(m_list);

@@ -2,6 +2,7 @@
 // "標準宅地の時点修正率一覧表": the time-correction rate list of the work file's lots with its issuer block,
 // periods and form options; prints the ticked rows, writes the CSV file. The main menu opens it; closing it
 // saves the list and shows the menu again.
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -22,11 +23,13 @@ namespace doza {
 
 class GridModel;
 class SpreadWidget;
+class frmListBox;
 
 class SI_OPT_006 : public QWidget {
     Q_OBJECT
 public:
     explicit SI_OPT_006(QWidget *parent = nullptr);
+    ~SI_OPT_006() override;
 
     Q_INVOKABLE void Disp();
     // Recomputes the prices: flag 0 every row, 1 the active row.
@@ -37,6 +40,11 @@ public:
     // The toolbar and menu commands by tool id.
     void RunTool(const QString &id);
     void CommandClick(int index);
+    // The master of a header input: 1, 5, 9, 13, 17, 21, 25 the era codes, 0 the 提出先; empty for others.
+    QString mst_name(int index);
+    // A row chosen in the pick list.
+    void pr_fmListBox_ListEnter(const QString &text);
+    frmListBox *listBox() const { return m_pick; }
     // Shows panel index (0 表紙・期間, 1 一覧表, 2 様式設定).
     void ChooseTab(int index);
 
@@ -62,6 +70,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -81,6 +90,11 @@ private:
     void clearPeriod(int n);
     void cellChanged(int col, int row);
     void updateKumamotoFrame();
+    // Prefecture 11: column 15 holds the border marks "P", "D", "PD".
+    void setBorderMarkCells();
+    void numberFocused(int index);
+    void numberEntered(int index);
+    void hideList();
     void copyCells();
     void pasteCells();
 
@@ -88,6 +102,10 @@ private:
     TimeRateListScreen m_list;
     time_list::TimeListPrintState m_print;
     std::map<QString, QAction *> m_tools;
+    QPointer<frmListBox> m_pick;
+    int m_listIndex = -1;    // the input the shown pick list belongs to
+    QString m_master;        // the master of that input
+    double m_focusValue = 0; // the input's value when it got the focus
     int m_tab = 0;
     bool m_borderMark = false; // prefecture code 11
     bool m_recalculating = false;
