@@ -811,7 +811,7 @@ void SI_OPT_006::closeEvent(QCloseEvent *event) {
     readInputs();
     readOptions();
     SaveIssueList(m_list);
-    WriteTimeListIni(m_print.ini, FraKumamoto->isVisible());
+    WriteTimeListIni(m_print.ini, !FraKumamoto->isHidden());
     UnloadFormByHwnd(this);
     event->accept();
     if (QWidget *frame = FormFrame(this); frame != this)

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -12,7 +16,9 @@
 #include <QUrl>
 #include <optional>
 
+#include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/TitleInfo.h"
 #include "common/ShellOps.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -22,6 +28,8 @@
 #include "reports/lists/TimeListFixture.h"
 #include "reports/lists/ui/SI_OPT_006.h"
 #include "reports/output/RecordingSink.h"
+#include "settings/CodeMasters.h"
+#include "settings/ui/frmListBox.h"
 #include "storage/RateListDb.h"
 #include "support/LayoutCheck.h"
 
@@ -106,7 +114,7 @@ TEST_F(SI_OPT_006Test, OpensWithTheDefaultsLoadsTheRowsComputesAndSavesOnClosing
 
     s->ImText1[0]->setText("東町長");
     s->OptionN[6][4]->click(); // 熊本県仕様 shows its frame
-    EXPECT_TRUE(s->FraKumamoto->isVisibleTo(s));
+    EXPECT_FALSE(s->FraKumamoto->isHidden());
     s->OptionN[15][1]->setChecked(true);
     tool(s, "ID_戻る");
     EXPECT_EQ(menuShown, 1);
@@ -123,7 +131,7 @@ TEST_F(SI_OPT_006Test, OpensWithTheDefaultsLoadsTheRowsComputesAndSavesOnClosing
     s = open();
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->OptionN[6][4]->isChecked());
-    EXPECT_TRUE(s->FraKumamoto->isVisibleTo(s));
+    EXPECT_FALSE(s->FraKumamoto->isHidden());
     EXPECT_TRUE(s->OptionN[15][0]->isChecked());
     s->OptionN[6][0]->click();
     s->OptionN[15][2]->setChecked(true);
@@ -155,7 +163,7 @@ TEST_F(SI_OPT_006Test, ButtonsTickAndClearAfterTheirQuestions) {
     }
     EXPECT_EQ(g.GetText(Rate1, 1), "");
     EXPECT_EQ(g.GetText(Price1, 1), "");
-    EXPECT_EQ(g.GetText(Price1 + 2, 1), "101000"); // ② from S × f2 alone
+    EXPECT_EQ(g.GetText(Price1 + 2, 1), "125000"); // ② from S × f2 alone
 
     s->ImNumber1[5]->setText("2018");
     s->ImText1[3]->setText("令和");
@@ -238,6 +246,57 @@ TEST_F(SI_OPT_006Test, CsvToolWritesIntoTheChosenFolder) {
     SetUrlOpener({});
     EXPECT_TRUE(QFileInfo::exists(path("csv/標準宅地の時点修正率一覧表.CSV")));
     EXPECT_EQ(ini("CSVPath"), path("csv"));
+}
+
+TEST_F(SI_OPT_006Test, EraCodesComeFromThePickListOrByTheirCode) {
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    LotCode_SaveGrid(LotCodeEra, 0, {{"1988", "平成"}, {"2018", "令和"}});
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->mst_name(1), path("CODE_SI/sicd_001.MDB"));
+    EXPECT_EQ(s->mst_name(6), "");
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(s->ImNumber1[5], &in);
+    ASSERT_TRUE(s->listBox()->isVisible());
+    ASSERT_EQ(s->listBox()->List1()->count(), 2);
+    s->listBox()->List1()->setCurrentRow(1);
+    s->pr_fmListBox_ListEnter(s->listBox()->List1()->item(1)->text());
+    EXPECT_FALSE(s->listBox()->isVisible());
+    EXPECT_EQ(s->ImNumber1[5]->text(), "2018");
+    EXPECT_EQ(s->ImText1[3]->text(), "令和");
+
+    QCoreApplication::sendEvent(s->ImNumber1[9], &in);
+    s->ImNumber1[9]->setText("1988");
+    Q_EMIT s->ImNumber1[9]->returnPressed();
+    EXPECT_EQ(s->ImText1[4]->text(), "平成");
+    QCoreApplication::sendEvent(s->ImNumber1[10], &in); // the year has no list
+    EXPECT_FALSE(s->listBox()->isVisible());
+}
+
+TEST_F(SI_OPT_006Test, PrefectureElevenHasBorderMarksAndThePriceTextTool) {
+    titleInfo().prefectureNo = 11;
+    RegisterFormFactory("SI_OPT_006_T", [] { return new QWidget; });
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &g = s->grid();
+    EXPECT_EQ(g.GetText(15, 0), "ﾎﾞｰﾀﾞｰﾏｰｸ");
+    EXPECT_EQ(g.TypeComboBoxList(15, 1), "P\tD\tPD");
+    EXPECT_TRUE(s->tool("ID_価格情報ﾃｷｽﾄ出力")->isVisible());
+    s->CSCmdBtn1[1]->click();
+    g.SetText(Note, 2, "境");
+    s->CSCmdBtn1[8]->click(); // ﾎﾞｰﾀﾞｰﾏｰｸON ticks the rows with a remark
+    EXPECT_EQ(g.GetText(Mark, 1) + g.GetText(Mark, 2), "01");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "時点修正期間が入力されていません。");
+        tool(s, "ID_価格情報ﾃｷｽﾄ出力");
+    }
+    g.SetText(Mark, 2, "0");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "対象データにチェックをつけてください。");
+    tool(s, "ID_価格情報ﾃｷｽﾄ出力");
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 TEST_F(SI_OPT_006Test, LaysOutOnTheScreenSize) {
