@@ -188,6 +188,7 @@ void SI_OPT_006::build() {
         SSPanel1[i]->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
         top->addWidget(SSPanel1[i], 1);
     }
+    ChooseTab(0); // one panel from the start, so the window is sized for one
 }
 
 QGroupBox *SI_OPT_006::optionGroup(QWidget *parent, int group, const QString &caption, const QStringList &items) {
