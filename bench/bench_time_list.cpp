@@ -73,14 +73,25 @@ void BM_TimeList(benchmark::State &state) {
 // 22 columns written as text, and the prices computed in memory.
 void BM_RawReads(benchmark::State &state) {
     using namespace time_rate_list;
-    const QByteArray keyCols = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
+    // Names as the files store them (folded and quoted).
+    auto names = [](std::initializer_list<const char *> list) {
+        QByteArrayList out;
+        for (const char *n : list)
+            out << quoted(U(n));
+        return out.join(", ");
+    };
+    const QByteArray keyCols = names({"市区町村№", "市区町村", "標準宅地番号", "標準宅地番号１", "標準宅地番号２"});
+    const QByteArray main = quoted(U("主テーブル")), sub = quoted(U("サブテーブル"));
     const QByteArray where = keyWhere().toUtf8();
-    const QByteArray lotsSql = "SELECT " + keyCols + ", 親, 位置 FROM 主テーブル ORDER BY " + keyCols;
-    const QByteArray regSql = "SELECT 整理番号, 所在地番, 用途区分, 略称 FROM reg.主テーブル" + where;
-    const QByteArray priceSql = "SELECT 標準価格, 鑑定価格 FROM price.主テーブル" + where;
-    const QByteArray rateSql = "SELECT 印, 時点修正率1, 価格1, 時点修正率2, 価格2, 時点修正率3, 価格3, 時点修正率4, "
-                               "価格4, 備考 FROM rate.サブテーブル" +
-                               where;
+    const QByteArray lotsSql =
+        "SELECT " + keyCols + ", " + names({"親", "位置"}) + " FROM " + main + " ORDER BY " + keyCols;
+    const QByteArray regSql =
+        "SELECT " + names({"整理番号", "所在地番", "用途区分", "略称"}) + " FROM reg." + main + where;
+    const QByteArray priceSql = "SELECT " + names({"標準価格", "鑑定価格"}) + " FROM price." + main + where;
+    const QByteArray rateSql = "SELECT " +
+                               names({"印", "時点修正率1", "価格1", "時点修正率2", "価格2", "時点修正率3", "価格3",
+                                      "時点修正率4", "価格4", "備考"}) +
+                               " FROM rate." + sub + where;
     for (auto _ : state) {
         GridModel grid;
         grid.SetMaxCols(Count);
@@ -93,6 +104,10 @@ void BM_RawReads(benchmark::State &state) {
         sqlite3_prepare_v2(tree.handle(), regSql.constData(), -1, &reg, nullptr);
         sqlite3_prepare_v2(tree.handle(), priceSql.constData(), -1, &price, nullptr);
         sqlite3_prepare_v2(tree.handle(), rateSql.constData(), -1, &rate, nullptr);
+        if (!lots || !reg || !price || !rate) {
+            state.SkipWithError(sqlite3_errmsg(tree.handle()));
+            break;
+        }
         int row = 0;
         while (sqlite3_step(lots) == SQLITE_ROW) {
             grid.SetMaxRows(++row);

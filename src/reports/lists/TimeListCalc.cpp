@@ -1,6 +1,7 @@
 #include "reports/lists/TimeListCalc.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "common/Rounding.h"
 #include "grid/GridModel.h"
@@ -53,12 +54,13 @@ double TimeListRound(double value, int mode, int digits, int flag, int method, i
     return RoundValue(value, mode, digits, flag);
 }
 
-PeriodPrices ComputePeriodPrices(double s, const std::array<double, 4> &rates, int method, int rounding) {
+namespace {
+
+// The prices from the rates and their factors (1 for a period without a rate).
+PeriodPrices PricesOf(double s, const std::array<double, 4> &rates, const std::array<double, 4> &f, int method,
+                      int rounding) {
     PeriodPrices out;
     const auto [m, d] = RoundingRule(rounding);
-    std::array<double, 4> f{};
-    for (size_t k = 0; k < 4; ++k)
-        f[k] = rates[k] != 0 ? RateFactor(rates[k]) : 1.0;
     auto has = [&](size_t k) { return rates[k] != 0; };
 
     if (method == Chained) {
@@ -113,13 +115,34 @@ PeriodPrices ComputePeriodPrices(double s, const std::array<double, 4> &rates, i
     return out;
 }
 
+} // namespace
+
+PeriodPrices ComputePeriodPrices(double s, const std::array<double, 4> &rates, int method, int rounding) {
+    std::array<double, 4> f{};
+    for (size_t k = 0; k < 4; ++k)
+        f[k] = rates[k] != 0 ? RateFactor(rates[k]) : 1.0;
+    return PricesOf(s, rates, f, method, rounding);
+}
+
 void ComputeListRows(GridModel &grid, int method, int rounding, int firstRow, int lastRow) {
     using namespace time_rate_list;
+    // A list repeats few rates: each factor is worked out once.
+    std::unordered_map<double, double> factors;
+    auto factorOf = [&factors](double rate) {
+        if (rate == 0)
+            return 1.0;
+        const auto [it, added] = factors.try_emplace(rate, 0.0);
+        if (added)
+            it->second = RateFactor(rate);
+        return it->second;
+    };
     for (int row = std::max(1, firstRow); row <= std::min(lastRow, grid.MaxRows()); ++row) {
-        std::array<double, 4> rates{};
-        for (int k = 0; k < 4; ++k)
-            rates[size_t(k)] = Val(grid.GetText(Rate1 + 2 * k, row));
-        const PeriodPrices p = ComputePeriodPrices(Val(grid.GetText(StandardPrice, row)), rates, method, rounding);
+        std::array<double, 4> rates{}, f{};
+        for (size_t k = 0; k < 4; ++k) {
+            rates[k] = Val(grid.GetText(Rate1 + 2 * int(k), row));
+            f[k] = factorOf(rates[k]);
+        }
+        const PeriodPrices p = PricesOf(Val(grid.GetText(StandardPrice, row)), rates, f, method, rounding);
         for (int k = 0; k < 4; ++k) {
             const double v = p.price[size_t(k)];
             grid.SetText(Price1 + 2 * k, row, v == 0 ? QString() : CStr(v));

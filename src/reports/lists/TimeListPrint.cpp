@@ -1,5 +1,7 @@
 #include "reports/lists/TimeListPrint.h"
 
+#include <QHash>
+
 #include "common/DbOpener.h"
 #include "common/EraDate.h"
 #include "common/IniFiles.h"
@@ -112,16 +114,25 @@ void FillTimeListAbbrevs(GridModel &grid) {
     using namespace time_rate_list;
     if (grid.MaxRows() == 0)
         return;
+    // One read of the municipality's rows, then a lookup per list row.
+    QHash<QString, QString> abbrevs;
+    auto keyText = [](const QString &lotNo, double no1, double no2) {
+        return RTrimBlanks(lotNo) + u'\x1f' + CStr(no1) + u'\x1f' + CStr(no2);
+    };
     WithOpenDatabase(RegisterDbPath(titleInfo().gdShikuNo), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        for (int row = 1; row <= grid.MaxRows(); ++row) {
-            const LotKey key{titleInfo().gdShikuNo, titleInfo().gszCityName, RTrimBlanks(grid.GetText(LotNo, row)),
-                             Val(grid.GetText(LotNo1, row)), Val(grid.GetText(LotNo2, row))};
-            grid.SetText(Abbrev, row,
-                         SeekLot(rs, key) ? RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("略称")))) : QString());
-        }
+        Recordset rs = db.OpenRecordset(
+            QStringLiteral(
+                "SELECT 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 略称 FROM 主テーブル WHERE 市区町村№ = ? "
+                "AND 市区町村 = ?"),
+            RecordsetType::Snapshot, QVariantList{titleInfo().gdShikuNo, titleInfo().gszCityName});
+        for (; !rs.IsEOF(); rs.MoveNext())
+            abbrevs.insert(keyText(Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1)), Nz_Num(rs.Value(2))),
+                           RTrimBlanks(Nz_Str(rs.Value(3))));
     });
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        grid.SetText(Abbrev, row,
+                     abbrevs.value(keyText(grid.GetText(LotNo, row), Val(grid.GetText(LotNo1, row)),
+                                           Val(grid.GetText(LotNo2, row)))));
 }
 
 bool CheckPriceTextReady(const TimeRateListScreen &screen) {
