@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/SettingsRecord.h"
+#include "reports/lists/TimeListFixture.h"
+#include "reports/lists/TimeListKumamoto.h"
+#include "reports/lists/TimeListPages.h"
+#include "reports/lists/TimeListPrint.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+
+namespace doza::test {
+namespace {
+
+using namespace time_list;
+using namespace time_rate_list;
+
+class TimeListPrintTest : public TimeListFixture {
+protected:
+    // Prints pages from..to in the style (1 to 5) and hands over the recorded pages.
+    std::vector<ReportPage> print(int style, int from = 1, int to = 0) {
+        list.options[GroupFormStyle] = style - 1;
+        SetTimeListPages(state);
+        EXPECT_TRUE(DrawTimeListPages(state, from, to == 0 ? state.pageTo : to, kPrintPreview));
+        return TakeRecordedPages();
+    }
+    static QString form(const ReportPage &p) { return QFileInfo(p.path()).fileName(); }
+    static int lines(const ReportPage &p) {
+        int n = 0;
+        for (const ReportPage::Placed &d : p.drawings())
+            n += d.drawing.kind == PageDrawing::Line;
+        return n;
+    }
+    static QStringList texts(const ReportPage &p) {
+        QStringList out;
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.kind == PageDrawing::TextBox)
+                out << d.drawing.text;
+        return out;
+    }
+};
+
+TEST_F(TimeListPrintTest, PagesOfTheTickedRowsByStyle) {
+    const struct {
+        int ticked, style, pages;
+    } cases[] = {{0, 1, 0}, {3, 1, 1},  {4, 1, 2},  {11, 1, 2}, {12, 1, 3}, {5, 4, 1},
+                 {6, 4, 2}, {15, 4, 2}, {16, 4, 3}, {7, 5, 1},  {8, 5, 2},  {12, 3, 3}};
+    for (const auto &c : cases)
+        EXPECT_EQ(TimeListPageCount(c.ticked, c.style), c.pages) << c.ticked << " rows, style " << c.style;
+
+    fillRows(5);
+    grid.SetText(Mark, 2, QStringLiteral("0"));
+    grid.SetText(Mark, 4, QString());
+    SetTimeListPages(state);
+    EXPECT_EQ(state.ticked, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(state.pageFrom, 1);
+    EXPECT_EQ(state.pageTo, 1);
+    for (int r = 1; r <= 5; ++r)
+        grid.SetText(Mark, r, QString());
+    SetTimeListPages(state);
+    EXPECT_EQ(state.pageFrom, 0);
+    EXPECT_EQ(state.pageTo, 0);
+}
+
+TEST_F(TimeListPrintTest, StandardStylesFillEveryFormAndPlaceTheTickedRowsOnTheirPages) {
+    putTitle();
+    fillRows(16);
+    list.imText[0] = QStringLiteral("東町長");
+    list.imText[1] = QStringLiteral("12");
+    list.imText[2] = QStringLiteral("令和");
+    list.imNumber[2] = 1;
+    list.imNumber[3] = 4;
+    list.imText[3] = QStringLiteral("平成");
+    list.imNumber[6] = 31;
+    list.options[GroupRemarkPrice] = 5;
+    list.options[GroupMainMark] = 1;
+    const struct {
+        int style;
+        std::vector<const char *> forms;
+        int lastRowOnPage2;     // slot of the last ticked row on page 2
+        const char *page2First; // lot number of page 2's first row
+    } cases[] = {{1, {"SI_OPT_06_01.crf", "SI_OPT_06_02.crf", "SI_OPT_06_02.crf"}, 8, "4"},
+                 {2, {"SI_OPT_06_03.crf", "SI_OPT_06_04.crf", "SI_OPT_06_04.crf"}, 8, "4"},
+                 {3, {"SI_OPT_06_05.crf", "SI_OPT_06_06.crf", "SI_OPT_06_06.crf"}, 8, "4"},
+                 {4, {"SI_OPT_06_07.crf", "SI_OPT_06_08.crf", "SI_OPT_06_08.crf"}, 10, "6"}};
+    for (const auto &c : cases) {
+        const std::vector<ReportPage> pages = print(c.style);
+        ASSERT_EQ(pages.size(), c.forms.size()) << c.style;
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(form(pages[i]), QString::fromUtf8(c.forms[i]));
+        const ReportPage &p1 = pages[0];
+        EXPECT_EQ(FieldText(p1, "市区町村"), "東町");
+        EXPECT_EQ(FieldText(p1, "提出先"), "東町長");
+        EXPECT_EQ(FieldText(p1, "発行年"), "元"); // year 1 of an era
+        EXPECT_EQ(FieldText(p1, "発行月"), "4");
+        EXPECT_EQ(FieldText(p1, "不動産名称"), "東町鑑定");
+        EXPECT_EQ(FieldText(p1, "和暦2"), "平成");
+        EXPECT_EQ(FieldText(p1, "年2"), "31");
+        EXPECT_EQ(FieldText(p1, "日1"), "1");
+        EXPECT_TRUE(FieldText(p1, "特記2").contains("「(3)令和 元年 7月 1日現在標準価格、鑑定価格」"));
+        EXPECT_EQ(FieldText(p1, "標準価格1"), "100,001");
+        EXPECT_EQ(FieldText(p1, "修正率1_1"), "101.5");
+        EXPECT_EQ(FieldText(p1, "備考1_1"), "101,500");
+        EXPECT_EQ(FieldText(p1, "備考3_1"), "126,000");
+        EXPECT_EQ(FieldText(p1, "備考4_1"), "備1");
+        EXPECT_EQ(FieldText(p1, "備考0_1"), ""); // stays as the form has it
+        if (c.style >= 2)
+            EXPECT_EQ(FieldText(p1, "修正率2_1"), "");  // 0.04 prints as 0.0, which reads as 0
+        EXPECT_EQ(texts(p1), QStringList({"Page: 1"})); // 主区分 印刷しない
+        const ReportPage &p2 = pages[1];
+        EXPECT_EQ(FieldText(p2, "宅地1-1"), QString::fromUtf8(c.page2First));
+        EXPECT_EQ(FieldText(p2, "氏名"), "鑑定太郎");
+        EXPECT_EQ(FieldText(p2, "特記1"), ""); // 2枚目以降の記載要領欄 印刷しない
+        const QString last = QStringLiteral("宅地%1-1").arg(c.lastRowOnPage2);
+        EXPECT_FALSE(FieldText(p2, last).isEmpty()) << c.style;
+        // The third page holds the rest, its later slots blank.
+        EXPECT_TRUE(FieldText(pages[2], "宅地8-1").isEmpty()) << c.style;
+        EXPECT_EQ(FieldText(pages[2], "市区町村"), "東町");
+    }
+}
+
+TEST_F(TimeListPrintTest, OptionsOfTheHeadsNotesAndQualification) {
+    putTitle();
+    fillRows(2);
+    list.options[GroupRemarkPrice] = 2; // ②価格のみ
+    list.options[GroupNameInBlock] = 1; // 氏名 printed
+    list.options[GroupMainMark] = 0;    // 主 printed
+    list.options[GroupPageNumber] = 1;  // no page number
+    list.options[GroupLocation] = 0;
+    state.ini.remarkTitle = 1;
+    state.ini.seal = 1;
+    state.ini.skipRate = {true, false, false};
+    list.imText[6] = QStringLiteral("令和"); // end of ②
+    list.imNumber[18] = 2;
+    list.imNumber[19] = 12;
+    list.imNumber[20] = 31;
+    gtSettings().IssueNoNoDaiGo = 1;
+    std::vector<ReportPage> pages = print(1);
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(FieldText(p, "Bikou1"), "(5)令和2年12月31日現在");
+    EXPECT_TRUE(FieldVisible(p, "Bikou1"));
+    EXPECT_EQ(FieldText(p, "Bikou2"), "標準価格");
+    EXPECT_FALSE(FieldVisible(p, "Label第"));
+    EXPECT_TRUE(FieldVisible(p, "Label29"));
+    EXPECT_EQ(FieldText(p, "氏名"), "鑑定太郎");
+    EXPECT_EQ(FieldText(p, "備考0_1"), "102,000");
+    EXPECT_EQ(FieldText(p, "修正率1_1"), ""); // １回目印刷しない
+    EXPECT_EQ(texts(p), QStringList({"主", ""}));
+    // 補 struck out: the dashed rules plus two strike lines.
+    const int struck = lines(p);
+
+    QFile::remove(file("SI_01.MDB"));
+    putTitle(QStringLiteral("不動産鑑定士"));
+    pages = print(1);
+    EXPECT_EQ(lines(pages[0]), struck - 2);
+    EXPECT_EQ(FieldText(pages[0], "Label28"), "不動産鑑定士補"); // as the form has it
+
+    QFile::remove(file("SI_01.MDB"));
+    putTitle();
+    state.ini.qualification = 1; // 補は印刷しない
+    pages = print(1);
+    EXPECT_EQ(lines(pages[0]), struck - 2);
+    EXPECT_EQ(FieldText(pages[0], "Label28"), "不動産鑑定士　　　");
+
+    QFile::remove(file("SI_01.MDB")); // no title page: the issuer block stays as the form has it
+    pages = print(1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FieldText(pages[0], "提出先"), "");
+    EXPECT_EQ(FieldText(pages[0], "標準価格2"), "100,002");
+}
+
+TEST_F(TimeListPrintTest, AMissingFormEndsTheJobWithThePagesDrawn) {
+    fillRows(5);
+    QFile::remove(ReportFormPath("SI_OPT_06_02.crf"));
+    const std::vector<ReportPage> pages = print(1, 1, 2);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(form(pages[0]), "SI_OPT_06_01.crf");
+}
+
+TEST_F(TimeListPrintTest, KumamotoPagesSevenLotsEachWithRatiosAndTheFirstMemoKind) {
+    putTitle();
+    fillRows(8);
+    putLot(registerFile(), {7, "東町", "1", 2, 0}, {{"分科会", "第3分科会"}, {"用途区分", "住宅地"}});
+    putLot(registerFile(), {7, "東町", "2", 2, 0}, {{"分科会", "第9分科会"}});
+    putLot(memoFile(), {7, "東町", "1", 2, 0}, {{"代表不動産鑑定士意見", "妥当"}});
+    list.imText[3] = QStringLiteral("令和");
+    list.imNumber[6] = 1;
+    list.imNumber[7] = 1;
+    list.imNumber[8] = 1;
+    state.ini.kumamoto = 0; // ﾒﾓ価格用
+    std::vector<ReportPage> pages = print(5);
+    ASSERT_EQ(pages.size(), 2u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(form(p), "SI_OPT_06_kuma.crf");
+    EXPECT_EQ(FieldText(p, "種類"), "（１）");
+    EXPECT_EQ(FieldText(p, "メモ・最終"), "メモ価格用");
+    EXPECT_EQ(FieldText(p, "期間ａ開始"), "令和元年1月1日");
+    EXPECT_EQ(FieldText(p, "現在"), "令和元年7月1日");
+    EXPECT_EQ(FieldText(p, "路線タイトル"), "(令和元年相当時価路線価)");
+    EXPECT_EQ(FieldText(p, "ブロック名"), "第3分科会"); // the first found is kept
+    EXPECT_EQ(FieldText(p, "評価員名"), "鑑定太郎");
+    EXPECT_EQ(FieldText(p, "標宅番号Ａ１"), "1 2");
+    EXPECT_EQ(FieldText(p, "用途地区１"), "住宅地");
+    EXPECT_EQ(FieldText(p, "Ａ価格１"), "100,001");
+    EXPECT_EQ(FieldText(p, "ｂ修正率１"), "0.0");
+    EXPECT_EQ(FieldText(p, "Ｂ価格１"), "126,000");
+    EXPECT_EQ(FieldText(p, "ＢＣ率１"), "84.0");
+    EXPECT_EQ(FieldText(p, "意見１"), "妥当");
+    EXPECT_EQ(FieldText(p, "標宅番号Ａ７"), "7 2");
+    EXPECT_EQ(FieldText(pages[1], "標宅番号Ａ１"), "8 2");
+    EXPECT_EQ(FieldText(pages[1], "標宅番号Ａ２"), "");
+
+    grid.SetText(StandardPrice, 8, QStringLiteral("120000"));
+    state.ini.kumamoto = 2; // 第一回ﾒﾓ用: heads as ﾒﾓ価格用, only the lot, its district, the block and C
+    pages = print(5, 2, 2);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FieldText(pages[0], "種類"), "（１）");
+    EXPECT_EQ(FieldText(pages[0], "標宅番号Ａ１"), "8 2");
+    EXPECT_EQ(FieldText(pages[0], "Ｃ価格１"), "150,000");
+    EXPECT_EQ(FieldText(pages[0], "Ａ価格１"), "");
+    EXPECT_EQ(FieldText(pages[0], "ＡＣ率１"), "");
+
+    state.ini.kumamoto = 1;
+    pages = print(5, 2, 2);
+    EXPECT_EQ(FieldText(pages[0], "メモ・最終"), "最終価格用");
+    EXPECT_EQ(FieldText(pages[0], "ＡＣ率１"), "80.0");
+
+    list.options[GroupFormStyle] = 4;
+    EXPECT_TRUE(DrawTimeListPages(state, 3, 3, kPrintPreview)); // beyond the ticked lots: a job without a page
+    EXPECT_TRUE(TakeRecordedPages().empty());
+    QFile::remove(ReportFormPath("SI_OPT_06_kuma.crf"));
+    EXPECT_FALSE(DrawTimeListPages(state, 1, 2, kPrintPreview));
+    EXPECT_TRUE(recordedJobs().empty());
+}
+
+TEST(TimeListKumamotoTest, LotNumberTextAndItsField) {
+    const struct {
+        const char *lotNo;
+        double no1, no2;
+        const char *text;
+        bool sideA;
+    } cases[] = {{"12", 0, 0, "12", true},
+                 {"12", 3, 0, "12 3", true},
+                 {"", 0, 5, "5", false},
+                 {"", 3, 0, " 3", false},
+                 {"12", 3, 5, "12 3－5", true}};
+    for (const auto &c : cases) {
+        const KumamotoLotNumber n = KumamotoLotNumberText(QString::fromUtf8(c.lotNo), c.no1, c.no2);
+        EXPECT_EQ(n.text, QString::fromUtf8(c.text)) << c.text;
+        EXPECT_EQ(n.sideA, c.sideA) << c.text;
+    }
+}
+
+} // namespace
+} // namespace doza::test
