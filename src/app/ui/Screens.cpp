@@ -85,6 +85,7 @@
 #include "reports/lists/ui/SI_OPT_002_IMP.h"
 #include "reports/lists/ui/SI_OPT_002_SET.h"
 #include "reports/lists/ui/SI_OPT_005.h"
+#include "reports/lists/ui/SI_OPT_006.h"
 #include "reports/lists/ui/SI_OPT_009.h"
 #include "reports/lists/ui/SI_OPT_009_1.h"
 #include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
@@ -181,6 +182,7 @@ void RegisterScreens() {
     RegisterSI_OPT_002_EXP();
     RegisterSI_OPT_002_IMP();
     RegisterSI_OPT_005();
+    RegisterSI_OPT_006();
     RegisterSI_OPT_009();
     RegisterSI_OPT_009_1();
     RegisterSI_OPT_14();
@@ -255,6 +257,7 @@ void RegisterScreens() {
     ReturnToMenu(QStringLiteral("SI_OPT_011")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_002")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_005")) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(QStringLiteral("SI_OPT_006")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_009")) = [] { SI_MENU1::Disp(); };
     SI_04::SetReturnToMenu([] { SI_MENU1::Disp(); });
     SI_10::SetReturnToMenu([] { SI_MENU1::Disp(); });

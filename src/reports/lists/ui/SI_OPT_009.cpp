@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -180,19 +181,19 @@ QWidget *SI_OPT_009::buildTitlePanel() {
     inputs->addStretch();
     v->addLayout(inputs);
 
-    auto *checks = new QHBoxLayout;
+    auto *checks = new QGridLayout; // two by two: one row of four does not fit the window
     const char16_t *const checkCaptions[] = {u"評価員名は印刷時に手書きする", u"公・基準地番号は「0-000」で印刷をする",
                                              u"頁番号はつけない"};
     for (int i = 0; i < 3; ++i) {
         Check1[i] = new QCheckBox(QString::fromUtf16(checkCaptions[i]), panel);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        checks->addWidget(Check1[i]);
+        checks->addWidget(Check1[i], i / 2, i % 2);
     }
     Check12 = new QCheckBox(QStringLiteral("両面印刷する(両面印刷可能なﾌﾟﾘﾝﾀに限る)"), panel);
     Check12->setObjectName(QStringLiteral("Check12"));
     connect(Check12, &QCheckBox::toggled, this, [this] { colourOptions(); });
-    checks->addWidget(Check12);
-    checks->addStretch();
+    checks->addWidget(Check12, 1, 1);
+    checks->setColumnStretch(2, 1);
     v->addLayout(checks);
     for (const char *note : kTitleNotes) {
         auto *label = new QLabel(QString::fromUtf8(note), panel);
@@ -223,7 +224,7 @@ QWidget *SI_OPT_009::buildPanel(RateListKind kind) {
     bar->addWidget(CmdDelete[k]);
 
     auto *frame = new QGroupBox(QStringLiteral("印刷タイトル"), panel);
-    auto *options = new QHBoxLayout(frame);
+    auto *options = new QVBoxLayout(frame);
     auto &group = kind == RateListKind::Official ? Option1 : Option2;
     for (int i = 0; i < 2; ++i) {
         group[i] = new QRadioButton(QString::fromUtf8(texts.options[i]), frame);
