@@ -67,9 +67,8 @@ void Opt05_PointCorrectionPage(const ReplacementOptions &, const ReplacementLot 
         PointRecord rec;
         const bool found = ReadLotRow(db, key, rec);
         const bool benchmark = found && IsBenchmarkRecord(rec);
-        std::unique_ptr<ReportPage> page =
-            OpenReplacementPage(benchmark ? QStringLiteral("SI_OPT_05_02.crf") : QStringLiteral("SI_OPT_05_01.crf"),
-                                mode, 600, 500);
+        std::unique_ptr<ReportPage> page = OpenReplacementPage(
+            benchmark ? QStringLiteral("SI_OPT_05_02.crf") : QStringLiteral("SI_OPT_05_01.crf"), mode, 600, 500);
         if (!page)
             return;
         if (lot.page)

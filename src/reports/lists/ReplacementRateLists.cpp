@@ -136,9 +136,9 @@ void PutIssuerBlock(ReportPage &page, const PointRecord &t, bool qualification) 
     }
     const QString two = QStringLiteral("##");
     SetObjText(page, U(u"発行年月日"),
-               ToWide(t.text(U(u"発行時点")) + U(u" ") + EraYearText(qint32(t.number(U(u"発行年"))), two) +
-                      U(u"年 ") + VbFormat(t.number(U(u"発行月")), two) + U(u"月 ") +
-                      VbFormat(t.number(U(u"発行日")), two) + U(u"日 ")));
+               ToWide(t.text(U(u"発行時点")) + U(u" ") + EraYearText(qint32(t.number(U(u"発行年"))), two) + U(u"年 ") +
+                      VbFormat(t.number(U(u"発行月")), two) + U(u"月 ") + VbFormat(t.number(U(u"発行日")), two) +
+                      U(u"日 ")));
     SetObjText(page, U(u"不動産住所"), t.text(U(u"住所")));
     SetObjText(page, U(u"不動産名称"), t.text(U(u"名称")));
     const QString title = RTrimBlanks(t.text(U(u"資格")));

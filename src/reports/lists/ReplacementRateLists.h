@@ -76,8 +76,8 @@ bool AppraiserNameByHand();
 std::unique_ptr<ReportPage> OpenReplacementPage(const QString &formFile, int mode, int offsetX = 0, int offsetY = 0);
 
 // The fixed texts of the lists.
-QString PageNumberText(int page);    // "№  " + page
-QString RateText(double rate);       // "##0.0"
-QString PriceText(double price);     // "#,###", empty for 0
+QString PageNumberText(int page); // "№  " + page
+QString RateText(double rate);    // "##0.0"
+QString PriceText(double price);  // "#,###", empty for 0
 
 } // namespace doza

@@ -56,10 +56,8 @@ TEST_F(ReplacementCorrectionPageTest, RatesAndDifferencesByTheSettings) {
         const char *timeText, *differenceText;
     };
     const Case cases[] = {
-        {98, -2.34, false, false, false, "98", "-2.3"},
-        {98, -2.34, true, false, false, "98.0", "-2.3"},
-        {98, -2.34, false, true, true, "98.0", "▲2.3"},
-        {98.5, 0.04, false, false, false, "98.5", ""},
+        {98, -2.34, false, false, false, "98", "-2.3"}, {98, -2.34, true, false, false, "98.0", "-2.3"},
+        {98, -2.34, false, true, true, "98.0", "▲2.3"}, {98.5, 0.04, false, false, false, "98.5", ""},
         {0, 1.5, false, false, false, "", "+1.5"},
     };
     int n = 0;

@@ -53,7 +53,7 @@ protected:
     static QVariantMap pointFields(const char *prefix, double price, double time, double standard,
                                    std::initializer_list<double> differences = {}, const QVariantMap &more = {}) {
         const QString p = S(prefix);
-        QVariantMap f{{p + S("価格１"), price}, {p + S("時点"), time},  {p + S("標準化"), standard},
+        QVariantMap f{{p + S("価格１"), price},   {p + S("時点"), time}, {p + S("標準化"), standard},
                       {p + S("和暦"), S("令和")}, {p + S("年"), 7},      {p + S("番号"), S("東町")},
                       {p + S("番号１"), 5},       {p + S("番号２"), 2}};
         int k = 0;

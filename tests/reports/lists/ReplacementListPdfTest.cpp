@@ -26,10 +26,13 @@ TEST_F(ReplacementListPdfTest, EachDrawerWritesItsPdf) {
         SCOPED_TRACE(file);
         const QString pdf = path(S(file));
         printJob().gszPdfPath = pdf;
-        ASSERT_TRUE(RunListJob(kPrintPdf, [&] {
-            draw();
-            return true;
-        }, false));
+        ASSERT_TRUE(RunListJob(
+            kPrintPdf,
+            [&] {
+                draw();
+                return true;
+            },
+            false));
         ASSERT_TRUE(QFile::exists(pdf));
         QProcess p;
         p.start(S("pdftotext"), {pdf, S("-")});

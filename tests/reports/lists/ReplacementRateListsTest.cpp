@@ -2,6 +2,7 @@
 // four list codes, the header of each page, the issuer block and the remarks.
 #include "ReplacementListFixture.h"
 #include "common/SettingsRecord.h"
+#include "reports/SiteTexts.h"
 #include "reports/appraisal/PageDrawers.h"
 
 namespace doza::test {
@@ -79,6 +80,8 @@ TEST_F(ReplacementRateListsTest, EachListCodePrintsItsFormsPointAndColumns) {
         EXPECT_EQ(filledRows(pages[2]), 1);
         const ReportPage &p = pages[0];
         EXPECT_EQ(textOf(p, S("公示価格1")), S(c.price));
+        EXPECT_EQ(textOf(p, S("公示地番号Ａ1")), c.code < 3 ? S("東町") : CityNameWithPrefKind(S("東町"), 5));
+        EXPECT_EQ(textOf(p, S("公示地番号Ｂ1")), S("５－２"));
         EXPECT_EQ(textOf(p, S("時点修正1")), S(c.time));
         EXPECT_EQ(textOf(p, S("標準化1")), S(c.standard));
         EXPECT_EQ(textOf(p, S("標準画地-1")), c.standardShape ? S("標準画地") : QString());
