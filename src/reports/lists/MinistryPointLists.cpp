@@ -51,7 +51,7 @@ void PutTimeRate(ReportPage &page, const QString &slot, double rate, bool over10
     const QString numerator = U(u"時点修正分子") + slot, denominator = U(u"時点修正") + slot;
     if (over100) {
         SetObjText(page, numerator, QStringLiteral("100"));
-        SetObjText(page, denominator, RateText(rate == 0 ? 100 : RoundValue(10000 / rate, 1, 2)));
+        SetObjText(page, denominator, RateText(rate == 0 ? 100 : RoundValue(10000 / rate, 1, -2)));
     } else {
         SetObjText(page, numerator, RateText(rate));
         SetObjText(page, denominator, QStringLiteral("100"));
