@@ -29,6 +29,11 @@ QString NumberCell(double value) {
     return value != 0 ? CStr(value) : QString();
 }
 
+// A page number: a whole number, empty for 0.
+QString PageCell(double value) {
+    return VbFormat(value, QStringLiteral("#"));
+}
+
 struct Point {
     QString kind, number;
     double number1 = 0, number2 = 0;
@@ -115,12 +120,18 @@ void SetUpList(GridModel &grid, int columns, std::initializer_list<const char *>
 
 void SetUpReplacementList(GridModel &list) {
     SetUpList(list, kListCols,
-              {"印", "標準宅地番号", "番号１", "番号２", "略称", "頁番号", "公基準", "番号", "番号１", "番号２"});
+              {"印", "標準宅地番号", "番号１", "番号２", "略称", "頁番号", "公基準地", "番号", "番号１", "番号２"});
     list.SetLock(GridBlock(kColPage, kGridAll, kColPage, kGridAll), false);
+    list.SetCellType(GridBlock(kColPage, kGridAll, kColPage, kGridAll), kCellTypeInteger);
+}
+
+void ShowPageNumber(GridModel &list, int row) {
+    list.SetText(kColPage, row, PageCell(Val(list.GetText(kColPage, row))));
 }
 
 void SetUpCandidateList(GridModel &candidates) {
-    SetUpList(candidates, kCandCols, {"印", "標準宅地番号", "番号１", "番号２", "略称", "公基準", "番号", "番号１", "番号２"});
+    SetUpList(candidates, kCandCols,
+              {"印", "標準宅地番号", "番号１", "番号２", "略称", "公基準地", "番号", "番号１", "番号２"});
 }
 
 bool LoadReplacementLists(GridModel &list, GridModel &candidates) {
@@ -160,7 +171,7 @@ bool LoadReplacementLists(GridModel &list, GridModel &candidates) {
             const int row = AddRow(list);
             const LotKey lot = WorkFileLot(key.lotNo, key.lotNo1, key.lotNo2);
             PutLot(list, row, lot, look.ryaku(lot), look.point(lot), kColPointKind);
-            list.SetText(kColPage, row, NumberCell(Nz_Num(rs.Value(QStringLiteral("頁番号")))));
+            list.SetText(kColPage, row, PageCell(Nz_Num(rs.Value(QStringLiteral("頁番号")))));
             listed.push_back(lot);
         }
         rs.Close();
@@ -214,8 +225,11 @@ void MoveTickedLots(GridModel &list, GridModel &candidates, bool toCandidates) {
         for (int i = 0; i < 4; ++i)
             to.SetText(toPoint + i, added, from.GetText(fromPoint + i, row));
     }
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    // A delete leaves a blank row at the end: the list shrinks with it.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         from.DeleteRows(*it);
+        from.SetMaxRows(from.MaxRows() - 1);
+    }
 }
 
 void TickRows(GridModel &grid, bool on, const QString &pointKind, int kindColumn) {

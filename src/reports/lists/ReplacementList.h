@@ -19,6 +19,8 @@ inline const QString kMsgNoLotTree = QStringLiteral("親子設定を先に行っ
 
 void SetUpReplacementList(GridModel &list);
 void SetUpCandidateList(GridModel &candidates);
+// A typed page number as the list shows it: a whole number, empty for 0.
+void ShowPageNumber(GridModel &list, int row);
 
 // Fills both lists from the lot setting, the register, "SI_08.MDB" and the stored replacement list. False
 // (after the message) when the work folder has no lot setting; both lists are then empty.

@@ -40,8 +40,8 @@ void Repaint(SitePrintProgress &progress) {
 void PrintLots(const GridModel &list, const std::vector<int> &rows, const ReplacementOptions &options, int mode,
                SitePrintProgress &progress, const ReplacementDrawers &drawers) {
     using namespace replacement;
-    const QString form = options.kind == 1 ? QStringLiteral(" 【差し替え様式】 ")
-                                           : QStringLiteral(" 【評価書様式(提出先入)1ﾎﾟｲﾝﾄ毎】 ");
+    const QString form =
+        options.kind == 1 ? QStringLiteral(" 【差し替え様式】 ") : QStringLiteral(" 【評価書様式(提出先入)1ﾎﾟｲﾝﾄ毎】 ");
     for (int row : rows) {
         ReplacementLot lot;
         lot.shikuNo = titleInfo().gdShikuNo;
@@ -72,15 +72,32 @@ void CopyToWorkList(const GridModel &list, const std::vector<int> &rows, GridMod
 
 void PrintList(const ReplacementOptions &options, int mode, const ReplacementDrawers &drawers) {
     switch (options.kind) {
-    case 4: drawers.ministry(options, QStringLiteral("公示1月"), mode); break;
-    case 5: drawers.ministry(options, QStringLiteral("調査1月"), mode); break;
-    case 9: drawers.ministry(options, QStringLiteral("公示7月"), mode); break;
-    case 10: drawers.ministry(options, QStringLiteral("調査7月"), mode); break;
-    case 6: drawers.correctionRate(options, 1, mode); break;
-    case 7: drawers.correctionRate(options, 2, mode); break;
-    case 8: drawers.correctionRate(options, 3, mode); break;
-    case 11: drawers.correctionRate(options, 4, mode); break;
-    default: break;
+    case 4:
+        drawers.ministry(options, QStringLiteral("公示1月"), mode);
+        break;
+    case 5:
+        drawers.ministry(options, QStringLiteral("調査1月"), mode);
+        break;
+    case 9:
+        drawers.ministry(options, QStringLiteral("公示7月"), mode);
+        break;
+    case 10:
+        drawers.ministry(options, QStringLiteral("調査7月"), mode);
+        break;
+    case 6:
+        drawers.correctionRate(options, 1, mode);
+        break;
+    case 7:
+        drawers.correctionRate(options, 2, mode);
+        break;
+    case 8:
+        drawers.correctionRate(options, 3, mode);
+        break;
+    case 11:
+        drawers.correctionRate(options, 4, mode);
+        break;
+    default:
+        break;
     }
 }
 

@@ -17,11 +17,11 @@ TEST(ReplacementRoutinesTest, CorrectedPointPriceRoundsToThreeDigits) {
     struct Case {
         double price, time, standardization, want;
     } cases[] = {
-        {100000, 98.5, 102.0, 96600},     // 96,568.6… half up at the third digit
-        {1234567, 0, 0, 1230000},         // both rates 0 correct nothing
-        {100000, 0, 80, 125000},          // only the standardization
-        {100000, 101.55, 0, 102000},      // only the time
-        {999, 100, 100, 999},             // below 1000: a whole number
+        {100000, 98.5, 102.0, 96600}, // 96,568.6… half up at the third digit
+        {1234567, 0, 0, 1230000},     // both rates 0 correct nothing
+        {100000, 0, 80, 125000},      // only the standardization
+        {100000, 101.55, 0, 102000},  // only the time
+        {999, 100, 100, 999},         // below 1000: a whole number
         {0, 98.5, 102, 0},
     };
     for (const Case &c : cases)
@@ -35,8 +35,8 @@ TEST(ReplacementRoutinesTest, PointNumberTextInFullWidth) {
         double n1, n2;
         const char *want;
     } cases[] = {
-        {"千代田", 12, 3, "１２－３"}, {"千代田", 5, 0, "５－"}, {"千代田", 0, 3, "－３"},
-        {"", 0, 3, "３"},             {"千代田", 0, 0, ""},   {"", 7, 21, "７－２１"},
+        {"千代田", 12, 3, "１２－３"}, {"千代田", 5, 0, "５－"}, {"千代田", 0, 3, "－３"}, {"", 0, 3, "３"},
+        {"千代田", 0, 0, ""},          {"", 7, 21, "７－２１"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PointNumberText(U(c.name), c.n1, c.n2), U(c.want)) << c.name << " " << c.n1 << " " << c.n2;

@@ -35,8 +35,8 @@ namespace {
 using namespace replacement;
 
 constexpr ToolDef kTools[] = {
-    {"ID_戻る", "戻る"}, {"ID_印刷設定", "印刷設定"}, {"ID_印刷", "印刷"},
-    {"ID_プレビュー", "プレビュー"}, {"ID_PDF出力", "PDF出力"},
+    {"ID_戻る", "戻る"},       {"ID_印刷設定", "印刷設定"}, {"ID_印刷", "印刷"}, {"ID_プレビュー", "プレビュー"},
+    {"ID_PDF出力", "PDF出力"},
 };
 constexpr ToolDef kPrinterTool = {"ID_プリンターの設定", "プリンターの設定"};
 
@@ -69,6 +69,10 @@ SI_OPT_005::SI_OPT_005(QWidget *parent) : QWidget(parent) {
     SetUpCandidateList(*m_candidates);
     SetUpReplacementList(*m_work);
     build();
+    connect(m_list, &GridModel::Change, this, [this](int col, int row) {
+        if (col == kColPage)
+            ShowPageNumber(*m_list, row);
+    });
     DisableSpinButtons(this);
     move(0, 0);
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -263,15 +267,32 @@ void SI_OPT_005::RunTool(const QString &id) {
 
 void SI_OPT_005::CommandClick(int index) {
     switch (index) {
-    case 2: TickRows(*m_list, true); break;
-    case 3: TickRows(*m_list, false); break;
-    case 4: MoveTickedLots(*m_list, *m_candidates, false); break;
-    case 5: MoveTickedLots(*m_list, *m_candidates, true); break;
-    case 6: TickRows(*m_candidates, false); break;
-    case 7: TickRows(*m_candidates, true); break;
-    case 8: TickRows(*m_candidates, true, U("公示"), kCandPointKind); break;
-    case 9: TickRows(*m_candidates, true, U("基準"), kCandPointKind); break;
-    default: break;
+    case 2:
+        TickRows(*m_list, true);
+        break;
+    case 3:
+        TickRows(*m_list, false);
+        break;
+    case 4:
+        MoveTickedLots(*m_list, *m_candidates, false);
+        break;
+    case 5:
+        MoveTickedLots(*m_list, *m_candidates, true);
+        break;
+    case 6:
+        TickRows(*m_candidates, false);
+        break;
+    case 7:
+        TickRows(*m_candidates, true);
+        break;
+    case 8:
+        TickRows(*m_candidates, true, U("公示"), kCandPointKind);
+        break;
+    case 9:
+        TickRows(*m_candidates, true, U("基準"), kCandPointKind);
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,0 +1,198 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/lists/ListJob.h"
+#include "reports/lists/ReplacementFixture.h"
+#include "reports/lists/ReplacementList.h"
+#include "reports/lists/ui/SI_OPT_005.h"
+#include "storage/LotTreeDbs.h"
+#include "support/LayoutCheck.h"
+
+namespace doza::test {
+namespace {
+
+using namespace replacement;
+
+// Parents A (official point), B (benchmark point) and C (no point); the store holds B with page 7 and X,
+// which is no longer a parent.
+class SI_OPT_005Test : public ReplacementFixture {
+protected:
+    void SetUp() override {
+        ReplacementFixture::SetUp();
+        for (const char *n : {"A", "B", "C"})
+            registerLot(lot(U(n)), U("略") + U(n));
+        addParent(lot("A"), 1);
+        addParent(lot("B"), 2);
+        addParent(lot("C"), 3);
+        addChild(lot("X"), lot("A"), 1);
+        point(lot("A"), "公", U("東町"), 3, 0, 100000);
+        point(lot("B"), "基", U("東町"), 12, 1, 80000, 0, 0, {{"公価格１", 0}});
+        put("SI_OPT_005.MDB", CreateDb_SI_OPT_005, lot("X"), {{"頁番号", 3}});
+        put("SI_OPT_005.MDB", CreateDb_SI_OPT_005, lot("B"), {{"頁番号", 7}, {"略称", U("古い略称")}});
+        ReturnToMenu(SI_OPT_005::kFormName) = [this] { ++menuShown; };
+    }
+    void TearDown() override {
+        SetFileDialogHandler({});
+        ReturnToMenu(SI_OPT_005::kFormName) = {};
+        UnloadAllForms();
+        ResetFormFactories();
+        ReplacementFixture::TearDown();
+    }
+    SI_OPT_005 *open() {
+        RegisterSI_OPT_005();
+        EXPECT_TRUE(DispFormByName(SI_OPT_005::kFormName));
+        for (QWidget *w : LoadedForms())
+            if (auto *s = qobject_cast<SI_OPT_005 *>(w))
+                return s;
+        ADD_FAILURE() << "SI_OPT_005 not open";
+        return nullptr;
+    }
+    static void tool(SI_OPT_005 *s, const char *id) {
+        QAction *a = s->findChild<QAction *>(U(id));
+        ASSERT_TRUE(a) << id;
+        a->trigger();
+    }
+    // "lot/ryaku/page/point kind" of every row, and the ticked rows.
+    static QStringList rows(GridModel &g, int pageColumn) {
+        QStringList out;
+        const int kind = pageColumn ? kColPointKind : kCandPointKind;
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            out << g.GetText(kColLotNo, r) + U("/") + g.GetText(kColRyaku, r) + U("/") +
+                       (pageColumn ? g.GetText(kColPage, r) : U("-")) + U("/") + g.GetText(kind, r);
+        return out;
+    }
+    static QString ticks(GridModel &g) {
+        QString out;
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            out += g.GetText(kColTick, r) == U("1") ? U("1") : U("0");
+        return out;
+    }
+    int menuShown = 0;
+};
+
+TEST_F(SI_OPT_005Test, OpensWithTheStoredLotsAndTheOtherParentsAsCandidates) {
+    SI_OPT_005 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(rows(s->replacementList(), kColPage), QStringList{U("B/略B/7/基準")}) << "X is no parent any more";
+    EXPECT_EQ(rows(s->candidateList(), 0), (QStringList{U("A/略A/-/公示"), U("C/略C/-/")}));
+    EXPECT_EQ(s->candidateList().GetText(kCandPointKind + 1, 1), U("東町"));
+    EXPECT_EQ(s->replacementList().GetText(kColPointNo1, 1), U("12"));
+    // No stored options: the first kind, page numbers and remarks on.
+    const ReplacementOptions o = s->options();
+    EXPECT_EQ(o.kind, 1);
+    EXPECT_TRUE(o.pageNumbers && o.lotNumberInRemarks);
+    EXPECT_FALSE(o.memoPriceCaption || o.timeRateOver100);
+    EXPECT_TRUE(s->Text1->text().isEmpty());
+
+    s->resize(test::kLayoutScreen);
+    for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
+}
+
+TEST_F(SI_OPT_005Test, MovesAndTicksAndKeepsListAndOptionsOnClose) {
+    SI_OPT_005 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &list = s->replacementList();
+    GridModel &cand = s->candidateList();
+    s->CSCmdBtn1[7]->click();
+    EXPECT_EQ(ticks(cand), U("11"));
+    s->CSCmdBtn1[6]->click();
+    s->CSCmdBtn1[9]->click();
+    EXPECT_EQ(ticks(cand), U("00")) << "neither candidate has a benchmark point";
+    s->CSCmdBtn1[8]->click();
+    EXPECT_EQ(ticks(cand), U("10"));
+    s->CSCmdBtn1[4]->click();
+    EXPECT_EQ(rows(list, kColPage), (QStringList{U("B/略B/7/基準"), U("A/略A//公示")}));
+    EXPECT_EQ(rows(cand, 0), QStringList{U("C/略C/-/")});
+    EXPECT_EQ(ticks(list), U("00")) << "moved rows arrive unticked";
+
+    // Out and back again: the page number is lost.
+    list.SetText(kColTick, 1, U("1"));
+    s->CSCmdBtn1[5]->click();
+    EXPECT_EQ(rows(cand, 0), (QStringList{U("C/略C/-/"), U("B/略B/-/基準")}));
+    s->CSCmdBtn1[7]->click();
+    s->CSCmdBtn1[4]->click();
+    EXPECT_EQ(rows(list, kColPage), (QStringList{U("A/略A//公示"), U("C/略C//"), U("B/略B//基準")}));
+    s->CSCmdBtn1[2]->click();
+    EXPECT_EQ(ticks(list), U("111"));
+    s->CSCmdBtn1[3]->click();
+    EXPECT_EQ(ticks(list), U("000"));
+    list.SetText(kColPage, 1, U("21"));
+    list.SetText(kColPage, 2, U("0"));
+    Q_EMIT list.Change(kColPage, 2);
+    EXPECT_EQ(list.GetText(kColPage, 2), U("")) << "a typed 0 shows empty";
+
+    s->Option1[10]->setChecked(true);
+    s->Check[1]->setChecked(false);
+    s->Check[3]->setChecked(true);
+    tool(s, "ID_戻る");
+    EXPECT_EQ(menuShown, 1);
+    EXPECT_TRUE(LoadedForms().isEmpty());
+    EXPECT_EQ(get("SI_OPT_005.MDB", lot("A"), "頁番号").toDouble(), 21);
+    EXPECT_EQ(get("SI_OPT_005.MDB", lot("C"), "頁番号").toDouble(), 0);
+    EXPECT_EQ(get("SI_OPT_005.MDB", lot("B"), "略称").toString(), U("略B"));
+    EXPECT_FALSE(hasRow("SI_OPT_005.MDB", lot("X")));
+    EXPECT_EQ(ReadIni(U("SI_OPT_005"), U("Option1"), WorkFolderVovovIni()), U("10"));
+
+    registerLot(lot("A"), U("新略称"));
+    s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(rows(s->replacementList(), kColPage),
+              (QStringList{U("A/新略称/21/公示"), U("B/略B//基準"), U("C/略C//")}))
+        << "in lot-key order, 0 shown empty";
+    EXPECT_TRUE(s->candidateList().MaxRows() == 0);
+    const ReplacementOptions o = s->options();
+    EXPECT_EQ(o.kind, 11);
+    EXPECT_FALSE(o.pageNumbers);
+    EXPECT_TRUE(o.lotNumberInRemarks);
+    EXPECT_TRUE(o.memoPriceCaption);
+}
+
+TEST_F(SI_OPT_005Test, PrintsTheTickedLotsFromTheToolbar) {
+    SI_OPT_005 *s = open();
+    ASSERT_TRUE(s);
+    s->Option1[1]->setChecked(true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("印刷したい様式に印をつけて下さい。"));
+        tool(s, "ID_プレビュー");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    s->replacementList().SetText(kColTick, 1, U("1"));
+    tool(s, "ID_プレビュー");
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    EXPECT_EQ(formNames(pages), QStringList{U("SI_OPT_05_04.crf")});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FieldText(pages[0], U("頁番号")), U("№  7"));
+    EXPECT_EQ(s->Text1->text(), U("印刷終了しました！"));
+
+    SetFileDialogHandler([](const FileDialogRequest &) { return std::optional<QString>(); });
+    tool(s, "ID_PDF出力");
+    EXPECT_TRUE(recordedJobs().empty()) << "a cancelled PDF dialog prints nothing";
+}
+
+TEST_F(SI_OPT_005Test, WithoutTheLotSettingBothListsStayEmpty) {
+    QFile::remove(LotFilePath(U("SI_04.MDB")));
+    QFile::remove(LotFilePath(U("SI_OPT_005.MDB")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("親子設定を先に行って下さい！"));
+    SI_OPT_005 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(s->replacementList().MaxRows(), 0);
+    EXPECT_EQ(s->candidateList().MaxRows(), 0);
+    tool(s, "ID_戻る");
+    EXPECT_TRUE(QFile::exists(LotFilePath(U("SI_OPT_005.MDB")))) << "the empty list is stored";
+}
+
+} // namespace
+} // namespace doza::test
