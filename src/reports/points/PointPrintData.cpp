@@ -83,7 +83,8 @@ PointKey ListRowPoint(const DataListState &list, int row) {
     return {Nz_Num(g.GetText(5, row)), g.GetText(2, row), Nz_Num(g.GetText(3, row)), Nz_Num(g.GetText(4, row))};
 }
 
-std::unique_ptr<ReportPage> OpenPointPage(const QString &formFile, int mode, int offsetX, const QString &dialog) {
+std::unique_ptr<ReportPage> OpenPointPage(const QString &formFile, int mode, int offsetX, const QString &dialog,
+                                          int offsetY) {
     const QString path = ReportFormPath(formFile);
     if (!FileExists(path))
         return nullptr;
@@ -91,6 +92,7 @@ std::unique_ptr<ReportPage> OpenPointPage(const QString &formFile, int mode, int
     args.formPath = path;
     args.mode = mode;
     args.offsetX = offsetX;
+    args.offsetY = offsetY;
     args.beginJob = true;
     int size = 0;
     PaperScaleFont(dialog, args.paper, size);

@@ -40,6 +40,7 @@ PointKey ListRowPoint(const DataListState &list, int row);
 
 // Opens a page of the form in "Zav_U8" for the dialog (the paper of its print settings, the job begun by the
 // first page) with the page font set; none when the form is missing.
-std::unique_ptr<ReportPage> OpenPointPage(const QString &formFile, int mode, int offsetX, const QString &dialog);
+std::unique_ptr<ReportPage> OpenPointPage(const QString &formFile, int mode, int offsetX, const QString &dialog,
+                                          int offsetY = 0);
 
 } // namespace doza

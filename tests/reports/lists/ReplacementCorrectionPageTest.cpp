@@ -1,0 +1,97 @@
+// Replacement forms 1 and 2: which form a lot's record gives, the point's fields and their formats, the page
+// number and the lot number.
+#include "ReplacementListFixture.h"
+#include "common/SettingsRecord.h"
+
+namespace doza::test {
+namespace {
+
+class ReplacementCorrectionPageTest : public ReplacementListFixture {
+protected:
+    std::vector<ReportPage> print(int n, std::optional<double> page = std::nullopt) {
+        ReplacementLot l{7, S("東町"), S("A  "), double(n), 0, S("略%1").arg(n), page};
+        Opt05_PointCorrectionPage(options, l, kPrintPreview);
+        return TakeRecordedPages();
+    }
+};
+
+TEST_F(ReplacementCorrectionPageTest, RecordChoosesTheFormAndThePoint) {
+    addTitle({{"価格時点", S("令和")}, {"価格年", 8}, {"価格月", 1}});
+    struct Case {
+        int lot;
+        double official, benchmark;
+        bool record;
+        const char *form, *price, *corrected, *priceEra;
+    };
+    const Case cases[] = {
+        {1, 100000, 50000, true, "SI_OPT_05_01.crf", "100,000", "96,600", "令和"},
+        {2, 0, 50000, true, "SI_OPT_05_02.crf", "50,000", "50,000", "令和"},
+        {3, 0, 0, true, "SI_OPT_05_01.crf", "", "", "令和"},
+        {4, 0, 0, false, "SI_OPT_05_01.crf", "", "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lot);
+        if (c.record) {
+            QVariantMap f = pointFields("公", c.official, 98.5, 102, {2});
+            f.insert(pointFields("基", c.benchmark, 0, 0));
+            addPoint(c.lot, f);
+        }
+        const std::vector<ReportPage> pages = print(c.lot, 12);
+        ASSERT_EQ(pages.size(), 1u);
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(formOf(p), S(c.form));
+        EXPECT_EQ(textOf(p, S("公示価格1")), S(c.price));
+        EXPECT_EQ(textOf(p, S("補正後価格1")), S(c.corrected));
+        EXPECT_EQ(textOf(p, S("補正年号")), S(c.priceEra));
+        EXPECT_EQ(textOf(p, S("頁番号")), S("12"));
+        EXPECT_EQ(textOf(p, S("宅地1-1")), S("A")) << "the lot number also without a record";
+        EXPECT_EQ(textOf(p, S("宅地2-1")), S("%1").arg(c.lot));
+    }
+}
+
+TEST_F(ReplacementCorrectionPageTest, RatesAndDifferencesByTheSettings) {
+    struct Case {
+        double time, difference;
+        bool timeOneDecimal, oneDecimal, triangle;
+        const char *timeText, *differenceText;
+    };
+    const Case cases[] = {
+        {98, -2.34, false, false, false, "98", "-2.3"}, {98, -2.34, true, false, false, "98.0", "-2.3"},
+        {98, -2.34, false, true, true, "98.0", "▲2.3"}, {98.5, 0.04, false, false, false, "98.5", ""},
+        {0, 1.5, false, false, false, "", "+1.5"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(++n);
+        gtSettings().TimeRateOneDecimal = c.timeOneDecimal;
+        gtSettings().KijunPrintOneDecimal = c.oneDecimal;
+        gtSettings().KijunPrintMinusTriangle = c.triangle;
+        addPoint(n, pointFields("公", 100000, c.time, 102, {c.difference}));
+        const std::vector<ReportPage> pages = print(n);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(textOf(pages[0], S("時点修正1")), S(c.timeText));
+        EXPECT_EQ(textOf(pages[0], S("標準化格差1-1")), S(c.differenceText));
+        EXPECT_EQ(textOf(pages[0], S("標準化1")), c.oneDecimal ? S("102.0") : S("102"));
+        EXPECT_EQ(textOf(pages[0], S("頁番号")), QString()) << "no page number given";
+    }
+}
+
+TEST_F(ReplacementCorrectionPageTest, YearOneOfABenchmarkPointAndTheAbbreviation) {
+    addPoint(1, pointFields("基", 50000, 101, 0, {}, {{S("基年"), 1}}));
+    gtSettings().LotNumberAbbrev = 1;
+    std::vector<ReportPage> pages = print(1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(formOf(pages[0]), S("SI_OPT_05_02.crf"));
+    EXPECT_EQ(textOf(pages[0], S("評価年")), S("元"));
+    EXPECT_EQ(textOf(pages[0], S("公示年")), S("1"));
+    EXPECT_EQ(textOf(pages[0], S("宅地4-1")), S("略1"));
+    EXPECT_EQ(textOf(pages[0], S("補正年号")), QString()) << "no title record";
+
+    QFile::remove(ReportFormPath(S("SI_OPT_05_02.crf")));
+    EXPECT_TRUE(print(1).empty());
+    QFile::remove(LotFilePath(S("SI_08.MDB")));
+    EXPECT_TRUE(print(1).empty());
+}
+
+} // namespace
+} // namespace doza::test
