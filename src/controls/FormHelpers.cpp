@@ -1,6 +1,7 @@
 #include "controls/FormHelpers.h"
 
 #include <QAbstractScrollArea>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMdiArea>
@@ -214,6 +215,13 @@ void UnloadFormSafe(QWidget *form) {
 
 void UnloadFormByHwnd(QWidget *form) {
     UnloadForm(form);
+}
+
+void UnloadClosingForm(QWidget *form, QCloseEvent *event) {
+    UnloadFormByHwnd(form);
+    event->accept();
+    if (QWidget *frame = FormFrame(form); frame != form)
+        frame->close();
 }
 
 FormHold::FormHold(QWidget *form) : m_form(form) {

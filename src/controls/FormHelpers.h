@@ -15,6 +15,8 @@
 class QAbstractScrollArea;
 class QWidget;
 
+class QCloseEvent;
+
 namespace doza {
 
 // Adds the form under the name (set as its objectName) at the end of the collection. Registering a form
@@ -61,6 +63,8 @@ void UnloadFormSafe(QWidget *form);
 // Unloads the loaded form that is this very form; nothing when it is not in the collection. Screens call
 // it from their own close handling so that they leave the collection.
 void UnloadFormByHwnd(QWidget *form);
+// The end of a screen's close handling: unloaded, the close accepted, and its MDI frame closed with it.
+void UnloadClosingForm(QWidget *form, QCloseEvent *event);
 
 // Keeps a form made by NewFormInstance alive through its modal Disp, so that the caller can read what the
 // form left behind (a modal dialog made with WA_DeleteOnClose frees itself when it ends); the end of the

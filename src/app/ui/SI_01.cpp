@@ -628,10 +628,7 @@ void SI_01::closeEvent(QCloseEvent *event) {
         delete m_list;
     }
     const QPointer<QWidget> caller = m_caller;
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
 
     if (!caller) {
         SI_MENU1::Disp();

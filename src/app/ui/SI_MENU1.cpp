@@ -572,10 +572,7 @@ void SI_MENU1::closeEvent(QCloseEvent *event) {
             ignoringErrors([&] { OpenScreen(request); });
     }
     m_activated = false;
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
 }
 
 void RegisterSI_MENU1() {

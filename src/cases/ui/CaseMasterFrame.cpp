@@ -620,10 +620,7 @@ void CaseMasterFrame::closeEvent(QCloseEvent *event) {
     m_session.current = {};
     m_panes->closing = true;
     m_panes->saveState(m_activated && m_master.listPane);
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     returnAfterClose();
 }
 

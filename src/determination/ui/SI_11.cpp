@@ -469,10 +469,7 @@ void SI_11::closeEvent(QCloseEvent *event) {
     if (toMenu)
         Save();
     m_rec.controls.setOnChanged(nullptr);
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     if (toMenu)
         ignoringErrors([] { ShowMainMenu(); });
 }

@@ -582,10 +582,7 @@ void SI_14::closeEvent(QCloseEvent *event) {
     }
     if (goDialogCaller() == this)
         goDialogCaller() = nullptr;
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     if (toMenu)
         ShowMainMenu();
 }

@@ -829,10 +829,7 @@ void SI_02::closeEvent(QCloseEvent *event) {
     const QString lotNo = r.Text(1);
     const double lotNo1 = r.Number(2);
     const double lotNo2 = r.Number(3);
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     if (!caller) {
         ShowMainMenu();
         return;

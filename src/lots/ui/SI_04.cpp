@@ -228,10 +228,7 @@ void SI_04::placeMassLabel() {
 }
 
 void SI_04::closeEvent(QCloseEvent *event) {
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

@@ -123,10 +123,7 @@ CheckProgress CheckScreen::progress() {
 }
 
 void CheckScreen::closeEvent(QCloseEvent *event) {
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     if (m_callerName.toUpper() != u"SI_PRN_01" && menuContext().giMenuScreenNo != kPrintDialogEntry) {
         RunReturnToMenu(m_formName);
         return;

@@ -441,10 +441,7 @@ void SI_03::closeEvent(QCloseEvent *event) {
         m_editor.Save();
     m_editor.SaveSettings();
     Grid_SaveColumns(m_editor.list(), kFormName, QStringLiteral("vaSpread1"));
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

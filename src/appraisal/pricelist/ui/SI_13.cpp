@@ -251,10 +251,7 @@ void SI_13::RunTool(const QString &toolId) {
 
 void SI_13::closeEvent(QCloseEvent *event) {
     SavePriceListSort(currentSort());
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     if (m_returnToMenu)
         RunReturnToMenu(kFormName);
 }

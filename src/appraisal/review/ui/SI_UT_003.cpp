@@ -407,10 +407,7 @@ void SI_UT_003::showEvent(QShowEvent *event) {
 }
 
 void SI_UT_003::closeEvent(QCloseEvent *event) {
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

@@ -440,10 +440,7 @@ void SI_YOU::finish() {
 
 void SI_YOU::closeEvent(QCloseEvent *event) {
     finish();
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
 }
 
 void RegisterSI_YOU() {

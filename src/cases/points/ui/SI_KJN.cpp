@@ -302,10 +302,7 @@ void SI_KJN::closeEvent(QCloseEvent *event) {
     const QPointer<QWidget> caller = m_caller;
     const QString callerName = m_callerName;
     const QString kind = m_kind;
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
 
     const int back = menuContext().giReturnScreen;
     // The price screen based on published points gets its lot back (the key it keeps for itself).

@@ -600,10 +600,7 @@ void SI_T01::closeEvent(QCloseEvent *event) {
 
     const QPointer<QWidget> caller = m_caller;
     const QString callerName = m_callerName;
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
 
     if (caller) {
         InvokeDisp(caller, {});

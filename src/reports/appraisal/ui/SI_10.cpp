@@ -469,10 +469,7 @@ void SI_10::closeEvent(QCloseEvent *event) {
     const bool toMenu = m_returnToMenu;
     if (toMenu)
         m_sheet.Save();
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     if (toMenu)
         RunReturnToMenu(kFormName);
 }

@@ -179,10 +179,7 @@ void SI_OPT_003::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

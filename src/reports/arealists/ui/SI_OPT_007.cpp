@@ -692,10 +692,7 @@ void SI_OPT_007::closeEvent(QCloseEvent *event) {
         m_pickList = nullptr;
     }
     saveLayout();
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     if (menuContext().giMenuScreenNo == kMenuScreenNo) {
         ShowMainMenu();
         return;

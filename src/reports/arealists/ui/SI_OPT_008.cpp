@@ -532,10 +532,7 @@ void SI_OPT_008::closeEvent(QCloseEvent *event) {
     }
     syncToRecord();
     ignoringErrors(QStringLiteral("WriteSettings"), [&] { m_record.WriteSettings(); });
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kForm);
 }
 

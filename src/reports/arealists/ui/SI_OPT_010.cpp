@@ -332,10 +332,7 @@ bool BalanceScreen::eventFilter(QObject *watched, QEvent *event) {
 void BalanceScreen::closeEvent(QCloseEvent *event) {
     RunGuarded([&] { m_review.DATA_SAVE(); });
     const QString name = formName();
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(name);
 }
 

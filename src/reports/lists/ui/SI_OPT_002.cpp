@@ -587,10 +587,7 @@ void SI_OPT_002::closeEvent(QCloseEvent *event) {
     }
     m_ime.ReleaseContext();
     RunGuarded([&] { SI_OPT_2_SAVE(); });
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

@@ -303,10 +303,7 @@ void SI_OPT_005::closeEvent(QCloseEvent *event) {
     }
     SAVE_DATA();
     writeOptions();
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

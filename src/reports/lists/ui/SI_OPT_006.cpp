@@ -813,10 +813,7 @@ void SI_OPT_006::closeEvent(QCloseEvent *event) {
     readOptions();
     SaveIssueList(m_list);
     WriteTimeListIni(m_print.ini, !FraKumamoto->isHidden());
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

@@ -432,10 +432,7 @@ void SI_OPT_009::closeEvent(QCloseEvent *event) {
         SaveRateListSettings(settings());
         SI_OPT_9_SAVE(list(RateListKind::Official), list(RateListKind::Benchmark));
     });
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 

@@ -251,10 +251,7 @@ void SI_OPT_14::closeEvent(QCloseEvent *event) {
     SaveQuickTableSort(currentSort());
     Grid_SaveColumns(m_table, kFormName, kUserWidths);
     m_ime.ReleaseContext();
-    UnloadFormByHwnd(this);
-    event->accept();
-    if (QWidget *frame = FormFrame(this); frame != this)
-        frame->close();
+    UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }
 
