@@ -1,5 +1,7 @@
 #include "reports/checks/CheckListFrame.h"
 
+#include "platform/db/DbError.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -162,7 +164,14 @@ bool CheckWorkDb::prepare() {
     EmptyFolder(folder);
     if (!CreateMdbAsk(folder, kWorkDbName))
         return false;
-    return FileExists(path()) && DB_Open(m_db, path());
+    if (!FileExists(path()) || !DB_Open(m_db, path()))
+        return false;
+    // A scratch file made anew for every list: a crash loses nothing worth a disk sync per row.
+    try {
+        m_db.Execute(QStringLiteral("PRAGMA synchronous = OFF"));
+    } catch (const DbError &) {
+    }
+    return true;
 }
 
 } // namespace doza
