@@ -186,6 +186,29 @@ bool LoadReplacementLists(GridModel &list, GridModel &candidates) {
     return true;
 }
 
+namespace {
+
+void writeReplacementRows(Database &db, const GridModel &list) {
+    db.Execute(QStringLiteral("DELETE FROM 主テーブル"));
+    Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
+    for (int row = 1; row <= list.MaxRows(); ++row) {
+        const LotKey key =
+            WorkFileLot(list.GetText(kColLotNo, row), Val(list.GetText(kColNo1, row)), Val(list.GetText(kColNo2, row)));
+        if (SeekLot(rs, key)) {
+            rs.Edit();
+        } else {
+            rs.AddNew();
+            WriteLotKey(rs, key);
+        }
+        rs.SetValue(QStringLiteral("略称"), list.GetText(kColRyaku, row));
+        rs.SetValue(QStringLiteral("頁番号"), Val(list.GetText(kColPage, row)));
+        rs.Update();
+    }
+    rs.Close();
+}
+
+} // namespace
+
 void SaveReplacementList(const GridModel &list) {
     const QString path = LotFilePath(kStore);
     if (!FileExists(path)) {
@@ -193,22 +216,15 @@ void SaveReplacementList(const GridModel &list) {
         CreateDb_SI_OPT_005(workFile().glFileNo, path, created);
     }
     WithOpenDatabase(path, [&](Database &db) {
-        db.Execute(QStringLiteral("DELETE FROM 主テーブル"));
-        Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
-        for (int row = 1; row <= list.MaxRows(); ++row) {
-            const LotKey key = WorkFileLot(list.GetText(kColLotNo, row), Val(list.GetText(kColNo1, row)),
-                                           Val(list.GetText(kColNo2, row)));
-            if (SeekLot(rs, key)) {
-                rs.Edit();
-            } else {
-                rs.AddNew();
-                WriteLotKey(rs, key);
-            }
-            rs.SetValue(QStringLiteral("略称"), list.GetText(kColRyaku, row));
-            rs.SetValue(QStringLiteral("頁番号"), Val(list.GetText(kColPage, row)));
-            rs.Update();
+        // The list is replaced as one unit: a failure half-way keeps the stored list whole.
+        db.BeginTrans();
+        try {
+            writeReplacementRows(db, list);
+        } catch (...) {
+            db.Rollback();
+            throw;
         }
-        rs.Close();
+        db.CommitTrans();
     });
 }
 

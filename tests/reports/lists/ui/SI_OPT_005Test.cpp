@@ -98,6 +98,27 @@ TEST_F(SI_OPT_005Test, OpensWithTheStoredLotsAndTheOtherParentsAsCandidates) {
         ADD_FAILURE() << issue.describe().toStdString();
 }
 
+TEST_F(SI_OPT_005Test, ASaveThatFailsHalfWayKeepsTheStoredListWhole) {
+    GridModel list, candidates;
+    SetUpReplacementList(list);
+    SetUpCandidateList(candidates);
+    ASSERT_TRUE(LoadReplacementLists(list, candidates));
+    ASSERT_EQ(list.MaxRows(), 1);
+    // A first row whose 略称 is longer than the store's field refuses the save before B is written again.
+    list.SetMaxRows(2);
+    for (int c = 1; c <= list.MaxCols(); ++c)
+        list.SetText(c, 2, list.GetText(c, 1));
+    list.SetText(kColLotNo, 1, U("A"));
+    list.SetText(kColRyaku, 1, QString(300, QChar(u'長')));
+    EXPECT_ANY_THROW(SaveReplacementList(list));
+
+    GridModel again, others;
+    SetUpReplacementList(again);
+    SetUpCandidateList(others);
+    ASSERT_TRUE(LoadReplacementLists(again, others));
+    EXPECT_EQ(rows(again, kColPage), QStringList{U("B/略B/7/基準")});
+}
+
 TEST_F(SI_OPT_005Test, MovesAndTicksAndKeepsListAndOptionsOnClose) {
     SI_OPT_005 *s = open();
     ASSERT_TRUE(s);
