@@ -217,8 +217,11 @@ int SI_OPT_002_SET::Disp(const QVariantList &arguments) {
         source.kanri2 = arguments.value(3).toDouble();
     }
     Prepare(source, arguments.value(1).toString());
+    // Opened by name the dialog frees itself when it ends, inside exec: the result is taken while it lives.
+    int result = m_result;
+    connect(this, &QDialog::finished, this, [this, &result] { result = m_result; });
     exec();
-    return m_result;
+    return result;
 }
 
 void SI_OPT_002_SET::Prepare(const IncomeCheckSource &source, const QString &useHint) {
