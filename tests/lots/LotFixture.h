@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "common/SettingsRecord.h"
+#include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 
 namespace doza::test {
@@ -29,23 +30,7 @@ protected:
 
     // Adds or edits the lot's row of 主テーブル in the work folder's file, creating the file when missing.
     void put(const QString &file, const Create &create, const LotKey &key, const QVariantMap &values) {
-        const QString p = LotFilePath(file);
-        Database db;
-        if (!FileExists(p))
-            create(1, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
-        if (SeekLot(rs, key)) {
-            rs.Edit();
-        } else {
-            rs.AddNew();
-            WriteLotKey(rs, key);
-        }
-        for (auto it = values.begin(); it != values.end(); ++it)
-            rs.SetValue(it.key(), it.value());
-        rs.Update();
-        rs.Close();
-        DB_Close(db);
+        PutLotRow(file, create, key, values);
     }
     // The row's field, or an invalid variant when the file or the row is missing.
     QVariant get(const QString &file, const LotKey &key, const QString &field) {

@@ -20,6 +20,7 @@
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 
 namespace doza::test {
@@ -138,24 +139,7 @@ protected:
 
     // Adds or edits the lot's row of 主テーブル in the work folder's file, creating the file when missing.
     void put(const QString &file, const Create &create, const LotKey &key, const QVariantMap &values) {
-        const QString p = LotFilePath(file);
-        Database db;
-        if (!FileExists(p))
-            create(1, p, db);
-        Database open;
-        ASSERT_TRUE(DB_Open(open, p));
-        Recordset rs = open.OpenRecordset("主テーブル", RecordsetType::Table);
-        if (SeekLot(rs, key)) {
-            rs.Edit();
-        } else {
-            rs.AddNew();
-            WriteLotKey(rs, key);
-        }
-        for (auto it = values.begin(); it != values.end(); ++it)
-            rs.SetValue(it.key(), it.value());
-        rs.Update();
-        rs.Close();
-        open.Close();
+        PutLotRow(file, create, key, values);
     }
 
 private:
