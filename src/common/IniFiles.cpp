@@ -75,6 +75,11 @@ int WriteIni(const QString &section, const QString &key, const QString &file, co
     return WritePrivateProfileString(section, key, std::optional<QString>(value), path) ? 1 : 0;
 }
 
+int DeleteIniKey(const QString &section, const QString &key, const QString &file) {
+    const QString path = file.isEmpty() ? programFile(QStringLiteral("Vovov.ini")) : file;
+    return WritePrivateProfileString(section, key, std::nullopt, path) ? 1 : 0;
+}
+
 QString ReadIniSection(const QString &section, const QString &file) {
     return GetPrivateProfileSection(section, kSectionBuffer, file);
 }
@@ -160,6 +165,10 @@ QString DbPassword1() {
 
 QString DbPassword2() {
     return dbPassword("Password2", "Hz4nP8wLc3Tq6Bv9J");
+}
+
+QString PubFmtArchivePassword() {
+    return dbPassword("PubFmt", "Tq8%mLx2GpVa5nKd");
 }
 
 QString SiblingSystemRoot() {

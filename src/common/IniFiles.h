@@ -11,6 +11,9 @@ namespace doza {
 QString ReadIni(const QString &section, const QString &key, const QString &file = QString());
 // Non-zero when written, 0 when the file could not be written.
 int WriteIni(const QString &section, const QString &key, const QString &file, const QString &value);
+// Removes one key (an empty file means "Vovov.ini" in the program folder). Non-zero when the file was written
+// or had no such key.
+int DeleteIniKey(const QString &section, const QString &key, const QString &file = QString());
 
 // Every entry of the section as key=value joined by NUL (no trailing NUL); empty when absent or on failure.
 QString ReadIniSection(const QString &section, const QString &file);
@@ -50,6 +53,8 @@ bool IsWin9xSubVersionB();
 // absent or empty. Never log or show them.
 QString DbPassword1();
 QString DbPassword2();
+// The archive password of the public-evaluation case files (".ptf"), a setting beside the two above.
+QString PubFmtArchivePassword();
 
 // The folder standing for the drive root under which the sibling appraisal system keeps its files
 // ("\PELMAR_V1\…"): section "SiblingSystem", key "RootFolder" of "Vovov.ini"; unset, the root of the current

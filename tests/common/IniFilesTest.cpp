@@ -60,6 +60,18 @@ TEST_F(IniFiles, EmptyFileNameMeansVovovIniOfTheProgramFolderForValuesOnly) {
     EXPECT_EQ(ReadIni(u8("画面"), "Opt"), "");
 }
 
+TEST_F(IniFiles, DeleteIniKeyRemovesOnlyThatKeyCaseInsensitively) {
+    ASSERT_NE(WriteIni(u8("取引宅地"), u8("地域"), QString(), "1,2"), 0);
+    ASSERT_NE(WriteIni(u8("取引宅地"), u8("地積"), QString(), "100,"), 0);
+    EXPECT_NE(DeleteIniKey(u8("取引宅地"), u8("地域")), 0);
+    EXPECT_EQ(readFile("Vovov.ini"), ToCp932(u8("[取引宅地]\r\n地積=100,\r\n")));
+    EXPECT_NE(DeleteIniKey(u8("取引宅地"), u8("なし")), 0);
+    const QString other = path("Other.ini");
+    WriteIni("S", "Key", other, "v");
+    EXPECT_NE(DeleteIniKey("s", "KEY", other), 0);
+    EXPECT_EQ(ReadIni("S", "Key", other), "");
+}
+
 TEST_F(IniFiles, SectionsRoundTripAsNulJoinedEntries) {
     const QString file = path("Template.ini");
     WriteIni("T", "a", file, "1");
@@ -200,4 +212,7 @@ TEST_F(IniFiles, DatabasePasswordsAreSettingsWithDefaults) {
     WriteIni("DbPassword", "Password2", QString(), "Site0002Site0002X");
     EXPECT_EQ(DbPassword1(), "Site0001");
     EXPECT_EQ(DbPassword2(), "Site0002Site0002X");
+    EXPECT_EQ(PubFmtArchivePassword().size(), 16);
+    WriteIni("DbPassword", "PubFmt", QString(), "Site0003Site0003");
+    EXPECT_EQ(PubFmtArchivePassword(), "Site0003Site0003");
 }

@@ -1,0 +1,57 @@
+#pragma once
+// The record of the national public-evaluation case files: a column table for one layout (0 transaction
+// cases, 292 columns; 1 rental cases; 2 viewing log), the values of the current record and at most one open
+// Shift-JIS text file, read and written one comma-separated line at a time.
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace doza {
+
+struct PubFmtColumn {
+    QString fieldName; // "COLDATA01" …
+    QString colName;
+    QString fieldType; // "String"/"Memo" text, otherwise numeric
+    int length = 0;
+    int signRule = 1;  // numeric: 0 negative written as 0, 1 unchanged, 2 zero written empty
+    QString longName;  // "[group][item]" or "[item]"
+    int padRule = 0;   // text code column: 1 empty as "", 2 as zeros, 3 as blanks
+    QVariant value;
+    bool isText() const;
+};
+
+class ClsPubFmt2027 {
+public:
+    static constexpr const char *FORMAT_VER_H26 = "H26";
+
+    ClsPubFmt2027();
+    ~ClsPubFmt2027();
+    ClsPubFmt2027(const ClsPubFmt2027 &) = delete;
+    ClsPubFmt2027 &operator=(const ClsPubFmt2027 &) = delete;
+
+    int DataCnt() const;
+    QString FormatVer() const;
+    // By column number, by "[group][item]" (compared in full width) or by field name; empty when none.
+    QVariant COLDATA(const QString &key) const;
+    void SetCOLDATA(const QString &key, const QVariant &value);
+    int TextFileNo() const;
+    const std::vector<PubFmtColumn> &Columns() const;
+
+    // False for a layout this build has no table of; the object is then unchanged.
+    bool InitClass(int fmtType, int startColNo);
+    bool FileReadOpenText(const QString &path);
+    bool FileWriteOpenText(const QString &path, bool openOutput);
+    void FileCloseText();
+    // 0 read, -2 at the end, -3 field count differs from the layout, -1 any other failure.
+    int FileReadExJIREI();
+    bool FileEOFText() const;
+    // 0 written, -1 a numeric column holds a non-number or the write failed.
+    int FileWrite_JireiH23(bool normalEnd);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace doza
