@@ -14,9 +14,12 @@ struct PubFmtColumn {
     QString colName;
     QString fieldType; // "String"/"Memo" text, otherwise numeric
     int length = 0;
-    int signRule = 1;  // numeric: 0 negative written as 0, 1 unchanged, 2 zero written empty
-    QString longName;  // "[group][item]" or "[item]"
-    int padRule = 0;   // text code column: 1 empty as "", 2 as zeros, 3 as blanks
+    int signRule = 1; // numeric: 0 negative written as 0, 1 unchanged, 2 zero written empty
+    QString longName; // "[group][item]" or "[item]"
+    int padRule = 0;  // text code column: 1 empty as "", 2 as zeros, 3 as blanks
+    int naviNo = 0;
+    int smallNum = 0;
+    QString maxValue;
     QVariant value;
     bool isText() const;
 };
@@ -38,7 +41,8 @@ public:
     int TextFileNo() const;
     const std::vector<PubFmtColumn> &Columns() const;
 
-    // False for a layout this build has no table of; the object is then unchanged.
+    // True after building layout 0; false for a layout this build has no table of (the object is then
+    // unchanged).
     bool InitClass(int fmtType, int startColNo);
     bool FileReadOpenText(const QString &path);
     bool FileWriteOpenText(const QString &path, bool openOutput);
@@ -48,6 +52,8 @@ public:
     bool FileEOFText() const;
     // 0 written, -1 a numeric column holds a non-number or the write failed.
     int FileWrite_JireiH23(bool normalEnd);
+    // Numbers 0, texts empty.
+    void ClearData();
 
 private:
     struct Impl;

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "exchange/PubFmt2027.h"
+#include "platform/text/Cp932.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class PubFmt2027 : public test::TestEnv {
+protected:
+    ClsPubFmt2027 rec;
+    void SetUp() override {
+        TestEnv::SetUp();
+        ASSERT_TRUE(rec.InitClass(0, 3));
+    }
+    // The record written as one line (without its CR LF).
+    QString writtenLine() {
+        EXPECT_TRUE(rec.FileWriteOpenText(path("out.txt"), true));
+        EXPECT_EQ(rec.FileWrite_JireiH23(true), 0);
+        rec.FileCloseText();
+        QString line = FromCp932(readFile("out.txt"));
+        EXPECT_TRUE(line.endsWith("\r\n"));
+        line.chop(2);
+        return line;
+    }
+    QStringList fields() { return writtenLine().split(u','); }
+    // Reads the given lines; the results of each read.
+    std::vector<int> readLines(const QByteArray &text) {
+        writeFile("in.txt", text);
+        EXPECT_TRUE(rec.FileReadOpenText(path("in.txt")));
+        std::vector<int> results;
+        while (!rec.FileEOFText())
+            results.push_back(rec.FileReadExJIREI());
+        results.push_back(rec.FileReadExJIREI());
+        rec.FileCloseText();
+        return results;
+    }
+    QByteArray lineOf(const QStringList &f) { return ToCp932(f.join(u',')) + "\r\n"; }
+};
+
+} // namespace
+
+TEST_F(PubFmt2027, LayoutZeroAndItsColumnKeys) {
+    EXPECT_EQ(rec.DataCnt(), 292);
+    EXPECT_EQ(rec.Columns()[0].fieldName, "COLDATA01");
+    EXPECT_EQ(rec.Columns()[291].fieldName, "COLDATA292");
+    rec.SetCOLDATA(U("[システム識別][識別コード]"), "X1");
+    EXPECT_EQ(rec.COLDATA("292").toString(), "X1");
+    EXPECT_EQ(rec.COLDATA("COLDATA292").toString(), "X1");
+    // Full-width brackets and digits name the same column.
+    rec.SetCOLDATA(U("［収集用事例番号］［収集用事例番号１］"), "A-9");
+    EXPECT_EQ(rec.COLDATA(U("[収集用事例番号][収集用事例番号1]")).toString(), "A-9");
+    EXPECT_EQ(rec.COLDATA("290").toString(), "A-9");
+    EXPECT_EQ(rec.Columns()[237].longName, U("[行政条件][地区2コード名]"));
+    EXPECT_EQ(rec.Columns()[241].longName, U("[行政条件][地区2高度]"));
+    for (const char *none : {"0", "293", "COLDATA1", "[数値フリー項目][数値予備1]"}) {
+        rec.SetCOLDATA(U(none), "ignored");
+        EXPECT_EQ(rec.COLDATA(U(none)).toString(), "") << none;
+    }
+    // Another layout number leaves the table as it was.
+    EXPECT_FALSE(rec.InitClass(3, 3));
+    EXPECT_EQ(rec.DataCnt(), 292);
+    EXPECT_EQ(rec.COLDATA("292").toString(), "X1");
+}
+
+TEST_F(PubFmt2027, EmptyRecordIsWrittenWithPaddedCodesAndZeros) {
+    const QStringList f = fields();
+    ASSERT_EQ(f.size(), 292);
+    int emptyQuoted = 0, zeros = 0;
+    for (const QString &x : f) {
+        emptyQuoted += x == "\"\"";
+        zeros += x == "0";
+    }
+    EXPECT_EQ(emptyQuoted, 169);
+    EXPECT_EQ(zeros, 122);
+    EXPECT_EQ(f[157], "\"00000\""); // 収集者 評価員番号, zeros when empty
+    EXPECT_EQ(f[286], "\"\"");      // 閲覧情報 評価員番号
+}
+
+TEST_F(PubFmt2027, ValuesAreWrittenByTheirColumnKind) {
+    rec.SetCOLDATA(U("[市区町村][都道府県コード]"), 1);
+    rec.SetCOLDATA(U("[市区町村][市区町村コード]"), "1234");
+    rec.SetCOLDATA(U("[位置情報（世界測地系）][標高]"), -3.5);
+    rec.SetCOLDATA("2", -3); // sign rule 0
+    rec.SetCOLDATA("291", 12.50);
+    rec.SetCOLDATA("1", U("a\"bc") + QString(50, u'x'));
+    rec.SetCOLDATA("9", U("  "));
+    rec.SetCOLDATA("11", U("町 \r\n丁目\t1"));
+    QStringList f = fields();
+    EXPECT_EQ(f[6], "\"01\"");
+    EXPECT_EQ(f[7], "\"1234\"");
+    EXPECT_EQ(f[5], "-3.5");
+    EXPECT_EQ(f[1], "0");
+    EXPECT_EQ(f[290], "12.5");
+    EXPECT_EQ(f[8], "\"\"");
+    EXPECT_EQ(f[10], U("\"町 丁目1\""));
+    // The quote becomes ” (two bytes) and the text is cut to 80 bytes.
+    EXPECT_EQ(f[0], U("\"a”bc") + QString(75, u'x') + u'"');
+
+    // A number column holding a text that is not a number stops the record.
+    rec.SetCOLDATA("2", "");
+    ASSERT_TRUE(rec.FileWriteOpenText(path("bad.txt"), true));
+    EXPECT_EQ(rec.FileWrite_JireiH23(true), -1);
+}
+
+TEST_F(PubFmt2027, WrittenRecordReadsBack) {
+    rec.SetCOLDATA("1", U("甲,乙”“，"));
+    rec.SetCOLDATA("2", 123);
+    rec.SetCOLDATA("290", U("収集-1"));
+    rec.SetCOLDATA("291", 45);
+    const QString line = writtenLine();
+    ClsPubFmt2027 back;
+    ASSERT_TRUE(back.InitClass(0, 3));
+    writeFile("in.txt", ToCp932(line) + "\r\n");
+    ASSERT_TRUE(back.FileReadOpenText(path("in.txt")));
+    EXPECT_EQ(back.FileReadExJIREI(), 0);
+    EXPECT_EQ(back.COLDATA("1").toString(), U("甲,乙”“，"));
+    EXPECT_EQ(back.COLDATA("2").toDouble(), 123);
+    EXPECT_EQ(back.COLDATA(U("[収集用事例番号][収集用事例番号1]")).toString(), U("収集-1"));
+    EXPECT_EQ(back.COLDATA(U("[収集用事例番号][収集用事例番号2]")).toDouble(), 45);
+    EXPECT_TRUE(back.FileEOFText());
+    EXPECT_EQ(back.FileReadExJIREI(), -2);
+}
+
+TEST_F(PubFmt2027, LinesWithOtherFieldCountsAndOddFields) {
+    QStringList full(292, "\"\"");
+    full[0] = "\"ab\"cd\""; // an inner quote not followed by a comma
+    full[1] = "12abc";
+    full[2] = "\"??@@@@@??\"";
+    QStringList shorter = full.mid(0, 291);
+    shorter[1] = "1 2";
+    QStringList longer = full;
+    longer << "\"extra\"";
+    rec.SetCOLDATA("292", "kept");
+    const std::vector<int> results = readLines(lineOf(full) + "\r" + lineOf(shorter) + lineOf(longer));
+    EXPECT_EQ(results, (std::vector<int>{0, -3, -3, -3, -2}));
+    // The empty line in the middle changed nothing; the longer line filled every column.
+    EXPECT_EQ(rec.COLDATA("1").toString(), "ab\"cd");
+    EXPECT_EQ(rec.COLDATA("3").toString(), ",");
+    EXPECT_EQ(rec.COLDATA("2").toDouble(), 12);
+    EXPECT_EQ(rec.COLDATA("292").toString(), "");
+
+    ClsPubFmt2027 other;
+    ASSERT_TRUE(other.InitClass(0, 3));
+    EXPECT_EQ(other.FileReadExJIREI(), -1);
+    EXPECT_TRUE(other.FileEOFText());
+    EXPECT_FALSE(other.FileReadOpenText(path("missing.txt")));
+    EXPECT_EQ(other.TextFileNo(), 0);
+    EXPECT_TRUE(other.FileEOFText());
+}
