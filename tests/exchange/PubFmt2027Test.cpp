@@ -89,7 +89,7 @@ TEST_F(PubFmt2027, ValuesAreWrittenByTheirColumnKind) {
     rec.SetCOLDATA(U("[位置情報（世界測地系）][標高]"), -3.5);
     rec.SetCOLDATA("2", -3); // sign rule 0
     rec.SetCOLDATA("291", 12.50);
-    rec.SetCOLDATA("1", U("a\"bc") + QString(50, u'x'));
+    rec.SetCOLDATA("1", U("a\"bc") + QString(100, u'x'));
     rec.SetCOLDATA("9", U("  "));
     rec.SetCOLDATA("11", U("町 \r\n丁目\t1"));
     QStringList f = fields();
