@@ -194,26 +194,27 @@ void LayOutKeyChangeGrid(GridModel &g, const KeyChangeKind *kind) {
         int type;
         int maxLen;
         double min, max;
+        double width;
     };
     static constexpr Column kColumns[KeyCol::Count] = {
-        {u"印", kCellTypeCheckBox, 0, 0, 0},
-        {u"現在の管理", kCellTypeEdit, 40, 0, 0},
-        {u"番号", kCellTypeFloat, 0, -999999, 999999},
-        {u"現在の事例(スキーム)", kCellTypeEdit, 20, 0, 0},
-        {u"番号", kCellTypeFloat, 0, -999999, 999999},
-        {u"複写", kCellTypeButton, 0, 0, 0},
-        {u"変更する管理", kCellTypeEdit, 40, 0, 0},
-        {u"番号", kCellTypeFloat, 0, 0, 999999},
-        {u"変更する事例(スキーム)", kCellTypeEdit, 20, 0, 0},
-        {u"番号", kCellTypeFloat, 0, 0, 999999},
-        {u"消去", kCellTypeButton, 0, 0, 0},
-        {u"市区町村", kCellTypeEdit, 0, 0, 0},
-        {u"所在及び地番", kCellTypeEdit, 200, 0, 0},
-        {u"区域区分コード", kCellTypeEdit, 0, 0, 0},
-        {u"区域区分", kCellTypeEdit, 0, 0, 0},
-        {u"評価員番号", kCellTypeEdit, 0, 0, 0},
-        {u"評価員", kCellTypeEdit, 0, 0, 0},
-        {u"所在地番カナ", kCellTypeEdit, 200, 0, 0},
+        {u"印", kCellTypeCheckBox, 0, 0, 0, 4},
+        {u"現在の管理", kCellTypeEdit, 40, 0, 0, 14},
+        {u"番号", kCellTypeFloat, 0, -999999, 999999, 8},
+        {u"現在の事例(スキーム)", kCellTypeEdit, 20, 0, 0, 16},
+        {u"番号", kCellTypeFloat, 0, -999999, 999999, 8},
+        {u"複写", kCellTypeButton, 0, 0, 0, 5},
+        {u"変更する管理", kCellTypeEdit, 40, 0, 0, 14},
+        {u"番号", kCellTypeFloat, 0, 0, 999999, 8},
+        {u"変更する事例(スキーム)", kCellTypeEdit, 20, 0, 0, 16},
+        {u"番号", kCellTypeFloat, 0, 0, 999999, 8},
+        {u"消去", kCellTypeButton, 0, 0, 0, 5},
+        {u"市区町村", kCellTypeEdit, 0, 0, 0, 8},
+        {u"所在及び地番", kCellTypeEdit, 200, 0, 0, 30},
+        {u"区域区分コード", kCellTypeEdit, 0, 0, 0, 12},
+        {u"区域区分", kCellTypeEdit, 0, 0, 0, 10},
+        {u"評価員番号", kCellTypeEdit, 0, 0, 0, 10},
+        {u"評価員", kCellTypeEdit, 0, 0, 0, 12},
+        {u"所在地番カナ", kCellTypeEdit, 200, 0, 0, 24},
     };
     g.SetMaxCols(KeyCol::Count);
     g.SetMaxRows(0);
@@ -221,6 +222,7 @@ void LayOutKeyChangeGrid(GridModel &g, const KeyChangeKind *kind) {
         const Column &col = kColumns[c - 1];
         const GridBlock block(c, kGridAll);
         g.SetText(c, 0, QString::fromUtf16(col.caption));
+        g.SetColWidth(c, col.width);
         g.SetCellType(block, col.type);
         if (col.maxLen > 0)
             g.SetTypeMaxEditLen(block, col.maxLen);

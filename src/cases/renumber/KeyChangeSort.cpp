@@ -47,7 +47,8 @@ bool KeyChangeNarabikae(GridModel &grid, const KeyChangeSortDialog &dialog) {
         return false;
     WriteSortKeys(KeyChangeSortIniFile(), kFormName, keys);
     if (grid.MaxRows() > 0)
-        SortRowsByKeyNames(grid, 1, grid.MaxRows(), keys, KeyChangeSortColumn);
+        // A function pointer would pick the overload taking a bool.
+        SortRowsByKeyNames(grid, 1, grid.MaxRows(), keys, std::function<int(const QString &)>(KeyChangeSortColumn));
     return true;
 }
 

@@ -93,6 +93,7 @@ template <class Fn> void guarded(Fn &&fn) {
 
 KAN_JireiKeyChange::KAN_JireiKeyChange(QObject *caller, QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
+    RegisterLoadedForm(this, kFormName);
     setWindowTitle(QString::fromUtf16(kKeyChangeNoKindCaption));
     resize(TwipsToPixels(15000), TwipsToPixels(9000));
     m_records = [] { return NewPublicCaseRecords(); };
@@ -634,6 +635,11 @@ void KAN_JireiKeyChange::unloadSteps() {
 void KAN_JireiKeyChange::closeEvent(QCloseEvent *event) {
     unloadSteps();
     UnloadClosingForm(this, event);
+}
+
+// Esc closes as the close box does.
+void KAN_JireiKeyChange::reject() {
+    close();
 }
 
 void RegisterKAN_JireiKeyChange() {
