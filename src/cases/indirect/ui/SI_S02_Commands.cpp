@@ -378,7 +378,7 @@ void SI_S02::toolCommand(const QString &id) {
     } else if (id == u"ID_管理・事例番号置換") {
         saveCase();
         clearShownCase();
-        openModal(QStringLiteral("KAN_JireiKeyChange"));
+        openModal(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)});
     } else if (id == u"ID_図面設定") {
         saveCase();
         openModal(QStringLiteral("KAN_MAP"),

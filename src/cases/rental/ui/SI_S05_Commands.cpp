@@ -86,7 +86,7 @@ void SI_S05::toolCommand(const QString &id) {
     } else if (id == u"ID_管理・事例番号置換") {
         saveCase();
         clearShownCase();
-        openDialog(QStringLiteral("KAN_JireiKeyChange"), {});
+        openDialog(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)});
         ZpfSearchReDisp(true);
     } else if (id == u"ID_埼玉DOZA") {
         SI_DOZA(card(), this).Disp();

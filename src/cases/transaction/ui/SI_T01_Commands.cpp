@@ -1,8 +1,4 @@
 // The transaction card's commands on its stored cases and its page buttons.
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QDoubleValidator>
-#include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,39 +26,6 @@ namespace {
 
 const QString kKeyText = QStringLiteral("ImT_T01_1");
 const QString kKeyNumber = QStringLiteral("ImN_T01_1");
-
-// The renumbering dialog: the key of a stored case and the key it is to take.
-class KeyChangeDialog : public QDialog {
-public:
-    explicit KeyChangeDialog(QWidget *parent) : QDialog(parent) {
-        setObjectName(QStringLiteral("KAN_JireiKeyChange"));
-        setWindowTitle(QStringLiteral("管理番号置換"));
-        auto *form = new QFormLayout(this);
-        for (QLineEdit *&e : m_edits)
-            e = new QLineEdit(this);
-        m_edits[1]->setValidator(new QDoubleValidator(this));
-        m_edits[3]->setValidator(new QDoubleValidator(this));
-        form->addRow(QStringLiteral("置換元 管理１"), m_edits[0]);
-        form->addRow(QStringLiteral("置換元 管理２"), m_edits[1]);
-        form->addRow(QStringLiteral("置換先 管理１"), m_edits[2]);
-        form->addRow(QStringLiteral("置換先 管理２"), m_edits[3]);
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        form->addRow(buttons);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    }
-    CaseKey from() const { return key(0); }
-    CaseKey to() const { return key(2); }
-
-private:
-    CaseKey key(int first) const {
-        QString text = m_edits[first]->text();
-        while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QChar(0x3000)))
-            text.chop(1);
-        return {text, m_edits[first + 1]->text().toDouble()};
-    }
-    QLineEdit *m_edits[4] = {};
-};
 
 void showError(const std::exception &e) {
     MsgBox(QString::fromUtf8(e.what()), vbCritical);
@@ -101,16 +64,9 @@ void SI_T01::ZpfDeleteCase() {
 void SI_T01::ZpfKeyReplace() {
     saveCase();
     clearShownCase();
-    KeyChangeDialog dialog(this);
-    if (dialog.exec() == QDialog::Accepted) {
-        try {
-            const KeyReplaceResult r = ReplaceTransactionCaseKey(session().OwnPath(), dialog.from(), dialog.to());
-            if (r != KeyReplaceResult::Replaced)
-                MsgBox(KeyReplaceMessage(r), vbExclamation);
-        } catch (const std::exception &e) {
-            showError(e);
-        }
-    }
+    ScreenOpenRequest r{QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}};
+    r.modal = true;
+    OpenScreen(r);
     ZpfSearchReDisp(true);
 }
 
