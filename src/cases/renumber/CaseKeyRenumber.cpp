@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "cases/renumber/DrawingRenames.h"
+#include "cases/renumber/KeyChangeCommands.h"
 #include "cases/renumber/RenumberFollowUps.h"
 #include "common/ArchiveVolumes.h"
 #include "common/ErrorBox.h"
@@ -21,26 +22,21 @@
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/PreparedStatement.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/VbText.h"
 
 namespace doza {
 
 namespace {
-
-QString Word(const char16_t *text) {
-    return QString::fromUtf16(text);
-}
 
 // The cells of one row as the run reads them.
 RenumberRow ReadRow(const GridModel &grid, int r) {
     RenumberRow row;
     row.gridRow = r;
     row.curKey1 = grid.GetText(KeyCol::CurKey1, r);
-    row.curKey2 = Val(grid.GetText(KeyCol::CurKey2, r));
+    row.curKey2 = KeyCellNumber(grid, KeyCol::CurKey2, r);
     row.newKey1 = grid.GetText(KeyCol::NewKey1, r);
-    row.newKey2 = Val(grid.GetText(KeyCol::NewKey2, r));
+    row.newKey2 = KeyCellNumber(grid, KeyCol::NewKey2, r);
     row.newCase = grid.GetText(KeyCol::NewCase, r);
-    row.newCaseNo = Val(grid.GetText(KeyCol::NewCaseNo, r));
+    row.newCaseNo = KeyCellNumber(grid, KeyCol::NewCaseNo, r);
     return row;
 }
 
@@ -80,15 +76,15 @@ int RenumberCases(const KeyChangeRun &run, Database &db, std::vector<RenumberRow
             moves.push_back(std::make_unique<PreparedStatement>(
                 db,
                 QStringLiteral("UPDATE [%1] SET 管理１ = ?, 管理２ = ? WHERE 管理１ = ? AND 管理２ = ?").arg(t.name)));
-    const QString header = Word(run.kind.headerTable);
-    const bool caseNumbers = Word(run.kind.word) != QStringLiteral("直接法");
+    const QString header = QString::fromUtf16(run.kind.headerTable);
+    const bool caseNumbers = QString::fromUtf16(run.kind.word) != QStringLiteral("直接法");
     std::unique_ptr<PreparedStatement> caseText, caseNo;
     if (caseNumbers) {
         caseText = std::make_unique<PreparedStatement>(
             db, QStringLiteral("UPDATE [%1] SET 事例番号 = ? WHERE 管理１ = ? AND 管理２ = ?").arg(header));
         caseNo = std::make_unique<PreparedStatement>(
             db, QStringLiteral("UPDATE [%1] SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 = 4")
-                    .arg(Word(run.kind.valueTable)));
+                    .arg(QString::fromUtf16(run.kind.valueTable)));
     }
     Recordset rs = db.OpenRecordset(header, RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
@@ -141,10 +137,8 @@ std::vector<RenumberRow> MarkedRenumberRows(const GridModel &grid) {
 int MarkRenumberRows(GridModel &grid) {
     int count = 0;
     for (int r = 1; r <= grid.MaxRows(); ++r) {
-        const RenumberRow row = ReadRow(grid, r);
-        const bool entry = row.HasNewKey() || row.HasNewCaseNumber();
-        grid.SetText(KeyCol::Mark, r, entry ? QStringLiteral("1") : QString());
-        count += entry ? 1 : 0;
+        KeyChangeMarkRow(grid, r);
+        count += grid.GetText(KeyCol::Mark, r) == u"1" ? 1 : 0;
     }
     return count;
 }
@@ -158,12 +152,12 @@ void ShowKeyAlreadyUsed(const RenumberRow &row) {
 bool Henkan(const KeyChangeRun &run, GridModel &grid, int *converted) {
     if (converted)
         *converted = 0;
-    const QString casePath = run.folder + Word(run.kind.dbFile);
+    const QString casePath = run.folder + QString::fromUtf16(run.kind.dbFile);
     if (!FileExists(casePath)) {
         MsgBox(QStringLiteral("事例ファイルが存在しません！"), vbInformation);
         return false;
     }
-    const QString stage = QDir::cleanPath(run.folder + Word(kRenumberRunFolder));
+    const QString stage = QDir::cleanPath(run.folder + QString::fromUtf16(kRenumberRunFolder));
     if (!PrepareWorkFolder(stage))
         return false;
     std::vector<RenumberRow> rows = MarkedRenumberRows(grid);
@@ -194,10 +188,11 @@ bool Henkan(const KeyChangeRun &run, GridModel &grid, int *converted) {
             backups.push_back({db->Name(), copy});
             return db;
         };
-        Database *caseDb = open(Word(run.kind.dbFile), true);
+        Database *caseDb = open(QString::fromUtf16(run.kind.dbFile), true);
         Database *hosei = open(QStringLiteral("SI_HOSEI.MDB"), *run.kind.correctionKind != 0);
         Database *map = open(QStringLiteral("SI_MAP.MDB"), true);
-        Database *link = open(Word(run.kind.linkDb), run.followReports && run.kind.link != KeyChangeLink::None);
+        Database *link =
+            open(QString::fromUtf16(run.kind.linkDb), run.followReports && run.kind.link != KeyChangeLink::None);
         if (refused || !caseDb) {
             QDir(stage).removeRecursively();
             return false;

@@ -14,10 +14,6 @@ namespace doza {
 
 namespace {
 
-QString Word(const char16_t *text) {
-    return QString::fromUtf16(text);
-}
-
 // One pair of link fields (管理k/番号k and the like) moved from the current key to the new one.
 class LinkUpdate {
 public:
@@ -67,7 +63,7 @@ void MoveRentalLinks(Database &db, const RenumberRow &row) {
 } // namespace
 
 void Henkan_Hosei(const KeyChangeRun &run, std::span<const RenumberRow> rows, Database *hosei) {
-    const QString kind = Word(run.kind.correctionKind);
+    const QString kind = QString::fromUtf16(run.kind.correctionKind);
     if (!hosei || kind.isEmpty())
         return;
     Recordset rs = hosei->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
@@ -96,8 +92,9 @@ void Henkan_Map(const KeyChangeRun &run, std::span<const RenumberRow> rows, LotT
                 DrawingRenames &drawings) {
     if (!map)
         return;
-    const QString kind = Word(run.kind.drawingKind); // 直接法 has none: its rows are sought under the empty text
-    const QString code = Word(run.kind.drawingCode);
+    const QString kind =
+        QString::fromUtf16(run.kind.drawingKind); // 直接法 has none: its rows are sought under the empty text
+    const QString code = QString::fromUtf16(run.kind.drawingCode);
     const bool renameFiles = run.renameDrawings && !code.isEmpty();
     Recordset &rs = tx.Table(map, QStringLiteral("図形１"));
     rs.SetIndex(QStringLiteral("IDX1"));
@@ -129,7 +126,8 @@ void Henkan_Map(const KeyChangeRun &run, std::span<const RenumberRow> rows, LotT
 }
 
 void Henkan_Hyoka(const KeyChangeRun &run, std::span<const RenumberRow> rows, Database *link, GridModel &grid) {
-    if (!run.followReports)
+    // Without its file the step does nothing, the marks included; 取引林地 has no file to change.
+    if (!run.followReports || (run.kind.link != KeyChangeLink::None && !link))
         return;
     std::deque<LinkUpdate> updates; // not movable: a deque grows in place
     if (link) {

@@ -90,8 +90,9 @@ TEST_F(CaseKeyRenumberTest, RowsTopToBottomDecideWhichNewKeysAreTaken) {
         expectFollowersMatch();
         for (const QString &c : s.casesAfter)
             EXPECT_EQ(drawingOf(c.section(u'/', 0, 0), c.section(u'/', 1, 1).toDouble()), c.section(u'/', 2, 2) + u'1');
+        // The start marked the rows with an entry; the approach step took each marked row's mark off.
         for (int r = 1; r <= grid.MaxRows(); ++r)
-            EXPECT_EQ(grid.GetText(KeyCol::Mark, r), U8("0"));
+            EXPECT_EQ(grid.GetText(KeyCol::Mark, r), *s.rows[r - 1].new1 || s.rows[r - 1].new2 ? U8("0") : QString());
         EXPECT_FALSE(QFileInfo::exists(w(U8("KeyChangeRun"))));
     }
 }
@@ -308,7 +309,7 @@ protected:
 
 // A fault in the last file: every database and drawing is as before, and the error box is shown.
 TEST_F(RenumberAtomicTest, FaultInTheLastFileLeavesEveryFileAsBefore) {
-    exec(U8("SI_05.MDB"), U8("ALTER TABLE 主テーブル RENAME TO 別テーブル"));
+    exec(U8("SI_05.MDB"), U8("DROP TABLE 主テーブル"));
     before = state();
     const QStringList files = QDir(WorkFolderPath()).entryList(QDir::Files, QDir::Name);
     MsgBoxResponder boxes;
@@ -378,7 +379,8 @@ TEST_F(RenumberAtomicTest, KillDuringTheCommitLeavesAllOldOrAllNew) {
         QDir(WorkFolderPath()).removeRecursively();
         QDir().rename(saved, QDir::cleanPath(WorkFolderPath()));
         const QStringList reopened = state();
-        EXPECT_TRUE(reopened == old || reopened == done) << reopened.join(u' ').toStdString();
+        // Before the commit record every file is old; once it is on disk every file is new.
+        EXPECT_EQ(reopened, stop.stage == UnitCommitStage::RecordWritten ? done : old);
     }
 }
 

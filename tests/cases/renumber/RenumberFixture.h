@@ -104,7 +104,7 @@ protected:
         return out;
     }
 
-    // A stored case with everything that names it: header (所在地番 = `origin`, its identity through the run),
+    // A stored case with everything that names it: header (`origin`, its identity through the run),
     // value rows 1/2 and 1/4, a third-table row, two correction rows, its drawing row and files, and one adopting
     // approach record (slot `slot`).
     void addCase(const QString &k1, double k2, const QString &origin, int slot = 1) {
@@ -114,7 +114,7 @@ protected:
         exec(
             caseFile,
             direct
-                ? QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 所在地番) VALUES (?, ?, ?)").arg(head)
+                ? QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 用途２) VALUES (?, ?, ?)").arg(head)
                 : QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 所在地番, 事例番号) VALUES (?, ?, ?, ?)").arg(head),
             direct ? QVariantList{k1, k2, origin} : QVariantList{k1, k2, origin, U8("旧") + origin});
         for (int no : {2, 4})
@@ -185,11 +185,11 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(none)");
     }
 
-    // The cases as "管理１/管理２/所在地番".
+    // The cases as "管理１/管理２/origin" (所在地番, or 用途２ of a direct-method card, which has no location).
     QStringList cases() {
-        return query(QString::fromUtf16(kind->dbFile),
-                     QStringLiteral("SELECT 管理１, 管理２, 所在地番 FROM [%1] ORDER BY 所在地番")
-                         .arg(QString::fromUtf16(kind->headerTable)));
+        const QString origin = kind->link == KeyChangeLink::Si06Direct ? U8("用途２") : U8("所在地番");
+        return query(QString::fromUtf16(kind->dbFile), QStringLiteral("SELECT 管理１, 管理２, %2 FROM [%1] ORDER BY %2")
+                                                           .arg(QString::fromUtf16(kind->headerTable), origin));
     }
 
     void fillGrid(const std::vector<GridRow> &rows) {
