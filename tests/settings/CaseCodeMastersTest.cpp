@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
+#include "platform/msgbox/MsgBox.h"
 #include "settings/CaseCodeMasters.h"
+#include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
+#include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -81,4 +84,93 @@ TEST_F(CaseCodeMasters, NumberedMastersKeepOneRecordPerGridRowAndMunicipalitiesW
     EXPECT_EQ(column(6, 13, "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList({"13101"}));
     EXPECT_EQ(column(7, 13, "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList({"13-101"}));
     EXPECT_EQ(column(7, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({200}));
+}
+
+TEST_F(CaseCodeMasters, EveryAppraiserIsShownAndSavedEvenBeyondTheGridsSixHundredRows) {
+    kan_mst1_init(4, 40);
+    std::vector<QVariantList> rows;
+    for (int code = 1; code <= 650; ++code)
+        rows.push_back({double(code), QStringLiteral("評価員%1").arg(code)});
+    InsertRows(CaseMasterPath(4, 40), "INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)", rows);
+    CaseMasterGrid g = kan_mst1_get(4, 40);
+    ASSERT_EQ(g.rows.size(), 650);
+    EXPECT_EQ(g.rows[649][0], "650");
+    g.rows[0][0].clear(); // the user removes appraiser 1
+    g.rows[649][1] = "最後";
+    kan_mst1_put(g);
+    EXPECT_EQ(column(4, 40, "SELECT COUNT(*) FROM マスタ"), QVariantList({649}));
+    EXPECT_EQ(column(4, 40, "SELECT 評価員 FROM マスタ WHERE コード = 650"), QVariantList({"最後"}));
+    // Fewer records than rows: the grid keeps its 600.
+    EXPECT_EQ(kan_mst1_get(4, 41).rows.size(), 600);
+}
+
+TEST_F(CaseCodeMasters, CodeListsOfEachMasterComeBackAsTheyWereSaved) {
+    struct Case {
+        int no;
+        int rows;
+        QStringList row;
+    } cases[] = {{2, 50, {"13", "東京都"}}, {5, 50, {"3", "第三分科会"}}, {9, 50, {"1", "有"}}};
+    for (const Case &c : cases) {
+        CaseMasterGrid g = kan_mst1_get(c.no, 13);
+        ASSERT_EQ(g.rows.size(), c.rows) << c.no;
+        g.rows[4] = c.row;
+        kan_mst1_put(g);
+        EXPECT_EQ(kan_mst1_get(c.no, 13).rows[0], c.row) << c.no;
+        EXPECT_EQ(column(c.no, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({c.rows})) << c.no;
+    }
+    EXPECT_EQ(CaseMasterBackupPattern(2), "mst_002.MDB");
+    EXPECT_EQ(CaseMasterBackupPattern(8), "mst_008_??.MDB");
+}
+
+TEST_F(CaseCodeMasters, TheBasicMasterIsReadWithoutTouchingTheUsersFile) {
+    CaseMasterGrid mine = kan_mst1_get(1, 0);
+    mine.rows[0] = QStringList{"2018", "令和"};
+    kan_mst1_put(mine);
+    // The shipped copy is read-only.
+    QDir().mkpath(path("KIHON/MST"));
+    {
+        Database db;
+        Create_MasterDB(1, 4, path("KIHON/MST/mst_001.MDB"), db);
+    }
+    InsertRows(path("KIHON/MST/mst_001.MDB"), "INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)",
+               {{1.0, 1988.0, "平成"}});
+    QFile::setPermissions(path("KIHON/MST/mst_001.MDB"), QFileDevice::ReadOwner);
+    CaseMasterGrid basic = kan_mst1_get(1, 0, true);
+    EXPECT_TRUE(basic.loaded);
+    EXPECT_EQ(basic.rows[0], (QStringList{"1988", "平成"}));
+    EXPECT_EQ(column(1, 0, "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList({"令和"}));
+
+    // No basic copy: the opener's box, nothing read, the user's file as it was.
+    MsgBoxResponder answers;
+    answers.answer(vbOK);
+    EXPECT_FALSE(kan_mst1_get(2, 0, true).loaded);
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(CaseCodeMasters, TheStandardSiteCodeMastersTakeTheGridRowByRow) {
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(path("CODE_SI"));
+    CaseMasterGrid cities = kan_mst1_sp_init(3, 13);
+    cities.rows[0] = QStringList{"101", "千代田区", "千代田", "13101", "13-101"};
+    kan_mst1_put_SI(cities);
+    const QString sicd3 = LotCodePath(LotCodeCity, 13);
+    EXPECT_EQ(ColumnValues(sicd3, "SELECT 項目4 FROM 主テーブル WHERE 行番号 = 1"), QVariantList({"13-101"}));
+    EXPECT_EQ(ColumnValues(sicd3, "SELECT COUNT(*) FROM 主テーブル"), QVariantList({200}));
+
+    // An appraiser row without a code leaves the record of its row number alone.
+    const QString sicd4 = EnsureLotCode(LotCodeAppraiser, 13);
+    InsertRows(sicd4, "INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)", {{2.0, 77.0, "残る"}});
+    CaseMasterGrid people = kan_mst1_sp_init(4, 13);
+    people.rows[0] = QStringList{"5", "五十嵐", "092", "住所", "自宅", "イガラシ", "13", "2", "fax"};
+    kan_mst1_put_SI(people);
+    EXPECT_EQ(ColumnValues(sicd4, "SELECT 項目1 FROM 主テーブル ORDER BY 行番号"), QVariantList({"五十嵐", "残る"}));
+    EXPECT_EQ(ColumnValues(sicd4, "SELECT 項目8 FROM 主テーブル WHERE 行番号 = 1"), QVariantList({"自宅"}));
+    EXPECT_EQ(ColumnValues(sicd4, "SELECT 項目5 FROM 主テーブル WHERE 行番号 = 1"), QVariantList({2}));
+
+    // An import that replaces the appraisers empties the table first.
+    kan_mst1_init(4, 13);
+    InsertRows(CaseMasterPath(4, 13), "INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)", {{9.0, "旧"}});
+    people.replaceAll = true;
+    kan_mst1_put(people);
+    EXPECT_EQ(column(4, 13, "SELECT コード FROM マスタ"), QVariantList({5}));
 }
