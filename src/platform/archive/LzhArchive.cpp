@@ -86,15 +86,93 @@ struct ReaderFree {
     void operator()(LHAReader *r) const { lha_reader_free(r); }
 };
 
-// The stored name: the folder part (already "/"-separated by the library) and the file name, from CP932.
+bool isLeadByte(quint8 c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Converts a stored path to "/"-separated CP932 bytes: 0xFF separates folders, and so does "\\" where it is
+// not the second byte of a double-byte character.
+QByteArray storedPath(const QByteArray &raw) {
+    QByteArray out;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const quint8 c = quint8(raw[i]);
+        if (isLeadByte(c) && i + 1 < raw.size()) {
+            out += raw[i];
+            out += raw[++i];
+        } else if (c == 0xFF || c == '\\') {
+            out += '/';
+        } else {
+            out += raw[i];
+        }
+    }
+    return out;
+}
+
+quint16 get16(const quint8 *p) {
+    return quint16(p[0] | (p[1] << 8));
+}
+
+// The stored name read from the raw header itself: the library folds all-capital names to small letters,
+// splits double-byte characters whose second byte is "\\" and drops "..", so its own name cannot be
+// trusted. Levels 0 to 2; false for another level or a header too short for its fields.
+bool rawName(const LHAFileHeader *h, QByteArray &name) {
+    const quint8 *raw = h->raw_data;
+    const size_t len = h->raw_data_len;
+    if (!raw || len < 22)
+        return false;
+    const int level = raw[20];
+    QByteArray file, folder;
+    size_t ext = 0, extSize = 0;
+    if (level == 0 || level == 1) {
+        const size_t nameLen = raw[21];
+        const size_t base = size_t(raw[0]) + 2;
+        if (22 + nameLen > len || base > len)
+            return false;
+        file = QByteArray(reinterpret_cast<const char *>(raw + 22), qsizetype(nameLen));
+        if (level == 1 && base >= 2) {
+            ext = base;
+            extSize = get16(raw + base - 2);
+        }
+    } else if (level == 2) {
+        if (len < 26)
+            return false;
+        ext = 26;
+        extSize = get16(raw + 24);
+    } else {
+        return false;
+    }
+    // Extended headers: type, data, size of the next (each size counts the whole header).
+    while (extSize != 0) {
+        if (extSize < 3 || ext + extSize > len)
+            return false;
+        const quint8 type = raw[ext];
+        const QByteArray data(reinterpret_cast<const char *>(raw + ext + 1), qsizetype(extSize - 3));
+        if (type == 0x01)
+            file = data;
+        else if (type == 0x02)
+            folder = data;
+        const size_t next = get16(raw + ext + extSize - 2);
+        ext += extSize;
+        extSize = next;
+    }
+    name = storedPath(folder);
+    if (!name.isEmpty() && !name.endsWith('/'))
+        name += '/';
+    name += storedPath(file);
+    return true;
+}
+
+// The stored name as text, from CP932.
 QString entryName(const LHAFileHeader *h) {
     QByteArray raw;
-    if (h->path)
-        raw = h->path;
-    if (h->filename) {
-        if (!raw.isEmpty() && !raw.endsWith('/'))
-            raw += '/';
-        raw += h->filename;
+    if (!rawName(h, raw)) {
+        if (h->path)
+            raw = h->path;
+        if (h->filename) {
+            if (!raw.isEmpty() && !raw.endsWith('/'))
+                raw += '/';
+            raw += h->filename;
+        }
     }
     return FromCp932(raw);
 }
