@@ -1,11 +1,15 @@
 #include "settings/CaseCodeMasters.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "settings/CodeMasters.h"
 #include "storage/MasterDbs.h"
 
 namespace doza {
@@ -96,17 +100,6 @@ template <class Work> void inTransaction(const QString &path, Work &&work) {
         MissingDatabase::Report);
 }
 
-void putMirrors(int prefCode, const CodeGridRows &rows) {
-    for (int no : {kMirrorStandard, kMirrorBenchmark}) {
-        kan_mst1_init(no, prefCode);
-        const int col = no == kMirrorStandard ? 4 : 5;
-        inTransaction(CaseMasterPath(no, prefCode), [&](Database &db) {
-            for (int r = 1; r <= rows.size(); ++r)
-                putNumbered(db, r, {QStringLiteral("内容")}, {cell(rows[r - 1], col)});
-        });
-    }
-}
-
 } // namespace
 
 QString CaseMasterListText(int no) {
@@ -178,19 +171,44 @@ int CaseMasterRows(int no) {
     return d && !CaseMasterColumns(no).empty() ? d->rows : 0;
 }
 
-CaseMasterGrid kan_mst1_get(int no, int prefCode) {
+QString CaseMasterBasePath(int no, int prefCode) {
+    const QString name = QFileInfo(CaseMasterPath(no, prefCode)).fileName();
+    return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/MST/") + name);
+}
+
+QString CaseMasterBackupPattern(int no) {
+    const QString stem = QStringLiteral("mst_%1").arg(no, 3, 10, QLatin1Char('0'));
+    return no <= 2 ? stem + QStringLiteral(".MDB") : stem + QStringLiteral("_??.MDB");
+}
+
+CaseMasterGrid kan_mst1_sp_init(int no, int prefCode) {
     CaseMasterGrid grid;
     grid.no = no;
     grid.prefCode = prefCode;
-    const int rowCount = CaseMasterRows(no);
     const int colCount = int(CaseMasterColumns(no).size());
-    for (int r = 0; r < rowCount; ++r)
+    for (int r = 0; r < CaseMasterRows(no); ++r)
         grid.rows << QStringList(QList<QString>(colCount));
+    return grid;
+}
+
+CaseMasterGrid kan_mst1_get(int no, int prefCode, bool fromBasic) {
+    CaseMasterGrid grid = kan_mst1_sp_init(no, prefCode);
+    const int rowCount = int(grid.rows.size());
     if (rowCount == 0)
         return grid;
     kan_mst1_init(no, prefCode);
-    WithOpenDatabase(
-        CaseMasterPath(no, prefCode),
+    const int colCount = int(CaseMasterColumns(no).size());
+    QString source = CaseMasterPath(no, prefCode);
+    if (fromBasic) {
+        // The user's codes are replaced by the basic master's at the next save.
+        if (no == kCaseAppraiserMaster)
+            grid.loadedCodes = kan_mst1_get(no, prefCode).loadedCodes;
+        source = CaseMasterBasePath(no, prefCode);
+        if (FileExists(source))
+            QFile::setPermissions(source, QFile::permissions(source) | QFileDevice::WriteOwner);
+    }
+    grid.loaded = WithOpenDatabase(
+        source,
         [&](Database &db) {
             Recordset rs = db.OpenRecordset(QStringLiteral("マスタ"), RecordsetType::Table);
             rs.SetIndex(QStringLiteral("IDX1"));
@@ -201,8 +219,9 @@ CaseMasterGrid kan_mst1_get(int no, int prefCode) {
                     if (code == 0)
                         continue;
                     grid.loadedCodes.insert(code);
-                    if (next >= rowCount)
-                        continue;
+                    // Every coded record gets a row, so that all of them are shown and saved again.
+                    if (next >= grid.rows.size())
+                        grid.rows << QStringList(QList<QString>(colCount));
                     QStringList &row = grid.rows[next++];
                     row[0] = VbFormat(code, QStringLiteral("#####"));
                     for (int c = 2; c <= 9; ++c) {
@@ -227,7 +246,14 @@ CaseMasterGrid kan_mst1_get(int no, int prefCode) {
             rs.Close();
         },
         MissingDatabase::Report);
-    SortCodeRows(grid.rows, 1, rowCount, {{1}});
+    if (!grid.loaded) {
+        const bool replace = grid.replaceAll;
+        grid = kan_mst1_sp_init(no, prefCode);
+        grid.replaceAll = replace;
+        grid.loaded = false;
+        return grid;
+    }
+    SortCodeRows(grid.rows, 1, int(grid.rows.size()), {{1}});
     return grid;
 }
 
@@ -237,6 +263,8 @@ void kan_mst1_put(const CaseMasterGrid &grid) {
     kan_mst1_init(grid.no, grid.prefCode);
     inTransaction(CaseMasterPath(grid.no, grid.prefCode), [&](Database &db) {
         if (grid.no == kCaseAppraiserMaster) {
+            if (grid.replaceAll)
+                db.Execute(QStringLiteral("DELETE FROM マスタ"));
             db.Execute(QStringLiteral("DELETE FROM マスタ WHERE コード IS NULL OR コード = 0"));
             for (double code : grid.loadedCodes)
                 db.Execute(QStringLiteral("DELETE FROM マスタ WHERE コード = ?"), {code});
@@ -275,7 +303,26 @@ void kan_mst1_put(const CaseMasterGrid &grid) {
         }
     });
     if (grid.no == kMunicipalities)
-        putMirrors(grid.prefCode, grid.rows);
+        kan_mst1_put_HyokiNo(grid);
+}
+
+void kan_mst1_put_HyokiNo(const CaseMasterGrid &grid) {
+    for (int no : {kMirrorStandard, kMirrorBenchmark}) {
+        kan_mst1_init(no, grid.prefCode);
+        const int col = no == kMirrorStandard ? 4 : 5;
+        inTransaction(CaseMasterPath(no, grid.prefCode), [&](Database &db) {
+            for (int r = 1; r <= grid.rows.size(); ++r)
+                putNumbered(db, r, {QStringLiteral("内容")}, {cell(grid.rows[r - 1], col)});
+        });
+    }
+}
+
+void kan_mst1_put_SI(const CaseMasterGrid &grid) {
+    // The case grid's columns are those of the standard-site code master of the same kind.
+    if (grid.no == kMunicipalities)
+        LotCode_SaveGrid(LotCodeCity, grid.prefCode, grid.rows);
+    else if (grid.no == kCaseAppraiserMaster)
+        LotCode_SaveGrid(LotCodeAppraiser, grid.prefCode, grid.rows, true);
 }
 
 } // namespace doza

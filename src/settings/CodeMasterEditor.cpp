@@ -1,5 +1,6 @@
 #include "settings/CodeMasterEditor.h"
 
+#include <QHash>
 #include <algorithm>
 #include <numeric>
 
@@ -9,12 +10,14 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
+#include "settings/SiblingMasters.h"
 
 namespace doza {
 
@@ -120,35 +123,43 @@ CodeGridRows ReadRoDezavaMaster(const QString &path, int kind) {
     CodeGridRows rows = EmptyLotCodeRows(kind);
     if (kind != LotCodeCity && kind != LotCodeAppraiser)
         return rows;
-    WithOpenDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM マスタ"), RecordsetType::Snapshot);
-        const auto text = [&rs](const char16_t *field) { return Nz_Str(optionalValue(rs, QString::fromUtf16(field))); };
-        int next = 0;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QVariant code = rs.Value(QStringLiteral("コード"));
-            if (kind == LotCodeCity) {
-                const double rowNo = Nz_Num(optionalValue(rs, QStringLiteral("行番号")));
-                if (rowNo < 1 || rowNo > rows.size() || rowNo != int(rowNo))
-                    continue;
-                rows[int(rowNo) - 1] = {numberText(code), text(u"内容"), text(u"印刷内容"), text(u"標準地番号"),
-                                        text(u"基準地番号")};
-            } else {
-                const QString formatted = VbFormat(Nz_Num(code), QStringLiteral("#####"));
-                if (Val(formatted) == 0 || next >= rows.size())
-                    continue;
-                rows[next++] = {formatted,
-                                text(u"評価員"),
-                                text(u"TEL"),
-                                text(u"住所"),
-                                text(u"自宅住所"),
-                                text(u"鑑定士名カナ"),
-                                text(u"都道府県コード"),
-                                text(u"分科会コード"),
-                                text(u"FAX")};
-            }
+    // The appraisal system's own files are Access files; ours (and converted ones) are read by our engine.
+    std::vector<QVariantMap> records;
+    if (!ReadSiblingTable(path, QStringLiteral("マスタ"), records))
+        return rows;
+    QHash<QString, QString> names; // folded -> spelling, so that 内容１ and 内容1 are one field
+    for (const QVariantMap &record : records) {
+        for (auto it = record.begin(); it != record.end(); ++it)
+            names.insert(FoldName(it.key()), it.key());
+    }
+    int next = 0;
+    for (const QVariantMap &record : records) {
+        const auto value = [&](const char16_t *field) {
+            return record.value(names.value(FoldName(QString::fromUtf16(field))));
+        };
+        const auto text = [&](const char16_t *field) { return Nz_Str(value(field)); };
+        const QVariant code = value(u"コード");
+        if (kind == LotCodeCity) {
+            const double rowNo = Nz_Num(value(u"行番号"));
+            if (rowNo < 1 || rowNo > rows.size() || rowNo != int(rowNo))
+                continue;
+            rows[int(rowNo) - 1] = {numberText(code), text(u"内容"), text(u"印刷内容"), text(u"標準地番号"),
+                                    text(u"基準地番号")};
+        } else {
+            const QString formatted = VbFormat(Nz_Num(code), QStringLiteral("#####"));
+            if (Val(formatted) == 0 || next >= rows.size())
+                continue;
+            rows[next++] = {formatted,
+                            text(u"評価員"),
+                            text(u"TEL"),
+                            text(u"住所"),
+                            text(u"自宅住所"),
+                            text(u"鑑定士名カナ"),
+                            text(u"都道府県コード"),
+                            text(u"分科会コード"),
+                            text(u"FAX")};
         }
-        rs.Close();
-    });
+    }
     return rows;
 }
 
@@ -212,7 +223,7 @@ QString LotCodeBackupPattern(int kind) {
 
 QString LoadRoDezavaFolder() {
     const QString folder = ReadIni(kIniSection, kIniKey);
-    return folder.isEmpty() ? QStringLiteral("C:\\Vestrel\\RoDezava") : folder;
+    return folder.isEmpty() ? SiblingFolderDefault() : folder;
 }
 
 void SaveRoDezavaFolder(const QString &folder) {

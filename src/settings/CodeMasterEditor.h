@@ -36,7 +36,7 @@ bool LotCode_ReadRows(int kind, int prefCode, int mode, CodeGridRows &rows);
 // The appraisal system's master of a kind and prefecture: folder + "/MST/MST_" + kind as three digits +
 // "_" + prefecture as two digits + ".mdb", an existing file in whatever letter case it has.
 QString RoDezavaMasterPath(const QString &folder, int kind, int prefCode);
-// Reads the appraisal system's "マスタ" into the kind's grid rows: municipalities (kind 3) into the row of
+// Reads the appraisal system's "マスタ" (ReadSiblingTable) into the kind's grid rows: municipalities (kind 3) into the row of
 // their 行番号, appraisers (kind 4) from row 1 on in reading order, leaving out code 0. Rows of another
 // kind stay empty.
 CodeGridRows ReadRoDezavaMaster(const QString &path, int kind);
@@ -55,7 +55,7 @@ void SortCodeRows(CodeGridRows &rows, int first, int last, const std::vector<Cod
 // ("sicd_3??.MDB"), the one file otherwise.
 QString LotCodeBackupPattern(int kind);
 
-// The appraisal system's folder as the editor keeps it in "Vovov.ini"; "C:\Vestrel\RoDezava" when none is
+// The appraisal system's folder as the editor keeps it in "Vovov.ini"; SiblingFolderDefault() when none is
 // kept.
 QString LoadRoDezavaFolder();
 void SaveRoDezavaFolder(const QString &folder);

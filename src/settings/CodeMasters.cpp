@@ -234,7 +234,7 @@ void LotCode_FillList(ListBoxOwner &owner, const QString &path, const QString &k
     fillCodeList(nullptr, &owner, path, kindName);
 }
 
-void LotCode_SaveGrid(int kind, int prefCode, const QList<QStringList> &rows) {
+void LotCode_SaveGrid(int kind, int prefCode, const QList<QStringList> &rows, bool skipUncoded) {
     const std::vector<LotCodeGridColumn> columns = LotCodeGridColumns(kind);
     if (columns.empty())
         return;
@@ -248,6 +248,8 @@ void LotCode_SaveGrid(int kind, int prefCode, const QList<QStringList> &rows) {
         rs.SetIndex(QStringLiteral("IDX1"));
         for (int i = 1; i <= rows.size(); ++i) {
             const QStringList &cells = rows[i - 1];
+            if (skipUncoded && Val(cells.value(0)) == 0)
+                continue;
             rs.Seek(QStringLiteral("="), double(i));
             if (rs.NoMatch())
                 rs.AddNew();

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/fs/FileAttr.h"
 #include "settings/CodeMasterEditor.h"
+#include "settings/SiblingMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterBackup.h"
 #include "settings/MasterListSupport.h"
@@ -152,7 +153,7 @@ TEST_F(CodeMasterEditorTest, StagingHoldsExactlyTheFilesOfTheMarkedKinds) {
 }
 
 TEST_F(CodeMasterEditorTest, AppraisalSystemFolderIsKeptInTheProgramIni) {
-    EXPECT_EQ(LoadRoDezavaFolder(), "C:\\Vestrel\\RoDezava");
+    EXPECT_EQ(LoadRoDezavaFolder(), SiblingFolderDefault());
     SaveRoDezavaFolder("/data/RoDezava");
     EXPECT_EQ(ReadIni("RoDezavaｼｽﾃﾑﾊﾟｽ", "ImRoDezavaTxtPath"), "/data/RoDezava");
     EXPECT_EQ(LoadRoDezavaFolder(), "/data/RoDezava");

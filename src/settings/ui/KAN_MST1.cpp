@@ -2,24 +2,37 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
-#include <QSplitter>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/Context.h"
+#include "common/Paths.h"
+#include "common/TextBytes.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
+#include "settings/SiblingMasters.h"
+#include "settings/ui/BackupDialog.h"
 #include "settings/ui/MasterEditorLayout.h"
+#include "settings/ui/MasterPickList.h"
 
 namespace doza {
 
@@ -27,33 +40,69 @@ namespace {
 
 const QString kFormName = QStringLiteral("KAN_MST1");
 const QString kCaption = QStringLiteral("事例コードメンテナンス");
+const QString kWizard = QStringLiteral("KAN_WizMST1");
 constexpr int kDefaultPref = 40;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyPageUp = 33;
+constexpr int kKeyPageDown = 34;
 // Masters the list does not offer: the number mirrors and the station kinds.
 constexpr int kHiddenMasters[] = {6, 7, 8};
+// Columns of the appraisers that the sort commands use.
+constexpr int kKanaCol = 6;
+constexpr int kBunkaCol = 8;
+// The prefecture list: mode and item width of the filler.
+constexpr int kPrefListMode = 2;
+constexpr int kPrefListWidth = 8;
 
+// After kMasterGridTools on the toolbar.
 constexpr ToolDef kTools[] = {
+    {"ID_ﾊﾞｯｸｱｯﾌﾟ", "バックアップ"},
+    {"ID_復元", "復元"},
+    {"ID_基本マスタから読込", "基本マスタから読込"},
+    {"ID_分科会クリア", "分科会クリア"},
+};
+constexpr ToolDef kOrderTools[] = {
     {"ID_昇順", "昇順(&A)"},
     {"ID_降順", "降順(&D)"},
 };
+constexpr ToolDef kSortTools[] = {
+    {"ID_評価員番号並び替え", "評価員番号並び替え"},
+    {"ID_分科会並び替え", "分科会並び替え"},
+    {"ID_フリガナ並び替え", "フリガナ並び替え"},
+};
+
+bool perPrefecture(int no) {
+    return no >= 3 && no <= 7;
+}
 
 } // namespace
 
+void RegisterKAN_MST1() {
+    RegisterFormFactory(kFormName, [] { return new KAN_MST1; });
+}
+
 KAN_MST1::KAN_MST1(QWidget *parent)
     : QDialog(parent), m_list(new SpreadWidget), m_grid(new SpreadWidget), m_toolBar(new QToolBar(this)),
-      m_prefPanel(new QWidget), m_prefCode(new QLineEdit(QStringLiteral("0"))), m_prefName(new QLineEdit) {
+      m_sortMenu(new QMenu(QStringLiteral("並び替え(&S)"), this)), m_prefPanel(new QWidget),
+      m_prefCode(new QLineEdit(QStringLiteral("0"))), m_prefName(new QLineEdit), m_prefList(new QListWidget(this)),
+      m_frame(new QGroupBox(QStringLiteral("鑑定評価システムより取込み　【\\Vestrel\\RoDezavaを指定してください】"))),
+      m_path(new QLineEdit), m_refer(new QPushButton(QStringLiteral("参照(&R)"))),
+      m_import(new QPushButton(QStringLiteral("取込開始"))),
+      m_disc(new QPushButton(QStringLiteral("国土交通省CD読込"))) {
     setObjectName(kFormName);
     setWindowTitle(kCaption);
     m_list->setObjectName(QStringLiteral("vaSpread1"));
     m_grid->setObjectName(QStringLiteral("vaSpread2"));
     m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
+    m_prefPanel->setObjectName(QStringLiteral("panPref"));
     m_prefCode->setObjectName(QStringLiteral("ImNumber1_0"));
     m_prefName->setObjectName(QStringLiteral("ImText1_0"));
-
-    const ToolRun run = [this](const QString &id) { ToolClick(id); };
-    for (QAction *a : AddTools(m_toolBar, this, kMasterGridTools, run))
-        m_tools.insert(a->objectName(), a);
-    for (QAction *a : AddTools(m_toolBar, this, kTools, run))
-        m_tools.insert(a->objectName(), a);
+    m_prefList->setObjectName(QStringLiteral("List1"));
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_path->setObjectName(QStringLiteral("ImTxtPath"));
+    m_refer->setObjectName(QStringLiteral("CsCmdRefer"));
+    m_import->setObjectName(QStringLiteral("CSCmdBtn1_0"));
+    m_disc->setObjectName(QStringLiteral("Command1_0"));
 
     GridModel *list = m_list->grid();
     list->SetMaxCols(3);
@@ -78,23 +127,81 @@ KAN_MST1::KAN_MST1(QWidget *parent)
 
     m_prefCode->setValidator(new QIntValidator(0, 99, m_prefCode));
     m_prefName->setReadOnly(true);
-    m_prefCode->installEventFilter(this);
     auto *prefRow = new QHBoxLayout(m_prefPanel);
     prefRow->setContentsMargins(0, 0, 0, 0);
     prefRow->addWidget(new QLabel(QStringLiteral("県コード")));
     prefRow->addWidget(m_prefCode);
     prefRow->addWidget(m_prefName, 1);
+    prefRow->addWidget(m_disc);
+    m_prefList->hide();
+    connect(m_prefList, &QListWidget::itemDoubleClicked, this, [this] { RunGuarded([this] { List1_DblClick(); }); });
+
+    auto *frameRow = new QHBoxLayout(m_frame);
+    frameRow->addWidget(m_path, 1);
+    frameRow->addWidget(m_refer);
+    frameRow->addWidget(m_import);
+    connect(m_refer, &QPushButton::clicked, this, [this] { CsCmdRefer_Click(); });
+    connect(m_import, &QPushButton::clicked, this, [this] { RunGuarded([this] { CSCmdBtn1_Click(0); }); });
+    connect(m_disc, &QPushButton::clicked, this, [this] { RunGuarded([this] { Command1_Click(0); }); });
+    for (QPushButton *b : {m_refer, m_import, m_disc})
+        b->setAutoDefault(false);
+    m_disc->setEnabled(HasFormFactory(kWizard));
+
+    for (QWidget *w : std::initializer_list<QWidget *>{m_prefCode, m_grid, m_list})
+        w->installEventFilter(this);
+    m_ime.SetContext(m_grid);
 
     auto *right = new QWidget;
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_frame);
     rightLayout->addWidget(m_prefPanel);
     rightLayout->addWidget(m_grid, 1);
+    buildTools();
     LayOutMasterEditor(this, m_toolBar, m_list, right);
+
+    auto *menuBar = new QMenuBar(this);
+    QMenu *file = menuBar->addMenu(QStringLiteral("ファイル(&F)"));
+    file->addAction(m_tools.value(QStringLiteral("ID_戻る")));
+    QMenu *edit = menuBar->addMenu(QStringLiteral("編集(&E)"));
+    for (const char *id : {"ID_全印On", "ID_全印Off", "ID_行挿入", "ID_行削除", "ID_範囲指定ﾓｰﾄﾞ"})
+        edit->addAction(m_tools.value(QString::fromUtf8(id)));
+    QMenu *order = edit->addMenu(QStringLiteral("並べ替え(&S)"));
+    for (const ToolDef &t : kOrderTools)
+        order->addAction(m_tools.value(QString::fromUtf8(t.id)));
+    menuBar->addMenu(m_sortMenu);
+    layout()->setMenuBar(menuBar);
+    showMasterPanels(0);
+}
+
+void KAN_MST1::buildTools() {
+    const ToolRun run = [this](const QString &id) { ToolClick(id); };
+    for (QAction *a : AddTools(m_toolBar, this, kMasterGridTools, run))
+        m_tools.insert(a->objectName(), a);
+    for (QAction *a : AddTools(m_toolBar, this, kTools, run))
+        m_tools.insert(a->objectName(), a);
+    for (const ToolDef &t : kOrderTools) {
+        QAction *a = NewToolAction(this, t, run);
+        addAction(a);
+        m_tools.insert(a->objectName(), a);
+    }
+    for (QAction *a : AddTools(m_sortMenu, this, kSortTools, run))
+        m_tools.insert(a->objectName(), a);
+    QAction *sort = m_sortMenu->menuAction();
+    sort->setObjectName(QStringLiteral("ID_並び替え"));
+    m_tools.insert(sort->objectName(), sort);
+    // The backup dialog is a screen of its own; without it the two commands stay off.
+    const bool backupDialog = BackupDialogAvailable();
+    m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backupDialog);
+    m_tools.value(QStringLiteral("ID_復元"))->setEnabled(backupDialog);
 }
 
 int KAN_MST1::PrefCode() const {
     return int(Val(m_prefCode->text()));
+}
+
+int KAN_MST1::activeRow() const {
+    return m_list->grid()->ActiveRow();
 }
 
 void KAN_MST1::Open(int line) {
@@ -104,7 +211,8 @@ void KAN_MST1::Open(int line) {
     const bool set = info.gaSetteiPrefCode[0] != 0;
     m_prefCode->setText(set ? CStr(info.gaSetteiPrefCode[0]) : QString::number(kDefaultPref));
     m_prefName->setText(set ? info.gszSetteiPrefName : QStringLiteral("福岡県"));
-    load(line == kCaseAppraiserMaster ? kCaseAppraiserMaster : 1);
+    m_path->setText(LoadRoDezavaFolder());
+    kan_mst1_get(line == kCaseAppraiserMaster ? kCaseAppraiserMaster : 1);
     m_grid->setFocus();
 }
 
@@ -115,14 +223,27 @@ void KAN_MST1::Disp(int line) {
     exec();
 }
 
-void KAN_MST1::load(int n) {
+void KAN_MST1::showMasterPanels(int n) {
+    const bool appraisers = n == kCaseAppraiserMaster;
+    m_tools.value(QStringLiteral("ID_分科会クリア"))->setVisible(appraisers);
+    m_tools.value(QStringLiteral("ID_並び替え"))->setVisible(appraisers);
+    m_frame->setVisible(n == 3 || n == kCaseAppraiserMaster);
+    m_prefPanel->setVisible(perPrefecture(n));
+}
+
+void KAN_MST1::kan_mst1_get(int n, bool fromBasic) {
+    CaseMasterGrid loaded = ::doza::kan_mst1_get(n, PrefCode(), fromBasic);
+    // A basic master that cannot be read leaves the grid and the file it belongs to as they were.
+    if (!loaded.loaded && fromBasic)
+        return;
     m_loading = true;
     m_list->grid()->SetActiveCell(2, n);
-    m_shown = kan_mst1_get(n, PrefCode());
-    m_prefPanel->setVisible(CaseMasterPerPrefecture(n));
-    setWindowTitle(kCaption + QStringLiteral(" [") + CaseMasterPath(n, m_shown.prefCode) + QStringLiteral("]"));
+    m_shown = std::move(loaded);
+    showMasterPanels(n);
+    if (!fromBasic)
+        setWindowTitle(kCaption + QStringLiteral(" [") + CaseMasterPath(n, m_shown.prefCode) + QStringLiteral("]"));
     GridModel *g = m_grid->grid();
-    SetupCodeGrid(g, CaseMasterColumns(n), CaseMasterRows(n));
+    SetupCodeGrid(g, CaseMasterColumns(n), int(m_shown.rows.size()));
     WriteCodeGridRows(g, m_shown.rows);
     WidenColumnsToContent(m_grid);
     g->SetActiveCell(1, 1);
@@ -134,29 +255,94 @@ void KAN_MST1::kan_mst1_put() {
         return;
     m_shown.rows = ReadCodeGridRows(m_grid->grid());
     ::doza::kan_mst1_put(m_shown);
+    // What the file holds now is what the next save replaces.
+    if (m_shown.no == kCaseAppraiserMaster) {
+        m_shown.loadedCodes.clear();
+        for (const QStringList &row : m_shown.rows) {
+            if (Val(row.value(0)) != 0)
+                m_shown.loadedCodes.insert(Val(row.value(0)));
+        }
+    }
 }
 
 void KAN_MST1::SwitchMaster(int n) {
     if (CaseMasterRows(n) == 0 || n == m_shown.no)
         return;
     kan_mst1_put();
-    load(n);
+    kan_mst1_get(n);
+}
+
+void KAN_MST1::reloadActive() {
+    const int row = activeRow() >= 1 ? activeRow() : m_shown.no;
+    if (CaseMasterRows(row) > 0)
+        kan_mst1_get(row);
+}
+
+void KAN_MST1::reloadPerPrefecture() {
+    if (!perPrefecture(m_shown.no))
+        return;
+    kan_mst1_get(m_shown.no);
+    m_grid->setFocus();
+}
+
+void KAN_MST1::mst_name(int index) {
+    m_lookupMaster = index == 0 ? LotCodePath(LotCodePrefecture, 0) : QString();
+}
+
+void KAN_MST1::KAN_SetFocus(const QString &controlName, int index, int keyCode) {
+    if (controlName == QStringLiteral("ImNumber1") && index == 0 && keyCode == kKeyEnter && PrefCode() == 0)
+        m_prefName->setFocus();
+}
+
+void KAN_MST1::ImNumber1_GotFocus(int index) {
+    if (index != 0)
+        return;
+    if (perPrefecture(m_shown.no) && PrefCode() != 0)
+        kan_mst1_put();
+    m_prefOnFocus = PrefCode();
+    m_prefList->hide();
+    const QString master = CaseMasterPath(2, 0);
+    if (FillListFromMaster(m_prefList, kFormName, master, kPrefListMode, kPrefListWidth))
+        ShowPickListBeside(m_prefList, m_prefName, 8000, 500, 6000);
+}
+
+void KAN_MST1::ImNumber1_KeyDown(int index, int keyCode) {
+    if (index == 0 && !MovePickListPage(m_prefList, keyCode) && keyCode == kKeyEnter)
+        PrefEntered();
 }
 
 void KAN_MST1::PrefEntered() {
-    const int pref = PrefCode();
-    if (pref == m_shown.prefCode)
-        return;
-    m_prefName->setText(LotCode_Lookup(LotCodePath(LotCodePrefecture, 0), pref, QStringLiteral("IDX1")));
-    if (CaseMasterPerPrefecture(m_shown.no)) {
-        kan_mst1_put();
-        load(m_shown.no);
-        m_grid->setFocus();
+    if (PrefCode() != m_prefOnFocus) {
+        mst_name(0);
+        m_prefName->setText(LotCode_Lookup(m_lookupMaster, PrefCode(), QStringLiteral("IDX1")));
     }
+    m_prefOnFocus = PrefCode();
+    // The grid goes back to the prefecture it was read for before the new one is shown.
+    if (perPrefecture(m_shown.no)) {
+        kan_mst1_put();
+        reloadPerPrefecture();
+    }
+    KAN_SetFocus(QStringLiteral("ImNumber1"), 0, kKeyEnter);
+}
+
+void KAN_MST1::List1_DblClick() {
+    if (perPrefecture(m_shown.no))
+        kan_mst1_put();
+    m_prefList->hide();
+    const QListWidgetItem *item = m_prefList->currentItem();
+    if (!item)
+        return;
+    const QString text = item->text();
+    m_prefCode->setText(CStr(Val(text.right(5))));
+    m_prefName->setText(MidB_Ansi(text, 1, kPrefListWidth).trimmed());
+    m_prefOnFocus = PrefCode();
+    reloadPerPrefecture();
+    m_grid->setFocus();
 }
 
 void KAN_MST1::ToolClick(const QString &id) {
     GridModel *g = m_grid->grid();
+    const bool appraisers = activeRow() == kCaseAppraiserMaster && m_shown.no == kCaseAppraiserMaster;
     if (id == QStringLiteral("ID_戻る")) {
         close();
     } else if (id == QStringLiteral("ID_全印On") || id == QStringLiteral("ID_全印Off")) {
@@ -167,19 +353,108 @@ void KAN_MST1::ToolClick(const QString &id) {
     } else if (id == QStringLiteral("ID_行削除")) {
         DeleteCodeGridRowsAsked(g, QStringLiteral("選択行を削除しても良いですか？"));
     } else if (id == QStringLiteral("ID_範囲指定ﾓｰﾄﾞ")) {
-        g->SetProtect(!g->Protect());
-    } else if ((id == QStringLiteral("ID_昇順") || id == QStringLiteral("ID_降順")) && g->ActiveCol() >= 1) {
-        CodeGridRows rows = ReadCodeGridRows(g);
-        SortCodeRows(rows, 1, g->DataRowCnt(), {{1, true, id == QStringLiteral("ID_降順")}});
-        WriteCodeGridRows(g, rows);
+        ToggleRangeMode(m_grid);
+    } else if (id == QStringLiteral("ID_昇順") || id == QStringLiteral("ID_降順")) {
+        if (g->ActiveCol() >= 1)
+            SortCodeGrid(g, g->DataRowCnt(), {{1, true, id == QStringLiteral("ID_降順")}});
+    } else if (id == QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ")) {
+        backup();
+    } else if (id == QStringLiteral("ID_復元")) {
+        restore();
+    } else if (id == QStringLiteral("ID_基本マスタから読込")) {
+        baseReload();
+    } else if (appraisers && id == QStringLiteral("ID_分科会クリア")) {
+        ClearSubcommitteesAsked(g, kBunkaCol);
+    } else if (appraisers && id == QStringLiteral("ID_評価員番号並び替え")) {
+        SortCodeGrid(g, g->MaxRows(), {{1}});
+    } else if (appraisers && id == QStringLiteral("ID_分科会並び替え")) {
+        SortCodeGrid(g, g->MaxRows(), {{kBunkaCol}, {1}});
+    } else if (appraisers && id == QStringLiteral("ID_フリガナ並び替え")) {
+        SortCodeGrid(g, g->MaxRows(), {{kKanaCol, false}});
     }
 }
 
+void KAN_MST1::backup() {
+    kan_mst1_put();
+    QStringList patterns;
+    for (int n = 1; n <= kCaseMasterCount; ++n) {
+        if (m_list->grid()->GetText(1, n) == QLatin1String("1"))
+            patterns << CaseMasterBackupPattern(n);
+    }
+    if (RunMasterBackup(kCaseMasterSets, folders().gszCaseMasterPath, patterns))
+        reloadActive();
+}
+
+void KAN_MST1::restore() {
+    kan_mst1_put();
+    DispBackupDialog(MasterRestoreCall(kCaseMasterSets));
+    reloadActive();
+}
+
+void KAN_MST1::baseReload() {
+    if (m_shown.no != 0 && AskBaseReload())
+        kan_mst1_get(m_shown.no, true);
+}
+
+void KAN_MST1::CsCmdRefer_Click() {
+    BrowseIntoField(this, m_path);
+}
+
+void KAN_MST1::CSCmdBtn1_Click(int index) {
+    if (index == 0 && (m_shown.no == 3 || m_shown.no == kCaseAppraiserMaster))
+        siblingImport();
+}
+
+void KAN_MST1::siblingImport() {
+    const int no = m_shown.no;
+    const int pref = PrefCode();
+    const QString source = RoDezavaMasterPath(m_path->text(), no, pref);
+    if (!AskSiblingImport(m_path->text(), pref, source))
+        return;
+    // A grid still holding another prefecture's master goes back to its own file first.
+    if (m_shown.prefCode != pref)
+        kan_mst1_put();
+    kan_mst1_init(no, pref);
+    const SiblingCopyResult copied = ConvertSiblingMaster(source, CaseMasterPath(no, pref), CaseCodeMasterLayout(no));
+    const QString note = copied.note(QFileInfo(source).fileName());
+    if (!note.isEmpty())
+        MsgBox(QStringLiteral("次の内容は取込めませんでした。\r\n") + note, vbExclamation);
+    if (copied.ok())
+        kan_mst1_get(no);
+}
+
+void KAN_MST1::Command1_Click(int index) {
+    if (index != 0)
+        return;
+    const int row = activeRow();
+    if (row < 3 || row > 5 || !HasFormFactory(kWizard)) {
+        giCodeMasterKind() = 0;
+        return;
+    }
+    giCodeMasterKind() = row;
+    kan_mst1_put();
+    DispFormByName(kWizard, {double(PrefCode()), double(giCodeMasterKind())});
+    kan_mst1_get(row);
+    m_grid->setFocus();
+}
+
 bool KAN_MST1::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_prefCode && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_prefCode) {
+            RunGuarded([this] { ImNumber1_GotFocus(0); });
+        } else {
+            m_prefList->hide();
+            if (watched == m_grid)
+                m_ime.SetIMEMode(false);
+        }
+    } else if (event->type() == QEvent::KeyPress && watched == m_prefCode) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            PrefEntered();
+        const int code = key == Qt::Key_PageUp                           ? kKeyPageUp
+                         : key == Qt::Key_PageDown                       ? kKeyPageDown
+                         : key == Qt::Key_Return || key == Qt::Key_Enter ? kKeyEnter
+                                                                         : 0;
+        if (code != 0) {
+            RunGuarded([this, code] { ImNumber1_KeyDown(0, code); });
             return true;
         }
     }
@@ -189,7 +464,9 @@ bool KAN_MST1::eventFilter(QObject *watched, QEvent *event) {
 void KAN_MST1::closeEvent(QCloseEvent *event) {
     if (!m_closed) {
         m_closed = true;
-        kan_mst1_put();
+        RunGuarded([this] { kan_mst1_put(); });
+        SaveRoDezavaFolder(m_path->text());
+        m_ime.ReleaseContext();
     }
     event->accept();
     done(QDialog::Accepted);

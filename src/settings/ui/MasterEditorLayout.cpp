@@ -3,13 +3,18 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Paths.h"
+#include "controls/FileDialogs.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
@@ -153,6 +158,84 @@ void DeleteCodeGridRowsAsked(GridModel *g, const QString &question) {
         g->DeleteRows(r);
     g->SetReDraw(true);
     g->SetRowHeight(-1, kCodeRowHeight);
+}
+
+void ToggleRangeMode(SpreadWidget *grid) {
+    GridModel *g = grid->grid();
+    g->SetProtect(!g->Protect());
+    grid->setEditTriggers(grid->editTriggers() == QAbstractItemView::NoEditTriggers
+                              ? QAbstractItemView::AllEditTriggers
+                              : QAbstractItemView::NoEditTriggers);
+}
+
+void SortCodeGrid(GridModel *g, int last, const std::vector<CodeRowSortKey> &keys) {
+    CodeGridRows rows = ReadCodeGridRows(g);
+    SortCodeRows(rows, 1, last, keys);
+    WriteCodeGridRows(g, rows);
+}
+
+void ClearSubcommitteesAsked(GridModel *g, int column) {
+    if (MsgBox(QStringLiteral("分科会をクリアします。\r\nよろしいですか？"),
+               vbQuestion | vbOKCancel | vbDefaultButton2) != vbOK)
+        return;
+    g->ClearText(GridBlock(column, 1, column, g->MaxRows()));
+    MsgBox(QStringLiteral("完了しました！"), vbInformation);
+}
+
+bool AskBaseReload() {
+    return MsgBox(QStringLiteral("基本マスタから読み込みます。\r\nよろしいですか？"), vbQuestion | vbOKCancel) == vbOK;
+}
+
+bool MovePickListPage(QListWidget *list, int keyCode) {
+    constexpr int kPage = 20;
+    if (keyCode != 33 && keyCode != 34)
+        return false;
+    const int count = list->count();
+    if (count == 0)
+        return true;
+    if (keyCode == 33)
+        list->setCurrentRow(std::min(list->currentRow() + kPage, count - 1));
+    else
+        list->setCurrentRow(std::max(list->currentRow() - kPage, 0));
+    return true;
+}
+
+void ShowPickListBeside(QListWidget *list, const QLineEdit *nameField, int right, int top, int height) {
+    const int width = std::min(PixelsToTwips(nameField->width()) + 800, 3200);
+    list->setGeometry(TwipsToPixels(right - width), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+    list->show();
+    list->raise();
+}
+
+void BrowseIntoField(QWidget *owner, QLineEdit *field) {
+    const QString current = field->text();
+    QString chosen;
+    if (!Trim(current).isEmpty() && FolderExists(current)) {
+        chosen = BrowseForFolder(owner, QString(), current, true, false);
+    } else {
+        QString title;
+        chosen = BrowseForFolderAt2(owner, QString(), title);
+    }
+    if (!chosen.isEmpty())
+        field->setText(chosen);
+}
+
+bool AskSiblingImport(const QString &folder, int prefCode, const QString &source) {
+    if (folder.isEmpty()) {
+        MsgBox(QStringLiteral("鑑定評価システムのフォルダ【\\Vestrel\\RoDezava】を指定してください。"));
+        return false;
+    }
+    if (prefCode == 0) {
+        MsgBox(QStringLiteral("県コードを入力してください。"), vbExclamation);
+        return false;
+    }
+    const QString pref = QStringLiteral("%1").arg(prefCode, 2, 10, QLatin1Char('0'));
+    if (!FileExists(source)) {
+        MsgBox(QStringLiteral("県ｺｰﾄﾞ") + pref + QStringLiteral("番の県別データは存在しませんでした。"));
+        return false;
+    }
+    return MsgBox(QStringLiteral("県ｺｰﾄﾞ") + pref + QStringLiteral("番の県別データを取込んでも良いですか"),
+                  vbQuestion | vbYesNo) == vbYes;
 }
 
 } // namespace doza

@@ -8,6 +8,8 @@
 #include "controls/ToolBars.h"
 #include "settings/CodeMasterEditor.h"
 
+class QLineEdit;
+class QListWidget;
 class QObject;
 class QSplitter;
 class QToolBar;
@@ -50,5 +52,26 @@ void InsertCodeGridRowAsked(GridModel *grid);
 // Asks `question`, then deletes the rows of the selected block, the active row when none is selected
 // (empty rows come in at the end).
 void DeleteCodeGridRowsAsked(GridModel *grid, const QString &question);
+
+// 範囲指定モード: switches the grid between typing straight into the active cell and selecting blocks.
+void ToggleRangeMode(SpreadWidget *grid);
+// Sorts the grid's rows 1 to last by the keys.
+void SortCodeGrid(GridModel *grid, int last, const std::vector<CodeRowSortKey> &keys);
+// 分科会クリア: asks (Cancel the default), empties the column in every row and says it is done.
+void ClearSubcommitteesAsked(GridModel *grid, int column);
+// The question before a master is read again from the basic master.
+bool AskBaseReload();
+
+// The floating prefecture list: Page Up (33) moves its selection 20 rows towards the end, Page Down (34) 20
+// towards the start; other keys do nothing. False when the key is not one of the two.
+bool MovePickListPage(QListWidget *list, int keyCode);
+// Shows the list `top` twips from the top with its right edge at `right` twips, `height` high and as wide
+// as the name field plus 800 twips, at most 3200.
+void ShowPickListBeside(QListWidget *list, const QLineEdit *nameField, int right, int top, int height);
+// 参照: the folder browser, at the field's folder when it names one; a chosen folder replaces the field.
+void BrowseIntoField(QWidget *owner, QLineEdit *field);
+// The checks and the question before a prefecture's list is taken over from the appraisal system: an empty
+// folder, a prefecture of 0 and a missing source are said and give false; otherwise the Yes/No answer.
+bool AskSiblingImport(const QString &folder, int prefCode, const QString &source);
 
 } // namespace doza

@@ -3,6 +3,7 @@
 // input's standard-lot master and show it beside the input.
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 namespace doza {
@@ -13,5 +14,9 @@ class frmListBox;
 // it for `screen` and shows it without taking the focus. False, the list left as the filler left it, when the
 // filler failed.
 bool ShowMasterPickList(frmListBox &list, QWidget *screen, const QString &path, bool codeMaster);
+
+// Fills a screen's own list from a case master through Mst_FillPickListInto (list mode and item width as the
+// filler takes them); false when the master file is missing, the list then empty.
+bool FillListFromMaster(QListWidget *list, const QString &formName, const QString &path, int listMode, int width);
 
 } // namespace doza

@@ -44,7 +44,6 @@ constexpr int kDefaultPref = 40;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;
-constexpr int kListPage = 20;
 constexpr double kRowHeight = 12;
 // Columns of the appraisers that the sort commands use.
 constexpr int kKanaCol = 6;
@@ -66,10 +65,6 @@ constexpr ToolDef kSortTools[] = {
     {"ID_分科会並び替え", "分科会並び替え"},
     {"ID_フリガナ並び替え", "フリガナ並び替え"},
 };
-
-QString twoDigits(int n) {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -290,10 +285,7 @@ void SI_code1::ToolClick(const QString &id) {
     } else if (id == QStringLiteral("ID_行削除")) {
         deleteRows();
     } else if (id == QStringLiteral("ID_範囲指定ﾓｰﾄﾞ")) {
-        g->SetProtect(!g->Protect());
-        m_grid->setEditTriggers(m_grid->editTriggers() == QAbstractItemView::NoEditTriggers
-                                    ? QAbstractItemView::AllEditTriggers
-                                    : QAbstractItemView::NoEditTriggers);
+        ToggleRangeMode(m_grid);
     } else if (id == QStringLiteral("ID_昇順") || id == QStringLiteral("ID_降順")) {
         if (g->ActiveCol() >= 1)
             sortRows(g->DataRowCnt(), {{1, true, id == QStringLiteral("ID_降順")}});
@@ -304,7 +296,7 @@ void SI_code1::ToolClick(const QString &id) {
     } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_フリガナ並び替え")) {
         sortRows(g->MaxRows(), {{kKanaCol, false}});
     } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_分科会クリア")) {
-        clearSubcommittees();
+        ClearSubcommitteesAsked(g, kBunkaCol);
     } else if (id == QStringLiteral("ID_基本マスタから読込")) {
         baseReload();
     } else if (id == QStringLiteral("ID_評価員ﾏｽﾀ個人情報ｸﾘｱ")) {
@@ -317,9 +309,7 @@ void SI_code1::ToolClick(const QString &id) {
 }
 
 void SI_code1::sortRows(int last, const std::vector<CodeRowSortKey> &keys) {
-    CodeGridRows rows = GridRows();
-    SortCodeRows(rows, 1, last, keys);
-    SetGridRows(rows);
+    SortCodeGrid(m_grid->grid(), last, keys);
 }
 
 void SI_code1::insertRow() {
@@ -330,19 +320,9 @@ void SI_code1::deleteRows() {
     DeleteCodeGridRowsAsked(m_grid->grid(), QStringLiteral("選択している行を削除しても良いですか？"));
 }
 
-void SI_code1::clearSubcommittees() {
-    if (MsgBox(QStringLiteral("分科会をクリアします。\r\nよろしいですか？"),
-               vbQuestion | vbOKCancel | vbDefaultButton2) != vbOK)
-        return;
-    GridModel *g = m_grid->grid();
-    g->ClearText(GridBlock(kBunkaCol, 1, kBunkaCol, g->MaxRows()));
-    MsgBox(QStringLiteral("完了しました！"), vbInformation);
-}
-
 void SI_code1::baseReload() {
-    if (MsgBox(QStringLiteral("基本マスタから読み込みます。\r\nよろしいですか？"), vbQuestion | vbOKCancel) != vbOK)
-        return;
-    loadKind(-1);
+    if (AskBaseReload())
+        loadKind(-1);
 }
 
 void SI_code1::clearPersonalData() {
@@ -387,26 +367,15 @@ void SI_code1::ImNumber1_GotFocus(int index) {
     m_prefOnFocus = PrefCode();
     mst_name(index);
     LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_lookupMaster);
-    if (!FileExists(m_lookupMaster))
-        return;
-    const int nameTwips = PixelsToTwips(m_prefName->width());
-    const int width = nameTwips <= 3200 ? nameTwips + 800 : 3200;
-    m_prefList->setGeometry(TwipsToPixels(8000 - width), TwipsToPixels(300), TwipsToPixels(width), TwipsToPixels(6000));
-    m_prefList->show();
-    m_prefList->raise();
+    if (FileExists(m_lookupMaster))
+        ShowPickListBeside(m_prefList, m_prefName, 8000, 300, 6000);
 }
 
 void SI_code1::ImNumber1_KeyDown(int index, int keyCode) {
     if (index != 0)
         return;
-    const int count = m_prefList->count();
-    if (keyCode == kKeyPageUp && count > 0) {
-        m_prefList->setCurrentRow(std::min(m_prefList->currentRow() + kListPage, count - 1));
-    } else if (keyCode == kKeyPageDown && count > 0) {
-        m_prefList->setCurrentRow(std::max(m_prefList->currentRow() - kListPage, 0));
-    } else if (keyCode == kKeyEnter) {
+    if (!MovePickListPage(m_prefList, keyCode) && keyCode == kKeyEnter)
         prefEntered();
-    }
 }
 
 void SI_code1::prefEntered() {
@@ -440,21 +409,7 @@ void SI_code1::List1_DblClick() {
 void SI_code1::CSCmdBtn1_Click(int index) {
     if (index != 0 || (m_kind != LotCodeCity && m_kind != LotCodeAppraiser))
         return;
-    if (m_path->text().isEmpty()) {
-        MsgBox(QStringLiteral("鑑定評価システムのフォルダ【\\Vestrel\\RoDezava】を指定してください。"));
-        return;
-    }
-    if (PrefCode() == 0) {
-        MsgBox(QStringLiteral("県コードを入力してください。"), vbExclamation);
-        return;
-    }
-    const QString pref = twoDigits(PrefCode());
-    if (!FileExists(RoDezavaMasterPath(m_path->text(), m_kind, PrefCode()))) {
-        MsgBox(QStringLiteral("県ｺｰﾄﾞ") + pref + QStringLiteral("番の県別データは存在しませんでした。"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("県ｺｰﾄﾞ") + pref + QStringLiteral("番の県別データを取込んでも良いですか"),
-               vbQuestion | vbYesNo) == vbYes)
+    if (AskSiblingImport(m_path->text(), PrefCode(), RoDezavaMasterPath(m_path->text(), m_kind, PrefCode())))
         kan_mst1_get(m_kind);
 }
 
@@ -468,16 +423,7 @@ void SI_code1::kan_mst1_get(int kind) {
 }
 
 void SI_code1::CsCmdRefer_Click() {
-    const QString current = m_path->text();
-    QString chosen;
-    if (!Trim(current).isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt2(this, QString(), title);
-    }
-    if (!chosen.isEmpty())
-        m_path->setText(chosen);
+    BrowseIntoField(this, m_path);
 }
 
 void SI_code1::Command1_Click(int index) {

@@ -96,7 +96,6 @@ private:
     void sortRows(int last, const std::vector<CodeRowSortKey> &keys);
     void insertRow();
     void deleteRows();
-    void clearSubcommittees();
     void baseReload();
     void clearPersonalData();
     void backup();

@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasterEditor.h"
+#include "settings/SiblingMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
@@ -108,7 +109,7 @@ TEST_F(CodeEditor, OpensOnTheAppraisersOfPrefecture40WithPersonalColumnsHidden) 
     EXPECT_TRUE(dlg.Tool("ID_分科会クリア")->isVisible());
     EXPECT_TRUE(dlg.PrefPanel()->isVisibleTo(&dlg));
     EXPECT_TRUE(dlg.Frame2()->isVisibleTo(&dlg));
-    EXPECT_EQ(dlg.ImTxtPath()->text(), "C:\\Vestrel\\RoDezava");
+    EXPECT_EQ(dlg.ImTxtPath()->text(), SiblingFolderDefault());
     EXPECT_FALSE(dlg.Tool("ID_ﾊﾞｯｸｱｯﾌﾟ")->isEnabled()); // no backup dialog in this build
 
     dlg.vaSpread1()->grid()->SetActiveCell(2, 5); // the user picks the block names
