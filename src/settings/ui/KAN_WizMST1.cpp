@@ -25,7 +25,6 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/CaseCodeMasters.h"
-#include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "settings/discimport/DiscArchives.h"
 #include "settings/discimport/DiscCodeReaders.h"
@@ -92,28 +91,6 @@ QString prefectureName(double row) {
         rs.Close();
     });
     return name;
-}
-
-// A grid of the master's rows (the wizard's copy never shows it) holding the disc rows from row 1; a disc
-// file longer than the grid makes it longer.
-CodeGridRows gridRows(const CodeGridRows &read, int rowCount, int colCount) {
-    CodeGridRows rows = read;
-    while (rows.size() < rowCount)
-        rows << QStringList(QList<QString>(colCount));
-    return rows;
-}
-
-// The standard-site code master of municipalities or appraisers from the grid: row r into 行番号 r; an
-// appraiser row without a code leaves the record of its number as it was.
-void putLotCodeRows(int kind, int pref, CodeGridRows rows) {
-    if (kind == LotCodeAppraiser) {
-        CodeGridRows kept = EmptyLotCodeRows(kind);
-        LotCode_ReadRows(kind, pref, 0, kept);
-        for (int r = 0; r < rows.size(); ++r)
-            if (Val(rows[r].value(0)) == 0)
-                rows[r] = kept.value(r, rows[r]);
-    }
-    LotCode_SaveGrid(kind, pref, rows);
 }
 
 } // namespace
@@ -427,19 +404,20 @@ bool KAN_WizMST1::runKind(int index) {
 
 void KAN_WizMST1::saveKind(int index, const CodeGridRows &read) {
     const KindBox *b = boxOf(index);
-    const int pref = int(PrefCode());
+    // The wizard's grid of the master, filled from row 1; a disc file longer than the grid makes it longer.
+    CaseMasterGrid grid = kan_mst1_sp_init(b->kind, int(PrefCode()));
+    for (int r = 0; r < read.size(); ++r) {
+        if (r < grid.rows.size())
+            grid.rows[r] = read[r];
+        else
+            grid.rows << read[r];
+    }
     if (b->lotCode) {
-        const int cols = int(LotCodeGridColumns(b->kind).size());
-        putLotCodeRows(b->kind, pref, gridRows(read, LotCodeEditorRows(b->kind), cols));
+        kan_mst1_put_SI(grid);
         return;
     }
-    CaseMasterGrid grid;
-    grid.no = b->kind;
-    grid.prefCode = pref;
-    grid.rows = gridRows(read, CaseMasterRows(b->kind), int(CaseMasterColumns(b->kind).size()));
-    // The appraiser master is emptied first: every record it holds goes before the disc's are written.
-    if (b->kind == kCaseAppraiserMaster && FileExists(CaseMasterPath(b->kind, pref)))
-        grid.loadedCodes = kan_mst1_get(b->kind, pref).loadedCodes;
+    // The appraiser master takes the disc's list in place of all it held.
+    grid.replaceAll = b->kind == kCaseAppraiserMaster;
     kan_mst1_put(grid);
 }
 
