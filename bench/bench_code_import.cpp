@@ -44,8 +44,8 @@ void freshMaster() {
 QByteArray appraiserText() {
     QString text;
     for (int i = 1; i <= kRecords; ++i)
-        text += QStringLiteral("%1,13,%2,ヤマダタロウ,山田太郎%1,,03-1234-%1,03-9876-%1,東京都千代田区%1,"
-                               "東京都港区%1,,,,\r\n")
+        text += QStringLiteral("%1,13,%2,\"ヤマダタロウ\",\"山田太郎%1\",\"\",\"03-1234-%1\",\"03-9876-%1\","
+                               "\"東京都千代田区%1\",\"東京都港区%1\",\"\",\"\",\"\",\"\"\r\n")
                     .arg(i)
                     .arg(i % 9 + 1);
     return ToCp932(text);
@@ -64,6 +64,12 @@ void BM_DiscImportAppraisers(benchmark::State &state) {
         kan_mst1_put(grid);
         ReleaseKeptDatabase(masterPath());
     }
+}
+
+// The reading alone, to tell it from the save.
+void BM_ReadAppraiserText(benchmark::State &state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadDiscCodes(4, g_text, kPref, QStringLiteral("東京都")).rows.size());
 }
 
 void BM_RawInsertAppraisers(benchmark::State &state) {
@@ -99,6 +105,7 @@ void BM_RawInsertAppraisers(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_DiscImportAppraisers)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadAppraiserText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RawInsertAppraisers)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv) {

@@ -85,13 +85,18 @@ void readMunicipalities(const QString &text, const QString &firstItem, const QSt
 // past the end of the file.
 bool readRecords(const QString &text, int count, const std::function<void(const QStringList &)> &take) {
     SequentialItemReader items(text);
+    QStringList record(count);
     while (!items.atEnd()) {
-        QStringList record;
         for (int i = 0; i < count; ++i) {
-            const std::optional<QString> item = items.text();
+            std::optional<QString> item = items.text();
             if (!item)
                 return false;
-            record << RTrimBlanks(item->left(kItemChars));
+            QString &value = record[i];
+            value = std::move(*item);
+            if (value.size() > kItemChars)
+                value.truncate(kItemChars);
+            if (value.endsWith(u' '))
+                value = RTrimBlanks(value);
         }
         take(record);
     }
