@@ -26,17 +26,22 @@ SequentialItemReader::SequentialItemReader(const QString &text) {
         QString value;
         if (i < n && text[i] == QLatin1Char('"')) {
             ++i;
+            // The text up to the closing quote, taken in runs between quotes.
             while (i < n) {
-                if (text[i] == QLatin1Char('"')) {
-                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                        value += QLatin1Char('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
+                const qsizetype quote = text.indexOf(QLatin1Char('"'), i);
+                if (quote < 0) {
+                    value += QStringView(text).mid(i);
+                    i = n;
                     break;
                 }
-                value += text[i++];
+                value += QStringView(text).mid(i, quote - i);
+                i = quote + 1;
+                if (i < n && text[i] == QLatin1Char('"')) {
+                    value += QLatin1Char('"');
+                    ++i;
+                    continue;
+                }
+                break;
             }
             while (i < n && !endsItem(i))
                 ++i;
@@ -44,9 +49,9 @@ SequentialItemReader::SequentialItemReader(const QString &text) {
             const qsizetype start = i;
             while (i < n && !endsItem(i))
                 ++i;
-            value = text.mid(start, i - start).trimmed();
+            value = QStringView(text).mid(start, i - start).trimmed().toString();
         }
-        m_values << value;
+        m_values << std::move(value);
         if (i < n && text[i] == QLatin1Char(','))
             ++i;
         else if (i < n) {

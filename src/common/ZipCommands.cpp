@@ -6,21 +6,33 @@
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "platform/archive/LzhArchive.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
+namespace {
+
+bool toldOnFailure(const ZipResult &result) {
+    if (!result.ok())
+        MsgBox(result.message, vbOKOnly);
+    return result.ok();
+}
+
+} // namespace
+
 bool Zip_Extract(const QString &outputFolder, const QString &archivePath, const QString &password) {
     if (archivePath.isEmpty() || !FileExists(archivePath))
         return false;
-    const ZipResult result = ExtractZipArchive(archivePath, outputFolder, password);
-    if (!result.ok()) {
-        MsgBox(result.message, vbOKOnly);
+    return toldOnFailure(ExtractZipArchive(archivePath, outputFolder, password));
+}
+
+bool Lzh_Extract(const QString &outputFolder, const QString &archivePath) {
+    if (archivePath.isEmpty() || !FileExists(archivePath))
         return false;
-    }
-    return true;
+    return toldOnFailure(ExtractLzhArchive(archivePath, outputFolder));
 }
 
 bool Zip_Create(const QString &fileOrPattern, const QString &archivePath, const QString &password) {
@@ -41,12 +53,7 @@ bool Zip_Create(const QString &fileOrPattern, const QString &archivePath, const 
         MsgBox(QStringLiteral("圧縮するファイルがありません。\n") + fileOrPattern, vbOKOnly);
         return false;
     }
-    const ZipResult result = WriteZipArchive(ResolvePath(archivePath), entries, password);
-    if (!result.ok()) {
-        MsgBox(result.message, vbOKOnly);
-        return false;
-    }
-    return true;
+    return toldOnFailure(WriteZipArchive(ResolvePath(archivePath), entries, password));
 }
 
 } // namespace doza

@@ -7,6 +7,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "platform/db/PreparedStatement.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
@@ -268,21 +269,25 @@ void kan_mst1_put(const CaseMasterGrid &grid) {
             db.Execute(QStringLiteral("DELETE FROM マスタ WHERE コード IS NULL OR コード = 0"));
             for (double code : grid.loadedCodes)
                 db.Execute(QStringLiteral("DELETE FROM マスタ WHERE コード = ?"), {code});
+            // Two statements compiled once: an import writes tens of thousands of rows.
+            QStringList names{QStringLiteral("コード")};
+            for (int c = 2; c <= 9; ++c)
+                names << QString::fromUtf16(kAppraiserFields[c - 2]);
+            PreparedStatement remove(db, QStringLiteral("DELETE FROM マスタ WHERE コード = ?"));
+            PreparedStatement insert(db, QStringLiteral("INSERT INTO マスタ (") + names.join(QStringLiteral(", ")) +
+                                             QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             for (const QStringList &row : grid.rows) {
                 const double code = Val(cell(row, 1));
                 if (code == 0)
                     continue;
-                db.Execute(QStringLiteral("DELETE FROM マスタ WHERE コード = ?"), {code});
-                QVariantList values{code};
-                QStringList names{QStringLiteral("コード")};
+                remove.Bind(1, code);
+                remove.Run();
+                insert.Bind(1, code);
                 for (int c = 2; c <= 9; ++c) {
-                    names << QString::fromUtf16(kAppraiserFields[c - 2]);
                     const bool numeric = c == kNumericAppraiserCols[0] || c == kNumericAppraiserCols[1];
-                    values << (numeric ? QVariant(Val(cell(row, c))) : QVariant(cell(row, c)));
+                    insert.Bind(c, numeric ? QVariant(Val(cell(row, c))) : QVariant(cell(row, c)));
                 }
-                db.Execute(QStringLiteral("INSERT INTO マスタ (") + names.join(QStringLiteral(", ")) +
-                               QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           values);
+                insert.Run();
             }
             return;
         }

@@ -1,0 +1,54 @@
+#pragma once
+// Files unpacked under temporary names beside their targets, put in place only once every entry is whole, so
+// a failing archive leaves the target folder's files as they were; the destructor removes what is left.
+// Shared by the archive readers of this folder.
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <vector>
+
+namespace doza {
+
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles &) = delete;
+    StagedFiles &operator=(const StagedFiles &) = delete;
+    ~StagedFiles() {
+        for (const Staged &s : m_files)
+            QFile::remove(s.temp);
+    }
+
+    // Opens a new temporary file for `target`; false when none can be made.
+    bool open(const QString &target, QFile &file) {
+        for (int i = 0; i < 100; ++i) {
+            file.setFileName(target + QStringLiteral(".~%1").arg(i));
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                m_files.push_back({file.fileName(), target});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Renames every temporary file onto its target, in archive order; the first target that fails is set.
+    bool commit(QString &failed) {
+        while (!m_files.empty()) {
+            const Staged s = m_files.front();
+            if (std::rename(QFile::encodeName(s.temp).constData(), QFile::encodeName(s.target).constData()) != 0) {
+                failed = s.target;
+                return false;
+            }
+            m_files.erase(m_files.begin());
+        }
+        return true;
+    }
+
+private:
+    struct Staged {
+        QString temp, target;
+    };
+    std::vector<Staged> m_files;
+};
+
+} // namespace doza

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/ZipCommands.h"
+#include "platform/archive/LzhArchive.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "support/LzhFixture.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+using test::LzhFixtureEntry;
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class LzhArchiveTest : public test::TestEnv {
+protected:
+    QString archive() const { return path("disc/SIKUCHOU.LZH"); }
+    void write(const QByteArray &bytes) const { writeFile("disc/SIKUCHOU.LZH", bytes); }
+    QStringList outFiles() const {
+        QStringList names;
+        const QString root = path("out");
+        for (const QFileInfo &fi : QDir(root).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::Dirs))
+            names << fi.fileName();
+        return names;
+    }
+};
+
+TEST_F(LzhArchiveTest, CrcIsTheFormatsCrc16) {
+    EXPECT_EQ(test::LzhFixtureCrc16("123456789"), 0xBB3D); // the published check value
+    const QByteArray data = ToCp932(U("13,101,\"千代田区\"\r\n"));
+    EXPECT_EQ(LzhCrc16(data.constData(), data.size()), test::LzhFixtureCrc16(data));
+}
+
+// Both header levels, CP932 names (also one whose second byte is "\"), a folder, and a file already in the
+// target that is overwritten.
+TEST_F(LzhArchiveTest, ExtractsEveryEntryWithItsCp932Name) {
+    const QByteArray text = ToCp932(U("13,101,,,\"千代田\",\"区\",\"千代田\",\"千代田\"\r\n"));
+    const QByteArray kanji = ToCp932(U("表示ソ.TXT"));
+    ASSERT_EQ(kanji.at(1), '\\');
+    write(
+        test::LzhFixtureArchive({{"SIKUCHOU.TXT", text, 1}, {kanji, "x", 2}, {"b.txt", "", 2, ToCp932(U("データ"))}}));
+    writeFile("out/SIKUCHOU.TXT", "old");
+    QStringList written;
+    const ZipResult r = ExtractLzhArchive(archive(), path("out"), &written);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(readFile("out/SIKUCHOU.TXT"), text);
+    EXPECT_EQ(readFile(QStringLiteral("out/") + U("表示ソ.TXT")), "x");
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("out/") + U("データ/b.txt"))));
+    EXPECT_EQ(written.size(), 3);
+    EXPECT_EQ(outFiles().size(), 3); // no temporary file left
+}
+
+// Every failure keeps the target as it was: the good entry before the bad one is not written either.
+TEST_F(LzhArchiveTest, ABrokenArchiveWritesNothing) {
+    const LzhFixtureEntry good{"A.TXT", "good", 1};
+    QByteArray badCrc = test::LzhFixtureArchive({good, {"B.TXT", "data", 2}});
+    badCrc[badCrc.size() - 2] = 'X'; // the last data byte
+    QByteArray shortData = test::LzhFixtureArchive({good, {"B.TXT", "data", 1}});
+    shortData.chop(3);
+    QByteArray cutHeader = test::LzhFixtureMember(good) + test::LzhFixtureMember({"B.TXT", "data", 1}).left(12);
+    QByteArray cutLevel2 = test::LzhFixtureMember(good) + test::LzhFixtureMember({"B.TXT", "data", 2}).left(30);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        ZipErrorKind kind;
+    } cases[] = {
+        {"bad CRC", badCrc, ZipErrorKind::Damaged},
+        {"short data", shortData, ZipErrorKind::Damaged},
+        {"truncated level-1 header", cutHeader, ZipErrorKind::Damaged},
+        {"truncated level-2 header", cutLevel2, ZipErrorKind::Damaged},
+        {"not an archive", "PK\x03\x04 something else", ZipErrorKind::Damaged},
+        {"empty file", "", ZipErrorKind::Damaged},
+        {"climbs out", test::LzhFixtureArchive({good, {"../x", "evil", 1}}), ZipErrorKind::UnsafeName},
+        {"climbs out by folder", test::LzhFixtureArchive({good, {"x", "evil", 2, ".."}}), ZipErrorKind::UnsafeName},
+        {"absolute", test::LzhFixtureArchive({good, {"/tmp/x", "evil", 1}}), ZipErrorKind::UnsafeName},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.bytes);
+        writeFile("out/A.TXT", "kept");
+        const ZipResult r = ExtractLzhArchive(archive(), path("out"));
+        EXPECT_EQ(r.kind, c.kind) << r.message.toStdString();
+        EXPECT_EQ(readFile("out/A.TXT"), "kept");
+        EXPECT_EQ(outFiles(), QStringList{"A.TXT"});
+        EXPECT_FALSE(QFileInfo::exists(path("x")));
+    }
+    EXPECT_EQ(ExtractLzhArchive(path("disc/none.lzh"), path("out")).kind, ZipErrorKind::NotFound);
+}
+
+TEST_F(LzhArchiveTest, LzhExtractTellsAFailureAndIsSilentWithoutAnArchive) {
+    MsgBoxResponder answers;
+    EXPECT_FALSE(Lzh_Extract(path("out"), path("disc/none.lzh")));
+    write("garbage");
+    answers.answer(vbOK, U("LZH形式ではありません"));
+    EXPECT_FALSE(Lzh_Extract(path("out"), archive()));
+    write(test::LzhFixtureArchive({{"A.TXT", "a", 1}}));
+    EXPECT_TRUE(Lzh_Extract(path("out"), archive()));
+    EXPECT_EQ(readFile("out/A.TXT"), "a");
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+} // namespace
+} // namespace doza
