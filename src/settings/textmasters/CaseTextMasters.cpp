@@ -152,6 +152,16 @@ template <class Change> void inTransaction(Database &db, Change &&change) {
     }
 }
 
+// Makes the record of the text the one being written: the record found on IDX1, else a new one.
+void editOrAdd(Recordset &rs, const QString &text) {
+    rs.Seek(QStringLiteral("="), text);
+    if (rs.NoMatch())
+        rs.AddNew();
+    else
+        rs.Edit();
+    rs.SetValue(kText, text);
+}
+
 } // namespace
 
 const CaseTextMasterDef *CaseTextMaster(int no) {
@@ -215,12 +225,7 @@ bool SaveCaseTextEntry(int no, const QString &text, const QString &kana) {
     return withMaster(no, [&](Database &db) {
         Recordset rs = db.OpenRecordset(kTable, RecordsetType::Table);
         rs.SetIndex(kIndex);
-        rs.Seek(QStringLiteral("="), text);
-        if (rs.NoMatch())
-            rs.AddNew();
-        else
-            rs.Edit();
-        rs.SetValue(kText, text);
+        editOrAdd(rs, text);
         if (hasKana)
             rs.SetValue(kKana, kana);
         rs.Update();
@@ -274,12 +279,7 @@ void mst219_put() {
             to.SetIndex(kIndex);
             for (from.MoveFirst(); !from.IsEOF(); from.MoveNext()) {
                 const QString text = Nz_Str(from.Value(kText));
-                to.Seek(QStringLiteral("="), text);
-                if (to.NoMatch())
-                    to.AddNew();
-                else
-                    to.Edit();
-                to.SetValue(kText, text);
+                editOrAdd(to, text);
                 to.Update();
             }
             to.Close();

@@ -24,7 +24,10 @@ int FetchMarkedKana(int no, GridModel &grid) {
             asked = true;
         }
         const QString text = grid.GetText(kTextEntryCol, row);
-        const QString reading = GetKanaReading(text);
+        QString reading = GetKanaReading(text);
+        // Texts no reading source here knows (kanji) keep the reading they have rather than lose it.
+        if (reading.isEmpty())
+            reading = grid.GetText(kTextKanaCol, row);
         grid.SetText(kTextKanaCol, row, reading);
         SaveCaseTextEntry(no, text, reading);
         grid.SetText(kTextMarkCol, row, QStringLiteral("0"));

@@ -136,6 +136,7 @@ TEST_F(TextMasters, KanaFetchWritesTheReadingsOfTheMarkedRows) {
         grid.SetText(1, r, r == 4 ? QStringLiteral("0") : QStringLiteral("1"));
         grid.SetText(2, r, items[r - 1]);
     }
+    grid.SetText(3, 2, QStringLiteral("イケブクロ"));
     MsgBoxResponder answers;
     for (int no : {8, 104}) {
         answers.answer(vbOK, "このマスタでは処理できません！");
@@ -149,12 +150,12 @@ TEST_F(TextMasters, KanaFetchWritesTheReadingsOfTheMarkedRows) {
     answers.answer(vbOK, "3件のデータを取得しました！");
     EXPECT_EQ(FetchMarkedKana(22, grid), 3);
     EXPECT_EQ(grid.GetText(3, 1), "シンジュク");
-    EXPECT_EQ(grid.GetText(3, 2), ""); // no phonetic dictionary here: kanji read as nothing
+    EXPECT_EQ(grid.GetText(3, 2), "イケブクロ"); // no phonetic dictionary here: the reading kept is not lost
     EXPECT_EQ(grid.GetText(3, 3), "ウエノエキ");
     EXPECT_EQ(grid.GetText(3, 4), "");
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(grid.GetText(1, r), "0");
-    EXPECT_EQ(texts(22), (QStringList{QStringLiteral("池袋|"), QStringLiteral("うえの　えき|ウエノエキ"),
+    EXPECT_EQ(texts(22), (QStringList{QStringLiteral("池袋|イケブクロ"), QStringLiteral("うえの　えき|ウエノエキ"),
                                       QStringLiteral("しんじゅく|シンジュク")}));
 
     answers.answer(vbOK, "取得したい行の印をつけて下さい！");

@@ -22,6 +22,7 @@
 #include "settings/ui/KAN_MST2.h"
 #include "settings/ui/frmListBox.h"
 #include "settings/ui/kan_mcopy.h"
+#include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -304,5 +305,25 @@ TEST_F(TextMasterScreen, CopyFromTheSiblingSystemShowsTheCopiedMasterAfterwards)
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(column(screen, 2), QStringList{QStringLiteral("博多")});
     EXPECT_EQ(stored(219), QStringList{QStringLiteral("博多|")});
+    RegisterFormFactory(QStringLiteral("kan_mcopy"), nullptr);
+}
+
+TEST_F(TextMasterScreen, BothScreensFitTheScreenWithNothingCutOrCovered) {
+    Registerkan_mcopy();
+    for (int row : {1, 7, 97}) {
+        SCOPED_TRACE(row);
+        KAN_MST2 screen;
+        screen.Open(row);
+        screen.show();
+        QApplication::processEvents();
+        for (const test::LayoutIssue &issue : test::CheckLayout(&screen))
+            ADD_FAILURE() << issue.describe().toStdString();
+    }
+    kan_mcopy copy;
+    copy.Open();
+    copy.show();
+    QApplication::processEvents();
+    for (const test::LayoutIssue &issue : test::CheckLayout(&copy))
+        ADD_FAILURE() << issue.describe().toStdString();
     RegisterFormFactory(QStringLiteral("kan_mcopy"), nullptr);
 }
