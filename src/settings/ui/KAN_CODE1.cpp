@@ -1,0 +1,19 @@
+#include "settings/ui/KAN_CODE1.h"
+
+#include "controls/FormHelpers.h"
+
+namespace doza {
+
+namespace {
+const QString kFormName = QStringLiteral("KAN_CODE1");
+} // namespace
+
+KAN_CODE1::KAN_CODE1(QWidget *parent)
+    : UnifiedCodeScreen(UnifiedCodeSet::General, kFormName, QStringLiteral("国土交通省　統一コードメンテナンス(一般)"),
+                        parent) {}
+
+void RegisterKAN_CODE1() {
+    RegisterFormFactory(kFormName, [] { return SingleUnifiedCodeScreen(kFormName, [] { return new KAN_CODE1; }); });
+}
+
+} // namespace doza
