@@ -130,7 +130,8 @@ QString ConditionValueOf(const GridModel &g, const ConditionKind &k, const CondR
 void PlaceConditionValue(GridModel &g, const CondRow &row, const QString &value, int prefecture);
 
 // The pick list of a cell; none for column 1, columns past 5 and cells without a list. gszCaseMasterPath and
-// gszUnifiedCodePath give the folders. Mode 23 is offered only when its master file exists.
+// gszUnifiedCodePath give the folders. A missing master or case database is the filler's concern (the list
+// stays empty).
 std::optional<PickRequest> ConditionPickList(const ConditionKind &k, const GridModel &g, int col, int row);
 // The text a chosen list item puts into the cell: the code of the last five characters on the code rows
 // (column 2 of row 1, columns 2..6 of rows 2 and 3), otherwise the item's first `width` Shift-JIS bytes.

@@ -15,6 +15,7 @@
 #include "common/PickList.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
+#include "controls/ListPickTarget.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -176,41 +177,6 @@ void designRow(GridModel &g, int first, int row, const DesignedRow &d) {
         break;
     }
 }
-
-// The list window as the master fillers see it.
-class ListWindow : public PickListTarget {
-public:
-    explicit ListWindow(QListWidget *list) : m_list(list) {}
-    void SetMstInfo(const QString &, qint16, qint16) override {}
-    void Clear(const QString &) override { m_list->clear(); }
-    void AddItem(const QString &text) override {
-        if (!text.isEmpty())
-            m_list->addItem(text);
-    }
-    void SetMstButtomEnablead() override {}
-    void SetListColors(QRgb background, QRgb text) override {
-        m_list->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }")
-                                  .arg(QColor(background).name(), QColor(text).name()));
-    }
-    int ListCount() const override { return m_list->count(); }
-    QString ListItem(int index) const override { return m_list->item(index) ? m_list->item(index)->text() : QString(); }
-    QString FilterText() const override { return QString(); }
-    bool BunkaFilterChecked() const override { return false; }
-    double BunkaCode() const override { return 0; }
-    void Hide() override { m_list->hide(); }
-    void SetCaption(const QString &) override {}
-    void ShowFillterPanel() override {}
-    void ShowBunkaPanel() override {}
-    void ClearList() override { m_list->clear(); }
-    void Show() override { m_list->show(); }
-    void ScreenLeft(QObject *, int) override {}
-    void ScreenTop(QObject *, int) override {}
-    void ScreenWidth(QObject *, int) override {}
-    void ScreenHeight(QObject *, int) override {}
-
-private:
-    QListWidget *m_list;
-};
 
 // Copies a sheet whole: size, column widths, cell types with their settings, values.
 void copySheet(const GridModel &from, GridModel &to) {
@@ -386,7 +352,7 @@ void KAN_JireiIchiran::keyBoxFocused(bool in) {
     const QRect box = ImText1->geometry();
     const QPoint at = ImText1->parentWidget()->mapTo(this, box.bottomLeft());
     List1->setGeometry(at.x(), at.y() + TwipsToPixels(100), box.width(), TwipsToPixels(3000));
-    ListWindow(List1).SetListColors(kCodeListColour, qRgb(255, 255, 255));
+    ListPickTarget(List1).SetListColors(kCodeListColour, qRgb(255, 255, 255));
     KanriBangou_get(state().kind && state().kind->point ? QStringLiteral("番号") : QStringLiteral("管理１"));
 }
 
@@ -429,7 +395,7 @@ void KAN_JireiIchiran::Mst_Disp(int col, int row) {
         return;
     GridModel &g = s.extraction();
     if (row == 4 && col >= 32 && col <= 35) {
-        ListWindow(List1).SetListColors(kCodeListColour, qRgb(255, 255, 255));
+        ListPickTarget(List1).SetListColors(kCodeListColour, qRgb(255, 255, 255));
         KanriBangou_get(QStringLiteral("番号"));
         return;
     }
@@ -463,7 +429,7 @@ void KAN_JireiIchiran::Mst_Disp(int col, int row) {
     if (master.isEmpty())
         return;
     m_pickWidth = width;
-    ListWindow target(List1);
+    ListPickTarget target(List1);
     target.Clear(QString());
     const bool codeList = QFileInfo(master).fileName().startsWith(QLatin1String("CODE_"));
     target.SetListColors(codeList ? kCodeListColour : kMasterListColour, qRgb(255, 255, 255));
