@@ -82,6 +82,7 @@ struct PickRequest {
     QRgb colour = kPickTeal;
     bool fromCases = false; // modes 21, 22, 23, 122, 123: the case database with the kind's tables
     double prefecture = 0;  // the filter of modes 22 and 23; 0 otherwise
+    QString caseField;      // not empty: the list is the distinct values of this header field of the case database
 };
 
 struct ConditionKind;
@@ -90,6 +91,12 @@ struct ConditionKind;
 // the cell to the table.
 using PickHook = bool (*)(const ConditionKind &k, const GridModel &g, int col, int row,
                           std::optional<PickRequest> &request);
+
+// A kind's own INI form for a row the forms above cannot express. The value hook gives what the row stores (empty:
+// the key is deleted), or nothing to leave the row to its form; the place hook returns true when it has put the
+// stored value back itself.
+using OwnValueHook = std::optional<QString> (*)(const GridModel &g, const CondRow &row);
+using OwnPlaceHook = bool (*)(GridModel &g, const CondRow &row, const QString &value);
 
 struct ConditionKind {
     const char16_t *kind;  // the CaseKind text, also the INI section
@@ -103,6 +110,8 @@ struct ConditionKind {
     QRgb headingColour = 0xFFDFFFFF;
     PickHook pickHook = nullptr;
     bool keepsConditions = true; // false: captions only, no save, no restore, no pick lists
+    OwnValueHook ownValue = nullptr;
+    OwnPlaceHook ownPlace = nullptr;
 };
 
 // The kind by its CaseKind text ("取引宅地", "取引林地", "直接法", "間接法", "賃貸", "造成", "公示地", "基準地");

@@ -17,6 +17,7 @@
 #include "cases/RentalCard.h"
 #include "cases/TransactionCard.h"
 #include "cases/conditions/ConditionRows.h"
+#include "cases/conditions/PointConditions.h"
 #include "cases/select/ConditionSheets.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
@@ -222,6 +223,16 @@ void KAN_JireiSearch::Mst_Disp(int col, int row) {
     List1->show();
     List1->raise();
     m_pickWidth = request->width;
+    if (!request->caseField.isEmpty()) {
+        // The distinct values of a field of the case database itself (the point numbers).
+        const std::optional<QStringList> values =
+            CaseFieldValues(m_fileName, QString::fromUtf16(m_kind->header), request->caseField);
+        if (values && values->isEmpty())
+            List1->hide();
+        else if (values)
+            List1->addItems(*values);
+        return;
+    }
     QString master = request->masterPath;
     const bool cases = request->fromCases;
     Mst_FillPickListInto(target, kFormName, master, request->mode, request->width, cases ? m_fileName : QString(),
