@@ -1,6 +1,13 @@
 #pragma once
-// Shorthands for the entries of the condition tables, so each kind's table reads as its rows.
+// Shorthands for the entries of the condition tables, so each kind's table reads as its rows, and the placing
+// that the kinds' own INI forms share.
+#include <QStringList>
+#include <span>
+
 #include "cases/conditions/ConditionRows.h"
+#include "grid/GridModel.h"
+#include "platform/text/VbNumeric.h"
+#include "platform/text/VbText.h"
 
 namespace doza::condrows {
 
@@ -38,6 +45,22 @@ constexpr CondRow Cell(int r, int col, CondCell cell, int maxLen, int digits, in
 }
 constexpr CondRow Fixed(int r, int col, const char16_t *text) {
     return {r, nullptr, nullptr, CondCell::Static, 0, 0, 0, IniForm::None, text, nullptr, nullptr, col, col};
+}
+
+// Puts a stored value back part by part: part i into column cols[i], as its trimmed text when not blank, or,
+// where numbers[i] is set, as its number when it is one other than 0. Parts beyond the columns are ignored.
+inline void PlaceParts(GridModel &g, int row, const QString &value, std::span<const int> cols,
+                       std::span<const bool> numbers = {}) {
+    const QStringList parts = value.split(QLatin1Char(','));
+    for (std::size_t i = 0; i < cols.size() && i < std::size_t(parts.size()); ++i) {
+        const QString t = Trim(parts[qsizetype(i)]);
+        if (t.isEmpty())
+            continue;
+        if (i >= numbers.size() || !numbers[i])
+            g.SetText(cols[i], row, t);
+        else if (IsNumeric(t) && Val(t) != 0)
+            g.SetText(cols[i], row, CStr(Val(t)));
+    }
 }
 
 } // namespace doza::condrows

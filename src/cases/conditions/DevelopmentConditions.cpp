@@ -65,13 +65,12 @@ constexpr int kDevelopmentOrder[] = {1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 9,
 // 素地の取得価格 comes back as its texts, so a stored bound of 0 shows as 0.
 constexpr int kRawPriceRow = 14;
 
+constexpr int kBoundCols[] = {2, 4};
+
 bool placeRawPrice(GridModel &g, const CondRow &e, const QString &value) {
     if (e.row != kRawPriceRow)
         return false;
-    const QStringList parts = value.split(QLatin1Char(','));
-    for (int i = 0; i < 2 && i < parts.size(); ++i)
-        if (const QString t = Trim(parts[i]); !t.isEmpty())
-            g.SetText(i == 0 ? 2 : 4, e.row, t);
+    PlaceParts(g, e.row, value, kBoundCols);
     return true;
 }
 

@@ -70,13 +70,12 @@ std::optional<QString> numberValue(const GridModel &g, const CondRow &e) {
     return Trim(v).size() > 2 ? v : QString();
 }
 
+constexpr int kNumberCols[] = {2, 3, 4, 5};
+
 bool placeNumbers(GridModel &g, const CondRow &e, const QString &value) {
     if (e.row != kNumberRow)
         return false;
-    const QStringList parts = value.split(QLatin1Char(','));
-    for (int i = 0; i < 4 && i < parts.size(); ++i)
-        if (const QString t = Trim(parts[i]); !t.isEmpty())
-            g.SetText(2 + i, e.row, t);
+    PlaceParts(g, e.row, value, kNumberCols);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include "grid/GridModel.h"
-#include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -109,19 +108,7 @@ std::optional<QString> floorValue(const GridModel &g, const CondRow &e) {
 bool placeFloor(GridModel &g, const CondRow &e, const QString &value) {
     if (!isFloorRow(e))
         return false;
-    if (Trim(value).isEmpty())
-        return true;
-    const QStringList parts = value.split(QLatin1Char(','));
-    for (int i = 0; i < 4 && i < parts.size(); ++i) {
-        const QString t = Trim(parts[i]);
-        if (t.isEmpty())
-            continue;
-        if (!kFloorNumber[i]) {
-            g.SetText(kFloorCols[i], e.row, t);
-        } else if (IsNumeric(t) && Val(t) != 0) {
-            g.SetText(kFloorCols[i], e.row, CStr(Val(t)));
-        }
-    }
+    PlaceParts(g, e.row, value, kFloorCols, kFloorNumber);
     return true;
 }
 
