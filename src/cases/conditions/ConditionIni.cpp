@@ -96,8 +96,8 @@ QString ConditionValueOf(const GridModel &g, const ConditionKind &k, const CondR
             parts << cellText(g, c, row);
         return Trim(cutTrailingComma(parts.join(QLatin1Char(','))));
     case IniForm::Triple: {
-        const QString v = cellText(g, 2, row) + QLatin1Char(',') + cellText(g, 3, row) + QLatin1Char(',') +
-                          cellText(g, 5, row);
+        const QString v =
+            cellText(g, 2, row) + QLatin1Char(',') + cellText(g, 3, row) + QLatin1Char(',') + cellText(g, 5, row);
         return Trim(v).size() > 2 ? v : QString();
     }
     }

@@ -1,11 +1,17 @@
 // The pick list of a condition cell and the value a chosen item puts into the cell.
 #include "cases/conditions/ConditionRows.h"
 
+#include <algorithm>
+
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/TextBytes.h"
 #include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 
 namespace doza {
 
@@ -50,6 +56,24 @@ std::optional<PickRequest> ConditionPickList(const ConditionKind &k, const GridM
     r.fromCases = fromCaseDatabase(pick->mode);
     r.prefecture = (pick->mode == 22 || pick->mode == 23) ? prefecture : 0;
     return r;
+}
+
+QStringList CaseFieldValues(const QString &caseFile, const QString &table, const QString &field) {
+    QStringList out;
+    WithOpenDatabase(caseFile, [&](Database &db) {
+        // Only a table and field the file has reach the statement.
+        const std::vector<TableDef> tables = db.TableDefs();
+        const auto t = std::find_if(tables.begin(), tables.end(),
+                                    [&](const TableDef &d) { return d.name.compare(table, Qt::CaseInsensitive) == 0; });
+        if (t == tables.end() || !t->field(field))
+            return;
+        Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT DISTINCT [%1] FROM [%2] ORDER BY [%1]").arg(t->field(field)->name, t->name),
+            RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << Nz_Str(rs.Value(0));
+    });
+    return out;
 }
 
 QString PickedCellValue(const ConditionKind &, int col, int row, const QString &item, int width) {

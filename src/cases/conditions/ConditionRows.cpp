@@ -9,7 +9,7 @@ namespace doza {
 
 namespace {
 
-constexpr long kFixedGrey = 0xE3E3E3; // RGB 227, 227, 227 as the grid keeps colours (BGR)
+constexpr long kFixedGrey = 0xE3E3E3;   // RGB 227, 227, 227 as the grid keeps colours (BGR)
 constexpr long kHeadingText = 0x804000; // RGB 0, 64, 128
 constexpr long kBlue = 0xFF0000;        // RGB 0, 0, 255
 constexpr double kRowHeight = 12.27;
@@ -121,6 +121,10 @@ void layOutEntry(GridModel &g, const ConditionKind &k, const CondRow &e) {
         valueCell(g, c, row, e);
 }
 
+bool isConditionCellType(int type) {
+    return type == kCellTypeDate || type == kCellTypeEdit || type == kCellTypeComboBox || IsNumericCellType(type);
+}
+
 } // namespace
 
 const ConditionKind *ConditionKindByName(const QString &kind) {
@@ -217,15 +221,11 @@ QString ConditionIniKey(const ConditionKind &k, int row) {
     return QString();
 }
 
-bool IsConditionCellType(int type) {
-    return type == kCellTypeDate || type == kCellTypeEdit || type == kCellTypeComboBox || IsNumericCellType(type);
-}
-
 void ClearConditionCells(GridModel &g, int firstRow, int lastRow) {
     const int lastCol = std::min(6, g.MaxCols());
     for (int r = std::max(1, firstRow); r <= std::min(lastRow, g.MaxRows()); ++r)
         for (int c = 2; c <= lastCol; ++c)
-            if (IsConditionCellType(g.CellType(c, r)))
+            if (isConditionCellType(g.CellType(c, r)))
                 g.SetText(c, r, QString());
 }
 

@@ -9,6 +9,7 @@
 // so row numbers never move.
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 #include <span>
@@ -82,7 +83,9 @@ struct PickRequest {
     QRgb colour = kPickTeal;
     bool fromCases = false; // modes 21, 22, 23, 122, 123: the case database with the kind's tables
     double prefecture = 0;  // the filter of modes 22 and 23; 0 otherwise
-    QString caseField;      // not empty: the list is the distinct values of this header field of the case database
+    // Not empty: the list holds the distinct values of this field of the kind's header table in the case
+    // database (CaseFieldValues) instead of a master's lines; mode and width still name the cut.
+    QString caseField;
 };
 
 struct ConditionKind;
@@ -146,16 +149,20 @@ std::optional<PickRequest> ConditionPickList(const ConditionKind &k, const GridM
 // (column 2 of row 1, columns 2..6 of rows 2 and 3), otherwise the item's first `width` Shift-JIS bytes.
 QString PickedCellValue(const ConditionKind &k, int col, int row, const QString &item, int width);
 
+// The distinct values of a field of a table of the case database, ascending, as texts; empty when the file,
+// the table or the field is missing.
+QStringList CaseFieldValues(const QString &caseFile, const QString &table, const QString &field);
+
 // Empties the date, edit, float, combo and number cells of columns 2..6 of the rows first..last.
 void ClearConditionCells(GridModel &g, int firstRow, int lastRow);
 
 // The tables of each kind, defined beside their rows; null while a kind has no table of its own.
-const ConditionKind *TransactionConditionKind(); // 取引宅地, grid 0
-const ConditionKind *ForestConditionKind();      // 取引林地, grid 1 (captions only)
-const ConditionKind *DirectConditionKind();      // 直接法, grid 2
-const ConditionKind *IndirectConditionKind();    // 間接法, grid 3 (captions only)
-const ConditionKind *RentalConditionKind();      // 賃貸, grid 4
-const ConditionKind *DevelopmentConditionKind(); // 造成, grid 5
+const ConditionKind *TransactionConditionKind();         // 取引宅地, grid 0
+const ConditionKind *ForestConditionKind();              // 取引林地, grid 1 (captions only)
+const ConditionKind *DirectConditionKind();              // 直接法, grid 2
+const ConditionKind *IndirectConditionKind();            // 間接法, grid 3 (captions only)
+const ConditionKind *RentalConditionKind();              // 賃貸, grid 4
+const ConditionKind *DevelopmentConditionKind();         // 造成, grid 5
 const ConditionKind *PointConditionKind(bool benchmark); // 公示地 / 基準地, grid 6
 
 } // namespace doza

@@ -1,17 +1,10 @@
 // The condition grid of the published points (grid 6, 7 rows), shared by "公示地" and "基準地", each kept in its
 // own section of "Vovov.ini". The search reads the rows at these numbers.
-#include "cases/conditions/PointConditions.h"
-
 #include <QStringList>
 
 #include "cases/conditions/CondRowMakers.h"
-#include "common/DbOpener.h"
-#include "common/IgnoringErrors.h"
-#include "common/Paths.h"
 #include "grid/GridModel.h"
-#include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
-#include "platform/text/VbVariant.h"
 
 namespace doza {
 
@@ -104,28 +97,6 @@ constexpr ConditionKind kBenchmark = PointKind(u"基準地");
 
 const ConditionKind *PointConditionKind(bool benchmark) {
     return benchmark ? &kBenchmark : &kOfficial;
-}
-
-std::optional<QStringList> CaseFieldValues(const QString &caseFile, const QString &table, const QString &field) {
-    if (!FileExists(caseFile))
-        return std::nullopt;
-    QStringList out;
-    Database db;
-    if (!DB_Open(db, caseFile))
-        return out;
-    ignoringErrors([&] {
-        // Names go into the SQL text only as a table of the file and a bracketed field.
-        if (!db.HasTable(table) || field.isEmpty() || field.contains(QLatin1Char(']')))
-            return;
-        const QString f = QLatin1Char('[') + field + QLatin1Char(']');
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT %1 FROM [%2] GROUP BY %1 ORDER BY %1").arg(f, table),
-                                        RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            out << Nz_Str(rs.Value(0));
-        rs.Close();
-    });
-    DB_Close(db);
-    return out;
 }
 
 } // namespace doza

@@ -10,8 +10,9 @@ namespace {
 constexpr const char16_t *kInclusion = u"を含む\tを含まない";
 
 constexpr CondRow Pref(int r) {
-    return {r, u"県ｺｰﾄﾞ", nullptr, CondCell::Float, 0, 2, 0, IniForm::SingleNumber, nullptr, nullptr, nullptr,
-            0, 0, kCondPrefDefault | kCondBlue};
+    CondRow row{r, u"県ｺｰﾄﾞ", nullptr, CondCell::Float, 0, 2, 0, IniForm::SingleNumber, nullptr, nullptr, nullptr};
+    row.flags = kCondPrefDefault | kCondBlue;
+    return row;
 }
 constexpr CondRow Muni(int r, const char16_t *caption) {
     return {r, caption, nullptr, CondCell::Float, 0, 3, 0, IniForm::NumberList, nullptr, nullptr, nullptr};
@@ -126,20 +127,20 @@ constexpr int kTransactionSaveOrder[] = {1,  2,  3,  4,  5,  6,  8,  18, 19, 20,
                                          28, 26, 13, 42, 41, 14, 7,  51, 47, 48, 15, 16, 49, 52, 53};
 static_assert(std::size(kTransactionSaveOrder) == 47);
 
-constexpr ConditionKind kTransaction{u"取引宅地",
-                                     u"取引(宅地)",
-                                     0,
-                                     6,
-                                     53,
-                                     u"取引宅地１",
-                                     u"取引宅地２",
-                                     u"取引宅地３",
-                                     u"取引宅地補正",
-                                     kTransactionRows,
-                                     kTransactionPicks,
-                                     kTransactionSaveOrder,
-                                     {},
-                                     0xFFDFFFFF};
+constexpr ConditionKind kTransaction{.kind = u"取引宅地",
+                                     .title = u"取引(宅地)",
+                                     .spdIndex = 0,
+                                     .cols = 6,
+                                     .rows = 53,
+                                     .header = u"取引宅地１",
+                                     .value2 = u"取引宅地２",
+                                     .value3 = u"取引宅地３",
+                                     .correction = u"取引宅地補正",
+                                     .rows_ = kTransactionRows,
+                                     .picks = kTransactionPicks,
+                                     .saveOrder = kTransactionSaveOrder,
+                                     .hiddenRows = {},
+                                     .headingColour = 0xFFDFFFFF};
 
 // Forest land: the rows its search reads; the rest of the 39 rows stay empty.
 constexpr CondRow kForestRows[] = {
@@ -165,8 +166,20 @@ constexpr CondRow kForestRows[] = {
     Texts(20, u"最寄バス停", 40),
 };
 
-constexpr ConditionKind kForest{u"取引林地", u"取引(林地)", 1,       5,       39, nullptr, nullptr, nullptr, nullptr,
-                                kForestRows, {},           {},      {}, 0xFFDFFFFF, nullptr, false};
+constexpr ConditionKind kForest{.kind = u"取引林地",
+                                .title = u"取引(林地)",
+                                .spdIndex = 1,
+                                .cols = 5,
+                                .rows = 39,
+                                .header = nullptr,
+                                .value2 = nullptr,
+                                .value3 = nullptr,
+                                .correction = nullptr,
+                                .rows_ = kForestRows,
+                                .picks = {},
+                                .saveOrder = {},
+                                .hiddenRows = {},
+                                .keepsConditions = false};
 
 } // namespace
 

@@ -48,7 +48,7 @@ TEST_F(ConditionIniTest, EachFormIsSavedAsItsTextAndRestored) {
         int row;
         Cells typed;
         const char *stored; // null: the key is deleted
-        Cells restored;     // columns 2 to 6 after the restore (unlisted: empty, column 6 of party rows "を含む")
+        Cells restored;     // value cells after the restore (unlisted: empty; column 6 of party rows "を含む")
     };
     const std::vector<Case> cases = {
         {"prefecture", 1, {{2, "13"}}, "13", {{2, "13"}}},
@@ -58,7 +58,10 @@ TEST_F(ConditionIniTest, EachFormIsSavedAsItsTextAndRestored) {
         {"second municipality row", 3, {{5, "305"}}, "305", {{2, "305"}}},
         {"text list closes up", 4, {{3, "佐藤 "}, {5, "田中"}}, "佐藤,田中", {{2, "佐藤"}, {3, "田中"}}},
         {"a comma splits the text", 5, {{2, "一丁目,二丁目"}}, "一丁目,二丁目", {{2, "一丁目"}, {3, "二丁目"}}},
-        {"date range", 6, {{2, "2020/04/01"}, {4, "2021/03/31"}}, "2020/04/01,2021/03/31",
+        {"date range",
+         6,
+         {{2, "2020/04/01"}, {4, "2021/03/31"}},
+         "2020/04/01,2021/03/31",
          {{2, "2020/04/01"}, {4, "2021/03/31"}}},
         {"upper bound keeps its comma", 18, {{4, "300000"}}, ",300000", {{4, "300000"}}},
         {"lower bound alone has none", 18, {{2, "100"}}, "100", {{2, "100"}}},
@@ -91,6 +94,8 @@ TEST_F(ConditionIniTest, EachFormIsSavedAsItsTextAndRestored) {
         RestoreConditions(back, kind(), 40);
         const bool party = c.row == 15 || c.row == 16;
         for (int col = 2; col <= 6; ++col) {
+            if (back.CellType(col, c.row) == kCellTypeStaticText)
+                continue; // unit words
             QString expected = party && col == 6 ? U("を含む") : QString();
             for (const auto &[rc, text] : c.restored)
                 if (rc == col)

@@ -99,7 +99,7 @@ TEST_F(KindConditionsTest, RowsKeepAndRestoreTheirForms) {
         // Point numbers keep every position; only texts come back.
         {u"公示地", {}, {{u"標準(基準)地番号", u",,,"}}, {{2, 4, u""}}},
         {u"公示地", {{3, 4, u"B"}}, {{u"標準(基準)地番号", u",B,,"}}, {{2, 4, u""}, {3, 4, u"B"}}},
-        // Codes in the grey cells of rows 2 and 3 are kept all the same; 用途番号 is kept as texts.
+        // Codes in the grey cells of rows 2 and 3 are kept all the same (and close up); 用途番号 is kept as texts.
         {u"基準地",
          {{3, 2, u"101"}, {2, 3, u"205"}, {2, 5, u"12"}, {2, 6, u"2020/04/01"}, {4, 7, u"50000"}},
          {{u"市区町村ｺｰﾄﾞ", u"101"},
@@ -107,7 +107,7 @@ TEST_F(KindConditionsTest, RowsKeepAndRestoreTheirForms) {
           {u"用途番号", u"12"},
           {u"価格時点", u"2020/04/01"},
           {u"公示(基準)価格", u",50000"}},
-         {{2, 2, u""}, {3, 2, u"101"}, {2, 3, u"205"}, {2, 5, u"12"}, {2, 6, u"2020/04/01"}, {4, 7, u"50000"}}},
+         {{2, 2, u"101"}, {3, 2, u""}, {2, 3, u"205"}, {2, 5, u"12"}, {2, 6, u"2020/04/01"}, {4, 7, u"50000"}}},
         // Rental: codes in columns 2 and 4 close up; single bounds; the quoted caption; the blank choice.
         {u"賃貸",
          {{2, 2, u"101"}, {4, 2, u"102"}, {2, 3, u"205"}, {4, 14, u"3000"}, {2, 15, u"2500"}, {2, 6, u"ﾋﾞﾙA"}},

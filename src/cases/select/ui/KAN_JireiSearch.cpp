@@ -17,8 +17,8 @@
 #include "cases/RentalCard.h"
 #include "cases/TransactionCard.h"
 #include "cases/conditions/ConditionRows.h"
-#include "cases/conditions/PointConditions.h"
 #include "cases/select/ConditionSheets.h"
+#include "common/PickList.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListPickTarget.h"
@@ -44,8 +44,12 @@ constexpr int kMargin = 60;
 
 // The menu and the tool band, in this order.
 constexpr ToolDef kTools[] = {
-    {"ID_戻る", "閉じる"},           {"ID_全呼出", "全呼出"},         {"ID_採用呼出", "採用呼出"},
-    {"ID_全条件クリア", "全条件クリア"}, {"ID_選択行クリア", "選択行クリア"}, {"ID_抽出開始", "抽出開始"},
+    {"ID_戻る", "閉じる"},
+    {"ID_全呼出", "全呼出"},
+    {"ID_採用呼出", "採用呼出"},
+    {"ID_全条件クリア", "全条件クリア"},
+    {"ID_選択行クリア", "選択行クリア"},
+    {"ID_抽出開始", "抽出開始"},
 };
 
 int workPrefecture() {
@@ -107,7 +111,9 @@ void KAN_JireiSearch::buildTools() {
     const std::vector<QAction *> actions = AddTools(SSActiveToolBars1, this, kTools, run);
     for (QAction *a : actions)
         file->addAction(a);
-    const auto button = [&](int i) { return qobject_cast<QAbstractButton *>(SSActiveToolBars1->widgetForAction(actions[size_t(i)])); };
+    const auto button = [&](int i) {
+        return qobject_cast<QAbstractButton *>(SSActiveToolBars1->widgetForAction(actions[size_t(i)]));
+    };
     CmdClose = button(0);
     CmdAll = button(1);
     CmdAdopted = button(2);
@@ -224,13 +230,9 @@ void KAN_JireiSearch::Mst_Disp(int col, int row) {
     List1->raise();
     m_pickWidth = request->width;
     if (!request->caseField.isEmpty()) {
-        // The distinct values of a field of the case database itself (the point numbers).
-        const std::optional<QStringList> values =
-            CaseFieldValues(m_fileName, QString::fromUtf16(m_kind->header), request->caseField);
-        if (values && values->isEmpty())
-            List1->hide();
-        else if (values)
-            List1->addItems(*values);
+        pickList().giPickListType = request->mode;
+        pickList().giPickListWidth = request->width;
+        KanriBangou_get(request->caseField);
         return;
     }
     QString master = request->masterPath;
@@ -240,14 +242,22 @@ void KAN_JireiSearch::Mst_Disp(int col, int row) {
                          cases ? QString::fromUtf16(m_kind->value2) : QString(), request->prefecture);
 }
 
+void KAN_JireiSearch::KanriBangou_get(const QString &field) {
+    List1->clear();
+    if (!m_kind || !m_kind->header)
+        return;
+    ListPickTarget target(List1);
+    for (const QString &value : CaseFieldValues(m_fileName, QString::fromUtf16(m_kind->header), field))
+        target.AddItem(value.isEmpty() ? QStringLiteral(" ") : value);
+}
+
 void KAN_JireiSearch::ListChosen(int index) {
     if (!m_kind || index < 0 || index >= List1->count() || m_listCellKey <= 0)
         return;
     const int row = m_listCellKey / 100;
     const int col = m_listCellKey % 100;
-    RunGuarded([&] {
-        grid().SetText(col, row, PickedCellValue(*m_kind, col, row, List1->item(index)->text(), m_pickWidth));
-    });
+    RunGuarded(
+        [&] { grid().SetText(col, row, PickedCellValue(*m_kind, col, row, List1->item(index)->text(), m_pickWidth)); });
     List1->hide();
 }
 

@@ -50,6 +50,8 @@ public:
     void Mst_Disp(int col, int row);
     // The toolbar's commands by tool ID ("ID_戻る", "ID_全呼出", …); any other ID does nothing.
     void DoToolCommand(const QString &id);
+    // Fills the pick list with the distinct values of a field of the kind's header table in the case database.
+    void KanriBangou_get(const QString &field);
     // The click on an item of the pick list.
     void ListChosen(int index);
     // The Enter key in the grid: the next value cell, and its pick list.

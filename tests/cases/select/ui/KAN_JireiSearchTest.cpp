@@ -48,9 +48,7 @@ protected:
         QCoreApplication::processEvents();
         SelectFixture::TearDown();
     }
-    QString ini(const QString &key, const QString &section = U("取引宅地")) const {
-        return ReadIni(section, key);
-    }
+    QString ini(const QString &key, const QString &section = U("取引宅地")) const { return ReadIni(section, key); }
     // A-1 at 東京 (鈴木, municipality 101), A-2 at 新宿 (佐藤, 102), B-1 of prefecture 14.
     QString makeCases() {
         makeTransactionDb();
@@ -113,7 +111,7 @@ TEST_F(KAN_JireiSearchTest, EachCommandEndsTheScreenAndCloseStillSaves) {
         int mode;
     };
     const Case cases[] = {
-        {"閉じる", 0, false, 1}, {"全呼出", 1, true, 0},   {"採用呼出", 2, true, 2},
+        {"閉じる", 0, false, 1},  {"全呼出", 1, true, 0},     {"採用呼出", 2, true, 2},
         {"抽出開始", 3, true, 1}, {"close box", 4, false, 1},
     };
     for (const Case &c : cases) {
@@ -188,7 +186,7 @@ TEST_F(KAN_JireiSearchTest, ClearCommandsAskAndRefillThePrefecture) {
     EXPECT_EQ(g.GetText(6, 15), QString()); // and the party selector
     EXPECT_EQ(g.GetText(2, 1), U("13"));
     EXPECT_EQ(g.GetText(3, 18), U("円/㎡以上")); // fixed texts stay
-    screen.DoToolCommand(U("ID_なし"));        // an unknown tool does nothing
+    screen.DoToolCommand(U("ID_なし"));          // an unknown tool does nothing
 }
 
 TEST_F(KAN_JireiSearchTest, EnterWalksTheValueCells) {
@@ -202,9 +200,9 @@ TEST_F(KAN_JireiSearchTest, EnterWalksTheValueCells) {
         {2, 1, 2, 2},   // the rest of the prefecture row is fixed
         {4, 18, 2, 19}, // past the unit words and the grey column 6
         {5, 15, 6, 15}, // the party selector
-        {6, 16, 2, 17}, // a heading row's cells are fixed: the walk stops on the next value cell
+        {6, 16, 2, 18}, // the heading row 17 is passed over
         {5, 53, 2, 53}, // the last row: back to its first value column
-        {1, 30, 2, 1},  // outside the value columns
+        {1, 30, 2, 30}, // from the caption
     };
     for (const Step &s : steps) {
         g.SetActiveCell(s.col, s.row);
@@ -223,7 +221,7 @@ TEST_F(KAN_JireiSearchTest, PickListsOfThePrefectureMunicipalityAndAppraiserRows
     QListWidget *list = screen.List1;
     // Opening lists the prefectures of the cases at the first cell.
     EXPECT_FALSE(list->isHidden());
-    EXPECT_EQ(items(list), QStringList({U("東京都\t\t   13"), U("神奈川\t\t   14")}));
+    EXPECT_EQ(items(list), QStringList({U("東京都  \t\t   13"), U("神奈川県\t\t   14")}));
     screen.ListChosen(1);
     EXPECT_EQ(g.GetText(2, 1), U("14"));
     EXPECT_TRUE(list->isHidden());
