@@ -60,7 +60,10 @@ QString sectionOf(const ConditionKind &k, const QString &section) {
 
 } // namespace
 
-QString ConditionValueOf(const GridModel &g, const ConditionKind &, const CondRow &e) {
+QString ConditionValueOf(const GridModel &g, const ConditionKind &k, const CondRow &e) {
+    if (k.ownValue)
+        if (std::optional<QString> own = k.ownValue(g, e))
+            return *own;
     const int row = e.row;
     QStringList parts;
     switch (e.form) {
@@ -178,7 +181,9 @@ void RestoreConditions(GridModel &g, const ConditionKind &k, int prefecture, con
         const QString key = ConditionIniKey(k, row);
         if (key.isEmpty())
             continue;
-        PlaceConditionValue(g, *e, ReadIni(s, key), prefecture);
+        const QString value = ReadIni(s, key);
+        if (!k.ownPlace || !k.ownPlace(g, *e, value))
+            PlaceConditionValue(g, *e, value, prefecture);
     }
 }
 

@@ -95,6 +95,12 @@ struct ConditionKind;
 using PickHook = bool (*)(const ConditionKind &k, const GridModel &g, int col, int row,
                           std::optional<PickRequest> &request);
 
+// A kind's own INI form for a row the forms above cannot express. The value hook gives what the row stores (empty:
+// the key is deleted), or nothing to leave the row to its form; the place hook returns true when it has put the
+// stored value back itself.
+using OwnValueHook = std::optional<QString> (*)(const GridModel &g, const CondRow &row);
+using OwnPlaceHook = bool (*)(GridModel &g, const CondRow &row, const QString &value);
+
 struct ConditionKind {
     const char16_t *kind;  // the CaseKind text, also the INI section
     const char16_t *title; // column 1 of the header row
@@ -107,6 +113,8 @@ struct ConditionKind {
     QRgb headingColour = 0xFFDFFFFF;
     PickHook pickHook = nullptr;
     bool keepsConditions = true; // false: captions only, no save, no restore, no pick lists
+    OwnValueHook ownValue = nullptr;
+    OwnPlaceHook ownPlace = nullptr;
 };
 
 // The kind by its CaseKind text ("取引宅地", "取引林地", "直接法", "間接法", "賃貸", "造成", "公示地", "基準地");

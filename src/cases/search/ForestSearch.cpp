@@ -4,6 +4,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/FindText.h"
 #include "cases/search/KindSearches.h"
 #include "cases/search/TransactionSearch.h"
 #include "grid/GridModel.h"
@@ -88,14 +89,15 @@ void Jirei_Search_T02(const GridModel &conditions, GridModel &list) {
             return ForestArea(c);
         }
     };
-    RunEngineSearch(conditions, list,
-                    {.selectedFields = kSelected,
-                     .join = SearchJoin::ValuesLeftHeader,
-                     .groups = kGroups,
-                     .municipalityRows = kMunicipalityRows,
-                     .ranges = kRanges,
-                     .special = special,
-                     .fillRow = Jirei_FillRow_T02});
+    CaseSearchPlan plan{.selectedFields = kSelected,
+                        .join = SearchJoin::ValuesLeftHeader,
+                        .groups = kGroups,
+                        .municipalityRows = kMunicipalityRows,
+                        .ranges = kRanges,
+                        .special = special,
+                        .fillRow = Jirei_FillRow_T02};
+    ApplyJireiFindText(plan);
+    RunEngineSearch(conditions, list, std::move(plan));
 }
 
 void Jirei_Layout_T02(GridModel &grid) {

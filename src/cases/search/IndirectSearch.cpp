@@ -3,6 +3,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/FindText.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 
@@ -74,6 +75,7 @@ void Jirei_Search_S02(const GridModel &conditions, GridModel &list) {
         return CaseDateKey(c, r.special == SurveyDate ? kSurveyDate : kBuildDate);
     };
     plan.fillRow = Jirei_FillRow_S02;
+    ApplyJireiFindText(plan);
     RunEngineSearch(conditions, list, plan);
 }
 

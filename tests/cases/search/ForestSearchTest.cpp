@@ -3,6 +3,7 @@
 #include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/FindText.h"
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/TransactionCaseDb.h"
@@ -129,6 +130,18 @@ TEST_F(ForestSearchTest, ConditionsSelectTheCases) {
         SCOPED_TRACE(c.keys.join(u' ').toStdString());
         EXPECT_EQ(run(c.cells, c.keys.isEmpty()), c.keys);
     }
+}
+
+// The find dialog's management-number text restricts the search only while it is held.
+TEST_F(ForestSearchTest, FindTextRestrictsWhileHeld) {
+    EXPECT_EQ(run({}), (QStringList{A1(), A2(), B1(), D1()}));
+    SetJireiFindKanriText(U("b"));
+    EXPECT_EQ(run({}), QStringList{B1()}); // letter case ignored
+    SetJireiFindKanriText(U("x"));
+    EXPECT_EQ(run({}, true), QStringList());
+    ReleaseJireiFind();
+    EXPECT_EQ(JireiFindKanriText(), QString());
+    EXPECT_EQ(run({}), (QStringList{A1(), A2(), B1(), D1()}));
 }
 
 TEST_F(ForestSearchTest, RowsShowTheCase) {

@@ -2,6 +2,7 @@
 
 #include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/search/FindText.h"
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeCaseDbs.h"
@@ -121,6 +122,16 @@ TEST_F(IndirectSearchTest, ConditionsSelectTheCases) {
         SCOPED_TRACE(c.keys.join(u' ').toStdString());
         EXPECT_EQ(run(c.cells, c.keys.isEmpty()), c.keys);
     }
+}
+
+// The find dialog's management-number text restricts the search only while it is held.
+TEST_F(IndirectSearchTest, FindTextRestrictsWhileHeld) {
+    EXPECT_EQ(run({}), (QStringList{A1, A2, B1, E1}));
+    SetJireiFindKanriText(U("e"));
+    EXPECT_EQ(run({}), QStringList{E1}); // letter case ignored
+    ReleaseJireiFind();
+    EXPECT_EQ(JireiFindKanriText(), QString());
+    EXPECT_EQ(run({}), (QStringList{A1, A2, B1, E1}));
 }
 
 TEST_F(IndirectSearchTest, RowsShowTheCase) {
