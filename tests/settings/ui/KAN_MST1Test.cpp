@@ -358,4 +358,29 @@ TEST_F(CaseCodeScreen, TheCdImportGetsTheMasterSavedBeforeAndShownAfter) {
     RegisterFormFactory("KAN_WizMST1", nullptr);
 }
 
+TEST_F(CaseCodeScreen, TheBasicMasterReplacesTheGridRightAfterOpening) {
+    QDir().mkpath(path("KIHON/MST"));
+    {
+        Database db;
+        Create_MasterDB(1, 4, path("KIHON/MST/mst_001.MDB"), db);
+    }
+    InsertRows(path("KIHON/MST/mst_001.MDB"), "INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)",
+               {{1.0, 2019.0, "令和"}});
+    KAN_MST1 s;
+    s.Open(0);
+    const QString title = s.windowTitle();
+    s.vaSpread2()->grid()->SetText(2, 1, "自前");
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, "基本マスタから読み込みます。\r\nよろしいですか？");
+    s.ToolClick("ID_基本マスタから読込");
+    EXPECT_EQ(s.vaSpread2()->grid()->GetText(2, 1), "自前");
+    answers.answer(vbOK, "基本マスタから読み込みます。");
+    s.ToolClick("ID_基本マスタから読込");
+    EXPECT_EQ(s.vaSpread2()->grid()->GetText(2, 1), "令和");
+    EXPECT_EQ(s.windowTitle(), title);
+    EXPECT_TRUE(answers.allAnswered());
+    s.close();
+    EXPECT_EQ(ColumnValues(file("mst_001.MDB"), "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList({"令和"}));
+}
+
 #include "KAN_MST1Test.moc"
