@@ -67,6 +67,18 @@ protected:
         for (int row : k.saveOrder)
             WriteIni(U(k.kind), ConditionIniKey(k, row), QString(), QStringLiteral("stale"));
     }
+
+    // Over stale keys: lays the grid out, types the cells, saves, and restores into a newly laid-out `back`.
+    void saveAndRestore(const ConditionKind &k, const std::vector<Cell> &typed, GridModel &back) const {
+        staleKeys(k);
+        GridModel g;
+        LayOutKindGrid(g, k);
+        for (const Cell &t : typed)
+            g.SetText(t.col, t.row, U(t.text));
+        SaveConditions(g, k);
+        LayOutKindGrid(back, k);
+        RestoreConditions(back, k, 13);
+    }
 };
 
 TEST_F(KindConditionsTest, RowsKeepAndRestoreTheirForms) {
@@ -155,13 +167,8 @@ TEST_F(KindConditionsTest, RowsKeepAndRestoreTheirForms) {
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << n++);
         QFile::remove(ini());
-        const ConditionKind &k = kindOf(c.kind);
-        staleKeys(k);
-        GridModel g;
-        LayOutKindGrid(g, k);
-        for (const Cell &t : c.typed)
-            g.SetText(t.col, t.row, U(t.text));
-        SaveConditions(g, k);
+        GridModel back;
+        saveAndRestore(kindOf(c.kind), c.typed, back);
         const QMap<QString, QString> saved = sectionMap(U(c.kind), ini());
         for (const Stored &s : c.stored) {
             SCOPED_TRACE(U(s.key).toStdString());
@@ -170,9 +177,6 @@ TEST_F(KindConditionsTest, RowsKeepAndRestoreTheirForms) {
             else
                 EXPECT_FALSE(saved.contains(U(s.key)));
         }
-        GridModel back;
-        LayOutKindGrid(back, k);
-        RestoreConditions(back, k, 13);
         for (const Cell &r : c.restored)
             EXPECT_EQ(back.GetText(r.col, r.row), U(r.text)) << "col " << r.col << " row " << r.row;
     }
@@ -192,14 +196,11 @@ TEST_F(KindConditionsTest, AnEmptyGridDeletesItsKeys) {
     for (const Case &c : cases) {
         SCOPED_TRACE(U(c.kind).toStdString());
         const ConditionKind &k = kindOf(c.kind);
-        staleKeys(k);
+        GridModel back;
+        saveAndRestore(k, {}, back);
+        EXPECT_EQ(sectionMap(U(c.kind), ini()), c.left);
         GridModel g;
         LayOutKindGrid(g, k);
-        SaveConditions(g, k);
-        EXPECT_EQ(sectionMap(U(c.kind), ini()), c.left);
-        GridModel back;
-        LayOutKindGrid(back, k);
-        RestoreConditions(back, k, 13);
         for (int r = 1; r <= k.rows; ++r)
             for (int col = 2; col <= k.cols; ++col)
                 if (back.CellType(col, r) != kCellTypeStaticText)
