@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -251,6 +252,27 @@ TEST_F(KAN_JireiKeyChangeTest, PasteWithoutTextAndTheRightClickMenus) {
     EXPECT_EQ(form.popupFor(10, 1), 1);
     EXPECT_EQ(form.popupFor(7, 0), 0);
     EXPECT_EQ(form.popupFor(2, 1), 0);
+}
+
+TEST_F(KAN_JireiKeyChangeTest, PickListsAndTheEnterWalk) {
+    addCases({{"B", 1, 0}, {"A", 1, 0}, {"B", 2, 0}});
+    KAN_JireiKeyChange form(card("SI_T01"));
+    form.pickListFor(0);
+    EXPECT_FALSE(form.List1->isHidden());
+    ASSERT_EQ(form.List1->count(), 2);
+    EXPECT_EQ(form.List1->item(0)->text() + form.List1->item(1)->text(), U("AB"));
+    form.grid.SetActiveCell(KeyCol::NewCaseNo, 1);
+    form.pickListClicked(U("B"));
+    EXPECT_EQ(form.ImText1[0]->text(), U("B"));
+    EXPECT_TRUE(form.List1->isHidden());
+    // The list's pick runs the grid's Enter step once: column 10 goes on to column 7 of the next row.
+    EXPECT_EQ(form.grid.ActiveCol(), KeyCol::NewKey1);
+    EXPECT_EQ(form.grid.ActiveRow(), 2);
+    form.pickListFor(2); // the replacement text has no list
+    EXPECT_TRUE(form.List1->isHidden());
+    form.pickListFor(0);
+    form.Mst_Disp(3, 1);
+    EXPECT_TRUE(form.List1->isHidden());
 }
 
 TEST_F(KAN_JireiKeyChangeTest, TheTablePrintsEveryRowOfTheGrid) {
