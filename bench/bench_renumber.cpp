@@ -14,7 +14,7 @@
 #include "BenchCollect.h"
 #include "BenchWorkFile.h"
 #include "app/CoreServices.h"
-#include "cases/renumber/KeyChangeKinds.h"
+#include "cases/renumber/CaseKeyRenumber.h"
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
@@ -133,6 +133,7 @@ void FillGrid(GridModel &grid) {
     }
 }
 
+// state.range(0): 1 with the approach records (評価書も連動する), 0 without.
 void BM_Renumber(benchmark::State &state) {
     const KeyChangeKind &kind = *KeyChangeKindByWord(U("取引宅地"));
     for (auto _ : state) {
@@ -140,109 +141,108 @@ void BM_Renumber(benchmark::State &state) {
         Reset();
         GridModel grid;
         FillGrid(grid);
+        MarkRenumberRows(grid);
         int converted = 0;
         state.ResumeTiming();
-        if (!RunCaseKeyRenumber(KeyChangeRun{kind, g_work, false, true}, grid, &converted) || converted != kKeys)
+        if (!Henkan(KeyChangeRun{kind, g_work, false, state.range(0) == 1}, grid, &converted) || converted != kKeys)
             state.SkipWithError("the run did not convert every case");
     }
 }
 
-// The same statements on the C API, one transaction per file.
-void RawRun(bool withCopies) {
+// The keys as the grid holds them, made once (the run's grid is filled outside the timing too).
+std::vector<QString> g_cur, g_new;
+
+// The same statements on the C API, one transaction per file, each compiled once.
+void RawRun(bool withCopies, bool reports) {
     if (withCopies) {
         const QString copies = g_work + U("KeyChangeRun/");
         QDir().mkpath(copies);
         for (const QString &f : kFiles)
-            CopyFileSafe(g_work + f, copies + f);
+            if (reports || f != U("SI_05.MDB"))
+                CopyFileSafe(g_work + f, copies + f);
     }
     const auto key = [](sqlite3_stmt *st, int at, const QString &k1, double k2) {
         bindValue(st, at, k1);
         sqlite3_bind_double(st, at + 1, k2);
     };
+    const auto none = [](sqlite3_stmt *seek) {
+        if (sqlite3_step(seek) == SQLITE_ROW)
+            std::abort();
+    };
     {
         Raw f(g_work + U("SI_T01.MDB"));
         f.exec("BEGIN");
         const QString where = QStringLiteral(" WHERE %1 = ? AND %2 = ?").arg(N("管理１"), N("管理２"));
+        const QString seekSql = QStringLiteral("SELECT 1 FROM %1").arg(N("取引宅地１")) + where;
+        QStringList moveSql;
+        for (const char *t : {"取引宅地１", "取引宅地２", "取引宅地３"})
+            moveSql << QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?").arg(N(t), N("管理１"), N("管理２")) + where;
+        const QString textSql = QStringLiteral("UPDATE %1 SET %2 = ?").arg(N("取引宅地１"), N("事例番号")) + where;
+        const QString noSql = QStringLiteral("UPDATE %1 SET %2 = ?").arg(N("取引宅地２"), N("値")) + where +
+                              QStringLiteral(" AND %1 = 1 AND %2 = 4").arg(N("頁番号"), N("値番号"));
+        const QString caseText = U("新");
         for (int c = 0; c < kKeys; ++c) {
-            sqlite3_stmt *seek = f.st(QStringLiteral("SELECT 1 FROM %1").arg(N("取引宅地１")) + where);
-            key(seek, 1, NewKey(c), CurNo(c));
-            if (sqlite3_step(seek) == SQLITE_ROW)
-                std::abort();
-            for (const char *t : {"取引宅地１", "取引宅地２", "取引宅地３"}) {
-                sqlite3_stmt *st =
-                    f.st(QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?").arg(N(t), N("管理１"), N("管理２")) + where);
-                key(st, 1, NewKey(c), CurNo(c));
-                key(st, 3, CurKey(c), CurNo(c));
+            sqlite3_stmt *seek = f.st(seekSql);
+            key(seek, 1, g_new[c], CurNo(c));
+            none(seek);
+            for (const QString &sql : std::as_const(moveSql)) {
+                sqlite3_stmt *st = f.st(sql);
+                key(st, 1, g_new[c], CurNo(c));
+                key(st, 3, g_cur[c], CurNo(c));
                 mustStep(f, st);
             }
-            sqlite3_stmt *text =
-                f.st(QStringLiteral("UPDATE %1 SET %2 = ?").arg(N("取引宅地１"), N("事例番号")) + where);
-            bindValue(text, 1, U("新"));
-            key(text, 2, NewKey(c), CurNo(c));
+            sqlite3_stmt *text = f.st(textSql);
+            bindValue(text, 1, caseText);
+            key(text, 2, g_new[c], CurNo(c));
             mustStep(f, text);
-            sqlite3_stmt *no = f.st(QStringLiteral("UPDATE %1 SET %2 = ?").arg(N("取引宅地２"), N("値")) + where +
-                                    QStringLiteral(" AND %1 = 1 AND %2 = 4").arg(N("頁番号"), N("値番号")));
+            sqlite3_stmt *no = f.st(noSql);
             sqlite3_bind_double(no, 1, c + 1);
-            key(no, 2, NewKey(c), CurNo(c));
+            key(no, 2, g_new[c], CurNo(c));
             mustStep(f, no);
         }
         f.exec("COMMIT");
     }
-    {
-        Raw f(g_work + U("SI_HOSEI.MDB"));
+    // SI_HOSEI and SI_MAP: the new key sought, then the rows of the current key moved.
+    struct Follower {
+        const char *file, *table, *kindField, *keyText, *keyNumber, *zeroField, *kind;
+    };
+    for (const Follower &w :
+         {Follower{"SI_HOSEI.MDB", "主テーブル", "種類", "管理番号", "番号１", "番号２", "取引"},
+          Follower{"SI_MAP.MDB", "図形１", "事例区分", "管理番号", "管理番号１", "管理番号２", "取引(宅地・見込地)"}}) {
+        Raw f(g_work + U(w.file));
         f.exec("BEGIN");
-        const QString where = QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 = ? AND %4 = 0")
-                                  .arg(N("種類"), N("管理番号"), N("番号１"), N("番号２"));
+        const QString seekSql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1 AND %3 = ?2 AND %4 = ?3 AND %5 = 0")
+                                    .arg(N(w.table), N(w.kindField), N(w.keyText), N(w.keyNumber), N(w.zeroField));
+        const QString moveSql =
+            QStringLiteral("UPDATE %1 SET %3 = ?1, %4 = ?2 WHERE %2 = ?3 AND %3 = ?4 AND %4 = ?5 AND %5 = 0")
+                .arg(N(w.table), N(w.kindField), N(w.keyText), N(w.keyNumber), N(w.zeroField));
+        const QString kind = U(w.kind);
         for (int c = 0; c < kKeys; ++c) {
-            sqlite3_stmt *seek = f.st(QStringLiteral("SELECT 1 FROM %1").arg(N("主テーブル")) + where);
-            bindValue(seek, 1, U("取引"));
-            key(seek, 2, NewKey(c), CurNo(c));
-            if (sqlite3_step(seek) == SQLITE_ROW)
-                std::abort();
-            sqlite3_stmt *st =
-                f.st(QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = ?2 WHERE %4 = ?3 AND %2 = ?4 AND %3 = ?5 "
-                                    "AND %5 = 0")
-                         .arg(N("主テーブル"), N("管理番号"), N("番号１"), N("種類"), N("番号２")));
-            key(st, 1, NewKey(c), CurNo(c));
-            bindValue(st, 3, U("取引"));
-            key(st, 4, CurKey(c), CurNo(c));
+            sqlite3_stmt *seek = f.st(seekSql);
+            bindValue(seek, 1, kind);
+            key(seek, 2, g_new[c], CurNo(c));
+            none(seek);
+            sqlite3_stmt *st = f.st(moveSql);
+            key(st, 1, g_new[c], CurNo(c));
+            bindValue(st, 3, kind);
+            key(st, 4, g_cur[c], CurNo(c));
             mustStep(f, st);
         }
         f.exec("COMMIT");
     }
-    {
-        Raw f(g_work + U("SI_MAP.MDB"));
-        f.exec("BEGIN");
-        const QString where = QStringLiteral(" WHERE %1 = ? AND %2 = ? AND %3 = ? AND %4 = 0")
-                                  .arg(N("事例区分"), N("管理番号"), N("管理番号１"), N("管理番号２"));
-        for (int c = 0; c < kKeys; ++c) {
-            sqlite3_stmt *seek = f.st(QStringLiteral("SELECT 1 FROM %1").arg(N("図形１")) + where);
-            bindValue(seek, 1, U("取引(宅地・見込地)"));
-            key(seek, 2, NewKey(c), CurNo(c));
-            if (sqlite3_step(seek) == SQLITE_ROW)
-                std::abort();
-            sqlite3_stmt *st =
-                f.st(QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = ?2 WHERE %4 = ?3 AND %2 = ?4 AND %3 = ?5 "
-                                    "AND %5 = 0")
-                         .arg(N("図形１"), N("管理番号"), N("管理番号１"), N("事例区分"), N("管理番号２")));
-            key(st, 1, NewKey(c), CurNo(c));
-            bindValue(st, 3, U("取引(宅地・見込地)"));
-            key(st, 4, CurKey(c), CurNo(c));
-            mustStep(f, st);
-        }
-        f.exec("COMMIT");
-    }
-    {
+    if (reports) {
         Raw f(g_work + U("SI_05.MDB"));
         f.exec("BEGIN");
+        QStringList slotSql;
+        for (int k = 1; k <= 5; ++k)
+            slotSql << QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = ?2 WHERE %2 = ?3 AND %3 = ?4")
+                           .arg(N("主テーブル"), QString::fromUtf8(quoted(U("管理") + QString::number(k))),
+                                QString::fromUtf8(quoted(U("番号") + QString::number(k))));
         for (int c = 0; c < kKeys; ++c)
-            for (int k = 1; k <= 5; ++k) {
-                const QString n = QString::number(k);
-                sqlite3_stmt *st = f.st(QStringLiteral("UPDATE %1 SET %2 = ?1, %3 = ?2 WHERE %2 = ?3 AND %3 = ?4")
-                                            .arg(N("主テーブル"), QString::fromUtf8(quoted(U("管理") + n)),
-                                                 QString::fromUtf8(quoted(U("番号") + n))));
-                key(st, 1, NewKey(c), CurNo(c));
-                key(st, 3, CurKey(c), CurNo(c));
+            for (const QString &sql : std::as_const(slotSql)) {
+                sqlite3_stmt *st = f.st(sql);
+                key(st, 1, g_new[c], CurNo(c));
+                key(st, 3, g_cur[c], CurNo(c));
                 mustStep(f, st);
             }
         f.exec("COMMIT");
@@ -254,7 +254,7 @@ void BM_RawSql(benchmark::State &state) {
         state.PauseTiming();
         Reset();
         state.ResumeTiming();
-        RawRun(false);
+        RawRun(false, state.range(0) == 1);
     }
 }
 
@@ -264,19 +264,24 @@ void BM_RawSqlWithCopies(benchmark::State &state) {
         Reset();
         QDir(g_work + U("KeyChangeRun")).removeRecursively();
         state.ResumeTiming();
-        RawRun(true);
+        RawRun(true, state.range(0) == 1);
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_Renumber)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RawSql)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RawSqlWithCopies)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+// Arg 1: with the approach records; 0: without.
+#define DOZA_RENUMBER_BENCH(fn)                                                                                        \
+    BENCHMARK(fn)                                                                                                      \
+        ->Arg(1)                                                                                                       \
+        ->Arg(0)                                                                                                       \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->Iterations(1)                                                                                                \
+        ->Repetitions(3)                                                                                               \
+        ->ReportAggregatesOnly(true)
+DOZA_RENUMBER_BENCH(BM_Renumber);
+DOZA_RENUMBER_BENCH(BM_RawSql);
+DOZA_RENUMBER_BENCH(BM_RawSqlWithCopies);
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -292,15 +297,23 @@ int main(int argc, char **argv) {
     g_pristine = dir.path() + U("/pristine/");
     QDir().mkpath(g_work);
     MakeWorkFile();
+    for (int c = 0; c < kKeys; ++c) {
+        g_cur.push_back(CurKey(c));
+        g_new.push_back(NewKey(c));
+    }
     KeepDatabasesOpenIn(QDir::cleanPath(g_work)); // as opening the work file does
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const std::string what = "renumbering " + std::to_string(kKeys) + " transaction cases across 4 files";
-    PrintRatio(what + " / raw C API updates, one transaction per file", g_real, g_cpu, "BM_Renumber", "BM_RawSql",
-               "<= 3");
-    PrintRatio(what + " / raw C API updates with the same file copies", g_real, g_cpu, "BM_Renumber",
-               "BM_RawSqlWithCopies", "<= 3");
+    for (const char *arg : {"1", "0"}) {
+        const std::string what = "renumbering " + std::to_string(kKeys) + " transaction cases " +
+                                 (arg[0] == '1' ? "across 4 files" : "without the approach records (3 files)");
+        const std::string run = std::string("/") + arg + "/iterations:1/repeats:3_median";
+        PrintRatio(what + " / raw C API updates, one transaction per file", g_real, g_cpu, "BM_Renumber" + run,
+                   "BM_RawSql" + run, "<= 3");
+        PrintRatio(what + " / raw C API updates with the same file copies", g_real, g_cpu, "BM_Renumber" + run,
+                   "BM_RawSqlWithCopies" + run, "<= 3");
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -5,14 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <optional>
 
 #include "cases/renumber/DrawingRenames.h"
 #include "cases/renumber/KeyChangeCommands.h"
-#include "cases/renumber/RenumberFollowUps.h"
 #include "common/ArchiveVolumes.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
@@ -141,12 +139,6 @@ int MarkRenumberRows(GridModel &grid) {
         count += grid.GetText(KeyCol::Mark, r) == u"1" ? 1 : 0;
     }
     return count;
-}
-
-void ShowKeyAlreadyUsed(const RenumberRow &row) {
-    MsgBox(row.newKey1 + u' ' + QString::number(std::round(row.newKey2), 'f', 0) +
-               QStringLiteral("の管理番号は既に存在しているので変換できませんでした。"),
-           vbExclamation);
 }
 
 bool Henkan(const KeyChangeRun &run, GridModel &grid, int *converted) {

@@ -1,5 +1,6 @@
 #include "cases/renumber/RenumberFollowUps.h"
 
+#include <cmath>
 #include <deque>
 
 #include "cases/renumber/DrawingRenames.h"
@@ -8,6 +9,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/PreparedStatement.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
 
 namespace doza {
@@ -61,6 +63,12 @@ void MoveRentalLinks(Database &db, const RenumberRow &row) {
 }
 
 } // namespace
+
+void ShowKeyAlreadyUsed(const RenumberRow &row) {
+    MsgBox(row.newKey1 + u' ' + QString::number(std::round(row.newKey2), 'f', 0) +
+               QStringLiteral("の管理番号は既に存在しているので変換できませんでした。"),
+           vbExclamation);
+}
 
 void Henkan_Hosei(const KeyChangeRun &run, std::span<const RenumberRow> rows, Database *hosei) {
     const QString kind = QString::fromUtf16(run.kind.correctionKind);
