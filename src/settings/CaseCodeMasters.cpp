@@ -276,12 +276,17 @@ void kan_mst1_put(const CaseMasterGrid &grid) {
             PreparedStatement remove(db, QStringLiteral("DELETE FROM マスタ WHERE コード = ?"));
             PreparedStatement insert(db, QStringLiteral("INSERT INTO マスタ (") + names.join(QStringLiteral(", ")) +
                                              QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            QSet<double> written;
             for (const QStringList &row : grid.rows) {
                 const double code = Val(cell(row, 1));
                 if (code == 0)
                     continue;
-                remove.Bind(1, code);
-                remove.Run();
+                // After emptying the table only a code met twice in the grid has a record to replace.
+                if (!grid.replaceAll || written.contains(code)) {
+                    remove.Bind(1, code);
+                    remove.Run();
+                }
+                written.insert(code);
                 insert.Bind(1, code);
                 for (int c = 2; c <= 9; ++c) {
                     const bool numeric = c == kNumericAppraiserCols[0] || c == kNumericAppraiserCols[1];

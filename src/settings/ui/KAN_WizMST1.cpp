@@ -435,6 +435,8 @@ void KAN_WizMST1::ImNumber1_GotFocus() {
         rs.SetIndex(QStringLiteral("IDX1"));
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const double row = Nz_Num(rs.Value(QStringLiteral("行番号")));
+            if (row < 1)
+                continue;
             const QString text = Nz_Str(rs.Value(QStringLiteral("内容")));
             List1->addItem(Trim(text).isEmpty()
                                ? QString()

@@ -133,6 +133,8 @@ TEST_F(CdWizard, StartChecksBringTheFailingStepBack) {
 // folder is kept in the profile when the wizard closes.
 TEST_F(CdWizard, ARunWritesEveryTickedMaster) {
     test::WriteDisc(disc());
+    // A code met twice: the later record stays.
+    test::WriteDiscArchive(disc(), 4, test::DiscAppraisers() + ToCp932(U("202,13,2,スズキ,鈴木二,,,,,,,,,\r\n")));
     kan_mst1_init(4, 13);
     InsertRows(CaseMasterPath(4, 13), "INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)", {{999.0, U("旧")}});
     KAN_WizMST1 w;
@@ -148,7 +150,7 @@ TEST_F(CdWizard, ARunWritesEveryTickedMaster) {
               (QVariantList{U("千代田標"), U("中央標"), U("東京")}));
     EXPECT_EQ(caseColumn(7, "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList{U("千代田基")});
     EXPECT_EQ(caseColumn(4, "SELECT コード FROM マスタ ORDER BY コード"), (QVariantList{201, 202}));
-    EXPECT_EQ(caseColumn(4, "SELECT 分科会コード FROM マスタ WHERE コード = 202"), QVariantList{2});
+    EXPECT_EQ(caseColumn(4, "SELECT 評価員 FROM マスタ WHERE コード = 202"), QVariantList{U("鈴木二")});
     EXPECT_EQ(caseColumn(5, "SELECT 内容 FROM マスタ WHERE 行番号 <= 2 ORDER BY 行番号"),
               (QVariantList{U("第1分科会"), U("第2分科会")}));
     EXPECT_EQ(lotColumn("sicd_313.MDB", "SELECT 項目２ FROM 主テーブル WHERE 行番号 = 2"), QVariantList{U("中央区")});
