@@ -179,7 +179,9 @@ int PrintGrid(const GridModel &g, QPagedPaintDevice &device, const GridPrintOpti
     const double dpiX = device.logicalDpiX() / 72.0;
     const double dpiY = device.logicalDpiY() / 72.0;
     QFont font = p.font();
-    font.setPointSizeF(kFontSize);
+    // The painter is scaled to points below, so the size is given in painter units: a point size would be
+    // scaled by the device's resolution twice.
+    font.setPixelSize(int(kFontSize));
     const double rowHeaderW = o.rowHeaders ? colPoints(g, 0) : 0;
     const double colHeaderH = o.colHeaders ? rowPoints(g, 0) : 0;
     const double headerH = lineCount(o.header) * kLineHeight;

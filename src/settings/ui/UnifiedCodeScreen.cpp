@@ -6,12 +6,15 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "grid/GridModel.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -85,6 +88,13 @@ UnifiedCodeScreen::UnifiedCodeScreen(UnifiedCodeSet set, const QString &formName
     paneLayout->addWidget(m_grid, 1);
     LayOutMasterEditor(this, m_toolBar, m_list, pane);
     layout()->setMenuBar(m_menuBar);
+    // The toolbar is short: the window takes the width of both grids instead.
+    WidenColumnsToContent(m_grid);
+    const QRect area = AvailableScreenArea(this);
+    const int width = std::min(SpreadFullWidth(m_list) + SpreadFullWidth(m_grid) + 60, area.width());
+    resize(std::max(width, this->width()), height());
+    if (auto *splitter = findChild<QSplitter *>())
+        FitMasterList(splitter, m_list, this->width());
 
     DisableSpinButtons(this);
     move(AvailableScreenArea(this).topLeft());

@@ -127,7 +127,7 @@ TEST_F(KAN_CODE1Test, InsertAndDeleteAskAndRowsPushedPastFiftyAreNotWritten) {
     g->SetActiveCell(1, 10);
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, " 10行目に行を挿入しても良いですか？");
+        boxes.answer(vbCancel, "10行目に行を挿入しても良いですか？");
         boxes.answer(vbOK, "行目に行を挿入しても良いですか？");
         w->ToolClick("ID_行挿入");
         EXPECT_EQ(g->GetText(1, 10), "10");

@@ -1,10 +1,10 @@
 #include "cases/analysis/ui/KAN_JireiBunseki.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QPagedPaintDevice>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "cases/datalist/ListTicks.h"
 #include "common/ErrorBox.h"
@@ -58,9 +58,10 @@ KAN_JireiBunseki::KAN_JireiBunseki(QWidget *parent)
     for (int c : {Total, Average, Count})
         g->SetTypeHAlign(GridBlock(c, 1, c, kCaseAnalysisRows), 1);
     g->SetLock(GridBlock(1, 1, 6, kCaseAnalysisRows), true);
-    WidenColumnsToContent(m_grid);
-    for (int c : {Total, Average})
-        g->SetColWidth(c, std::max(g->ColWidth(c), 16.0));
+    // Widths in characters, wide enough for the longest caption and the totals on screen and on paper.
+    const double widths[] = {4, 18, 16, 14, 8, 6};
+    for (int c = Mark; c <= Count; ++c)
+        g->SetColWidth(c, widths[c - 1]);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_toolBar);

@@ -45,13 +45,16 @@ constexpr int kCols = Appraiser;
 struct ColumnDef {
     const char16_t *header;
     int type;
-    int length; // text: its longest; number: its digits
+    int length;   // text: its longest; number: its digits
+    double width; // characters
 };
 constexpr ColumnDef kColumns[kCols] = {
-    {u"印", kCellTypeCheckBox, 0},    {u"賃貸事例　管理", kCellTypeEdit, 40}, {u"番号", kCellTypeFloat, 6},
-    {u"事　　例", kCellTypeEdit, 20}, {u"番号", kCellTypeFloat, 6},           {u"直接法　管理", kCellTypeEdit, 40},
-    {u"番号", kCellTypeFloat, 6},     {u"宅地番号", kCellTypeEdit, 20},       {u"区分", kCellTypeFloat, 6},
-    {u"連番", kCellTypeFloat, 6},     {u"評価員番号", kCellTypeEdit, 20},
+    {u"印", kCellTypeCheckBox, 0, 3},       {u"賃貸事例　管理", kCellTypeEdit, 40, 16},
+    {u"番号", kCellTypeFloat, 6, 7},        {u"事　　例", kCellTypeEdit, 20, 12},
+    {u"番号", kCellTypeFloat, 6, 7},        {u"直接法　管理", kCellTypeEdit, 40, 14},
+    {u"番号", kCellTypeFloat, 6, 7},        {u"宅地番号", kCellTypeEdit, 20, 10},
+    {u"区分", kCellTypeFloat, 6, 6},        {u"連番", kCellTypeFloat, 6, 6},
+    {u"評価員番号", kCellTypeEdit, 20, 11},
 };
 
 } // namespace
@@ -82,8 +85,8 @@ KAN_JufukuLIST::KAN_JufukuLIST(QWidget *parent)
         }
         if (c != Mark)
             g->SetLock(column, true);
+        g->SetColWidth(c, d.width);
     }
-    WidenColumnsToContent(m_grid);
 
     auto *heading = new QHBoxLayout;
     heading->addWidget(new QLabel(QStringLiteral("同一採用事例")));

@@ -147,8 +147,8 @@ TEST_F(KAN_JireiBunsekiTest, TheTableShowsTotalsCountsAndAveragesAndOtherKindsOn
     for (const auto &[file, kind] :
          {std::pair{m_file, QStringLiteral("賃貸")}, std::pair{path("none.MDB"), QStringLiteral("取引宅地")}}) {
         w.Prepare(&caller, file, kind);
-        EXPECT_EQ(column(w, 4), QStringList(kCaseAnalysisRows, QString())) << kind;
-        EXPECT_EQ(column(w, 3), QStringList(kCaseAnalysisRows, QString())) << kind;
+        EXPECT_EQ(column(w, 4), QStringList(kCaseAnalysisRows, QString())) << kind.toStdString();
+        EXPECT_EQ(column(w, 3), QStringList(kCaseAnalysisRows, QString())) << kind.toStdString();
         EXPECT_EQ(column(w, 2)[12], "奥行");
     }
 }
@@ -170,10 +170,9 @@ TEST_F(KAN_JireiBunsekiTest, PrintsTheTableAfterTheQuestion) {
     }
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains("事例分析－取引宅地")) << text.toStdString();
-    EXPECT_TRUE(text.contains("2026/04/0109:05:07"));
-    EXPECT_TRUE(text.contains("相続税路線価格１"));
-    EXPECT_TRUE(text.contains("平均値"));
+    for (const char *word :
+         {"事例分析－取引宅地", "2026/04/01", "09:05:07", "相続税路線価格１", "補正後価格", "平均値"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
 }
 
 } // namespace

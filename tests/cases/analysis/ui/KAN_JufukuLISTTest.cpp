@@ -24,7 +24,7 @@ namespace {
 
 QString run(const QString &program, const QString &pdf) {
     QProcess p;
-    p.start(program, {pdf, QStringLiteral("-")});
+    p.start(program, program == u"pdfinfo" ? QStringList{pdf} : QStringList{pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -139,8 +139,8 @@ TEST_F(KAN_JufukuLISTTest, PrintsThreeCardsOfOneCaseInLandscape) {
     }
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = run("pdftotext", pdf).remove(u' ');
-    for (const char *word : {"賃貸事例　管理", "評価員番号", "D7", "2026/04/0109:05:07"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    for (const char *word : {"賃貸事例", "直接法", "評価員番号", "D7", "2026/04/01", "09:05:07"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << "\n" << text.toStdString();
     const QString info = run("pdfinfo", pdf);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\b"))) << info.toStdString();
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
@@ -154,6 +154,8 @@ class SI_06OpensTheList : public DuplicateUseCards<ApproachScreenFixture<IncomeF
 TEST_F(SI_06OpensTheList, FromItsToolCommand) {
     RegisterKAN_JufukuLIST();
     m_available << "KAN_JufukuLIST";
+    addSite(lot("A"));
+    addSite(lot("B"));
     adopt(lot("A"), "D1", 1);
     adopt(lot("B"), "D2", 2);
     addCard("D1", 1, lot("A"), 11, {{1, "R1", 1, "賃1", 101}});
