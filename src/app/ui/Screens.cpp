@@ -104,6 +104,16 @@
 #include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "reports/output/ui/PageSinks.h"
 #include "reports/pages/ReportPages.h"
+#include "cases/analysis/ui/KAN_JireiBunseki.h"
+#include "cases/analysis/ui/KAN_JufukuLIST.h"
+#include "cases/renumber/ui/KAN_JireiKeyChange.h"
+#include "cases/select/ui/KAN_JireiSearch.h"
+#include "settings/ui/KAN_CODE1.h"
+#include "settings/ui/KAN_CODE2.h"
+#include "settings/ui/KAN_MST0.h"
+#include "settings/ui/KAN_MST2.h"
+#include "settings/ui/KAN_WizMST1.h"
+#include "settings/ui/kan_mcopy.h"
 #include "settings/ui/KAN_MST1.h"
 #include "settings/ui/KAN_SET.h"
 #include "settings/ui/SI_SET_1.h"
@@ -210,7 +220,17 @@ void RegisterScreens() {
     add<KAN_Cursol>("KAN_Cursol");
     add<frmFileOpen>("frmFileOpen");
     add<KAN_SET>("KAN_SET");
-    add<KAN_MST1>("KAN_MST1");
+    RegisterKAN_MST1();
+    RegisterKAN_MST0();
+    RegisterKAN_WizMST1();
+    RegisterKAN_MST2();
+    Registerkan_mcopy();
+    RegisterKAN_CODE1();
+    RegisterKAN_CODE2();
+    RegisterKAN_JireiSearch();
+    RegisterKAN_JireiKeyChange();
+    RegisterKAN_JireiBunseki();
+    RegisterKAN_JufukuLIST();
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     add<SI_02_0>("SI_02_0");
