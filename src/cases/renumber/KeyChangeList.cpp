@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "cases/conditions/ConditionRows.h"
 #include "cases/renumber/KeyChangeKinds.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/UsedBy.h"
@@ -290,19 +291,11 @@ int ListAdoptedCases(GridModel &g, const KeyChangeKind *kind, const QString &dbP
 }
 
 QStringList KeyChangeHeaderValues(const QString &dbPath, const QString &headerTable, const QString &field) {
-    QStringList values;
     try {
-        WithOpenDatabase(dbPath, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(
-                QStringLiteral("SELECT [%1] FROM [%2] GROUP BY [%1] ORDER BY [%1]").arg(field, headerTable),
-                RecordsetType::Snapshot);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                values << Nz_Str(rs.Value(0));
-        });
+        return CaseFieldValues(dbPath, headerTable, field);
     } catch (const DbError &) {
-        values.clear(); // an unreadable file offers nothing
+        return {}; // an unreadable file offers nothing
     }
-    return values;
 }
 
 } // namespace doza

@@ -1,5 +1,6 @@
 #include "cases/select/CaseSelection.h"
 
+#include "cases/conditions/ConditionRows.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
 #include "cases/search/SortOrderNames.h"
@@ -400,19 +401,11 @@ void CaseSelection::SaveColumnLayout() {
 std::optional<QStringList> CaseSelection::KanriBangou_get(const QString &field) const {
     if (!FileExists(dbPath))
         return std::nullopt;
-    QStringList values;
     try {
-        WithOpenDatabase(dbPath, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(
-                QStringLiteral("SELECT [%1] FROM [%2] GROUP BY [%1] ORDER BY [%1]").arg(field, headerTable),
-                RecordsetType::Snapshot);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                values << Nz_Str(rs.Value(0));
-        });
+        return CaseFieldValues(dbPath, headerTable, field);
     } catch (const DbError &) {
-        values.clear(); // an unreadable file offers nothing
+        return QStringList(); // an unreadable file offers nothing
     }
-    return values;
 }
 
 } // namespace doza
