@@ -19,6 +19,7 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "support/WhenShown.h"
 
 namespace doza::test {
 
@@ -83,25 +84,5 @@ protected:
 
     void makeEras() { makeMaster(QStringLiteral("MST_001.MDB"), {{"平成", 1988}, {"令和", 2018}}, 4); }
 };
-
-// Runs `act` on the modal dialog of type T once it shows (the test's answer to a modal Disp).
-template <class T> void whenShown(std::function<void(T *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            const QPointer<T> alive(w);
-            act(w);
-            // A dialog the answer left open would hold the test forever.
-            if (alive && alive->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                alive->reject();
-            }
-            return;
-        }
-        if (turns > 0)
-            whenShown<T>(act, turns - 1);
-        else
-            ADD_FAILURE() << "the dialog did not show";
-    });
-}
 
 } // namespace doza::test

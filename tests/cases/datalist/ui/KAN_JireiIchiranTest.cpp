@@ -32,22 +32,11 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
+#include "support/WhenShown.h"
 
 namespace doza::test {
 namespace {
 
-template <class T> void whenShown(std::function<void(T *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            act(w);
-            return;
-        }
-        if (turns > 0)
-            whenShown<T>(act, turns - 1);
-        else
-            ADD_FAILURE() << "no modal window of the expected kind";
-    });
-}
 
 // A card that opens the list and records what the list asked of it.
 class FakeCard : public QObject, public DataListCaller {

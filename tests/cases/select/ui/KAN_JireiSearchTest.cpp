@@ -19,22 +19,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
+#include "support/WhenShown.h"
 
 namespace doza::test {
 namespace {
 
-template <class T> void whenShown(std::function<void(T *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            act(w);
-            return;
-        }
-        if (turns > 0)
-            whenShown<T>(act, turns - 1);
-        else
-            ADD_FAILURE() << "no modal window of the expected kind";
-    });
-}
 
 class KAN_JireiSearchTest : public SelectFixture {
 protected:

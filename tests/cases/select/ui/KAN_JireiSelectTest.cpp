@@ -20,25 +20,13 @@
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
 
-// Runs `act` on the modal window of type T once it is up (gives up after a few hundred turns).
-template <class T> void whenShown(std::function<void(T *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            act(w);
-            return;
-        }
-        if (turns > 0)
-            whenShown<T>(act, turns - 1);
-        else
-            ADD_FAILURE() << "no modal window of the expected kind";
-    });
-}
 
 void type(QLineEdit *e, const QString &text) {
     e->setText(text);
