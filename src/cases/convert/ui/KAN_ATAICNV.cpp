@@ -124,6 +124,16 @@ void KAN_ATAICNV::ok() {
     confirm(ValueConversionCheck(m_kind, ticked, c.values, c.option), ValueConversionQuestion());
 }
 
+QWidget *KAN_ATAICNV::firstInput() const {
+    const ValueKind *kind = FindValueKind(m_kind);
+    if (!kind)
+        return nullptr;
+    for (const ValueItem &item : kind->items)
+        if (const auto field = ImNumber1.find(item.number); field != ImNumber1.end())
+            return field->second;
+    return Check1.empty() ? nullptr : Check1.begin()->second;
+}
+
 bool KAN_ATAICNV::enterPressed(QWidget *input) {
     for (const auto &entry : ImNumber1) {
         if (entry.second != input)

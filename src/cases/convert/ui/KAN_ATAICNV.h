@@ -32,7 +32,8 @@ public:
 
 protected:
     bool enterPressed(QWidget *input) override;
-    QWidget *firstInput() const override { return nullptr; }
+    // The first number field of the kind's panel (the tick of its first item when it has none).
+    QWidget *firstInput() const override;
 
 private:
     void showKind(const ValueKind *kind);

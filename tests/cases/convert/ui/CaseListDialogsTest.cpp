@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
@@ -82,6 +83,19 @@ TEST_F(CaseListDialogsTest, ValuesOfRentalAndDirectCases) {
         w->Command1[0]->click();
     });
     EXPECT_TRUE(d.Disp(U8("造成")));
+}
+
+TEST_F(CaseListDialogsTest, ValuesStartOnTheFirstNumberFieldOfTheKind) {
+    const std::pair<const char *, int> cases[] = {{"直接法", 0}, {"取引宅地", 15}, {"賃貸", 12}};
+    for (const auto &[kind, item] : cases) {
+        KAN_ATAICNV d;
+        whenShown<KAN_ATAICNV>([item = item](KAN_ATAICNV *w) {
+            QApplication::processEvents();
+            EXPECT_TRUE(w->ImNumber1.at(item)->hasFocus()) << item;
+            w->Command1[1]->click();
+        });
+        EXPECT_FALSE(d.Disp(U8(kind)));
+    }
 }
 
 TEST_F(CaseListDialogsTest, BuildingReductionRuleIsRememberedAfterCancelToo) {

@@ -210,6 +210,65 @@ TEST_F(DateDialogsTest, PointYearStartsFromThePricePointWithBothOptions) {
     EXPECT_EQ(c.year, 9);
 }
 
+// The era box's list, as each dialog with one shows it: a right-button release closes it without a choice, a
+// click writes the name and code and goes on to the year; Enter runs era → year → month where the dialog says so.
+template <class Dialog> void eraListAndEnter(bool enterToYear, const std::function<bool(Dialog &)> &disp) {
+    Dialog d;
+    whenShown<Dialog>([enterToYear](Dialog *w) {
+        QApplication::processEvents();
+        ASSERT_TRUE(w->ImText1->hasFocus());
+        ASSERT_TRUE(w->List1->isVisible());
+        ASSERT_EQ(w->List1->count(), 2);
+        const QString before = w->ImText1->text();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->List1->viewport(), &release);
+        EXPECT_TRUE(w->List1->isHidden());
+        EXPECT_EQ(w->ImText1->text(), before);
+        w->showEraList();
+        w->chooseListLine(0);
+        EXPECT_EQ(w->ImText1->text(), U8("平成"));
+        EXPECT_EQ(ConvertDialogBase::Tag(w->ImText1), QStringLiteral("1988"));
+        EXPECT_TRUE(w->ImNumber1[0]->hasFocus());
+        EXPECT_TRUE(w->List1->isHidden());
+        if (enterToYear) {
+            w->ImText1->setFocus();
+            QApplication::processEvents();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(w->ImText1, &key);
+            EXPECT_TRUE(w->ImNumber1[0]->hasFocus());
+            EXPECT_TRUE(w->List1->isHidden()); // a number field's focus hides the list
+            QApplication::sendEvent(w->ImNumber1[0]->template findChild<QLineEdit *>(), &key);
+            EXPECT_TRUE(w->ImNumber1[1]->hasFocus());
+        }
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(disp(d));
+}
+
+TEST_F(DateDialogsTest, EraListOfEveryDateDialog) {
+    makeEras();
+    eraListAndEnter<KAN_JITENCNV>(true, [](KAN_JITENCNV &d) { return d.Disp(QStringLiteral("固定"), U8("取引宅地")); });
+    eraListAndEnter<KAN_TUKIRITU>(true, [](KAN_TUKIRITU &d) { return d.Disp(); });
+    eraListAndEnter<KAN_YEAR>(false, [](KAN_YEAR &d) { return d.Disp(U8("調査年月日"), 1); });
+    eraListAndEnter<KAN_YEAR_KJN>(false, [](KAN_YEAR_KJN &d) { return d.Disp(U8("価格時点"), 0); });
+}
+
+TEST_F(DateDialogsTest, TimeRateOptionsHideTheEraList) {
+    makeEras();
+    KAN_JITENCNV d;
+    whenShown<KAN_JITENCNV>([](KAN_JITENCNV *w) {
+        QApplication::processEvents();
+        ASSERT_TRUE(w->List1->isVisible());
+        w->Option1[1]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->List1->isHidden());
+        w->close(); // the close box cancels
+    });
+    EXPECT_FALSE(d.Disp(QStringLiteral("固定"), U8("造成事例")));
+    EXPECT_FALSE(d.result());
+}
+
 TEST_F(DateDialogsTest, MonthlyRatePricePoint) {
     // Without a title page the loaded price point is taken, its era code from the era master.
     makeEras();
