@@ -52,15 +52,6 @@ protected:
                       {U(era), eraCode, year, month});
         });
     }
-    // 値 of a value or code row, the row made when missing.
-    void putRow(const QString &kind, int table, const CaseKey &key, int page, int index, double value) {
-        dropRow(kind, table, key, page, index);
-        const ListKind &k = *FindListKind(kind);
-        sql(kind,
-            U("INSERT INTO ") + QString::fromUtf16(table == 2 ? k.values : k.codes) +
-                U(" (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)"),
-            {key.kanri1, key.kanri2, double(page), double(index), value});
-    }
 
     const CaseKey a{U("A"), 1}, b{U("B"), 2};
 };
@@ -106,19 +97,8 @@ TEST_F(BatchDialogsFlowTest, TimeRateWithOneRateForEveryTickedCase) {
 
 TEST_F(BatchDialogsFlowTest, CommitteeTypedByHandWritesTheNamesButNoCodes) {
     defaultInfo().gaSetteiPrefCode[0] = 13;
-    auto fill = [](double pref) {
-        return [pref](CardBuffer &c) {
-            c.setNumber(U("ImN_S05_1"), 2, pref);
-            c.setText(U("ImT_S05_1"), 4, U("旧分科会"));
-            c.setText(U("ImT_S05_1"), 3, U("旧評価員"));
-            c.setCode(4, 1, 7);
-            c.setCode(3, 1, 8);
-        };
-    };
-    store(U("賃貸"), a, fill(13));
-    store(U("賃貸"), b, fill(14)); // another prefecture
-    putRow(U("賃貸"), 3, a, 1, 4, 7);
-    putRow(U("賃貸"), 3, a, 1, 3, 8);
+    store(U("賃貸"), a, rentalCommittee(13));
+    store(U("賃貸"), b, rentalCommittee(14)); // another prefecture
     listOf(U("賃貸"), {ToListKey(a), ToListKey(b)}, {1, 2});
     callFrom("SI_S05");
     whenShown<KAN_BUNKAKAI>([](KAN_BUNKAKAI *w) {

@@ -39,18 +39,9 @@ TEST_F(BatchEditsTest, SurveyDateWritesOnlyTheRowsThatExist) {
 }
 
 TEST_F(BatchEditsTest, CommitteeKeepsWhatTheDialogLeftEmptyAndOtherPrefectures) {
-    auto fill = [](double pref) {
-        return [pref](CardBuffer &c) {
-            c.setNumber(U("ImN_S05_1"), 2, pref);
-            c.setText(U("ImT_S05_1"), 4, U("旧分科会"));
-            c.setText(U("ImT_S05_1"), 3, U("旧評価員"));
-            c.setCode(4, 1, 7);
-            c.setCode(3, 1, 8);
-        };
-    };
     const CaseKey other{U("B"), 2};
-    store(U("賃貸"), a, fill(13));
-    store(U("賃貸"), other, fill(14));
+    store(U("賃貸"), a, rentalCommittee(13));
+    store(U("賃貸"), other, rentalCommittee(14));
     const CommitteeChoice choice{13, QString(), U("新評価員"), 0, 99};
     for (const CaseKey &k : {a, other})
         edit(U("賃貸"), [&](Database &db) { return SetCommittee(db, kind("賃貸"), ToListKey(k), choice); });

@@ -76,6 +76,17 @@ protected:
         s.current = {};
     }
 
+    // The fill of a rental case of the prefecture with its old subcommittee (code 7) and appraiser (code 8).
+    static std::function<void(CardBuffer &)> rentalCommittee(double pref) {
+        return [pref](CardBuffer &c) {
+            c.setNumber(U("ImN_S05_1"), 2, pref);
+            c.setText(U("ImT_S05_1"), 4, U("旧分科会"));
+            c.setText(U("ImT_S05_1"), 3, U("旧評価員"));
+            c.setCode(4, 1, 7);
+            c.setCode(3, 1, 8);
+        };
+    }
+
     // The case file of a kind.
     static QString fileOf(const QString &kind) { return ListKindFile(*FindListKind(kind)); }
 
