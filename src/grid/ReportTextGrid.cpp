@@ -1,5 +1,7 @@
 #include "grid/ReportTextGrid.h"
 
+#include <algorithm>
+
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ClaSpread.h"
 #include "platform/text/VbText.h"
@@ -7,6 +9,13 @@
 namespace doza {
 
 namespace {
+
+// The decimals a number cell keeps: those of its upper limit when more than SmallNum (which is 0 throughout
+// this format), so that an area or a distance does not lose its decimals on its way through the grid.
+int places(const ColumnDef &c) {
+    const qsizetype dot = c.MaxValue.indexOf(u'.');
+    return std::max<int>(c.SmallNum, dot < 0 ? 0 : int(c.MaxValue.size() - dot - 1));
+}
 
 int gridCol(const ClsTVovovFmt2024 &rec, int position) {
     return position + rec.StartColNo() - 1;
@@ -102,7 +111,7 @@ bool InitSpread(const ClsTVovovFmt2024 &rec, ClaSpread &spd, bool bDefSpread) {
             if (c.FieldType == QLatin1String("String") || c.FieldType == QLatin1String("Memo"))
                 spd.SetupCellTypeEdit(col, -1, 0, c.Length * 2, 6, 1, c.FieldType == QLatin1String("Memo"));
             else
-                spd.SetupCellTypeFloat(col, -1, 1, c.MaxValue, c.MinValue, c.SmallNum, false, false);
+                spd.SetupCellTypeFloat(col, -1, 1, c.MaxValue, c.MinValue, places(c), false, false);
             spd.CellText(col, 0, QString::number(i) + QStringLiteral(u"：") + c.ColTitle);
             spd.SetupCellMaxWidth(col, 0, -1);
         }

@@ -37,6 +37,7 @@ TEST_F(ReportTextGrid, LayoutFollowsTheColumnTable) {
     EXPECT_TRUE(spread.CellHidden(1, -4));
     EXPECT_EQ(spread.CellText(1, 0).toString(), U("初期行番号"));
     EXPECT_EQ(spread.CellText(2, 0).toString(), U("印"));
+    ObjToSpread(rec, spread); // cell settings are read from a row
     EXPECT_EQ(spread.CellType(2, 1), kCellTypeCheckBox);
     EXPECT_EQ(spread.CellText(5, 0).toString(), U("3：標準地番号1"));
     EXPECT_EQ(spread.RowHeight(0), 30);
@@ -47,6 +48,8 @@ TEST_F(ReportTextGrid, LayoutFollowsTheColumnTable) {
     EXPECT_EQ(spread.CellType(area, 1), kCellTypeFloat);
     EXPECT_EQ(spread.CellFloatMax(area, 1), "99999999.99");
     EXPECT_EQ(spread.CellFloatMin(area, 1), "0");
+    EXPECT_EQ(spread.CellFloatPlaces(area, 1), 2); // the decimals of its limit
+    EXPECT_EQ(spread.CellFloatPlaces(col("整理番号"), 1), 0);
     // A long heading widens its column.
     EXPECT_GT(spread.ColWidth(col("実地調査の一部を実施できなかった場合にあってはその理由")), spread.ColWidth(name));
 }

@@ -5,7 +5,7 @@
 
 #include "exchange/FieldText.h"
 #include "exchange/report/ReportTextRecord.h"
-#include "exchange/report/ReportTextRecordImpl.h"
+#include "exchange/report/ReportTextState.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -108,7 +108,7 @@ std::optional<QString> ownTextNumberField(const ColumnDef &c) {
 
 } // namespace
 
-void ClsTVovovFmt2024::Impl::flushPending(bool force) {
+void ReportTextState::flushPending(bool force) {
     if (!out || pending.isEmpty() || (!force && pending.size() < kFlushBytes))
         return;
     if (out->write(pending) != pending.size())
@@ -116,7 +116,7 @@ void ClsTVovovFmt2024::Impl::flushPending(bool force) {
     pending.clear();
 }
 
-void ClsTVovovFmt2024::Impl::put(const QString &text, bool end, QChar separator) {
+void ReportTextState::put(const QString &text, bool end, QChar separator) {
     if (!out) {
         writeFailed = true;
         return;

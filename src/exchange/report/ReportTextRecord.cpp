@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "exchange/FieldText.h"
-#include "exchange/report/ReportTextRecordImpl.h"
+#include "exchange/report/ReportTextState.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
@@ -17,13 +17,13 @@ bool ColumnDef::isText() const {
     return FieldType == QLatin1String("String") || FieldType == QLatin1String("Memo");
 }
 
-QString ClsTVovovFmt2024::Impl::fold(const QString &name) {
+QString ReportTextState::fold(const QString &name) {
     return ToWide(name).toUpper();
 }
 
 ClsTVovovFmt2024::ClsTVovovFmt2024() : ClsTVovovFmt2024(ReportColumnTable()) {}
 
-ClsTVovovFmt2024::ClsTVovovFmt2024(const ReportColumnList &table) : d(std::make_unique<Impl>()) {
+ClsTVovovFmt2024::ClsTVovovFmt2024(const ReportColumnList &table) : d(std::make_unique<ReportTextState>()) {
     d->columns.reserve(table.size());
     for (const ReportColumnSpec &s : table) {
         ColumnDef c;
@@ -45,7 +45,7 @@ ClsTVovovFmt2024::ClsTVovovFmt2024(const ReportColumnList &table) : d(std::make_
     d->byFolded.reserve(qsizetype(table.size()));
     for (size_t i = 0; i < d->columns.size(); ++i) {
         const QString &name = d->columns[i].ColName;
-        const QString folded = Impl::fold(name);
+        const QString folded = ReportTextState::fold(name);
         if (d->byFolded.contains(folded))
             throw std::invalid_argument("duplicate column name: " + name.toStdString());
         d->byFolded.insert(folded, int(i) + 1);
@@ -97,7 +97,7 @@ int ClsTVovovFmt2024::PositionOf(const QVariant &key) const {
             return it.value();
         pos = CDblText(text);
         if (!pos) {
-            const auto f = d->byFolded.constFind(Impl::fold(text));
+            const auto f = d->byFolded.constFind(ReportTextState::fold(text));
             return f == d->byFolded.constEnd() ? 0 : f.value();
         }
     } else if (key.isValid() && !key.isNull()) {

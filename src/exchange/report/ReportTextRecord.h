@@ -8,31 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "exchange/report/ColumnDef.h"
 #include "exchange/report/ReportColumns.h"
 
 namespace doza {
 
 class Recordset;
+struct ReportTextState;
 
-struct ColumnDef {
-    QString FieldName; // "COLDATA0001" …
-    QString ColName;
-    QString FieldType; // "String"/"Memo" text, anything else a number
-    qint32 Length = 0;
-    qint32 Length2 = 0;
-    qint32 TypeSign = 2; // 0 negative written as 0, 1 unchanged, 2 zero written empty
-    QString ColTitle;
-    QString LongName; // "[" + ColName + "]"
-    QString MaxValue;
-    QString MinValue;
-    qint32 SmallNum = 0;
-    qint32 NaviNo = 0;
-    QVariant Value; // unset until set or cleared
-    bool Dirty = false;
-    bool ZeroFill = false;
-    bool NullPut = false;
-    bool isText() const;
-};
 
 // The header line of the file: tag, record count, heading flag, report style, comparison table, setting 617,
 // photo layout.
@@ -127,8 +110,7 @@ public:
     bool ObjToRs(Recordset &obRs) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<ReportTextState> d;
 };
 
 } // namespace doza

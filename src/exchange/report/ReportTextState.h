@@ -3,13 +3,15 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <QString>
 #include <memory>
+#include <vector>
 
-#include "exchange/report/ReportTextRecord.h"
+#include "exchange/report/ColumnDef.h"
 
 namespace doza {
 
-struct ClsTVovovFmt2024::Impl {
+struct ReportTextState {
     std::vector<ColumnDef> columns;
     QHash<QString, int> byName;   // names as written → position
     QHash<QString, int> byFolded; // names in full width and upper case → position
