@@ -24,8 +24,23 @@ QTemporaryDir *g_dir = nullptr;
 std::vector<QVariant> g_values; // one lot's values by position (0-based)
 std::map<std::string, double> g_perOp, g_cpu;
 
+// The format's table; while only some blocks are in, their columns repeated under other names up to 3,757.
+const ReportColumnList &Table() {
+    static const ReportColumnList table = [] {
+        ReportColumnList t = ReportColumnTable();
+        const size_t have = t.size();
+        for (size_t i = have; i < 3757; ++i) {
+            ReportColumnSpec c = t[i % have];
+            c.name += QStringLiteral("#%1").arg(i);
+            t.push_back(c);
+        }
+        return t;
+    }();
+    return table;
+}
+
 void MakeValues() {
-    ClsTVovovFmt2024 rec;
+    ClsTVovovFmt2024 rec(Table());
     const QString words = QStringLiteral("東京都千代田区丸の内一丁目普通商業地区ﾏﾙﾉｳﾁ");
     for (int i = 1; i <= rec.DataCnt(); ++i) {
         const ColumnDef &c = rec.Column(i);
@@ -39,7 +54,7 @@ void MakeValues() {
 }
 
 qint64 RecordWriteRead(const QString &file) {
-    ClsTVovovFmt2024 rec;
+    ClsTVovovFmt2024 rec(Table());
     if (!rec.FileWriteOpenText(file, true))
         std::abort();
     ReportTextHeader header;
