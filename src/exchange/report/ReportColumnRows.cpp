@@ -2,32 +2,32 @@
 
 namespace doza {
 
-void AppendReportColumn(ReportColumnList &columns, const QString &name, const ReportColumnRow &row)
-{
-    ReportColumnSpec column;
-    column.name = name;
-    column.fieldType = QString::fromLatin1(row.fieldType);
-    column.length = row.length;
-    column.typeSign = row.typeSign;
-    column.maxValue = QString::fromLatin1(row.maxValue);
-    column.minValue = QString::fromLatin1(row.minValue);
-    column.naviNo = row.naviNo;
-    column.zeroFill = row.zeroFill;
-    columns.push_back(std::move(column));
+void AppendReportColumns(ReportColumnList &columns, const ReportColumnRow *rows, std::size_t count) {
+    columns.reserve(columns.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ReportColumnRow &r = rows[i];
+        ReportColumnSpec c;
+        c.name = QString::fromUtf16(r.name);
+        c.fieldType = QString::fromLatin1(r.fieldType);
+        c.length = r.length;
+        c.typeSign = r.typeSign;
+        c.maxValue = QString::fromLatin1(r.maxValue);
+        c.minValue = QString::fromLatin1(r.minValue);
+        c.naviNo = r.naviNo;
+        c.zeroFill = r.zeroFill;
+        columns.push_back(std::move(c));
+    }
 }
 
-void AppendReportColumns(ReportColumnList &columns, std::span<const ReportColumnRow> rows, const QString &prefix,
-                         const QString &suffix)
-{
-    for (const ReportColumnRow &row : rows)
-        AppendReportColumn(columns, prefix + QString::fromUtf16(row.name) + suffix, row);
-}
-
-void AppendNumberedRows(ReportColumnList &columns, std::span<const ReportColumnRow> rows, int count,
-                        const QString &prefix)
-{
-    for (int n = 1; n <= count; ++n)
-        AppendReportColumns(columns, rows, prefix, QString::number(n));
+void AppendNumberedTextColumns(ReportColumnList &columns, const QString &prefix, int first, int last, int length) {
+    for (int n = first; n <= last; ++n) {
+        ReportColumnSpec c;
+        c.name = prefix + QString::number(n);
+        c.fieldType = QStringLiteral("String");
+        c.length = length;
+        c.typeSign = 2;
+        columns.push_back(std::move(c));
+    }
 }
 
 } // namespace doza

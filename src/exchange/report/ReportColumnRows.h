@@ -1,13 +1,13 @@
 #pragma once
-// Compact rows of the appraisal-report column table, and the append step every block repeats.
-#include "exchange/report/ReportColumns.h"
+// The rows of the column table as the block files write them down, and how they become column settings.
+#include <cstddef>
 
-#include <span>
+#include "exchange/report/ReportColumns.h"
 
 namespace doza {
 
 struct ReportColumnRow {
-    const char16_t *name; // the whole name, or the item text of a repeated group
+    const char16_t *name;
     const char *fieldType;
     int length;
     int typeSign;
@@ -17,15 +17,13 @@ struct ReportColumnRow {
     bool zeroFill;
 };
 
-// Appends one column named `name` with the settings of `row`.
-void AppendReportColumn(ReportColumnList &columns, const QString &name, const ReportColumnRow &row);
+void AppendReportColumns(ReportColumnList &columns, const ReportColumnRow *rows, std::size_t count);
 
-// Appends the rows in order, each named prefix + row name + suffix.
-void AppendReportColumns(ReportColumnList &columns, std::span<const ReportColumnRow> rows,
-                         const QString &prefix = {}, const QString &suffix = {});
+template <std::size_t N> void AppendReportColumns(ReportColumnList &columns, const ReportColumnRow (&rows)[N]) {
+    AppendReportColumns(columns, rows, N);
+}
 
-// A numbered group: for n = 1 to `count`, the rows with n appended in ASCII digits.
-void AppendNumberedRows(ReportColumnList &columns, std::span<const ReportColumnRow> rows, int count,
-                        const QString &prefix = {});
+// Text columns named prefix + first … prefix + last (ASCII digits), each `length` wide.
+void AppendNumberedTextColumns(ReportColumnList &columns, const QString &prefix, int first, int last, int length);
 
 } // namespace doza

@@ -1,5 +1,5 @@
 // Block 3, the sales-comparison approach: five case slots of 490 items each, then the comparison price.
-#include "exchange/report/ReportColumnRows.h"
+#include "exchange/report/ReportColumnGroups.h"
 
 namespace doza {
 

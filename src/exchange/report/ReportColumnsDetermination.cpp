@@ -1,5 +1,5 @@
 // Block 6, the determination of the prices and the individual factors.
-#include "exchange/report/ReportColumnRows.h"
+#include "exchange/report/ReportColumnGroups.h"
 
 namespace doza {
 

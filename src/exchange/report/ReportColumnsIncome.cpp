@@ -1,5 +1,5 @@
 // Blocks 7 and 8, the income approach by the direct method.
-#include "exchange/report/ReportColumnRows.h"
+#include "exchange/report/ReportColumnGroups.h"
 
 namespace doza {
 

@@ -1,6 +1,6 @@
 // Block 5, the official point ("公示") and the benchmark point ("基準"): the same 70 items each, then the
 // area-difference breakdown of each point.
-#include "exchange/report/ReportColumnRows.h"
+#include "exchange/report/ReportColumnGroups.h"
 
 namespace doza {
 
@@ -81,7 +81,7 @@ void AppendPointItems(ReportColumnList &columns, const QString &prefix, const ch
 {
     ReportColumnRow linkClass = kLinkClass;
     linkClass.maxValue = linkClassMax;
-    AppendReportColumn(columns, prefix + QString::fromUtf16(linkClass.name), linkClass);
+    AppendReportColumns(columns, std::span<const ReportColumnRow>(&linkClass, 1), prefix);
     AppendReportColumns(columns, kPointItems, prefix);
     AppendNumberedRows(columns, kTimeRow, 5, prefix);
     AppendReportColumns(columns, kStandardByFactor, prefix);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/report/ReportColumns.h"
-#include "platform/text/StrConv.h"
+#include "exchange/report/ReportTextState.h"
 
 #include <QHash>
 #include <QSet>
@@ -69,9 +69,10 @@ QString Q(const char16_t *text)
     return QString::fromUtf16(text);
 }
 
+// The name index's comparison.
 QString FoldKey(const QString &name)
 {
-    return ToNarrow(name).toCaseFolded();
+    return ReportTextState::fold(name);
 }
 
 TEST(ReportColumnBlocks, EachBlockAppendsItsCountAndTheBlocksFollowOneAnother)
