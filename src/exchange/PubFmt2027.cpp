@@ -2,71 +2,13 @@
 
 #include <QFile>
 
+#include "exchange/FieldText.h"
 #include "exchange/PubFmt2027Layouts.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/StrConv.h"
-#include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
-
-namespace {
-
-// Characters a quoted field may hold that the comma split would otherwise break, and their stand-ins.
-struct Placeholder {
-    QString character, stand;
-};
-const std::vector<Placeholder> &placeholders() {
-    static const std::vector<Placeholder> list = {{QStringLiteral("\""), QStringLiteral("()@@@@@()")},
-                                                  {QStringLiteral(","), QStringLiteral("??@@@@@??")},
-                                                  {QString(QChar(0x201D)), QStringLiteral("$$@@@@@$$")},
-                                                  {QString(QChar(0x201C)), QStringLiteral("##@@@@@##")},
-                                                  {QString(QChar(0xFF0C)), QStringLiteral("!!@@@@@!!")}};
-    return list;
-}
-
-// The first `bytes` bytes of the text in Shift-JIS; a double-byte character the cut would split is left out.
-QString leftCp932Bytes(const QString &text, qsizetype bytes) {
-    qsizetype used = 0;
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString ch = text.mid(i, n);
-        const qsizetype w = Cp932ByteLength(ch);
-        if (used + w > bytes)
-            break;
-        used += w;
-        out += ch;
-        i += n - 1;
-    }
-    return out;
-}
-
-bool isEmptyValue(const QVariant &v) {
-    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
-}
-
-std::optional<double> numberOf(const QVariant &v) {
-    if (!v.isValid())
-        return 0.0;
-    if (v.isNull())
-        return std::nullopt;
-    if (v.typeId() == QMetaType::QString)
-        return CDblText(v.toString());
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
-QString textOf(const QVariant &v) {
-    if (v.typeId() == QMetaType::QString)
-        return v.toString();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? CStr(d) : v.toString();
-}
-
-} // namespace
 
 struct ClsPubFmt2027::Impl {
     std::vector<PubFmtColumn> columns;
@@ -97,71 +39,40 @@ struct ClsPubFmt2027::Impl {
     static std::optional<QString> field(const PubFmtColumn &c) {
         const QVariant &v = c.value;
         if (!c.isText()) {
-            std::optional<double> d = numberOf(v);
+            std::optional<double> d = FieldNumberOf(v);
             if (!d)
                 return std::nullopt;
             if (c.signRule == 0 && *d < 0)
                 d = 0.0;
             if (c.signRule == 2 && *d == 0)
                 return QString();
-            return CStr(*d);
+            return FieldNumberText(*d);
         }
         const auto quoted = [](const QString &t) { return u'"' + t + u'"'; };
         if (c.padRule >= 1 && c.padRule <= 3) {
-            if (isEmptyValue(v))
+            if (IsEmptyFieldValue(v))
                 return quoted(c.padRule == 2   ? QString(c.length, u'0')
                               : c.padRule == 3 ? QString(c.length, u' ')
                                                : QString());
-            const std::optional<double> d = numberOf(v);
-            return quoted(d ? VbFormat(*d, QString(c.length, u'0')) : textOf(v));
+            return quoted(ZeroFilledCode(v, c.length));
         }
         if (v.isValid() && v.isNull())
             return std::nullopt;
-        QString t = v.isValid() ? textOf(v) : QString();
+        QString t = v.isValid() ? FieldTextOf(v) : QString();
         t.replace(u'"', QChar(0x201D));
         if (t.size() > c.length)
-            t = leftCp932Bytes(t, qsizetype(c.length) * 2);
+            t = LeftCp932Bytes(t, qsizetype(c.length) * 2);
         t = RTrimBlanks(t);
         t.replace(QStringLiteral("\r\n"), QString());
         t.remove(u'\r').remove(u'\n').remove(u'\t');
         return quoted(t);
     }
 
-    // The fields of one line, split at the commas outside quotes.
-    static QStringList split(QString line) {
-        QString marked;
-        bool inside = false;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QChar ch = line.at(i);
-            if (ch == u'"') {
-                const bool last = i + 1 == line.size();
-                if (inside && !last && line.at(i + 1) != u',')
-                    marked += placeholders()[0].stand;
-                else {
-                    inside = !inside;
-                    marked += ch;
-                }
-            } else if (ch == u',' && inside)
-                marked += placeholders()[1].stand;
-            else if (ch == QChar(0x201D))
-                marked += placeholders()[2].stand;
-            else if (ch == QChar(0x201C))
-                marked += placeholders()[3].stand;
-            else if (ch == QChar(0xFF0C))
-                marked += placeholders()[4].stand;
-            else
-                marked += ch;
-        }
-        marked.remove(u'"');
-        if (marked.isEmpty())
+    // The fields of one line, split at the commas outside quotes; none for an empty line.
+    static QStringList split(const QString &line) {
+        if (line.isEmpty() || line == QLatin1String("\"\""))
             return {};
-        QStringList fields = marked.split(u',');
-        for (QString &f : fields)
-            for (const Placeholder &p : placeholders()) {
-                f.replace(p.stand, p.character);
-                f.replace(ToWide(p.stand), p.character);
-            }
-        return fields;
+        return SplitQuotedLine(line, u',', true);
     }
 };
 
@@ -265,25 +176,14 @@ int ClsPubFmt2027::FileReadExJIREI() {
         return -2;
     // A line ends at CR LF or at a CR alone.
     QByteArray bytes;
-    char ch = 0;
-    while (d->file.getChar(&ch)) {
-        if (ch == '\r') {
-            char next = 0;
-            if (d->file.peek(&next, 1) == 1 && next == '\n')
-                d->file.getChar(&next);
-            break;
-        }
-        if (ch == '\n')
-            break;
-        bytes += ch;
-    }
+    ReadRawLine(d->file, bytes);
     if (d->file.error() != QFileDevice::NoError)
         return -1;
     const QStringList fields = Impl::split(FromCp932(bytes));
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(d->columns.size()));
     for (qsizetype i = 0; i < n; ++i) {
         PubFmtColumn &c = d->columns[size_t(i)];
-        c.value = c.isText() ? QVariant(fields.at(i)) : QVariant(Val(fields.at(i)));
+        c.value = c.isText() ? QVariant(fields.at(i)) : QVariant(FieldNumberRead(fields.at(i)));
     }
     return fields.size() == qsizetype(d->columns.size()) ? 0 : -3;
 }
