@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "exchange/report/ReportTextRecord.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
 
@@ -267,4 +269,47 @@ TEST_F(ReportTextFile, CommaTwinsOfTheCaseFiles) {
     EXPECT_EQ(rec.FileReadExJIREI(), 0);
     EXPECT_EQ(rec.COLDATA(2).toString(), U("改行と,"));
     EXPECT_EQ(rec.FormatVer(), "");
+}
+
+TEST_F(ReportTextFile, WorkTableRowsByFieldName) {
+    Database db = Database::CreateDatabase(path(QStringLiteral("work.mdb")));
+    // A work table with some of the columns: a code, a name, a number and a long text; the rest have no field.
+    db.CreateTableDef(TableDef{QStringLiteral("T_DATA"),
+                               0,
+                               {FieldDef::Of(QStringLiteral("ID"), DbType::Long), FieldDef::Text(QStringLiteral("COLDATA0001"), 3),
+                                FieldDef::Text(QStringLiteral("COLDATA0002"), 40),
+                                FieldDef::Of(QStringLiteral("COLDATA0056"), DbType::Double),
+                                FieldDef::Text(QStringLiteral("COLDATA0012"), 255)},
+                               {IndexDef{QStringLiteral("PrimaryKey"), {QStringLiteral("ID")}, true, true}}});
+    rec.ClearData();
+    rec.SetCOLDATA(1, QStringLiteral("005"));
+    rec.SetCOLDATA(2, U("市"));
+    rec.SetCOLDATA(56, QStringLiteral("12.5"));
+    rec.SetCOLDATA(47, U("表に無い列"));
+    {
+        Recordset rs = db.OpenRecordset(QStringLiteral("T_DATA"));
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("ID"), 1);
+        EXPECT_TRUE(rec.ObjToRs(rs));
+        rs.Update();
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("ID"), 2); // every column field Null
+        rs.Update();
+        rs.Close();
+    }
+    ClsTVovovFmt2024 back;
+    back.SetCOLDATA(47, U("残る"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM T_DATA ORDER BY ID"));
+    EXPECT_TRUE(back.RsToObj(rs));
+    EXPECT_EQ(back.COLDATA(1), QVariant(QStringLiteral("005")));
+    EXPECT_EQ(back.COLDATA(2), QVariant(U("市")));
+    EXPECT_EQ(back.COLDATA(56).toDouble(), 12.5);
+    EXPECT_EQ(back.COLDATA(47), QVariant(U("残る"))); // no field: kept
+    rs.MoveNext();
+    EXPECT_TRUE(back.RsToObj(rs));
+    EXPECT_EQ(back.COLDATA(2), QVariant(QString()));
+    EXPECT_EQ(back.COLDATA(56), QVariant(0.0));
+    EXPECT_EQ(back.COLDATA(12), QVariant(QString()));
+    rs.Close();
+    db.Close();
 }
