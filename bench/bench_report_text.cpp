@@ -137,8 +137,8 @@ int main(int argc, char **argv) {
     std::printf("report text: %d lots of %zu columns\n", kLots, g_values.size());
     bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    bench::PrintRatio("report text file write and read / text-file class", g_perOp, g_cpu,
-                      "BM_ReportRecord_WriteRead", "BM_TextFile_WriteRead", "<= 2");
+    bench::PrintRatio("report text file write and read / text-file class", g_perOp, g_cpu, "BM_ReportRecord_WriteRead",
+                      "BM_TextFile_WriteRead", "<= 2");
     benchmark::Shutdown();
     return 0;
 }

@@ -128,7 +128,10 @@ bool SpreadToObj(ClsTVovovFmt2024 &rec, ClaSpread &spd, int nRow) {
         return true;
     for (int i = 1; i <= rec.DataCnt(); ++i) {
         try {
-            rec.Column(i).Value = spd.CellValue(gridCol(rec, i), nRow);
+            ColumnDef &c = rec.Column(i);
+            const QVariant v = spd.CellValue(gridCol(rec, i), nRow);
+            // A number cell gives the number read from its text, an empty one 0.
+            c.Value = (!c.isText() && v.typeId() == QMetaType::QString) ? QVariant(Val(v.toString())) : v;
         } catch (const std::exception &) {
             // a cell that cannot be read keeps the cleared value
         }

@@ -78,7 +78,8 @@ TEST_F(ReportTextGrid, RowsGoInAndComeBack) {
     EXPECT_TRUE(SpreadToObj(back, spread, 1));
     EXPECT_EQ(back.COLDATA(U("市区町村コード")).toString(), "005");
     EXPECT_EQ(back.COLDATA(U("市区町村名")).toString(), U("一行目"));
-    EXPECT_EQ(back.COLDATA(U("地積")).toDouble(), 123.45);
+    EXPECT_EQ(back.COLDATA(U("地積")), QVariant(123.45));
+    EXPECT_EQ(back.COLDATA(U("整理番号")), QVariant(0.0));
     EXPECT_TRUE(SpreadToObj(back, spread, 2));
     EXPECT_EQ(back.COLDATA(U("市区町村名")), QVariant(QString()));
     EXPECT_TRUE(SpreadToObj(back, spread, 9));
@@ -108,10 +109,10 @@ TEST_F(ReportTextGrid, FilesAndTickedRows) {
     EXPECT_EQ(spread.CellText(4, 3).toString(), U("丙"));
     EXPECT_FALSE(File2Spread(rec, spread, path("missing.txt"), true));
 
-    // A row that cannot be written keeps the old file whole.
+    // Text typed into a number column comes back as the number at its start.
     spread.SetupCellTypeEdit(col("地積"), 2, 0, 10, 0, 0, false);
-    spread.CellValue(col("地積"), 2, QStringLiteral("広い"));
-    EXPECT_FALSE(Spread2File(rec, spread, path("all.txt"), 0));
-    ASSERT_TRUE(File2Spread(rec, spread, path("all.txt"), true));
-    EXPECT_EQ(grid.MaxRows(), 3);
+    spread.CellValue(col("地積"), 2, QStringLiteral("12.5㎡"));
+    SpreadToObj(rec, spread, 2);
+    EXPECT_EQ(rec.COLDATA(U("地積")), QVariant(12.5));
+    EXPECT_FALSE(Spread2File(rec, spread, path("no/such/folder/all.txt"), 0));
 }

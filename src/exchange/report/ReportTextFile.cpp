@@ -277,8 +277,8 @@ std::optional<QString> joinedLine(const std::vector<ColumnDef> &columns, QChar s
 qint16 ClsTVovovFmt2024::FileWrite(bool bNomalEnd) {
     if (!d->out)
         return -1;
-    const auto line = joinedLine(d->columns, u'|',
-                                 [](const ColumnDef &c, int) { return columnField(c, Controls::Escape); });
+    const auto line =
+        joinedLine(d->columns, u'|', [](const ColumnDef &c, int) { return columnField(c, Controls::Escape); });
     if (!line)
         return -1;
     d->put(*line, bNomalEnd);
@@ -298,8 +298,8 @@ qint16 ClsTVovovFmt2024::FileWriteRsName(bool bNomalEnd) {
 qint16 ClsTVovovFmt2024::FileWrite_JireiH23(bool bNomalEnd) {
     if (!d->out)
         return -1;
-    const auto line = joinedLine(d->columns, u',',
-                                 [](const ColumnDef &c, int) { return columnField(c, Controls::Remove); });
+    const auto line =
+        joinedLine(d->columns, u',', [](const ColumnDef &c, int) { return columnField(c, Controls::Remove); });
     if (!line)
         return -1;
     d->put(*line, bNomalEnd, u',');

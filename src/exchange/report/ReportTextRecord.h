@@ -16,7 +16,6 @@ namespace doza {
 class Recordset;
 struct ReportTextState;
 
-
 // The header line of the file: tag, record count, heading flag, report style, comparison table, setting 617,
 // photo layout.
 struct ReportTextHeader {

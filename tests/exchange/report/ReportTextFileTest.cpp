@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "exchange/report/ReportTextRecord.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
 
@@ -94,7 +96,8 @@ TEST_F(ReportTextFile, HeaderHeadingsAndRecordsRoundTripByteForByte) {
     };
     writeAll(rec, path("first.txt"));
     const QByteArray first = readFile("first.txt");
-    EXPECT_TRUE(first.startsWith(ToCp932(U("\"SI2024\"|2|1|6|\"標準比準表\"|3|1\r\n\"市区町村コード\"|\"市区町村名\"|"))));
+    EXPECT_TRUE(
+        first.startsWith(ToCp932(U("\"SI2024\"|2|1|6|\"標準比準表\"|3|1\r\n\"市区町村コード\"|\"市区町村名\"|"))));
 
     ClsTVovovFmt2024 back;
     ASSERT_TRUE(back.FileReadOpenText(path("first.txt")));
@@ -130,7 +133,8 @@ TEST_F(ReportTextFile, NumberAndTextFieldRules) {
         int sign;
         const char *field;
     };
-    const Num nums[] = {{-5, 0, "0"}, {-5, 1, "-5"}, {0, 0, "0"}, {0, 1, "0"}, {0, 2, ""}, {-0.0, 1, "0"},
+    const Num nums[] = {{-5, 0, "0"},          {-5, 1, "-5"},      {0, 0, "0"},
+                        {0, 1, "0"},           {0, 2, ""},         {-0.0, 1, "0"},
                         {0.1 + 0.2, 1, "0.3"}, {1e20, 1, "1E+20"}, {123456789012345678.0, 1, "1.23456789012346E+17"}};
     for (const Num &n : nums)
         EXPECT_EQ(written([&] { rec.Write9(n.value, n.sign, true); }), QByteArray(n.field) + "\r\n") << n.field;
@@ -156,8 +160,11 @@ TEST_F(ReportTextFile, NumberAndTextFieldRules) {
     // Codes: zero-filled, empty as two quotes, other text as it is.
     const int code = position("市区町村コード");
     rec.ClearData();
-    for (const auto &[value, field] : {std::pair<QVariant, QString>{5, "\"005\""}, {QStringLiteral("7"), "\"007\""},
-                                       {QString(), "\"\""}, {QStringLiteral("A1"), "\"A1\""}, {1234, "\"1234\""}}) {
+    for (const auto &[value, field] : {std::pair<QVariant, QString>{5, "\"005\""},
+                                       {QStringLiteral("7"), "\"007\""},
+                                       {QString(), "\"\""},
+                                       {QStringLiteral("A1"), "\"A1\""},
+                                       {1234, "\"1234\""}}) {
         rec.SetCOLDATA(code, value);
         EXPECT_EQ(recordLine().left(8).split('|').front(), field.toLatin1()) << field.toStdString();
     }
@@ -267,4 +274,47 @@ TEST_F(ReportTextFile, CommaTwinsOfTheCaseFiles) {
     EXPECT_EQ(rec.FileReadExJIREI(), 0);
     EXPECT_EQ(rec.COLDATA(2).toString(), U("改行と,"));
     EXPECT_EQ(rec.FormatVer(), "");
+}
+
+TEST_F(ReportTextFile, WorkTableRowsByFieldName) {
+    Database db = Database::CreateDatabase(path(QStringLiteral("work.mdb")));
+    // A work table with some of the columns: a code, a name, a number and a long text; the rest have no field.
+    db.CreateTableDef(TableDef{
+        QStringLiteral("T_DATA"),
+        0,
+        {FieldDef::Of(QStringLiteral("ID"), DbType::Long), FieldDef::Text(QStringLiteral("COLDATA0001"), 3),
+         FieldDef::Text(QStringLiteral("COLDATA0002"), 40), FieldDef::Of(QStringLiteral("COLDATA0056"), DbType::Double),
+         FieldDef::Text(QStringLiteral("COLDATA0012"), 255)},
+        {IndexDef{QStringLiteral("PrimaryKey"), {QStringLiteral("ID")}, true, true}}});
+    rec.ClearData();
+    rec.SetCOLDATA(1, QStringLiteral("005"));
+    rec.SetCOLDATA(2, U("市"));
+    rec.SetCOLDATA(56, QStringLiteral("12.5"));
+    rec.SetCOLDATA(47, U("表に無い列"));
+    {
+        Recordset rs = db.OpenRecordset(QStringLiteral("T_DATA"));
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("ID"), 1);
+        EXPECT_TRUE(rec.ObjToRs(rs));
+        rs.Update();
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("ID"), 2); // every column field Null
+        rs.Update();
+        rs.Close();
+    }
+    ClsTVovovFmt2024 back;
+    back.SetCOLDATA(47, U("残る"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM T_DATA ORDER BY ID"));
+    EXPECT_TRUE(back.RsToObj(rs));
+    EXPECT_EQ(back.COLDATA(1), QVariant(QStringLiteral("005")));
+    EXPECT_EQ(back.COLDATA(2), QVariant(U("市")));
+    EXPECT_EQ(back.COLDATA(56).toDouble(), 12.5);
+    EXPECT_EQ(back.COLDATA(47), QVariant(U("残る"))); // no field: kept
+    rs.MoveNext();
+    EXPECT_TRUE(back.RsToObj(rs));
+    EXPECT_EQ(back.COLDATA(2), QVariant(QString()));
+    EXPECT_EQ(back.COLDATA(56), QVariant(0.0));
+    EXPECT_EQ(back.COLDATA(12), QVariant(QString()));
+    rs.Close();
+    db.Close();
 }

@@ -52,8 +52,8 @@ TEST(ReportTextRecord, KeysReachColumnsByPositionOrName) {
         {12.4, 12},
         {QStringLiteral("市区町村コード"), 1},
         {U("交通－その他１名"), 90},
-        {U("交通－その他1名"), 90},     // half-width digit, same column
-        {U("街路－その他１"), 68},      // full-width digit reaches the ASCII one
+        {U("交通－その他1名"), 90}, // half-width digit, same column
+        {U("街路－その他１"), 68},  // full-width digit reaches the ASCII one
         {U("行政－その他1"), 120},
         {0, 0},
         {-1, 0},
