@@ -24,19 +24,8 @@ QTemporaryDir *g_dir = nullptr;
 std::vector<QVariant> g_values; // one lot's values by position (0-based)
 std::map<std::string, double> g_perOp, g_cpu;
 
-// The format's table; while only some blocks are in, their columns repeated under other names up to 3,757.
 const ReportColumnList &Table() {
-    static const ReportColumnList table = [] {
-        ReportColumnList t = ReportColumnTable();
-        const size_t have = t.size();
-        for (size_t i = have; i < 3757; ++i) {
-            ReportColumnSpec c = t[i % have];
-            c.name += QStringLiteral("#%1").arg(i);
-            t.push_back(c);
-        }
-        return t;
-    }();
-    return table;
+    return ReportColumnTable();
 }
 
 void MakeValues() {
