@@ -7,7 +7,7 @@
 #include "common/Context.h"
 #include "common/Rounding.h"
 #include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
+#include "cases/calc/WorkFolderFixture.h"
 
 namespace doza {
 namespace {
@@ -157,16 +157,9 @@ TEST(RateArithmetic, PeriodCheckFindings) {
     EXPECT_EQ(notice, QStringLiteral("取引時点が価格時点より新しい日付になっています！"));
 }
 
-class RateMasterFileTest : public test::TestEnv {
+class RateMasterFileTest : public test::WorkFolderTest {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("Data");
-        folders().giJireiStoreMode = 3;
-        workFile().glFileNo = 1;
-        QDir().mkpath(path("Data/0001"));
-    }
-    QString folder() const { return path("Data/0001"); }
+    QString folder() const { return RateMasterFolder(); }
 };
 
 TEST_F(RateMasterFileTest, WritesTheWorkedExampleFileAndReadsItBack) {

@@ -11,7 +11,10 @@
 #include <QRadioButton>
 
 #include "cases/convert/ConvertFixture.h"
+#include "cases/CardBuffer.h"
 #include "cases/rates/FluctuationMaster.h"
+#include "cases/rates/ui/CardRateMaster.h"
+#include "common/CaseDbLocation.h"
 #include "cases/rates/ui/KAN_HENDO.h"
 #include "cases/rates/ui/KAN_HENDO_DLG.h"
 #include "common/SettingsRecord.h"
@@ -372,4 +375,40 @@ TEST_F(RateScreenTest, HiddenRunMatchesTheHeadlessComputation) {
     EXPECT_EQ(none.ErrMsg(), U8("該当する期間がありません！"));
 }
 
+// The card's rate button: the remembered area opens, another is chosen, and its rates and name come back.
+TEST_F(RateScreenTest, TransactionCardTakesTheRatesAndRemembersTheArea) {
+    makeTitle("令和", 2018, 6, 1);
+    writeExample();
+    writeExample(U8("13101商業地"));
+    const QString kind = U8("取引宅地");
+    ASSERT_TRUE(HendoName_Write(kind, QStringLiteral("A"), 7, U8("住宅地")));
+    CardBuffer card;
+    card.setText("ImT_T01_1", 0, QStringLiteral("A"));
+    card.setNumber("ImN_T01_1", 0, 7);
+    card.setNumber("ImN_T01_1", 2, 13);
+    card.setNumber("ImN_T01_1", 3, 101);
+    card.setText("ImT_T01_1", 1, U8("令和"));
+    card.setCode(1, 1, 2018);
+    card.setNumber("ImN_T01_1", 1, 6);
+    card.setText("ImT_T01_1", 41, U8("令和")); // contract date R5.1.20
+    card.setCode(41, 1, 2018);
+    card.setNumber("ImN_T01_1", 38, 5);
+    card.setNumber("ImN_T01_1", 37, 1);
+    card.setNumber("ImN_T01_1", 39, 20);
+    card.setNumber("ImN_T01_4", 4, 55);
+    gtSettings().SalesTimeRateAuto = 1;
+    whenShown<KAN_HENDO>([](KAN_HENDO *w) {
+        EXPECT_EQ(w->ChiikiName(), U8("住宅地"));
+        EXPECT_EQ(w->ImNumber1[0]->value(), 2023);
+        w->areaGrid.SetActiveCell(2, 2);
+        w->rateGrid.SetTextFromUser(8, 1, QStringLiteral("0.6"));
+        w->CSCmdBtn1->click();
+    });
+    ASSERT_TRUE(TakeRatesFromMaster(nullptr, card, 4));
+    EXPECT_DOUBLE_EQ(card.number("ImN_T01_4", 3), 0.24); // (6 * 0.6 - 1.0) / 11
+    EXPECT_EQ(card.number("ImN_T01_4", 4), 55);          // computed by the card while the setting is automatic
+    EXPECT_EQ(HendoName_Read(kind, QStringLiteral("A"), 7), U8("商業地"));
+}
+
 } // namespace
+
