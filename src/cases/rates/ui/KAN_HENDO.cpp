@@ -47,7 +47,8 @@ const ToolDef kBarTools[] = {
 } // namespace
 
 KAN_HENDO::KAN_HENDO(QWidget *parent) : QDialog(parent) {
-    setObjectName(kFormName);
+    // Loaded forms are found by name: the master export dialog works on this screen's area list.
+    RegisterLoadedForm(this, kFormName);
     setWindowTitle(QStringLiteral("月率変動率マスタ"));
     setModal(true);
     resize(TwipsToPixels(15465), TwipsToPixels(8850));
