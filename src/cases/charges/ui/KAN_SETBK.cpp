@@ -13,6 +13,7 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/charges/FloorAreaRatio.h"
+#include "cases/charges/ui/OkCancelRow.h"
 #include "common/IgnoringErrors.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
@@ -58,16 +59,7 @@ KAN_SETBK::KAN_SETBK(QWidget *parent) : QDialog(parent) {
     sketches->addWidget(new QLabel(QStringLiteral("割合50％の場合\n（道の中心）"), area));
     sketches->addWidget(new QLabel(QStringLiteral("割合100％の場合\n（川又はがけ）"), area));
     root->addWidget(area);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char *const kButtons[] = {"OK", "キャンセル"};
-    for (int i = 0; i < 2; ++i) {
-        Command1[size_t(i)] = new QPushButton(QString::fromUtf8(kButtons[i]), this);
-        Command1[size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[size_t(i)]->setAutoDefault(false);
-        buttons->addWidget(Command1[size_t(i)]);
-    }
-    root->addLayout(buttons);
+    root->addLayout(OkCancelRow(this, Command1));
     connect(Command1[0], &QPushButton::clicked, this, [this] {
         if (m_card) {
             m_card->setNumber(QStringLiteral("ImN_T01_3"), 11, value(4));

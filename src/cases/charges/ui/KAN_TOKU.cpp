@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "cases/charges/FloorAreaRatio.h"
+#include "cases/charges/ui/OkCancelRow.h"
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
@@ -101,16 +102,7 @@ KAN_TOKU::KAN_TOKU(QWidget *parent) : QDialog(parent) {
     resultBox->addWidget(PanelFormula);
     root->addWidget(FrameResult);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char *const kButtons[] = {"OK", "キャンセル"};
-    for (int i = 0; i < 2; ++i) {
-        Command1[size_t(i)] = new QPushButton(QString::fromUtf8(kButtons[i]), this);
-        Command1[size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        Command1[size_t(i)]->setAutoDefault(false);
-        buttons->addWidget(Command1[size_t(i)]);
-    }
-    root->addLayout(buttons);
+    root->addLayout(OkCancelRow(this, Command1));
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
