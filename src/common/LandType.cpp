@@ -27,15 +27,6 @@ bool isNonBuildingCode(const QString &code) {
            code == QLatin1String("52");
 }
 
-bool isResidentialZoning(const QString &zoning) {
-    static const QStringList kResidential = {
-        QStringLiteral("１低専"), QStringLiteral("２低専"), QStringLiteral("１中専"), QStringLiteral("２中専"),
-        QStringLiteral("１住居"), QStringLiteral("２住居"), QStringLiteral("準住居"), QStringLiteral("１住専"),
-        QStringLiteral("２住専"), QStringLiteral("住居"),
-    };
-    return kResidential.contains(zoning);
-}
-
 struct RatioParts {
     double multiplier = 0.6;
     double ratio = 0;
@@ -44,7 +35,7 @@ struct RatioParts {
 // Multiplier and computed ratio; a road narrower than 4 m counts as 4 m, and the caller keeps that width.
 RatioParts computeRatio(const QString &zoning, double &width) {
     RatioParts p;
-    p.multiplier = isResidentialZoning(Trim(zoning)) ? 0.4 : 0.6;
+    p.multiplier = IsResidentialZoning(Trim(zoning)) ? 0.4 : 0.6;
     if (width > 0 && width < 4)
         width = 4;
     p.ratio = RoundValue(width * p.multiplier * 100, 1, 0);
@@ -52,6 +43,15 @@ RatioParts computeRatio(const QString &zoning, double &width) {
 }
 
 } // namespace
+
+bool IsResidentialZoning(const QString &zoning) {
+    static const QStringList kResidential = {
+        QStringLiteral("１低専"), QStringLiteral("２低専"), QStringLiteral("１中専"), QStringLiteral("２中専"),
+        QStringLiteral("１住居"), QStringLiteral("２住居"), QStringLiteral("準住居"), QStringLiteral("１住専"),
+        QStringLiteral("２住専"), QStringLiteral("住居"),
+    };
+    return kResidential.contains(zoning);
+}
 
 QString ShubetuName(const QString &code) {
     for (const ShubetuEntry &e : kShubetu) {

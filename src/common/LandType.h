@@ -15,6 +15,10 @@ int Shubetu_Check(const QString &code, const QString &kindName);
 // The message of a check result; the empty text for 0 and anything unknown.
 QString Shubetu_CheckMessage(int result);
 
+// True for the residential zoning abbreviations (legal multiplier 4/10): "１低専", "２低専", "１中専", "２中専",
+// "１住居", "２住居", "準住居", "１住専", "２住専" and "住居", compared as given.
+bool IsResidentialZoning(const QString &zoning);
+
 // Standard floor-area ratio in percent: road width × 0.4 (residential zonings) or 0.6 × 100, limited by a
 // designated ratio that is not 0. A width above 0 and below 4 counts as 4 and is written back to `width`.
 double KijunYousekiRitu(const QString &zoning, double &width, double designatedRatio);

@@ -32,6 +32,7 @@
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
+#include "cases/charges/ui/KAN_Kousokouka.h"
 #include "cases/convert/ui/ConvertDialogForms.h"
 #include "cases/datalist/BatchCommands.h"
 #include "cases/datalist/BatchValues.h"
@@ -174,6 +175,7 @@ void RegisterScreens() {
     RegisterSI_KOUKI_1();
     RegisterSI_KOUKI_Conv();
     RegisterConvertDialogs();
+    RegisterChargesScreens();
     RegisterQv_SI_Z01_P01();
     RegisterQv_SI_Z01_P02();
     RegisterQv_SI_T01_P01();

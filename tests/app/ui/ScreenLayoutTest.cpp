@@ -87,7 +87,8 @@ const char *const kInnerScreens[] = {
     "SI_YOU_0",       "SI_YOU_P01",
     "FrmOutputExcel", "FrmOutputPdf_SI_H24",
     "KAN_SET",        "KAN_Cursol",
-    "frmFileOpen",
+    "frmFileOpen",    "KAN_Kousokouka",
+    "KAN_TOKU",       "KAN_SETBK",
 };
 
 class ScreenLayout : public test::TestEnv {

@@ -11,6 +11,7 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/calc/ui/SI_JITEN.h"
+#include "cases/charges/ui/CardCalculators.h"
 #include "cases/rates/ui/CardRateMaster.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/CorrectionPages.h"
@@ -257,17 +258,27 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
     static_cast<QVBoxLayout *>(pageBodies[0]->layout())->addWidget(SSPanel1);
     ZpfEturanLock(true);
 
-    // Page 2: the floor-area-ratio calculator (not part of the program yet).
-    addButtons(pageBodies[1], {QStringLiteral("CSCmd_T01_2_1")}, {QStringLiteral("計算表")})[0]->setEnabled(false);
-    // Page 3: the clear beside 側道・背面道等; the set-back and floor-area-ratio calculators (not part of the
-    // program yet).
+    // Page 2: the floor-area-ratio calculator (1); page 3: the clear beside 側道・背面道等, the setback (2) and the
+    // floor-area-ratio (3) calculators.
+    const auto page2 = addButtons(pageBodies[1], {QStringLiteral("CSCmd_T01_2_1")}, {QStringLiteral("計算表")});
     const auto page3 =
         addButtons(pageBodies[2],
                    {QStringLiteral("CSCmd_T01_3_0"), QStringLiteral("CSCmd_T01_3_2"), QStringLiteral("CSCmd_T01_3_3")},
                    {QStringLiteral("クリア"), QStringLiteral("計算表"), QStringLiteral("計算表")});
     connect(page3[0], &QPushButton::clicked, this, [this] { clearGroupCommand(T01ClearGroup::SideRoad); });
-    page3[1]->setEnabled(false);
-    page3[2]->setEnabled(false);
+    for (QPushButton *b : {page2[0], page3[2]})
+        connect(b, &QPushButton::clicked, this, [this] {
+            ZpfListBoxHide();
+            if (T01_FloorAreaRatio(card(), this))
+                showRuleDisplays();
+            applyLooks();
+        });
+    connect(page3[1], &QPushButton::clicked, this, [this] {
+        ZpfListBoxHide();
+        T01_Setback(card(), this);
+        applyLooks();
+        focusInput({QStringLiteral("ImN_T01_3"), 11});
+    });
 }
 
 void SI_T01::clearGroupCommand(T01ClearGroup group) {
