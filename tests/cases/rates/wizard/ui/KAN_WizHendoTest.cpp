@@ -1,0 +1,180 @@
+// The rate wizard's screen, offscreen: its pages and checks, the memory it leaves, a run driven through its
+// buttons with the boxes answered, and the check list's output buttons.
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "cases/rates/wizard/CheckListPrint.h"
+#include "cases/rates/wizard/WizHendoFixture.h"
+#include "cases/rates/wizard/ui/KAN_WizHendo.h"
+#include "common/CaseDbLocation.h"
+#include "platform/msgbox/MsgBox.h"
+
+using namespace doza;
+using namespace doza::test;
+using namespace doza::wizhendo;
+
+namespace {
+
+class KAN_WizHendoTest : public WizHendoFixture {
+protected:
+    void open(KAN_WizHendo &w) {
+        w.Open(U("取引宅地"));
+        w.show();
+    }
+};
+
+TEST_F(KAN_WizHendoTest, StepOneNeedsAChosenMaster) {
+    listCases({{"A01", 1, "福岡県", 101, ""}}); // only a case without land type: the list is empty
+    KAN_WizHendo w;
+    open(w);
+    EXPECT_EQ(w.windowTitle(), U("月率変動率を月率変動率マスタより一括代入　 Step 1/3"));
+    EXPECT_EQ(w.areas().MaxRows(), 0);
+    EXPECT_EQ(w.ImText1->text(), U("令和"));
+    EXPECT_EQ(w.ImNumber1[0]->value(), 7);
+    EXPECT_EQ(w.lblJitenCalcMode->text(), U("自動計算モード"));
+    EXPECT_TRUE(w.Check1->isEnabled());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("変動率地域名が指定されていません！")).answer(vbOK, U("変動率地域名が指定されていません！"));
+        w.CmdNext->click();
+        EXPECT_EQ(w.CurrentStep(), 0);
+        w.Wiz_Step(2);
+        w.CmdOK->click(); // the update checks the pages in order and shows the first that fails
+        EXPECT_EQ(w.CurrentStep(), 0);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    w.close();
+    EXPECT_FALSE(w.result());
+}
+
+TEST_F(KAN_WizHendoTest, PreCheckThenUpdateThroughTheButtons) {
+    writeMaster(U("40101住宅地"), {{{2023, 1, 2025, 1, 0.5}}});
+    storeCase("A01", 1, "住宅地（戸建）", 6);
+    storeCase("B01", 2, "商業地");
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}, {"B01", 2, "福岡県", 101, "商業地"}});
+    KAN_WizHendo w;
+    open(w);
+    ASSERT_EQ(w.areas().MaxRows(), 2);
+    EXPECT_EQ(w.areas().GetText(kColLandType, 1), U("住宅地（戸建）")); // code 110 before 商業地's 120
+    EXPECT_EQ(w.areas().ComboItems(kColArea, 1), QStringList{U("40101住宅地")});
+    w.areas().SetText(kColArea, 1, U("40101住宅地"));
+    w.CmdNext->click();
+    EXPECT_EQ(w.CurrentStep(), 1);
+
+    const QStringList before = valueRows();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("チェックを完了しました！"));
+        w.CSCmdBtn1[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(w.CurrentStep(), 2);
+    EXPECT_EQ(valueRows(), before);
+    ASSERT_EQ(w.checks().MaxRows(), 3);
+    EXPECT_EQ(w.checks().GetText(1, 1), U("○A01ー1 【価格年】令和7年に更新します！"));
+    EXPECT_EQ(w.checks().GetText(1, 2), U("○A01ー1 【40101住宅地（戸建）】 月率:0.50に更新します！"));
+    EXPECT_EQ(w.checks().GetText(1, 3), U("×B01ー2　月率変動率マスタが指定されていません！"));
+
+    // Cancel at the question: nothing runs.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("更新処理を開始します。"));
+        w.CmdOK->click();
+    }
+    EXPECT_EQ(valueRows(), before);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("更新処理を開始します。")).answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(value("A01", 1, 1, 1), 7); // the price point was aligned and saved with the case
+    EXPECT_EQ(value("A01", 1, 4, 3), 0.5);
+    EXPECT_EQ(w.checks().MaxRows(), 3); // emptied at the start of the run
+    EXPECT_TRUE(w.result());
+    EXPECT_EQ(HendoName_Read(U("取引宅地"), U("A01"), 1), U("住宅地"));
+    EXPECT_EQ(w.checks().GetText(1, 1), U("○A01ー1 【価格年】令和7年に更新しました！"));
+    EXPECT_TRUE(w.CmdOK->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdBreak->isVisibleTo(&w));
+    EXPECT_TRUE(w.PanCtl->isEnabled());
+
+    w.Check1->setChecked(true);
+    w.close();
+    EXPECT_EQ(ReadIni(U("月率変動率マスタ地域名"), U("40101住宅地（戸建）"), memoryFile()), U("40101住宅地"));
+    EXPECT_EQ(ReadIni(U("月率変動率マスタ地域名"), U("40101商業地"), memoryFile()), QString());
+    EXPECT_EQ(ReadIni(U("KAN_WizHendo"), U("Check1(0)")), U("1"));
+
+    // The next opening takes the choice and the option back.
+    KAN_WizHendo again;
+    open(again);
+    EXPECT_EQ(again.areas().GetText(kColArea, 1), U("40101住宅地"));
+    EXPECT_TRUE(again.Check1->isChecked());
+    again.close();
+}
+
+TEST_F(KAN_WizHendoTest, StopConfirmedBeforeTheFirstCase) {
+    storeCase("A01", 1, "住宅地（戸建）", 6);
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
+    KAN_WizHendo w;
+    open(w);
+    w.areas().SetText(kColArea, 1, U("40101住宅地"));
+    w.Wiz_Step(2);
+    const QStringList before = valueRows();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("更新処理を開始します。"))
+        .answer(vbYes, U("処理を中止します。よろしいですか？"))
+        .answer(vbOK, U("処理を中止しました。"));
+    // The stop button is pressed as the run starts; the run takes it before its first case.
+    QTimer::singleShot(0, &w, [&w] {
+        EXPECT_TRUE(w.running());
+        EXPECT_FALSE(w.PanCtl->isEnabled());
+        w.cmdBreak->click();
+    });
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(valueRows(), before);
+    EXPECT_FALSE(w.result());
+    w.close();
+}
+
+TEST_F(KAN_WizHendoTest, CheckListOutputButtons) {
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
+    KAN_WizHendo w;
+    open(w);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("印刷する内容はありません！"));
+        w.CSCmdBtn1[11]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    std::vector<int> modes;
+    SetWizardCheckListPrinter([&](int mode, const GridModel &grid, const QString &) {
+        modes.push_back(mode);
+        return grid.MaxRows() == 1;
+    });
+    w.AddCheckLine(U("○一行"));
+    EXPECT_EQ(w.CurrentStep(), 2);
+    w.CSCmdBtn1[11]->click();
+    EXPECT_EQ(w.ImText2->text(), U("プレビュー終了しました！"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("チェックリストを印刷しても良いですか？"));
+        w.CSCmdBtn1[7]->click();
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("チェックリストを印刷しても良いですか？"));
+        w.CSCmdBtn1[7]->click();
+    }
+    EXPECT_EQ(w.ImText2->text(), U("印刷終了しました！"));
+    EXPECT_EQ(modes, (std::vector<int>{1, 0}));
+    SetWizardCheckListPrinter({});
+    w.close();
+}
+
+} // namespace
