@@ -223,9 +223,9 @@ void BM_RawReadWrite(benchmark::State &state) {
             int c1 = -1, c2 = -1;
             for (int c = 0; c < row.columns.size(); ++c) {
                 const QString name = QString::fromUtf8(row.columns[c]);
-                if (name == u"管理１" || name == u"番号1")
+                if (name == FoldName(U("管理１")) || name == FoldName(U("番号1")))
                     c1 = c;
-                else if (name == u"管理２" || name == u"番号2")
+                else if (name == FoldName(U("管理２")) || name == FoldName(U("番号2")))
                     c2 = c;
             }
             const std::pair<QString, double> key =
@@ -281,7 +281,9 @@ void BM_RawReadWrite(benchmark::State &state) {
         for (int i = 0; i < kCases; ++i) {
             const CaseKey key = keyOf(i);
             for (const char *table : kCaseTables) {
-                sqlite3_stmt *st = cases.st(U("SELECT * FROM \"") + U(table) + U("\" WHERE 管理１ = ? AND 管理２ = ?"));
+                sqlite3_stmt *st = cases.st(U("SELECT * FROM ") + QString::fromUtf8(quoted(U(table))) + U(" WHERE ") +
+                                            QString::fromUtf8(quoted(U("管理１"))) + U(" = ? AND ") +
+                                            QString::fromUtf8(quoted(U("管理２"))) + U(" = ?"));
                 bindAll(st, {key.kanri1, key.kanri2});
                 sum += readAll(st);
             }

@@ -1,5 +1,6 @@
 #include "cases/rates/wizard/WizHendoRun.h"
 
+#include "cases/CardBatchRun.h"
 #include "cases/CaseCardSession.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/TimeAdjustment.h"
@@ -363,7 +364,7 @@ RowOutcome CaseRateRun::Step(int row) {
         addLine_(LineRateFailed(k1, k2, jis, landType, QStringLiteral("保存できませんでした！")));
         return RowOutcome::Failed;
     }
-    HendoName_Write(QStringLiteral("取引宅地"), k1, k2, rates.chiikiName);
+    areaNames_.push_back({k1, k2, rates.chiikiName});
     addLine_(LineRates(k1, k2, jis, landType, rates, settings_.timeRateAuto, true));
     savedAny_ = true;
     return RowOutcome::Changed;
@@ -380,6 +381,16 @@ BatchTally CaseRateRun::Run(const QString &kindName, const std::function<void()>
     struct CloseDb {
         ~CloseDb() { WizHendo_CloseCaseDB(); }
     } closeDb;
+    // The allocation sheets and the layouts checked once for the run, not per case.
+    const CardBatchRun keepOpen;
+    // The area names of the saved cases go into "HendoName.Ini" in one rewrite, also after a stop or a failure.
+    struct WriteNames {
+        std::vector<HendoNameEntry> &names;
+        ~WriteNames() {
+            HendoName_WriteAll(QStringLiteral("取引宅地"), names);
+            names.clear();
+        }
+    } writeNames{areaNames_};
     if (started)
         started();
     const GridModel &cases = list_.list();

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "cases/datalist/DataListState.h"
+#include "common/CaseDbLocation.h"
 
 namespace doza {
 
@@ -124,6 +125,7 @@ private:
     std::function<void(const QString &)> addLine_;
     std::map<QString, double> prefCodes_;
     bool savedAny_ = false;
+    std::vector<HendoNameEntry> areaNames_;
     // The work file's price point, read once per run.
     bool priceRead_ = false;
     double priceYear_ = 0, priceMonth_ = 0;

@@ -147,6 +147,8 @@ TEST_F(WizHendoRunTest, UpdateAlignsThePricePointWritesTheRateAndSaves) {
     BuildAreaList(areas, dataList());
     choose(U("住宅地（戸建）"), U("40101住宅地"));
     choose(U("宅地見込地（森林）"), U("40101住宅地"));
+    HendoName_Write(U("取引宅地"), U("A01"), 12, U("旧地域"));
+    HendoName_Write(U("取引宅地"), U("X"), 1, U("他の事例"));
     const BatchTally t = runCases(true, rates(-0.25, 97.5));
     EXPECT_EQ(t.changed, 2);
     EXPECT_TRUE(savedAny);
@@ -165,6 +167,8 @@ TEST_F(WizHendoRunTest, UpdateAlignsThePricePointWritesTheRateAndSaves) {
     EXPECT_EQ(value("B01", 1, 4, 3), 0.3);
     EXPECT_EQ(value("B01", 1, 5, 3), -0.25);
     EXPECT_EQ(HendoName_Read(U("取引宅地"), U("A01"), 12), U("住宅地（戸建）"));
+    EXPECT_EQ(HendoName_Read(U("取引宅地"), U("B01"), 1), U("住宅地（戸建）"));
+    EXPECT_EQ(HendoName_Read(U("取引宅地"), U("X"), 1), U("他の事例"));
 }
 
 TEST_F(WizHendoRunTest, ManualModeWritesTheMastersTimeRateOnBothSheets) {
