@@ -138,6 +138,8 @@ KAN_WizHendo::KAN_WizHendo(QWidget *parent) : QDialog(parent) {
     ImText1->setObjectName(QStringLiteral("ImText1_0"));
     ImText1->setMaximumWidth(TwipsToPixels(900));
     ConvertDialogBase::ResetEra(ImText1);
+    // Shown, not edited: the era's number lives in the tag and would not follow a typed name.
+    ImText1->setReadOnly(true);
     point->addWidget(ImText1);
     for (int i = 0; i < 2; ++i) {
         ImNumber1[i] = new QDoubleSpinBox;
@@ -146,6 +148,7 @@ KAN_WizHendo::KAN_WizHendo(QWidget *parent) : QDialog(parent) {
         ImNumber1[i]->setDecimals(0);
         ImNumber1[i]->setRange(0, i == 0 ? 99 : 12);
         ImNumber1[i]->setMaximumWidth(TwipsToPixels(500));
+        ImNumber1[i]->setReadOnly(true);
         point->addWidget(ImNumber1[i]);
         point->addWidget(new QLabel(i == 0 ? QStringLiteral("年") : QStringLiteral("月　１日")));
     }

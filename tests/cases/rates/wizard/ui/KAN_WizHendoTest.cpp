@@ -8,17 +8,37 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "cases/TransactionCard.h"
 #include "cases/rates/wizard/CheckListPrint.h"
 #include "cases/rates/wizard/WizHendoFixture.h"
 #include "cases/rates/wizard/ui/KAN_WizHendo.h"
 #include "common/CaseDbLocation.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 using namespace doza::test;
 using namespace doza::wizhendo;
 
 namespace {
+
+// The card that opened the list: its shown case and what the list asked of it.
+class ListCard : public DataListCaller {
+public:
+    explicit ListCard(const QString &form) : form(form) {}
+    QString callerForm() const override { return form; }
+    // As the transaction card does: the key inputs of the session's card.
+    ListRowKey shownKey() const override {
+        const CardBuffer &c = transactionCardSession().card;
+        return {c.text(U("ImT_T01_1"), 0), c.number(U("ImN_T01_1"), 0)};
+    }
+    void showCase(const ListRowKey &key) override { calls << U("show ") + key.text; }
+    void reloadShown() override { calls << U("reload"); }
+    void saveShown() override {}
+    void clearShown() override { calls << U("clear"); }
+    QString form;
+    QStringList calls;
+};
 
 class KAN_WizHendoTest : public WizHendoFixture {
 protected:
@@ -175,6 +195,37 @@ TEST_F(KAN_WizHendoTest, CheckListOutputButtons) {
     EXPECT_EQ(modes, (std::vector<int>{1, 0}));
     SetWizardCheckListPrinter({});
     w.close();
+}
+
+TEST_F(KAN_WizHendoTest, DataListOpensItOnlyForTheTransactionCard) {
+    RegisterKAN_WizHendo();
+    writeMaster(U("40101住宅地"), {{{2023, 1, 2025, 1, 0.5}}});
+    storeCase("A01", 1, "住宅地（戸建）");
+    storeCase("B01", 1, "住宅地（戸建）");
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
+    WriteIni(U("月率変動率マスタ地域名"), U("40101住宅地（戸建）"), memoryFile(), U("40101住宅地"));
+
+    ListCard direct(U("SI_S01"));
+    dataList().caller = &direct;
+    run("ID_月率変動率一括代入"); // no wizard: nothing would answer it
+    EXPECT_TRUE(direct.calls.isEmpty());
+
+    // From the transaction card: the update saves, and the card shows its own case again.
+    ListCard card(U("SI_T01"));
+    transactionCardSession().card.setText(U("ImT_T01_1"), 0, U("B01"));
+    transactionCardSession().card.setNumber(U("ImN_T01_1"), 0, 1);
+    dataList().caller = &card;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("更新処理を開始します。")).answer(vbOK, U("完了しました。"));
+    whenShown<KAN_WizHendo>([](KAN_WizHendo *w) {
+        w->CmdOK->click();
+        w->close();
+    });
+    run("ID_月率変動率一括代入");
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(value("A01", 1, 4, 3), 0.5);
+    EXPECT_EQ(card.calls, QStringList{U("show B01")});
+    dataList().caller = nullptr;
 }
 
 } // namespace
