@@ -277,6 +277,19 @@ void BM_RawReadWrite(benchmark::State &state) {
                 mustStep(f, in);
             }
         };
+        // The rows of one case (or of none), each file in one transaction.
+        auto writeGroup = [&](const std::pair<QString, double> &key) {
+            for (auto &[file, groups] : byFile) {
+                auto it = groups.find(key);
+                if (it == groups.end())
+                    continue;
+                Raw &f = *raws[file];
+                f.exec("BEGIN");
+                for (const SavedRow *row : it->second)
+                    write(f, *row);
+                f.exec("COMMIT");
+            }
+        };
         double sum = 0;
         for (int i = 0; i < kCases; ++i) {
             const CaseKey key = keyOf(i);
@@ -287,27 +300,9 @@ void BM_RawReadWrite(benchmark::State &state) {
                 bindAll(st, {key.kanri1, key.kanri2});
                 sum += readAll(st);
             }
-            for (auto &[file, groups] : byFile) {
-                auto it = groups.find({key.kanri1, key.kanri2});
-                if (it == groups.end())
-                    continue;
-                Raw &f = *raws[file];
-                f.exec("BEGIN");
-                for (const SavedRow *row : it->second)
-                    write(f, *row);
-                f.exec("COMMIT");
-            }
+            writeGroup({key.kanri1, key.kanri2});
         }
-        for (auto &[file, groups] : byFile) {
-            auto it = groups.find({QString(), -1.0});
-            if (it == groups.end())
-                continue;
-            Raw &f = *raws[file];
-            f.exec("BEGIN");
-            for (const SavedRow *row : it->second)
-                write(f, *row);
-            f.exec("COMMIT");
-        }
+        writeGroup({QString(), -1.0});
         benchmark::DoNotOptimize(sum);
         state.PauseTiming();
         raws.clear();

@@ -412,17 +412,7 @@ BatchTally CaseRateRun::Run(const QString &kindName, const std::function<void()>
         } catch (...) {
             // One case failing leaves the others to run; the tally tells.
         }
-        switch (outcome) {
-        case RowOutcome::Changed:
-            ++tally.changed;
-            break;
-        case RowOutcome::Skipped:
-            ++tally.skipped;
-            break;
-        case RowOutcome::Failed:
-            ++tally.failed;
-            break;
-        }
+        datalist::CountOutcome(tally, outcome);
     }
     return tally;
 }
