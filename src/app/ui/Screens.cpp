@@ -54,6 +54,7 @@
 #include "cases/rental/ui/SI_CHIN3Mst.h"
 #include "cases/rental/ui/SI_CHINTAI.h"
 #include "cases/rental/ui/SI_S05.h"
+#include "cases/rates/ui/KAN_HENDO.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -157,6 +158,7 @@ void RegisterScreens() {
     RegisterSI_00();
     RegisterSI_02();
     RegisterSI_T01();
+    RegisterKAN_HENDO();
     RegisterSI_S01();
     RegisterSI_S02();
     RegisterSI_Z01();

@@ -2,17 +2,16 @@
 
 #include <QDate>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "common/CaseDbLocation.h"
 #include "common/EraDate.h"
 #include "common/EraMaster.h"
 #include "common/IgnoringErrors.h"
+#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/Rounding.h"
 #include "platform/text/Cp932.h"
@@ -36,59 +35,6 @@ const std::array<QString, kStoredCols> &rowKeys() {
 
 QString rowSection(int i) {
     return QStringLiteral("ROW") + QString::number(i).rightJustified(2, QLatin1Char('0'));
-}
-
-// Section and key names match regardless of ASCII case, as the profile functions do.
-QString iniName(const QString &name) {
-    QString out = name.trimmed();
-    for (QChar &c : out)
-        if (c.unicode() < 128)
-            c = c.toUpper();
-    return out;
-}
-
-using IniSections = std::map<QString, std::map<QString, QString>>;
-
-IniSections parseIni(const QByteArray &bytes) {
-    IniSections sections;
-    std::map<QString, QString> *current = nullptr;
-    const QString text = FromCp932(bytes);
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            const int close = line.indexOf(QLatin1Char(']'));
-            if (close > 0) {
-                current = &sections[iniName(line.mid(1, close - 1))];
-                continue;
-            }
-        }
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (!current || eq < 0)
-            continue;
-        QString value = line.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')) &&
-            value.back() == value.front())
-            value = value.mid(1, value.size() - 2);
-        current->emplace(iniName(line.left(eq)), value);
-    }
-    return sections;
-}
-
-QString iniValue(const IniSections &ini, const QString &section, const QString &key, bool *found = nullptr) {
-    if (found)
-        *found = false;
-    const auto s = ini.find(iniName(section));
-    if (s == ini.end())
-        return {};
-    const auto k = s->second.find(iniName(key));
-    if (k == s->second.end())
-        return {};
-    if (found)
-        *found = true;
-    return k->second;
 }
 
 // Plain decimal text of a cell ("0.25", "-0.4", "2023").
@@ -327,24 +273,21 @@ QString CheckRatePeriods(const std::vector<RatePeriod> &rows, const RateCaseDate
 
 RateLoadStatus ReadRateMaster(const QString &path, RateMaster &master) {
     master = RateMaster{};
-    QFile file(path);
-    if (path.isEmpty() || !FileExists(path) || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !FileExists(path))
         return RateLoadStatus::Missing;
-    const IniSections ini = parseIni(file.readAll());
-    master.version = iniValue(ini, QStringLiteral("ROW00"), QStringLiteral("Ver"));
-    bool found = false;
-    const QString countText = iniValue(ini, QStringLiteral("ROW00"), QStringLiteral("RowCount"), &found);
+    master.version = ReadIni(QStringLiteral("ROW00"), QStringLiteral("Ver"), path);
     bool whole = false;
-    const qlonglong n = countText.toLongLong(&whole);
+    const qlonglong n = ReadIni(QStringLiteral("ROW00"), QStringLiteral("RowCount"), path).trimmed().toLongLong(&whole);
     // A file of another program has no whole row count; reading it as 0 rows would lose it at the next save.
-    if (!found || !whole || n < 0 || n > 100000)
+    if (!whole || n < 0 || n > 100000)
         return RateLoadStatus::BadLayout;
     std::vector<RatePeriod> rows(static_cast<size_t>(n));
     for (qlonglong i = 0; i < n; ++i) {
         const QString section = rowSection(static_cast<int>(i + 1));
         for (int c = 0; c < kStoredCols; ++c)
-            rows[i].v[c] = Val(iniValue(ini, section, rowKeys()[c]));
-        if (std::abs(rows[i].v[kRate]) > kRateLimit || !std::isfinite(rows[i].v[kRate]))
+            rows[size_t(i)].v[size_t(c)] = Val(ReadIni(section, rowKeys()[size_t(c)], path));
+        const double rate = rows[size_t(i)].v[kRate];
+        if (!std::isfinite(rate) || std::abs(rate) > kRateLimit)
             return RateLoadStatus::BadLayout;
     }
     master.rows = std::move(rows);

@@ -11,6 +11,7 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/calc/ui/SI_JITEN.h"
+#include "cases/rates/ui/CardRateMaster.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/CorrectionPages.h"
 #include "cases/transaction/EntryRules.h"
@@ -149,7 +150,7 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
         ZpfKankyoSave(card());
     });
     // Pages 4 and 5: row insert and delete of the correction grid, the time-correction calculator, the copy of
-    // road price ① and the fluctuation-rate master (not part of the program yet).
+    // road price ① and the fluctuation-rate master.
     for (int page : {4, 5}) {
         const auto rows =
             addButtons(pageBodies[size_t(page - 1)],
@@ -162,7 +163,18 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
         connect(rows[1], &QPushButton::clicked, this, [this, page] { hoseiRowCommand(page, false); });
         connect(rows[2], &QPushButton::clicked, this, [this, page] { timeCorrectionCommand(page); });
         connect(rows[3], &QPushButton::clicked, this, [this, page] { routePriceCopyCommand(page); });
-        rows[4]->setEnabled(false);
+        rows[4]->setEnabled(ScreenAvailable(QStringLiteral("KAN_HENDO")));
+        connect(rows[4], &QPushButton::clicked, this, [this, page] {
+            if (page == 4)
+                ZpfListBoxHide();
+            CardBuffer &c = card();
+            if (!TakeRatesFromMaster(this, c, page))
+                return;
+            RecalcCorrectionPage(c, page);
+            if (isActiveCard())
+                JitenSyuuseiOfPage(c, page);
+            applyLooks();
+        });
     }
 
     // Page 1: 抽出 (the case data list, then the list of what it found), the clear buttons beside 建物等, 付近の標準地 and
