@@ -13,7 +13,9 @@
 #include "cases/rates/wizard/WizHendoFixture.h"
 #include "cases/rates/wizard/ui/KAN_WizHendo.h"
 #include "common/CaseDbLocation.h"
+#include "common/TimeCorrection.h"
 #include "platform/msgbox/MsgBox.h"
+#include "shell/ScreenSwitcher.h"
 #include "support/WhenShown.h"
 
 using namespace doza;
@@ -226,6 +228,36 @@ TEST_F(KAN_WizHendoTest, DataListOpensItOnlyForTheTransactionCard) {
     EXPECT_EQ(value("A01", 1, 4, 3), 0.5);
     EXPECT_EQ(card.calls, QStringList{U("show B01")});
     dataList().caller = nullptr;
+}
+
+TEST_F(KAN_WizHendoTest, MasterButtonOpensTheRateMasterAndRefreshesTheChoices) {
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
+    KAN_WizHendo w;
+    open(w);
+    w.areas().SetText(kColArea, 1, U("40101駅前"));
+    w.areas().SetActiveCell(kColArea, 1);
+    QVariantList args;
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &name) { return name == u"KAN_HENDO"; });
+    const ScreenOpener oldOpener = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        args = r.args;
+        writeMaster(U("40101駅前"), {{{2024, 1, 2025, 1, 0.1}}}); // made on the master screen
+        return true;
+    });
+    w.CSCmdBtn1[0]->click();
+    SetScreenOpener(oldOpener);
+    SetScreenCheck(oldCheck);
+    EXPECT_EQ(args, (QVariantList{0, U("40101"), U("駅前")}));
+    const TimeCorrectionPeriod &p = timeCorrectionPeriod();
+    EXPECT_EQ(QStringLiteral("%1-%2-%3/%4-%5-%6")
+                  .arg(p.gdJitenFromYear)
+                  .arg(p.gdJitenFromMonth)
+                  .arg(p.gdJitenFromDay)
+                  .arg(p.gdJitenToYear)
+                  .arg(p.gdJitenToMonth)
+                  .arg(p.gdJitenToDay),
+              U("2024-1-1/2025-1-1"));
+    EXPECT_EQ(w.areas().ComboItems(kColArea, 1), QStringList{U("40101駅前")});
+    w.close();
 }
 
 } // namespace
