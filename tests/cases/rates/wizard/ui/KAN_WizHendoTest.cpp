@@ -228,6 +228,7 @@ TEST_F(KAN_WizHendoTest, DataListOpensItOnlyForTheTransactionCard) {
     EXPECT_EQ(value("A01", 1, 4, 3), 0.5);
     EXPECT_EQ(card.calls, QStringList{U("show B01")});
     dataList().caller = nullptr;
+    RegisterListCommand(U("ID_月率変動率一括代入"), {}); // the registry outlives the test
 }
 
 TEST_F(KAN_WizHendoTest, MasterButtonOpensTheRateMasterAndRefreshesTheChoices) {
