@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+#include <map>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -146,6 +148,37 @@ bool HendoName_Write(const QString &kindName, const QString &areaCode, double ar
     if (file.isEmpty())
         return false;
     return WriteIni(kindName, hendoNameKey(areaCode, areaNumber), file, areaName) != 0;
+}
+
+bool HendoName_WriteAll(const QString &kindName, const std::vector<HendoNameEntry> &entries) {
+    const QString file = hendoNameFile();
+    if (kindName.isEmpty() || file.isEmpty())
+        return false;
+    QStringList lines;
+    const QString stored = ReadIniSection(kindName, file);
+    if (!stored.isEmpty())
+        lines = stored.split(QChar(0));
+    std::map<QString, int> at; // key -> its line
+    for (int i = 0; i < lines.size(); ++i)
+        at.emplace(lines[i].section(QLatin1Char('='), 0, 0), i);
+    bool changed = false;
+    for (const HendoNameEntry &e : entries) {
+        if (e.areaName.isEmpty() || (e.areaCode.isEmpty() && e.areaNumber == 0))
+            continue;
+        const QString key = hendoNameKey(e.areaCode, e.areaNumber);
+        const QString line = key + QLatin1Char('=') + e.areaName;
+        auto it = at.find(key);
+        if (it == at.end()) {
+            at.emplace(key, int(lines.size()));
+            lines << line;
+        } else if (lines[it->second] != line) {
+            lines[it->second] = line;
+        } else {
+            continue;
+        }
+        changed = true;
+    }
+    return !changed || WriteIniSection(kindName, file, lines.join(QChar(0))) != 0;
 }
 
 QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode) {

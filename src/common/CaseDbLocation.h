@@ -3,6 +3,7 @@
 // the file prefix and, for the card-store copy, the folder: 1 "KO_", 2 "CO_", 3 "SI_" (this system's files
 // in the work folder), any other "CRD_".
 #include <QString>
+#include <vector>
 
 namespace doza {
 
@@ -36,6 +37,14 @@ int WizHendo_CloseCaseDB();
 // Area names of fluctuation-rate keys in "HendoName.Ini" beside the case databases.
 QString HendoName_Read(const QString &kindName, const QString &areaCode, double areaNumber);
 bool HendoName_Write(const QString &kindName, const QString &areaCode, double areaNumber, const QString &areaName);
+// Several at once, the file rewritten once (a run over many cases): entries with an empty name are passed over,
+// the other keys of the section stay.
+struct HendoNameEntry {
+    QString areaCode;
+    double areaNumber = 0;
+    QString areaName;
+};
+bool HendoName_WriteAll(const QString &kindName, const std::vector<HendoNameEntry> &entries);
 
 // File name of a case picture: key text, "-", key number, "_", kind code, then "位" (kind 1) or "地"
 // (kind 2), with ".bmp" or ".jpg" as the scanner setting says. Empty for an empty key.

@@ -37,6 +37,8 @@
 #include "cases/datalist/BatchCommands.h"
 #include "cases/datalist/BatchValues.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
+#include "cases/rates/wizard/ui/KAN_WizHendo.h"
+#include "reports/rates/CheckList2027.h"
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
@@ -166,6 +168,8 @@ void RegisterScreens() {
     RegisterSI_CHIN3Mst();
     RegisterSI_S01_H();
     RegisterKAN_JireiIchiran();
+    RegisterKAN_WizHendo();
+    InstallRateCheckLists();
     RegisterBatchCommands();
     RegisterConvertCommands();
     RegisterSI_KJN();

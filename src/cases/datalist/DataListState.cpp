@@ -62,6 +62,20 @@ QString TallyLine(const BatchTally &tally) {
         .arg(tally.failed);
 }
 
+void CountOutcome(BatchTally &tally, RowOutcome outcome) {
+    switch (outcome) {
+    case RowOutcome::Changed:
+        ++tally.changed;
+        break;
+    case RowOutcome::Skipped:
+        ++tally.skipped;
+        break;
+    case RowOutcome::Failed:
+        ++tally.failed;
+        break;
+    }
+}
+
 } // namespace datalist
 
 ListRowKey ToListKey(const CaseKey &key) {
@@ -165,18 +179,8 @@ BatchTally DataListState::RunTickedRows(const QString &text, const QString &endM
         } catch (const std::exception &) {
             // One case failing leaves the others to run; the tally tells.
         }
-        switch (outcome) {
-        case RowOutcome::Changed:
-            ++tally.changed;
-            shownChanged = shownChanged || (!shown.IsEmpty() && key == shown);
-            break;
-        case RowOutcome::Skipped:
-            ++tally.skipped;
-            break;
-        case RowOutcome::Failed:
-            ++tally.failed;
-            break;
-        }
+        datalist::CountOutcome(tally, outcome);
+        shownChanged = shownChanged || (outcome == RowOutcome::Changed && !shown.IsEmpty() && key == shown);
     }
     // The caller shows fresh content: its own case again when a batch step loaded others into its card, an empty
     // card again when it showed none.

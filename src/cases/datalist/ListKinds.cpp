@@ -1,6 +1,7 @@
 #include "cases/datalist/ListKinds.h"
 
 #include <array>
+#include <utility>
 
 #include "cases/points/PointCard.h"
 #include "common/CaseDbLocation.h"
@@ -42,6 +43,18 @@ QString ListKindCaption(const ListKind &kind) {
     if (*kind.caption)
         return QString::fromUtf16(kind.caption);
     return QString::fromUtf16(kind.name) + QStringLiteral("データ一覧");
+}
+
+long ListKindColumn(const QString &kindName, const QString &columnName) {
+    if (kindName != u"取引宅地")
+        return 0;
+    static const std::pair<const char16_t *, long> kCols[] = {{u"管理番号1", 2},   {u"管理番号2", 3},
+                                                              {u"県名", 48},       {u"市区町村ｺｰﾄﾞ", 11},
+                                                              {u"市区町村名", 49}, {u"土地の種別", 30}};
+    for (const auto &[n, c] : kCols)
+        if (columnName == QStringView(n))
+            return c;
+    return 0;
 }
 
 } // namespace doza

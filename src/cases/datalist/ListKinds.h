@@ -23,5 +23,8 @@ const ListKind *FindListKind(const QString &name);
 QString ListKindFile(const ListKind &kind);
 // The window caption of the list for the kind.
 QString ListKindCaption(const ListKind &kind);
+// ListCol: the list column of a named column ("管理番号1", "管理番号2", "市区町村ｺｰﾄﾞ", "土地の種別", "県名",
+// "市区町村名") for the kind "取引宅地"; 0 for other names and kinds.
+long ListKindColumn(const QString &kindName, const QString &columnName);
 
 } // namespace doza

@@ -9,6 +9,7 @@ class DataListState;
 class GridModel;
 struct BatchTally;
 struct ListRowKey;
+enum class RowOutcome;
 
 namespace datalist {
 
@@ -22,6 +23,8 @@ bool ConfirmStop();
 // "（変更 n 件、スキップ n 件、失敗 n 件）"; empty when a run that was not stopped skipped and failed nothing
 // (its own end message says all), so that a stop always tells how far it got.
 QString TallyLine(const BatchTally &tally);
+// One more changed, skipped or failed row.
+void CountOutcome(BatchTally &tally, RowOutcome outcome);
 
 } // namespace datalist
 } // namespace doza

@@ -37,6 +37,8 @@ class BatchCommandsTest : public test::BatchFixture {
 protected:
     void SetUp() override {
         BatchFixture::SetUp();
+        // The wizard registers its own command with its screen; a test that registered every screen leaves it.
+        RegisterListCommand(U("ID_月率変動率一括代入"), {});
         RegisterBatchCommands();
         dataList().progress = &panel;
     }

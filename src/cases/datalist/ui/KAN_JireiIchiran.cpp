@@ -387,15 +387,7 @@ void KAN_JireiIchiran::ShowCount() {
 }
 
 long KAN_JireiIchiran::ListCol(const QString &name) const {
-    if (state().kindName != u"取引宅地")
-        return 0;
-    static const std::pair<const char16_t *, long> kCols[] = {{u"管理番号1", 2},   {u"管理番号2", 3},
-                                                              {u"県名", 48},       {u"市区町村ｺｰﾄﾞ", 11},
-                                                              {u"市区町村名", 49}, {u"土地の種別", 30}};
-    for (const auto &[n, c] : kCols)
-        if (name == QStringView(n))
-            return c;
-    return 0;
+    return ListKindColumn(state().kindName, name);
 }
 
 // --- the list buttons and the tabs ---
