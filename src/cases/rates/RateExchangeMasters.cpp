@@ -28,33 +28,59 @@ bool Ticked(const GridModel &list, int row) {
     return IsListRowTicked(list, row, kMasterListTick);
 }
 
-// How one file of a run went: copied or kept by the user, the copy failed, or the user stopped the run.
-enum class Step { Done, Failed, Stop };
+// How a run ended: every ticked row visited (their count), or stopped by "中止".
+struct RunResult {
+    int visited = 0;
+    bool stopped = false;
+    int failed = 0;
+};
 
-Step CopyOne(const QString &source, const QString &target, const QString &shownName, const QString &fileName,
-             int visited, const MasterCopyProgress &progress, bool &copied) {
-    copied = false;
-    if (FileExists(target) && appContext().giMsg1Answer != 2) {
-        appContext().gszMsg1Text = QStringLiteral("[") + shownName +
-                                   QStringLiteral("]は既に存在します。上書きしてもよろしいですか？");
-        const int answer = AskOverwrite();
-        if (answer == 1)
-            return Step::Done;
-        if (answer != 0 && answer != 2) {
-            Beep();
-            MsgBox(QStringLiteral("処理を中止しました。"));
-            return Step::Stop;
+// The rows of one run: each ticked row's file (by its area key) from `from` into `to`, asking before an
+// existing file is replaced. A copied row loses its tick; a declined, skipped or failed one keeps it.
+RunResult CopyTickedFiles(GridModel &list, const std::function<QString(int)> &key,
+                          const std::function<QString(int)> &shownName, const QString &from, const QString &to,
+                          const MasterCopyProgress &progress) {
+    appContext().giMsg1Answer = 0;
+    RunResult run;
+    for (int r = 1; r <= list.MaxRows(); ++r) {
+        if (!Ticked(list, r))
+            continue;
+        ++run.visited;
+        if (progress)
+            progress(run.visited, QString());
+        const QString name = RateMasterFileName(key(r));
+        const QString source = name.isEmpty() ? QString() : ResolvePath(AddBackslash(from) + name);
+        if (source.isEmpty() || !FileExists(source))
+            continue;
+        const QString target = ResolvePath(AddBackslash(to) + name);
+        if (FileExists(target) && appContext().giMsg1Answer != 2) {
+            appContext().gszMsg1Text =
+                QStringLiteral("[") + shownName(r) + QStringLiteral("]は既に存在します。上書きしてもよろしいですか？");
+            const int answer = AskOverwrite();
+            if (answer == 1)
+                continue;
+            if (answer != 0 && answer != 2) {
+                Beep();
+                MsgBox(QStringLiteral("処理を中止しました。"));
+                run.stopped = true;
+                return run;
+            }
         }
+        if (progress)
+            progress(run.visited, name + QStringLiteral("をコピーしています..."));
+        if (CopyFileShell(source, target))
+            list.SetText(kMasterListTick, r, QStringLiteral("0"));
+        else
+            ++run.failed;
     }
-    if (progress)
-        progress(visited, fileName + QStringLiteral("をコピーしています..."));
-    copied = CopyFileShell(source, target);
-    return copied ? Step::Done : Step::Failed;
+    return run;
 }
 
-void TellFailures(int failed) {
-    if (failed > 0)
-        MsgBox(QString::number(failed) + QStringLiteral("件のファイルを複写できませんでした。印の残った行を確認してください。"),
+// After the count: the copies that failed, which the count does not tell apart.
+void TellFailures(const RunResult &run) {
+    if (run.failed > 0)
+        MsgBox(QString::number(run.failed) +
+                   QStringLiteral("件のファイルを複写できませんでした。印の残った行を確認してください。"),
                vbExclamation);
 }
 
@@ -76,35 +102,18 @@ int ExportRateMasters(const RateAreaSource &areas, const QString &folder, const 
     if (MsgBox(QStringLiteral("'") + folder + QStringLiteral("' に複写しても良いですか？"), vbOKCancel | vbQuestion) ==
         vbCancel)
         return -1;
-    appContext().giMsg1Answer = 0;
-    const QString live = AddBackslash(JireiDB_Folder());
     GridModel &list = *areas.list;
-    int visited = 0, failed = 0;
-    for (int r = 1; r <= list.MaxRows(); ++r) {
-        if (!Ticked(list, r))
-            continue;
-        ++visited;
-        if (progress)
-            progress(visited, QString());
-        const QString name = RateMasterFileName(areas.key ? areas.key(r) : QString());
-        if (name.isEmpty() || !FileExists(ResolvePath(live + name)))
-            continue;
-        bool copied = false;
-        const Step step = CopyOne(ResolvePath(live + name), ResolvePath(AddBackslash(folder) + name),
-                                  areas.municipalityName ? areas.municipalityName(r) : QString(), name, visited,
-                                  progress, copied);
-        if (step == Step::Stop)
-            return -1;
-        if (copied)
-            list.SetText(kMasterListTick, r, QStringLiteral("0"));
-        failed += step == Step::Failed ? 1 : 0;
-    }
-    if (visited == 0)
+    const auto key = [&](int r) { return areas.key ? areas.key(r) : QString(); };
+    const auto shown = [&](int r) { return areas.municipalityName ? areas.municipalityName(r) : QString(); };
+    const RunResult run = CopyTickedFiles(list, key, shown, JireiDB_Folder(), folder, progress);
+    if (run.stopped)
+        return -1;
+    if (run.visited == 0)
         MsgBox(QStringLiteral("地域リストの対象行に印をつけてください！"), vbInformation);
     else
-        MsgBox(QString::number(visited) + QStringLiteral("件のデータを複写しました！"), vbInformation);
-    TellFailures(failed);
-    return visited;
+        MsgBox(QString::number(run.visited) + QStringLiteral("件のデータを複写しました！"), vbInformation);
+    TellFailures(run);
+    return run.visited;
 }
 
 void SetupRateMasterList(GridModel &list) {
@@ -158,32 +167,16 @@ int ImportRateMasters(GridModel &list, const QString &folder, const MasterCopyPr
     }
     if (MsgBox(QStringLiteral("復元します。よろしいですか？"), vbOKCancel | vbQuestion) == vbCancel)
         return -1;
-    appContext().giMsg1Answer = 0;
-    int visited = 0, failed = 0;
-    for (int r = 1; r <= list.MaxRows(); ++r) {
-        if (!Ticked(list, r))
-            continue;
-        ++visited;
-        if (progress)
-            progress(visited, QString());
-        const QString area = list.GetText(kAreaCol, r);
-        const QString name =
-            RateMasterFileName(list.GetText(kPrefCol, r) + list.GetText(kMuniCol, r) + area);
-        const QString source = name.isEmpty() ? QString() : ResolvePath(AddBackslash(folder) + name);
-        if (source.isEmpty() || !FileExists(source))
-            continue;
-        bool copied = false;
-        const Step step =
-            CopyOne(source, ResolvePath(AddBackslash(live) + name), area, name, visited, progress, copied);
-        if (step == Step::Stop)
-            return -1;
-        if (copied)
-            list.SetText(kMasterListTick, r, QStringLiteral("0"));
-        failed += step == Step::Failed ? 1 : 0;
-    }
-    MsgBox(QString::number(visited) + QStringLiteral("件のデータを復元しました！"), vbInformation);
-    TellFailures(failed);
-    return visited;
+    const auto key = [&](int r) {
+        return list.GetText(kPrefCol, r) + list.GetText(kMuniCol, r) + list.GetText(kAreaCol, r);
+    };
+    const auto shown = [&](int r) { return list.GetText(kAreaCol, r); };
+    const RunResult run = CopyTickedFiles(list, key, shown, folder, live, progress);
+    if (run.stopped)
+        return -1;
+    MsgBox(QString::number(run.visited) + QStringLiteral("件のデータを復元しました！"), vbInformation);
+    TellFailures(run);
+    return run.visited;
 }
 
 } // namespace doza

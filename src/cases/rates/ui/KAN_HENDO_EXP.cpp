@@ -25,12 +25,11 @@ void KAN_HENDO_EXP::Disp() {
 void KAN_HENDO_EXP::Copy() {
     frame.meter(m_areas.list ? int(TickedRows(*m_areas.list, kMasterListTick).size()) : 0, 0);
     if (m_areas.list)
-        ExportRateMasters(m_areas, frame.ImText1[0]->text(), [this](int visited, const QString &copying) {
-            frame.SSPanel1[0]->show();
-            frame.CSMeter1->setValue(visited);
-            frame.Text1->setText(copying);
-            frame.Text1->repaint();
-        });
+        ExportRateMasters(m_areas, frame.ImText1[0]->text(),
+                          [this, show = frame.copyProgress()](int visited, const QString &copying) {
+                              frame.SSPanel1[0]->show();
+                              show(visited, copying);
+                          });
     frame.endRun();
 }
 

@@ -27,20 +27,6 @@ constexpr int kTick = 1;
 
 KAN_JITEN_IMP::KAN_JITEN_IMP(GridModel &rates, QWidget *parent) : QDialog(parent), m_rates(rates) {
     frame.build(this, QStringLiteral("KAN_JITEN_IMP"), QStringLiteral("ファイル復元"), QStringLiteral("復元開始"));
-    auto *marks = new QHBoxLayout;
-    CSCmdBtn1_4 = new QPushButton(QStringLiteral("表示"), this);
-    CSCmdBtn1_4->setObjectName(QStringLiteral("CSCmdBtn1_4"));
-    Command1[0] = new QPushButton(QStringLiteral("全印On"), this);
-    Command1[1] = new QPushButton(QStringLiteral("全印Oｆｆ"), this);
-    for (int i = 0; i < 2; ++i)
-        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    for (QPushButton *b : {CSCmdBtn1_4, Command1[0], Command1[1]}) {
-        b->setAutoDefault(false);
-        marks->addWidget(b);
-    }
-    marks->addStretch();
-    frame.body->addLayout(marks);
-
     grid.SetMaxCols(4);
     grid.SetMaxRows(0);
     grid.SetCellType(GridBlock(kTick, kGridAll), kCellTypeCheckBox);
@@ -55,14 +41,9 @@ KAN_JITEN_IMP::KAN_JITEN_IMP(GridModel &rates, QWidget *parent) : QDialog(parent
     grid.SetText(2, 0, QStringLiteral("地　域　名"));
     grid.SetText(3, 0, QStringLiteral("年間変動率"));
     grid.SetText(4, 0, QStringLiteral("月率変動率"));
-    vaSpread1 = new SpreadWidget(this, &grid);
-    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-    vaSpread1->setMinimumHeight(240);
-    frame.body->addWidget(vaSpread1);
+    vaSpread1 = frame.addList(this, grid, CSCmdBtn1_4, Command1);
 
     connect(CSCmdBtn1_4, &QPushButton::clicked, this, &KAN_JITEN_IMP::ShowFile);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { Grid_CheckColumn(grid, 1, kTick); });
-    connect(Command1[1], &QPushButton::clicked, this, [this] { Grid_CheckColumn(grid, 2, kTick); });
     connect(frame.CSCmdBtn1[0], &QPushButton::clicked, this, &KAN_JITEN_IMP::Restore);
     // A folder that holds the file shows it at once, the remembered one included.
     auto showWhenThere = [this] {

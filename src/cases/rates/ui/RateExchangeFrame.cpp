@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <algorithm>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,6 +13,8 @@
 #include "cases/calc/ui/SI_JITEN_EXP.h"
 #include "common/IniFiles.h"
 #include "controls/FocusOrder.h"
+#include "grid/ColumnLayout.h"
+#include "grid/ui/SpreadWidget.h"
 #include "settings/ui/SI_SET_1_IMP.h"
 
 namespace doza {
@@ -44,6 +47,39 @@ void RateExchangeFrame::build(QDialog *dialog, const QString &name, const QStrin
     QObject::connect(CSCmdBtn1[1], &QPushButton::clicked, dialog, &QDialog::reject);
     DisableSpinButtons(dialog);
     ImText1[0]->setText(DriveTxt_Read());
+}
+
+SpreadWidget *RateExchangeFrame::addList(QDialog *dialog, GridModel &grid, QPushButton *&show,
+                                         std::array<QPushButton *, 2> &marks) {
+    auto *row = new QHBoxLayout;
+    show = new QPushButton(QStringLiteral("表示"), dialog);
+    show->setObjectName(QStringLiteral("CSCmdBtn1_4"));
+    marks[0] = new QPushButton(QStringLiteral("全印On"), dialog);
+    marks[1] = new QPushButton(QStringLiteral("全印Oｆｆ"), dialog);
+    for (int i = 0; i < 2; ++i) {
+        marks[size_t(i)]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        QObject::connect(marks[size_t(i)], &QPushButton::clicked, dialog,
+                         [&grid, i] { Grid_CheckColumn(grid, i + 1, 1); });
+    }
+    for (QPushButton *b : {show, marks[0], marks[1]}) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    row->addStretch();
+    body->addLayout(row);
+    auto *view = new SpreadWidget(dialog, &grid);
+    view->setObjectName(QStringLiteral("vaSpread1"));
+    view->setMinimumHeight(240);
+    body->addWidget(view);
+    return view;
+}
+
+std::function<void(int, const QString &)> RateExchangeFrame::copyProgress() {
+    return [this](int visited, const QString &copying) {
+        CSMeter1->setValue(visited);
+        Text1->setText(copying);
+        Text1->repaint();
+    };
 }
 
 void RateExchangeFrame::meter(int maximum, int value) {

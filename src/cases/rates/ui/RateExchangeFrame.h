@@ -4,6 +4,7 @@
 // the start and cancel buttons and the status line.
 #include <QString>
 #include <array>
+#include <functional>
 
 class QDialog;
 class QLabel;
@@ -13,6 +14,9 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace doza {
+
+class GridModel;
+class SpreadWidget;
 
 struct RateExchangeFrame {
     QLabel *lblTitle = nullptr;
@@ -28,6 +32,11 @@ struct RateExchangeFrame {
     // Builds the frame into `dialog` (named `name`, captioned `title`) with the start button's caption and
     // the remembered folder; "キャンセル" closes.
     void build(QDialog *dialog, const QString &name, const QString &title, const QString &startCaption);
+    // The list of the import dialogs in the body: "表示", "全印On" and "全印Oｆｆ" (these two tick every row
+    // and none) above the grid's view.
+    SpreadWidget *addList(QDialog *dialog, GridModel &grid, QPushButton *&show, std::array<QPushButton *, 2> &marks);
+    // The progress of a file-copy run: the meter at the rows visited, the status line on the file copied.
+    std::function<void(int visited, const QString &copying)> copyProgress();
     // The progress meter's maximum and value.
     void meter(int maximum, int value);
     // After a run: the panel hidden, the status line emptied, the meter at 0.
