@@ -8,11 +8,13 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "cases/CardBuffer.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/WorkFolderFixture.h"
 #include "cases/rates/RateExchange.h"
+#include "cases/rates/ui/KAN_EXP.h"
 #include "cases/rates/ui/KAN_HENDO_EXP.h"
 #include "cases/rates/ui/KAN_HENDO_IMP.h"
 #include "cases/rates/ui/KAN_JITEN.h"
@@ -21,6 +23,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/TimeCorrection.h"
+#include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -190,6 +193,25 @@ TEST_F(TimeRateDialogsTest, MasterDialogsCopyTickedAreasBothWays) {
     });
     importDialog.Disp();
     EXPECT_EQ(readFile("Data/0001/KAN_HENDO_13102乙.ini"), "other");
+}
+
+TEST_F(TimeRateDialogsTest, ViewerButtonShowsTheFolderOfTheInput) {
+    RegisterKAN_EXP();
+    GridModel rates;
+    KAN_JITEN_EXP dialog(rates);
+    ASSERT_TRUE(dialog.frame.cmdExp[0]->isEnabled());
+    test::TypeInto(dialog.frame.ImText1[0], path("Out"));
+    bool shown = false;
+    test::whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+        shown = true;
+        EXPECT_EQ(viewer->ImText1->text(), path("Out"));
+        EXPECT_FALSE(viewer->ShowFolder(path("Missing")));
+        EXPECT_EQ(viewer->ImText1->text(), path("Out"));
+        viewer->cmdClose->click();
+    });
+    dialog.frame.cmdExp[0]->click();
+    EXPECT_TRUE(shown);
+    ResetFormFactories();
 }
 
 } // namespace
