@@ -12,6 +12,7 @@
 namespace doza {
 
 class CardBuffer;
+class Database;
 
 inline constexpr int kRateTableRows = 50;
 inline constexpr int kRateTableCols = 24;
@@ -46,6 +47,12 @@ struct RateTableTarget {
     int correctionIndex;
 };
 const RateTableTarget *RateTableTargetOf(const QString &callerName);
+
+// The area rows of table 時点修正率表 (行, 地域名, 年間, 月率), the same in the standard-lot part's
+// "SI_JITEN.MDB" and the case part's "KAN_JITEN.MDB": rows 1 to `rows` into columns 1 to 3 of the grid (a rate of
+// 0 as an empty cell), and the grid's rows back, each added when missing (names cut to 地域名's 20 characters).
+void ReadAreaRates(Database &db, GridModel &rates, int rows);
+void WriteAreaRates(Database &db, const GridModel &rates, int rows);
 
 class RateTableRecord {
 public:

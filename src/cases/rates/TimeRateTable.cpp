@@ -1,6 +1,7 @@
 #include "cases/rates/TimeRateTable.h"
 
 #include "cases/CardBuffer.h"
+#include "cases/calc/RateTable.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -17,15 +18,10 @@ namespace doza {
 
 namespace {
 
-const QString kTable = QStringLiteral("時点修正率表");
 const QString kMain = QStringLiteral("主テーブル");
 
 QString TablePath() {
     return ResolvePath(WorkFolderPath() + kTimeRateDbName);
-}
-
-QString RateText(double value) {
-    return value == 0 ? QString() : CStr(value);
 }
 
 bool MonthReadable(double year, double month) {
@@ -126,18 +122,7 @@ bool TimeRateTableRecord::LOAD_JITEN() {
     try {
         return WithOpenDatabase(
             TablePath(),
-            [&](Database &db) {
-                Recordset rs = db.OpenRecordset(kTable, RecordsetType::Table);
-                rs.SetIndex(QStringLiteral("IDX1"));
-                for (int r = 1; r <= kTimeRateRows; ++r) {
-                    rs.Seek(QStringLiteral("="), r);
-                    if (rs.NoMatch())
-                        continue;
-                    rates.SetText(1, r, Nz_Str(rs.Value(QStringLiteral("地域名"))));
-                    rates.SetText(2, r, RateText(Nz_Num(rs.Value(QStringLiteral("年間")))));
-                    rates.SetText(3, r, RateText(Nz_Num(rs.Value(QStringLiteral("月率")))));
-                }
-            },
+            [&](Database &db) { ReadAreaRates(db, rates, kTimeRateRows); },
             MissingDatabase::Report);
     } catch (const DbError &e) {
         rates.ClearText(GridBlock(1, 1, kTimeRateCols, kTimeRateRows));
@@ -154,21 +139,7 @@ bool TimeRateTableRecord::SAVE_JITEN() {
             return false;
         // All 50 rows or none.
         db.BeginTrans();
-        Recordset rs = db.OpenRecordset(kTable, RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        for (int r = 1; r <= kTimeRateRows; ++r) {
-            rs.Seek(QStringLiteral("="), r);
-            if (rs.NoMatch())
-                rs.AddNew();
-            else
-                rs.Edit();
-            rs.SetValue(QStringLiteral("行"), r);
-            rs.SetValue(QStringLiteral("地域名"), rates.GetText(1, r).left(kTimeRateNameChars));
-            rs.SetValue(QStringLiteral("年間"), Nz_Num(rates.GetText(2, r)));
-            rs.SetValue(QStringLiteral("月率"), Nz_Num(rates.GetText(3, r)));
-            rs.Update();
-        }
-        rs.Close();
+        WriteAreaRates(db, rates, kTimeRateRows);
         db.CommitTrans();
     } catch (const DbError &e) {
         if (db.IsOpen() && db.TransactionDepth() > 0)

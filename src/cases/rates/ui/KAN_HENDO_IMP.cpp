@@ -1,16 +1,13 @@
 #include "cases/rates/ui/KAN_HENDO_IMP.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "cases/rates/RateExchangeMasters.h"
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
-#include "grid/ui/SpreadWidget.h"
 
 namespace doza {
 

@@ -1,21 +1,18 @@
 #include "cases/rates/ui/KAN_JITEN_IMP.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "cases/rates/TimeRateTable.h"
-#include "controls/FocusOrder.h"
+#include "common/Paths.h"
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "common/Paths.h"
 
 namespace doza {
 
