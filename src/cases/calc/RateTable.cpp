@@ -259,14 +259,7 @@ void RateTableRecord::DATA_CLA() {
     for (int i = 0; i <= 8; ++i)
         ImNumber1[i] = 0;
     rates.ClearText(GridBlock(1, 1, kRateTableCols, kRateTableRows));
-    const TimeCorrectionPeriod &p = timeCorrectionPeriod();
-    ImNumber1[0] = p.gdJitenFromYear;
-    ImNumber1[1] = p.gdJitenFromMonth;
-    ImNumber1[2] = p.gdJitenFromDay;
-    ImNumber1[3] = p.gdJitenToYear;
-    ImNumber1[4] = p.gdJitenToMonth;
-    ImNumber1[5] = p.gdJitenToDay;
-    ImNumber1[6] = p.gdJitenGetsuritu;
+    TakePeriodInputs(ImNumber1);
 }
 
 void RateTableRecord::LOAD_JITEN() {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "common/TimeCorrection.h"
 #include "grid/GridModel.h"
 
 namespace doza {
@@ -47,6 +48,20 @@ struct RateTableTarget {
     int correctionIndex;
 };
 const RateTableTarget *RateTableTargetOf(const QString &callerName);
+
+// Inputs 0 to 6 of both rate tables (start year, month, day, end year, month, day, monthly rate) from the
+// period the calling card has set.
+template <std::size_t N> void TakePeriodInputs(std::array<double, N> &inputs) {
+    static_assert(N >= 7);
+    const TimeCorrectionPeriod &p = timeCorrectionPeriod();
+    inputs[0] = p.gdJitenFromYear;
+    inputs[1] = p.gdJitenFromMonth;
+    inputs[2] = p.gdJitenFromDay;
+    inputs[3] = p.gdJitenToYear;
+    inputs[4] = p.gdJitenToMonth;
+    inputs[5] = p.gdJitenToDay;
+    inputs[6] = p.gdJitenGetsuritu;
+}
 
 // The area rows of table 時点修正率表 (行, 地域名, 年間, 月率), the same in the standard-lot part's
 // "SI_JITEN.MDB" and the case part's "KAN_JITEN.MDB": rows 1 to `rows` into columns 1 to 3 of the grid (a rate of

@@ -79,14 +79,7 @@ void TimeRateTableRecord::Close() {
 
 void TimeRateTableRecord::DATA_CLA() {
     ImNumber1 = {};
-    const TimeCorrectionPeriod &p = timeCorrectionPeriod();
-    ImNumber1[0] = p.gdJitenFromYear;
-    ImNumber1[1] = p.gdJitenFromMonth;
-    ImNumber1[2] = p.gdJitenFromDay;
-    ImNumber1[3] = p.gdJitenToYear;
-    ImNumber1[4] = p.gdJitenToMonth;
-    ImNumber1[5] = p.gdJitenToDay;
-    ImNumber1[6] = p.gdJitenGetsuritu;
+    TakePeriodInputs(ImNumber1);
     rates.ClearText(GridBlock(1, 1, kTimeRateCols, kTimeRateRows));
 }
 
