@@ -111,6 +111,7 @@
 #include "cases/analysis/ui/KAN_JireiBunseki.h"
 #include "cases/analysis/ui/KAN_JufukuLIST.h"
 #include "cases/renumber/ui/KAN_JireiKeyChange.h"
+#include "cases/rates/ui/KAN_EXP.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "settings/ui/KAN_CODE1.h"
 #include "settings/ui/KAN_CODE2.h"
@@ -239,6 +240,7 @@ void RegisterScreens() {
     RegisterKAN_JireiKeyChange();
     RegisterKAN_JireiBunseki();
     RegisterKAN_JufukuLIST();
+    RegisterKAN_EXP();
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     add<SI_02_0>("SI_02_0");

@@ -147,6 +147,38 @@ int SplitPeriodMonths(int fromYear, int fromMonth, int fromDay, int toYear, int 
     return reduced(toYear, toMonth, toDay) - reduced(fromYear, fromMonth, fromDay);
 }
 
+void ReadAreaRates(Database &db, GridModel &rates, int rows) {
+    Recordset rs = db.OpenRecordset(kTable1, RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    for (int r = 1; r <= rows; ++r) {
+        rs.Seek(QStringLiteral("="), r);
+        if (rs.NoMatch())
+            continue;
+        rates.SetText(1, r, Nz_Str(rs.Value(QStringLiteral("地域名"))));
+        rates.SetText(2, r, RateText(Nz_Num(rs.Value(QStringLiteral("年間")))));
+        rates.SetText(3, r, RateText(Nz_Num(rs.Value(QStringLiteral("月率")))));
+    }
+}
+
+void WriteAreaRates(Database &db, const GridModel &rates, int rows) {
+    Recordset rs = db.OpenRecordset(kTable1, RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    for (int r = 1; r <= rows; ++r) {
+        rs.Seek(QStringLiteral("="), r);
+        if (rs.NoMatch())
+            rs.AddNew();
+        else
+            rs.Edit();
+        rs.SetValue(QStringLiteral("行"), r);
+        // Longer names would be refused by the field and lose the whole table.
+        rs.SetValue(QStringLiteral("地域名"), rates.GetText(1, r).left(kAreaNameChars));
+        rs.SetValue(QStringLiteral("年間"), Nz_Num(rates.GetText(2, r)));
+        rs.SetValue(QStringLiteral("月率"), Nz_Num(rates.GetText(3, r)));
+        rs.Update();
+    }
+    rs.Close();
+}
+
 const RateTableTarget *RateTableTargetOf(const QString &callerName) {
     for (const RateTableTarget &t : kTargets)
         if (callerName == QLatin1String(t.caller))
@@ -227,32 +259,14 @@ void RateTableRecord::DATA_CLA() {
     for (int i = 0; i <= 8; ++i)
         ImNumber1[i] = 0;
     rates.ClearText(GridBlock(1, 1, kRateTableCols, kRateTableRows));
-    const TimeCorrectionPeriod &p = timeCorrectionPeriod();
-    ImNumber1[0] = p.gdJitenFromYear;
-    ImNumber1[1] = p.gdJitenFromMonth;
-    ImNumber1[2] = p.gdJitenFromDay;
-    ImNumber1[3] = p.gdJitenToYear;
-    ImNumber1[4] = p.gdJitenToMonth;
-    ImNumber1[5] = p.gdJitenToDay;
-    ImNumber1[6] = p.gdJitenGetsuritu;
+    TakePeriodInputs(ImNumber1);
 }
 
 void RateTableRecord::LOAD_JITEN() {
     try {
         WithOpenDatabase(
             JitenPath(QStringLiteral("SI_JITEN.MDB")),
-            [&](Database &db) {
-                Recordset rs = db.OpenRecordset(kTable1, RecordsetType::Table);
-                rs.SetIndex(QStringLiteral("IDX1"));
-                for (int r = 1; r <= kRateTableRows; ++r) {
-                    rs.Seek(QStringLiteral("="), r);
-                    if (rs.NoMatch())
-                        continue;
-                    rates.SetText(1, r, Nz_Str(rs.Value(QStringLiteral("地域名"))));
-                    rates.SetText(2, r, RateText(Nz_Num(rs.Value(QStringLiteral("年間")))));
-                    rates.SetText(3, r, RateText(Nz_Num(rs.Value(QStringLiteral("月率")))));
-                }
-            },
+            [&](Database &db) { ReadAreaRates(db, rates, kRateTableRows); },
             MissingDatabase::Report);
         WithOpenDatabase(
             JitenPath(QStringLiteral("SI_JITEN2.MDB")),
@@ -304,17 +318,7 @@ bool RateTableRecord::SAVE_JITEN() {
         }
         db1.BeginTrans();
         db2.BeginTrans();
-        Recordset rs1 = db1.OpenRecordset(kTable1, RecordsetType::Table);
-        rs1.SetIndex(QStringLiteral("IDX1"));
-        for (int r = 1; r <= kRateTableRows; ++r) {
-            seekOrAdd(rs1, r);
-            // Longer names would be refused by the field and lose the whole table.
-            rs1.SetValue(QStringLiteral("地域名"), rates.GetText(1, r).left(kAreaNameChars));
-            rs1.SetValue(QStringLiteral("年間"), number(2, r));
-            rs1.SetValue(QStringLiteral("月率"), number(3, r));
-            rs1.Update();
-        }
-        rs1.Close();
+        WriteAreaRates(db1, rates, kRateTableRows);
         Recordset main = db2.OpenRecordset(kMain, RecordsetType::Table);
         main.SetIndex(QStringLiteral("IDX1"));
         seekOrAdd(main, 1);

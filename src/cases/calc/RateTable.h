@@ -7,11 +7,13 @@
 #include <QString>
 #include <array>
 
+#include "common/TimeCorrection.h"
 #include "grid/GridModel.h"
 
 namespace doza {
 
 class CardBuffer;
+class Database;
 
 inline constexpr int kRateTableRows = 50;
 inline constexpr int kRateTableCols = 24;
@@ -46,6 +48,26 @@ struct RateTableTarget {
     int correctionIndex;
 };
 const RateTableTarget *RateTableTargetOf(const QString &callerName);
+
+// Inputs 0 to 6 of both rate tables (start year, month, day, end year, month, day, monthly rate) from the
+// period the calling card has set.
+template <std::size_t N> void TakePeriodInputs(std::array<double, N> &inputs) {
+    static_assert(N >= 7);
+    const TimeCorrectionPeriod &p = timeCorrectionPeriod();
+    inputs[0] = p.gdJitenFromYear;
+    inputs[1] = p.gdJitenFromMonth;
+    inputs[2] = p.gdJitenFromDay;
+    inputs[3] = p.gdJitenToYear;
+    inputs[4] = p.gdJitenToMonth;
+    inputs[5] = p.gdJitenToDay;
+    inputs[6] = p.gdJitenGetsuritu;
+}
+
+// The area rows of table 時点修正率表 (行, 地域名, 年間, 月率), the same in the standard-lot part's
+// "SI_JITEN.MDB" and the case part's "KAN_JITEN.MDB": rows 1 to `rows` into columns 1 to 3 of the grid (a rate of
+// 0 as an empty cell), and the grid's rows back, each added when missing (names cut to 地域名's 20 characters).
+void ReadAreaRates(Database &db, GridModel &rates, int rows);
+void WriteAreaRates(Database &db, const GridModel &rates, int rows);
 
 class RateTableRecord {
 public:

@@ -23,8 +23,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // The copy file in `folder`, or the empty text when writing it could land outside the folder (the name is
 // taken by a link or a folder).
-QString TargetInFolder(const QString &folder) {
-    const QString target = ResolvePath(AddBackslash(folder) + kRateCopyFileName);
+QString TargetInFolder(const QString &folder, const QString &fileName) {
+    const QString target = ResolvePath(AddBackslash(folder) + fileName);
     const QFileInfo info(target);
     if (info.isSymLink() || info.isDir())
         return QString();
@@ -34,11 +34,15 @@ QString TargetInFolder(const QString &folder) {
 } // namespace
 
 QByteArray RateCopyBytes(const GridModel &rates) {
+    return RateCopyBytesOf(rates, kRateCopyTag, kRateTableCols);
+}
+
+QByteArray RateCopyBytesOf(const GridModel &rates, const QString &tag, int lastCol) {
     const int n = rates.DataRowCnt();
-    QString out = SequentialQuoted(kRateCopyTag) + QLatin1Char(',') + SequentialNumber(n) + kCrLf;
+    QString out = SequentialQuoted(tag) + QLatin1Char(',') + SequentialNumber(n) + kCrLf;
     for (int r = 1; r <= n; ++r) {
         out += SequentialNumber(r) + QLatin1Char(',') + SequentialQuoted(Nz_Str(rates.GetText(1, r)));
-        for (int c = 2; c <= kRateTableCols; ++c)
+        for (int c = 2; c <= lastCol; ++c)
             out += QLatin1Char(',') + SequentialNumber(Nz_Num(rates.GetText(c, r)));
         out += kCrLf;
     }
@@ -63,12 +67,16 @@ std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count) {
 }
 
 bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress) {
-    const int n = rates.DataRowCnt();
+    return ExportRateCopyFile(RateCopyBytes(rates), rates.DataRowCnt(), kRateCopyFileName, folder, progress);
+}
+
+bool ExportRateCopyFile(const QByteArray &bytes, int n, const QString &fileName, const QString &folder,
+                        const std::function<void(int)> &progress) {
     if (n == 0) {
         MsgBox(QStringLiteral("変動率表が存在しません！"), vbInformation);
         return false;
     }
-    const QString target = folder.trimmed().isEmpty() || !FolderExists(folder) ? QString() : TargetInFolder(folder);
+    const QString target = folder.trimmed().isEmpty() || !FolderExists(folder) ? QString() : TargetInFolder(folder, fileName);
     if (target.isEmpty()) {
         MsgBox(QStringLiteral("複写先が存在しないか無効です！"), vbInformation);
         return false;
@@ -76,9 +84,9 @@ bool ExportRateTable(const GridModel &rates, const QString &folder, const std::f
     if (MsgBox(QStringLiteral("'") + folder + QStringLiteral("' に複写しても良いですか？"), vbOKCancel | vbQuestion) ==
         vbCancel)
         return false;
-    const QString staging = AddBackslash(JireiDB_Folder()) + kRateCopyFileName;
+    const QString staging = AddBackslash(JireiDB_Folder()) + fileName;
     QSaveFile file(staging);
-    if (!file.open(QIODevice::WriteOnly) || file.write(RateCopyBytes(rates)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         MsgBox(staging + kCrLf + file.errorString(), vbExclamation);
         return false;
     }
@@ -106,19 +114,20 @@ std::vector<RateCopyRow> ReadRateCopyFolder(const QString &folder) {
     return rows;
 }
 
+int RateRestoreTarget(const GridModel &rates, int gridRows, const QString &name) {
+    for (int r = 1; r <= gridRows; ++r)
+        if (rates.GetText(1, r) == name)
+            return r;
+    const int next = rates.DataRowCnt() + 1;
+    return next <= gridRows ? next : 0;
+}
+
 int RestoreRateRows(GridModel &rates, const std::vector<RateCopyRow> &rows, const std::function<void(int)> &progress) {
     int written = 0;
     for (const RateCopyRow &row : rows) {
-        int target = 0;
-        for (int r = 1; r <= kRateTableRows && target == 0; ++r)
-            if (rates.GetText(1, r) == row.name)
-                target = r;
-        if (target == 0) {
-            const int next = rates.DataRowCnt() + 1;
-            if (next > kRateTableRows)
-                continue;
-            target = next;
-        }
+        const int target = RateRestoreTarget(rates, kRateTableRows, row.name);
+        if (target == 0)
+            continue;
         rates.SetText(1, target, row.name);
         for (int k = 0; k < kRateCopyValues; ++k)
             rates.SetText(k + 2, target, CStr(row.values[k]));

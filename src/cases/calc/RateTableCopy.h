@@ -25,6 +25,9 @@ struct RateCopyRow {
 // The file for rows 1 to the last row of the rate grid that holds data (empty rows above it included;
 // an empty cell is written as 0).
 QByteArray RateCopyBytes(const GridModel &rates);
+// The same layout for any rate grid: the tag and the row count, then per row its number, the area name
+// (column 1) and the numbers of columns 2 to lastCol.
+QByteArray RateCopyBytesOf(const GridModel &rates, const QString &tag, int lastCol);
 // The rows of a copy file; `count` gets the row count of line 1 (the tag is not compared). A file that ends
 // early gives its missing rows and values as empty names and zeros.
 std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count);
@@ -33,6 +36,9 @@ std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count);
 // after the user agreed (and agreed to replace a file there). `progress` gets the rows written. The
 // refusals are told to the user. True when the file reached the folder.
 bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress = {});
+// The steps of that export for any copy file: `bytes` holds `rows` rows and is staged under `fileName`.
+bool ExportRateCopyFile(const QByteArray &bytes, int rows, const QString &fileName, const QString &folder,
+                        const std::function<void(int)> &progress = {});
 
 // The copy file of a folder, for "表示": its rows, or none after telling the user why.
 std::vector<RateCopyRow> ReadRateCopyFolder(const QString &folder);
@@ -40,6 +46,9 @@ std::vector<RateCopyRow> ReadRateCopyFolder(const QString &folder);
 // Puts each row into the rate grid: over the row whose area name is the same text, else into the row after
 // the last row holding data while that lies within the grid; rows with no place are skipped. `progress`
 // gets each row written. The number of rows written.
+// The row of the first `gridRows` rows that takes an area: the row of the same name, else the row after the
+// last row holding data while that lies within them; 0 when there is no place.
+int RateRestoreTarget(const GridModel &rates, int gridRows, const QString &name);
 int RestoreRateRows(GridModel &rates, const std::vector<RateCopyRow> &rows,
                     const std::function<void(int)> &progress = {});
 

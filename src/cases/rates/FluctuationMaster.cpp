@@ -329,36 +329,50 @@ QString RateLoadMessage(RateLoadStatus status, const QString &areaKey) {
     return {};
 }
 
-RateResult ComputeRatesForPeriod(const QString &jisCode, const QString &areaName, const RateCaseDates &dates,
-                                 const QString &folderText) {
+RateMasterSet::RateMasterSet(QString folder) : folder_(std::move(folder)) {}
+
+RateResult RateMasterSet::Compute(const QString &jisCode, const QString &areaName, const RateCaseDates &dates) {
     RateResult result;
-    const QString folder = folderText.isEmpty() ? RateMasterFolder() : folderText;
-    const std::vector<RateArea> areas = ListRateAreas(folder);
-    if (areas.empty()) {
+    if (!listed_) {
+        listed_ = true;
+        if (folder_.isEmpty())
+            folder_ = RateMasterFolder();
+        areas_ = ListRateAreas(folder_);
+    }
+    if (areas_.empty()) {
         result.errMsg = QStringLiteral("地域名が存在しません！");
         return result;
     }
-    int index = (jisCode.isEmpty() && areaName.isEmpty()) ? -1 : FindRateArea(areas, jisCode, areaName);
+    int index = (jisCode.isEmpty() && areaName.isEmpty()) ? -1 : FindRateArea(areas_, jisCode, areaName);
     if (index < 0)
         index = 0;
-    const RateArea &area = areas[index];
+    const RateArea &area = areas_[size_t(index)];
     result.jisCode = area.jisCode();
     result.areaName = area.areaName;
-    RateMaster master;
-    const RateLoadStatus status =
-        ReadRateMaster(existingCaseInsensitive(folder, RateFileNameOfKey(area.key())), master);
-    if (status != RateLoadStatus::Loaded) {
-        result.errMsg = RateLoadMessage(status, area.key());
+    auto it = files_.find(area.key());
+    if (it == files_.end()) {
+        Read read;
+        read.status = ReadRateMaster(existingCaseInsensitive(folder_, RateFileNameOfKey(area.key())), read.master);
+        it = files_.emplace(area.key(), std::move(read)).first;
+    }
+    if (it->second.status != RateLoadStatus::Loaded) {
+        result.errMsg = RateLoadMessage(it->second.status, area.key());
         return result;
     }
     // As the loader does: row 1 is chained while it is the only row, so only its own dates change.
-    ChainRatePeriods(master.rows, 0, 1, dates);
-    const RateTotals totals = ComputeRates(master.rows, dates);
+    std::vector<RatePeriod> rows = it->second.master.rows;
+    ChainRatePeriods(rows, 0, 1, dates);
+    const RateTotals totals = ComputeRates(rows, dates);
     result.hendoRitu = totals.hendoRitu;
     result.jitenRitu = totals.jitenRitu;
     result.errMsg = totals.errMsg;
     result.ok = result.errMsg.isEmpty();
     return result;
+}
+
+RateResult ComputeRatesForPeriod(const QString &jisCode, const QString &areaName, const RateCaseDates &dates,
+                                 const QString &folder) {
+    return RateMasterSet(folder).Compute(jisCode, areaName, dates);
 }
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "common/TimeCorrection.h"
@@ -145,8 +146,26 @@ struct RateResult {
 
 // What the master screen computes when opened for a case without being shown: the area of jisCode and
 // areaName (the first of the code when the name is empty, else the first area of the folder) read, row 1 ended
-// at P, and the rates for T to P. `folder` empty: the master folder.
+// at P, and the rates for T to P. The area list and each area's file are read once per set, so a run over many
+// cases keeps one set while the masters do not change. `folder` empty: the master folder.
+class RateMasterSet {
+public:
+    explicit RateMasterSet(QString folder = {});
+    RateResult Compute(const QString &jisCode, const QString &areaName, const RateCaseDates &dates);
+
+private:
+    struct Read {
+        RateLoadStatus status;
+        RateMaster master;
+    };
+    QString folder_;
+    bool listed_ = false;
+    std::vector<RateArea> areas_;
+    std::map<QString, Read> files_; // by area key
+};
+
+// One case's rates from a set of its own.
 RateResult ComputeRatesForPeriod(const QString &jisCode, const QString &areaName, const RateCaseDates &dates,
-                                 const QString &folder = QString());
+                                 const QString &folder = {});
 
 } // namespace doza

@@ -10,9 +10,9 @@
 #include <exception>
 
 #include "cases/TransactionCard.h"
-#include "cases/calc/ui/SI_JITEN.h"
 #include "cases/charges/ui/CardCalculators.h"
 #include "cases/rates/ui/CardRateMaster.h"
+#include "cases/rates/ui/KAN_JITEN.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/CorrectionPages.h"
 #include "cases/transaction/EntryRules.h"
@@ -98,7 +98,7 @@ void SI_T01::timeCorrectionCommand(int page) {
     CardBuffer &c = card();
     SetTimeCorrectionPeriodOfPage(c, page);
     {
-        SI_JITEN dialog(this);
+        KAN_JITEN dialog(this);
         dialog.Disp(&c);
     }
     RecalcCorrectionPage(c, page);

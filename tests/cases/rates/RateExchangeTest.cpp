@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "cases/calc/WorkFolderFixture.h"
+#include "cases/rates/RateExchange.h"
+#include "cases/rates/TimeRateTable.h"
+#include "common/CaseDbLocation.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class RateExchangeTest : public test::WorkFolderTest {
+protected:
+    void SetUp() override {
+        WorkFolderTest::SetUp();
+        target = path("Out");
+        QDir().mkpath(target);
+    }
+    void put(const char *text) { writeFile("Out/KAN_JITEN.ini", ToCp932(U(text))); }
+    QString target;
+};
+
+TEST_F(RateExchangeTest, ExportWritesEveryRowUpToTheLastWithDataAndImportListsTheNamedOnes) {
+    TimeRateTableRecord t;
+    t.rates.SetText(1, 1, U("髙﨑地域"));
+    t.rates.SetText(2, 1, "3");
+    t.rates.SetText(3, 1, "0.25");
+    t.rates.SetText(1, 3, U("△△地域"));
+    t.rates.SetText(3, 3, "-0.1");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("' に複写しても良いですか？")).answer(vbOK, U("3件のデータを複写しました！"));
+        EXPECT_TRUE(ExportTimeRateTable(t.rates, target));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(readFile("Out/KAN_JITEN.ini"),
+              ToCp932(U("\"SI2027\",3\r\n1,\"髙﨑地域\",3,0.25\r\n2,\"\",0,0\r\n3,\"△△地域\",0,-0.1\r\n")));
+    EXPECT_TRUE(QFile::exists(JireiDB_Folder() + "/KAN_JITEN.ini")); // the staging file
+
+    const std::vector<TimeRateRow> rows = ReadTimeRateFolder(target);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, U("髙﨑地域"));
+    EXPECT_EQ(rows[0].monthly, 0.25);
+    EXPECT_EQ(rows[1].name, U("△△地域"));
+    EXPECT_EQ(rows[1].monthly, -0.1);
+}
+
+TEST_F(RateExchangeTest, ExportRefusalsAndTheCancelledQuestion) {
+    TimeRateTableRecord t;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("変動率表が存在しません！"));
+    EXPECT_FALSE(ExportTimeRateTable(t.rates, target));
+    t.rates.SetText(1, 1, U("地域"));
+    boxes.answer(vbOK, U("複写先が存在しないか無効です！"));
+    EXPECT_FALSE(ExportTimeRateTable(t.rates, path("Missing")));
+    boxes.answer(vbCancel, U("に複写しても良いですか？"));
+    EXPECT_FALSE(ExportTimeRateTable(t.rates, target));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 3u); // nothing after the cancel
+    EXPECT_FALSE(QFile::exists(target + "/KAN_JITEN.ini"));
+}
+
+TEST_F(RateExchangeTest, FilesThatAreNotATableAreRefusedWhole) {
+    const char *refused[] = {
+        "\"SI2024\",1\r\n1,\"甲\",1,0.08\r\n",         // another tag
+        "1,\"甲\",1,0.08\r\n",                          // no header
+        "\"SI2027\",x\r\n1,\"甲\",1,0.08\r\n",          // no count
+        "\"SI2027\",1.5\r\n1,\"甲\",1,0.08\r\n",        // no whole count
+        "\"SI2027\",2\r\n1,\"甲\",1,0.08\r\n2,\"乙\",1\r\n", // a row cut short
+        "\"SI2027\",1\r\n1,\"甲\",abc,0.08\r\n",        // a rate that is no number
+        "\"SI2027\",1\r\n1,\"甲\",1,1000\r\n",          // beyond the grid's ±999.99
+        "\"SI2027\",0\r\n1,\"甲\",1,0.08\r\n",          // a count of 0 refuses the data lines
+    };
+    for (const char *text : refused) {
+        put(text);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象データが存在しません！"));
+        EXPECT_TRUE(ReadTimeRateFolder(target).empty()) << text;
+        EXPECT_TRUE(boxes.allAnswered()) << text;
+    }
+    QFile::remove(target + "/KAN_JITEN.ini");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("復元するファイルが存在しません！"));
+    EXPECT_TRUE(ReadTimeRateFolder(target).empty());
+
+    // Rows run to the end of the file whatever the count says; long names are cut to 20 characters.
+    put("\"SI2027\",1\r\n1,\"甲\",1,0.08\r\n2,\"一二三四五六七八九十一二三四五六七八九十超\",0,0\r\n");
+    const std::vector<TimeRateRow> rows = ReadTimeRateFolder(target);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].name, U("一二三四五六七八九十一二三四五六七八九十"));
+}
+
+TEST_F(RateExchangeTest, RestorePlacesRowsByAreaName) {
+    TimeRateTableRecord t;
+    t.rates.SetText(1, 1, U("甲"));
+    t.rates.SetText(3, 1, "0.5");
+    t.rates.SetText(1, 3, U("丙")); // row 2 is an empty row in between
+    const std::vector<TimeRateRow> rows = {
+        {U("甲"), 1.2, 0.1}, {U("新"), 2.4, 0.2}, {U("新"), 3.6, 0.3}};
+    EXPECT_EQ(RestoreTimeRateRows(t.rates, rows), 3);
+    EXPECT_EQ(t.rates.GetText(3, 1), "0.1");        // in place
+    EXPECT_EQ(t.rates.GetText(1, 2), "");           // never into the gap
+    EXPECT_EQ(t.rates.GetText(1, 4), U("新"));       // appended, then overwritten by the second
+    EXPECT_EQ(t.rates.GetText(3, 4), "0.3");
+    EXPECT_EQ(t.LastDataRow(), 4);
+
+    t.rates.SetText(1, kTimeRateRows, U("末尾"));
+    EXPECT_EQ(RestoreTimeRateRows(t.rates, {{U("もう一つ"), 1, 1}}), 0);
+    EXPECT_EQ(RestoreTimeRateRows(t.rates, {{U("もう一つ"), 1, 1}, {U("丙"), 1, 1}}), 1);
+}
+
+} // namespace

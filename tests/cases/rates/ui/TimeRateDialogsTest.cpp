@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "cases/CardBuffer.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/calc/WorkFolderFixture.h"
+#include "cases/rates/RateExchange.h"
+#include "cases/rates/ui/KAN_EXP.h"
+#include "cases/rates/ui/KAN_HENDO_EXP.h"
+#include "cases/rates/ui/KAN_HENDO_IMP.h"
+#include "cases/rates/ui/KAN_JITEN.h"
+#include "cases/rates/ui/KAN_JITEN_EXP.h"
+#include "cases/rates/ui/KAN_JITEN_IMP.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/TimeCorrection.h"
+#include "controls/FormHelpers.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/VbVariant.h"
+#include "support/WhenShown.h"
+#include "support/WidgetKeys.h"
+
+using namespace doza;
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// A double-click on a cell of the grid, as the mouse gives it.
+void DoubleClickCell(SpreadWidget *grid, int col, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+    QMouseEvent press(QEvent::MouseButtonDblClick, cell.center(), grid->viewport()->mapToGlobal(cell.center()),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &press);
+}
+
+class TimeRateDialogsTest : public test::WorkFolderTest {
+protected:
+    void SetUp() override {
+        WorkFolderTest::SetUp();
+        QDir().mkpath(path("Out"));
+        timeCorrectionPeriod() = TimeCorrectionPeriod{0.1, 2025, 5, 1, 2026, 1, 1};
+        gszCallerName() = "SI_T01_4";
+    }
+    // The work file has no title record: the table screen says so first.
+    void expectTitleBox() { boxes.answer(vbOK, U("表題入力で、価格時点を入力して下さい！")); }
+    double stored(const QString &sql) {
+        Database db;
+        EXPECT_TRUE(DB_Open(db, work("KAN_JITEN.MDB")));
+        const double v = Nz_Num(db.OpenRecordset(sql).Value(0));
+        DB_Close(db);
+        return v;
+    }
+    MsgBoxResponder boxes;
+    CardBuffer card;
+};
+
+TEST_F(TimeRateDialogsTest, AdoptedRateGoesToTheCardBlockAndTheTableIsStored) {
+    card.setNumber("ImN_T01_5", 3, 7);
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        EXPECT_EQ(s->lblKankbn[1]->text(), U("時点修正"));
+        EXPECT_EQ(s->lblKankbn[0]->text(), U("の期間"));
+        EXPECT_EQ(s->ImNumber1[6]->text(), "0.10");
+        EXPECT_EQ(s->ImNumber1[7]->text(), "8");
+        EXPECT_EQ(s->ImNumber1[8]->text(), "100.8");
+        EXPECT_FALSE(s->SSPanel3->isVisible());
+        GridModel &rates = s->record().rates;
+        rates.SetActiveCell(2, 2);
+        rates.SetTextFromUser(1, 2, U("〇〇地域"));
+        rates.SetTextFromUser(2, 2, "3");
+        EXPECT_EQ(rates.GetText(3, 2), "0.25");
+        DoubleClickCell(s->vaSpread1, 3, 2);
+        EXPECT_EQ(s->ImNumber1[6]->text(), "0.25");
+        EXPECT_EQ(s->ImNumber1[8]->text(), "102.0");
+        // A changed start, then Enter: computed again and on to the next input.
+        test::TypeInto(s->ImNumber1[2], "16");
+        test::PressEnter(s->ImNumber1[2]);
+        EXPECT_EQ(s->ImNumber1[7]->text(), "7");
+        EXPECT_EQ(s->ImNumber1[8]->text(), "101.8");
+        s->CSCmdBtn1[0]->click();
+    });
+    EXPECT_TRUE(screen.Disp(&card));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(card.number("ImN_T01_4", 3), 0.25);
+    EXPECT_EQ(card.number("ImN_T01_4", 4), 101.8);
+    EXPECT_EQ(card.number("ImN_T01_5", 3), 7);
+    EXPECT_EQ(stored(U("SELECT 年間 FROM 時点修正率表 WHERE 地域名 = '〇〇地域'")), 3);
+}
+
+TEST_F(TimeRateDialogsTest, CancelKeepsTheCardButStoresTheTable) {
+    card.setNumber("ImN_T01_4", 3, 0.5);
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        boxes.answer(vbOK, U("変動率表がありません！"));
+        s->cmdExport->click();
+        s->record().rates.SetTextFromUser(1, 1, U("△△地域"));
+        s->CSCmdBtn1[1]->click();
+    });
+    EXPECT_FALSE(screen.Disp(&card));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(card.number("ImN_T01_4", 3), 0.5);
+    EXPECT_EQ(card.number("ImN_T01_4", 4), 0);
+    EXPECT_EQ(stored(U("SELECT 行 FROM 時点修正率表 WHERE 地域名 = '△△地域'")), 1);
+}
+
+TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
+    writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2027\",2\r\n1,\"甲\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        s->record().rates.SetTextFromUser(1, 1, U("乙"));
+        test::whenShown<KAN_JITEN_EXP>([&](KAN_JITEN_EXP *d) {
+            EXPECT_EQ(d->frame.lblTitle->text(), U("ファイル複写"));
+            test::TypeInto(d->frame.ImText1[0], path("Out"));
+            boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("1件のデータを複写しました！"));
+            d->frame.CSCmdBtn1[0]->click();
+            EXPECT_FALSE(d->frame.SSPanel1[0]->isVisible());
+            EXPECT_EQ(d->frame.CSMeter1->value(), 0);
+            d->frame.CSCmdBtn1[1]->click();
+        });
+        s->cmdExport->click();
+        EXPECT_EQ(readFile("Out/KAN_JITEN.ini"), ToCp932(U("\"SI2027\",1\r\n1,\"乙\",0,0\r\n")));
+        EXPECT_EQ(DriveTxt_Read(), path("Out"));
+
+        test::whenShown<KAN_JITEN_IMP>([&](KAN_JITEN_IMP *d) {
+            EXPECT_EQ(d->grid.MaxRows(), 1); // the remembered folder's file shows at once
+            test::TypeInto(d->frame.ImText1[0], path("In"));
+            ASSERT_EQ(d->grid.MaxRows(), 2);
+            d->Command1[1]->click();
+            boxes.answer(vbOK, U("復元したい行に印をつけてください！"));
+            d->frame.CSCmdBtn1[0]->click();
+            d->Command1[0]->click();
+            boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("2件のデータを復元しました！"));
+            d->frame.CSCmdBtn1[0]->click();
+            EXPECT_EQ(d->grid.GetText(1, 1), "1"); // the ticks stay
+            d->frame.CSCmdBtn1[1]->click();
+        });
+        s->cmdImport->click();
+        EXPECT_EQ(s->record().rates.GetText(1, 2), U("甲"));
+        EXPECT_EQ(s->record().rates.GetText(3, 1), "0.3"); // 乙 kept its row
+        s->CSCmdBtn1[1]->click();
+    });
+    screen.Disp(&card);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(U("SELECT 月率 FROM 時点修正率表 WHERE 地域名 = '甲'")), 0.1);
+}
+
+TEST_F(TimeRateDialogsTest, MasterDialogsCopyTickedAreasBothWays) {
+    writeFile("Data/0001/KAN_HENDO_13101甲.ini", "live");
+    GridModel areas;
+    areas.SetMaxCols(2);
+    areas.SetMaxRows(1);
+    areas.SetText(1, 1, "1");
+    KAN_HENDO_EXP exportDialog({&areas, [](int) { return U("13101甲"); }, [](int) { return U("千代田区"); }});
+    test::whenShown<KAN_HENDO_EXP>([&](KAN_HENDO_EXP *d) {
+        test::TypeInto(d->frame.ImText1[0], path("Out"));
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("1件のデータを複写しました！"));
+        d->frame.CSCmdBtn1[0]->click();
+        EXPECT_EQ(d->frame.Text1->text(), "");
+        d->frame.CSCmdBtn1[1]->click();
+    });
+    exportDialog.Disp();
+    EXPECT_EQ(readFile("Out/KAN_HENDO_13101甲.ini"), "live");
+    EXPECT_EQ(areas.GetText(1, 1), "0");
+
+    writeFile("Out/KAN_HENDO_13102乙.ini", "other");
+    KAN_HENDO_IMP importDialog;
+    test::whenShown<KAN_HENDO_IMP>([&](KAN_HENDO_IMP *d) {
+        EXPECT_EQ(d->frame.ImText1[0]->text(), path("Out")); // remembered
+        EXPECT_EQ(d->grid.MaxRows(), 0);                     // not listed before "表示"
+        d->CSCmdBtn1_4->click();
+        ASSERT_EQ(d->grid.MaxRows(), 2);
+        d->grid.SetText(1, 2, "1");
+        boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("1件のデータを復元しました！"));
+        d->frame.CSCmdBtn1[0]->click();
+        d->frame.CSCmdBtn1[1]->click();
+    });
+    importDialog.Disp();
+    EXPECT_EQ(readFile("Data/0001/KAN_HENDO_13102乙.ini"), "other");
+}
+
+TEST_F(TimeRateDialogsTest, ViewerButtonShowsTheFolderOfTheInput) {
+    RegisterKAN_EXP();
+    GridModel rates;
+    KAN_JITEN_EXP dialog(rates);
+    ASSERT_TRUE(dialog.frame.cmdExp[0]->isEnabled());
+    test::TypeInto(dialog.frame.ImText1[0], path("Out"));
+    bool shown = false;
+    test::whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+        shown = true;
+        EXPECT_EQ(viewer->ImText1->text(), path("Out"));
+        EXPECT_FALSE(viewer->ShowFolder(path("Missing")));
+        EXPECT_EQ(viewer->ImText1->text(), path("Out"));
+        viewer->cmdClose->click();
+    });
+    dialog.frame.cmdExp[0]->click();
+    EXPECT_TRUE(shown);
+    ResetFormFactories();
+}
+
+} // namespace
