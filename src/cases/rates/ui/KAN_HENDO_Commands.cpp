@@ -10,6 +10,8 @@
 
 #include "cases/rates/ui/KAN_HENDO.h"
 #include "cases/rates/ui/KAN_HENDO_DLG.h"
+#include "cases/rates/ui/KAN_HENDO_EXP.h"
+#include "cases/rates/ui/KAN_HENDO_IMP.h"
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
 #include "common/ShellOps.h"
@@ -19,7 +21,6 @@
 #include "platform/cursor/Hourglass.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "shell/ScreenSwitcher.h"
 
 namespace doza {
 
@@ -35,13 +36,6 @@ void saveFailed() {
 
 bool askLeaveAnyway() {
     return MsgBox(QStringLiteral("このまま終了しますか？"), vbOKCancel | vbQuestion | vbDefaultButton2) == vbOK;
-}
-
-bool openModal(const QString &screen) {
-    ScreenOpenRequest request;
-    request.screen = screen;
-    request.modal = true;
-    return OpenScreen(request);
 }
 
 } // namespace
@@ -132,8 +126,8 @@ void KAN_HENDO::UpdateCommandState() {
     CSCmdBtn1->setEnabled(any);
     for (const char *id : {"ID_保存", "ID_追加保存", "ID_削除", "ID_地域名の変更"})
         enableTool(QString::fromUtf8(id), any);
-    enableTool(QStringLiteral("ID_ファイル複写"), any && ScreenAvailable(QStringLiteral("KAN_HENDO_EXP")));
-    enableTool(QStringLiteral("ID_ファイル復元"), ScreenAvailable(QStringLiteral("KAN_HENDO_IMP")));
+    enableTool(QStringLiteral("ID_ファイル複写"), any);
+    enableTool(QStringLiteral("ID_ファイル復元"), true);
     cmdRow[0]->setEnabled(rateGrid.MaxRows() >= 1);
     cmdRow[1]->setEnabled(rateGrid.MaxRows() > 1);
 }
@@ -326,7 +320,9 @@ void KAN_HENDO::cmdExport() {
         MsgBox(kNoTickMessage, vbExclamation);
         return;
     }
-    openModal(QStringLiteral("KAN_HENDO_EXP"));
+    KAN_HENDO_EXP exp({&areaGrid, [this](int r) { return GetKey(r); }, [this](int r) { return GetSikuNameByRow(r); }},
+                      this);
+    exp.Disp(); // clears the tick of each copied row
 }
 
 void KAN_HENDO::cmdImport() {
@@ -334,7 +330,8 @@ void KAN_HENDO::cmdImport() {
         saveFailed();
         return;
     }
-    openModal(QStringLiteral("KAN_HENDO_IMP"));
+    KAN_HENDO_IMP imp(this);
+    imp.Disp();
     FillAreaList();
     selectCallerArea();
     UpdateCommandState();

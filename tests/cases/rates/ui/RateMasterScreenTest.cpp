@@ -17,6 +17,8 @@
 #include "common/CaseDbLocation.h"
 #include "cases/rates/ui/KAN_HENDO.h"
 #include "cases/rates/ui/KAN_HENDO_DLG.h"
+#include "cases/rates/ui/KAN_HENDO_EXP.h"
+#include "cases/rates/ui/KAN_HENDO_IMP.h"
 #include "common/SettingsRecord.h"
 #include "common/TimeCorrection.h"
 #include "platform/msgbox/MsgBox.h"
@@ -412,3 +414,41 @@ TEST_F(RateScreenTest, TransactionCardTakesTheRatesAndRemembersTheArea) {
 
 } // namespace
 
+
+// The master screen's copy and restore commands open the exchange dialogs over its own area list.
+TEST_F(RateScreenTest, CopyAndRestoreCommandsOpenTheExchangeDialogs) {
+    writeExample();
+    KAN_HENDO s;
+    s.DispHidden(0, QStringLiteral("13101"), QString());
+    EXPECT_TRUE(s.tool(QStringLiteral("ID_ファイル複写"))->isEnabled());
+    EXPECT_TRUE(s.tool(QStringLiteral("ID_ファイル復元"))->isEnabled());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("地域リストの対象行に印をつけてください！"));
+    s.RunTool(QStringLiteral("ID_ファイル複写")); // nothing ticked
+    s.Command1[0]->click();
+    const QString out = QDir(folder()).absoluteFilePath(QStringLiteral("../Out"));
+    QDir().mkpath(out);
+    whenShown<KAN_HENDO_EXP>([&](KAN_HENDO_EXP *d) {
+        d->frame.ImText1[0]->setText(out);
+        boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbOK, U8("1件のデータを複写しました！"));
+        d->frame.CSCmdBtn1[0]->click();
+        d->frame.CSCmdBtn1[1]->click();
+    });
+    s.RunTool(QStringLiteral("ID_ファイル複写"));
+    EXPECT_EQ(s.GetCheckCount(), 0); // the copied row lost its tick
+    EXPECT_TRUE(QFile::exists(out + U8("/KAN_HENDO_13101住宅地.ini")));
+
+    ASSERT_TRUE(QFile::copy(out + U8("/KAN_HENDO_13101住宅地.ini"), out + U8("/KAN_HENDO_13102北部.ini")));
+    whenShown<KAN_HENDO_IMP>([&](KAN_HENDO_IMP *d) {
+        d->frame.ImText1[0]->setText(out);
+        d->CSCmdBtn1_4->click();
+        ASSERT_EQ(d->grid.MaxRows(), 2);
+        d->grid.SetText(1, 2, "1"); // 13102北部
+        boxes.answer(vbOK, U8("復元します。よろしいですか？")).answer(vbOK, U8("1件のデータを復元しました！"));
+        d->frame.CSCmdBtn1[0]->click();
+        d->frame.CSCmdBtn1[1]->click();
+    });
+    s.RunTool(QStringLiteral("ID_ファイル復元"));
+    EXPECT_EQ(s.areaGrid.MaxRows(), 2); // the list is built again with the restored area
+    EXPECT_TRUE(boxes.allAnswered());
+}
