@@ -6,6 +6,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "common/TimeCorrection.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
@@ -159,6 +160,16 @@ double GetKakakuJiten(const QString &itemName) {
     default:
         return 0;
     }
+}
+
+void SetPeriodToPricePoint() {
+    TimeCorrectionPeriod &p = timeCorrectionPeriod();
+    p.gdJitenToYear = GetKakakuJiten(QStringLiteral("価格年"));
+    p.gdJitenToMonth = GetKakakuJiten(QStringLiteral("価格月"));
+    p.gdJitenToDay = 1;
+    p.gdJitenFromYear = p.gdJitenToYear - 1;
+    p.gdJitenFromMonth = p.gdJitenToMonth;
+    p.gdJitenFromDay = 1;
 }
 
 double Get_KakakuTsuki() {

@@ -43,6 +43,10 @@ void WorkFileTitleText(int kind, long fileNo, int layout);
 // other name or mode, or when the file or its rows are missing.
 double GetKakakuJiten(const QString &itemName);
 
+// The time-correction period the fluctuation-rate master opens on without a case: from one year before the
+// price point to the price point, both on day 1.
+void SetPeriodToPricePoint();
+
 // The month of the work file's price point from its title page "SI_01.MDB", whatever the storage mode; 1 when
 // the page, its row or its month is missing.
 double Get_KakakuTsuki();

@@ -404,14 +404,5 @@ void ResetMenuKey(const MenuCommand &command) {
     }
 }
 
-void SetPeriodToPricePoint() {
-    TimeCorrectionPeriod &p = timeCorrectionPeriod();
-    p.gdJitenToYear = GetKakakuJiten(QStringLiteral("価格年"));
-    p.gdJitenToMonth = GetKakakuJiten(QStringLiteral("価格月"));
-    p.gdJitenToDay = 1;
-    p.gdJitenFromYear = p.gdJitenToYear - 1;
-    p.gdJitenFromMonth = p.gdJitenToMonth;
-    p.gdJitenFromDay = 1;
-}
 
 } // namespace doza

@@ -119,8 +119,4 @@ bool CheckMenuGuard(const MenuCommand &command);
 // Resets the remembered key of the command's target so that it opens on its first lot or record.
 void ResetMenuKey(const MenuCommand &command);
 
-// The time-correction period the fluctuation-rate master opens on: from one year before the price point of
-// the title page to the price point, both on day 1.
-void SetPeriodToPricePoint();
-
 } // namespace doza

@@ -285,13 +285,7 @@ bool KAN_WizHendo::Wiz_Check(int page) {
 void KAN_WizHendo::OpenMaster(int row) {
     QString code, name;
     wizhendo::MasterButtonArea(m_areas, row, code, name);
-    TimeCorrectionPeriod &p = timeCorrectionPeriod();
-    p.gdJitenToYear = GetKakakuJiten(QStringLiteral("価格年"));
-    p.gdJitenToMonth = GetKakakuJiten(QStringLiteral("価格月"));
-    p.gdJitenToDay = 1;
-    p.gdJitenFromYear = p.gdJitenToYear - 1;
-    p.gdJitenFromMonth = p.gdJitenToMonth;
-    p.gdJitenFromDay = 1;
+    SetPeriodToPricePoint();
     if (ScreenAvailable(QStringLiteral("KAN_HENDO"))) {
         ScreenOpenRequest r{QStringLiteral("KAN_HENDO"), {0, code, name}};
         r.modal = true;
