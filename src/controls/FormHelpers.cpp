@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QMdiArea>
@@ -222,6 +223,15 @@ void UnloadClosingForm(QWidget *form, QCloseEvent *event) {
     event->accept();
     if (QWidget *frame = FormFrame(form); frame != form)
         frame->close();
+}
+
+int ExecHeld(QDialog &dialog) {
+    const bool freeAfter = dialog.testAttribute(Qt::WA_DeleteOnClose);
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    const int result = dialog.exec();
+    if (freeAfter)
+        dialog.deleteLater();
+    return result;
 }
 
 FormHold::FormHold(QWidget *form) : m_form(form) {

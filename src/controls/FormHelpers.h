@@ -16,6 +16,7 @@ class QAbstractScrollArea;
 class QWidget;
 
 class QCloseEvent;
+class QDialog;
 
 namespace doza {
 
@@ -65,6 +66,10 @@ void UnloadFormSafe(QWidget *form);
 void UnloadFormByHwnd(QWidget *form);
 // The end of a screen's close handling: unloaded, the close accepted, and its MDI frame closed with it.
 void UnloadClosingForm(QWidget *form, QCloseEvent *event);
+
+// Runs a modal form whose Disp reads its own results after the dialog ends: a form made to free itself on
+// closing is freed once control is back in the event loop, not inside exec. Gives exec's result.
+int ExecHeld(QDialog &dialog);
 
 // Keeps a form made by NewFormInstance alive through its modal Disp, so that the caller can read what the
 // form left behind (a modal dialog made with WA_DeleteOnClose frees itself when it ends); the end of the

@@ -101,7 +101,7 @@ void KAN_SETBK::Load(CardBuffer *card) {
 
 bool KAN_SETBK::Disp(CardBuffer &card) {
     Load(&card);
-    exec();
+    ExecHeld(*this);
     return m_written;
 }
 

@@ -161,12 +161,8 @@ void KAN_TOKU::Prepare(double nYouseki, double mFukuin, double mTokutei, const Q
 int KAN_TOKU::Disp(double nYouseki, double mFukuin, double mTokutei, const QString &szYouto, double lnYoutoCode,
                    double nShiteiYouseki) {
     Prepare(nYouseki, mFukuin, mTokutei, szYouto, lnYoutoCode, nShiteiYouseki);
-    // The caller reads the results after Disp: a form made to free itself on closing goes once they are read.
-    const bool freeAfter = testAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    exec();
-    if (freeAfter)
-        deleteLater();
+    // The caller reads the results after Disp.
+    ExecHeld(*this);
     return m_result ? -1 : 0;
 }
 

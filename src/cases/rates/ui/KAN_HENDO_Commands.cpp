@@ -16,6 +16,7 @@
 #include "common/SettingsRecord.h"
 #include "common/ShellOps.h"
 #include "common/TimeCorrection.h"
+#include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/cursor/Hourglass.h"
@@ -45,7 +46,7 @@ bool askLeaveAnyway() {
 bool KAN_HENDO::Disp(int nMode, const QString &szJisCode, const QString &szName) {
     prepare(nMode, szJisCode, szName);
     m_firstActivationDone = false;
-    exec();
+    ExecHeld(*this);
     return m_result;
 }
 

@@ -250,7 +250,7 @@ void KAN_WizHendo::Open(const QString &szJireiKubun) {
 
 bool KAN_WizHendo::Disp(const QString &szJireiKubun) {
     Open(szJireiKubun);
-    exec();
+    ExecHeld(*this);
     return m_result;
 }
 
