@@ -8,6 +8,7 @@ pkgs=(
   libsqlcipher-dev libssl-dev libzip-dev liblhasa-dev libicu-dev mdbtools-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
+  qt6-webengine-dev qt6-webchannel-dev libjs-leaflet
   xvfb xauth unzip poppler-utils
 )
 # The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.
