@@ -54,6 +54,12 @@ QString MapServerAddress() {
     return v.isEmpty() ? QString() : asBase(setting("MapServer", ""));
 }
 
+QString MapTileAddress() {
+    return GetPrivateProfileString(QString::fromLatin1(kWebServersSection), QStringLiteral("MapTiles"), QString(),
+                                   1024, AppPath() + QStringLiteral("/Vovov.ini"))
+        .trimmed();
+}
+
 bool IsWebAddress(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();

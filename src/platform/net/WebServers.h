@@ -6,6 +6,8 @@
 //   "CaselibServer" the case-data service that serves the map page
 //   "RouteMap"      the outside web map's page up to its path "/maps" (route search, map at a point)
 //   "MapServer"     the map server that answers geocoding (no default: without it nothing is geocoded)
+//   "MapTiles"      the map page's tile address with {z}, {x} and {y} (no default: without it the layers are
+//                   drawn on an empty background)
 // A value without a scheme is taken as a host over HTTPS. The defaults are neutral placeholders.
 #include <QString>
 
@@ -24,6 +26,9 @@ QString CaselibServerAddress();
 QString RouteMapAddress();
 // The map server, ending in "/"; empty when none is configured.
 QString MapServerAddress();
+
+// The tile address template of the map page; empty when none is configured.
+QString MapTileAddress();
 
 // As ECMAScript's encodeURIComponent: UTF-8, every byte but A–Z a–z 0–9 - _ . ! ~ * ' ( ) escaped.
 QString EncodeUriComponent(const QString &text);
