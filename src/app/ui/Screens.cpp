@@ -32,11 +32,13 @@
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_07.h"
 #include "approach/ui/SI_08.h"
+#include "approach/ui/ApproachMapCallers.h"
 #include "cases/charges/ui/KAN_Kousokouka.h"
 #include "cases/convert/ui/ConvertDialogForms.h"
 #include "cases/datalist/BatchCommands.h"
 #include "cases/datalist/BatchValues.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
+#include "cases/ui/CaseMapCallers.h"
 #include "cases/rates/wizard/ui/KAN_WizHendo.h"
 #include "reports/rates/CheckList2027.h"
 #include "cases/development/ui/SI_Z01.h"
@@ -66,6 +68,7 @@
 #include "determination/ui/SI_HOSEI.h"
 #include "determination/ui/SI_HOSEI_OYAKO.h"
 #include "settings/ui/frmListBox.h"
+#include "lots/ui/LotMapCallers.h"
 #include "lots/ui/SI_02.h"
 #include "lots/ui/SI_02_0.h"
 #include "lots/ui/SI_02_Conv.h"
@@ -153,6 +156,10 @@ void InstallSettingsDialogHooks() {
 }
 
 void RegisterScreens() {
+    // What the map window reads from its calling screens.
+    RegisterLotMapCallers();
+    RegisterCaseMapCallers();
+    RegisterApproachMapCallers();
     InstallReportPages();
     RegisterWorkFileListForm();
     RegisterSI_MENU1();

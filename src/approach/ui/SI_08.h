@@ -59,6 +59,10 @@ public:
     // The halves: kind 1 official, 2 benchmark.
     void ShowCardList(int kind);
     void ClearHalf(int kind);
+    // Adoption from the map: the point into the half of its kind (loaded, factors loaded, recalculated,
+    // linked), or the half emptied and recalculated without asking.
+    void AdoptMapPoint(int kind, double no, const QString &number, double no1, double no2);
+    void ClearMapPoint(int kind);
     void OpenPointMaster(int kind);
     void AreaDifferenceCorrection();
     void ClearStandardizationRow(int k);

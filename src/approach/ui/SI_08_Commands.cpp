@@ -7,6 +7,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
+#include "approach/CaseColumns.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/PointApproach.h"
 #include "cases/points/PointEntryCommands.h"
@@ -136,6 +137,10 @@ void SI_08::ClearHalf(int kind) {
                                        : QStringLiteral("基準地のデータをクリアしても良いですか？");
     if (MsgBox(question, vbQuestion | vbOKCancel) != vbOK)
         return;
+    ClearMapPoint(kind);
+}
+
+void SI_08::ClearMapPoint(int kind) {
     CardBuffer &c = screen().controls;
     auto clearTexts = [&](int from, int to) {
         for (int i = from; i <= to; ++i)
@@ -165,6 +170,25 @@ void SI_08::ClearHalf(int kind) {
     Option1Click(yes + 1);
     ignoringErrors([&] { Clear_SI_HOSEI_Jirei(CurrentCorrection(), kind == 1 ? 6 : 7); });
     recompute();
+}
+
+void SI_08::AdoptMapPoint(int kind, double no, const QString &number, double no1, double no2) {
+    const int n = kind == 1 ? 2 : 43, t = kind == 1 ? 1 : 18;
+    screen().setNumber(n, no);
+    screen().setText(t, number);
+    screen().setNumber(n + 1, no1);
+    screen().setNumber(n + 2, no2);
+    // The key as the inputs now hold it.
+    const double keyNo = screen().number(n), key1 = screen().number(n + 1), key2 = screen().number(n + 2);
+    const QString key = screen().text(t);
+    GetPoint_SI_08(screen(), kind, keyNo, key, key1, key2);
+    ignoringErrors([&] { LoadHosei_KJN(CurrentCorrection(), kind, keyNo, key, key1, key2); });
+    recompute();
+    const int yes = LinkOption(kind);
+    screen().setChecked(kOption, yes, true);
+    screen().setChecked(kOption, yes + 1, false);
+    applyLink(kind);
+    syncFromRecord();
 }
 
 void SI_08::OpenPointMaster(int kind) {

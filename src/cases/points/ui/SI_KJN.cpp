@@ -234,6 +234,13 @@ void SI_KJN::writeAll() {
     --m_binding;
 }
 
+void SI_KJN::TakeMapCoordinates(double latitude, double longitude) {
+    card().number[41] = latitude;
+    card().number[42] = longitude;
+    card().confirmed = true;
+    shown();
+}
+
 void SI_KJN::shown() {
     writeAll();
     checkPriceDate();

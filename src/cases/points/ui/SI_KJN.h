@@ -63,6 +63,8 @@ public:
     void ZpfExtract();     // 抽出
     void NearestSearch();  // ID_最寄り検索
     void PrevYearReport(); // 評価書
+    // The map's hand-back: latitude and longitude as unsaved input, "確定フラグ" ticked.
+    void TakeMapCoordinates(double latitude, double longitude);
 
     QString kind() const { return m_kind; }
     PointCard &card() const { return pointMasterCard(); }
