@@ -14,6 +14,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
+#include "shell/AppContext.h"
 #include "shell/ScreenSwitcher.h"
 
 namespace doza {
@@ -330,10 +331,11 @@ bool MenuCommandAvailable(const MenuCommand &command) {
         return true;
     case S::Nothing:
         return false;
-    // These need the map and geocoding services of later subsystems.
+    // The case-data service's map is not part of the program.
     case S::CaseServiceMap:
-    case S::MapDisplay:
         return false;
+    case S::MapDisplay:
+        return !appContext().gszMapSwitch.isEmpty() && ScreenAvailable(QStringLiteral("FrmMapDisp"));
     default:
         break;
     }

@@ -521,6 +521,13 @@ void SI_MENU1::runSpecialTool(const MenuCommand &command) {
     case MenuSpecial::ClearMarks:
         CLA_Sirushi();
         return;
+    case MenuSpecial::MapDisplay: {
+        // Every lot of the work file on the map, modally.
+        ScreenOpenRequest request{QStringLiteral("FrmMapDisp"), {QStringLiteral("SI_MENU1"), 0}};
+        request.modal = true;
+        OpenScreen(request);
+        return;
+    }
     default:
         return;
     }

@@ -244,7 +244,7 @@ TEST_F(SI_MENU1Test, EveryCommandOpensItsScreenWithTheArgumentsItsEntryTakes) {
         {-1, "ID_Qv事例ライブラリログイン情報", "FrmCaselibLogin", {}, true},
         {-1, "ID_Qv事例ライブラリ", "", {}}, // the service's map, not a screen
         {-1, "ID_トポロジー（出力）", "SI_OPT_5006", {}},
-        {-1, "ID_地図表示", "", {}}, // the map window, not a screen
+        {-1, "ID_地図表示", "FrmMapDisp", {QStringLiteral("SI_MENU1"), 0}, true},
         {-1, "ID_評価書印刷（佐賀県仕様）", "", {}},
         {-1, "ID_青森市仕様テキスト出力", "", {}},
         {-1, "最寄検索", "frmPointMap1", {E, 27.0, 0, E, 0.0, 0.0, 0, 1}, true, false, "ShowSearch"},
