@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/AppContext.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
@@ -305,6 +306,7 @@ void SI_05::buildInputs() {
     MapButton = new QPushButton(QStringLiteral("採用事例地図"), panel);
     MapButton->setObjectName(QStringLiteral("MapButton"));
     MapButton->setEnabled(false);
+    connect(MapButton, &QPushButton::clicked, this, [this] { DoToolCommand(QStringLiteral("ID_採用事例地図")); });
     buttons->addWidget(MapButton);
     addLotMoveButtons(panel, buttons);
     buttons->addStretch(1);
@@ -455,6 +457,9 @@ void SI_05::afterOpen() {
         // The case selection dialog is kept loaded, hidden, while the screen is open.
         m_select = new KAN_JireiSelect;
     }
+    const bool map = !appContext().gszMapSwitch.isEmpty() && ScreenAvailable(QStringLiteral("FrmMapDisp"));
+    tool(QStringLiteral("ID_採用事例地図"))->setEnabled(map);
+    MapButton->setEnabled(map);
 }
 
 void SI_05::unloadDialogs() {

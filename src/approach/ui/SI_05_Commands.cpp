@@ -123,8 +123,17 @@ void SI_05::DoToolCommand(const QString &id) {
         openScreen(QStringLiteral("SI_OPT_007"), {key.lotNo, key.lotNo1, key.lotNo2}, false);
     } else if (id == u"ID_事例入替") {
         ignoringErrors([&] { Jirei_Irekae_SI_05(); });
+    } else if (id == u"ID_採用事例地図") {
+        if (!tool(id)->isEnabled())
+            return;
+        // The map stays open beside the screen and follows its lot and cases.
+        saveLot();
+        if (QWidget *map = FindLoadedForm(QStringLiteral("FrmMapDisp")))
+            map->activateWindow();
+        else
+            openScreen(QStringLiteral("FrmMapDisp"), {QVariant::fromValue<QObject *>(this), 0}, false);
     }
-    // ID_採用事例地図 has no screen here; the menu headings and the row tools do nothing.
+    // The menu headings and the row tools do nothing.
 }
 
 void SI_05::SSCommand2Click(int index) {

@@ -1,5 +1,7 @@
 #include "cases/ui/CaseMapCallers.h"
 
+#include <QApplication>
+
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/points/ui/SI_KJN.h"
@@ -17,9 +19,18 @@ namespace doza {
 
 namespace {
 
+// A registered form, else a shown top-level window of that name: the sales-comparison screen keeps its own
+// case selection dialog.
 template <class Form>
 Form *loaded(const char *name) {
-    return qobject_cast<Form *>(FindLoadedForm(QString::fromLatin1(name)));
+    const QString formName = QString::fromLatin1(name);
+    if (auto *form = qobject_cast<Form *>(FindLoadedForm(formName)))
+        return form;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == formName && w->isVisible())
+            if (auto *form = qobject_cast<Form *>(w))
+                return form;
+    return nullptr;
 }
 
 template <class Adapter, class Form>
