@@ -238,7 +238,7 @@ QString toolScreen(const QString &id, const QString &caller) {
     if (id == u"ID_月率変動率一括代入")
         return QStringLiteral("KAN_WizHendo");
     if (id == u"ID_地図表示")
-        return QStringLiteral("ShowMapDisp");
+        return QStringLiteral("FrmMapDisp");
     return QString();
 }
 

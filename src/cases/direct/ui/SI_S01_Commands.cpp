@@ -38,7 +38,7 @@ struct ScreenButton {
 };
 constexpr ScreenButton kScreenButtons[] = {
     {"CSCmdBtn_S01_1", 0, "KAN_JireiIchiran"},
-    {"CSCmd_MAP", 0, "ShowMapDisp"},
+    {"CSCmd_MAP", 0, "FrmMapDisp"},
     {"CSCmdBtn_S01_4", 1, "KAN_Kousokouka"},
 };
 
@@ -132,7 +132,7 @@ void SI_S01::sectionButton(const QString &name, int index) {
         S01_GridRowCommand(card(), index, incomeGrid()->ActiveRow());
     } else if (name == u"CSCmd_MAP") {
         saveCase();
-        openByName(QStringLiteral("ShowMapDisp"), {QVariant::fromValue<QObject *>(this), 0, true});
+        openByName(QStringLiteral("FrmMapDisp"), {QVariant::fromValue<QObject *>(this), 0, true});
     } else if (name == u"CSCmdBtn_S01_4") {
         if (index == 0) {
             SI_IJIKANRI dialog(this);

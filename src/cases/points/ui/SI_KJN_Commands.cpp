@@ -105,11 +105,11 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
         tool(QStringLiteral("ID_一覧非表示"))->setVisible(open);
     } else if (id == u"ID_地図表示") {
         savePoint();
-        // The map window belongs to the web maps: opened by name, its tool stays off while it is absent.
+        // The map window of the point's kind, modally.
         if (point && ScreenAvailable(QStringLiteral("FrmMapDisp")))
             OpenScreen({QStringLiteral("FrmMapDisp"),
                         {QVariant::fromValue<QObject *>(this), m_kind == u"公示地" ? 1 : 2},
-                        QStringLiteral("ShowMapDisp"),
+                        QStringLiteral("Disp"),
                         false,
                         true});
     } else if (id == u"ID_最寄り検索") {

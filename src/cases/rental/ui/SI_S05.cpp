@@ -105,7 +105,7 @@ void SI_S05::takeArguments(const QVariantList &args) {
     setToolEnabled(QStringLiteral("ID_図面設定"), false);
     // 抽出 and 位置表示 open screens of other parts of the program: offered only when those exist.
     card().setEnabled({QStringLiteral("CSCmdBtn_S05_1"), 0}, ScreenAvailable(QStringLiteral("KAN_JireiIchiran")));
-    card().setEnabled({QStringLiteral("CSCmdBtn_S05_1"), 10}, ScreenAvailable(QStringLiteral("ShowMapDisp")));
+    card().setEnabled({QStringLiteral("CSCmdBtn_S05_1"), 10}, ScreenAvailable(QStringLiteral("FrmMapDisp")));
 }
 
 void SI_S05::createDatabase(const QString &path) {

@@ -45,7 +45,7 @@ constexpr DialogTool kDialogTools[] = {
     {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", 0, true, false},
 };
 
-const QString kMapScreen = QStringLiteral("ShowMapDisp");
+const QString kMapScreen = QStringLiteral("FrmMapDisp");
 const QString kListScreen = QStringLiteral("KAN_JireiIchiran");
 
 } // namespace
@@ -138,7 +138,7 @@ void SI_S05::pageCommand(const CardAddress &button) {
             break;
         case 10:
             saveCase();
-            openDialog(kMapScreen, {QVariant::fromValue<QObject *>(this)});
+            openDialog(kMapScreen, {QVariant::fromValue<QObject *>(this), 0});
             break;
         case 11:
             S05ClearLocation(c, h);
