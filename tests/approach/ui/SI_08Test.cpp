@@ -17,12 +17,14 @@
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_08.h"
+#include "approach/ui/ApproachMapCallers.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "settings/ui/frmListBox.h"
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
+#include "maps/MapCaller.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
@@ -187,6 +189,35 @@ TEST_F(SI_08Test, LinkingAHalfMakesItsCardFieldsReadOnlyAndFetchesTheCard) {
     EXPECT_EQ(stored(lot("A"), "公連動").toDouble(), 1);
     EXPECT_TRUE(f->ImNumber1[8]->isReadOnly());
     EXPECT_EQ(f->screen().number(4), 123456);
+}
+
+// The map window's adoption goes through the screen's adapter: the point into its half, linked and
+// recomputed; the clearing empties the half without a question.
+TEST_F(SI_08Test, TheMapAdoptsAndClearsAPointThroughTheScreensAdapter) {
+    putCard("SI_KIJUN.MDB", {{"番号№", 13}, {"番号", "東町"}, {"番号1", 2}, {"番号2", 0}, {"価格1", 150000}});
+    SI_08 *f = open("A");
+    RegisterLoadedForm(f, QStringLiteral("SI_08"));
+    RegisterApproachMapCallers();
+    auto caller = FindMapCaller(QStringLiteral("SI_08"));
+    ASSERT_NE(caller, nullptr);
+    EXPECT_EQ(caller->LotKey().number, "A");
+    EXPECT_FALSE(caller->PointLinked(2));
+
+    caller->AdoptPoint(2, {13, QStringLiteral("東町"), 2, 0});
+    EXPECT_EQ(f->screen().number(43), 13);
+    EXPECT_EQ(f->screen().text(18), "東町");
+    EXPECT_EQ(f->screen().number(44), 2);
+    EXPECT_EQ(f->screen().number(49), 150000); // the point's price fetched
+    EXPECT_TRUE(caller->PointLinked(2));
+    EXPECT_FALSE(caller->PointLinked(1));
+    EXPECT_EQ(caller->PointKey(2).number, "東町");
+
+    caller->ClearPoint(2);
+    EXPECT_EQ(f->screen().number(43), 0);
+    EXPECT_EQ(f->screen().text(18), QString());
+    EXPECT_EQ(f->screen().number(49), 0);
+    EXPECT_FALSE(caller->PointLinked(2));
+    ResetMapCallers();
 }
 
 TEST_F(SI_08Test, TheCardListWithoutItsFileAndThePointMasterRefusals) {
