@@ -34,6 +34,12 @@ public:
 class RegisterListCaller : public MapCaller {
 public:
     explicit RegisterListCaller(SI_02_0 *form) : m_form(form) {}
+    // The municipality whose register the list shows.
+    MapLotKey LotKey() const override {
+        MapLotKey key;
+        key.cityNo = Val(m_form->ImNumber1(0)->text().remove(u','));
+        return key;
+    }
     QList<MapLotKey> TickedLots() const override {
         QList<MapLotKey> lots;
         const GridModel *grid = m_form->vaSpread1() ? m_form->vaSpread1()->grid() : nullptr;
