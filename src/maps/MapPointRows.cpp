@@ -115,6 +115,28 @@ bool readTitle(Context &c) {
     return Map_ReadTitle(c.title) == MapTitleRead::Ok;
 }
 
+// Adds the one point of the key with its details (and column 22 when given); true also when the point or its
+// database is missing, false when the opener refused the file.
+bool addPoint(MapSession &s, const Context &c, const QString &mark, const QString &no, const QString &number,
+              const QString &sub1, const QString &sub2, const QString &assessed) {
+    const QString path = Map_WorkFile(c.kind.file);
+    if (!FileExists(path))
+        return true;
+    MapOpenDb f;
+    if (!f.Open(path))
+        return false;
+    Recordset rs = f.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    const QVariantList key = keyValues(no, number, sub1, sub2);
+    if (Map_SeekIdx1(rs, key)) {
+        const int row = startRow(s, c, mark, no, number, sub1, sub2);
+        if (!assessed.isEmpty())
+            SetGridText(s.list, row, 22, assessed);
+        detailFill(f.db, s.list, row, rs, key);
+    }
+    rs.Close();
+    return true;
+}
+
 } // namespace
 
 bool Point_LoadRow(MapSession &s, const QString &kind, const QString &no, const QString &number,
@@ -123,20 +145,7 @@ bool Point_LoadRow(MapSession &s, const QString &kind, const QString &no, const 
         Context c{{}, kindOf(kind)};
         if (!readTitle(c))
             return false;
-        const QString path = Map_WorkFile(c.kind.file);
-        if (!FileExists(path))
-            return true;
-        MapOpenDb f;
-        if (!f.Open(path))
-            return false;
-        Recordset rs = f.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        const QVariantList key = keyValues(no, number, sub1, sub2);
-        if (Map_SeekIdx1(rs, key)) {
-            const int row = startRow(s, c, QString(), no, number, sub1, sub2);
-            detailFill(f.db, s.list, row, rs, key);
-        }
-        rs.Close();
-        return true;
+        return addPoint(s, c, QString(), no, number, sub1, sub2, QString());
     });
 }
 
@@ -167,21 +176,8 @@ bool Point_LoadLinkedRow(MapSession &s, const QString &kind, const QString &city
             assessed = field(rs, p + QStringLiteral("価格２"));
             rs.Close();
         }
-        const QString path = Map_WorkFile(c.kind.file);
-        if (!FileExists(path))
-            return true;
-        MapOpenDb f;
-        if (!f.Open(path))
-            return false;
-        Recordset rs = f.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        const QVariantList key = keyValues(no, pNumber, pSub1, pSub2);
-        if (Map_SeekIdx1(rs, key)) {
-            const int row = startRow(s, c, c.kind.mark, no, pNumber, pSub1, pSub2);
-            SetGridText(s.list, row, 22, fStringCurrencyFormat(assessed, QStringLiteral("円")));
-            detailFill(f.db, s.list, row, rs, key);
-        }
-        rs.Close();
-        return true;
+        return addPoint(s, c, c.kind.mark, no, pNumber, pSub1, pSub2,
+                        fStringCurrencyFormat(assessed, QStringLiteral("円")));
     });
 }
 
