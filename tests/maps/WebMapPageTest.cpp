@@ -219,7 +219,10 @@ TEST_F(WebMapPageTest, DraggedMarkerReportsItsNewPlaceBeforeTheMouseUp) {
                        "el.dispatchEvent(new MouseEvent('mousedown',{bubbles:true,clientX:x,clientY:y,button:0,buttons:1}));"
                        "for(var i=1;i<=5;i++)document.body.dispatchEvent(new MouseEvent('mousemove',"
                        "{bubbles:true,clientX:x+i*10,clientY:y+i*6,button:0,buttons:1}));"));
-    waitFor([] { return false; }, 200); // the drag moves the marker on the next animation frame
+    // The drag moves the marker on the next animation frame.
+    EXPECT_TRUE(waitFor([&] {
+        return eval(QStringLiteral("dzEntries('取引事例','12-5')[0].marker.getLatLng().lng")).toDouble() > 139.766084;
+    }, 10000));
     run(QStringLiteral("var el=dzEntries('取引事例','12-5')[0].marker._icon,r=el.getBoundingClientRect();"
                        "el.dispatchEvent(new MouseEvent('mouseup',{bubbles:true,clientX:r.left+12,"
                        "clientY:r.top+12,button:0}))"));
