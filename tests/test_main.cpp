@@ -4,6 +4,7 @@
 #include "app/CoreServices.h"
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
+#include "maps/ui/WebMapPage.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char **argv) {
         return 2;
     doza::test::UserFolders user(sandbox.path());
     // The program's application object, so that events reach handlers through the same guarded dispatch.
+    // The map tests' browser starts here too (as root, without a display).
+    doza::WebMapPage::PrepareProcess();
     doza::Application app(argc, argv);
     // The program's call-backs from the lower folders, as its start-up installs them.
     doza::InstallCoreServices();

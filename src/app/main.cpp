@@ -16,6 +16,7 @@
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "maps/ui/WebMapPage.h"
 #include "platform/db/Database.h"
 #include "platform/instance/InstanceMarker.h"
 #include "settings/ui/frmListBox.h"
@@ -99,6 +100,7 @@ void runMeasuredOpen(int slot, bool reopen) {
 
 int main(int argc, char **argv) {
     PhaseClock sinceMain;
+    doza::WebMapPage::PrepareProcess();
     doza::Application app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallWidgetServices();

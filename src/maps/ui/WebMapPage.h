@@ -17,6 +17,10 @@ public:
     explicit WebMapPage(QWidget *parent = nullptr);
     ~WebMapPage() override;
 
+    // What the embedded browser needs before the application object exists: shared GL contexts, and the
+    // browser's sandbox and GPU off where they cannot run (as root, without a display). Call it first in main().
+    static void PrepareProcess();
+
     // Loads a local file (full path) or a web address. Completion is signalled; the page window is held
     // from the completion of a document whose address equals `windowUrl` (a local path compared without
     // letter case); other completions only signal.

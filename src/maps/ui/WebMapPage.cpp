@@ -1,0 +1,434 @@
+#include "maps/ui/WebMapPage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <memory>
+#include <unistd.h>
+
+#include "maps/MapJs.h"
+#include "platform/net/WebServers.h"
+
+namespace doza {
+
+namespace {
+
+constexpr int kDefaultCallTimeoutMs = 15000;
+
+// The document's click and mouse-up events, sent from the page's isolated script world.
+class PageBridge : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public Q_SLOTS:
+    void click() { Q_EMIT clicked(); }
+    void mouseUp() { Q_EMIT mouseUpped(); }
+Q_SIGNALS:
+    void clicked();
+    void mouseUpped();
+};
+
+// A local page reads files of its own folder only and reaches no web host but the configured tile host.
+// Web pages (the map server's) load as they are.
+class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    void setTileHost(const QString &host) {
+        QMutexLocker lock(&m_mutex);
+        m_tileHost = host;
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override {
+        const QUrl first = info.firstPartyUrl();
+        const QUrl url = info.requestUrl();
+        if (!first.isLocalFile() || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            return;
+        const QString scheme = url.scheme().toLower();
+        if (url.isLocalFile()) {
+            const QString folder = QFileInfo(first.toLocalFile()).absolutePath() + u'/';
+            const QString target = QDir::cleanPath(url.toLocalFile());
+            if (!target.startsWith(folder))
+                info.block(true);
+        } else if (scheme == u"http" || scheme == u"https" || scheme == u"ws" || scheme == u"wss" ||
+                   scheme == u"ftp") {
+            QMutexLocker lock(&m_mutex);
+            if (m_tileHost.isEmpty() || url.host().compare(m_tileHost, Qt::CaseInsensitive) != 0)
+                info.block(true);
+        }
+    }
+
+private:
+    QMutex m_mutex;
+    QString m_tileHost;
+};
+
+QString tileHost(const QString &tileTemplate) {
+    QString probe = tileTemplate;
+    probe.replace(QStringLiteral("{z}"), QStringLiteral("0"))
+        .replace(QStringLiteral("{x}"), QStringLiteral("0"))
+        .replace(QStringLiteral("{y}"), QStringLiteral("0"));
+    const QUrl url(probe);
+    return IsWebAddress(probe) ? url.host() : QString();
+}
+
+QString jsonString(const QString &text) {
+    const QByteArray a = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+QString addressOf(const QUrl &url) {
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+}
+
+QUrl urlOf(const QString &address) {
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"file" || scheme == u"qrc" || scheme == u"data" ||
+        scheme == u"about")
+        return url;
+    return QUrl::fromLocalFile(QFileInfo(address).absoluteFilePath());
+}
+
+bool sameDocument(const QUrl &loaded, const QString &windowUrl) {
+    const QUrl want = urlOf(windowUrl);
+    if (loaded.isLocalFile() && want.isLocalFile())
+        return QDir::cleanPath(loaded.toLocalFile()).compare(QDir::cleanPath(want.toLocalFile()), Qt::CaseInsensitive) ==
+               0;
+    return loaded.toString(QUrl::StripTrailingSlash).compare(want.toString(QUrl::StripTrailingSlash),
+                                                             Qt::CaseInsensitive) == 0;
+}
+
+QString eventHookScript() {
+    QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    QString channel;
+    if (f.open(QIODevice::ReadOnly))
+        channel = QString::fromUtf8(f.readAll());
+    // The notice is sent after every handler of the event ran, so the page's fields are filled by then.
+    return channel + QStringLiteral(R"(
+(function () {
+    if (typeof QWebChannel === 'undefined' || typeof qt === 'undefined') return;
+    new QWebChannel(qt.webChannelTransport, function (ch) {
+        var page = ch.objects.dozaPage;
+        document.addEventListener('click', function () { setTimeout(function () { page.click(); }, 0); }, false);
+        document.addEventListener('mouseup', function () { setTimeout(function () { page.mouseUp(); }, 0); }, false);
+    });
+})();
+)");
+}
+
+// One profile for every map view, kept in memory: nothing of the pages is stored in the user's folders.
+QWebEngineProfile *sharedProfile() {
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile)
+        profile = new QWebEngineProfile(QCoreApplication::instance());
+    return profile;
+}
+
+} // namespace
+
+struct WebMapPage::Impl {
+    QWebEngineView *view = nullptr;
+    QWebEnginePage *page = nullptr;
+    QWebChannel *channel = nullptr;
+    PageBridge *bridge = nullptr;
+    std::unique_ptr<LocalPageGuard> guard;
+    QString windowUrl;
+    QUrl requested;
+    bool held = false;
+    bool loaded = false;
+    int timeoutMs = kDefaultCallTimeoutMs;
+};
+
+void WebMapPage::PrepareProcess() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The browser's sandbox refuses to start as root.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Without a display there is no GPU to draw with.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal")) {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--disable-gpu")) {
+            flags += flags.isEmpty() ? "--disable-gpu" : " --disable-gpu";
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+        }
+    }
+}
+
+WebMapPage::WebMapPage(QWidget *parent) : QWidget(parent), d(std::make_unique<Impl>()) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    d->view = new QWebEngineView(this);
+    d->view->setObjectName(QStringLiteral("WebKokudo"));
+    layout->addWidget(d->view);
+    d->page = new QWebEnginePage(sharedProfile(), d->view);
+    d->view->setPage(d->page);
+
+    QWebEngineSettings *s = d->page->settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+
+    d->guard = std::make_unique<LocalPageGuard>();
+    d->page->setUrlRequestInterceptor(d->guard.get());
+
+    d->bridge = new PageBridge(this);
+    d->channel = new QWebChannel(this);
+    d->channel->registerObject(QStringLiteral("dozaPage"), d->bridge);
+    d->page->setWebChannel(d->channel, QWebEngineScript::ApplicationWorld);
+    QWebEngineScript hook;
+    hook.setName(QStringLiteral("doza-document-events"));
+    hook.setInjectionPoint(QWebEngineScript::DocumentReady);
+    hook.setWorldId(QWebEngineScript::ApplicationWorld);
+    hook.setRunsOnSubFrames(false);
+    hook.setSourceCode(eventHookScript());
+    d->page->scripts().insert(hook);
+
+    connect(d->bridge, &PageBridge::clicked, this, [this] {
+        if (d->held)
+            Q_EMIT documentClick();
+    });
+    connect(d->bridge, &PageBridge::mouseUpped, this, [this] {
+        if (d->held)
+            Q_EMIT documentMouseUp();
+    });
+    connect(d->page, &QWebEnginePage::loadStarted, this, [this] {
+        d->held = false;
+        d->loaded = false;
+    });
+    connect(d->page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        const QUrl url = d->page->url().isEmpty() ? d->requested : d->page->url();
+        d->loaded = ok;
+        d->held = ok && sameDocument(url, d->windowUrl);
+        if (d->held && url.isLocalFile()) {
+            // The page is told its tile address before any call of the program reaches it.
+            d->page->runJavaScript(QStringLiteral("if (typeof setTileUrl === 'function') setTileUrl(%1);")
+                                       .arg(MapJs_Quote(MapTileAddress())));
+        }
+        Q_EMIT documentComplete(addressOf(url), ok);
+    });
+}
+
+WebMapPage::~WebMapPage() {
+    // The page goes before the guard and the channel it refers to.
+    d->view->setPage(nullptr);
+    delete d->page;
+    d->page = nullptr;
+}
+
+void WebMapPage::Navigate(const QString &address, const QString &windowUrl) {
+    d->windowUrl = windowUrl.isEmpty() ? address : windowUrl;
+    d->requested = urlOf(address);
+    d->guard->setTileHost(tileHost(MapTileAddress()));
+    d->held = false;
+    d->loaded = false;
+    d->page->load(d->requested);
+}
+
+void WebMapPage::Reload() {
+    d->held = false;
+    d->page->triggerAction(QWebEnginePage::Reload);
+}
+
+QString WebMapPage::Url() const {
+    return addressOf(d->page->url().isEmpty() ? d->requested : d->page->url());
+}
+
+void WebMapPage::SetCallTimeout(int ms) {
+    d->timeoutMs = ms > 0 ? ms : kDefaultCallTimeoutMs;
+}
+
+bool WebMapPage::HasWindow() const {
+    return d->held;
+}
+
+namespace {
+
+struct Wait {
+    bool done = false;
+    QVariant result;
+    QEventLoop *loop = nullptr;
+};
+
+} // namespace
+
+// Runs `script` in the page's own script world and waits for its value; pending window events run meanwhile.
+static bool evaluate(QWebEnginePage *page, int timeoutMs, const QString &script, QVariant &result, QString &error,
+                     const QPointer<QObject> &owner) {
+    auto wait = std::make_shared<Wait>();
+    QEventLoop loop;
+    wait->loop = &loop;
+    page->runJavaScript(script, QWebEngineScript::MainWorld, [wait](const QVariant &v) {
+        wait->done = true;
+        wait->result = v;
+        if (wait->loop)
+            wait->loop->quit();
+    });
+    if (!wait->done) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(timeoutMs);
+        loop.exec();
+    }
+    wait->loop = nullptr;
+    if (!owner) {
+        error = QStringLiteral("地図ページが閉じられました。");
+        return false;
+    }
+    if (!wait->done) {
+        error = QStringLiteral("地図ページが時間内に応答しませんでした。");
+        return false;
+    }
+    result = wait->result;
+    return true;
+}
+
+bool WebMapPage::Run(const QString &call, QString &error) {
+    error.clear();
+    if (!d->held) {
+        error = QStringLiteral("地図ページが読み込まれていません。");
+        return false;
+    }
+    // A call that does not even parse leaves the wrapper without a value.
+    const QString script = QStringLiteral("(function(){try{\n%1\n;return 'OK';}catch(e){"
+                                          "return 'ERR:'+((e&&e.message)?e.message:String(e));}})()")
+                               .arg(call);
+    QVariant v;
+    const QPointer<QObject> self(this);
+    if (!evaluate(d->page, d->timeoutMs, script, v, error, self))
+        return false;
+    const QString answer = v.toString();
+    if (answer == u"OK")
+        return true;
+    error = answer.startsWith(u"ERR:") ? answer.mid(4) + QStringLiteral(" (") + call + u')'
+                                       : QStringLiteral("スクリプトを実行できませんでした: ") + call;
+    return false;
+}
+
+namespace {
+
+// The items of form "Form"'s element `name` as an array (a single element gives one item).
+QString formItems(const QString &name) {
+    return QStringLiteral("var f=document.forms['Form'];if(!f)return null;var e=f.elements[%1];if(!e)return null;"
+                          "var list=(e.tagName===undefined&&e.length!==undefined)?e:[e];")
+        .arg(jsonString(name));
+}
+
+} // namespace
+
+bool WebMapPage::Field(const QString &name, QString &value) {
+    value.clear();
+    if (!d->loaded)
+        return false;
+    const QString script =
+        QStringLiteral("(function(){%1var x=list[0];if(list.length>1&&x.type==='radio'){for(var i=0;i<list.length;i++)"
+                       "if(list[i].checked)return String(list[i].value);return '';}return String(x.value);})()")
+            .arg(formItems(name));
+    QVariant v;
+    QString error;
+    if (!evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) || v.isNull() || !v.isValid())
+        return false;
+    value = v.toString();
+    return true;
+}
+
+bool WebMapPage::SetField(const QString &name, const QString &value) {
+    if (!d->loaded)
+        return false;
+    const QString script = QStringLiteral("(function(){%1var v=%2;if(list.length>1&&list[0].type==='radio'){"
+                                          "for(var i=0;i<list.length;i++)list[i].checked=(list[i].value===v);}"
+                                          "else list[0].value=v;return true;})()")
+                               .arg(formItems(name), jsonString(value));
+    QVariant v;
+    QString error;
+    return evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) && v.toBool();
+}
+
+bool WebMapPage::Choices(const QString &name, QList<Choice> &choices) {
+    choices.clear();
+    if (!d->loaded)
+        return false;
+    const QString script = QStringLiteral("(function(){%1var out=[];for(var i=0;i<list.length;i++)"
+                                          "out.push([String(list[i].value),!!list[i].checked]);return out;})()")
+                               .arg(formItems(name));
+    QVariant v;
+    QString error;
+    if (!evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) || !v.isValid() || v.isNull())
+        return false;
+    for (const QVariant &item : v.toList()) {
+        const QVariantList pair = item.toList();
+        if (pair.size() == 2)
+            choices.append(Choice{pair[0].toString(), pair[1].toBool()});
+    }
+    return true;
+}
+
+bool WebMapPage::SetChoiceChecked(const QString &name, int index, bool checked) {
+    if (!d->loaded || index < 0)
+        return false;
+    const QString script = QStringLiteral("(function(){%1var x=list[%2];if(!x)return false;x.checked=%3;return true;})()")
+                               .arg(formItems(name))
+                               .arg(index)
+                               .arg(checked ? QStringLiteral("true") : QStringLiteral("false"));
+    QVariant v;
+    QString error;
+    return evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) && v.toBool();
+}
+
+QString WebMapPage::BodyText() {
+    if (!d->loaded)
+        return QString();
+    QVariant v;
+    QString error;
+    if (!evaluate(d->page, d->timeoutMs, QStringLiteral("document.body ? document.body.innerText : ''"), v, error,
+                  QPointer<QObject>(this)))
+        return QString();
+    return v.toString();
+}
+
+// The view as it is drawn (the widget grabbed), with the document's scroll bars hidden for the moment.
+QImage WebMapPage::Capture() {
+    QVariant before;
+    QString error;
+    const QPointer<QObject> self(this);
+    const bool styled =
+        d->loaded && evaluate(d->page, d->timeoutMs,
+                              QStringLiteral("(function(){var r=document.documentElement,o=r.style.overflow;"
+                                             "r.style.overflow='hidden';return o;})()"),
+                              before, error, self);
+    if (styled) {
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (!self)
+            return QImage();
+    }
+    const QImage image = d->view->grab().toImage();
+    if (styled) {
+        QVariant ignored;
+        evaluate(d->page, d->timeoutMs,
+                 QStringLiteral("document.documentElement.style.overflow=%1;").arg(jsonString(before.toString())),
+                 ignored, error, self);
+    }
+    return image;
+}
+
+} // namespace doza
+
+#include "WebMapPage.moc"
