@@ -1,7 +1,6 @@
 #include "maps/PointSearchRun.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -17,7 +16,6 @@
 #include "maps/RouteDistance.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/net/WebServers.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -28,8 +26,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
+const char *const kFacilityNames[] = {"役所", "高速ＩＣ", "小学校・中学校", "百貨店", "スーパー", "郵便局"};
+
 QString num(double v) { return CStr(v); }
-QString f7(double v) { return QString::number(v, 'f', 7); }
 
 bool textEmpty(const QString &t) { return t.isEmpty(); }
 bool numberEmpty(const QString &t) { return t.trimmed().isEmpty() || Val(t) == 0; }
@@ -83,16 +82,11 @@ QString ShortenIcName(const QString &name) {
 }
 
 QString GenreQuery(int facility) {
-    switch (facility) {
-    case 0: return QStringLiteral("&gmcd=00110&gcd=00260");
-    case 6: return QStringLiteral("&gmcd=00160&gcd=00120");
-    case 7: return QStringLiteral("&gmcd=00110&gcd=00220");
-    case 8: return QStringLiteral("&gmcd=00250&gcd=00160,00150");
-    case 9: return QStringLiteral("&gmcd=00140&gcd=00110");
-    case 10: return QStringLiteral("&gmcd=00140&gcd=00170");
-    case 11: return QStringLiteral("&gmcd=00170&gcd=00130");
-    default: return QString();
-    }
+    if (facility == 0)
+        return QString::fromUtf8(kMapStationKeys);
+    if (facility < 6 || facility > 11)
+        return QString();
+    return Map_FacilityKeys(QString::fromUtf8(kFacilityNames[facility - 6]));
 }
 
 QString PointDbPath(const QString &folder, const QString &kind) {
@@ -168,41 +162,6 @@ void SetKindColumns(GridModel &g, const QString &kind) {
     }
 }
 
-bool AppendTravelKeys(const PointSearchOptions &o, QString &q) {
-    const QString noPriority = QStringLiteral("優先経路を選択して下さい。");
-    if (o.walk) {
-        QString psc;
-        switch (o.priority) {
-        case RoutePriority::Distance: psc = QStringLiteral("0"); break;
-        case RoutePriority::Time: psc = QStringLiteral("1"); break;
-        case RoutePriority::Easy: psc = QStringLiteral("3"); break;
-        case RoutePriority::Roofed: psc = QStringLiteral("5"); break;
-        case RoutePriority::None: break;
-        }
-        if (psc.isEmpty()) {
-            MsgBox(noPriority, vbExclamation);
-            return false;
-        }
-        q += QStringLiteral("&rtype=walk&psc=") + psc;
-        return true;
-    }
-    if (!o.car) {
-        MsgBox(QStringLiteral("移動手段を選択して下さい。"), vbExclamation);
-        return false;
-    }
-    q += QStringLiteral("&rtype=car&chg=") + (o.noToll ? QStringLiteral("0") : QStringLiteral("1"));
-    if (o.priority == RoutePriority::Distance)
-        q += QStringLiteral("&dtf=0");
-    else if (o.priority == RoutePriority::Time)
-        q += QStringLiteral("&dtf=1");
-    else {
-        MsgBox(noPriority, vbExclamation);
-        return false;
-    }
-    q += QStringLiteral("&str=") + (o.straightRoads ? QStringLiteral("1") : QStringLiteral("0"));
-    return true;
-}
-
 bool ReadPointDbBox(const QString &path, const PointBox &box, bool sameCity, double prefecture, double city,
                     std::vector<PointDbRecord> &records) {
     if (path.isEmpty() || !FileExists(path))
@@ -240,35 +199,12 @@ bool ReadPointDbBox(const QString &path, const PointBox &box, bool sameCity, dou
     }
 }
 
-PointSearchRun::PointSearchRun(GridModel &g) : grid(g) {}
+PointSearchRun::PointSearchRun(GridModel &g) : PointSearchState(g) {}
 
 double PointSearchRun::Range() const {
     QString t = options.range;
     t.remove(QLatin1Char(','));
     return Val(t.trimmed());
-}
-
-void PointSearchRun::pump() {
-    if (services.pump)
-        services.pump();
-    else
-        QCoreApplication::processEvents();
-}
-
-void PointSearchRun::sleep(int ms) {
-    if (services.sleep)
-        services.sleep(ms);
-    else
-        QThread::msleep(ulong(ms));
-}
-
-bool PointSearchRun::serverReady() const {
-    return services.serverReady ? services.serverReady() : !MapServerAddress().isEmpty();
-}
-
-void PointSearchRun::ShowStatus(const QString &message) {
-    if (view.navigate)
-        view.navigate(QString::fromUtf8(kStatusPage) + QStringLiteral("?msg=") + message);
 }
 
 bool PointSearchRun::CheckInput() {
@@ -339,19 +275,12 @@ bool PointSearchRun::GetIdoKeido(const QString &address, QString &latitude, QStr
     } catch (const std::exception &) {
         return false;
     }
-    if (status == QStringLiteral("OK")) {
-        sleep(100);
-    } else if (status == QStringLiteral("ZERO_RESULTS")) {
+    // A place not found is final: no coordinates and no second request.
+    if (status == QStringLiteral("ZERO_RESULTS")) {
         latitude.clear();
         longitude.clear();
-    } else if (status == QStringLiteral("OVER_QUERY_LIMIT")) {
-        for (int i = 0; i < 31; ++i) {
-            sleep(200);
-            pump();
-        }
-    } else {
-        pump();
     }
+    Map_PaceAfter(status);
     return true;
 }
 
@@ -391,20 +320,19 @@ QString PointSearchRun::MakeNearQuery(int facility) {
         MsgBox(QStringLiteral("緯度経度が指定されていないので計測できません。"), vbExclamation);
         return QString();
     }
-    QString q = QStringLiteral("lon=") + f7(target.longitude) + QStringLiteral("&lat=") + f7(target.latitude) +
-                QStringLiteral("&jpnflg=0");
     const double range = Range();
     if (range == 0) {
         MsgBox(QStringLiteral("半径を入力して下さい。"), vbExclamation);
         return QString();
     }
-    q += QStringLiteral("&radius=") + VbFormat(range, QStringLiteral("0"));
-    if (!AppendTravelKeys(options, q))
+    MapRouteOptions route;
+    if (!MakeRouteOptions(options, route))
         return QString();
+    QString kindKeys;
     if (kind == QStringLiteral("バス停"))
-        q += QStringLiteral("&prefno=") + num(target.prefecture);
+        kindKeys = Map_BusStopKeys(target.prefecture);
     if (kind == QStringLiteral("駅")) {
-        q += GenreQuery(0);
+        kindKeys += GenreQuery(0);
     } else if (options.facilitiesShown) {
         bool any = false;
         for (int i = 6; i <= 11; ++i)
@@ -413,9 +341,9 @@ QString PointSearchRun::MakeNearQuery(int facility) {
             MsgBox(QStringLiteral("施設を選択して下さい。"), vbExclamation);
             return QString();
         }
-        q += GenreQuery(facility);
+        kindKeys += GenreQuery(facility);
     }
-    return q;
+    return Map_SearchQuery(target.latitude, target.longitude, range, route, kindKeys);
 }
 
 void PointSearchRun::SearchStations() {

@@ -5,7 +5,8 @@
 #include "common/ErrorBox.h"
 #include "common/Rounding.h"
 #include "grid/GridModel.h"
-#include "maps/PointSearchRun.h"
+#include "maps/MapServices.h"
+#include "maps/PointSearchState.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kCyan = 0xFFFF00; // &HBBGGRR
 
-QString f7(double v) { return QString::number(v, 'f', 7); }
-
 // Restores the grid's redraw on every way out.
 struct RedrawOff {
     GridModel &grid;
@@ -30,7 +29,7 @@ struct RedrawOff {
 
 } // namespace
 
-QString CurrentZoom(PointSearchRun &run) {
+QString CurrentZoom(PointSearchState &run) {
     const QString saved = run.savedZoom.isEmpty() ? QStringLiteral("12") : run.savedZoom;
     if (!run.routeShown)
         return saved;
@@ -38,9 +37,8 @@ QString CurrentZoom(PointSearchRun &run) {
     return Val(scale) == 0 ? saved : scale;
 }
 
-QString MakeRouteQuery(PointSearchRun &run, int row, bool display) {
-    QString q = display ? QStringLiteral("/~jirei/QvMap/routeMap.php?dlgFlg=0&zoomLv=") + CurrentZoom(run)
-                        : QStringLiteral("/~jirei/ZENRIN_DISTANCE/index.php?zoomLv=12");
+QString MakeRouteQuery(PointSearchState &run, int row, bool display) {
+    const QString zoom = display ? CurrentZoom(run) : QString();
     if (run.target.latitude == 0 || run.target.longitude == 0) {
         MsgBox(QStringLiteral("緯度経度が指定されていないので計測できません。"), vbExclamation);
         return QString();
@@ -51,14 +49,17 @@ QString MakeRouteQuery(PointSearchRun &run, int row, bool display) {
         std::swap(lat1, lat2);
         std::swap(lon1, lon2);
     }
-    q += QStringLiteral("&lon1=") + f7(lon1) + QStringLiteral("&lat1=") + f7(lat1) + QStringLiteral("&lon2=") +
-         f7(lon2) + QStringLiteral("&lat2=") + f7(lat2) + QStringLiteral("&jpnflg=0");
-    if (!AppendTravelKeys(run.options, q))
+    MapRouteOptions route;
+    if (!MakeRouteOptions(run.options, route))
         return QString();
-    return q;
+    if (!display)
+        return Map_DistanceRequest(lat1, lon1, lat2, lon2, route);
+    return QString::fromUtf8(kMapRoutePage) + QStringLiteral("&zoomLv=") + zoom + QStringLiteral("&lon1=") +
+           Map_Fixed7(lon1) + QStringLiteral("&lat1=") + Map_Fixed7(lat1) + QStringLiteral("&lon2=") + Map_Fixed7(lon2) +
+           QStringLiteral("&lat2=") + Map_Fixed7(lat2) + QStringLiteral("&jpnflg=0") + Map_RouteKeys(route);
 }
 
-void AddRouteDistances(PointSearchRun &run, int row) {
+void AddRouteDistances(PointSearchState &run, int row) {
     GridModel &g = run.grid;
     if (g.MaxRows() == 0 || !run.serverReady())
         return;
@@ -88,7 +89,7 @@ void AddRouteDistances(PointSearchRun &run, int row) {
     }
 }
 
-void MarkRow(PointSearchRun &run, int oldRow, int newRow) {
+void MarkRow(PointSearchState &run, int oldRow, int newRow) {
     GridModel &g = run.grid;
     if (g.MaxRows() == 0)
         return;
@@ -100,7 +101,7 @@ void MarkRow(PointSearchRun &run, int oldRow, int newRow) {
         g.SetBackColor(GridBlock(1, newRow, g.MaxCols(), newRow), kCyan);
 }
 
-void ShowRoute(PointSearchRun &run, int row) {
+void ShowRoute(PointSearchState &run, int row) {
     double lat = Val(run.grid.GetText(PointCol::Lat, row));
     if (lat == 0)
         lat = run.target.latitude;
@@ -111,7 +112,7 @@ void ShowRoute(PointSearchRun &run, int row) {
         if (!q.isEmpty() && run.view.navigate)
             run.view.navigate(q);
     }
-    run.pump();
+    Map_DoEvents();
     run.routeShown = true;
 }
 

@@ -5,20 +5,20 @@
 
 namespace doza {
 
-class PointSearchRun;
+struct PointSearchState;
 
 // The road-distance request (display false) or the route page (display true) between the target and a row,
 // start and goal swapped when asked; empty after the message when the target has no position or a travel
 // option is missing.
-QString MakeRouteQuery(PointSearchRun &run, int row, bool display);
+QString MakeRouteQuery(PointSearchState &run, int row, bool display);
 // Measures one row, or every row for 0: rows with a position that are the user's points ("★"), or every
 // such row when start and goal are swapped.
-void AddRouteDistances(PointSearchRun &run, int row);
+void AddRouteDistances(PointSearchState &run, int row);
 // The old row (every row for 0) white, the new one (above 0) cyan.
-void MarkRow(PointSearchRun &run, int oldRow, int newRow);
+void MarkRow(PointSearchState &run, int oldRow, int newRow);
 // The route page of a row, or the status page when neither the row nor the target has a position.
-void ShowRoute(PointSearchRun &run, int row);
+void ShowRoute(PointSearchState &run, int row);
 // The zoom of the next route page: the saved one until a route page was shown, then the page's own.
-QString CurrentZoom(PointSearchRun &run);
+QString CurrentZoom(PointSearchState &run);
 
 } // namespace doza

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,7 +61,7 @@ frmPointMap1::frmPointMap1(QWidget *parent) : QDialog(parent), m_run(std::make_u
     m_run->view.setBusy = [this](bool busy) { setBusy(busy); };
     m_run->view.pageScale = [this] { return pageScale(); };
     m_run->savedZoom = QStringLiteral("12");
-    navigate(QString::fromUtf8(kStatusPage) + QStringLiteral("?msg="));
+    m_run->ShowStatus(QString());
 }
 
 frmPointMap1::~frmPointMap1() = default;
@@ -468,15 +467,8 @@ void frmPointMap1::CloseWithoutResult() {
     done(QDialog::Rejected);
 }
 
+// The close box and Escape end here too (QDialog's close handling rejects).
 void frmPointMap1::reject() { CloseWithoutResult(); }
-
-void frmPointMap1::closeEvent(QCloseEvent *event) {
-    if (isVisible() && event->spontaneous()) {
-        SaveOptions();
-        m_result = false;
-    }
-    QDialog::closeEvent(event);
-}
 
 void frmPointMap1::OpenRouteInBrowser(int row) {
     QString startLat = ImNumber2_0->text(), startLon = ImNumber2_1->text();

@@ -98,7 +98,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -139,7 +138,6 @@ private:
     int m_slot = 0;
     int m_pickMode = -1;
     bool m_activated = false;
-    bool m_closingByUser = false;
     bool m_filling = false;
 };
 
