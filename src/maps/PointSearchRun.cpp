@@ -138,12 +138,14 @@ void SetupResultGrid(GridModel &g) {
         g.SetCellType(GridBlock(c, -1), kCellTypeFloat);
         g.SetTypeFloatDecimalPlaces(GridBlock(c, -1), c == PointCol::Lat || c == PointCol::Lon ? 7 : 0);
     }
+    g.SetLock(GridBlock(-1, -1), true);
+    g.SetProtect(true);
+    // Buttons of a locked cell do not click.
     for (int c : {PointCol::Assign, PointCol::Change, PointCol::Google}) {
         g.SetCellType(GridBlock(c, -1), kCellTypeButton);
         g.SetTypeButtonText(GridBlock(c, -1), g.GetText(c, 0));
+        g.SetLock(GridBlock(c, -1), false);
     }
-    g.SetLock(GridBlock(-1, -1), true);
-    g.SetProtect(true);
 }
 
 void SetKindColumns(GridModel &g, const QString &kind) {

@@ -6,12 +6,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "common/Context.h"
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "maps/ui/frmPointMap1.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
@@ -115,6 +118,8 @@ TEST_F(frmPointMap1Test, FirstActivationSearchesAndTheChosenRowGoesBack) {
         ASSERT_EQ(f->grid().MaxRows(), 2);
         EXPECT_EQ(f->grid().GetText(6, 1), U("小倉"));
         EXPECT_EQ(f->SelectRow(), 1);
+        EXPECT_FALSE(f->grid().Lock(2, 1)); // a locked button would not click
+        EXPECT_TRUE(f->grid().Lock(6, 1));
         MsgBoxResponder box;
         box.answer(vbCancel, U("よろしいですか？"));
         f->grid().ClickButtonFromUser(2, 1);
@@ -180,6 +185,49 @@ TEST_F(frmPointMap1Test, MenuModeBringsBackTheLastTargetOfTheKind) {
     });
     EXPECT_EQ(w.ShowSearch(U("バス停"), 40, 0, QString(), 0, 0, 0, 1), 0);
     EXPECT_EQ(ReadIni(U("frmPointMap1バス停"), U("ImText2(0)"), ini()), U("魚町"));
+}
+
+TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
+    folders().gszCaseMasterPath = path(U("MASTER"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    const auto master = [this](const QString &file, const std::vector<std::pair<double, const char *>> &rows) {
+        Database db = Database::CreateDatabase(path(U("MASTER/") + file));
+        db.CreateTableDef({U("マスタ"), 0,
+                           {FieldDef::Of(U("コード"), DbType::Double), FieldDef::Text(U("内容"), 255),
+                            FieldDef::Text(U("印刷内容"), 255)},
+                           {{U("IDX1"), {U("コード")}, true, true}}});
+        for (const auto &[code, name] : rows)
+            db.Execute(U("INSERT INTO マスタ (コード, 内容, 印刷内容) VALUES (?, ?, ?)"), {code, U(name), U(name)});
+        db.Close();
+    };
+    master(U("MST_002.MDB"), {{1, "北海道"}, {2, "青森県"}, {40, "福岡県"}});
+    master(U("MST_003_40.MDB"), {{106, "北九州市小倉北区"}});
+    frmPointMap1::SettingsPrefecture() = [] { return 2.0; };
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        f->activateWindow();
+        QApplication::processEvents();
+        f->ImText2_0->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(f->List1->isVisible());
+        f->ImNumber1_2->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->isVisible());
+        ASSERT_EQ(f->List1->count(), 3);
+        EXPECT_EQ(f->List1->item(2)->text(), U("福岡県  \t\t   40")); // 8 bytes, two tabs, the code in 5
+        EXPECT_EQ(f->List1->currentRow(), 1); // the settings' prefecture
+        Q_EMIT f->List1->itemClicked(f->List1->item(2));
+        EXPECT_EQ(f->ImNumber1_2->text(), U("40"));
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->isVisible()); // the focus went on to the city code
+        Q_EMIT f->List1->itemClicked(f->List1->item(0));
+        EXPECT_EQ(f->ImNumber1_3->text(), U("106"));
+        EXPECT_EQ(f->ImText1_0->text(), U("北九州市小")); // the first 10 bytes of the line
+        EXPECT_FALSE(f->List1->isVisible());
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 0, 0, QString(), 0, 0, 0, 1);
+    frmPointMap1::SettingsPrefecture() = {};
 }
 
 } // namespace

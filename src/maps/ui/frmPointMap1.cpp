@@ -166,7 +166,7 @@ void frmPointMap1::buildControls() {
 
     WebKokudo = new WebMapPage(this);
     WebKokudo->setObjectName(QStringLiteral("WebKokudo"));
-    lblNoServer = new QLabel(QStringLiteral("地図サーバが設定されていないため、地図と検索結果は表示できません。"), this);
+    lblNoServer = new QLabel(QStringLiteral("地図サーバが設定されていないため、地図の表示と地図サーバでの検索・距離の計測はできません。"), this);
     lblNoServer->setObjectName(QStringLiteral("lblNoServer"));
     lblNoServer->setWordWrap(true);
     lblNoServer->setVisible(false);
