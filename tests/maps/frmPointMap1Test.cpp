@@ -16,6 +16,7 @@
 #include "maps/ui/frmPointMap1.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 
@@ -166,6 +167,8 @@ TEST_F(frmPointMap1Test, MenuModeBringsBackTheLastTargetOfTheKind) {
     WriteIni(U("frmPointMap1バス停"), U("ImNumber1(3)"), ini(), U("106"));
     frmPointMap1 w;
     whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        for (const test::LayoutIssue &issue : test::CheckLayout(f))
+            ADD_FAILURE() << issue.describe().toStdString();
         EXPECT_EQ(f->ImText2_0->text(), U("紺屋町"));
         EXPECT_EQ(f->ImNumber1_3->text(), U("106"));
         EXPECT_FALSE(f->ImText2_0->isReadOnly());
