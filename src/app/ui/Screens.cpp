@@ -45,6 +45,8 @@
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
+#include "maps/ui/frmPointMap1.h"
+#include "settings/DefaultInfo.h"
 #include "reports/points/ui/SI_KJN_P01.h"
 #include "reports/points/ui/SI_KJN_P02.h"
 #include "reports/pricelists/ui/SI_OPT_14.h"
@@ -181,6 +183,7 @@ void RegisterScreens() {
     RegisterBatchCommands();
     RegisterConvertCommands();
     RegisterSI_KJN();
+    RegisterfrmPointMap1([] { return defaultInfo().gaSetteiPrefCode[0]; });
     RegisterSI_KJN_P01();
     RegisterSI_KJN_P02();
     RegisterSI_KOUKI_0();

@@ -1,0 +1,236 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "grid/GridModel.h"
+#include "maps/ui/frmPointMap1.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/LayoutCheck.h"
+#include "support/TestEnv.h"
+#include "support/WhenShown.h"
+
+using namespace doza;
+using doza::test::whenShown;
+
+namespace {
+
+QString U(const char *s) { return QString::fromUtf8(s); }
+
+class frmPointMap1Test : public test::TestEnv {
+protected:
+    QString ini() const { return path(U("VaRizadIdu.ini")); }
+    // A window whose searches answer from the test.
+    static void fakeServices(frmPointMap1 &w, int *asked) {
+        w.run().services.serverReady = [] { return true; };
+        w.run().services.routeDistance = [](const QString &, double &s, double &r) { s = r = 0; return true; };
+        w.run().services.searchNear = [asked](int, const QString &, QList<NearPoint> &points) {
+            ++*asked;
+            NearPoint a;
+            a.name = U("小倉");
+            a.line = U("鹿児島本線");
+            a.latitude = 33.887;
+            a.longitude = 130.882;
+            a.straight = 320;
+            a.road = 480;
+            NearPoint b = a;
+            b.name = U("西小倉");
+            b.road = 1234;
+            points = {a, b};
+            return true;
+        };
+    }
+};
+
+TEST_F(frmPointMap1Test, KindDefaultsAndClosingSavesTheOptionsOfTheKindAndSlot) {
+    for (int slot : {0, 2}) {
+        frmPointMap1 w;
+        whenShown<frmPointMap1>([slot](frmPointMap1 *f) {
+            QApplication::processEvents();
+            EXPECT_EQ(f->windowTitle(), U("その他検索"));
+            EXPECT_EQ(f->Combo2_0->currentText(), U("1000"));
+            EXPECT_TRUE(f->Option1[1]->isChecked());
+            EXPECT_TRUE(f->Option1[3]->isChecked());
+            EXPECT_FALSE(f->Frame1[2]->isHidden());
+            for (int i = 6; i <= 11; ++i)
+                EXPECT_TRUE(f->Check1[size_t(i)]->isChecked());
+            EXPECT_EQ(f->Combo1_0->currentText(), U("道路距離"));
+            // No position and no range hint: the focus goes to the codes, nothing is asked.
+            if (slot == 2)
+                f->Check1[4]->setChecked(true);
+            f->tool(U("ID_戻る"))->trigger();
+        });
+        EXPECT_EQ(w.ShowSearch(U("その他"), 40, 106, U("浅野"), 0, 0, slot, 0), 0);
+    }
+    EXPECT_EQ(ReadIni(U("frmPointMap1その他"), U("Check1(4)"), ini()), U("0"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1その他2"), U("Check1(4)"), ini()), U("1"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1その他2"), U("Combo2(0)"), ini()), U("1000"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1"), U("Zoom"), ini()), U("12"));
+
+    // The saved options win over the defaults the next time.
+    frmPointMap1 again;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        EXPECT_TRUE(f->Check1[4]->isChecked());
+        f->CloseWithoutResult();
+    });
+    again.ShowSearch(U("その他"), 40, 106, U("浅野"), 0, 0, 2, 0);
+}
+
+TEST_F(frmPointMap1Test, TravelModeRules) {
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        EXPECT_EQ(f->windowTitle(), U("駅検索")); // an empty kind searches stations
+        EXPECT_TRUE(f->grid().ColHidden(5) == false);
+        f->Combo2_0->setEditText(U("20000"));
+        f->Option1[0]->click();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("5000"));
+        EXPECT_FALSE(f->Check1[0]->isEnabled());
+        f->Option1[5]->click();
+        f->Option1[1]->click();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("5000"));
+        EXPECT_TRUE(f->Option1[3]->isChecked());
+        EXPECT_FALSE(f->Option1[4]->isEnabled());
+        EXPECT_FALSE(f->Option1[5]->isEnabled());
+        EXPECT_TRUE(f->Check1[1]->isEnabled());
+        f->CloseWithoutResult();
+    });
+    EXPECT_EQ(w.ShowSearch(QString(), 40, 106, QString(), 0, 0, 0, 0), 0);
+}
+
+TEST_F(frmPointMap1Test, FirstActivationSearchesAndTheChosenRowGoesBack) {
+    SetMapPacer({[](int) {}, [] {}});
+    frmPointMap1 w;
+    int asked = 0;
+    fakeServices(w, &asked);
+    w.ImText1_1->setText(path(U("pm")));
+    whenShown<frmPointMap1>([&asked](frmPointMap1 *f) {
+        QApplication::processEvents();
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(f->grid().MaxRows(), 2);
+        EXPECT_EQ(f->grid().GetText(6, 1), U("小倉"));
+        EXPECT_EQ(f->SelectRow(), 1);
+        EXPECT_FALSE(f->grid().Lock(2, 1)); // a locked button would not click
+        EXPECT_TRUE(f->grid().Lock(6, 1));
+        MsgBoxResponder box;
+        box.answer(vbCancel, U("よろしいですか？"));
+        f->grid().ClickButtonFromUser(2, 1);
+        EXPECT_TRUE(f->isVisible());
+        box.answer(vbYes, U("選択されているデータを評価書へ代入します。"));
+        f->grid().ClickButtonFromUser(2, 1);
+    });
+    EXPECT_EQ(w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0), -1);
+    EXPECT_EQ(w.SelectName(), U("小倉"));
+    EXPECT_EQ(w.SelectRosen(), U("鹿児島本"));
+    EXPECT_EQ(w.SelectDKyori(), 480);
+    EXPECT_EQ(w.SelectCKyori(), 320);
+    SetMapPacer({});
+}
+
+TEST_F(frmPointMap1Test, RecordWithoutPositionIsGeocodedThenSearchedAtOnce) {
+    SetMapPacer({[](int) {}, [] {}});
+    frmPointMap1 w;
+    int asked = 0;
+    fakeServices(w, &asked);
+    QStringList geocoded;
+    w.run().services.addressToLatLon = [&geocoded](const QString &a, QString &lat, QString &lon, QString &st) {
+        geocoded << a;
+        lat = U("33.886");
+        lon = U("130.882");
+        st = U("OK");
+        return true;
+    };
+    whenShown<frmPointMap1>([&asked](frmPointMap1 *f) {
+        QApplication::processEvents();
+        EXPECT_EQ(f->ImNumber2_0->text(), U("33.8860000"));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(f->grid().MaxRows(), 2);
+        f->close(); // the close box: no result, the options saved all the same
+    });
+    EXPECT_EQ(w.ShowSearch(U("駅"), 40, 106, U("浅野"), 0, 0, 0, 0), 0);
+    EXPECT_EQ(geocoded.value(0), U("浅野"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Combo2(0)"), ini()), U("3000"));
+    SetMapPacer({});
+}
+
+TEST_F(frmPointMap1Test, MenuModeBringsBackTheLastTargetOfTheKind) {
+    WriteIni(U("frmPointMap1バス停"), U("ImText2(0)"), ini(), U("紺屋町"));
+    WriteIni(U("frmPointMap1バス停"), U("ImNumber1(3)"), ini(), U("106"));
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        for (const test::LayoutIssue &issue : test::CheckLayout(f))
+            ADD_FAILURE() << issue.describe().toStdString();
+        EXPECT_EQ(f->ImText2_0->text(), U("紺屋町"));
+        EXPECT_EQ(f->ImNumber1_3->text(), U("106"));
+        EXPECT_FALSE(f->ImText2_0->isReadOnly());
+        EXPECT_TRUE(f->Combo3->isEnabled());
+        EXPECT_TRUE(f->grid().ColHidden(2));
+        EXPECT_EQ(f->Combo2_0->currentText(), U("500"));
+        EXPECT_TRUE(f->Option1[0]->isChecked());
+        // Editing the address drops the position.
+        f->ImNumber2_0->setText(U("33.1"));
+        f->ImText2_0->setText(U("魚町"));
+        Q_EMIT f->ImText2_0->textEdited(U("魚町"));
+        EXPECT_EQ(f->ImNumber2_0->text(), U("0.0000000"));
+        MsgBoxResponder box;
+        box.answer(vbOK, U("代入したい行を選択してください！"));
+        f->AssignAndClose();
+        f->CloseWithoutResult();
+    });
+    EXPECT_EQ(w.ShowSearch(U("バス停"), 40, 0, QString(), 0, 0, 0, 1), 0);
+    EXPECT_EQ(ReadIni(U("frmPointMap1バス停"), U("ImText2(0)"), ini()), U("魚町"));
+}
+
+TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
+    folders().gszCaseMasterPath = path(U("MASTER"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    const auto master = [this](const QString &file, const std::vector<std::pair<double, const char *>> &rows) {
+        Database db = Database::CreateDatabase(path(U("MASTER/") + file));
+        db.CreateTableDef({U("マスタ"), 0,
+                           {FieldDef::Of(U("コード"), DbType::Double), FieldDef::Text(U("内容"), 255),
+                            FieldDef::Text(U("印刷内容"), 255)},
+                           {{U("IDX1"), {U("コード")}, true, true}}});
+        for (const auto &[code, name] : rows)
+            db.Execute(U("INSERT INTO マスタ (コード, 内容, 印刷内容) VALUES (?, ?, ?)"), {code, U(name), U(name)});
+        db.Close();
+    };
+    master(U("MST_002.MDB"), {{1, "北海道"}, {2, "青森県"}, {40, "福岡県"}});
+    master(U("MST_003_40.MDB"), {{106, "北九州市小倉北区"}});
+    frmPointMap1::SettingsPrefecture() = [] { return 2.0; };
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        f->activateWindow();
+        QApplication::processEvents();
+        f->ImText2_0->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(f->List1->isVisible());
+        f->ImNumber1_2->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->isVisible());
+        ASSERT_EQ(f->List1->count(), 3);
+        EXPECT_EQ(f->List1->item(2)->text(), U("福岡県  \t\t   40")); // 8 bytes, two tabs, the code in 5
+        EXPECT_EQ(f->List1->currentRow(), 1); // the settings' prefecture
+        Q_EMIT f->List1->itemClicked(f->List1->item(2));
+        EXPECT_EQ(f->ImNumber1_2->text(), U("40"));
+        QApplication::processEvents();
+        ASSERT_TRUE(f->List1->isVisible()); // the focus went on to the city code
+        Q_EMIT f->List1->itemClicked(f->List1->item(0));
+        EXPECT_EQ(f->ImNumber1_3->text(), U("106"));
+        EXPECT_EQ(f->ImText1_0->text(), U("北九州市小")); // the first 10 bytes of the line
+        EXPECT_FALSE(f->List1->isVisible());
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 0, 0, QString(), 0, 0, 0, 1);
+    frmPointMap1::SettingsPrefecture() = {};
+}
+
+} // namespace
