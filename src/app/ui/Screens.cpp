@@ -97,6 +97,8 @@
 #include "reports/lists/ui/SI_OPT_006.h"
 #include "reports/lists/ui/SI_OPT_009.h"
 #include "reports/lists/ui/SI_OPT_009_1.h"
+#include "maps/ui/FrmPointMap_Z.h"
+#include "maps/ui/frmMapSetting.h"
 #include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S05_P02.h"
@@ -133,7 +135,10 @@
 #include "shell/AppContext.h"
 #include "shell/ui/FrmCaselibLogin.h"
 #include "shell/ui/msg1.h"
+#include "storage/MasterLookups.h"
 #include "storage/ui/KAN_SETFOLDER.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/DefaultInfo.h"
 
 namespace doza {
 
@@ -306,6 +311,20 @@ void RegisterScreens() {
     RegisterSI_UT_003();
     ReturnToMenu(SI_UT_003::kFormName) = [] { SI_MENU1::Disp(); };
     RegisterSI_03_san();
+    RegisterfrmMapSetting();
+    RegisterFrmPointMap_Z();
+    SetPointMapWindowHooks({
+        [](PickListTarget &list, const QString &path, int mode, int width) {
+            QString master = path;
+            Mst_FillPickListInto(list, QStringLiteral("FrmPointMap_Z"), master, qint16(mode), qint16(width));
+        },
+        [](PickListTarget &list, const QString &path) { LotMaster_FillList(list, path); },
+        [](const QString &path, int width, const QString &text) {
+            pickList().gszMdbPath = path;
+            Mst_AddText(width, text);
+        },
+        [] { return defaultInfo().gaSetteiPrefCode[0]; },
+    });
 }
 
 } // namespace doza

@@ -1,0 +1,264 @@
+#include "maps/PointMapDb.h"
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/EraMaster.h"
+#include "common/Paths.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/registry/SettingsStore.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+
+namespace doza {
+
+namespace {
+
+const QString kTable = QStringLiteral("マスタ");
+const QString kStar = QStringLiteral("★");
+
+// Opens the kind's file, runs `use` and closes it on every path; false on any failure.
+template <class Use> bool withFile(const QString &path, Use &&use) {
+    try {
+        return WithOpenDatabase(path, std::forward<Use>(use));
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString PointMapProgramFolder() {
+    return GetSetting(QStringLiteral("Vestrel"), QStringLiteral("VaRizadIdu"), QStringLiteral("AppPath"),
+                      QStringLiteral("C:\\Vestrel\\VaRizadIdu"));
+}
+
+QString PointMapFolder() {
+    return AddBackslash(WorkFolderPath()) + QStringLiteral("PointMap");
+}
+
+QString PointMapDbFileName(const QString &kind) {
+    if (kind == u"駅")
+        return QStringLiteral("PM_001.MDB");
+    if (kind == u"バス停")
+        return QStringLiteral("PM_002.MDB");
+    if (kind == u"公共施設")
+        return QStringLiteral("PM_003.MDB");
+    if (kind == u"商業施設" || kind == u"圏域の中心" || kind == u"幹線道路")
+        return QStringLiteral("PM_004.MDB");
+    if (kind == u"その他")
+        return QStringLiteral("PM_005.MDB");
+    return {};
+}
+
+QString PointMapDbPath(const QString &folder, const QString &kind) {
+    const QString name = PointMapDbFileName(kind);
+    return name.isEmpty() ? QString() : AddBackslash(folder) + QStringLiteral("DATA/") + name;
+}
+
+bool CreatePointDb(const QString &path) {
+    if (FileExists(path))
+        return true;
+    Database db;
+    try {
+        db = Database::CreateDatabase(path, DbLocale::Japanese);
+        TableDef t;
+        t.name = kTable;
+        const auto text = [](const char *name) { return FieldDef::Text(QString::fromUtf8(name), 255, true); };
+        const auto of = [](const char *name, DbType type) { return FieldDef::Of(QString::fromUtf8(name), type); };
+        t.fields = {of("F_CODE", DbType::Double),   of("行番号", DbType::Double),  text("大分類"),
+                    text("小分類"),                 text("内容"),                  text("内容2"),
+                    text("転送内容"),               text("所在"),                  of("緯度", DbType::Double),
+                    of("経度", DbType::Double),     of("規定チェック", DbType::Integer), of("県コード", DbType::Double),
+                    text("県名"),                   of("市区町村コード", DbType::Double), text("市区町村名")};
+        db.CreateTableDef(t);
+        db.CreateIndex(kTable, {QStringLiteral("IDX1"), {QStringLiteral("F_CODE")}, true, true});
+        db.CreateIndex(kTable, {QStringLiteral("IDX2"),
+                                {QStringLiteral("県コード"), QStringLiteral("市区町村コード"), QStringLiteral("大分類"),
+                                 QStringLiteral("小分類"), QStringLiteral("内容"), QStringLiteral("内容2")},
+                                false,
+                                false});
+        DB_Close(db);
+        return true;
+    } catch (const std::exception &) {
+        if (db.IsOpen())
+            db.Close();
+        KillIfExists(path); // no half-made file for the next attempt
+        return false;
+    }
+}
+
+double NextPointCode(const QString &path) {
+    if (path.isEmpty() || !FileExists(path))
+        return 1;
+    double top = 0;
+    if (!withFile(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT MAX(F_CODE) AS AF_MAX FROM マスタ"),
+                                            RecordsetType::Snapshot);
+            if (!rs.IsEOF())
+                top = Nz_Num(rs.Value(QStringLiteral("AF_MAX")));
+            rs.Close();
+        }))
+        return 1;
+    return top + 1;
+}
+
+bool PointExists(const QString &path, const QString &kind, const PointMapRecord &p, double leaveOut) {
+    if (kind.isEmpty() || path.isEmpty() || !FileExists(path))
+        return false;
+    bool found = false;
+    withFile(path, [&](Database &db) {
+        QString sql = QStringLiteral("SELECT F_CODE FROM マスタ WHERE 県コード = ? AND 市区町村コード = ? AND 大分類 = ? "
+                                     "AND 小分類 = ? AND 内容 = ? AND 内容2 = ?");
+        QVariantList params{p.prefCode, p.cityCode, kind, p.line, p.name, p.name2};
+        if (leaveOut != 0) {
+            sql += QStringLiteral(" AND F_CODE <> ?");
+            params << leaveOut;
+        }
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+        found = !rs.IsEOF();
+        rs.Close();
+    });
+    return found;
+}
+
+bool SavePointRecord(const QString &folder, const QString &kind, PointMapRecord &p) {
+    const QString data = AddBackslash(folder) + QStringLiteral("DATA");
+    if (!FolderExists(data) && !MakeFolderTree(data)) {
+        MsgBox(data + QStringLiteral("が作成できないため保存できません！"), vbCritical);
+        return false;
+    }
+    const QString path = PointMapDbPath(folder, kind);
+    if (!FileExists(path) && !CreatePointDb(path)) {
+        MsgBox(QStringLiteral("[") + path + QStringLiteral("] ファイルが作成できません！"), vbCritical);
+        return false;
+    }
+    PointMapRecord point = p;
+    if (point.code == 0)
+        point.code = NextPointCode(path);
+    // Names of the code masters are read before the file is held.
+    const QString prefName = Mst002_Text(point.prefCode);
+    QString cityName;
+    try {
+        cityName = Mst003_Text(point.prefCode, point.cityCode, QStringLiteral("印刷内容"));
+    } catch (const std::exception &) {
+    }
+    const bool ok = withFile(path, [&](Database &db) {
+        Recordset rs = db.OpenRecordset(kTable, RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        rs.Seek(QStringLiteral("="), point.code);
+        if (rs.NoMatch()) {
+            rs.AddNew();
+            rs.SetValue(QStringLiteral("行番号"), 0);
+        } else {
+            rs.Edit();
+        }
+        rs.SetValue(QStringLiteral("F_CODE"), point.code);
+        rs.SetValue(QStringLiteral("県コード"), point.prefCode);
+        rs.SetValue(QStringLiteral("市区町村コード"), point.cityCode);
+        rs.SetValue(QStringLiteral("県名"), prefName);
+        rs.SetValue(QStringLiteral("市区町村名"), cityName);
+        rs.SetValue(QStringLiteral("所在"), point.location);
+        rs.SetValue(QStringLiteral("大分類"), kind);
+        rs.SetValue(QStringLiteral("小分類"), point.line);
+        rs.SetValue(QStringLiteral("内容"), point.name);
+        rs.SetValue(QStringLiteral("内容2"), point.name2);
+        rs.SetValue(QStringLiteral("転送内容"), point.name);
+        rs.SetValue(QStringLiteral("緯度"), point.lat);
+        rs.SetValue(QStringLiteral("経度"), point.lon);
+        rs.SetValue(QStringLiteral("規定チェック"), 0);
+        rs.Update();
+        rs.Close();
+    });
+    if (ok)
+        p.code = point.code;
+    return ok;
+}
+
+bool DeletePointRecord(const QString &path, const QString &kind, double code) {
+    if (code == 0 || kind.isEmpty() || path.isEmpty() || !FileExists(path))
+        return true;
+    return withFile(path, [&](Database &db) {
+        db.Execute(QStringLiteral("DELETE FROM マスタ WHERE F_CODE = ?"), {code});
+    });
+}
+
+QString DuplicateMessage(const QString &kind) {
+    if (kind == u"駅")
+        return QStringLiteral("同一の駅名は登録出来ません。\n駅名2に区分を入力してください。\n（例）北口／南口");
+    if (kind == u"バス停")
+        return QStringLiteral("同一のバス停は登録出来ません。\nバス停2に区分を入力してください。\n（例）上り／下り");
+    return QStringLiteral("同一の施設名は登録出来ません。\n施設名2に区分を入力してください。\n（例）北口／南口");
+}
+
+std::vector<PointMapRecord> ReadPointsInBox(const QString &path, double lat1, double lat2, double lon1, double lon2,
+                                            bool sameCityOnly, double prefCode, double cityCode) {
+    std::vector<PointMapRecord> points;
+    if (path.isEmpty() || !FileExists(path))
+        return points;
+    withFile(path, [&](Database &db) {
+        QString sql = QStringLiteral("SELECT * FROM マスタ WHERE 内容 <> '' AND 緯度 BETWEEN ? AND ? AND 経度 BETWEEN ? AND ?");
+        QVariantList params{std::min(lat1, lat2), std::max(lat1, lat2), std::min(lon1, lon2), std::max(lon1, lon2)};
+        if (sameCityOnly) {
+            sql += QStringLiteral(" AND 県コード = ? AND 市区町村コード = ?");
+            params << prefCode << cityCode;
+        }
+        sql += QStringLiteral(" ORDER BY 行番号");
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            PointMapRecord p;
+            p.code = Nz_Num(rs.Value(QStringLiteral("F_CODE")));
+            p.rowNo = Nz_Num(rs.Value(QStringLiteral("行番号")));
+            p.kind = Nz_Str(rs.Value(QStringLiteral("大分類")));
+            p.line = Nz_Str(rs.Value(QStringLiteral("小分類")));
+            p.name = Nz_Str(rs.Value(QStringLiteral("内容")));
+            p.name2 = Nz_Str(rs.Value(QStringLiteral("内容2")));
+            p.location = Nz_Str(rs.Value(QStringLiteral("所在")));
+            p.lat = Nz_Num(rs.Value(QStringLiteral("緯度")));
+            p.lon = Nz_Num(rs.Value(QStringLiteral("経度")));
+            p.prefCode = Nz_Num(rs.Value(QStringLiteral("県コード")));
+            p.cityCode = Nz_Num(rs.Value(QStringLiteral("市区町村コード")));
+            points.push_back(p);
+        }
+        rs.Close();
+    });
+    return points;
+}
+
+void CopyPointToRow(GridModel &grid, int row, const PointMapRecord &p) {
+    grid.SetText(PointCol::kPref, row, CStr(p.prefCode));
+    grid.SetText(PointCol::kCity, row, CStr(p.cityCode));
+    grid.SetText(PointCol::kLine, row, p.line);
+    grid.SetText(PointCol::kName, row, p.name);
+    grid.SetText(PointCol::kName2, row, p.name2);
+    grid.SetText(PointCol::kLocation, row, p.location);
+    grid.SetText(PointCol::kLat, row, CStr(p.lat));
+    grid.SetText(PointCol::kLon, row, CStr(p.lon));
+    grid.SetText(PointCol::kStored, row, kStar);
+}
+
+PointMapRecord PointFromRow(const GridModel &grid, int row) {
+    PointMapRecord p;
+    p.code = Nz_Num(grid.GetText(PointCol::kCode, row));
+    p.prefCode = Nz_Num(grid.GetText(PointCol::kPref, row));
+    p.cityCode = Nz_Num(grid.GetText(PointCol::kCity, row));
+    p.line = grid.GetText(PointCol::kLine, row);
+    p.name = grid.GetText(PointCol::kName, row);
+    p.name2 = grid.GetText(PointCol::kName2, row);
+    p.location = grid.GetText(PointCol::kLocation, row);
+    p.lat = Val(grid.GetText(PointCol::kLat, row));
+    p.lon = Val(grid.GetText(PointCol::kLon, row));
+    return p;
+}
+
+bool SavePointRow(GridModel &grid, int row, const QString &folder, const QString &kind) {
+    if (row <= 0 || kind.isEmpty() || grid.MaxRows() < 1 || row > grid.MaxRows())
+        return true;
+    PointMapRecord p = PointFromRow(grid, row);
+    if (!SavePointRecord(folder, kind, p))
+        return false;
+    grid.SetText(PointCol::kCode, row, CStr(p.code));
+    return true;
+}
+
+} // namespace doza

@@ -1,0 +1,148 @@
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "common/Context.h"
+#include "common/Paths.h"
+#include "grid/GridModel.h"
+#include "maps/PointMapDb.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/registry/SettingsStore.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+class PointMapDbTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path(QStringLiteral("data"));
+        workFile().glFileNo = 2;
+        QDir().mkpath(path(QStringLiteral("data/0002")));
+        folder = PointMapFolder();
+    }
+    static PointMapRecord point(const QString &name, const QString &name2) {
+        PointMapRecord p;
+        p.prefCode = 13;
+        p.cityCode = 101;
+        p.line = QStringLiteral("山手線");
+        p.name = name;
+        p.name2 = name2;
+        p.location = QStringLiteral("丸の内1");
+        p.lat = 35.68;
+        p.lon = 139.76;
+        return p;
+    }
+    QString folder;
+};
+
+TEST_F(PointMapDbTest, FilesByKindLieInTheWorkFolder) {
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("data/0002/PointMap")));
+    for (const auto &[kind, file] : std::vector<std::pair<QString, QString>>{
+             {QStringLiteral("駅"), QStringLiteral("PM_001.MDB")},
+             {QStringLiteral("バス停"), QStringLiteral("PM_002.MDB")},
+             {QStringLiteral("公共施設"), QStringLiteral("PM_003.MDB")},
+             {QStringLiteral("商業施設"), QStringLiteral("PM_004.MDB")},
+             {QStringLiteral("圏域の中心"), QStringLiteral("PM_004.MDB")},
+             {QStringLiteral("幹線道路"), QStringLiteral("PM_004.MDB")},
+             {QStringLiteral("その他"), QStringLiteral("PM_005.MDB")},
+             {QStringLiteral("病院"), QString()}})
+        EXPECT_EQ(PointMapDbFileName(kind), file) << kind.toStdString();
+    EXPECT_EQ(PointMapDbPath(folder, QStringLiteral("駅")), folder + QStringLiteral("/DATA/PM_001.MDB"));
+    EXPECT_EQ(PointMapProgramFolder(), QStringLiteral("C:\\Vestrel\\VaRizadIdu"));
+    ASSERT_TRUE(SaveSetting(QStringLiteral("Vestrel"), QStringLiteral("VaRizadIdu"), QStringLiteral("AppPath"),
+                            QStringLiteral("/opt/pm")));
+    EXPECT_EQ(PointMapProgramFolder(), QStringLiteral("/opt/pm"));
+}
+
+TEST_F(PointMapDbTest, FirstSaveCreatesTheFileAndLaterPointsGetTheNextCode) {
+    const QString kind = QStringLiteral("圏域の中心");
+    const QString file = PointMapDbPath(folder, kind);
+    EXPECT_EQ(NextPointCode(file), 1);
+    PointMapRecord a = point(QStringLiteral("中心A"), QString());
+    ASSERT_TRUE(SavePointRecord(folder, kind, a));
+    EXPECT_EQ(a.code, 1);
+    ASSERT_TRUE(FileExists(file));
+    {
+        Database db = Database::OpenDatabase(file);
+        const TableDef t = db.GetTableDef(QStringLiteral("マスタ"));
+        EXPECT_EQ(t.fields.size(), 15u);
+        ASSERT_NE(t.index(QStringLiteral("IDX1")), nullptr);
+        EXPECT_TRUE(t.index(QStringLiteral("IDX1"))->primary);
+        ASSERT_NE(t.index(QStringLiteral("IDX2")), nullptr);
+        EXPECT_EQ(t.index(QStringLiteral("IDX2"))->fields.size(), 6);
+    }
+    PointMapRecord b = point(QStringLiteral("中心B"), QString());
+    ASSERT_TRUE(SavePointRecord(folder, kind, b));
+    EXPECT_EQ(b.code, 2);
+    EXPECT_EQ(NextPointCode(file), 3);
+
+    // A 商業施設 search reads the same file, whatever the kind.
+    const auto found = ReadPointsInBox(PointMapDbPath(folder, QStringLiteral("商業施設")), 35.7, 35.6, 139.8, 139.7,
+                                       false, 0, 0);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].kind, kind);
+    EXPECT_EQ(found[0].rowNo, 0);
+    EXPECT_EQ(found[1].name, QStringLiteral("中心B"));
+    EXPECT_TRUE(ReadPointsInBox(file, 35.0, 35.1, 139.0, 139.1, false, 0, 0).empty());
+    EXPECT_TRUE(ReadPointsInBox(file, 35.6, 35.7, 139.7, 139.8, true, 13, 102).empty());
+}
+
+TEST_F(PointMapDbTest, DuplicatesAreTheSameCodesKindAndNames) {
+    const QString kind = QStringLiteral("駅");
+    const QString file = PointMapDbPath(folder, kind);
+    EXPECT_FALSE(PointExists(file, kind, point(QStringLiteral("東京"), QStringLiteral("北口")), 0));
+    PointMapRecord a = point(QStringLiteral("東京"), QStringLiteral("北口"));
+    ASSERT_TRUE(SavePointRecord(folder, kind, a));
+    EXPECT_TRUE(PointExists(file, kind, point(QStringLiteral("東京"), QStringLiteral("北口")), 0));
+    EXPECT_FALSE(PointExists(file, kind, point(QStringLiteral("東京"), QStringLiteral("南口")), 0));
+    EXPECT_FALSE(PointExists(file, kind, point(QStringLiteral("東京"), QStringLiteral("北口")), a.code));
+    EXPECT_FALSE(PointExists(file, QString(), a, 0));
+    // Quotes in a name are data, not statement text.
+    EXPECT_FALSE(PointExists(file, kind, point(QStringLiteral("x' OR '1'='1"), QStringLiteral("北口")), 0));
+
+    // Changing a stored point keeps its code and its row number.
+    a.location = QStringLiteral("丸の内2");
+    ASSERT_TRUE(SavePointRecord(folder, kind, a));
+    EXPECT_EQ(a.code, 1);
+    const auto all = ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].location, QStringLiteral("丸の内2"));
+
+    EXPECT_EQ(DuplicateMessage(kind),
+              QStringLiteral("同一の駅名は登録出来ません。\n駅名2に区分を入力してください。\n（例）北口／南口"));
+    EXPECT_TRUE(DuplicateMessage(QStringLiteral("バス停")).endsWith(QStringLiteral("（例）上り／下り")));
+    EXPECT_TRUE(DuplicateMessage(QStringLiteral("その他")).startsWith(QStringLiteral("同一の施設名")));
+}
+
+TEST_F(PointMapDbTest, RowsAreSavedWithTheirCodeAndDeleted) {
+    const QString kind = QStringLiteral("バス停");
+    GridModel grid;
+    grid.SetMaxCols(15);
+    grid.SetMaxRows(1);
+    EXPECT_TRUE(SavePointRow(grid, 0, folder, kind)); // nothing to do
+    CopyPointToRow(grid, 1, point(QStringLiteral("駅前"), QStringLiteral("上り")));
+    EXPECT_EQ(grid.GetText(PointCol::kStored, 1), QStringLiteral("★"));
+    ASSERT_TRUE(SavePointRow(grid, 1, folder, kind));
+    EXPECT_EQ(grid.GetText(PointCol::kCode, 1), QStringLiteral("1"));
+    const QString file = PointMapDbPath(folder, kind);
+    EXPECT_TRUE(DeletePointRecord(file, kind, 0));
+    EXPECT_EQ(ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0).size(), 1u);
+    EXPECT_TRUE(DeletePointRecord(file, kind, 1));
+    EXPECT_TRUE(ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0).empty());
+}
+
+TEST_F(PointMapDbTest, AFolderThatCannotBeMadeStopsTheSave) {
+    writeFile(QStringLiteral("data/0002/PointMap"), "a file in the folder's place");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("DATAが作成できないため保存できません！"));
+    PointMapRecord p = point(QStringLiteral("A"), QString());
+    EXPECT_FALSE(SavePointRecord(folder, QStringLiteral("駅"), p));
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].buttons & 0xF0, int(vbCritical));
+}
+
+} // namespace
+} // namespace doza
