@@ -109,6 +109,14 @@ struct MapSession {
 
     // Empties the state for a new opening (the grids keep their column layout).
     void Reset();
+
+    // Hooks of the window for the toolbar commands (all optional): the print settings dialog for a form
+    // name, true when confirmed; printing the page's image (MapImage_Print), true when printed; the map
+    // settings dialog, true when confirmed; unloading the window after ID_戻る.
+    std::function<bool(const QString &)> printSettings;
+    std::function<bool()> printMap;
+    std::function<bool()> mapSettings;
+    std::function<void()> closeWindow;
 };
 
 } // namespace doza

@@ -60,6 +60,10 @@ QString MapTileAddress() {
         .trimmed();
 }
 
+QString MapAttributionAddress() {
+    return asBase(setting("MapAttribution", "https://mapdata.example.com/"));
+}
+
 bool IsWebAddress(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();

@@ -8,6 +8,7 @@
 //   "MapServer"     the map server that answers geocoding (no default: without it nothing is geocoded)
 //   "MapTiles"      the map page's tile address with {z}, {x} and {y} (no default: without it the layers are
 //                   drawn on an empty background)
+//   "MapAttribution" the site of the map data's attribution page (its path "/copyright/")
 // A value without a scheme is taken as a host over HTTPS. The defaults are neutral placeholders.
 #include <QString>
 
@@ -29,6 +30,8 @@ QString MapServerAddress();
 
 // The tile address template of the map page; empty when none is configured.
 QString MapTileAddress();
+// The site of the map data's attribution page, ending in "/".
+QString MapAttributionAddress();
 
 // As ECMAScript's encodeURIComponent: UTF-8, every byte but A–Z a–z 0–9 - _ . ! ~ * ' ( ) escaped.
 QString EncodeUriComponent(const QString &text);

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "MapCommandsTestSupport.h"
+#include "common/SettingsRecord.h"
+#include "maps/MapAdoption.h"
+#include "maps/MapCommands.h"
+#include "maps/MapJs.h"
+
+using namespace doza;
+
+namespace {
+
+QString u8(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+constexpr long kRed = 255;
+
+class MapAdoptionTest : public test::MapSessionTest {
+protected:
+    // Row 1 the target lot, rows 2 to 4 cases with 管理２ 10, 20, 30 and their case numbers and places.
+    void caseRows() {
+        addRow(kLayerTarget, u8("1"), {}, {}, true, u8("対"));
+        for (int i = 1; i <= 3; ++i) {
+            const int r = addRow(kLayerTransaction, u8("K"));
+            SetGridText(s.list, r, MapCol::kKey2, QString::number(i * 10));
+            SetGridText(s.list, r, MapCol::kCaseNumber, u8("事例") + QString::number(i));
+            SetGridText(s.list, r, MapCol::kCaseNumberPart, QString::number(i));
+            SetGridText(s.list, r, MapCol::kLocation, u8("所在") + QString::number(i));
+        }
+    }
+    QString markOf(int row) const { return text(row, MapCol::kMark); }
+    long colourOf(int row) const { return s.list.ForeColor(MapCol::kLocation, row); }
+    void menu(int row, int item) {
+        s.list.SetActiveCell(1, row);
+        Menu01_01_Click(s, item);
+    }
+};
+
+TEST_F(MapAdoptionTest, MovingACaseToAnotherSlotEmptiesTheOldSlot) {
+    openFrom(u8("KAN_JireiSelect"), 4);
+    caseRows();
+    SetGridText(s.list, 2, MapCol::kMark, u8("ａ"));
+    menu(2, 3); // b 事例
+    EXPECT_EQ(markOf(2), u8("ｂ"));
+    EXPECT_EQ(colourOf(2), kRed);
+    EXPECT_EQ(log->calls, (QStringList{u8("slot 1 K 10 事例1 1 所在1"), u8("candidate ｂ K 10"), u8("clear 0")}));
+}
+
+TEST_F(MapAdoptionTest, ChoosingTheSlotARowHoldsWritesItAgain) {
+    openFrom(u8("KAN_JireiSelect"), 4);
+    caseRows();
+    SetGridText(s.list, 3, MapCol::kMark, u8("ａ"));
+    menu(3, 1);
+    EXPECT_EQ(markOf(3), u8("ａ"));
+    EXPECT_EQ(log->calls, (QStringList{u8("slot 0 K 20 事例2 2 所在2"), u8("candidate ａ K 20")}));
+}
+
+TEST_F(MapAdoptionTest, TheMarkLeavesTheRowThatHeldIt) {
+    openFrom(u8("KAN_JireiSelect"), 4);
+    caseRows();
+    SetGridText(s.list, 2, MapCol::kMark, u8("ｃ"));
+    s.list.SetForeColor(GridBlock(1, 2, MapCol::kCount, 2), kRed);
+    menu(4, 5);
+    EXPECT_EQ(markOf(2), QString());
+    EXPECT_EQ(colourOf(2), 0);
+    EXPECT_EQ(markOf(4), u8("ｃ"));
+}
+
+TEST_F(MapAdoptionTest, ClearingARowEmptiesItsSlotAndTheCandidateMark) {
+    openFrom(u8("KAN_JireiSelect"), 4);
+    caseRows();
+    SetGridText(s.list, 4, MapCol::kMark, u8("ｃ"));
+    menu(4, 13);
+    EXPECT_EQ(markOf(4), QString());
+    EXPECT_EQ(colourOf(4), 0);
+    EXPECT_EQ(log->calls, (QStringList{u8("candidate ｃ  0"), u8("clear 2")}));
+    // Another empty row keeps its look.
+    EXPECT_EQ(markOf(1), u8("対"));
+}
+
+TEST_F(MapAdoptionTest, Row1AndSeparatorsAdoptNothing) {
+    openFrom(u8("KAN_JireiSelect"), 4);
+    caseRows();
+    SetGridText(s.list, 3, MapCol::kMark, u8("ａ"));
+    menu(1, 1); // the mark still leaves its former row
+    EXPECT_EQ(markOf(1), u8("対"));
+    EXPECT_EQ(markOf(3), QString());
+    menu(2, 2);
+    EXPECT_EQ(markOf(2), QString());
+    EXPECT_TRUE(log->calls.isEmpty());
+}
+
+TEST_F(MapAdoptionTest, TheFourthSlotFollowsTheFourCaseSetting) {
+    openFrom(u8("KAN_JireiSelect"), 4);
+    caseRows();
+    for (const auto &[setting, mark] : {std::pair{1, "ｄ"}, std::pair{0, "予1"}}) {
+        gtSettings().SalesFourCases = static_cast<qint16>(setting);
+        log->calls.clear();
+        menu(2, 7);
+        EXPECT_EQ(markOf(2), u8(mark));
+        EXPECT_EQ(log->calls.value(0), u8("slot 5 K 10 事例1 1 所在1"));
+        EXPECT_TRUE(fssToolBarsToolClick(s, u8("ID_予備1に選択")));
+        EXPECT_EQ(s.message, u8(mark) + u8(" 事例を選択してください。"));
+        SetGridText(s.list, 2, MapCol::kMark, QString());
+    }
+}
+
+TEST_F(MapAdoptionTest, APendingMarkWaitsForARowAfterRow1) {
+    caseRows();
+    SetGridText(s.list, 2, MapCol::kMark, u8("ｂ"));
+    EXPECT_TRUE(fssToolBarsToolClick(s, u8("ID_b事例に選択")));
+    EXPECT_EQ(s.pendingMark, u8("ｂ"));
+    Adopt_ApplyPendingMark(s, 1);
+    EXPECT_EQ(s.pendingMark, u8("ｂ"));
+    Adopt_ApplyPendingMark(s, 4);
+    EXPECT_EQ(markOf(2), QString());
+    EXPECT_EQ(markOf(4), u8("ｂ"));
+    EXPECT_EQ(colourOf(4), kRed);
+    EXPECT_TRUE(s.pendingMark.isEmpty());
+    EXPECT_TRUE(s.message.isEmpty());
+}
+
+TEST_F(MapAdoptionTest, SlotsOfTheCallerMarkTheirRowsAfterALoad) {
+    openFrom(u8("SI_05"));
+    caseRows();
+    log->slotKeys = {{u8("K"), 30}, {}, {u8("K"), 99}, {u8("K"), 10}, {}};
+    Jirei_SelectMark(s);
+    EXPECT_EQ(markOf(4), u8("ａ"));
+    EXPECT_EQ(markOf(2), u8("予1"));
+    EXPECT_EQ(markOf(3), QString());
+    EXPECT_EQ(colourOf(4), kRed);
+
+    // The direct-method card reads the sales-comparison screen's slots; other callers none.
+    for (int r = 2; r <= 4; ++r)
+        SetGridText(s.list, r, MapCol::kMark, QString());
+    s.caller = u8("SI_S01");
+    Jirei_SelectMark(s);
+    EXPECT_EQ(markOf(4), u8("ａ"));
+    SetGridText(s.list, 4, MapCol::kMark, QString());
+    s.caller = u8("SI_T01");
+    Jirei_SelectMark(s);
+    EXPECT_EQ(markOf(4), QString());
+}
+
+class MapPointAdoptionTest : public MapAdoptionTest {
+protected:
+    void pointRows() {
+        addRow(kLayerTarget, u8("1"), {}, {}, true, u8("対"));
+        for (int i = 1; i <= 2; ++i) {
+            const int r = addRow(kLayerOfficial, u8("宅地"));
+            SetGridText(s.list, r, MapCol::kCityCode, u8("3"));
+            SetGridText(s.list, r, MapCol::kKey2, QString::number(i));
+        }
+        AppendListRow(s.list); // a point without a key
+    }
+};
+
+TEST_F(MapPointAdoptionTest, AnOfficialPointIsAdoptedIntoItsBlock) {
+    openFrom(u8("SI_08"), 1);
+    pointRows();
+    SetGridText(s.list, 2, MapCol::kMark, u8("公"));
+    menu(3, 10);
+    EXPECT_EQ(markOf(2), QString());
+    EXPECT_EQ(markOf(3), u8("公"));
+    EXPECT_EQ(log->calls, QStringList{u8("adopt 1 3 宅地 2 0")});
+    // A row without a key keeps the mark and adopts nothing; the other kind's item does nothing.
+    log->calls.clear();
+    menu(4, 10);
+    EXPECT_EQ(markOf(4), u8("公"));
+    menu(3, 11);
+    EXPECT_TRUE(log->calls.isEmpty());
+    menu(3, 13);
+    EXPECT_EQ(log->calls, QStringList{u8("clearpoint 1")});
+}
+
+TEST_F(MapPointAdoptionTest, ThePublishedPointToolMarksTheActiveRowOnly) {
+    openFrom(u8("SI_08"), 2);
+    pointRows();
+    SetGridText(s.list, 2, MapCol::kMark, u8("基"));
+    s.list.SetActiveCell(1, 3);
+    EXPECT_TRUE(fssToolBarsToolClick(s, u8("ID_公基地採用")));
+    EXPECT_EQ(markOf(2), QString());
+    EXPECT_EQ(markOf(3), u8("基"));
+    EXPECT_NE(colourOf(3), kRed);
+    EXPECT_TRUE(log->calls.isEmpty());
+    s.flag = 3;
+    s.list.SetActiveCell(1, 2);
+    EXPECT_TRUE(fssToolBarsToolClick(s, u8("ID_公基地採用")));
+    EXPECT_EQ(markOf(2), QString());
+    EXPECT_EQ(markOf(3), u8("基"));
+}
+
+} // namespace
