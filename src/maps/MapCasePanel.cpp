@@ -34,19 +34,9 @@ bool ToriJireiPanel_Setup(MapSession &s) {
             MapPanel_HideRow(s, kAreaDifferenceRow);
         }
         s.prop.SetTypeEditMultiLine(GridBlock(MapPropCol::kValue, kAreaCharacterRow), true);
-        switch (MapPriceChoice(QStringLiteral("ToriJireiSetting"), QStringLiteral("TORI_VISIBLE_KAKAKU"), 6)) {
-        case 6:
-            MapPanel_RedCaption(s, 10);
-            break;
-        case 7:
-            MapPanel_RedCaption(s, 15);
-            break;
-        case 8:
-            MapPanel_RedCaption(s, kAssessedPriceRow);
-            break;
-        default:
-            break;
-        }
+        MapPanel_RedCaption(
+            s, MapPriceChoice(QStringLiteral("ToriJireiSetting"), QStringLiteral("TORI_VISIBLE_KAKAKU"), 6),
+            {{6, 10}, {7, 15}, {8, kAssessedPriceRow}});
         return true;
     } catch (const ClaSpreadError &) {
         return false;

@@ -8,7 +8,6 @@
 #include "common/SettingsRecord.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
-#include "maps/MapCoords.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapLoaders.h"
@@ -138,12 +137,7 @@ bool detailRow(MapSession &s, Database &db, Recordset &h, int row, const QString
         set(s, row, col, fStringNumberFormat(v.Text(2, item), QStringLiteral("0ｍ")));
     set(s, row, 56, fStringNumberFormat(v.Text(3, 3), QStringLiteral("0.0ｍ")));
     set(s, row, 57, fStringNumberFormat(v.Text(3, 4), QStringLiteral("0.0ｍ")));
-    const QString lat = v.NonZeroText(3, 25);
-    const QString lon = v.NonZeroText(3, 24);
-    set(s, row, MapCol::kLat, lat);
-    set(s, row, MapCol::kLatDms, lat.isEmpty() ? QString() : Map_DegToDms(lat));
-    set(s, row, MapCol::kLon, lon);
-    set(s, row, MapCol::kLonDms, lon.isEmpty() ? QString() : Map_DegToDms(lon));
+    MapSetRowCoordinates(s.list, row, v.NonZeroText(3, 25), v.NonZeroText(3, 24));
 
     const double prefCode = v.Num(1, 2);
     const double cityCode = v.Num(1, 3);

@@ -7,6 +7,7 @@
 #include "common/Paths.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridTypes.h"
+#include "maps/MapCoords.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -85,6 +86,13 @@ bool MapWithDatabase(const QString &path, const std::function<bool(Database &)> 
     return result;
 }
 
+void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QString &lon) {
+    SetGridText(list, row, MapCol::kLat, lat);
+    SetGridText(list, row, MapCol::kLatDms, lat.isEmpty() ? QString() : Map_DegToDms(lat));
+    SetGridText(list, row, MapCol::kLon, lon);
+    SetGridText(list, row, MapCol::kLonDms, lon.isEmpty() ? QString() : Map_DegToDms(lon));
+}
+
 QString MapKey2Text(double kanri2) {
     return kanri2 == 0 ? QString() : CStr(kanri2);
 }
@@ -142,9 +150,12 @@ void MapPanel_HideRow(MapSession &s, int row) {
     s.prop.SetRowHidden(row, true);
 }
 
-void MapPanel_RedCaption(MapSession &s, int row) {
+void MapPanel_RedCaption(MapSession &s, int choice, std::initializer_list<MapPriceRow> rows) {
     constexpr long kRed = 0x0000FF;
-    s.prop.SetForeColor(GridBlock(MapPropCol::kCaption, row), kRed);
+    for (const MapPriceRow &r : rows) {
+        if (r.choice == choice)
+            s.prop.SetForeColor(GridBlock(MapPropCol::kCaption, r.row), kRed);
+    }
 }
 
 int MapPriceChoice(const QString &section, const QString &key, int missingFile, int emptyKey) {

@@ -41,6 +41,9 @@ bool MapMunicipalityName(double prefCode, double cityCode, QString &name);
 // opener refused it (its box shown), else what `use` gives. Failures inside `use` are thrown.
 bool MapWithDatabase(const QString &path, const std::function<bool(Database &)> &use);
 
+// Columns 23 to 26 of a row from decimal-degree texts; an empty text leaves both of its columns empty.
+void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QString &lon);
+
 // The case's key part as the list shows it: 管理２ empty when it is 0.
 QString MapKey2Text(double kanri2);
 
@@ -59,9 +62,13 @@ QString MapContractDateText(Database &db, const QString &kanri1, double kanri2);
 // Grid failures are thrown (ClaSpreadError).
 void MapPanel_Layout(MapSession &s, const QString &section, std::span<const char16_t *const> captions,
                      std::initializer_list<int> plainRows, double captionWidth);
-// Hides a panel row; colours the caption of a row red.
+// Hides a panel row; colours red the caption of the row that goes with the price choice, if any.
 void MapPanel_HideRow(MapSession &s, int row);
-void MapPanel_RedCaption(MapSession &s, int row);
+struct MapPriceRow {
+    int choice;
+    int row;
+};
+void MapPanel_RedCaption(MapSession &s, int choice, std::initializer_list<MapPriceRow> rows);
 
 // A price choice of the work folder's "QvMapSetting.ini": `missingFile` when the file is missing, else the key
 // read as a number (empty = 0, or `emptyKey` when given).

@@ -29,16 +29,9 @@ bool RentalPanel_Setup(MapSession &s) {
             for (int row = 17; row <= 21; ++row)
                 MapPanel_HideRow(s, row);
         }
-        switch (MapPriceChoice(QStringLiteral("ChintaiSetting"), QStringLiteral("CHINTAI_VISIBLE_KAKAKU"), 13, 13)) {
-        case 13:
-            MapPanel_RedCaption(s, 11);
-            break;
-        case 14:
-            MapPanel_RedCaption(s, 12);
-            break;
-        default:
-            break;
-        }
+        MapPanel_RedCaption(
+            s, MapPriceChoice(QStringLiteral("ChintaiSetting"), QStringLiteral("CHINTAI_VISIBLE_KAKAKU"), 13, 13),
+            {{13, 11}, {14, 12}});
         return true;
     } catch (const ClaSpreadError &) {
         return false;

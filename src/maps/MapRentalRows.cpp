@@ -6,7 +6,6 @@
 #include "common/Paths.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
-#include "maps/MapCoords.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapLoaders.h"
@@ -123,12 +122,7 @@ bool buildRow(MapSession &s, Database &db, const QString &kanri1, double kanri2,
     set(s, row, 67, withDistance(text("最寄りバス停"), v.Num(2, 10)));
     set(s, row, 68, monthText(v, text("建築和暦")));
 
-    const QString lat = v.NonZeroText(1, 31);
-    const QString lon = v.NonZeroText(1, 32);
-    set(s, row, MapCol::kLat, lat);
-    set(s, row, MapCol::kLatDms, lat.isEmpty() ? QString() : Map_DegToDms(lat));
-    set(s, row, MapCol::kLon, lon);
-    set(s, row, MapCol::kLonDms, lon.isEmpty() ? QString() : Map_DegToDms(lon));
+    MapSetRowCoordinates(s.list, row, v.NonZeroText(1, 31), v.NonZeroText(1, 32));
     h.Close();
 
     const double prefCode = v.Num(1, 2);
