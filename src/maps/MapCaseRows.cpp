@@ -3,7 +3,6 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
-#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
 #include "maps/MapCaller.h"
@@ -13,7 +12,6 @@
 #include "maps/MapLoaders.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -185,16 +183,6 @@ bool detailPass(MapSession &s, int first, bool adopted) {
     });
 }
 
-// Runs a loader body; a database error shows the standard box and gives false.
-template <class Body> bool guarded(Body &&body) {
-    try {
-        return body();
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-        return false;
-    }
-}
-
 QString slotMark(int slot) {
     switch (slot) {
     case 1:
@@ -237,7 +225,7 @@ void writeSlot(MapSession &s, int row, const Recordset &rs, int n) {
 
 bool ToriJirei_LoadRow(MapSession &s, const QString &kanri1, const QString &kanri2) {
     s.list.SetMaxRows(0);
-    return guarded([&] {
+    return MapGuarded([&] {
         return MapWithDatabase(caseDetailPath(), [&](Database &db) {
             const double k2 = Val(kanri2);
             Recordset h = db.OpenRecordset(kHeader, RecordsetType::Table);
@@ -258,7 +246,7 @@ bool ToriJirei_LoadRow(MapSession &s, const QString &kanri1, const QString &kanr
 }
 
 bool ToriJirei_LoadChecked(MapSession &s) {
-    return guarded([&] {
+    return MapGuarded([&] {
         if (!FileExists(caseListPath()))
             return true;
         const int first = s.list.MaxRows() + 1;
@@ -279,7 +267,7 @@ bool ToriJirei_LoadChecked(MapSession &s) {
 
 bool ToriJirei_LoadAdopted(MapSession &s, const QString &cityNo, const QString &cityName, const QString &number,
                            const QString &sub1, const QString &sub2) {
-    return guarded([&] {
+    return MapGuarded([&] {
         const int first = s.list.MaxRows() + 1;
         return MapWithDatabase(WorkFolderPath() + QStringLiteral("SI_05.MDB"), [&](Database &db) {
             Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
@@ -310,7 +298,7 @@ bool ToriJirei_LoadAdopted(MapSession &s, const QString &cityNo, const QString &
 }
 
 bool ToriJirei_LoadSelection(MapSession &s, bool onlySelected) {
-    return guarded([&] {
+    return MapGuarded([&] {
         if (!FileExists(caseListPath()))
             return true;
         const int first = s.list.MaxRows() + 1;

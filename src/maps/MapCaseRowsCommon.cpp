@@ -4,12 +4,14 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridTypes.h"
 #include "maps/MapCoords.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/instance/ProgramFolder.h"
@@ -91,6 +93,15 @@ void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QS
     SetGridText(list, row, MapCol::kLatDms, lat.isEmpty() ? QString() : Map_DegToDms(lat));
     SetGridText(list, row, MapCol::kLon, lon);
     SetGridText(list, row, MapCol::kLonDms, lon.isEmpty() ? QString() : Map_DegToDms(lon));
+}
+
+bool MapGuarded(const std::function<bool()> &body) {
+    try {
+        return body();
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+        return false;
+    }
 }
 
 QString MapKey2Text(double kanri2) {

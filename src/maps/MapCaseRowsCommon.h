@@ -44,6 +44,9 @@ bool MapWithDatabase(const QString &path, const std::function<bool(Database &)> 
 // Columns 23 to 26 of a row from decimal-degree texts; an empty text leaves both of its columns empty.
 void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QString &lon);
 
+// Runs a loader body: a database error shows the standard error box (no path) and gives false.
+bool MapGuarded(const std::function<bool()> &body);
+
 // The case's key part as the list shows it: 管理２ empty when it is 0.
 QString MapKey2Text(double kanri2);
 

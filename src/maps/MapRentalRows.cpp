@@ -2,7 +2,6 @@
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/EraDate.h"
-#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
@@ -11,7 +10,6 @@
 #include "maps/MapLoaders.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -69,15 +67,6 @@ QString monthText(const MapCaseValues &v, const QString &era) {
 
 QString withDistance(const QString &name, double metres) {
     return metres != 0 ? name + fStringNumberFormat(CStr(metres), QStringLiteral("#,##0ｍ")) : name;
-}
-
-template <class Body> bool guarded(Body &&body) {
-    try {
-        return body();
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-        return false;
-    }
 }
 
 bool buildRow(MapSession &s, Database &db, const QString &kanri1, double kanri2, int row) {
@@ -176,7 +165,7 @@ bool Rental_LoadRow(MapSession &s, const QString &kanri1, const QString &kanri2,
         s.list.SetMaxRows(1);
         row = 1;
     }
-    return guarded([&] {
+    return MapGuarded([&] {
         return MapWithDatabase(rentalPath(), [&](Database &db) { return buildRow(s, db, kanri1, Val(kanri2), row); });
     });
 }
@@ -197,7 +186,7 @@ bool Rental_LoadList(MapSession &s) {
 
 bool Rental_LoadSelection(MapSession &s, int mode) {
     const int first = s.list.MaxRows() + 1;
-    const bool listed = guarded([&] {
+    const bool listed = MapGuarded([&] {
         return MapWithDatabase(rentalPath(), [&](Database &db) {
             const std::unique_ptr<MapCaller> caller = s.Caller();
             if (!caller)
@@ -240,7 +229,7 @@ bool Rental_LoadDirectMethod(MapSession &s, const QString &kanri1, const QString
         MapCaseValues values;
     };
     std::vector<Slot> slots;
-    const bool read = guarded([&] {
+    const bool read = MapGuarded([&] {
         return MapWithDatabase(JireiDB_Path(QStringLiteral("S01.MDB")), [&](Database &db) {
             Recordset h = db.OpenRecordset(QStringLiteral("直接法１"), RecordsetType::Table);
             h.SetIndex(QStringLiteral("IDX1"));
