@@ -10,6 +10,8 @@
 #include "settings/SettingsLoader.h"
 #include "cases/points/PointEntryCommands.h"
 #include "approach/FactorRows.h"
+#include "cases/calc/TransactionCalc.h"
+#include "maps/MapCaseRowsCommon.h"
 
 namespace doza {
 
@@ -23,6 +25,10 @@ void InstallCoreServices() {
     SetPointDistanceKindLookup(Get_KyoriShubetsu);
     SetDirectApproachHooks({[](const QString &label, const LotKey &lot) { Sync_S01_FromRegister(nullptr, label, lot); },
                             [](const QString &label, const LotKey &lot) { LotRecalc_SI_06(nullptr, label, lot); }});
+    // The map's transaction-case rows show the contract date as the case cards read it.
+    SetMapContractDateReader([](Database &db, const QString &kanri1, double kanri2) {
+        return Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), db, kanri1, kanri2, 2);
+    });
 }
 
 } // namespace doza

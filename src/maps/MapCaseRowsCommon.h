@@ -1,0 +1,80 @@
+#pragma once
+// What the transaction-case and rental-case layers share: the value rows of one case, the code-master
+// names, the paging of listed cases, the property-panel frame with its label ticks, the price choice of the
+// map settings and the contract-date reader, which lives in the case cards above this folder.
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+namespace doza {
+
+class Database;
+class GridModel;
+struct MapSession;
+
+// The value rows (頁番号, 値番号) → 値 of one case of a value table; a Null 値 reads 0 but the row exists.
+class MapCaseValues {
+public:
+    // Failures are thrown (DbError).
+    void Read(Database &db, const QString &table, const QString &kanri1, double kanri2);
+    bool Has(int page, int item) const { return m_values.contains(key(page, item)); }
+    double Num(int page, int item) const { return m_values.value(key(page, item), 0.0); }
+    // The value as VB writes a number; empty when the row is missing.
+    QString Text(int page, int item) const;
+    // The value as text when it is not 0, else empty.
+    QString NonZeroText(int page, int item) const;
+
+private:
+    static int key(int page, int item) { return page * 1000 + item; }
+    QHash<int, double> m_values;
+};
+
+// The name of a code in a master of the case-master folder: 内容 of "MST_002.MDB" for a prefecture,
+// 印刷内容 of "MST_003_pp.MDB" for a municipality. Empty when the file or the code is missing; false when
+// the file could not be opened (the opener has shown its box). Query failures are thrown.
+bool MapPrefectureName(double prefCode, QString &name);
+bool MapMunicipalityName(double prefCode, double cityCode, QString &name);
+
+// Opens the database, hands it to `use` and closes it again: true when the file is missing, false when the
+// opener refused it (its box shown), else what `use` gives. Failures inside `use` are thrown.
+bool MapWithDatabase(const QString &path, const std::function<bool(Database &)> &use);
+
+// Columns 23 to 26 of a row from decimal-degree texts; an empty text leaves both of its columns empty.
+void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QString &lon);
+
+// Runs a loader body: a database error shows the standard error box (no path) and gives false.
+bool MapGuarded(const std::function<bool()> &body);
+
+// The case's key part as the list shows it: 管理２ empty when it is 0.
+QString MapKey2Text(double kanri2);
+
+// Pages of `rows` listed rows: at least 1.
+int MapPageCount(int rows, int pageSize);
+
+// The contract date of a transaction case as "yyyy/mm/dd" from the open case database; empty when the case
+// has no complete date. The case cards install the reader; without one the date stays empty.
+using MapContractDateReader = std::function<QString(Database &db, const QString &kanri1, double kanri2)>;
+void SetMapContractDateReader(MapContractDateReader reader);
+QString MapContractDateText(Database &db, const QString &kanri1, double kanri2);
+
+// The property-panel frame: `captions.size()` rows, columns 2 to the last locked, widths of columns 3 and 4,
+// column 2 hidden, the captions, a plain label cell in column 1 of `plainRows` and a check box elsewhere,
+// the two background colours, the item keys and the ticks of `section` of "Map/FrmMapDisp.ini".
+// Grid failures are thrown (ClaSpreadError).
+void MapPanel_Layout(MapSession &s, const QString &section, std::span<const char16_t *const> captions,
+                     std::initializer_list<int> plainRows, double captionWidth);
+// Hides a panel row; colours red the caption of the row that goes with the price choice, if any.
+void MapPanel_HideRow(MapSession &s, int row);
+struct MapPriceRow {
+    int choice;
+    int row;
+};
+void MapPanel_RedCaption(MapSession &s, int choice, std::initializer_list<MapPriceRow> rows);
+
+// A price choice of the work folder's "QvMapSetting.ini": `missingFile` when the file is missing, else the key
+// read as a number (empty = 0, or `emptyKey` when given).
+int MapPriceChoice(const QString &section, const QString &key, int missingFile, int emptyKey = 0);
+
+} // namespace doza

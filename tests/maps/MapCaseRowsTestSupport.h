@@ -1,0 +1,130 @@
+#pragma once
+// A work folder of storage mode 3 with the transaction and rental case databases, the two code masters and
+// a calling screen of the map given by a fake adapter.
+#include <QDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+#include "cases/calc/TransactionCalc.h"
+#include "cases/calc/WorkFolderFixture.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "maps/MapCaller.h"
+#include "maps/MapCaseRowsCommon.h"
+#include "maps/MapSession.h"
+#include "storage/MasterDbs.h"
+
+namespace doza::test {
+
+inline QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+struct Val3 {
+    int page;
+    int item;
+    double value;
+};
+
+// What the calling screen shows.
+struct FakeCallerData {
+    QList<MapCaseKey> slots;
+    QList<MapCandidate> candidates;
+    QList<MapCaseKey> ticked;
+};
+
+class FakeCaller : public MapCaller {
+public:
+    explicit FakeCaller(FakeCallerData d) : m_d(std::move(d)) {}
+    QList<MapCaseKey> SlotKeys() const override { return m_d.slots; }
+    QList<MapCandidate> Candidates() const override { return m_d.candidates; }
+    QList<MapCaseKey> TickedCases() const override { return m_d.ticked; }
+
+private:
+    FakeCallerData m_d;
+};
+
+class MapCaseFixture : public WorkFolderTest {
+protected:
+    void SetUp() override {
+        WorkFolderTest::SetUp();
+        ResetMapCallers();
+        folders().gszCaseMasterPath = path(QStringLiteral("MASTER"));
+        QDir().mkpath(folders().gszCaseMasterPath);
+        SetMapContractDateReader([](Database &db, const QString &k1, double k2) {
+            return Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), db, k1, k2, 2);
+        });
+        s.pageSize = 30;
+    }
+    void TearDown() override {
+        ResetMapCallers();
+        SetMapContractDateReader({});
+        WorkFolderTest::TearDown();
+    }
+
+    void showAs(const QString &caller, const FakeCallerData &d) {
+        s.caller = caller;
+        RegisterMapCaller(caller, [d] { return std::make_unique<FakeCaller>(d); });
+    }
+
+    void exec(const QString &file, const QString &sql, const QVariantList &params = {}) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file));
+        db.Execute(sql, params);
+        DB_Close(db);
+    }
+
+    // A case: header fields and value rows of a header table and its value table.
+    void addCase(const QString &file, const QString &header, const QString &values, const QString &k1, double k2,
+                 std::initializer_list<std::pair<const char *, QVariant>> fields, std::initializer_list<Val3> items) {
+        QStringList names{U("管理１"), U("管理２")};
+        QVariantList params{k1, k2};
+        for (const auto &[n, v] : fields) {
+            names << U(n);
+            params << v;
+        }
+        QStringList marks;
+        for (int i = 0; i < names.size(); ++i)
+            marks << U("?");
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file));
+        db.Execute(U("INSERT INTO [%1] ([%2]) VALUES (%3)").arg(header, names.join(U("],[")), marks.join(u',')),
+                   params);
+        for (const Val3 &i : items)
+            db.Execute(U("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?,?,?,?,?)").arg(values),
+                       {k1, k2, i.page, i.item, i.value});
+        DB_Close(db);
+    }
+
+    // MST_002 with 東京都 (13), MST_003_13 with 千代田区 (101).
+    void makeMasters() {
+        Database db;
+        const QString pref = folders().gszCaseMasterPath + U("/MST_002.MDB");
+        Create_MasterDB(5, 20, pref, db);
+        exec(pref, U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 13, '東京都')"));
+        const QString city = folders().gszCaseMasterPath + U("/MST_003_13.MDB");
+        Create_MasterDB(5, 20, city, db);
+        exec(city, U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '千代田', '千代田区')"));
+    }
+
+    QString cell(int row, int col) const { return GetGridText(s.list, row, col); }
+    QStringList column(int col) const {
+        QStringList out;
+        for (int r = 1; r <= s.list.MaxRows(); ++r)
+            out << cell(r, col);
+        return out;
+    }
+    // Row numbers that are hidden.
+    QList<int> hiddenRows() const {
+        QList<int> out;
+        for (int r = 1; r <= s.list.MaxRows(); ++r)
+            if (s.list.RowHidden(r))
+                out << r;
+        return out;
+    }
+
+    MapSession s;
+};
+
+} // namespace doza::test
