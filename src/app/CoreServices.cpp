@@ -12,6 +12,9 @@
 #include "approach/FactorRows.h"
 #include "cases/calc/TransactionCalc.h"
 #include "maps/MapCaseRowsCommon.h"
+#include "maps/MapRowsCommon.h"
+#include "storage/PriceSummaryDb.h"
+#include "common/Context.h"
 
 namespace doza {
 
@@ -28,6 +31,11 @@ void InstallCoreServices() {
     // The map's transaction-case rows show the contract date as the case cards read it.
     SetMapContractDateReader([](Database &db, const QString &kanri1, double kanri2) {
         return Get_KeiyakuBi_Text(QStringLiteral("取引宅地"), db, kanri1, kanri2, 2);
+    });
+    // The target-lot rows make a missing price summary as the work file's other screens do.
+    SetMapPriceSummaryCreator([](const QString &path) {
+        Database db;
+        CreateDb_SI_00(workFile().glFileNo, path, db);
     });
 }
 

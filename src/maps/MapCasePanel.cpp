@@ -1,5 +1,6 @@
 // The property panel of a transaction-case row.
 #include "grid/ClaSpread.h"
+#include "maps/MapDisplaySettings.h"
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
@@ -35,7 +36,7 @@ bool ToriJireiPanel_Setup(MapSession &s) {
         }
         s.prop.SetTypeEditMultiLine(GridBlock(MapPropCol::kValue, kAreaCharacterRow), true);
         MapPanel_RedCaption(
-            s, MapPriceChoice(QStringLiteral("ToriJireiSetting"), QStringLiteral("TORI_VISIBLE_KAKAKU"), 6),
+            s, ReadMapLabelItems().casePrice,
             {{6, 10}, {7, 15}, {8, kAssessedPriceRow}});
         return true;
     } catch (const ClaSpreadError &) {

@@ -169,14 +169,5 @@ void MapPanel_RedCaption(MapSession &s, int choice, std::initializer_list<MapPri
     }
 }
 
-int MapPriceChoice(const QString &section, const QString &key, int missingFile, int emptyKey) {
-    const QString file = WorkFolderPath() + QStringLiteral("QvMapSetting.ini");
-    if (!FileExists(file))
-        return missingFile;
-    const QString text = GetPrivateProfileString(section, key, QString(), 256, file);
-    if (text.isEmpty())
-        return emptyKey;
-    return int(Nz_Num(text));
-}
 
 } // namespace doza

@@ -73,8 +73,5 @@ struct MapPriceRow {
 };
 void MapPanel_RedCaption(MapSession &s, int choice, std::initializer_list<MapPriceRow> rows);
 
-// A price choice of the work folder's "QvMapSetting.ini": `missingFile` when the file is missing, else the key
-// read as a number (empty = 0, or `emptyKey` when given).
-int MapPriceChoice(const QString &section, const QString &key, int missingFile, int emptyKey = 0);
 
 } // namespace doza

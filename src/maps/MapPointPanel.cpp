@@ -1,3 +1,4 @@
+#include "maps/MapDisplaySettings.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
 #include "maps/MapRowsCommon.h"
@@ -33,7 +34,7 @@ bool PointPanel_Setup(MapSession &s) {
     if (withoutAssessedPrice(s))
         layout.hidden = {10};
     layout.multiLine = 13;
-    const int choice = Map_MarkerPriceChoice(s, kLayerOfficial);
+    const int choice = ReadMapLabelItems().pointPrice;
     layout.redRow = choice == 10 ? 9 : choice == 11 ? 10 : 0;
     return Map_LayoutPanel(s.prop, layout);
 }

@@ -1,5 +1,6 @@
 // The property panel of a rental-case row.
 #include "grid/ClaSpread.h"
+#include "maps/MapDisplaySettings.h"
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
@@ -30,7 +31,7 @@ bool RentalPanel_Setup(MapSession &s) {
                 MapPanel_HideRow(s, row);
         }
         MapPanel_RedCaption(
-            s, MapPriceChoice(QStringLiteral("ChintaiSetting"), QStringLiteral("CHINTAI_VISIBLE_KAKAKU"), 13, 13),
+            s, ReadMapLabelItems().rentalPrice,
             {{13, 11}, {14, 12}});
         return true;
     } catch (const ClaSpreadError &) {

@@ -1,7 +1,5 @@
 #include "maps/MapRowsCommon.h"
 
-#include <QHash>
-#include <QMutex>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -73,16 +71,6 @@ MapPriceSummaryCreator &summaryCreator() {
     return creator;
 }
 
-struct PriceChoices {
-    QMutex lock;
-    QHash<const MapSession *, QHash<QString, int>> bySession;
-};
-
-PriceChoices &priceChoices() {
-    static PriceChoices choices;
-    return choices;
-}
-
 } // namespace
 
 void SetMapPriceSummaryCreator(MapPriceSummaryCreator creator) {
@@ -97,25 +85,6 @@ void Map_EnsurePriceSummary(const QString &path) {
 
 QString Map_LabelChoicesFile() {
     return AddBackslash(AppPath()) + QStringLiteral("Map/FrmMapDisp.ini");
-}
-
-void Map_SetMarkerPriceChoice(const MapSession &s, const QString &layer, int choice) {
-    PriceChoices &c = priceChoices();
-    QMutexLocker locked(&c.lock);
-    c.bySession[&s][layer] = choice;
-}
-
-int Map_MarkerPriceChoice(const MapSession &s, const QString &layer) {
-    PriceChoices &c = priceChoices();
-    QMutexLocker locked(&c.lock);
-    const auto it = c.bySession.constFind(&s);
-    return it == c.bySession.cend() ? 0 : it->value(layer, 0);
-}
-
-void Map_ForgetMarkerPriceChoices(const MapSession &s) {
-    PriceChoices &c = priceChoices();
-    QMutexLocker locked(&c.lock);
-    c.bySession.remove(&s);
 }
 
 bool Map_LayoutPanel(GridModel &prop, const MapPanelLayout &layout) {

@@ -76,13 +76,6 @@ void Map_EnsurePriceSummary(const QString &path);
 // "Map\FrmMapDisp.ini" of the program folder: the label choices, one section per layer.
 QString Map_LabelChoicesFile();
 
-// The price that labels a layer's markers (TAISYOU_VISIBLE_KAKAKU for 対象地, KOUKI_VISIBLE_KAKAKU for the
-// published points, kept under 公示地 for both kinds, ...) as the layer-file writer last read it for this
-// session; 0 until it has written.
-void Map_SetMarkerPriceChoice(const MapSession &s, const QString &layer, int choice);
-int Map_MarkerPriceChoice(const MapSession &s, const QString &layer);
-// Forgets a session's choices (its window closes).
-void Map_ForgetMarkerPriceChoices(const MapSession &s);
 
 // One layer's property panel: items from row 1, the label-choice section, the rows whose tick cell is an
 // empty label (items 1, 2, latitude, longitude), the hidden rows, the row whose value cell is multi-line

@@ -1,3 +1,4 @@
+#include "maps/MapDisplaySettings.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
 #include "maps/MapRowsCommon.h"
@@ -46,7 +47,7 @@ bool TargetPanel_Setup(MapSession &s) {
     layout.untickable = {1, 2, 6, 7};
     layout.hidden = {27}; // 路線名: kept with its key and value, never shown
     layout.multiLine = 22;
-    layout.redRow = targetPriceRow(Map_MarkerPriceChoice(s, kLayerTarget));
+    layout.redRow = targetPriceRow(ReadMapLabelItems().targetPrice);
     return Map_LayoutPanel(s.prop, layout);
 }
 

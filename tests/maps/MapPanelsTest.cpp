@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/GridTypes.h"
+#include "maps/MapDisplaySettings.h"
 #include "maps/MapLoaders.h"
 #include "maps/MapRowsFixture.h"
 
@@ -15,6 +16,10 @@ protected:
     void choice(const QString &section, const QString &key, const QString &value) {
         QDir().mkpath(QFileInfo(labelIni()).absolutePath());
         ASSERT_NE(WriteIni(section, key, labelIni(), value), 0);
+    }
+    // The marker price of the work folder's map settings, as the layer writer reads it.
+    void priceChoice(const QString &section, const QString &key, int price) {
+        ASSERT_NE(WriteIni(section, key, MapSettingFile(), QString::number(price)), 0);
     }
     QString caption(int row) const { return s.prop.GetText(3, row); }
     bool ticked(int row) const { return s.prop.GetText(1, row) == "1"; }
@@ -75,13 +80,14 @@ TEST_F(MapPanelsTest, TargetPanelItemsAndTheirTicks) {
             ticks << r;
     // Label rows carry no tick, and only the value 1 ticks; the point section is not read.
     EXPECT_EQ(ticks, QList<int>({3, 27}));
-    EXPECT_EQ(redRows(), QList<int>());
+    // Without the map settings the markers carry メモ標準.
+    EXPECT_EQ(redRows(), QList<int>({15}));
 }
 
 TEST_F(MapPanelsTest, TargetPanelShowsTheMarkersPriceInRed) {
     const std::vector<std::pair<int, QList<int>>> cases = {{0, {}}, {1, {15}}, {2, {18}}, {3, {14}}, {4, {17}}, {5, {}}};
     for (const auto &[price, red] : cases) {
-        Map_SetMarkerPriceChoice(s, "対象地", price);
+        priceChoice("TaisyouchiSetting", "TAISYOU_VISIBLE_KAKAKU", price);
         ASSERT_TRUE(TargetPanel_Setup(s));
         EXPECT_EQ(redRows(), red) << price;
     }
@@ -130,7 +136,7 @@ TEST_F(MapPanelsTest, PointPanelTicksFromThePointSectionAndItsPriceColour) {
 
     const std::vector<std::pair<int, QList<int>>> cases = {{0, {}}, {10, {9}}, {11, {10}}, {1, {}}};
     for (const auto &[price, red] : cases) {
-        Map_SetMarkerPriceChoice(s, "公示地", price);
+        priceChoice("KoukichiSetting", "KOUKI_VISIBLE_KAKAKU", price);
         ASSERT_TRUE(PointPanel_Setup(s));
         EXPECT_EQ(redRows(), red) << price;
     }

@@ -72,7 +72,6 @@ protected:
     }
     void TearDown() override {
         SetMapPriceSummaryCreator({});
-        Map_ForgetMarkerPriceChoices(s);
         ResetMapCallers();
         LotTestEnv::TearDown();
     }
