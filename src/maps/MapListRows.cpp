@@ -9,8 +9,8 @@
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
-#include "maps/MapPipeline.h"
 #include "maps/MapSession.h"
+#include "maps/MapWindowFiles.h"
 
 namespace doza {
 

@@ -4,6 +4,8 @@
 // an opening and the first view, which decide per calling screen what the window offers.
 #include <QString>
 
+#include "maps/MapWindowFiles.h"
+
 namespace doza {
 
 struct MapSession;
@@ -18,13 +20,6 @@ bool MapRedisplay(MapSession &s);
 // Command2 (forward) and Command3 (back). The page reload is the window's: `reload` navigates again and
 // gives true once the page completed and its pass ran.
 bool MapPageChange(MapSession &s, bool forward);
-
-// The folder "Map" beside the program, its page "index.html" and the window's settings "FrmMapDisp.ini".
-QString Map_Folder();
-QString Map_PagePath();
-QString Map_WindowIniPath();
-// Creates the window's settings with the default label choices when the file is missing.
-void Map_EnsureWindowIni();
 
 // The set-up of an opening for the caller and flag: state reset, page size, settings file, tools per caller
 // and the load. True when the rows loaded and the page is to be navigated.

@@ -51,7 +51,9 @@ TEST_F(MapPipelineTest, PassRebuildsTheLayersOfTheCallersListAndLeavesLayersWith
     for (const QString &c : page.calls)
         if (c.startsWith(u"clearLayer(") || c.startsWith(u"initLayer(") || c.startsWith(u"loadLayer(") ||
             c.startsWith(u"attachEventLayer("))
-            order << c.section(u'(', 0, 0) + u'(' + c.section(u'\'', 1, 1) + u')';
+            // The layer name: the first quoted argument, the second of loadLayer (after the path).
+            order << c.section(u'(', 0, 0) + u'(' + c.section(u'\'', c.startsWith(u"loadLayer(") ? 3 : 1,
+                                                              c.startsWith(u"loadLayer(") ? 3 : 1) + u')';
     const QStringList expected{"clearLayer(対象地)",   "clearLayer(公示地)",   "clearLayer(基準地)",
                                "clearLayer(取引事例)", "clearLayer(賃貸事例)", "clearLayer(対象地までの距離)",
                                "initLayer()",          "loadLayer(対象地)",   "loadLayer(取引事例)",
