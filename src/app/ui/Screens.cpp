@@ -78,6 +78,7 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
+#include "maps/ui/FrmMapDisp.h"
 #include "reports/appraisal/ui/FrmNo.h"
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
@@ -224,6 +225,7 @@ void RegisterScreens() {
     RegisterSI_prn_04();
     RegisterSI_OPT_14_prn();
     RegisterSI_05();
+    RegisterFrmMapDisp();
     RegisterSI_06();
     RegisterSI_07();
     RegisterSI_08();

@@ -1,0 +1,289 @@
+// The map window offscreen: opening per caller, the toolbar, page completion, refresh requests, pan
+// buttons and closing, with a recording page in place of the browser.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
+#include "controls/FormHelpers.h"
+#include "maps/FakeMapPage.h"
+#include "maps/MapCaller.h"
+#include "maps/MapJs.h"
+#include "maps/MapPipeline.h"
+#include "maps/ui/FrmMapDisp.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/TestEnv.h"
+#include "support/WhenShown.h"
+
+namespace doza::test {
+namespace {
+
+class FakeHost : public MapPageHost {
+public:
+    explicit FakeHost(QWidget *parent) : m_widget(new QWidget(parent)) {}
+    QWidget *Widget() override { return m_widget; }
+    MapPageLink *Link() override { return &page; }
+    void Navigate(const QString &address, const QString &) override {
+        navigations << address;
+        if (completeOnNavigate && onComplete)
+            onComplete(address, true);
+    }
+    void Reload() override { ++reloads; }
+
+    FakeMapPage page;
+    QStringList navigations;
+    int reloads = 0;
+    bool completeOnNavigate = false;
+
+private:
+    QWidget *m_widget;
+};
+
+class RecordingCaller : public MapCaller {
+public:
+    explicit RecordingCaller(QList<std::pair<double, double>> *taken) : m_taken(taken) {}
+    void TakeCoordinates(double lat, double lon) override { m_taken->append({lat, lon}); }
+
+private:
+    QList<std::pair<double, double>> *m_taken;
+};
+
+class FrmMapDispTest : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        ResetFormFactories();
+        RegisterFrmMapDisp();
+        m_previous = SetMapPageFactory([this](QWidget *parent) {
+            auto host = std::make_unique<FakeHost>(parent);
+            hosts << host.get();
+            return host;
+        });
+        writeFile(QStringLiteral("Map/index.html"), "<html></html>");
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetMapPageFactory(m_previous);
+        ResetMapCallers();
+        ResetFormFactories();
+        TestEnv::TearDown();
+    }
+    FrmMapDisp *openWindow() { return qobject_cast<FrmMapDisp *>(FindLoadedForm(QStringLiteral("FrmMapDisp"))); }
+    // A modeless opening that loads nothing of its own (the data list without a case file).
+    FrmMapDisp *openQuiet(bool modal = false) {
+        ShowMapDisp(QStringLiteral("KAN_JireiIchiran"), 0, modal);
+        return openWindow();
+    }
+
+    QList<FakeHost *> hosts;
+    MapPageFactory m_previous;
+};
+
+TEST_F(FrmMapDispTest, FirstOpeningCreatesTheSettingsAndNavigatesToThePage) {
+    QFile::remove(Map_WindowIniPath());
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("OpenStreetMap地図表示"));
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(hosts.size(), 1);
+    EXPECT_EQ(hosts[0]->navigations, QStringList{Map_PagePath()});
+    EXPECT_EQ(ReadIni(kLayerTransaction, QStringLiteral("017"), Map_WindowIniPath()), QStringLiteral("1"));
+    EXPECT_FALSE(w->session().busy);
+}
+
+TEST_F(FrmMapDispTest, MissingPageOpensTheWindowWithAnEmptyMap) {
+    QFile::remove(Map_PagePath());
+    MsgBoxResponder box;
+    box.answer(vbOK, QStringLiteral("が存在しません！"));
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(hosts[0]->navigations.isEmpty());
+}
+
+TEST_F(FrmMapDispTest, ModelessOpeningOfAnOpenWindowOnlyBringsItToTheFront) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    ShowMapDisp(QStringLiteral("KAN_JireiIchiran"), 0, false);
+    EXPECT_EQ(openWindow(), w);
+    EXPECT_EQ(hosts.size(), 1);
+    EXPECT_EQ(hosts[0]->navigations.size(), 1);
+    // Opened by its own name, the open window is not set up again either.
+    w->Disp({QStringLiteral("KAN_JireiIchiran"), 0, false});
+    EXPECT_EQ(hosts[0]->navigations.size(), 1);
+}
+
+TEST_F(FrmMapDispTest, ModalOpeningReplacesAnOpenWindow) {
+    QPointer<FrmMapDisp> first = openQuiet();
+    ASSERT_TRUE(first);
+    bool sawModal = false;
+    whenShown<FrmMapDisp>([&](FrmMapDisp *w) {
+        sawModal = true;
+        EXPECT_NE(w, first.data());
+        EXPECT_EQ(w->session().caller, QStringLiteral("KAN_JireiIchiran"));
+        EXPECT_EQ(w->session().flag, 0);
+        w->close();
+    });
+    ShowMapDisp(QStringLiteral("KAN_JireiIchiran"), 0, true);
+    EXPECT_TRUE(sawModal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first);
+}
+
+TEST_F(FrmMapDispTest, TheEntryByItsOtherNameOpensTheWindow) {
+    ASSERT_TRUE(HasFormFactory(QStringLiteral("ShowMapDisp")));
+    QWidget *entry = NewFormInstance(QStringLiteral("ShowMapDisp"));
+    ASSERT_TRUE(entry);
+    QObject caller;
+    caller.setObjectName(QStringLiteral("KAN_JireiIchiran"));
+    MsgBoxResponder none;
+    ASSERT_TRUE(InvokeDisp(entry, {QVariant::fromValue<QObject *>(&caller), 0, false}));
+    FrmMapDisp *w = openWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->session().caller, QStringLiteral("KAN_JireiIchiran"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+}
+
+TEST_F(FrmMapDispTest, ToolbarCarriesTheToolsInTheirBarsAndFollowsTheCaller) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    const auto barIds = [&](const char *name) {
+        QStringList ids;
+        auto *bar = w->findChild<QToolBar *>(QString::fromUtf8(name));
+        if (bar)
+            for (QAction *a : bar->actions())
+                ids << a->objectName();
+        return ids;
+    };
+    EXPECT_EQ(barIds("ToolBar1"), (QStringList{"ID_戻る", "ID_印刷", "ID_設定"}));
+    EXPECT_EQ(barIds("ｽﾞｰﾑ").value(0), QStringLiteral("ID_全体表示"));
+    EXPECT_EQ(barIds("ﾚｲﾔ"), (QStringList{"ID_対象地", "ID_公示地", "ID_基準地", "ID_取引事例", "ID_賃貸事例"}));
+    EXPECT_EQ(barIds("オプション"), (QStringList{"ID_再表示", "ID_Google", "ID_Kokudo", "ID_ゼンリン地図", "ID_Earth"}));
+    EXPECT_EQ(w->tool(QStringLiteral("ID_ﾚﾍﾞﾙ６"))->text(), QStringLiteral("1/55000相当"));
+    EXPECT_EQ(w->tool(QStringLiteral("ID_47.沖縄県"))->text(), QStringLiteral("沖縄県"));
+    EXPECT_EQ(w->tool(QStringLiteral("ID_13.東京都"))->parent(), w);
+    // The data list without a case file: no layer tool, no distance tool, no 公基地採用.
+    EXPECT_FALSE(w->tool(QStringLiteral("ID_取引事例"))->isEnabled());
+    EXPECT_FALSE(w->tool(QStringLiteral("ID_対象地からの距離計測"))->isVisible());
+    EXPECT_FALSE(w->tool(QStringLiteral("ID_公基地採用"))->isVisible());
+    QMenu *pref = w->menu(QStringLiteral("都道府県(&K)"));
+    ASSERT_TRUE(pref);
+    QStringList regions;
+    for (QAction *a : pref->actions())
+        regions << a->text();
+    EXPECT_EQ(regions, (QStringList{"東北地方", "関東地方", "中部地方", "近畿地方", "中国地方", "四国地方", "九州地方"}));
+}
+
+TEST_F(FrmMapDispTest, PressingAZoomToolReleasesTheOthersOfItsGroup) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    w->tool(QStringLiteral("ID_ﾚﾍﾞﾙ３"))->trigger();
+    w->tool(QStringLiteral("ID_全体表示"))->trigger();
+    EXPECT_TRUE(w->tool(QStringLiteral("ID_全体表示"))->isChecked());
+    EXPECT_FALSE(w->tool(QStringLiteral("ID_ﾚﾍﾞﾙ３"))->isChecked());
+    EXPECT_TRUE(w->session().ToolPressed(QStringLiteral("ID_全体表示")));
+    // A click while busy changes nothing.
+    w->session().busy = true;
+    w->tool(QStringLiteral("ID_距離計測"))->trigger();
+    EXPECT_FALSE(w->tool(QStringLiteral("ID_距離計測"))->isChecked());
+    w->session().busy = false;
+}
+
+TEST_F(FrmMapDispTest, PageCompletionRunsThePassAndShowsTheMessage) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    hosts[0]->onComplete(Map_PagePath(), true);
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblMessage"))->text(), QStringLiteral("表示しました。"));
+    EXPECT_FALSE(w->findChild<QLabel *>(QStringLiteral("DouleClickPanel"))->isVisible());
+    EXPECT_TRUE(hosts[0]->page.CallsOf(QStringLiteral("attachEventLayer(")).size() == 1);
+    EXPECT_FALSE(w->session().firstCompletion);
+}
+
+TEST_F(FrmMapDispTest, RefreshWhileBusyWaitsForTheRunningWork) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    FakeMapPage &page = hosts[0]->page;
+    w->session().busy = true;
+    w->RefreshData();
+    EXPECT_TRUE(w->refreshPending());
+    EXPECT_TRUE(page.CallsOf(QStringLiteral("getMapScale(")).isEmpty());
+    w->session().busy = false;
+    // The next piece of work ending runs the request.
+    w->tool(QStringLiteral("ID_日本全体"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->refreshPending());
+    EXPECT_EQ(page.CallsOf(QStringLiteral("getMapScale(")).size(), 1);
+    EXPECT_FALSE(w->session().busy);
+}
+
+TEST_F(FrmMapDispTest, PanButtonMovesTheMapWhileHeld) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    auto *up = w->findChild<QPushButton *>(QStringLiteral("CmdUp"));
+    auto *timer = w->findChild<QTimer *>(QStringLiteral("Timer2"));
+    ASSERT_TRUE(up && timer);
+    EXPECT_EQ(timer->interval(), 100);
+    Q_EMIT up->pressed();
+    EXPECT_TRUE(timer->isActive());
+    QElapsedTimer clock;
+    clock.start();
+    while (hosts[0]->page.CallsOf(QStringLiteral("setMove(")).isEmpty() && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(hosts[0]->page.CallsOf(QStringLiteral("setMove(")).value(0), QStringLiteral("setMove('上')"));
+    Q_EMIT up->released();
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(FrmMapDispTest, ClosingHandsRowOneBackUnlessBusy) {
+    QList<std::pair<double, double>> taken;
+    RegisterMapCaller(QStringLiteral("SI_T01"), [&] { return std::make_unique<RecordingCaller>(&taken); });
+    QPointer<FrmMapDisp> w = openQuiet();
+    ASSERT_TRUE(w);
+    MapSession &s = w->session();
+    // The case card takes the coordinates; its own loader needs a work file, so only the name is switched.
+    s.caller = QStringLiteral("SI_T01");
+    const int r = AppendListRow(s.list);
+    s.list.SetText(MapCol::kLat, r, QStringLiteral("35.5"));
+    s.list.SetText(MapCol::kLon, r, QStringLiteral("139.5"));
+    w->close();
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken[0], (std::pair{35.5, 139.5}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w);
+
+    taken.clear();
+    FrmMapDisp *again = openQuiet();
+    ASSERT_TRUE(again);
+    again->session().caller = QStringLiteral("SI_T01");
+    again->session().busy = true;
+    again->close();
+    EXPECT_TRUE(taken.isEmpty());
+}
+
+TEST_F(FrmMapDispTest, FourthSlotMenuItemFollowsTheFourCaseOption) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->popupItem(7)->text(), QStringLiteral("予備1"));
+    EXPECT_EQ(w->popupItem(13)->text(), QStringLiteral("選択解除"));
+    EXPECT_TRUE(w->popupItem(2)->isSeparator());
+    w->session().busy = true; // no hand-back
+    w->close();
+    gtSettings().SalesFourCases = 1;
+    w = openQuiet();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->popupItem(7)->text(), QStringLiteral("d 事例"));
+}
+
+} // namespace
+} // namespace doza::test
