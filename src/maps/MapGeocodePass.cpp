@@ -1,6 +1,9 @@
 #include "maps/MapGeocodePass.h"
 
+#include <QElapsedTimer>
 #include <exception>
+#include <map>
+#include <memory>
 
 #include "common/AddressText.h"
 #include "common/CaseDbLocation.h"
@@ -73,10 +76,88 @@ void upsertValue(Database &db, const QString &table, const QString &key1, double
             where + QVariantList{value});
 }
 
-// Opens the file (when it exists), runs `write` and closes it; a database error shows the box with the path.
+// The files a pass writes to stay open until it ends, and their rows are committed together about once a
+// second and at the end: a long list then pays neither an open nor a commit per row. A failed write rolls
+// back the rows since the last commit (they are asked again at the next opening of the map).
+class PassFiles {
+public:
+    PassFiles() { s_current = this; }
+    ~PassFiles() {
+        s_current = nullptr;
+        for (auto &[path, f] : m_open)
+            end(path, f, true);
+    }
+    PassFiles(const PassFiles &) = delete;
+    PassFiles &operator=(const PassFiles &) = delete;
+    static PassFiles *current() { return s_current; }
+
+    template <class Write> void write(const QString &path, Write &write) {
+        auto it = m_open.find(path);
+        if (it == m_open.end()) {
+            File f;
+            f.db = std::make_unique<Database>();
+            if (!DB_Open(*f.db, path))
+                f.db.reset(); // the opener has shown why; the pass does not ask again
+            it = m_open.emplace(path, std::move(f)).first;
+        }
+        File &f = it->second;
+        if (!f.db)
+            return;
+        try {
+            if (!f.inTrans) {
+                f.db->BeginTrans();
+                f.inTrans = true;
+                f.since.start();
+            }
+            write(*f.db);
+            if (f.since.elapsed() >= 1000) {
+                f.inTrans = false;
+                f.db->CommitTrans();
+            }
+        } catch (const DbError &e) {
+            end(path, f, false);
+            m_open.erase(path);
+            ShowErrorBox(e, path);
+        }
+    }
+
+private:
+    struct File {
+        std::unique_ptr<Database> db;
+        bool inTrans = false;
+        QElapsedTimer since;
+    };
+    static void end(const QString &path, File &f, bool commit) {
+        if (!f.db)
+            return;
+        try {
+            if (f.inTrans) {
+                f.inTrans = false;
+                if (commit)
+                    f.db->CommitTrans();
+                else
+                    f.db->Rollback();
+            }
+        } catch (const DbError &e) {
+            ShowErrorBox(e, path);
+        }
+        DB_Close(*f.db);
+        f.db.reset();
+    }
+
+    static inline PassFiles *s_current = nullptr;
+    std::map<QString, File> m_open;
+};
+
+// Writes into the file when it exists, within the pass's open files or opened and closed for this row; a
+// database error shows the box with the path.
 template <class Write> void writeInto(const QString &path, Write &&write) {
     if (path.isEmpty() || !FileExists(path))
         return;
+    if (PassFiles *pass = PassFiles::current()) {
+        pass->write(path, write);
+        return;
+    }
     try {
         WithOpenDatabase(path, [&](Database &db) {
             db.BeginTrans();
@@ -156,6 +237,7 @@ bool fAddressToLatLon(MapSession &s) {
         return true;
     }
     ReDrawOff redraw(list);
+    PassFiles files;
     const int last = list.MaxRows();
     for (int r = 1; r <= last; ++r) {
         if (list.RowHidden(r))
