@@ -174,7 +174,7 @@ template <class Write> void writeInto(const QString &path, Write &&write) {
     }
 }
 
-enum class Outcome { Resolved, NotFound, AskAgain };
+enum class Outcome { Resolved, NotFound, AskAgain, ServerDown };
 
 } // namespace
 
@@ -239,7 +239,8 @@ bool fAddressToLatLon(MapSession &s) {
     ReDrawOff redraw(list);
     PassFiles files;
     const int last = list.MaxRows();
-    for (int r = 1; r <= last; ++r) {
+    bool serverDown = false;
+    for (int r = 1; r <= last && !serverDown; ++r) {
         if (list.RowHidden(r))
             continue;
         int repeats = 0;
@@ -263,11 +264,15 @@ bool fAddressToLatLon(MapSession &s) {
             for (;;) {
                 QString lat, lon;
                 status.clear();
-                if (!Map_AddressToLatLon(ask, lat, lon, status)) {
+                bool answered = false;
+                if (!Map_AddressToLatLon(ask, lat, lon, status, answered)) {
                     ShowErrorBox(0, status);
                     return false;
                 }
-                if (status == u"OK") {
+                if (!answered) {
+                    // A server that gives no page would cost every further row its full timeout.
+                    outcome = Outcome::ServerDown;
+                } else if (status == u"OK") {
                     if (!lat.isEmpty() && !lon.isEmpty()) {
                         const QString latText = CStr(Map_CheckLat(Nz_Num(QVariant(lat))));
                         const QString lonText = CStr(Map_CheckLon(Nz_Num(QVariant(lon))));
@@ -300,6 +305,10 @@ bool fAddressToLatLon(MapSession &s) {
                 SetGridText(list, r, MapCol::kShown, QStringLiteral("0"));
                 List_PaintRow(s, r, -1, kMapGrayText);
             }
+            if (outcome == Outcome::ServerDown) {
+                serverDown = true;
+                break;
+            }
             if (outcome != Outcome::AskAgain)
                 break;
             if (repeats++ >= kMapGeocodeRepeats) {
@@ -308,6 +317,8 @@ bool fAddressToLatLon(MapSession &s) {
             }
         }
     }
+    if (serverDown)
+        s.SetMessage(QStringLiteral("地図サーバから応答がないので、緯度経度の取得を中断しました。"));
     if (last >= 1)
         list.SetSelBlock(GridBlock(-1, 1, -1, last));
     return true;

@@ -166,6 +166,7 @@ TEST_F(MapGeocodePassTest, AnAddressFoundNeitherWayEndsNotDataGreyAndUnticked) {
     // The first ask prefers the housing address; the second is the first lot of the location, unbuilt.
     const int r = row("取引事例", 0, "A", "7", "", "松本市", "大字島内字中島１２３番地、１２４番地", "中央１");
     const int empty = row("取引事例", 0, "A", "8", "", "松本市", "", "中央２");
+    server.setFallback({200, "該当なし"});
     EXPECT_TRUE(fAddressToLatLon(s));
     QStringList asked;
     for (const LoopbackHttp::Request &q : server.log())
@@ -182,16 +183,19 @@ TEST_F(MapGeocodePassTest, AnAddressFoundNeitherWayEndsNotDataGreyAndUnticked) {
 }
 
 TEST_F(MapGeocodePassTest, AnswersThatPlaceNothingWriteNothingAndThePassEndsCleanly) {
+    // A server that gives no page stops the asking after the first row: the rest would wait out the timeout.
     const struct {
         const char *name;
         LoopbackHttp::Answer answer;
+        bool noPage;
+        int asks;
     } cases[] = {
-        {"garbage", {200, "<html>Service temporarily unavailable</html>"}},
-        {"server error", {503, "35.5,139.5"}},
-        {"no answer", {200, "", 0, LoopbackHttp::Mode::Silent}},
-        {"slow answer", {200, "36.2,137.9", 2000}},
-        {"cut off", {200, "36.2,137.9", 0, LoopbackHttp::Mode::StallAfterHead}},
-        {"outside Japan", {200, "51.5,-0.12"}},
+        {"garbage", {200, "<html>Service temporarily unavailable</html>"}, false, 4},
+        {"server error", {503, "35.5,139.5"}, true, 1},
+        {"no answer", {200, "", 0, LoopbackHttp::Mode::Silent}, true, 1},
+        {"slow answer", {200, "36.2,137.9", 2000}, true, 1},
+        {"cut off", {200, "36.2,137.9", 0, LoopbackHttp::Mode::StallAfterHead}, true, 1},
+        {"outside Japan", {200, "51.5,-0.12"}, false, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,13 +203,16 @@ TEST_F(MapGeocodePassTest, AnswersThatPlaceNothingWriteNothingAndThePassEndsClea
         const int sale = row("取引事例", 0, "A", "7", "", "松本市", "島内５番");
         const int point = row("公示地", 202, "松本", "5", "1", "松本市", "島内６番");
         server.setFallback(c.answer);
+        server.clearLog();
+        s.message.clear();
         MsgBoxResponder boxes;
         EXPECT_TRUE(fAddressToLatLon(s));
         EXPECT_TRUE(boxes.calls().empty());
-        for (int r : {sale, point}) {
-            EXPECT_EQ(text(r, MapCol::kShown), U("0"));
-            EXPECT_TRUE(grey(r));
-        }
+        EXPECT_EQ(server.log().size(), c.asks);
+        EXPECT_EQ(s.message.isEmpty(), !c.noPage);
+        EXPECT_EQ(text(sale, MapCol::kShown), U("0"));
+        EXPECT_TRUE(grey(sale));
+        EXPECT_EQ(text(point, MapCol::kShown), c.noPage ? U("1") : U("0"));
         EXPECT_EQ(select(salesFile(), U("SELECT 値 FROM 取引宅地２")), QVariantList{1});
         // Outside the box a point gets zeros and is marked confirmed; otherwise it stays untouched.
         const QVariantList pointRow = select(officialFile(), U("SELECT 緯度, 経度, 確定フラグ FROM 主テーブル"));
@@ -214,7 +221,7 @@ TEST_F(MapGeocodePassTest, AnswersThatPlaceNothingWriteNothingAndThePassEndsClea
             EXPECT_EQ(text(sale, MapCol::kLatDms), U("00度00分00秒"));
         } else {
             EXPECT_TRUE(pointRow[0].isNull() && pointRow[2].isNull());
-            EXPECT_EQ(text(sale, MapCol::kLatDms), U("NOT DATA"));
+            EXPECT_EQ(text(sale, MapCol::kLatDms), c.noPage ? QString() : U("NOT DATA"));
         }
     }
 }
