@@ -1,12 +1,14 @@
 #include "maps/Geocoding.h"
 
-#include <QUrl>
+#include <QStringDecoder>
+#include <QVariant>
 
 #include "common/AddressText.h"
-#include "platform/net/HttpClient.h"
+#include "maps/MapCoords.h"
+#include "maps/MapServices.h"
 #include "platform/net/WebServers.h"
 #include "platform/text/StrConv.h"
-#include "platform/text/VbNumeric.h"
+#include "platform/text/VbVariant.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -34,7 +36,8 @@ QString Map_CutAza(const QString &text) {
     for (const char *word : {"文字", "万字", "阿字", "十字", "和字", "八分字"})
         if (text.contains(U(word)))
             return text;
-    // Positions are counted in the narrowed text, which keeps one character per character here.
+    // The digit is sought in the narrowed text from the 字's place in the original and the section cut from
+    // the original with that length, as the stored addresses were always cut.
     const QString narrow = ToNarrow(text);
     qsizetype end = at;
     while (end < narrow.size() && !narrow.at(end).isDigit())
@@ -70,30 +73,65 @@ bool Map_Geocode(const QString &address, QString &latitude, QString &longitude, 
     latitude.clear();
     longitude.clear();
     status.clear();
-    const QString trimmed = Trim(address);
-    if (trimmed.isEmpty())
+    if (Trim(address).isEmpty())
         return false;
-    const QString base = MapServerAddress();
-    if (base.isEmpty()) {
-        status = QStringLiteral("no map server");
+    bool answered = false;
+    if (!Map_AddressToLatLon(address, latitude, longitude, status, answered))
         return false;
-    }
-    const QUrl url(base + QStringLiteral("~jirei/ZENRIN/index.php?add=") +
-                   QString::fromLatin1(QUrl::toPercentEncoding(trimmed, "!~*'()")));
-    const HttpResponse answer = Http().get(url, HttpRequestOptions{});
-    if (!answer.ok || answer.status != 200) {
-        status = answer.error.isEmpty() ? QStringLiteral("HTTP %1").arg(answer.status) : answer.error;
+    if (!answered) {
+        // No page is no answer: the caller keeps what the record holds rather than storing zeros.
+        latitude.clear();
+        longitude.clear();
+        status = Map_StatusMessage(QString());
+        Map_PaceAfter(status);
         return false;
     }
-    const QStringList parts = QString::fromUtf8(answer.body).trimmed().split(QLatin1Char(','));
-    if (parts.size() < 2 || !IsNumeric(parts[0].trimmed()) || !IsNumeric(parts[1].trimmed())) {
-        status = QStringLiteral("not found");
-        return false;
-    }
-    latitude = parts[0].trimmed();
-    longitude = parts[1].trimmed();
-    status = QStringLiteral("OK");
+    Map_PaceAfter(status);
+    // Not found and outside Japan both read "0"; a "ZERO_RESULTS" answer is final.
+    latitude = CStr(Map_CheckLat(Nz_Num(QVariant(latitude))));
+    longitude = CStr(Map_CheckLon(Nz_Num(QVariant(longitude))));
     return true;
+}
+
+QString Map_EncodeURI(const QString &text) {
+    return EncodeUriComponent(text);
+}
+
+QString Map_DecodeURI(const QString &text) {
+    const auto hex = [](QChar c) {
+        const ushort u = c.unicode();
+        if (u >= '0' && u <= '9')
+            return u - '0';
+        if (u >= 'a' && u <= 'f')
+            return u - 'a' + 10;
+        if (u >= 'A' && u <= 'F')
+            return u - 'A' + 10;
+        return -1;
+    };
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) != QLatin1Char('%')) {
+            out += text.at(i++);
+            continue;
+        }
+        // One run of escapes is one piece of UTF-8.
+        QByteArray bytes;
+        while (i < text.size() && text.at(i) == QLatin1Char('%')) {
+            const int hi = i + 2 < text.size() ? hex(text.at(i + 1)) : -1;
+            const int lo = hi >= 0 ? hex(text.at(i + 2)) : -1;
+            if (lo < 0)
+                throw MapConversionError("URI の形式が正しくありません。");
+            bytes += char(hi * 16 + lo);
+            i += 3;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString piece = utf8(bytes);
+        if (utf8.hasError())
+            throw MapConversionError("URI の形式が正しくありません。");
+        out += piece;
+    }
+    return out;
 }
 
 } // namespace doza

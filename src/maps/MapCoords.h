@@ -2,6 +2,7 @@
 // Coordinates and distances: degree and radian conversion, kilometre offsets, great-circle distance, Japan's
 // plausibility box, rounding, the exchange scales and the degree-minute-second text. No state, no files.
 #include <QString>
+#include <stdexcept>
 
 namespace doza {
 
@@ -17,7 +18,11 @@ double Map_DistanceKm(double lat1, double lon1, double lat2, double lon2);
 double Map_CheckLat(double latitude);
 double Map_CheckLon(double longitude);
 double Map_RoundHalfUp(double value, int decimals);
-// Texts in and out; a text that is not a number throws the conversion error (DMS gives "").
+// A coordinate text that does not read as a number.
+struct MapConversionError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Texts in and out; a text that is not a number throws MapConversionError (DMS gives "").
 QString Map_DegToE7(const QString &degrees);
 QString Map_E7ToDeg(const QString &e7);
 QString Map_DegToMs(const QString &degrees);

@@ -5,6 +5,14 @@ namespace doza {
 
 struct MapSession;
 
+// A row the service keeps refusing (a refusal, an error, "OVER_QUERY_LIMIT") is asked again this many
+// times; then it ends unticked and grey with the last status in 緯度 (column 23).
+inline constexpr int kMapGeocodeRepeats = 3;
+// The system colour of grey text: rows left without coordinates.
+inline constexpr long kMapGrayText = 0x80000011L;
+
+// True when the pass went through the list (also when no map server is configured, or it gave no page
+// for a row: then nothing more is asked and the message line says so); false after the standard error box.
 bool fAddressToLatLon(MapSession &s);
 // Writes one row's coordinates into its record; below 1 the active row.
 void LatLon_SaveRow(MapSession &s, int row);

@@ -66,6 +66,10 @@ QString Map_NoServerStatus();
 // The wrappers: true when the request ran. Without a map server: false, nothing sent, the status says so.
 // A request the server does not answer in time is classified by what arrived (nothing: "ZERO_RESULTS").
 bool Map_AddressToLatLon(const QString &address, QString &latitude, QString &longitude, QString &status);
+// The same; `answered` is false when the server gave no page (no connection, an error status, nothing in
+// time), which is classified as "ZERO_RESULTS" like an answer that does not parse.
+bool Map_AddressToLatLon(const QString &address, QString &latitude, QString &longitude, QString &status,
+                         bool &answered);
 bool Map_GetRouteDistance(const QString &request, double &straight, double &road, QString &status);
 // kind 0 stations, 1 bus stops, 2 facilities; points from index 0.
 bool Map_SearchNear(int kind, const QString &query, QString &status, QList<NearPoint> &points);
