@@ -64,7 +64,8 @@ struct PointSearchOptions {
 
 // The services the run asks; the defaults are the map server's paced wrappers. A test puts its own in.
 struct PointSearchServices {
-    std::function<bool(const QString &, QString &, QString &, QString &)> addressToLatLon = Map_AddressToLatLon;
+    std::function<bool(const QString &, QString &, QString &, QString &)> addressToLatLon =
+        [](const QString &a, QString &lat, QString &lon, QString &st) { return Map_AddressToLatLon(a, lat, lon, st); };
     std::function<bool(int, const QString &, QList<NearPoint> &)> searchNear = Map_SearchNearWait;
     std::function<bool(const QString &, double &, double &)> routeDistance = Map_GetRouteDistanceWait;
     std::function<bool()> serverReady; // empty: a map server is configured

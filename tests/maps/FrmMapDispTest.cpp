@@ -140,9 +140,10 @@ TEST_F(FrmMapDispTest, ModalOpeningReplacesAnOpenWindow) {
     EXPECT_FALSE(first);
 }
 
-TEST_F(FrmMapDispTest, TheEntryByItsOtherNameOpensTheWindow) {
-    ASSERT_TRUE(HasFormFactory(QStringLiteral("ShowMapDisp")));
-    QWidget *entry = NewFormInstance(QStringLiteral("ShowMapDisp"));
+// The screens open the window by its registered name with the calling form and the flag.
+TEST_F(FrmMapDispTest, TheRegisteredNameOpensTheWindowForTheCallingForm) {
+    ASSERT_TRUE(HasFormFactory(QStringLiteral("FrmMapDisp")));
+    QWidget *entry = NewFormInstance(QStringLiteral("FrmMapDisp"));
     ASSERT_TRUE(entry);
     QObject caller;
     caller.setObjectName(QStringLiteral("KAN_JireiIchiran"));

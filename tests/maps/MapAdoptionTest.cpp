@@ -103,6 +103,7 @@ TEST_F(MapAdoptionTest, TheFourthSlotFollowsTheFourCaseSetting) {
         EXPECT_TRUE(fssToolBarsToolClick(s, u8("ID_予備1に選択")));
         EXPECT_EQ(s.message, u8(mark) + u8(" 事例を選択してください。"));
         SetGridText(s.list, 2, MapCol::kMark, QString());
+        s.pendingMark.clear();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "maps/FakeMapCaller.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapSession.h"
@@ -25,24 +26,6 @@ struct Val3 {
     int page;
     int item;
     double value;
-};
-
-// What the calling screen shows.
-struct FakeCallerData {
-    QList<MapCaseKey> slots;
-    QList<MapCandidate> candidates;
-    QList<MapCaseKey> ticked;
-};
-
-class FakeCaller : public MapCaller {
-public:
-    explicit FakeCaller(FakeCallerData d) : m_d(std::move(d)) {}
-    QList<MapCaseKey> SlotKeys() const override { return m_d.slots; }
-    QList<MapCandidate> Candidates() const override { return m_d.candidates; }
-    QList<MapCaseKey> TickedCases() const override { return m_d.ticked; }
-
-private:
-    FakeCallerData m_d;
 };
 
 class MapCaseFixture : public WorkFolderTest {
@@ -65,7 +48,7 @@ protected:
 
     void showAs(const QString &caller, const FakeCallerData &d) {
         s.caller = caller;
-        RegisterMapCaller(caller, [d] { return std::make_unique<FakeCaller>(d); });
+        RegisterMapCaller(caller, [d] { return std::make_unique<FakeMapCaller>(d); });
     }
 
     void exec(const QString &file, const QString &sql, const QVariantList &params = {}) {

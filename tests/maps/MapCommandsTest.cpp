@@ -222,9 +222,10 @@ TEST_F(MapCommandsTest, SettingsPassThroughTheNeighbouringZoomAndBack) {
         const QStringList zooms = page.CallsOf(u8("setZoom"));
         EXPECT_EQ(zooms, (QStringList{u8(via), u8("setZoom(") + u8(zoom) + u8(")")})) << zoom;
         EXPECT_EQ(page.CallsOf(u8("setMapCenter")).value(0, u8("none")), u8("setMapCenter('35.5','139.5')"));
-        EXPECT_EQ(page.CallsOf(u8("setLabelProperty")).size(), 1);
+        // The styles go to the page from the command and again from its display pass.
+        EXPECT_EQ(page.CallsOf(u8("setLabelProperty")).size(), 2);
         EXPECT_EQ(page.CallsOf(u8("refreshProperty")).size(), 1);
-        EXPECT_EQ(page.CallsOf(u8("setLineProperty")).size(), 1);
+        EXPECT_EQ(page.CallsOf(u8("setLineProperty")).size(), 2);
     }
     page.failPrefix = u8("getMapScale");
     EXPECT_FALSE(click("ID_設定"));

@@ -11,6 +11,7 @@
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
+#include "maps/FakeMapCaller.h"
 #include "maps/MapCaller.h"
 #include "maps/MapRowsCommon.h"
 #include "maps/MapSession.h"
@@ -28,34 +29,6 @@
 #include "support/LotTestEnv.h"
 
 namespace doza::test {
-
-// What the calling screen shows: its lot, its points and the ticked rows of its list.
-struct FakeCallerData {
-    MapLotKey lot;
-    std::map<int, MapPointKey> points;
-    std::map<int, bool> linked;
-    QList<MapLotKey> tickedLots;
-    QList<MapPointKey> tickedPoints;
-};
-
-class FakeMapCaller : public MapCaller {
-public:
-    explicit FakeMapCaller(FakeCallerData d) : m_d(std::move(d)) {}
-    MapLotKey LotKey() const override { return m_d.lot; }
-    MapPointKey PointKey(int kind) const override {
-        const auto it = m_d.points.find(kind);
-        return it == m_d.points.end() ? MapPointKey{} : it->second;
-    }
-    bool PointLinked(int kind) const override {
-        const auto it = m_d.linked.find(kind);
-        return it != m_d.linked.end() && it->second;
-    }
-    QList<MapLotKey> TickedLots() const override { return m_d.tickedLots; }
-    QList<MapPointKey> TickedPoints() const override { return m_d.tickedPoints; }
-
-private:
-    FakeCallerData m_d;
-};
 
 class MapRowsFixture : public LotTestEnv {
 protected:

@@ -307,28 +307,8 @@ void ShowMapDisp(const QString &callerForm, int flag, bool modal) {
     form->Disp(callerForm, flag, modal);
 }
 
-namespace {
-
-// The entry "ShowMapDisp" of the screens that open the map by that name: a short-lived form whose Disp
-// passes its arguments on.
-class ShowMapDispEntry : public QWidget {
-    Q_OBJECT
-public:
-    ShowMapDispEntry() { setObjectName(QStringLiteral("ShowMapDisp")); }
-    Q_INVOKABLE void Disp(const QVariantList &args) {
-        const QString caller = args.isEmpty() ? QString() : callerName(args.at(0));
-        const int flag = args.size() > 1 ? args.at(1).toInt() : 0;
-        const bool modal = args.size() > 2 ? args.at(2).toBool() : FrmMapDisp::CallerModal(caller);
-        UnloadFormSafe(this);
-        doza::ShowMapDisp(caller, flag, modal);
-    }
-};
-
-} // namespace
-
 void RegisterFrmMapDisp() {
     RegisterFormFactory(kFormName, [] { return new FrmMapDisp; });
-    RegisterFormFactory(QStringLiteral("ShowMapDisp"), [] { return new ShowMapDispEntry; });
 }
 
 } // namespace doza

@@ -55,8 +55,6 @@ public:
 
     // Opened by a screen: the caller (its form, or its name), the case-kind flag and, when given, modal.
     Q_INVOKABLE void Disp(const QVariantList &args);
-    // The same, for the screens that open the window through the entry's name as operation.
-    Q_INVOKABLE void ShowMapDisp(const QVariantList &args) { Disp(args); }
     void Disp(const QString &caller, int flag, bool modal);
     // A modeless caller's record changed: reload and redisplay; while the window is busy the request waits
     // until the running work has ended.
@@ -136,7 +134,7 @@ private:
 // The one way into the map window. Modal: a window already open is closed first, then a new one opens
 // with the caller's data. Modeless: a window already open only comes to the front.
 void ShowMapDisp(const QString &callerForm, int flag, bool modal);
-// Registers the window under "FrmMapDisp" and the entry "ShowMapDisp" (the same arguments).
+// Registers the window under "FrmMapDisp".
 void RegisterFrmMapDisp();
 
 } // namespace doza
