@@ -180,7 +180,8 @@ WebMapPage::WebMapPage(QWidget *parent) : QWidget(parent), d(std::make_unique<Im
 
     QWebEngineSettings *s = d->page->settings();
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Remote loads are let through so the tiles arrive; the guard above admits the tile host alone.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
 
