@@ -64,7 +64,10 @@ frmPointMap1::frmPointMap1(QWidget *parent) : QDialog(parent), m_run(std::make_u
     m_run->ShowStatus(QString());
 }
 
-frmPointMap1::~frmPointMap1() = default;
+frmPointMap1::~frmPointMap1() {
+    // The focus leaves the inputs while the children are freed: the watcher must not see this half-freed form.
+    disconnect(m_focusWatch);
+}
 
 void frmPointMap1::buildControls() {
     auto *top = new QWidget(this);
@@ -255,7 +258,7 @@ void frmPointMap1::wireControls() {
     ImNumber1_2->installEventFilter(this);
     ImNumber1_3->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { pickListClicked(List1->row(item)); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (m_pickMode != -1 && now && now != List1 && now != ImNumber1_2 && now != ImNumber1_3 && isAncestorOf(now))
             hidePickList();
     });

@@ -102,6 +102,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMetaObject::Connection m_focusWatch; // QApplication::focusChanged, cut before the children go
     void buildControls();
     void wireControls();
     // Target and options between the controls and the run.
