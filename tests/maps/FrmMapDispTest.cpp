@@ -19,6 +19,7 @@
 #include "maps/MapJs.h"
 #include "maps/MapPipeline.h"
 #include "maps/ui/FrmMapDisp.h"
+#include "maps/ui/MapPrint.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
@@ -284,6 +285,36 @@ TEST_F(FrmMapDispTest, FourthSlotMenuItemFollowsTheFourCaseOption) {
     w = openQuiet();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->popupItem(7)->text(), QStringLiteral("d 事例"));
+}
+
+// 印刷 asks for the print settings, then hands the page's picture to the printing; without printing installed
+// the user is told and nothing else happens.
+TEST_F(FrmMapDispTest, PrintCommandHandsThePagePictureToThePrinting) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    QStringList calls;
+    QSize printed;
+    const MapPrintHooks previous = SetMapPrintHooks({[&](QWidget *owner, const QString &form) {
+                                                         calls << QStringLiteral("settings ") + form;
+                                                         EXPECT_EQ(owner, w);
+                                                         return true;
+                                                     },
+                                                     [&](QWidget *, const QImage &image, const QString &form) {
+                                                         calls << QStringLiteral("print ") + form;
+                                                         printed = image.size();
+                                                         return true;
+                                                     }});
+    w->tool(QStringLiteral("ID_印刷"))->trigger();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("settings FrmMapDisp"), QStringLiteral("print FrmMapDisp")}));
+    EXPECT_FALSE(printed.isEmpty());
+    EXPECT_FALSE(w->session().busy);
+
+    SetMapPrintHooks({});
+    MsgBoxResponder box;
+    box.answer(vbOK, QStringLiteral("地図を印刷できません"));
+    w->tool(QStringLiteral("ID_印刷"))->trigger();
+    EXPECT_TRUE(box.allAnswered());
+    SetMapPrintHooks(previous);
 }
 
 } // namespace

@@ -115,6 +115,7 @@
 #include "reports/output/ui/FrmOutputExcel.h"
 #include "reports/output/ui/FrmOutputPdf_SI_H24.h"
 #include "reports/output/ui/PageSinks.h"
+#include "reports/ui/MapImagePrint.h"
 #include "reports/pages/ReportPages.h"
 #include "cases/analysis/ui/KAN_JireiBunseki.h"
 #include "cases/analysis/ui/KAN_JufukuLIST.h"
@@ -282,6 +283,7 @@ void RegisterScreens() {
     RegisterSI_YOU_P01();
     RegisterSI_YOU();
     RegisterPageSinks();
+    InstallMapPrinting();
     add<FrmOutputPdf_SI_H24>("FrmOutputPdf_SI_H24");
     add<FrmOutputExcel>("FrmOutputExcel");
     add<FrmNo>("FrmNo");

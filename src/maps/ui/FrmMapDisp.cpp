@@ -19,6 +19,8 @@
 #include "maps/MapMarkers.h"
 #include "maps/MapPipeline.h"
 #include "maps/MapTools.h"
+#include "maps/ui/MapPrint.h"
+#include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
@@ -73,6 +75,18 @@ FrmMapDisp::FrmMapDisp(QWidget *parent) : QDialog(parent) {
             QApplication::restoreOverrideCursor();
     };
     m_s.reloadPage = [this] { return reloadAndWait(); };
+    m_s.printSettings = [this](const QString &formName) {
+        const MapPrintHooks &print = mapPrintHooks();
+        if (!print.settings || !print.print) {
+            MsgBox(QStringLiteral("この環境では地図を印刷できません。"), vbExclamation);
+            return false;
+        }
+        return print.settings(this, formName);
+    };
+    m_s.printMap = [this] {
+        const MapPrintHooks &print = mapPrintHooks();
+        return m_page && print.print && print.print(this, m_page->Capture(), kFormName);
+    };
     syncFromSession();
 }
 

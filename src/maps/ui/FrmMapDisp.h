@@ -4,6 +4,7 @@
 // Its work runs on a MapSession; the window binds widgets and page events to it.
 #include <QDialog>
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QVariantList>
 #include <functional>
@@ -35,6 +36,8 @@ public:
     // Loads the page; its window is held from the completion of `windowUrl`.
     virtual void Navigate(const QString &address, const QString &windowUrl) = 0;
     virtual void Reload() = 0;
+    // The page as the user sees it, for printing.
+    virtual QImage Capture();
 
     std::function<void(const QString &url, bool ok)> onComplete;
     std::function<void()> onClick;

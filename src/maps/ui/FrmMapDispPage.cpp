@@ -31,6 +31,7 @@ public:
     MapPageLink *Link() override { return m_view; }
     void Navigate(const QString &address, const QString &windowUrl) override { m_view->Navigate(address, windowUrl); }
     void Reload() override { m_view->Reload(); }
+    QImage Capture() override { return m_view->Capture(); }
 
 private:
     WebMapPage *m_view; // a child of the map panel
@@ -43,6 +44,11 @@ MapPageFactory &factory() {
 }
 
 } // namespace
+
+QImage MapPageHost::Capture() {
+    QWidget *w = Widget();
+    return w ? w->grab().toImage() : QImage();
+}
 
 MapPageFactory SetMapPageFactory(MapPageFactory f) {
     MapPageFactory old = std::move(factory());

@@ -1,13 +1,23 @@
 #pragma once
-// The map page's image printed on one landscape sheet, with the print settings of the map window.
+// How the map window prints its page. The report engine lies on a higher floor, so it installs these at
+// start-up; the window only captures the page's image and hands it on.
 #include <QImage>
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 namespace doza {
 
-// Prints the image on the printer of the print settings of `formName` ("FrmMapDisp"): paper "A3" or "B4",
-// any other paper A4; the chosen paper bin; landscape; the image stretched over the sheet and moved by the
-// settings' X and Y shifts (mm). True when printed; false, after telling the user, when it could not be.
-bool MapImage_Print(const QImage &image, const QString &formName = QStringLiteral("FrmMapDisp"));
+struct MapPrintHooks {
+    // The print settings dialog for the form name; true when the user confirmed.
+    std::function<bool(QWidget *owner, const QString &formName)> settings;
+    // Outputs the page's image with the print settings of the form name; false when it failed (cancelling
+    // is not a failure).
+    std::function<bool(QWidget *owner, const QImage &image, const QString &formName)> print;
+};
+// Gives the previous hooks.
+MapPrintHooks SetMapPrintHooks(MapPrintHooks hooks);
+const MapPrintHooks &mapPrintHooks();
 
 } // namespace doza

@@ -19,25 +19,12 @@
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
 #include "controls/ModalResult.h"
+#include "controls/PaperBins.h"
 #include "controls/ScreenCopy.h"
 
 namespace doza {
 
 namespace {
-
-// The bin numbers the original platform gave the paper sources.
-int binNumber(QPrinter::PaperSource source) {
-    switch (source) {
-    case QPrinter::Cassette:
-        return 14;
-    case QPrinter::FormSource:
-        return 15;
-    case QPrinter::CustomSource:
-        return 256;
-    default:
-        return static_cast<int>(source) + 1;
-    }
-}
 
 QDoubleSpinBox *numberInput(QWidget *parent, double min, double max, int decimals) {
     auto *box = new QDoubleSpinBox(parent);
@@ -205,12 +192,12 @@ void PrinterOpt::onPrinterChosen() {
     QPrinter printer(info);
     // Qt lists no paper sources here; the printer's current one is the only choice.
     if (printer.isValid()) {
-        const int bin = binNumber(printer.paperSource());
+        const int bin = PaperBinNumber(printer.paperSource());
         Combo3->addItem(PaperBinName(bin), bin);
     }
     Combo_SelectText2(Combo3, printerSettings().gszPaperBinName);
     if (Combo3->currentIndex() < 0 && Combo3->count() > 0)
-        Combo_SelectText2(Combo3, PaperBinName(binNumber(printer.paperSource())));
+        Combo_SelectText2(Combo3, PaperBinName(PaperBinNumber(printer.paperSource())));
 
     const QList<QPrinter::DuplexMode> modes = info.supportedDuplexModes();
     m_duplexCapable = (modes.contains(QPrinter::DuplexLongSide) || modes.contains(QPrinter::DuplexShortSide) ||

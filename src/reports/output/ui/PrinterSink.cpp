@@ -1,5 +1,7 @@
 #include "reports/output/ui/PrinterSink.h"
 
+#include "common/PrinterSettings.h"
+#include "controls/PaperBins.h"
 #include "reports/output/PagePainter.h"
 #include "reports/output/PdfSink.h"
 
@@ -29,7 +31,12 @@ PrinterSink::~PrinterSink() {
 bool PrinterSink::begin() {
     m_failed = false;
     m_printer = OpenReportPrinter(m_printerName, &m_error);
-    return m_printer != nullptr;
+    if (!m_printer)
+        return false;
+    // The bin chosen in the print settings; 0 keeps the printer's own.
+    if (const int bin = printerSettings().giPaperBin; bin > 0 && bin <= 256)
+        m_printer->setPaperSource(PaperSourceOfBin(bin));
+    return true;
 }
 
 void PrinterSink::addPage(const ReportPage &page) {
