@@ -1,5 +1,6 @@
 #include "reports/ui/MapImagePrint.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -74,6 +75,7 @@ MapPrintChoice::MapPrintChoice(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MapPrintChoice"));
     setWindowTitle(QStringLiteral("地図の印刷"));
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("地図の出力先を選んでください。"), this));
     CSCmdBtn1 = AddPrintButtons(this, layout, [this](int index) {
         if (index == 1) {
             m_mode = -1;
