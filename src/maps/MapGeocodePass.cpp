@@ -77,8 +77,8 @@ void upsertValue(Database &db, const QString &table, const QString &key1, double
 }
 
 // The files a pass writes to stay open until it ends, and their rows are committed together about once a
-// second and at the end: a long list then pays neither an open nor a commit per row. A failed write rolls
-// back the rows since the last commit (they are asked again at the next opening of the map).
+// second and at the end: a long list then pays neither an open nor a commit per row. A failed write takes back
+// its own row only and ends the pass's writing into that file.
 class PassFiles {
 public:
     PassFiles() { s_current = this; }
@@ -103,21 +103,33 @@ public:
         File &f = it->second;
         if (!f.db)
             return;
+        bool inRow = false;
         try {
             if (!f.inTrans) {
                 f.db->BeginTrans();
                 f.inTrans = true;
                 f.since.start();
             }
+            // The row in a savepoint of its own: a failed write takes back only that row.
+            f.db->BeginTrans();
+            inRow = true;
             write(*f.db);
+            inRow = false;
+            f.db->CommitTrans();
             if (f.since.elapsed() >= 1000) {
                 f.inTrans = false;
                 f.db->CommitTrans();
             }
         } catch (const DbError &e) {
-            end(path, f, false);
-            m_open.erase(path);
             ShowErrorBox(e, path);
+            try {
+                if (inRow)
+                    f.db->Rollback();
+            } catch (const DbError &) {
+                f.inTrans = false; // nothing left to keep
+            }
+            // The rows written before stay; the file is not written again in this pass, so the box comes once.
+            end(path, f, true);
         }
     }
 

@@ -2,6 +2,7 @@
 // asked, what lands in the list and in each kind of record, and how rows the service cannot place end.
 #include <QDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -152,6 +153,35 @@ TEST_F(MapGeocodePassTest, RowsWithoutCoordinatesAreGeocodedAndWrittenIntoTheirR
     EXPECT_EQ(s.list.SelBlock().row, 1);
     EXPECT_EQ(s.list.SelBlock().row2, hidden);
     EXPECT_TRUE(boxes.calls().empty());
+}
+
+// A write that fails takes back only its own row: the rows before it stay written, the box comes once and
+// the file is not written again in the pass.
+TEST_F(MapGeocodePassTest, AFailedWriteKeepsTheRowsBeforeItAndIsReportedOnce) {
+    // The database layer takes no triggers; the engine does.
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(salesFile().toUtf8().constData(), &raw), SQLITE_OK);
+    const int rc = sqlite3_exec(raw,
+                                "CREATE TRIGGER refuse BEFORE INSERT ON 取引宅地2 WHEN NEW.管理1 = 'B' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                                nullptr, nullptr, nullptr);
+    const std::string error = sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    ASSERT_EQ(rc, SQLITE_OK) << error;
+    row("取引事例", 0, "A", "7", "", "松本市", "島内５番");
+    row("取引事例", 0, "B", "1", "", "松本市", "島内７番");
+    row("取引事例", 0, "E", "1", "", "松本市", "島内８番");
+    answer(U("長野県松本市島内５番"), "36.26,137.96");
+    answer(U("長野県松本市島内７番"), "36.27,137.97");
+    answer(U("長野県松本市島内８番"), "36.28,137.98");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("refused"));
+
+    fAddressToLatLon(s);
+
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(select(salesFile(), U("SELECT 管理１, 値番号, 値 FROM 取引宅地２ ORDER BY 管理１, 値番号")),
+              (QVariantList{U("A"), 24, 137.96, U("A"), 25, 36.26}));
 }
 
 TEST_F(MapGeocodePassTest, ALotOutsideTheCityMasterIsAskedWithTheListsCity) {
