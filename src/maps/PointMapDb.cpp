@@ -15,7 +15,6 @@ namespace doza {
 namespace {
 
 const QString kTable = QStringLiteral("マスタ");
-const QString kStar = QStringLiteral("★");
 
 // Opens the kind's file, runs `use` and closes it on every path; false on any failure.
 template <class Use> bool withFile(const QString &path, Use &&use) {
@@ -34,7 +33,17 @@ QString PointMapProgramFolder() {
 }
 
 QString PointMapFolder() {
+    // Without a work file the folder would be that of file number 0000, which nobody opens.
+    if (workFile().glFileNo <= 0 || folders().gszDataPath.isEmpty())
+        return QString();
     return AddBackslash(WorkFolderPath()) + QStringLiteral("PointMap");
+}
+
+bool CheckPointFolder(const QString &folder) {
+    if (!folder.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("作業ファイルが開かれていないため、ポイントを登録できません。"), vbExclamation);
+    return false;
 }
 
 QString PointMapDbFileName(const QString &kind) {
@@ -53,7 +62,7 @@ QString PointMapDbFileName(const QString &kind) {
 
 QString PointMapDbPath(const QString &folder, const QString &kind) {
     const QString name = PointMapDbFileName(kind);
-    return name.isEmpty() ? QString() : AddBackslash(folder) + QStringLiteral("DATA/") + name;
+    return name.isEmpty() || folder.isEmpty() ? QString() : AddBackslash(folder) + QStringLiteral("DATA/") + name;
 }
 
 bool CreatePointDb(const QString &path) {
@@ -123,6 +132,8 @@ bool PointExists(const QString &path, const QString &kind, const PointMapRecord 
 }
 
 bool SavePointRecord(const QString &folder, const QString &kind, PointMapRecord &p) {
+    if (!CheckPointFolder(folder))
+        return false; // a relative "DATA" would land in the current folder
     const QString data = AddBackslash(folder) + QStringLiteral("DATA");
     if (!FolderExists(data) && !MakeFolderTree(data)) {
         MsgBox(data + QStringLiteral("が作成できないため保存できません！"), vbCritical);
@@ -192,11 +203,13 @@ QString DuplicateMessage(const QString &kind) {
 }
 
 std::vector<PointMapRecord> ReadPointsInBox(const QString &path, double lat1, double lat2, double lon1, double lon2,
-                                            bool sameCityOnly, double prefCode, double cityCode) {
+                                            bool sameCityOnly, double prefCode, double cityCode, bool *ok) {
     std::vector<PointMapRecord> points;
+    if (ok)
+        *ok = true;
     if (path.isEmpty() || !FileExists(path))
         return points;
-    withFile(path, [&](Database &db) {
+    const bool read = withFile(path, [&](Database &db) {
         QString sql = QStringLiteral("SELECT * FROM マスタ WHERE 内容 <> '' AND 緯度 BETWEEN ? AND ? AND 経度 BETWEEN ? AND ?");
         QVariantList params{std::min(lat1, lat2), std::max(lat1, lat2), std::min(lon1, lon2), std::max(lon1, lon2)};
         if (sameCityOnly) {
@@ -222,32 +235,34 @@ std::vector<PointMapRecord> ReadPointsInBox(const QString &path, double lat1, do
         }
         rs.Close();
     });
+    if (ok)
+        *ok = read;
     return points;
 }
 
 void CopyPointToRow(GridModel &grid, int row, const PointMapRecord &p) {
-    grid.SetText(PointCol::kPref, row, CStr(p.prefCode));
-    grid.SetText(PointCol::kCity, row, CStr(p.cityCode));
-    grid.SetText(PointCol::kLine, row, p.line);
-    grid.SetText(PointCol::kName, row, p.name);
-    grid.SetText(PointCol::kName2, row, p.name2);
-    grid.SetText(PointCol::kLocation, row, p.location);
-    grid.SetText(PointCol::kLat, row, CStr(p.lat));
-    grid.SetText(PointCol::kLon, row, CStr(p.lon));
-    grid.SetText(PointCol::kStored, row, kStar);
+    grid.SetText(PointCol::Pref, row, CStr(p.prefCode));
+    grid.SetText(PointCol::City, row, CStr(p.cityCode));
+    grid.SetText(PointCol::Line, row, p.line);
+    grid.SetText(PointCol::Name, row, p.name);
+    grid.SetText(PointCol::Name2, row, p.name2);
+    grid.SetText(PointCol::Address, row, p.location);
+    grid.SetText(PointCol::Lat, row, CStr(p.lat));
+    grid.SetText(PointCol::Lon, row, CStr(p.lon));
+    grid.SetText(PointCol::Mark, row, QString::fromUtf8(kPointMark));
 }
 
 PointMapRecord PointFromRow(const GridModel &grid, int row) {
     PointMapRecord p;
-    p.code = Nz_Num(grid.GetText(PointCol::kCode, row));
-    p.prefCode = Nz_Num(grid.GetText(PointCol::kPref, row));
-    p.cityCode = Nz_Num(grid.GetText(PointCol::kCity, row));
-    p.line = grid.GetText(PointCol::kLine, row);
-    p.name = grid.GetText(PointCol::kName, row);
-    p.name2 = grid.GetText(PointCol::kName2, row);
-    p.location = grid.GetText(PointCol::kLocation, row);
-    p.lat = Val(grid.GetText(PointCol::kLat, row));
-    p.lon = Val(grid.GetText(PointCol::kLon, row));
+    p.code = Nz_Num(grid.GetText(PointCol::FCode, row));
+    p.prefCode = Nz_Num(grid.GetText(PointCol::Pref, row));
+    p.cityCode = Nz_Num(grid.GetText(PointCol::City, row));
+    p.line = grid.GetText(PointCol::Line, row);
+    p.name = grid.GetText(PointCol::Name, row);
+    p.name2 = grid.GetText(PointCol::Name2, row);
+    p.location = grid.GetText(PointCol::Address, row);
+    p.lat = Val(grid.GetText(PointCol::Lat, row));
+    p.lon = Val(grid.GetText(PointCol::Lon, row));
     return p;
 }
 
@@ -257,7 +272,7 @@ bool SavePointRow(GridModel &grid, int row, const QString &folder, const QString
     PointMapRecord p = PointFromRow(grid, row);
     if (!SavePointRecord(folder, kind, p))
         return false;
-    grid.SetText(PointCol::kCode, row, CStr(p.code));
+    grid.SetText(PointCol::FCode, row, CStr(p.code));
     return true;
 }
 

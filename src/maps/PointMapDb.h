@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "maps/PointSearchState.h"
+
 namespace doza {
 
 class GridModel;
@@ -12,10 +14,13 @@ class GridModel;
 // Where the point-map program is installed (the per-user setting "AppPath" of "Vestrel"/"VaRizadIdu").
 QString PointMapProgramFolder();
 // The folder that holds our point databases: "PointMap" in the open work folder; the files lie in its "DATA".
+// Empty while no work file is open.
 QString PointMapFolder();
+// False after telling the user when there is no folder to keep points in (no work file open).
+bool CheckPointFolder(const QString &folder);
 // "PM_001.MDB" … by kind; empty for an unknown kind.
 QString PointMapDbFileName(const QString &kind);
-// The kind's file in folder + "DATA"; empty for an unknown kind.
+// The kind's file in folder + "DATA"; empty for an unknown kind or an empty folder.
 QString PointMapDbPath(const QString &folder, const QString &kind);
 
 // One point of "マスタ" as the point-map window edits it.
@@ -48,26 +53,13 @@ bool DeletePointRecord(const QString &path, const QString &kind, double code);
 // The three lines of the message for a duplicate point.
 QString DuplicateMessage(const QString &kind);
 
-// The read side of the search: the points with a name whose latitude lies between lat1 and lat2 and longitude
-// between lon1 and lon2 (either order, bounds included), optionally of one city only, by 行番号.
+// The read side of the search, its only reader of the point files: the points with a name whose latitude lies
+// between lat1 and lat2 and longitude between lon1 and lon2 (either order, bounds included), optionally of one
+// city only, by 行番号. A missing file gives no points; *ok (when given) turns false on a failure.
 std::vector<PointMapRecord> ReadPointsInBox(const QString &path, double lat1, double lat2, double lon1, double lon2,
-                                            bool sameCityOnly, double prefCode, double cityCode);
+                                            bool sameCityOnly, double prefCode, double cityCode, bool *ok = nullptr);
 
-// Result-grid rows of the search window: column 4 F_CODE, 5 line, 6 name, 7 second name, 8 location,
-// 11 latitude, 12 longitude, 13 prefecture code, 14 city code, 15 "★" for a stored point.
-namespace PointCol {
-constexpr int kCode = 4;
-constexpr int kLine = 5;
-constexpr int kName = 6;
-constexpr int kName2 = 7;
-constexpr int kLocation = 8;
-constexpr int kLat = 11;
-constexpr int kLon = 12;
-constexpr int kPref = 13;
-constexpr int kCity = 14;
-constexpr int kStored = 15;
-} // namespace PointCol
-
+// Result rows are those of the search's grid (PointCol): a stored point is marked "★" in PointCol::Mark.
 // The point-map window's values into a result row, marked "★".
 void CopyPointToRow(GridModel &grid, int row, const PointMapRecord &point);
 PointMapRecord PointFromRow(const GridModel &grid, int row);
@@ -98,8 +90,9 @@ public:
     virtual void showStatusPage() = 0;
 };
 
-// The first grid row whose columns 5 to 7 equal line, name and second name; 0 when none.
-int FindPointRow(const GridModel &grid, const QString &line, const QString &name, const QString &name2);
+// The first grid row but skipRow whose columns 5 to 7 equal line, name and second name; 0 when none.
+int FindPointRow(const GridModel &grid, const QString &line, const QString &name, const QString &name2,
+                 int skipRow = 0);
 // "ID_ポイント追加", the grid button "変更" of a row and "ID_ポイント削除".
 void AddPoint(PointUpkeepHost &host);
 void ChangePoint(PointUpkeepHost &host, int row);

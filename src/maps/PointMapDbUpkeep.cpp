@@ -8,7 +8,7 @@ namespace doza {
 
 namespace {
 
-constexpr int kNameCol = PointCol::kName;
+constexpr int kNameCol = PointCol::Name;
 
 int appendRow(GridModel &grid) {
     grid.SetMaxRows(grid.MaxRows() + 1);
@@ -29,15 +29,18 @@ bool askAgainAfterDuplicate(const QString &kind) {
 
 } // namespace
 
-int FindPointRow(const GridModel &grid, const QString &line, const QString &name, const QString &name2) {
+int FindPointRow(const GridModel &grid, const QString &line, const QString &name, const QString &name2,
+                 int skipRow) {
     for (int r = 1; r <= grid.MaxRows(); ++r)
-        if (grid.GetText(PointCol::kLine, r) == line && grid.GetText(PointCol::kName, r) == name &&
-            grid.GetText(PointCol::kName2, r) == name2)
+        if (r != skipRow && grid.GetText(PointCol::Line, r) == line && grid.GetText(PointCol::Name, r) == name &&
+            grid.GetText(PointCol::Name2, r) == name2)
             return r;
     return 0;
 }
 
 void AddPoint(PointUpkeepHost &host) {
+    if (!CheckPointFolder(host.folder()))
+        return;
     GridModel &grid = host.grid();
     host.loadPointWindow();
     PointMapRecord start = host.target();
@@ -86,7 +89,7 @@ void AddPoint(PointUpkeepHost &host) {
 
 void ChangePoint(PointUpkeepHost &host, int row) {
     GridModel &grid = host.grid();
-    if (row < 1 || row > grid.MaxRows())
+    if (row < 1 || row > grid.MaxRows() || !CheckPointFolder(host.folder()))
         return;
     host.loadPointWindow();
     const PointMapRecord stored = PointFromRow(grid, row);
@@ -134,14 +137,14 @@ bool DeletePoint(PointUpkeepHost &host) {
     const int r = host.activeRow();
     if (r < 1 || r > grid.MaxRows() || host.kind().isEmpty() || grid.MaxRows() < 1)
         return false;
-    if (grid.GetText(PointCol::kStored, r) != u"★") {
+    if (grid.GetText(PointCol::Mark, r) != QString::fromUtf8(kPointMark)) {
         MsgBox(QStringLiteral("ゼンリンの検索データは削除できません。"), vbExclamation);
         return false;
     }
     if (MsgBox(VbFormat(r, QStringLiteral("###")) + QStringLiteral("行目を削除しても良いですか？"),
                vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return false;
-    const double code = Val(grid.GetText(PointCol::kCode, r));
+    const double code = Val(grid.GetText(PointCol::FCode, r));
     if (code != 0 && !DeletePointRecord(PointMapDbPath(host.folder(), host.kind()), host.kind(), code))
         return false;
     grid.DeleteRows(r);

@@ -13,6 +13,7 @@
 #include "common/TextBytes.h"
 #include "grid/GridModel.h"
 #include "maps/Geocoding.h"
+#include "maps/PointMapDb.h"
 #include "maps/RouteDistance.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -89,27 +90,6 @@ QString GenreQuery(int facility) {
     return Map_FacilityKeys(QString::fromUtf8(kFacilityNames[facility - 6]));
 }
 
-QString PointDbPath(const QString &folder, const QString &kind) {
-    if (kind.isEmpty() || folder.isEmpty())
-        return QString();
-    QString file;
-    if (kind == QStringLiteral("駅"))
-        file = QStringLiteral("PM_001.MDB");
-    else if (kind == QStringLiteral("バス停"))
-        file = QStringLiteral("PM_002.MDB");
-    else if (kind == QStringLiteral("公共施設"))
-        file = QStringLiteral("PM_003.MDB");
-    else if (kind == QStringLiteral("商業施設") || kind == QStringLiteral("圏域の中心") ||
-             kind == QStringLiteral("幹線道路"))
-        file = QStringLiteral("PM_004.MDB");
-    else
-        file = QStringLiteral("PM_005.MDB");
-    QString f = folder;
-    if (!f.endsWith(QLatin1Char('/')) && !f.endsWith(QLatin1Char('\\')))
-        f += QLatin1Char('/');
-    return f + QStringLiteral("DATA/") + file;
-}
-
 double GetDistance(double lon1, double lat1, double lon2, double lat2) {
     if (lon1 == lon2 && lat1 == lat2)
         return 0;
@@ -161,43 +141,6 @@ void SetKindColumns(GridModel &g, const QString &kind) {
     } else {
         g.SetText(PointCol::Name, 0, QStringLiteral("施設名"));
         g.SetText(PointCol::Name2, 0, QStringLiteral("施設名２"));
-    }
-}
-
-bool ReadPointDbBox(const QString &path, const PointBox &box, bool sameCity, double prefecture, double city,
-                    std::vector<PointDbRecord> &records) {
-    if (path.isEmpty() || !FileExists(path))
-        return true;
-    try {
-        const bool opened = WithOpenDatabase(path, [&](Database &db) {
-            QString sql = QStringLiteral("SELECT * FROM マスタ WHERE 内容 IS NOT NULL AND 内容 <> '' "
-                                         "AND 緯度 >= ? AND 緯度 <= ? AND 経度 >= ? AND 経度 <= ?");
-            QVariantList params{std::min(box.north, box.south), std::max(box.north, box.south),
-                                std::min(box.east, box.west), std::max(box.east, box.west)};
-            if (sameCity) {
-                sql += QStringLiteral(" AND 県コード = ? AND 市区町村コード = ?");
-                params << prefecture << city;
-            }
-            sql += QStringLiteral(" ORDER BY 行番号");
-            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                PointDbRecord r;
-                r.fCode = Nz_Num(rs.Value(QStringLiteral("F_CODE")));
-                r.line = Nz_Str(rs.Value(QStringLiteral("小分類")));
-                r.name = Nz_Str(rs.Value(QStringLiteral("内容")));
-                r.name2 = Nz_Str(rs.Value(QStringLiteral("内容2")));
-                r.address = Nz_Str(rs.Value(QStringLiteral("所在")));
-                r.latitude = Nz_Num(rs.Value(QStringLiteral("緯度")));
-                r.longitude = Nz_Num(rs.Value(QStringLiteral("経度")));
-                r.prefecture = Nz_Num(rs.Value(QStringLiteral("県コード")));
-                r.city = Nz_Num(rs.Value(QStringLiteral("市区町村コード")));
-                records.push_back(r);
-            }
-            rs.Close();
-        });
-        return opened;
-    } catch (const DbError &) {
-        return false;
     }
 }
 
@@ -286,31 +229,31 @@ bool PointSearchRun::GetIdoKeido(const QString &address, QString &latitude, QStr
     return true;
 }
 
-QString PointSearchRun::PointDbPath() const { return doza::PointDbPath(target.pointMapFolder, kind); }
+QString PointSearchRun::PointDbPath() const { return PointMapDbPath(PointMapFolder(), kind); }
 
 bool PointSearchRun::SearchPointDb() {
     const double r = Range();
-    PointBox box;
-    box.north = PointMap_LatPlusMeters(target.latitude, r);
-    box.south = PointMap_LatPlusMeters(target.latitude, -r);
-    box.east = PointMap_LonPlusMeters(target.latitude, target.longitude, r);
-    box.west = PointMap_LonPlusMeters(target.latitude, target.longitude, -r);
-    std::vector<PointDbRecord> records;
-    const bool ok = ReadPointDbBox(PointDbPath(), box, options.sameCity, target.prefecture, target.city, records);
+    bool ok = true;
+    const std::vector<PointMapRecord> records =
+        ReadPointsInBox(PointDbPath(), PointMap_LatPlusMeters(target.latitude, r),
+                        PointMap_LatPlusMeters(target.latitude, -r),
+                        PointMap_LonPlusMeters(target.latitude, target.longitude, r),
+                        PointMap_LonPlusMeters(target.latitude, target.longitude, -r), options.sameCity,
+                        target.prefecture, target.city, &ok);
     const bool redraw = grid.ReDraw();
     grid.SetReDraw(false);
-    for (const PointDbRecord &p : records) {
+    for (const PointMapRecord &p : records) {
         const int row = grid.MaxRows() + 1;
         grid.SetMaxRows(row);
-        grid.SetText(PointCol::FCode, row, num(p.fCode));
+        grid.SetText(PointCol::FCode, row, num(p.code));
         grid.SetText(PointCol::Line, row, PointMap_LineName(p.line));
         grid.SetText(PointCol::Name, row, kind == QStringLiteral("駅") ? PointMap_CutAtEki(p.name) : p.name);
         grid.SetText(PointCol::Name2, row, p.name2);
-        grid.SetText(PointCol::Address, row, p.address);
-        grid.SetText(PointCol::Lat, row, num(p.latitude));
-        grid.SetText(PointCol::Lon, row, num(p.longitude));
-        grid.SetText(PointCol::Pref, row, num(p.prefecture));
-        grid.SetText(PointCol::City, row, num(p.city));
+        grid.SetText(PointCol::Address, row, p.location);
+        grid.SetText(PointCol::Lat, row, num(p.lat));
+        grid.SetText(PointCol::Lon, row, num(p.lon));
+        grid.SetText(PointCol::Pref, row, num(p.prefCode));
+        grid.SetText(PointCol::City, row, num(p.cityCode));
         grid.SetText(PointCol::Mark, row, QString::fromUtf8(kPointMark));
     }
     grid.SetReDraw(redraw);
@@ -409,14 +352,7 @@ void PointSearchRun::addWebPoints(int facility, const QList<NearPoint> &points) 
 }
 
 int PointSearchRun::FindResultRow(const QString &line, const QString &name, const QString &name2, int skipRow) const {
-    for (int r = 1; r <= grid.MaxRows(); ++r) {
-        if (r == skipRow)
-            continue;
-        if (grid.GetText(PointCol::Line, r) == line && grid.GetText(PointCol::Name, r) == name &&
-            grid.GetText(PointCol::Name2, r) == name2)
-            return r;
-    }
-    return 0;
+    return FindPointRow(grid, line, name, name2, skipRow);
 }
 
 void PointSearchRun::AddressToCodes(QString &address, double &prefecture, double &city) const {

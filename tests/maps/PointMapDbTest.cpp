@@ -123,9 +123,9 @@ TEST_F(PointMapDbTest, RowsAreSavedWithTheirCodeAndDeleted) {
     grid.SetMaxRows(1);
     EXPECT_TRUE(SavePointRow(grid, 0, folder, kind)); // nothing to do
     CopyPointToRow(grid, 1, point(QStringLiteral("駅前"), QStringLiteral("上り")));
-    EXPECT_EQ(grid.GetText(PointCol::kStored, 1), QStringLiteral("★"));
+    EXPECT_EQ(grid.GetText(PointCol::Mark, 1), QStringLiteral("★"));
     ASSERT_TRUE(SavePointRow(grid, 1, folder, kind));
-    EXPECT_EQ(grid.GetText(PointCol::kCode, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.GetText(PointCol::FCode, 1), QStringLiteral("1"));
     const QString file = PointMapDbPath(folder, kind);
     EXPECT_TRUE(DeletePointRecord(file, kind, 0));
     EXPECT_EQ(ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0).size(), 1u);
@@ -142,6 +142,25 @@ TEST_F(PointMapDbTest, AFolderThatCannotBeMadeStopsTheSave) {
     EXPECT_TRUE(boxes.allAnswered());
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].buttons & 0xF0, int(vbCritical));
+}
+
+TEST_F(PointMapDbTest, WithoutAWorkFileThereIsNoPointFolderAndNothingIsWritten) {
+    workFile().glFileNo = 0;
+    EXPECT_EQ(PointMapFolder(), QString());
+    EXPECT_EQ(PointMapDbPath(QString(), QStringLiteral("駅")), QString());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("作業ファイルが開かれていないため"));
+    PointMapRecord p = point(QStringLiteral("A"), QString());
+    EXPECT_FALSE(SavePointRecord(PointMapFolder(), QStringLiteral("駅"), p));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QDir(QStringLiteral("DATA")).exists()); // not beside the current folder
+    EXPECT_FALSE(QDir(path(QStringLiteral("data/0000"))).exists());
+    // The search's reader has no file to read and no failure to report.
+    bool ok = false;
+    EXPECT_TRUE(ReadPointsInBox(PointMapDbPath(PointMapFolder(), QStringLiteral("駅")), 0, 90, 0, 180, false, 0, 0,
+                                &ok)
+                    .empty());
+    EXPECT_TRUE(ok);
 }
 
 } // namespace

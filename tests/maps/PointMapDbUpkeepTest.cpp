@@ -86,9 +86,9 @@ protected:
     int webRow(const QString &name) {
         host.rows.SetMaxRows(host.rows.MaxRows() + 1);
         const int r = host.rows.MaxRows();
-        host.rows.SetText(PointCol::kLine, r, QStringLiteral("中央線"));
-        host.rows.SetText(PointCol::kName, r, name);
-        host.rows.SetText(PointCol::kCode, r, QStringLiteral("0"));
+        host.rows.SetText(PointCol::Line, r, QStringLiteral("中央線"));
+        host.rows.SetText(PointCol::Name, r, name);
+        host.rows.SetText(PointCol::FCode, r, QStringLiteral("0"));
         return r;
     }
     FakeHost host;
@@ -103,8 +103,8 @@ TEST_F(PointMapDbUpkeepTest, AddWithoutActiveRowStartsFromTheTargetAndRefusesADu
     EXPECT_EQ(host.shown[0].lat, 35.1);
     EXPECT_TRUE(host.shown[0].name.isEmpty());
     EXPECT_EQ(host.rows.MaxRows(), 1);
-    EXPECT_EQ(host.rows.GetText(PointCol::kStored, 1), QStringLiteral("★"));
-    EXPECT_EQ(host.rows.GetText(PointCol::kCode, 1), QStringLiteral("1"));
+    EXPECT_EQ(host.rows.GetText(PointCol::Mark, 1), QStringLiteral("★"));
+    EXPECT_EQ(host.rows.GetText(PointCol::FCode, 1), QStringLiteral("1"));
     EXPECT_EQ(host.log, (QStringList{QStringLiteral("load"), QStringLiteral("disp"), QStringLiteral("route 1"),
                                      QStringLiteral("show 1"), QStringLiteral("mark 0,1"), QStringLiteral("cell 6,1"),
                                      QStringLiteral("unload")}));
@@ -118,8 +118,8 @@ TEST_F(PointMapDbUpkeepTest, AddWithoutActiveRowStartsFromTheTargetAndRefusesADu
     AddPoint(host);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(host.rows.MaxRows(), 2);
-    EXPECT_EQ(host.rows.GetText(PointCol::kName2, 2), QStringLiteral("南口"));
-    EXPECT_EQ(host.rows.GetText(PointCol::kCode, 2), QStringLiteral("2"));
+    EXPECT_EQ(host.rows.GetText(PointCol::Name2, 2), QStringLiteral("南口"));
+    EXPECT_EQ(host.rows.GetText(PointCol::FCode, 2), QStringLiteral("2"));
     EXPECT_TRUE(host.log.contains(QStringLiteral("disp keep")));
     EXPECT_TRUE(host.log.contains(QStringLiteral("mark 1,2")));
 }
@@ -129,16 +129,16 @@ TEST_F(PointMapDbUpkeepTest, ChangingAWebRowStoresItInPlaceOrBesideIt) {
     host.answers = {named(QStringLiteral("新宿"), QString())};
     ChangePoint(host, web);
     EXPECT_EQ(host.rows.MaxRows(), 1);
-    EXPECT_EQ(host.rows.GetText(PointCol::kStored, web), QStringLiteral("★"));
-    EXPECT_EQ(host.rows.GetText(PointCol::kCode, web), QStringLiteral("1"));
+    EXPECT_EQ(host.rows.GetText(PointCol::Mark, web), QStringLiteral("★"));
+    EXPECT_EQ(host.rows.GetText(PointCol::FCode, web), QStringLiteral("1"));
 
     const int other = webRow(QStringLiteral("代々木"));
     host.active = other;
     host.answers = {named(QStringLiteral("代々木駅"), QString())};
     ChangePoint(host, other);
     EXPECT_EQ(host.rows.MaxRows(), 3);
-    EXPECT_EQ(host.rows.GetText(PointCol::kStored, other), QString()); // the web row stays
-    EXPECT_EQ(host.rows.GetText(PointCol::kName, 3), QStringLiteral("代々木駅"));
+    EXPECT_EQ(host.rows.GetText(PointCol::Mark, other), QString()); // the web row stays
+    EXPECT_EQ(host.rows.GetText(PointCol::Name, 3), QStringLiteral("代々木駅"));
     EXPECT_TRUE(host.log.contains(QStringLiteral("mark 2,3")));
 }
 
@@ -149,7 +149,7 @@ TEST_F(PointMapDbUpkeepTest, DeleteRefusesWebRowsAndEmptiesTheBrowserAfterTheLas
     boxes.answer(vbOK, QStringLiteral("削除できません"));
     EXPECT_FALSE(DeletePoint(host));
 
-    host.rows.SetText(PointCol::kStored, web, QStringLiteral("★")); // a stored-looking row not yet in the file
+    host.rows.SetText(PointCol::Mark, web, QStringLiteral("★")); // a stored-looking row not yet in the file
     boxes.answer(vbCancel, QStringLiteral("1行目を削除しても良いですか？"));
     EXPECT_FALSE(DeletePoint(host));
     EXPECT_EQ(boxes.calls().back().buttons & 0xF00, int(vbDefaultButton2));
@@ -172,7 +172,7 @@ TEST_F(PointMapDbUpkeepTest, DeleteRemovesTheStoredPoint) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK);
     ASSERT_TRUE(DeletePoint(host));
-    EXPECT_EQ(host.rows.GetText(PointCol::kName, 1), QStringLiteral("B"));
+    EXPECT_EQ(host.rows.GetText(PointCol::Name, 1), QStringLiteral("B"));
     EXPECT_EQ(host.log, (QStringList{QStringLiteral("mark 1,1"), QStringLiteral("show 1"), QStringLiteral("cell 6,1")}));
     const QString file = PointMapDbPath(host.pointFolder, host.kindText);
     const auto left = ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0);

@@ -3,6 +3,7 @@
 
 #include "common/Context.h"
 #include "grid/GridModel.h"
+#include "maps/PointMapDb.h"
 #include "maps/PointSearchRun.h"
 #include "maps/RouteDistance.h"
 #include "platform/db/Database.h"
@@ -46,11 +47,6 @@ TEST(PointSearchText, NamesLinesAndInterchanges) {
 }
 
 TEST(PointSearchText, DatabasesGenresAndDistances) {
-    EXPECT_EQ(PointDbPath(U("/pm"), U("駅")), U("/pm/DATA/PM_001.MDB"));
-    EXPECT_EQ(PointDbPath(U("/pm/"), U("圏域の中心")), U("/pm/DATA/PM_004.MDB"));
-    EXPECT_EQ(PointDbPath(U("/pm"), U("その他")), U("/pm/DATA/PM_005.MDB"));
-    EXPECT_EQ(PointDbPath(QString(), U("駅")), QString());
-    EXPECT_EQ(PointDbPath(U("/pm"), QString()), QString());
     EXPECT_EQ(GenreQuery(8), U("&gmcd=00250&gcd=00160,00150"));
     EXPECT_EQ(GenreQuery(5), QString());
     // The box at latitude 35 for 1000 m.
@@ -79,7 +75,10 @@ protected:
         TestEnv::SetUp();
         folders().gszCaseMasterPath = path(U("MASTER"));
         QDir().mkpath(path(U("MASTER")));
-        QDir().mkpath(path(U("pm/DATA")));
+        // The user's points are read from the open work file's point folder.
+        folders().gszDataPath = path(U("data"));
+        workFile().glFileNo = 3;
+        QDir().mkpath(PointMapFolder() + U("/DATA"));
         master(U("MST_002.MDB"), {{40, "福岡県", ""}, {13, "東京都", ""}});
         master(U("MST_003_40.MDB"), {{101, "北九州市門司区", "北九州市門司区"}, {106, "北九州市小倉北区", "北九州市小倉北区"}});
         SetupResultGrid(grid);
@@ -117,7 +116,7 @@ protected:
         db.Close();
     }
     void pointDb(const QString &file, const std::vector<std::tuple<double, const char *, const char *, const char *, double, double>> &rows) {
-        Database db = Database::CreateDatabase(path(U("pm/DATA/") + file));
+        Database db = Database::CreateDatabase(PointMapFolder() + U("/DATA/") + file);
         std::vector<FieldDef> f{FieldDef::Of(U("F_CODE"), DbType::Double), FieldDef::Of(U("行番号"), DbType::Double)};
         for (const char *t : {"大分類", "小分類", "内容", "内容2", "転送内容", "所在"})
             f.push_back(FieldDef::Text(U(t), 255));

@@ -213,10 +213,8 @@ void frmPointMap1::buildControls() {
         return a;
     };
     add("ID_戻る", "戻る", file, [this] { CloseWithoutResult(); });
-    // The upkeep of the user's own points lives with the point databases; until it is joined here the
-    // two tools stay off.
-    add("ID_ポイント追加", "新規ポイント追加", tools, [] {})->setEnabled(false);
-    add("ID_ポイント削除", "ポイント削除", tools, [] {})->setEnabled(false);
+    add("ID_ポイント追加", "新規ポイント追加", tools, [this] { AddNewPoint(); });
+    add("ID_ポイント削除", "ポイント削除", tools, [this] { DeleteActivePoint(); });
 
     auto *main = new QVBoxLayout(this);
     main->setMenuBar(menu);
@@ -267,11 +265,13 @@ void frmPointMap1::wireControls() {
             return;
         if (col == PointCol::Assign)
             AssignAndClose();
+        else if (col == PointCol::Change)
+            ChangePointOfRow(row);
         else if (col == PointCol::Google)
             OpenRouteInBrowser(row);
     });
     connect(&m_grid, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        if (newRow > 0 && newRow != row) {
+        if (newRow > 0 && newRow != row && !m_pointUpkeep) {
             readControls();
             MarkRow(*m_run, row, newRow);
             ShowRoute(*m_run, newRow);

@@ -95,6 +95,10 @@ public:
     void OpenRouteInBrowser(int row);
     void PickCapturedPoint();
     void ChooseFolder();
+    // The user's own points: "新規ポイント追加", the grid button "変更" of a row, "ポイント削除".
+    void AddNewPoint();
+    void ChangePointOfRow(int row);
+    bool DeleteActivePoint();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -102,6 +106,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class PointHost; // the upkeep's view of this window, in frmPointMap1_Points.cpp
     QMetaObject::Connection m_focusWatch; // QApplication::focusChanged, cut before the children go
     void buildControls();
     void wireControls();
@@ -140,6 +145,7 @@ private:
     int m_pickMode = -1;
     bool m_activated = false;
     bool m_filling = false;
+    bool m_pointUpkeep = false; // the upkeep moves the active cell itself: no second mark and route page
 };
 
 void RegisterfrmPointMap1(std::function<double()> settingsPrefecture = {});

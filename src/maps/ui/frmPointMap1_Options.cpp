@@ -18,11 +18,11 @@
 #include "common/TextBytes.h"
 #include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
+#include "maps/PointMapDb.h"
 #include "maps/RouteDistance.h"
 #include "maps/ui/frmPointMap1.h"
 #include "platform/db/DbError.h"
 #include "platform/instance/ProgramFolder.h"
-#include "platform/registry/SettingsStore.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 
@@ -98,8 +98,7 @@ void frmPointMap1::FillSortList() {
 }
 
 void frmPointMap1::ApplyKindDefaults() {
-    ImText1_1->setText(GetSetting(QStringLiteral("Vestrel"), QStringLiteral("VaRizadIdu"), QStringLiteral("AppPath"),
-                                  QStringLiteral("C:\\Vestrel\\VaRizadIdu")));
+    ImText1_1->setText(PointMapProgramFolder());
     m_grid.SetMaxRows(0);
     for (int i : {4, 1, 2, 3})
         Check1[size_t(i)]->setChecked(false);
