@@ -3,7 +3,6 @@
 #include "common/SettingsRecord.h"
 #include "maps/MapCaller.h"
 #include "maps/MapErrors.h"
-#include "maps/MapPipeline.h"
 #include "maps/MapSession.h"
 #include "platform/text/VbText.h"
 
@@ -89,7 +88,8 @@ void adoptIntoCaseSelection(MapSession &s, MapCaller &caller, int index, int row
     }
     if (const int old = slotIndexOfMark(formerMark); old >= 0)
         caller.ClearSlot(old);
-    MapRedisplay(s); // ID_再表示
+    if (s.redisplay)
+        s.redisplay(); // ID_再表示
 }
 
 void adoptIntoPublishedPoints(MapSession &s, MapCaller &caller, int index, int row) {

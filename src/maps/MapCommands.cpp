@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "common/IniFiles.h"
 #include "maps/MapAdoption.h"
 #include "maps/MapDisplaySettings.h"
 #include "maps/MapErrors.h"
@@ -14,6 +15,8 @@
 #include "maps/MapPipeline.h"
 #include "maps/MapServices.h"
 #include "maps/MapSession.h"
+#include "maps/MapTools.h"
+#include "maps/MapWindowFiles.h"
 #include "maps/OutsidePages.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/ini/PrivateProfile.h"
@@ -348,6 +351,37 @@ bool fMoveTodofuken(MapSession &s, const QString &place) {
             return true;
         return MapJs_SetMapCenter(s.page, lat, lon) && MapJs_SetZoom(s.page, 16);
     });
+}
+
+bool fDocumentComplete(MapSession &s, const QString &url) {
+    if (s.busy)
+        return false;
+    if (QDir::cleanPath(url).toUpper() != QDir::cleanPath(Map_PagePath()).toUpper())
+        return false;
+    s.busy = true;
+    bool ok = fTimerTimer(s);
+    if (ok && s.firstCompletion) {
+        s.firstCompletion = false;
+        Map_FirstView(s);
+    }
+    s.busy = false;
+    return ok;
+}
+
+bool Map_FirstView(MapSession &s) {
+    const auto run = [&](const QString &id) { return fssToolBarsToolClick(s, id); };
+    bool ok = run(QStringLiteral("ID_選択地に移動"));
+    const QString &c = s.caller;
+    const bool fits = c == u"SI_05" || c == u"KAN_JireiSelect" || c == u"SI_S01";
+    const QString zoomTool = fits ? QStringLiteral("ID_全体表示") : QStringLiteral("ID_ﾚﾍﾞﾙ３");
+    ok = run(zoomTool) && ok;
+    Map_PressTool(s, zoomTool);
+    if (fits || (c == u"SI_08" && s.flag == 3)) {
+        const QString stored = ReadIni(QStringLiteral("FrmMapDisp"), kDistanceTool, Map_WindowIniPath());
+        s.SetToolPressed(kDistanceTool, stored.isEmpty() || Val(stored) == 1);
+        ok = run(kDistanceTool) && ok;
+    }
+    return ok;
 }
 
 bool List_DeleteRow(GridModel &list, int row) {

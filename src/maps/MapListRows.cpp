@@ -6,7 +6,7 @@
 
 #include "common/IniFiles.h"
 #include "maps/MapAdoption.h"
-#include "maps/MapCommands.h"
+#include "maps/MapDistance.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
 #include "maps/MapSession.h"

@@ -1,16 +1,13 @@
 #include "maps/MapPipeline.h"
 
-#include <QDir>
 #include <QThread>
 #include <exception>
 
 #include "common/ErrorBox.h"
-#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "maps/MapAdoption.h"
 #include "maps/MapCaller.h"
-#include "maps/MapCommands.h"
 #include "maps/MapDisplaySettings.h"
 #include "maps/MapGeocodePass.h"
 #include "maps/MapJs.h"
@@ -30,7 +27,6 @@ namespace {
 
 const QString kFailed = QStringLiteral("エラーが発生したので処理を中断しました。再表示を押してください。");
 const QString kDistanceTool = QStringLiteral("ID_対象地からの距離計測");
-const QString kWindowSection = QStringLiteral("FrmMapDisp");
 
 bool is(const QString &caller, const char16_t *name) {
     return caller == QStringView(name);
@@ -295,21 +291,6 @@ bool fTimerTimer(MapSession &s) {
     return ok;
 }
 
-bool fDocumentComplete(MapSession &s, const QString &url) {
-    if (s.busy)
-        return false;
-    if (QDir::cleanPath(url).toUpper() != QDir::cleanPath(Map_PagePath()).toUpper())
-        return false;
-    s.busy = true;
-    bool ok = fTimerTimer(s);
-    if (ok && s.firstCompletion) {
-        s.firstCompletion = false;
-        Map_FirstView(s);
-    }
-    s.busy = false;
-    return ok;
-}
-
 bool MapRedisplay(MapSession &s) {
     int row = s.list.ActiveRow();
     int zoom = 0;
@@ -420,6 +401,7 @@ void Map_SetupTools(MapSession &s) {
 
 bool Map_OpenSetup(MapSession &s, const QString &caller, int flag) {
     s.Reset();
+    s.redisplay = [&s] { return MapRedisplay(s); };
     s.busy = true;
     s.caller = caller;
     s.flag = flag;
@@ -438,22 +420,6 @@ bool Map_OpenSetup(MapSession &s, const QString &caller, int flag) {
     const bool loaded = LoadMapRows(s);
     s.busy = false;
     return loaded;
-}
-
-bool Map_FirstView(MapSession &s) {
-    const auto run = [&](const QString &id) { return fssToolBarsToolClick(s, id); };
-    bool ok = run(QStringLiteral("ID_選択地に移動"));
-    const QString &c = s.caller;
-    const bool fits = is(c, u"SI_05") || is(c, u"KAN_JireiSelect") || is(c, u"SI_S01");
-    const QString zoomTool = fits ? QStringLiteral("ID_全体表示") : QStringLiteral("ID_ﾚﾍﾞﾙ３");
-    ok = run(zoomTool) && ok;
-    Map_PressTool(s, zoomTool);
-    if (fits || (is(c, u"SI_08") && s.flag == 3)) {
-        const QString stored = ReadIni(kWindowSection, kDistanceTool, Map_WindowIniPath());
-        s.SetToolPressed(kDistanceTool, stored.isEmpty() || Val(stored) == 1);
-        ok = run(kDistanceTool) && ok;
-    }
-    return ok;
 }
 
 bool Map_RefreshData(MapSession &s) {

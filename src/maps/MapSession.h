@@ -106,6 +106,9 @@ struct MapSession {
     // Navigates the browser to the map page again and waits (bounded) until the page completed and its pass
     // ran; true when that pass succeeded. Without a window there is no page to reload.
     std::function<bool()> reloadPage;
+    // ID_再表示 for the units below the display pass (the adoption from the pop-up menu redisplays);
+    // Map_OpenSetup installs it.
+    std::function<bool()> redisplay;
 
     // Empties the state for a new opening (the grids keep their column layout).
     void Reset();

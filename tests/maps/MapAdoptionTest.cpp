@@ -5,6 +5,7 @@
 #include "maps/MapAdoption.h"
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
+#include "maps/MapPipeline.h"
 
 using namespace doza;
 
@@ -45,6 +46,21 @@ TEST_F(MapAdoptionTest, MovingACaseToAnotherSlotEmptiesTheOldSlot) {
     EXPECT_EQ(markOf(2), u8("ｂ"));
     EXPECT_EQ(colourOf(2), kRed);
     EXPECT_EQ(log->calls, (QStringList{u8("slot 1 K 10 事例1 1 所在1"), u8("candidate ｂ K 10"), u8("clear 0")}));
+}
+
+TEST_F(MapAdoptionTest, AdoptingIntoTheCaseSelectionRedisplaysThroughTheOpeningsHook) {
+    openFrom(u8("KAN_JireiSelect"), 4);
+    Map_OpenSetup(s, u8("KAN_JireiSelect"), 4);
+    ASSERT_TRUE(s.redisplay);
+    s.list.SetMaxRows(0);
+    caseRows();
+    page.calls.clear();
+    log->calls.clear();
+    menu(2, 1);
+    EXPECT_EQ(markOf(2), u8("ａ"));
+    EXPECT_EQ(log->calls, (QStringList{u8("slot 0 K 10 事例1 1 所在1"), u8("candidate ａ K 10")}));
+    // ID_再表示 starts by reading the zoom it returns to.
+    EXPECT_EQ(page.calls.value(0), u8("getMapScale()"));
 }
 
 TEST_F(MapAdoptionTest, ChoosingTheSlotARowHoldsWritesItAgain) {

@@ -5,6 +5,7 @@
 
 #include "common/IniFiles.h"
 #include "maps/FakeMapPage.h"
+#include "maps/MapCommands.h"
 #include "maps/MapJs.h"
 #include "maps/MapPipeline.h"
 #include "maps/MapSession.h"
