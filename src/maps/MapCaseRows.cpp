@@ -154,15 +154,7 @@ bool detailRow(MapSession &s, Database &db, Recordset &h, int row, const QString
     }
     set(s, row, 15, fStringCurrencyFormat(v.Text(4, 1), kYen));
 
-    QString name;
-    if (!MapPrefectureName(prefCode, name))
-        return false;
-    set(s, row, MapCol::kPrefName, name);
-    set(s, row, MapCol::kCityCode, CStr(double(qint64(cityCode))));
-    if (!MapMunicipalityName(prefCode, cityCode, name))
-        return false;
-    set(s, row, MapCol::kCityName, name);
-    return true;
+    return MapSetRowPlace(s.list, row, prefCode, cityCode, CStr(double(qint64(cityCode))));
 }
 
 // The detail pass over rows first to the last; skipped when the case detail database is missing.

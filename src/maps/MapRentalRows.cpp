@@ -116,15 +116,7 @@ bool buildRow(MapSession &s, Database &db, const QString &kanri1, double kanri2,
 
     const double prefCode = v.Num(1, 2);
     const double cityCode = v.Num(1, 3);
-    QString name;
-    if (!MapPrefectureName(prefCode, name))
-        return false;
-    set(s, row, MapCol::kPrefName, name);
-    set(s, row, MapCol::kCityCode, CStr(cityCode));
-    if (!MapMunicipalityName(prefCode, cityCode, name))
-        return false;
-    set(s, row, MapCol::kCityName, name);
-    return true;
+    return MapSetRowPlace(s.list, row, prefCode, cityCode, CStr(cityCode));
 }
 
 // A new last row of the list, built from the case.

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <initializer_list>
 
 #include "common/ErrorBox.h"
 #include "platform/db/Database.h"
@@ -91,5 +92,12 @@ struct MapPanelLayout {
 };
 // Lays the property grid out from nothing; false when a grid step failed (no message).
 bool Map_LayoutPanel(GridModel &prop, const MapPanelLayout &layout);
+
+// The row whose caption goes red for a layer's price choice; 0 when the choice has none.
+struct MapPriceRow {
+    int choice;
+    int row;
+};
+int Map_PriceRow(int choice, std::initializer_list<MapPriceRow> rows);
 
 } // namespace doza
