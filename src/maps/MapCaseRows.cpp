@@ -7,9 +7,11 @@
 #include "common/SettingsRecord.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
+#include "maps/MapErrors.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapLoaders.h"
+#include "maps/MapRowsCommon.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -250,7 +252,7 @@ bool ToriJirei_LoadChecked(MapSession &s) {
                 if (s.list.MaxRows() > s.pageSize)
                     s.list.SetRowHidden(s.list.MaxRows(), true);
             }
-            s.maxPage = MapPageCount(s.list.MaxRows(), s.pageSize);
+            s.maxPage = Map_PageCount(s.list.MaxRows(), s.pageSize);
             return true;
         });
         return listed && detailPass(s, first, false);
@@ -311,7 +313,7 @@ bool ToriJirei_LoadSelection(MapSession &s, bool onlySelected) {
                     if (count > s.pageSize)
                         s.list.SetRowHidden(s.list.MaxRows(), true);
                 }
-                s.maxPage = MapPageCount(count, s.pageSize);
+                s.maxPage = Map_PageCount(count, s.pageSize);
             }
             return true;
         });

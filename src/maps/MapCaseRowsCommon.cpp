@@ -2,12 +2,10 @@
 
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
-#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "maps/MapCoords.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -72,23 +70,8 @@ void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QS
     SetGridText(list, row, MapCol::kLonDms, lon.isEmpty() ? QString() : Map_DegToDms(lon));
 }
 
-bool MapGuarded(const std::function<bool()> &body) {
-    try {
-        return body();
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-        return false;
-    }
-}
-
 QString MapKey2Text(double kanri2) {
     return kanri2 == 0 ? QString() : CStr(kanri2);
-}
-
-int MapPageCount(int rows, int pageSize) {
-    if (pageSize < 1 || rows <= pageSize)
-        return 1;
-    return (rows + pageSize - 1) / pageSize;
 }
 
 void SetMapContractDateReader(MapContractDateReader reader) {
@@ -99,6 +82,5 @@ QString MapContractDateText(Database &db, const QString &kanri1, double kanri2) 
     const MapContractDateReader &reader = contractDateReader();
     return reader ? reader(db, kanri1, kanri2) : QString();
 }
-
 
 } // namespace doza

@@ -1,6 +1,6 @@
 #pragma once
-// What the transaction-case and rental-case layers share: the value rows of one case, the code-master
-// names, the paging of listed cases and the contract-date reader, which lives in the case cards above this folder.
+// What the transaction-case and rental-case layers share: the value rows of one case, the place columns
+// from the code masters and the contract-date reader, which lives in the case cards above this folder.
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -41,20 +41,13 @@ bool MapWithDatabase(const QString &path, const std::function<bool(Database &)> 
 // Columns 23 to 26 of a row from decimal-degree texts; an empty text leaves both of its columns empty.
 void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QString &lon);
 
-// Runs a loader body: a database error shows the standard error box (no path) and gives false.
-bool MapGuarded(const std::function<bool()> &body);
-
 // The case's key part as the list shows it: 管理２ empty when it is 0.
 QString MapKey2Text(double kanri2);
-
-// Pages of `rows` listed rows: at least 1.
-int MapPageCount(int rows, int pageSize);
 
 // The contract date of a transaction case as "yyyy/mm/dd" from the open case database; empty when the case
 // has no complete date. The case cards install the reader; without one the date stays empty.
 using MapContractDateReader = std::function<QString(Database &db, const QString &kanri1, double kanri2)>;
 void SetMapContractDateReader(MapContractDateReader reader);
 QString MapContractDateText(Database &db, const QString &kanri1, double kanri2);
-
 
 } // namespace doza

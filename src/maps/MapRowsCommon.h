@@ -9,9 +9,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "common/ErrorBox.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
 namespace doza {
@@ -51,20 +49,6 @@ QString Map_WorkFile(const QString &name);
 // "SI_" + the municipality number as "000" + suffix ("_H.MDB", "_M.MDB") in the work folder.
 QString Map_LotFile(double cityNo, const QString &suffix);
 
-// Runs a loader's body: a database failure or any other error shows the standard error box (no path) and
-// gives false.
-template <class Body> bool Map_Guarded(Body &&body) {
-    try {
-        return body();
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-        return false;
-    } catch (const std::exception &e) {
-        ShowErrorBox(5, QString::fromLocal8Bit(e.what()));
-        return false;
-    }
-}
-
 // Pages of a paged load: the rows divided by the page size, rounded up, at least 1.
 int Map_PageCount(int rows, int pageSize);
 
@@ -76,7 +60,6 @@ void Map_EnsurePriceSummary(const QString &path);
 
 // "Map\FrmMapDisp.ini" of the program folder: the label choices, one section per layer.
 QString Map_LabelChoicesFile();
-
 
 // One layer's property panel: items from row 1, the label-choice section, the rows whose tick cell is an
 // empty label (items 1, 2, latitude, longitude), the hidden rows, the row whose value cell is multi-line
