@@ -32,16 +32,26 @@ struct OpenMaster {
     }
 };
 
-// One field of the row of a code in a master's マスタ as text; the empty text when there is no such row.
-QString municipalityField(const QString &path, double municipalityCode, const QString &fieldName) {
+// One field of the row of a code in a master's マスタ as text.
+MstRead masterField(const QString &path, double code, const QString &fieldName, QString &text) {
+    text.clear();
+    if (!FileExists(path))
+        return MstRead::Missing;
     OpenMaster m;
     if (!DB_OpenReadOnly(m.db, path))
-        return QString();
+        return MstRead::Refused;
     m.rs = m.db.OpenRecordset(QString::fromUtf8("SELECT * FROM マスタ WHERE コード = ?"), RecordsetType::Snapshot,
-                              {municipalityCode});
+                              {code});
     if (m.rs.IsEOF())
-        return QString();
-    return Nz_Str(m.rs.Value(fieldName));
+        return MstRead::Missing;
+    text = Nz_Str(m.rs.Value(fieldName));
+    return MstRead::Found;
+}
+
+QString masterFieldText(const QString &path, double code, const QString &fieldName) {
+    QString text;
+    masterField(path, code, fieldName, text);
+    return text;
 }
 
 } // namespace
@@ -124,18 +134,25 @@ QString Ken_NameByCode(double prefectureCode) {
     return ken.COLDATA(QString::fromUtf8("内容")).toString();
 }
 
+MstRead Mst002_Read(double prefectureCode, QString &text) {
+    return masterField(caseMasterFile(QStringLiteral("MST_002.MDB")), prefectureCode, QString::fromUtf8("内容"), text);
+}
+
+MstRead Mst003_Read(double prefectureCode, double municipalityCode, QString &text, const QString &fieldName) {
+    return masterField(municipalityMaster(prefectureCode), municipalityCode,
+                       fieldName.isEmpty() ? QString::fromUtf8("印刷内容") : fieldName, text);
+}
+
 QString Mst002_Text(double prefectureCode) {
-    const QString path = caseMasterFile(QStringLiteral("MST_002.MDB"));
-    if (!FileExists(path))
-        return QString();
-    return municipalityField(path, prefectureCode, QString::fromUtf8("内容"));
+    QString text;
+    Mst002_Read(prefectureCode, text);
+    return text;
 }
 
 QString Mst003_Text(double prefectureCode, double municipalityCode, const QString &fieldName) {
-    const QString path = municipalityMaster(prefectureCode);
-    if (!FileExists(path))
-        return QString();
-    return municipalityField(path, municipalityCode, fieldName.isEmpty() ? QString::fromUtf8("印刷内容") : fieldName);
+    QString text;
+    Mst003_Read(prefectureCode, municipalityCode, text, fieldName);
+    return text;
 }
 
 QString Mst003_PointNumber(double prefectureCode, double municipalityCode, const QString &pointKind) {
@@ -149,11 +166,9 @@ QString Mst003_PointNumber(double prefectureCode, double municipalityCode, const
         field = QString::fromUtf8("基準地番号");
     else
         return QString();
-    const QString path = municipalityMaster(prefectureCode);
-    if (!FileExists(path))
-        return QString();
     // The code is matched as a whole number, as the master keeps it.
-    return municipalityField(path, Val(VbFormat(municipalityCode, QStringLiteral("##0"))), field);
+    return masterFieldText(municipalityMaster(prefectureCode), Val(VbFormat(municipalityCode, QStringLiteral("##0"))),
+                           field);
 }
 
 } // namespace doza

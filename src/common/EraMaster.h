@@ -37,6 +37,16 @@ QString Mst002_Text(double prefectureCode);
 // master lacks included) are thrown as DbError.
 QString Mst003_Text(double prefectureCode, double municipalityCode, const QString &fieldName = QString());
 
+// How one lookup in a code master ended: the text was read, the master or its row is missing (the empty
+// text), or the master is there but could not be opened (the database opener has shown its box).
+enum class MstRead { Found, Missing, Refused };
+
+// Mst002_Text and Mst003_Text with the way the lookup ended; `text` is empty unless Found. Database failures
+// are thrown as DbError.
+MstRead Mst002_Read(double prefectureCode, QString &text);
+MstRead Mst003_Read(double prefectureCode, double municipalityCode, QString &text,
+                    const QString &fieldName = QString());
+
 // The prefix of the point numbers of a municipality: 標準地番号 for the point kind "標準地", 基準地番号 for
 // "基準地". The empty text for a code of 0, another kind, a missing master or no such municipality; no master
 // is opened in those first cases. Database failures are thrown as DbError.

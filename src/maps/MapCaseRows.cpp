@@ -7,9 +7,11 @@
 #include "common/SettingsRecord.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
+#include "maps/MapErrors.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapLoaders.h"
+#include "maps/MapRowsCommon.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -154,15 +156,7 @@ bool detailRow(MapSession &s, Database &db, Recordset &h, int row, const QString
     }
     set(s, row, 15, fStringCurrencyFormat(v.Text(4, 1), kYen));
 
-    QString name;
-    if (!MapPrefectureName(prefCode, name))
-        return false;
-    set(s, row, MapCol::kPrefName, name);
-    set(s, row, MapCol::kCityCode, CStr(double(qint64(cityCode))));
-    if (!MapMunicipalityName(prefCode, cityCode, name))
-        return false;
-    set(s, row, MapCol::kCityName, name);
-    return true;
+    return MapSetRowPlace(s.list, row, prefCode, cityCode, CStr(double(qint64(cityCode))));
 }
 
 // The detail pass over rows first to the last; skipped when the case detail database is missing.
@@ -258,7 +252,7 @@ bool ToriJirei_LoadChecked(MapSession &s) {
                 if (s.list.MaxRows() > s.pageSize)
                     s.list.SetRowHidden(s.list.MaxRows(), true);
             }
-            s.maxPage = MapPageCount(s.list.MaxRows(), s.pageSize);
+            s.maxPage = Map_PageCount(s.list.MaxRows(), s.pageSize);
             return true;
         });
         return listed && detailPass(s, first, false);
@@ -319,7 +313,7 @@ bool ToriJirei_LoadSelection(MapSession &s, bool onlySelected) {
                     if (count > s.pageSize)
                         s.list.SetRowHidden(s.list.MaxRows(), true);
                 }
-                s.maxPage = MapPageCount(count, s.pageSize);
+                s.maxPage = Map_PageCount(count, s.pageSize);
             }
             return true;
         });

@@ -1,12 +1,9 @@
 #pragma once
-// What the transaction-case and rental-case layers share: the value rows of one case, the code-master
-// names, the paging of listed cases, the property-panel frame with its label ticks, the price choice of the
-// map settings and the contract-date reader, which lives in the case cards above this folder.
+// What the transaction-case and rental-case layers share: the value rows of one case, the place columns
+// from the code masters and the contract-date reader, which lives in the case cards above this folder.
 #include <QHash>
 #include <QString>
 #include <functional>
-#include <initializer_list>
-#include <span>
 
 namespace doza {
 
@@ -31,11 +28,11 @@ private:
     QHash<int, double> m_values;
 };
 
-// The name of a code in a master of the case-master folder: 内容 of "MST_002.MDB" for a prefecture,
-// 印刷内容 of "MST_003_pp.MDB" for a municipality. Empty when the file or the code is missing; false when
-// the file could not be opened (the opener has shown its box). Query failures are thrown.
-bool MapPrefectureName(double prefCode, QString &name);
-bool MapMunicipalityName(double prefCode, double cityCode, QString &name);
+// Columns 8 (prefecture name), 4 (`cityCodeText`) and 9 (municipality name) of a case row. The names come
+// from the code masters, each opened for its one lookup, with the codes as whole numbers; a missing master
+// or code leaves its name empty. False when a master could not be opened (the opener has shown its box).
+// Query failures are thrown.
+bool MapSetRowPlace(GridModel &list, int row, double prefCode, double cityCode, const QString &cityCodeText);
 
 // Opens the database, hands it to `use` and closes it again: true when the file is missing, false when the
 // opener refused it (its box shown), else what `use` gives. Failures inside `use` are thrown.
@@ -44,34 +41,13 @@ bool MapWithDatabase(const QString &path, const std::function<bool(Database &)> 
 // Columns 23 to 26 of a row from decimal-degree texts; an empty text leaves both of its columns empty.
 void MapSetRowCoordinates(GridModel &list, int row, const QString &lat, const QString &lon);
 
-// Runs a loader body: a database error shows the standard error box (no path) and gives false.
-bool MapGuarded(const std::function<bool()> &body);
-
 // The case's key part as the list shows it: 管理２ empty when it is 0.
 QString MapKey2Text(double kanri2);
-
-// Pages of `rows` listed rows: at least 1.
-int MapPageCount(int rows, int pageSize);
 
 // The contract date of a transaction case as "yyyy/mm/dd" from the open case database; empty when the case
 // has no complete date. The case cards install the reader; without one the date stays empty.
 using MapContractDateReader = std::function<QString(Database &db, const QString &kanri1, double kanri2)>;
 void SetMapContractDateReader(MapContractDateReader reader);
 QString MapContractDateText(Database &db, const QString &kanri1, double kanri2);
-
-// The property-panel frame: `captions.size()` rows, columns 2 to the last locked, widths of columns 3 and 4,
-// column 2 hidden, the captions, a plain label cell in column 1 of `plainRows` and a check box elsewhere,
-// the two background colours, the item keys and the ticks of `section` of "Map/FrmMapDisp.ini".
-// Grid failures are thrown (ClaSpreadError).
-void MapPanel_Layout(MapSession &s, const QString &section, std::span<const char16_t *const> captions,
-                     std::initializer_list<int> plainRows, double captionWidth);
-// Hides a panel row; colours red the caption of the row that goes with the price choice, if any.
-void MapPanel_HideRow(MapSession &s, int row);
-struct MapPriceRow {
-    int choice;
-    int row;
-};
-void MapPanel_RedCaption(MapSession &s, int choice, std::initializer_list<MapPriceRow> rows);
-
 
 } // namespace doza

@@ -34,8 +34,7 @@ bool PointPanel_Setup(MapSession &s) {
     if (withoutAssessedPrice(s))
         layout.hidden = {10};
     layout.multiLine = 13;
-    const int choice = ReadMapLabelItems().pointPrice;
-    layout.redRow = choice == 10 ? 9 : choice == 11 ? 10 : 0;
+    layout.redRow = Map_PriceRow(ReadMapLabelItems().pointPrice, {{10, 9}, {11, 10}});
     return Map_LayoutPanel(s.prop, layout);
 }
 

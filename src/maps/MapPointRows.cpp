@@ -4,6 +4,7 @@
 #include "common/Paths.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCoords.h"
+#include "maps/MapErrors.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapLoaders.h"
@@ -141,7 +142,7 @@ bool addPoint(MapSession &s, const Context &c, const QString &mark, const QStrin
 
 bool Point_LoadRow(MapSession &s, const QString &kind, const QString &no, const QString &number,
                    const QString &sub1, const QString &sub2) {
-    return Map_Guarded([&] {
+    return MapGuarded([&] {
         Context c{{}, kindOf(kind)};
         if (!readTitle(c))
             return false;
@@ -151,7 +152,7 @@ bool Point_LoadRow(MapSession &s, const QString &kind, const QString &no, const 
 
 bool Point_LoadLinkedRow(MapSession &s, const QString &kind, const QString &cityNo, const QString &cityName,
                          const QString &number, const QString &sub1, const QString &sub2) {
-    return Map_Guarded([&] {
+    return MapGuarded([&] {
         Context c{{}, kindOf(kind)};
         if (!readTitle(c))
             return false;
@@ -183,7 +184,7 @@ bool Point_LoadLinkedRow(MapSession &s, const QString &kind, const QString &city
 
 bool Point_LoadList(MapSession &s, const QString &kind, bool fromCaseList, const QString &no,
                     const QString &number, const QString &sub1, const QString &sub2) {
-    return Map_Guarded([&] {
+    return MapGuarded([&] {
         Context c{{}, kindOf(kind)};
         if (!readTitle(c))
             return false;

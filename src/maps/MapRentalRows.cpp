@@ -5,9 +5,11 @@
 #include "common/Paths.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
+#include "maps/MapErrors.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapLoaders.h"
+#include "maps/MapRowsCommon.h"
 #include "maps/MapSession.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -116,15 +118,7 @@ bool buildRow(MapSession &s, Database &db, const QString &kanri1, double kanri2,
 
     const double prefCode = v.Num(1, 2);
     const double cityCode = v.Num(1, 3);
-    QString name;
-    if (!MapPrefectureName(prefCode, name))
-        return false;
-    set(s, row, MapCol::kPrefName, name);
-    set(s, row, MapCol::kCityCode, CStr(cityCode));
-    if (!MapMunicipalityName(prefCode, cityCode, name))
-        return false;
-    set(s, row, MapCol::kCityName, name);
-    return true;
+    return MapSetRowPlace(s.list, row, prefCode, cityCode, CStr(cityCode));
 }
 
 // A new last row of the list, built from the case.
@@ -180,7 +174,7 @@ bool Rental_LoadList(MapSession &s) {
                 s.list.SetRowHidden(s.list.MaxRows(), true);
         }
     }
-    s.maxPage = MapPageCount(s.list.MaxRows(), s.pageSize);
+    s.maxPage = Map_PageCount(s.list.MaxRows(), s.pageSize);
     return true;
 }
 
@@ -207,7 +201,7 @@ bool Rental_LoadSelection(MapSession &s, int mode) {
                     if (added > 0 && count > s.pageSize)
                         s.list.SetRowHidden(s.list.MaxRows(), true);
                 }
-                s.maxPage = MapPageCount(count, s.pageSize);
+                s.maxPage = Map_PageCount(count, s.pageSize);
             }
             return true;
         });

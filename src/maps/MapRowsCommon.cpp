@@ -134,4 +134,11 @@ bool Map_LayoutPanel(GridModel &prop, const MapPanelLayout &layout) {
     }
 }
 
+int Map_PriceRow(int choice, std::initializer_list<MapPriceRow> rows) {
+    for (const MapPriceRow &r : rows)
+        if (r.choice == choice)
+            return r.row;
+    return 0;
+}
+
 } // namespace doza

@@ -7,10 +7,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <initializer_list>
 
-#include "common/ErrorBox.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
 namespace doza {
@@ -50,20 +49,6 @@ QString Map_WorkFile(const QString &name);
 // "SI_" + the municipality number as "000" + suffix ("_H.MDB", "_M.MDB") in the work folder.
 QString Map_LotFile(double cityNo, const QString &suffix);
 
-// Runs a loader's body: a database failure or any other error shows the standard error box (no path) and
-// gives false.
-template <class Body> bool Map_Guarded(Body &&body) {
-    try {
-        return body();
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-        return false;
-    } catch (const std::exception &e) {
-        ShowErrorBox(5, QString::fromLocal8Bit(e.what()));
-        return false;
-    }
-}
-
 // Pages of a paged load: the rows divided by the page size, rounded up, at least 1.
 int Map_PageCount(int rows, int pageSize);
 
@@ -75,7 +60,6 @@ void Map_EnsurePriceSummary(const QString &path);
 
 // "Map\FrmMapDisp.ini" of the program folder: the label choices, one section per layer.
 QString Map_LabelChoicesFile();
-
 
 // One layer's property panel: items from row 1, the label-choice section, the rows whose tick cell is an
 // empty label (items 1, 2, latitude, longitude), the hidden rows, the row whose value cell is multi-line
@@ -91,5 +75,12 @@ struct MapPanelLayout {
 };
 // Lays the property grid out from nothing; false when a grid step failed (no message).
 bool Map_LayoutPanel(GridModel &prop, const MapPanelLayout &layout);
+
+// The row whose caption goes red for a layer's price choice; 0 when the choice has none.
+struct MapPriceRow {
+    int choice;
+    int row;
+};
+int Map_PriceRow(int choice, std::initializer_list<MapPriceRow> rows);
 
 } // namespace doza

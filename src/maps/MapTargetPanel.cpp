@@ -6,26 +6,6 @@
 
 namespace doza {
 
-namespace {
-
-// The item whose caption turns red for the target-lot price choice (メモ標準, メモ鑑定, 標準価格, ㎡鑑定価格).
-int targetPriceRow(int choice) {
-    switch (choice) {
-    case 1:
-        return 15;
-    case 2:
-        return 18;
-    case 3:
-        return 14;
-    case 4:
-        return 17;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
-
 bool TargetPanel_Setup(MapSession &s) {
     MapPanelLayout layout;
     layout.captions = {
@@ -47,7 +27,8 @@ bool TargetPanel_Setup(MapSession &s) {
     layout.untickable = {1, 2, 6, 7};
     layout.hidden = {27}; // 路線名: kept with its key and value, never shown
     layout.multiLine = 22;
-    layout.redRow = targetPriceRow(ReadMapLabelItems().targetPrice);
+    // メモ標準, メモ鑑定, 標準価格, ㎡鑑定価格
+    layout.redRow = Map_PriceRow(ReadMapLabelItems().targetPrice, {{1, 15}, {2, 18}, {3, 14}, {4, 17}});
     return Map_LayoutPanel(s.prop, layout);
 }
 

@@ -6,6 +6,7 @@
 #include "common/TitleInfo.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCoords.h"
+#include "maps/MapErrors.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapLoaders.h"
@@ -132,7 +133,7 @@ bool fillLookups(GridModel &list, int row, const QVariantList &key, double memoC
 
 bool loadSingle(MapSession &s, QString &cityNo, QString &cityName, const QString &lotNo, const QString &sub1,
                 const QString &sub2, bool marked) {
-    return Map_Guarded([&] {
+    return MapGuarded([&] {
         if (s.list.MaxCols() < MapCol::kCount)
             s.list.SetMaxCols(MapCol::kCount);
         s.list.SetMaxRows(1);
@@ -195,7 +196,7 @@ bool appendRecord(MapSession &s, const Recordset &rs, const QString &prefName) {
 
 // Loads the register records chosen by `each` (which calls the row callback per record); paging follows.
 template <class Each> bool loadMany(MapSession &s, double cityNo, Each &&each) {
-    return Map_Guarded([&] {
+    return MapGuarded([&] {
         const QString reg = Map_LotFile(cityNo, QStringLiteral("_H.MDB"));
         if (!FileExists(reg))
             return true;

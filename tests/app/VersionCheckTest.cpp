@@ -5,14 +5,14 @@
 #include "app/VersionCheck.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/net/LoopbackHttpServer.h"
 #include "platform/text/Cp932.h"
 #include "settings/DefaultInfo.h"
 #include "shell/AppContext.h"
+#include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
-using doza::test::LoopbackHttpServer;
+using doza::test::LoopbackHttp;
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
     QString connect() const { return ReadIni("接続確認", "接続", ConnectIniFile()); }
     void setConnect(const QString &v) { WriteIni("接続確認", "接続", ConnectIniFile(), v); }
 
-    LoopbackHttpServer server;
+    LoopbackHttp server;
     QString installed;
     QString mapSwitch = QStringLiteral("On");
     int connectAnswer = 1;
@@ -187,8 +187,8 @@ TEST_F(VersionCheck, AnErrorStatusFailsTheCheckButKeepsTheMaps) {
 }
 
 TEST_F(VersionCheck, NoServerSwitchesTheMapsOffUnlessTheUserKeepsThem) {
-    LoopbackHttpServer silent;
-    silent.route(kVersionPath, {200, "", LoopbackHttpServer::Behaviour::Silent});
+    LoopbackHttp silent;
+    silent.route(kVersionPath, {200, "", 0, LoopbackHttp::Mode::Silent});
     const QString question =
         "ベストルサーバーとの接続確認がとれませんでした。\r\n正常に地図機能が動作しない可能性があります。"
         "\r\n地図機能を有効にしますか？\r\n";

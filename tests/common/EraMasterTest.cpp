@@ -1,6 +1,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
 #include "platform/msgbox/MsgBox.h"
@@ -127,6 +129,40 @@ TEST_F(EraMasterTest, AMissingPrefectureMasterIsReportedAndGivesTheEmptyText) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("mst_002.MDB"));
     EXPECT_EQ(Ken_NameByCode(13), QString());
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(EraMasterTest, ReadersTellAMissingCodeFromAMasterThatCannotBeOpened) {
+    makeCodeMaster("MST_002.MDB", {{13, U("東京都")}}, 10);
+    makeOsakaTowns();
+    struct Case {
+        const char *what;
+        std::function<MstRead(QString &)> read;
+        MstRead result;
+        const char *text;
+    } cases[] = {
+        {"prefecture", [](QString &t) { return Mst002_Read(13, t); }, MstRead::Found, "東京都"},
+        {"no such prefecture", [](QString &t) { return Mst002_Read(26, t); }, MstRead::Missing, ""},
+        {"municipality", [](QString &t) { return Mst003_Read(27, 102, t); }, MstRead::Found, "都島区"},
+        {"other field", [](QString &t) { return Mst003_Read(27, 102, t, U("内容")); }, MstRead::Found, "大阪市都島区"},
+        {"no such municipality", [](QString &t) { return Mst003_Read(27, 999, t); }, MstRead::Missing, ""},
+        {"no master", [](QString &t) { return Mst003_Read(28, 102, t); }, MstRead::Missing, ""},
+    };
+    for (const Case &c : cases) {
+        QString text = U("前の値");
+        EXPECT_EQ(c.read(text), c.result) << c.what;
+        EXPECT_EQ(text, U(c.text)) << c.what;
+    }
+
+    // A master another holder keeps locked: the opener's box, then Refused.
+    Database holder = Database::OpenDatabase(path("MASTER/MST_002.MDB"), true);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("MST_002.MDB"));
+    boxes.answer(vbOK, U("MST_002.MDB"));
+    QString text = U("前の値");
+    EXPECT_EQ(Mst002_Read(13, text), MstRead::Refused);
+    EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(Mst002_Text(13), QString()); // the plain reader keeps giving the empty text
     EXPECT_TRUE(boxes.allAnswered());
 }
 

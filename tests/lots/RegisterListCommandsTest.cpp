@@ -7,9 +7,9 @@
 #include "lots/RegisterStore.h"
 #include "maps/Geocoding.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/net/LoopbackHttpServer.h"
 #include "storage/MasterDbs.h"
 #include "storage/OptionDbs.h"
+#include "support/LoopbackHttp.h"
 
 namespace doza {
 namespace {
@@ -175,7 +175,7 @@ TEST_F(RegisterListCommandsTest, ConfirmingSetsAtOnceReleasingAsksAndAStopKeepsW
 }
 
 TEST_F(RegisterListCommandsTest, GeocodingSkipsConfirmedRowsAndWritesWhatTheMapServerFound) {
-    test::LoopbackHttpServer server;
+    test::LoopbackHttp server;
     server.route("/~jirei/ZENRIN/index.php?add=東京都東町1-1", {200, "35.25,139.5"});
     makePrefectureMaster();
     WriteIni("WebServers", "MapServer", QString(), server.base());

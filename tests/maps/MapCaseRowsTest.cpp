@@ -241,17 +241,12 @@ protected:
         tcase(U("E"), 5, {}, {}); // no location
     }
     void lot(std::initializer_list<std::pair<const char *, QVariant>> fields) {
-        QStringList names{U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"), U("標準宅地番号２")};
-        QVariantList params{12.0, U("東町"), U("1-1"), 0.0, 0.0};
-        for (const auto &[n, v] : fields) {
-            names << U(n);
-            params << v;
-        }
-        QStringList marks;
-        for (int i = 0; i < names.size(); ++i)
-            marks << U("?");
-        exec(work(U("SI_05.MDB")),
-             U("INSERT INTO 主テーブル ([%1]) VALUES (%2)").arg(names.join(U("],[")), marks.join(u',')), params);
+        Database d;
+        ASSERT_TRUE(DB_Open(d, work(U("SI_05.MDB"))));
+        insertRecord(d, U("主テーブル"),
+                     {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"), U("標準宅地番号２")},
+                     {12.0, U("東町"), U("1-1"), 0.0, 0.0}, fields);
+        DB_Close(d);
     }
     bool load() { return ToriJirei_LoadAdopted(s, U("12"), U("東町"), U("1-1"), U("0"), U("0")); }
 };
@@ -343,6 +338,29 @@ TEST_F(MapCaseRowsTest, DatabaseErrorShowsTheBoxAndKeepsTheListedRows) {
     again.answer(vbOK, U("SI_T01.MDB"));
     EXPECT_FALSE(ToriJirei_LoadRow(s, U("A"), U("1")));
     EXPECT_TRUE(again.allAnswered());
+}
+
+TEST_F(MapCaseRowsTest, ALockedCodeMasterEndsTheRowAfterItsBox) {
+    tcase(U("A"), 1, {{"所在地番", U("一")}}, {{1, 2, 13}, {1, 3, 101}});
+    const QString city = folders().gszCaseMasterPath + U("/MST_003_13.MDB");
+    {
+        const Database holder = Database::OpenDatabase(city, true);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("MST_003_13.MDB"));
+        EXPECT_FALSE(ToriJirei_LoadRow(s, U("A"), U("1")));
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(s.list.MaxRows(), 1);
+        EXPECT_EQ(cell(1, MapCol::kPrefName), U("東京都"));
+        EXPECT_EQ(cell(1, MapCol::kCityCode), U("101"));
+        EXPECT_TRUE(cell(1, MapCol::kCityName).isEmpty());
+    }
+    // Free again, the row reads its name; a missing master only leaves the name empty.
+    ASSERT_TRUE(ToriJirei_LoadRow(s, U("A"), U("1")));
+    EXPECT_EQ(cell(1, MapCol::kCityName), U("千代田区"));
+    ASSERT_TRUE(QFile::remove(city));
+    ASSERT_TRUE(ToriJirei_LoadRow(s, U("A"), U("1")));
+    EXPECT_EQ(cell(1, MapCol::kPrefName), U("東京都"));
+    EXPECT_TRUE(cell(1, MapCol::kCityName).isEmpty());
 }
 
 } // namespace

@@ -58,11 +58,9 @@ protected:
         DB_Close(db);
     }
 
-    // A case: header fields and value rows of a header table and its value table.
-    void addCase(const QString &file, const QString &header, const QString &values, const QString &k1, double k2,
-                 std::initializer_list<std::pair<const char *, QVariant>> fields, std::initializer_list<Val3> items) {
-        QStringList names{U("管理１"), U("管理２")};
-        QVariantList params{k1, k2};
+    // One record of `table`: the leading names and values, then the fields.
+    static void insertRecord(Database &db, const QString &table, QStringList names, QVariantList params,
+                             std::initializer_list<std::pair<const char *, QVariant>> fields) {
         for (const auto &[n, v] : fields) {
             names << U(n);
             params << v;
@@ -70,10 +68,16 @@ protected:
         QStringList marks;
         for (int i = 0; i < names.size(); ++i)
             marks << U("?");
+        db.Execute(U("INSERT INTO [%1] ([%2]) VALUES (%3)").arg(table, names.join(U("],[")), marks.join(u',')),
+                   params);
+    }
+
+    // A case: header fields and value rows of a header table and its value table.
+    void addCase(const QString &file, const QString &header, const QString &values, const QString &k1, double k2,
+                 std::initializer_list<std::pair<const char *, QVariant>> fields, std::initializer_list<Val3> items) {
         Database db;
         ASSERT_TRUE(DB_Open(db, file));
-        db.Execute(U("INSERT INTO [%1] ([%2]) VALUES (%3)").arg(header, names.join(U("],[")), marks.join(u',')),
-                   params);
+        insertRecord(db, header, {U("管理１"), U("管理２")}, {k1, k2}, fields);
         for (const Val3 &i : items)
             db.Execute(U("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?,?,?,?,?)").arg(values),
                        {k1, k2, i.page, i.item, i.value});

@@ -15,12 +15,12 @@
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/net/LoopbackHttpServer.h"
 #include "platform/net/SecretStore.h"
 #include "platform/text/Cp932.h"
 #include "shell/AppContext.h"
 #include "shell/CaseServiceLogin.h"
 #include "shell/ui/FrmCaselibLogin.h"
+#include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -191,12 +191,12 @@ TEST_F(NetDialogs, TheMapLinkWithoutALoginOffersTheDialog) {
 }
 
 TEST_F(NetDialogs, TheStartupStepAsksTheQuestionThroughItsDialog) {
-    test::LoopbackHttpServer server;
+    test::LoopbackHttp server;
     WriteIni("WebServers", "MakerServer", QString(), server.base());
     WriteIni("接続確認", "接続", ConnectIniFile(), "1");
     whenShown<FrmConnect>("FrmConnect", [](FrmConnect &f) { f.SSCommand[1]->click(); });
     MsgBoxResponder boxes;
     RunConnectionStep();
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(server.log().isEmpty());
     EXPECT_EQ(ReadIni("接続確認", "接続", ConnectIniFile()), "1");
 }

@@ -12,9 +12,9 @@
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/net/LoopbackHttpServer.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -106,7 +106,7 @@ TEST_F(ListCoordinatesTest, TickedUnconfirmedCasesWithKeyAreGeocodedStoredAndUnt
         db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('A', 1, 3, 25, 1)"));
     });
     card.shown = {U("A"), 1};
-    LoopbackHttpServer server;
+    LoopbackHttp server;
     const QString address = datalist::ListRowAddress(dataList(), 1, g);
     ASSERT_FALSE(address.isEmpty());
     server.route(U("/~jirei/ZENRIN/index.php?add=") + address, {200, "35.5,139.25"});
@@ -118,7 +118,7 @@ TEST_F(ListCoordinatesTest, TickedUnconfirmedCasesWithKeyAreGeocodedStoredAndUnt
     EXPECT_FALSE(value(U("B"), 2, 3, 25).isValid());
     EXPECT_FALSE(value(U("D"), 4, 3, 25).isValid());
     EXPECT_EQ(dataList().tickedRows(), std::vector<int>({2, 3}));
-    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.log().size(), 1);
     EXPECT_EQ(panel.details, QStringList({U("A - 1")}));
     EXPECT_EQ(panel.ended, U("終了しました。"));
     EXPECT_EQ(card.reloads, 1);
@@ -152,7 +152,7 @@ TEST_F(ListCoordinatesTest, PointsGetTheirPositionOnlyWhenTheFileHoldsThem) {
     point(1, 5, false);
     point(2, 6, false); // not in the file
     point(3, 7, true);  // confirmed on the map
-    LoopbackHttpServer server;
+    LoopbackHttp server;
     server.route(U("/~jirei/ZENRIN/index.php?add=") + datalist::ListRowAddress(s, 1, g), {200, "35.5,139.25"});
     WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
 

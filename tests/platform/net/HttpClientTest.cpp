@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/net/HttpClient.h"
-#include "platform/net/LoopbackHttpServer.h"
+#include "support/LoopbackHttp.h"
 
 using namespace doza;
-using doza::test::LoopbackHttpServer;
+using doza::test::LoopbackHttp;
 
 namespace {
 
@@ -30,7 +30,7 @@ quint16 closedPort() {
 } // namespace
 
 TEST(HttpClient, ReadsTheWholeBodyAndAsksForAFreshCopy) {
-    LoopbackHttpServer server;
+    LoopbackHttp server;
     server.route("/a/b.ini", {200, QByteArray(5000, 'x') + "end"});
     const HttpResponse r = Http().get(QUrl(server.base() + "a/b.ini"), quick());
     EXPECT_TRUE(r.reached);
@@ -38,14 +38,14 @@ TEST(HttpClient, ReadsTheWholeBodyAndAsksForAFreshCopy) {
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body.size(), 5003);
     EXPECT_TRUE(r.body.endsWith("end"));
-    ASSERT_EQ(server.requests().size(), 1);
-    const QByteArray head = server.requests()[0];
+    ASSERT_EQ(server.log().size(), 1);
+    const QByteArray head = server.log()[0].head;
     EXPECT_TRUE(head.contains("User-Agent: GetVerFile")) << head.toStdString();
     EXPECT_TRUE(head.contains("Cache-Control: no-cache"));
 }
 
 TEST(HttpClient, AnErrorStatusIsAnAnswer) {
-    LoopbackHttpServer server;
+    LoopbackHttp server;
     const HttpResponse r = Http().get(QUrl(server.base() + "missing"), quick());
     EXPECT_TRUE(r.reached);
     EXPECT_TRUE(r.ok);
@@ -53,9 +53,9 @@ TEST(HttpClient, AnErrorStatusIsAnAnswer) {
 }
 
 TEST(HttpClient, EveryWaitEndsWithoutAnAnswer) {
-    LoopbackHttpServer server;
-    server.route("/silent", {200, "x", LoopbackHttpServer::Behaviour::Silent});
-    server.route("/stall", {200, QByteArray(1000, 'y'), LoopbackHttpServer::Behaviour::StallAfterHead});
+    LoopbackHttp server;
+    server.route("/silent", {200, "x", 0, LoopbackHttp::Mode::Silent});
+    server.route("/stall", {200, QByteArray(1000, 'y'), 0, LoopbackHttp::Mode::StallAfterHead});
     struct Case {
         QString url;
         bool reached;
@@ -77,7 +77,7 @@ TEST(HttpClient, EveryWaitEndsWithoutAnAnswer) {
 }
 
 TEST(HttpClient, ABodyOverTheLimitFails) {
-    LoopbackHttpServer server;
+    LoopbackHttp server;
     server.route("/big", {200, QByteArray(2001, 'z')});
     server.route("/fits", {200, QByteArray(2000, 'z')});
     HttpRequestOptions o = quick();
