@@ -184,10 +184,7 @@ bool deleteTicked(MapSession &s) {
 }
 
 bool mapSettings(MapSession &s) {
-    SetHourglass(false);
-    struct Restore {
-        ~Restore() { SetHourglass(true); }
-    } restore;
+    const NormalCursor normal;
     int r = activeRow(s);
     if (!MapJs_GetMapScale(s.page))
         return false;
@@ -231,10 +228,7 @@ bool mapSettings(MapSession &s) {
 }
 
 bool printMap(MapSession &s) {
-    SetHourglass(false);
-    struct Restore {
-        ~Restore() { SetHourglass(true); }
-    } restore;
+    const NormalCursor normal;
     if (!s.printSettings || !s.printSettings(QStringLiteral("FrmMapDisp")))
         return true;
     return !s.printMap || s.printMap();

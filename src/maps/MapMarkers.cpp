@@ -110,7 +110,7 @@ bool Marker_HandleEvent(MapSession &s, const QString &kind) {
                 row = r;
         if (row == 0)
             return true;
-        s.list.SetSelBlock(GridBlock(0, row, s.list.MaxCols(), row));
+        s.list.SelectBlock(GridBlock(0, row, s.list.MaxCols(), row));
 
         if (kind == kSelect) {
             if (!ShowListRow(s, row))
@@ -126,7 +126,7 @@ bool Marker_HandleEvent(MapSession &s, const QString &kind) {
 }
 
 void Caller_ReturnLatLon(MapSession &s) {
-    if (!takesCoordinates(s.caller))
+    if (s.handBackHeld || !takesCoordinates(s.caller))
         return;
     std::unique_ptr<MapCaller> caller = s.Caller();
     if (!caller)

@@ -185,9 +185,10 @@ bool Rental_LoadSelection(MapSession &s, int mode) {
             const std::unique_ptr<MapCaller> caller = s.Caller();
             if (!caller)
                 return true;
+            // The slot controls read are 0 to 2 in mode 1 and 0 to 4 otherwise; 3 and 4 are unused (the
+            // reserves sit at 5 and 6), so either mode lists ａ, ｂ and ｃ.
             const QList<MapCaseKey> slots = caller->SlotKeys();
-            const int slotCount = mode == 1 ? 3 : 5;
-            for (int i = 0; i < slotCount && i < slots.size(); ++i) {
+            for (int i = 0; i < 3 && i < slots.size(); ++i) {
                 if (!slots[i].kanri1.isEmpty())
                     listCase(s, db, slots[i].kanri1, slots[i].kanri2);
             }

@@ -68,6 +68,8 @@ struct MapSession {
     QString caller; // form name of the calling screen
     int flag = 0;   // case-kind flag: 0 none, 1 official, 2 benchmark, 3 published and transaction, 4, 5
     bool busy = false;
+    // Row 1 is not the calling screen's record any more (its refresh waits): nothing is handed back.
+    bool handBackHeld = false;
     bool firstCompletion = true;
     int pageNo = 1; // page of the list shown, from 1
     int pageSize = 30;

@@ -247,7 +247,7 @@ TEST_F(FrmMapDispTest, PanButtonMovesTheMapWhileHeld) {
     EXPECT_FALSE(timer->isActive());
 }
 
-TEST_F(FrmMapDispTest, ClosingHandsRowOneBackUnlessBusy) {
+TEST_F(FrmMapDispTest, ClosingHandsRowOneBackOnceNothingRuns) {
     QList<std::pair<double, double>> taken;
     RegisterMapCaller(QStringLiteral("SI_T01"), [&] { return std::make_unique<RecordingCaller>(&taken); });
     QPointer<FrmMapDisp> w = openQuiet();
@@ -264,12 +264,33 @@ TEST_F(FrmMapDispTest, ClosingHandsRowOneBackUnlessBusy) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(w);
 
+    // Closed while work runs: hidden at once, freed (and handing back) only once the work has ended.
     taken.clear();
-    FrmMapDisp *again = openQuiet();
+    QPointer<FrmMapDisp> again = openQuiet();
     ASSERT_TRUE(again);
     again->session().caller = QStringLiteral("SI_T01");
     again->session().busy = true;
     again->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_TRUE(taken.isEmpty());
+    again->session().busy = false;
+    again->tool(QStringLiteral("ID_日本全体"))->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(again);
+    EXPECT_EQ(taken.size(), 1);
+
+    // A refresh asked for during the work leaves row 1 to a record the screen has left: nothing goes back.
+    taken.clear();
+    FrmMapDisp *third = openQuiet();
+    ASSERT_TRUE(third);
+    third->session().caller = QStringLiteral("SI_T01");
+    third->session().busy = true;
+    third->RefreshData();
+    third->session().busy = false;
+    third->close();
     EXPECT_TRUE(taken.isEmpty());
 }
 
@@ -279,7 +300,6 @@ TEST_F(FrmMapDispTest, FourthSlotMenuItemFollowsTheFourCaseOption) {
     EXPECT_EQ(w->popupItem(7)->text(), QStringLiteral("予備1"));
     EXPECT_EQ(w->popupItem(13)->text(), QStringLiteral("選択解除"));
     EXPECT_TRUE(w->popupItem(2)->isSeparator());
-    w->session().busy = true; // no hand-back
     w->close();
     gtSettings().SalesFourCases = 1;
     w = openQuiet();

@@ -153,14 +153,15 @@ TEST_F(MapRentalRowsTest, SelectionListsSlotsAlwaysVisibleAndPagesTheCandidates)
     EXPECT_EQ(cell(2, MapCol::kKey2), QString());
     EXPECT_EQ(s.maxPage, 1);
 
-    // Other modes: five slots, then the 31 unmarked candidates, of which one is past the page.
+    // Other modes: the same slots (the reserves are not listed), then the 31 unmarked candidates, of which
+    // one is past the page.
     s.list.SetMaxRows(1);
     ASSERT_TRUE(Rental_LoadSelection(s, 0));
-    ASSERT_EQ(s.list.MaxRows(), 1 + 2 + 31);
-    EXPECT_EQ(column(MapCol::kKey1).mid(1, 3), (QStringList{U("B"), U("K01"), U("K01")}));
-    EXPECT_EQ(hiddenRows(), QList<int>{34});
+    ASSERT_EQ(s.list.MaxRows(), 1 + 1 + 31);
+    EXPECT_EQ(column(MapCol::kKey1).mid(1, 2), (QStringList{U("B"), U("K01")}));
+    EXPECT_EQ(hiddenRows(), QList<int>{33});
     EXPECT_EQ(s.maxPage, 2);
-    EXPECT_EQ(cell(34, MapCol::kLocation), U("本町"));
+    EXPECT_EQ(cell(33, MapCol::kLocation), U("本町"));
 }
 
 TEST_F(MapRentalRowsTest, DirectMethodSlotsBringTheirCorrections) {

@@ -94,8 +94,15 @@ protected:
         QObject::connect(page.get(), &WebMapPage::documentComplete, [this](const QString &url, bool ok) {
             completions.append({url, ok});
         });
-        QObject::connect(page.get(), &WebMapPage::documentClick, [this] { ++clicks; });
-        QObject::connect(page.get(), &WebMapPage::documentMouseUp, [this] { ++mouseUps; });
+        // The handlers read the form as the map window's do: from inside the event.
+        QObject::connect(page.get(), &WebMapPage::documentClick, [this] {
+            page->Field(QStringLiteral("boxID"), idInClick);
+            ++clicks;
+        });
+        QObject::connect(page.get(), &WebMapPage::documentMouseUp, [this] {
+            page->Field(QStringLiteral("boxID"), idInMouseUp);
+            ++mouseUps;
+        });
     }
     void TearDown() override {
         page.reset();
@@ -139,6 +146,7 @@ protected:
     QList<QPair<QString, bool>> completions;
     int clicks = 0;
     int mouseUps = 0;
+    QString idInClick, idInMouseUp;
 };
 
 const QList<Mark> kTwo = {{QStringLiteral("12-5"), QStringLiteral("35.681382"), QStringLiteral("139.766084")},
@@ -194,6 +202,7 @@ TEST_F(WebMapPageTest, MarkerClickFillsTheFormBeforeTheClickArrives) {
     QString id;
     ASSERT_TRUE(page->Field(QStringLiteral("boxID"), id));
     EXPECT_EQ(id, u"12 3-4");
+    EXPECT_EQ(idInClick, u"12 3-4");
     EXPECT_EQ(checkedChoice(), u"SELECT_MARKER");
 
     // A click beside the markers only reaches the document.
@@ -232,6 +241,7 @@ TEST_F(WebMapPageTest, DraggedMarkerReportsItsNewPlaceBeforeTheMouseUp) {
     ASSERT_TRUE(page->Field(QStringLiteral("boxLat"), lat));
     ASSERT_TRUE(page->Field(QStringLiteral("boxLon"), lon));
     EXPECT_EQ(id, u"12-5");
+    EXPECT_EQ(idInMouseUp, u"12-5");
     EXPECT_LT(lat.toDouble(), 35.681382); // moved down and to the right
     EXPECT_GT(lon.toDouble(), 139.766084);
     EXPECT_EQ(checkedChoice(), u"MOVE_MARKER");

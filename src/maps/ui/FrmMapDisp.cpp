@@ -20,6 +20,7 @@
 #include "maps/MapPipeline.h"
 #include "maps/MapTools.h"
 #include "maps/ui/MapPrint.h"
+#include "maps/ui/frmMapSetting.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -69,10 +70,12 @@ FrmMapDisp::FrmMapDisp(QWidget *parent) : QDialog(parent) {
     m_s.changed = [this] { syncFromSession(); };
     m_s.waitPanel = [this](bool on) {
         DouleClickPanel->setVisible(on);
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
+        showWaitPointer(on);
+    };
+    m_s.mapSettings = [this] {
+        frmMapSetting dialog(this);
+        dialog.Disp({QString(kFormName)});
+        return !dialog.blnCancel();
     };
     m_s.reloadPage = [this] { return reloadAndWait(); };
     m_s.printSettings = [this](const QString &formName) {
@@ -119,12 +122,14 @@ void FrmMapDisp::Disp(const QString &caller, int flag, bool modal) {
     if (!m_page) {
         m_page = MakeMapPage(SSPanel_Map);
         m_page->onComplete = [this](const QString &url, bool ok) { pageCompleted(url, ok); };
-        m_page->onClick = [this] { doc_onclick(m_s); };
-        m_page->onMouseUp = [this] { doc_onmouseup(m_s); };
+        m_page->onClick = [this] { pageEvent(doc_onclick); };
+        m_page->onMouseUp = [this] { pageEvent(doc_onmouseup); };
         m_s.page = m_page->Link();
         layoutMapPanel();
     }
     m_refreshPending = false;
+    m_closePending = false;
+    m_s.handBackHeld = false;
     m_s.busy = false;
     const bool load = Map_OpenSetup(m_s, caller, flag);
     setupForOpening();
@@ -142,11 +147,14 @@ void FrmMapDisp::Disp(const QString &caller, int flag, bool modal) {
 }
 
 void FrmMapDisp::RefreshData() {
-    if (m_s.busy || m_waitingPass) {
+    if (working()) {
         m_refreshPending = true;
+        // Row 1 now stands for a record the screen has left: nothing is handed back until the refresh.
+        m_s.handBackHeld = true;
         return;
     }
     m_refreshPending = false;
+    m_s.handBackHeld = false;
     {
         BusyScope busy(m_s);
         Map_RefreshData(m_s);
@@ -156,17 +164,46 @@ void FrmMapDisp::RefreshData() {
 }
 
 void FrmMapDisp::afterBusy() {
-    if (m_refreshPending && !m_s.busy && !m_waitingPass)
+    if (working())
+        return;
+    // A pass that failed leaves the wait panel as it was, but not the busy pointer.
+    showWaitPointer(false);
+    if (m_closePending)
+        QTimer::singleShot(0, this, [this] {
+            if (m_closePending && !working()) {
+                m_closePending = false;
+                close();
+            }
+        });
+    else if (m_refreshPending)
         QTimer::singleShot(0, this, [this] {
             if (m_refreshPending)
                 RefreshData();
         });
 }
 
+void FrmMapDisp::showWaitPointer(bool on) {
+    if (on == m_waitPointer)
+        return;
+    m_waitPointer = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void FrmMapDisp::pageEvent(void (*handler)(MapSession &)) {
+    if (m_waitingPass)
+        return;
+    handler(m_s);
+    syncFromSession();
+    afterBusy();
+}
+
 void FrmMapDisp::runTool(const QString &id) {
     const MapTool *def = FindMapTool(id);
     QAction *a = tool(id);
-    if (m_s.busy) {
+    if (working()) {
         syncFromSession(); // the click changed nothing
         return;
     }
@@ -181,8 +218,11 @@ void FrmMapDisp::runTool(const QString &id) {
         BusyScope busy(m_s);
         ok = fssToolBarsToolClick(m_s, id);
         // ID_戻る has handed the coordinates back; the close while busy skips a second hand-back.
-        if (ok && id == u"ID_戻る")
+        if (ok && id == u"ID_戻る") {
+            m_closingByTool = true;
             close();
+            m_closingByTool = false;
+        }
     }
     syncFromSession();
     afterBusy();
@@ -222,7 +262,7 @@ bool FrmMapDisp::reloadAndWait() {
 }
 
 void FrmMapDisp::pageButton(bool forward) {
-    if (m_s.busy)
+    if (working())
         return;
     MapPageChange(m_s, forward);
     fitProperty();
@@ -244,7 +284,7 @@ void FrmMapDisp::panTick() {
 }
 
 void FrmMapDisp::listLeaveCell(int row, int newRow) {
-    if (newRow == row || newRow < 1)
+    if (newRow == row || newRow < 1 || m_waitingPass)
         return;
     // The view moves the active cell after this event; the row shown is the new one.
     List_RowChange(m_s, newRow);
@@ -254,11 +294,15 @@ void FrmMapDisp::listLeaveCell(int row, int newRow) {
 }
 
 void FrmMapDisp::listButton(int col, int row) {
+    if (m_waitingPass)
+        return;
     List_CheckClick(m_s, col, row, GetGridText(m_s.list, row, col) == u"1" ? 1 : 0);
     afterBusy();
 }
 
 void FrmMapDisp::propButton(int col, int row) {
+    if (m_waitingPass)
+        return;
     Prop_CheckClick(m_s, col, row, GetGridText(m_s.prop, row, col) == u"1" ? 1 : 0);
     afterBusy();
 }
@@ -269,7 +313,7 @@ void FrmMapDisp::listRightClick(const QPoint &pos) {
 }
 
 void FrmMapDisp::popupClicked(int index) {
-    if (m_s.busy)
+    if (working())
         return;
     {
         BusyScope busy(m_s);
@@ -281,7 +325,15 @@ void FrmMapDisp::popupClicked(int index) {
 
 void FrmMapDisp::closeEvent(QCloseEvent *event) {
     Timer2->stop();
-    if (!m_s.busy)
+    // Freed now, the window would leave the running work without its session: it is hidden and closed
+    // once the work has ended.
+    if (working() && !m_closingByTool) {
+        m_closePending = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    if (!m_s.busy && !m_s.handBackHeld)
         Caller_ReturnLatLon(m_s);
     UnloadClosingForm(this, event);
 }

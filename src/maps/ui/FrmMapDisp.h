@@ -101,8 +101,13 @@ private:
     void propButton(int col, int row);
     void listRightClick(const QPoint &pos);
     void popupClicked(int index);
-    // Runs a deferred RefreshData once nothing else runs.
+    // Runs a deferred RefreshData or close once nothing else runs.
     void afterBusy();
+    // A pass, command or event handler runs, or a page change waits for its page: the window's other events
+    // are ignored meanwhile.
+    bool working() const { return m_s.busy || m_waitingPass; }
+    void pageEvent(void (*handler)(MapSession &));
+    void showWaitPointer(bool on);
 
     MapSession m_s;
     std::unique_ptr<MapPageHost> m_page;
@@ -129,6 +134,9 @@ private:
     QTimer *Timer2 = nullptr;
 
     bool m_refreshPending = false;
+    bool m_closePending = false; // closed while working: hidden, freed once the work has ended
+    bool m_closingByTool = false;
+    bool m_waitPointer = false;
     bool m_waitingPass = false;
     bool m_passResult = false;
     bool m_syncing = false;

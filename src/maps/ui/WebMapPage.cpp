@@ -200,14 +200,22 @@ WebMapPage::WebMapPage(QWidget *parent) : QWidget(parent), d(std::make_unique<Im
     hook.setSourceCode(eventHookScript());
     d->page->scripts().insert(hook);
 
-    connect(d->bridge, &PageBridge::clicked, this, [this] {
-        if (d->held)
-            Q_EMIT documentClick();
-    });
-    connect(d->bridge, &PageBridge::mouseUpped, this, [this] {
-        if (d->held)
-            Q_EMIT documentMouseUp();
-    });
+    // Queued: inside the channel's own delivery no script answer comes back, so a handler that reads the
+    // form would wait for nothing.
+    connect(
+        d->bridge, &PageBridge::clicked, this,
+        [this] {
+            if (d->held)
+                Q_EMIT documentClick();
+        },
+        Qt::QueuedConnection);
+    connect(
+        d->bridge, &PageBridge::mouseUpped, this,
+        [this] {
+            if (d->held)
+                Q_EMIT documentMouseUp();
+        },
+        Qt::QueuedConnection);
     connect(d->page, &QWebEnginePage::loadStarted, this, [this] {
         d->held = false;
         d->loaded = false;

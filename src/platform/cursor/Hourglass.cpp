@@ -9,10 +9,10 @@ namespace {
 
 bool g_toggled = false;
 
-bool push() {
+bool push(Qt::CursorShape shape = Qt::WaitCursor) {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return false;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QGuiApplication::setOverrideCursor(QCursor(shape));
     return true;
 }
 
@@ -26,6 +26,13 @@ void pop() {
 HourglassCursor::HourglassCursor() : m_active(push()) {}
 
 HourglassCursor::~HourglassCursor() {
+    if (m_active)
+        pop();
+}
+
+NormalCursor::NormalCursor() : m_active(push(Qt::ArrowCursor)) {}
+
+NormalCursor::~NormalCursor() {
     if (m_active)
         pop();
 }

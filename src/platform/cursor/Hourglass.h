@@ -15,6 +15,18 @@ private:
     bool m_active;
 };
 
+// Shows the normal pointer for its lifetime, over any hourglass (a dialog opened during long work).
+class NormalCursor {
+public:
+    NormalCursor();
+    ~NormalCursor();
+    NormalCursor(const NormalCursor &) = delete;
+    NormalCursor &operator=(const NormalCursor &) = delete;
+
+private:
+    bool m_active;
+};
+
 // For code that switches the pointer on and off like a property: repeated calls with the same value
 // change nothing, and switching it off does not touch the guards above.
 void SetHourglass(bool on);
