@@ -10,6 +10,7 @@
 #include <QSplitter>
 #include <gtest/gtest.h>
 
+#include "shell/AppContext.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "app/ui/Screens.h"
@@ -183,6 +184,42 @@ TEST_F(SI_T01Test, EditsAreSavedBeforeTheNextCaseAndOnClosing) {
     EXPECT_EQ(stored(kA1).text("ImT_T01_1", 7), U("住居"));
     EXPECT_TRUE(transactionCardSession().current.IsEmpty());
     EXPECT_EQ(menuShown, 1);
+}
+
+// 地図表示 stores the card, then opens the map for this card with no case kind, waiting for it.
+TEST_F(SI_T01Test, TheMapButtonSavesAndOpensTheMapForThisCard) {
+    makeDb();
+    CardBuffer placed;
+    ClearTransactionCard(placed);
+    placed.setNumber("ImN_T01_3", 24, 139.7);
+    placed.setNumber("ImN_T01_3", 25, 35.6);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), kA1, placed), CaseSaveResult::Saved);
+    appContext().gszMapSwitch = U("On");
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &s) { return s == U("FrmMapDisp"); });
+    QList<ScreenOpenRequest> opened;
+    QString storedWhenOpened;
+    const ScreenOpener oldOpener = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r;
+        storedWhenOpened = stored(kA1).text("ImT_T01_1", 6);
+        return true;
+    });
+
+    SI_T01 *f = openOn(kA1);
+    ASSERT_TRUE(f->CSCmd_T01_1_8->isEnabled());
+    type(f->input("ImT_T01_1", 6), U("三丁目"));
+    f->CSCmd_T01_1_8->click();
+    run(f, "ID_地図表示");
+
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].screen, U("FrmMapDisp"));
+    EXPECT_EQ(opened[0].args.value(0).value<QObject *>(), f);
+    EXPECT_EQ(opened[0].args.value(1).toInt(), 0);
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(storedWhenOpened, U("三丁目"));
+    f->close();
+    SetScreenOpener(oldOpener);
+    SetScreenCheck(oldCheck);
+    appContext().gszMapSwitch.clear();
 }
 
 TEST_F(SI_T01Test, AnUnknownKeyIsAnsweredThroughTheQuestion) {

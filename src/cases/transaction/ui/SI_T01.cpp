@@ -568,6 +568,11 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         ZpfEturanLock(false);
     } else if (const std::optional<UnitPriceTool> price = UnitPriceToolOf(id)) {
         UnitPriceCommand(price->land, price->rule);
+    } else if (id == u"ID_地図表示") {
+        saveCase();
+        ScreenOpenRequest map{QStringLiteral("FrmMapDisp"), {QVariant::fromValue<QObject *>(this), 0}};
+        map.modal = true;
+        OpenScreen(map);
     } else if (id == u"ID_図面パネル") {
         ZpfPicPanel(true);
     } else if (id == u"ID_埼玉DOZA") {

@@ -67,7 +67,7 @@ constexpr Tool kTools[] = {
     {"ID_閲覧情報取込", "閲覧情報取込...", false},
     {"ID_FD復元", "固定ﾌｧｲﾙ復元", false},
     {"ID_Qv固定Zip読込", "Qv固定Zip読込", false},
-    {"ID_地図表示", "地図表示", false},
+    {"ID_地図表示", "地図表示", true},
     {"ID_図面設定", "図面設定", false},
     {"ID_図面パネル", "図面表示", true},
     {"ID_埼玉DOZA", "埼玉DOZA...", true},
@@ -355,6 +355,10 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     CSCmd_T01_1_8 = new QPushButton(QStringLiteral("地図表示"), p1);
     CSCmd_T01_1_8->setObjectName(QStringLiteral("CSCmd_T01_1_8"));
     CSCmd_T01_1_8->setEnabled(false);
+    connect(CSCmd_T01_1_8, &QPushButton::clicked, this, [this] {
+        ZpfListBoxHide();
+        ZpfToolCommand(QStringLiteral("ID_地図表示"));
+    });
     row1->addWidget(CSCmd_T01_1_7);
     row1->addWidget(CSCmd_T01_1_8);
     row1->addStretch();
