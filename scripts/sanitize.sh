@@ -25,7 +25,12 @@ export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:check_initialization_order=1
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:print_summary=1"
 log=build-asan/sanitize.log
 status=0
-ctest --test-dir build-asan --output-on-failure -j"$jobs" >"$log" 2>&1 || status=$?
+# The embedded browser's own library frees some of its objects with a mismatched size (every frame of the
+# report lies inside it); its tests run with that one check off, everything else with all checks.
+browser='^WebMapPageTest\.'
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -E "$browser" >"$log" 2>&1 || status=$?
+ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -R "$browser" >>"$log" 2>&1 || status=$?
 end=$(date +%s)
 echo "== sanitize: build $((built - start)) s, tests $((end - built)) s (log: $log)"
 grep -E '^[0-9]+% tests passed' "$log" || true
