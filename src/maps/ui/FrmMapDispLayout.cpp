@@ -66,9 +66,9 @@ void FrmMapDisp::buildWidgets() {
     outer->setMenuBar(m_menuBar);
     ssToolBars = new QWidget(this);
     ssToolBars->setObjectName(QStringLiteral("ssToolBars"));
-    auto *bars = new QHBoxLayout(ssToolBars);
+    auto *bars = new QVBoxLayout(ssToolBars);
     bars->setContentsMargins(0, 0, 0, 0);
-    bars->setSpacing(2);
+    bars->setSpacing(0);
     outer->addWidget(ssToolBars);
 
     SSPanelTop = new QWidget(this);
@@ -122,6 +122,8 @@ void FrmMapDisp::buildWidgets() {
     SpdProp->setObjectName(QStringLiteral("SpdProp"));
     propLayout->addWidget(SpdProp);
     SSPanel1->installEventFilter(this);
+    // The panel's 20 to 39 items want about as much room as the list.
+    m_listSplit->setSizes({1, 1});
 
     SSPanel_Map = new QWidget(SSSplitterMain);
     SSPanel_Map->setObjectName(QStringLiteral("SSPanel_Map"));
@@ -179,15 +181,26 @@ void FrmMapDisp::buildTools() {
         }
         m->addAction(a);
     }
-    auto *bars = static_cast<QHBoxLayout *>(ssToolBars->layout());
-    for (const QString &name : MapToolBars()) {
-        auto *bar = new QToolBar(name, ssToolBars);
-        bar->setObjectName(name);
-        for (const QString &id : MapToolBarTools(name))
+    // Two rows, so that no tool of a bar hides behind its overflow at the usual window widths.
+    auto *rows = static_cast<QVBoxLayout *>(ssToolBars->layout());
+    QHBoxLayout *row = nullptr;
+    const QStringList names = MapToolBars();
+    for (int i = 0; i < names.size(); ++i) {
+        if (i == 0 || i == 2) {
+            if (row)
+                row->addStretch(1);
+            row = new QHBoxLayout;
+            row->setSpacing(2);
+            rows->addLayout(row);
+        }
+        auto *bar = new QToolBar(names[i], ssToolBars);
+        bar->setObjectName(names[i]);
+        for (const QString &id : MapToolBarTools(names[i]))
             bar->addAction(m_tools.value(id));
-        bars->addWidget(bar);
+        row->addWidget(bar);
     }
-    bars->addStretch(1);
+    if (row)
+        row->addStretch(1);
 }
 
 void FrmMapDisp::buildPopup() {
