@@ -209,7 +209,8 @@ std::vector<PointMapRecord> ReadPointsInBox(const QString &path, double lat1, do
         *ok = true;
     if (path.isEmpty() || !FileExists(path))
         return points;
-    const bool read = withFile(path, [&](Database &db) {
+    // A file the opener refused has been reported by it; a failing read is the search's error to show.
+    const bool read = WithOpenDatabase(path, [&](Database &db) {
         QString sql = QStringLiteral("SELECT * FROM マスタ WHERE 内容 <> '' AND 緯度 BETWEEN ? AND ? AND 経度 BETWEEN ? AND ?");
         QVariantList params{std::min(lat1, lat2), std::max(lat1, lat2), std::min(lon1, lon2), std::max(lon1, lon2)};
         if (sameCityOnly) {

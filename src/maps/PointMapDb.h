@@ -55,7 +55,8 @@ QString DuplicateMessage(const QString &kind);
 
 // The read side of the search, its only reader of the point files: the points with a name whose latitude lies
 // between lat1 and lat2 and longitude between lon1 and lon2 (either order, bounds included), optionally of one
-// city only, by 行番号. A missing file gives no points; *ok (when given) turns false on a failure.
+// city only, by 行番号. A missing file gives no points; a file the opener refused gives none with *ok (when
+// given) false; a query that fails throws its DbError.
 std::vector<PointMapRecord> ReadPointsInBox(const QString &path, double lat1, double lat2, double lon1, double lon2,
                                             bool sameCityOnly, double prefCode, double cityCode, bool *ok = nullptr);
 

@@ -241,6 +241,18 @@ TEST_F(PointSearchRunTest, WebStationsMergeIntoTheUsersPointsAndRowsAreMeasuredA
     EXPECT_TRUE(pages.last().contains(U("~jirei/QvMap/routeMap.php?dlgFlg=0&zoomLv=12&lon1=130.8820000")));
 }
 
+// A point file the search cannot read is reported, not taken as holding no points.
+TEST_F(PointSearchRunTest, AnUnreadablePointFileEndsTheSearchWithTheErrorBox) {
+    Database db = Database::CreateDatabase(PointMapFolder() + U("/DATA/PM_001.MDB"));
+    db.CreateTableDef({U("マスタ"), 0, {FieldDef::Of(U("F_CODE"), DbType::Double)}, {}});
+    db.Close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(run.RunSearch());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(nearAsked.isEmpty());
+}
+
 TEST_F(PointSearchRunTest, SwappedStartMeasuresEveryRowFromThePoint) {
     run.options.reverse = true;
     answer[0] = {near("小倉", "鹿児島本線", "", 33.8867, 130.8827, 300, 420)};
