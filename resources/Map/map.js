@@ -55,7 +55,9 @@ function dzDistanceText(m) {
 
 function dzFontCss(st) {
     var css = 'font-size:' + Number(st.size || 9) + 'pt;color:' + st.color + ';';
-    if (st.font) css += 'font-family:"' + String(st.font).replace(/["\\]/g, '') + '",sans-serif;';
+    // The name sits inside a quoted style value: nothing in it may end the string, the rule or the element.
+    var font = String(st.font || '').replace(/["'\\{};<>\u0000-\u001f\u007f]/g, '');
+    if (font) css += 'font-family:"' + font + '",sans-serif;';
     css += 'font-weight:' + (dzFlag(st.bold) ? 'bold' : 'normal') + ';';
     css += 'font-style:' + (dzFlag(st.italic) ? 'italic' : 'normal') + ';';
     var deco = [];
@@ -358,8 +360,8 @@ function chgMap(kind) {
 }
 
 // The tile address comes from the program's settings after the page loaded; without one the layers are drawn
-// on an empty background.
-function setTileUrl(template) {
+// on an empty background. `admitted` false: the program cannot let the template's host through.
+function setTileUrl(template, admitted) {
     template = String(template || '').trim();
     if (dz.tiles) {
         dz.map.removeLayer(dz.tiles);
@@ -370,8 +372,8 @@ function setTileUrl(template) {
         dzStatus('背景地図のタイルアドレスが設定されていません（Vovov.ini の [WebServers] MapTiles）。レイヤーだけを表示します。');
         return;
     }
-    if (!/^https?:\/\/[^\/]+\//i.test(template) || template.indexOf('{z}') < 0 || template.indexOf('{x}') < 0 ||
-        template.indexOf('{y}') < 0) {
+    if (admitted === false || !/^https?:\/\/[^\/]+\//i.test(template) || template.indexOf('{z}') < 0 ||
+        template.indexOf('{x}') < 0 || template.indexOf('{y}') < 0) {
         dzStatus('背景地図のタイルアドレスが正しくありません（Vovov.ini の [WebServers] MapTiles）。レイヤーだけを表示します。');
         return;
     }

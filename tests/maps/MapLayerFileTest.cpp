@@ -207,6 +207,50 @@ TEST_F(MapLayerFileTest, ReadBackMatchesLocalNamesAndTakesTheFirstPlacemark) {
     EXPECT_FALSE(description.contains(QStringLiteral("root")));
 }
 
+TEST_F(MapLayerFileTest, MainKeyStaysInsideTheFolderAndIsEncodedInTheAddress) {
+    addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(), QStringLiteral("x"),
+           QStringLiteral("35"), QStringLiteral("139"));
+    const struct {
+        QString key, file, address;
+    } cases[] = {
+        {QStringLiteral("12-5"), QStringLiteral("12-5_対象地.xml"), QStringLiteral("./Xml/12-5_対象地.xml")},
+        {QStringLiteral("12 3-4"), QStringLiteral("12 3-4_対象地.xml"), QStringLiteral("./Xml/12%203-4_対象地.xml")},
+        {QStringLiteral("../../up"), QStringLiteral(".._.._up_対象地.xml"), QStringLiteral("./Xml/.._.._up_対象地.xml")},
+        {QStringLiteral("a\\b:c\x0b"), QStringLiteral("a_b_c__対象地.xml"), QStringLiteral("./Xml/a_b_c__対象地.xml")},
+        {QStringLiteral("1#2?3%41&"), QStringLiteral("1#2?3%41&_対象地.xml"),
+         QStringLiteral("./Xml/1%232%3F3%2541%26_対象地.xml")},
+    };
+    const QStringList mapEntries = QDir(path(QStringLiteral("Map"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const auto &c : cases) {
+        s.mainKey = c.key;
+        EXPECT_EQ(write(kLayerTarget), c.address) << c.key.toStdString();
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("Map/Xml/") + c.file))) << c.key.toStdString();
+        EXPECT_EQ(LayerFilePath(QStringLiteral("Xml"), c.key, kLayerTarget), path(QStringLiteral("Map/Xml/") + c.file));
+    }
+    // Nothing landed beside or above the folder.
+    QStringList now = QDir(path(QStringLiteral("Map"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList before = mapEntries;
+    now.removeOne(QStringLiteral("Xml"));
+    before.removeOne(QStringLiteral("Xml"));
+    EXPECT_EQ(now, before);
+    EXPECT_EQ(QDir(path(QStringLiteral("Map/Xml"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("*up*")}), QStringList());
+}
+
+TEST_F(MapLayerFileTest, ControlCharactersOfRecordTextsAreLeftOut) {
+    addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(),
+           QString::fromUtf16(u"本町\v1\f-2\x01\t\U0001F600\xd800"), QStringLiteral("35"), QStringLiteral("139"));
+    write(kLayerTarget);
+    const QString text = fileText(kLayerTarget);
+    EXPECT_TRUE(text.contains(QString::fromUtf16(u"<description>本町1-2\t\U0001F600</description>")))
+        << text.toStdString();
+    // The saved-file reader takes the file, so the position comes back.
+    QString description, coordinates;
+    EXPECT_TRUE(ReadSavedPlacemark(LayerFilePath(QStringLiteral("Xml"), s.mainKey, kLayerTarget), RowMarkerId(s.list, 1),
+                                   description, coordinates));
+    EXPECT_EQ(coordinates, QStringLiteral("139,35,0"));
+}
+
 TEST_F(MapLayerFileTest, SaveFailureShowsTheErrorBox) {
     addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(), QString(), QStringLiteral("35"),
            QStringLiteral("139"));
