@@ -185,20 +185,30 @@ function dzDataItem(data) {
     return item;
 }
 
+// The program hands the address percent-encoded; messages show the file name as it is.
+function dzShownPath(path) {
+    try {
+        return decodeURIComponent(path);
+    } catch (ex) {
+        return path;
+    }
+}
+
 function dzReadKml(path) {
+    var shown = dzShownPath(path);
     var req = new XMLHttpRequest();
     req.open('GET', path, false);
     try {
         req.send(null);
     } catch (ex) {
-        throw new Error('レイヤーファイルを読めません: ' + path);
+        throw new Error('レイヤーファイルを読めません: ' + shown);
     }
-    if (req.status !== 0 && req.status !== 200) throw new Error('レイヤーファイルを読めません: ' + path);
+    if (req.status !== 0 && req.status !== 200) throw new Error('レイヤーファイルを読めません: ' + shown);
     var text = req.responseText;
-    if (!text) throw new Error('レイヤーファイルが空です: ' + path);
+    if (!text) throw new Error('レイヤーファイルが空です: ' + shown);
     var doc = new DOMParser().parseFromString(text, 'application/xml');
     if (doc.getElementsByTagName('parsererror').length || !doc.documentElement || doc.documentElement.localName !== 'kml')
-        throw new Error('レイヤーファイルの形式が正しくありません: ' + path);
+        throw new Error('レイヤーファイルの形式が正しくありません: ' + shown);
     return doc;
 }
 

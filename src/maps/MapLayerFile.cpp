@@ -14,6 +14,7 @@
 #include "maps/MapDisplaySettings.h"
 #include "maps/MapJs.h"
 #include "maps/MapSession.h"
+#include "platform/net/WebServers.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
 
@@ -65,22 +66,6 @@ QString escaped(const QString &text) {
     }
     QString out = clean.toHtmlEscaped();
     out.replace(u'\r', QStringLiteral("&#13;"));
-    return out;
-}
-
-// The page reads the file by a relative address: ASCII other than letters, digits and "-._~" is
-// percent-encoded ("#", "?" or "%" would cut or change it); other characters the browser encodes itself.
-QString addressPart(const QString &name) {
-    QString out;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        const bool plain = u >= 0x80 || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
-                           u == '-' || u == '.' || u == '_' || u == '~';
-        if (plain)
-            out += c;
-        else
-            out += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
-    }
     return out;
 }
 
@@ -357,7 +342,7 @@ bool fCreateXml(MapSession &s, const QString &folder, const QString &layer, cons
         any = GetGridText(list, r, MapCol::kLayer) == layer;
     if (!any)
         return true;
-    jsPath = QStringLiteral("./") + folder + u'/' + addressPart(LayerFileName(s.mainKey, layer));
+    jsPath = QStringLiteral("./") + folder + u'/' + EncodeUriComponent(LayerFileName(s.mainKey, layer));
 
     KmlText x;
     x.open(QStringLiteral("kml"), KmlText::attr(QStringLiteral("xmlns"), QStringLiteral("http://www.opengis.net/kml/2.2")) +

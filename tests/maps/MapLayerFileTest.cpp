@@ -62,7 +62,8 @@ TEST_F(MapLayerFileTest, TargetLayerFileWithDefaultLabelItems) {
                           QStringLiteral("35"), QStringLiteral("139"));
     s.list.SetRowHidden(r3, true);
 
-    EXPECT_EQ(write(kLayerTarget, QStringLiteral("./Image/対象地.png")), QStringLiteral("./Xml/12-5_対象地.xml"));
+    EXPECT_EQ(write(kLayerTarget, QStringLiteral("./Image/対象地.png")),
+              QStringLiteral("./Xml/12-5_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml"));
     const QString text = fileText(kLayerTarget);
     const QString head =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
@@ -213,12 +214,16 @@ TEST_F(MapLayerFileTest, MainKeyStaysInsideTheFolderAndIsEncodedInTheAddress) {
     const struct {
         QString key, file, address;
     } cases[] = {
-        {QStringLiteral("12-5"), QStringLiteral("12-5_対象地.xml"), QStringLiteral("./Xml/12-5_対象地.xml")},
-        {QStringLiteral("12 3-4"), QStringLiteral("12 3-4_対象地.xml"), QStringLiteral("./Xml/12%203-4_対象地.xml")},
-        {QStringLiteral("../../up"), QStringLiteral(".._.._up_対象地.xml"), QStringLiteral("./Xml/.._.._up_対象地.xml")},
-        {QStringLiteral("a\\b:c\x0b"), QStringLiteral("a_b_c__対象地.xml"), QStringLiteral("./Xml/a_b_c__対象地.xml")},
+        {QStringLiteral("12-5"), QStringLiteral("12-5_対象地.xml"),
+         QStringLiteral("./Xml/12-5_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+        {QStringLiteral("12 3-4"), QStringLiteral("12 3-4_対象地.xml"),
+         QStringLiteral("./Xml/12%203-4_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+        {QStringLiteral("../../up"), QStringLiteral(".._.._up_対象地.xml"),
+         QStringLiteral("./Xml/.._.._up_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+        {QStringLiteral("a\\b:c\x0b"), QStringLiteral("a_b_c__対象地.xml"),
+         QStringLiteral("./Xml/a_b_c__%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
         {QStringLiteral("1#2?3%41&"), QStringLiteral("1#2?3%41&_対象地.xml"),
-         QStringLiteral("./Xml/1%232%3F3%2541%26_対象地.xml")},
+         QStringLiteral("./Xml/1%232%3F3%2541%26_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
     };
     const QStringList mapEntries = QDir(path(QStringLiteral("Map"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const auto &c : cases) {
@@ -246,8 +251,8 @@ TEST_F(MapLayerFileTest, ControlCharactersOfRecordTextsAreLeftOut) {
         << text.toStdString();
     // The saved-file reader takes the file, so the position comes back.
     QString description, coordinates;
-    EXPECT_TRUE(ReadSavedPlacemark(LayerFilePath(QStringLiteral("Xml"), s.mainKey, kLayerTarget), RowMarkerId(s.list, 1),
-                                   description, coordinates));
+    EXPECT_TRUE(ReadSavedPlacemark(LayerFilePath(QStringLiteral("Xml"), s.mainKey, kLayerTarget),
+                                   RowMarkerId(s.list, 1), description, coordinates));
     EXPECT_EQ(coordinates, QStringLiteral("139,35,0"));
 }
 

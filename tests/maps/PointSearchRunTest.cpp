@@ -308,7 +308,8 @@ TEST_F(PointSearchRunTest, RouteZoomAndRowMarks) {
     // Only the number of a zoom text reaches the address, from the page or from the settings.
     const struct {
         const char *scale, *saved, *zoom;
-    } zooms[] = {{"13&x=1", "14", "13"}, {"13 #a", "14", "13"}, {"", "15&y=2", "15"}, {"", "abc", "12"}, {"", "", "12"}};
+    } zooms[] = {
+        {"13&x=1", "14", "13"}, {"13 #a", "14", "13"}, {"", "15&y=2", "15"}, {"", "abc", "12"}, {"", "", "12"}};
     for (const auto &z : zooms) {
         scale = U(z.scale);
         run.savedZoom = U(z.saved);

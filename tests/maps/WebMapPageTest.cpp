@@ -389,19 +389,26 @@ TEST_F(WebMapPageTest, LayerFileNamesWithUrlCharactersLoadByTheirEncodedAddress)
     writeFile(QStringLiteral("Map/Xml/1#2?3%41 &_取引事例.xml"), layerFile(kTrade, {kTwo[0]}));
     writeFile(QStringLiteral("Map/Xml/1A_取引事例.xml"), layerFile(kTrade, kTwo)); // what "%41" would decode to
     run(QStringLiteral("initLayer()"));
-    run(QStringLiteral("loadLayer('./Xml/1%232%3F3%2541%20%26_取引事例.xml','取引事例',1)"));
+    run(QStringLiteral(
+        "loadLayer('./Xml/1%232%3F3%2541%20%26_%E5%8F%96%E5%BC%95%E4%BA%8B%E4%BE%8B.xml','取引事例',1)"));
     EXPECT_EQ(eval(QStringLiteral("dz.layers['取引事例'].entries.length")), u"1");
+    // A missing file is named readably in the error.
+    QString error;
+    EXPECT_FALSE(page->Run(QStringLiteral("loadLayer('./Xml/%E7%84%A1%20%25.xml','取引事例',1)"), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("./Xml/無 %.xml"))) << error.toStdString();
 }
 
 // The font name of the settings is pasted into a style rule: it can end neither the value nor the rule.
 TEST_F(WebMapPageTest, FontNameStaysInsideItsStyleValue) {
     ASSERT_TRUE(openIndex());
     loadTrades(kTwo);
-    run(QStringLiteral("setLabelProperty('X\\\";}body{display:none}.dz-label{color:red;<\\/style>',11,1,0,0,1,'#0000FF')"));
+    run(QStringLiteral(
+        "setLabelProperty('X\\\";}body{display:none}.dz-label{color:red;<\\/style>',11,1,0,0,1,'#0000FF')"));
     run(QStringLiteral("refreshProperty()"));
     EXPECT_EQ(eval(QStringLiteral("getComputedStyle(document.body).display")), u"block");
     const QString rule = eval(QStringLiteral("document.getElementById('dz-label-style').textContent"));
-    EXPECT_TRUE(rule.contains(QStringLiteral("font-family:\"Xbodydisplay:none.dz-labelcolor:red/style\""))) << rule.toStdString();
+    EXPECT_TRUE(rule.contains(QStringLiteral("font-family:\"Xbodydisplay:none.dz-labelcolor:red/style\"")))
+        << rule.toStdString();
     EXPECT_EQ(eval(QStringLiteral("getComputedStyle(document.querySelector('.dz-label')).color")), u"rgb(0, 0, 255)");
 }
 
@@ -411,8 +418,9 @@ TEST_F(WebMapPageTest, TileTemplateWithSubdomainsAdmitsThoseHostsOnly) {
         return std::optional<test::LoopbackHttp::Answer>(test::LoopbackHttp::Answer{404, QByteArray()});
     });
     const QString port = QString::number(tiles.port());
-    writeFile(QStringLiteral("Vovov.ini"),
-              (QStringLiteral("[WebServers]\r\nMapTiles=http://{s}.localhost:") + port + QStringLiteral("/{z}/{x}/{y}.png\r\n")).toUtf8());
+    writeFile(QStringLiteral("Vovov.ini"), (QStringLiteral("[WebServers]\r\nMapTiles=http://{s}.localhost:") + port +
+                                            QStringLiteral("/{z}/{x}/{y}.png\r\n"))
+                                               .toUtf8());
     ASSERT_TRUE(openIndex());
     EXPECT_EQ(eval(QStringLiteral("document.getElementById('status').style.display")), u"none");
     run(QStringLiteral("setZoom(5)"));
@@ -431,7 +439,8 @@ TEST_F(WebMapPageTest, TileTemplateWithSubdomainsAdmitsThoseHostsOnly) {
                                       QStringLiteral("c.localhost")}));
 
     // A template the guard cannot read is refused by the page, with its status line.
-    writeFile(QStringLiteral("Vovov.ini"), QByteArray("[WebServers]\r\nMapTiles=https://ti les.invalid/{z}/{x}/{y}.png\r\n"));
+    writeFile(QStringLiteral("Vovov.ini"),
+              QByteArray("[WebServers]\r\nMapTiles=https://ti les.invalid/{z}/{x}/{y}.png\r\n"));
     ASSERT_TRUE(openIndex());
     EXPECT_EQ(eval(QStringLiteral("dz.tileUrl")), QString());
     EXPECT_TRUE(eval(QStringLiteral("document.getElementById('status').textContent")).contains(u"正しくありません"));
