@@ -55,7 +55,9 @@ function dzDistanceText(m) {
 
 function dzFontCss(st) {
     var css = 'font-size:' + Number(st.size || 9) + 'pt;color:' + st.color + ';';
-    if (st.font) css += 'font-family:"' + String(st.font).replace(/["\\]/g, '') + '",sans-serif;';
+    // The name sits inside a quoted style value: nothing in it may end the string, the rule or the element.
+    var font = String(st.font || '').replace(/["'\\{};<>\u0000-\u001f\u007f]/g, '');
+    if (font) css += 'font-family:"' + font + '",sans-serif;';
     css += 'font-weight:' + (dzFlag(st.bold) ? 'bold' : 'normal') + ';';
     css += 'font-style:' + (dzFlag(st.italic) ? 'italic' : 'normal') + ';';
     var deco = [];
@@ -183,20 +185,30 @@ function dzDataItem(data) {
     return item;
 }
 
+// The program hands the address percent-encoded; messages show the file name as it is.
+function dzShownPath(path) {
+    try {
+        return decodeURIComponent(path);
+    } catch (ex) {
+        return path;
+    }
+}
+
 function dzReadKml(path) {
+    var shown = dzShownPath(path);
     var req = new XMLHttpRequest();
     req.open('GET', path, false);
     try {
         req.send(null);
     } catch (ex) {
-        throw new Error('レイヤーファイルを読めません: ' + path);
+        throw new Error('レイヤーファイルを読めません: ' + shown);
     }
-    if (req.status !== 0 && req.status !== 200) throw new Error('レイヤーファイルを読めません: ' + path);
+    if (req.status !== 0 && req.status !== 200) throw new Error('レイヤーファイルを読めません: ' + shown);
     var text = req.responseText;
-    if (!text) throw new Error('レイヤーファイルが空です: ' + path);
+    if (!text) throw new Error('レイヤーファイルが空です: ' + shown);
     var doc = new DOMParser().parseFromString(text, 'application/xml');
     if (doc.getElementsByTagName('parsererror').length || !doc.documentElement || doc.documentElement.localName !== 'kml')
-        throw new Error('レイヤーファイルの形式が正しくありません: ' + path);
+        throw new Error('レイヤーファイルの形式が正しくありません: ' + shown);
     return doc;
 }
 
@@ -358,8 +370,8 @@ function chgMap(kind) {
 }
 
 // The tile address comes from the program's settings after the page loaded; without one the layers are drawn
-// on an empty background.
-function setTileUrl(template) {
+// on an empty background. `admitted` false: the program cannot let the template's host through.
+function setTileUrl(template, admitted) {
     template = String(template || '').trim();
     if (dz.tiles) {
         dz.map.removeLayer(dz.tiles);
@@ -370,8 +382,8 @@ function setTileUrl(template) {
         dzStatus('背景地図のタイルアドレスが設定されていません（Vovov.ini の [WebServers] MapTiles）。レイヤーだけを表示します。');
         return;
     }
-    if (!/^https?:\/\/[^\/]+\//i.test(template) || template.indexOf('{z}') < 0 || template.indexOf('{x}') < 0 ||
-        template.indexOf('{y}') < 0) {
+    if (admitted === false || !/^https?:\/\/[^\/]+\//i.test(template) || template.indexOf('{z}') < 0 ||
+        template.indexOf('{x}') < 0 || template.indexOf('{y}') < 0) {
         dzStatus('背景地図のタイルアドレスが正しくありません（Vovov.ini の [WebServers] MapTiles）。レイヤーだけを表示します。');
         return;
     }

@@ -37,6 +37,20 @@ double numericOr(const QString &section, const QString &key, double fallback) {
     return v ? *v : fallback;
 }
 
+// A hand-edited number may lie far outside what an int holds; it is brought into range before the cast.
+long clamped(double v, long low, long high) {
+    if (!(v >= low)) // also NaN
+        return low;
+    return v > high ? high : long(v);
+}
+
+constexpr long kMaxColor = 0xFFFFFF;
+
+// The price choices are small numbers; one outside them reads as "none".
+int choiceIndex(double v) {
+    return v >= 0 && v <= 15 ? int(v) : 0;
+}
+
 void readStyle(const QString &section, bool boldDefault, MapTextStyle &style) {
     const QString font = readKey(section, QStringLiteral("FontName"));
     style.fontName = font.isEmpty() ? kDefaultFont : font;
@@ -45,7 +59,7 @@ void readStyle(const QString &section, bool boldDefault, MapTextStyle &style) {
     style.italic = numberOr(section, QStringLiteral("FontItalic"), 0) != 0;
     style.strike = numberOr(section, QStringLiteral("FontStrikethrough"), 0) != 0;
     style.underline = numberOr(section, QStringLiteral("FontUnderline"), 0) != 0;
-    style.textColor = long(numericOr(section, QStringLiteral("FontColor"), 0x8000FF));
+    style.textColor = clamped(numericOr(section, QStringLiteral("FontColor"), 0x8000FF), 0, kMaxColor);
 }
 
 int priceIndex(const QString &section, const QString &key, int fallback, int low, int high) {
@@ -73,12 +87,12 @@ void GetLabelProperty(MapTextStyle &style) {
 
 void GetLineProperty(MapTextStyle &style) {
     readStyle(kLine, false, style);
-    style.lineColor = long(numericOr(kLine, QStringLiteral("LineColor"), 0x8000));
+    style.lineColor = clamped(numericOr(kLine, QStringLiteral("LineColor"), 0x8000), 0, kMaxColor);
 }
 
 int MapPageSize() {
     const double n = Nz_Num(readKey(kCase, QStringLiteral("TORI_COUNT")));
-    return n < 1 ? 30 : int(n);
+    return n < 1 ? 30 : int(clamped(n, 1, 99999));
 }
 
 double MapCaseRangeMinutes() {
@@ -92,18 +106,18 @@ MapLabelItems ReadMapLabelItems() {
         return items;
     const auto num = [](const QString &section, const QString &key) { return Nz_Num(readKey(section, key)); };
     items.targetNo = num(kTarget, QStringLiteral("TAISYOU_VISIBLE_NO")) != 0;
-    items.targetPrice = int(num(kTarget, QStringLiteral("TAISYOU_VISIBLE_KAKAKU")));
+    items.targetPrice = choiceIndex(num(kTarget, QStringLiteral("TAISYOU_VISIBLE_KAKAKU")));
     items.hideRoadPrice = num(kTarget, QStringLiteral("TAISYOU_VISIBLE_ROSEN")) != 0;
     items.caseNo = num(kCase, QStringLiteral("TORI_VISIBLE_NO")) != 0;
     items.caseType = num(kCase, QStringLiteral("TORI_VISIBLE_RUIKEI")) != 0;
     items.caseScale = num(kCase, QStringLiteral("TORI_VISIBLE_KIBO")) != 0;
     items.caseDate = num(kCase, QStringLiteral("TORI_VISIBLE_JITEN")) != 0;
     items.caseBuyer = num(kCase, QStringLiteral("TORI_VISIBLE_BAISHU")) != 0;
-    items.casePrice = int(num(kCase, QStringLiteral("TORI_VISIBLE_KAKAKU")));
+    items.casePrice = choiceIndex(num(kCase, QStringLiteral("TORI_VISIBLE_KAKAKU")));
     items.pointNo = num(kPoint, QStringLiteral("KOUKI_VISIBLE_NO")) != 0;
-    items.pointPrice = int(num(kPoint, QStringLiteral("KOUKI_VISIBLE_KAKAKU")));
+    items.pointPrice = choiceIndex(num(kPoint, QStringLiteral("KOUKI_VISIBLE_KAKAKU")));
     items.rentalNo = flagOr(kRental, QStringLiteral("CHINTAI_VISIBLE_NO"), true);
-    items.rentalPrice = int(numberOr(kRental, QStringLiteral("CHINTAI_VISIBLE_KAKAKU"), 13));
+    items.rentalPrice = choiceIndex(numberOr(kRental, QStringLiteral("CHINTAI_VISIBLE_KAKAKU"), 13));
     return items;
 }
 

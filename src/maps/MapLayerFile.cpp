@@ -14,6 +14,7 @@
 #include "maps/MapDisplaySettings.h"
 #include "maps/MapJs.h"
 #include "maps/MapSession.h"
+#include "platform/net/WebServers.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
 
@@ -42,8 +43,28 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kSpace = QStringLiteral("　");
 const QString kDefaultStyle = QStringLiteral("SYM01_Symbol");
 
+// Characters XML 1.0 does not admit (controls other than tab, LF and CR, lone surrogates, U+FFFE/FFFF) would
+// make the page and the saved-file reader refuse the whole file; they are dropped.
+bool xmlChar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x20)
+        return u == 0x09 || u == 0x0A || u == 0x0D;
+    return u != 0xFFFE && u != 0xFFFF;
+}
+
 QString escaped(const QString &text) {
-    QString out = text.toHtmlEscaped();
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            clean += c;
+            clean += text.at(++i);
+        } else if (!c.isSurrogate() && xmlChar(c)) {
+            clean += c;
+        }
+    }
+    QString out = clean.toHtmlEscaped();
     out.replace(u'\r', QStringLiteral("&#13;"));
     return out;
 }
@@ -296,8 +317,16 @@ QHash<QString, SavedPlacemark> readPlacemarks(const QString &path, bool &ok) {
 MapLayerFileError::MapLayerFileError(long n, const QString &d)
     : std::runtime_error(d.toStdString()), number(n), description(d) {}
 
+QString LayerFileName(const QString &mainKey, const QString &layer) {
+    QString name = mainKey + u'_' + layer + QStringLiteral(".xml");
+    for (QChar &c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = u'_';
+    return name;
+}
+
 QString LayerFilePath(const QString &folder, const QString &mainKey, const QString &layer) {
-    return mapFolder() + folder + u'/' + mainKey + u'_' + layer + QStringLiteral(".xml");
+    return mapFolder() + folder + u'/' + LayerFileName(mainKey, layer);
 }
 
 QString SavedLayerFolder() {
@@ -313,7 +342,7 @@ bool fCreateXml(MapSession &s, const QString &folder, const QString &layer, cons
         any = GetGridText(list, r, MapCol::kLayer) == layer;
     if (!any)
         return true;
-    jsPath = QStringLiteral("./") + folder + u'/' + s.mainKey + u'_' + layer + QStringLiteral(".xml");
+    jsPath = QStringLiteral("./") + folder + u'/' + EncodeUriComponent(LayerFileName(s.mainKey, layer));
 
     KmlText x;
     x.open(QStringLiteral("kml"), KmlText::attr(QStringLiteral("xmlns"), QStringLiteral("http://www.opengis.net/kml/2.2")) +

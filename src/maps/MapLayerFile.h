@@ -27,7 +27,10 @@ void Map_RestoreSavedCoordinates(MapSession &s);
 QString fStringNumberFormat(const QString &value, const QString &format);
 QString fStringCurrencyFormat(const QString &value, const QString &unit = QString());
 
-// The program's "Map" folder + folder + "/" + main key + "_" + layer + ".xml".
+// main key + "_" + layer + ".xml", with "/", "\\", ":" and control characters made "_": the key is a record's
+// free text and must not reach another folder.
+QString LayerFileName(const QString &mainKey, const QString &layer);
+// The program's "Map" folder + folder + "/" + LayerFileName.
 QString LayerFilePath(const QString &folder, const QString &mainKey, const QString &layer);
 // "SaveXml/" + the open work file's number as four digits.
 QString SavedLayerFolder();

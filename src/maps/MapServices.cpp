@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTextDocumentFragment>
 #include <QThread>
 #include <QUrl>
 #include <algorithm>
@@ -51,6 +52,11 @@ QString fetchBody(const QString &request, bool &sent, bool *answered = nullptr) 
     QString text = QString::fromUtf8(r.body);
     if (text.contains(QChar::ReplacementCharacter))
         text = FromCp932(r.body);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    // A page in markup answers with the text of its body, as a browser shows it.
+    if (text.contains(QLatin1Char('<')))
+        text = QTextDocumentFragment::fromHtml(text).toPlainText();
     return text;
 }
 

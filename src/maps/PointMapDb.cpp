@@ -147,9 +147,13 @@ bool SavePointRecord(const QString &folder, const QString &kind, PointMapRecord 
     PointMapRecord point = p;
     if (point.code == 0)
         point.code = NextPointCode(path);
-    // Names of the code masters are read before the file is held.
-    const QString prefName = Mst002_Text(point.prefCode);
-    QString cityName;
+    // Names of the code masters are read before the file is held; a master that cannot be read leaves its
+    // name empty, the codes are stored all the same.
+    QString prefName, cityName;
+    try {
+        prefName = Mst002_Text(point.prefCode);
+    } catch (const std::exception &) {
+    }
     try {
         cityName = Mst003_Text(point.prefCode, point.cityCode, QStringLiteral("印刷内容"));
     } catch (const std::exception &) {

@@ -29,12 +29,13 @@ struct RedrawOff {
 
 } // namespace
 
+// Only the number of a zoom text goes on: it is pasted into the route page's address.
 QString CurrentZoom(PointSearchState &run) {
-    const QString saved = run.savedZoom.isEmpty() ? QStringLiteral("12") : run.savedZoom;
+    const QString saved = Val(run.savedZoom) == 0 ? QStringLiteral("12") : CStr(Val(run.savedZoom));
     if (!run.routeShown)
         return saved;
     const QString scale = run.view.pageScale ? run.view.pageScale() : QString();
-    return Val(scale) == 0 ? saved : scale;
+    return Val(scale) == 0 ? saved : CStr(Val(scale));
 }
 
 QString MakeRouteQuery(PointSearchState &run, int row, bool display) {

@@ -81,6 +81,34 @@ TEST_F(MapDisplaySettingsTest, StylesFallBackWhenNotNumeric) {
     EXPECT_EQ(LoadMapSettingRecord().caseCount, 30);
 }
 
+// Hand-edited numbers beyond what an int holds come into range instead of wrapping.
+TEST_F(MapDisplaySettingsTest, HugeNumbersAreBroughtIntoRange) {
+    const struct {
+        const char *text;
+        int pageSize, casePrice;
+        long color;
+    } cases[] = {
+        {"1E+10", 99999, 0, 0xFFFFFF},
+        {"-1E+10", 30, 0, 0},
+        {"1E+300", 99999, 0, 0xFFFFFF},
+        {"7", 7, 7, 7},
+    };
+    for (const auto &c : cases) {
+        const QString v = QString::fromUtf8(c.text);
+        put(QStringLiteral("ToriJireiSetting"), QStringLiteral("TORI_COUNT"), v);
+        put(QStringLiteral("ToriJireiSetting"), QStringLiteral("TORI_VISIBLE_KAKAKU"), v);
+        put(QStringLiteral("LabelSetting"), QStringLiteral("FontColor"), v);
+        put(QStringLiteral("LineSetting"), QStringLiteral("LineColor"), v);
+        EXPECT_EQ(MapPageSize(), c.pageSize) << c.text;
+        EXPECT_EQ(ReadMapLabelItems().casePrice, c.casePrice) << c.text;
+        MapTextStyle label, line;
+        GetLabelProperty(label);
+        GetLineProperty(line);
+        EXPECT_EQ(label.textColor, c.color) << c.text;
+        EXPECT_EQ(line.lineColor, c.color) << c.text;
+    }
+}
+
 TEST_F(MapDisplaySettingsTest, RecordRoundTripsAndAnOutOfRangePriceIsLeftAsStored) {
     put(QStringLiteral("TaisyouchiSetting"), QStringLiteral("TAISYOU_VISIBLE_KAKAKU"), QStringLiteral("7"));
     MapSettingRecord r = LoadMapSettingRecord();

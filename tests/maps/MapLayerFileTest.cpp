@@ -62,7 +62,8 @@ TEST_F(MapLayerFileTest, TargetLayerFileWithDefaultLabelItems) {
                           QStringLiteral("35"), QStringLiteral("139"));
     s.list.SetRowHidden(r3, true);
 
-    EXPECT_EQ(write(kLayerTarget, QStringLiteral("./Image/対象地.png")), QStringLiteral("./Xml/12-5_対象地.xml"));
+    EXPECT_EQ(write(kLayerTarget, QStringLiteral("./Image/対象地.png")),
+              QStringLiteral("./Xml/12-5_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml"));
     const QString text = fileText(kLayerTarget);
     const QString head =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
@@ -205,6 +206,54 @@ TEST_F(MapLayerFileTest, ReadBackMatchesLocalNamesAndTakesTheFirstPlacemark) {
     description.clear();
     ReadSavedPlacemark(path(QStringLiteral("entity.xml")), QStringLiteral("9"), description, coordinates);
     EXPECT_FALSE(description.contains(QStringLiteral("root")));
+}
+
+TEST_F(MapLayerFileTest, MainKeyStaysInsideTheFolderAndIsEncodedInTheAddress) {
+    addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(), QStringLiteral("x"),
+           QStringLiteral("35"), QStringLiteral("139"));
+    const struct {
+        QString key, file, address;
+    } cases[] = {
+        {QStringLiteral("12-5"), QStringLiteral("12-5_対象地.xml"),
+         QStringLiteral("./Xml/12-5_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+        {QStringLiteral("12 3-4"), QStringLiteral("12 3-4_対象地.xml"),
+         QStringLiteral("./Xml/12%203-4_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+        {QStringLiteral("../../up"), QStringLiteral(".._.._up_対象地.xml"),
+         QStringLiteral("./Xml/.._.._up_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+        {QStringLiteral("a\\b:c\x0b"), QStringLiteral("a_b_c__対象地.xml"),
+         QStringLiteral("./Xml/a_b_c__%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+        {QStringLiteral("1#2?3%41&"), QStringLiteral("1#2?3%41&_対象地.xml"),
+         QStringLiteral("./Xml/1%232%3F3%2541%26_%E5%AF%BE%E8%B1%A1%E5%9C%B0.xml")},
+    };
+    const QStringList mapEntries = QDir(path(QStringLiteral("Map"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const auto &c : cases) {
+        s.mainKey = c.key;
+        EXPECT_EQ(write(kLayerTarget), c.address) << c.key.toStdString();
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("Map/Xml/") + c.file))) << c.key.toStdString();
+        EXPECT_EQ(LayerFilePath(QStringLiteral("Xml"), c.key, kLayerTarget), path(QStringLiteral("Map/Xml/") + c.file));
+    }
+    // Nothing landed beside or above the folder.
+    QStringList now = QDir(path(QStringLiteral("Map"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QStringList before = mapEntries;
+    now.removeOne(QStringLiteral("Xml"));
+    before.removeOne(QStringLiteral("Xml"));
+    EXPECT_EQ(now, before);
+    EXPECT_EQ(QDir(path(QStringLiteral("Map/Xml"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("*up*")}), QStringList());
+}
+
+TEST_F(MapLayerFileTest, ControlCharactersOfRecordTextsAreLeftOut) {
+    addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(),
+           QString::fromUtf16(u"本町\v1\f-2\x01\t\U0001F600\xd800"), QStringLiteral("35"), QStringLiteral("139"));
+    write(kLayerTarget);
+    const QString text = fileText(kLayerTarget);
+    EXPECT_TRUE(text.contains(QString::fromUtf16(u"<description>本町1-2\t\U0001F600</description>")))
+        << text.toStdString();
+    // The saved-file reader takes the file, so the position comes back.
+    QString description, coordinates;
+    EXPECT_TRUE(ReadSavedPlacemark(LayerFilePath(QStringLiteral("Xml"), s.mainKey, kLayerTarget),
+                                   RowMarkerId(s.list, 1), description, coordinates));
+    EXPECT_EQ(coordinates, QStringLiteral("139,35,0"));
 }
 
 TEST_F(MapLayerFileTest, SaveFailureShowsTheErrorBox) {

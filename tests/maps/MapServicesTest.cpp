@@ -54,6 +54,13 @@ TEST_F(MapServicesTest, GeocodingAnswersAreClassifiedAndMapped) {
         {"35.6,abc", 200, "ZERO_RESULTS", "0", "0"},
         {"", 200, "ZERO_RESULTS", "0", "0"},
         {"35.681382,139.766084", 500, "ZERO_RESULTS", "0", "0"}, // an error page is no answer
+        // The answer is the body's text: no byte-order mark, no markup.
+        {"\xEF\xBB\xBF"
+         "35.681382,139.766084\r\n",
+         200, "OK", "35.681382", "139.766084"},
+        {"<html><head><title>t</title></head><body>35.681382,139.766084</body></html>", 200, "OK", "35.681382",
+         "139.766084"},
+        {"\xEF\xBB\xBF<html><body>\r\naddress error\r\n</body></html>", 200, "リクエストエラー", "0", "0"},
     };
     for (const auto &c : cases) {
         answerAll(c.body, c.http);

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "maps/PointMapDb.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/registry/SettingsStore.h"
+#include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -131,6 +133,25 @@ TEST_F(PointMapDbTest, RowsAreSavedWithTheirCodeAndDeleted) {
     EXPECT_EQ(ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0).size(), 1u);
     EXPECT_TRUE(DeletePointRecord(file, kind, 1));
     EXPECT_TRUE(ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0).empty());
+}
+
+TEST_F(PointMapDbTest, AnUnreadablePrefectureMasterStillSavesThePoint) {
+    // A prefecture master without its table: reading a name fails with a database error.
+    folders().gszCaseMasterPath = path(QStringLiteral("MASTER"));
+    QDir().mkpath(path(QStringLiteral("MASTER")));
+    {
+        Database db;
+        Create_MasterDB(1, 4, path(QStringLiteral("MASTER/MST_002.MDB")), db);
+        ASSERT_TRUE(DB_Open(db, path(QStringLiteral("MASTER/MST_002.MDB"))));
+        db.Execute(QStringLiteral("DROP TABLE マスタ"));
+        DB_Close(db);
+    }
+    const QString kind = QStringLiteral("駅");
+    PointMapRecord p = point(QStringLiteral("東京"), QString());
+    bool saved = false;
+    EXPECT_NO_THROW(saved = SavePointRecord(folder, kind, p));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(ReadPointsInBox(PointMapDbPath(folder, kind), 0, 90, 0, 180, false, 0, 0).size(), 1u);
 }
 
 TEST_F(PointMapDbTest, AFolderThatCannotBeMadeStopsTheSave) {

@@ -317,6 +317,19 @@ TEST_F(PointSearchRunTest, RouteZoomAndRowMarks) {
     EXPECT_EQ(CurrentZoom(run), U("15"));
     scale = U("0");
     EXPECT_EQ(CurrentZoom(run), U("14"));
+    // Only the number of a zoom text reaches the address, from the page or from the settings.
+    const struct {
+        const char *scale, *saved, *zoom;
+    } zooms[] = {
+        {"13&x=1", "14", "13"}, {"13 #a", "14", "13"}, {"", "15&y=2", "15"}, {"", "abc", "12"}, {"", "", "12"}};
+    for (const auto &z : zooms) {
+        scale = U(z.scale);
+        run.savedZoom = U(z.saved);
+        EXPECT_EQ(CurrentZoom(run), U(z.zoom)) << z.scale << " / " << z.saved;
+    }
+    ShowRoute(run, 2);
+    EXPECT_TRUE(pages.last().contains(U("zoomLv=12&lon1="))) << pages.last().toStdString();
+    run.savedZoom = U("14");
     // A row without a position: its end of the route reads zeros.
     ShowRoute(run, 4);
     EXPECT_TRUE(pages.last().contains(U("&lon2=0.0000000&lat2=0.0000000")));

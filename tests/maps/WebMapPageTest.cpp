@@ -4,11 +4,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QSet>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "maps/ui/WebMapPage.h"
+#include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -390,6 +392,77 @@ TEST_F(WebMapPageTest, TileAddressComesFromTheSettings) {
     EXPECT_EQ(eval(QStringLiteral("document.getElementById('status').style.display")), u"none");
     run(QStringLiteral("chgMap('Blank')"));
     EXPECT_EQ(eval(QStringLiteral("getComputedStyle(document.querySelector('.leaflet-tile-pane')).display")), u"none");
+}
+
+TEST_F(WebMapPageTest, LayerFileNamesWithUrlCharactersLoadByTheirEncodedAddress) {
+    ASSERT_TRUE(openIndex());
+    writeFile(QStringLiteral("Map/Xml/1#2?3%41 &_取引事例.xml"), layerFile(kTrade, {kTwo[0]}));
+    writeFile(QStringLiteral("Map/Xml/1A_取引事例.xml"), layerFile(kTrade, kTwo)); // what "%41" would decode to
+    run(QStringLiteral("initLayer()"));
+    run(QStringLiteral(
+        "loadLayer('./Xml/1%232%3F3%2541%20%26_%E5%8F%96%E5%BC%95%E4%BA%8B%E4%BE%8B.xml','取引事例',1)"));
+    EXPECT_EQ(eval(QStringLiteral("dz.layers['取引事例'].entries.length")), u"1");
+    // A missing file is named readably in the error.
+    QString error;
+    EXPECT_FALSE(page->Run(QStringLiteral("loadLayer('./Xml/%E7%84%A1%20%25.xml','取引事例',1)"), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("./Xml/無 %.xml"))) << error.toStdString();
+}
+
+// The font name of the settings is pasted into a style rule: it can end neither the value nor the rule.
+TEST_F(WebMapPageTest, FontNameStaysInsideItsStyleValue) {
+    ASSERT_TRUE(openIndex());
+    loadTrades(kTwo);
+    run(QStringLiteral(
+        "setLabelProperty('X\\\";}body{display:none}.dz-label{color:red;<\\/style>',11,1,0,0,1,'#0000FF')"));
+    run(QStringLiteral("refreshProperty()"));
+    EXPECT_EQ(eval(QStringLiteral("getComputedStyle(document.body).display")), u"block");
+    const QString rule = eval(QStringLiteral("document.getElementById('dz-label-style').textContent"));
+    EXPECT_TRUE(rule.contains(QStringLiteral("font-family:\"Xbodydisplay:none.dz-labelcolor:red/style\"")))
+        << rule.toStdString();
+    EXPECT_EQ(eval(QStringLiteral("getComputedStyle(document.querySelector('.dz-label')).color")), u"rgb(0, 0, 255)");
+}
+
+TEST_F(WebMapPageTest, TileTemplateWithSubdomainsAdmitsThoseHostsOnly) {
+    test::LoopbackHttp tiles;
+    tiles.setHook([](const test::LoopbackHttp::Request &) {
+        return std::optional<test::LoopbackHttp::Answer>(test::LoopbackHttp::Answer{404, QByteArray()});
+    });
+    const QString port = QString::number(tiles.port());
+    writeFile(QStringLiteral("Vovov.ini"), (QStringLiteral("[WebServers]\r\nMapTiles=http://{s}.localhost:") + port +
+                                            QStringLiteral("/{z}/{x}/{y}.png\r\n"))
+                                               .toUtf8());
+    ASSERT_TRUE(openIndex());
+    EXPECT_EQ(eval(QStringLiteral("document.getElementById('status').style.display")), u"none");
+    run(QStringLiteral("setZoom(5)"));
+    run(QStringLiteral("new Image().src='http://127.0.0.1:") + port + QStringLiteral("/probe.png'"));
+    const auto hosts = [&] {
+        QSet<QString> seen;
+        for (const auto &r : tiles.log())
+            for (const QByteArray &line : r.head.split('\n'))
+                if (line.toLower().startsWith("host:"))
+                    seen << QString::fromLatin1(line.mid(5).trimmed()).section(u':', 0, 0);
+        return seen;
+    };
+    EXPECT_TRUE(waitFor([&] { return hosts().size() == 3; }, 10000)) << hosts().values().join(u' ').toStdString();
+    waitFor([] { return false; }, 300);
+    EXPECT_EQ(hosts(), (QSet<QString>{QStringLiteral("a.localhost"), QStringLiteral("b.localhost"),
+                                      QStringLiteral("c.localhost")}));
+
+    // A template the guard cannot read is refused by the page, with its status line.
+    writeFile(QStringLiteral("Vovov.ini"),
+              QByteArray("[WebServers]\r\nMapTiles=https://ti les.invalid/{z}/{x}/{y}.png\r\n"));
+    ASSERT_TRUE(openIndex());
+    EXPECT_EQ(eval(QStringLiteral("dz.tileUrl")), QString());
+    EXPECT_TRUE(eval(QStringLiteral("document.getElementById('status').textContent")).contains(u"正しくありません"));
+}
+
+TEST_F(WebMapPageTest, CaptureOfAPageClosedMeanwhileGivesNoImage) {
+    ASSERT_TRUE(openIndex());
+    page->SetCallTimeout(300);
+    WebMapPage *raw = page.get();
+    QTimer::singleShot(0, [this] { page.reset(); });
+    EXPECT_TRUE(raw->Capture().isNull());
+    EXPECT_EQ(page, nullptr);
 }
 
 TEST_F(WebMapPageTest, CaptureDrawsTheView) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -158,6 +159,35 @@ TEST_F(frmMapSettingTest, CloseBoxWritesNothingAndIsNoCancel) {
     form.Disp();
     EXPECT_FALSE(form.blnCancel());
     EXPECT_FALSE(QFile::exists(MapSettingFile()));
+}
+
+TEST_F(frmMapSettingTest, RangeMinutesAreShownAndSavedAsStored) {
+    const QString file = MapSettingFile();
+    const struct {
+        const char *stored, *shown, *saved;
+    } cases[] = {{"0.25", "0.25", "0.25"}, {"1.125", "1.125", "1.125"}, {"2", "2", "2"}, {"", "0.5", "0.5"}};
+    for (const auto &c : cases) {
+        WritePrivateProfileString(QStringLiteral("ToriJireiSetting"), QStringLiteral("TORI_KYOURI"),
+                                  QString::fromUtf8(c.stored), file);
+        frmMapSetting form;
+        form.LoadControls();
+        EXPECT_EQ(form.ImNum[0]->text(), QString::fromUtf8(c.shown)) << c.stored;
+        test::whenShown<frmMapSetting>([](frmMapSetting *f) { f->CsCmdOK->click(); });
+        form.Disp();
+        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("ToriJireiSetting"), QStringLiteral("TORI_KYOURI"), QString(),
+                                          256, file),
+                  QString::fromUtf8(c.saved))
+            << c.stored;
+    }
+    // A typed value keeps its decimals too.
+    frmMapSetting form;
+    form.LoadControls();
+    auto *edit = form.ImNum[0]->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("0.75"));
+    form.ImNum[0]->interpretText();
+    ASSERT_TRUE(form.SaveControls());
+    EXPECT_EQ(MapCaseRangeMinutes(), 0.75);
 }
 
 } // namespace

@@ -48,9 +48,9 @@ Q_SIGNALS:
 // Web pages (the map server's) load as they are.
 class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
 public:
-    void setTileHost(const QString &host) {
+    void setTileHosts(const QStringList &hosts) {
         QMutexLocker lock(&m_mutex);
-        m_tileHost = host;
+        m_tileHosts = hosts;
     }
     void interceptRequest(QWebEngineUrlRequestInfo &info) override {
         const QUrl first = info.firstPartyUrl();
@@ -66,23 +66,34 @@ public:
         } else if (scheme == u"http" || scheme == u"https" || scheme == u"ws" || scheme == u"wss" ||
                    scheme == u"ftp") {
             QMutexLocker lock(&m_mutex);
-            if (m_tileHost.isEmpty() || url.host().compare(m_tileHost, Qt::CaseInsensitive) != 0)
+            if (!m_tileHosts.contains(url.host(), Qt::CaseInsensitive))
                 info.block(true);
         }
     }
 
 private:
     QMutex m_mutex;
-    QString m_tileHost;
+    QStringList m_tileHosts;
 };
 
-QString tileHost(const QString &tileTemplate) {
-    QString probe = tileTemplate;
+// The hosts the tile layer asks: a "{s}" in the template stands for the subdomains "a", "b" and "c" (the tile
+// layer's default), each admitted by its full name.
+QStringList tileHosts(const QString &tileTemplate) {
+    QString probe = tileTemplate.trimmed();
     probe.replace(QStringLiteral("{z}"), QStringLiteral("0"))
         .replace(QStringLiteral("{x}"), QStringLiteral("0"))
-        .replace(QStringLiteral("{y}"), QStringLiteral("0"));
-    const QUrl url(probe);
-    return IsWebAddress(probe) ? url.host() : QString();
+        .replace(QStringLiteral("{y}"), QStringLiteral("0"))
+        .replace(QStringLiteral("{r}"), QString());
+    QStringList hosts;
+    for (const QString sub : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        const QString address = QString(probe).replace(QStringLiteral("{s}"), sub);
+        if (!IsWebAddress(address))
+            return {};
+        const QString host = QUrl(address).host();
+        if (!hosts.contains(host, Qt::CaseInsensitive))
+            hosts << host;
+    }
+    return hosts;
 }
 
 QString jsonString(const QString &text) {
@@ -226,8 +237,11 @@ WebMapPage::WebMapPage(QWidget *parent) : QWidget(parent), d(std::make_unique<Im
         d->held = ok && sameDocument(url, d->windowUrl);
         if (d->held && url.isLocalFile()) {
             // The page is told its tile address before any call of the program reaches it.
-            d->page->runJavaScript(QStringLiteral("if (typeof setTileUrl === 'function') setTileUrl(%1);")
-                                       .arg(MapJs_Quote(MapTileAddress())));
+            // A template whose hosts the guard cannot admit is refused by the page with its status line.
+            const QString tiles = MapTileAddress();
+            d->page->runJavaScript(QStringLiteral("if (typeof setTileUrl === 'function') setTileUrl(%1,%2);")
+                                       .arg(MapJs_Quote(tiles), tileHosts(tiles).isEmpty() ? QStringLiteral("false")
+                                                                                           : QStringLiteral("true")));
         }
         Q_EMIT documentComplete(addressOf(url), ok);
     });
@@ -243,7 +257,7 @@ WebMapPage::~WebMapPage() {
 void WebMapPage::Navigate(const QString &address, const QString &windowUrl) {
     d->windowUrl = windowUrl.isEmpty() ? address : windowUrl;
     d->requested = urlOf(address);
-    d->guard->setTileHost(tileHost(MapTileAddress()));
+    d->guard->setTileHosts(tileHosts(MapTileAddress()));
     d->held = false;
     d->loaded = false;
     d->page->load(d->requested);
@@ -421,6 +435,8 @@ QImage WebMapPage::Capture() {
                               QStringLiteral("(function(){var r=document.documentElement,o=r.style.overflow;"
                                              "r.style.overflow='hidden';return o;})()"),
                               before, error, self);
+    if (!self)
+        return QImage();
     if (styled) {
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);

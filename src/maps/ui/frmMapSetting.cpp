@@ -22,10 +22,19 @@
 #include "controls/ToolBars.h"
 #include "controls/WindowPos.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
 namespace {
+
+// Minutes as they are stored: a hand-set 0.25 must be shown and written back as 0.25, not rounded to the
+// box's one decimal.
+class MinutesBox : public QDoubleSpinBox {
+public:
+    MinutesBox() { setDecimals(15); }
+    QString textFromValue(double value) const override { return CStr(value); }
+};
 
 const QStringList kFonts = {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
                             QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝")};
@@ -220,12 +229,11 @@ frmMapSetting::frmMapSetting(QWidget *parent) : QDialog(parent) {
     auto *ol = new QVBoxLayout(other);
     auto *countFrame = new QGroupBox(QStringLiteral("表示数"));
     auto *cl = new QGridLayout(countFrame);
-    for (int i = 0; i < 2; ++i) {
-        ImNum[i] = new QDoubleSpinBox;
+    ImNum[0] = new MinutesBox;
+    ImNum[1] = new QDoubleSpinBox;
+    for (int i = 0; i < 2; ++i)
         ImNum[i]->setObjectName(QStringLiteral("ImNum_%1").arg(i));
-    }
     ImNum[0]->setRange(0, 999.9);
-    ImNum[0]->setDecimals(1);
     ImNum[1]->setRange(0, 99999);
     ImNum[1]->setDecimals(0);
     cl->addWidget(new QLabel(QStringLiteral("最大")), 0, 0);
