@@ -1,7 +1,6 @@
 #include "cases/search/CasePictures.h"
 
 #include <QDate>
-#include <cmath>
 
 #include "cases/calc/TransactionCalc.h"
 #include "common/DbOpener.h"
@@ -11,15 +10,6 @@
 #include "storage/FolderSettings.h"
 
 namespace doza {
-
-double GenkyoPic_FitScale(double w, double h, double boxW, double boxH) {
-    if (boxW == 0 || boxH == 0 || !(w >= 0) || !(h >= 0))
-        return 0;
-    if (w <= boxW && h <= boxH)
-        return 1;
-    const double s = 1 / std::max(w / boxW, h / boxH);
-    return std::isfinite(s) ? s : 0;
-}
 
 QImage Jirei_DrawPicture(const QString &path, int boxW, int boxH) {
     if (!IsFilePath(path))

@@ -4,11 +4,9 @@
 #include <QImage>
 #include <QString>
 
-namespace doza {
+#include "maps/DrawingLots.h"
 
-// The scale that fits a w × h picture into a W × H box: 1 when it fits both ways, else 1 / max(w / W, h / H)
-// (shrunk with its aspect kept, never enlarged); 0 when the box width is 0 or the sizes make no scale.
-double GenkyoPic_FitScale(double w, double h, double boxW, double boxH);
+namespace doza {
 
 // The drawing of a bitmap or JPEG file for a picture box of the size given: the picture stretched to
 // Int(w × s) by Int(h × s) with the fit scale s, to be placed at the box's top-left corner. A null image when

@@ -19,17 +19,6 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-TEST(CasePicturesFitTest, PicturesShrinkToTheBoxAndNeverGrow) {
-    const struct {
-        double w, h, boxW, boxH, scale;
-    } cases[] = {
-        {400, 300, 200, 200, 0.5}, // width decides
-        {300, 600, 200, 200, 1.0 / 3}, {100, 50, 200, 200, 1}, {200, 200, 200, 200, 1}, {400, 300, 0, 200, 0},
-    };
-    for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(GenkyoPic_FitScale(c.w, c.h, c.boxW, c.boxH), c.scale) << c.w << "x" << c.h;
-}
-
 class CasePicturesTest : public test::CaseDbFixture {
 protected:
     QString picture(const char *name, int w, int h, const char *format) {
