@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QTimeZone>
+#include <QtEndian>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -126,6 +129,11 @@ TEST_F(LzhWriterTest, PacksWhatShrinksAndStoresWhatDoesNot) {
     while (repeats.size() < 200 * 1024)
         repeats += "0123456789abcdef";
     put({{"random.jpg", random}, {"repeats.bmp", repeats}});
+    const QDateTime stamp(QDate(2026, 4, 1), QTime(9, 30, 15), QTimeZone::utc());
+    {
+        QFile f(path("TMP/random.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
     ASSERT_TRUE(CreateLzhArchive(path("a.lzh"), staging(), {"random.jpg"}).ok());
     ASSERT_TRUE(CreateLzhArchive(path("b.lzh"), staging(), {"repeats.bmp"}).ok());
     const QByteArray a = readFile("a.lzh"), b = readFile("b.lzh");
@@ -134,6 +142,7 @@ TEST_F(LzhWriterTest, PacksWhatShrinksAndStoresWhatDoesNot) {
     EXPECT_EQ(b.mid(2, 5), "-lh5-");
     EXPECT_LT(b.size(), 4000);
     EXPECT_EQ(a.at(20), 2); // header level
+    EXPECT_EQ(qFromLittleEndian<quint32>(a.constData() + 15), quint32(stamp.toSecsSinceEpoch()));
     EXPECT_EQ(a.back(), '\0');
 }
 
