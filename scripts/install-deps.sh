@@ -9,7 +9,7 @@ pkgs=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
   qt6-webengine-dev qt6-webchannel-dev libjs-leaflet
-  xvfb xauth unzip poppler-utils
+  xvfb xauth unzip poppler-utils lhasa
   qt6-image-formats-plugins
 )
 # The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.

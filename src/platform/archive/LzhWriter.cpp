@@ -1,0 +1,451 @@
+#include "platform/archive/LzhWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <queue>
+#include <vector>
+
+#include "platform/archive/LzhArchive.h"
+#include "platform/text/Cp932.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// --- -lh5-: the constants of the format ---------------------------------------------------------------
+constexpr int kWindow = 8192;
+constexpr int kMaxDistance = kWindow - 1; // keeps clear of a copy from the slot being written
+constexpr int kMinMatch = 3;
+constexpr int kMaxMatch = 256;
+constexpr int kNC = 256 + kMaxMatch - kMinMatch + 1; // literals and match lengths
+constexpr int kNP = 14;                              // distance classes of the 8 KiB window
+constexpr int kNT = 19;                              // code-length symbols
+constexpr int kCBits = 9;
+constexpr int kPBits = 4;
+constexpr int kTBits = 5;
+constexpr int kMaxCodeLen = 16;
+constexpr int kBlockSymbols = 32768; // the block's count is 16 bits
+
+class BitWriter {
+public:
+    explicit BitWriter(QByteArray &out) : m_out(out) {}
+    // The low `count` bits of value, highest first.
+    void put(int count, quint32 value) {
+        for (int i = count - 1; i >= 0; --i) {
+            m_acc = quint8((m_acc << 1) | ((value >> i) & 1));
+            if (++m_bits == 8) {
+                m_out.append(char(m_acc));
+                m_acc = 0;
+                m_bits = 0;
+            }
+        }
+    }
+    void flush() {
+        if (m_bits > 0)
+            put(8 - m_bits, 0);
+    }
+
+private:
+    QByteArray &m_out;
+    quint8 m_acc = 0;
+    int m_bits = 0;
+};
+
+// A canonical Huffman code over n symbols. With fewer than two symbols used, `single` names the one symbol
+// (0 when none) and every length is 0: the format then writes the symbol in the table and no bits per use.
+struct Code {
+    std::vector<quint8> len;
+    std::vector<quint16> bits;
+    int single = -1;
+
+    void put(BitWriter &w, int symbol) const { w.put(len[symbol], bits[symbol]); }
+};
+
+// Huffman lengths limited to 16 bits: the tree's depths, the deepest clamped, the counts of each length
+// evened out until the code is complete, and the lengths handed out again by falling frequency.
+Code makeCode(const std::vector<quint32> &freq) {
+    const int n = int(freq.size());
+    Code c;
+    c.len.assign(n, 0);
+    c.bits.assign(n, 0);
+    std::vector<int> used;
+    for (int i = 0; i < n; ++i)
+        if (freq[i] > 0)
+            used.push_back(i);
+    if (used.size() < 2) {
+        c.single = used.empty() ? 0 : used.front();
+        return c;
+    }
+    // Nodes 0..n-1 are the symbols, the rest inner nodes.
+    std::vector<int> parent(2 * n, -1);
+    using Item = std::pair<quint64, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> heap;
+    for (int s : used)
+        heap.push({freq[s], s});
+    int next = n;
+    while (heap.size() > 1) {
+        const Item a = heap.top();
+        heap.pop();
+        const Item b = heap.top();
+        heap.pop();
+        parent[a.second] = next;
+        parent[b.second] = next;
+        heap.push({a.first + b.first, next});
+        ++next;
+    }
+    std::array<int, kMaxCodeLen + 1> count{};
+    for (int s : used) {
+        int depth = 0;
+        for (int p = s; parent[p] >= 0; p = parent[p])
+            ++depth;
+        ++count[std::min(depth, kMaxCodeLen)];
+    }
+    quint32 kraft = 0;
+    for (int l = 1; l <= kMaxCodeLen; ++l)
+        kraft += quint32(count[l]) << (kMaxCodeLen - l);
+    while (kraft != (1u << kMaxCodeLen)) {
+        --count[kMaxCodeLen];
+        for (int l = kMaxCodeLen - 1; l > 0; --l) {
+            if (count[l] != 0) {
+                --count[l];
+                count[l + 1] += 2;
+                break;
+            }
+        }
+        --kraft;
+    }
+    std::stable_sort(used.begin(), used.end(), [&](int a, int b) { return freq[a] > freq[b]; });
+    size_t k = 0;
+    for (int l = 1; l <= kMaxCodeLen; ++l)
+        for (int i = 0; i < count[l]; ++i)
+            c.len[used[k++]] = quint8(l);
+    std::array<quint32, kMaxCodeLen + 2> start{};
+    for (int l = 1; l <= kMaxCodeLen; ++l)
+        start[l + 1] = (start[l] + quint32(count[l])) << 1;
+    for (int s = 0; s < n; ++s)
+        if (c.len[s] > 0)
+            c.bits[s] = quint16(start[c.len[s]]++);
+    return c;
+}
+
+// A table of lengths of the distance or code-length code: count, then each length in 3 bits (7 and more
+// as 1-bits ending in 0); after the third of the code-length code, 2 bits of zeros skipped.
+void writeSmallLengths(BitWriter &w, const Code &c, int nbits, int special) {
+    if (c.single >= 0) {
+        w.put(nbits, 0);
+        w.put(nbits, quint32(c.single));
+        return;
+    }
+    int n = int(c.len.size());
+    while (n > 0 && c.len[n - 1] == 0)
+        --n;
+    w.put(nbits, quint32(n));
+    int i = 0;
+    while (i < n) {
+        const int k = c.len[i++];
+        if (k <= 6)
+            w.put(3, quint32(k));
+        else
+            w.put(k - 3, (1u << (k - 3)) - 2);
+        if (i == special) {
+            int j = i;
+            while (j < 6 && j < n && c.len[j] == 0)
+                ++j;
+            w.put(2, quint32(j - i));
+            i = j;
+        }
+    }
+}
+
+// The lengths of the literal/length code as code-length symbols: 0 one zero, 1 a run of 3 to 18 zeros
+// (4 bits), 2 a run of 20 or more (9 bits), k + 2 the length k. Runs of two and of 19 are split.
+struct LenSymbol {
+    int symbol;
+    int extraBits;
+    quint32 extra;
+};
+
+std::vector<LenSymbol> lengthSymbols(const Code &c, int &n) {
+    n = kNC;
+    while (n > 0 && c.len[n - 1] == 0)
+        --n;
+    std::vector<LenSymbol> out;
+    int i = 0;
+    while (i < n) {
+        const int k = c.len[i++];
+        if (k != 0) {
+            out.push_back({k + 2, 0, 0});
+            continue;
+        }
+        int run = 1;
+        while (i < n && c.len[i] == 0) {
+            ++i;
+            ++run;
+        }
+        if (run <= 2) {
+            for (int r = 0; r < run; ++r)
+                out.push_back({0, 0, 0});
+        } else if (run <= 18) {
+            out.push_back({1, 4, quint32(run - 3)});
+        } else if (run == 19) {
+            out.push_back({0, 0, 0});
+            out.push_back({1, 4, 15});
+        } else {
+            out.push_back({2, kCBits, quint32(run - 20)});
+        }
+    }
+    return out;
+}
+
+struct Token {
+    quint16 c; // literal, or 256 + length - 3
+    quint16 p; // distance - 1 of a match
+};
+
+int distanceClass(quint32 p) {
+    int c = 0;
+    while (p) {
+        p >>= 1;
+        ++c;
+    }
+    return c;
+}
+
+void sendBlock(BitWriter &w, const std::vector<Token> &tokens) {
+    std::vector<quint32> cFreq(kNC, 0), pFreq(kNP, 0);
+    for (const Token &t : tokens) {
+        ++cFreq[t.c];
+        if (t.c >= 256)
+            ++pFreq[distanceClass(t.p)];
+    }
+    const Code cCode = makeCode(cFreq);
+    w.put(16, quint32(tokens.size()));
+    if (cCode.single >= 0) {
+        w.put(kTBits, 0);
+        w.put(kTBits, 0);
+        w.put(kCBits, 0);
+        w.put(kCBits, quint32(cCode.single));
+    } else {
+        int n = 0;
+        const std::vector<LenSymbol> syms = lengthSymbols(cCode, n);
+        std::vector<quint32> tFreq(kNT, 0);
+        for (const LenSymbol &s : syms)
+            ++tFreq[s.symbol];
+        const Code tCode = makeCode(tFreq);
+        writeSmallLengths(w, tCode, kTBits, 3);
+        w.put(kCBits, quint32(n));
+        for (const LenSymbol &s : syms) {
+            tCode.put(w, s.symbol);
+            w.put(s.extraBits, s.extra);
+        }
+    }
+    const Code pCode = makeCode(pFreq);
+    writeSmallLengths(w, pCode, kPBits, -1);
+    for (const Token &t : tokens) {
+        cCode.put(w, t.c);
+        if (t.c < 256)
+            continue;
+        const int pc = distanceClass(t.p);
+        pCode.put(w, pc);
+        if (pc > 1)
+            w.put(pc - 1, t.p & ((1u << (pc - 1)) - 1));
+    }
+}
+
+// --- the archive -------------------------------------------------------------------------------------
+
+ZipResult failWith(ZipErrorKind kind, const QString &text, const QString &subject) {
+    return {kind, text + QLatin1Char('\n') + subject};
+}
+
+void put16(QByteArray &b, quint32 v) {
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+void put32(QByteArray &b, quint32 v) {
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+// A level-2 header: the fixed part, then the common extended header (the header's CRC-16) and the file
+// name. A size whose low byte is 0 would read as the end mark, so one zero byte more moves it.
+QByteArray entryHeader(const QByteArray &name, const char *method, quint32 packed, quint32 size, quint32 mtime,
+                       quint16 crc) {
+    QByteArray h;
+    const int commonSize = 1 + 2 + 2;
+    const int nameSize = 1 + int(name.size()) + 2;
+    int total = 26 + commonSize + nameSize;
+    const bool pad = (total & 0xFF) == 0;
+    if (pad)
+        ++total;
+    put16(h, quint32(total));
+    h.append(method, 5);
+    put32(h, packed);
+    put32(h, size);
+    put32(h, mtime);
+    h.append(char(0x20));
+    h.append(char(2));
+    put16(h, crc);
+    h.append('M');
+    put16(h, quint32(commonSize));
+    h.append(char(0x00));
+    const qsizetype crcAt = h.size();
+    put16(h, 0);
+    put16(h, quint32(nameSize));
+    h.append(char(0x01));
+    h.append(name);
+    put16(h, 0);
+    if (pad)
+        h.append(char(0));
+    const quint16 headerCrc = LzhCrc16(h.constData(), h.size());
+    h[crcAt] = char(headerCrc & 0xFF);
+    h[crcAt + 1] = char(headerCrc >> 8);
+    return h;
+}
+
+// The largest name whose header size still fits its 16 bits.
+constexpr qsizetype kMaxNameBytes = 0xFFFF - 26 - 5 - 3 - 1;
+
+struct Member {
+    QString path;
+    QByteArray name;
+};
+
+} // namespace
+
+QByteArray LzhPackLh5(const QByteArray &data) {
+    QByteArray out;
+    BitWriter w(out);
+    const auto *s = reinterpret_cast<const quint8 *>(data.constData());
+    const int n = int(data.size());
+    constexpr int kHashBits = 15;
+    constexpr int kChainLimit = 128;
+    std::vector<int> head(1 << kHashBits, -1);
+    std::vector<int> prev(kWindow, -1);
+    auto hashAt = [&](int i) {
+        return ((quint32(s[i]) << 10) ^ (quint32(s[i + 1]) << 5) ^ quint32(s[i + 2])) & ((1u << kHashBits) - 1);
+    };
+    auto insert = [&](int i) {
+        if (i + kMinMatch > n)
+            return;
+        const quint32 hv = hashAt(i);
+        prev[i & (kWindow - 1)] = head[hv];
+        head[hv] = i;
+    };
+    std::vector<Token> tokens;
+    tokens.reserve(kBlockSymbols);
+    int i = 0;
+    while (i < n) {
+        int bestLen = 0, bestDist = 0;
+        if (i + kMinMatch <= n) {
+            const int limit = std::min(kMaxMatch, n - i);
+            int cand = head[hashAt(i)];
+            for (int chain = 0; cand >= 0 && i - cand <= kMaxDistance && chain < kChainLimit; ++chain) {
+                if (s[cand + bestLen] == s[i + bestLen]) {
+                    int len = 0;
+                    while (len < limit && s[cand + len] == s[i + len])
+                        ++len;
+                    if (len > bestLen) {
+                        bestLen = len;
+                        bestDist = i - cand;
+                        if (len == limit)
+                            break;
+                    }
+                }
+                const int older = prev[cand & (kWindow - 1)];
+                if (older >= cand) // the slot was taken by a newer position: the chain ends here
+                    break;
+                cand = older;
+            }
+        }
+        if (bestLen >= kMinMatch) {
+            tokens.push_back({quint16(256 + bestLen - kMinMatch), quint16(bestDist - 1)});
+            for (int k = 0; k < bestLen; ++k)
+                insert(i + k);
+            i += bestLen;
+        } else {
+            tokens.push_back({quint16(s[i]), 0});
+            insert(i);
+            ++i;
+        }
+        if (int(tokens.size()) == kBlockSymbols) {
+            sendBlock(w, tokens);
+            tokens.clear();
+        }
+    }
+    if (!tokens.empty())
+        sendBlock(w, tokens);
+    w.flush();
+    return out;
+}
+
+ZipResult CreateLzhArchive(const QString &archivePath, const QString &folder, const QStringList &files,
+                           const LzhProgress &progress) {
+    const QDir dir(folder);
+    const QString self = QFileInfo(archivePath).absoluteFilePath();
+    std::vector<Member> members;
+    // Every name is checked before anything is written.
+    for (const QString &file : files) {
+        if (file.isEmpty() || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')) ||
+            file == QLatin1String(".") || file == QLatin1String(".."))
+            return failWith(ZipErrorKind::UnsafeName, U("書庫に入れるファイルの名前にフォルダが含まれています。"), file);
+        const QString path = dir.absoluteFilePath(file);
+        if (QFileInfo(path).absoluteFilePath() == self)
+            continue;
+        const QByteArray name = ToCp932(file);
+        if (FromCp932(name) != file)
+            return failWith(ZipErrorKind::UnsafeName,
+                            U("ファイル名にShift-JISで表せない文字があるため、書庫に入れられません。"), file);
+        if (name.size() > kMaxNameBytes)
+            return failWith(ZipErrorKind::UnsafeName, U("ファイル名が長すぎるため、書庫に入れられません。"), file);
+        const QFileInfo fi(path);
+        if (!fi.isFile())
+            return failWith(ZipErrorKind::NotFound, U("書庫に入れるファイルが見つかりません。"), path);
+        if (fi.size() > qint64(0xFFFFFFFFu))
+            return failWith(ZipErrorKind::TooLarge, U("4GB以上のファイルは書庫に入れられません。"), path);
+        members.push_back({path, name});
+    }
+    if (members.empty())
+        return failWith(ZipErrorKind::NoEntry, U("書庫に入れるファイルがありません。"), folder);
+
+    // The temporary file is removed by QSaveFile unless committed.
+    QSaveFile out(archivePath);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return failWith(ZipErrorKind::Io, U("書庫ファイルを作成できません。"), archivePath);
+    int done = 0;
+    for (const Member &m : members) {
+        QFile in(m.path);
+        if (!in.open(QIODevice::ReadOnly))
+            return failWith(ZipErrorKind::Io, U("ファイルを読み込めません。"), m.path);
+        const QByteArray data = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            return failWith(ZipErrorKind::Io, U("ファイルを読み込めません。"), m.path);
+        const quint32 mtime = quint32(std::clamp<qint64>(QFileInfo(in).lastModified().toSecsSinceEpoch(), 0,
+                                                         qint64(0xFFFFFFFFu)));
+        in.close();
+        const quint16 crc = LzhCrc16(data.constData(), data.size());
+        QByteArray packed = data.isEmpty() ? QByteArray() : LzhPackLh5(data);
+        const bool stored = data.isEmpty() || packed.size() >= data.size();
+        const QByteArray &body = stored ? data : packed;
+        const QByteArray header =
+            entryHeader(m.name, stored ? "-lh0-" : "-lh5-", quint32(body.size()), quint32(data.size()), mtime, crc);
+        if (out.write(header) != header.size() || out.write(body) != body.size())
+            return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archivePath);
+        if (progress)
+            progress(++done, int(members.size()));
+    }
+    if (!out.putChar(0) || !out.commit())
+        return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archivePath);
+    return {};
+}
+
+} // namespace doza
