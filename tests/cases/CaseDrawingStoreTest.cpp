@@ -53,7 +53,7 @@ protected:
         Database db;
         Create_MapDB(file(U("SI_MAP.MDB")), db);
         if (!rows.empty())
-            test::InsertRows(file(U("SI_MAP.MDB")), U("INSERT INTO 図形１ VALUES (?, ?, ?, ?, 0, ?, ?)"), rows);
+            test::InsertRows(file(U("SI_MAP.MDB")), U("INSERT INTO 図形１ VALUES (?, ?, ?, 0, ?, ?)"), rows);
     }
     // Case databases of T01, T02, S05 and Z01 with the cases given as (管理１, 管理２) pairs.
     void makeCases(const char *code, const std::vector<QVariantList> &keys) const {
@@ -205,7 +205,9 @@ TEST_F(CaseDrawingStoreTest, DamagedListIsReportedAndLeftAlone) {
     EXPECT_EQ(list.rows[0].location, U("keep"));
     EXPECT_FALSE(CaseDrawing_SaveList(list));
     EXPECT_FALSE(CaseDrawing_Read(folder, kT01, U("A"), 1));
-    EXPECT_FALSE(calls.empty()); // the opener's message
+    ASSERT_EQ(calls.size(), 3u); // one per operation, naming the file
+    EXPECT_TRUE(calls[0].prompt.contains(U("SI_MAP.MDB")));
+    EXPECT_EQ(MsgBoxIcon(calls[0].buttons), vbCritical);
     // The clean-up of files cannot tell what is in use: it moves nothing.
     write(U("A-1_T01位.bmp"), Bmp());
     calls.clear();
@@ -215,6 +217,25 @@ TEST_F(CaseDrawingStoreTest, DamagedListIsReportedAndLeftAlone) {
     EXPECT_TRUE(calls.back().prompt.contains(U("移動しませんでした"))) << calls.back().prompt.toStdString();
     SetMsgBoxHandler(old);
     EXPECT_EQ(readFile(U("data/0001/SI_MAP.MDB")), before);
+}
+
+TEST_F(CaseDrawingStoreTest, ListHeldOpenElsewhereIsReported) {
+    makeMap({{kT01, U("A"), 1.0, U("a.bmp"), U("")}});
+    std::vector<MsgBoxCall> calls;
+    MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        calls.push_back(c);
+        return MsgBoxButtons(c.buttons) == vbRetryCancel || MsgBoxButtons(c.buttons) == vbOKCancel ? vbCancel : vbOK;
+    });
+    bool saved = true;
+    {
+        Database other = Database::OpenDatabase(file(U("SI_MAP.MDB")));
+        saved = CaseDrawing_SaveList({{{U("A"), 1, U("new.bmp"), U("")}}, kT01});
+    }
+    SetMsgBoxHandler(old);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].prompt.contains(U("3045"))); // the opener's box
+    EXPECT_EQ(mapRows()[0][4], U("a.bmp"));
 }
 
 TEST_F(CaseDrawingStoreTest, OrphanRowsOfThreeKindsAreRemoved) {
