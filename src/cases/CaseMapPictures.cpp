@@ -2,10 +2,9 @@
 
 #include <QDir>
 
+#include "cases/CaseDrawingStore.h"
 #include "common/CaseDbLocation.h"
-#include "common/DbOpener.h"
 #include "common/Paths.h"
-#include "common/RecordHelpers.h"
 
 namespace doza {
 
@@ -22,25 +21,14 @@ bool IsPicture(const QString &path) {
 // 位置図 and 地形図 of a case in the drawing list of the folder; false when the list or the row is missing.
 bool ReadCaseDrawings(const QString &folder, const QString &caseKind, const QString &kanri, double kanri1,
                       double kanri2, QString &location, QString &terrain) {
-    const QString list = QDir(folder).filePath(QStringLiteral("SI_Map.mdb"));
-    if (!FileExists(list))
+    if (kanri2 != 0 || folder.isEmpty())
+        return false; // every row is stored under 管理番号２ 0
+    const std::optional<CaseDrawingRecord> row = CaseDrawing_Read(folder, caseKind, kanri, kanri1);
+    if (!row)
         return false;
-    bool found = false;
-    try {
-        WithOpenDatabase(list, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(QStringLiteral("図形１"), RecordsetType::Table);
-            rs.SetIndex(QStringLiteral("IDX1"));
-            rs.Seek(QStringLiteral("="), {caseKind, kanri, kanri1, kanri2});
-            if (rs.NoMatch())
-                return;
-            found = true;
-            location = Nz_Str(rs.Value(QStringLiteral("位置図")));
-            terrain = Nz_Str(rs.Value(QStringLiteral("地形図")));
-        });
-    } catch (...) {
-        return false; // an unreadable list shows no pictures
-    }
-    return found;
+    location = row->location;
+    terrain = row->terrain;
+    return true;
 }
 
 } // namespace

@@ -181,7 +181,8 @@ bool HendoName_WriteAll(const QString &kindName, const std::vector<HendoNameEntr
     return !changed || WriteIniSection(kindName, file, lines.join(QChar(0))) != 0;
 }
 
-QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode) {
+QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode,
+                       const QString &extension) {
     if (caseKeyText.isEmpty() && caseKeyNumber == 0)
         return QString();
     QString name = caseKeyText + QLatin1Char('-') + CStr(caseKeyNumber) + QLatin1Char('_') + caseKindCode;
@@ -189,6 +190,8 @@ QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseK
         name += QStringLiteral("位");
     else if (pictureKind == 2)
         name += QStringLiteral("地");
+    if (!extension.isEmpty())
+        return name + QLatin1Char('.') + (extension.startsWith(u'.') ? extension.mid(1) : extension);
     return name + (ScannerSavesBmp() ? QLatin1String(".bmp") : QLatin1String(".jpg"));
 }
 

@@ -47,7 +47,9 @@ struct HendoNameEntry {
 bool HendoName_WriteAll(const QString &kindName, const std::vector<HendoNameEntry> &entries);
 
 // File name of a case picture: key text, "-", key number, "_", kind code, then "位" (kind 1) or "地"
-// (kind 2), with ".bmp" or ".jpg" as the scanner setting says. Empty for an empty key.
-QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode);
+// (kind 2), with ".bmp" or ".jpg" as the scanner setting says, or "." and the extension given (a renamed
+// file keeps its own). Empty for an empty key.
+QString MapPicFileName(int pictureKind, const QString &caseKeyText, double caseKeyNumber, const QString &caseKindCode,
+                       const QString &extension = QString());
 
 } // namespace doza
