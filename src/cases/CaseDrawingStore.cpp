@@ -178,17 +178,6 @@ bool CaseDrawing_Write(const QString &folder, const CaseDrawingRecord &record) {
     });
 }
 
-bool CaseDrawing_Delete(const QString &folder, const QString &kind, const QString &kanri1, double kanri2) {
-    if (!FileExists(CaseDrawingStorePath(folder)))
-        return true;
-    return withDrawings(folder, [&](Database &db) {
-        Recordset rs = openDrawings(db);
-        seek(rs, kind, kanri1, kanri2);
-        if (!rs.NoMatch())
-            rs.Delete();
-    });
-}
-
 QString CaseDrawing_FileName(const QString &kind, const QString &kanri1, double kanri2, int picture,
                              const QString &extension) {
     const CaseDrawingKind *k = CaseDrawingKindByName(kind);

@@ -46,8 +46,6 @@ std::optional<CaseDrawingRecord> CaseDrawing_Read(const QString &folder, const Q
 // Writes the row of the case (edited or added), the list made first when missing. False when it could not be
 // written (reported).
 bool CaseDrawing_Write(const QString &folder, const CaseDrawingRecord &record);
-// Removes the row of a case; true when there is none afterwards. The drawing files stay.
-bool CaseDrawing_Delete(const QString &folder, const QString &kind, const QString &kanri1, double kanri2);
 
 // Standard name of a case drawing: 管理１, "-", 管理２, "_", the kind code, "位" (picture 1) or "地" (picture 2)
 // and ".bmp" or ".jpg" by the scanner pixel type, or "." and the extension given. Empty for an unknown kind.

@@ -174,9 +174,6 @@ TEST_F(CaseDrawingStoreTest, SaveAndLoadTheList) {
     auto row = CaseDrawing_Read(folder, kT01, U("A"), 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->location, U("A-1_T01位.bmp"));
-    EXPECT_TRUE(CaseDrawing_Delete(folder, kT01, U("A"), 1));
-    EXPECT_FALSE(CaseDrawing_Read(folder, kT01, U("A"), 1));
-    EXPECT_EQ(mapRows().size(), 3u);
 }
 
 TEST_F(CaseDrawingStoreTest, MissingListReadsNothingAndIsMadeOnDemand) {
@@ -185,7 +182,6 @@ TEST_F(CaseDrawingStoreTest, MissingListReadsNothingAndIsMadeOnDemand) {
     EXPECT_EQ(list.rows[0].location, U("keep"));
     EXPECT_EQ(list.listKind, kT01);
     EXPECT_FALSE(CaseDrawing_Read(folder, kT01, U("A"), 1));
-    EXPECT_TRUE(CaseDrawing_Delete(folder, kT01, U("A"), 1));
     EXPECT_FALSE(QFile::exists(file(U("SI_MAP.MDB"))));
     ASSERT_TRUE(CaseDrawing_EnsureStore());
     EXPECT_TRUE(QFile::exists(file(U("SI_MAP.MDB"))));
