@@ -4,7 +4,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
-#include "common/SettingsRecord.h"
+#include "maps/MapAdoption.h"
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapErrors.h"
@@ -186,7 +186,7 @@ QString slotMark(int slot) {
     case 3:
         return QStringLiteral("ｃ");
     case 4:
-        return gtSettings().SalesFourCases == 1 ? QStringLiteral("ｄ") : QStringLiteral("予1");
+        return Adopt_FourthMark();
     default:
         return QStringLiteral("予2");
     }
