@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
@@ -21,6 +20,7 @@
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
+#include "platform/image/PictureConvert.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -544,50 +544,12 @@ QString DesktopFolder() {
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
-QString ConvertImageFile(const QString &picturePath, int mode, int waitMs) {
-    if (picturePath.isEmpty() || !FileExists(picturePath))
+QString ConvertImageFile(const QString &picturePath, int mode) {
+    if (picturePath.isEmpty() || !FileExists(picturePath) || mode < 1 || mode > 6)
         return {};
-
-    QString program = NativeSeparators(ReadIni(QStringLiteral("ImageConverter"), QStringLiteral("Path")).trimmed());
-    if (program.isEmpty())
-        program = AddPathSep(AppPath()) + QStringLiteral("CnvImg");
-    else if (!program.startsWith(QLatin1Char('/')))
-        program = AddPathSep(AppPath()) + program;
-    program = resolved(program);
-    if (!QFileInfo(program).isFile())
-        return {};
-
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({resolved(picturePath), QString::number(mode)});
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    process.start();
-    if (!process.waitForStarted())
-        return {};
-    if (!process.waitForFinished(waitMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-
-    QString extension;
-    switch (mode) {
-    case 1:
-    case 4:
-    case 5:
-    case 6:
-        extension = QStringLiteral(".jpg");
-        break;
-    case 2:
-    case 3:
-        extension = QStringLiteral(".bmp");
-        break;
-    default:
-        return {};
-    }
-    const QString expected = RemoveExtension3(picturePath) + extension;
-    return FileExists(expected) ? PathFileName(expected) : QString();
+    const QString source = resolved(picturePath);
+    const QString target = RemoveExtension3(source) + (mode == 2 || mode == 3 ? ".bmp" : ".jpg");
+    return ConvertPictureFile(source, target, mode) ? PathFileName(target) : QString();
 }
 
 UrlOpener SetUrlOpener(UrlOpener opener) {

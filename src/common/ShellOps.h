@@ -1,7 +1,7 @@
 #pragma once
 // File operations in the manner of the Windows shell (copy, rename, delete with wildcard sources; deletions
 // into the desktop trash), the copy that asks before overwriting, the medium prompt, free-space queries, the
-// shell's open/explore actions, the desktop folder and the outside image converter.
+// shell's open/explore actions, the desktop folder and the picture conversion beside a file.
 //
 // Paths may use "\" or "/"; existing names are found without regard to letter case.
 #include <QString>
@@ -88,14 +88,10 @@ int ShowFileProperties(QObject *owner, const QString &path);
 // The user's desktop folder; empty when there is none.
 QString DesktopFolder();
 
-// Converts a picture with the outside converter (setting "Path" of section "ImageConverter" in "Vovov.ini"
-// of the program folder; default the program folder's "CnvImg"), started with the picture path and the mode
-// as two arguments and waited for at most waitMs. Answers the file name (without folder) of the expected
-// output beside the picture: ".jpg" for the modes 1, 4, 5, 6, ".bmp" for 2 and 3; the empty text when the
-// picture or the converter is missing, or the output did not appear. A converter still running after the
-// wait is stopped.
-inline constexpr int kConverterWaitMs = 100000;
-QString ConvertImageFile(const QString &picturePath, int mode, int waitMs = kConverterWaitMs);
+// Converts a picture (read by its content) into the file beside it that the mode names: ".jpg" for the modes
+// 1, 4, 5 and 6 (6 draws the first page of a PDF), ".bmp" for 2 and 3. Answers that file's name (without
+// folder); the empty text when the picture is missing or cannot be read, or the mode is unknown.
+QString ConvertImageFile(const QString &picturePath, int mode);
 
 // Replaces the opener of ShellOpen, ShellOpenFile, ExploreFolder and ShowFileProperties (tests); an empty
 // one restores the desktop's. Returns the previous one.

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStorageInfo>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -352,47 +353,28 @@ TEST_F(ShellOps, DiskSpace) {
     EXPECT_EQ(letter, "D:\\");
 }
 
-namespace {
-const char *kConverter = "#!/bin/sh\n"
-                         "printf '%s|%s\\n' \"$1\" \"$2\" >> \"$(dirname \"$0\")/calls.log\"\n"
-                         "case \"$2\" in\n"
-                         "  1|4|5|6) : > \"${1%.*}.jpg\" ;;\n"
-                         "  2|3) : > \"${1%.*}.bmp\" ;;\n"
-                         "  9) sleep 3; : > \"${1%.*}.jpg\" ;;\n"
-                         "esac\n";
-} // namespace
-
 TEST_F(ShellOps, ConvertImageFile) {
     const QString pics = "pic's $(touch x)";
-    writeFile(pics + "/A.PNG", "png");
-    writeFile(pics + "/B.PDF", "pdf");
+    ASSERT_TRUE(QDir().mkpath(path(pics)));
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path(pics + "/A.PNG"), "PNG"));
+    ASSERT_TRUE(red.save(path(pics + "/B.bmp"), "JPEG")); // the name says bitmap, the content is JPEG
+    writeFile(pics + "/C.png", "not a picture");
 
-    // Converter missing: nothing to answer.
-    EXPECT_EQ(ConvertImageFile(path(pics + "/A.PNG"), 5), QString());
+    const auto head = [&](const QString &name) { return readFile(pics + "/" + name).left(3); };
+    EXPECT_EQ(ConvertImageFile(path(pics + "/a.png"), 5), "A.jpg"); // found regardless of letter case
+    EXPECT_EQ(head("A.jpg"), QByteArray("\xFF\xD8\xFF"));
+    EXPECT_EQ(ConvertImageFile(path(pics + "/B.bmp"), 1), "B.jpg");
+    EXPECT_EQ(ConvertImageFile(path(pics + "/A.jpg"), 2), "A.bmp");
+    EXPECT_EQ(head("A.bmp").left(2), QByteArray("BM"));
+    EXPECT_EQ(QImage(path(pics + "/A.bmp")).size(), QSize(8, 6));
 
-    writeFile("CnvImg", kConverter);
-    QFile::setPermissions(path("CnvImg"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(ConvertImageFile(path(pics + "/a.png"), 5), "a.jpg");
-    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 2), "B.bmp");
-    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 7), QString()); // no output expected
+    EXPECT_EQ(ConvertImageFile(path(pics + "/C.png"), 5), QString());
+    EXPECT_FALSE(exists(pics + "/C.jpg"));
+    EXPECT_EQ(ConvertImageFile(path(pics + "/A.PNG"), 7), QString()); // no such mode
     EXPECT_EQ(ConvertImageFile(path(pics + "/none.png"), 5), QString());
     EXPECT_EQ(ConvertImageFile(QString(), 5), QString());
-    // The path and the mode arrive as two plain arguments.
-    EXPECT_EQ(
-        readFile("calls.log"),
-        (path(pics + "/A.PNG") + "|5\n" + path(pics + "/B.PDF") + "|2\n" + path(pics + "/B.PDF") + "|7\n").toUtf8());
-
-    // Converter too slow: stopped, its file never appears.
-    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 9, 300), QString());
-    EXPECT_FALSE(exists(pics + "/B.jpg"));
-
-    // The converter's place is a setting.
-    writeFile("tools/conv.sh", kConverter);
-    QFile::setPermissions(path("tools/conv.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile::remove(path("CnvImg"));
-    WriteIni("ImageConverter", "Path", QString(), path("tools/conv.sh"));
-    EXPECT_EQ(ConvertImageFile(path(pics + "/B.PDF"), 6), "B.jpg");
-    EXPECT_TRUE(exists("tools/calls.log"));
 }
 
 TEST_F(ShellOps, OpenActionsAndDesktop) {

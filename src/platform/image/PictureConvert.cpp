@@ -1,0 +1,106 @@
+#include "platform/image/PictureConvert.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <poppler-qt6.h>
+
+namespace doza {
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage readPicture(const QByteArray &data, QByteArray *format = nullptr) {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (format)
+        *format = reader.format();
+    return reader.read();
+}
+
+// JPEG and bitmaps have no transparency: what was transparent becomes white, as on paper.
+QImage onWhite(const QImage &image) {
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    return flat;
+}
+
+bool save(const QImage &image, const QString &path, const char *format) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const int quality = qstrcmp(format, "jpeg") == 0 ? kJpegQuality : -1;
+    if (!image.save(&file, format, quality)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QImage RenderPdfFirstPage(const QString &path, double dpi) {
+    // A damaged PDF is a plain failure here; the library's own complaints would only clutter the log.
+    Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
+    const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(readAll(path));
+    if (!document || document->isLocked() || document->numPages() < 1)
+        return {};
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    const std::unique_ptr<Poppler::Page> page = document->page(0);
+    return page ? page->renderToImage(dpi, dpi) : QImage();
+}
+
+bool ConvertPictureFile(const QString &source, const QString &target, int mode) {
+    const char *format = nullptr;
+    switch (mode) {
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+        format = "jpeg";
+        break;
+    case 2:
+    case 3:
+        format = "bmp";
+        break;
+    default:
+        return false;
+    }
+    const QByteArray data = readAll(source);
+    QImage image = data.startsWith("%PDF") ? RenderPdfFirstPage(source) : readPicture(data);
+    if (image.isNull())
+        return false;
+    return save(onWhite(image), target, format);
+}
+
+bool GrayPictureFile(const QString &path) {
+    QByteArray format;
+    const QImage image = readPicture(readAll(path), &format);
+    if (image.isNull())
+        return false;
+    const QImage gray = onWhite(image).convertToFormat(QImage::Format_Grayscale8);
+    const QByteArray writeAs = format == "jpeg" || format == "png" || format == "tiff" ? format : QByteArray("bmp");
+    return save(gray, path, writeAs.constData());
+}
+
+} // namespace doza
