@@ -171,4 +171,50 @@ QString Mst003_PointNumber(double prefectureCode, double municipalityCode, const
                            field);
 }
 
+QString CodePrintText(int enabled, double prefectureCode, double cityCode, const QString &text) {
+    if (enabled == 0 || prefectureCode == 0 || cityCode == 0)
+        return text;
+    const QString path = ResolvePath(AddBackslash(folders().gszCaseMasterPath) + QStringLiteral("MST_003_") +
+                                     VbFormat(prefectureCode, QStringLiteral("00")) + QStringLiteral(".MDB"));
+    if (!FileExists(path))
+        return text;
+    const QString table = QStringLiteral("マスタ");
+    QString result = text;
+    Database db;
+    try {
+        if (!DB_Open(db, path))
+            return text;
+        if (!db.GetTableDef(table).field(QStringLiteral("印刷内容")))
+            db.AddField(table, FieldDef::Text(QStringLiteral("印刷内容"), 30));
+        DB_Close(db);
+
+        if (!DB_Open(db, path))
+            return text;
+        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        long last = 0;
+        if (!(rs.IsBOF() && rs.IsEOF())) {
+            rs.MoveLast();
+            last = long(Nz_Num(rs.Value(QStringLiteral("行番号"))));
+        }
+        for (long row = 1; row <= last; ++row) {
+            rs.Seek(QStringLiteral("="), double(row));
+            if (rs.NoMatch())
+                continue;
+            if (Trim(Nz_Str(rs.Value(QStringLiteral("内容")))).isEmpty())
+                break;
+            if (Nz_Num(rs.Value(QStringLiteral("コード"))) == cityCode) {
+                const QVariant print = rs.Value(QStringLiteral("印刷内容"));
+                result = print.isNull() ? text : RTrimBlanks(print.toString()) + text;
+            }
+        }
+        rs.Close();
+    } catch (const DbError &) {
+        // An unreadable master prints the text without the municipality.
+        result = text;
+    }
+    DB_Close(db);
+    return result;
+}
+
 } // namespace doza

@@ -47,6 +47,10 @@ MstRead Mst002_Read(double prefectureCode, QString &text);
 MstRead Mst003_Read(double prefectureCode, double municipalityCode, QString &text,
                     const QString &fieldName = QString());
 
+// The municipality's 印刷内容 of the prefecture's "MST_003_nn.MDB" in front of the text (the field is added
+// to a master that lacks it). Disabled, a code 0, a missing master or no row of the city: the text.
+QString CodePrintText(int enabled, double prefectureCode, double cityCode, const QString &text);
+
 // The prefix of the point numbers of a municipality: 標準地番号 for the point kind "標準地", 基準地番号 for
 // "基準地". The empty text for a code of 0, another kind, a missing master or no such municipality; no master
 // is opened in those first cases. Database failures are thrown as DbError.

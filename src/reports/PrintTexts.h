@@ -2,6 +2,7 @@
 // The small texts the page drawers print: signed rates, distances, slopes, zoning and park abbreviations,
 // transaction wording, municipality print names and the line count of a wrapped text. All but the two code
 // lookups depend only on their arguments and on the open work file's settings.
+#include "common/EraMaster.h"
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -74,9 +75,7 @@ QString SecondIfSet(const QString &first, const QString &second);
 
 // Code texts.
 
-// The municipality's 印刷内容 of the prefecture's "MST_003_nn.MDB" in front of the text (the field is added
-// to a master that lacks it). Disabled, a code 0, a missing master or no row of the city: the text.
-QString CodePrintText(int enabled, double prefectureCode, double cityCode, const QString &text);
+// CodePrintText: common/EraMaster.h.
 // 項目2 of the code's row in the standard-site code master "sicd_3nn.MDB" in front of the text.
 QString CodeItem2Text(int enabled, double masterNo, double code, const QString &text);
 // A lot's location with its municipality's name in front, from the code master of the work file's prefecture
