@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <map>
+#include <set>
+
+#include "cases/jarea/JareaImport.h"
+#include "cases/jarea/ui/KAN_JAREA_IMP.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "settings/MasterListSupport.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/TestEnv.h"
+#include "support/WhenShown.h"
+
+using namespace doza;
+
+namespace {
+
+// The case-site list as the import sees it: cells by (column, row), ticks by row.
+struct FakeList : JareaCaseList {
+    int count = 0;
+    std::map<std::pair<int, int>, QString> cells;
+    std::set<int> ticks;
+    int rows() const override { return count; }
+    bool ticked(int row) const override { return ticks.count(row) > 0; }
+    QString cell(int column, int row) const override {
+        const auto it = cells.find({column, row});
+        return it == cells.end() ? QString() : it->second;
+    }
+    void setCell(int column, int row, const QString &text) override { cells[{column, row}] = text; }
+    void addRow(const QString &kanri1, double kanri2, const QString &caseText, double caseNo) {
+        ++count;
+        cells[{2, count}] = kanri1;
+        cells[{3, count}] = QString::number(kanri2);
+        cells[{6, count}] = caseText;
+        cells[{7, count}] = QString::number(caseNo);
+        ticks.insert(count);
+    }
+};
+
+QByteArray png(QColor colour) {
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// 18 fields: codes 13/101, 所在地番, 地番, four notes (the fourth in four pieces), longitude and latitude × 10^7.
+QByteArray csv18(const QString &lonE7, const QString &latE7) {
+    return ToCp932(QStringLiteral("a,b,c,d,13,101,g,\"大手町一丁目\",\"1-2\",特記１,特記２,特記３,備,考,の,続き,") + lonE7 +
+                   QLatin1Char(',') + latE7 + QStringLiteral("\r\n"));
+}
+
+class JareaImportTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path("data");
+        folders().giJireiStoreMode = 3;
+        workFile().glFileNo = 1;
+        caseFolder = path("data/0001");
+        QDir().mkpath(caseFolder);
+        QDir().mkpath(path("zips"));
+        Database db;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db_path(), db);
+        test::InsertRows(db_path(), QStringLiteral("INSERT INTO 取引宅地１ (管理１, 管理２, 特記事項, 地番) VALUES (?, ?, ?, ?)"),
+                         {{QStringLiteral("A12"), 3.0, QStringLiteral("元の特記"), QStringLiteral("99")}});
+        test::InsertRows(db_path(), QStringLiteral("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)"),
+                         {{QStringLiteral("A12"), 3.0, 3.0, 25.0, 35.5}});
+    }
+    QString db_path() const { return caseFolder + QStringLiteral("/SI_T01.MDB"); }
+    void makeSet(const QString &base, const QByteArray &csv) const {
+        const QString dir = base + QLatin1Char('/');
+        ASSERT_TRUE(WriteZipArchive(path("zips/" + base + ".zip"),
+                                    {{dir + base + "-04.csv", {}, csv},
+                                     {dir + base + "-05.png", {}, png(Qt::red)},
+                                     {dir + base + "-06.png", {}, png(Qt::blue)}},
+                                    QString())
+                        .ok());
+    }
+    QVariant value(int page, int item) const {
+        Database db;
+        EXPECT_TRUE(DB_OpenReadOnly(db, db_path()));
+        Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT 値 FROM 取引宅地２ WHERE 管理１='A12' AND 管理２=3 AND 頁番号=? AND 値番号=?"),
+            RecordsetType::Snapshot, {page, item});
+        return rs.IsEOF() ? QVariant() : rs.Value(0);
+    }
+    QString header(const QString &field) const {
+        Database db;
+        EXPECT_TRUE(DB_OpenReadOnly(db, db_path()));
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT [%1] FROM 取引宅地１ WHERE 管理１='A12'").arg(field));
+        return rs.Value(0).toString();
+    }
+    JareaImportOptions options() const {
+        JareaImportOptions o;
+        o.zipFolder = path("zips");
+        o.slot1Choice = JareaChoiceLocation();
+        o.slot2Choice = JareaChoiceTerrain();
+        return o;
+    }
+    QString caseFolder;
+    const QString kT01 = QStringLiteral("取引(宅地・見込地)");
+};
+
+TEST_F(JareaImportTest, SwappedDrawingsNarrowKeyCoordinatesAndScale) {
+    makeSet("A12-3", csv18("1397665000", "0"));
+    FakeList list;
+    list.addRow(QStringLiteral("Ａ１２"), 3, QString(), 0); // full width: Ａ１２-3.zip is missing, A12-3.zip is found
+    JareaImportOptions o = options();
+    o.keyByCaseNumber = false;
+    o.slot1Choice = JareaChoiceTerrain();
+    o.slot2Choice = JareaChoiceLocation();
+    o.slot1Scale = 500;
+    o.slot2Scale = 0;
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(list.cell(4, 1), "A12-3-06.jpg"); // the topographic drawing went into slot 1
+    EXPECT_EQ(list.cell(5, 1), "A12-3-05.jpg");
+    const QImage slot1(caseFolder + "/A12-3-06.jpg");
+    ASSERT_FALSE(slot1.isNull());
+    EXPECT_EQ(qRed(slot1.pixel(2, 2)), qBlue(slot1.pixel(2, 2))); // grey by default
+    EXPECT_FALSE(QFile::exists(caseFolder + "/A12-3-06.png"));   // the PNG copies went to the trash
+    EXPECT_TRUE(trashedNames().contains("A12-3-06.png"));
+}
+
+TEST_F(JareaImportTest, AttributesTakenOverAsChosen) {
+    makeSet("K-7", csv18("1397665000", "0"));
+    FakeList list;
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+    JareaImportOptions o = options();
+    o.slot1Scale = 500;
+    o.note1 = true;
+    o.note4 = true;
+    o.place = true;
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(value(3, 24).toDouble(), 139.7665);
+    EXPECT_EQ(list.cell(11, 1), "139.7665");
+    EXPECT_EQ(value(3, 25).toDouble(), 35.5); // latitude 0: untouched
+    EXPECT_EQ(list.cell(10, 1), QString());
+    EXPECT_EQ(value(3, 22).toDouble(), 500);
+    EXPECT_FALSE(value(3, 23).isValid());
+    EXPECT_EQ(value(1, 2).toDouble(), 13);
+    EXPECT_EQ(value(1, 3).toDouble(), 101);
+    EXPECT_EQ(header("特記事項"), "特記１");
+    EXPECT_EQ(header("備考"), "備考の続き");
+    EXPECT_EQ(header("所在地番"), "大手町一丁目");
+    EXPECT_EQ(header("地番"), "1-2");
+}
+
+TEST_F(JareaImportTest, ShortLineEmptiesTheChosenTextsAndOtherKindsTakeNoText) {
+    // 17 fields: everything counts as empty or 0.
+    makeSet("K-7", ToCp932(QStringLiteral("a,b,c,d,13,101,g,所在,地番,特記,x,x,x,x,x,x,1397665000\r\n")));
+    FakeList list;
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+    JareaImportOptions o = options();
+    o.note1 = true;
+    o.place = true;
+
+    ASSERT_TRUE(JareaImport_Run(list, QStringLiteral("賃貸事例"), o));
+    EXPECT_EQ(header("特記事項"), "元の特記");
+    EXPECT_EQ(list.cell(4, 1), "K-7-05.jpg"); // the drawings come in for every kind
+
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(header("特記事項"), QString());
+    EXPECT_EQ(header("地番"), QString());
+    EXPECT_FALSE(value(1, 2).isValid()); // no codes written
+    EXPECT_FALSE(value(3, 24).isValid());
+}
+
+TEST_F(JareaImportTest, MissingAndBrokenArchives) {
+    FakeList list;
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("NONE"), 1); // no ZIP: skipped silently
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("BAD"), 1);
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 8);
+    makeSet("K-7", csv18("0", "0"));
+    makeSet("K-8", csv18("0", "0"));
+    writeFile("zips/BAD-1.zip", "PK\x03\x04 broken");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("復元に失敗しました。"));
+    EXPECT_FALSE(JareaImport_Run(list, kT01, options()));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(list.cell(4, 2), "K-7-05.jpg"); // the rows before the failure stay imported
+    EXPECT_EQ(list.cell(4, 4), QString());     // the run ended at the broken one
+
+    boxes.answer(vbOK, QStringLiteral("[X.zip]は存在しません！"));
+    EXPECT_FALSE(UnzipToStaging(path("zips"), "X.zip", path("TMP")));
+}
+
+TEST_F(JareaImportTest, DialogKeepsItsChoices) {
+    {
+        KAN_JAREA_IMP dialog;
+        EXPECT_EQ(dialog.ImTxtPath->text(), programFolder());
+        EXPECT_TRUE(dialog.Option1[0]->isChecked());
+        EXPECT_TRUE(dialog.Check1[0]->isChecked() && dialog.Check1[1]->isChecked());
+        EXPECT_FALSE(dialog.Check1[6]->isChecked());
+        test::whenShown<KAN_JAREA_IMP>([](KAN_JAREA_IMP *d) {
+            d->ImTxtPath->setText("/zips");
+            d->Combo1->setCurrentText(JareaChoiceNone());
+            d->ImN[2]->setText("2500");
+            d->Option1[1]->setChecked(true);
+            d->Check1[1]->setChecked(false);
+            d->Check1[6]->setChecked(true);
+            EXPECT_FALSE(d->panelPlace->isHidden());
+            d->cmdImport->click();
+        });
+        EXPECT_TRUE(dialog.Disp(nullptr));
+    }
+    EXPECT_EQ(ReadIni("KAN_JAREA_IMP", "Check1(6)"), "1");
+    EXPECT_EQ(ReadIni("KAN_JAREA_IMP", "Option1(0)"), "0");
+    KAN_JAREA_IMP again;
+    const JareaImportOptions o = again.options();
+    EXPECT_EQ(o.zipFolder, "/zips");
+    EXPECT_EQ(o.slot1Choice, JareaChoiceNone());
+    EXPECT_EQ(o.slot2Scale, 2500);
+    EXPECT_FALSE(o.keyByCaseNumber);
+    EXPECT_FALSE(o.coordinates);
+    EXPECT_TRUE(o.place);
+}
+
+TEST_F(JareaImportTest, CoordinatesOffAndCancelledImportsNothing) {
+    makeSet("K-7", csv18("1397665000", "0"));
+    WriteIni("KAN_JAREA_IMP", "Check1(1)", QString(), "0");
+    WriteIni("KAN_JAREA_IMP", "ImTxtPath", QString(), path("zips"));
+    FakeList list;
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, QStringLiteral("座標情報を取り込みませんがよろしいですか？"));
+    test::whenShown<KAN_JAREA_IMP>([](KAN_JAREA_IMP *d) { d->cmdImport->click(); });
+    bool refreshed = false;
+    ImportJareaDrawings(nullptr, list, kT01, [&] { refreshed = true; });
+    EXPECT_FALSE(refreshed);
+    EXPECT_EQ(list.cell(4, 1), QString());
+
+    boxes.answer(vbOK, QStringLiteral("座標情報")).answer(vbOK, QStringLiteral("JAREA図面の取込が完了しました。"));
+    test::whenShown<KAN_JAREA_IMP>([](KAN_JAREA_IMP *d) { d->cmdImport->click(); });
+    ImportJareaDrawings(nullptr, list, kT01, [&] { refreshed = true; });
+    EXPECT_TRUE(refreshed);
+    EXPECT_EQ(list.cell(4, 1), "K-7-05.jpg");
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+} // namespace
