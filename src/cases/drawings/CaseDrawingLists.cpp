@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QList>
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "cases/search/UsedBy.h"
@@ -15,6 +17,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 
@@ -148,9 +151,8 @@ int CaseMap_ListAll(GridModel &g, const QString &kindText, const QString &apprai
     }
     sql += QStringLiteral(" ORDER BY 管理１, 管理２");
     onDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
         int count = 0;
-        for (; !rs.IsEOF(); rs.MoveNext())
+        for (Recordset c = db.OpenRecordset(sql, RecordsetType::Snapshot, params); !c.IsEOF(); c.MoveNext())
             ++count;
         if (count == 0) {
             Beep();
@@ -159,9 +161,9 @@ int CaseMap_ListAll(GridModel &g, const QString &kindText, const QString &apprai
         }
         Recordset values = openIndexed(db, kind->valueTable);
         g.SetMaxRows(count);
-        rs.MoveFirst();
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
         const bool lotNo = QStringView(kind->name) == kT01;
-        for (int row = 1; !rs.IsEOF(); rs.MoveNext(), ++row) {
+        for (int row = 1; !rs.IsEOF() && row <= count; rs.MoveNext(), ++row) {
             fillRow(g, row, *kind, rs, values, true);
             g.SetText(CaseMapCol::Address, row, location(rs, lotNo));
         }
@@ -224,11 +226,18 @@ int CaseMap_ListAdopted(GridModel &g, const QString &kindText) {
     const QString path = caseDatabase(*kind);
     if (path.isEmpty())
         return 0;
+    // By key, the number as a number: the engine's order is not the list's.
+    std::vector<int> order(size_t(texts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QByteArray ka = ToCp932(texts[a]), kb = ToCp932(texts[b]);
+        return ka != kb ? ka < kb : numbers[a] < numbers[b];
+    });
     onDatabase(path, [&](Database &db) {
         Recordset header = openIndexed(db, kind->headerTable);
         Recordset values = openIndexed(db, kind->valueTable);
         const bool lotNo = QStringView(kind->name) == kT01 || QStringView(kind->name) == kT02;
-        for (int i = 0; i < texts.size(); ++i) {
+        for (int i : order) {
             header.Seek(QStringLiteral("="), QVariantList{texts[i], double(numbers[i])});
             if (header.NoMatch())
                 continue;
@@ -238,9 +247,6 @@ int CaseMap_ListAdopted(GridModel &g, const QString &kindText) {
             g.SetText(CaseMapCol::Address, row, location(header, lotNo));
         }
     });
-    if (g.MaxRows() > 1)
-        g.Sort(GridBlock(1, 1, g.MaxCols(), g.MaxRows()), kSortByRow,
-               {{CaseMapCol::Kanri1, kSortAscending}, {CaseMapCol::Kanri2, kSortAscending}});
     return g.MaxRows();
 }
 
