@@ -91,7 +91,10 @@ void KAN_MAP::loadForm() {
     CenterFormOnScreen(this);
     SSPanel3[0]->hide();
 
+    // Without the work-file catalogue the title line stays empty; the menu has told of it already.
     ignoringErrors([&] {
+        if (!FileExists(AddBackslash(folders().gszDataPath) + QStringLiteral("si_FILE.MDB")))
+            return;
         WorkFileTitleText(3, workFile().glFileNo, 0);
         ImText2[0]->setText(titleInfo().gszWorkFileTitle);
     });
