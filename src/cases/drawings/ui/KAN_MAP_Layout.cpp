@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <span>
@@ -84,6 +85,46 @@ struct PicButton {
     int index;
     const char *tip;
 };
+
+// Picture buttons carry an icon and their tool tip, no caption.
+QStyle::StandardPixmap iconOf(int index) {
+    switch (index) {
+    case 0:
+        return QStyle::SP_FileDialogInfoView;
+    case 1:
+    case 10:
+    case 11:
+        return QStyle::SP_BrowserReload;
+    case 2:
+        return QStyle::SP_FileDialogDetailedView;
+    case 3:
+    case 4:
+        return QStyle::SP_FileDialogListView;
+    case 5:
+        return QStyle::SP_FileDialogContentsView;
+    case 8:
+    case 9:
+    case 20:
+        return QStyle::SP_DialogOpenButton;
+    case 13:
+    case 14:
+        return QStyle::SP_DesktopIcon;
+    case 15:
+    case 16:
+        return QStyle::SP_DialogApplyButton;
+    case 23:
+        return QStyle::SP_TrashIcon;
+    default:
+        return QStyle::SP_DialogResetButton;
+    }
+}
+
+QPushButton *picButton(QWidget *parent, const PicButton &b) {
+    auto *button = newButton(parent, QString(), QStringLiteral("Command2_%1").arg(b.index));
+    button->setToolTip(QString::fromUtf8(b.tip));
+    button->setIcon(parent->style()->standardIcon(iconOf(b.index)));
+    return button;
+}
 constexpr PicButton kSelectionButtons[] = {{0, "プロパティ"}, {1, "再表示"}, {2, "レポート"},
                                            {3, "リスト"},     {4, "小さいアイコン"}, {5, "大きいアイコン"},
                                            {20, "ｱﾌﾟﾘｹｰｼｮﾝから開く"}, {23, "ゴミ箱へ削除"}};
@@ -283,9 +324,7 @@ QWidget *KAN_MAP::buildSelectionPane() {
     Combo2->setObjectName(QStringLiteral("Combo2"));
     files->addWidget(Combo2);
     for (const PicButton &b : kSelectionButtons) {
-        QPushButton *button = newButton(panel, QString(), QStringLiteral("Command2_%1").arg(b.index));
-        button->setToolTip(QString::fromUtf8(b.tip));
-        button->setText(QString::fromUtf8(b.tip));
+        QPushButton *button = picButton(panel, b);
         Command2[b.index] = button;
         files->addWidget(button);
     }
@@ -325,8 +364,7 @@ QWidget *KAN_MAP::buildDrawingPane() {
     const char *kTitles[] = {"【位置図】", "【地形図】"};
     const int kButtons[2][5] = {{8, 10, 13, 15, 17}, {9, 11, 14, 16, 19}};
     for (const PicButton &b : kDrawingButtons) {
-        QPushButton *button = newButton(panel, QString::fromUtf8(b.tip), QStringLiteral("Command2_%1").arg(b.index));
-        button->setToolTip(QString::fromUtf8(b.tip));
+        QPushButton *button = picButton(panel, b);
         Command2[b.index] = button;
         button->hide();
     }
