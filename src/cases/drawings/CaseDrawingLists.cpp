@@ -52,6 +52,15 @@ QString caseDatabase(const CaseDrawingKind &kind) {
     return QString();
 }
 
+// The kind and its case database, or null after the message of what is missing.
+const CaseDrawingKind *kindWithDatabase(const QString &kindText, bool forest, QString &path) {
+    const CaseDrawingKind *kind = listedKind(kindText, forest);
+    if (!kind)
+        return nullptr;
+    path = caseDatabase(*kind);
+    return path.isEmpty() ? nullptr : kind;
+}
+
 std::optional<double> seekValue(Recordset &rs, const QString &k1, double k2, int page, int item) {
     rs.Seek(QStringLiteral("="), QVariantList{k1, k2, page, item});
     if (rs.NoMatch())
@@ -135,11 +144,9 @@ void LayOutCaseMapGrid(GridModel &g) {
 
 int CaseMap_ListAll(GridModel &g, const QString &kindText, const QString &appraiser) {
     emptyGrid(g);
-    const CaseDrawingKind *kind = listedKind(kindText, true);
+    QString path;
+    const CaseDrawingKind *kind = kindWithDatabase(kindText, true, path);
     if (!kind)
-        return 0;
-    const QString path = caseDatabase(*kind);
-    if (path.isEmpty())
         return 0;
     const QString name = appraiser.trimmed();
     const QString header = QString::fromUtf16(kind->headerTable);
@@ -173,11 +180,9 @@ int CaseMap_ListAll(GridModel &g, const QString &kindText, const QString &apprai
 
 int CaseMap_ListCase(GridModel &g, const QString &kindText, const QString &kanri1, double kanri2) {
     emptyGrid(g);
-    const CaseDrawingKind *kind = listedKind(kindText, false);
+    QString path;
+    const CaseDrawingKind *kind = kindWithDatabase(kindText, false, path);
     if (!kind)
-        return 0;
-    const QString path = caseDatabase(*kind);
-    if (path.isEmpty())
         return 0;
     onDatabase(path, [&](Database &db) {
         Recordset rs =
@@ -220,11 +225,9 @@ int CaseMap_ListAdopted(GridModel &g, const QString &kindText) {
             MsgBox(kNoData, vbExclamation);
         return 0;
     }
-    const CaseDrawingKind *kind = listedKind(kindText, true);
+    QString path;
+    const CaseDrawingKind *kind = kindWithDatabase(kindText, true, path);
     if (!kind)
-        return 0;
-    const QString path = caseDatabase(*kind);
-    if (path.isEmpty())
         return 0;
     // By key, the number as a number: the engine's order is not the list's.
     std::vector<int> order(size_t(texts.size()));
