@@ -217,8 +217,10 @@ bool KAN_MAP::eventFilter(QObject *watched, QEvent *event) {
             ignoringErrors([&] { showPickList(0); });
     } else if (event->type() == QEvent::KeyPress && watched == vaSpread1) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            const int col = grid.ActiveCol(), row = grid.ActiveRow();
+        const int col = grid.ActiveCol(), row = grid.ActiveRow();
+        // Only the drawing columns move their own way; elsewhere the grid takes the key.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (col == CaseMapCol::Location || col == CaseMapCol::Terrain)) {
             QTimer::singleShot(0, this, [this, col, row] { enterKey(col, row); });
             return true;
         }
