@@ -15,27 +15,33 @@ bool readsTrue(const QString &text) {
     return Val(t) != 0;
 }
 
+QString layoutKey(const QString &prefix, const char *name) {
+    return prefix.isEmpty() ? QString::fromLatin1(name) : prefix + QLatin1Char('_') + QString::fromLatin1(name);
+}
+
 } // namespace
 
-void Grid_SaveColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol) {
+void Grid_SaveColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol,
+                      const QString &file) {
     const int count = grid.MaxCols();
-    WriteIni(section, keyPrefix + QStringLiteral("_MaxCols"), QString(), QString::number(count));
+    WriteIni(section, layoutKey(keyPrefix, "MaxCols"), file, QString::number(count));
     for (int i = firstCol; i <= count; ++i) {
         grid.Col = i;
         grid.Row = 0;
         const QString value = (grid.ColHidden(i) ? QStringLiteral("1") : QStringLiteral("0")) + QStringLiteral(",") +
                               CStr(grid.ColWidth(i));
-        WriteIni(section, keyPrefix + QStringLiteral("_Col") + QString::number(i), QString(), value);
+        WriteIni(section, layoutKey(keyPrefix, "Col") + QString::number(i), file, value);
     }
 }
 
-void Grid_LoadColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol) {
-    const double saved = Val(ReadIni(section, keyPrefix + QStringLiteral("_MaxCols")));
+void Grid_LoadColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol,
+                      const QString &file) {
+    const double saved = Val(ReadIni(section, layoutKey(keyPrefix, "MaxCols"), file));
     const int count = grid.MaxCols();
     if (saved != count)
         return;
     for (int i = firstCol; i <= count; ++i) {
-        const QString value = ReadIni(section, keyPrefix + QStringLiteral("_Col") + QString::number(i));
+        const QString value = ReadIni(section, layoutKey(keyPrefix, "Col") + QString::number(i), file);
         if (value.isEmpty())
             continue;
         const QStringList parts = value.split(u',');

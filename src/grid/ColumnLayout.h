@@ -10,10 +10,13 @@ namespace doza {
 class GridModel;
 
 // Writes prefix + "_MaxCols" and prefix + "_Col" + n = "1" or "0" (hidden or shown), ",", the width, for the
-// columns from `firstCol` on.
-void Grid_SaveColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol = 1);
+// columns from `firstCol` on ("MaxCols" and "Col" + n without a prefix), into `file` (empty: the program
+// folder's "Vovov.ini").
+void Grid_SaveColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol = 1,
+                      const QString &file = QString());
 // Restores hidden flags and widths of the columns from `firstCol` on when the saved column count equals the grid's.
-void Grid_LoadColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol = 1);
+void Grid_LoadColumns(GridModel &grid, const QString &section, const QString &keyPrefix, int firstCol = 1,
+                      const QString &file = QString());
 // 1 ticks every row that is not hidden, 2 clears every row, 3 inverts every row; others do nothing.
 void Grid_CheckColumn(GridModel &grid, int action, int column);
 

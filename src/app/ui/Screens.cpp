@@ -120,6 +120,7 @@
 #include "cases/analysis/ui/KAN_JireiBunseki.h"
 #include "cases/analysis/ui/KAN_JufukuLIST.h"
 #include "cases/renumber/ui/KAN_JireiKeyChange.h"
+#include "cases/drawings/ui/KAN_MAP.h"
 #include "cases/rates/ui/KAN_EXP.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "settings/ui/KAN_CODE1.h"
@@ -256,6 +257,7 @@ void RegisterScreens() {
     RegisterKAN_CODE2();
     RegisterKAN_JireiSearch();
     RegisterKAN_JireiKeyChange();
+    RegisterKAN_MAP();
     RegisterKAN_JireiBunseki();
     RegisterKAN_JufukuLIST();
     RegisterKAN_EXP();

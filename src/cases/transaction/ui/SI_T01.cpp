@@ -573,6 +573,12 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         ScreenOpenRequest map{QStringLiteral("FrmMapDisp"), {QVariant::fromValue<QObject *>(this), 0}};
         map.modal = true;
         OpenScreen(map);
+    } else if (id == u"ID_図面設定") {
+        saveCase();
+        ScreenOpenRequest drawings{QStringLiteral("KAN_MAP"),
+                                   {QVariant::fromValue<QObject *>(this), c.text(kKeyText, 0), c.number(kKeyNumber, 0)}};
+        drawings.modal = true;
+        OpenScreen(drawings);
     } else if (id == u"ID_図面パネル") {
         ZpfPicPanel(true);
     } else if (id == u"ID_埼玉DOZA") {

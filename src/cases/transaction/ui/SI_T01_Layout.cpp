@@ -36,6 +36,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
+#include "shell/ScreenSwitcher.h"
 #include "common/SettingsRecord.h"
 
 namespace doza {
@@ -68,7 +69,7 @@ constexpr Tool kTools[] = {
     {"ID_FD復元", "固定ﾌｧｲﾙ復元", false},
     {"ID_Qv固定Zip読込", "Qv固定Zip読込", false},
     {"ID_地図表示", "地図表示", true},
-    {"ID_図面設定", "図面設定", false},
+    {"ID_図面設定", "図面設定", true},
     {"ID_図面パネル", "図面表示", true},
     {"ID_埼玉DOZA", "埼玉DOZA...", true},
     {"ID_土地単価計算上３桁四捨五入", "上３桁四捨五入", true},
@@ -175,7 +176,8 @@ void SI_T01::buildToolbar() {
 }
 
 void SI_T01::setToolEnabled(const QString &id, bool on) {
-    tool(id)->setEnabled(on && toolBuilt(id));
+    const bool drawings = id != u"ID_図面設定" || ScreenAvailable(QStringLiteral("KAN_MAP"));
+    tool(id)->setEnabled(on && toolBuilt(id) && drawings);
 }
 
 void SI_T01::buildListPane() {

@@ -1,0 +1,169 @@
+#pragma once
+// "事例地の図面設定": assigns location and topographic maps to the cases of one kind. The left pane lists the
+// cases (STEP 1); the right pane either offers the image files of a drawing folder (STEP 2 and 3) or shows the
+// two drawings of the case in the active row. Opened by the case cards for their case (modal) and by the main
+// menu without a case.
+#include <QDialog>
+#include <QPointer>
+#include <QVariant>
+#include <map>
+
+#include "cases/CaseDrawingStore.h"
+#include "grid/GridModel.h"
+#include "maps/ui/DrawingSlotHost.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QToolBar;
+
+namespace doza {
+
+class SpreadWidget;
+class frmListBox;
+
+class KAN_MAP : public QDialog, public DrawingSlotHost {
+    Q_OBJECT
+public:
+    explicit KAN_MAP(QWidget *parent = nullptr);
+    ~KAN_MAP() override;
+
+    // {calling form or none, case key text, case number}: with a calling form the screen opens modally on
+    // that case and returns once closed; without one it is shown and returns at once.
+    Q_INVOKABLE bool Disp(const QVariantList &args);
+
+    // The drawing store of the list.
+    bool DATA_LOAD();
+    bool DATA_SAVE();
+    void Map_LoadCase(const QString &kanri1, double kanri2);
+    void Map_Del();
+    void ZpfJireiDel();
+
+    // The lists (the loading flag set while they fill).
+    void JIREI_LOAD(const QString &kind, const QString &appraiser);
+    void JIREI_LOAD_DispByCode(const QString &kind, const QString &kanri1, double kanri2);
+    void JIREI_LOAD_SAIYO(const QString &kind, const QString &name);
+
+    // The drawing pane of a row (0: the active row).
+    void Map_Disp(int col, int row);
+    // The pane buttons: 0 the selection pane, 1 the drawing pane.
+    void CsCmdChange_Click(int index);
+    // STEP 1 and 2 buttons by index (SSCommand1 6 and 7 as Command1 6 and 7).
+    void Command1_Click(int index);
+    void SSCommand1_Click(int index);
+    // The picture buttons; the later commands hook in here.
+    virtual void Command2_Click(int index);
+    // The menu and toolbar tools by ID.
+    virtual void ToolCommand(const QString &id);
+    // The map tools after a kind choice or a cell move.
+    void combo1_change();
+    void Combo1_Click() { combo1_change(); }
+    // The pick-list callback.
+    void pr_fmListBox_ListEnter(const QString &line);
+    // Enter in a list cell.
+    void enterKey(int col, int row);
+    // The file of a drawing cell selected in the file list.
+    void selectFileOfCell(int col, int row);
+
+    // DrawingSlotHost.
+    void SetPicFile(const QString &fileName, int slot) override;
+    void ClipBrdCopy(int slot) override;
+    QString GetPicName(int slot) override;
+
+    QObject *callerForm() const { return m_caller; }
+    bool hasCaller() const { return m_hasCaller; }
+    QString listKind() const { return m_listKind; }
+    bool drawingPaneShown() const;
+    QString drawingFolder() const;
+    // Whether the picture of a drawing (0, 1) shows an image.
+    bool pictureShown(int index) const;
+    // The settings file ("Vovov.ini" of the case folder).
+    static QString settingsFile();
+
+    GridModel grid; // vaSpread1
+    SpreadWidget *vaSpread1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *ImText2[1] = {};
+    QMenuBar *MenuBar = nullptr;
+    QToolBar *ToolBar1 = nullptr;
+    QSplitter *Splitter = nullptr;
+    QWidget *PanelBody[2] = {};
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    std::map<int, QPushButton *> Command1;
+    std::map<int, QPushButton *> SSCommand1;
+    std::map<int, QPushButton *> Command2;
+    QLineEdit *ImNumber1[1] = {};
+    QLineEdit *ImText1[1] = {};
+    QGroupBox *FrameCursor = nullptr;
+    QRadioButton *Option1[3] = {};
+    QFrame *SSPanel3[1] = {};
+    QPushButton *CsCmdChange[2] = {};
+    QFrame *SSPanel2[2] = {};
+    QLineEdit *ImTxtDrive = nullptr;
+    QListWidget *ListView1 = nullptr;
+    QLabel *Pic[2] = {};
+    QLabel *J_Map1 = nullptr;
+    QLabel *J_Map2 = nullptr;
+    QLabel *J_Name = nullptr;
+    QLabel *J_SYOZAI = nullptr;
+    QFrame *SSPanel1[2] = {};
+    QLabel *picDummy = nullptr;
+    QLabel *Picture1 = nullptr;
+    frmListBox *pickListWindow() const { return m_pickList; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildControls();
+    void buildTop(class QVBoxLayout *root);
+    QWidget *buildLeftPane();
+    QWidget *buildRightPane();
+    QWidget *buildSelectionPane();
+    QWidget *buildDrawingPane();
+    void loadForm();
+    void FirstActivation();
+    void fillDefaults();
+    void readSettings();
+    void writeSettings();
+    void Form_Layout();
+    void unloadSteps();
+    void toolsEnabled();
+    void listFilled();
+    void drawPicture(int index, const QString &path);
+    void clearPictures();
+    void showPickList(int target);
+    void hidePickList();
+    int cursorDirection() const;
+
+    QPointer<QObject> m_caller;
+    bool m_hasCaller = false;
+    QString m_listKind;
+    bool m_loading = false;
+    bool m_activated = false;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    bool m_forceRefresh = false;
+    QString m_lastFolder;
+    int m_pickTarget = -1;
+    frmListBox *m_pickList = nullptr;
+    std::map<QString, QAction *> m_tools;
+};
+
+void RegisterKAN_MAP();
+
+} // namespace doza
