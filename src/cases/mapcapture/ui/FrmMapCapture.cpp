@@ -90,7 +90,8 @@ FrmMapCapture::FrmMapCapture(bool large, QWidget *parent) : QDialog(parent) {
     else
         resize(px(11430), px(8940));
 
-    m_c.map.yield = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    // Clicks that arrive while a handler waits are handled now and dropped by the busy flag, not kept.
+    m_c.map.yield = [] { QCoreApplication::processEvents(); };
     m_c.map.changed = [this] { syncFromSession(); };
     m_c.map.closeWindow = [this] {
         SaveFormPosition(this);
