@@ -79,6 +79,7 @@
 #include "lots/ui/SI_02_Select.h"
 #include "lots/ui/SI_04.h"
 #include "maps/ui/FrmMapDisp.h"
+#include "cases/mapcapture/ui/FrmMapCapture.h"
 #include "reports/appraisal/ui/FrmNo.h"
 #include "reports/appraisal/ui/SI_10.h"
 #include "reports/appraisal/ui/SI_10_BESSI.h"
@@ -228,6 +229,7 @@ void RegisterScreens() {
     RegisterSI_OPT_14_prn();
     RegisterSI_05();
     RegisterFrmMapDisp();
+    RegisterFrmMapCapture();
     RegisterSI_06();
     RegisterSI_07();
     RegisterSI_08();
