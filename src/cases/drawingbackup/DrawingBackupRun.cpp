@@ -84,16 +84,9 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
     }
     progress.setMeter(0, marked);
 
-    const QString staging = AddBackslash(DrawingStagingFolder());
-    const bool ready = FolderExists(staging) ? [&] {
-        const int r = ShellDelete(staging + QStringLiteral("*.*"), kShellDeleteFlags);
-        return r == kShellOk || r == kShellFileNotFound;
-    }()
-                                             : MakeFolderTree(staging);
-    if (!ready) {
-        MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
+    if (!PrepareDrawingStaging())
         return outcome;
-    }
+    const QString staging = AddBackslash(DrawingStagingFolder());
 
     const QString work = DrawingWorkFolder(kind);
     const QString kind1 = RTrimBlanks(kindText);

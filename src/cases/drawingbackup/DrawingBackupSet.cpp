@@ -84,6 +84,20 @@ QString DrawingSafetyFolder() {
     return AddBackslash(AppPath()) + QStringLiteral("restbak");
 }
 
+bool PrepareDrawingStaging() {
+    const QString staging = DrawingStagingFolder();
+    bool ready = false;
+    if (FolderExists(staging)) {
+        const int r = ShellDelete(AddBackslash(staging) + QStringLiteral("*.*"), kShellDeleteFlags);
+        ready = r == kShellOk || r == kShellFileNotFound;
+    } else {
+        ready = MakeFolderTree(staging);
+    }
+    if (!ready)
+        MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
+    return ready;
+}
+
 QString CaseDrawingSetName(const QString &kindText) {
     return Jirei_MapBackupName(RTrimBlanks(kindText));
 }

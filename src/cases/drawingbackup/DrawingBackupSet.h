@@ -19,6 +19,10 @@ inline constexpr const char16_t *kGenericCaseDrawingSetName = u"Qv_SI_MAP_Bk";
 QString DrawingStagingFolder(); // "TMP"
 QString DrawingSafetyFolder();  // "restbak"
 
+// Makes the staging folder ready: an existing one is emptied into the trash, a missing one made. False
+// after "作業フォルダ(\tmp)が作成できないので作業を続行できません。" when it cannot be.
+bool PrepareDrawingStaging();
+
 // The set name of a case kind ("取引(宅地・見込地)" → "Qv_SI_MAPT01_Bk"), trailing blanks of the kind dropped;
 // empty for a text that is no kind.
 QString CaseDrawingSetName(const QString &kindText);

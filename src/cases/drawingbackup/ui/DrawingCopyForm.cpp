@@ -45,6 +45,14 @@ void RememberDrawingFolder(const QString &folder) {
     WriteIni(QStringLiteral("FD"), QStringLiteral("Path"), QString(), folder);
 }
 
+void FinishDrawingScreen(bool &closed, const QString &folder) {
+    if (closed)
+        return;
+    closed = true;
+    RememberDrawingFolder(folder);
+    CleanWorkFolder(QString(), true);
+}
+
 void BrowseDrawingFolder(QWidget *owner, QLineEdit *box) {
     const QString typed = box->text();
     QString chosen;
@@ -183,11 +191,7 @@ void DrawingCopyForm::COPY_START() {
 }
 
 void DrawingCopyForm::finish() {
-    if (m_closed)
-        return;
-    m_closed = true;
-    RememberDrawingFolder(FD_Path->text());
-    CleanWorkFolder(QString(), true);
+    FinishDrawingScreen(m_closed, FD_Path->text());
 }
 
 void DrawingCopyForm::closeEvent(QCloseEvent *event) {

@@ -73,6 +73,8 @@ DrawingProgress ScreenDrawingProgress(QWidget *screen, QLabel *status, QProgress
 // The remembered folder of the backup screens (section "FD", key "Path" of "Vovov.ini").
 QString RememberedDrawingFolder();
 void RememberDrawingFolder(const QString &folder);
+// Once per screen (closed is set): remembers the folder and empties the staging folders.
+void FinishDrawingScreen(bool &closed, const QString &folder);
 
 void RegisterDrawingCopyForms();
 

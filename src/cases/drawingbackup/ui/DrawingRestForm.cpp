@@ -166,17 +166,8 @@ void DrawingRestForm::LOAD_DATA() {
                vbOKCancel | vbQuestion) != vbOK)
         return;
     const QString staging = DrawingStagingFolder();
-    if (lots) {
-        const bool ready = FolderExists(staging) ? [&] {
-            const int r = ShellDelete(AddBackslash(staging) + QStringLiteral("*.*"), kShellDeleteFlags);
-            return r == kShellOk || r == kShellFileNotFound;
-        }()
-                                                 : MakeFolderTree(staging);
-        if (!ready) {
-            MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
-            return;
-        }
-    }
+    if (lots && !PrepareDrawingStaging())
+        return;
     DrawingUnpackRequest request;
     request.backupFolder = source;
     request.stagingFolder = staging;
@@ -212,11 +203,7 @@ void DrawingRestForm::cnv_main() {
 }
 
 void DrawingRestForm::finish() {
-    if (m_closed)
-        return;
-    m_closed = true;
-    RememberDrawingFolder(FD_Path->text());
-    CleanWorkFolder(QString(), true);
+    FinishDrawingScreen(m_closed, FD_Path->text());
 }
 
 void DrawingRestForm::closeEvent(QCloseEvent *event) {
