@@ -1,6 +1,9 @@
 #include "cases/drawingbackup/DrawingBackupRun.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QSaveFile>
 
 #include "cases/CaseDrawingStore.h"
@@ -49,13 +52,18 @@ QString indexOf(DrawingSetKind kind) {
     return kind == DrawingSetKind::Lots ? QStringLiteral("PrimaryKey") : QStringLiteral("IDX1");
 }
 
-// Copies a picture from one folder to another, asking again while the copy fails; false when given up.
-bool copyPicture(const QString &from, const QString &to, int icon) {
-    while (!CopyFolder(from, to)) {
-        if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + to, true, icon))
+// Copies a picture into the copier's folder, asking again while the copy fails; false when given up.
+bool copyPicture(const QString &from, DrawingFolderCopier &to, const QString &name, int icon) {
+    while (!to.copy(from, name)) {
+        if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + to.pathOf(name), true, icon))
             return false;
     }
     return true;
+}
+
+// An existing file, its exact spelling tried before the folder is searched.
+bool isFile(const QString &path) {
+    return QFileInfo(path).isFile() || FileExists(path);
 }
 
 } // namespace
@@ -87,7 +95,7 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
     if (!PrepareDrawingStaging())
         return outcome;
     const QString staging = AddBackslash(DrawingStagingFolder());
-
+    DrawingFolderCopier toStaging(staging);
     const QString work = DrawingWorkFolder(kind);
     const QString kind1 = RTrimBlanks(kindText);
     const QString dbPath = DrawingDatabasePath(kind);
@@ -134,9 +142,9 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
                 values << Nz_Str(rs.Value(QString::fromUtf8(f.name)));
             for (const QString &name : pictureNames(kind, values)) {
                 // A stored name that leaves the work folder is not followed.
-                if (!IsPlainDrawingName(name) || !FileExists(work + name))
+                if (!IsPlainDrawingName(name) || !isFile(work + name))
                     continue;
-                if (!copyPicture(work + name, staging + name, vbExclamation)) {
+                if (!copyPicture(work + name, toStaging, name, vbExclamation)) {
                     stopped = true;
                     break;
                 }
@@ -202,16 +210,22 @@ public:
     explicit TouchedFiles(QString keepFolder) : m_keep(std::move(keepFolder)) {}
 
     // Keeps a copy of the target before it is replaced (once per target); false when that fails.
-    bool remember(const QString &target, const QString &name) {
-        for (const Entry &e : m_entries)
-            if (e.target.compare(target, Qt::CaseInsensitive) == 0)
-                return true;
+    bool remember(const QString &target, bool exists, const QString &name) {
+        if (m_seen.contains(target.toCaseFolded()))
+            return true;
+        if (QFileInfo(target).isDir())
+            return false; // a folder is never replaced
         Entry e{target, QString()};
-        if (FileExists(target)) {
+        if (exists) {
             e.copy = AddBackslash(m_keep) + QString::number(m_entries.size()) + QLatin1Char('_') + name;
-            if (!MakeFolderTree(m_keep) || !CopyFileSafe(target, e.copy))
+            if (!m_keepMade) {
+                QDir(m_keep).removeRecursively();
+                m_keepMade = MakeFolderTree(m_keep);
+            }
+            if (!m_keepMade || !QFile::copy(target, e.copy))
                 return false;
         }
+        m_seen.insert(target.toCaseFolded());
         m_entries.push_back(e);
         return true;
     }
@@ -223,10 +237,13 @@ public:
                 CopyFileSafe(e.copy, e.target);
         }
         m_entries.clear();
+        m_seen.clear();
     }
     void forget() {
         m_entries.clear();
+        m_seen.clear();
         QDir(m_keep).removeRecursively();
+        m_keepMade = false;
     }
 
 private:
@@ -235,6 +252,8 @@ private:
     };
     QString m_keep;
     std::vector<Entry> m_entries;
+    QSet<QString> m_seen;
+    bool m_keepMade = false;
 };
 
 } // namespace
@@ -290,6 +309,7 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
     TouchedFiles touched(AddBackslash(DrawingSafetyFolder()) + QStringLiteral("work"));
     std::vector<int> restored;
     for (;;) {
+        DrawingFolderCopier toWork(work);
         Database db;
         if (!DB_Open(db, dbPath))
             return 0;
@@ -315,10 +335,15 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                                                                                   : QVariant(v[int(f)]));
                 rs.Update();
                 for (const QString &name : pictureNames(kind, v)) {
-                    if (!IsFilePath(staging + name))
+                    if (!isFile(staging + name))
                         continue;
-                    if (!touched.remember(work + name, name) || !copyPicture(staging + name, work + name, vbQuestion))
-                        throw GiveUp{};
+                    while (!touched.remember(toWork.pathOf(name), toWork.exists(name), name) ||
+                           !toWork.copy(staging + name, name)) {
+                        if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
+                                                        toWork.pathOf(name),
+                                                true, vbQuestion))
+                            throw GiveUp{};
+                    }
                 }
                 restored.push_back(int(r) + 1);
                 progress.setMeter(int(restored.size()));

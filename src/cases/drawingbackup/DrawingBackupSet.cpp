@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <unistd.h>
 
 #include "common/ArchiveVolumes.h"
 #include "common/CaseDbLocation.h"
@@ -15,6 +16,7 @@
 #include "common/Version.h"
 #include "platform/archive/LzhWriter.h"
 #include "platform/fs/FsError.h"
+#include "platform/fs/FsPath.h"
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -84,15 +86,32 @@ QString DrawingSafetyFolder() {
     return AddBackslash(AppPath()) + QStringLiteral("restbak");
 }
 
+bool ClearDrawingStaging(const QString &folder) {
+    bool all = true;
+    const QDir dir(folder);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                   QDir::System)) {
+        if (info.isDir() && !info.isSymLink())
+            all = QDir(info.filePath()).removeRecursively() && all;
+        else
+            all = QFile::remove(info.filePath()) && all;
+    }
+    return all;
+}
+
+bool MoveDrawingStaging(const QString &from, const QString &to) {
+    if (!MakeFolderTree(to) || !ClearDrawingStaging(to))
+        return false;
+    bool all = true;
+    const QDir dir(from);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        all = QDir().rename(dir.filePath(name), AddBackslash(to) + name) && all;
+    return all;
+}
+
 bool PrepareDrawingStaging() {
     const QString staging = DrawingStagingFolder();
-    bool ready = false;
-    if (FolderExists(staging)) {
-        const int r = ShellDelete(AddBackslash(staging) + QStringLiteral("*.*"), kShellDeleteFlags);
-        ready = r == kShellOk || r == kShellFileNotFound;
-    } else {
-        ready = MakeFolderTree(staging);
-    }
+    const bool ready = FolderExists(staging) ? ClearDrawingStaging(staging) : MakeFolderTree(staging);
     if (!ready)
         MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
     return ready;
@@ -189,6 +208,48 @@ bool DrawingRetryPrompt(int error, const QString &description, bool longForm, in
         text = U("エラー番号 ") + QString::number(error) + U("が発生しました。");
     Beep();
     return MsgBox(text + U(" 継続しますか？"), vbOKCancel | icon, U("オープンエラー")) == vbOK;
+}
+
+DrawingFolderCopier::DrawingFolderCopier(const QString &folder) : m_folder(AddBackslash(folder)) {
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        m_names.insert(name.toCaseFolded(), name);
+}
+
+QString DrawingFolderCopier::pathOf(const QString &name) const {
+    return m_folder + m_names.value(name.toCaseFolded(), name);
+}
+
+bool DrawingFolderCopier::exists(const QString &name) const {
+    return m_names.contains(name.toCaseFolded());
+}
+
+bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
+    const QString source = QFileInfo(sourcePath).isFile() ? sourcePath : ResolvePath(sourcePath);
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+        return false;
+    const QString target = pathOf(name);
+    if (QFileInfo(target).isDir())
+        return false;
+    if (exists(name) && QFileInfo::exists(target) && !QFile::moveToTrash(target) &&
+        ShellDelete(target, kShellDeleteFlags) != kShellOk)
+        return false;
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
+        m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+        return true;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() || out.write(block) != block.size())
+            return false;
+    }
+    if (!out.commit())
+        return false;
+    m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+    return true;
 }
 
 bool IsPlainDrawingName(const QString &name) {

@@ -3,6 +3,7 @@
 // cut into numbered volumes ("<set>.000", ".001" …) beside a four-line list file ("<set>.LST") whose fourth
 // line gives the number of volumes. Packing writes a set into a target folder, volume by volume, asking
 // for the next medium (a folder stands for a disk here) before every volume after the first.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,7 +20,13 @@ inline constexpr const char16_t *kGenericCaseDrawingSetName = u"Qv_SI_MAP_Bk";
 QString DrawingStagingFolder(); // "TMP"
 QString DrawingSafetyFolder();  // "restbak"
 
-// Makes the staging folder ready: an existing one is emptied into the trash, a missing one made. False
+// Removes everything in a staging folder for good: what lies there are the program's own copies, whose
+// originals stay in the work folder or the backup folder. True when nothing is left.
+bool ClearDrawingStaging(const QString &folder);
+// Moves everything of one staging folder into another (emptied first); true when all of it moved.
+bool MoveDrawingStaging(const QString &from, const QString &to);
+
+// Makes the staging folder ready: an existing one is emptied, a missing one made. False
 // after "作業フォルダ(\tmp)が作成できないので作業を続行できません。" when it cannot be.
 bool PrepareDrawingStaging();
 
@@ -79,6 +86,25 @@ double DrawingDiskFreeOf(const QString &path);
 // Long form: that text for error 71 only, else with two line breaks, "エラー内容：", the description and two
 // line breaks. Both end with " 継続しますか？".
 bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon);
+
+// Copies pictures into one folder, which is listed once: names are matched there without regard to
+// letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first. The new
+// one is a second link to the source where the file system allows it (the program never writes a picture
+// in place), else a copy written under a temporary name and renamed.
+class DrawingFolderCopier {
+public:
+    explicit DrawingFolderCopier(const QString &folder);
+    // The path a name has in the folder (the spelling already there, else the name as given).
+    QString pathOf(const QString &name) const;
+    bool exists(const QString &name) const;
+    // False when the source is missing or the copy failed (the old file then stays where it was, or in the
+    // trash when only the write failed).
+    bool copy(const QString &sourcePath, const QString &name);
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_names; // case-folded name -> name on disk
+};
 
 // A stored picture name that may be copied: a plain file name (no folder part, no ".." and no wildcard).
 bool IsPlainDrawingName(const QString &name);

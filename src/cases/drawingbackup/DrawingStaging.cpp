@@ -95,13 +95,8 @@ bool UnpackDrawingSet(QWidget * /*owner*/, const DrawingUnpackRequest &request) 
     const QString safety = DrawingSafetyFolder();
     if (!retried(request, 75, staging, [&] { return MakeFolderTree(staging); }))
         return false;
-    if (!retried(request, 75, safety, [&] {
-            if (FolderExists(safety) ? !emptyFolder(safety) : !MakeFolderTree(safety))
-                return false;
-            return copyTree(staging, safety);
-        }))
-        return false;
-    if (!retried(request, 75, staging, [&] { return emptyFolder(staging); }))
+    // The staging folder's earlier content moves to the safety folder, which leaves the staging folder empty.
+    if (!retried(request, 75, safety, [&] { return MoveDrawingStaging(staging, safety); }))
         return false;
 
     for (int k = 1; k <= *count; ++k) {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -84,6 +85,11 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
     vaSpread1 = new SpreadWidget(this, &m_grid);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     layout->addWidget(vaSpread1, 1);
+    connect(&m_grid, &GridModel::activeCellChanged, this, [this](int, int row) {
+        m_rowLeft = m_rowEntered;
+        m_rowEntered = row;
+    });
+    vaSpread1->viewport()->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
     const std::pair<int, const char *> labels[] = {{5, "参照"}, {0, "表示"},   {2, "全ON"},
@@ -200,6 +206,20 @@ void DrawingRestForm::cnv_main() {
         marked.push_back(Val(m_grid.GetText(1, r)) != 0);
     RestoreMarkedDrawings(m_kind, marked, ScreenDrawingProgress(this, ImText2_1, CSMeter1, nullptr),
                           [this](int row) { m_grid.SetText(1, row, QStringLiteral("0")); });
+}
+
+void DrawingRestForm::GridMouseUp(Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::ShiftModifier || m_grid.ActiveCol() != 1 || m_rowEntered < m_rowLeft)
+        return;
+    for (int r = std::max(m_rowLeft, 1); r <= std::min(m_rowEntered, m_grid.MaxRows()); ++r)
+        if (Val(m_grid.GetText(1, r)) == 0)
+            m_grid.SetText(1, r, QStringLiteral("1"));
+}
+
+bool DrawingRestForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease)
+        GridMouseUp(static_cast<QMouseEvent *>(event)->modifiers());
+    return QDialog::eventFilter(watched, event);
 }
 
 void DrawingRestForm::finish() {

@@ -41,7 +41,12 @@ public:
     void LOAD_DATA();
     void cnv_main();
 
+    // A mouse release over the grid: with Shift alone while the mark column is active, every row from the
+    // row left down to the row entered is marked.
+    void GridMouseUp(Qt::KeyboardModifiers modifiers);
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
@@ -53,6 +58,8 @@ private:
     DrawingSetKind m_kind;
     GridModel m_grid;
     bool m_closed = false;
+    int m_rowLeft = 0;
+    int m_rowEntered = 0;
 };
 
 class SI_pic_rest : public DrawingRestForm {
