@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <unistd.h>
 #include <QSaveFile>
 
 #include "cases/CaseDrawingStore.h"
@@ -222,7 +223,9 @@ public:
                 QDir(m_keep).removeRecursively();
                 m_keepMade = MakeFolderTree(m_keep);
             }
-            if (!m_keepMade || !QFile::copy(target, e.copy))
+            // A second link keeps the old content: the copy that replaces it is a new file.
+            if (!m_keepMade || (::link(QFile::encodeName(target).constData(), QFile::encodeName(e.copy).constData()) != 0 &&
+                                !QFile::copy(target, e.copy)))
                 return false;
         }
         m_seen.insert(target.toCaseFolded());

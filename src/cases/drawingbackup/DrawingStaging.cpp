@@ -128,7 +128,6 @@ bool UnpackDrawingVolumes(QWidget *owner, const QString &backupFolder, const QSt
     request.stagingFolder = stagingFolder;
     request.setNames = {CaseDrawingSetName(kindText), QString::fromUtf16(kGenericCaseDrawingSetName)};
     request.askEveryVolume = askEveryVolume;
-    request.longRetryForm = true;
     return UnpackDrawingSet(owner, request);
 }
 
