@@ -20,6 +20,8 @@
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
+#include "cases/drawingbackup/ui/DrawingCopyForm.h"
+#include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
@@ -282,6 +284,8 @@ void RegisterScreens() {
     RegisterSI_HJN_3();
     RegisterSI_WizHijunAll();
     RegisterKAN_HIJUN_FD();
+    RegisterDrawingCopyForms();
+    RegisterDrawingRestForms();
     RegisterSI_HJN_0();
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();

@@ -1,0 +1,383 @@
+#include "cases/drawingbackup/DrawingBackupRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <unistd.h>
+#include <QSaveFile>
+
+#include "cases/CaseDrawingStore.h"
+#include "cases/drawingbackup/DrawingStaging.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/TextLiterals.h"
+#include "grid/GridModel.h"
+#include "maps/DrawingDb.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+
+namespace doza {
+
+namespace {
+
+const QString kLotText = QStringLiteral("GenkyoMap.txt");
+const QString kCaseText = QStringLiteral("SI_MAP.txt");
+
+bool isMarked(const GridModel &grid, int col, int row) {
+    return Val(grid.GetText(col, row)) != 0;
+}
+
+// The picture values of a record: lots 11 to 14, cases 5 and 6 (1-based).
+QStringList pictureNames(DrawingSetKind kind, const QStringList &values) {
+    QStringList names;
+    const int first = kind == DrawingSetKind::Lots ? 10 : 4;
+    const int last = kind == DrawingSetKind::Lots ? 13 : 5;
+    for (int i = first; i <= last && i < values.size(); ++i)
+        if (!values[i].isEmpty())
+            names << values[i];
+    return names;
+}
+
+QString tableOf(DrawingSetKind kind) {
+    return kind == DrawingSetKind::Lots ? QStringLiteral("T_HYOTAKU") : QStringLiteral("図形１");
+}
+QString indexOf(DrawingSetKind kind) {
+    return kind == DrawingSetKind::Lots ? QStringLiteral("PrimaryKey") : QStringLiteral("IDX1");
+}
+
+// Copies a picture into the copier's folder, asking again while the copy fails; false when given up.
+bool copyPicture(const QString &from, DrawingFolderCopier &to, const QString &name, int icon) {
+    while (!to.copy(from, name)) {
+        if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + to.pathOf(name), true, icon))
+            return false;
+    }
+    return true;
+}
+
+// An existing file, its exact spelling tried before the folder is searched.
+bool isFile(const QString &path) {
+    return QFileInfo(path).isFile() || FileExists(path);
+}
+
+} // namespace
+
+QString DrawingWorkFolder(DrawingSetKind kind) {
+    return AddBackslash(kind == DrawingSetKind::Lots ? WorkFolderPath() : JireiDB_Folder(3));
+}
+
+QString DrawingDatabasePath(DrawingSetKind kind) {
+    return kind == DrawingSetKind::Lots ? DrawingWorkFolder(kind) + QStringLiteral("GenkyoMap.mdb")
+                                        : CaseDrawingStorePath(JireiDB_Folder(3));
+}
+
+DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, const QString &kindText,
+                                          const DrawingProgress &progress, const QString &targetFolder) {
+    DrawingBackupOutcome outcome;
+    const bool lots = kind == DrawingSetKind::Lots;
+    const int markCol = lots ? 3 : 1;
+    const int rows = list.MaxRows();
+    int marked = 0;
+    for (int r = 1; r <= rows; ++r)
+        marked += isMarked(list, markCol, r) ? 1 : 0;
+    if (marked == 0) {
+        MsgBox(U("複写したいデータに印をつけて下さい！"), vbOKOnly | vbExclamation);
+        return outcome;
+    }
+    progress.setMeter(0, marked);
+
+    if (!PrepareDrawingStaging())
+        return outcome;
+    const QString staging = AddBackslash(DrawingStagingFolder());
+    DrawingFolderCopier toStaging(staging);
+    const QString work = DrawingWorkFolder(kind);
+    const QString kind1 = RTrimBlanks(kindText);
+    const QString dbPath = DrawingDatabasePath(kind);
+    Database db;
+    // Without a drawing database no marked row has a record; nothing is made for the backup.
+    const bool haveDb = FileExists(dbPath) && DB_Open(db, dbPath);
+    Recordset rs;
+    if (haveDb) {
+        rs = db.OpenRecordset(tableOf(kind), RecordsetType::Table);
+        rs.SetIndex(indexOf(kind));
+    }
+    const auto &fields = lots ? LotDrawingFields() : CaseDrawingFields();
+    QString body;
+    int records = 0;
+    bool stopped = false;
+    for (int r = 1; r <= rows && !stopped; ++r) {
+        if (!isMarked(list, markCol, r))
+            continue;
+        ++outcome.done;
+        QString label;
+        if (lots) {
+            label = list.GetText(6, r) + VbFormat(Val(list.GetText(7, r)), QStringLiteral("######")) + U("－") +
+                    VbFormat(Val(list.GetText(8, r)), QStringLiteral("######"));
+        } else {
+            label = kind1 + U("　") + list.GetText(2, r) + U("－") +
+                    VbFormat(Val(list.GetText(3, r)), QStringLiteral("######"));
+        }
+        progress.show(VbFormat(outcome.done, QStringLiteral("####")) + U("／") + VbFormat(marked, QStringLiteral("####")) +
+                      U("件 ただ今、") + U("「") + label + U("」複写中・・・"));
+        bool found = false;
+        if (haveDb) {
+            if (lots)
+                rs.Seek(QStringLiteral("="), {Val(list.GetText(4, r)), list.GetText(5, r), list.GetText(6, r),
+                                              Val(list.GetText(7, r)), Val(list.GetText(8, r))});
+            else
+                rs.Seek(QStringLiteral("="), {kind1, list.GetText(2, r), Val(list.GetText(3, r)), 0.0});
+            found = !rs.NoMatch();
+        }
+        if (found) {
+            body += DrawingTextLine(rs, fields);
+            ++records;
+            QStringList values;
+            for (const DrawingTextField &f : fields)
+                values << Nz_Str(rs.Value(QString::fromUtf8(f.name)));
+            for (const QString &name : pictureNames(kind, values)) {
+                // A stored name that leaves the work folder is not followed.
+                if (!IsPlainDrawingName(name) || !isFile(work + name))
+                    continue;
+                if (!copyPicture(work + name, toStaging, name, vbExclamation)) {
+                    stopped = true;
+                    break;
+                }
+            }
+        }
+        list.SetText(markCol, r, QStringLiteral("0"));
+        progress.setMeter(outcome.done);
+    }
+    rs.Close();
+    if (haveDb)
+        DB_Close(db);
+    if (stopped)
+        return outcome;
+
+    for (;;) {
+        QSaveFile file(staging + (lots ? kLotText : kCaseText));
+        const QByteArray bytes = ToCp932(DrawingTextHeader(records) + body);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+            break;
+        if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。"), true, vbExclamation))
+            return outcome;
+    }
+
+    const QString setName = lots ? QString::fromUtf16(kLotDrawingSetName) : CaseDrawingSetName(kind1);
+    outcome.packed = true;
+    outcome.pack = PackDrawingBackup(progress, staging, targetFolder, setName);
+    MsgBox(VbFormat(outcome.done, QStringLiteral("###0")) + U("件のデータを複写しました。"), vbOKOnly | vbInformation);
+    return outcome;
+}
+
+QString DrawingRestoreTextPath(DrawingSetKind kind) {
+    const QString staging = AddBackslash(DrawingStagingFolder());
+    if (kind == DrawingSetKind::Lots)
+        return staging + kLotText;
+    return GetRestName(staging);
+}
+
+bool ReadStagedDrawings(DrawingSetKind kind, const QString &missingName, DrawingText &text) {
+    const QString path = DrawingRestoreTextPath(kind);
+    if (path.isEmpty() || !IsFilePath(path)) {
+        MsgBox(kind == DrawingSetKind::Lots ? missingName + U("のファイルが存在しません！") : U("ファイルが存在しません！"),
+               vbOKOnly | vbExclamation);
+        return false;
+    }
+    const int values = kind == DrawingSetKind::Lots ? kLotDrawingValues : kCaseDrawingValues;
+    for (;;) {
+        if (ReadDrawingText(path, values, text) && text.complete)
+            return true;
+        const int error = text.complete ? 53 : 62;
+        if (!DrawingRetryPrompt(error, error == 62 ? U("ファイルの終わりを越えて読み込もうとしました。") : path, true,
+                                vbQuestion))
+            return false;
+    }
+}
+
+namespace {
+
+struct GiveUp {};
+
+// Files of the work folder a restore replaces or adds, and how to put each back.
+class TouchedFiles {
+public:
+    explicit TouchedFiles(QString keepFolder) : m_keep(std::move(keepFolder)) {}
+
+    // Keeps a copy of the target before it is replaced (once per target); false when that fails.
+    bool remember(const QString &target, bool exists, const QString &name) {
+        if (m_seen.contains(target.toCaseFolded()))
+            return true;
+        if (QFileInfo(target).isDir())
+            return false; // a folder is never replaced
+        Entry e{target, QString()};
+        if (exists) {
+            e.copy = AddBackslash(m_keep) + QString::number(m_entries.size()) + QLatin1Char('_') + name;
+            if (!m_keepMade) {
+                QDir(m_keep).removeRecursively();
+                m_keepMade = MakeFolderTree(m_keep);
+            }
+            // A second link keeps the old content: the copy that replaces it is a new file.
+            if (!m_keepMade || (::link(QFile::encodeName(target).constData(), QFile::encodeName(e.copy).constData()) != 0 &&
+                                !QFile::copy(target, e.copy)))
+                return false;
+        }
+        m_seen.insert(target.toCaseFolded());
+        m_entries.push_back(e);
+        return true;
+    }
+    void putBack() {
+        for (const Entry &e : m_entries) {
+            if (e.copy.isEmpty())
+                KillIfExists(e.target);
+            else
+                CopyFileSafe(e.copy, e.target);
+        }
+        m_entries.clear();
+        m_seen.clear();
+    }
+    void forget() {
+        m_entries.clear();
+        m_seen.clear();
+        QDir(m_keep).removeRecursively();
+        m_keepMade = false;
+    }
+
+private:
+    struct Entry {
+        QString target, copy;
+    };
+    QString m_keep;
+    std::vector<Entry> m_entries;
+    QSet<QString> m_seen;
+    bool m_keepMade = false;
+};
+
+} // namespace
+
+int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, const DrawingProgress &progress,
+                          const std::function<void(int row)> &rowDone) {
+    const bool lots = kind == DrawingSetKind::Lots;
+    const int count = int(std::count(marked.begin(), marked.end(), true));
+    if (count == 0) {
+        MsgBox(U("取り込みたい宅地にチェックして下さい！"), vbOKOnly | vbExclamation);
+        return 0;
+    }
+    progress.setMeter(0, count);
+
+    // Check first: the text, a record for every marked row, plain picture names.
+    const QString path = DrawingRestoreTextPath(kind);
+    if (!lots && path.isEmpty()) {
+        MsgBox(U("ファイルが存在しません！"), vbOKOnly | vbExclamation);
+        return 0;
+    }
+    DrawingText text;
+    for (;;) {
+        const bool read = ReadDrawingText(path, lots ? kLotDrawingValues : kCaseDrawingValues, text);
+        int lastMarked = 0;
+        for (size_t r = 0; r < marked.size(); ++r)
+            if (marked[r])
+                lastMarked = int(r) + 1;
+        if (read && int(text.records.size()) >= lastMarked)
+            break;
+        const int error = read ? 62 : 53;
+        if (!DrawingRetryPrompt(error, read ? U("ファイルの終わりを越えて読み込もうとしました。") : path, true, vbQuestion))
+            return 0;
+    }
+    for (size_t r = 0; r < marked.size(); ++r) {
+        if (!marked[r])
+            continue;
+        for (const QString &name : pictureNames(kind, text.records[r])) {
+            if (!IsPlainDrawingName(name)) {
+                MsgBox(U("図面ファイル名が正しくないため読み込めません。") + QStringLiteral("\r\n【") + name + U("】"),
+                       vbOKOnly | vbExclamation);
+                return 0;
+            }
+        }
+    }
+
+    const QString dbPath = DrawingDatabasePath(kind);
+    if (lots ? (!FileExists(dbPath) && !GenkyoDB_Create(dbPath)) : !CaseDrawing_EnsureStore(JireiDB_Folder(3)))
+        return 0;
+
+    const QString staging = AddBackslash(DrawingStagingFolder());
+    const QString work = DrawingWorkFolder(kind);
+    const auto &fields = lots ? LotDrawingFields() : CaseDrawingFields();
+    TouchedFiles touched(AddBackslash(DrawingSafetyFolder()) + QStringLiteral("work"));
+    std::vector<int> restored;
+    for (;;) {
+        DrawingFolderCopier toWork(work);
+        Database db;
+        if (!DB_Open(db, dbPath))
+            return 0;
+        restored.clear();
+        try {
+            db.BeginTrans();
+            Recordset rs = db.OpenRecordset(tableOf(kind), RecordsetType::Table);
+            rs.SetIndex(indexOf(kind));
+            for (size_t r = 0; r < marked.size(); ++r) {
+                if (!marked[r])
+                    continue;
+                const QStringList &v = text.records[r];
+                if (lots)
+                    rs.Seek(QStringLiteral("="), {Val(v[0]), v[1], v[2], Val(v[3]), Val(v[4])});
+                else
+                    rs.Seek(QStringLiteral("="), {v[0], v[1], Val(v[2]), Val(v[3])});
+                if (rs.NoMatch())
+                    rs.AddNew();
+                else
+                    rs.Edit();
+                for (size_t f = 0; f < fields.size(); ++f)
+                    rs.SetValue(QString::fromUtf8(fields[f].name), fields[f].number ? QVariant(Val(v[int(f)]))
+                                                                                  : QVariant(v[int(f)]));
+                rs.Update();
+                for (const QString &name : pictureNames(kind, v)) {
+                    if (!isFile(staging + name))
+                        continue;
+                    while (!touched.remember(toWork.pathOf(name), toWork.exists(name), name) ||
+                           !toWork.copy(staging + name, name)) {
+                        if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
+                                                        toWork.pathOf(name),
+                                                true, vbQuestion))
+                            throw GiveUp{};
+                    }
+                }
+                restored.push_back(int(r) + 1);
+                progress.setMeter(int(restored.size()));
+            }
+            rs.Close();
+            db.CommitTrans();
+            DB_Close(db);
+            break;
+        } catch (const GiveUp &) {
+            if (db.TransactionDepth() > 0)
+                db.Rollback();
+            DB_Close(db);
+            touched.putBack();
+            progress.setMeter(0);
+            return 0;
+        } catch (const DbError &e) {
+            if (db.TransactionDepth() > 0)
+                db.Rollback();
+            DB_Close(db);
+            touched.putBack();
+            progress.setMeter(0);
+            if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion))
+                return 0;
+        }
+    }
+    touched.forget();
+    for (int row : restored)
+        if (rowDone)
+            rowDone(row);
+    progress.show(U("終了しました。") + U("（") + VbFormat(double(restored.size()), QStringLiteral("###0")) + U("件）"));
+    return int(restored.size());
+}
+
+} // namespace doza

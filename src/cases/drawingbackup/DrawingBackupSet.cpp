@@ -1,0 +1,377 @@
+#include "cases/drawingbackup/DrawingBackupSet.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <unistd.h>
+
+#include "common/ArchiveVolumes.h"
+#include "common/CaseDbLocation.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/TextLiterals.h"
+#include "common/Version.h"
+#include "platform/archive/LzhWriter.h"
+#include "platform/fs/FsError.h"
+#include "platform/fs/FsPath.h"
+#include "platform/instance/ProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+DrawingDiskFree &diskFreeProbe() {
+    static DrawingDiskFree probe;
+    return probe;
+}
+
+// The ordinary files of a folder (no subfolders), sorted by name so an archive is the same on every run.
+QStringList plainFiles(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Every file of the folder named "<set>." and any extension, except those in `keep` (names compared
+// without regard to letter case).
+void trashSetFiles(const QString &folder, const QString &setName, const QStringList &keep = {}) {
+    const QString prefix = setName + QLatin1Char('.');
+    for (const QString &name : plainFiles(folder)) {
+        if (!name.startsWith(prefix, Qt::CaseInsensitive) || keep.contains(name, Qt::CaseInsensitive))
+            continue;
+        ShellDelete(AddBackslash(folder) + name, kShellDeleteFlags);
+    }
+}
+
+bool writeCp932File(const QString &path, const QString &text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = ToCp932(text);
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+void setWaitCursor(bool on) {
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return;
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool askCancelled(const QString &prompt, int icon) {
+    if (MsgBox(prompt, vbOKCancel | icon) == vbOK)
+        return false;
+    MsgBox(U("処理がｷｬﾝｾﾙされました。"), vbOKOnly | vbExclamation);
+    return true;
+}
+
+} // namespace
+
+QString DrawingStagingFolder() {
+    return AddBackslash(AppPath()) + QStringLiteral("TMP");
+}
+
+QString DrawingSafetyFolder() {
+    return AddBackslash(AppPath()) + QStringLiteral("restbak");
+}
+
+bool ClearDrawingStaging(const QString &folder) {
+    bool all = true;
+    const QDir dir(folder);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                   QDir::System)) {
+        if (info.isDir() && !info.isSymLink())
+            all = QDir(info.filePath()).removeRecursively() && all;
+        else
+            all = QFile::remove(info.filePath()) && all;
+    }
+    return all;
+}
+
+bool MoveDrawingStaging(const QString &from, const QString &to) {
+    if (!MakeFolderTree(to) || !ClearDrawingStaging(to))
+        return false;
+    bool all = true;
+    const QDir dir(from);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        all = QDir().rename(dir.filePath(name), AddBackslash(to) + name) && all;
+    return all;
+}
+
+bool PrepareDrawingStaging() {
+    const QString staging = DrawingStagingFolder();
+    const bool ready = FolderExists(staging) ? ClearDrawingStaging(staging) : MakeFolderTree(staging);
+    if (!ready)
+        MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
+    return ready;
+}
+
+QString CaseDrawingSetName(const QString &kindText) {
+    return Jirei_MapBackupName(RTrimBlanks(kindText));
+}
+
+QString DrawingListFileText(int volumeCount) {
+    const ProgramVersionInfo v = ProgramVersion();
+    return U("AppTitle = ") + QString::fromUtf8(kAppTitle) + kCrLf + U("AppVersion = ") +
+           QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision) + kCrLf +
+           U("FileType = 固定資産評価システムバックアップファイル") + kCrLf + U("BackUpDiskCount = ") +
+           QString::number(volumeCount) + kCrLf;
+}
+
+std::optional<int> ReadDrawingVolumeCount(const QString &listFile, int *error) {
+    if (error)
+        *error = 0;
+    QFile file(listFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = 53;
+        return std::nullopt;
+    }
+    const QStringList lines = FromCp932(file.readAll()).split(QStringLiteral("\n"));
+    // A last line without its line end still counts; an empty piece after the last one does not.
+    qsizetype count = lines.size();
+    if (count > 0 && lines.last().isEmpty())
+        --count;
+    if (count < 4) {
+        if (error)
+            *error = 62;
+        return std::nullopt;
+    }
+    QString line4 = lines[3];
+    if (line4.endsWith(QLatin1Char('\r')))
+        line4.chop(1);
+    const qsizetype eq = line4.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return std::nullopt;
+    // The leading digits after the blanks, as a whole number (nothing readable counts 0).
+    const QString rest = line4.mid(eq + 1).trimmed();
+    qsizetype n = 0;
+    while (n < rest.size() && rest[n].isDigit() && rest[n].unicode() < 128)
+        ++n;
+    return n == 0 ? 0 : rest.left(std::min<qsizetype>(n, 9)).toInt();
+}
+
+QString DrawingVolumeName(const QString &setName, int k) {
+    return setName + QLatin1Char('.') + QStringLiteral("%1").arg(k - 1, 3, 10, QLatin1Char('0'));
+}
+
+bool JoinDrawingVolumes(const QString &folder, const QString &setName, int count, const QString &archive) {
+    if (count < 1)
+        return false;
+    QSaveFile out(archive);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    for (int k = 1; k <= count; ++k) {
+        QFile in(AddBackslash(folder) + DrawingVolumeName(setName, k));
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        while (!in.atEnd()) {
+            const QByteArray block = in.read(1 << 20);
+            if (block.isEmpty() || out.write(block) != block.size())
+                return false;
+        }
+    }
+    return out.commit();
+}
+
+DrawingDiskFree SetDrawingDiskFreeForTests(DrawingDiskFree probe) {
+    DrawingDiskFree previous = std::move(diskFreeProbe());
+    diskFreeProbe() = std::move(probe);
+    return previous;
+}
+
+double DrawingDiskFreeOf(const QString &path) {
+    if (diskFreeProbe())
+        return diskFreeProbe()(path);
+    return GetDiskFree(path);
+}
+
+bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon) {
+    QString text;
+    if (error == 71 || (!longForm && error == 52))
+        text = U("ディスクがセットされていません！");
+    else if (longForm)
+        text = U("エラー番号") + QString::number(error) + U("が発生しました。") + kCrLf + kCrLf + U("エラー内容：") +
+               description + kCrLf + kCrLf;
+    else
+        text = U("エラー番号 ") + QString::number(error) + U("が発生しました。");
+    Beep();
+    return MsgBox(text + U(" 継続しますか？"), vbOKCancel | icon, U("オープンエラー")) == vbOK;
+}
+
+DrawingFolderCopier::DrawingFolderCopier(const QString &folder) : m_folder(AddBackslash(folder)) {
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        m_names.insert(name.toCaseFolded(), name);
+}
+
+QString DrawingFolderCopier::pathOf(const QString &name) const {
+    return m_folder + m_names.value(name.toCaseFolded(), name);
+}
+
+bool DrawingFolderCopier::exists(const QString &name) const {
+    return m_names.contains(name.toCaseFolded());
+}
+
+bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
+    const QString source = QFileInfo(sourcePath).isFile() ? sourcePath : ResolvePath(sourcePath);
+    QFile in(source);
+    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+        return false;
+    const QString target = pathOf(name);
+    if (QFileInfo(target).isDir())
+        return false;
+    if (exists(name) && QFileInfo::exists(target) && !QFile::moveToTrash(target) &&
+        ShellDelete(target, kShellDeleteFlags) != kShellOk)
+        return false;
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
+        m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+        return true;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() || out.write(block) != block.size())
+            return false;
+    }
+    if (!out.commit())
+        return false;
+    m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+    return true;
+}
+
+bool IsPlainDrawingName(const QString &name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*') ||
+            c == QLatin1Char('?') || c.unicode() < 32)
+            return false;
+    }
+    return true;
+}
+
+DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QString &stagingFolder,
+                                    const QString &targetFolder, const QString &setName) {
+    if (Trim(targetFolder).isEmpty()) {
+        MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"), vbOKOnly | vbExclamation);
+        return DrawingPackResult::Stopped;
+    }
+    const QString staging = AddBackslash(stagingFolder);
+    const QString target = AddBackslash(targetFolder);
+    const QString archive = staging + setName + QStringLiteral(".lzh");
+    const auto missingArchive = [](const QString &path) {
+        MsgBox(U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。") + kCrLf + U("画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。") +
+                   kCrLf + U("【Path】： ") + path,
+               vbOKOnly | vbExclamation);
+    };
+    if (!FolderExists(staging)) {
+        missingArchive(staging);
+        return DrawingPackResult::Stopped;
+    }
+    trashSetFiles(staging, setName);
+
+    progress.show(U("ただ今、ファイルの準備中・・・"));
+    progress.show(QString());
+
+    QStringList members = plainFiles(staging);
+    const ZipResult packed = members.isEmpty() ? ZipResult{ZipErrorKind::NotFound, QString()}
+                                               : CreateLzhArchive(archive, staging, members);
+    if (!FileExists(archive)) {
+        missingArchive(archive);
+        return DrawingPackResult::Stopped;
+    }
+
+    int volumeCount = 0;
+    for (;;) {
+        double volumeSize = 0.9 * DrawingDiskFreeOf(target);
+        int status = kSplitNoSize;
+        try {
+            status = volumeSize > 0 ? SplitVolumes(archive, staging, 2, volumeSize, volumeCount) : kSplitNoSize;
+        } catch (const FsError &) {
+            status = kSplitNoSize;
+        }
+        if (status == kSplitSizeTooLarge) {
+            if (!CopyFileSafe(archive, staging + DrawingVolumeName(setName, 1)))
+                status = kSplitNoSize;
+            volumeCount = 1;
+        }
+        if (status == kSplitDone || status == kSplitSizeTooLarge)
+            break;
+        if (askCancelled(U("ディスクが認識できないか空き容量がありません。") + kCrLf +
+                             U("ディスクを交換して[OK]をクリックして下さい。") + kCrLf +
+                             U("処理を中断する場合は[ｷｬﾝｾﾙ]をクリックして下さい。"),
+                         vbQuestion))
+            return DrawingPackResult::Stopped;
+    }
+
+    progress.setMeter(0, volumeCount);
+    QStringList written;
+    const auto stop = [&](DrawingPackResult r) {
+        progress.show(QString());
+        return r;
+    };
+    for (int i = 1; i <= volumeCount; ++i) {
+        if (i >= 2 && askCancelled(target + U("に") + kCrLf + kCrLf + QString::number(i) + U("枚目") + kCrLf + kCrLf +
+                                       U("のディスクをセットして[OK]をクリックして下さい。") + kCrLf +
+                                       U("処理を中断する場合は[ｷｬﾝｾﾙ]をクリックして下さい。"),
+                                   vbQuestion))
+            return stop(DrawingPackResult::Stopped);
+        progress.show(QString::number(volumeCount) + U("枚中 ") + QString::number(i) + U(" 枚目を ") + target +
+                      U(" にｺﾋﾟｰしています．．．"));
+        const QString volume = DrawingVolumeName(setName, i);
+        const QString source = staging + volume;
+        for (;;) {
+            if (FolderExists(target))
+                trashSetFiles(target, setName, written);
+            if (DrawingDiskFreeOf(target) >= double(QFileInfo(source).size()))
+                break;
+            if (MsgBox(target + U("の空き容量が足りません。") + kCrLf + U("別のディスクを挿入して[OK]ボタンをクリックして下さい。"),
+                       vbOKCancel | vbExclamation) != vbOK)
+                return stop(DrawingPackResult::Stopped);
+        }
+        setWaitCursor(true);
+        bool ok = true;
+        for (;;) {
+            ok = MakeFolderTree(target);
+            if (ok && i == 1) {
+                const QString list = setName + QStringLiteral(".LST");
+                ok = writeCp932File(target + list, DrawingListFileText(volumeCount));
+                if (ok)
+                    written << list;
+            }
+            if (ok)
+                ok = CopyFileSafe(source, target + volume);
+            if (ok)
+                break;
+            setWaitCursor(false);
+            if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + target + volume, true,
+                                    vbExclamation))
+                return stop(DrawingPackResult::Stopped);
+            setWaitCursor(true);
+        }
+        setWaitCursor(false);
+        written << volume;
+        progress.setMeter(i);
+    }
+    progress.show(QString());
+    if (!packed.ok()) {
+        MsgBox(U("バックアップに失敗しました。"), vbOKOnly | vbCritical);
+        return DrawingPackResult::Failed;
+    }
+    return DrawingPackResult::Done;
+}
+
+} // namespace doza

@@ -1,0 +1,112 @@
+#pragma once
+// Drawing backup sets: one LZH archive of the staging folder (the drawing text and the pictures it names),
+// cut into numbered volumes ("<set>.000", ".001" …) beside a four-line list file ("<set>.LST") whose fourth
+// line gives the number of volumes. Packing writes a set into a target folder, volume by volume, asking
+// for the next medium (a folder stands for a disk here) before every volume after the first.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace doza {
+
+inline constexpr const char16_t *kLotDrawingSetName = u"Qv_Si_Pic_Bk";
+inline constexpr const char16_t *kGenericCaseDrawingSetName = u"Qv_SI_MAP_Bk";
+
+// The program folder's staging folders, without a trailing separator.
+QString DrawingStagingFolder(); // "TMP"
+QString DrawingSafetyFolder();  // "restbak"
+
+// Removes everything in a staging folder for good: what lies there are the program's own copies, whose
+// originals stay in the work folder or the backup folder. True when nothing is left.
+bool ClearDrawingStaging(const QString &folder);
+// Moves everything of one staging folder into another (emptied first); true when all of it moved.
+bool MoveDrawingStaging(const QString &from, const QString &to);
+
+// Makes the staging folder ready: an existing one is emptied, a missing one made. False
+// after "作業フォルダ(\tmp)が作成できないので作業を続行できません。" when it cannot be.
+bool PrepareDrawingStaging();
+
+// The set name of a case kind ("取引(宅地・見込地)" → "Qv_SI_MAPT01_Bk"), trailing blanks of the kind dropped;
+// empty for a text that is no kind.
+QString CaseDrawingSetName(const QString &kindText);
+
+// What a long step tells its screen: the status line and the meter (value, maximum; a maximum below 0
+// leaves the maximum as it is). Either may be empty.
+struct DrawingProgress {
+    QWidget *owner = nullptr;
+    std::function<void(const QString &)> status;
+    std::function<void(int value, int maximum)> meter;
+    void show(const QString &text) const {
+        if (status)
+            status(text);
+    }
+    void setMeter(int value, int maximum = -1) const {
+        if (meter)
+            meter(value, maximum);
+    }
+};
+
+// The four lines of the list file (CR LF after each) for a set of that many volumes.
+QString DrawingListFileText(int volumeCount);
+
+// The volume count of a list file: the whole number after the first "=" of line 4 (leading blanks
+// ignored). None when line 4 holds no "="; error 62 in *error when the file has fewer than four lines,
+// 53 when it cannot be read.
+std::optional<int> ReadDrawingVolumeCount(const QString &listFile, int *error = nullptr);
+
+// Name of volume k (1-based): the set name, "." and k - 1 as three digits.
+QString DrawingVolumeName(const QString &setName, int k);
+
+// Joins volumes 1..count of the folder in number order into the file `archive`; false when a volume is
+// missing or a write fails (nothing is left at `archive` then).
+bool JoinDrawingVolumes(const QString &folder, const QString &setName, int count, const QString &archive);
+
+enum class DrawingPackResult {
+    Done,      // every volume and the list file written, the archive whole
+    Failed,    // volumes written, but the archive could not be made whole ("バックアップに失敗しました。")
+    Stopped,   // a stop of the pack step (no target, no archive, a cancelled medium prompt), message shown
+};
+
+// Packs the staging folder into `<set>.lzh`, cuts it into volumes sized at 0.9 times the free bytes of the
+// target folder's drive and copies them with the list file into the target folder; see the header comment.
+DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QString &stagingFolder,
+                                    const QString &targetFolder, const QString &setName);
+
+// Tests: the free bytes of the drive that holds a path (empty = the disk's own figure). Returns the previous.
+using DrawingDiskFree = std::function<double(const QString &path)>;
+DrawingDiskFree SetDrawingDiskFreeForTests(DrawingDiskFree probe);
+double DrawingDiskFreeOf(const QString &path);
+
+// The retry prompt of the drawing steps, titled "オープンエラー": true when the user chose OK (repeat the step).
+// Short form: "ディスクがセットされていません！" for errors 71 and 52, else "エラー番号 <n>が発生しました。".
+// Long form: that text for error 71 only, else with two line breaks, "エラー内容：", the description and two
+// line breaks. Both end with " 継続しますか？".
+bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon);
+
+// Copies pictures into one folder, which is listed once: names are matched there without regard to
+// letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first. The new
+// one is a second link to the source where the file system allows it (the program never writes a picture
+// in place), else a copy written under a temporary name and renamed.
+class DrawingFolderCopier {
+public:
+    explicit DrawingFolderCopier(const QString &folder);
+    // The path a name has in the folder (the spelling already there, else the name as given).
+    QString pathOf(const QString &name) const;
+    bool exists(const QString &name) const;
+    // False when the source is missing or the copy failed (the old file then stays where it was, or in the
+    // trash when only the write failed).
+    bool copy(const QString &sourcePath, const QString &name);
+
+private:
+    QString m_folder;
+    QHash<QString, QString> m_names; // case-folded name -> name on disk
+};
+
+// A stored picture name that may be copied: a plain file name (no folder part, no ".." and no wildcard).
+bool IsPlainDrawingName(const QString &name);
+
+} // namespace doza

@@ -1,0 +1,81 @@
+#pragma once
+// The two screens that back up drawings into a backup set: "標準宅地調書　図面ファイル保存" (SI_pic_copy,
+// the marked lots of the current-state drawing screen) and "事例地の図面ファイル保存" (KAN_MAP_copy, the
+// marked cases of the case-site drawing screen). They read the caller's list and clear its marks as they go.
+//
+// The caller opens them by name, modally, passing itself as the only argument:
+//   OpenScreen({"SI_pic_copy", {QVariant::fromValue<QObject *>(this)}, "Disp", false, true});
+// The list is the caller's child grid named "SpdList" (lots) or "vaSpread1" (cases); the case kind is the
+// text of its child combo box "Combo1". Without an argument the parent or the active window is the caller.
+#include <QDialog>
+#include <QPointer>
+#include <QVariantList>
+
+#include "cases/drawingbackup/DrawingBackupRun.h"
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace doza {
+
+class DrawingCopyForm : public QDialog {
+    Q_OBJECT
+public:
+    DrawingCopyForm(DrawingSetKind kind, const QString &formName, const QString &caption, QWidget *parent = nullptr);
+
+    Q_INVOKABLE void Disp(const QVariantList &args);
+    // The steps of Disp before the screen shows.
+    void Prepare(const QVariantList &args);
+
+    // The caller's list and case kind as this screen finds them (null / empty when the caller has none).
+    GridModel *callerList() const;
+    QString callerKind() const;
+
+    QLineEdit *FD_Path = nullptr;
+    // 0 "複写開始", 1 "キャンセル", 5 "参照".
+    QPushButton *CSCmdBtn1[6] = {};
+    QLabel *Text1 = nullptr;
+    QProgressBar *CSMeter1 = nullptr;
+
+    void COPY_START();
+    void browse();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void finish();
+
+    DrawingSetKind m_kind;
+    QPointer<QObject> m_caller;
+    bool m_closed = false;
+};
+
+class SI_pic_copy : public DrawingCopyForm {
+    Q_OBJECT
+public:
+    explicit SI_pic_copy(QWidget *parent = nullptr);
+};
+
+class KAN_MAP_copy : public DrawingCopyForm {
+    Q_OBJECT
+public:
+    explicit KAN_MAP_copy(QWidget *parent = nullptr);
+};
+
+// The folder browser of the drawing backup and restore screens, filling the box when a folder is chosen.
+void BrowseDrawingFolder(QWidget *owner, QLineEdit *box);
+// A drawing progress for a screen's status label and meter, repainting the screen and the caller.
+DrawingProgress ScreenDrawingProgress(QWidget *screen, QLabel *status, QProgressBar *meter, QObject *caller);
+// The remembered folder of the backup screens (section "FD", key "Path" of "Vovov.ini").
+QString RememberedDrawingFolder();
+void RememberDrawingFolder(const QString &folder);
+// Once per screen (closed is set): remembers the folder and empties the staging folders.
+void FinishDrawingScreen(bool &closed, const QString &folder);
+
+void RegisterDrawingCopyForms();
+
+} // namespace doza

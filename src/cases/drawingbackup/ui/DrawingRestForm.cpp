@@ -1,0 +1,250 @@
+#include "cases/drawingbackup/ui/DrawingRestForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "cases/drawingbackup/DrawingStaging.h"
+#include "cases/drawingbackup/ui/DrawingCopyForm.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/TextLiterals.h"
+#include "common/TitleInfo.h"
+#include "controls/FocusOrder.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "storage/WorkFolderCleanup.h"
+
+namespace doza {
+
+namespace {
+
+const char *const kCaseKinds[] = {"取引(宅地・見込地)", "取引(林地)", "収益(間接)", "賃貸事例", "造成事例"};
+const char *const kLotHeads[] = {"", "標準宅地", "", "", "用途", "所在及び地番", "市区町村№", "市区町村名"};
+const char *const kCaseHeads[] = {"", "事例区分", "管　理", "番号", "位置図", "地形図"};
+
+// A number value for a column that stays empty for 0.
+QString blankZero(const QString &value) {
+    return Val(value) == 0 ? QString() : value;
+}
+
+} // namespace
+
+DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, const QString &caption,
+                                 QWidget *parent)
+    : QDialog(parent), m_kind(kind) {
+    RegisterLoadedForm(this, formName);
+    setWindowTitle(caption);
+    setModal(true);
+    const bool lots = kind == DrawingSetKind::Lots;
+
+    auto *layout = new QVBoxLayout(this);
+    auto *source = new QHBoxLayout;
+    source->addWidget(new QLabel(U("読込元"), this));
+    FD_Path = new QLineEdit(this);
+    FD_Path->setObjectName(QStringLiteral("FD_Path"));
+    source->addWidget(FD_Path, 1);
+    layout->addLayout(source);
+
+    auto *city = new QHBoxLayout;
+    city->addWidget(new QLabel(U("市区町村"), this));
+    ImNumber1_0 = new QLineEdit(this);
+    ImNumber1_0->setObjectName(QStringLiteral("ImNumber1_0"));
+    ImText1_0 = new QLineEdit(this);
+    ImText1_0->setObjectName(QStringLiteral("ImText1_0"));
+    city->addWidget(ImNumber1_0);
+    city->addWidget(ImText1_0, 1);
+    if (!lots) {
+        Combo1 = new QComboBox(this);
+        Combo1->setObjectName(QStringLiteral("Combo1"));
+        for (const char *k : kCaseKinds)
+            Combo1->addItem(U(k));
+        city->addWidget(Combo1);
+        // The municipality serves only the lot display.
+        ImNumber1_0->setVisible(false);
+        ImText1_0->setVisible(false);
+    }
+    layout->addLayout(city);
+
+    const int cols = lots ? 8 : 6;
+    m_grid.SetMaxCols(cols);
+    m_grid.SetMaxRows(0);
+    m_grid.SetCellType(GridBlock(1, kGridAll), kCellTypeCheckBox);
+    m_grid.SetLock(GridBlock(2, kGridAll, cols, kGridAll), true);
+    for (int c = 1; c <= cols; ++c)
+        m_grid.SetText(c, 0, U(lots ? kLotHeads[c - 1] : kCaseHeads[c - 1]));
+    vaSpread1 = new SpreadWidget(this, &m_grid);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    layout->addWidget(vaSpread1, 1);
+    connect(&m_grid, &GridModel::activeCellChanged, this, [this](int, int row) {
+        m_rowLeft = m_rowEntered;
+        m_rowEntered = row;
+    });
+    vaSpread1->viewport()->installEventFilter(this);
+
+    auto *buttons = new QHBoxLayout;
+    const std::pair<int, const char *> labels[] = {{5, "参照"}, {0, "表示"},   {2, "全ON"},
+                                                   {3, "全OFF"}, {1, "読込開始"}, {4, "キャンセル"}};
+    for (const auto &[i, text] : labels) {
+        CSCmdBtn1[i] = new QPushButton(U(text), this);
+        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+        CSCmdBtn1[i]->setAutoDefault(false);
+        buttons->addWidget(CSCmdBtn1[i]);
+    }
+    layout->addLayout(buttons);
+    CSMeter1 = new QProgressBar(this);
+    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
+    CSMeter1->setRange(0, 1);
+    CSMeter1->setValue(0);
+    layout->addWidget(CSMeter1);
+    ImText2_1 = new QLabel(this);
+    ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
+    ImText2_1->setFrameShape(QFrame::Panel);
+    ImText2_1->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(ImText2_1);
+
+    connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { LOAD_DATA(); });
+    connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { cnv_main(); });
+    connect(CSCmdBtn1[2], &QPushButton::clicked, this, [this] { setAllMarks(QStringLiteral("1")); });
+    connect(CSCmdBtn1[3], &QPushButton::clicked, this, [this] { setAllMarks(QStringLiteral("0")); });
+    connect(CSCmdBtn1[4], &QPushButton::clicked, this, [this] { close(); });
+    connect(CSCmdBtn1[5], &QPushButton::clicked, this, [this] { BrowseDrawingFolder(this, FD_Path); });
+
+    DisableSpinButtons(this);
+    resize(760, 520);
+}
+
+void DrawingRestForm::Disp(const QVariantList & /*args*/) {
+    Prepare();
+    CenterFormOnScreen(this);
+    exec();
+}
+
+void DrawingRestForm::Prepare() {
+    FD_Path->setText(RememberedDrawingFolder());
+    const TitleInfo &title = titleInfo();
+    ImNumber1_0->setText(title.gdShikuNo == 0 ? QString() : VbFormat(title.gdShikuNo, QStringLiteral("0")));
+    ImText1_0->setText(title.gszCityName);
+}
+
+void DrawingRestForm::setAllMarks(const QString &value) {
+    for (int r = 1; r <= m_grid.MaxRows(); ++r)
+        m_grid.SetText(1, r, value);
+}
+
+void DrawingRestForm::fillRow(int row, const QStringList &v) {
+    m_grid.SetText(1, row, QStringLiteral("0"));
+    if (m_kind == DrawingSetKind::Lots) {
+        m_grid.SetText(2, row, v[2]);
+        m_grid.SetText(3, row, blankZero(v[3]));
+        m_grid.SetText(4, row, blankZero(v[4]));
+        m_grid.SetText(5, row, v[5]);
+        m_grid.SetText(6, row, v[7]);
+        m_grid.SetText(7, row, blankZero(v[0]));
+        m_grid.SetText(8, row, v[1]);
+    } else {
+        m_grid.SetText(2, row, v[0]);
+        m_grid.SetText(3, row, v[1]);
+        m_grid.SetText(4, row, blankZero(v[2]));
+        m_grid.SetText(5, row, v[4]);
+        m_grid.SetText(6, row, v[5]);
+    }
+}
+
+void DrawingRestForm::LOAD_DATA() {
+    const bool lots = m_kind == DrawingSetKind::Lots;
+    if (FD_Path->text().isEmpty()) {
+        MsgBox(U("3.5インチＦＤを指定してください。"), vbOKOnly | vbExclamation);
+        BrowseDrawingFolder(this, FD_Path);
+        return;
+    }
+    const QString source = FD_Path->text();
+    if (MsgBox(AddBackslash(source) + (lots ? U("ドライブより読み込んでも良いですか？") : U("より読み込んでも良いですか？")),
+               vbOKCancel | vbQuestion) != vbOK)
+        return;
+    const QString staging = DrawingStagingFolder();
+    if (lots && !PrepareDrawingStaging())
+        return;
+    DrawingUnpackRequest request;
+    request.backupFolder = source;
+    request.stagingFolder = staging;
+    request.reportMissingFolder = true;
+    request.longRetryForm = false;
+    if (lots) {
+        request.setNames = {QString::fromUtf16(kLotDrawingSetName)};
+    } else {
+        request.setNames = {CaseDrawingSetName(Combo1->currentText()), QString::fromUtf16(kGenericCaseDrawingSetName)};
+        request.askEveryVolume = true;
+    }
+    // The case display goes on after a stopped unpacking: the text found (if any) is listed.
+    if (!UnpackDrawingSet(this, request) && lots)
+        return;
+
+    DrawingText text;
+    if (!ReadStagedDrawings(m_kind, ImText1_0->text(), text))
+        return;
+    m_grid.ClearText(GridBlock(1, 1, m_grid.MaxCols(), std::max(1, m_grid.MaxRows())));
+    m_grid.SetMaxRows(int(text.records.size()));
+    for (int r = 1; r <= int(text.records.size()); ++r)
+        fillRow(r, text.records[size_t(r - 1)]);
+    MsgBox(VbFormat(double(text.records.size()), QStringLiteral("####")) + U("件のデータを表示しました！"),
+           vbOKOnly | vbInformation);
+}
+
+void DrawingRestForm::cnv_main() {
+    std::vector<bool> marked;
+    for (int r = 1; r <= m_grid.MaxRows(); ++r)
+        marked.push_back(Val(m_grid.GetText(1, r)) != 0);
+    RestoreMarkedDrawings(m_kind, marked, ScreenDrawingProgress(this, ImText2_1, CSMeter1, nullptr),
+                          [this](int row) { m_grid.SetText(1, row, QStringLiteral("0")); });
+}
+
+void DrawingRestForm::GridMouseUp(Qt::KeyboardModifiers modifiers) {
+    if (modifiers != Qt::ShiftModifier || m_grid.ActiveCol() != 1 || m_rowEntered < m_rowLeft)
+        return;
+    for (int r = std::max(m_rowLeft, 1); r <= std::min(m_rowEntered, m_grid.MaxRows()); ++r)
+        if (Val(m_grid.GetText(1, r)) == 0)
+            m_grid.SetText(1, r, QStringLiteral("1"));
+}
+
+bool DrawingRestForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease)
+        GridMouseUp(static_cast<QMouseEvent *>(event)->modifiers());
+    return QDialog::eventFilter(watched, event);
+}
+
+void DrawingRestForm::finish() {
+    FinishDrawingScreen(m_closed, FD_Path->text());
+}
+
+void DrawingRestForm::closeEvent(QCloseEvent *event) {
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void DrawingRestForm::reject() {
+    finish();
+    QDialog::reject();
+}
+
+SI_pic_rest::SI_pic_rest(QWidget *parent)
+    : DrawingRestForm(DrawingSetKind::Lots, QStringLiteral("SI_pic_rest"), U("標準宅地調書 図面ファィル読込"), parent) {}
+
+KAN_MAP_rest::KAN_MAP_rest(QWidget *parent)
+    : DrawingRestForm(DrawingSetKind::Cases, QStringLiteral("KAN_MAP_rest"), U("事例地の図面ファィル読込"), parent) {}
+
+void RegisterDrawingRestForms() {
+    RegisterFormFactory(QStringLiteral("SI_pic_rest"), [] { return new SI_pic_rest; });
+    RegisterFormFactory(QStringLiteral("KAN_MAP_rest"), [] { return new KAN_MAP_rest; });
+}
+
+} // namespace doza

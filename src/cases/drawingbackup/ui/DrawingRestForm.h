@@ -1,0 +1,79 @@
+#pragma once
+// The two screens that read a drawing backup set back: "標準宅地調書 図面ファィル読込" (SI_pic_rest, lots into
+// GenkyoMap.mdb) and "事例地の図面ファィル読込" (KAN_MAP_rest, cases into SI_MAP.MDB). 表示 unpacks the set
+// into the staging folder and lists its records; 読込開始 writes the marked ones with their pictures.
+// Opened by name, modally, without arguments: OpenScreen({"SI_pic_rest", {}, "Disp", false, true}).
+#include <QDialog>
+#include <QVariantList>
+
+#include "cases/drawingbackup/DrawingBackupRun.h"
+#include "grid/GridModel.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace doza {
+
+class SpreadWidget;
+
+class DrawingRestForm : public QDialog {
+    Q_OBJECT
+public:
+    DrawingRestForm(DrawingSetKind kind, const QString &formName, const QString &caption, QWidget *parent = nullptr);
+
+    Q_INVOKABLE void Disp(const QVariantList &args);
+    void Prepare();
+
+    QLineEdit *FD_Path = nullptr;
+    // 0 "表示", 1 "読込開始", 2 "全ON", 3 "全OFF", 4 "キャンセル", 5 "参照".
+    QPushButton *CSCmdBtn1[6] = {};
+    QProgressBar *CSMeter1 = nullptr;
+    QLabel *ImText2_1 = nullptr;      // status line ImText2(1)
+    QLineEdit *ImNumber1_0 = nullptr; // municipality number
+    QLineEdit *ImText1_0 = nullptr;   // municipality name
+    QComboBox *Combo1 = nullptr;      // cases only
+    SpreadWidget *vaSpread1 = nullptr;
+    GridModel &grid() { return m_grid; }
+
+    void LOAD_DATA();
+    void cnv_main();
+
+    // A mouse release over the grid: with Shift alone while the mark column is active, every row from the
+    // row left down to the row entered is marked.
+    void GridMouseUp(Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void setAllMarks(const QString &value);
+    void fillRow(int row, const QStringList &values);
+    void finish();
+
+    DrawingSetKind m_kind;
+    GridModel m_grid;
+    bool m_closed = false;
+    int m_rowLeft = 0;
+    int m_rowEntered = 0;
+};
+
+class SI_pic_rest : public DrawingRestForm {
+    Q_OBJECT
+public:
+    explicit SI_pic_rest(QWidget *parent = nullptr);
+};
+
+class KAN_MAP_rest : public DrawingRestForm {
+    Q_OBJECT
+public:
+    explicit KAN_MAP_rest(QWidget *parent = nullptr);
+};
+
+void RegisterDrawingRestForms();
+
+} // namespace doza
