@@ -224,7 +224,7 @@ void KAN_MAP_Disp::Cut() {
 }
 
 void KAN_MAP_Disp::RunTool(const QString &id) {
-    if (id == QLatin1String("ID_ファイルを開く")) {
+    if (id == QStringLiteral("ID_ファイルを開く")) {
         QString folder, title;
         const QString path = OpenFileDialog(
             this, QStringList{QStringLiteral("画像ファイル (*.bmp;*.jpg;*.png;*.tif)"), QStringLiteral("*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff"),
@@ -235,7 +235,7 @@ void KAN_MAP_Disp::RunTool(const QString &id) {
             return;
         m_fileName = path;
         Load_File(path);
-    } else if (id == QLatin1String("ID_戻る")) {
+    } else if (id == QStringLiteral("ID_戻る")) {
         reject();
     }
 }
