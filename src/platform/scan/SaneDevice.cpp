@@ -11,6 +11,22 @@
 
 namespace doza {
 
+namespace {
+ScanDeviceFactory g_factory;
+} // namespace
+
+std::unique_ptr<ScanDevice> NewScanDevice() {
+    if (g_factory)
+        return g_factory();
+    return NewSaneDevice();
+}
+
+ScanDeviceFactory SetScanDeviceFactory(ScanDeviceFactory factory) {
+    ScanDeviceFactory old = std::move(g_factory);
+    g_factory = std::move(factory);
+    return old;
+}
+
 bool SaneFrameMm(const ScanParams &params, double &left, double &top, double &right, double &bottom) {
     double perUnit = 0;
     switch (params.units) {
