@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/scan/SaneDevice.h"
@@ -54,6 +57,53 @@ TEST(SaneDeviceTest, FramesBecomePictures) {
     EXPECT_TRUE(SaneFrameImage(1, 4, 2, 6, QByteArray(6, 0)).isNull());
     EXPECT_TRUE(SaneFrameImage(1, 8, 4, 6, QByteArray(6, 0)).isNull());
     EXPECT_TRUE(SaneFrameImage(0, 8, 4, 4, QByteArray()).isNull());
+}
+
+// Through the library's own "test" scanner (it ships with the library); skipped where the build has no SANE.
+TEST(SaneDeviceTest, ScansFromTheLibrarysTestScanner) {
+    QTemporaryDir config;
+    QFile dll(config.filePath(QStringLiteral("dll.conf")));
+    ASSERT_TRUE(dll.open(QIODevice::WriteOnly));
+    dll.write("test\n");
+    dll.close();
+    const QByteArray oldDir = qgetenv("SANE_CONFIG_DIR");
+    qputenv("SANE_CONFIG_DIR", QFile::encodeName(config.path()));
+    std::unique_ptr<ScanDevice> device = NewSaneDevice();
+    ASSERT_TRUE(device->open());
+    const QString sources = device->sourcesText();
+    if (!sources.contains(QStringLiteral("test:0"))) {
+        device->close();
+        qputenv("SANE_CONFIG_DIR", oldDir);
+        GTEST_SKIP() << "no SANE test scanner here";
+    }
+    EXPECT_FALSE(device->selectSource(QStringLiteral("absent:9")));
+    ASSERT_TRUE(device->selectSource(QStringLiteral("test:0")));
+    // Grey, black and white, palette colour.
+    const std::pair<int, QImage::Format> kinds[] = {
+        {1, QImage::Format_Grayscale8}, {0, QImage::Format_Mono}, {3, QImage::Format_Indexed8}};
+    for (const auto &[pixelType, format] : kinds) {
+        ScanParams p;
+        p.pixelType = pixelType;
+        p.bitDepth = pixelType == 0 ? 1 : pixelType == 3 ? 24 : 8;
+        p.xResolution = p.yResolution = 50;
+        p.units = 1; // 10 × 15 cm, inside the test scanner's 200 mm bed
+        p.right = 10.0;
+        p.bottom = 15.0;
+        int pages = 0;
+        QImage got;
+        EXPECT_TRUE(device->acquire(p, [&](const QImage &image) {
+            ++pages;
+            got = image;
+            return true;
+        })) << device->lastError();
+        EXPECT_EQ(pages, 1) << pixelType;
+        EXPECT_EQ(got.format(), format) << pixelType;
+        EXPECT_NEAR(got.width(), 100 / 25.4 * 50, 2) << pixelType;
+        EXPECT_NEAR(got.height(), 150 / 25.4 * 50, 2) << pixelType;
+        EXPECT_EQ(qRound(got.dotsPerMeterX() * 0.0254), 50) << pixelType;
+    }
+    device->close();
+    qputenv("SANE_CONFIG_DIR", oldDir);
 }
 
 } // namespace
