@@ -34,7 +34,8 @@ bool DrawingScan_Acquire(QWidget *owner, const std::function<bool(const QImage &
     Q_UNUSED(owner);
     const ScanSettings settings = ScanSettings_Read();
     if (settings.source.isEmpty()) {
-        MsgBox(QStringLiteral("TWAINソースが設定されていません。メニューバー　－『スキャナ設定』より設定を行ってください。"),
+        MsgBox(QStringLiteral(
+                   "TWAINソースが設定されていません。メニューバー　－『スキャナ設定』より設定を行ってください。"),
                vbInformation);
         return false;
     }

@@ -16,15 +16,24 @@ struct KeyField {
 
 // The stored order of the keys.
 const KeyField kKeys[] = {
-    {u"UI表示", &ScanSettings::uiMode},         {u"解像度", &ScanSettings::dpi},
-    {u"ピクセルタイプ", &ScanSettings::pixelType}, {u"ビットピクセル", &ScanSettings::bitPixel},
-    {u"用紙サイズ", &ScanSettings::paper},      {u"給紙方法", &ScanSettings::feeder},
-    {u"取込単位", &ScanSettings::units},        {u"IK6 Mode", &ScanSettings::ik6Mode},
-    {u"ブライトネス", &ScanSettings::brightness}, {u"コントラスト", &ScanSettings::contrast},
-    {u"ガンマ", &ScanSettings::gamma},          {u"ハイライト", &ScanSettings::highlight},
-    {u"しきい値", &ScanSettings::threshold},    {u"シャドウ", &ScanSettings::shadow},
-    {u"インジケータ", &ScanSettings::indicator}, {u"クオリティー", &ScanSettings::quality},
-    {u"圧縮", &ScanSettings::compress},         {u"グレースケール", &ScanSettings::grey},
+    {u"UI表示", &ScanSettings::uiMode},
+    {u"解像度", &ScanSettings::dpi},
+    {u"ピクセルタイプ", &ScanSettings::pixelType},
+    {u"ビットピクセル", &ScanSettings::bitPixel},
+    {u"用紙サイズ", &ScanSettings::paper},
+    {u"給紙方法", &ScanSettings::feeder},
+    {u"取込単位", &ScanSettings::units},
+    {u"IK6 Mode", &ScanSettings::ik6Mode},
+    {u"ブライトネス", &ScanSettings::brightness},
+    {u"コントラスト", &ScanSettings::contrast},
+    {u"ガンマ", &ScanSettings::gamma},
+    {u"ハイライト", &ScanSettings::highlight},
+    {u"しきい値", &ScanSettings::threshold},
+    {u"シャドウ", &ScanSettings::shadow},
+    {u"インジケータ", &ScanSettings::indicator},
+    {u"クオリティー", &ScanSettings::quality},
+    {u"圧縮", &ScanSettings::compress},
+    {u"グレースケール", &ScanSettings::grey},
     {u"TWAINソース", &ScanSettings::source},
 };
 
@@ -32,7 +41,7 @@ struct PaperSize {
     double inchW, inchH, cmW, cmH, pxW, pxH;
 };
 const PaperSize kPapers[] = {
-    {8.267716, 11.692913, 21.0, 29.7, 8.26771653543307, 11.69291338582677},     // A4
+    {8.267716, 11.692913, 21.0, 29.7, 8.26771653543307, 11.69291338582677},    // A4
     {7.1653543, 10.118111, 18.2, 25.7, 7.165354330708661, 10.118110236220472}, // B5
     {5.8267717, 8.267716, 14.8, 21.0, 5.826771653543307, 8.26771653543307},    // A5
     {11.692913, 16.535433, 29.7, 42.0, 11.69291338582677, 16.53543307086614},  // A3

@@ -38,7 +38,9 @@ protected:
 TEST_F(DrawingScanTest, WithoutASourceTellsHowToSetOneAndNeverStartsTheScanner) {
     test::FakeScannerInstalled fake(scanner);
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, QStringLiteral("TWAINソースが設定されていません。メニューバー　－『スキャナ設定』より設定を行ってください。"));
+    boxes.answer(
+        vbOK,
+        QStringLiteral("TWAINソースが設定されていません。メニューバー　－『スキャナ設定』より設定を行ってください。"));
     int delivered = 0;
     EXPECT_FALSE(DrawingScan_Acquire(nullptr, [&](const QImage &) { return ++delivered, true; }));
     EXPECT_EQ(scanner.made, 0);

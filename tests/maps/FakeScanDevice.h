@@ -12,9 +12,9 @@ namespace doza::test {
 struct FakeScanner {
     bool opens = true;
     QString sourcesText;
-    QStringList reachable;          // sources that can be selected
-    std::vector<QImage> pages;      // delivered in turn
-    bool fails = false;             // the acquisition reports failure after the pages
+    QStringList reachable;     // sources that can be selected
+    std::vector<QImage> pages; // delivered in turn
+    bool fails = false;        // the acquisition reports failure after the pages
     int error = 0;
     // What happened.
     int made = 0, opened = 0, closed = 0;

@@ -24,7 +24,9 @@ public:
     void SetPicFile(const QString &fileName, int slot) override {
         files.push_back({fileName, slot, ImageFileKind(fileName), QImage(fileName)});
     }
-    void ClipBrdCopy(int slot) override { clips.push_back({QString(), slot, 0, QGuiApplication::clipboard()->image()}); }
+    void ClipBrdCopy(int slot) override {
+        clips.push_back({QString(), slot, 0, QGuiApplication::clipboard()->image()});
+    }
     QString GetPicName(int) override { return picName; }
 };
 

@@ -21,7 +21,7 @@ TEST_F(ScanSettingsTest, PixelTypeGivesTheDeviceTypeAndDepthAndBitPixelReplacesI
         const char *pixelType, *bitPixel;
         int type, depth;
     } cases[] = {
-        {"", "", 0, 1},  {"0", "", 0, 1}, {"1", "", 1, 8},   {"2", "", 3, 8},
+        {"", "", 0, 1},   {"0", "", 0, 1},  {"1", "", 1, 8},  {"2", "", 3, 8},
         {"3", "", 2, 24}, {"9", "", -1, 0}, {"3", "8", 2, 8}, {"0", "x", 0, 0},
     };
     for (const Case &c : cases) {
@@ -123,10 +123,10 @@ TEST_F(ScanSettingsTest, WrittenInOrderAndReadBack) {
     EXPECT_TRUE(ScanSettings_Compress(r));
     EXPECT_FALSE(ScanSettings_Grey(r));
     const QString text = FromCp932(readFile(QStringLiteral("Vovov.ini")));
-    const QStringList order = {QStringLiteral("UI表示="), QStringLiteral("解像度="), QStringLiteral("ピクセルタイプ="),
-                               QStringLiteral("ビットピクセル="), QStringLiteral("インジケータ="),
-                               QStringLiteral("クオリティー="), QStringLiteral("圧縮="),
-                               QStringLiteral("グレースケール="), QStringLiteral("TWAINソース=")};
+    const QStringList order = {
+        QStringLiteral("UI表示="),         QStringLiteral("解像度="),         QStringLiteral("ピクセルタイプ="),
+        QStringLiteral("ビットピクセル="), QStringLiteral("インジケータ="),   QStringLiteral("クオリティー="),
+        QStringLiteral("圧縮="),           QStringLiteral("グレースケール="), QStringLiteral("TWAINソース=")};
     qsizetype at = -1;
     for (const QString &key : order) {
         const qsizetype next = text.indexOf(key);

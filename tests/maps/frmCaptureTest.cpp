@@ -54,9 +54,17 @@ TEST(CaptureLayoutTest, SectionsByFormatAndSlot) {
         int format, slot;
         const char *section;
     } cases[] = {
-        {1, 0, "標準宅地調書その２"}, {2, 3, "現況写真"},     {4, 0, "現況写真"},       {3, 0, "標準位置図１"},
-        {3, 1, "標準位置図２"},       {5, 2, "位置図・公図"}, {7, 0, "位置図・公図"},   {6, 0, "その他３－１"},
-        {6, 3, "その他３－２"},       {0, 0, ""},             {8, 0, ""},
+        {1, 0, "標準宅地調書その２"},
+        {2, 3, "現況写真"},
+        {4, 0, "現況写真"},
+        {3, 0, "標準位置図１"},
+        {3, 1, "標準位置図２"},
+        {5, 2, "位置図・公図"},
+        {7, 0, "位置図・公図"},
+        {6, 0, "その他３－１"},
+        {6, 3, "その他３－２"},
+        {0, 0, ""},
+        {8, 0, ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(CaptureSection(c.format, c.slot), QString::fromUtf8(c.section)) << c.format << "/" << c.slot;
@@ -66,7 +74,8 @@ TEST_F(frmCaptureTest, SizesFromTheLayoutFileOrTheStandardOnes) {
     const CaptureSize two = CaptureSizeOf(CaptureSection(3, 1));
     EXPECT_EQ(two.width, 332);
     EXPECT_EQ(two.height, 214);
-    WriteIni(QStringLiteral("現況写真"), QStringLiteral("WIDTH"), path(QStringLiteral("GaikyoPic.ini")), QStringLiteral("100"));
+    WriteIni(QStringLiteral("現況写真"), QStringLiteral("WIDTH"), path(QStringLiteral("GaikyoPic.ini")),
+             QStringLiteral("100"));
     EXPECT_EQ(CaptureSizeOf(QStringLiteral("現況写真")).width, 100);
     QFile::remove(path(QStringLiteral("GaikyoPic.ini")));
     const CaptureSize standard = CaptureSizeOf(QStringLiteral("標準宅地調書その２"));

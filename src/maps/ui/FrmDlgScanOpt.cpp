@@ -97,7 +97,8 @@ FrmDlgScanOpt::FrmDlgScanOpt(QWidget *parent) : QDialog(parent) {
     dpiRow->addWidget(txtDPI);
     layout->addLayout(dpiRow);
     addGroup(optUI, 3, QStringLiteral("optUI"), QStringLiteral("UI表示"),
-             {QStringLiteral("UI非表示"), QStringLiteral("UI表示(複合機)"), QStringLiteral("UI表示(閉じる)")}, m_ui, true);
+             {QStringLiteral("UI非表示"), QStringLiteral("UI表示(複合機)"), QStringLiteral("UI表示(閉じる)")}, m_ui,
+             true);
     QGroupBox *pixelBox = addGroup(optPixel, 4, QStringLiteral("optPixel"), QStringLiteral("ピクセルタイプ"),
                                    {QStringLiteral("白黒2値 bmp"), QStringLiteral("グレースケール jpg"),
                                     QStringLiteral("パレットカラー bmp"), QStringLiteral("ＲＧＢカラー jpg")},

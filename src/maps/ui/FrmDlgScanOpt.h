@@ -26,9 +26,9 @@ public:
     // Shows the dialog modally.
     Q_INVOKABLE void Disp();
 
-    void LoadSettings();     // every key into the inputs (done on showing)
-    void GetSources();       // 取得
-    void SaveSettings();     // 決定
+    void LoadSettings(); // every key into the inputs (done on showing)
+    void GetSources();   // 取得
+    void SaveSettings(); // 決定
     void PixelTypeChosen(int index);
 
     QComboBox *cboSource = nullptr;

@@ -226,11 +226,12 @@ void KAN_MAP_Disp::Cut() {
 void KAN_MAP_Disp::RunTool(const QString &id) {
     if (id == QStringLiteral("ID_ファイルを開く")) {
         QString folder, title;
-        const QString path = OpenFileDialog(
-            this, QStringList{QStringLiteral("画像ファイル (*.bmp;*.jpg;*.png;*.tif)"), QStringLiteral("*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff"),
-                        QStringLiteral("すべてのファイル (*.*)"), QStringLiteral("*.*")}
-                .join(QChar(0)),
-            folder, title, false);
+        const QString path = OpenFileDialog(this,
+                                            QStringList{QStringLiteral("画像ファイル (*.bmp;*.jpg;*.png;*.tif)"),
+                                                        QStringLiteral("*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff"),
+                                                        QStringLiteral("すべてのファイル (*.*)"), QStringLiteral("*.*")}
+                                                .join(QChar(0)),
+                                            folder, title, false);
         if (path.isEmpty())
             return;
         m_fileName = path;

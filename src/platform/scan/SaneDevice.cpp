@@ -194,8 +194,8 @@ public:
                 image = image.convertToFormat(QImage::Format_Indexed8);
             if (params.xResolution > 0) {
                 image.setDotsPerMeterX(qRound(params.xResolution / 0.0254));
-                image.setDotsPerMeterY(qRound((params.yResolution > 0 ? params.yResolution : params.xResolution) /
-                                              0.0254));
+                image.setDotsPerMeterY(
+                    qRound((params.yResolution > 0 ? params.yResolution : params.xResolution) / 0.0254));
             }
             if (!deliver(image) || !feeder)
                 break;

@@ -59,6 +59,25 @@ TEST(SaneDeviceTest, FramesBecomePictures) {
     EXPECT_TRUE(SaneFrameImage(0, 8, 4, 4, QByteArray()).isNull());
 }
 
+// SANE_CONFIG_DIR for the lifetime, as it was afterwards.
+class SaneConfigDir {
+public:
+    explicit SaneConfigDir(const QString &dir)
+        : m_was(qEnvironmentVariableIsSet("SANE_CONFIG_DIR")), m_old(qgetenv("SANE_CONFIG_DIR")) {
+        qputenv("SANE_CONFIG_DIR", QFile::encodeName(dir));
+    }
+    ~SaneConfigDir() {
+        if (m_was)
+            qputenv("SANE_CONFIG_DIR", m_old);
+        else
+            qunsetenv("SANE_CONFIG_DIR");
+    }
+
+private:
+    bool m_was;
+    QByteArray m_old;
+};
+
 // Through the library's own "test" scanner (it ships with the library); skipped where the build has no SANE.
 TEST(SaneDeviceTest, ScansFromTheLibrarysTestScanner) {
     QTemporaryDir config;
@@ -66,14 +85,12 @@ TEST(SaneDeviceTest, ScansFromTheLibrarysTestScanner) {
     ASSERT_TRUE(dll.open(QIODevice::WriteOnly));
     dll.write("test\n");
     dll.close();
-    const QByteArray oldDir = qgetenv("SANE_CONFIG_DIR");
-    qputenv("SANE_CONFIG_DIR", QFile::encodeName(config.path()));
+    const SaneConfigDir onlyTheTestScanner(config.path());
     std::unique_ptr<ScanDevice> device = NewSaneDevice();
     ASSERT_TRUE(device->open());
     const QString sources = device->sourcesText();
     if (!sources.contains(QStringLiteral("test:0"))) {
         device->close();
-        qputenv("SANE_CONFIG_DIR", oldDir);
         GTEST_SKIP() << "no SANE test scanner here";
     }
     EXPECT_FALSE(device->selectSource(QStringLiteral("absent:9")));
@@ -103,7 +120,6 @@ TEST(SaneDeviceTest, ScansFromTheLibrarysTestScanner) {
         EXPECT_EQ(qRound(got.dotsPerMeterX() * 0.0254), 50) << pixelType;
     }
     device->close();
-    qputenv("SANE_CONFIG_DIR", oldDir);
 }
 
 } // namespace
