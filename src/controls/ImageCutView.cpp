@@ -129,6 +129,7 @@ private:
 ImageCutView::ImageCutView(QWidget *parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("ImageCutView"));
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

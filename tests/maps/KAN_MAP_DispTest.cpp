@@ -144,5 +144,38 @@ TEST_F(KAN_MAP_DispTest, PictureWithoutAResolutionAsksForItAndTheTypedOneSizesTh
     EXPECT_EQ(boxes.calls().at(0).buttons, vbInformation);
 }
 
+TEST_F(KAN_MAP_DispTest, ResolutionAsTheFileStoresIt) {
+    const auto save = [this](const char *name, const char *format, int dpi) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        EXPECT_TRUE(image.save(path(QString::fromUtf8(name)), format));
+        return path(QString::fromUtf8(name));
+    };
+    EXPECT_EQ(StoredImageDpi(save("a.bmp", "BMP", 200)), 200);
+    EXPECT_EQ(StoredImageDpi(save("a.jpg", "JPEG", 300)), 300);
+    EXPECT_EQ(StoredImageDpi(save("a.png", "PNG", 96)), 96);
+    // A bitmap that stores no resolution (as many old scans do).
+    QByteArray bmp = readFile(QStringLiteral("a.bmp"));
+    bmp.replace(38, 8, QByteArray(8, '\0'));
+    writeFile(QStringLiteral("zero.bmp"), bmp);
+    EXPECT_EQ(StoredImageDpi(path(QStringLiteral("zero.bmp"))), 0);
+    writeFile(QStringLiteral("text.bmp"), QByteArray("plain text"));
+    EXPECT_EQ(StoredImageDpi(path(QStringLiteral("text.bmp"))), -1);
+    EXPECT_EQ(StoredImageDpi(path(QStringLiteral("missing.bmp"))), -1);
+
+    KAN_MAP_Disp tool;
+    test::whenShown<KAN_MAP_Disp>([](KAN_MAP_Disp *w) {
+        EXPECT_EQ(w->imnDPI->value(), 0);
+        EXPECT_FALSE(w->cmdCut->isEnabled());
+        w->RunTool(QStringLiteral("ID_戻る"));
+    });
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("解像度を入力してください。"));
+    EXPECT_FALSE(tool.Disp(&host, 1, 0, path(QStringLiteral("zero.bmp"))));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 } // namespace
 } // namespace doza

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -37,7 +38,54 @@ QImage readPicture(const QString &path) {
     return reader.read();
 }
 
+quint32 le32(const QByteArray &b, qsizetype at) {
+    const auto *p = reinterpret_cast<const uchar *>(b.constData()) + at;
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint32 be(const QByteArray &b, qsizetype at, int bytes) {
+    quint32 v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = v << 8 | uchar(b.at(at + i));
+    return v;
+}
+
+int dpiOfMetres(double perMetre) {
+    return int(std::nearbyint(perMetre * 0.0254));
+}
+
 } // namespace
+
+int StoredImageDpi(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(1 << 16);
+    if (head.startsWith("BM") && head.size() >= 46)
+        return dpiOfMetres(double(qint32(le32(head, 38))));
+    if (head.startsWith("\xFF\xD8")) {
+        for (qsizetype at = 2; at + 4 <= head.size() && uchar(head.at(at)) == 0xFF;) {
+            const int marker = uchar(head.at(at + 1));
+            const qsizetype length = qsizetype(be(head, at + 2, 2));
+            if (marker == 0xE0 && at + 16 <= head.size() && head.mid(at + 4, 5) == QByteArray("JFIF\0", 5)) {
+                const int units = uchar(head.at(at + 11));
+                const int density = int(be(head, at + 12, 2));
+                return units == 1 ? density : units == 2 ? int(std::nearbyint(density * 2.54)) : 0;
+            }
+            if (marker == 0xDA || length < 2)
+                break;
+            at += 2 + length;
+        }
+        return -1;
+    }
+    if (head.startsWith("\x89PNG")) {
+        const qsizetype at = head.indexOf("pHYs");
+        if (at < 0 || at + 13 > head.size())
+            return 0;
+        return uchar(head.at(at + 12)) == 1 ? dpiOfMetres(be(head, at + 4, 4)) : 0;
+    }
+    return -1;
+}
 
 QSizeF CutFrameSizeMm(int lnShosiki, int PicNo) {
     switch (lnShosiki) {
@@ -158,6 +206,8 @@ bool KAN_MAP_Disp::Disp(DrawingSlotHost *opener, int lnShosiki, int PicNo, const
         Load_File(szFileName);
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
+    ImgView->model().clear();
+    ImgView->redisplay();
     m_opener = nullptr;
     return m_handedBack;
 }
@@ -178,7 +228,10 @@ void KAN_MAP_Disp::Load_File(const QString &) {
         return;
     ImgView->model().setImage(picture);
     ImgView->redisplay();
-    const int dpi = int(std::nearbyint(picture.dotsPerMeterX() * 0.0254));
+    // What the file stores, not the reader's stand-in for a file that stores none.
+    int dpi = StoredImageDpi(m_fileName);
+    if (dpi < 0)
+        dpi = int(std::nearbyint(picture.dotsPerMeterX() * 0.0254));
     imnDPI->setValue(dpi);
     ImgView->model().setDpi(dpi);
     if (dpi <= 1) {

@@ -22,6 +22,10 @@ QSizeF CutFrameSizeMm(int lnShosiki, int PicNo);
 // with "%" when it lies within 15 to 100, else the empty text.
 QString CutQualityCaption();
 
+// The resolution (DPI) a bitmap, JPEG or PNG file stores; 0 when it stores none, -1 for a file of another kind
+// or one that cannot be read.
+int StoredImageDpi(const QString &path);
+
 class KAN_MAP_Disp : public QDialog {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 
 #include "common/IniFiles.h"
@@ -113,6 +114,10 @@ void frmCapture::Disp(QWidget *mainWindow, DrawingSlotHost *opener, int formatNo
     m_size = CaptureSizeOf(section);
     if (m_mainWindow) {
         m_mainWindow->showMinimized();
+        // The window manager takes its time to take the window off the screen; what lies beneath repaints
+        // meanwhile.
+        QApplication::processEvents();
+        QThread::msleep(250);
         QApplication::processEvents();
     }
     m_snapshot = screenSource()();
