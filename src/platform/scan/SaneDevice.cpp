@@ -116,7 +116,7 @@ public:
         SANE_Int version = 0;
         const SANE_Status status = sane_init(&version, nullptr);
         if (status != SANE_STATUS_GOOD) {
-            m_error = int(status);
+            m_error = errorOf(status);
             return false;
         }
         m_started = true;
@@ -142,7 +142,7 @@ public:
         const SANE_Status status = sane_open(name.toLocal8Bit().constData(), &m_handle);
         if (status != SANE_STATUS_GOOD) {
             m_handle = nullptr;
-            m_error = int(status);
+            m_error = errorOf(status);
             return false;
         }
         return true;
@@ -150,7 +150,7 @@ public:
 
     bool acquire(const ScanParams &params, const std::function<bool(const QImage &)> &deliver) override {
         if (!m_handle) {
-            m_error = int(SANE_STATUS_INVAL);
+            m_error = errorOf(SANE_STATUS_INVAL);
             return false;
         }
         applySettings(params);
@@ -184,12 +184,14 @@ public:
                     return fail(status);
                 data.append(reinterpret_cast<const char *>(buffer), got);
             }
+            // Three-pass frames and odd depths are not read here.
+            const bool readable = (p.format == SANE_FRAME_GRAY && (p.depth == 1 || p.depth == 8 || p.depth == 16)) ||
+                                  (p.format == SANE_FRAME_RGB && (p.depth == 8 || p.depth == 16));
+            if (!readable)
+                return fail(SANE_STATUS_UNSUPPORTED);
             QImage image = SaneFrameImage(int(p.format), p.depth, p.pixels_per_line, p.bytes_per_line, data);
-            if (image.isNull()) {
-                sane_cancel(m_handle);
-                m_error = kScanErrorNoMemory;
-                return false;
-            }
+            if (image.isNull())
+                return fail(data.isEmpty() ? SANE_STATUS_IO_ERROR : SANE_STATUS_NO_MEM);
             if (params.pixelType == 3)
                 image = image.convertToFormat(QImage::Format_Indexed8);
             if (params.xResolution > 0) {
@@ -217,8 +219,13 @@ public:
 private:
     bool fail(SANE_Status status) {
         sane_cancel(m_handle);
-        m_error = status == SANE_STATUS_NO_MEM ? kScanErrorNoMemory : int(status);
+        m_error = errorOf(status);
         return false;
+    }
+
+    // SANE's statuses shifted clear of the no-memory number (SANE's own 7 means "no documents").
+    static int errorOf(SANE_Status status) {
+        return status == SANE_STATUS_NO_MEM ? kScanErrorNoMemory : kScanErrorSaneBase + int(status);
     }
 
     void closeHandle() {

@@ -24,8 +24,10 @@ struct ScanParams {
     int modeSwitch = 0;
 };
 
-// Error numbers of a device beside its own: the memory for an image could not be had.
+// Error numbers of a device: 7 when the memory for an image could not be had; the SANE layer's others are
+// 1000 + the SANE status.
 inline constexpr int kScanErrorNoMemory = 7;
+inline constexpr int kScanErrorSaneBase = 1000;
 
 class ScanDevice {
 public:
