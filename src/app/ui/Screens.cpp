@@ -103,6 +103,7 @@
 #include "reports/lists/ui/SI_OPT_009_1.h"
 #include "maps/ui/FrmPointMap_Z.h"
 #include "maps/ui/frmMapSetting.h"
+#include "maps/ui/FrmDlgScanOpt.h"
 #include "reports/cards/lists/ui/Qv_SI_S01_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S02_P02.h"
 #include "reports/cards/lists/ui/Qv_SI_S05_P02.h"
@@ -324,6 +325,7 @@ void RegisterScreens() {
     ReturnToMenu(SI_UT_003::kFormName) = [] { SI_MENU1::Disp(); };
     RegisterSI_03_san();
     RegisterfrmMapSetting();
+    RegisterFrmDlgScanOpt();
     RegisterFrmPointMap_Z();
     SetPointMapWindowHooks({
         [](PickListTarget &list, const QString &path, int mode, int width) {
