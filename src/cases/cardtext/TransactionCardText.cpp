@@ -225,6 +225,26 @@ void CardText_Read_T01(CardBuffer &card, const QString &tag, ClsTextFile &mainFi
     }
 }
 
+bool IsNewAllocationLayout(const QString &path) {
+    ClsTextFile f;
+    if (!f.ReadOpenText(path))
+        return false;
+    try {
+        const CardTextHeader h = ReadCardTextHeader(f);
+        QString joined;
+        while (!f.EOFText()) {
+            const QString line = f.FileReadGetLine();
+            joined += line;
+            if (line.endsWith(QStringLiteral("\",")))
+                break;
+        }
+        joined.remove(u'"');
+        return CardTextTagAtLeast(h.tag, u"H31KO1") && joined.split(u',').size() > 70;
+    } catch (const CardTextError &) {
+        return false;
+    }
+}
+
 T01ListRow ReadT01ListRow(ClsTextFile &mainFile, const QString &tag, bool siblingNaming) {
     const CardTextContext context{tag, siblingNaming};
     CardBuffer card;

@@ -33,6 +33,11 @@ struct T01ReadOptions {
 void CardText_Read_T01(CardBuffer &card, const QString &tag, ClsTextFile &mainFile, ClsTextFile *roadWidth = nullptr,
                        const T01ReadOptions &options = {});
 
+// Whether the allocation file ("SI_T01_DENTAKU.TXT") carries the sheets with their text cells: the tag at least
+// "H31KO1" and the first sheet, from its lines up to the first ending in a quote and a comma, split at commas
+// (quotes removed) into more than 70 parts. False for a file that cannot be read.
+bool IsNewAllocationLayout(const QString &path);
+
 // What the candidate list shows of a record (columns 2 to 9 of the transaction grid).
 struct T01ListRow {
     QString kanri1;

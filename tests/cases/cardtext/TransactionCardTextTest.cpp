@@ -436,5 +436,26 @@ TEST_F(TransactionCardTextTest, CandidateRowsShowTheListedItems) {
     EXPECT_FALSE(r.hidden);
 }
 
+TEST_F(TransactionCardTextTest, AllocationLayoutIsToldByTagAndItemsOfTheFirstSheet) {
+    // A sheet of n items over two lines, each item followed by a comma; the second line ends in a text.
+    const auto sheet = [](int n) {
+        QStringList items;
+        for (int i = 1; i < n; ++i)
+            items << QString::number(i);
+        return items.mid(0, 10).join(u',') + U(",\r\n") + items.mid(10).join(u',') + U(",\"円\",\r\n");
+    };
+    struct Case {
+        const char *tag;
+        int items;
+        bool textCells;
+    } const cases[] = {{"H31KO1", 70, true}, {"H31KO1", 69, false}, {"H31KO", 70, false}, {"固定2024", 158, true}};
+    for (const Case &c : cases) {
+        writeFile(QStringLiteral("SI_T01_DENTAKU.TXT"),
+                  ToCp932(U("\"") + U(c.tag) + U("\",1\r\n") + sheet(c.items) + sheet(c.items)));
+        EXPECT_EQ(IsNewAllocationLayout(path(QStringLiteral("SI_T01_DENTAKU.TXT"))), c.textCells) << c.tag << c.items;
+    }
+    EXPECT_FALSE(IsNewAllocationLayout(path(QStringLiteral("none.TXT"))));
+}
+
 } // namespace
 } // namespace doza::test
