@@ -267,4 +267,17 @@ T01ListRow ReadT01ListRow(ClsTextFile &mainFile, const QString &tag, bool siblin
     return row;
 }
 
+std::vector<T01ListRow> ListT01File(const QString &path, bool siblingNaming, CardTextHeader *header) {
+    ClsTextFile f;
+    if (!f.ReadOpenText(path))
+        throw CardTextError(path + QStringLiteral(" が開けません。"));
+    const CardTextHeader h = ReadCardTextHeader(f);
+    if (header)
+        *header = h;
+    std::vector<T01ListRow> rows;
+    for (int i = 0; i < h.count; ++i)
+        rows.push_back(ReadT01ListRow(f, h.tag, siblingNaming));
+    return rows;
+}
+
 } // namespace doza

@@ -3,6 +3,7 @@
 // in every layout the files carry, the road-width record of "SI_T01_9.TXT", and the few items of a record
 // the restore's candidate list shows.
 #include <QString>
+#include <vector>
 
 #include "cases/cardtext/CardTextLayout.h"
 
@@ -10,6 +11,7 @@ namespace doza {
 
 class CardBuffer;
 class ClsTextFile;
+struct CardTextHeader;
 struct CaseKey;
 
 // The table of the record, in file order, with the tags each row belongs to.
@@ -52,5 +54,9 @@ struct T01ListRow {
 };
 // Reads the next record as the restore reads it and returns the listed items; nothing goes on the card.
 T01ListRow ReadT01ListRow(ClsTextFile &mainFile, const QString &tag, bool siblingNaming);
+// The candidate rows of a whole file in file order: the header by the header rule (left in `header`), then as
+// many records as it counts; none for a count of 0 or less. Throws CardTextError for a file that cannot be
+// opened or ends before its records do.
+std::vector<T01ListRow> ListT01File(const QString &path, bool siblingNaming, CardTextHeader *header = nullptr);
 
 } // namespace doza

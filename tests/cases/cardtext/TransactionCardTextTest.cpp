@@ -409,11 +409,12 @@ TEST_F(TransactionCardTextTest, CandidateRowsShowTheListedItems) {
         w.endLine();
     }
     out.CloseText();
-    ClsTextFile in;
-    ASSERT_TRUE(in.ReadOpenText(file()));
-    const CardTextHeader h = ReadCardTextHeader(in);
-    const T01ListRow r1 = ReadT01ListRow(in, h.tag, true);
-    const T01ListRow r2 = ReadT01ListRow(in, h.tag, true);
+    CardTextHeader h;
+    const std::vector<T01ListRow> rows = ListT01File(file(), true, &h);
+    EXPECT_EQ(h.tag, U("H23KO"));
+    ASSERT_EQ(rows.size(), 2u);
+    const T01ListRow &r1 = rows[0];
+    const T01ListRow &r2 = rows[1];
     EXPECT_EQ(r1.kanri1, U("管A"));
     EXPECT_EQ(r1.kanri2, 12);
     EXPECT_EQ(r1.location, U("1-61-36"));
@@ -434,6 +435,11 @@ TEST_F(TransactionCardTextTest, CandidateRowsShowTheListedItems) {
     EXPECT_EQ(r.location, U("9"));
     EXPECT_EQ(r.postcode, U("39"));
     EXPECT_FALSE(r.hidden);
+
+    writeRaw(U("0\r\n"));
+    EXPECT_TRUE(ListT01File(file(), false).empty());
+    writeRaw(U("\"固定2024\",2\r\n") + numberedRecord(663));
+    EXPECT_THROW(ListT01File(file(), false), CardTextError); // the second record is missing
 }
 
 TEST_F(TransactionCardTextTest, AllocationLayoutIsToldByTagAndItemsOfTheFirstSheet) {
