@@ -33,10 +33,10 @@ struct FolderLimit {
     const char *sibling;
 };
 constexpr FolderLimit kFolderLimits[] = {
-    {"SI_S01", "固定2021", "H31KO"}, {"SI_S02", "H24固定", "H11"},   {"SI_S05", "固定2021", "KO2022"},
-    {"SI_T01", "固定2021", "H31KO1"}, {"SI_Z01", "H24固定", "H23KO"}, {"SI_HJN_1", "H11", "H11"},
+    {"SI_S01", "固定2021", "H31KO"},  {"SI_S02", "H24固定", "H11"},     {"SI_S05", "固定2021", "KO2022"},
+    {"SI_T01", "固定2021", "H31KO1"}, {"SI_Z01", "H24固定", "H23KO"},   {"SI_HJN_1", "H11", "H11"},
     {"SI_KOUJI", "H27固定", nullptr}, {"SI_KIJUN", "H27固定", nullptr}, {"SI_YOU_1", "H11", "H31"},
-    {"SI_YOU_2", "H11", "H31"},       {"SI_YOU_3", "H21", "H31"},     {"SI_YOU_4", "H30", "H31"},
+    {"SI_YOU_2", "H11", "H31"},       {"SI_YOU_3", "H21", "H31"},       {"SI_YOU_4", "H30", "H31"},
 };
 
 } // namespace
@@ -180,7 +180,7 @@ void CardTextWriter::endLine(End end) {
     if (device_->write(bytes) != bytes.size()) {
         const auto *f = qobject_cast<QFileDevice *>(device_);
         throw CardTextError(f && f->error() == QFileDevice::ResourceError ? U("ディスクの空き容量が不足しています。")
-                                                                         : U("デバイス I/O エラーです。"));
+                                                                          : U("デバイス I/O エラーです。"));
     }
 }
 

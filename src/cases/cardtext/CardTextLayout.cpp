@@ -50,10 +50,11 @@ int CardTextItemCount(CardTextLayout layout, const CardTextContext &context) {
         if (!Present(f, context) || f.source == CardTextSource::Hook)
             continue;
         const bool grid = f.source == CardTextSource::GridText || f.source == CardTextSource::GridNumber;
-        n += grid ? CellCount(f) : f.source == CardTextSource::KeyText || f.source == CardTextSource::KeyNumber ||
-                                           f.source == CardTextSource::Option || f.source == CardTextSource::Tick
-                                       ? 1
-                                       : f.last - f.first + 1;
+        n += grid ? CellCount(f)
+             : f.source == CardTextSource::KeyText || f.source == CardTextSource::KeyNumber ||
+                     f.source == CardTextSource::Option || f.source == CardTextSource::Tick
+                 ? 1
+                 : f.last - f.first + 1;
     }
     return n;
 }
@@ -92,9 +93,7 @@ void WriteCardTextRecord(CardTextLayout layout, const CardBuffer &card, const Ca
                 out.number(card.code(i, f.page));
             break;
         case CardTextSource::Option:
-            out.integer(card.number(array, f.last) != 0    ? f.value1
-                        : card.number(array, f.first) != 0 ? f.value0
-                                                           : 0);
+            out.integer(card.number(array, f.last) != 0 ? f.value1 : card.number(array, f.first) != 0 ? f.value0 : 0);
             break;
         case CardTextSource::Tick:
             out.integer(card.number(array, f.first) == 1 ? 1 : 0);

@@ -5,10 +5,10 @@
 #include "cases/TransactionCard.h"
 #include "cases/cardtext/CardTextFrame.h"
 #include "cases/transaction/CardCommands.h"
-#include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "common/TextFile.h"
 #include "platform/text/VbText.h"
+#include "settings/DefaultInfo.h"
 
 namespace doza {
 
@@ -91,85 +91,85 @@ constexpr const char *G5 = "vaSpread_T01_5";
 
 // Rows in file order; the comments give the items of the current layout ("固定2024", 663 items).
 constexpr CardTextField kT01[] = {
-    {S::KeyText, T1, 0, 0},                                                   // 1 管理１
-    {S::KeyNumber, N1, 0, 0},                                                 // 2 管理２
-    {S::Option, "SSOption_T01_1", 0, 1, nullptr, false, 0, 0, 1, 2, true},   // 3 規模区分
-    {S::Text, T1, 1, 35, Texts35},                                            // 4-38
-    {S::Text, T1, 1, 33, TextsH18},                                           //
-    {S::Skip, nullptr, 1, 1, TextsH18},                                       //
-    {S::Text, T1, 34, 35, TextsH18},                                          //
-    {S::Text, T1, 1, 36, Texts36},                                            //
-    {S::Text, T2, 0, 1},                                                      // 39-40
-    {S::Tick, "SSCheck_T01_2", 0, 0},                                         // 41 接面道路なし
-    {S::Text, T2, 2, 24},                                                     // 42-64
-    {S::Text, T3, 0, 24},                                                     // 65-89
-    {S::Text, T3, 27, 27, NotH10H11},                                         // 90 自然公園法
-    {S::Text, T3, 25, 26},                                                    // 91-92
-    {S::Text, "ImT_T01_4", 5, 5, NotH10H11H16, true},                         // 93
-    {S::Text, "ImT_T01_5", 5, 5, NotH10H11H16, true},                         // 94
-    {S::Tick, "SSCheck_T01_4", 0, 0},                                         // 95 建付減価
-    {S::GridText, G4, 1, 12, nullptr, false, kTextCols},                      // 96-131
-    {S::GridText, G5, 1, 12, nullptr, false, kTextCols},                      // 132-167
-    {S::Number, N1, 1, 35},                                                   // 168-202
-    {S::Number, N2, 0, 9},                                                    // 203-212
-    {S::Number, N3, 0, 23},                                                   // 213-236
-    {S::Number, N4, 0, 13},                                                   // 237-250
-    {S::Number, N4, 14, 22, ExtendedTag, true},                               // 251-259
-    {S::GridNumber, G4, 1, 12, nullptr, false, kNumberCols},                  // 260-283
-    {S::Number, N5, 0, 9},                                                    // 284-293
-    {S::Number, N5, 14, 22, ExtendedTag, true},                               // 294-302
-    {S::GridNumber, G5, 1, 12, nullptr, false, kNumberCols},                  // 303-326
-    {S::Code, nullptr, 1, 32, CodesNew, false, 0, 1},                         // 327-358
-    {S::Code, nullptr, 34, 35, CodesNew, false, 0, 1},                        // 359-360
-    {S::Code, nullptr, 1, 32, CodesSibling, false, 0, 1},                     //
-    {S::Code, nullptr, 35, 36, CodesSibling, false, 0, 1},                    //
-    {S::Code, nullptr, 1, 36, CodesOwn, false, 0, 1},                         //
-    {S::Code, nullptr, 0, 24, nullptr, false, 0, 2},                          // 361-385
-    {S::Code, nullptr, 0, 27, ThirdPageTag, false, 0, 3},                     // 386-413
-    {S::Code, nullptr, 0, 25, NotThirdPageTag, false, 0, 3},                  //
-    {S::Code, nullptr, 5, 5, ExtendedTag, true, 0, 4},                        // 414
-    {S::Code, nullptr, 5, 5, ExtendedTag, true, 0, 5},                        // 415
-    {S::Option, "SSOption_T01_1", 2, 3, NewTag, false, 0, 0, 2, 3},           // 416 事例区分公開
-    {S::Text, T1, 36, 44, NewTag},                                            // 417-425
-    {S::Code, nullptr, 36, 44, NewTag, false, 0, 1},                          // 426-434
-    {S::Number, N1, 36, 46, NewTag},                                          // 435-445
-    {S::Text, T3, 28, 35, NewTag},                                            // 446-453
-    {S::Code, nullptr, 28, 35, NewTag, false, 0, 3},                          // 454-461
-    {S::Number, N3, 24, 25, NewTag},                                          // 462-463
-    {S::Reserved, nullptr, 1, 6, ModernTag},                                  // 464-469
-    {S::CodeNz, nullptr, 44, 49, ModernTag, false, 0, 6},                     // 470-475
-    {S::Text, "ImT_T01_4", 5, 5, ModernTag},                                  // 476 路線価和暦
-    {S::Value, N4, 14, 15, ModernTag},                                        // 477-478
-    {S::Value, N4, 17, 22, ModernTag},                                        // 479-484
-    {S::Text, "ImT_T01_5", 5, 5, ModernTag},                                  // 485 路線価和暦見込
-    {S::Value, N5, 14, 15, ModernTag},                                        // 486-487
-    {S::Value, N5, 17, 22, ModernTag},                                        // 488-493
-    {S::Value, N3, 26, 26, ModernTag},                                        // 494 特例容積率
-    {S::Hook, nullptr, kSplitHook, kSplitHook},                               // the location split
-    {S::Text, T1, 45, 45, FullOrShortTag},                                    // 495 所在地番カナ
-    {S::Value, N3, 27, 28, FullTag},                                          // 496-497
-    {S::Tick, "SSCheck_T01_3", 0, 0, FullTag},                                // 498 確定フラグ
-    {S::Text, T1, 61, 61, FullTag},                                           // 499
-    {S::Value, N3, 29, 29, FullTag},                                          // 500
-    {S::Text, T1, 46, 50, FullTag},                                           // 501-505
-    {S::Text, T3, 36, 39, FullTag},                                           // 506-509
-    {S::Text, T1, 62, 62, FullTag},                                           // 510
-    {S::Text, T1, 51, 54, FullTag},                                           // 511-514
-    {S::Text, T1, 63, 63, FullTag},                                           // 515
-    {S::Text, T1, 55, 55, FullTag},                                           // 516
-    {S::Text, T2, 25, 27, FullTag},                                           // 517-519
-    {S::Text, T2, 38, 38, FullTag},                                           // 520
-    {S::Text, T2, 29, 29, FullTag},                                           // 521
-    {S::Text, T2, 28, 28, FullTag},                                           // 522
-    {S::Text, T2, 30, 37, FullTag},                                           // 523-530
-    {S::Text, T3, 40, 64, FullTag},                                           // 531-555
-    {S::Text, T1, 56, 60, FullTag},                                           // 556-560
-    {S::Value, N1, 47, 68, FullTag},                                          // 561-582
-    {S::Value, N2, 10, 15, FullTag},                                          // 583-588
-    {S::Value, N3, 30, 42, FullTag},                                          // 589-601
-    {S::Code, nullptr, 46, 63, FullTag, false, 0, 1},                         // 602-619
-    {S::Code, nullptr, 25, 38, FullTag, false, 0, 2},                         // 620-633
-    {S::Code, nullptr, 35, 64, FullTag, false, 0, 3},                         // 634-663
+    {S::KeyText, T1, 0, 0},                                                // 1 管理１
+    {S::KeyNumber, N1, 0, 0},                                              // 2 管理２
+    {S::Option, "SSOption_T01_1", 0, 1, nullptr, false, 0, 0, 1, 2, true}, // 3 規模区分
+    {S::Text, T1, 1, 35, Texts35},                                         // 4-38
+    {S::Text, T1, 1, 33, TextsH18},                                        //
+    {S::Skip, nullptr, 1, 1, TextsH18},                                    //
+    {S::Text, T1, 34, 35, TextsH18},                                       //
+    {S::Text, T1, 1, 36, Texts36},                                         //
+    {S::Text, T2, 0, 1},                                                   // 39-40
+    {S::Tick, "SSCheck_T01_2", 0, 0},                                      // 41 接面道路なし
+    {S::Text, T2, 2, 24},                                                  // 42-64
+    {S::Text, T3, 0, 24},                                                  // 65-89
+    {S::Text, T3, 27, 27, NotH10H11},                                      // 90 自然公園法
+    {S::Text, T3, 25, 26},                                                 // 91-92
+    {S::Text, "ImT_T01_4", 5, 5, NotH10H11H16, true},                      // 93
+    {S::Text, "ImT_T01_5", 5, 5, NotH10H11H16, true},                      // 94
+    {S::Tick, "SSCheck_T01_4", 0, 0},                                      // 95 建付減価
+    {S::GridText, G4, 1, 12, nullptr, false, kTextCols},                   // 96-131
+    {S::GridText, G5, 1, 12, nullptr, false, kTextCols},                   // 132-167
+    {S::Number, N1, 1, 35},                                                // 168-202
+    {S::Number, N2, 0, 9},                                                 // 203-212
+    {S::Number, N3, 0, 23},                                                // 213-236
+    {S::Number, N4, 0, 13},                                                // 237-250
+    {S::Number, N4, 14, 22, ExtendedTag, true},                            // 251-259
+    {S::GridNumber, G4, 1, 12, nullptr, false, kNumberCols},               // 260-283
+    {S::Number, N5, 0, 9},                                                 // 284-293
+    {S::Number, N5, 14, 22, ExtendedTag, true},                            // 294-302
+    {S::GridNumber, G5, 1, 12, nullptr, false, kNumberCols},               // 303-326
+    {S::Code, nullptr, 1, 32, CodesNew, false, 0, 1},                      // 327-358
+    {S::Code, nullptr, 34, 35, CodesNew, false, 0, 1},                     // 359-360
+    {S::Code, nullptr, 1, 32, CodesSibling, false, 0, 1},                  //
+    {S::Code, nullptr, 35, 36, CodesSibling, false, 0, 1},                 //
+    {S::Code, nullptr, 1, 36, CodesOwn, false, 0, 1},                      //
+    {S::Code, nullptr, 0, 24, nullptr, false, 0, 2},                       // 361-385
+    {S::Code, nullptr, 0, 27, ThirdPageTag, false, 0, 3},                  // 386-413
+    {S::Code, nullptr, 0, 25, NotThirdPageTag, false, 0, 3},               //
+    {S::Code, nullptr, 5, 5, ExtendedTag, true, 0, 4},                     // 414
+    {S::Code, nullptr, 5, 5, ExtendedTag, true, 0, 5},                     // 415
+    {S::Option, "SSOption_T01_1", 2, 3, NewTag, false, 0, 0, 2, 3},        // 416 事例区分公開
+    {S::Text, T1, 36, 44, NewTag},                                         // 417-425
+    {S::Code, nullptr, 36, 44, NewTag, false, 0, 1},                       // 426-434
+    {S::Number, N1, 36, 46, NewTag},                                       // 435-445
+    {S::Text, T3, 28, 35, NewTag},                                         // 446-453
+    {S::Code, nullptr, 28, 35, NewTag, false, 0, 3},                       // 454-461
+    {S::Number, N3, 24, 25, NewTag},                                       // 462-463
+    {S::Reserved, nullptr, 1, 6, ModernTag},                               // 464-469
+    {S::CodeNz, nullptr, 44, 49, ModernTag, false, 0, 6},                  // 470-475
+    {S::Text, "ImT_T01_4", 5, 5, ModernTag},                               // 476 路線価和暦
+    {S::Value, N4, 14, 15, ModernTag},                                     // 477-478
+    {S::Value, N4, 17, 22, ModernTag},                                     // 479-484
+    {S::Text, "ImT_T01_5", 5, 5, ModernTag},                               // 485 路線価和暦見込
+    {S::Value, N5, 14, 15, ModernTag},                                     // 486-487
+    {S::Value, N5, 17, 22, ModernTag},                                     // 488-493
+    {S::Value, N3, 26, 26, ModernTag},                                     // 494 特例容積率
+    {S::Hook, nullptr, kSplitHook, kSplitHook},                            // the location split
+    {S::Text, T1, 45, 45, FullOrShortTag},                                 // 495 所在地番カナ
+    {S::Value, N3, 27, 28, FullTag},                                       // 496-497
+    {S::Tick, "SSCheck_T01_3", 0, 0, FullTag},                             // 498 確定フラグ
+    {S::Text, T1, 61, 61, FullTag},                                        // 499
+    {S::Value, N3, 29, 29, FullTag},                                       // 500
+    {S::Text, T1, 46, 50, FullTag},                                        // 501-505
+    {S::Text, T3, 36, 39, FullTag},                                        // 506-509
+    {S::Text, T1, 62, 62, FullTag},                                        // 510
+    {S::Text, T1, 51, 54, FullTag},                                        // 511-514
+    {S::Text, T1, 63, 63, FullTag},                                        // 515
+    {S::Text, T1, 55, 55, FullTag},                                        // 516
+    {S::Text, T2, 25, 27, FullTag},                                        // 517-519
+    {S::Text, T2, 38, 38, FullTag},                                        // 520
+    {S::Text, T2, 29, 29, FullTag},                                        // 521
+    {S::Text, T2, 28, 28, FullTag},                                        // 522
+    {S::Text, T2, 30, 37, FullTag},                                        // 523-530
+    {S::Text, T3, 40, 64, FullTag},                                        // 531-555
+    {S::Text, T1, 56, 60, FullTag},                                        // 556-560
+    {S::Value, N1, 47, 68, FullTag},                                       // 561-582
+    {S::Value, N2, 10, 15, FullTag},                                       // 583-588
+    {S::Value, N3, 30, 42, FullTag},                                       // 589-601
+    {S::Code, nullptr, 46, 63, FullTag, false, 0, 1},                      // 602-619
+    {S::Code, nullptr, 25, 38, FullTag, false, 0, 2},                      // 620-633
+    {S::Code, nullptr, 35, 64, FullTag, false, 0, 3},                      // 634-663
 };
 
 // The road-width record belongs to the prefecture's standard-width rule (prefecture 9, settings item 181).

@@ -26,8 +26,8 @@ TEST_F(CardTextFrameTest, ItemsAreWrittenTheWayTheOldReadersTakeThem) {
     struct Case {
         double value;
         const char *text;
-    } const numbers[] = {{0.25, ".25"}, {-0.5, "-.5"}, {12, "12"}, {0, "0"}, {-3, "-3"}, {1.5, "1.5"},
-                         {1e20, "1E+20"}, {0.00001, "1E-05"}};
+    } const numbers[] = {{0.25, ".25"}, {-0.5, "-.5"}, {12, "12"},      {0, "0"},
+                         {-3, "-3"},    {1.5, "1.5"},  {1e20, "1E+20"}, {0.00001, "1E-05"}};
     for (const Case &c : numbers)
         EXPECT_EQ(CardTextNumber(c.value), U(c.text)) << c.value;
     // The format has no escape for a double quote inside a text.
@@ -92,7 +92,8 @@ TEST_F(CardTextFrameTest, HeaderRuleTellsTaggedFromUntaggedFiles) {
 }
 
 TEST_F(CardTextFrameTest, TagsSortByCodeUnits) {
-    const char *ascending[] = {"CO2022", "H10", "H18固定", "H20", "H24固定", "H31KO", "H31KO1", "KO2022", "固定2021", "固定2024"};
+    const char *ascending[] = {"CO2022", "H10",    "H18固定", "H20",      "H24固定",
+                               "H31KO",  "H31KO1", "KO2022",  "固定2021", "固定2024"};
     for (size_t i = 1; i < std::size(ascending); ++i) {
         EXPECT_TRUE(CardTextTagAtLeast(U(ascending[i]), U(ascending[i - 1]))) << ascending[i];
         EXPECT_FALSE(CardTextTagAtLeast(U(ascending[i - 1]), U(ascending[i]))) << ascending[i];

@@ -32,8 +32,8 @@ struct Range {
     int first;
     int last;
 };
-constexpr Range kTexts[] = {{"ImT_T01_1", 1, 63}, {"ImT_T01_2", 0, 38}, {"ImT_T01_3", 0, 64},
-                            {"ImT_T01_4", 5, 5},  {"ImT_T01_5", 5, 5}};
+constexpr Range kTexts[] = {
+    {"ImT_T01_1", 1, 63}, {"ImT_T01_2", 0, 38}, {"ImT_T01_3", 0, 64}, {"ImT_T01_4", 5, 5}, {"ImT_T01_5", 5, 5}};
 constexpr Range kNumbers[] = {{"ImN_T01_1", 1, 68}, {"ImN_T01_2", 0, 15}, {"ImN_T01_3", 0, 42},
                               {"ImN_T01_4", 0, 22}, {"ImN_T01_5", 0, 9},  {"ImN_T01_5", 14, 22}};
 // Code values: page, first, last.
@@ -61,7 +61,8 @@ protected:
             for (int row = 1; row <= 12; ++row)
                 for (int col = 1; col <= 5; ++col)
                     c.setCell(g, col, row,
-                              col == 2 || col == 5 ? CellText(row * 10 + col) : QStringLiteral("c%1r%2").arg(col).arg(row));
+                              col == 2 || col == 5 ? CellText(row * 10 + col)
+                                                   : QStringLiteral("c%1r%2").arg(col).arg(row));
         c.setNumber("SSOption_T01_1", 0, 0);
         c.setNumber("SSOption_T01_1", 1, 1);
         c.setNumber("SSOption_T01_1", 2, 0);
@@ -148,18 +149,18 @@ TEST_F(TransactionCardTextTest, CurrentRecordIsOneLineOf663ItemsAndReadsBackWhol
     ASSERT_EQ(items.size(), 663);
     EXPECT_EQ(items[0], U("\"K-1\""));
     EXPECT_EQ(items[1], U("42"));
-    EXPECT_EQ(items[2], U("2"));   // 実測
-    EXPECT_EQ(items[415], U("3")); // 9.非公開
+    EXPECT_EQ(items[2], U("2"));       // 実測
+    EXPECT_EQ(items[415], U("3"));     // 9.非公開
     EXPECT_EQ(items[662], U("30064")); // the code value (64, 3) ends the line, no comma behind it
     EXPECT_EQ(items[463], U("\"\""));  // reserved texts
     // Places of the current layout, item number - 1.
     const std::pair<int, const char *> places[] = {
-        {3, "\"1-1\""},    {40, "1"},          {89, "\"3-27\""},  {92, "\"4-5\""},   {95, "\"c1r1\""},
-        {167, "1001.25"}, {250, "4014.25"}, {326, "10001"},   {358, "10034"},   {360, "20000"},
-        {416, "\"1-36\""}, {460, "30035"},   {469, "60044"},   {476, "4014.25"}, {478, "4017.25"},
-        {493, "3026.25"}, {494, "\"1-45\""}, {497, "1"},       {498, "\"1-61\""}, {515, "\"1-55\""},
+        {3, "\"1-1\""},    {40, "1"},         {89, "\"3-27\""},  {92, "\"4-5\""},   {95, "\"c1r1\""},
+        {167, "1001.25"},  {250, "4014.25"},  {326, "10001"},    {358, "10034"},    {360, "20000"},
+        {416, "\"1-36\""}, {460, "30035"},    {469, "60044"},    {476, "4014.25"},  {478, "4017.25"},
+        {493, "3026.25"},  {494, "\"1-45\""}, {497, "1"},        {498, "\"1-61\""}, {515, "\"1-55\""},
         {519, "\"2-38\""}, {520, "\"2-29\""}, {521, "\"2-28\""}, {555, "\"1-56\""}, {560, "1047.25"},
-        {601, "10046"},   {619, "20025"},   {633, "30035"},
+        {601, "10046"},    {619, "20025"},    {633, "30035"},
     };
     for (const auto &[index, want] : places)
         EXPECT_EQ(items[index], U(want)) << "item " << index + 1;
@@ -176,7 +177,7 @@ TEST_F(TransactionCardTextTest, CurrentRecordIsOneLineOf663ItemsAndReadsBackWhol
     EXPECT_EQ(differences(source, card), QStringList({QStringLiteral("ImN_T01_4(16)"), QStringLiteral("ImN_T01_5(16)"),
                                                       QStringLiteral("code(33,1)"), QStringLiteral("code(45,1)"),
                                                       QStringLiteral("code(5,4)"), QStringLiteral("code(5,5)")}));
-    EXPECT_EQ(card.number(kN4, 16), 1); // as the cleared card holds it
+    EXPECT_EQ(card.number(kN4, 16), 1);              // as the cleared card holds it
     EXPECT_EQ(card.text("Cmb_T01_4", 0), QString()); // only the road-width record carries it
 
     CardText_Read_T01(card, h.tag, in);
@@ -197,7 +198,7 @@ TEST_F(TransactionCardTextTest, OptionsTicksAndGridNumbersAsWrittenAndRead) {
     out.CloseText();
     const QStringList items = lines()[0].split(u',');
     EXPECT_EQ(items[2], U("0"));
-    EXPECT_EQ(items[415], U("2")); // 0.公開
+    EXPECT_EQ(items[415], U("2"));  // 0.公開
     EXPECT_EQ(items[259], U("12")); // column 2 of row 1: the leading number
     EXPECT_EQ(items[260], U("0"));  // column 5 of row 1: empty
     EXPECT_EQ(items[497], U("0"));
@@ -229,12 +230,12 @@ TEST_F(TransactionCardTextTest, EveryLayoutHasItsItemCountAndReadsInStep) {
         bool sibling;
         int count;
     } const cases[] = {
-        {"H10", false, 393},     {"H11", false, 393},     {"H16", false, 396},     {"H15rivuvi", false, 396},
-        {"H18固定", false, 398}, {"H20", false, 418},     {"H22CO", false, 463},   {"H23KO", false, 463},
-        {"H31KO1", false, 464},  {"KO2023", false, 464},  {"H24固定", false, 494}, {"H26CO", false, 494},
-        {"H27固定", false, 663}, {"KO2022", false, 663},  {"固定2021", false, 663}, {"固定2024", false, 663},
-        {"H10", true, 390},      {"H16", true, 393},      {"H18固定", true, 395},  {"H20", true, 415},
-        {"H23KO", true, 463},    {"H31KO1", true, 464},   {"CO2022", true, 393},   {"固定2024", true, 663},
+        {"H10", false, 393},     {"H11", false, 393},    {"H16", false, 396},      {"H15rivuvi", false, 396},
+        {"H18固定", false, 398}, {"H20", false, 418},    {"H22CO", false, 463},    {"H23KO", false, 463},
+        {"H31KO1", false, 464},  {"KO2023", false, 464}, {"H24固定", false, 494},  {"H26CO", false, 494},
+        {"H27固定", false, 663}, {"KO2022", false, 663}, {"固定2021", false, 663}, {"固定2024", false, 663},
+        {"H10", true, 390},      {"H16", true, 393},     {"H18固定", true, 395},   {"H20", true, 415},
+        {"H23KO", true, 463},    {"H31KO1", true, 464},  {"CO2022", true, 393},    {"固定2024", true, 663},
     };
     const CardBuffer source = filledCard();
     for (const Case &c : cases) {
