@@ -499,6 +499,7 @@ qint16 ClsTextFile::FileReadEx(TableRecord &obTFmt, bool bSkipFlg) {
 bool ClsTextFile::readItem(QString &item) {
     Cp932TextReader &r = m_file->reader;
     item.clear();
+    m_lastItemQuoted = false;
     int c = r.peek();
     while (c == u' ' || c == u'\t') {
         r.skip();
@@ -511,6 +512,7 @@ bool ClsTextFile::readItem(QString &item) {
         return announced;
     }
     if (c == u'"') {
+        m_lastItemQuoted = true;
         r.skip();
         for (;;) {
             c = r.peek();

@@ -92,6 +92,8 @@ public:
     // The next item as the sequential reader takes it: a quoted text up to its closing quote (line ends
     // included), else up to the next comma or line end. False at the end of the file.
     bool FileReadItem(QString &item);
+    // Whether the last item FileReadItem took stood between double quotes (a text, not a number).
+    bool LastItemQuoted() const { return m_lastItemQuoted; }
 
     bool FileWrite(const TableRecord &obTFmt);
     bool FileTitleWrite(const TableRecord &obTFmt);
@@ -121,6 +123,7 @@ private:
     // goes.
     std::vector<std::unique_ptr<OpenFile>> m_abandoned;
     bool m_itemAfterComma = false;
+    bool m_lastItemQuoted = false;
 };
 
 // The open file behind a file number, for callers that write to it themselves; nullptr when none.
