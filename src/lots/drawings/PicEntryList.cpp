@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 
+#include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/TextLiterals.h"
 #include "exchange/DrawingRecords.h"
@@ -175,7 +176,7 @@ bool PicEntry_Extract(GridModel &grid, Database &drawingDb, double shikuNo) {
     try {
         if (!QFileInfo::exists(path)) {
             Database created;
-            CreateDb_H(0, path, created, RegisterDbFileName(long(shikuNo)), false);
+            CreateDb_H(workFile().glFileNo, path, created, RegisterDbFileName(long(shikuNo)), false);
         }
         Database reg;
         if (DB_Open(reg, path)) {

@@ -6,9 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "common/ShellOps.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"
 #include "exchange/DrawingRecords.h"
@@ -21,6 +25,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/frmGenOption.h"
+#include "support/WhenShown.h"
 
 namespace doza {
 namespace {
@@ -426,6 +432,77 @@ TEST_F(frmPicEntryTest, OpenedFromTheRegisterShowsItsLotAndComesBackToIt) {
     EXPECT_TRUE(form->tool(U("ID_下のｾﾙへ移動"))->isChecked());
     EXPECT_EQ(form->list().MaxRows(), 0); // from elsewhere the list waits for 抽出
     form->close();
+}
+
+TEST_F(frmPicEntryTest, ChooserProgramPropertiesAndFormatTools) {
+    struct Asked {
+        int mode = 0;
+        QString start, pattern, caption;
+    } asked;
+    QString answer = pics + QStringLiteral("a.bmp");
+    frmPicEntry::fileChooser() = [&](QWidget *, int mode, const QString &start, const QString &pattern,
+                                     const QString &caption) {
+        asked = {mode, start, pattern, caption};
+        return answer;
+    };
+    const QString ini = path(QStringLiteral("GaikyoPic.ini"));
+    QPointer<frmPicEntry> form = openListed();
+    form->setCurrentSlot(1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("図面2に指定した図面"));
+        form->RunTool(U("ID_図面ﾌｧｲﾙ選択"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(asked.mode, 60);
+    EXPECT_EQ(asked.start, folders().gszRootPath); // nothing remembered yet
+    EXPECT_EQ(asked.pattern, U("*.BMP;*.JPG;*.JPEG;*.PDF"));
+    EXPECT_EQ(asked.caption, U("図面2のファイルを選択して下さい。"));
+    EXPECT_EQ(ReadIni(U("FILEOPEN"), U("FOLDER"), ini), homeFolder() + QStringLiteral("/pics"));
+    EXPECT_EQ(form->list().GetText(PicEntry_SlotColumn(1), 1), U("中央3-1-02.bmp"));
+    answer.clear(); // a cancelled chooser changes nothing
+    form->RunTool(U("ID_図面ﾌｧｲﾙ選択"));
+    EXPECT_EQ(asked.start, homeFolder() + QStringLiteral("/pics"));
+
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &u) {
+        opened << u.toLocalFile();
+        return true;
+    });
+    form->RunTool(U("ID_ｱﾌﾟﾘｹｰｼｮﾝから開く"));
+    form->RunTool(U("ID_ﾌﾟﾛﾊﾟﾃｨ"));
+    form->setCurrentSlot(3);
+    form->RunTool(U("ID_ｱﾌﾟﾘｹｰｼｮﾝから開く")); // an empty slot opens nothing
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("図面4には図面が登録されていません。"));
+        form->RunTool(U("ID_ﾌﾟﾛﾊﾟﾃｨ"));
+    }
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], work(U("中央3-1-02.bmp")));
+    EXPECT_TRUE(form->previewShown(1));
+
+    // The format dialog writes the work file's layout; the caption follows it.
+    test::whenShown<frmGenOption>([](frmGenOption *dialog) {
+        dialog->SelectLayout(2);
+        dialog->Command[0]->click();
+    });
+    form->RunTool(U("ID_書式設定"));
+    EXPECT_EQ(form->lblShosiki->text(), U("書式：現況写真"));
+    form->close();
+    frmPicEntry::fileChooser() = {};
+}
+
+TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {
+    const struct {
+        long n;
+        const char *caption;
+    } cases[] = {{1, "書式：標準宅地調書その２"}, {3, "書式：標準位置図"}, {4, "書式：その他１"},
+                 {21, "書式：その他１８"},        {29, "書式：その他２６"}, {22, "書式：標準宅地調書その２"},
+                 {0, "書式：標準宅地調書その２"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(PicEntry_FormatCaption(c.n), U(c.caption)) << c.n;
 }
 
 } // namespace

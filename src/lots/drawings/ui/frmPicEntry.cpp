@@ -177,6 +177,7 @@ void frmPicEntry::buildControls() {
     SpdList = new SpreadWidget(this, &m_grid);
     SpdList->setObjectName(QStringLiteral("SpdList"));
     SpdList->installEventFilter(this);
+    SpdList->setAttribute(Qt::WA_InputMethodEnabled, false); // lot numbers and scales: no input method
     top->addWidget(SpdList, 1);
     PicEntry_SetupGrid(m_grid);
 
