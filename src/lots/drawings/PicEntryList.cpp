@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/TextLiterals.h"
 #include "exchange/DrawingRecords.h"
+#include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "maps/DrawingLots.h"
@@ -36,7 +37,7 @@ struct Column {
 constexpr Column kColumns[] = {
     {1, "ｿｰﾄ", 0, 0, 0, 0, 0, true},
     {2, "編集ﾌﾗｸﾞ", 1, 0, 0, 0, 0, true},
-    {3, "印", 1, 0, 0, 0, 3, false},
+    {3, "印", 1, 0, 0, 0, 3, true}, // entering the cell toggles it, not the check box itself
     {4, "市区町村番号", 2, 99999, 0, 0, 0, true},
     {5, "市区町村", 0, 0, 0, 0, 0, true},
     {6, "標準宅地", 0, 0, 0, 0, 18, true},
@@ -66,11 +67,6 @@ bool isNumberColumn(int col) {
         if (c.col == col)
             return c.kind == 2;
     return false;
-}
-
-bool readsTrue(const QString &text) {
-    const QString t = text.trimmed();
-    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || (!t.isEmpty() && Val(t) != 0);
 }
 
 QString numberText(double v) {
@@ -134,7 +130,7 @@ QString PicEntry_RowLabel(const GridModel &grid, int row) {
 }
 
 bool PicEntry_Ticked(const GridModel &grid, int row) {
-    return readsTrue(grid.GetText(kColTick, row));
+    return IsListRowTicked(grid, row, kColTick);
 }
 
 void PicEntry_SetTicked(GridModel &grid, int row, bool on) {
@@ -147,7 +143,7 @@ void PicEntry_MarkEdited(GridModel &grid, int row) {
 }
 
 bool PicEntry_Edited(const GridModel &grid, int row) {
-    return readsTrue(grid.GetText(kColEdited, row));
+    return IsListRowTicked(grid, row, kColEdited);
 }
 
 QString PicEntry_PicName(const GridModel &grid, int row, int slot) {
@@ -156,10 +152,7 @@ QString PicEntry_PicName(const GridModel &grid, int row, int slot) {
 }
 
 int PicEntry_TickedCount(const GridModel &grid) {
-    int n = 0;
-    for (int r = 1; r <= grid.MaxRows(); ++r)
-        n += PicEntry_Ticked(grid, r) ? 1 : 0;
-    return n;
+    return int(TickedRows(grid, kColTick).size());
 }
 
 bool PicEntry_Extract(GridModel &grid, Database &drawingDb, double shikuNo) {

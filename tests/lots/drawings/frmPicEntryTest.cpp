@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include "controls/FormHelpers.h"
 #include "exchange/DrawingRecords.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterFixture.h"
 #include "lots/RegisterStore.h"
 #include "lots/drawings/PicEntryList.h"
@@ -397,6 +399,25 @@ TEST_F(frmPicEntryTest, TickCommandsAndTheTickCell) {
     EXPECT_EQ(g.ActiveRow(), 2);
     EXPECT_EQ(g.ActiveCol(), kColLotNo);
 
+    // A click on 印 of another row ticks it once; a click on 印 of the active row too.
+    const auto click = [&](int col, int row) {
+        QWidget *port = form->SpdList->viewport();
+        const QPoint at = form->SpdList->visualRect(g.index(row - 1, col - 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(port, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(port, &release);
+    };
+    click(kColTick, 1);
+    EXPECT_TRUE(PicEntry_Ticked(g, 1));
+    click(kColTick, 2); // the active row
+    EXPECT_TRUE(PicEntry_Ticked(g, 2));
+    EXPECT_EQ(g.ActiveRow(), 2);
+    click(kColTick, 1);
+    EXPECT_FALSE(PicEntry_Ticked(g, 1));
+
     // A ticked row is written although nothing of it changed; a row without a key never is.
     g.SetMaxRows(4);
     g.SetText(kColEdited, 4, U("1"));
@@ -405,7 +426,7 @@ TEST_F(frmPicEntryTest, TickCommandsAndTheTickCell) {
     EXPECT_EQ(storedRow("北", 5, 0), U("|||"));
     Database db = Database::OpenDatabase(work(U("GenkyoMap.mdb")));
     Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM T_HYOTAKU"));
-    EXPECT_EQ(rs.Value(0).toInt(), 1);
+    EXPECT_EQ(rs.Value(0).toInt(), 2); // the ticked rows 2 and 3
 }
 
 TEST_F(frmPicEntryTest, OpenedFromTheRegisterShowsItsLotAndComesBackToIt) {

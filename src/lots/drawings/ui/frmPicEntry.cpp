@@ -249,11 +249,6 @@ void frmPicEntry::buildControls() {
         if (col >= kColShikuNo)
             PicEntry_MarkEdited(m_grid, row);
     });
-    connect(SpdList, &SpreadWidget::Click, this, [this](int col, int row) {
-        // A click on the tick cell of the active row toggles it too (the cell does not change then).
-        if (col == kColTick && row >= 1 && row == m_grid.ActiveRow() && m_grid.ActiveCol() != kColTick)
-            PicEntry_SetTicked(m_grid, row, !PicEntry_Ticked(m_grid, row));
-    });
     paintCaptions();
 }
 
