@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -26,7 +27,9 @@
 #include "maps/DrawingDb.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/DbOpener.h"
 #include "settings/CodeMasters.h"
+#include "shell/ScreenSwitcher.h"
 #include "settings/ui/frmGenOption.h"
 #include "support/WhenShown.h"
 
@@ -513,6 +516,61 @@ TEST_F(frmPicEntryTest, ChooserProgramPropertiesAndFormatTools) {
     EXPECT_EQ(form->lblShosiki->text(), U("書式：現況写真"));
     form->close();
     frmPicEntry::fileChooser() = {};
+}
+
+TEST_F(frmPicEntryTest, PrintBackupAndRestoreSaveFirstAndLetTheirScreensReadTheDrawings) {
+    QPointer<frmPicEntry> form = openListed();
+    const QString db = work(U("GenkyoMap.mdb"));
+    EXPECT_TRUE(IsDatabaseHeldOpen(db));
+    struct Opened {
+        QString screen;
+        QVariantList args;
+        bool modal;
+        bool dbHeld;
+        QString storedAtOpen;
+    };
+    std::vector<Opened> opened;
+    const ScreenOpener previous = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back({r.screen, r.args, r.modal, IsDatabaseHeldOpen(db), storedRow("北", 5, 0)});
+        return true;
+    });
+    PicEntry_SetTicked(form->list(), 3, true);
+    form->RunTool(U("ID_印刷"));
+    form->RunTool(U("ID_FD複写"));
+    form->list().SetText(kColScale, 1, U("250")); // an edit the restore's save keeps
+    PicEntry_MarkEdited(form->list(), 1);
+    form->RunTool(U("ID_FD復元"));
+    SetScreenOpener(previous);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].screen, U("SI_prn_02_2"));
+    ASSERT_EQ(opened[0].args.size(), 6);
+    EXPECT_EQ(opened[0].args[0].value<QObject *>(), form.data());
+    EXPECT_EQ(opened[1].screen, U("SI_pic_copy"));
+    EXPECT_EQ(opened[2].screen, U("SI_pic_rest"));
+    for (const Opened &o : opened) {
+        EXPECT_TRUE(o.modal) << o.screen.toStdString();
+        EXPECT_FALSE(o.dbHeld) << o.screen.toStdString();
+        EXPECT_EQ(o.storedAtOpen, U("|||")) << o.screen.toStdString(); // saved before
+    }
+    EXPECT_TRUE(IsDatabaseHeldOpen(db)); // held again after each
+    // The restore extracts again: the list shows what the database holds.
+    EXPECT_EQ(form->list().GetText(kColScale, 1), U("250"));
+    EXPECT_EQ(PicEntry_TickedCount(form->list()), 0);
+    form->close();
+}
+
+TEST_F(frmPicEntryTest, MunicipalityInputsLookUpTheCityMaster) {
+    QPointer<frmPicEntry> form = open();
+    EXPECT_TRUE(form->lstPick->isVisible());
+    ASSERT_EQ(form->lstPick->count(), 2);
+    form->ImNumber1->setText(U("8"));
+    form->NumberEntered();
+    EXPECT_EQ(form->ImText1->text(), U("西町"));
+    EXPECT_FALSE(form->lstPick->isVisible());
+    form->ChooseListEntry(0);
+    EXPECT_EQ(form->ImNumber1->text(), U("7"));
+    EXPECT_EQ(form->ImText1->text(), U("東町"));
+    form->close();
 }
 
 TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {
