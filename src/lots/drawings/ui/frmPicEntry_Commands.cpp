@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPointer>
 
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -35,6 +36,14 @@ namespace {
 constexpr int kChooserMode = 60;
 constexpr int kLargeCutFormat = 104;
 
+// The drawing tools' windows may free themselves when they close; whatever is left goes after the run.
+template <class Form, class Run> void runModalTool(Form *form, Run &&run) {
+    const QPointer<Form> alive(form);
+    run(form);
+    if (alive)
+        alive->deleteLater();
+}
+
 } // namespace
 
 template <class F> void frmPicEntry::withDrawingDbReleased(F &&f) {
@@ -52,8 +61,7 @@ void frmPicEntry::RunTool(const QString &id) {
         dialog.Disp(m_fileNo);
         showFormatCaption();
     } else if (id == U("ID_ｽｷｬﾅの設定")) {
-        FrmDlgScanOpt dialog(this);
-        dialog.Disp();
+        runModalTool(new FrmDlgScanOpt, [](FrmDlgScanOpt *d) { d->Disp(); });
     } else if (id == U("ID_印刷") || id == U("ID_印刷ﾌﾟﾚﾋﾞｭｰ")) {
         SaveList();
         print();
@@ -79,8 +87,10 @@ void frmPicEntry::RunTool(const QString &id) {
     } else if (id == U("ID_選択の解除")) {
         PicEntry_Tick(m_grid, 2);
     } else if (id == U("ID_画面ｷｬﾌﾟﾁｬ")) {
-        frmCapture capture;
-        capture.Disp(FindMainWindow(), this, int(m_formatNo), m_slot);
+        // The capture window lives until the user has framed the picture; it frees itself when it closes.
+        auto *capture = new frmCapture;
+        capture->setAttribute(Qt::WA_DeleteOnClose);
+        capture->Disp(FindMainWindow(), this, int(m_formatNo), m_slot);
     } else if (id == U("ID_スキャン")) {
         scanCommand();
     } else if (id == U("ID_図面切り取り")) {
@@ -185,8 +195,7 @@ void frmPicEntry::runCutTool(int formatNo) {
     if (file.isEmpty() || !FileExists(file))
         return;
     PicEntry_SetTicked(m_grid, row, true);
-    KAN_MAP_Disp cut;
-    cut.Disp(this, formatNo, m_slot, file);
+    runModalTool(new KAN_MAP_Disp, [&](KAN_MAP_Disp *cut) { cut->Disp(this, formatNo, m_slot, file); });
 }
 
 void frmPicEntry::chooseFile() {
