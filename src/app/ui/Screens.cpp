@@ -48,6 +48,7 @@
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
 #include "maps/ui/frmPointMap1.h"
+#include "lots/drawings/ui/frmPicEntry.h"
 #include "settings/DefaultInfo.h"
 #include "reports/points/ui/SI_KJN_P01.h"
 #include "reports/points/ui/SI_KJN_P02.h"
@@ -252,6 +253,8 @@ void RegisterScreens() {
     add<FrmCaselibLogin>("FrmCaselibLogin");
     add<KAN_Cursol>("KAN_Cursol");
     add<frmFileOpen>("frmFileOpen");
+    RegisterfrmPicEntry([](QWidget *owner, int mode, const QString &start, const QString &pattern,
+                           const QString &caption) { return frmFileOpen(owner).ShowForm(mode, start, pattern, caption); });
     add<KAN_SET>("KAN_SET");
     RegisterKAN_MST1();
     RegisterKAN_MST0();
