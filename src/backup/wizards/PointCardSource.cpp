@@ -17,8 +17,9 @@ QString InstallationDataFolder(const QString &root) {
 }
 
 std::optional<std::vector<WorkFileEntry>> ListWorkFiles(const QString &root, long openFileNo) {
+    // An empty root would name a folder relative to the current one.
     const QString data = InstallationDataFolder(root);
-    if (!FolderExists(data))
+    if (root.trimmed().isEmpty() || !FolderExists(data))
         return std::nullopt;
     std::vector<WorkFileEntry> out;
     WithOpenDatabase(ResolvePath(AddBackslash(data) + QStringLiteral("SI_FILE.MDB")), [&](Database &db) {

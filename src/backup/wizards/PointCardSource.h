@@ -17,7 +17,8 @@ struct WorkFileEntry {
 // The installation's "DATA" folder below the root.
 QString InstallationDataFolder(const QString &root);
 // The work files of the catalogue in the order of IDX1, without the one numbered `openFileNo` and without
-// rows numbered 0 or less or holding neither title nor year. None when the root has no "DATA" folder.
+// rows numbered 0 or less or holding neither title nor year. None when the root is empty or has no "DATA"
+// folder.
 // Database failures go to the caller.
 std::optional<std::vector<WorkFileEntry>> ListWorkFiles(const QString &root, long openFileNo);
 

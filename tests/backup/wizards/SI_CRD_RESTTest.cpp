@@ -150,6 +150,17 @@ TEST_F(CardReadingWizardTest, TheWorkFileBoxAndTheStepChecks) {
         EXPECT_TRUE(answers.allAnswered());
     }
     EXPECT_EQ(w.Combo1_1->count(), 1);
+    // An empty root is no root, even with a DATA folder in the current folder.
+    QDir().mkpath(homeFolder() + "/DATA");
+    ASSERT_TRUE(QFile::copy(path("DATA/SI_FILE.MDB"), homeFolder() + "/DATA/SI_FILE.MDB"));
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("固定資産評価システムのデータが存在しません！"));
+        w.txtPath->clear();
+        w.txtPath_Change();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_EQ(w.Combo1_1->count(), 1);
     w.close();
     EXPECT_EQ(workFile().gvBatchMode, 0);
 }

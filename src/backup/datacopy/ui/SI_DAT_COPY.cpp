@@ -1,6 +1,5 @@
 #include "backup/datacopy/ui/SI_DAT_COPY.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -151,9 +150,9 @@ bool SI_DAT_COPY::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void SI_DAT_COPY::closeEvent(QCloseEvent *event) {
+void SI_DAT_COPY::done(int result) {
     SaveFormPosition(this);
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 } // namespace doza

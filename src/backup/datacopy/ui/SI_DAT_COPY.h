@@ -36,7 +36,8 @@ public:
     std::array<QPushButton *, 2> Command1{};
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Every way of closing keeps the position.
+    void done(int result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "backup/delete/ui/SI_DEL.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -229,9 +228,9 @@ void SI_DEL::cmdDeleteTmp_Click() {
     MsgBox(U("正常に終了しました！"), vbInformation);
 }
 
-void SI_DEL::closeEvent(QCloseEvent *event) {
+void SI_DEL::done(int result) {
     SaveFormPosition(this);
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 } // namespace doza

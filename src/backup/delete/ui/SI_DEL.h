@@ -49,7 +49,8 @@ public:
     QLabel *lblMsg;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Every way of closing keeps the position.
+    void done(int result) override;
 
 private:
     void fillGrid();

@@ -333,7 +333,7 @@ void SI_CRD_REST::REST_START() {
         return;
     CSMeter1->setRange(0, ticked);
     // The chosen number's folder of this installation's data folder; one that does not exist is not made.
-    const long source = long(Combo1_1->itemData(Combo1_1->currentIndex()).toLongLong());
+    const long source = chosenFile();
     if (FolderExists(AddBackslash(folders().gszDataPath) + VbFormat(double(source), QStringLiteral("0000"))))
         UpgradeWorkFolder(nullptr, source);
     appContext().gszMsg1Text.clear();
