@@ -242,6 +242,10 @@ int CaseDrawing_RemoveOrphanRows(const QString &folder) {
 }
 
 std::optional<QStringList> CaseDrawing_NamesInUse(const QString &folder) {
+    return CaseDrawing_NamesOf(folder, true, true);
+}
+
+std::optional<QStringList> CaseDrawing_NamesOf(const QString &folder, bool caseDrawings, bool lotDrawings) {
     QSet<QString> names;
     // A list that exists but is refused would make every drawing look unused.
     auto read = [&](const QString &path, const QString &sql, int fields) {
@@ -255,9 +259,11 @@ std::optional<QStringList> CaseDrawing_NamesInUse(const QString &folder) {
         });
     };
     try {
-        if (!read(CaseDrawingStorePath(folder), QStringLiteral("SELECT 位置図, 地形図 FROM 図形１"), 2) ||
-            !read(inFolder(folder, QStringLiteral("GenkyoMap.MDB")),
-                  QStringLiteral("SELECT F_PIC_PATH01, F_PIC_PATH02, F_PIC_PATH03, F_PIC_PATH04 FROM T_HYOTAKU"), 4))
+        if ((caseDrawings &&
+             !read(CaseDrawingStorePath(folder), QStringLiteral("SELECT 位置図, 地形図 FROM 図形１"), 2)) ||
+            (lotDrawings &&
+             !read(inFolder(folder, QStringLiteral("GenkyoMap.MDB")),
+                   QStringLiteral("SELECT F_PIC_PATH01, F_PIC_PATH02, F_PIC_PATH03, F_PIC_PATH04 FROM T_HYOTAKU"), 4)))
             return std::nullopt;
     } catch (const DbError &) {
         return std::nullopt;

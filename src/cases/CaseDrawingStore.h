@@ -82,6 +82,9 @@ int CaseDrawing_RemoveOrphanRows(const QString &folder = QString());
 // Names the drawing rows and the current-state drawings (GenkyoMap.MDB of the folder) use, in upper case;
 // none when a list that exists cannot be read.
 std::optional<QStringList> CaseDrawing_NamesInUse(const QString &folder);
+// The same for one side: the case drawings of 図形１, or the current-state drawings of T_HYOTAKU. A missing
+// list names nothing.
+std::optional<QStringList> CaseDrawing_NamesOf(const QString &folder, bool caseDrawings, bool lotDrawings);
 
 // After the question, removes the orphan rows, then moves every picture file of the folder that no drawing
 // row and no current-state drawing names to the trash, refreshes through `refreshFiles` and tells the end.

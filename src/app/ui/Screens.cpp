@@ -11,6 +11,9 @@
 #include "app/ui/frmFileOpen.h"
 #include "factors/FactorLookups.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
+#include "backup/datacopy/ui/SI_DAT_COPY.h"
+#include "backup/delete/ui/SI_DEL.h"
+#include "backup/wizards/ui/SI_CRD_REST.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
 #include "appraisal/memo/ui/SI_03.h"
@@ -202,6 +205,9 @@ void RegisterScreens() {
     RegisterSI_KOUKI_0();
     RegisterSI_KOUKI_1();
     RegisterSI_KOUKI_Conv();
+    RegisterSI_CRD_REST();
+    RegisterSI_DEL();
+    RegisterSI_DAT_COPY();
     RegisterConvertDialogs();
     RegisterChargesScreens();
     RegisterQv_SI_Z01_P01();

@@ -1,0 +1,143 @@
+#include "backup/wizards/ui/WizardFrame.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+WizardFrame::WizardFrame(const QString &formName, const QString &title, const QString &header,
+                         const std::array<QString, kSteps> &headings, QWidget *parent)
+    : QDialog(parent), m_title(title) {
+    setObjectName(formName);
+    auto *root = new QVBoxLayout(this);
+    lblHeader = new QLabel(header, this);
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    root->addWidget(lblHeader);
+    for (int i = 0; i < kSteps; ++i) {
+        PanWiz[size_t(i)] = new QWidget(this);
+        PanWiz[size_t(i)]->setObjectName(QStringLiteral("PanWiz_%1").arg(i));
+        auto *pane = new QVBoxLayout(PanWiz[size_t(i)]);
+        auto *heading = new QLabel(headings[size_t(i)], PanWiz[size_t(i)]);
+        heading->setObjectName(QStringLiteral("lblStep_%1").arg(i));
+        pane->addWidget(heading);
+        m_pageLayouts[size_t(i)] = new QVBoxLayout;
+        pane->addLayout(m_pageLayouts[size_t(i)], 1);
+        root->addWidget(PanWiz[size_t(i)], 1);
+        PanWiz[size_t(i)]->hide();
+    }
+
+    ImText2_1 = new QLineEdit(this);
+    ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
+    ImText2_1->setReadOnly(true);
+    CSMeter1 = new QProgressBar(this);
+    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
+    CSMeter1->setValue(0);
+    root->addWidget(ImText2_1);
+    root->addWidget(CSMeter1);
+
+    auto *bottom = new QHBoxLayout;
+    PanCtl = new QWidget(this);
+    PanCtl->setObjectName(QStringLiteral("PanCtl"));
+    auto *nav = new QHBoxLayout(PanCtl);
+    nav->setContentsMargins(0, 0, 0, 0);
+    CmdBack = new QPushButton(U("< 戻る(&B)"), PanCtl);
+    CmdBack->setObjectName(QStringLiteral("CmdBack"));
+    CmdNext = new QPushButton(U("次へ(&N) >"), PanCtl);
+    CmdNext->setObjectName(QStringLiteral("CmdNext"));
+    CmdCancel = new QPushButton(U("ｷｬﾝｾﾙ"), PanCtl);
+    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    nav->addWidget(CmdBack);
+    nav->addWidget(CmdNext);
+    nav->addWidget(CmdCancel);
+    CmdOK = new QPushButton(U("開始(&G)"), this);
+    CmdOK->setObjectName(QStringLiteral("CmdOK"));
+    cmdBreak = new QPushButton(U("中止(&X)"), this);
+    cmdBreak->setObjectName(QStringLiteral("cmdBreak"));
+    cmdBreak->hide();
+    for (QPushButton *b : {CmdBack, CmdNext, CmdCancel, CmdOK, cmdBreak})
+        b->setAutoDefault(false);
+    bottom->addStretch(1);
+    bottom->addWidget(PanCtl);
+    bottom->addWidget(CmdOK);
+    bottom->addWidget(cmdBreak);
+    root->addLayout(bottom);
+
+    connect(CmdBack, &QPushButton::clicked, this, [this] {
+        if (m_step > 0)
+            ShowWizardStep(m_step - 1);
+    });
+    connect(CmdNext, &QPushButton::clicked, this, [this] {
+        if (m_step < kSteps - 1)
+            ShowWizardStep(m_step + 1);
+    });
+    connect(CmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(CmdOK, &QPushButton::clicked, this, &WizardFrame::CmdOK_Click);
+    connect(cmdBreak, &QPushButton::clicked, this, [this] { m_stop = true; });
+}
+
+WizardFrame::~WizardFrame() = default;
+
+void WizardFrame::ShowWizardStep(int step) {
+    if (step < 0 || step >= kSteps)
+        return;
+    setWindowTitle(m_title + U("　 Step ") + QString::number(step + 1) + U("/") + QString::number(kSteps));
+    PanWiz[size_t(m_step)]->hide();
+    m_step = step;
+    enteringStep(step);
+    PanWiz[size_t(step)]->show();
+    CmdBack->setEnabled(step > 0);
+    CmdNext->setEnabled(step < kSteps - 1);
+}
+
+void WizardFrame::CmdOK_Click() {
+    for (int step = 0; step < kSteps; ++step) {
+        if (!CheckWizardStep(step)) {
+            ShowWizardStep(step);
+            return;
+        }
+    }
+    m_stop = false;
+    m_running = true;
+    CmdOK->hide();
+    cmdBreak->show();
+    PanCtl->setEnabled(false);
+    REST_START();
+    CmdOK->show();
+    cmdBreak->hide();
+    PanCtl->setEnabled(true);
+    m_running = false;
+    MsgBox(m_stop ? U("処理を中止しました。") : U("完了しました。"), vbInformation);
+}
+
+bool WizardFrame::AskBreak() {
+    QApplication::processEvents();
+    if (!m_stop)
+        return false;
+    if (MsgBox(U("処理を中止します。よろしいですか？"), vbYesNo | vbQuestion) == vbYes)
+        return true;
+    m_stop = false;
+    return false;
+}
+
+void WizardFrame::reject() {
+    // Escape during a run does not close the wizard under it.
+    if (!m_running)
+        close();
+}
+
+} // namespace doza

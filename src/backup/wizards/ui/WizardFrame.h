@@ -1,0 +1,70 @@
+#pragma once
+// The frame of the three-step wizards of the backup screens: a header, one page per step headed "STEP n",
+// 戻る / 次へ / ｷｬﾝｾﾙ in the navigation panel, and 開始, which checks every step in order and starts the run;
+// during the run 開始 gives way to 中止, which only raises a stop request that the run picks up through
+// AskBreak before each item.
+#include <QDialog>
+#include <QStringList>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+namespace doza {
+
+class WizardFrame : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSteps = 3;
+
+    // title: the window title before "　 Step n/3"; headings: the page labels of the three steps.
+    WizardFrame(const QString &formName, const QString &title, const QString &header,
+                const std::array<QString, kSteps> &headings, QWidget *parent = nullptr);
+    ~WizardFrame() override;
+
+    // Switches to the page (0 to 2): the title, the page shown, 戻る and 次へ; enteringStep runs first.
+    void ShowWizardStep(int step);
+    int currentStep() const { return m_step; }
+    // 開始: the first incomplete step is shown; otherwise the run, between the button swap and the end message.
+    void CmdOK_Click();
+    // Lets pending events through; true when 中止 was pressed and the user confirmed the stop.
+    bool AskBreak();
+    bool stopRequested() const { return m_stop; }
+    bool running() const { return m_running; }
+
+    // The page's content area below its heading.
+    QVBoxLayout *pageLayout(int step) const { return m_pageLayouts[size_t(step)]; }
+
+    QLabel *lblHeader;
+    std::array<QWidget *, kSteps> PanWiz{};
+    QWidget *PanCtl; // the navigation panel, disabled during a run
+    QPushButton *CmdBack;
+    QPushButton *CmdNext;
+    QPushButton *CmdCancel;
+    QPushButton *CmdOK;
+    QPushButton *cmdBreak;
+    QLineEdit *ImText2_1; // progress text
+    QProgressBar *CSMeter1;
+
+protected:
+    // True when the step is complete; otherwise shows the step's message and answers false.
+    virtual bool CheckWizardStep(int step) = 0;
+    // Called before the page of the step is shown.
+    virtual void enteringStep(int) {}
+    // The run; picks up the stop request through AskBreak.
+    virtual void REST_START() = 0;
+
+    void reject() override;
+
+private:
+    QString m_title;
+    std::array<QVBoxLayout *, kSteps> m_pageLayouts{};
+    int m_step = 0;
+    bool m_stop = false;
+    bool m_running = false;
+};
+
+} // namespace doza

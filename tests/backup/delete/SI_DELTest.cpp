@@ -1,0 +1,178 @@
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "backup/delete/ui/SI_DEL.h"
+#include "cases/CaseDrawingStore.h"
+#include "common/Context.h"
+#include "common/SettingsRecord.h"
+#include "grid/GridModel.h"
+#include "maps/DrawingDb.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/TestEnv.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const QByteArray kBmp = QByteArray("BM") + QByteArray(30, 'x');
+const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(30, 'x');
+
+class BulkDeleteTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path("DATA");
+        workFile().glFileNo = 1;
+        QDir().mkpath(work(QString()));
+        gtSettings() = SettingsRecord();
+    }
+    void TearDown() override {
+        gtSettings() = SettingsRecord();
+        TestEnv::TearDown();
+    }
+    QString work(const QString &name) const { return WorkFolderPath() + name; }
+    void put(const char *name, const QByteArray &bytes = "data") const {
+        QFile f(work(U(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    bool exists(const char *name) const { return QFile::exists(work(U(name))); }
+    // 図形１ names a.bmp (JPEG data) and b.bmp; T_HYOTAKU names b.bmp, g.png and text.bmp (no picture).
+    void drawings() const {
+        ASSERT_TRUE(CaseDrawing_Write(WorkFolderPath(), {U("取引(宅地・見込地)"), U("A"), 1, U("a.bmp"), U("b.bmp")}));
+        ASSERT_TRUE(GenkyoDB_Create(work("GenkyoMap.mdb")));
+        Database db = Database::OpenDatabase(work("GenkyoMap.mdb"));
+        db.Execute(U("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3, F_PIC_PATH01, "
+                     "F_PIC_PATH02, F_PIC_PATH03) VALUES (1, '本町', '1', 0, 0, 'B.BMP', 'g.png', 'text.bmp')"));
+        db.Close();
+        put("a.bmp", kJpeg);
+        put("b.bmp", kBmp);
+        put("c.bmp", kBmp); // named by no list
+        put("g.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(20, 'x'));
+        put("text.bmp", "not a picture");
+    }
+    QList<int> tickedRows(const SI_DEL &w) const {
+        QList<int> out;
+        for (int r = 1; r <= w.grid().MaxRows(); ++r)
+            if (w.ticked(r))
+                out << r;
+        return out;
+    }
+    QStringList trashed() const {
+        QStringList names = trashedNames();
+        names.sort();
+        return names;
+    }
+};
+
+TEST_F(BulkDeleteTest, PresetsAndGroupButtonsTickTheRowsTheyName) {
+    QList<int> fileRows;
+    for (int r = 1; r <= 46; ++r)
+        if (!QList<int>{1, 11, 16, 32, 39, 45}.contains(r))
+            fileRows << r;
+    const struct {
+        int mode;
+        QList<int> rows;
+    } cases[] = {{-1, {}}, {0, {2, 4, 5, 6, 8, 9, 10, 46}}, {7, fileRows}, {8, {}}};
+    for (const auto &c : cases) {
+        SI_DEL w;
+        w.Prepare(c.mode);
+        EXPECT_EQ(tickedRows(w), c.rows) << c.mode;
+        EXPECT_TRUE(w.grid().RowHidden(25)) << "hidden without 親子格差(ｸﾞﾙｰﾌﾟ)";
+    }
+
+    SI_DEL w;
+    w.Prepare(-1);
+    w.setTicked(3, false);
+    w.grid().ClickButtonFromUser(1, 16); // ■ 評価書作成: rows 17 to 31 but the hidden 25
+    QList<int> expected;
+    for (int r = 17; r <= 31; ++r)
+        if (r != 25)
+            expected << r;
+    EXPECT_EQ(tickedRows(w), expected);
+    w.grid().ClickButtonFromUser(1, 16); // never unticks
+    EXPECT_EQ(tickedRows(w), expected);
+
+    gtSettings().GroupEvaluation = 1;
+    SI_DEL shown;
+    shown.Prepare(-1);
+    EXPECT_FALSE(shown.grid().RowHidden(25));
+    shown.GroupButton_Click(16);
+    EXPECT_TRUE(shown.ticked(25));
+}
+
+// Every row ticked: the named pictures go before their lists, patterns take every municipality, the hidden
+// row and the files no list names stay, the ticks are cleared, and a second run finds nothing to do.
+TEST_F(BulkDeleteTest, ARunMovesTheTickedFilesAndTheNamedDrawingsToTheTrash) {
+    drawings();
+    for (const char *name : {"SI_T01.MDB", "si_dentaku.mdb", "SI_013_H.MDB", "SI_101_H.MDB", "SI_1234_H.MDB", "SI_11.MDB",
+                             "SI_T01_OLD.MDB", "GaikyoPic.ini", "memo.txt"})
+        put(name);
+    SI_DEL w;
+    w.Prepare(7);
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbYes, U("□チェックの入っているファイルを削除しても良いですか？"));
+        answers.answer(vbOK, U("完了しました！\n\nごみ箱へ移動したファイル：11件"));
+        w.cmdGetAll->click();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_EQ(trashed(), (QStringList{"GaikyoPic.ini", "GenkyoMap.mdb", "SI_013_H.MDB", "SI_101_H.MDB", "SI_MAP.MDB",
+                                      "SI_T01.MDB", "SI_T01_OLD.MDB", "a.bmp", "b.bmp", "g.png", "si_dentaku.mdb"}));
+    for (const char *kept : {"SI_1234_H.MDB", "SI_11.MDB", "c.bmp", "text.bmp", "memo.txt"})
+        EXPECT_TRUE(exists(kept)) << kept;
+    EXPECT_EQ(tickedRows(w), QList<int>{25}) << "the hidden row keeps its tick and is passed over";
+    EXPECT_TRUE(w.cmdGetAll->isEnabled());
+
+    MsgBoxResponder again;
+    again.answer(vbYes).answer(vbOK, U("ごみ箱へ移動したファイル：0件"));
+    w.cmdGetAll->click();
+    EXPECT_TRUE(again.allAnswered());
+}
+
+TEST_F(BulkDeleteTest, OnlyTheCaseDrawingsRowLeavesTheCurrentStateDrawings) {
+    drawings();
+    SI_DEL w;
+    w.Prepare(-1);
+    w.setTicked(10, true);
+    MsgBoxResponder answers;
+    answers.answer(vbNo);
+    w.cmdGetAll->click(); // declined: nothing happens
+    EXPECT_TRUE(exists("a.bmp"));
+    EXPECT_TRUE(w.ticked(10));
+    answers.answer(vbYes).answer(vbOK, U("ごみ箱へ移動したファイル：3件"));
+    w.cmdGetAll->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(trashed(), (QStringList{"SI_MAP.MDB", "a.bmp", "b.bmp"}));
+    EXPECT_TRUE(exists("g.png"));
+    EXPECT_TRUE(exists("GenkyoMap.mdb"));
+
+    // Without its list a kind deletes nothing.
+    put("x.bmp", kBmp);
+    EXPECT_EQ(Picture_Del(1, WorkFolderPath()).moved, 0);
+    EXPECT_EQ(Picture_Del(0, WorkFolderPath()).moved, 1); // g.png
+}
+
+TEST_F(BulkDeleteTest, TemporaryFilesGoOnlyAfterTheQuestion) {
+    put("SI_T01.TXT");
+    put("SI_T01.MDB");
+    SI_DEL w;
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, U("ファイル内の一時ファイルを削除します。"));
+    w.cmdDeleteTmp->click();
+    EXPECT_TRUE(exists("SI_T01.TXT"));
+    answers.answer(vbOK).answer(vbOK, U("正常に終了しました！"));
+    w.cmdDeleteTmp->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(exists("SI_T01.TXT"));
+    EXPECT_TRUE(exists("SI_T01.MDB"));
+}
+
+} // namespace
+} // namespace doza

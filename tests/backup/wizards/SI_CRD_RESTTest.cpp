@@ -1,0 +1,236 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "backup/wizards/ui/SI_CRD_REST.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/points/PointFixture.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "storage/CatalogueDbs.h"
+
+namespace doza::test {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const QString kKouji = QStringLiteral("公示地");
+
+class CardReadingWizardTest : public PointFixture {
+protected:
+    void SetUp() override {
+        PointFixture::SetUp();
+        folders().gszRootPath = programFolder();
+        gszCallerName() = QStringLiteral("SI_KOUJI");
+        const QString catalogue = path("DATA/SI_FILE.MDB");
+        Database db;
+        CreateDb_SI_FILE(QStringLiteral("si_file"), catalogue, db);
+        WithOpenDatabase(catalogue, [](Database &c) {
+            const QString sql = U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (?, ?, ?, ?)");
+            c.Execute(sql, {0.0, QString(), 0.0, U("見出し")});
+            c.Execute(sql, {1.0, U("令和"), 8.0, U("開いているファイル")});
+            c.Execute(sql, {2.0, U("令和"), 0.0, QString()}); // neither title nor year
+            c.Execute(sql, {3.0, U("令和"), 5.0, QString()});
+            c.Execute(sql, {4.0, QString(), 0.0, U("隣の市")});
+        });
+    }
+    void TearDown() override {
+        gszCallerName().clear();
+        PointFixture::TearDown();
+    }
+    // Points stored in work file n of this installation, without questions.
+    void storeIn(long n, const std::vector<PointCard> &cards) {
+        const long open = workFile().glFileNo;
+        workFile().glFileNo = n;
+        QDir().mkpath(WorkFolderPath());
+        workFile().gvBatchMode = 1;
+        appContext().giMsg1Answer = 2;
+        for (PointCard c : cards)
+            ASSERT_TRUE(KJN_SaveCard(c, kKouji));
+        workFile().gvBatchMode = 0;
+        appContext().giMsg1Answer = 0;
+        workFile().glFileNo = open;
+    }
+    QVariantList prices(const QString &file) {
+        return column(file, U("SELECT 価格1 FROM 主テーブル ORDER BY 番号№, 番号, 番号１, 番号２"));
+    }
+    // Opened, work file 4 chosen and listed on step 2.
+    void listFour(SI_CRD_REST &w, const QString &root = QString()) {
+        w.Open();
+        w.show();
+        if (!root.isEmpty()) {
+            w.txtPath->setText(root);
+            w.txtPath_Change();
+        }
+        w.Combo1_1->setCurrentIndex(2);
+        w.Combo1_Click();
+        w.CmdNext->click();
+        ASSERT_TRUE(w.listLoaded());
+    }
+    static QList<int> ticked(const SI_CRD_REST &w) {
+        QList<int> out;
+        for (int r = 1; r <= w.list().MaxRows(); ++r)
+            if (w.list().GetText(1, r) == u"1")
+                out << r;
+        return out;
+    }
+    QString source4() const { return path("DATA/0004/SI_KOUJI.MDB"); }
+};
+
+TEST_F(CardReadingWizardTest, TheWorkFileBoxAndTheStepChecks) {
+    SI_CRD_REST w;
+    w.Open();
+    w.show();
+    EXPECT_EQ(workFile().gvBatchMode, 1);
+    EXPECT_EQ(w.windowTitle(), U("別のファイルの読込ウィザード　 Step 1/3"));
+    QStringList entries;
+    for (int i = 0; i < w.Combo1_1->count(); ++i)
+        entries << w.Combo1_1->itemText(i);
+    EXPECT_EQ(entries, (QStringList{U("（ファイルを選択してください）"), U("0003 ［令和5年］"), U("0004 隣の市")}));
+
+    {
+        // Nothing chosen: step 2 stays empty, and 開始 stops at step 1.
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("ファイルが選択されていません。"));
+        w.CmdNext->click();
+        EXPECT_EQ(w.currentStep(), 1);
+        EXPECT_EQ(w.list().MaxRows(), 0);
+        answers.answer(vbOK, U("呼出元ファイルが選択されていません。"));
+        w.CmdOK->click();
+        EXPECT_EQ(w.currentStep(), 0);
+        // A work file without the kind's database.
+        w.Combo1_1->setCurrentIndex(1);
+        w.Combo1_Click();
+        answers.answer(vbOK, U("公示地カードの復元するファイルが存在しません！\n参照先を確認してください。"));
+        w.CmdNext->click();
+        EXPECT_FALSE(w.listLoaded());
+        EXPECT_TRUE(answers.allAnswered());
+    }
+
+    // Listed, then ticked by hand and by a Shift range; nothing ticked stops at step 2.
+    storeIn(4, {cardOf(key(1, U("中央"), 5, 12), 100), cardOf(key(1, U("中央"), 6, 0), 200),
+                cardOf(key(2, U("北"), 0, 3), 300)});
+    w.ShowWizardStep(0);
+    w.Combo1_1->setCurrentIndex(2);
+    w.Combo1_Click();
+    w.CSCmdBtn1[2]->click(); // 事例表示
+    EXPECT_EQ(w.currentStep(), 1);
+    EXPECT_EQ(w.Label1_0->text(), source4());
+    ASSERT_EQ(w.list().MaxRows(), 3);
+    EXPECT_EQ(w.list().GetText(3, 2), U("中央"));
+    EXPECT_EQ(w.list().GetText(4, 2), "6");
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("データが選択されていません。"));
+        w.CmdOK->click();
+        EXPECT_EQ(w.currentStep(), 1);
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    w.list().SetActiveCellFromView(1, 1);
+    w.list().SetActiveCellFromView(1, 3);
+    w.ListShiftRelease();
+    EXPECT_EQ(ticked(w), (QList<int>{1, 2, 3}));
+    w.CSCmdBtn1[1]->click();
+    EXPECT_TRUE(ticked(w).isEmpty());
+
+    // Another choice empties the list; a root without DATA leaves only the first entry.
+    w.Combo1_1->setCurrentIndex(1);
+    w.Combo1_Click();
+    EXPECT_EQ(w.list().MaxRows(), 0);
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("固定資産評価システムのデータが存在しません！\n参照先を確認してください。"));
+        w.txtPath->setText(homeFolder());
+        w.txtPath_Change();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_EQ(w.Combo1_1->count(), 1);
+    // An empty root is no root, even with a DATA folder in the current folder.
+    QDir().mkpath(homeFolder() + "/DATA");
+    ASSERT_TRUE(QFile::copy(path("DATA/SI_FILE.MDB"), homeFolder() + "/DATA/SI_FILE.MDB"));
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("固定資産評価システムのデータが存在しません！"));
+        w.txtPath->clear();
+        w.txtPath_Change();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_EQ(w.Combo1_1->count(), 1);
+    w.close();
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
+// A source root whose work folder is the open one under another name.
+TEST_F(CardReadingWizardTest, TheOpenWorkFolderUnderAnotherRootIsRefused) {
+    QDir().mkpath(path("R2/DATA"));
+    ASSERT_TRUE(QFile::copy(path("DATA/SI_FILE.MDB"), path("R2/DATA/SI_FILE.MDB")));
+    ASSERT_TRUE(QFile::link(path("DATA/0001"), path("R2/DATA/0004")));
+    storeIn(1, {cardOf(key(1, U("中央"), 5, 12), 100)});
+    SI_CRD_REST w;
+    listFour(w, path("R2"));
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("呼出元と読込先が同じ場所が指定されています。"));
+    w.CmdOK->click();
+    EXPECT_EQ(w.currentStep(), 0);
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+// Two ticked points, one already in the open work file: the question is asked even after an earlier run's
+// 中止, いいえ keeps the stored point and the new one is added.
+TEST_F(CardReadingWizardTest, ARunReadsTheTickedPointsAndAsksBeforeOverwriting) {
+    storeIn(4, {cardOf(key(1, U("中央"), 5, 12), 100), cardOf(key(1, U("中央"), 6, 0), 200),
+                cardOf(key(2, U("北"), 0, 3), 300)});
+    storeIn(1, {cardOf(key(1, U("中央"), 6, 0), 999)});
+    appContext().giMsg1Answer = 3;
+    SI_CRD_REST w;
+    listFour(w);
+    w.list().SetTextFromUser(1, 1, QStringLiteral("1"));
+    w.list().SetTextFromUser(1, 2, QStringLiteral("1"));
+    QStringList progress;
+    QObject::connect(w.ImText2_1, &QLineEdit::textChanged, [&](const QString &t) { progress << t; });
+    overwriteAnswers = {1};
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("終了しました！")).answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(questions, QStringList{U("中央6－は既に存在しています。上書きしても良いですか？")});
+    EXPECT_EQ(progress, (QStringList{U("ただ今、「中央－5－12」読込中・・・"), U("ただ今、「中央－6－」読込中・・・"), QString()}));
+    EXPECT_EQ(prices(koujiPath()), (QVariantList{100.0, 999.0}));
+    EXPECT_TRUE(ticked(w).isEmpty());
+    EXPECT_EQ(pointMasterCard().current, key(1, U("中央"), 6, 0)) << "the card keeps the last point read";
+    EXPECT_TRUE(w.CmdOK->isVisible());
+    EXPECT_TRUE(w.PanCtl->isEnabled());
+}
+
+// 中止 pressed while the first and the second point are read: declined once, confirmed once. The target
+// database is made by the first save.
+TEST_F(CardReadingWizardTest, AStopEndsTheRunBeforeTheNextPointAndKeepsItsTick) {
+    storeIn(4, {cardOf(key(1, U("中央"), 5, 12), 100), cardOf(key(1, U("中央"), 6, 0), 200),
+                cardOf(key(2, U("北"), 0, 3), 300)});
+    ASSERT_FALSE(QFile::exists(koujiPath()));
+    SI_CRD_REST w;
+    listFour(w);
+    w.CSCmdBtn1[0]->click();
+    QObject::connect(w.ImText2_1, &QLineEdit::textChanged, [&](const QString &t) {
+        if (!t.isEmpty())
+            w.cmdBreak->click();
+    });
+    MsgBoxResponder answers;
+    answers.answer(vbNo, U("処理を中止します。よろしいですか？"))
+        .answer(vbYes, U("処理を中止します。よろしいですか？"))
+        .answer(vbOK, U("終了しました！"))
+        .answer(vbOK, U("処理を中止しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(prices(koujiPath()), (QVariantList{100.0, 200.0}));
+    EXPECT_EQ(ticked(w), QList<int>{3});
+}
+
+} // namespace
+} // namespace doza::test
