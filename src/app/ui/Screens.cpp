@@ -20,6 +20,7 @@
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
+#include "backup/restore/ui/SI_TXT_REST.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
@@ -278,6 +279,7 @@ void RegisterScreens() {
     RegisterSI_HJN_3();
     RegisterSI_WizHijunAll();
     RegisterKAN_HIJUN_FD();
+    RegisterSI_TXT_REST();
     RegisterSI_HJN_0();
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();
