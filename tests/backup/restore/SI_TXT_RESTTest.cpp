@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,8 +8,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "appraisal/tables/TableTextRecords.h"
+#include "appraisal/tables/ui/SI_HJN_1.h"
 #include "backup/restore/RestoreFixture.h"
 #include "backup/restore/RestoreListings.h"
 #include "backup/restore/ui/SI_TXT_REST.h"
@@ -20,6 +23,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/BulkAreaFactor.h"
+#include "support/WhenShown.h"
 
 namespace doza {
 namespace {
@@ -264,6 +268,48 @@ TEST_F(SI_TXT_RESTTest, TicksAndShiftRange) {
     shiftRelease();
     EXPECT_TRUE(RowTicked(g, 1) && RowTicked(g, 2) && RowTicked(g, 3));
     EXPECT_FALSE(RowTicked(g, 4));
+}
+
+// With no source the folder screen asks for one and opens the folder browser; a chosen folder is not listed
+// until 表示.
+TEST_F(SI_TXT_RESTTest, FolderScreenAsksForASourceAndListsOnlyOnDisplay) {
+    writeTables(1);
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.Activate();
+    EXPECT_TRUE(form.cmdExp[0]->isVisibleTo(&form));
+    chosen = path("fd");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("3.5インチＦＤを指定してください。"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(QDir(form.FD_Path->text()), QDir(path("fd")));
+    EXPECT_EQ(form.grid().MaxRows(), 0);
+    display(form);
+    EXPECT_EQ(form.grid().MaxRows(), 2);
+}
+
+// The comparison-table editor opens both restore screens for its master.
+TEST_F(SI_TXT_RESTTest, ComparisonTableEditorOpensTheRestoreScreens) {
+    RegisterSI_TXT_REST();
+    SI_HJN_1 editor;
+    editor.Prepare({});
+    for (const char *id : {"ID_データ復元", "ID_旧型式データ復元"}) {
+        QAction *tool = editor.tool(U(id));
+        ASSERT_TRUE(tool->isEnabled()) << id;
+        bool shown = false;
+        test::whenShown<MasterRestoreForm>([&](MasterRestoreForm *form) {
+            shown = true;
+            EXPECT_EQ(form->restore().caller, U("SI_HJN_1"));
+            EXPECT_EQ(form->restore().zip, QByteArray(id) == QByteArray("ID_データ復元"));
+            form->close();
+        });
+        tool->trigger();
+        EXPECT_TRUE(shown) << id;
+    }
 }
 
 // The area-factor entries of the ticked cases come into SI_HOSEI.MDB over rows of the same key; other rows stay.

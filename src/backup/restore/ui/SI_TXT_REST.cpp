@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "backup/restore/CaseKindRestore.h"
 #include "backup/restore/RestoreListings.h"
 #include "backup/restore/RestoreMasters.h"
 #include "cases/calc/JitenPeriod.h"
@@ -26,6 +27,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/ui/SI_OPT_008.h"
 
@@ -191,6 +193,15 @@ MasterRestoreForm::~MasterRestoreForm() {
 }
 
 void MasterRestoreForm::Disp(const QVariantList &args) {
+    // A case kind whose card text reader the program does not have yet opens nothing.
+    const RestoreMaster *master = FindRestoreMaster(gszCallerName());
+    if (master && master->caseKind) {
+        const CaseKindRestore *kind = FindCaseKindRestore(gszCallerName());
+        if (!kind || !kind->list) {
+            MsgBox(U("この事例のファイル復元は、まだ使用できません。"), vbExclamation);
+            return;
+        }
+    }
     Prepare(args.isEmpty() ? 0 : args.first().toInt());
     exec();
 }
