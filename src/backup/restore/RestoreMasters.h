@@ -8,11 +8,11 @@
 namespace doza {
 
 struct RestoreMaster {
-    const char *caller; // gszCallerName
-    int grid;           // vaSpread1(grid)
-    bool caseKind;      // one of the five case-card kinds
-    const char *file0;  // text file, this system's names (giCaseFileFormat 0)
-    const char *file1;  // the sibling system's names; empty when the master has only one naming
+    const char *caller;       // gszCallerName
+    int grid;                 // vaSpread1(grid)
+    bool caseKind;            // one of the five case-card kinds
+    const char *file0;        // text file, this system's names (giCaseFileFormat 0)
+    const char *file1;        // the sibling system's names; empty when the master has only one naming
     const char *folderLimit0; // newest tag of the folder screen, giCaseFileFormat 0
     const char *folderLimit1; // the same with the sibling naming
     const char *missing0;     // the missing-file message

@@ -45,8 +45,9 @@ protected:
     // cells "c<r><c>". Records, like header lines, end without a comma.
     static QString hjnRecord(const QString &youto, const QString &name, const QString &joken, const QString &item,
                              int jokenNo, int rows, int cols, int rounding = 1) {
-        QStringList v{quoted(youto), quoted(name), quoted(joken), quoted(item), QStringLiteral("2"),
-                      QString::number(jokenNo), QStringLiteral("1"), QStringLiteral("1"), QString::number(rounding),
+        QStringList v{quoted(youto),         quoted(name),          quoted(joken),
+                      quoted(item),          QStringLiteral("2"),   QString::number(jokenNo),
+                      QStringLiteral("1"),   QStringLiteral("1"),   QString::number(rounding),
                       QString::number(rows), QString::number(rows), QString::number(cols)};
         for (int r = 1; r <= rows; ++r)
             for (int c = 1; c <= cols; ++c)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "appraisal/tables/TableTextRecords.h"
-#include "backup/restore/RestoreListings.h"
 #include "backup/restore/RestoreFixture.h"
+#include "backup/restore/RestoreListings.h"
 #include "grid/GridModel.h"
 
 namespace doza {
@@ -28,7 +28,8 @@ protected:
 // An untagged file gives its count first; a table of 0 rows or columns has no cells, so the next record
 // follows item 12 directly.
 TEST_F(RestoreListingsTest, ComparisonTablesWithAndWithoutTag) {
-    writeText(QStringLiteral("a.txt"), QStringLiteral("2,") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 0, 3) +
+    writeText(QStringLiteral("a.txt"), QStringLiteral("2,") +
+                                           hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 0, 3) +
                                            hjnRecord(U("商業"), U("標準"), U("環境条件"), U("ガス"), 3, 2, 2));
     GridModel &g = grid(6);
     ASSERT_EQ(LOAD_HJN(g, path(QStringLiteral("a.txt"))), 2);
@@ -36,8 +37,8 @@ TEST_F(RestoreListingsTest, ComparisonTablesWithAndWithoutTag) {
     EXPECT_EQ(row(6, 2), (QStringList{U("商業"), U("標準"), U("環境条件"), U("ガス"), U("2")}));
     EXPECT_EQ(g.GetText(5, 0), U("項　目　名"));
 
-    writeText(QStringLiteral("b.txt"), QStringLiteral("\"H11\",1\r\n") +
-                                           hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    writeText(QStringLiteral("b.txt"),
+              QStringLiteral("\"H11\",1\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
     EXPECT_EQ(LOAD_HJN(g, path(QStringLiteral("b.txt"))), 1);
     EXPECT_EQ(g.MaxRows(), 1);
 }
@@ -45,11 +46,11 @@ TEST_F(RestoreListingsTest, ComparisonTablesWithAndWithoutTag) {
 // A file that ends inside a record leaves what the grid listed before; a file without records clears the key.
 TEST_F(RestoreListingsTest, DamagedAndEmptyFiles) {
     GridModel &g = grid(6);
-    writeText(QStringLiteral("a.txt"), QStringLiteral("\"H11\",1\r\n") +
-                                           hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    writeText(QStringLiteral("a.txt"),
+              QStringLiteral("\"H11\",1\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
     ASSERT_EQ(LOAD_HJN(g, path(QStringLiteral("a.txt"))), 1);
-    writeText(QStringLiteral("short.txt"), QStringLiteral("\"H11\",2\r\n") +
-                                               hjnRecord(U("商業"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    writeText(QStringLiteral("short.txt"),
+              QStringLiteral("\"H11\",2\r\n") + hjnRecord(U("商業"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
     EXPECT_THROW(LOAD_HJN(g, path(QStringLiteral("short.txt"))), TableTextError);
     EXPECT_EQ(g.MaxRows(), 1);
     EXPECT_EQ(g.GetText(2, 1), U("住宅"));
@@ -88,7 +89,8 @@ TEST_F(RestoreListingsTest, FactorItemGatesDifferByScreen) {
 // Tag "H11" is the older card (11 texts, 26 numbers, 31 values); the current layout carries every part.
 TEST_F(RestoreListingsTest, PointCardsByLayout) {
     auto old = [](int no, const char *name) {
-        QStringList v{QString::number(no), QStringLiteral("\"%1\"").arg(U(name)), QStringLiteral("5"), QStringLiteral("1")};
+        QStringList v{QString::number(no), QStringLiteral("\"%1\"").arg(U(name)), QStringLiteral("5"),
+                      QStringLiteral("1")};
         v << QStringLiteral("\"令和\"");
         for (int i = 1; i < 11; ++i)
             v << QStringLiteral("\"t\"");

@@ -45,7 +45,8 @@ TEST(RestoreMastersTest, FileNamesPrefixesAndMessagesFollowTheCallerAndNaming) {
     const RestoreMaster &t01 = *FindRestoreMaster(U("SI_T01"));
     EXPECT_EQ(RestoreTextFile(t01, 0, {}), U("SI_T01.TXT"));
     EXPECT_EQ(RestoreTextFile(t01, 1, {}), U("T01.TXT"));
-    EXPECT_EQ(RestoreMissingMessage(t01, 1, {}), U("鑑定評価システムの取引事例カード（取引宅地）の復元するファイルが存在しません！"));
+    EXPECT_EQ(RestoreMissingMessage(t01, 1, {}),
+              U("鑑定評価システムの取引事例カード（取引宅地）の復元するファイルが存在しません！"));
     // Points share the comparison tables' message; their file has one naming.
     const RestoreMaster &kouji = *FindRestoreMaster(U("SI_KOUJI"));
     EXPECT_EQ(RestoreTextFile(kouji, 1, {}), U("SI_KOUJI.TXT"));
@@ -63,11 +64,16 @@ TEST(RestoreMastersTest, FileNamesPrefixesAndMessagesFollowTheCallerAndNaming) {
         const char *prefix;
     };
     const PrefixCase prefixes[] = {
-        {"SI_T01", 1, 0, "", "Qv固定Zip_取引宅地"}, {"SI_S05", 1, 1, "", "QvZip_賃貸事例"},
-        {"SI_S01", 1, 0, "", ""},                   {"SI_S02", 0, 1, "", "S02"},
-        {"SI_S02", 0, 0, "", "SI_S02"},             {"SI_HJN_1", 0, 0, "", "SI_HJN"},
-        {"SI_YOU_4", 0, 0, "", "SI_YOU_4"},         {"SI_KIJUN", 0, 1, "", "SI_KIJUN"},
-        {"SI_OPT_008", 0, 0, "取引事例", "SI_HOSEI05"}, {"SI_OPT_008", 0, 0, "造成事例", ""},
+        {"SI_T01", 1, 0, "", "Qv固定Zip_取引宅地"},
+        {"SI_S05", 1, 1, "", "QvZip_賃貸事例"},
+        {"SI_S01", 1, 0, "", ""},
+        {"SI_S02", 0, 1, "", "S02"},
+        {"SI_S02", 0, 0, "", "SI_S02"},
+        {"SI_HJN_1", 0, 0, "", "SI_HJN"},
+        {"SI_YOU_4", 0, 0, "", "SI_YOU_4"},
+        {"SI_KIJUN", 0, 1, "", "SI_KIJUN"},
+        {"SI_OPT_008", 0, 0, "取引事例", "SI_HOSEI05"},
+        {"SI_OPT_008", 0, 0, "造成事例", ""},
     };
     for (const PrefixCase &p : prefixes)
         EXPECT_EQ(ArchivePrefix(U(p.caller), p.mode, p.format, U(p.kind)), U(p.prefix)) << p.caller << p.mode;

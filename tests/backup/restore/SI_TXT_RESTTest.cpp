@@ -61,7 +61,8 @@ protected:
     // Two tables whose 端数処理 marks the backup.
     void writeTables(int rounding) const {
         writeText(QStringLiteral("fd/SI_HJN.TXT"),
-                  QStringLiteral("\"H11\",2\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1, rounding) +
+                  QStringLiteral("\"H11\",2\r\n") +
+                      hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1, rounding) +
                       hjnRecord(U("住宅"), U("標準"), U("環境条件"), U("ガス"), 3, 1, 1, rounding));
     }
     // 端数処理 of 街路条件, then 環境条件.
@@ -84,8 +85,8 @@ protected:
             WriteTxt_YOU(f, set);
             f.CloseText();
         }
-        ASSERT_TRUE(WriteZipArchive(path(archive), {{U("SI_YOU_2.TXT"), QString(), readFile(QStringLiteral("set.txt"))}},
-                                    password)
+        ASSERT_TRUE(WriteZipArchive(path(archive),
+                                    {{U("SI_YOU_2.TXT"), QString(), readFile(QStringLiteral("set.txt"))}}, password)
                         .ok());
     }
 
@@ -102,8 +103,8 @@ private:
 TEST_F(SI_TXT_RESTTest, FolderScreenListsAndRestoresTickedPoints) {
     PointCard a = cardOf(key(13101, U("中央"), 5, 1), 100);
     a.row[40] = U("補正40");
-    writePoints(QStringLiteral("fd"), U("H27固定"), {a, cardOf(key(13101, U("中央"), 5, 2), 200),
-                                                     cardOf(key(13101, U("中央"), 5, 3), 300)});
+    writePoints(QStringLiteral("fd"), U("H27固定"),
+                {a, cardOf(key(13101, U("中央"), 5, 2), 200), cardOf(key(13101, U("中央"), 5, 3), 300)});
     DriveTxt_Write(path("fd"));
     writeFile(QStringLiteral("TMP/left.txt"), "x");
     gszCallerName() = QStringLiteral("SI_KOUJI");
@@ -177,8 +178,8 @@ TEST_F(SI_TXT_RESTTest, RefusedTagOrDamagedFileChangesNothing) {
     SI_TXT_REST form;
     form.Prepare(0);
     form.FD_Path->setText(path("fd"));
-    writeText(QStringLiteral("fd/SI_HJN.TXT"),
-              QStringLiteral("\"固定2024\",1\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    writeText(QStringLiteral("fd/SI_HJN.TXT"), QStringLiteral("\"固定2024\",1\r\n") +
+                                                   hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
     display(form);
     ASSERT_EQ(form.grid().MaxRows(), 1);
     SetRowTick(form.grid(), 1, true);
@@ -347,7 +348,8 @@ TEST_F(SI_TXT_RESTTest, AreaFactorEntriesRestoreIntoTheWorkFile) {
     EXPECT_EQ(columnText(hosei, sql.arg(U("街路条件"))), QStringList{U("1.1")});
     EXPECT_EQ(columnText(hosei, sql.arg(U("環境条件"))), QStringList{U("1.0")});
     EXPECT_EQ(columnText(hosei, sql.arg(U("その他"))), QStringList{U("keep")});
-    EXPECT_TRUE(columnText(path("DATA/0001/SI_HOSEI.MDB"), U("SELECT 内容 FROM 主テーブル WHERE 管理番号 = 'B'")).isEmpty());
+    EXPECT_TRUE(
+        columnText(path("DATA/0001/SI_HOSEI.MDB"), U("SELECT 内容 FROM 主テーブル WHERE 管理番号 = 'B'")).isEmpty());
 
     // Another selector than 取引事例 looks for no file.
     form.restore().areaCaseKind = U("賃貸事例");

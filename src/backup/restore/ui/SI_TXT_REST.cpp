@@ -110,10 +110,12 @@ MasterRestoreForm::MasterRestoreForm(bool zip, const QString &formName, QWidget 
 
     SSPanelJAREA = named(new QWidget(this), QStringLiteral("SSPanelJAREA"));
     auto *jarea = new QHBoxLayout(SSPanelJAREA);
-    Label5 = named(new QLabel(U("事例番号（国土管理番号）がある事例は、ＲＥＡ－ＮＥＴより取得し、【メインメニュー】－【ＪＡＲＥＡ授受】－"
-                                "【事例取込】にて取り込んでください。"),
-                              SSPanelJAREA),
-                   QStringLiteral("Label5"));
+    Label5 = named(
+        new QLabel(
+            U("事例番号（国土管理番号）がある事例は、ＲＥＡ－ＮＥＴより取得し、【メインメニュー】－【ＪＡＲＥＡ授受】－"
+              "【事例取込】にて取り込んでください。"),
+            SSPanelJAREA),
+        QStringLiteral("Label5"));
     Label5->setWordWrap(true);
     jarea->addWidget(Label5);
     root->addWidget(SSPanelJAREA);
@@ -183,7 +185,10 @@ MasterRestoreForm::MasterRestoreForm(bool zip, const QString &formName, QWidget 
         repaint();
         QCoreApplication::processEvents();
     };
-    m_restore.closeScreen = [this] { QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection); };
+    m_restore.closeScreen = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
+    };
     m_restore.browse = [this] { Browse(); };
     DisableSpinButtons(this);
 }
@@ -231,8 +236,8 @@ void MasterRestoreForm::Prepare(int mode) {
     Label2->setVisible(own);
     if (m_restore.zip) {
         Label1[4]->setVisible(m_restore.mode != 1);
-        lblFileName->setText(
-            ArchivePrefix(caller, m_restore.mode, m_restore.fileFormat, m_restore.areaCaseKind) + U("*.zip"));
+        lblFileName->setText(ArchivePrefix(caller, m_restore.mode, m_restore.fileFormat, m_restore.areaCaseKind) +
+                             U("*.zip"));
     }
     Check1[0]->setChecked(m_restore.restoreDrawings);
     Check1[1]->setChecked(m_restore.restoreAllocation);
