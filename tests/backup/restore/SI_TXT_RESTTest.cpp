@@ -293,6 +293,24 @@ TEST_F(SI_TXT_RESTTest, FolderScreenAsksForASourceAndListsOnlyOnDisplay) {
     EXPECT_EQ(form.grid().MaxRows(), 2);
 }
 
+// The folder screen does not list a current factor-item backup: no record, and the screen closes.
+TEST_F(SI_TXT_RESTTest, FolderScreenClosesOnACurrentFactorItemBackup) {
+    writeText(QStringLiteral("fd/SI_YOU_3.TXT"), U("\"固定2024\",1\r\n\"住宅\",\"標準\",2,0\r\n"));
+    gszCallerName() = QStringLiteral("SI_YOU_3");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("より、データを表示しても良いですか？")).answer(vbOK, U("対象データが存在しません！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(workFile().gvBatchMode, 0); // closed
+    EXPECT_EQ(DriveTxt_Read(), path("fd"));
+}
+
 // The comparison-table editor opens both restore screens for its master.
 TEST_F(SI_TXT_RESTTest, ComparisonTableEditorOpensTheRestoreScreens) {
     RegisterSI_TXT_REST();
