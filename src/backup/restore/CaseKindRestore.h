@@ -19,6 +19,9 @@ struct CaseKindRestore {
     int (*restore)(MasterRestore &screen) = nullptr;
 };
 
+// What a restore screen says for a kind without its reader.
+inline constexpr const char *kCaseKindNotReady = "この事例のファイル復元は、まだ使用できません。";
+
 // The entry of a case-kind caller name ("SI_T01" …); null for other names.
 const CaseKindRestore *FindCaseKindRestore(const QString &caller);
 

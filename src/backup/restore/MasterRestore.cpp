@@ -91,10 +91,11 @@ void MasterRestore::DISP_DATA(const QString &fdPath) {
         return;
     if (zip) {
         const QString staging = StagingFolder();
-        if (!PrepareWorkFolder(staging))
+        // The staging folder is emptied first, so rows of an earlier archive could not be restored any more.
+        if (!PrepareWorkFolder(staging) || !PrepareZipSource(owner, fdPath, staging)) {
+            grid().SetMaxRows(0);
             return;
-        if (!PrepareZipSource(owner, fdPath, staging))
-            return;
+        }
         sourceFolder = staging;
     } else {
         if (Trim(fdPath).isEmpty()) {
@@ -129,7 +130,7 @@ bool MasterRestore::listFile(const QString &path) {
             if (master->caseKind) {
                 const CaseKindRestore *kind = FindCaseKindRestore(name);
                 if (!kind || !kind->list) {
-                    MsgBox(U("この事例の復元には対応していません。"), vbExclamation);
+                    MsgBox(U(kCaseKindNotReady), vbExclamation);
                     return true;
                 }
                 rows = kind->list(grid(), path, fileFormat, zip);

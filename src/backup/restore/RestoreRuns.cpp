@@ -105,7 +105,7 @@ int MasterRestore::REST_START() {
     if (master->caseKind) {
         const CaseKindRestore *kind = FindCaseKindRestore(caller);
         if (!kind || !kind->restore) {
-            MsgBox(U("この事例の復元には対応していません。"), vbExclamation);
+            MsgBox(U(kCaseKindNotReady), vbExclamation);
             return 0;
         }
         restored = kind->restore(*this);

@@ -209,6 +209,13 @@ TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {
         EXPECT_EQ(form.lblFileName->text(), U("SI_YOU_2*.zip"));
         EXPECT_EQ(form.Label1[2]->text(), U("※変更する場合は『参照』でZIPファイルを選択してください。"));
 
+        chosen = path("fd/SI_YOU_2_202612.zip");
+        form.CSCmdBtn1[5]->click();
+        ASSERT_EQ(form.grid().MaxRows(), 1);
+        ASSERT_FALSE(dialogs.empty());
+        EXPECT_EQ(dialogs.back().title, U("Zip圧縮ファイルを指定して下さい。"));
+
+        // The wrong password empties the list too: the staging folder no longer holds what it showed.
         chosen = path("fd/SI_YOU_2_other.zip");
         {
             MsgBoxResponder boxes;
@@ -217,8 +224,7 @@ TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {
             EXPECT_TRUE(boxes.allAnswered());
         }
         EXPECT_EQ(form.grid().MaxRows(), 0);
-        ASSERT_FALSE(dialogs.empty());
-        EXPECT_EQ(dialogs.back().title, U("Zip圧縮ファイルを指定して下さい。"));
+        EXPECT_FALSE(form.vaSpread1[9]->isVisibleTo(&form));
 
         chosen = path("fd/SI_YOU_2_202612.zip");
         form.CSCmdBtn1[5]->click();

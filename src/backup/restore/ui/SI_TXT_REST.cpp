@@ -203,7 +203,7 @@ void MasterRestoreForm::Disp(const QVariantList &args) {
     if (master && master->caseKind) {
         const CaseKindRestore *kind = FindCaseKindRestore(gszCallerName());
         if (!kind || !kind->list) {
-            MsgBox(U("この事例のファイル復元は、まだ使用できません。"), vbExclamation);
+            MsgBox(U(kCaseKindNotReady), vbExclamation);
             return;
         }
     }
@@ -308,8 +308,7 @@ void MasterRestoreForm::Display() {
 }
 
 void MasterRestoreForm::showGrid() {
-    if (grid().MaxRows() > 0)
-        vaSpread1[size_t(m_restore.gridIndex)]->show();
+    vaSpread1[size_t(m_restore.gridIndex)]->setVisible(grid().MaxRows() > 0);
 }
 
 void MasterRestoreForm::GridMouseUp(int shiftState) {
