@@ -242,7 +242,7 @@ TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {
 }
 
 // 全印On passes hidden rows by; a Shift release ticks from the row left to the row entered, hidden rows too,
-// and nothing when the row entered lies above.
+// and nothing when the row entered lies above; a block dragged over the tick column ticks its rows.
 TEST_F(SI_TXT_RESTTest, TicksAndShiftRange) {
     writePoints(QStringLiteral("fd"), U("H27固定"),
                 {cardOf(key(1, U("a"), 1, 1), 1), cardOf(key(1, U("a"), 1, 2), 1), cardOf(key(1, U("a"), 1, 3), 1),
@@ -275,6 +275,16 @@ TEST_F(SI_TXT_RESTTest, TicksAndShiftRange) {
     shiftRelease();
     EXPECT_TRUE(RowTicked(g, 1) && RowTicked(g, 2) && RowTicked(g, 3));
     EXPECT_FALSE(RowTicked(g, 4));
+
+    // A block dragged over column 1 ticks its rows; a block elsewhere does nothing.
+    form.CSCmdBtn1[1]->click();
+    g.SetSelBlock(GridBlock(1, 2, 1, 4));
+    EXPECT_TRUE(form.GridMouseUp(0));
+    EXPECT_EQ(TickedRowCount(g), 3);
+    EXPECT_FALSE(RowTicked(g, 1));
+    g.SetSelBlock(GridBlock(3, 1, 3, 2));
+    EXPECT_FALSE(form.GridMouseUp(0));
+    EXPECT_FALSE(RowTicked(g, 1));
 }
 
 // With no source the folder screen asks for one and opens the folder browser; a chosen folder is not listed

@@ -13,6 +13,7 @@
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "backup/restore/CaseKindRestore.h"
 #include "backup/restore/RestoreListings.h"
@@ -311,20 +312,31 @@ void MasterRestoreForm::showGrid() {
     vaSpread1[size_t(m_restore.gridIndex)]->setVisible(grid().MaxRows() > 0);
 }
 
-void MasterRestoreForm::GridMouseUp(int shiftState) {
-    if (shiftState == 1 && m_rowLeft >= 1)
-        TickRowRange(grid(), m_rowLeft, m_rowEntered);
+bool MasterRestoreForm::GridMouseUp(int shiftState) {
+    if (shiftState == 1) {
+        if (m_rowLeft >= 1)
+            TickRowRange(grid(), m_rowLeft, m_rowEntered);
+        return true;
+    }
+    const GridBlock b = grid().SelBlock();
+    const int firstCol = std::min(b.col, b.col2), lastCol = std::max(b.col, b.col2);
+    const int firstRow = std::min(b.row, b.row2), lastRow = std::max(b.row, b.row2);
+    const bool overTicks = firstCol == -1 || (firstCol <= 1 && lastCol >= 1);
+    if (shiftState != 0 || !overTicks || firstRow < 1 || lastRow <= firstRow)
+        return false;
+    TickRowRange(grid(), firstRow, lastRow);
+    return true;
 }
 
 bool MasterRestoreForm::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         for (SpreadWidget *w : vaSpread1)
             if (watched == w->viewport()) {
-                auto *me = static_cast<QMouseEvent *>(event);
-                if (me->modifiers() == Qt::ShiftModifier) {
-                    GridMouseUp(1);
-                    return true; // the range decides the ticks; the release must not toggle the last row
-                }
+                const Qt::KeyboardModifiers mods = static_cast<QMouseEvent *>(event)->modifiers();
+                const int shift = mods == Qt::ShiftModifier ? 1 : mods == Qt::NoModifier ? 0 : 2;
+                // A range or block decides the ticks; the release must not toggle the last row again.
+                if (GridMouseUp(shift))
+                    return true;
             }
     }
     return QDialog::eventFilter(watched, event);

@@ -36,8 +36,9 @@ public:
     // The commands.
     void Browse();
     void Display();
-    // A mouse release over the grid with the Shift state (1: Shift alone) ticks the range kept.
-    void GridMouseUp(int shiftState);
+    // A mouse release over the grid: with the Shift state 1 (Shift alone) the range kept is ticked; without a
+    // modifier a block dragged over column 1 ticks its rows. True when the release decided the ticks.
+    bool GridMouseUp(int shiftState);
 
     QLineEdit *FD_Path = nullptr;
     std::array<QLabel *, 6> Label1{};
