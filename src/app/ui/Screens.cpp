@@ -25,6 +25,7 @@
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
+#include "backup/restore/ui/SI_TXT_REST.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
@@ -296,6 +297,7 @@ void RegisterScreens() {
     RegisterKAN_HIJUN_FD();
     RegisterDrawingCopyForms();
     RegisterDrawingRestForms();
+    RegisterSI_TXT_REST();
     RegisterSI_HJN_0();
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();

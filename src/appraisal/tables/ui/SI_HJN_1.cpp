@@ -26,6 +26,7 @@
 #include "common/PickList.h"
 // gszCallerName, set before the exchange wizard opens.
 #include "cases/calc/JitenPeriod.h"
+#include "common/CaseDbLocation.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
@@ -100,7 +101,9 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         action->setObjectName(id);
         action->setEnabled(
             std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }) ||
-            (id == U("ID_データ授受") && HasFormFactory(U("SI_WizHijun"))));
+            (id == U("ID_データ授受") && HasFormFactory(U("SI_WizHijun"))) ||
+            (id == U("ID_データ復元") && HasFormFactory(U("SI_TXT_REST_Zip"))) ||
+            (id == U("ID_旧型式データ復元") && HasFormFactory(U("SI_TXT_REST"))));
         connect(action, &QAction::triggered, this, [this, id] { RunGuarded([&] { ToolCommand(id); }); });
         menuOf[U(t.menu)]->addAction(action);
         if (t.toolbar)
@@ -520,6 +523,14 @@ void SI_HJN_1::ToolCommand(const QString &id) {
         m_editor.Save();
         gszCallerName() = U("SI_HJN");
         DispFormByName(U("SI_WizHijun"), {QVariant::fromValue<QObject *>(this), 0});
+        refresh();
+    } else if (id == U("ID_データ復元") || id == U("ID_旧型式データ復元")) {
+        const QString form = id == U("ID_データ復元") ? U("SI_TXT_REST_Zip") : U("SI_TXT_REST");
+        m_editor.Save();
+        gszCallerName() = U("SI_HJN_1");
+        caseStore().giCaseFileFormat = 0;
+        DispFormByName(form, {0});
+        UnloadFormSafe(FindLoadedForm(form));
         refresh();
     }
 }

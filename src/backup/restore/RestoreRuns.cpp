@@ -1,0 +1,303 @@
+// The restore runs of the restore screens: comparison tables, factor-item sets and points through their
+// masters' text readers and stores, the area-factor entries of transaction cases into SI_HOSEI.MDB. Each run
+// reads its whole file once before it changes anything, so a refused tag or a damaged file leaves every
+// database as it was.
+#include "backup/restore/MasterRestore.h"
+
+#include <vector>
+
+#include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemSetStore.h"
+#include "appraisal/tables/TableTextRecords.h"
+#include "backup/restore/CaseKindRestore.h"
+#include "backup/restore/RestoreListings.h"
+#include "backup/restore/RestoreMasters.h"
+#include "cases/points/PointCard.h"
+#include "cases/points/PointCardText.h"
+#include "common/ErrorBox.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "common/TextFile.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/DbError.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "reports/arealists/BulkAreaFactor.h"
+#include "shell/AppContext.h"
+
+namespace doza {
+
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+QString restoringText(const QString &name) {
+    return U("ただ今、「") + name + U("」復元中・・・");
+}
+
+// The store's overwrite answer before the next record: すべて上書き and 中止 hold for the rest of the run.
+void nextAnswer() {
+    int &answer = appContext().giMsg1Answer;
+    if (answer != 2 && answer != 3)
+        answer = 0;
+}
+
+bool answeredToStore() {
+    const int answer = appContext().giMsg1Answer;
+    return answer == 0 || answer == 2;
+}
+
+// The file again as the listing walks it: false after the message when it is damaged or no longer holds the
+// rows listed.
+bool checkWholeFile(MasterRestore &screen, const std::function<int(GridModel &)> &walk) {
+    GridModel scratch;
+    LayOutRestoreGrid(scratch, screen.gridIndex, screen.zip);
+    int rows = 0;
+    try {
+        rows = walk(scratch);
+    } catch (const TableTextError &e) {
+        MsgBox(e.message + U("\n復元を中止しました。"), vbExclamation);
+        return false;
+    }
+    if (rows < screen.grid().MaxRows()) {
+        MsgBox(U("復元するファイルの内容が表示した時と異なります。\n『表示』からやり直してください。"), vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+QString headerTag(const QString &path) {
+    ClsTextFile file;
+    if (!file.ReadOpenText(path))
+        return {};
+    TableTextHeader header;
+    try {
+        header = ReadTableTextHeader(file);
+    } catch (const TableTextError &) {
+        return {};
+    }
+    return header.version;
+}
+
+} // namespace
+
+int MasterRestore::REST_START() {
+    GridModel &g = grid();
+    const int ticked = TickedRowCount(g);
+    if (!master || ticked == 0)
+        return 0;
+    progress(QString(), 0, ticked);
+    SortRestoreGrid(g, gridIndex, U("読込順"));
+    appContext().gszMsg1Text.clear();
+    appContext().giMsg1Answer = 0;
+
+    const QString path = ResolvePath(AddBackslash(sourceFolder) + TextFileName());
+    if (TextFileName().isEmpty() || !FileExists(path)) {
+        MsgBox(RestoreMissingMessage(*master, fileFormat, areaCaseKind), vbExclamation);
+        return 0;
+    }
+    int restored = -1;
+    if (master->caseKind) {
+        const CaseKindRestore *kind = FindCaseKindRestore(caller);
+        if (!kind || !kind->restore) {
+            MsgBox(U(kCaseKindNotReady), vbExclamation);
+            return 0;
+        }
+        restored = kind->restore(*this);
+    } else if (caller == QLatin1String("SI_KOUJI") || caller == QLatin1String("SI_KIJUN")) {
+        restored = restorePoints(path);
+    } else {
+        restored = restoreTables(caller == QLatin1String("SI_HJN_1") ? 0 : int(Val(caller.mid(7))), path);
+    }
+    if (restored < 0)
+        return 0;
+    progress(QString(), ticked, ticked);
+    MsgBox(U("終了しました！"), vbInformation);
+    ApplyOrder(order);
+    return restored;
+}
+
+// -1 when the run stopped before it changed anything.
+int MasterRestore::restoreTables(int kind, const QString &path) {
+    if (!CheckTextVersion(headerTag(path)))
+        return -1;
+    if (!checkWholeFile(*this, [&](GridModel &scratch) {
+            return kind == 0 ? LOAD_HJN(scratch, path) : LOAD_YOU(scratch, kind, path, zip);
+        }))
+        return -1;
+    ClsTextFile file;
+    if (!file.ReadOpenText(path))
+        return -1;
+    GridModel &g = grid();
+    int restored = 0, done = 0;
+    const int ticked = TickedRowCount(g);
+    HijunTableKey &key = pickList().hjnKey;
+    try {
+        const TableTextHeader header = ReadTableTextHeader(file);
+        for (int r = 1; r <= g.MaxRows(); ++r) {
+            if (kind == 0) {
+                HijunTable table;
+                table.ImNumber1[0] = table.ImNumber1[1] = 0;
+                ClearGrid_HJN(table);
+                ReadTxt_HJN(file, header.version, table, key);
+                if (!RowTicked(g, r))
+                    continue;
+                progress(restoringText(key.gszHjnHijunName + U("－") + key.gszHjnKomokuName), done, ticked);
+                pickList().gszMdbPath = ComparisonTablePath();
+                nextAnswer();
+                SaveDb_HJN(table);
+                restored += answeredToStore() ? 1 : 0;
+            } else {
+                YouinItemSet &set = youinItemSet(kind);
+                ClearGrid_YOU(set);
+                ReadTxt_YOU(file, header.version, set);
+                if (!RowTicked(g, r))
+                    continue;
+                progress(restoringText(set.youtoKuiki + U("－") + set.shoshikiName), done, ticked);
+                set.mdbPath = YouinDbPath(set.Kind());
+                nextAnswer();
+                restored += SaveDb_YOU(set) == YouinSaveResult::Saved ? 1 : 0;
+            }
+            SetRowTick(g, r, false);
+            progress(QString(), ++done, ticked);
+        }
+    } catch (const TableTextError &e) {
+        MsgBox(e.message, vbExclamation);
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+    }
+    file.CloseText();
+    if (kind == 0) {
+        key.gszHjnYoutoKuiki.clear();
+        key.gszHjnHijunName.clear();
+        key.gszHjnJoken.clear();
+        key.gszHjnKomokuName.clear();
+    } else {
+        youinItemSet(kind).youtoKuiki.clear();
+        youinItemSet(kind).shoshikiName.clear();
+        ClearGrid_YOU(youinItemSet(kind));
+    }
+    return restored;
+}
+
+int MasterRestore::restorePoints(const QString &path) {
+    if (!CheckTextVersion(headerTag(path)))
+        return -1;
+    if (!checkWholeFile(*this, [&](GridModel &scratch) { return LOAD_KJN(scratch, path); }))
+        return -1;
+    const bool official = caller == QLatin1String("SI_KOUJI");
+    const QString kind = official ? U("公示地") : U("基準地");
+    const QString companionPath =
+        ResolvePath(AddBackslash(sourceFolder) + (official ? U("SI_KOUJI2.TXT") : U("SI_KIJUN2.TXT")));
+    GridModel &g = grid();
+    ClsTextFile file, companion;
+    if (!file.ReadOpenText(path))
+        return -1;
+    const bool withCompanion = FileExists(companionPath) && companion.ReadOpenText(companionPath);
+    const TableTextHeader header = ReadTableTextHeader(file);
+    // The companion too is read whole before the first point is stored.
+    if (withCompanion) {
+        ClsTextFile probe, probeCompanion;
+        probe.ReadOpenText(path);
+        probeCompanion.ReadOpenText(companionPath);
+        ReadTableTextHeader(probe);
+        for (int r = 1; r <= g.MaxRows(); ++r) {
+            PointCard card;
+            if (!KJN_ReadCardText(card, header.version, probe, &probeCompanion)) {
+                MsgBox(companionPath + U(" は記録の途中で終わっています。\n復元を中止しました。"), vbExclamation);
+                return -1;
+            }
+        }
+    }
+    int restored = 0, done = 0;
+    const int ticked = TickedRowCount(g);
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+        PointCard card;
+        KJN_ClearCard(card, kind);
+        if (!KJN_ReadCardText(card, header.version, file, withCompanion ? &companion : nullptr))
+            break;
+        if (!RowTicked(g, r))
+            continue;
+        progress(restoringText(PointNumberText(card.current)), done, ticked);
+        card.mdbPath = PointDbPath(kind);
+        nextAnswer();
+        restored += KJN_SaveCard(card, kind) ? 1 : 0;
+        SetRowTick(g, r, false);
+        progress(QString(), ++done, ticked);
+    }
+    file.CloseText();
+    companion.CloseText();
+    pointMasterCard().current = PointKey{};
+    return restored;
+}
+
+int MasterRestore::REST_START2() {
+    appContext().gszMsg1Text.clear();
+    appContext().giMsg1Answer = 0;
+    GridModel &g = grid();
+    const int ticked = TickedRowCount(g);
+    if (ticked == 0)
+        return 0;
+    progress(QString(), 0, ticked);
+    SortRestoreGrid(g, gridIndex, U("読込順"));
+
+    // Every entry of the text first: a file that ends inside an entry changes nothing.
+    std::vector<AreaFactorRow> entries;
+    {
+        const QString path = ResolvePath(AddBackslash(sourceFolder) + U("SI_HOSEI05.TXT"));
+        ClsTextFile file;
+        if (!file.ReadOpenText(path)) {
+            MsgBox(RestoreMissingMessage(*master, fileFormat, areaCaseKind), vbExclamation);
+            return 0;
+        }
+        QString item;
+        file.FileReadItem(item);
+        while (file.FileReadItem(item)) {
+            QString values[6];
+            for (QString &v : values)
+                if (!file.FileReadItem(v)) {
+                    MsgBox(path + U(" は記録の途中で終わっています。\n復元を中止しました。"), vbExclamation);
+                    return 0;
+                }
+            entries.push_back({item, values[0], Val(values[1]), Val(values[2]), values[3], values[4], values[5]});
+        }
+    }
+    int restored = 0;
+    try {
+        LotTransaction scope;
+        Database *db = OpenAreaFactorStore(scope);
+        if (!db)
+            return 0;
+        Recordset &rs = scope.Table(db, U("主テーブル"));
+        rs.SetIndex(QStringLiteral("IDX1"));
+        for (int r = 1; r <= g.MaxRows(); ++r) {
+            if (!RowTicked(g, r))
+                continue;
+            SetRowTick(g, r, false);
+            ++restored;
+            const QString kanri = g.GetText(4, r);
+            const double no1 = Val(g.GetText(6, r));
+            for (const AreaFactorRow &e : entries)
+                if (e.kanri == kanri && e.no1 == no1)
+                    PutAreaFactorRow(rs, e);
+            progress(QString(), restored, ticked);
+        }
+        if (!scope.Commit())
+            return 0;
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+        return 0;
+    }
+    ApplyOrder(order);
+    if (showStatus)
+        showStatus(QString());
+    MsgBox(VbFormat(restored, QStringLiteral("###0")) + U("件データを復元しました。"), vbInformation);
+    return restored;
+}
+
+} // namespace doza

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "appraisal/tables/TableTextRecords.h"
+#include "backup/restore/RestoreFixture.h"
+#include "backup/restore/RestoreListings.h"
+#include "grid/GridModel.h"
+
+namespace doza {
+namespace {
+
+class RestoreListingsTest : public test::RestoreFixture {
+protected:
+    QStringList row(int index, int r) const {
+        QStringList out;
+        for (int c = 2; c <= grids[size_t(index)]->MaxCols(); ++c)
+            out << grids[size_t(index)]->GetText(c, r);
+        return out;
+    }
+    GridModel &grid(int index, bool zip = false) {
+        auto &g = grids[size_t(index)];
+        g = std::make_unique<GridModel>();
+        LayOutRestoreGrid(*g, index, zip);
+        return *g;
+    }
+    std::array<std::unique_ptr<GridModel>, 10> grids;
+};
+
+// An untagged file gives its count first; a table of 0 rows or columns has no cells, so the next record
+// follows item 12 directly.
+TEST_F(RestoreListingsTest, ComparisonTablesWithAndWithoutTag) {
+    writeText(QStringLiteral("a.txt"), QStringLiteral("2,") +
+                                           hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 0, 3) +
+                                           hjnRecord(U("商業"), U("標準"), U("環境条件"), U("ガス"), 3, 2, 2));
+    GridModel &g = grid(6);
+    ASSERT_EQ(LOAD_HJN(g, path(QStringLiteral("a.txt"))), 2);
+    EXPECT_EQ(row(6, 1), (QStringList{U("住宅"), U("標準"), U("街路条件"), U("幅員"), U("1")}));
+    EXPECT_EQ(row(6, 2), (QStringList{U("商業"), U("標準"), U("環境条件"), U("ガス"), U("2")}));
+    EXPECT_EQ(g.GetText(5, 0), U("項　目　名"));
+
+    writeText(QStringLiteral("b.txt"),
+              QStringLiteral("\"H11\",1\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    EXPECT_EQ(LOAD_HJN(g, path(QStringLiteral("b.txt"))), 1);
+    EXPECT_EQ(g.MaxRows(), 1);
+}
+
+// A file that ends inside a record leaves what the grid listed before; a file without records clears the key.
+TEST_F(RestoreListingsTest, DamagedAndEmptyFiles) {
+    GridModel &g = grid(6);
+    writeText(QStringLiteral("a.txt"),
+              QStringLiteral("\"H11\",1\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    ASSERT_EQ(LOAD_HJN(g, path(QStringLiteral("a.txt"))), 1);
+    writeText(QStringLiteral("short.txt"),
+              QStringLiteral("\"H11\",2\r\n") + hjnRecord(U("商業"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    EXPECT_THROW(LOAD_HJN(g, path(QStringLiteral("short.txt"))), TableTextError);
+    EXPECT_EQ(g.MaxRows(), 1);
+    EXPECT_EQ(g.GetText(2, 1), U("住宅"));
+
+    pickList().hjnKey.gszHjnKomokuName = U("幅員");
+    writeText(QStringLiteral("none.txt"), QStringLiteral("\"H11\",0\r\n"));
+    EXPECT_EQ(LOAD_HJN(g, path(QStringLiteral("none.txt"))), 0);
+    EXPECT_TRUE(pickList().hjnKey.gszHjnKomokuName.isEmpty());
+}
+
+// The folder screen lists only the older tags of a factor-item kind; the ZIP screen every tag from "H11".
+TEST_F(RestoreListingsTest, FactorItemGatesDifferByScreen) {
+    const QString set = QStringLiteral("\"住宅\",\"標準\",2,2\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n");
+    struct Case {
+        int kind;
+        const char *tag;
+        bool zip;
+        int rows;
+    };
+    const Case cases[] = {{3, "固定2024", true, 1}, {3, "固定2024", false, 0}, {3, "H21", false, 1},
+                          {4, "H21", false, 0},     {4, "H30", false, 1},      {2, "H11", false, 1},
+                          {2, "H10", true, 0}};
+    for (const Case &c : cases) {
+        writeText(QStringLiteral("y.txt"), QStringLiteral("\"%1\",1\r\n").arg(U(c.tag)) + set);
+        EXPECT_EQ(LOAD_YOU(grid(9, c.zip), c.kind, path(QStringLiteral("y.txt")), c.zip), c.rows)
+            << c.kind << " " << c.tag << " " << c.zip;
+    }
+    // Kind 1 carries its style; the item lines are skipped as whole lines.
+    writeText(QStringLiteral("y1.txt"), QStringLiteral("\"H11\",2\r\n\"住宅\",\"標準\",\"様式A\",2,1\r\n\"x\",\"y\"\r\n"
+                                                       "\"商業\",\"旧\",\"様式B\",3,0\r\n"));
+    GridModel &g = grid(9);
+    ASSERT_EQ(LOAD_YOU(g, 1, path(QStringLiteral("y1.txt")), false), 2);
+    EXPECT_EQ(row(9, 2), (QStringList{U("商業"), U("旧"), U("様式B"), U("2")}));
+}
+
+// Tag "H11" is the older card (11 texts, 26 numbers, 31 values); the current layout carries every part.
+TEST_F(RestoreListingsTest, PointCardsByLayout) {
+    auto old = [](int no, const char *name) {
+        QStringList v{QString::number(no), QStringLiteral("\"%1\"").arg(U(name)), QStringLiteral("5"),
+                      QStringLiteral("1")};
+        v << QStringLiteral("\"令和\"");
+        for (int i = 1; i < 11; ++i)
+            v << QStringLiteral("\"t\"");
+        v << QStringLiteral("5") << QStringLiteral("6");
+        for (int i = 2; i < 26 + 31; ++i)
+            v << QStringLiteral("0");
+        return v.join(u',') + QStringLiteral("\r\n");
+    };
+    writeText(QStringLiteral("old.txt"), QStringLiteral("\"H11\",2\r\n") + old(13101, "中央") + old(13102, "港"));
+    GridModel &g = grid(7);
+    ASSERT_EQ(LOAD_KJN(g, path(QStringLiteral("old.txt"))), 2);
+    EXPECT_EQ(row(7, 2), (QStringList{U("13102"), U("港"), U("5"), U("1"), U("令和"), U("5"), U("6"), U("2")}));
+    EXPECT_TRUE(g.ColHidden(2));
+
+    PointCard a = cardOf(key(13101, U("中央"), 5, 1), 100);
+    a.text[1] = U("令和");
+    a.number[3] = 5;
+    a.number[4] = 7;
+    writePoints(QStringLiteral("fd"), U("固定2024"), {a, cardOf(key(13101, U("中央"), 5, 2), 200)});
+    ASSERT_EQ(LOAD_KJN(g, path(QStringLiteral("fd/SI_KOUJI.TXT"))), 2);
+    EXPECT_EQ(row(7, 1), (QStringList{U("13101"), U("中央"), U("5"), U("1"), U("令和"), U("5"), U("7"), U("1")}));
+    EXPECT_EQ(g.GetText(5, 2), U("2"));
+}
+
+// One row per run of a case's entries; the title entries fill 用途区域 and 比準表名.
+TEST_F(RestoreListingsTest, AreaFactorEntriesGroupByCase) {
+    const QString text = U("\"固定2024\"\r\n"
+                           "\"取引\",\"A\",1,0,\"タイトル\",\"用途区分\",\"住宅\"\r\n"
+                           "\"取引\",\"A\",1,0,\"タイトル\",\"比準表名\",\"標準\"\r\n"
+                           "\"取引\",\"A\",1,0,\"街路条件\",\"幅員\",\"1.0\"\r\n"
+                           "\"取引\",\"B\",7,0,\"街路条件\",\"幅員\",\"0.9\"\r\n"
+                           "\"取引\",\"A\",1,0,\"環境条件\",\"ガス\",\"1.0\"\r\n");
+    writeText(QStringLiteral("h.txt"), text);
+    GridModel &g = grid(8);
+    ASSERT_EQ(LOAD_SI_OPT_008(g, path(QStringLiteral("h.txt"))), 3);
+    EXPECT_EQ(row(8, 1), (QStringList{U("住宅"), U("標準"), U("A"), QString(), U("1"), U("1")}));
+    EXPECT_EQ(row(8, 2), (QStringList{QString(), QString(), U("B"), QString(), U("7"), U("2")}));
+    EXPECT_EQ(row(8, 3).at(2), U("A"));
+    writeText(QStringLiteral("e.txt"), U("\"固定2024\"\r\n"));
+    EXPECT_EQ(LOAD_SI_OPT_008(g, path(QStringLiteral("e.txt"))), 0);
+    EXPECT_EQ(g.MaxRows(), 0);
+}
+
+// Sorting by another order and back by 読込順 gives row i record i again; ticks move with their rows.
+TEST_F(RestoreListingsTest, OrdersAndTicks) {
+    GridModel &g = grid(3);
+    g.SetMaxRows(4);
+    const char *kanri[] = {"C", "A", "B", "A"};
+    for (int r = 1; r <= 4; ++r) {
+        g.SetText(2, r, U(kanri[r - 1]));
+        g.SetText(3, r, QString::number(5 - r));
+        g.SetText(10, r, QString::number(r));
+    }
+    SetRowTick(g, 1, true);
+    SortRestoreGrid(g, 3, U("管理番号順"));
+    EXPECT_EQ(g.GetText(10, 1), U("4"));
+    EXPECT_EQ(g.GetText(10, 4), U("1"));
+    EXPECT_TRUE(RowTicked(g, 4));
+    SortRestoreGrid(g, 3, U("読込順"));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(g.GetText(10, r), QString::number(r));
+    EXPECT_TRUE(RowTicked(g, 1));
+
+    g.SetRowHidden(2, true);
+    TickShownRows(g);
+    EXPECT_FALSE(RowTicked(g, 2));
+    EXPECT_EQ(TickedRowCount(g), 3);
+    ClearTicks(g);
+    EXPECT_EQ(TickedRowCount(g), 0);
+    TickRowRange(g, 3, 2);
+    EXPECT_EQ(TickedRowCount(g), 0);
+    TickRowRange(g, 1, 3);
+    EXPECT_TRUE(RowTicked(g, 2)); // a range over a hidden row ticks it too
+    EXPECT_EQ(TickedRowCount(g), 3);
+    EXPECT_EQ(RestoreOrders(true).size(), 6);
+    EXPECT_EQ(RestoreOrders(false), QStringList{U("読込順")});
+}
+
+} // namespace
+} // namespace doza

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "appraisal/tables/TableTextRecords.h"
+#include "appraisal/tables/ui/SI_HJN_1.h"
+#include "backup/restore/RestoreFixture.h"
+#include "backup/restore/RestoreListings.h"
+#include "backup/restore/ui/SI_TXT_REST.h"
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "factors/FactorItemSet.h"
+#include "grid/ui/SpreadWidget.h"
+#include "lots/LotTransaction.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/arealists/BulkAreaFactor.h"
+#include "support/WhenShown.h"
+
+namespace doza {
+namespace {
+
+class SI_TXT_RESTTest : public test::RestoreFixture {
+protected:
+    void SetUp() override {
+        RestoreFixture::SetUp();
+        m_dialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
+            dialogs.push_back(r);
+            if (chosen.isEmpty())
+                return std::nullopt;
+            return chosen;
+        });
+    }
+    void TearDown() override {
+        SetFileDialogHandler(m_dialogs);
+        RestoreFixture::TearDown();
+    }
+    QString hjnDb() const { return path("DATA/0001/SI_HJN.MDB"); }
+
+    // 表示 on the folder screen, confirming the question.
+    static void display(MasterRestoreForm &form) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QString::fromUtf8("より、データを表示しても良いですか？"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    static void start(MasterRestoreForm &form, const QString &expected) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, expected);
+        form.CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    // Two tables whose 端数処理 marks the backup.
+    void writeTables(int rounding) const {
+        writeText(QStringLiteral("fd/SI_HJN.TXT"),
+                  QStringLiteral("\"H11\",2\r\n") +
+                      hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1, rounding) +
+                      hjnRecord(U("住宅"), U("標準"), U("環境条件"), U("ガス"), 3, 1, 1, rounding));
+    }
+    // 端数処理 of 街路条件, then 環境条件.
+    QStringList roundings() {
+        return columnText(hjnDb(), U("SELECT 端数処理 FROM 主テーブル WHERE 条件 = '街路条件'")) +
+               columnText(hjnDb(), U("SELECT 端数処理 FROM 主テーブル WHERE 条件 = '環境条件'"));
+    }
+    // The kind 2 set as the master copy writes it, in a password archive.
+    void zipFactorSet(const QString &archive, const QString &password) const {
+        const QString txt = path("set.txt");
+        {
+            ClsTextFile f;
+            ASSERT_TRUE(f.WriteOpenText(txt, true));
+            WriteTableTextHeader(f, 1);
+            YouinItemSet set(2);
+            set.youtoKuiki = U("住宅");
+            set.shoshikiName = U("標準");
+            set.youtoKuikiNoInput = 2;
+            set.SetCell(2, 1, U("間口"));
+            WriteTxt_YOU(f, set);
+            f.CloseText();
+        }
+        ASSERT_TRUE(WriteZipArchive(path(archive),
+                                    {{U("SI_YOU_2.TXT"), QString(), readFile(QStringLiteral("set.txt"))}}, password)
+                        .ok());
+    }
+
+    QString chosen;
+    std::vector<FileDialogRequest> dialogs;
+
+private:
+    FileDialogHandler m_dialogs;
+};
+
+// Main road of the folder screen: the last folder comes from "Drive.txt", the points of the backup are listed
+// after the question, the ticked ones come into the work file with their companion rows; closing remembers
+// the folder, writes the check boxes and removes the staging folder.
+TEST_F(SI_TXT_RESTTest, FolderScreenListsAndRestoresTickedPoints) {
+    PointCard a = cardOf(key(13101, U("中央"), 5, 1), 100);
+    a.row[40] = U("補正40");
+    writePoints(QStringLiteral("fd"), U("H27固定"),
+                {a, cardOf(key(13101, U("中央"), 5, 2), 200), cardOf(key(13101, U("中央"), 5, 3), 300)});
+    DriveTxt_Write(path("fd"));
+    writeFile(QStringLiteral("TMP/left.txt"), "x");
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.Activate();
+        EXPECT_EQ(form.FD_Path->text(), path("fd"));
+        EXPECT_EQ(form.Label3->text(), U(" ファイル復元(ﾍﾞｽﾄﾙ形式)"));
+        EXPECT_FALSE(form.Combo1->isVisibleTo(&form));
+        EXPECT_FALSE(form.Check1[0]->isVisibleTo(&form));
+        EXPECT_EQ(workFile().gvBatchMode, 1);
+        display(form);
+        GridModel &g = form.grid();
+        ASSERT_EQ(g.MaxRows(), 3);
+        EXPECT_TRUE(form.vaSpread1[7]->isVisibleTo(&form));
+        SetRowTick(g, 1, true);
+        SetRowTick(g, 3, true);
+        start(form, U("終了しました！"));
+        EXPECT_EQ(TickedRowCount(g), 0);
+        form.close();
+    }
+    EXPECT_EQ(column(koujiPath(), U("SELECT 番号２ FROM 主テーブル ORDER BY 番号２")), (QVariantList{1, 3}));
+    PointCard back;
+    back.setKeyInputs(key(13101, U("中央"), 5, 1));
+    back.mdbPath = koujiPath();
+    ASSERT_TRUE(KJN_LoadCard(back, U("公示地"), true, 0));
+    EXPECT_EQ(back.row[40], U("補正40"));
+    EXPECT_EQ(DriveTxt_Read(), path("fd"));
+    EXPECT_EQ(ReadIni(U("位置図もバックアップする"), QString()), U("0"));
+    EXPECT_FALSE(QFile::exists(path("TMP")));
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
+// The overwrite box decides per existing table: いいえ keeps one, はい replaces the next; すべて上書き asks once.
+TEST_F(SI_TXT_RESTTest, OverwriteAnswersDecideWhatAnExistingTableBecomes) {
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    auto restoreAll = [&] {
+        display(form);
+        form.CSCmdBtn1[0]->click(); // 全印On
+        EXPECT_EQ(TickedRowCount(form.grid()), 2);
+        start(form, U("終了しました！"));
+    };
+    writeTables(1);
+    restoreAll();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(roundings(), (QStringList{U("1"), U("1")}));
+
+    // The file's order: 街路条件 is asked first.
+    writeTables(2);
+    overwriteAnswers = {1, 0};
+    restoreAll();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(roundings(), (QStringList{U("1"), U("2")}));
+
+    writeTables(3);
+    questions.clear();
+    overwriteAnswers = {2};
+    restoreAll();
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(roundings(), (QStringList{U("3"), U("3")}));
+}
+
+// A tag newer than the folder screen reads is refused before anything is written; so is a file that lost
+// records after it was listed.
+TEST_F(SI_TXT_RESTTest, RefusedTagOrDamagedFileChangesNothing) {
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    writeText(QStringLiteral("fd/SI_HJN.TXT"), QStringLiteral("\"固定2024\",1\r\n") +
+                                                   hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    display(form);
+    ASSERT_EQ(form.grid().MaxRows(), 1);
+    SetRowTick(form.grid(), 1, true);
+    start(form, U("このシステムでは対応していないバージョンです。"));
+    EXPECT_FALSE(QFile::exists(hjnDb()));
+
+    writeTables(1);
+    display(form);
+    form.CSCmdBtn1[0]->click();
+    writeText(QStringLiteral("fd/SI_HJN.TXT"),
+              QStringLiteral("\"H11\",2\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    start(form, U("記録の途中で終わっています"));
+    EXPECT_FALSE(QFile::exists(hjnDb()));
+    EXPECT_EQ(TickedRowCount(form.grid()), 2);
+}
+
+// The ZIP screen lists a chosen archive at once and restores a current factor-item backup (the folder screen
+// would not read its tag); a wrong password is told and leaves the work file alone.
+TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {
+    zipFactorSet(QStringLiteral("fd/SI_YOU_2_202612.zip"), DbPassword2());
+    zipFactorSet(QStringLiteral("fd/SI_YOU_2_other.zip"), QStringLiteral("not-the-password"));
+    gszCallerName() = QStringLiteral("SI_YOU_2");
+    {
+        SI_TXT_REST_Zip form;
+        form.Prepare(0);
+        form.Activate();
+        EXPECT_EQ(form.lblFileName->text(), U("SI_YOU_2*.zip"));
+        EXPECT_EQ(form.Label1[2]->text(), U("※変更する場合は『参照』でZIPファイルを選択してください。"));
+
+        chosen = path("fd/SI_YOU_2_202612.zip");
+        form.CSCmdBtn1[5]->click();
+        ASSERT_EQ(form.grid().MaxRows(), 1);
+        ASSERT_FALSE(dialogs.empty());
+        EXPECT_EQ(dialogs.back().title, U("Zip圧縮ファイルを指定して下さい。"));
+
+        // The wrong password empties the list too: the staging folder no longer holds what it showed.
+        chosen = path("fd/SI_YOU_2_other.zip");
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK);
+            form.CSCmdBtn1[5]->click();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_EQ(form.grid().MaxRows(), 0);
+        EXPECT_FALSE(form.vaSpread1[9]->isVisibleTo(&form));
+
+        chosen = path("fd/SI_YOU_2_202612.zip");
+        form.CSCmdBtn1[5]->click();
+        ASSERT_EQ(form.grid().MaxRows(), 1);
+        EXPECT_EQ(form.grid().GetText(3, 1), U("標準"));
+        EXPECT_FALSE(QFile::exists(path("DATA/0001/SI_YOU_2.MDB")));
+        form.CSCmdBtn1[0]->click();
+        start(form, U("終了しました！"));
+        form.close();
+    }
+    EXPECT_EQ(columnText(path("DATA/0001/SI_YOU_2.MDB"), U("SELECT 要因項目 FROM サブテーブル1 WHERE 行番号 = 1")),
+              QStringList{U("間口")});
+    EXPECT_EQ(ReadIni(U("SI_TXT_REST_Zip"), U("FD_Path-SI_YOU_2")), path("fd"));
+    EXPECT_FALSE(QFile::exists(path("ZIP")));
+}
+
+// 全印On passes hidden rows by; a Shift release ticks from the row left to the row entered, hidden rows too,
+// and nothing when the row entered lies above; a block dragged over the tick column ticks its rows.
+TEST_F(SI_TXT_RESTTest, TicksAndShiftRange) {
+    writePoints(QStringLiteral("fd"), U("H27固定"),
+                {cardOf(key(1, U("a"), 1, 1), 1), cardOf(key(1, U("a"), 1, 2), 1), cardOf(key(1, U("a"), 1, 3), 1),
+                 cardOf(key(1, U("a"), 1, 4), 1)});
+    gszCallerName() = QStringLiteral("SI_KIJUN");
+    writeFile(QStringLiteral("fd/SI_KIJUN.TXT"), readFile(QStringLiteral("fd/SI_KOUJI.TXT")));
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    display(form);
+    GridModel &g = form.grid();
+    ASSERT_EQ(g.MaxRows(), 4);
+    g.SetRowHidden(2, true);
+    form.CSCmdBtn1[0]->click();
+    EXPECT_EQ(TickedRowCount(g), 3);
+    EXPECT_FALSE(RowTicked(g, 2));
+    form.CSCmdBtn1[1]->click();
+    EXPECT_EQ(TickedRowCount(g), 0);
+
+    auto shiftRelease = [&] {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
+                       Qt::ShiftModifier);
+        QApplication::sendEvent(form.vaSpread1[7]->viewport(), &up);
+    };
+    g.SetActiveCell(2, 3);
+    g.SetActiveCell(2, 1);
+    shiftRelease();
+    EXPECT_EQ(TickedRowCount(g), 0);
+    g.SetActiveCell(2, 3);
+    shiftRelease();
+    EXPECT_TRUE(RowTicked(g, 1) && RowTicked(g, 2) && RowTicked(g, 3));
+    EXPECT_FALSE(RowTicked(g, 4));
+
+    // A block dragged over column 1 ticks its rows; a block elsewhere does nothing.
+    form.CSCmdBtn1[1]->click();
+    g.SetSelBlock(GridBlock(1, 2, 1, 4));
+    EXPECT_TRUE(form.GridMouseUp(0));
+    EXPECT_EQ(TickedRowCount(g), 3);
+    EXPECT_FALSE(RowTicked(g, 1));
+    g.SetSelBlock(GridBlock(3, 1, 3, 2));
+    EXPECT_FALSE(form.GridMouseUp(0));
+    EXPECT_FALSE(RowTicked(g, 1));
+}
+
+// With no source the folder screen asks for one and opens the folder browser; a chosen folder is not listed
+// until 表示.
+TEST_F(SI_TXT_RESTTest, FolderScreenAsksForASourceAndListsOnlyOnDisplay) {
+    writeTables(1);
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.Activate();
+    EXPECT_TRUE(form.cmdExp[0]->isVisibleTo(&form));
+    chosen = path("fd");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("3.5インチＦＤを指定してください。"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(QDir(form.FD_Path->text()), QDir(path("fd")));
+    EXPECT_EQ(form.grid().MaxRows(), 0);
+    display(form);
+    EXPECT_EQ(form.grid().MaxRows(), 2);
+}
+
+// The folder screen does not list a current factor-item backup: no record, and the screen closes.
+TEST_F(SI_TXT_RESTTest, FolderScreenClosesOnACurrentFactorItemBackup) {
+    writeText(QStringLiteral("fd/SI_YOU_3.TXT"), U("\"固定2024\",1\r\n\"住宅\",\"標準\",2,0\r\n"));
+    gszCallerName() = QStringLiteral("SI_YOU_3");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("より、データを表示しても良いですか？")).answer(vbOK, U("対象データが存在しません！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(workFile().gvBatchMode, 0); // closed
+    EXPECT_EQ(DriveTxt_Read(), path("fd"));
+}
+
+// The comparison-table editor opens both restore screens for its master.
+TEST_F(SI_TXT_RESTTest, ComparisonTableEditorOpensTheRestoreScreens) {
+    RegisterSI_TXT_REST();
+    SI_HJN_1 editor;
+    editor.Prepare({});
+    for (const char *id : {"ID_データ復元", "ID_旧型式データ復元"}) {
+        QAction *tool = editor.tool(U(id));
+        ASSERT_TRUE(tool->isEnabled()) << id;
+        bool shown = false;
+        test::whenShown<MasterRestoreForm>([&](MasterRestoreForm *form) {
+            shown = true;
+            EXPECT_EQ(form->restore().caller, U("SI_HJN_1"));
+            EXPECT_EQ(form->restore().zip, QByteArray(id) == QByteArray("ID_データ復元"));
+            form->close();
+        });
+        tool->trigger();
+        EXPECT_TRUE(shown) << id;
+    }
+}
+
+// The area-factor entries of the ticked cases come into SI_HOSEI.MDB over rows of the same key; other rows stay.
+// The count is the ticked rows, a case ticked twice counting twice.
+TEST_F(SI_TXT_RESTTest, AreaFactorEntriesRestoreIntoTheWorkFile) {
+    writeText(QStringLiteral("fd/SI_HOSEI05.TXT"), U("\"固定2024\"\r\n"
+                                                     "\"取引\",\"A\",1,0,\"タイトル\",\"用途区分\",\"住宅\"\r\n"
+                                                     "\"取引\",\"A\",1,0,\"街路条件\",\"幅員\",\"1.1\"\r\n"
+                                                     "\"取引\",\"B\",2,0,\"街路条件\",\"幅員\",\"0.9\"\r\n"
+                                                     "\"取引\",\"A\",1,0,\"環境条件\",\"ガス\",\"1.0\"\r\n"));
+    {
+        LotTransaction scope;
+        Database *db = OpenAreaFactorStore(scope);
+        ASSERT_NE(db, nullptr);
+        Recordset &rs = scope.Table(db, U("主テーブル"));
+        rs.SetIndex(QStringLiteral("IDX1"));
+        PutAreaFactorRow(rs, {U("取引"), U("A"), 1, 0, U("街路条件"), U("幅員"), U("0.5")});
+        PutAreaFactorRow(rs, {U("取引"), U("A"), 1, 0, U("その他"), U("x"), U("keep")});
+        ASSERT_TRUE(scope.Commit());
+    }
+    gszCallerName() = QStringLiteral("SI_OPT_008");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.restore().areaCaseKind = U("取引事例");
+    form.FD_Path->setText(path("fd"));
+    display(form);
+    GridModel &g = form.grid();
+    ASSERT_EQ(g.MaxRows(), 3);
+    SetRowTick(g, 1, true);
+    SetRowTick(g, 3, true);
+    start(form, U("2件データを復元しました。"));
+    const QString hosei = path("DATA/0001/SI_HOSEI.MDB");
+    const QString sql = U("SELECT 内容 FROM 主テーブル WHERE 管理番号 = 'A' AND 条件 = '%1'");
+    EXPECT_EQ(columnText(hosei, sql.arg(U("タイトル"))), QStringList{U("住宅")});
+    EXPECT_EQ(columnText(hosei, sql.arg(U("街路条件"))), QStringList{U("1.1")});
+    EXPECT_EQ(columnText(hosei, sql.arg(U("環境条件"))), QStringList{U("1.0")});
+    EXPECT_EQ(columnText(hosei, sql.arg(U("その他"))), QStringList{U("keep")});
+    EXPECT_TRUE(
+        columnText(path("DATA/0001/SI_HOSEI.MDB"), U("SELECT 内容 FROM 主テーブル WHERE 管理番号 = 'B'")).isEmpty());
+
+    // Another selector than 取引事例 looks for no file.
+    form.restore().areaCaseKind = U("賃貸事例");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK).answer(vbOK, U("賃貸事例 の復元するファイルが存在しません！"));
+    form.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Mode 1 of the ZIP screen: the case archive's caption and name pattern; the check boxes come back as last
+// left in the same mode.
+TEST_F(SI_TXT_RESTTest, CaseArchiveModeCaptionsAndCheckBoxes) {
+    gszCallerName() = QStringLiteral("SI_T01");
+    {
+        SI_TXT_REST_Zip form;
+        form.Prepare(1);
+        form.Activate();
+        EXPECT_EQ(form.Label3->text(), U(" 「Qv固定Zip」ﾌｧｲﾙ復元(ﾍﾞｽﾄﾙ形式複写＋画像＋PDF)"));
+        EXPECT_EQ(form.lblFileName->text(), U("Qv固定Zip_取引宅地*.zip"));
+        EXPECT_FALSE(form.Label1[4]->isVisibleTo(&form));
+        EXPECT_TRUE(form.Combo1->isVisibleTo(&form));
+        EXPECT_EQ(form.Combo1->count(), 6);
+        EXPECT_TRUE(form.Check1[1]->isVisibleTo(&form));
+        form.Check1[0]->setChecked(true);
+        form.close();
+    }
+    EXPECT_EQ(ReadIni(U("位置図もバックアップする"), U("1")), U("1"));
+    EXPECT_EQ(ReadIni(U("SI_TXT_REST_Zip"), U("1FD_Path-SI_T01")), QString());
+    SI_TXT_REST_Zip again;
+    again.Prepare(1);
+    EXPECT_TRUE(again.Check1[0]->isChecked());
+    SI_TXT_REST_Zip mode0;
+    mode0.Prepare(0);
+    EXPECT_FALSE(mode0.Check1[0]->isChecked());
+}
+
+} // namespace
+} // namespace doza
