@@ -304,7 +304,9 @@ DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QStri
             status = kSplitNoSize;
         }
         if (status == kSplitSizeTooLarge) {
-            if (!CopyFileSafe(archive, staging + DrawingVolumeName(setName, 1)))
+            // The one volume is the archive itself; nothing reads the archive after this.
+            const QString volume = staging + DrawingVolumeName(setName, 1);
+            if (!QFile::rename(archive, volume) && !CopyFileSafe(archive, volume))
                 status = kSplitNoSize;
             volumeCount = 1;
         }

@@ -45,12 +45,22 @@ void RememberDrawingFolder(const QString &folder) {
     WriteIni(QStringLiteral("FD"), QStringLiteral("Path"), QString(), folder);
 }
 
-void FinishDrawingScreen(bool &closed, const QString &folder) {
-    if (closed)
+void DrawingScreen::finish() {
+    if (m_closed)
         return;
-    closed = true;
-    RememberDrawingFolder(folder);
+    m_closed = true;
+    RememberDrawingFolder(FD_Path->text());
     CleanWorkFolder(QString(), true);
+}
+
+void DrawingScreen::closeEvent(QCloseEvent *event) {
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void DrawingScreen::reject() {
+    finish();
+    QDialog::reject();
 }
 
 void BrowseDrawingFolder(QWidget *owner, QLineEdit *box) {
@@ -91,7 +101,7 @@ DrawingProgress ScreenDrawingProgress(QWidget *screen, QLabel *status, QProgress
 
 DrawingCopyForm::DrawingCopyForm(DrawingSetKind kind, const QString &formName, const QString &caption,
                                  QWidget *parent)
-    : QDialog(parent), m_kind(kind) {
+    : DrawingScreen(parent), m_kind(kind) {
     RegisterLoadedForm(this, formName);
     setWindowTitle(caption);
     setModal(true);
@@ -188,20 +198,6 @@ void DrawingCopyForm::COPY_START() {
     Text1->clear();
     if (m_kind == DrawingSetKind::Lots && outcome.packed && outcome.pack == DrawingPackResult::Done)
         close();
-}
-
-void DrawingCopyForm::finish() {
-    FinishDrawingScreen(m_closed, FD_Path->text());
-}
-
-void DrawingCopyForm::closeEvent(QCloseEvent *event) {
-    finish();
-    QDialog::closeEvent(event);
-}
-
-void DrawingCopyForm::reject() {
-    finish();
-    QDialog::reject();
 }
 
 SI_pic_copy::SI_pic_copy(QWidget *parent)

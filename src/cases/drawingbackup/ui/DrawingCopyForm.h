@@ -20,7 +20,25 @@ class QPushButton;
 
 namespace doza {
 
-class DrawingCopyForm : public QDialog {
+// What the backup and restore screens share: the folder box, remembered and the staging folders emptied
+// once when the screen closes.
+class DrawingScreen : public QDialog {
+    Q_OBJECT
+public:
+    explicit DrawingScreen(QWidget *parent = nullptr) : QDialog(parent) {}
+
+    QLineEdit *FD_Path = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void finish();
+    bool m_closed = false;
+};
+
+class DrawingCopyForm : public DrawingScreen {
     Q_OBJECT
 public:
     DrawingCopyForm(DrawingSetKind kind, const QString &formName, const QString &caption, QWidget *parent = nullptr);
@@ -33,7 +51,6 @@ public:
     GridModel *callerList() const;
     QString callerKind() const;
 
-    QLineEdit *FD_Path = nullptr;
     // 0 "複写開始", 1 "キャンセル", 5 "参照".
     QPushButton *CSCmdBtn1[6] = {};
     QLabel *Text1 = nullptr;
@@ -42,16 +59,9 @@ public:
     void COPY_START();
     void browse();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
-
 private:
-    void finish();
-
     DrawingSetKind m_kind;
     QPointer<QObject> m_caller;
-    bool m_closed = false;
 };
 
 class SI_pic_copy : public DrawingCopyForm {
@@ -73,8 +83,6 @@ DrawingProgress ScreenDrawingProgress(QWidget *screen, QLabel *status, QProgress
 // The remembered folder of the backup screens (section "FD", key "Path" of "Vovov.ini").
 QString RememberedDrawingFolder();
 void RememberDrawingFolder(const QString &folder);
-// Once per screen (closed is set): remembers the folder and empties the staging folders.
-void FinishDrawingScreen(bool &closed, const QString &folder);
 
 void RegisterDrawingCopyForms();
 

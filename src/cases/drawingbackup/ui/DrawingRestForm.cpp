@@ -41,7 +41,7 @@ QString blankZero(const QString &value) {
 
 DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, const QString &caption,
                                  QWidget *parent)
-    : QDialog(parent), m_kind(kind) {
+    : DrawingScreen(parent), m_kind(kind) {
     RegisterLoadedForm(this, formName);
     setWindowTitle(caption);
     setModal(true);
@@ -220,20 +220,6 @@ bool DrawingRestForm::eventFilter(QObject *watched, QEvent *event) {
     if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease)
         GridMouseUp(static_cast<QMouseEvent *>(event)->modifiers());
     return QDialog::eventFilter(watched, event);
-}
-
-void DrawingRestForm::finish() {
-    FinishDrawingScreen(m_closed, FD_Path->text());
-}
-
-void DrawingRestForm::closeEvent(QCloseEvent *event) {
-    finish();
-    QDialog::closeEvent(event);
-}
-
-void DrawingRestForm::reject() {
-    finish();
-    QDialog::reject();
 }
 
 SI_pic_rest::SI_pic_rest(QWidget *parent)

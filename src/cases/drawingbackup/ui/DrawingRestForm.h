@@ -3,10 +3,10 @@
 // GenkyoMap.mdb) and "事例地の図面ファィル読込" (KAN_MAP_rest, cases into SI_MAP.MDB). 表示 unpacks the set
 // into the staging folder and lists its records; 読込開始 writes the marked ones with their pictures.
 // Opened by name, modally, without arguments: OpenScreen({"SI_pic_rest", {}, "Disp", false, true}).
-#include <QDialog>
 #include <QVariantList>
 
 #include "cases/drawingbackup/DrawingBackupRun.h"
+#include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "grid/GridModel.h"
 
 class QComboBox;
@@ -19,7 +19,7 @@ namespace doza {
 
 class SpreadWidget;
 
-class DrawingRestForm : public QDialog {
+class DrawingRestForm : public DrawingScreen {
     Q_OBJECT
 public:
     DrawingRestForm(DrawingSetKind kind, const QString &formName, const QString &caption, QWidget *parent = nullptr);
@@ -27,7 +27,6 @@ public:
     Q_INVOKABLE void Disp(const QVariantList &args);
     void Prepare();
 
-    QLineEdit *FD_Path = nullptr;
     // 0 "表示", 1 "読込開始", 2 "全ON", 3 "全OFF", 4 "キャンセル", 5 "参照".
     QPushButton *CSCmdBtn1[6] = {};
     QProgressBar *CSMeter1 = nullptr;
@@ -47,17 +46,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void setAllMarks(const QString &value);
     void fillRow(int row, const QStringList &values);
-    void finish();
 
     DrawingSetKind m_kind;
     GridModel m_grid;
-    bool m_closed = false;
     int m_rowLeft = 0;
     int m_rowEntered = 0;
 };
