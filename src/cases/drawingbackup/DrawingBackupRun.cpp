@@ -169,7 +169,9 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
             return outcome;
     }
 
-    const QString setName = lots ? QString::fromUtf16(kLotDrawingSetName) : CaseDrawingSetName(kind1);
+    QString setName = lots ? QString::fromUtf16(kLotDrawingSetName) : CaseDrawingSetName(kind1);
+    if (setName.isEmpty()) // a caller without a kind of the store: the set every case restore also reads
+        setName = QString::fromUtf16(kGenericCaseDrawingSetName);
     outcome.packed = true;
     outcome.pack = PackDrawingBackup(progress, staging, targetFolder, setName);
     MsgBox(VbFormat(outcome.done, QStringLiteral("###0")) + U("件のデータを複写しました。"), vbOKOnly | vbInformation);

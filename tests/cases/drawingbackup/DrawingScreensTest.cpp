@@ -162,3 +162,21 @@ TEST_F(DrawingScreensTest, AFailedRestoreLeavesTheWorkFileAsItWas) {
 
 } // namespace
 } // namespace doza
+
+namespace doza {
+namespace {
+
+TEST_F(DrawingScreensTest, ACallerWithoutAKindWritesTheGenericSet) {
+    auto caller = caseCaller(U8("その他"), {{U8("A"), 1}});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbOK, U8("1件のデータを複写しました。"));
+    KAN_MAP_copy copy;
+    copy.Prepare({QVariant::fromValue<QObject *>(&caller->form)});
+    copy.FD_Path->setText(backup());
+    copy.CSCmdBtn1[0]->click();
+    copy.close();
+    EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U8("Qv_SI_MAP_Bk.000"), U8("Qv_SI_MAP_Bk.LST")}));
+}
+
+} // namespace
+} // namespace doza
