@@ -201,16 +201,15 @@ int CaseMap_ListCase(GridModel &g, const QString &kindText, const QString &kanri
         const double k2 = Nz_Num(rs.Value(QStringLiteral("管理２")));
         const double pref = seekValue(values, k1, k2, 1, 2).value_or(0);
         const double city = seekValue(values, k1, k2, 1, 3).value_or(0);
-        QString prefName, cityName;
+        QString prefName;
         // A missing or unreadable master only shortens the location.
         try {
             if (pref != 0)
                 prefName = Mst002_Text(pref);
-            if (pref != 0 && city != 0)
-                cityName = Mst003_Text(pref, city, QStringLiteral("印刷内容"));
         } catch (const DbError &) {
         }
-        g.SetText(CaseMapCol::Address, 1, prefName + cityName + location(rs, QStringView(kind->name) == kT01));
+        g.SetText(CaseMapCol::Address, 1,
+                  prefName + CodePrintText(1, pref, city, location(rs, QStringView(kind->name) == kT01)));
     });
     return g.MaxRows();
 }

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -356,17 +358,13 @@ TEST_F(frmPicEntryTest, DeleteAllTrashesExactlyTheNamedFilesAndShrinkKeepsNames)
 }
 
 TEST_F(frmPicEntryTest, PdfIsConvertedAndTheSlotNamesTheJpeg) {
-    // The outside converter: writes the ".jpg" beside the file it is given.
-    const QString jpeg = pics + QStringLiteral("c.jpg");
-    writeFile(QStringLiteral("tools/conv.sh"),
-              QStringLiteral("#!/bin/sh\ncp '%1' \"${1%.*}.jpg\"\n").arg(jpeg).toUtf8());
-    QFile::setPermissions(path(QStringLiteral("tools/conv.sh")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    WriteIni(QStringLiteral("ImageConverter"), QStringLiteral("Path"), QString(), path(QStringLiteral("tools/conv.sh")));
-    QFile pdf(pics + QStringLiteral("plan.pdf"));
-    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-    pdf.write("%PDF-1.4\n%fake\n");
-    pdf.close();
+    // A real one-page PDF: its first page becomes the JPEG beside the copy.
+    {
+        QPdfWriter writer(pics + QStringLiteral("plan.pdf"));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, 100, 100), Qt::black);
+    }
 
     QPointer<frmPicEntry> form = openListed();
     {

@@ -226,8 +226,9 @@ void frmPicEntry::backupTicked() {
         MsgBox(PicEntry_NoTickMessage(), vbExclamation);
         return;
     }
-    withDrawingDbReleased([] {
-        ScreenOpenRequest r{QStringLiteral("SI_pic_copy"), {}};
+    // The backup reads the ticked rows from this screen's list.
+    withDrawingDbReleased([this] {
+        ScreenOpenRequest r{QStringLiteral("SI_pic_copy"), {QVariant::fromValue<QObject *>(this)}};
         r.modal = true;
         OpenScreen(r);
     });
