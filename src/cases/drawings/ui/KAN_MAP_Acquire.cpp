@@ -88,6 +88,17 @@ int validQuality() {
     return ScanSettings_Quality(ScanSettings_Read());
 }
 
+// Each named drawing of the ticked rows, slot 1 before slot 2, under the hourglass.
+void eachTickedDrawing(const GridModel &grid, const std::function<void(const QString &)> &work) {
+    HourglassCursor hourglass;
+    for (int row : TickedRows(grid, CaseMapCol::Tick))
+        for (int col : {int(CaseMapCol::Location), int(CaseMapCol::Terrain)}) {
+            const QString name = grid.GetText(col, row).trimmed();
+            if (!name.isEmpty())
+                work(name);
+        }
+}
+
 // Files dropped on a preview box go to its slot.
 class DropFilter : public QObject {
 public:
@@ -339,15 +350,9 @@ void KAN_MAP::ReduceDrawingFiles(bool finalMessage) {
         MsgBox(kQualityMessage, vbExclamation);
         return;
     }
-    {
-        HourglassCursor hourglass;
-        for (int row : TickedRows(grid, CaseMapCol::Tick))
-            for (int slot = 1; slot <= 2; ++slot) {
-                const QString name = grid.GetText(nameColumn(slot), row).trimmed();
-                if (!name.isEmpty())
-                    ConvImage_ConvertFile(caseFilePath(name), caseFilePath(name), QStringLiteral("JPG"), quality);
-            }
-    }
+    eachTickedDrawing(grid, [&](const QString &name) {
+        ConvImage_ConvertFile(caseFilePath(name), caseFilePath(name), QStringLiteral("JPG"), quality);
+    });
     relistAndRedraw();
     if (finalMessage)
         MsgBox(QStringLiteral("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。"), vbInformation);
@@ -356,15 +361,7 @@ void KAN_MAP::ReduceDrawingFiles(bool finalMessage) {
 void KAN_MAP::ZpfGrayScale() {
     if (noTickedRows())
         return;
-    {
-        HourglassCursor hourglass;
-        for (int row : TickedRows(grid, CaseMapCol::Tick))
-            for (int slot = 1; slot <= 2; ++slot) {
-                const QString name = grid.GetText(nameColumn(slot), row).trimmed();
-                if (!name.isEmpty())
-                    GrayPictureFile(caseFilePath(name));
-            }
-    }
+    eachTickedDrawing(grid, [&](const QString &name) { GrayPictureFile(caseFilePath(name)); });
     relistAndRedraw();
     MsgBox(QStringLiteral("ｸﾞﾚｰｽｹｰﾙ変換処理が完了しました。"), vbInformation);
 }

@@ -482,5 +482,34 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserListsPicksAndDeletes) {
     EXPECT_EQ(f.ListView1->count(), 1);
 }
 
+TEST_F(KAN_MAPCommandsTest, GreyAndReductionWorkOnTheTickedDrawingsInPlace) {
+    KAN_MAP f;
+    listCases(f);
+    writeImage(U("red.bmp"), "BMP");
+    f.grid.SetText(CaseMapCol::Location, 1, U("red.bmp"));
+    tick(f, {1});
+    {
+        // Grey, then the reduction stops at the missing quality.
+        MsgBoxResponder box;
+        box.answer(vbOK, U("ｸﾞﾚｰｽｹｰﾙ変換処理が完了しました。"));
+        box.answer(vbOK, U("クオリティー設定を行ってください。"));
+        f.ToolCommand(U("ID_地図ｸﾞﾚｰｽｹｰﾙ"));
+        EXPECT_TRUE(box.allAnswered());
+    }
+    const QImage grey(caseFile(U("red.bmp")));
+    EXPECT_TRUE(grey.allGray());
+    EXPECT_EQ(kindOf("red.bmp"), 1);
+
+    WriteIni(U("スキャナ設定"), U("クオリティー"), QString(), U("50"));
+    MsgBoxResponder box;
+    box.answer(vbNo, U("50％のクオリティーにて\nﾌｧｲﾙｻｲｽﾞを縮小しても良いですか？"));
+    f.ToolCommand(U("ID_図面ﾌｧｲﾙｻｲｽﾞ縮小"));
+    EXPECT_EQ(kindOf("red.bmp"), 1);
+    box.answer(vbYes).answer(vbOK, U("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。"));
+    f.ToolCommand(U("ID_図面ﾌｧｲﾙｻｲｽﾞ縮小"));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(kindOf("red.bmp"), 3); // JPEG data under the old name
+}
+
 } // namespace
 } // namespace doza::test
