@@ -73,6 +73,7 @@ KAN_MAP::KAN_MAP(QWidget *parent) : QDialog(parent) {
             });
     });
     loadForm();
+    initAcquisition();
 }
 
 KAN_MAP::~KAN_MAP() = default;
@@ -176,6 +177,10 @@ bool KAN_MAP::Disp(const QVariantList &args) {
 void KAN_MAP::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     Form_Layout();
+    if (!m_picSizesWritten) {
+        m_picSizesWritten = true;
+        ignoringErrors([&] { SetPicSizeIni(); });
+    }
     if (!m_activated && !m_hasCaller)
         QTimer::singleShot(0, this, [this] { FirstActivation(); });
 }
@@ -203,19 +208,6 @@ void KAN_MAP::resizeEvent(QResizeEvent *event) {
     ignoringErrors([&] { Form_Layout(); });
 }
 
-void KAN_MAP::ToolCommand(const QString &id) {
-    if (QAction *action = m_tools.count(id) ? m_tools.at(id) : nullptr; action && !action->isEnabled())
-        return;
-    if (id == u"ID_戻る")
-        close();
-    // The other tools are the drawing commands, which hook in through this dispatcher.
-}
-
-void KAN_MAP::Command2_Click(int index) {
-    if (index == 10 || index == 11)
-        Map_Disp(0, 0);
-}
-
 void KAN_MAP::unloadSteps() {
     if (m_unloaded)
         return;
@@ -239,10 +231,6 @@ void KAN_MAP::closeEvent(QCloseEvent *event) {
 void KAN_MAP::reject() {
     close();
 }
-
-// The drawing tools hand their pictures in through the acquisition routines, which come with them.
-void KAN_MAP::SetPicFile(const QString &, int) {}
-void KAN_MAP::ClipBrdCopy(int) {}
 
 QString KAN_MAP::GetPicName(int slot) {
     return CaseDrawing_RowFileName(CaseMap_ListOf(grid, m_listKind), slot, grid.ActiveRow());

@@ -78,6 +78,44 @@ public:
     void ClipBrdCopy(int slot) override;
     QString GetPicName(int slot) override;
 
+    // The commands of the tools and picture buttons.
+    void Map_Del_Select();
+    void Map_CopyStart();
+    void Map_SaveScale();
+    void Map_Capture(const QString &id);
+    void ClearNames(const QString &id);
+    // The scan and paste commands with their questions (slot 1 or 2).
+    void ScanCommand(int slot);
+    void PasteCommand(int slot);
+    void CutCommand(int index);
+    void ReduceCommand();
+    void JareaCommand();
+
+    // Acquisition into a slot of the current row; the name is already in the slot's cell.
+    bool GetType_BMP() const;
+    QString GetPicName(int slot, int row, const QString &extension);
+    void Scan_Start(int slot, const QString &name);
+    void Paist_Start(int slot, const QString &name);
+    void SetPicSizeIni();
+    // The files dropped on a preview box (slot 1 or 2).
+    void DropFiles(int slot, const class QMimeData *data);
+
+    // The image work on the ticked rows and the captured drawings.
+    void RecompressCapturedDrawings(int zu1, int zu2);
+    void ConvertTickedDrawings(int mode);
+    void ReduceDrawingFiles(bool finalMessage);
+    void ZpfGrayScale();
+    void RenameTickedDrawings();
+    void OpenDrawingInApp(int slot);
+    void OpenSelectedFileInApp();
+    void ShowSelectedFileProperties();
+
+    // The file browser.
+    void ListDrawingFolder(bool paneShown = false);
+    void ShowWorkFolder();
+    void PickListFile();
+    void FileListView(int index);
+
     QObject *callerForm() const { return m_caller; }
     bool hasCaller() const { return m_hasCaller; }
     QString listKind() const { return m_listKind; }
@@ -149,6 +187,13 @@ private:
     void showPickList(int target);
     void hidePickList();
     int cursorDirection() const;
+    void initAcquisition();
+    bool noTickedRows();
+    void relistAndRedraw();
+    QString caseFilePath(const QString &name) const;
+    // The name column of a slot (1: 4, 2: 5) and its scale column (12, 13).
+    static int nameColumn(int slot);
+    static int scaleColumn(int slot);
 
     QPointer<QObject> m_caller;
     bool m_hasCaller = false;
@@ -162,6 +207,9 @@ private:
     int m_pickTarget = -1;
     frmListBox *m_pickList = nullptr;
     std::map<QString, QAction *> m_tools;
+    int m_lastSlot = 1;
+    bool m_fileListStale = false;
+    bool m_picSizesWritten = false;
 };
 
 void RegisterKAN_MAP();

@@ -63,7 +63,7 @@ void KAN_MAP::Map_LoadCase(const QString &kanri1, double kanri2) {
 }
 
 void KAN_MAP::Map_Del() {
-    CaseDrawing_DeleteUnusedFiles(QString(), {});
+    CaseDrawing_DeleteUnusedFiles(QString(), [this] { ListDrawingFolder(); });
 }
 
 void KAN_MAP::ZpfJireiDel() {
@@ -159,7 +159,8 @@ void KAN_MAP::Command1_Click(int index) {
 void KAN_MAP::SSCommand1_Click(int index) {
     if (index == 6)
         Command1_Click(6);
-    // 7 (the work folder into STEP 2) comes with the file list.
+    else if (index == 7)
+        ShowWorkFolder();
 }
 
 // --- list events ---

@@ -121,7 +121,8 @@ void KAN_MAP::CsCmdChange_Click(int index) {
     styleButton(CsCmdChange[index], "#FF8000", "white");
     SSPanel2[index]->show();
     Command2[18]->setEnabled(Combo1->currentText() == u"賃貸事例");
-    // The file list is refreshed for index 0 by the file-list routines, which come with the drawing tools.
+    if (index == 0)
+        ignoringErrors([&] { ListDrawingFolder(true); });
     if (index == 1)
         Map_Disp(0, grid.ActiveRow());
 }

@@ -1,0 +1,515 @@
+// The drawing screen's commands offscreen: the refusals of each command, the map capture take-over with its
+// replace questions, the scales written into the case card, paste, drop, the file browser, conversions and
+// standard names.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "cases/TransactionCard.h"
+#include "cases/drawings/CaseDrawingLists.h"
+#include "cases/drawings/CaseMapFixture.h"
+#include "cases/drawings/ui/KAN_MAP.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "grid/ColumnLayout.h"
+#include "maps/MapCaptureResult.h"
+#include "platform/msgbox/MsgBox.h"
+#include "shell/AppContext.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
+
+namespace doza::test {
+namespace {
+
+class KAN_MAPCommandsTest : public CaseMapFixture {
+protected:
+    void SetUp() override {
+        CaseMapFixture::SetUp();
+        m_shower = SetMainMenuShower([] {});
+        appContext().gszMapSwitch = U("On");
+        m_opener = SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened << r.screen;
+            if (r.screen == u"FrmMapCapture" && capture)
+                capture(r.args);
+            return true;
+        });
+        transactionCardSession().cardState = 0;
+    }
+    void TearDown() override {
+        SetScreenOpener(m_opener);
+        SetMainMenuShower(m_shower);
+        appContext().gszMapSwitch.clear();
+        QGuiApplication::clipboard()->clear();
+        CaseMapFixture::TearDown();
+    }
+    // Cases A/1, A/2, A/3 of the transaction kind, listed on a screen opened from the menu.
+    void listCases(KAN_MAP &f, bool add = true) {
+        if (add)
+            for (double k2 : {1.0, 2.0, 3.0})
+                addCase("T01", U("A"), k2, {{"事例番号", U("ト")}}, {{1, 4, k2}});
+        f.Disp({QVariant(), QVariant(), 0});
+        settle();
+        f.Combo1->setCurrentIndex(0);
+        f.Command1[0]->click();
+        ASSERT_EQ(f.grid.MaxRows(), 3);
+    }
+    static void settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    bool exists(const char *name) const { return QFile::exists(caseFile(U(name))); }
+    int kindOf(const char *name) const { return ImageFileKind(caseFile(U(name))); }
+    // The value rows of 取引宅地２ as "管理２/頁/値番号=値".
+    QStringList values() const {
+        QStringList out;
+        Database db;
+        EXPECT_TRUE(DB_Open(db, caseFile(U("SI_T01.MDB"))));
+        Recordset rs = db.OpenRecordset(U("SELECT 管理２, 頁番号, 値番号, 値 FROM 取引宅地２ ORDER BY 管理２, 値番号"),
+                                        RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (rs.Value(1).toInt() == 3)
+                out << U("%1/%2/%3=%4").arg(rs.Value(0).toInt()).arg(rs.Value(1).toInt()).arg(rs.Value(2).toInt())
+                           .arg(rs.Value(3).toDouble());
+        rs.Close();
+        DB_Close(db);
+        return out;
+    }
+    static void tick(KAN_MAP &f, std::initializer_list<int> rows) {
+        for (int r : rows)
+            f.grid.SetText(CaseMapCol::Tick, r, U("1"));
+    }
+
+    QStringList opened;
+    std::function<void(const QVariantList &)> capture;
+
+private:
+    MainMenuShower m_shower;
+    ScreenOpener m_opener;
+};
+
+TEST_F(KAN_MAPCommandsTest, CommandsWithoutWhatTheyNeedRefuseWithTheirMessages) {
+    KAN_MAP f;
+    listCases(f);
+    const QString none = U("対象データが選択されていません。");
+    const struct {
+        const char *id;
+        QString message;
+    } kTools[] = {{"ID_FD複写", none},
+                  {"ID_BMPをJPGへ", none},
+                  {"ID_TIFFをJPGへ", none},
+                  {"ID_図面名変更", none},
+                  {"ID_地図ｸﾞﾚｰｽｹｰﾙ", none}, // once, the reduction after it does not ask again
+                  {"ID_JAREA取込", U("取込する事例の印欄に、チェックを入れてください。")},
+                  {"ID_位置図名ｸﾘｱ", U("印欄にチェックを入れてください。")},
+                  {"ID_図面ﾌｧｲﾙｻｲｽﾞ縮小", U("クオリティー設定を行ってください。")}};
+    for (const auto &t : kTools) {
+        SCOPED_TRACE(t.id);
+        MsgBoxResponder box;
+        box.answer(vbOK, t.message);
+        f.ToolCommand(U(t.id));
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(box.calls().size(), 1u);
+    }
+    EXPECT_FALSE(opened.contains(U("KAN_MAP_copy")));
+    const struct {
+        int index;
+        QString message;
+    } kButtons[] = {{23, U("削除したい図面をマウスで選択してください。")},
+                    {0, U("ファイル又はフォルダが選択されていません。")},
+                    {15, U("貼り付けるデータがありませんでした。")}};
+    QGuiApplication::clipboard()->clear();
+    for (const auto &b : kButtons) {
+        SCOPED_TRACE(b.index);
+        MsgBoxResponder box;
+        box.answer(vbOK, b.message);
+        f.Command2_Click(b.index);
+        EXPECT_EQ(box.calls().size(), 1u);
+    }
+    // With a tick the backup opens.
+    tick(f, {2});
+    f.ToolCommand(U("ID_FD複写"));
+    EXPECT_TRUE(opened.contains(U("KAN_MAP_copy")));
+}
+
+TEST_F(KAN_MAPCommandsTest, AnEmptyListRefusesScanPasteAndCut) {
+    KAN_MAP f;
+    f.Disp({QVariant(), QVariant(), 0});
+    settle();
+    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    const std::pair<int, const char *> kCases[] = {{13, "スキャンする事例にカーソルをあわせてください。"},
+                                                   {16, "貼り付ける事例にカーソルをあわせてください。"},
+                                                   {17, "カーソルを移動してください。"}};
+    for (const auto &[index, text] : kCases) {
+        MsgBoxResponder box;
+        box.answer(vbOK, U(text));
+        f.Command2_Click(index);
+        EXPECT_TRUE(box.allAnswered()) << index;
+    }
+}
+
+TEST_F(KAN_MAPCommandsTest, MapCaptureTakesOverTheCapturedMapsAfterItsQuestions) {
+    const struct {
+        const char *name;
+        int zu1, zu2;
+        bool oldFiles;
+        std::vector<std::pair<int, const char *>> answers;
+        bool replaced;
+    } kCases[] = {
+        {"only the topographic map over an old one", 0, 1, true, {{vbYes, "地形図画像ファイルを置き換えてよろしいですか？"}}, true},
+        {"both over old ones, Yes", 1, 1, true, {{vbYes, "位置図･地形図画像ファイルを置き換えてよろしいですか？"}}, true},
+        {"both over old ones, No", 1, 1, true, {{vbNo, "位置図･地形図画像ファイルを置き換えてよろしいですか？"}}, false},
+        {"both without old files", 1, 1, false, {}, true},
+    };
+    bool first = true;
+    for (const auto &c : kCases) {
+        SCOPED_TRACE(c.name);
+        KAN_MAP f;
+        listCases(f, first);
+        first = false;
+        f.grid.SetActiveCell(CaseMapCol::Location, 2);
+        if (c.oldFiles) {
+            writeImage(U("old位.bmp"), "BMP");
+            writeImage(U("old地.bmp"), "BMP");
+            f.grid.SetText(CaseMapCol::Location, 2, U("old位.bmp"));
+            f.grid.SetText(CaseMapCol::Terrain, 2, U("old地.bmp"));
+        }
+        QVariantList args;
+        capture = [&](const QVariantList &a) {
+            args = a;
+            if (c.zu1)
+                writeImage(U("Tmp_位置図.bmp"), "BMP");
+            if (c.zu2)
+                writeImage(U("Tmp_地形図.bmp"), "BMP");
+            LastMapCapture() = {35.5, 139.7, c.zu1, c.zu2, 1700, 2500};
+        };
+        MsgBoxResponder box;
+        for (const auto &[answer, text] : c.answers)
+            box.answer(answer, U(text));
+        f.ToolCommand(U("ID_地図表示"));
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(box.calls().size(), c.answers.size());
+        ASSERT_EQ(args.size(), 6);
+        EXPECT_EQ(args[1].toString(), U("A"));
+        EXPECT_EQ(args[2].toDouble(), 2);
+        EXPECT_EQ(args[3].toString(), U("SI_T01.MDB"));
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Latitude, 2), U("35.5"));
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Longitude, 2), U("139.7"));
+        const char *terrain = c.replaced ? "A-2_T01地.bmp" : "old地.bmp";
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 2), U(terrain));
+        if (c.replaced) {
+            EXPECT_FALSE(exists("Tmp_地形図.bmp"));
+            EXPECT_EQ(kindOf("A-2_T01地.bmp"), 3); // re-encoded as JPEG under its .bmp name
+            EXPECT_EQ(f.grid.GetText(CaseMapCol::TerrainScale, 2), U("2500"));
+            EXPECT_EQ(exists("old地.bmp"), false);
+            EXPECT_TRUE(f.drawingPaneShown());
+        } else {
+            EXPECT_TRUE(exists("Tmp_地形図.bmp")); // the declined capture stays
+            EXPECT_TRUE(exists("old地.bmp"));
+            EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("old位.bmp"));
+        }
+        if (c.zu1 && c.replaced)
+            EXPECT_EQ(f.grid.GetText(CaseMapCol::LocationScale, 2), U("1700"));
+        if (!c.zu1)
+            EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U(c.oldFiles ? "old位.bmp" : ""));
+        f.grid.SetMaxRows(0); // nothing to save on closing
+        f.close();
+        for (const char *n : {"Tmp_位置図.bmp", "Tmp_地形図.bmp", "old位.bmp", "old地.bmp", "A-2_T01位.bmp", "A-2_T01地.bmp"})
+            QFile::remove(caseFile(U(n)));
+    }
+}
+
+TEST_F(KAN_MAPCommandsTest, LeavingWritesTheScalesIntoTheCaseCards) {
+    {
+        KAN_MAP f;
+        listCases(f);
+        f.grid.SetText(CaseMapCol::LocationScale, 1, U("1700"));
+        f.grid.SetText(CaseMapCol::TerrainScale, 3, U("2500"));
+        MsgBoxResponder box;
+        box.answer(vbYes, U("地形で貼り付けた縮尺を事例カードに保存してもよろしいですか？"));
+        f.ToolCommand(U("ID_戻る"));
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(box.calls().size(), 1u);
+    }
+    EXPECT_EQ(values(), (QStringList{U("1/3/22=1700"), U("3/3/23=2500")}));
+    EXPECT_EQ(transactionCardSession().cardState, 1);
+
+    // No scale: no question, nothing written, the card still reloads.
+    transactionCardSession().cardState = 0;
+    {
+        KAN_MAP f;
+        f.Disp({QVariant(), QVariant(), 0});
+        settle();
+        f.Combo1->setCurrentIndex(0);
+        f.Command1[0]->click();
+        MsgBoxResponder box;
+        f.ToolCommand(U("ID_戻る"));
+        EXPECT_TRUE(box.calls().empty());
+    }
+    EXPECT_EQ(values().size(), 2);
+    EXPECT_EQ(transactionCardSession().cardState, 1);
+}
+
+TEST_F(KAN_MAPCommandsTest, PasteKeepsTheNamesExtensionClassAndTheCompression) {
+    KAN_MAP f;
+    listCases(f);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    f.grid.SetText(CaseMapCol::Location, 1, U("plan.BMP"));
+    f.grid.SetText(CaseMapCol::Location, 2, U("plan.png"));
+    f.grid.SetText(CaseMapCol::LocationScale, 1, U("1700"));
+    {
+        MsgBoxResponder box;
+        f.grid.SetActiveCell(CaseMapCol::Location, 1);
+        box.answer(vbYes, U("plan.bmp の名前で貼り付けても良いですか？"));
+        f.Command2_Click(15);
+        f.grid.SetActiveCell(CaseMapCol::Location, 2);
+        box.answer(vbNo, U("plan.jpg の名前で貼り付けても良いですか？"));
+        f.Command2_Click(15);
+        // An empty cell takes the standard name; the cut tool's hand-back runs the same paste.
+        f.grid.SetActiveCell(CaseMapCol::Terrain, 3);
+        box.answer(vbYes, U("A-3_T01地.bmp の名前で貼り付けても良いですか？"));
+        f.ClipBrdCopy(2);
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("plan.bmp"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::LocationScale, 1), QString());
+    EXPECT_EQ(kindOf("plan.bmp"), 1);
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("plan.png")); // declined
+    EXPECT_EQ(kindOf("A-3_T01地.bmp"), 1);
+
+    // With compression at 60 the bitmap is re-encoded as JPEG under its name.
+    WriteIni(U("スキャナ設定"), U("圧縮"), QString(), U("1"));
+    WriteIni(U("スキャナ設定"), U("クオリティー"), QString(), U("60"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    MsgBoxResponder box;
+    box.answer(vbYes, U("plan.bmp"));
+    f.Command2_Click(15);
+    EXPECT_EQ(kindOf("plan.bmp"), 3);
+}
+
+TEST_F(KAN_MAPCommandsTest, ScanProposesTheExtensionOfThePixelType) {
+    KAN_MAP f;
+    listCases(f);
+    WriteIni(U("スキャナ設定"), U("ピクセルタイプ"), QString(), U("1"));
+    f.grid.SetText(CaseMapCol::Location, 1, U("X-1_T01位.bmp"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    MsgBoxResponder box;
+    box.answer(vbNo, U("X-1_T01位.jpg の名前でスキャンしても良いですか？"));
+    f.Command2_Click(13);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("X-1_T01位.bmp"));
+}
+
+TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    const QString pdf = outside.filePath(U("site.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, 2000, 2000), Qt::black);
+    }
+    const QString tiff = outside.filePath(U("scan.tif"));
+    QImage(10, 10, QImage::Format_RGB32).save(tiff, "TIFF");
+    auto dropped = [](const QString &path) {
+        auto *data = new QMimeData;
+        if (!path.isEmpty())
+            data->setUrls({QUrl::fromLocalFile(path)});
+        return std::unique_ptr<QMimeData>(data);
+    };
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    {
+        MsgBoxResponder box;
+        box.answer(vbOK, U("ファイルがドロップされていません。"));
+        f.DropFiles(1, dropped(QString()).get());
+        box.answer(vbOK, U("は対応できない画像形式です。\n指定できる画像形式は「BMP」「JPG」「PDF」です。"));
+        f.DropFiles(1, dropped(tiff).get());
+        box.answer(vbOK, U("は存在しませんでした。"));
+        f.DropFiles(1, dropped(outside.filePath(U("gone.png"))).get());
+        box.answer(vbYes, U("A-1に指定した図面"));
+        f.DropFiles(2, dropped(pdf).get());
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(box.calls().back().prompt.contains(U("ごみ箱")), false);
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("site.jpg"));
+    EXPECT_EQ(kindOf("site.jpg"), 3);
+    EXPECT_TRUE(exists("site.pdf"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+
+    // Over a named slot the old drawing goes to the trash after the question.
+    writeImage(U("old.bmp"), "BMP");
+    f.grid.SetText(CaseMapCol::Location, 1, U("old.bmp"));
+    const QString bmp = outside.filePath(U("new.bmp"));
+    QImage(8, 8, QImage::Format_RGB32).save(bmp, "BMP");
+    MsgBoxResponder box;
+    box.answer(vbNo, U("現在登録されている図面は「ごみ箱」へ移動します。"));
+    f.DropFiles(1, dropped(bmp).get());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("old.bmp"));
+    box.answer(vbYes);
+    f.DropFiles(1, dropped(bmp).get());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("new.bmp"));
+    EXPECT_FALSE(exists("old.bmp"));
+    EXPECT_TRUE(exists("new.bmp"));
+}
+
+TEST_F(KAN_MAPCommandsTest, TickedRowsAreConvertedRenamedAndCleared) {
+    KAN_MAP f;
+    listCases(f);
+    writeImage(U("a.bmp"), "BMP");
+    writeImage(U("b.bmp"), "BMP");
+    writeImage(U("c.jpg"), "JPG");
+    f.grid.SetText(CaseMapCol::Location, 1, U("a.bmp"));
+    f.grid.SetText(CaseMapCol::Terrain, 1, U("missing.bmp"));
+    f.grid.SetText(CaseMapCol::Location, 2, U("b.bmp"));
+    f.grid.SetText(CaseMapCol::Location, 3, U("c.jpg"));
+    tick(f, {1, 2});
+    {
+        MsgBoxResponder box;
+        box.answer(vbYes, U("『印』にﾁｪｯｸを入れた画像を「.jpg」へ変換します。"));
+        box.answer(vbOK, U("2件/3件変換しました。"));
+        f.ToolCommand(U("ID_BMPをJPGへ"));
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("a.jpg"));
+    EXPECT_EQ(kindOf("a.jpg"), 3);
+    EXPECT_FALSE(exists("a.bmp"));
+
+    // Standard names: each row its own key, the file's own extension; the old file stays.
+    f.grid.SetText(CaseMapCol::Location, 3, U("A-3_T01位.jpg"));
+    writeImage(U("A-3_T01位.jpg"), "JPG");
+    tick(f, {3});
+    {
+        MsgBoxResponder box;
+        box.answer(vbYes, U("管理番号と同じに変更しても良いですか？"));
+        box.answer(vbOK, U("図面名変更処理が完了しました。"));
+        f.ToolCommand(U("ID_図面名変更"));
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.jpg"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("missing.bmp"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("A-2_T01位.jpg"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 3), U("A-3_T01位.jpg"));
+    EXPECT_TRUE(exists("A-1_T01位.jpg"));
+    EXPECT_TRUE(exists("a.jpg"));
+    EXPECT_TRUE(TickedRows(f.grid).empty());
+
+    // The location clear over two ticked rows, one of them active.
+    tick(f, {1, 2});
+    f.grid.SetActiveCell(CaseMapCol::Location, 2);
+    f.CsCmdChange_Click(1);
+    EXPECT_TRUE(f.pictureShown(0));
+    {
+        MsgBoxResponder box;
+        box.answer(vbYes, U("印の入っている事例の位置図をクリアしても良いですか？"));
+        f.ToolCommand(U("ID_位置図名ｸﾘｱ"));
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), QString());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("missing.bmp"));
+    EXPECT_FALSE(f.pictureShown(0));
+    EXPECT_TRUE(TickedRows(f.grid).empty());
+}
+
+TEST_F(KAN_MAPCommandsTest, TheFileBrowserListsPicksAndDeletes) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    QImage(8, 8, QImage::Format_RGB32).save(outside.filePath(U("p.bmp")), "BMP");
+    QImage(8, 8, QImage::Format_RGB32).save(outside.filePath(U("q.png")), "PNG");
+    QDir(outside.path()).mkdir(U("sub"));
+    f.CsCmdChange_Click(0);
+    f.ImTxtDrive->setText(outside.path());
+    QStringList names;
+    for (int i = 0; i < f.ListView1->count(); ++i)
+        names << f.ListView1->item(i)->text();
+    EXPECT_EQ(names, (QStringList{U("sub"), U("p.bmp")})); // the first filter has no PNG
+
+    auto pick = [&](const QString &name) {
+        const auto items = f.ListView1->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        f.ListView1->setCurrentItem(items[0]);
+        items[0]->setSelected(true);
+        f.PickListFile();
+    };
+    {
+        MsgBoxResponder box;
+        f.grid.SetActiveCell(CaseMapCol::Address, 1);
+        box.answer(vbOK, U("事例一覧のカーソルを【位置図】か【地形図】の欄に移動してください。"));
+        pick(U("p.bmp"));
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+        // No to the copy still takes the name; the cursor moves on to 地形図.
+        f.grid.SetActiveCell(CaseMapCol::Location, 1);
+        box.answer(vbNo, U("作業フォルダに図面ファイルを複写しても良いですか"));
+        pick(U("p.bmp"));
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("p.bmp"));
+    EXPECT_FALSE(exists("p.bmp"));
+    EXPECT_EQ(f.grid.ActiveCol(), CaseMapCol::Terrain);
+
+    // A folder is entered.
+    pick(U("sub"));
+    EXPECT_EQ(f.ImTxtDrive->text(), AddBackslash(outside.path()) + U("sub"));
+    EXPECT_EQ(f.ListView1->count(), 0);
+
+    // The selected files go to the trash after OK.
+    f.ImTxtDrive->setText(outside.path());
+    f.Combo2->setCurrentText(U("*.BMP"));
+    ASSERT_EQ(f.ListView1->count(), 2);
+    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly)[0]->setSelected(true);
+    MsgBoxResponder box;
+    box.answer(vbCancel, U("1件、選択されているデータをゴミ箱に移動します。よろしいですか？"));
+    f.Command2_Click(23);
+    EXPECT_TRUE(QFile::exists(outside.filePath(U("p.bmp"))));
+    EXPECT_EQ(MsgBoxDefaultButton(box.calls().back().buttons), 1);
+    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly)[0]->setSelected(true);
+    box.answer(vbOK).answer(vbOK, U("1件、削除しました。"));
+    f.Command2_Click(23);
+    EXPECT_FALSE(QFile::exists(outside.filePath(U("p.bmp"))));
+    EXPECT_EQ(f.ListView1->count(), 1);
+}
+
+TEST_F(KAN_MAPCommandsTest, GreyAndReductionWorkOnTheTickedDrawingsInPlace) {
+    KAN_MAP f;
+    listCases(f);
+    writeImage(U("red.bmp"), "BMP");
+    f.grid.SetText(CaseMapCol::Location, 1, U("red.bmp"));
+    tick(f, {1});
+    {
+        // Grey, then the reduction stops at the missing quality.
+        MsgBoxResponder box;
+        box.answer(vbOK, U("ｸﾞﾚｰｽｹｰﾙ変換処理が完了しました。"));
+        box.answer(vbOK, U("クオリティー設定を行ってください。"));
+        f.ToolCommand(U("ID_地図ｸﾞﾚｰｽｹｰﾙ"));
+        EXPECT_TRUE(box.allAnswered());
+    }
+    const QImage grey(caseFile(U("red.bmp")));
+    EXPECT_TRUE(grey.allGray());
+    EXPECT_EQ(kindOf("red.bmp"), 1);
+
+    WriteIni(U("スキャナ設定"), U("クオリティー"), QString(), U("50"));
+    MsgBoxResponder box;
+    box.answer(vbNo, U("50％のクオリティーにて\nﾌｧｲﾙｻｲｽﾞを縮小しても良いですか？"));
+    f.ToolCommand(U("ID_図面ﾌｧｲﾙｻｲｽﾞ縮小"));
+    EXPECT_EQ(kindOf("red.bmp"), 1);
+    box.answer(vbYes).answer(vbOK, U("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。"));
+    f.ToolCommand(U("ID_図面ﾌｧｲﾙｻｲｽﾞ縮小"));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(kindOf("red.bmp"), 3); // JPEG data under the old name
+}
+
+} // namespace
+} // namespace doza::test
