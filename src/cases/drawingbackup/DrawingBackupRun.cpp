@@ -96,7 +96,7 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
     if (!PrepareDrawingStaging())
         return outcome;
     const QString staging = AddBackslash(DrawingStagingFolder());
-    DrawingFolderCopier toStaging(staging);
+    DrawingFolderCopier toStaging(staging, true);
     const QString work = DrawingWorkFolder(kind);
     const QString kind1 = RTrimBlanks(kindText);
     const QString dbPath = DrawingDatabasePath(kind);

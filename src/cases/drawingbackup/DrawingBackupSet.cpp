@@ -210,7 +210,8 @@ bool DrawingRetryPrompt(int error, const QString &description, bool longForm, in
     return MsgBox(text + U(" 継続しますか？"), vbOKCancel | icon, U("オープンエラー")) == vbOK;
 }
 
-DrawingFolderCopier::DrawingFolderCopier(const QString &folder) : m_folder(AddBackslash(folder)) {
+DrawingFolderCopier::DrawingFolderCopier(const QString &folder, bool mayLink)
+    : m_folder(AddBackslash(folder)), m_mayLink(mayLink) {
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
         m_names.insert(name.toCaseFolded(), name);
 }
@@ -234,7 +235,7 @@ bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
     if (exists(name) && QFileInfo::exists(target) && !QFile::moveToTrash(target) &&
         ShellDelete(target, kShellDeleteFlags) != kShellOk)
         return false;
-    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
+    if (m_mayLink && ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
         m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
         return true;
     }

@@ -93,7 +93,9 @@ bool DrawingRetryPrompt(int error, const QString &description, bool longForm, in
 // in place), else a copy written under a temporary name and renamed.
 class DrawingFolderCopier {
 public:
-    explicit DrawingFolderCopier(const QString &folder);
+    // `mayLink`: the copies may be second links of their sources (staging only: a picture restored into the
+    // work folder must be a file of its own, not share its content with a staged copy).
+    explicit DrawingFolderCopier(const QString &folder, bool mayLink = false);
     // The path a name has in the folder (the spelling already there, else the name as given).
     QString pathOf(const QString &name) const;
     bool exists(const QString &name) const;
@@ -103,6 +105,7 @@ public:
 
 private:
     QString m_folder;
+    bool m_mayLink = false;
     QHash<QString, QString> m_names; // case-folded name -> name on disk
 };
 

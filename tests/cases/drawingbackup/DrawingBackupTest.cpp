@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -112,6 +113,10 @@ TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
     EXPECT_EQ(bytesOf(work(U8("中央1-01.jpg"))), jpeg);
     EXPECT_EQ(bytesOf(work(U8("中央1-03.bmp"))), bmp);
     EXPECT_EQ(bytesOf(work(U8("西2-3-01.bmp"))), jpeg);
+    // A restored picture is a file of its own, not a second name of the staged copy.
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(work(U8("中央1-01.jpg"))).constData(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
 }
 
 TEST_F(DrawingBackupTest, CasesRoundTripAndTheGenericSetIsReadWhenTheKindHasNone) {
