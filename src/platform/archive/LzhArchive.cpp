@@ -251,6 +251,7 @@ ZipResult ExtractLzhArchive(const QString &archivePath, const QString &targetFol
         return failWith(ZipErrorKind::Io, targetFolder);
     StagedFiles staged;
     QStringList files;
+    QString madeFolder;
     int entries = 0;
     for (;;) {
         source.sinceEntry.clear();
@@ -277,8 +278,13 @@ ZipResult ExtractLzhArchive(const QString &archivePath, const QString &targetFol
             continue;
         }
         const QString file = target.filePath(path);
+        const QString folder = QFileInfo(file).path();
         QFile out;
-        if (!QDir().mkpath(QFileInfo(file).path()) || !staged.open(file, out))
+        // Most entries share one folder: made once, not asked again per file.
+        if (folder != madeFolder && !QDir().mkpath(folder))
+            return failWith(ZipErrorKind::Io, file);
+        madeFolder = folder;
+        if (!staged.open(file, out))
             return failWith(ZipErrorKind::Io, file);
         ZipResult r = unpackEntry(reader.get(), h, path, out);
         out.close();
