@@ -53,6 +53,18 @@ constexpr std::array<quint16, 256> makeCrcTable() {
 }
 constexpr std::array<quint16, 256> kCrcTable = makeCrcTable();
 
+// Eight tables: table k gives the CRC of a byte followed by k zero bytes, so eight bytes are folded in at once.
+using CrcSlices = std::array<std::array<quint16, 256>, 8>;
+constexpr CrcSlices makeCrcSlices() {
+    CrcSlices t{};
+    t[0] = kCrcTable;
+    for (int k = 1; k < 8; ++k)
+        for (int b = 0; b < 256; ++b)
+            t[k][b] = quint16((t[k - 1][b] >> 8) ^ kCrcTable[t[k - 1][b] & 0xFF]);
+    return t;
+}
+constexpr CrcSlices kCrcSlices = makeCrcSlices();
+
 // The archive file as the library reads it. The bytes read while the library looks for the next header are
 // kept, so that the end of the archive (nothing more, or the end mark 0) can be told from a broken header:
 // the library answers "no more entries" for both.
@@ -205,7 +217,14 @@ ZipResult unpackEntry(LHAReader *reader, const LHAFileHeader *h, const QString &
 } // namespace
 
 quint16 LzhCrc16(const char *data, qsizetype size, quint16 crc) {
-    for (qsizetype i = 0; i < size; ++i)
+    const auto *p = reinterpret_cast<const quint8 *>(data);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const auto &t = kCrcSlices;
+        crc = quint16(t[7][(crc ^ p[i]) & 0xFF] ^ t[6][((crc >> 8) ^ p[i + 1]) & 0xFF] ^ t[5][p[i + 2]] ^
+                      t[4][p[i + 3]] ^ t[3][p[i + 4]] ^ t[2][p[i + 5]] ^ t[1][p[i + 6]] ^ t[0][p[i + 7]]);
+    }
+    for (; i < size; ++i)
         crc = quint16((crc >> 8) ^ kCrcTable[(crc ^ quint8(data[i])) & 0xFF]);
     return crc;
 }
@@ -232,6 +251,7 @@ ZipResult ExtractLzhArchive(const QString &archivePath, const QString &targetFol
         return failWith(ZipErrorKind::Io, targetFolder);
     StagedFiles staged;
     QStringList files;
+    QString madeFolder;
     int entries = 0;
     for (;;) {
         source.sinceEntry.clear();
@@ -258,8 +278,13 @@ ZipResult ExtractLzhArchive(const QString &archivePath, const QString &targetFol
             continue;
         }
         const QString file = target.filePath(path);
+        const QString folder = QFileInfo(file).path();
         QFile out;
-        if (!QDir().mkpath(QFileInfo(file).path()) || !staged.open(file, out))
+        // Most entries share one folder: made once, not asked again per file.
+        if (folder != madeFolder && !QDir().mkpath(folder))
+            return failWith(ZipErrorKind::Io, file);
+        madeFolder = folder;
+        if (!staged.open(file, out))
             return failWith(ZipErrorKind::Io, file);
         ZipResult r = unpackEntry(reader.get(), h, path, out);
         out.close();

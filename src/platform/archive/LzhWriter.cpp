@@ -6,7 +6,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
-#include <queue>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "platform/archive/LzhArchive.h"
@@ -34,19 +35,22 @@ constexpr int kTBits = 5;
 constexpr int kMaxCodeLen = 16;
 constexpr int kBlockSymbols = 32768; // the block's count is 16 bits
 
+// Bits gathered in a word and handed to the output a byte at a time; a bit-by-bit writer was the packer's
+// largest cost.
 class BitWriter {
 public:
     explicit BitWriter(QByteArray &out) : m_out(out) {}
-    // The low `count` bits of value, highest first.
+    // The low `count` bits of value (count <= 32), highest first.
     void put(int count, quint32 value) {
-        for (int i = count - 1; i >= 0; --i) {
-            m_acc = quint8((m_acc << 1) | ((value >> i) & 1));
-            if (++m_bits == 8) {
-                m_out.append(char(m_acc));
-                m_acc = 0;
-                m_bits = 0;
-            }
+        if (count <= 0)
+            return;
+        m_acc = (m_acc << count) | (quint64(value) & ((quint64(1) << count) - 1));
+        m_bits += count;
+        while (m_bits >= 8) {
+            m_bits -= 8;
+            m_out.append(char(quint8(m_acc >> m_bits)));
         }
+        m_acc &= (quint64(1) << m_bits) - 1;
     }
     void flush() {
         if (m_bits > 0)
@@ -55,7 +59,7 @@ public:
 
 private:
     QByteArray &m_out;
-    quint8 m_acc = 0;
+    quint64 m_acc = 0;
     int m_bits = 0;
 };
 
@@ -84,21 +88,27 @@ Code makeCode(const std::vector<quint32> &freq) {
         c.single = used.empty() ? 0 : used.front();
         return c;
     }
-    // Nodes 0..n-1 are the symbols, the rest inner nodes.
+    // Nodes 0..n-1 are the symbols, the rest inner nodes. The leaves sorted by weight and the inner nodes,
+    // made in order of weight, are two queues: the two lightest are always at their fronts.
     std::vector<int> parent(2 * n, -1);
-    using Item = std::pair<quint64, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> heap;
-    for (int s : used)
-        heap.push({freq[s], s});
-    int next = n;
-    while (heap.size() > 1) {
-        const Item a = heap.top();
-        heap.pop();
-        const Item b = heap.top();
-        heap.pop();
-        parent[a.second] = next;
-        parent[b.second] = next;
-        heap.push({a.first + b.first, next});
+    std::vector<quint64> weight(2 * n, 0);
+    std::vector<int> leaves = used;
+    std::stable_sort(leaves.begin(), leaves.end(), [&](int a, int b) { return freq[a] < freq[b]; });
+    for (int s : leaves)
+        weight[s] = freq[s];
+    size_t leaf = 0;
+    int inner = n, next = n;
+    auto lightest = [&]() {
+        if (leaf < leaves.size() && (inner == next || weight[leaves[leaf]] <= weight[inner]))
+            return leaves[leaf++];
+        return inner++;
+    };
+    for (size_t merges = used.size() - 1; merges > 0; --merges) {
+        const int a = lightest();
+        const int b = lightest();
+        parent[a] = next;
+        parent[b] = next;
+        weight[next] = weight[a] + weight[b];
         ++next;
     }
     std::array<int, kMaxCodeLen + 1> count{};
@@ -211,12 +221,7 @@ struct Token {
 };
 
 int distanceClass(quint32 p) {
-    int c = 0;
-    while (p) {
-        p >>= 1;
-        ++c;
-    }
-    return c;
+    return int(std::bit_width(p));
 }
 
 void sendBlock(BitWriter &w, const std::vector<Token> &tokens) {
@@ -323,11 +328,15 @@ struct Member {
 
 QByteArray LzhPackLh5(const QByteArray &data) {
     QByteArray out;
+    out.reserve(data.size() / 2 + 64);
     BitWriter w(out);
     const auto *s = reinterpret_cast<const quint8 *>(data.constData());
     const int n = int(data.size());
     constexpr int kHashBits = 15;
-    constexpr int kChainLimit = 128;
+    // Bounded chains and a length that ends the search: plan-like pictures hold long runs whose chains are
+    // all alike, and a longer search there buys almost nothing.
+    constexpr int kChainLimit = 48;
+    constexpr int kGoodLength = 128;
     std::vector<int> head(1 << kHashBits, -1);
     std::vector<int> prev(kWindow, -1);
     auto hashAt = [&](int i) {
@@ -340,6 +349,25 @@ QByteArray LzhPackLh5(const QByteArray &data) {
         prev[i & (kWindow - 1)] = head[hv];
         head[hv] = i;
     };
+    // The count of equal bytes at a and b, at most limit; eight at a time.
+    auto matchLength = [&](int a, int b, int limit) {
+        int len = 0;
+        while (len + 8 <= limit) {
+            quint64 x, y;
+            std::memcpy(&x, s + a + len, 8);
+            std::memcpy(&y, s + b + len, 8);
+            if (const quint64 diff = x ^ y; diff != 0) {
+                if constexpr (std::endian::native == std::endian::little)
+                    return len + std::countr_zero(diff) / 8;
+                else
+                    return len + std::countl_zero(diff) / 8;
+            }
+            len += 8;
+        }
+        while (len < limit && s[a + len] == s[b + len])
+            ++len;
+        return len;
+    };
     std::vector<Token> tokens;
     tokens.reserve(kBlockSymbols);
     int i = 0;
@@ -349,14 +377,12 @@ QByteArray LzhPackLh5(const QByteArray &data) {
             const int limit = std::min(kMaxMatch, n - i);
             int cand = head[hashAt(i)];
             for (int chain = 0; cand >= 0 && i - cand <= kMaxDistance && chain < kChainLimit; ++chain) {
-                if (s[cand + bestLen] == s[i + bestLen]) {
-                    int len = 0;
-                    while (len < limit && s[cand + len] == s[i + len])
-                        ++len;
+                if (s[cand + bestLen] == s[i + bestLen] && s[cand] == s[i]) {
+                    const int len = matchLength(cand, i, limit);
                     if (len > bestLen) {
                         bestLen = len;
                         bestDist = i - cand;
-                        if (len == limit)
+                        if (len >= kGoodLength || len == limit)
                             break;
                     }
                 }

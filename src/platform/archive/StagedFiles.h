@@ -33,15 +33,17 @@ public:
 
     // Renames every temporary file onto its target, in archive order; the first target that fails is set.
     bool commit(QString &failed) {
-        while (!m_files.empty()) {
-            const Staged s = m_files.front();
+        // The ones put in place leave the list at the end (erasing one by one from the front was quadratic).
+        size_t done = 0;
+        for (; done < m_files.size(); ++done) {
+            const Staged &s = m_files[done];
             if (std::rename(QFile::encodeName(s.temp).constData(), QFile::encodeName(s.target).constData()) != 0) {
                 failed = s.target;
-                return false;
+                break;
             }
-            m_files.erase(m_files.begin());
         }
-        return true;
+        m_files.erase(m_files.begin(), m_files.begin() + qsizetype(done));
+        return m_files.empty();
     }
 
 private:

@@ -36,6 +36,17 @@ TEST_F(LzhArchiveTest, CrcIsTheFormatsCrc16) {
     EXPECT_EQ(test::LzhFixtureCrc16("123456789"), 0xBB3D); // the published check value
     const QByteArray data = ToCp932(U("13,101,\"千代田区\"\r\n"));
     EXPECT_EQ(LzhCrc16(data.constData(), data.size()), test::LzhFixtureCrc16(data));
+    EXPECT_EQ(LzhCrc16("123456789", 9), 0xBB3D);
+    // Eight bytes are taken at a time: every length around a multiple of eight, whole and in two pieces.
+    QByteArray bytes;
+    for (int i = 0; i < 40; ++i)
+        bytes += char(i * 37 + 11);
+    for (int n = 0; n <= bytes.size(); ++n) {
+        const QByteArray part = bytes.left(n);
+        const quint16 whole = LzhCrc16(part.constData(), n);
+        EXPECT_EQ(whole, test::LzhFixtureCrc16(part)) << n;
+        EXPECT_EQ(LzhCrc16(part.constData() + n / 3, n - n / 3, LzhCrc16(part.constData(), n / 3)), whole) << n;
+    }
 }
 
 // Both header levels, CP932 names (also one whose second byte is "\"), a folder, and a file already in the
