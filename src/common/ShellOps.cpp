@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
+#include "platform/fs/Trash.h"
 #include "platform/image/PictureConvert.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -228,20 +230,6 @@ int removeForGood(const QString &entry) {
     return ::unlink(QFile::encodeName(entry).constData()) == 0 ? kShellOk : fromErrno(errno);
 }
 
-// The desktop trash of the user's data folder ($XDG_DATA_HOME or ~/.local/share), made where missing; false
-// when it cannot be had there.
-bool makeHomeTrash() {
-    // Qt makes only the last folder of the trash; without the data folder above it, it would trash into the
-    // current folder.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty() || !QDir::isAbsolutePath(data) || !QDir().mkpath(data))
-        return false;
-    const QString trash = data + QStringLiteral("/Trash");
-    if (!QFileInfo(trash).isDir() && !QDir().mkdir(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return false;
-    return QDir().mkpath(trash + QStringLiteral("/files")) && QDir().mkpath(trash + QStringLiteral("/info"));
-}
-
 // Asked once per deletion when the trash cannot take what was meant to go there.
 bool agreeToDeleteForGood(const QString &path) {
     return MsgBox(QStringLiteral("『") + path + QStringLiteral("』をごみ箱に移せません。") + kCrLf +
@@ -392,13 +380,16 @@ int ShellDelete(const QString &path, int flags) {
     if (const int r = expandSource(path, entries); r != kShellOk)
         return r;
     const bool toTrash = (flags & kShellAllowUndo) != 0;
-    const bool trashReady = toTrash && makeHomeTrash();
+    std::optional<TrashBatch> trash;
+    if (toTrash)
+        trash.emplace();
+    const bool trashReady = trash && trash->ready();
     bool finalAgreed = false;
     for (const QString &entry : entries) {
         const QString clean = QDir::cleanPath(QFileInfo(entry).absoluteFilePath());
         if (QFileInfo(clean).path() == clean)
             return kShellAccessDenied; // never a file system root
-        if (trashReady && QFile::moveToTrash(entry))
+        if (trashReady && trash->moveToTrash(entry))
             continue;
         if (toTrash && !finalAgreed) {
             if (!agreeToDeleteForGood(path))

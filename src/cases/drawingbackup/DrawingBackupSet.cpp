@@ -232,9 +232,13 @@ bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
     const QString target = pathOf(name);
     if (QFileInfo(target).isDir())
         return false;
-    if (exists(name) && QFileInfo::exists(target) && !QFile::moveToTrash(target) &&
-        ShellDelete(target, kShellDeleteFlags) != kShellOk)
-        return false;
+    if (exists(name) && QFileInfo::exists(target)) {
+        // One trash batch for the whole copy: the trash is looked up once, not per picture.
+        if (!m_trash)
+            m_trash = std::make_unique<TrashBatch>();
+        if (!m_trash->moveToTrash(target) && ShellDelete(target, kShellDeleteFlags) != kShellOk)
+            return false;
+    }
     if (m_mayLink && ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
         m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
         return true;

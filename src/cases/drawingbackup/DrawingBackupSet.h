@@ -3,6 +3,9 @@
 // cut into numbered volumes ("<set>.000", ".001" …) beside a four-line list file ("<set>.LST") whose fourth
 // line gives the number of volumes. Packing writes a set into a target folder, volume by volume, asking
 // for the next medium (a folder stands for a disk here) before every volume after the first.
+#include <memory>
+
+#include "platform/fs/Trash.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -107,6 +110,7 @@ private:
     QString m_folder;
     bool m_mayLink = false;
     QHash<QString, QString> m_names; // case-folded name -> name on disk
+    std::unique_ptr<TrashBatch> m_trash;
 };
 
 // A stored picture name that may be copied: a plain file name (no folder part, no ".." and no wildcard).
