@@ -20,6 +20,7 @@
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
+#include "backup/copy/ui/SI_TXT_COPY.h"
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
@@ -286,6 +287,7 @@ void RegisterScreens() {
     RegisterSI_WizHijunAll();
     RegisterKAN_HIJUN_FD();
     RegisterDrawingCopyForms();
+    RegisterSI_TXT_COPY();
     RegisterDrawingRestForms();
     RegisterSI_HJN_0();
     RegisterSI_YOU_0();
