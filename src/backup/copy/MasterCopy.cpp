@@ -21,6 +21,8 @@
 #include "cases/cardtext/TransactionCardText.h"
 #include "cases/drawingbackup/DrawingBackupRun.h"
 #include "cases/points/PointCard.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/AllocationStore.h"
 #include "cases/points/PointCardText.h"
 #include "common/ArchiveVolumes.h"
 #include "common/CaseDbLocation.h"
@@ -272,6 +274,12 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     }
     CaseCardSession &session = CardSessionOf(kind.cardKind());
     const QString db = session.OwnPath();
+    ClsTextFile allocationFile;
+    const bool withAllocation = allocation && caller == u"SI_T01";
+    if (withAllocation) {
+        openOut(allocationFile, mainPath(CardTextFileName(caller, CardTextFile::Allocation, sibling)));
+        CardTextWriter(allocationFile).header(tag, total);
+    }
     CardBuffer card;
     for (int row : rows) {
         ++copiedCount;
@@ -289,6 +297,11 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
             throw DbError(3021, key.kanri1 + U("－") + VbFormat(key.kanri2, QStringLiteral("######")) +
                                     U(" のデータは存在しません！"));
         kind.write(card, key, tag, main, secondFile);
+        if (withAllocation) {
+            AllocationSheet sheet;
+            Data_Get(sheet, key, AllocationDbPathBeside(db));
+            SAVE_KAN_DENTAKU_TXT(sheet, key, allocationFile);
+        }
         if (mode == 1 && makePdf) {
             const QString pdf = AddBackslash(pdfFolder) + key.kanri1 + u'-' + QString::number(key.kanri2, 'g', 15) +
                                 QStringLiteral(".PDF");
@@ -303,6 +316,8 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     main.CloseText();
     if (secondFile)
         second.CloseText();
+    if (withAllocation)
+        allocationFile.CloseText();
     if (drawings && kind.drawingKind) {
         DrawingProgress dp;
         dp.status = progress.status;

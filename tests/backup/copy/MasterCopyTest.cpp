@@ -17,6 +17,8 @@
 #include "cases/cardtext/TransactionCardText.h"
 #include "cases/points/PointCardText.h"
 #include "cases/points/PointFixture.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/AllocationStore.h"
 #include "common/CaseDbLocation.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -83,7 +85,8 @@ protected:
     }
 
     // Opens the screen for the caller, copies into the target and closes it.
-    void copy(const QString &caller, int mode = 0, bool expectClosing = true) {
+    void copy(const QString &caller, int mode = 0, bool expectClosing = true,
+              const std::function<void(SI_TXT_COPY &)> &set = {}) {
         gszCallerName() = caller;
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U8("に複写しても良いですか？"));
@@ -93,6 +96,8 @@ protected:
         screen.Prepare(mode);
         EXPECT_EQ(workFile().gvBatchMode, 1);
         screen.FD_Path->setText(target());
+        if (set)
+            set(screen);
         screen.CSCmdBtn1[0]->click();
         shownArchive = screen.lblFileName->text();
         screen.close();
@@ -192,11 +197,17 @@ TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTh
         ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A-1"), double(i * 6 + 0.5)}, card),
                   CaseSaveResult::Saved);
     }
+    {
+        AllocationSheet sheet;
+        sheet.SetNum(5, 11000000);
+        ASSERT_TRUE(DATA_PUT(sheet, {U8("A-1"), 12.5}, AllocationDbPathBeside(db)));
+    }
     fill({{U8("A-1"), "6.5"}, {U8("A-1"), "12.5"}}, {true, true});
-    copy(QStringLiteral("SI_T01"));
+    copy(QStringLiteral("SI_T01"), 0, true, [](SI_TXT_COPY &s) { s.Check1[1]->setChecked(true); });
 
+    const QString out = unpack(QStringLiteral("SI_T01.zip"));
     ClsTextFile file;
-    ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_T01.zip")) + "/SI_T01.TXT"));
+    ASSERT_TRUE(file.ReadOpenText(out + "/SI_T01.TXT"));
     const CardTextHeader h = ReadCardTextHeader(file);
     EXPECT_EQ(h.count, 2);
     for (int i = 1; i <= 2; ++i) {
@@ -208,6 +219,20 @@ TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTh
     }
     EXPECT_TRUE(CopySourceTicked(list, 1));
     EXPECT_TRUE(CopySourceTicked(list, 2));
+
+    // The allocation sheets follow in a file of their own, one record per case (an empty sheet for a case
+    // without one).
+    ClsTextFile sheets;
+    ASSERT_TRUE(sheets.ReadOpenText(out + "/SI_T01_DENTAKU.TXT"));
+    EXPECT_EQ(ReadCardTextHeader(sheets).count, 2);
+    double prices[2];
+    for (double &p : prices) {
+        AllocationSheet back;
+        LOAD_KAN_DENTAKU_TXT(back, h.tag, sheets, true);
+        p = back.Num(5);
+    }
+    EXPECT_EQ(prices[0], 0);
+    EXPECT_EQ(prices[1], 11000000);
 }
 
 TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {
