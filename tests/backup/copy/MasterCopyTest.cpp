@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +14,9 @@
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/JitenPeriod.h"
+#include "cases/CaseDrawingStore.h"
 #include "cases/cardtext/CardTextFrame.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/cardtext/TransactionCardText.h"
 #include "cases/points/PointCardText.h"
 #include "cases/points/PointFixture.h"
@@ -233,6 +236,48 @@ TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTh
     }
     EXPECT_EQ(prices[0], 0);
     EXPECT_EQ(prices[1], 11000000);
+}
+
+TEST_F(MasterCopyTest, TheDrawingsOfTheCasesTravelAsADrawingSetInsideTheArchive) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    const QString folder = JireiDB_Folder(3);
+    const QString kind = U8("取引(宅地・見込地)");
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 1, U8("A-1_T01位.jpg"), QString()}));
+    {
+        QFile f(AddBackslash(folder) + U8("A-1_T01位.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xFF\xD8\xFF\xE0 picture");
+    }
+    SetDrawingDiskFreeForTests([](const QString &) { return 1e9; });
+    fill({{U8("A"), "1"}}, {true});
+    QStringList prompts;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        prompts << c.prompt;
+        return c.prompt.contains(U8("フォルダを開きますか？")) ? vbCancel : vbOK;
+    });
+    gszCallerName() = QStringLiteral("SI_T01");
+    {
+        SI_TXT_COPY screen;
+        screen.Prepare(0);
+        screen.FD_Path->setText(target());
+        screen.Check1[0]->setChecked(true);
+        screen.CSCmdBtn1[0]->click();
+        screen.close();
+    }
+    SetMsgBoxHandler(previous);
+    SetDrawingDiskFreeForTests({});
+    EXPECT_TRUE(prompts.last().startsWith(U8("複写しました。"))) << prompts.join(u'|').toStdString();
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + "SI_T01.zip", names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U8("Qv_SI_MAPT01_Bk.000"), U8("Qv_SI_MAPT01_Bk.LST"), U8("SI_T01.TXT")}));
+    // The target receives the case archive alone.
+    EXPECT_EQ(QDir(target()).entryList(QDir::Files), QStringList{U8("SI_T01.zip")});
 }
 
 TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {
