@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -278,6 +279,25 @@ TEST_F(MasterCopyTest, TheDrawingsOfTheCasesTravelAsADrawingSetInsideTheArchive)
     EXPECT_EQ(names, (QStringList{U8("Qv_SI_MAPT01_Bk.000"), U8("Qv_SI_MAPT01_Bk.LST"), U8("SI_T01.TXT")}));
     // The target receives the case archive alone.
     EXPECT_EQ(QDir(target()).entryList(QDir::Files), QStringList{U8("SI_T01.zip")});
+}
+
+TEST_F(MasterCopyTest, TheZipModeAddsAPdfCardPerCaseUnderATimedName) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A-1"), 12}, CardBuffer{}), CaseSaveResult::Saved);
+    fill({{U8("A-1"), "12"}}, {true});
+    copy(QStringLiteral("SI_T01"), 1);
+    const QStringList archives = QDir(target()).entryList(QDir::Files);
+    ASSERT_EQ(archives.size(), 1);
+    EXPECT_TRUE(QRegularExpression(U8("^Qv固定Zip_取引宅地\\d{12}\\.zip$")).match(archives.first()).hasMatch())
+        << archives.first().toStdString();
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + archives.first(), names).ok());
+    EXPECT_TRUE(names.contains(U8("PDF/A-1-12.PDF"))) << names.join(u'|').toStdString();
+    EXPECT_TRUE(names.contains(U8("SI_T01.TXT")));
 }
 
 TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {
