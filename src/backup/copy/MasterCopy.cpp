@@ -229,7 +229,13 @@ bool MasterCopyRun::Run() {
         return false;
     copiedCount = 0;
     meter(0, -1);
-    const auto run = [this](auto &&writer) { withRetry(writer); };
+    // A writer run again after the retry box counts its records from the start.
+    const auto run = [this](auto &&writer) {
+        withRetry([&] {
+            copiedCount = 0;
+            writer();
+        });
+    };
     if (const CaseCopyKind *k = CaseCopyKindOf(caller)) {
         run([&] { CaseTxt(*k); });
     } else if (caller == u"SI_KOUJI" || caller == u"SI_KIJUN") {

@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "appraisal/tables/BulkFileExchange.h"
 #include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemSetStore.h"
+#include "factors/FactorItemSet.h"
 #include "appraisal/tables/TableTextRecords.h"
 #include "backup/copy/ui/SI_TXT_COPY.h"
 #include "cases/CardBuffer.h"
@@ -298,6 +301,59 @@ TEST_F(MasterCopyTest, TheZipModeAddsAPdfCardPerCaseUnderATimedName) {
     ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + archives.first(), names).ok());
     EXPECT_TRUE(names.contains(U8("PDF/A-1-12.PDF"))) << names.join(u'|').toStdString();
     EXPECT_TRUE(names.contains(U8("SI_T01.TXT")));
+}
+
+TEST_F(MasterCopyTest, ACaseThatCannotBeLoadedGoesToTheRetryBoxAndCancelWritesNoArchive) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    fill({{U8("A"), "1"}, {U8("gone"), "2"}}, {true, true});
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("に複写しても良いですか？"))
+        .answer(vbOK, U8("継続しますか？"))
+        .answer(vbCancel, U8("継続しますか？"))
+        .answer(vbCancel, U8("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.CSCmdBtn1[0]->click();
+    screen.close();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_GE(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].title, U8("オープンエラー"));
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U8("gone")));
+    EXPECT_TRUE(QDir(target()).isEmpty());
+}
+
+TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
+    const HijunTableKey k{U8("住宅"), U8("2027標準"), U8("街路条件"), U8("幅員"), 2, 1};
+    HijunTable t;
+    t.SS1().SetText(1, 1, U8("A1"));
+    t.SetInputKey(k);
+    pickList().hjnKey = k;
+    SaveDb_HJN(t);
+    YouinItemSet set(4);
+    set.youtoKuiki = U8("住宅");
+    set.shoshikiName = U8("2027標準");
+    set.youtoKuikiNoInput = 2;
+    set.SetCell(1, 10, U8("建ぺい率"));
+    ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+
+    BulkFileExchange bulk;
+    bulk.Open();
+    bulk.ChooseTableSet(QString());
+    copy(QStringLiteral("KAN_HIJUN_FD"));
+    EXPECT_EQ(shownArchive, U8("SI_HJN.zip , SI_YOU_1.zip , SI_YOU_2.zip , SI_YOU_4.zip"));
+    QStringList archives = QDir(target()).entryList(QDir::Files);
+    archives.sort();
+    EXPECT_EQ(archives, (QStringList{U8("SI_HJN.zip"), U8("SI_YOU_4.zip")}));
+    ClsTextFile file;
+    ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_YOU_4.zip")) + "/SI_YOU_4.TXT"));
+    EXPECT_EQ(ReadTableTextHeader(file).count, 1);
 }
 
 TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {
