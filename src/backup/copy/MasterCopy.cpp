@@ -21,9 +21,9 @@
 #include "cases/cardtext/TransactionCardText.h"
 #include "cases/drawingbackup/DrawingBackupRun.h"
 #include "cases/points/PointCard.h"
+#include "cases/points/PointCardText.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "cases/transaction/AllocationStore.h"
-#include "cases/points/PointCardText.h"
 #include "common/ArchiveVolumes.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -49,8 +49,7 @@ namespace doza {
 
 namespace {
 
-void writeT01(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &main,
-              ClsTextFile *second) {
+void writeT01(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &main, ClsTextFile *second) {
     CardText_Write_T01(card, key, tag, main, second);
 }
 
@@ -96,8 +95,7 @@ void untick(int row) {
 }
 
 // Runs one step until it succeeds or the retry box is answered with Cancel (false then).
-template <class Step>
-bool withRetry(Step &&step) {
+template <class Step> bool withRetry(Step &&step) {
     for (;;) {
         try {
             step();
@@ -201,6 +199,17 @@ void MasterCopyRun::repaint() {
         CurrentMasterCopySource().repaint();
 }
 
+void MasterCopyRun::copying(int total, const QString &label) {
+    status(countText(copiedCount) + U("／") + countText(total) + U("件 ただ今、「") + label + U("」複写中・・・"));
+}
+
+void MasterCopyRun::recordDone(int row, bool untickRow) {
+    if (untickRow)
+        untick(row);
+    meter(copiedCount);
+    repaint();
+}
+
 QString MasterCopyRun::mainPath(const QString &name) const {
     return AddBackslash(stagingPath) + name;
 }
@@ -290,8 +299,8 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     for (int row : rows) {
         ++copiedCount;
         const CaseKey key{cell(2, row), number(3, row)};
-        status(countText(copiedCount) + U("／") + countText(total) + U("件 ただ今、「") + key.kanri1 + U("－") +
-               VbFormat(key.kanri2, QStringLiteral("######")) + U("」複写中・・・"));
+        const QString label = key.kanri1 + U("－") + VbFormat(key.kanri2, QStringLiteral("######"));
+        copying(total, label);
         bool loaded = false;
         WithOpenDatabase(db, [&](Database &d) {
             if (CaseExists(d, kind.cardKind(), key)) {
@@ -300,8 +309,7 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
             }
         });
         if (!loaded)
-            throw DbError(3021, key.kanri1 + U("－") + VbFormat(key.kanri2, QStringLiteral("######")) +
-                                    U(" のデータは存在しません！"));
+            throw DbError(3021, label + U(" のデータは存在しません！"));
         kind.write(card, key, tag, main, secondFile);
         if (withAllocation) {
             AllocationSheet sheet;
@@ -314,10 +322,7 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
             if (!makePdf(pdf, card, key))
                 throw TextFileError(75, pdf + U(" を作成できません。"));
         }
-        if (kind.untick)
-            untick(row);
-        meter(copiedCount);
-        repaint();
+        recordDone(row, kind.untick);
     }
     main.CloseText();
     if (secondFile)
@@ -347,8 +352,7 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
     PointCard card;
     for (int row : rows) {
         ++copiedCount;
-        status(countText(copiedCount) + U("／") + countText(total) + U("件 ただ今、「") + cell(5, row) + u' ' +
-               cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row) + U("」複写中・・・"));
+        copying(total, cell(5, row) + u' ' + cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row));
         card.current = PointKey{number(5, row), cell(2, row), number(3, row), number(4, row)};
         card.mdbPath = PointDbPath(kind);
         const int oldBatch = workFile().gvBatchMode;
@@ -358,9 +362,7 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
         if (!loaded)
             throw DbError(3021, PointNumberText(card.current) + U(" のデータは存在しません！"));
         KJN_WriteCardText(card, main, companion);
-        untick(row);
-        meter(copiedCount);
-        repaint();
+        recordDone(row, true);
     }
     main.CloseText();
     companion.CloseText();
@@ -381,16 +383,13 @@ void MasterCopyRun::HJN_TXT() {
         ++copiedCount;
         HijunTableKey &key = pickList().hjnKey;
         key = {cell(2, row), cell(3, row), cell(4, row), cell(5, row), number(6, row), number(7, row)};
-        status(countText(copiedCount) + U("／") + countText(total) + U("件 ただ今、「") + cell(2, row) + u' ' +
-               cell(3, row) + u' ' + cell(4, row) + u' ' + cell(5, row) + U("」複写中・・・"));
+        copying(total, cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row) + u' ' + cell(5, row));
         pickList().gszMdbPath = AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_HJN.MDB");
         ClearGrid_HJN(table);
         table.SetInputKey(key);
         LoadDb_HJN(table);
         WriteTxt_HJN(file, key, table);
-        untick(row);
-        meter(copiedCount);
-        repaint();
+        recordDone(row, true);
     }
     file.CloseText();
     PackCopyFolder(stagingPath, targetFolder, 1);
@@ -408,16 +407,13 @@ void MasterCopyRun::YOU_TXT(int set) {
     YouinItemSet &items = youinItemSet(set);
     for (int row : rows) {
         ++copiedCount;
-        status(countText(copiedCount) + U("／") + countText(total) + U("件 ただ今、「") + cell(2, row) + u' ' +
-               cell(3, row) + U("」複写中・・・"));
+        copying(total, cell(2, row) + u' ' + cell(3, row));
         items.youtoKuiki = cell(2, row);
         items.shoshikiName = cell(3, row);
         items.mdbPath = AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_YOU_%1.MDB").arg(set);
         LoadDb_YOU(items);
         WriteTxt_YOU(file, items);
-        untick(row);
-        meter(copiedCount);
-        repaint();
+        recordDone(row, true);
     }
     file.CloseText();
     PackCopyFolder(stagingPath, targetFolder, 1);
@@ -454,7 +450,8 @@ bool MasterCopyRun::PackCopyFolder(const QString &staging, const QString &target
         MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"), vbExclamation);
         return false;
     }
-    const QString missing = U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\n【Path】： ");
+    const QString missing =
+        U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\n【Path】： ");
     const QString archiveName = archiveBaseName + QStringLiteral(".zip");
     std::vector<ZipSourceEntry> entries;
     const QDir root(staging);

@@ -45,10 +45,10 @@ struct CopyRunProgress {
 class MasterCopyRun {
 public:
     QString caller;
-    int mode = 0;               // CopyMode
-    bool drawings = false;      // Check1(0) 位置図もバックアップする
-    bool allocation = false;    // Check1(1) 配分法もバックアップする
-    QString stagingPath;        // the program folder's "ZIP"
+    int mode = 0;            // CopyMode
+    bool drawings = false;   // Check1(0) 位置図もバックアップする
+    bool allocation = false; // Check1(1) 配分法もバックアップする
+    QString stagingPath;     // the program folder's "ZIP"
     QString archiveBaseName;
     QString pdfFolder;
     QString targetFolder;
@@ -78,6 +78,9 @@ private:
     void status(const QString &text);
     void meter(int value, int maximum = -1);
     void repaint();
+    // The status line of the record being copied, and the steps after it.
+    void copying(int total, const QString &label);
+    void recordDone(int row, bool untickRow);
     QString mainPath(const QString &name) const;
 };
 

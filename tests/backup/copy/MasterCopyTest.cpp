@@ -3,25 +3,24 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "appraisal/tables/BulkFileExchange.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSetStore.h"
-#include "factors/FactorItemSet.h"
 #include "appraisal/tables/TableTextRecords.h"
 #include "backup/copy/ui/SI_TXT_COPY.h"
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardStore.h"
+#include "cases/CaseDrawingStore.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/JitenPeriod.h"
-#include "cases/CaseDrawingStore.h"
 #include "cases/cardtext/CardTextFrame.h"
-#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/cardtext/TransactionCardText.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/points/PointCardText.h"
 #include "cases/points/PointFixture.h"
 #include "cases/transaction/AllocationSheet.h"
@@ -34,6 +33,7 @@
 #include "common/TextFile.h"
 #include "controls/FileDialogs.h"
 #include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
 #include "grid/GridModel.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"

@@ -183,8 +183,7 @@ void SI_TXT_COPY::ShowArchiveName() {
     if (BulkFileExchange *bulk = ActiveBulkFileExchange())
         for (int i = 0; i < 5; ++i)
             ticks[size_t(i)] = bulk->Check1[size_t(i)];
-    lblFileName->setText(
-        MasterArchiveCaption(m_run.caller, m_run.mode, CurrentMasterCopySource().setName, ticks));
+    lblFileName->setText(MasterArchiveCaption(m_run.caller, m_run.mode, CurrentMasterCopySource().setName, ticks));
 }
 
 void SI_TXT_COPY::ShowPdfPaperSize() {
