@@ -91,7 +91,7 @@ double number(int col, int row) {
 }
 
 void untick(int row) {
-    sourceList()->SetText(1, row, QString());
+    sourceList()->SetText(1, row, QStringLiteral("0"));
 }
 
 // Runs one step until it succeeds or the retry box is answered with Cancel (false then).
@@ -473,7 +473,7 @@ bool MasterCopyRun::PackCopyFolder(const QString &staging, const QString &target
         if (zipped.ok())
             break;
         MsgBox(zipped.message, vbExclamation);
-        if (!MasterCopyRetry(zipped.kind == ZipErrorKind::NotFound ? 71 : 75, zipped.message)) {
+        if (!MasterCopyRetry(75, zipped.message)) {
             status(QString());
             return false;
         }
