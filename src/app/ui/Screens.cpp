@@ -23,6 +23,7 @@
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
+#include "backup/copy/ui/SI_TXT_COPY.h"
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "backup/restore/ui/SI_TXT_REST.h"
@@ -296,6 +297,7 @@ void RegisterScreens() {
     RegisterSI_WizHijunAll();
     RegisterKAN_HIJUN_FD();
     RegisterDrawingCopyForms();
+    RegisterSI_TXT_COPY();
     RegisterDrawingRestForms();
     RegisterSI_TXT_REST();
     RegisterSI_HJN_0();

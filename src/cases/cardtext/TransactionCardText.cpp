@@ -280,4 +280,8 @@ std::vector<T01ListRow> ListT01File(const QString &path, bool siblingNaming, Car
     return rows;
 }
 
+bool T01RoadWidthRule() {
+    return RoadWidthRule();
+}
+
 } // namespace doza

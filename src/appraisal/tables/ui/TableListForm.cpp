@@ -13,6 +13,7 @@
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include "shell/MasterCopySource.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 
@@ -155,6 +156,12 @@ void TableListForm::FileCopyClicked() {
     if (!NeedTicked())
         return;
     gszCallerName() = m_list.FormName();
+    MasterCopySource source;
+    source.list = vaSpread1->grid();
+    if (m_list.Kind() >= 1)
+        source.setName = QStringLiteral("SI_YOU_%1").arg(m_list.Kind());
+    source.repaint = [this] { vaSpread1->viewport()->update(); };
+    SetMasterCopySource(std::move(source));
     DispFormByName(U(kMasterCopy), {0});
 }
 

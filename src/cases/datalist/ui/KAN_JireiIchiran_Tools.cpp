@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "shell/MasterCopySource.h"
+#include "grid/ui/SpreadWidget.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/ListCoordinates.h"
@@ -16,6 +18,8 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
+#include "shell/MasterCopySource.h"
+#include "grid/ui/SpreadWidget.h"
 #include "shell/ScreenSwitcher.h"
 
 namespace doza {
@@ -426,6 +430,10 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
         gszCallerName() = caller == u"SI_KJN"
                               ? (s.kindName == u"基準地" ? QStringLiteral("SI_KIJUN") : QStringLiteral("SI_KOUJI"))
                               : caller;
+        MasterCopySource source;
+        source.list = &s.list();
+        source.repaint = [this] { vaSpread1->viewport()->update(); };
+        SetMasterCopySource(std::move(source));
         openModal(toolScreen(id, caller), {zip ? 1 : 0});
     } else if (id == u"ID_事例分析") {
         openModal(toolScreen(id, caller), {QVariant::fromValue<QObject *>(this), s.file, s.kindName});

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/MasterCopySource.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/CaseDbLocation.h"
 #include "common/IgnoringErrors.h"
@@ -366,6 +367,11 @@ void SI_OPT_008::openDialog(const QString &screen) {
 void SI_OPT_008::RunTool(const QString &toolId) {
     if (toolId == u"ID_ＦＤ複写") {
         syncToRecord();
+        MasterCopySource source;
+        source.list = &m_record.caseList;
+        source.caseKind = Combo1[0]->currentText();
+        source.repaint = [this] { vaSpread1[0]->viewport()->update(); };
+        SetMasterCopySource(std::move(source));
         openDialog(QStringLiteral("SI_TXT_COPY"));
     } else if (toolId == u"ID_ＦＤ復元") {
         SwitchTab(0);

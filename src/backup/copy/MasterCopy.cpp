@@ -1,0 +1,486 @@
+#include "backup/copy/MasterCopy.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <vector>
+
+#include "appraisal/tables/BulkFileExchange.h"
+#include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemSetStore.h"
+#include "appraisal/tables/TableTextRecords.h"
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+#include "cases/CaseCardStore.h"
+#include "cases/DevelopmentCard.h"
+#include "cases/DirectCard.h"
+#include "cases/IndirectCard.h"
+#include "cases/RentalCard.h"
+#include "cases/TransactionCard.h"
+#include "cases/cardtext/CardTextFrame.h"
+#include "cases/cardtext/TransactionCardText.h"
+#include "cases/drawingbackup/DrawingBackupRun.h"
+#include "cases/points/PointCard.h"
+#include "cases/points/PointCardText.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/AllocationStore.h"
+#include "common/ArchiveVolumes.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "common/TextFile.h"
+#include "common/TextLiterals.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/db/DbError.h"
+#include "platform/fs/FsError.h"
+#include "platform/instance/ProgramFolder.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "reports/arealists/BulkAreaFactorFiles.h"
+#include "settings/ChoiceMasters.h"
+#include "shell/MasterCopySource.h"
+
+namespace doza {
+
+namespace {
+
+void writeT01(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &main, ClsTextFile *second) {
+    CardText_Write_T01(card, key, tag, main, second);
+}
+
+// S01, S02, S05 and Z01 get their record writers later; until then their copy writes nothing.
+const CaseCopyKind kCaseKinds[] = {
+    {"SI_T01", "取引(宅地・見込地)", "Qv固定Zip_取引宅地", &TransactionCardKind, &writeT01, false},
+    {"SI_S01", nullptr, nullptr, &DirectCardKind, nullptr, true},
+    {"SI_S02", "収益(間接)", nullptr, &IndirectCardKind, nullptr, false},
+    {"SI_S05", "賃貸事例", "Qv固定Zip_賃貸事例", &RentalCardKind, nullptr, false},
+    {"SI_Z01", "造成事例", "Qv固定Zip_造成事例", &DevelopmentCardKind, nullptr, false},
+};
+
+// The archives of the bulk export screen, in the order of its boxes.
+const char *const kBulkArchives[] = {"SI_HJN", "SI_YOU_1", "SI_YOU_2", "SI_YOU_3", "SI_YOU_4"};
+
+QString countText(int n) {
+    return VbFormat(n, QStringLiteral("####"));
+}
+
+GridModel *sourceList() {
+    return CurrentMasterCopySource().list;
+}
+
+std::vector<int> tickedRows() {
+    std::vector<int> rows;
+    if (GridModel *list = sourceList())
+        for (int r = 1; r <= list->MaxRows(); ++r)
+            if (CopySourceTicked(*list, r))
+                rows.push_back(r);
+    return rows;
+}
+
+QString cell(int col, int row) {
+    return sourceList()->GetText(col, row);
+}
+
+double number(int col, int row) {
+    return Val(cell(col, row));
+}
+
+void untick(int row) {
+    sourceList()->SetText(1, row, QStringLiteral("0"));
+}
+
+// Runs one step until it succeeds or the retry box is answered with Cancel (false then).
+template <class Step> bool withRetry(Step &&step) {
+    for (;;) {
+        try {
+            step();
+            return true;
+        } catch (const CardTextError &e) {
+            if (!MasterCopyRetry(62, e.message))
+                return false;
+        } catch (const TableTextError &e) {
+            if (!MasterCopyRetry(62, e.message))
+                return false;
+        } catch (const TextFileError &e) {
+            if (!MasterCopyRetry(e.number, e.description))
+                return false;
+        } catch (const DbError &e) {
+            if (!MasterCopyRetry(e.number, e.description))
+                return false;
+        } catch (const FsError &e) {
+            if (!MasterCopyRetry(e.number, e.description))
+                return false;
+        }
+    }
+}
+
+// Opens a text file of the staging folder for output; an error the retry box can name.
+void openOut(ClsTextFile &file, const QString &path) {
+    if (!file.WriteOpenText(path, true))
+        throw TextFileError(75, path + U(" を作成できません。"));
+}
+
+// Empties a staging folder into the trash or makes it; false after the message.
+bool prepareFolder(const QString &folder, const QString &failure) {
+    if (FolderExists(folder))
+        return PrepareWorkFolder(folder);
+    if (!MakeFolderTree(folder)) {
+        MsgBox(failure, vbCritical);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MasterCopyRetry(long number, const QString &description) {
+    Beep();
+    QString text = number == 71 ? U("ディスクがセットされていません！")
+                                : U("エラー番号") + QString::number(number) + U("が発生しました。\n\nエラー内容：") +
+                                      description + U("\n\n");
+    return MsgBox(text + U(" 継続しますか？"), vbOKCancel | vbQuestion, U("オープンエラー")) == vbOK;
+}
+
+const CaseCopyKind *CaseCopyKindOf(const QString &caller) {
+    for (const CaseCopyKind &k : kCaseKinds)
+        if (caller == QLatin1String(k.caller))
+            return &k;
+    return nullptr;
+}
+
+QString MasterArchiveBase(const QString &caller, const QString &setName) {
+    if (CaseCopyKindOf(caller) || caller == u"SI_KOUJI" || caller == u"SI_KIJUN")
+        return caller;
+    if (caller == u"SI_HJN_0" || caller == u"SI_HJN_1")
+        return QStringLiteral("SI_HJN");
+    if (caller == u"SI_YOU_0")
+        return setName;
+    if (caller == u"SI_OPT_008")
+        return QStringLiteral("SI_HOSEI05");
+    return QString();
+}
+
+QString MasterArchiveCaption(const QString &caller, int mode, const QString &setName,
+                             const std::array<bool, 5> &bulkTicks) {
+    if (mode == 1) {
+        const CaseCopyKind *k = CaseCopyKindOf(caller);
+        return k && k->zipBase ? U(k->zipBase) + QStringLiteral("*.zip") : QString();
+    }
+    if (caller == u"KAN_HIJUN_FD") {
+        QStringList names;
+        for (int i = 0; i < 5; ++i)
+            if (bulkTicks[size_t(i)])
+                names << QString::fromLatin1(kBulkArchives[i]) + QStringLiteral(".zip");
+        return names.join(QStringLiteral(" , "));
+    }
+    const QString base = MasterArchiveBase(caller, setName);
+    return base.isEmpty() ? QString() : base + QStringLiteral(".zip");
+}
+
+void MasterCopyRun::status(const QString &text) {
+    if (progress.status)
+        progress.status(text);
+}
+
+void MasterCopyRun::meter(int value, int maximum) {
+    if (progress.meter)
+        progress.meter(value, maximum);
+}
+
+void MasterCopyRun::repaint() {
+    if (progress.repaint)
+        progress.repaint();
+    if (CurrentMasterCopySource().repaint)
+        CurrentMasterCopySource().repaint();
+}
+
+void MasterCopyRun::copying(int total, const QString &label) {
+    status(countText(copiedCount) + U("／") + countText(total) + U("件 ただ今、「") + label + U("」複写中・・・"));
+}
+
+void MasterCopyRun::recordDone(int row, bool untickRow) {
+    if (untickRow)
+        untick(row);
+    meter(copiedCount);
+    repaint();
+}
+
+QString MasterCopyRun::mainPath(const QString &name) const {
+    return AddBackslash(stagingPath) + name;
+}
+
+bool MasterCopyRun::PrepareStagingFolder() {
+    stagingPath = AddBackslash(AppPath()) + QStringLiteral("ZIP");
+    if (!prepareFolder(stagingPath, U("作業フォルダが作成できないので作業を続行できません。")))
+        return false;
+    if (mode == 1) {
+        const CaseCopyKind *k = CaseCopyKindOf(caller);
+        if (!k || !k->zipBase)
+            return false;
+        archiveBaseName = U(k->zipBase) + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
+        pdfFolder = stagingPath + QStringLiteral("/PDF");
+        return prepareFolder(pdfFolder, U("作業フォルダ(\\PDF)が作成できないので作業を続行できません。"));
+    }
+    const QString base = MasterArchiveBase(caller, CurrentMasterCopySource().setName);
+    if (!base.isEmpty())
+        archiveBaseName = base;
+    pdfFolder.clear();
+    return true;
+}
+
+bool MasterCopyRun::Run() {
+    if (!PrepareStagingFolder())
+        return false;
+    copiedCount = 0;
+    meter(0, -1);
+    // A writer run again after the retry box counts its records from the start.
+    const auto run = [this](auto &&writer) {
+        withRetry([&] {
+            copiedCount = 0;
+            writer();
+        });
+    };
+    if (const CaseCopyKind *k = CaseCopyKindOf(caller)) {
+        run([&] { CaseTxt(*k); });
+    } else if (caller == u"SI_KOUJI" || caller == u"SI_KIJUN") {
+        const QString kind = caller == u"SI_KOUJI" ? U("公示地") : U("基準地");
+        run([&] { KJN_TXT(kind); });
+    } else if (caller == u"SI_HJN_0" || caller == u"SI_HJN_1") {
+        run([&] { HJN_TXT(); });
+    } else if (caller == u"SI_YOU_0") {
+        const QString set = CurrentMasterCopySource().setName;
+        for (int k = 1; k <= 4; ++k)
+            if (set == QStringLiteral("SI_YOU_%1").arg(k))
+                run([&] { YOU_TXT(k); });
+    } else if (caller == u"SI_OPT_008") {
+        run([&] { SI_OPT_008_TXT(); });
+    } else if (caller == u"KAN_HIJUN_FD") {
+        if (BulkFileExchange *bulk = ActiveBulkFileExchange())
+            for (int k = 0; k < kBulkKinds; ++k)
+                if (bulk->Check1[size_t(k)] && !withRetry([&] { BulkTxt(k); }))
+                    break;
+    }
+    return true;
+}
+
+void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
+    if (!kind.write)
+        return;
+    const std::vector<int> rows = tickedRows();
+    if (rows.empty())
+        return;
+    const int total = int(rows.size());
+    meter(copiedCount, total);
+    const bool sibling = caseStore().giCaseFileFormat == 1;
+    const QString tag = CardTextCurrentTag();
+    ClsTextFile main, second;
+    openOut(main, mainPath(CardTextFileName(caller, CardTextFile::Main, sibling)));
+    CardTextWriter(main).header(tag, total);
+    ClsTextFile *secondFile = nullptr;
+    if (caller == u"SI_T01" && !sibling && T01RoadWidthRule()) {
+        openOut(second, mainPath(CardTextFileName(caller, CardTextFile::RoadWidth)));
+        CardTextWriter(second).header(tag, total);
+        secondFile = &second;
+    }
+    CaseCardSession &session = CardSessionOf(kind.cardKind());
+    const QString db = session.OwnPath();
+    ClsTextFile allocationFile;
+    const bool withAllocation = allocation && caller == u"SI_T01";
+    if (withAllocation) {
+        openOut(allocationFile, mainPath(CardTextFileName(caller, CardTextFile::Allocation, sibling)));
+        CardTextWriter(allocationFile).header(tag, total);
+    }
+    CardBuffer card;
+    for (int row : rows) {
+        ++copiedCount;
+        const CaseKey key{cell(2, row), number(3, row)};
+        const QString label = key.kanri1 + U("－") + VbFormat(key.kanri2, QStringLiteral("######"));
+        copying(total, label);
+        bool loaded = false;
+        WithOpenDatabase(db, [&](Database &d) {
+            if (CaseExists(d, kind.cardKind(), key)) {
+                ReadCaseCard(d, kind.cardKind(), key, card);
+                loaded = true;
+            }
+        });
+        if (!loaded)
+            throw DbError(3021, label + U(" のデータは存在しません！"));
+        kind.write(card, key, tag, main, secondFile);
+        if (withAllocation) {
+            AllocationSheet sheet;
+            Data_Get(sheet, key, AllocationDbPathBeside(db));
+            SAVE_KAN_DENTAKU_TXT(sheet, key, allocationFile);
+        }
+        if (mode == 1 && makePdf) {
+            const QString pdf = AddBackslash(pdfFolder) + key.kanri1 + u'-' + QString::number(key.kanri2, 'g', 15) +
+                                QStringLiteral(".PDF");
+            if (!makePdf(pdf, card, key))
+                throw TextFileError(75, pdf + U(" を作成できません。"));
+        }
+        recordDone(row, kind.untick);
+    }
+    main.CloseText();
+    if (secondFile)
+        second.CloseText();
+    if (withAllocation)
+        allocationFile.CloseText();
+    if (drawings && kind.drawingKind) {
+        DrawingProgress dp;
+        dp.status = progress.status;
+        dp.meter = progress.meter;
+        BackUpMarkedDrawings(DrawingSetKind::Cases, *sourceList(), U(kind.drawingKind), dp, stagingPath);
+    }
+    PackCopyFolder(stagingPath, targetFolder, 1);
+}
+
+void MasterCopyRun::KJN_TXT(const QString &kind) {
+    const std::vector<int> rows = tickedRows();
+    if (rows.empty())
+        return;
+    const int total = int(rows.size());
+    meter(copiedCount, total);
+    const QString base = kind == u"公示地" ? QStringLiteral("SI_KOUJI") : QStringLiteral("SI_KIJUN");
+    ClsTextFile main, companion;
+    openOut(main, mainPath(base + QStringLiteral(".TXT")));
+    openOut(companion, mainPath(base + QStringLiteral("2.TXT")));
+    CardTextWriter(main).header(PointCardTextVersion(), total);
+    PointCard card;
+    for (int row : rows) {
+        ++copiedCount;
+        copying(total, cell(5, row) + u' ' + cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row));
+        card.current = PointKey{number(5, row), cell(2, row), number(3, row), number(4, row)};
+        card.mdbPath = PointDbPath(kind);
+        const int oldBatch = workFile().gvBatchMode;
+        workFile().gvBatchMode = 1;
+        const bool loaded = KJN_LoadCard(card, kind, true, 0);
+        workFile().gvBatchMode = oldBatch;
+        if (!loaded)
+            throw DbError(3021, PointNumberText(card.current) + U(" のデータは存在しません！"));
+        KJN_WriteCardText(card, main, companion);
+        recordDone(row, true);
+    }
+    main.CloseText();
+    companion.CloseText();
+    PackCopyFolder(stagingPath, targetFolder, 1);
+}
+
+void MasterCopyRun::HJN_TXT() {
+    const std::vector<int> rows = tickedRows();
+    if (rows.empty())
+        return;
+    const int total = int(rows.size());
+    meter(copiedCount, total);
+    ClsTextFile file;
+    openOut(file, mainPath(TableTextFileName(0)));
+    WriteTableTextHeader(file, total);
+    HijunTable table;
+    for (int row : rows) {
+        ++copiedCount;
+        HijunTableKey &key = pickList().hjnKey;
+        key = {cell(2, row), cell(3, row), cell(4, row), cell(5, row), number(6, row), number(7, row)};
+        copying(total, cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row) + u' ' + cell(5, row));
+        pickList().gszMdbPath = AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_HJN.MDB");
+        ClearGrid_HJN(table);
+        table.SetInputKey(key);
+        LoadDb_HJN(table);
+        WriteTxt_HJN(file, key, table);
+        recordDone(row, true);
+    }
+    file.CloseText();
+    PackCopyFolder(stagingPath, targetFolder, 1);
+}
+
+void MasterCopyRun::YOU_TXT(int set) {
+    const std::vector<int> rows = tickedRows();
+    if (rows.empty())
+        return;
+    const int total = int(rows.size());
+    meter(copiedCount, total);
+    ClsTextFile file;
+    openOut(file, mainPath(TableTextFileName(set)));
+    WriteTableTextHeader(file, total);
+    YouinItemSet &items = youinItemSet(set);
+    for (int row : rows) {
+        ++copiedCount;
+        copying(total, cell(2, row) + u' ' + cell(3, row));
+        items.youtoKuiki = cell(2, row);
+        items.shoshikiName = cell(3, row);
+        items.mdbPath = AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_YOU_%1.MDB").arg(set);
+        LoadDb_YOU(items);
+        WriteTxt_YOU(file, items);
+        recordDone(row, true);
+    }
+    file.CloseText();
+    PackCopyFolder(stagingPath, targetFolder, 1);
+}
+
+void MasterCopyRun::SI_OPT_008_TXT() {
+    GridModel *list = sourceList();
+    if (!list || CurrentMasterCopySource().caseKind != U("取引事例"))
+        return;
+    const AreaFactorBackupResult r =
+        WriteAreaFactorBackup(*list, stagingPath, [this](int done, int total, const QString &text) {
+            copiedCount = done;
+            meter(done, total);
+            status(text);
+            repaint();
+        });
+    if (r == AreaFactorBackupResult::Written)
+        PackCopyFolder(stagingPath, targetFolder, 1);
+}
+
+void MasterCopyRun::BulkTxt(int kind) {
+    BulkFileExchange *bulk = ActiveBulkFileExchange();
+    if (!bulk)
+        return;
+    archiveBaseName = QString::fromLatin1(kBulkArchives[kind]);
+    copiedCount = 0;
+    bulk->showStatus = progress.status;
+    bulk->CopyKind(kind, stagingPath, targetFolder);
+    meter(0);
+}
+
+bool MasterCopyRun::PackCopyFolder(const QString &staging, const QString &target, int /*copies*/) {
+    if (target.trimmed().isEmpty()) {
+        MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"), vbExclamation);
+        return false;
+    }
+    const QString missing =
+        U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\n【Path】： ");
+    const QString archiveName = archiveBaseName + QStringLiteral(".zip");
+    std::vector<ZipSourceEntry> entries;
+    const QDir root(staging);
+    QDirIterator it(staging, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = root.relativeFilePath(path);
+        if (name.compare(archiveName, Qt::CaseInsensitive) != 0)
+            entries.push_back({name, path, {}});
+    }
+    if (entries.empty()) {
+        MsgBox(missing + AddBackslash(staging), vbExclamation);
+        return false;
+    }
+    status(U("ただ今、ファイルを圧縮中・・・"));
+    for (;;) {
+        // Written beside the staging files under a temporary name and renamed once whole.
+        const ZipResult zipped = WriteZipArchive(AddBackslash(target) + archiveName, entries, DbPassword2());
+        if (zipped.ok())
+            break;
+        MsgBox(zipped.message, vbExclamation);
+        if (!MasterCopyRetry(75, zipped.message)) {
+            status(QString());
+            return false;
+        }
+    }
+    meter(1, 1);
+    status(QString());
+    return true;
+}
+
+} // namespace doza

@@ -1,0 +1,296 @@
+#include "backup/copy/ui/SI_TXT_COPY.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "appraisal/tables/BulkFileExchange.h"
+#include "cases/CaseCardSession.h"
+#include "cases/TransactionCard.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/drawingbackup/ui/DrawingCopyForm.h"
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/TextLiterals.h"
+#include "controls/FocusOrder.h"
+#include "controls/FormHelpers.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "reports/cards/t01/ui/Qv_SI_T01_P01.h"
+#include "shell/MasterCopySource.h"
+#include "storage/WorkFolderCleanup.h"
+
+namespace doza {
+
+namespace {
+
+const QString kTitle0 = U(" ファイル複写(ﾍﾞｽﾄﾙ形式)");
+const QString kTitle1 = U("「Qv固定Zip」ﾌｧｲﾙ作成(ﾍﾞｽﾄﾙ形式+画像+PDF)");
+const QString kDrawingSection = U("位置図もバックアップする");
+const QString kAllocationSection = U("配分法もバックアップする");
+
+bool hasDrawingOption(const QString &caller) {
+    return caller == u"SI_T01" || caller == u"SI_S02" || caller == u"SI_S05" || caller == u"SI_Z01";
+}
+
+} // namespace
+
+SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : QDialog(parent) {
+    RegisterLoadedForm(this, QStringLiteral("SI_TXT_COPY"));
+    setWindowTitle(U("ファイル複写"));
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    Label3 = new QLabel(kTitle0, this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    layout->addWidget(Label3);
+
+    auto *target = new QHBoxLayout;
+    target->addWidget(new QLabel(U("複写先"), this));
+    FD_Path = new QLineEdit(this);
+    FD_Path->setObjectName(QStringLiteral("FD_Path"));
+    target->addWidget(FD_Path, 1);
+    CSCmdBtn1[5] = new QPushButton(U("参照"), this);
+    target->addWidget(CSCmdBtn1[5]);
+    layout->addLayout(target);
+
+    const char *const options[] = {"位置図もバックアップする", "配分法もバックアップする"};
+    for (int i = 0; i < 2; ++i) {
+        Check1[i] = new QCheckBox(U(options[i]), this);
+        Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        layout->addWidget(Check1[i]);
+    }
+    // The volume option is part of the layout but never shown: the archive is written whole.
+    Check2_0 = new QCheckBox(U("分割する"), this);
+    Check2_0->setObjectName(QStringLiteral("Check2_0"));
+    Check2_0->hide();
+    ImNumber1_2 = new QSpinBox(this);
+    ImNumber1_2->setObjectName(QStringLiteral("ImNumber1_2"));
+    ImNumber1_2->hide();
+
+    lblFileName = new QLabel(this);
+    lblFileName->setObjectName(QStringLiteral("lblFileName"));
+    layout->addWidget(lblFileName);
+    auto *pdf = new QHBoxLayout;
+    lblYoshi4 = new QLabel(this);
+    lblYoshi4->setObjectName(QStringLiteral("lblYoshi_4"));
+    pdf->addWidget(lblYoshi4, 1);
+    cmdPrnSetting = new QPushButton(U("PDF出力設定"), this);
+    cmdPrnSetting->setObjectName(QStringLiteral("cmdPrnSetting"));
+    pdf->addWidget(cmdPrnSetting);
+    layout->addLayout(pdf);
+    PanelErr2 = new QLabel(U("注意！"), this);
+    PanelErr2->setObjectName(QStringLiteral("PanelErr2"));
+    lblYoshi5 = new QLabel(U("地番・住居表示・仮換地番号・その他特記事項４を印刷する"), this);
+    lblYoshi5->setObjectName(QStringLiteral("lblYoshi_5"));
+    layout->addWidget(PanelErr2);
+    layout->addWidget(lblYoshi5);
+    PanelErr2->hide();
+    lblYoshi5->hide();
+
+    Text1 = new QLabel(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFrameShape(QFrame::Panel);
+    Text1->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(Text1);
+    CSMeter1 = new QProgressBar(this);
+    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
+    CSMeter1->setRange(0, 1);
+    CSMeter1->setValue(0);
+    layout->addWidget(CSMeter1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    CSCmdBtn1[0] = new QPushButton(U("開始(&G)"), this);
+    CSCmdBtn1[1] = new QPushButton(U("キャンセル"), this);
+    buttons->addWidget(CSCmdBtn1[0]);
+    buttons->addWidget(CSCmdBtn1[1]);
+    layout->addLayout(buttons);
+    for (int i : {0, 1, 5}) {
+        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
+        CSCmdBtn1[i]->setAutoDefault(false);
+    }
+
+    connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { COPY_START(); });
+    connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { close(); });
+    connect(CSCmdBtn1[5], &QPushButton::clicked, this, [this] { browse(); });
+    connect(cmdPrnSetting, &QPushButton::clicked, this, [this] { printSettings(); });
+
+    // Loading fixes the options by the caller; the stores take their keys from the key globals.
+    m_run.caller = gszCallerName();
+    workFile().gvBatchMode = 1;
+    Check1[0]->setVisible(hasDrawingOption(m_run.caller));
+    Check1[1]->setVisible(m_run.caller == u"SI_T01");
+
+    const DrawingProgress p = ScreenDrawingProgress(this, Text1, CSMeter1, nullptr);
+    m_run.progress.status = p.status;
+    m_run.progress.meter = p.meter;
+    DisableSpinButtons(this);
+    resize(560, sizeHint().height());
+}
+
+SI_TXT_COPY::~SI_TXT_COPY() {
+    finish();
+}
+
+QString SI_TXT_COPY::iniKey() const {
+    return m_run.mode == 1 ? QStringLiteral("1") : QString();
+}
+
+void SI_TXT_COPY::Disp(const QVariantList &args) {
+    Disp(args.isEmpty() ? 0 : args.first().toInt());
+}
+
+void SI_TXT_COPY::Disp(int mode) {
+    Prepare(mode);
+    CenterFormOnScreen(this);
+    exec();
+}
+
+void SI_TXT_COPY::Prepare(int mode) {
+    m_run.mode = mode == 1 ? 1 : 0;
+    if (m_run.mode == 1)
+        LoadCardPrintForm();
+    workFile().gvBatchMode = 1;
+    FD_Path->setText(ReadIni(QStringLiteral("FD"), m_run.mode == 1 ? QStringLiteral("Path1") : QStringLiteral("Path")));
+    const QString drawing = ReadIni(kDrawingSection, iniKey());
+    if (!drawing.isEmpty())
+        Check1[0]->setChecked(Val(drawing) != 0);
+    const QString allocation = ReadIni(kAllocationSection, iniKey());
+    if (!allocation.isEmpty())
+        Check1[1]->setChecked(Val(allocation) != 0);
+    Label3->setText(m_run.mode == 1 ? kTitle1 : kTitle0);
+    lblYoshi4->setVisible(m_run.mode == 1);
+    cmdPrnSetting->setVisible(m_run.mode == 1);
+    if (m_run.mode == 1)
+        ShowPdfPaperSize();
+    ShowArchiveName();
+}
+
+void SI_TXT_COPY::ShowArchiveName() {
+    std::array<bool, 5> ticks{};
+    if (BulkFileExchange *bulk = ActiveBulkFileExchange())
+        for (int i = 0; i < 5; ++i)
+            ticks[size_t(i)] = bulk->Check1[size_t(i)];
+    lblFileName->setText(MasterArchiveCaption(m_run.caller, m_run.mode, CurrentMasterCopySource().setName, ticks));
+}
+
+void SI_TXT_COPY::ShowPdfPaperSize() {
+    const QString caller = m_run.caller;
+    QString text = QStringLiteral("A4");
+    if (caller == u"SI_T01" || caller == u"SI_S05") {
+        const bool t01 = caller == u"SI_T01";
+        const QString sep = t01 ? QStringLiteral(" ") : QString();
+        const int size = int(Val(ReadIni(t01 ? QStringLiteral("Qv_SI_T01_P01") : QStringLiteral("Qv_SI_S05_P01"),
+                                         QStringLiteral("SSOptPaperSize"))));
+        const QString onePage = U("(ｶｰﾄﾞ・位置図を1頁)");
+        if (size == 3)
+            text = QStringLiteral("A4") + sep + onePage;
+        else if (size == 1)
+            text = QStringLiteral("B4") + sep + onePage;
+        else if (size == 2)
+            text = QStringLiteral("A3") + sep + onePage;
+    }
+    lblYoshi4->setText(text);
+    bool caution = false;
+    if (auto *t01 = qobject_cast<Qv_SI_T01_P01 *>(m_print.data()))
+        caution = !t01->printer().options.SSCheck22;
+    PanelErr2->setVisible(caution);
+    lblYoshi5->setVisible(caution);
+}
+
+void SI_TXT_COPY::LoadCardPrintForm() {
+    if (m_print || m_run.caller != u"SI_T01")
+        return;
+    auto *dialog = new Qv_SI_T01_P01(this);
+    dialog->printer().LoadOptions();
+    m_print = dialog;
+    // The PDF cards print the case the transaction card holds.
+    m_run.makePdf = [this](const QString &path, const CardBuffer &card, const CaseKey &) {
+        auto *t01 = qobject_cast<Qv_SI_T01_P01 *>(m_print.data());
+        if (!t01)
+            return false;
+        transactionCardSession().card = card;
+        return t01->CreatePDF(path);
+    };
+}
+
+void SI_TXT_COPY::UnloadCardPrintForm() {
+    m_run.makePdf = nullptr;
+    delete m_print.data();
+}
+
+void SI_TXT_COPY::printSettings() {
+    if (m_print) {
+        m_print->Disp(1, 1);
+        ShowPdfPaperSize();
+    }
+}
+
+void SI_TXT_COPY::browse() {
+    BrowseDrawingFolder(this, FD_Path);
+}
+
+void SI_TXT_COPY::COPY_START() {
+    m_run.targetFolder = FD_Path->text();
+    if (m_run.targetFolder.isEmpty()) {
+        MsgBox(U("3.5インチＦＤを指定してください。"), vbOKOnly | vbExclamation);
+        browse();
+        return;
+    }
+    if (MsgBox(AddBackslash(m_run.targetFolder) + U("に複写しても良いですか？"), vbOKCancel | vbQuestion) != vbOK)
+        return;
+    m_run.drawings = Check1[0]->isChecked();
+    m_run.allocation = Check1[1]->isChecked();
+    CSMeter1->setRange(0, 1);
+    CSMeter1->setValue(0);
+    CSMeter1->show();
+    if (!m_run.Run())
+        return;
+    if (MsgBox(U("複写しました。\n\nフォルダを開きますか？"), vbOKCancel | vbInformation) == vbOK)
+        ExploreFolder(this, m_run.targetFolder);
+    Text1->clear();
+}
+
+void SI_TXT_COPY::finish() {
+    if (m_closed)
+        return;
+    m_closed = true;
+    WriteIni(QStringLiteral("FD"), m_run.mode == 1 ? QStringLiteral("Path1") : QStringLiteral("Path"), QString(),
+             FD_Path->text());
+    WriteIni(kDrawingSection, iniKey(), QString(), Check1[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteIni(kAllocationSection, iniKey(), QString(),
+             Check1[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (m_run.mode == 1)
+        UnloadCardPrintForm();
+    workFile().gvBatchMode = 0;
+    CleanWorkFolder(QString(), true);
+    ClearMasterCopySource();
+}
+
+void SI_TXT_COPY::closeEvent(QCloseEvent *event) {
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void SI_TXT_COPY::reject() {
+    finish();
+    QDialog::reject();
+}
+
+void RegisterSI_TXT_COPY() {
+    RegisterFormFactory(QStringLiteral("SI_TXT_COPY"), [] { return new SI_TXT_COPY; });
+}
+
+} // namespace doza

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "appraisal/tables/BulkFileExchange.h"
+#include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemSetStore.h"
+#include "appraisal/tables/TableTextRecords.h"
+#include "backup/copy/ui/SI_TXT_COPY.h"
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardStore.h"
+#include "cases/CaseDrawingStore.h"
+#include "cases/TransactionCard.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/cardtext/CardTextFrame.h"
+#include "cases/cardtext/TransactionCardText.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
+#include "cases/points/PointCardText.h"
+#include "cases/points/PointFixture.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/AllocationStore.h"
+#include "common/CaseDbLocation.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/PickList.h"
+#include "common/ShellOps.h"
+#include "common/TextFile.h"
+#include "controls/FileDialogs.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorItemSet.h"
+#include "grid/GridModel.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "shell/MasterCopySource.h"
+#include "storage/TransactionCaseDb.h"
+
+namespace doza::test {
+namespace {
+
+QString U8(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+class MasterCopyTest : public PointFixture {
+protected:
+    void SetUp() override {
+        PointFixture::SetUp();
+        folders().giJireiStoreMode = 3;
+        workFile().gszWorkPath = path("DATA/0001");
+        QDir().mkpath(target());
+        m_beep = SetBeepHandler([] {});
+        m_dialogs = SetFileDialogHandler([this](const FileDialogRequest &) {
+            browsed = true;
+            return std::optional(target());
+        });
+    }
+    void TearDown() override {
+        SetFileDialogHandler(m_dialogs);
+        SetBeepHandler(m_beep);
+        ClearMasterCopySource();
+        ResetCaseStore();
+        pickList().hjnKey = {};
+        ResetHjnStore();
+        PointFixture::TearDown();
+    }
+
+    QString target() const { return path("fd"); }
+    QString staging() const { return path("ZIP"); }
+
+    // The caller's list: column 1 the tick, then the given columns.
+    void fill(const std::vector<QStringList> &rows, const std::vector<bool> &ticks) {
+        list.SetMaxCols(8);
+        list.SetMaxRows(int(rows.size()));
+        for (int r = 1; r <= int(rows.size()); ++r) {
+            list.SetText(1, r, ticks[size_t(r - 1)] ? QStringLiteral("1") : QString());
+            for (int c = 0; c < rows[size_t(r - 1)].size(); ++c)
+                list.SetText(c + 2, r, rows[size_t(r - 1)][c]);
+        }
+        MasterCopySource source;
+        source.list = &list;
+        source.setName = setName;
+        source.caseKind = caseKind;
+        SetMasterCopySource(source);
+    }
+
+    // Opens the screen for the caller, copies into the target and closes it.
+    void copy(const QString &caller, int mode = 0, bool expectClosing = true,
+              const std::function<void(SI_TXT_COPY &)> &set = {}) {
+        gszCallerName() = caller;
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U8("に複写しても良いですか？"));
+        if (expectClosing)
+            boxes.answer(vbCancel, U8("複写しました。"));
+        SI_TXT_COPY screen;
+        screen.Prepare(mode);
+        EXPECT_EQ(workFile().gvBatchMode, 1);
+        screen.FD_Path->setText(target());
+        if (set)
+            set(screen);
+        screen.CSCmdBtn1[0]->click();
+        shownArchive = screen.lblFileName->text();
+        screen.close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+
+    // The archive's entries unpacked into a folder of their own.
+    QString unpack(const QString &archive) {
+        const QString out = path("out/") + archive;
+        const ZipResult r = ExtractZipArchive(AddBackslash(target()) + archive, out, DbPassword2());
+        EXPECT_TRUE(r.ok()) << r.message.toStdString();
+        return out;
+    }
+
+    GridModel list;
+    QString setName, caseKind, shownArchive;
+    bool browsed = false;
+
+private:
+    BeepHandler m_beep;
+    FileDialogHandler m_dialogs;
+};
+
+TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
+    workFile().gvBatchMode = 1;
+    appContext().giMsg1Answer = 2;
+    for (int i = 1; i <= 3; ++i) {
+        PointCard c = cardOf(key(i, U8("住"), 0, i), 1000 * i);
+        ASSERT_TRUE(KJN_SaveCard(c, U8("公示地")));
+    }
+    workFile().gvBatchMode = 0;
+    // Columns 2 番号, 3 番号１, 4 番号２, 5 番号№.
+    fill({{U8("住"), "0", "1", "1"}, {U8("住"), "0", "2", "2"}, {U8("住"), "0", "3", "3"}}, {true, false, true});
+    copy(QStringLiteral("SI_KOUJI"));
+    EXPECT_EQ(shownArchive, QStringLiteral("SI_KOUJI.zip"));
+
+    const QString out = unpack(QStringLiteral("SI_KOUJI.zip"));
+    ClsTextFile mainFile, companion;
+    ASSERT_TRUE(mainFile.ReadOpenText(out + "/SI_KOUJI.TXT"));
+    ASSERT_TRUE(companion.ReadOpenText(out + "/SI_KOUJI2.TXT"));
+    const CardTextHeader h = ReadCardTextHeader(mainFile);
+    EXPECT_EQ(h.tag, U8("固定2024"));
+    EXPECT_EQ(h.count, 2);
+    for (int expected : {1, 3}) {
+        PointCard back;
+        ASSERT_TRUE(KJN_ReadCardText(back, h.tag, mainFile, &companion));
+        EXPECT_EQ(back.current, key(expected, U8("住"), 0, expected));
+        EXPECT_EQ(back.number[6], 1000 * expected);
+    }
+    // The point list loses its ticks; the run leaves batch mode and no staging folder behind.
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_FALSE(CopySourceTicked(list, r)) << r;
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+    EXPECT_FALSE(QDir(staging()).exists());
+}
+
+TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
+    const HijunTableKey keys[] = {{U8("住宅"), U8("2027標準"), U8("街路条件"), U8("幅員"), 2, 1},
+                                  {U8("商業"), U8("2027標準"), U8("街路条件"), U8("幅員"), 3, 1}};
+    for (const HijunTableKey &k : keys) {
+        HijunTable t;
+        t.SS1().SetText(1, 1, k.gszHjnYoutoKuiki + U8("1"));
+        t.SS1().SetText(3, 2, QStringLiteral("5"));
+        t.SetInputKey(k);
+        pickList().hjnKey = k;
+        SaveDb_HJN(t);
+    }
+    std::vector<QStringList> rows;
+    for (const HijunTableKey &k : keys)
+        rows.push_back({k.gszHjnYoutoKuiki, k.gszHjnHijunName, k.gszHjnJoken, k.gszHjnKomokuName,
+                        QString::number(k.gdHjnYoutoKuikiNo), QString::number(k.gdHjnYoutoNo)});
+    fill(rows, {false, true});
+    copy(QStringLiteral("SI_HJN_0"));
+    EXPECT_EQ(shownArchive, QStringLiteral("SI_HJN.zip"));
+
+    ClsTextFile file;
+    ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_HJN.zip")) + "/SI_HJN.TXT"));
+    const TableTextHeader h = ReadTableTextHeader(file);
+    EXPECT_EQ(h.count, 1);
+    HijunTable back;
+    HijunTableKey key;
+    ReadTxt_HJN(file, h.version, back, key);
+    EXPECT_EQ(key.gszHjnYoutoKuiki, U8("商業"));
+    EXPECT_EQ(back.SS1().GetText(1, 1), U8("商業1"));
+    EXPECT_FALSE(CopySourceTicked(list, 2));
+}
+
+TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTheirTicks) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        CardBuffer card;
+        card.setText(QStringLiteral("ImT_T01_1"), 6, U8("東町%1番").arg(i));
+        ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A-1"), double(i * 6 + 0.5)}, card),
+                  CaseSaveResult::Saved);
+    }
+    {
+        AllocationSheet sheet;
+        sheet.SetNum(5, 11000000);
+        ASSERT_TRUE(DATA_PUT(sheet, {U8("A-1"), 12.5}, AllocationDbPathBeside(db)));
+    }
+    fill({{U8("A-1"), "6.5"}, {U8("A-1"), "12.5"}}, {true, true});
+    copy(QStringLiteral("SI_T01"), 0, true, [](SI_TXT_COPY &s) { s.Check1[1]->setChecked(true); });
+
+    const QString out = unpack(QStringLiteral("SI_T01.zip"));
+    ClsTextFile file;
+    ASSERT_TRUE(file.ReadOpenText(out + "/SI_T01.TXT"));
+    const CardTextHeader h = ReadCardTextHeader(file);
+    EXPECT_EQ(h.count, 2);
+    for (int i = 1; i <= 2; ++i) {
+        CardBuffer back;
+        CardText_Read_T01(back, h.tag, file);
+        EXPECT_EQ(back.text(QString::fromUtf8(TransactionCardKind().keyTextArray), 0), U8("A-1"));
+        EXPECT_EQ(back.number(QString::fromUtf8(TransactionCardKind().keyNumberArray), 0), i * 6 + 0.5);
+        EXPECT_EQ(back.text(QStringLiteral("ImT_T01_1"), 6), U8("東町%1番").arg(i));
+    }
+    EXPECT_TRUE(CopySourceTicked(list, 1));
+    EXPECT_TRUE(CopySourceTicked(list, 2));
+
+    // The allocation sheets follow in a file of their own, one record per case (an empty sheet for a case
+    // without one).
+    ClsTextFile sheets;
+    ASSERT_TRUE(sheets.ReadOpenText(out + "/SI_T01_DENTAKU.TXT"));
+    EXPECT_EQ(ReadCardTextHeader(sheets).count, 2);
+    double prices[2];
+    for (double &p : prices) {
+        AllocationSheet back;
+        LOAD_KAN_DENTAKU_TXT(back, h.tag, sheets, true);
+        p = back.Num(5);
+    }
+    EXPECT_EQ(prices[0], 0);
+    EXPECT_EQ(prices[1], 11000000);
+}
+
+TEST_F(MasterCopyTest, TheDrawingsOfTheCasesTravelAsADrawingSetInsideTheArchive) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    const QString folder = JireiDB_Folder(3);
+    const QString kind = U8("取引(宅地・見込地)");
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 1, U8("A-1_T01位.jpg"), QString()}));
+    {
+        QFile f(AddBackslash(folder) + U8("A-1_T01位.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xFF\xD8\xFF\xE0 picture");
+    }
+    SetDrawingDiskFreeForTests([](const QString &) { return 1e9; });
+    fill({{U8("A"), "1"}}, {true});
+    QStringList prompts;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        prompts << c.prompt;
+        return c.prompt.contains(U8("フォルダを開きますか？")) ? vbCancel : vbOK;
+    });
+    gszCallerName() = QStringLiteral("SI_T01");
+    {
+        SI_TXT_COPY screen;
+        screen.Prepare(0);
+        screen.FD_Path->setText(target());
+        screen.Check1[0]->setChecked(true);
+        screen.CSCmdBtn1[0]->click();
+        screen.close();
+    }
+    SetMsgBoxHandler(previous);
+    SetDrawingDiskFreeForTests({});
+    EXPECT_TRUE(prompts.last().startsWith(U8("複写しました。"))) << prompts.join(u'|').toStdString();
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + "SI_T01.zip", names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U8("Qv_SI_MAPT01_Bk.000"), U8("Qv_SI_MAPT01_Bk.LST"), U8("SI_T01.TXT")}));
+    // The target receives the case archive alone.
+    EXPECT_EQ(QDir(target()).entryList(QDir::Files), QStringList{U8("SI_T01.zip")});
+}
+
+TEST_F(MasterCopyTest, TheZipModeAddsAPdfCardPerCaseUnderATimedName) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A-1"), 12}, CardBuffer{}), CaseSaveResult::Saved);
+    fill({{U8("A-1"), "12"}}, {true});
+    copy(QStringLiteral("SI_T01"), 1);
+    const QStringList archives = QDir(target()).entryList(QDir::Files);
+    ASSERT_EQ(archives.size(), 1);
+    EXPECT_TRUE(QRegularExpression(U8("^Qv固定Zip_取引宅地\\d{12}\\.zip$")).match(archives.first()).hasMatch())
+        << archives.first().toStdString();
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + archives.first(), names).ok());
+    EXPECT_TRUE(names.contains(U8("PDF/A-1-12.PDF"))) << names.join(u'|').toStdString();
+    EXPECT_TRUE(names.contains(U8("SI_T01.TXT")));
+}
+
+TEST_F(MasterCopyTest, ACaseThatCannotBeLoadedGoesToTheRetryBoxAndCancelWritesNoArchive) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    fill({{U8("A"), "1"}, {U8("gone"), "2"}}, {true, true});
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("に複写しても良いですか？"))
+        .answer(vbOK, U8("継続しますか？"))
+        .answer(vbCancel, U8("継続しますか？"))
+        .answer(vbCancel, U8("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.CSCmdBtn1[0]->click();
+    screen.close();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_GE(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].title, U8("オープンエラー"));
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U8("gone")));
+    EXPECT_TRUE(QDir(target()).isEmpty());
+}
+
+TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
+    const HijunTableKey k{U8("住宅"), U8("2027標準"), U8("街路条件"), U8("幅員"), 2, 1};
+    HijunTable t;
+    t.SS1().SetText(1, 1, U8("A1"));
+    t.SetInputKey(k);
+    pickList().hjnKey = k;
+    SaveDb_HJN(t);
+    YouinItemSet set(4);
+    set.youtoKuiki = U8("住宅");
+    set.shoshikiName = U8("2027標準");
+    set.youtoKuikiNoInput = 2;
+    set.SetCell(1, 10, U8("建ぺい率"));
+    ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+
+    BulkFileExchange bulk;
+    bulk.Open();
+    bulk.ChooseTableSet(QString());
+    copy(QStringLiteral("KAN_HIJUN_FD"));
+    EXPECT_EQ(shownArchive, U8("SI_HJN.zip , SI_YOU_1.zip , SI_YOU_2.zip , SI_YOU_4.zip"));
+    QStringList archives = QDir(target()).entryList(QDir::Files);
+    archives.sort();
+    EXPECT_EQ(archives, (QStringList{U8("SI_HJN.zip"), U8("SI_YOU_4.zip")}));
+    ClsTextFile file;
+    ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_YOU_4.zip")) + "/SI_YOU_4.TXT"));
+    EXPECT_EQ(ReadTableTextHeader(file).count, 1);
+}
+
+TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("B"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    caseStore().giCaseFileFormat = 1;
+    fill({{U8("B"), "1"}}, {true});
+    copy(QStringLiteral("SI_T01"));
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + "SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{QStringLiteral("T01.TXT")});
+}
+
+TEST_F(MasterCopyTest, NothingTickedOrNoCopyInTheModeWritesNoArchive) {
+    fill({{U8("住"), "0", "1", "1"}}, {false});
+    copy(QStringLiteral("SI_KOUJI"));
+    // Mode 1 exists for transaction, rental and development cases only: the copy ends silently.
+    fill({{U8("住"), "0", "1", "1"}}, {true});
+    copy(QStringLiteral("SI_KOUJI"), 1, false);
+    // Kinds whose records have no writer yet copy nothing.
+    fill({{U8("C"), "1"}}, {true});
+    copy(QStringLiteral("SI_S01"));
+    EXPECT_TRUE(QDir(target()).isEmpty());
+}
+
+TEST_F(MasterCopyTest, AnEmptyTargetAsksForOneAndOpensTheBrowser) {
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("3.5インチＦＤを指定してください。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->clear();
+    screen.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(browsed);
+    EXPECT_EQ(screen.FD_Path->text(), target());
+    screen.close();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(MasterCopyTest, TargetAndTicksAreRememberedPerMode) {
+    gszCallerName() = QStringLiteral("SI_T01");
+    {
+        SI_TXT_COPY screen;
+        EXPECT_FALSE(screen.Check1[0]->isHidden());
+        EXPECT_FALSE(screen.Check1[1]->isHidden());
+        screen.Prepare(1);
+        EXPECT_EQ(screen.Label3->text(), U8("「Qv固定Zip」ﾌｧｲﾙ作成(ﾍﾞｽﾄﾙ形式+画像+PDF)"));
+        EXPECT_EQ(screen.lblFileName->text(), U8("Qv固定Zip_取引宅地*.zip"));
+        screen.FD_Path->setText(path("zipfolder"));
+        screen.Check1[0]->setChecked(true);
+        screen.close();
+    }
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    EXPECT_EQ(screen.FD_Path->text(), QString());
+    EXPECT_FALSE(screen.Check1[0]->isChecked());
+    screen.close();
+    SI_TXT_COPY again;
+    again.Prepare(1);
+    EXPECT_EQ(again.FD_Path->text(), path("zipfolder"));
+    EXPECT_TRUE(again.Check1[0]->isChecked());
+    again.close();
+    // The options belong to the case callers that have them.
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    SI_TXT_COPY points;
+    EXPECT_TRUE(points.Check1[0]->isHidden());
+    EXPECT_TRUE(points.Check1[1]->isHidden());
+    points.close();
+}
+
+TEST_F(MasterCopyTest, TheAreaFactorCopyTellsWhenNothingIsTicked) {
+    caseKind = U8("取引事例");
+    fill({QStringList{QString(), QString(), U8("A"), QString(), QStringLiteral("1")}}, {false});
+    gszCallerName() = QStringLiteral("SI_OPT_008");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("に複写しても良いですか？"))
+        .answer(vbOK, U8("複写したい事例に印をつけてください。"))
+        .answer(vbCancel, U8("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    EXPECT_EQ(screen.lblFileName->text(), QStringLiteral("SI_HOSEI05.zip"));
+    screen.FD_Path->setText(target());
+    screen.CSCmdBtn1[0]->click();
+    screen.close();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(QDir(target()).isEmpty());
+}
+
+} // namespace
+} // namespace doza::test
