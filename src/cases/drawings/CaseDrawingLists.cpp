@@ -105,7 +105,9 @@ QString location(Recordset &header, bool withLotNo) {
 }
 
 void emptyGrid(GridModel &g) {
-    g.ClearText(GridBlock(1, 1, g.MaxCols(), g.MaxRows()));
+    // An empty list is left alone: a block of rows 1 to 0 would reach the caption row.
+    if (g.MaxRows() >= 1)
+        g.ClearText(GridBlock(1, 1, g.MaxCols(), g.MaxRows()));
     g.SetMaxRows(0);
 }
 

@@ -53,7 +53,11 @@ TEST_F(CaseDrawingListsTest, AllCasesOrOneAppraisersInKeyOrder) {
     box.answer(vbOK, U("対象データが存在しません！"));
     EXPECT_EQ(CaseMap_ListAll(grid, kT01, U("x' OR '1'='1")), 0);
     EXPECT_EQ(grid.MaxRows(), 0);
-    EXPECT_EQ(beeps, 1);
+    // Listing nothing again keeps the captions.
+    box.answer(vbOK, U("対象データが存在しません！"));
+    EXPECT_EQ(CaseMap_ListAll(grid, kT01, U("nobody")), 0);
+    EXPECT_EQ(grid.GetText(CaseMapCol::Location, 0), U("位置図"));
+    EXPECT_EQ(beeps, 2);
     EXPECT_EQ(MsgBoxIcon(box.calls().at(0).buttons), vbExclamation);
 }
 
