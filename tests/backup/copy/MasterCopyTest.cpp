@@ -377,9 +377,6 @@ TEST_F(MasterCopyTest, NothingTickedOrNoCopyInTheModeWritesNoArchive) {
     // Mode 1 exists for transaction, rental and development cases only: the copy ends silently.
     fill({{U8("住"), "0", "1", "1"}}, {true});
     copy(QStringLiteral("SI_KOUJI"), 1, false);
-    // Kinds whose records have no writer yet copy nothing.
-    fill({{U8("C"), "1"}}, {true});
-    copy(QStringLiteral("SI_S01"));
     EXPECT_TRUE(QDir(target()).isEmpty());
 }
 
@@ -395,6 +392,20 @@ TEST_F(MasterCopyTest, AnEmptyTargetAsksForOneAndOpensTheBrowser) {
     EXPECT_EQ(screen.FD_Path->text(), target());
     screen.close();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(MasterCopyTest, ACaseKindWithoutItsRecordIsRefusedBeforeAnyQuestion) {
+    for (const char *caller : {"SI_S01", "SI_S02", "SI_S05", "SI_Z01"}) {
+        gszCallerName() = QString::fromLatin1(caller);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U8("この事例のファイル複写は、まだ使用できません。"));
+        SI_TXT_COPY screen;
+        screen.Prepare(0);
+        screen.CSCmdBtn1[0]->click();
+        screen.close();
+        EXPECT_TRUE(boxes.allAnswered()) << caller;
+        EXPECT_TRUE(QDir(target()).entryList(QDir::Files).isEmpty()) << caller;
+    }
 }
 
 TEST_F(MasterCopyTest, TargetAndTicksAreRememberedPerMode) {

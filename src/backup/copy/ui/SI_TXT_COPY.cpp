@@ -243,6 +243,11 @@ void SI_TXT_COPY::browse() {
 }
 
 void SI_TXT_COPY::COPY_START() {
+    // A case kind whose card text record is not in the program yet would copy nothing and still say it had.
+    if (const CaseCopyKind *kind = CaseCopyKindOf(m_run.caller); kind && !kind->write) {
+        MsgBox(U("この事例のファイル複写は、まだ使用できません。"), vbOKOnly | vbExclamation);
+        return;
+    }
     m_run.targetFolder = FD_Path->text();
     if (m_run.targetFolder.isEmpty()) {
         MsgBox(U("3.5インチＦＤを指定してください。"), vbOKOnly | vbExclamation);
