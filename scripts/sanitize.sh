@@ -27,7 +27,7 @@ log=build-asan/sanitize.log
 status=0
 # The embedded browser's own library frees some of its objects with a mismatched size (every frame of the
 # report lies inside it); its tests run with that one check off, everything else with all checks.
-browser='^WebMapPageTest\.'
+browser='^(WebMapPageTest|FrmMapCapturePageTest)\.'
 ctest --test-dir build-asan --output-on-failure -j"$jobs" -E "$browser" >"$log" 2>&1 || status=$?
 ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -R "$browser" >>"$log" 2>&1 || status=$?
