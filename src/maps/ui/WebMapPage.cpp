@@ -162,6 +162,8 @@ struct WebMapPage::Impl {
     bool held = false;
     bool loaded = false;
     int timeoutMs = kDefaultCallTimeoutMs;
+    int calls = 0;         // script calls waiting for their answer
+    QList<bool> waiting;   // page events held back meanwhile (true: click, false: mouse-up)
 };
 
 void WebMapPage::PrepareProcess() {
@@ -215,18 +217,10 @@ WebMapPage::WebMapPage(QWidget *parent) : QWidget(parent), d(std::make_unique<Im
     // form would wait for nothing.
     connect(
         d->bridge, &PageBridge::clicked, this,
-        [this] {
-            if (d->held)
-                Q_EMIT documentClick();
-        },
-        Qt::QueuedConnection);
+        [this] { pageEvent(true); }, Qt::QueuedConnection);
     connect(
         d->bridge, &PageBridge::mouseUpped, this,
-        [this] {
-            if (d->held)
-                Q_EMIT documentMouseUp();
-        },
-        Qt::QueuedConnection);
+        [this] { pageEvent(false); }, Qt::QueuedConnection);
     connect(d->page, &QWebEnginePage::loadStarted, this, [this] {
         d->held = false;
         d->loaded = false;
@@ -290,13 +284,16 @@ struct Wait {
 
 } // namespace
 
-// Runs `script` in the page's own script world and waits for its value; pending window events run meanwhile.
-static bool evaluate(QWebEnginePage *page, int timeoutMs, const QString &script, QVariant &result, QString &error,
-                     const QPointer<QObject> &owner) {
+// Runs `script` in the page's own script world and waits for its value; pending window events run meanwhile,
+// but the page's own events wait until the outermost call returns: a call made from inside another call's wait
+// gets no answer before that call's, so a handler reading the form would hang there.
+bool WebMapPage::evaluate(const QString &script, QVariant &result, QString &error) {
     auto wait = std::make_shared<Wait>();
     QEventLoop loop;
     wait->loop = &loop;
-    page->runJavaScript(script, QWebEngineScript::MainWorld, [wait](const QVariant &v) {
+    const QPointer<QObject> self(this);
+    ++d->calls;
+    d->page->runJavaScript(script, QWebEngineScript::MainWorld, [wait](const QVariant &v) {
         wait->done = true;
         wait->result = v;
         if (wait->loop)
@@ -306,20 +303,48 @@ static bool evaluate(QWebEnginePage *page, int timeoutMs, const QString &script,
         QTimer timer;
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(timeoutMs);
+        timer.start(d->timeoutMs);
         loop.exec();
     }
     wait->loop = nullptr;
-    if (!owner) {
+    if (!self) {
         error = QStringLiteral("地図ページが閉じられました。");
         return false;
     }
+    if (--d->calls == 0 && !d->waiting.isEmpty())
+        QTimer::singleShot(0, this, [this] { releaseEvents(); });
     if (!wait->done) {
         error = QStringLiteral("地図ページが時間内に応答しませんでした。");
         return false;
     }
     result = wait->result;
     return true;
+}
+
+void WebMapPage::pageEvent(bool click) {
+    if (!d->held)
+        return;
+    if (d->calls > 0 || !d->waiting.isEmpty()) {
+        d->waiting.append(click);
+        return;
+    }
+    if (click)
+        Q_EMIT documentClick();
+    else
+        Q_EMIT documentMouseUp();
+}
+
+void WebMapPage::releaseEvents() {
+    const QPointer<QObject> self(this);
+    while (self && d->calls == 0 && !d->waiting.isEmpty()) {
+        const bool click = d->waiting.takeFirst();
+        if (!d->held)
+            continue;
+        if (click)
+            Q_EMIT documentClick();
+        else
+            Q_EMIT documentMouseUp();
+    }
 }
 
 bool WebMapPage::Run(const QString &call, QString &error) {
@@ -333,8 +358,7 @@ bool WebMapPage::Run(const QString &call, QString &error) {
                                           "return 'ERR:'+((e&&e.message)?e.message:String(e));}})()")
                                .arg(call);
     QVariant v;
-    const QPointer<QObject> self(this);
-    if (!evaluate(d->page, d->timeoutMs, script, v, error, self))
+    if (!evaluate(script, v, error))
         return false;
     const QString answer = v.toString();
     if (answer == u"OK")
@@ -365,7 +389,7 @@ bool WebMapPage::Field(const QString &name, QString &value) {
             .arg(formItems(name));
     QVariant v;
     QString error;
-    if (!evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) || v.isNull() || !v.isValid())
+    if (!evaluate(script, v, error) || v.isNull() || !v.isValid())
         return false;
     value = v.toString();
     return true;
@@ -380,7 +404,7 @@ bool WebMapPage::SetField(const QString &name, const QString &value) {
                                .arg(formItems(name), jsonString(value));
     QVariant v;
     QString error;
-    return evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) && v.toBool();
+    return evaluate(script, v, error) && v.toBool();
 }
 
 bool WebMapPage::Choices(const QString &name, QList<Choice> &choices) {
@@ -392,7 +416,7 @@ bool WebMapPage::Choices(const QString &name, QList<Choice> &choices) {
                                .arg(formItems(name));
     QVariant v;
     QString error;
-    if (!evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) || !v.isValid() || v.isNull())
+    if (!evaluate(script, v, error) || !v.isValid() || v.isNull())
         return false;
     for (const QVariant &item : v.toList()) {
         const QVariantList pair = item.toList();
@@ -411,7 +435,7 @@ bool WebMapPage::SetChoiceChecked(const QString &name, int index, bool checked) 
                                .arg(checked ? QStringLiteral("true") : QStringLiteral("false"));
     QVariant v;
     QString error;
-    return evaluate(d->page, d->timeoutMs, script, v, error, QPointer<QObject>(this)) && v.toBool();
+    return evaluate(script, v, error) && v.toBool();
 }
 
 QString WebMapPage::BodyText() {
@@ -419,8 +443,7 @@ QString WebMapPage::BodyText() {
         return QString();
     QVariant v;
     QString error;
-    if (!evaluate(d->page, d->timeoutMs, QStringLiteral("document.body ? document.body.innerText : ''"), v, error,
-                  QPointer<QObject>(this)))
+    if (!evaluate(QStringLiteral("document.body ? document.body.innerText : ''"), v, error))
         return QString();
     return v.toString();
 }
@@ -431,10 +454,9 @@ QImage WebMapPage::Capture() {
     QString error;
     const QPointer<QObject> self(this);
     const bool styled =
-        d->loaded && evaluate(d->page, d->timeoutMs,
-                              QStringLiteral("(function(){var r=document.documentElement,o=r.style.overflow;"
+        d->loaded && evaluate(QStringLiteral("(function(){var r=document.documentElement,o=r.style.overflow;"
                                              "r.style.overflow='hidden';return o;})()"),
-                              before, error, self);
+                              before, error);
     if (!self)
         return QImage();
     if (styled) {
@@ -447,9 +469,8 @@ QImage WebMapPage::Capture() {
     const QImage image = d->view->grab().toImage();
     if (styled) {
         QVariant ignored;
-        evaluate(d->page, d->timeoutMs,
-                 QStringLiteral("document.documentElement.style.overflow=%1;").arg(jsonString(before.toString())),
-                 ignored, error, self);
+        evaluate(QStringLiteral("document.documentElement.style.overflow=%1;").arg(jsonString(before.toString())),
+                 ignored, error);
     }
     return image;
 }

@@ -4,6 +4,7 @@
 // through scripts; the document's click and mouse-up events arrive as signals.
 #include <QImage>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 
@@ -48,6 +49,10 @@ Q_SIGNALS:
     void documentMouseUp();
 
 private:
+    bool evaluate(const QString &script, QVariant &result, QString &error);
+    void pageEvent(bool click);
+    void releaseEvents();
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };
