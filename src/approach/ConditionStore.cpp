@@ -182,10 +182,6 @@ bool ConditionKey::IsPresent() const {
     return !RTrimBlanks(kanri).isEmpty() || no1 != 0 || no2 != 0;
 }
 
-bool RoadWidthRuleInForce() {
-    return defaultInfo().gaSetteiPrefCode[0] == 9 && gtSettings().StandardizeByTable == 1;
-}
-
 void SaveConditionColumn(const GridModel &grid, int col, const ConditionKey &key) {
     if (!key.IsPresent())
         return;

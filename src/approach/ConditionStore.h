@@ -30,7 +30,4 @@ void Load_SI_HOSEI(const ApproachScreen &screen, CorrectionScreen &hosei);
 void SaveConditionColumn(const GridModel &grid, int col, const ConditionKey &key);
 void LoadConditionColumn(GridModel &grid, int col, const ConditionKey &key, bool salesColumn);
 
-// The prefecture of the general settings is 9 and 標準化補正 is compared by table for the road width only.
-bool RoadWidthRuleInForce();
-
 } // namespace doza

@@ -1,5 +1,7 @@
 #include "settings/DefaultInfo.h"
 
+#include "common/SettingsRecord.h"
+
 #include <cmath>
 
 #include "common/Context.h"
@@ -163,6 +165,10 @@ long wholeRowNumber(const Recordset &rs) {
 
 DefaultInfoContext &defaultInfo() {
     return g_info;
+}
+
+bool RoadWidthRuleInForce() {
+    return defaultInfo().gaSetteiPrefCode[0] == 9 && gtSettings().StandardizeByTable == 1;
 }
 
 void ResetSettingsContexts() {

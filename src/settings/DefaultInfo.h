@@ -20,6 +20,10 @@ struct DefaultInfoContext {
 };
 DefaultInfoContext &defaultInfo();
 
+// The road-width rule of prefecture 9: the prefecture of the default information is 9 and 標準化補正 is compared
+// by table for the road width only.
+bool RoadWidthRuleInForce();
+
 // Puts the default information, the masters' last-lookup pair and the code-master kind back to their start-up
 // state.
 void ResetSettingsContexts();

@@ -43,6 +43,7 @@
 #include "platform/text/VbText.h"
 #include "reports/arealists/BulkAreaFactorFiles.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/DefaultInfo.h"
 #include "shell/MasterCopySource.h"
 
 namespace doza {
@@ -282,7 +283,7 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     openOut(main, mainPath(CardTextFileName(caller, CardTextFile::Main, sibling)));
     CardTextWriter(main).header(tag, total);
     ClsTextFile *secondFile = nullptr;
-    if (caller == u"SI_T01" && !sibling && T01RoadWidthRule()) {
+    if (caller == u"SI_T01" && !sibling && RoadWidthRuleInForce()) {
         openOut(second, mainPath(CardTextFileName(caller, CardTextFile::RoadWidth)));
         CardTextWriter(second).header(tag, total);
         secondFile = &second;

@@ -173,10 +173,6 @@ constexpr CardTextField kT01[] = {
 };
 
 // The road-width record belongs to the prefecture's standard-width rule (prefecture 9, settings item 181).
-bool RoadWidthRule() {
-    return defaultInfo().gaSetteiPrefCode[0] == 9 && gtSettings().StandardizeByTable == 1;
-}
-
 // Sets the transaction card's loading flag for the time of one record.
 class LoadingFlag {
 public:
@@ -217,7 +213,7 @@ void CardText_Read_T01(CardBuffer &card, const QString &tag, ClsTextFile &mainFi
         if (hook == kSplitHook && options.splitChoice != 0)
             ShozaiBunkatu(card, options.splitChoice);
     });
-    if (roadWidth && (ModernTag(context) || Is(context, u"H18固定")) && RoadWidthRule()) {
+    if (roadWidth && (ModernTag(context) || Is(context, u"H18固定")) && RoadWidthRuleInForce()) {
         CardTextReader width(*roadWidth);
         width.skip(2);
         card.setText("Cmb_T01_4", 0, width.next());
@@ -278,10 +274,6 @@ std::vector<T01ListRow> ListT01File(const QString &path, bool siblingNaming, Car
     for (int i = 0; i < h.count; ++i)
         rows.push_back(ReadT01ListRow(f, h.tag, siblingNaming));
     return rows;
-}
-
-bool T01RoadWidthRule() {
-    return RoadWidthRule();
 }
 
 } // namespace doza

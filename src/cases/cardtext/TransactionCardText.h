@@ -23,9 +23,6 @@ CardTextLayout TransactionCardTextLayout();
 void CardText_Write_T01(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &mainFile,
                         ClsTextFile *roadWidth = nullptr);
 
-// Whether "SI_T01_9.TXT" belongs to the set: prefecture 9 with settings item 181.
-bool T01RoadWidthRule();
-
 struct T01ReadOptions {
     bool siblingNaming = false; // giCaseFileFormat = 1: the sibling system's backups
     int splitChoice = 0;        // 0 keeps 所在及び地番, 1 splits it with the 小字 in the lot number
