@@ -10,36 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "maps/ui/WebMapPage.h"
+#include "support/BrowserPage.h"
 #include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
 
 namespace doza {
 namespace {
 
+using test::waitFor;
+
 const QString kTrade = QStringLiteral("取引事例");
-
-// Turns the event loop until `done` holds or `ms` passed.
-bool waitFor(const std::function<bool()> &done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
-void copyFolder(const QString &from, const QString &to) {
-    QDir().mkpath(to);
-    const QDir src(from);
-    for (const QFileInfo &fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
-    }
-}
 
 struct Mark {
     QString id;
@@ -82,11 +62,7 @@ class WebMapPageTest : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/Map/leaflet");
-        copyFolder(QFileInfo::exists(built + QStringLiteral("/leaflet.js")) ? built
-                                                                            : QStringLiteral("/usr/share/javascript/leaflet"),
-                   path(QStringLiteral("Map/leaflet")));
-        if (!QFileInfo::exists(path(QStringLiteral("Map/leaflet/leaflet.js"))))
+        if (!test::copyLeaflet(path(QStringLiteral("Map/leaflet"))))
             GTEST_SKIP() << "Leaflet (libjs-leaflet) is not installed";
         index = path(QStringLiteral("Map/index.html"));
         ASSERT_TRUE(QFileInfo::exists(index));

@@ -14,40 +14,17 @@
 #include "maps/MapJs.h"
 #include "maps/MapPageLink.h"
 #include "maps/ui/FrmMapDisp.h"
+#include "support/BrowserPage.h"
 #include "support/WhenShown.h"
 
 namespace doza::test {
 namespace {
 
-bool waitFor(const std::function<bool()> &done, int ms = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
-
-void copyFolder(const QString &from, const QString &to) {
-    QDir().mkpath(to);
-    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir())
-            copyFolder(fi.filePath(), to + u'/' + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + u'/' + fi.fileName());
-    }
-}
-
 class FrmMapCapturePageTest : public MapCaptureFixture {
 protected:
     void SetUp() override {
         MapCaptureFixture::SetUp();
-        const QString built = QCoreApplication::applicationDirPath() + U("/Map/leaflet");
-        copyFolder(QFileInfo::exists(built + U("/leaflet.js")) ? built : U("/usr/share/javascript/leaflet"),
-                   path(U("Map/leaflet")));
-        if (!QFileInfo::exists(path(U("Map/leaflet/leaflet.js"))))
+        if (!copyLeaflet(path(U("Map/leaflet"))))
             GTEST_SKIP() << "Leaflet (libjs-leaflet) is not installed";
         ASSERT_TRUE(QFileInfo::exists(Capture_PagePath()));
         // The real browser, whatever another test installed.
