@@ -10,7 +10,7 @@ pkgs=(
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
   qt6-webengine-dev qt6-webchannel-dev libjs-leaflet
   xvfb xauth unzip poppler-utils lhasa
-  qt6-image-formats-plugins libsane-dev
+  qt6-image-formats-plugins libsane-dev qt6-translations-l10n
 )
 # The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/CoreServices.h"
+#include "app/QtTranslations.h"
 #include "app/Startup.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
@@ -103,6 +104,7 @@ int main(int argc, char **argv) {
     doza::WebMapPage::PrepareProcess();
     doza::Application app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
+    doza::InstallQtTranslations(app);
     doza::InstallWidgetServices();
     doza::InstallPickListTargetFinder();
     doza::InstallNetDialogs();

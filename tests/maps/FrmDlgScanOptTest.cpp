@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 #include "maps/FakeScanDevice.h"
 #include "maps/ScanSettings.h"
 #include "maps/ui/FrmDlgScanOpt.h"
+#include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 
@@ -96,12 +99,42 @@ TEST_F(FrmDlgScanOptTest, CancelWritesNothingAndAScannerLayerThatFailsStillLetsT
     FrmDlgScanOpt form;
     test::whenShown<FrmDlgScanOpt>([](FrmDlgScanOpt *f) {
         EXPECT_EQ(f->cboSource->count(), 0);
+        {
+            MsgBoxResponder answers;
+            answers.answer(vbOK, QStringLiteral("スキャナが見つかりません。"));
+            f->cmdGet->click();
+            EXPECT_TRUE(answers.allAnswered());
+        }
         f->txtDPI->setText(QStringLiteral("400"));
         f->cmdOK->click();
     });
     form.Disp();
     EXPECT_EQ(stored("解像度"), QStringLiteral("400"));
     EXPECT_EQ(stored("TWAINソース"), QString());
+}
+
+TEST_F(FrmDlgScanOptTest, EveryShownOptionHasRoomForItsCaptionAndNoGroupOverlapsAnother) {
+    scanner.sourcesText = QStringLiteral("cur,scanA,");
+    test::FakeScannerInstalled fake(scanner);
+    FrmDlgScanOpt form;
+    test::whenShown<FrmDlgScanOpt>([](FrmDlgScanOpt *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("設定"));
+        for (QWidget *w : f->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(f) || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+            EXPECT_GE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+        }
+        QList<QRect> boxes;
+        for (QGroupBox *box : f->findChildren<QGroupBox *>())
+            if (box->isVisibleTo(f))
+                boxes << box->geometry();
+        for (int i = 0; i < boxes.size(); ++i)
+            for (int j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+        f->cmdCancel->click();
+    });
+    form.Disp();
 }
 
 } // namespace

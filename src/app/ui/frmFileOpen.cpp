@@ -38,8 +38,13 @@ QString driveOf(const QString &path) {
 frmFileOpen::frmFileOpen(QWidget *parent)
     : QDialog(parent), m_drive(new QComboBox(this)), m_dir(new QListWidget(this)), m_single(new QListWidget(this)),
       m_multi(new QListWidget(this)), m_pattern(new QLineEdit(QStringLiteral("*.*"), this)),
-      m_ok(new QPushButton(QStringLiteral("&OK"), this)), m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)) {
+      m_ok(new QPushButton(QStringLiteral("&OK"), this)), m_cancel(new QPushButton(QStringLiteral("&Cancel"), this)),
+      m_dirPathBox(new QLineEdit(this)) {
     setObjectName(QStringLiteral("frmFileOpen"));
+    // The drive list shows only the root here; this box says which folder the folder list shows.
+    m_dirPathBox->setObjectName(QStringLiteral("txtDirPath"));
+    m_dirPathBox->setReadOnly(true);
+    m_dirPathBox->setFocusPolicy(Qt::NoFocus);
     m_drive->setObjectName(QStringLiteral("Drive1"));
     m_dir->setObjectName(QStringLiteral("Dir1"));
     m_single->setObjectName(QStringLiteral("lstSingleSelect"));
@@ -57,6 +62,7 @@ frmFileOpen::frmFileOpen(QWidget *parent)
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_drive);
+    left->addWidget(m_dirPathBox);
     left->addWidget(m_dir);
     auto *patternLine = new QHBoxLayout;
     patternLine->addWidget(new QLabel(QStringLiteral("ﾌｧｲﾙ種類："), this));
@@ -99,6 +105,8 @@ bool frmFileOpen::SetDirPath(const QString &path) {
     if (path.isEmpty() || !info.isDir())
         return false;
     m_dirPath = QDir::cleanPath(info.absoluteFilePath());
+    m_dirPathBox->setText(QDir::toNativeSeparators(m_dirPath));
+    m_dirPathBox->setCursorPosition(0);
     const int drive = m_drive->findText(driveOf(m_dirPath));
     if (drive >= 0)
         m_drive->setCurrentIndex(drive);
@@ -137,6 +145,7 @@ void frmFileOpen::fillFileList() {
 void frmFileOpen::arrange() {
     if (m_flags & kChooseNoFolderLists) {
         m_drive->hide();
+        m_dirPathBox->hide();
         m_dir->hide();
     } else if (m_flags & kChooseFolderOnly) {
         for (QWidget *w :

@@ -32,6 +32,8 @@ public:
     QLineEdit *Text1() const { return m_pattern; }
     QPushButton *cmdOK() const { return m_ok; }
     QPushButton *cmdCancel() const { return m_cancel; }
+    // The folder the folder list shows, read-only.
+    QLineEdit *txtDirPath() const { return m_dirPathBox; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,6 +54,7 @@ private:
     QLineEdit *m_pattern;
     QPushButton *m_ok;
     QPushButton *m_cancel;
+    QLineEdit *m_dirPathBox;
     int m_flags = 0;
     QString m_dirPath;
     QString m_currentPattern = QStringLiteral("*.*");

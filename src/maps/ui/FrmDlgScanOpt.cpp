@@ -19,6 +19,7 @@
 #include "maps/DrawingScan.h"
 #include "maps/ScanSettings.h"
 #include "platform/cursor/Hourglass.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/scan/ScanDevice.h"
 #include "platform/text/VbText.h"
 
@@ -63,7 +64,6 @@ QString textOr(const QString &stored, const QString &fallback) {
 FrmDlgScanOpt::FrmDlgScanOpt(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmDlgScanOpt"));
     setWindowTitle(QStringLiteral("設定"));
-    setFixedSize(TwipsToPixels(4425), TwipsToPixels(7695));
     auto *layout = new QVBoxLayout(this);
 
     auto *sourceBox = new QGroupBox(QStringLiteral("TWAIN ソース"));
@@ -77,43 +77,45 @@ FrmDlgScanOpt::FrmDlgScanOpt(QWidget *parent) : QDialog(parent) {
     sourceRow->addWidget(cmdGet);
     layout->addWidget(sourceBox);
 
+    // The options stand in a grid of `columns` columns so that every caption is readable.
     auto addGroup = [&](QRadioButton **buttons, int count, const QString &name, const QString &caption,
-                        const QStringList &captions, QButtonGroup *&out, bool shown) {
+                        const QStringList &captions, QButtonGroup *&out, bool shown, int columns) {
         auto *box = new QGroupBox(caption);
         box->setObjectName(QStringLiteral("fra") + name);
-        auto *col = new QVBoxLayout(box);
+        auto *cells = new QGridLayout(box);
         out = group(buttons, count, name, captions);
         for (int i = 0; i < count; ++i)
-            col->addWidget(buttons[i]);
+            cells->addWidget(buttons[i], i / columns, i % columns);
         layout->addWidget(box);
         box->setVisible(shown);
         return box;
     };
     addGroup(optPaper, 4, QStringLiteral("optPaper"), QStringLiteral("用紙サイズ"),
-             {QStringLiteral("A4"), QStringLiteral("B5"), QStringLiteral("A5"), QStringLiteral("A3")}, m_paper, true);
+             {QStringLiteral("A4"), QStringLiteral("B5"), QStringLiteral("A5"), QStringLiteral("A3")}, m_paper, true,
+             4);
     auto *dpiRow = new QHBoxLayout;
     dpiRow->addWidget(new QLabel(QStringLiteral("解像度(DPI)")));
     txtDPI = textBox(QStringLiteral("txtDPI"));
-    dpiRow->addWidget(txtDPI);
+    dpiRow->addWidget(txtDPI, 1);
     layout->addLayout(dpiRow);
     addGroup(optUI, 3, QStringLiteral("optUI"), QStringLiteral("UI表示"),
              {QStringLiteral("UI非表示"), QStringLiteral("UI表示(複合機)"), QStringLiteral("UI表示(閉じる)")}, m_ui,
-             true);
+             true, 1);
     QGroupBox *pixelBox = addGroup(optPixel, 4, QStringLiteral("optPixel"), QStringLiteral("ピクセルタイプ"),
                                    {QStringLiteral("白黒2値 bmp"), QStringLiteral("グレースケール jpg"),
                                     QStringLiteral("パレットカラー bmp"), QStringLiteral("ＲＧＢカラー jpg")},
-                                   m_pixel, true);
+                                   m_pixel, true, 1);
     auto *bitRow = new QHBoxLayout;
     bitRow->addWidget(new QLabel(QStringLiteral("BitPixel")));
     txtBitPixel = textBox(QStringLiteral("txtBitPixel"));
-    bitRow->addWidget(txtBitPixel);
-    qobject_cast<QVBoxLayout *>(pixelBox->layout())->addLayout(bitRow);
+    bitRow->addWidget(txtBitPixel, 1);
+    qobject_cast<QGridLayout *>(pixelBox->layout())->addLayout(bitRow, 4, 0);
     addGroup(optFeed, 3, QStringLiteral("optFeed"), QStringLiteral("給紙方法"),
-             {QStringLiteral("原稿台"), QStringLiteral("ADF片面"), QStringLiteral("ADF両面")}, m_feed, false);
+             {QStringLiteral("原稿台"), QStringLiteral("ADF片面"), QStringLiteral("ADF両面")}, m_feed, false, 1);
     addGroup(optUnit, 3, QStringLiteral("optUnit"), QStringLiteral("取込単位"),
-             {QStringLiteral("ｲﾝﾁ"), QStringLiteral("ｾﾝﾁﾒｰﾄﾙ"), QStringLiteral("ﾋﾟｸｾﾙ")}, m_unit, false);
+             {QStringLiteral("ｲﾝﾁ"), QStringLiteral("ｾﾝﾁﾒｰﾄﾙ"), QStringLiteral("ﾋﾟｸｾﾙ")}, m_unit, false, 1);
     addGroup(optIndicator, 2, QStringLiteral("optIndicator"), QStringLiteral("インジケータ"),
-             {QStringLiteral("非表示"), QStringLiteral("表示")}, m_indicator, false);
+             {QStringLiteral("非表示"), QStringLiteral("表示")}, m_indicator, false, 1);
 
     auto *detail = new QGroupBox;
     detail->setObjectName(QStringLiteral("fraDetail"));
@@ -137,13 +139,15 @@ FrmDlgScanOpt::FrmDlgScanOpt(QWidget *parent) : QDialog(parent) {
 
     auto *qualityBox = new QGroupBox;
     auto *qualityCol = new QVBoxLayout(qualityBox);
-    qualityCol->addWidget(new QLabel(QStringLiteral("15％低画質～100％高画質")));
+    auto *qualityRow = new QHBoxLayout;
+    qualityRow->addWidget(new QLabel(QStringLiteral("15％低画質～100％高画質")));
     spnQuality = new QSpinBox;
     spnQuality->setObjectName(QStringLiteral("spnQuality"));
     spnQuality->setRange(15, 100);
     spnQuality->setValue(100);
     spnQuality->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    qualityCol->addWidget(spnQuality);
+    qualityRow->addWidget(spnQuality, 1);
+    qualityCol->addLayout(qualityRow);
     chkCompress = new QCheckBox(QStringLiteral("切り取り直後に画質を変更する"));
     chkCompress->setObjectName(QStringLiteral("chkCompress"));
     qualityCol->addWidget(chkCompress);
@@ -161,7 +165,13 @@ FrmDlgScanOpt::FrmDlgScanOpt(QWidget *parent) : QDialog(parent) {
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
 
-    connect(cmdGet, &QPushButton::clicked, this, [this] { GetSources(); });
+    // Fixed border; the design size unless the fonts here need more room.
+    setFixedSize(QSize(TwipsToPixels(4425), TwipsToPixels(7695)).expandedTo(sizeHint()));
+
+    connect(cmdGet, &QPushButton::clicked, this, [this] {
+        if (!GetSources())
+            MsgBox(QStringLiteral("スキャナが見つかりません。"), vbInformation);
+    });
     connect(cmdOK, &QPushButton::clicked, this, [this] { SaveSettings(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_pixel, &QButtonGroup::idClicked, this, [this](int id) { PixelTypeChosen(id); });
@@ -230,20 +240,21 @@ void FrmDlgScanOpt::LoadSettings() {
         cboSource->setCurrentIndex(stored);
 }
 
-void FrmDlgScanOpt::GetSources() {
+bool FrmDlgScanOpt::GetSources() {
     if (!m_device)
-        return;
+        return false;
     QString text;
     {
         HourglassCursor hourglass;
         text = m_device->sourcesText();
     }
     if (text.isEmpty())
-        return;
+        return false;
     const ScanSourceList list = ParseScanSources(text);
     cboSource->clear();
     cboSource->addItems(list.sources);
     cboSource->setEditText(list.current);
+    return true;
 }
 
 void FrmDlgScanOpt::PixelTypeChosen(int index) {

@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE void Disp();
 
     void LoadSettings(); // every key into the inputs (done on showing)
-    void GetSources();   // 取得
+    bool GetSources();   // 取得; false when no scanner answered
     void SaveSettings(); // 決定
     void PixelTypeChosen(int index);
 

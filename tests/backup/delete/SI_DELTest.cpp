@@ -130,10 +130,20 @@ TEST_F(BulkDeleteTest, ARunMovesTheTickedFilesAndTheNamedDrawingsToTheTrash) {
     EXPECT_EQ(tickedRows(w), QList<int>{25}) << "the hidden row keeps its tick and is passed over";
     EXPECT_TRUE(w.cmdGetAll->isEnabled());
 
+    // Nothing shown is ticked any more (row 25 is hidden): the run says so instead of asking.
     MsgBoxResponder again;
-    again.answer(vbYes).answer(vbOK, U("ごみ箱へ移動したファイル：0件"));
+    again.answer(vbOK, U("削除するファイルにチェックを入れて下さい。"));
     w.cmdGetAll->click();
     EXPECT_TRUE(again.allAnswered());
+    EXPECT_EQ(trashed().size(), 11);
+}
+
+TEST_F(BulkDeleteTest, TheListHeadsEveryColumnByWhatItHolds) {
+    SI_DEL w;
+    QStringList heads;
+    for (int c = 1; c <= w.grid().MaxCols(); ++c)
+        heads << w.grid().ColHeaderText(c);
+    EXPECT_EQ(heads, (QStringList{U("削除"), U("ファイル種類"), U("ファイル名1"), U("ファイル名2"), U("ファイル名3")}));
 }
 
 TEST_F(BulkDeleteTest, OnlyTheCaseDrawingsRowLeavesTheCurrentStateDrawings) {

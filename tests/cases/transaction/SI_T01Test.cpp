@@ -19,6 +19,7 @@
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_T01.h"
+#include "cases/calc/JitenPeriod.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -220,6 +221,58 @@ TEST_F(SI_T01Test, TheMapButtonSavesAndOpensTheMapForThisCard) {
     SetScreenOpener(oldOpener);
     SetScreenCheck(oldCheck);
     appContext().gszMapSwitch.clear();
+}
+
+TEST_F(SI_T01Test, TheRestoreToolsOpenTheirRestoreScreenOnAnEmptyCard) {
+    const struct {
+        const char *id;
+        const char *screen;
+        int mode;
+        int caseFormat;
+    } cases[] = {
+        {"ID_FD復元", "SI_TXT_REST_Zip", 0, 0},
+        {"ID_旧型式FD復元", "SI_TXT_REST", 0, 0},
+        {"ID_Qv固定Zip読込", "SI_TXT_REST_Zip", 1, 0},
+        {"ID_Qv鑑定Zip読込", "SI_TXT_REST_Zip", 1, 1},
+        {"ID_RoDezavaシステムのＦＤ復元", "SI_TXT_REST_Zip", 0, 1},
+        {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, 1},
+    };
+    // Without the restore screens the tools stay grey.
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &) { return false; });
+    SI_T01 *f = openFromMenu();
+    for (const auto &c : cases)
+        EXPECT_FALSE(f->tool(U(c.id))->isEnabled()) << c.id;
+    f->close();
+
+    SetScreenCheck([](const QString &s) { return s.startsWith(U("SI_TXT_REST")); });
+    struct Opened {
+        QString screen;
+        int mode;
+        int caseFormat;
+        QString caller;
+    };
+    QList<Opened> opened;
+    const ScreenOpener oldOpener = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        EXPECT_TRUE(r.modal);
+        opened << Opened{r.screen, r.args.value(0).toInt(), caseStore().giCaseFileFormat, gszCallerName()};
+        return true;
+    });
+    f = openFromMenu();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        opened.clear();
+        ASSERT_TRUE(f->tool(U(c.id))->isEnabled());
+        run(f, c.id);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0].screen, U(c.screen));
+        EXPECT_EQ(opened[0].mode, c.mode);
+        EXPECT_EQ(opened[0].caseFormat, c.caseFormat);
+        EXPECT_EQ(opened[0].caller, U("SI_T01"));
+        EXPECT_EQ(caseStore().giCaseFileFormat, 0);
+    }
+    f->close();
+    SetScreenOpener(oldOpener);
+    SetScreenCheck(oldCheck);
 }
 
 TEST_F(SI_T01Test, AnUnknownKeyIsAnsweredThroughTheQuestion) {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -345,6 +346,10 @@ bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
         for (int i = 0; i < 2; ++i)
             if (watched == ImNumber1[i])
                 m_numberOnFocus[i] = m_editor.table.ImNumber1[i];
+        // The focus the window hands back on opening or on its return from another window opens no list: the
+        // list would cover the key inputs and 保存 before the user has gone into an input.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
+            return QDialog::eventFilter(watched, event);
         // A damaged database leaves the list hidden behind the error box.
         RunGuarded([&] {
             if (watched == ImNumber1[0] || watched == ImText1[0])
@@ -419,7 +424,8 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     default:
         return;
     }
-    if (!shown)
+    // An empty list would only be a bare coloured box over the inputs.
+    if (!shown || rows.isEmpty())
         return;
     List1->clear();
     List1->addItems(rows);

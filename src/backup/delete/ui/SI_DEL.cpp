@@ -109,7 +109,11 @@ void SI_DEL::fillGrid() {
     GridModel &g = grid();
     g.SetMaxCols(2 + kFileCols);
     g.SetMaxRows(rowCount());
+    // Every column says what it holds, not its letter.
+    g.SetText(1, 0, U("削除"));
     g.SetText(2, 0, U("ファイル種類"));
+    for (int i = 1; i <= kFileCols; ++i)
+        g.SetText(2 + i, 0, U("ファイル名") + QString::number(i));
     g.SetColWidth(1, 4);
     g.SetColWidth(2, 36);
     for (int c = 3; c <= 2 + kFileCols; ++c)
@@ -182,7 +186,19 @@ DeleteTally SI_DEL::Picture_Del(int kind) {
     return doza::Picture_Del(kind, WorkFolderPath());
 }
 
+bool SI_DEL::anyTicked() const {
+    for (int r = 1; r <= rowCount(); ++r)
+        if (!rowOf(r).isGroup() && fileRowShown(r) && ticked(r))
+            return true;
+    return false;
+}
+
 void SI_DEL::cmdGetAll_Click() {
+    // Asking to delete "the ticked files" when none is ticked would end in a run that deletes nothing.
+    if (!anyTicked()) {
+        MsgBox(U("削除するファイルにチェックを入れて下さい。"), vbExclamation);
+        return;
+    }
     const QString question = U("注意!\n\n□チェックの入っているファイルを削除しても良いですか？\n\n(データファイルは、ごみ箱へ移動します。)\n\n");
     if (MsgBox(question, vbYesNo | vbQuestion) != vbYes)
         return;

@@ -37,6 +37,8 @@ public:
     DeleteTally Picture_Del(int kind);
 
     bool ticked(int row) const;
+    // Whether some shown file row is ticked.
+    bool anyTicked() const;
     void setTicked(int row, bool on);
     GridModel &grid() const;
 

@@ -115,6 +115,8 @@ private:
     void buildToolbar();
     // A tool's enabled state, never on for a command whose screen the program lacks.
     void setToolEnabled(const QString &id, bool on);
+    // The restore tools: saved first, the restore screen opened for this card; false for any other tool.
+    bool ZpfRestoreCommand(const QString &id);
     void showPanelColours();
     // Command buttons whose enabled and visible states the record holds.
     std::map<CardAddress, QPushButton *> m_cardButtons;

@@ -47,10 +47,12 @@ namespace {
 
 // Every tool of the toolbar and the menu bar, once: one action per tool serves both, so they never disagree.
 // Commands whose screens are not part of the program yet stay disabled.
+// A restore tool is live wherever the program has its restore screen.
 struct Tool {
     const char *id;
     const char *caption;
     bool built;
+    const char *screen = nullptr;
 };
 constexpr Tool kTools[] = {
     {"ID_終了", "戻る", true},
@@ -66,8 +68,8 @@ constexpr Tool kTools[] = {
     {"ID_管理・事例番号置換", "管理番号置換", true},
     {"ID_閲覧情報ﾛｯｸ解除", "閲覧情報ﾛｯｸ解除", true},
     {"ID_閲覧情報取込", "閲覧情報取込...", false},
-    {"ID_FD復元", "固定ﾌｧｲﾙ復元", false},
-    {"ID_Qv固定Zip読込", "Qv固定Zip読込", false},
+    {"ID_FD復元", "固定ﾌｧｲﾙ復元", false, "SI_TXT_REST_Zip"},
+    {"ID_Qv固定Zip読込", "Qv固定Zip読込", false, "SI_TXT_REST_Zip"},
     {"ID_地図表示", "地図表示", true},
     {"ID_図面設定", "図面設定", true},
     {"ID_図面パネル", "図面表示", true},
@@ -80,16 +82,20 @@ constexpr Tool kTools[] = {
     {"ID_建物単価計算上３桁切り捨て", "上３桁切り捨て", true},
     {"ID_建物単価計算小数点弟１位四捨五入", "小数点弟１位四捨五入", true},
     {"ID_建物単価計算小数点第１位切り捨て", "小数点第１位切り捨て", true},
-    {"ID_RoDezavaシステムのＦＤ復元", "Qv鑑定ﾌｧｲﾙ復元...", false},
-    {"ID_Qv鑑定Zip読込", "Qv鑑定Zip読込...", false},
-    {"ID_旧型式FD復元", "旧形式固定ﾌｧｲﾙ復元", false},
-    {"ID_旧型式RoDezavaシステムのＦＤ復元", "旧形式Qv鑑定ﾌｧｲﾙ復元", false},
+    {"ID_RoDezavaシステムのＦＤ復元", "Qv鑑定ﾌｧｲﾙ復元...", false, "SI_TXT_REST_Zip"},
+    {"ID_Qv鑑定Zip読込", "Qv鑑定Zip読込...", false, "SI_TXT_REST_Zip"},
+    {"ID_旧型式FD復元", "旧形式固定ﾌｧｲﾙ復元", false, "SI_TXT_REST"},
+    {"ID_旧型式RoDezavaシステムのＦＤ復元", "旧形式Qv鑑定ﾌｧｲﾙ復元", false, "SI_TXT_REST"},
 };
+
+bool toolLive(const Tool &t) {
+    return t.built || (t.screen && ScreenAvailable(QString::fromUtf8(t.screen)));
+}
 
 bool toolBuilt(const QString &id) {
     for (const Tool &t : kTools)
         if (id == QString::fromUtf8(t.id))
-            return t.built;
+            return toolLive(t);
     return false;
 }
 
@@ -147,10 +153,11 @@ void SI_T01::buildToolbar() {
         const QString id = QString::fromUtf8(t.id);
         auto *action = new QAction(QString::fromUtf8(t.caption), this);
         action->setObjectName(id);
-        action->setEnabled(t.built);
+        action->setEnabled(toolLive(t));
         connect(action, &QAction::triggered, this, [this, id] {
             ZpfListBoxHide();
-            ZpfToolCommand(id);
+            if (!ZpfRestoreCommand(id))
+                ZpfToolCommand(id);
         });
         m_tools[id] = action;
     }

@@ -179,6 +179,32 @@ TEST_F(SI_HJN_1Test, KeyEntryLooksUpTheDistrictAndSavesBeforeLoading) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// The focus the window gets by opening opens no list over the inputs; going into the input does, unless the
+// list would be empty.
+TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyListIsNeverShown) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(2);
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form.ImText1[0]);
+    EXPECT_FALSE(form.List1->isVisible());
+
+    form.ImNumber1[0]->setFocus(Qt::TabFocusReason); // the master has no district yet
+    EXPECT_FALSE(form.List1->isVisible());
+    EXPECT_EQ(form.listMode, -1);
+
+    LotMaster_AddItem(master, 1, U("地区1"));
+    form.ImText1[0]->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(form.List1->isVisible());
+    EXPECT_EQ(form.listMode, 0);
+    EXPECT_EQ(form.List1->count(), 1);
+    form.hide();
+}
+
 // A comparison-table file overwritten with noise: the name list shows the standard error box and stays hidden.
 TEST_F(SI_HJN_1Test, ADamagedTableFileGivesTheErrorBoxAndNoList) {
     ASSERT_TRUE(test::WriteNoiseFile(hjnFile(), 8192, 7));
