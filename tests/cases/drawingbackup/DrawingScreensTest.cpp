@@ -112,6 +112,16 @@ TEST_F(DrawingScreensTest, MarkedRowsWithoutRecordsGiveAnEmptySetAndAnOlderSetOf
 
 TEST_F(DrawingScreensTest, ShiftReleaseMarksTheRowsFromTheRowLeftDown) {
     SI_pic_rest rest;
+    // No letters over the uncaptioned columns; 標準宅地 stands over columns 2 to 4.
+    QStringList heads;
+    for (int c = 1; c <= rest.grid().MaxCols(); ++c)
+        heads << rest.grid().ColHeaderText(c);
+    EXPECT_EQ(heads, (QStringList{"", U8("標準宅地"), "", "", U8("用途"), U8("所在及び地番"), U8("市区町村№"),
+                                  U8("市区町村名")}));
+    ASSERT_EQ(rest.grid().Spans().size(), 1u);
+    EXPECT_EQ(rest.grid().Spans()[0].col, 2);
+    EXPECT_EQ(rest.grid().Spans()[0].cols, 3);
+    EXPECT_EQ(rest.grid().Spans()[0].row, 0);
     rest.grid().SetMaxRows(5);
     for (int r = 1; r <= 5; ++r)
         rest.grid().SetText(1, r, QStringLiteral("0"));

@@ -7,11 +7,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -428,6 +431,92 @@ TEST_F(frmPicEntryTest, TickCommandsAndTheTickCell) {
     Database db = Database::OpenDatabase(work(U("GenkyoMap.mdb")));
     Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM T_HYOTAKU"));
     EXPECT_EQ(rs.Value(0).toInt(), 2); // the ticked rows 2 and 3
+}
+
+// A release with Shift over the list ticks from the row left down to the row entered; the ticked rows are saved.
+TEST_F(frmPicEntryTest, ShiftClickTicksTheRowsBetweenAndTheyAreSaved) {
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    const auto click = [&](int col, int row, Qt::KeyboardModifiers mods) {
+        QWidget *port = form->SpdList->viewport();
+        const QPoint at = form->SpdList->visualRect(g.index(row - 1, col - 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(port, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            mods);
+        QApplication::sendEvent(port, &release);
+    };
+    click(kColLotNo, 3, Qt::NoModifier);
+    click(kColLotNo, 1, Qt::ShiftModifier); // upwards: nothing
+    EXPECT_EQ(PicEntry_TickedCount(g), 0);
+    click(kColLotNo, 2, Qt::NoModifier);
+    click(kColLotNo, 3, Qt::ShiftModifier | Qt::ControlModifier); // not Shift alone
+    EXPECT_EQ(PicEntry_TickedCount(g), 0);
+    click(kColLotNo, 2, Qt::NoModifier);
+    click(kColLotNo, 3, Qt::ShiftModifier);
+    EXPECT_FALSE(PicEntry_Ticked(g, 1));
+    EXPECT_TRUE(PicEntry_Ticked(g, 2));
+    EXPECT_TRUE(PicEntry_Ticked(g, 3));
+    form->RunTool(U("ID_保存"));
+    form->close();
+    EXPECT_EQ(storedRow("中央", 3, 1), U("-"));
+    EXPECT_EQ(storedRow("中央", 3, 0), U("|||"));
+    EXPECT_EQ(storedRow("北", 5, 0), U("|||"));
+}
+
+// Every tool of the set is in its menu and on the tool bar; the two without a command are never enabled.
+TEST_F(frmPicEntryTest, TheWholeToolSetWithHelpAndOpenFile) {
+    picture(Qt::red).save(work(U("中央3-1-01.bmp")), "BMP");
+    drawingRow("中央", 3, 1, U("中央3-1-01.bmp"));
+    QPointer<frmPicEntry> form = openListed();
+    auto *bar = form->findChild<QToolBar *>(QStringLiteral("SSActiveToolBars1"));
+    auto *menus = form->findChild<QMenuBar *>();
+    ASSERT_TRUE(bar && menus);
+    QStringList titles;
+    QMap<QString, QStringList> byMenu;
+    for (QAction *m : menus->actions()) {
+        titles << m->text();
+        for (QAction *a : m->menu()->actions())
+            byMenu[m->text()] << a->objectName();
+    }
+    EXPECT_EQ(titles, (QStringList{U("ﾌｧｲﾙ(&F)"), U("編集(&E)"), U("図面(&P)"), U("ｶｰｿﾙ(&C)"), U("ﾍﾙﾌﾟ(&H)")}));
+    EXPECT_EQ(byMenu[U("ﾍﾙﾌﾟ(&H)")], QStringList{U("ID_ﾊﾞｰｼﾞｮﾝ情報")});
+    EXPECT_TRUE(byMenu[U("編集(&E)")].contains(U("ID_ﾃﾞｰﾀ削除")));
+    EXPECT_TRUE(byMenu[U("ﾌｧｲﾙ(&F)")].contains(U("ID_ｲﾝﾎﾟｰﾄ")));
+    EXPECT_TRUE(byMenu[U("図面(&P)")].contains(U("ID_図面ﾌｧｲﾙを開く")));
+    int inMenus = 0;
+    for (const QStringList &ids : byMenu)
+        for (const QString &id : ids) {
+            ++inMenus;
+            EXPECT_TRUE(bar->actions().contains(form->tool(id))) << id.toStdString();
+        }
+    EXPECT_EQ(inMenus, 31);
+    EXPECT_EQ(form->tool(U("ID_ﾃﾞｰﾀ削除"))->text(), U("ﾁｪｯｸしたﾃﾞｰﾀを削除"));
+    EXPECT_FALSE(form->tool(U("ID_ﾃﾞｰﾀ削除"))->isEnabled());
+    EXPECT_FALSE(form->tool(U("ID_ｲﾝﾎﾟｰﾄ"))->isEnabled());
+    EXPECT_TRUE(form->tool(U("ID_ﾊﾞｰｼﾞｮﾝ情報"))->isEnabled());
+
+    std::vector<ScreenOpenRequest> screens;
+    const ScreenOpener previousScreen = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        screens.push_back(r);
+        return true;
+    });
+    QStringList opened;
+    const UrlOpener previousUrl = SetUrlOpener([&](const QUrl &u) {
+        opened << u.toLocalFile();
+        return true;
+    });
+    form->tool(U("ID_ﾊﾞｰｼﾞｮﾝ情報"))->trigger();
+    form->tool(U("ID_図面ﾌｧｲﾙを開く"))->trigger();
+    form->tool(U("ID_ﾃﾞｰﾀ削除"))->trigger(); // disabled: nothing
+    SetUrlOpener(previousUrl);
+    SetScreenOpener(previousScreen);
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].screen, U("SI_Ver"));
+    EXPECT_TRUE(screens[0].modal);
+    EXPECT_EQ(opened, QStringList{work(U("中央3-1-01.bmp"))});
+    EXPECT_TRUE(form->previewShown(0));
+    form->close();
 }
 
 TEST_F(frmPicEntryTest, OpenedFromTheRegisterShowsItsLotAndComesBackToIt) {

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/RowRangeTick.h"
 #include "controls/WindowPos.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
@@ -115,10 +115,12 @@ SI_CRD_REST::SI_CRD_REST(QWidget *parent)
     const char *headers[kCols + 1] = {"", "印", "市区町村コード", "公（基）準地番号", "", "", "価格時点", "", ""};
     for (int c = 1; c <= kCols; ++c)
         g.SetText(c, 0, U(headers[c]));
-    connect(&g, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        m_firstRow = row;
-        m_lastRow = newRow;
-    });
+    m_range = new RowRangeTick({grid->viewport(), grid->frozenView()->viewport()},
+                               {[this] { return list().MaxRows(); },
+                                [this](int r) { return Val(list().GetText(1, r)) != 0; },
+                                [this](int r) { list().SetText(1, r, QStringLiteral("1")); }, nullptr});
+    connect(&g, &GridModel::LeaveCell, this,
+            [this](int, int row, int, int newRow, bool *) { m_range->RowChanged(row, newRow); });
 
     resize(667, 544); // 10005 by 8160 twips
     setFixedSize(size());
@@ -294,10 +296,7 @@ void SI_CRD_REST::CSCmdBtn1_Click(int index) {
 }
 
 void SI_CRD_REST::ListShiftRelease() {
-    if (m_firstRow < 1 || m_firstRow > m_lastRow)
-        return;
-    for (int r = m_firstRow; r <= m_lastRow && r <= list().MaxRows(); ++r)
-        list().SetText(1, r, QStringLiteral("1"));
+    m_range->Release(Qt::ShiftModifier);
 }
 
 void SI_CRD_REST::enteringStep(int step) {
@@ -368,13 +367,6 @@ void SI_CRD_REST::REST_START() {
     if (!missing.isEmpty())
         MsgBox(U("次のデータは読込元に見つからないため読み込みませんでした。\n") + missing.join(u'\n'), vbExclamation);
     MsgBox(U("終了しました！"), vbInformation);
-}
-
-bool SI_CRD_REST::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1[kPointList]->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier))
-        ListShiftRelease();
-    return WizardFrame::eventFilter(watched, event);
 }
 
 void SI_CRD_REST::closeEvent(QCloseEvent *event) {

@@ -11,6 +11,7 @@ class QComboBox;
 namespace doza {
 
 class GridModel;
+class RowRangeTick;
 class SpreadWidget;
 
 class SI_CRD_REST : public WizardFrame {
@@ -52,7 +53,6 @@ protected:
     void enteringStep(int step) override;
     void REST_START() override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LOAD_K01(const QString &path);
@@ -64,8 +64,7 @@ private:
     QString m_kind;   // "公示地" / "基準地"
     QString m_lastRoot;
     bool m_loaded = false;
-    int m_firstRow = 0;
-    int m_lastRow = 0;
+    RowRangeTick *m_range = nullptr;
     bool m_closed = false;
 };
 

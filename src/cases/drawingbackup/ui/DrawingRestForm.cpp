@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/RowRangeTick.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -80,16 +80,22 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
     m_grid.SetMaxRows(0);
     m_grid.SetCellType(GridBlock(1, kGridAll), kCellTypeCheckBox);
     m_grid.SetLock(GridBlock(2, kGridAll, cols, kGridAll), true);
+    // Columns without a caption of their own stay blank (the grid would letter them); 標準宅地 spans 2 to 4.
+    m_grid.SetColHeaderDisplay(0);
     for (int c = 1; c <= cols; ++c)
         m_grid.SetText(c, 0, U(lots ? kLotHeads[c - 1] : kCaseHeads[c - 1]));
+    if (lots)
+        m_grid.AddCellSpan(2, 0, 3, 1);
     vaSpread1 = new SpreadWidget(this, &m_grid);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     layout->addWidget(vaSpread1, 1);
-    connect(&m_grid, &GridModel::activeCellChanged, this, [this](int, int row) {
-        m_rowLeft = m_rowEntered;
-        m_rowEntered = row;
-    });
-    vaSpread1->viewport()->installEventFilter(this);
+    m_range = new RowRangeTick({vaSpread1->viewport(), vaSpread1->frozenView()->viewport()},
+                               {[this] { return m_grid.MaxRows(); },
+                                [this](int r) { return Val(m_grid.GetText(1, r)) != 0; },
+                                [this](int r) { m_grid.SetText(1, r, QStringLiteral("1")); },
+                                [this] { return m_grid.ActiveCol() == 1; }});
+    connect(&m_grid, &GridModel::LeaveCell, this,
+            [this](int, int row, int, int newRow, bool *) { m_range->RowChanged(row, newRow); });
 
     auto *buttons = new QHBoxLayout;
     const std::pair<int, const char *> labels[] = {{5, "参照"}, {0, "表示"},   {2, "全ON"},
@@ -209,17 +215,7 @@ void DrawingRestForm::cnv_main() {
 }
 
 void DrawingRestForm::GridMouseUp(Qt::KeyboardModifiers modifiers) {
-    if (modifiers != Qt::ShiftModifier || m_grid.ActiveCol() != 1 || m_rowEntered < m_rowLeft)
-        return;
-    for (int r = std::max(m_rowLeft, 1); r <= std::min(m_rowEntered, m_grid.MaxRows()); ++r)
-        if (Val(m_grid.GetText(1, r)) == 0)
-            m_grid.SetText(1, r, QStringLiteral("1"));
-}
-
-bool DrawingRestForm::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease)
-        GridMouseUp(static_cast<QMouseEvent *>(event)->modifiers());
-    return QDialog::eventFilter(watched, event);
+    m_range->Release(modifiers);
 }
 
 SI_pic_rest::SI_pic_rest(QWidget *parent)

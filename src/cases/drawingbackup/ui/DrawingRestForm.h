@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace doza {
 
+class RowRangeTick;
 class SpreadWidget;
 
 class DrawingRestForm : public DrawingScreen {
@@ -44,17 +45,13 @@ public:
     // row left down to the row entered is marked.
     void GridMouseUp(Qt::KeyboardModifiers modifiers);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void setAllMarks(const QString &value);
     void fillRow(int row, const QStringList &values);
 
     DrawingSetKind m_kind;
     GridModel m_grid;
-    int m_rowLeft = 0;
-    int m_rowEntered = 0;
+    RowRangeTick *m_range = nullptr;
 };
 
 class SI_pic_rest : public DrawingRestForm {

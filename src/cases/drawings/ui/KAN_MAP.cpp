@@ -19,6 +19,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/RowRangeTick.h"
 #include "controls/Twips.h"
 #include "grid/ColumnLayout.h"
 #include "grid/ui/SpreadWidget.h"
@@ -56,7 +57,13 @@ KAN_MAP::KAN_MAP(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("事例地の図面設定"));
     resize(TwipsToPixels(15000), TwipsToPixels(10000));
     buildControls();
-    connect(&grid, &GridModel::LeaveCell, this, [this](int, int, int newCol, int newRow, bool *) {
+    auto *range = new RowRangeTick({vaSpread1->viewport(), vaSpread1->frozenView()->viewport()},
+                                   {[this] { return grid.MaxRows(); },
+                                    [this](int r) { return Val(grid.GetText(CaseMapCol::Tick, r)) != 0; },
+                                    [this](int r) { grid.SetText(CaseMapCol::Tick, r, QStringLiteral("1")); },
+                                    nullptr});
+    connect(&grid, &GridModel::LeaveCell, this, [this, range](int, int row, int newCol, int newRow, bool *) {
+        range->RowChanged(row, newRow);
         ignoringErrors([&] {
             if (newRow >= 1) {
                 Map_Disp(newCol, newRow);

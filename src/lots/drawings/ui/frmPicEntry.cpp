@@ -25,6 +25,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/RowRangeTick.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
@@ -63,10 +64,12 @@ constexpr MenuTool kTools[] = {
     {"ID_図面ﾌｧｲﾙ全削除", "図面ﾌｧｲﾙ全削除", "ﾌｧｲﾙ(&F)"},
     {"ID_FD複写", "ﾌｧｲﾙ複写", "ﾌｧｲﾙ(&F)"},
     {"ID_FD復元", "ﾌｧｲﾙ復元", "ﾌｧｲﾙ(&F)"},
+    {"ID_ｲﾝﾎﾟｰﾄ", "ｲﾝﾎﾟｰﾄ", "ﾌｧｲﾙ(&F)"},
     {"ID_終了", "戻る", "ﾌｧｲﾙ(&F)"},
     {"ID_全て選択", "全ON(&A)", "編集(&E)"},
     {"ID_選択を反転", "反転(&R)", "編集(&E)"},
     {"ID_選択の解除", "全OFF(&L)", "編集(&E)"},
+    {"ID_ﾃﾞｰﾀ削除", "ﾁｪｯｸしたﾃﾞｰﾀを削除", "編集(&E)"},
     {"ID_画面ｷｬﾌﾟﾁｬ", "画面ｷｬﾌﾟﾁｬ(&C)", "図面(&P)"},
     {"ID_スキャン", "スキャン", "図面(&P)"},
     {"ID_図面切り取り", "図面切り取り", "図面(&P)"},
@@ -74,6 +77,7 @@ constexpr MenuTool kTools[] = {
     {"ID_図面ﾌｧｲﾙ選択", "図面ﾌｧｲﾙ選択(&S)", "図面(&P)"},
     {"ID_図面ﾌｧｲﾙ削除", "図面ﾌｧｲﾙ削除(&D)", "図面(&P)"},
     {"ID_図面ﾌｧｲﾙｻｲｽﾞ縮小", "図面ﾌｧｲﾙｻｲｽﾞ縮小", "図面(&P)"},
+    {"ID_図面ﾌｧｲﾙを開く", "図面ﾌｧｲﾙを開く", "図面(&P)"},
     {"ID_ｱﾌﾟﾘｹｰｼｮﾝから開く", "ｱﾌﾟﾘｹｰｼｮﾝから開く(&H)", "図面(&P)"},
     {"ID_再表示", "再表示", "図面(&P)"},
     {"ID_ﾌﾟﾛﾊﾟﾃｨ", "ﾌﾟﾛﾊﾟﾃｨ(&P)", "図面(&P)"},
@@ -81,10 +85,10 @@ constexpr MenuTool kTools[] = {
     {"ID_下のｾﾙへ移動", "下のｾﾙへ移動(&D)", "ｶｰｿﾙ(&C)"},
     {"ID_右のｾﾙへ移動", "右のｾﾙへ移動(&R)", "ｶｰｿﾙ(&C)"},
     {"ID_左のｾﾙへ移動", "左のｾﾙへ移動(&L)", "ｶｰｿﾙ(&C)"},
+    {"ID_ﾊﾞｰｼﾞｮﾝ情報", "ﾊﾞｰｼﾞｮﾝ情報", "ﾍﾙﾌﾟ(&H)"},
 };
-// Tools also on the tool bar.
-constexpr const char *kBarTools[] = {"ID_終了", "ID_保存", "ID_印刷", "ID_スキャン", "ID_画面ｷｬﾌﾟﾁｬ",
-                                     "ID_図面切り取り", "ID_図面ﾌｧｲﾙ選択", "ID_図面ﾌｧｲﾙ削除"};
+// Tools of the set that run no command: shown, never enabled.
+constexpr const char *kIdleTools[] = {"ID_ｲﾝﾎﾟｰﾄ", "ID_ﾃﾞｰﾀ削除"};
 
 const QColor kCurrentBack(255, 0, 0);
 const QColor kCurrentText(255, 255, 255);
@@ -138,18 +142,21 @@ void frmPicEntry::buildControls() {
     for (const MenuTool &t : kTools) {
         QAction *a = NewToolAction(this, t, [this](const QString &id) { RunTool(id); });
         const QString menu = U(t.menu);
-        if (!menus.contains(menu))
+        if (!menus.contains(menu)) {
             menus[menu] = bar->addMenu(menu);
+            if (!tools->actions().isEmpty())
+                tools->addSeparator();
+        }
         menus[menu]->addAction(a);
+        tools->addAction(a);
         if (menu == U("ｶｰｿﾙ(&C)")) {
             a->setCheckable(true);
             cursor->addAction(a);
         }
     }
-    bar->addMenu(U("ﾍﾙﾌﾟ(&H)"));
+    for (const char *id : kIdleTools)
+        tool(U(id))->setEnabled(false);
     picMenu = menus.value(U("図面(&P)"));
-    for (const char *id : kBarTools)
-        tools->addAction(tool(U(id)));
     top->setMenuBar(bar);
     top->addWidget(tools);
 
@@ -235,7 +242,12 @@ void frmPicEntry::buildControls() {
     pv->addLayout(boxes, 1);
     top->addWidget(m_panel);
 
-    connect(&m_grid, &GridModel::LeaveCell, this, [this](int, int, int newCol, int newRow, bool *cancel) {
+    auto *range = new RowRangeTick({SpdList->viewport(), SpdList->frozenView()->viewport()},
+                                   {[this] { return m_grid.MaxRows(); },
+                                    [this](int r) { return PicEntry_Ticked(m_grid, r); },
+                                    [this](int r) { PicEntry_SetTicked(m_grid, r, true); }, nullptr});
+    connect(&m_grid, &GridModel::LeaveCell, this, [this, range](int, int row, int newCol, int newRow, bool *cancel) {
+        range->RowChanged(row, newRow);
         if (newCol == kColTick && newRow >= 1) {
             PicEntry_SetTicked(m_grid, newRow, !PicEntry_Ticked(m_grid, newRow));
             *cancel = true;

@@ -105,7 +105,11 @@ void frmPicEntry::RunTool(const QString &id) {
     } else if (id == U("ID_図面ﾌｧｲﾙｻｲｽﾞ縮小")) {
         PicSlotList l = slotList();
         PicSlot_Shrink(l);
-    } else if (id == U("ID_ｱﾌﾟﾘｹｰｼｮﾝから開く")) {
+    } else if (id == U("ID_ﾊﾞｰｼﾞｮﾝ情報")) {
+        ScreenOpenRequest r{QStringLiteral("SI_Ver"), {}};
+        r.modal = true;
+        OpenScreen(r);
+    } else if (id == U("ID_ｱﾌﾟﾘｹｰｼｮﾝから開く") || id == U("ID_図面ﾌｧｲﾙを開く")) {
         openInProgram(m_slot);
     } else if (id == U("ID_再表示")) {
         clearSlot(m_slot);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "cases/drawings/CaseDrawingLists.h"
@@ -227,6 +228,14 @@ TEST_F(KAN_MAPTest, FromTheMenuItListsTicksClearsSavesAndReloads) {
         EXPECT_EQ(TickedRows(f.grid).size(), 3u);
         f.Command1[2]->click(); // OFF
         EXPECT_TRUE(TickedRows(f.grid).empty());
+        // A Shift release over the list ticks from the row left down to the row entered.
+        f.grid.SetActiveCell(CaseMapCol::Location, 2);
+        f.grid.SetActiveCell(CaseMapCol::Terrain, 3);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::NoButton,
+                       Qt::ShiftModifier);
+        QCoreApplication::sendEvent(f.vaSpread1->viewport(), &up);
+        EXPECT_EQ(TickedRows(f.grid), (std::vector<int>{2, 3}));
+        f.Command1[2]->click();
         f.grid.SetText(CaseMapCol::Tick, 1, U("1"));
         f.grid.SetText(CaseMapCol::Tick, 3, U("1"));
         {
