@@ -273,6 +273,38 @@ std::optional<QStringList> CaseDrawing_NamesOf(const QString &folder, bool caseD
     return out;
 }
 
+bool CaseDrawing_UsedElsewhere(const QString &folder, const QString &name, const QString &kind, const QString &kanri1,
+                               double kanri2) {
+    const QString wanted = name.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return false;
+    const std::optional<QStringList> lots = CaseDrawing_NamesOf(folder, false, true);
+    if (!lots)
+        return true;
+    if (lots->contains(wanted))
+        return true;
+    const QString path = CaseDrawingStorePath(folder);
+    if (!FileExists(path))
+        return false;
+    bool used = false;
+    try {
+        const bool read = WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 事例区分, 管理番号, 管理番号１, 位置図, 地形図 FROM 図形１"),
+                                            RecordsetType::Snapshot);
+            for (; !rs.IsEOF() && !used; rs.MoveNext()) {
+                const bool own = rs.Value(0).toString() == kind && rs.Value(1).toString() == kanri1 &&
+                                 rs.Value(2).toDouble() == kanri2;
+                if (!own && (rs.Value(3).toString().trimmed().toUpper() == wanted ||
+                             rs.Value(4).toString().trimmed().toUpper() == wanted))
+                    used = true;
+            }
+        });
+        return used || !read;
+    } catch (const DbError &) {
+        return true;
+    }
+}
+
 bool CaseDrawing_DeleteUnusedFiles(const QString &folder, const std::function<void()> &refreshFiles) {
     const QString question = QStringLiteral("この処理は、") + kNewLine + QStringLiteral("設定されていない図面ファイルを") +
                              kNewLine + QStringLiteral("作業フォルダからごみ箱に移動する機能です。") + kNewLine + kNewLine +

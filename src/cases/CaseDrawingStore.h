@@ -85,6 +85,10 @@ std::optional<QStringList> CaseDrawing_NamesInUse(const QString &folder);
 // The same for one side: the case drawings of 図形１, or the current-state drawings of T_HYOTAKU. A missing
 // list names nothing.
 std::optional<QStringList> CaseDrawing_NamesOf(const QString &folder, bool caseDrawings, bool lotDrawings);
+// Whether a drawing file is named by another case's row (any kind) or by a current-state drawing of the
+// folder, so replacing it on this case must not send it to the trash. True when a list cannot be read.
+bool CaseDrawing_UsedElsewhere(const QString &folder, const QString &name, const QString &kind, const QString &kanri1,
+                               double kanri2);
 
 // After the question, removes the orphan rows, then moves every picture file of the folder that no drawing
 // row and no current-state drawing names to the trash, refreshes through `refreshFiles` and tells the end.

@@ -191,6 +191,9 @@ private:
     bool noTickedRows();
     void relistAndRedraw();
     QString caseFilePath(const QString &name) const;
+    // Whether the drawing file of a row's slot is named by another row or another case, so replacing it here
+    // must leave the file where it is.
+    bool drawingShared(const QString &name, int row, int slot) const;
     // The name column of a slot (1: 4, 2: 5) and its scale column (12, 13).
     static int nameColumn(int slot);
     static int scaleColumn(int slot);

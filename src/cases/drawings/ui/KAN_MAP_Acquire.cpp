@@ -245,7 +245,8 @@ void KAN_MAP::SetPicFile(const QString &fileName, int slot) {
                    vbYesNo | vbQuestion) != vbYes)
             return;
         const QString old = caseFilePath(current);
-        if (FileExists(old) && QFileInfo(old).canonicalFilePath() != QFileInfo(fileName).canonicalFilePath())
+        if (FileExists(old) && QFileInfo(old).canonicalFilePath() != QFileInfo(fileName).canonicalFilePath() &&
+            !drawingShared(current, row, slot))
             ShellDelete(old, kShellDeleteFlags);
     } else {
         Beep();
@@ -331,8 +332,10 @@ void KAN_MAP::ConvertTickedDrawings(int mode) {
                 // A failed save ends the row.
                 if (!ConvImage_SaveImage(image, caseFilePath(newName), toJpeg ? QStringLiteral("JPG") : QStringLiteral("BMP"), 100))
                     break;
+                const bool shared = drawingShared(name, row, slot);
                 grid.SetText(nameColumn(slot), row, newName);
-                ShellDelete(path, kShellDeleteFlags);
+                if (!shared)
+                    ShellDelete(path, kShellDeleteFlags);
                 ++converted;
             }
         }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "cases/CaseDrawingStore.h"
 #include "cases/CaseCardSession.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/RentalCard.h"
@@ -128,6 +129,16 @@ int KAN_MAP::scaleColumn(int slot) {
 
 QString KAN_MAP::caseFilePath(const QString &name) const {
     return AddBackslash(JireiDB_Folder()) + name;
+}
+
+bool KAN_MAP::drawingShared(const QString &name, int row, int slot) const {
+    const QString wanted = name.trimmed();
+    for (int r = 1; r <= grid.MaxRows(); ++r)
+        for (int s = 1; s <= 2; ++s)
+            if ((r != row || s != slot) && grid.GetText(nameColumn(s), r).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+                return true;
+    return CaseDrawing_UsedElsewhere(JireiDB_Folder(), wanted, m_listKind, grid.GetText(CaseMapCol::Kanri1, row),
+                                     Val(grid.GetText(CaseMapCol::Kanri2, row)));
 }
 
 void KAN_MAP::ToolCommand(const QString &id) {
@@ -332,7 +343,8 @@ void KAN_MAP::Map_Capture(const QString &id) {
             }
             if (answer != vbYes)
                 return;
-            ShellDelete(caseFilePath(old), kShellDeleteFlags);
+            if (!drawingShared(old, row, slot))
+                ShellDelete(caseFilePath(old), kShellDeleteFlags);
         }
         const QString name = GetPicName(slot);
         if (name.isEmpty())

@@ -18,6 +18,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/drawings/CaseDrawingLists.h"
 #include "cases/drawings/CaseMapFixture.h"
+#include "cases/CaseDrawingStore.h"
 #include "cases/drawings/ui/KAN_MAP.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -363,6 +364,22 @@ TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("new.bmp"));
     EXPECT_FALSE(exists("old.bmp"));
     EXPECT_TRUE(exists("new.bmp"));
+
+    // A drawing another row or another kind's case names stays in the folder when this case takes another.
+    writeImage(U("shared.bmp"), "BMP");
+    writeImage(U("other.bmp"), "BMP");
+    f.grid.SetText(CaseMapCol::Terrain, 2, U("shared.bmp"));
+    ASSERT_TRUE(CaseDrawing_Write(QString(), {U("賃貸事例"), U("Ｂ"), 7, U("other.bmp"), QString()}));
+    int n = 0;
+    for (const char *old : {"shared.bmp", "other.bmp"}) {
+        f.grid.SetText(CaseMapCol::Location, 1, U(old));
+        const QString next = outside.filePath(QStringLiteral("next%1.bmp").arg(++n));
+        QImage(8, 8, QImage::Format_RGB32).save(next, "BMP");
+        box.answer(vbYes, U("現在登録されている図面は「ごみ箱」へ移動します。"));
+        f.DropFiles(1, dropped(next).get());
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QFileInfo(next).fileName());
+        EXPECT_TRUE(exists(old)) << old;
+    }
 }
 
 TEST_F(KAN_MAPCommandsTest, TickedRowsAreConvertedRenamedAndCleared) {
