@@ -62,7 +62,7 @@ constexpr Tool kTools[] = {
     {"ID_印刷", "印刷", false},
     {"ID_クリア", "クリア", true},
     {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", true},
-    {"ID_データ授受", "データ授受...", false},
+    {"ID_データ授受", "データ授受...", true},
     {"ID_管理・事例番号置換", "管理番号置換", true},
     {"ID_閲覧情報ﾛｯｸ解除", "閲覧情報ﾛｯｸ解除", true},
     {"ID_閲覧情報取込", "閲覧情報取込...", false},
@@ -177,7 +177,8 @@ void SI_T01::buildToolbar() {
 
 void SI_T01::setToolEnabled(const QString &id, bool on) {
     const bool drawings = id != u"ID_図面設定" || ScreenAvailable(QStringLiteral("KAN_MAP"));
-    tool(id)->setEnabled(on && toolBuilt(id) && drawings);
+    const bool wizard = id != u"ID_データ授受" || ScreenAvailable(QStringLiteral("SI_WizCRD"));
+    tool(id)->setEnabled(on && toolBuilt(id) && drawings && wizard);
 }
 
 void SI_T01::buildListPane() {
