@@ -204,9 +204,11 @@ std::vector<WorkFileEntry> ReadHandOverCatalogue(const HandOverCatalogue &catalo
             return Nz_Num(a.value(U("行番号"))) < Nz_Num(b.value(U("行番号")));
         });
     } else {
+        // IDX1 of both catalogue tables is 行番号; the table name is one of the two fixed names.
         WithOpenDatabase(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(catalogue.table, RecordsetType::Table);
-            rs.SetIndex(QStringLiteral("IDX1"));
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 行番号, 年, 和暦, タイトル FROM ") + catalogue.table +
+                                                QStringLiteral(" ORDER BY 行番号"),
+                                            RecordsetType::Snapshot);
             for (; !rs.IsEOF(); rs.MoveNext()) {
                 QVariantMap row;
                 for (const char *field : {"行番号", "年", "和暦", "タイトル"})
