@@ -341,3 +341,79 @@ TEST_F(HandOverWizardTest, SortOrdersOfTheList) {
 
 } // namespace
 } // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+class HandOverCardStoreTest : public HandOverWizardTest {
+protected:
+    QStringList keysIn(const QString &kind, const QString &file) {
+        QStringList out;
+        WithOpenDatabase(file, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT 管理１, 管理２ FROM ") + QString::fromUtf16(FindListKind(kind)->header) +
+                                                U(" ORDER BY 1, 2"),
+                                            RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext())
+                out << Nz_Str(rs.Value(0)) + U("-") + CStr(Nz_Num(rs.Value(1)));
+        });
+        return out;
+    }
+    // One run of the open wizard over every case of its list.
+    void runAll(SI_WizCRD &w, int process, const QString &countMessage) {
+        w.show();
+        w.SSOption1[size_t(process)]->click();
+        w.CmdNext->click();
+        w.CSCmdBtn1[0]->click();
+        w.CmdNext->click();
+        MsgBoxResponder answers;
+        answers.answer(vbOK, countMessage);
+        answers.answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.calls().back().prompt, U("完了しました。"));
+    }
+};
+
+TEST_F(HandOverCardStoreTest, RentalCasesGoToTheCardStoreWithTheirDrawings) {
+    const QString rental = U("賃貸");
+    store(rental, {U("R"), 1});
+    store(rental, {U("R"), 2});
+    writeFile(U("DATA/0001/R-1_S05位.jpg"), "map");
+    ASSERT_TRUE(CaseDrawing_Write(path("DATA/0001"), {U("賃貸事例"), U("R"), 1, U("R-1_S05位.jpg"), QString()}));
+    SI_WizCRD w;
+    w.Open(rental, 6);
+    EXPECT_FALSE(w.Check1_0->isHidden());
+    runAll(w, 1, U("2件データを転送しました。"));
+    EXPECT_EQ(keysIn(rental, path("CRD/CRD_S05.MDB")), (QStringList{U("R-1"), U("R-2")}));
+    EXPECT_EQ(readFile(U("CRD/R-1_S05位.jpg")), QByteArray("map"));
+    bool row = false;
+    WithOpenDatabase(path("CRD/CRD_MAP.MDB"), [&](Database &db) {
+        row = !db.OpenRecordset(U("SELECT 位置図 FROM 図形１ WHERE 事例区分 = '賃貸事例' AND 管理番号 = 'R'"),
+                                RecordsetType::Snapshot)
+                   .IsEOF();
+    });
+    EXPECT_TRUE(row);
+}
+
+TEST_F(HandOverCardStoreTest, DirectMethodCasesComeBackFromTheCardStore) {
+    const QString direct = U("直接法");
+    Database db;
+    Create_ShuekiDB(U("SI_S01"), JireiDB_Path(U("S01.MDB")), db);
+    db.Close();
+    store(direct, {U("D"), 7});
+    {
+        SI_WizCRD w;
+        w.Open(direct, 6);
+        EXPECT_TRUE(w.Check1_0->isHidden());
+        runAll(w, 1, U("1件データを転送しました。"));
+    }
+    ASSERT_TRUE(QFile::remove(JireiDB_Path(U("S01.MDB"))));
+    SI_WizCRD w;
+    w.Open(direct, 6);
+    runAll(w, 0, U("1件データを読込しました。"));
+    // The work folder's database made anew on the way.
+    EXPECT_EQ(keysIn(direct, JireiDB_Path(U("S01.MDB"))), QStringList{U("D-7")});
+}
+
+} // namespace
+} // namespace doza::test
