@@ -276,30 +276,31 @@ void HandOverCreateDb(const HandOverKind &kind, const QString &name, const QStri
 }
 
 bool HandOverStageSource(const HandOverKind &kind, HandOverPaths &paths, const QString &stagingFolder) {
-    paths.readFolder.clear();
-    const QString db = ResolvePath(paths.sourceDb());
+    paths.stagedDb.clear();
+    paths.stagedMap.clear();
+    const QString db = ResolvePath(paths.sourceFolder + paths.sourceFile);
     if (!FileExists(db) || !IsAccessFile(db))
         return true;
-    const QString staged = AddBackslash(stagingFolder);
+    // Names the password policy passes over ("SI_T01.MDB" would get the case databases' password).
+    const QString staged = AddBackslash(stagingFolder) + QStringLiteral("STG_") + U(kind.file);
+    const QString stagedMap = AddBackslash(stagingFolder) + QStringLiteral("STG_MAP.MDB");
     const QString code = QStringLiteral("SI_") + U(kind.file).left(3);
     const QString header = QString::fromUtf8(HandOverSaveSession(kind).kind().headerTable);
-    KillIfExists(staged + paths.sourceFile);
-    if (!StageAccessFile(db, staged + paths.sourceFile,
-                         [&](const QString &path) { HandOverCreateDb(kind, code, path); }, header))
+    if (!StageAccessFile(db, staged, [&](const QString &path) { HandOverCreateDb(kind, code, path); }, header))
         return false;
+    paths.stagedDb = staged;
     const QString map = ResolvePath(paths.sourceFolder + paths.sourceMap);
-    KillIfExists(staged + paths.sourceMap);
-    if (FileExists(map) && IsAccessFile(map))
-        StageAccessFile(map, staged + paths.sourceMap,
-                        [](const QString &path) {
-                            Database d;
-                            Create_MapDB(path, d);
-                            d.Close();
-                        },
-                        U("図形１"));
-    else if (FileExists(map))
-        CopyFileSafe(map, staged + paths.sourceMap);
-    paths.readFolder = staged;
+    KillIfExists(stagedMap);
+    const bool mapStaged = FileExists(map) && (IsAccessFile(map) ? StageAccessFile(map, stagedMap,
+                                                                                     [](const QString &path) {
+                                                                                         Database d;
+                                                                                         Create_MapDB(path, d);
+                                                                                         d.Close();
+                                                                                     },
+                                                                                     U("図形１"))
+                                                                   : CopyFileSafe(map, stagedMap));
+    if (mapStaged)
+        paths.stagedMap = stagedMap;
     return true;
 }
 

@@ -52,10 +52,10 @@ void SaveHandOverFolders(const HandOverFolders &f);
 struct HandOverPaths {
     QString sourceFolder, sourceFile, sourceMap;
     QString targetFolder, targetFile, targetMap;
-    // Where the source databases are read: a staged copy of another system's Access files; empty: sourceFolder.
-    QString readFolder;
-    QString sourceDb() const { return (readFolder.isEmpty() ? sourceFolder : readFolder) + sourceFile; }
-    QString sourceMapDb() const { return (readFolder.isEmpty() ? sourceFolder : readFolder) + sourceMap; }
+    // The staged copies of another system's Access files the databases are read from; empty: the files themselves.
+    QString stagedDb, stagedMap;
+    QString sourceDb() const { return stagedDb.isEmpty() ? sourceFolder + sourceFile : stagedDb; }
+    QString sourceMapDb() const { return stagedMap.isEmpty() ? sourceFolder + sourceMap : stagedMap; }
     QString targetDb() const { return targetFolder + targetFile; }
 };
 HandOverPaths HandOverSetPaths(const HandOverKind &kind, int process, long fileNo, const HandOverFolders &f);
@@ -92,7 +92,7 @@ CaseCardSession &HandOverSaveSession(const HandOverKind &kind);
 // Creates an empty case database of the kind in this system's layout ("SI_T01" and so on by `name`).
 void HandOverCreateDb(const HandOverKind &kind, const QString &name, const QString &path);
 // When the source databases are another system's Access files, stages them below `stagingFolder` and points
-// readFolder there. False when a file could not be read.
+// stagedDb and stagedMap there. False when a file could not be read.
 bool HandOverStageSource(const HandOverKind &kind, HandOverPaths &paths, const QString &stagingFolder);
 // Makes the target folder and the kind's target database when missing.
 void HandOverEnsureTarget(const HandOverKind &kind, const HandOverPaths &paths);

@@ -15,6 +15,7 @@
 #include "common/IniFiles.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "platform/db/ForeignMdb.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/CatalogueDbs.h"
@@ -413,6 +414,59 @@ TEST_F(HandOverCardStoreTest, DirectMethodCasesComeBackFromTheCardStore) {
     runAll(w, 0, U("1件データを読込しました。"));
     // The work folder's database made anew on the way.
     EXPECT_EQ(keysIn(direct, JireiDB_Path(U("S01.MDB"))), QStringList{U("D-7")});
+}
+
+} // namespace
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// Tables of the previous edition's Access files, keyed by file and table.
+class FakeAccessFiles : public ForeignMdbReader {
+public:
+    bool ReadTable(const QString &file, const QString &table, std::vector<QVariantMap> &rows) override {
+        const auto it = tables.find(QFileInfo(file).fileName() + u'|' + table);
+        if (it == tables.end())
+            return false;
+        rows = it->second;
+        return true;
+    }
+    std::map<QString, std::vector<QVariantMap>> tables;
+};
+
+TEST_F(HandOverWizardTest, PreviousEditionAccessFilesAreReadNotWritten) {
+    const QByteArray jet = QByteArray(4, '\0') + "Standard Jet DB" + QByteArray(40, '\0');
+    writeFile(U("OLD/DATA/SI_FILE.MDB"), jet);
+    writeFile(U("OLD/DATA/0004/SI_T01.MDB"), jet);
+    auto fake = std::make_shared<FakeAccessFiles>();
+    fake->tables[U("SI_FILE.MDB|主テーブル")] = {
+        {{U("行番号"), 4.0}, {U("和暦"), U("平成")}, {U("年"), 30.0}, {U("タイトル"), U("旧")}},
+        {{U("行番号"), 0.0}, {U("和暦"), QString()}, {U("年"), 0.0}, {U("タイトル"), U("見出し")}}};
+    fake->tables[U("SI_T01.MDB|取引宅地１")] = {
+        {{U("管理１"), U("P")}, {U("管理２"), 4.0}, {U("評価員"), U("丙")}}};
+    const auto previous = SetForeignMdbReader(fake);
+
+    SI_WizCRD w;
+    w.Open(kT01, 6);
+    w.show();
+    ASSERT_TRUE(w.SSOption1[7]->isEnabled());
+    w.SSOption1[7]->click();
+    EXPECT_EQ(entries(w.Combo1[1]), (QStringList{U("（ファイルを選択してください）"), U("0004 旧［平成30年］")}));
+    w.Combo1[1]->setCurrentIndex(1);
+    w.Combo1_Click(1);
+    w.CmdNext->click();
+    EXPECT_EQ(listed(w), QStringList{U("P-4")});
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder answers;
+    answers.answer(vbYes, U("所在及び地番はそのまま取り込みます。"));
+    answers.answer(vbOK, U("1件データを読込しました。"));
+    answers.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(cases(t01Of(1)), QStringList{U("P-4:丙")});
+    EXPECT_EQ(readFile(U("OLD/DATA/0004/SI_T01.MDB")), jet);
+    SetForeignMdbReader(previous);
 }
 
 } // namespace

@@ -323,7 +323,7 @@ void SI_WizCRD::cmdLoadList_Click() {
     if (m_paths.sourceFolder.isEmpty() || !stageSource())
         return;
     // This system's own files get the stored text fix; another system's files are only read.
-    if (m_paths.readFolder.isEmpty() && FolderExists(m_paths.sourceFolder))
+    if (m_paths.stagedDb.isEmpty() && FolderExists(m_paths.sourceFolder))
         FixCoverageWordInFolder(m_paths.sourceFolder, 0);
     Jirei_SearchForWizard(list(), m_kindText, m_paths.sourceDb(), QString(), HandOverOwnCasesOnly(m_process));
     WizCRD_SortList();
