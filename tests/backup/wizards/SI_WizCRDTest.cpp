@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "cases/datalist/BatchFixture.h"
 #include "cases/search/CaseListLayout.h"
 #include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "platform/db/ForeignMdb.h"
@@ -467,6 +469,39 @@ TEST_F(HandOverWizardTest, PreviousEditionAccessFilesAreReadNotWritten) {
     EXPECT_EQ(cases(t01Of(1)), QStringList{U("P-4:丙")});
     EXPECT_EQ(readFile(U("OLD/DATA/0004/SI_T01.MDB")), jet);
     SetForeignMdbReader(previous);
+}
+
+} // namespace
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+TEST_F(HandOverWizardTest, ReferButtonsKeepTheChosenFolderAndWarnAboutAnotherSystems) {
+    QDir().mkpath(path("PELMAR_X/KOUJI"));
+    QString chosen;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest &) { return chosen; });
+    SI_WizCRD w;
+    w.Open(kT01, 6);
+    ASSERT_FALSE(w.SSOption1[2]->isEnabled());
+    QDir().mkpath(path("RD/KOUJI"));
+    MsgBoxResponder answers;
+    chosen = path("PELMAR_X");
+    answers.answer(vbOK, U("新システムの\\Vestrel\\RoDezavaのフォルダを指定してください。"));
+    w.CsCmdRefer[1]->click();
+    EXPECT_EQ(w.ImRoDezavaTxtPath->text(), chosen);
+    EXPECT_FALSE(w.SSOption1[2]->isEnabled());
+    chosen = path("RD");
+    w.CsCmdRefer[1]->click();
+    EXPECT_TRUE(w.SSOption1[2]->isEnabled());
+    EXPECT_FALSE(w.SSOption1[3]->isEnabled());
+    // The previous edition's folder must be the system's own one.
+    chosen = path("RD");
+    answers.answer(vbOK, U("旧システムの\\Vestrel\\QvVovovのフォルダを指定してください。"));
+    w.CsCmdRefer[0]->click();
+    EXPECT_EQ(w.ImVovovTxtPath->text(), chosen);
+    EXPECT_TRUE(answers.allAnswered());
+    SetFileDialogHandler(previous);
 }
 
 } // namespace

@@ -420,8 +420,6 @@ bool SI_WizCRD::leavingStep(int step) {
 }
 
 void SI_WizCRD::enteringStep(int step) {
-    if (step == 0)
-        setWindowTitle(kWizardTitle + U("　 Step 1/3"));
     if (step == 1 && list().MaxRows() == 0)
         cmdLoadList_Click();
 }
