@@ -147,7 +147,7 @@ void SI_T01::buildToolbar() {
         const QString id = QString::fromUtf8(t.id);
         auto *action = new QAction(QString::fromUtf8(t.caption), this);
         action->setObjectName(id);
-        action->setEnabled(t.built);
+        action->setEnabled(t.built && (id != u"ID_データ授受" || ScreenAvailable(QStringLiteral("SI_WizCRD"))));
         connect(action, &QAction::triggered, this, [this, id] {
             ZpfListBoxHide();
             ZpfToolCommand(id);
