@@ -506,3 +506,41 @@ TEST_F(HandOverWizardTest, ReferButtonsKeepTheChosenFolderAndWarnAboutAnotherSys
 
 } // namespace
 } // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+TEST_F(HandOverCardStoreTest, DirectMethodCasesOfTheOlderSystemLoadWithoutItsMissingFields) {
+    const QString direct = U("直接法");
+    QDir().mkpath(path("DATA/0002"));
+    Database db;
+    Create_ShuekiDB(U("SI_S01"), path("DATA/0002/SI_S01.MDB"), db);
+    db.Close();
+    Create_ShuekiDB(U("SI_S01"), JireiDB_Path(U("S01.MDB")), db);
+    db.Close();
+    workFile().glFileNo = 2;
+    store(direct, {U("O"), 3});
+    workFile().glFileNo = 1;
+    catalogue(path("PM/KOUJI/KO_FILE.MDB"), U("ファイル選択"), {{2, U("平成"), 20, U("旧公示")}});
+    QDir().mkpath(path("PM/KOUJI/0002"));
+    ASSERT_TRUE(QFile::copy(path("DATA/0002/SI_S01.MDB"), path("PM/KOUJI/0002/KO_S01.MDB")));
+
+    SI_WizCRD w;
+    w.Open(direct, 6);
+    w.show();
+    ASSERT_TRUE(w.SSOption1[4]->isEnabled());
+    w.SSOption1[4]->click();
+    w.Combo1[1]->setCurrentIndex(1);
+    w.Combo1_Click(1);
+    w.CmdNext->click();
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("1件データを読込しました。"));
+    answers.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(keysIn(direct, JireiDB_Path(U("S01.MDB"))), QStringList{U("O-3")});
+}
+
+} // namespace
+} // namespace doza::test
