@@ -14,6 +14,7 @@
 #include "backup/datacopy/ui/SI_DAT_COPY.h"
 #include "backup/delete/ui/SI_DEL.h"
 #include "backup/wizards/ui/SI_CRD_REST.h"
+#include "backup/wizards/ui/SI_WizCRD.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
 #include "appraisal/memo/ui/SI_03.h"
@@ -208,6 +209,7 @@ void RegisterScreens() {
     RegisterSI_KOUKI_1();
     RegisterSI_KOUKI_Conv();
     RegisterSI_CRD_REST();
+    RegisterSI_WizCRD();
     RegisterSI_DEL();
     RegisterSI_DAT_COPY();
     RegisterConvertDialogs();

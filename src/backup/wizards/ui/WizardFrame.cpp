@@ -82,7 +82,7 @@ WizardFrame::WizardFrame(const QString &formName, const QString &title, const QS
             ShowWizardStep(m_step - 1);
     });
     connect(CmdNext, &QPushButton::clicked, this, [this] {
-        if (m_step < kSteps - 1)
+        if (m_step < kSteps - 1 && leavingStep(m_step))
             ShowWizardStep(m_step + 1);
     });
     connect(CmdCancel, &QPushButton::clicked, this, &QDialog::close);
@@ -121,7 +121,11 @@ void WizardFrame::CmdOK_Click() {
     cmdBreak->hide();
     PanCtl->setEnabled(true);
     m_running = false;
-    MsgBox(m_stop ? U("処理を中止しました。") : U("完了しました。"), vbInformation);
+    MsgBox(m_stop ? U("処理を中止しました。") : completionText(), vbInformation);
+}
+
+QString WizardFrame::completionText() const {
+    return U("完了しました。");
 }
 
 bool WizardFrame::AskBreak() {

@@ -54,6 +54,12 @@ protected:
     virtual bool CheckWizardStep(int step) = 0;
     // Called before the page of the step is shown.
     virtual void enteringStep(int) {}
+    // 次へ from the step: false keeps the wizard on it (the step has told why).
+    virtual bool leavingStep(int) { return true; }
+    // The end message of a run that was not stopped.
+    virtual QString completionText() const;
+    // A stop raised by the run itself (a question answered with Cancel).
+    void requestStop() { m_stop = true; }
     // The run; picks up the stop request through AskBreak.
     virtual void REST_START() = 0;
 

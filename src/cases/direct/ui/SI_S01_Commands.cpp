@@ -194,7 +194,7 @@ void SI_S01::toolCommand(const QString &id) {
         saveCase();
         // The wizard takes the caller's name with a small s, as it always has.
         gszCallerName() = QStringLiteral("SI_s01");
-        openByName(QStringLiteral("SI_WizCRD"), {QVariant::fromValue<QObject *>(this), QStringLiteral("直接法"), 6});
+        openByName(QStringLiteral("SI_WizCRD"), {QStringLiteral("直接法"), 6});
         ZpfSearchReDisp(true);
     } else if (id == u"ID_管理・事例番号置換") {
         saveCase();

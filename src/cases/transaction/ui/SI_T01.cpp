@@ -564,6 +564,13 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         ZpfDeleteCase();
     } else if (id == u"ID_管理・事例番号置換") {
         ZpfKeyReplace();
+    } else if (id == u"ID_データ授受" || id == u"ID_データ授受公示" || id == u"ID_データ授受調査") {
+        saveCase();
+        const int process = id == u"ID_データ授受公示" ? 2 : id == u"ID_データ授受調査" ? 3 : 6;
+        ScreenOpenRequest wizard{QStringLiteral("SI_WizCRD"), {QStringLiteral("取引宅地"), process}};
+        wizard.modal = true;
+        OpenScreen(wizard);
+        ZpfSearchReDisp(true);
     } else if (id == u"ID_閲覧情報ﾛｯｸ解除") {
         ZpfEturanLock(false);
     } else if (const std::optional<UnitPriceTool> price = UnitPriceToolOf(id)) {
