@@ -209,14 +209,20 @@ bool ClearDrawingStaging(const QString &folder) {
 }
 
 bool MoveDrawingStaging(const QString &from, const QString &to) {
-    // The folder itself is renamed when it can be (one rename, not one per file), and made anew.
-    const QByteArray fromBytes = QFile::encodeName(QDir::cleanPath(from));
+    // The folder's earlier content goes to the trash as one folder: removing its files one by one frees
+    // thousands of inodes that the file system then searches past when the unpacking makes new ones. The
+    // staging folder itself stays (a new one costs the same search).
     const QByteArray toBytes = QFile::encodeName(QDir::cleanPath(to));
     struct stat st;
-    if (::lstat(fromBytes.constData(), &st) == 0 && S_ISDIR(st.st_mode) && removeFolder(toBytes) &&
-        ::rename(fromBytes.constData(), toBytes.constData()) == 0)
-        return MakeFolderTree(from);
-    if (!MakeFolderTree(to) || !ClearDrawingStaging(to))
+    const auto emptied = [&] {
+        if (::lstat(toBytes.constData(), &st) != 0)
+            return errno == ENOENT;
+        if (!S_ISDIR(st.st_mode))
+            return false;
+        TrashBatch trash;
+        return trash.moveToTrash(QFile::decodeName(toBytes)) || removeFolder(toBytes);
+    };
+    if ((!emptied() && !ClearDrawingStaging(to)) || !MakeFolderTree(to))
         return false;
     bool all = true;
     const QDir dir(from);

@@ -26,7 +26,8 @@ QString DrawingSafetyFolder();  // "restbak"
 // Removes everything in a staging folder for good: what lies there are the program's own copies, whose
 // originals stay in the work folder or the backup folder. True when nothing is left.
 bool ClearDrawingStaging(const QString &folder);
-// Moves everything of one staging folder into another (emptied first); true when all of it moved.
+// Moves everything of one staging folder into another (emptied first: its content goes to the trash as one
+// folder, or where the trash cannot take it is removed for good); true when all of it moved.
 bool MoveDrawingStaging(const QString &from, const QString &to);
 
 // Makes the staging folder ready: an existing one is emptied, a missing one made. False
