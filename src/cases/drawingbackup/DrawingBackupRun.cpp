@@ -354,6 +354,12 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                 progress.setMeter(int(restored.size()));
             }
             rs.Close();
+            // The pictures reach the disk before the records that name them.
+            while (!toWork.sync()) {
+                if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + work, true,
+                                        vbQuestion))
+                    throw GiveUp{};
+            }
             db.CommitTrans();
             DB_Close(db);
             break;

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/ArchiveVolumes.h"
@@ -76,6 +80,117 @@ bool askCancelled(const QString &prompt, int icon) {
     return true;
 }
 
+// Removes everything inside an open folder (the descriptor is closed); links are removed, never followed.
+// The entry types of the listing spare a stat per file.
+bool removeEntries(int folderFd) {
+    DIR *dir = ::fdopendir(folderFd);
+    if (!dir) {
+        ::close(folderFd);
+        return false;
+    }
+    bool all = true;
+    while (const dirent *e = ::readdir(dir)) {
+        const char *n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        bool isDir = e->d_type == DT_DIR;
+        if (e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            isDir = ::fstatat(::dirfd(dir), n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (isDir) {
+            const int sub = ::openat(::dirfd(dir), n, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            all = sub >= 0 && removeEntries(sub) && ::unlinkat(::dirfd(dir), n, AT_REMOVEDIR) == 0 && all;
+        } else {
+            all = ::unlinkat(::dirfd(dir), n, 0) == 0 && all;
+        }
+    }
+    ::closedir(dir);
+    return all;
+}
+
+// Removes a folder with everything in it; true when nothing is there afterwards. Anything but a folder (a
+// file, a link) is left for the caller's slower way.
+bool removeFolder(const QByteArray &path) {
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return fd >= 0 && removeEntries(fd) && ::rmdir(path.constData()) == 0;
+}
+
+// Copies what is left of `in` into `out`, in the kernel where it can.
+bool copyBytes(int in, int out) {
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0)
+            return true;
+        if (n > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return false;
+        break;
+    }
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buf, sizeof buf);
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t n = ::write(out, buf + put, size_t(got - put));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            put += n;
+        }
+    }
+}
+
+// Writes a copy of the open file at `target` so that the name only ever shows the whole content: an unnamed
+// file linked in when complete, or (where the file system has none, or the name is taken) a temporary name
+// renamed onto it.
+bool writeWholeCopy(int in, const QByteArray &target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? target.left(slash) : QByteArray(".");
+    int out = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (out >= 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(out);
+        const bool ok = copyBytes(in, out) &&
+                        ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+        ::close(out);
+        if (ok)
+            return true;
+        if (::lseek(in, 0, SEEK_SET) != 0)
+            return false;
+    }
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray temp = target + ".~" + QByteArray::number(i);
+        out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (out < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        bool ok = copyBytes(in, out);
+        ok = ::close(out) == 0 && ok;
+        ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+        if (!ok)
+            ::unlink(temp.constData());
+        return ok;
+    }
+    return false;
+}
+
 } // namespace
 
 QString DrawingStagingFolder() {
@@ -87,20 +202,27 @@ QString DrawingSafetyFolder() {
 }
 
 bool ClearDrawingStaging(const QString &folder) {
-    bool all = true;
-    const QDir dir(folder);
-    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                   QDir::System)) {
-        if (info.isDir() && !info.isSymLink())
-            all = QDir(info.filePath()).removeRecursively() && all;
-        else
-            all = QFile::remove(info.filePath()) && all;
-    }
-    return all;
+    const int fd = ::open(QFile::encodeName(QDir::cleanPath(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    return removeEntries(fd);
 }
 
 bool MoveDrawingStaging(const QString &from, const QString &to) {
-    if (!MakeFolderTree(to) || !ClearDrawingStaging(to))
+    // The folder's earlier content goes to the trash as one folder: removing its files one by one frees
+    // thousands of inodes that the file system then searches past when the unpacking makes new ones. The
+    // staging folder itself stays (a new one costs the same search).
+    const QByteArray toBytes = QFile::encodeName(QDir::cleanPath(to));
+    struct stat st;
+    const auto emptied = [&] {
+        if (::lstat(toBytes.constData(), &st) != 0)
+            return errno == ENOENT;
+        if (!S_ISDIR(st.st_mode))
+            return false;
+        TrashBatch trash;
+        return trash.moveToTrash(QFile::decodeName(toBytes)) || removeFolder(toBytes);
+    };
+    if ((!emptied() && !ClearDrawingStaging(to)) || !MakeFolderTree(to))
         return false;
     bool all = true;
     const QDir dir(from);
@@ -225,36 +347,46 @@ bool DrawingFolderCopier::exists(const QString &name) const {
 }
 
 bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
-    const QString source = QFileInfo(sourcePath).isFile() ? sourcePath : ResolvePath(sourcePath);
-    QFile in(source);
-    if (!QFileInfo(source).isFile() || !in.open(QIODevice::ReadOnly))
+    QFileInfo sourceInfo(sourcePath);
+    if (!sourceInfo.isFile())
+        sourceInfo = QFileInfo(ResolvePath(sourcePath));
+    if (!sourceInfo.isFile())
         return false;
+    const QString source = sourceInfo.filePath();
+    const QByteArray sourceBytes = QFile::encodeName(source);
+    const int in = ::open(sourceBytes.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const auto done = [in](bool ok) {
+        ::close(in);
+        return ok;
+    };
     const QString target = pathOf(name);
-    if (QFileInfo(target).isDir())
-        return false;
-    if (exists(name) && QFileInfo::exists(target)) {
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isDir())
+        return done(false);
+    if (exists(name) && targetInfo.exists()) {
         // One trash batch for the whole copy: the trash is looked up once, not per picture.
         if (!m_trash)
             m_trash = std::make_unique<TrashBatch>();
         if (!m_trash->moveToTrash(target) && ShellDelete(target, kShellDeleteFlags) != kShellOk)
-            return false;
+            return done(false);
     }
-    if (m_mayLink && ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
-        m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
-        return true;
-    }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 20);
-        if (block.isEmpty() || out.write(block) != block.size())
-            return false;
-    }
-    if (!out.commit())
-        return false;
+    const QByteArray targetBytes = QFile::encodeName(target);
+    if (!(m_mayLink && ::link(sourceBytes.constData(), targetBytes.constData()) == 0) &&
+        !writeWholeCopy(in, targetBytes))
+        return done(false);
     m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
-    return true;
+    return done(true);
+}
+
+bool DrawingFolderCopier::sync() const {
+    const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool IsPlainDrawingName(const QString &name) {

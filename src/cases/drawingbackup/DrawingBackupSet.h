@@ -26,7 +26,8 @@ QString DrawingSafetyFolder();  // "restbak"
 // Removes everything in a staging folder for good: what lies there are the program's own copies, whose
 // originals stay in the work folder or the backup folder. True when nothing is left.
 bool ClearDrawingStaging(const QString &folder);
-// Moves everything of one staging folder into another (emptied first); true when all of it moved.
+// Moves everything of one staging folder into another (emptied first: its content goes to the trash as one
+// folder, or where the trash cannot take it is removed for good); true when all of it moved.
 bool MoveDrawingStaging(const QString &from, const QString &to);
 
 // Makes the staging folder ready: an existing one is emptied, a missing one made. False
@@ -93,7 +94,8 @@ bool DrawingRetryPrompt(int error, const QString &description, bool longForm, in
 // Copies pictures into one folder, which is listed once: names are matched there without regard to
 // letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first. The new
 // one is a second link to the source where the file system allows it (the program never writes a picture
-// in place), else a copy written under a temporary name and renamed.
+// in place), else a copy that appears under its name only when whole. Copies are not synced one by one
+// (a flush per picture costs more than the copy): call sync() once after the last.
 class DrawingFolderCopier {
 public:
     // `mayLink`: the copies may be second links of their sources (staging only: a picture restored into the
@@ -105,6 +107,8 @@ public:
     // False when the source is missing or the copy failed (the old file then stays where it was, or in the
     // trash when only the write failed).
     bool copy(const QString &sourcePath, const QString &name);
+    // Flushes the folder's file system to disk; false when that failed.
+    bool sync() const;
 
 private:
     QString m_folder;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "cases/drawingbackup/DrawingStaging.h"
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
@@ -277,6 +278,41 @@ TEST_F(DrawingBackupTest, ARecordNamingAPictureOutsideTheWorkFolderRestoresNothi
     EXPECT_TRUE(boxes.any(U8("図面ファイル名が正しくないため読み込めません。")));
     EXPECT_FALSE(QFile::exists(work(U8("a.bmp"))));
     EXPECT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
+}
+
+// The safety folder's earlier content goes to the trash as one folder, and the staging folder stays, emptied.
+// A copier's copy replaces the spelling already there through the trash and is a file of its own.
+TEST_F(DrawingBackupTest, StagingMovesAsideAndCopiesReplaceThroughTheTrash) {
+    const QString staging = AddBackslash(DrawingStagingFolder()), safety = AddBackslash(DrawingSafetyFolder());
+    put(staging + U8("a.bmp"), "a");
+    put(staging + U8("sub/b.txt"), "b");
+    put(safety + U8("old.bmp"), "old");
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + U8("/Trash");
+    ASSERT_TRUE(MoveDrawingStaging(staging, safety));
+    EXPECT_TRUE(QFileInfo(staging).isDir());
+    EXPECT_TRUE(QDir(staging).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(bytesOf(safety + U8("a.bmp")), QByteArray("a"));
+    EXPECT_EQ(bytesOf(safety + U8("sub/b.txt")), QByteArray("b"));
+    EXPECT_FALSE(QFile::exists(safety + U8("old.bmp")));
+    EXPECT_EQ(bytesOf(trash + U8("/files/restbak/old.bmp")), QByteArray("old"));
+    EXPECT_TRUE(QFile::exists(trash + U8("/info/restbak.trashinfo")));
+
+    put(work(U8("A.BMP")), "old picture");
+    QDir().mkpath(work(U8("dir.bmp")));
+    DrawingFolderCopier copier(work());
+    ASSERT_TRUE(copier.copy(safety + U8("a.bmp"), U8("a.bmp")));
+    EXPECT_FALSE(copier.copy(safety + U8("a.bmp"), U8("dir.bmp")));
+    EXPECT_FALSE(copier.copy(safety + U8("none.bmp"), U8("n.bmp")));
+    EXPECT_TRUE(copier.sync());
+    EXPECT_EQ(bytesOf(work(U8("A.BMP"))), QByteArray("a"));
+    EXPECT_EQ(bytesOf(trash + U8("/files/A.BMP")), QByteArray("old picture"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(work(U8("A.BMP"))).constData(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+    // Nothing half-written or temporary is left beside it.
+    const QStringList left = QDir(work()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left.filter(QStringLiteral(".~")), QStringList());
+    EXPECT_FALSE(QFile::exists(work(U8("n.bmp"))));
 }
 
 TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {
