@@ -220,7 +220,8 @@ public:
             return false; // a folder is never replaced
         Entry e{target, QString()};
         if (exists) {
-            e.copy = AddBackslash(m_keep) + QString::number(m_entries.size()) + QLatin1Char('_') + name;
+            // Numbered across tries: a try after a put-back must not meet the copies an earlier one kept.
+            e.copy = AddBackslash(m_keep) + QString::number(m_next++) + QLatin1Char('_') + name;
             if (!m_keepMade) {
                 QDir(m_keep).removeRecursively();
                 m_keepMade = MakeFolderTree(m_keep);
@@ -256,6 +257,7 @@ private:
         QString target, copy;
     };
     QString m_keep;
+    int m_next = 0;
     std::vector<Entry> m_entries;
     QSet<QString> m_seen;
     bool m_keepMade = false;
