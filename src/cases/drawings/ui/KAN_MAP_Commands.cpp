@@ -325,10 +325,11 @@ void KAN_MAP::Map_Capture(const QString &id) {
     const bool both = result.pu_zu1 != 0 && result.pu_zu2 != 0;
     // The answer to the combined question, when it was asked: it decides the topographic map too.
     int combined = 0;
+    // Whether the captured image went into the slot.
     auto takeOver = [&](int slot, const QString &tmpName, const QString &ownQuestion, int zoom) {
         const QString tmp = caseFilePath(tmpName);
         if (!FileExists(tmp))
-            return;
+            return false;
         const int col = nameColumn(slot);
         const QString old = grid.GetText(col, row).trimmed();
         if (!old.isEmpty() && FileExists(caseFilePath(old))) {
@@ -342,25 +343,27 @@ void KAN_MAP::Map_Capture(const QString &id) {
                     combined = answer;
             }
             if (answer != vbYes)
-                return;
+                return false;
             if (!drawingShared(old, row, slot))
                 ShellDelete(caseFilePath(old), kShellDeleteFlags);
         }
         const QString name = GetPicName(slot);
         if (name.isEmpty())
-            return;
+            return false;
         RenameQuiet(caseFilePath(name), tmp);
         grid.SetText(col, row, name);
         grid.SetText(scaleColumn(slot), row, CStr(zoom));
         CsCmdChange_Click(1);
+        return true;
     };
-    if (result.pu_zu1 != 0)
-        takeOver(1, QStringLiteral("Tmp_位置図.bmp"), QStringLiteral("位置図画像ファイルを置き換えてよろしいですか？"),
-                 result.pu_zoom1);
-    if (result.pu_zu2 != 0)
-        takeOver(2, QStringLiteral("Tmp_地形図.bmp"), QStringLiteral("地形図画像ファイルを置き換えてよろしいですか？"),
-                 result.pu_zoom2);
-    RecompressCapturedDrawings(result.pu_zu1, result.pu_zu2);
+    const bool location = result.pu_zu1 != 0 &&
+                          takeOver(1, QStringLiteral("Tmp_位置図.bmp"),
+                                   QStringLiteral("位置図画像ファイルを置き換えてよろしいですか？"), result.pu_zoom1);
+    const bool terrain = result.pu_zu2 != 0 &&
+                         takeOver(2, QStringLiteral("Tmp_地形図.bmp"),
+                                  QStringLiteral("地形図画像ファイルを置き換えてよろしいですか？"), result.pu_zoom2);
+    // Only the images just taken are re-encoded: a drawing the user chose to keep stays as it is.
+    RecompressCapturedDrawings(location ? 1 : 0, terrain ? 1 : 0);
     CsCmdChange_Click(1);
 }
 

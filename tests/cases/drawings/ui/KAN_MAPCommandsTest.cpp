@@ -218,6 +218,9 @@ TEST_F(KAN_MAPCommandsTest, MapCaptureTakesOverTheCapturedMapsAfterItsQuestions)
             EXPECT_TRUE(exists("Tmp_地形図.bmp")); // the declined capture stays
             EXPECT_TRUE(exists("old地.bmp"));
             EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("old位.bmp"));
+            // The kept drawings are not re-encoded.
+            EXPECT_EQ(kindOf("old位.bmp"), 1);
+            EXPECT_EQ(kindOf("old地.bmp"), 1);
         }
         if (c.zu1 && c.replaced)
             EXPECT_EQ(f.grid.GetText(CaseMapCol::LocationScale, 2), U("1700"));
