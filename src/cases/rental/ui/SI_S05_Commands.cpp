@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "cases/CardRestoreTools.h"
 #include "cases/RentalCard.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/SentenceRequest.h"
@@ -25,22 +26,8 @@ using namespace rental;
 
 namespace {
 
-// The restore and transfer tools: the dialog, its mode, whether the sibling system's layout is used during
-// it, and whether the list is searched again afterwards.
-struct DialogTool {
-    const char *id;
-    const char *screen;
-    int mode;
-    bool caseFormat;
-    bool research;
-};
-constexpr DialogTool kDialogTools[] = {
-    {"ID_FD復元", "SI_TXT_REST_Zip", 0, false, true},
-    {"ID_旧型式FD復元", "SI_TXT_REST", 0, false, true},
-    {"ID_Qv固定Zip読込", "SI_TXT_REST_Zip", 1, false, true},
-    {"ID_Qv鑑定Zip読込", "SI_TXT_REST_Zip", 1, true, true},
-    {"ID_RoDezavaシステムのＦＤ復元", "SI_TXT_REST_Zip", 0, true, false},
-    {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, true, false},
+// The transfers to and from the sibling system, beside the restores every card has.
+constexpr CardDialogTool kTransferTools[] = {
     {"ID_鑑定評価システムのデータを読込", "KAN_CRD_REST", 0, true, false},
     {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", 0, true, false},
 };
@@ -66,12 +53,10 @@ void SI_S05::openDialog(const QString &screen, const QVariantList &args, bool ca
 }
 
 void SI_S05::toolCommand(const QString &id) {
-    for (const DialogTool &t : kDialogTools) {
-        if (id != QString::fromUtf8(t.id))
-            continue;
+    if (const CardDialogTool *t = FindCardDialogTool(id, kTransferTools)) {
         saveCase();
-        openDialog(QString::fromUtf8(t.screen), {t.mode}, t.caseFormat);
-        if (t.research)
+        openDialog(QString::fromUtf8(t->screen), {t->mode}, t->caseFormat);
+        if (t->research)
             ZpfSearchReDisp(true);
         return;
     }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "cases/CardRestoreTools.h"
 #include "cases/TransactionCard.h"
 #include "cases/charges/ui/CardCalculators.h"
 #include "cases/rates/ui/CardRateMaster.h"
@@ -36,49 +37,29 @@ void showError(const std::exception &e) {
     MsgBox(QString::fromUtf8(e.what()), vbCritical);
 }
 
-// The restore tools: the screen, its mode, whether the sibling system's layout is read during it, and whether
-// the list is searched again afterwards.
-struct RestoreTool {
-    const char *id;
-    const char *screen;
-    int mode;
-    bool caseFormat;
-    bool research;
-};
-constexpr RestoreTool kRestoreTools[] = {
-    {"ID_FD復元", "SI_TXT_REST_Zip", 0, false, true},
-    {"ID_旧型式FD復元", "SI_TXT_REST", 0, false, true},
-    {"ID_Qv固定Zip読込", "SI_TXT_REST_Zip", 1, false, true},
-    {"ID_Qv鑑定Zip読込", "SI_TXT_REST_Zip", 1, true, true},
-    {"ID_RoDezavaシステムのＦＤ復元", "SI_TXT_REST_Zip", 0, true, false},
-    {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, true, false},
-};
-
 } // namespace
 
 bool SI_T01::ZpfRestoreCommand(const QString &id) {
-    for (const RestoreTool &t : kRestoreTools) {
-        if (id != QString::fromUtf8(t.id))
-            continue;
-        const QString screen = QString::fromUtf8(t.screen);
-        if (!ScreenAvailable(screen))
-            return true;
-        saveCase();
-        gszCallerName() = QStringLiteral("SI_T01");
-        if (t.caseFormat)
-            caseStore().giCaseFileFormat = 1;
-        ignoringErrors([&] {
-            ScreenOpenRequest r{screen, {t.mode}};
-            r.modal = true;
-            OpenScreen(r);
-        });
-        if (t.caseFormat)
-            caseStore().giCaseFileFormat = 0;
-        if (t.research)
-            ZpfSearchReDisp(true);
+    const CardDialogTool *t = FindCardDialogTool(id);
+    if (!t)
+        return false;
+    const QString screen = QString::fromUtf8(t->screen);
+    if (!ScreenAvailable(screen))
         return true;
-    }
-    return false;
+    saveCase();
+    gszCallerName() = QStringLiteral("SI_T01");
+    if (t->caseFormat)
+        caseStore().giCaseFileFormat = 1;
+    ignoringErrors([&] {
+        ScreenOpenRequest r{screen, {t->mode}};
+        r.modal = true;
+        OpenScreen(r);
+    });
+    if (t->caseFormat)
+        caseStore().giCaseFileFormat = 0;
+    if (t->research)
+        ZpfSearchReDisp(true);
+    return true;
 }
 
 void SI_T01::clearShownCase() {

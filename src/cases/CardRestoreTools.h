@@ -1,0 +1,36 @@
+#pragma once
+// The restore and transfer commands of the case cards: the dialog each opens, its mode, whether the sibling
+// system's layout is read during it, and whether the card's list is searched again afterwards.
+#include <QString>
+#include <span>
+
+namespace doza {
+
+struct CardDialogTool {
+    const char *id;
+    const char *screen;
+    int mode;
+    bool caseFormat;
+    bool research;
+};
+
+// The restores every case card offers.
+inline constexpr CardDialogTool kCardRestoreTools[] = {
+    {"ID_FD復元", "SI_TXT_REST_Zip", 0, false, true},
+    {"ID_旧型式FD復元", "SI_TXT_REST", 0, false, true},
+    {"ID_Qv固定Zip読込", "SI_TXT_REST_Zip", 1, false, true},
+    {"ID_Qv鑑定Zip読込", "SI_TXT_REST_Zip", 1, true, true},
+    {"ID_RoDezavaシステムのＦＤ復元", "SI_TXT_REST_Zip", 0, true, false},
+    {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, true, false},
+};
+
+// The restore of `id`, else the card's own tool of `more` with that id; none for another command.
+inline const CardDialogTool *FindCardDialogTool(const QString &id, std::span<const CardDialogTool> more = {}) {
+    for (std::span<const CardDialogTool> table : {std::span<const CardDialogTool>(kCardRestoreTools), more})
+        for (const CardDialogTool &t : table)
+            if (id == QString::fromUtf8(t.id))
+                return &t;
+    return nullptr;
+}
+
+} // namespace doza
