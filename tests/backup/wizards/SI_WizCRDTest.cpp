@@ -15,6 +15,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
+#include "grid/GridTypes.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "platform/db/ForeignMdb.h"
@@ -107,6 +108,8 @@ protected:
         w.Combo1_Click(1);
         w.CmdNext->click();
         ASSERT_EQ(w.currentStep(), 1);
+        for (int r = 1; r <= w.list().MaxRows(); ++r)
+            ASSERT_EQ(w.list().CellType(1, r), kCellTypeCheckBox) << "the tick of row " << r;
     }
 };
 

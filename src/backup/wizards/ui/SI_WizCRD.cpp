@@ -317,6 +317,18 @@ bool SI_WizCRD::stageSource() {
     return false;
 }
 
+namespace {
+
+// The tick column as check boxes: the case lists fill it with "0" and "1".
+void showTicks(GridModel &g) {
+    if (g.MaxRows() < 1)
+        return;
+    g.SetCellType(GridBlock(1, 1, 1, g.MaxRows()), kCellTypeCheckBox);
+    g.SetTypeCheckCenter(GridBlock(1, 1, 1, g.MaxRows()), true);
+}
+
+} // namespace
+
 void SI_WizCRD::cmdLoadList_Click() {
     WizCRD_SetPaths();
     clearList();
@@ -326,6 +338,7 @@ void SI_WizCRD::cmdLoadList_Click() {
     if (m_paths.stagedDb.isEmpty() && FolderExists(m_paths.sourceFolder))
         FixCoverageWordInFolder(m_paths.sourceFolder, 0);
     Jirei_SearchForWizard(list(), m_kindText, m_paths.sourceDb(), QString(), HandOverOwnCasesOnly(m_process));
+    showTicks(list());
     WizCRD_SortList();
 }
 
@@ -360,6 +373,7 @@ void SI_WizCRD::cmdSelect_Click() {
                 cmdLoadList_Click();
             } else if (search.SeachMode() == 1) {
                 Jirei_SearchByKind(list(), search.vaSpread2(search.SpdIndex()), m_kindText);
+                showTicks(list());
                 WizCRD_SortList();
             } else {
                 Jirei_ListLayout(list(), m_kindText);
