@@ -37,6 +37,15 @@ void PutNumberInput(const CardBuffer &card, const QString &array, int index, Car
         out.number(v.toDouble());
 }
 
+bool IsTick(const CardTextField &f, int col) {
+    return (f.tickCols & (1u << col)) != 0;
+}
+
+void PutGridTick(CardBuffer &card, const CardTextField &f, const QString &grid, int row, int col, double v) {
+    const bool ticked = f.tickOne ? v == 1 : v != 0;
+    card.setCell(grid, col, row, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 void PutTick(CardBuffer &card, const QString &array, int index, double v) {
     if (v == 1 || v == 0)
         card.setNumber(array, index, v);
@@ -52,7 +61,8 @@ int CardTextItemCount(CardTextLayout layout, const CardTextContext &context) {
         const bool grid = f.source == CardTextSource::GridText || f.source == CardTextSource::GridNumber;
         n += grid ? CellCount(f)
              : f.source == CardTextSource::KeyText || f.source == CardTextSource::KeyNumber ||
-                     f.source == CardTextSource::Option || f.source == CardTextSource::Tick
+                     f.source == CardTextSource::Option || f.source == CardTextSource::Options ||
+                     f.source == CardTextSource::Tick
                  ? 1
                  : f.last - f.first + 1;
     }
@@ -82,10 +92,16 @@ void WriteCardTextRecord(CardTextLayout layout, const CardBuffer &card, const Ca
                 PutNumberInput(card, array, i, out);
             break;
         case CardTextSource::GridText:
-            ForCells(f, [&](int row, int col) { out.text(card.cell(array, col, row)); });
-            break;
         case CardTextSource::GridNumber:
-            ForCells(f, [&](int row, int col) { out.number(CellNumber(card.cell(array, col, row))); });
+            ForCells(f, [&](int row, int col) {
+                const QString cell = card.cell(array, col, row);
+                if (IsTick(f, col))
+                    out.integer(cell == u"1" ? 1 : 0);
+                else if (f.source == CardTextSource::GridText)
+                    out.text(cell);
+                else
+                    out.number(CellNumber(cell));
+            });
             break;
         case CardTextSource::Code:
         case CardTextSource::CodeNz:
@@ -95,6 +111,14 @@ void WriteCardTextRecord(CardTextLayout layout, const CardBuffer &card, const Ca
         case CardTextSource::Option:
             out.integer(card.number(array, f.last) != 0 ? f.value1 : card.number(array, f.first) != 0 ? f.value0 : 0);
             break;
+        case CardTextSource::Options: {
+            int v = 0;
+            for (int i = f.last; i >= f.first && v == 0; --i)
+                if (card.number(array, i) != 0)
+                    v = i - f.first + 1;
+            out.integer(v);
+            break;
+        }
         case CardTextSource::Tick:
             out.integer(card.number(array, f.first) == 1 ? 1 : 0);
             break;
@@ -153,10 +177,15 @@ void ReadCardTextRecord(CardTextLayout layout, CardBuffer &card, const CardTextC
             }
             break;
         case CardTextSource::GridText:
-            ForCells(f, [&](int row, int col) { card.setCell(array, col, row, in.next()); });
-            break;
         case CardTextSource::GridNumber:
-            ForCells(f, [&](int row, int col) { card.setCell(array, col, row, CellText(in.number())); });
+            ForCells(f, [&](int row, int col) {
+                if (IsTick(f, col))
+                    PutGridTick(card, f, array, row, col, in.number());
+                else if (f.source == CardTextSource::GridText)
+                    card.setCell(array, col, row, in.next());
+                else
+                    card.setCell(array, col, row, CellText(in.number()));
+            });
             break;
         case CardTextSource::Code:
             for (int i = f.first; i <= f.last; ++i)
@@ -176,6 +205,12 @@ void ReadCardTextRecord(CardTextLayout layout, CardBuffer &card, const CardTextC
                 card.setNumber(array, f.first, v == f.value0 ? 1 : 0);
                 card.setNumber(array, f.last, v == f.value1 ? 1 : 0);
             }
+            break;
+        }
+        case CardTextSource::Options: {
+            const double v = in.number();
+            for (int i = f.first; i <= f.last; ++i)
+                card.setNumber(array, i, v == i - f.first + 1 ? 1 : 0);
             break;
         }
         case CardTextSource::Tick:

@@ -29,9 +29,13 @@ enum class CardTextSource {
     Value,      // number inputs; read back as read, an empty item leaving the input empty
     GridText,   // cells of grid `array`, rows first .. last, the columns of `cols`, row by row
     GridNumber, // the same cells as the leading number of their text; read back as the cell's number
+                // (in both, the columns of `tickCols` are ticks: 1 when the cell reads "1", else 0; read back
+                // "1" for a nonzero item, or for 1 only with `tickOne`, else "0")
     Code,       // code values first .. last of page `page`
     CodeNz,     // the same, read back through Nz_Num
     Option,     // two options first and last of `array`: value0 for the first, value1 for the last, else 0
+    Options,    // an option group `array`(first .. last): 1 + the index of the last selected, 0 for none; read
+                // back every option cleared, then option v - 1 for a v in range
     Tick,       // tick `array`(first): 1 ticked, else 0; read back 1 ticks, 0 clears, any other leaves it
     Reserved,   // first .. last counts empty texts; read and set aside
     Skip,       // first .. last counts items of an older layout, read and set aside; written empty
@@ -50,6 +54,8 @@ struct CardTextField {
     int value0 = 0;           // Option
     int value1 = 0;
     bool clearFirst = false; // Option: both cleared before the value is applied
+    unsigned tickCols = 0;   // grids: the columns of `cols` that are ticks
+    bool tickOne = false;    // grids: only the item 1 reads back as a tick
 };
 
 using CardTextLayout = std::span<const CardTextField>;
