@@ -1,0 +1,97 @@
+#pragma once
+// What the tests of the income cases' records share: a card filled with a distinct value in every place, the
+// differences between two cards, and records made by hand.
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+#include "cases/CardBuffer.h"
+#include "cases/CaseCardStore.h"
+
+namespace doza::test {
+
+inline QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+// Inputs array(first .. last); for codes the array is null and `page` names the tab.
+struct CardRange {
+    const char *array;
+    int first;
+    int last;
+    int page = 0;
+};
+// Grid cells rows first .. last of the columns of `cols`, of one kind.
+enum class CellKind { Text, Number, Tick };
+struct CellRange {
+    const char *grid;
+    int first;
+    int last;
+    unsigned cols;
+    CellKind kind;
+};
+
+struct CardPlaces {
+    std::span<const CardRange> texts;
+    std::span<const CardRange> numbers;
+    std::span<const CardRange> codes;
+    std::span<const CellRange> cells;
+};
+
+// A distinct value in every place: texts "array-index", numbers from the array's last digit, codes by page,
+// grid texts "cCrR", numbers 10 × row + column + .5, ticks "1" on odd rows and "0" on even ones.
+inline void FillCard(CardBuffer &c, const CardPlaces &p) {
+    for (const CardRange &r : p.texts)
+        for (int i = r.first; i <= r.last; ++i)
+            c.setText(r.array, i, QStringLiteral("%1-%2").arg(U(r.array).right(1)).arg(i));
+    for (const CardRange &r : p.numbers)
+        for (int i = r.first; i <= r.last; ++i)
+            c.setNumber(r.array, i, U(r.array).right(1).toInt() * 1000 + i + 0.25);
+    for (const CardRange &r : p.codes)
+        for (int i = r.first; i <= r.last; ++i)
+            c.setCode(i, r.page, r.page * 10000 + i);
+    for (const CellRange &r : p.cells)
+        for (int row = r.first; row <= r.last; ++row)
+            for (int col = 1; col < 32; ++col)
+                if (r.cols & (1u << col))
+                    c.setCell(r.grid, col, row,
+                              r.kind == CellKind::Text     ? QStringLiteral("c%1r%2").arg(col).arg(row)
+                              : r.kind == CellKind::Number ? CellText(10 * row + col + 0.5)
+                              : row % 2                    ? QStringLiteral("1")
+                                                           : QStringLiteral("0"));
+}
+
+// The places where the two cards differ, as readable names.
+inline QStringList CardDifferences(const CardBuffer &a, const CardBuffer &b, const CardPlaces &p) {
+    QStringList out;
+    for (const CardRange &r : p.texts)
+        for (int i = r.first; i <= r.last; ++i)
+            if (a.text(r.array, i) != b.text(r.array, i))
+                out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
+    for (const CardRange &r : p.numbers)
+        for (int i = r.first; i <= r.last; ++i)
+            if (a.number(r.array, i) != b.number(r.array, i))
+                out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
+    for (const CardRange &r : p.codes)
+        for (int i = r.first; i <= r.last; ++i)
+            if (a.code(i, r.page) != b.code(i, r.page))
+                out << QStringLiteral("code(%1,%2)").arg(i).arg(r.page);
+    for (const CellRange &r : p.cells)
+        for (int row = r.first; row <= r.last; ++row)
+            for (int col = 1; col < 32; ++col)
+                if ((r.cols & (1u << col)) && a.cell(r.grid, col, row) != b.cell(r.grid, col, row))
+                    out << QStringLiteral("%1[%2,%3]").arg(U(r.grid)).arg(col).arg(row);
+    return out;
+}
+
+// A record made by hand: the key text, then item k as the bare number k (k = 2 .. count), so each place
+// shows the position it was read from.
+inline QString NumberedRecord(const QString &key, int count) {
+    QStringList items{QLatin1Char('"') + key + QLatin1Char('"')};
+    for (int k = 2; k <= count; ++k)
+        items << QString::number(k);
+    return items.join(u',') + QStringLiteral("\r\n");
+}
+
+} // namespace doza::test
