@@ -150,43 +150,28 @@ constexpr CardTextField kLine3[] = {
 };
 constexpr CardTextLayout kLines[] = {kLine1, kLine2, kLine3};
 
-void ReadRecord(CardBuffer &card, const CardTextContext &context, ClsTextFile &file) {
-    CardTextReader in(file);
-    for (CardTextLayout line : kLines)
-        ReadCardTextRecord(line, card, context, in);
+// The items of a record the candidate list shows from column 4 on.
+QStringList ListCells(const CardBuffer &card) {
+    return {card.text(T1, 6), card.text(T1, 2), CardListNumber(card.number(N1, 4)), CardListNumber(card.number(N1, 5)),
+            card.text(T1, 3), CardListNumber(card.code(3, 1))};
 }
+
+const IncomeCardText kKind{kLines, &directCardSession, &ClearDirectCard, T1, N1, &ListCells};
 
 } // namespace
 
 void CardText_Write_S01(const CardBuffer &card, const CaseKey &key, const QString &, ClsTextFile &mainFile) {
-    // Whatever the file's tag, this system writes its own newest layout.
-    const CardTextContext context{CardTextCurrentTag(), false};
-    CardTextWriter out(mainFile);
-    for (CardTextLayout line : kLines) {
-        WriteCardTextRecord(line, card, key, context, out);
-        out.endLine();
-    }
+    WriteIncomeRecord(kKind, card, key, mainFile);
 }
 
 void CardText_Read_S01(CardBuffer &card, const QString &tag, ClsTextFile &mainFile,
                        const CaseCardTextOptions &options) {
-    CardTextLoading loading(directCardSession());
-    // What an older layout lacks must not keep the values of the case read before.
-    ClearDirectCard(card);
-    ReadRecord(card, {tag, options.siblingNaming}, mainFile);
+    ReadIncomeRecord(kKind, card, tag, mainFile, options);
 }
 
 std::vector<CaseCardListRow> ListS01File(const QString &path, const CaseCardTextOptions &options,
                                          CardTextHeader *header) {
-    return ListCardTextRecords(path, header, [&](ClsTextFile &f, const QString &tag) {
-        CardBuffer card;
-        ReadRecord(card, {tag, options.siblingNaming}, f);
-        return CaseCardListRow{card.text(T1, 0),
-                               card.number(N1, 0),
-                               {card.text(T1, 6), card.text(T1, 2), CardListNumber(card.number(N1, 4)),
-                                CardListNumber(card.number(N1, 5)), card.text(T1, 3), CardListNumber(card.code(3, 1))},
-                               false};
-    });
+    return ListIncomeFile(kKind, path, options, header);
 }
 
 } // namespace doza

@@ -1,21 +1,53 @@
 #include "cases/cardtext/IncomeCardTextRows.h"
 
+#include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
 #include "cases/cardtext/CardTextFrame.h"
 #include "common/TextFile.h"
 
 namespace doza {
 
-CardTextLoading::CardTextLoading(CaseCardSession &session) : session_(session) {
-    session_.loading = 1;
+namespace {
+
+void ReadLines(const IncomeCardText &kind, CardBuffer &card, const CardTextContext &context, ClsTextFile &file) {
+    CardTextReader in(file);
+    for (CardTextLayout line : kind.lines)
+        ReadCardTextRecord(line, card, context, in);
 }
 
-CardTextLoading::~CardTextLoading() {
-    session_.loading = 0;
+// The loading flag of the card for the time of one record, whatever ends it.
+class Loading {
+public:
+    explicit Loading(CaseCardSession &session) : session_(session) { session_.loading = 1; }
+    ~Loading() { session_.loading = 0; }
+    Loading(const Loading &) = delete;
+    Loading &operator=(const Loading &) = delete;
+
+private:
+    CaseCardSession &session_;
+};
+
+} // namespace
+
+void WriteIncomeRecord(const IncomeCardText &kind, const CardBuffer &card, const CaseKey &key, ClsTextFile &file) {
+    const CardTextContext context{CardTextCurrentTag(), false};
+    CardTextWriter out(file);
+    for (CardTextLayout line : kind.lines) {
+        WriteCardTextRecord(line, card, key, context, out);
+        out.endLine();
+    }
 }
 
-std::vector<CaseCardListRow> ListCardTextRecords(const QString &path, CardTextHeader *header,
-                                                 const std::function<CaseCardListRow(ClsTextFile &, const QString &tag)> &readRow) {
+void ReadIncomeRecord(const IncomeCardText &kind, CardBuffer &card, const QString &tag, ClsTextFile &file,
+                      const CaseCardTextOptions &options) {
+    Loading loading(kind.session());
+    // What an older layout lacks must not keep the values of the case read before.
+    kind.clear(card);
+    ReadLines(kind, card, {tag, options.siblingNaming}, file);
+}
+
+std::vector<CaseCardListRow> ListIncomeFile(const IncomeCardText &kind, const QString &path,
+                                            const CaseCardTextOptions &options, CardTextHeader *header) {
     ClsTextFile f;
     if (!f.ReadOpenText(path))
         throw CardTextError(path + QStringLiteral(" が開けません。"));
@@ -23,8 +55,12 @@ std::vector<CaseCardListRow> ListCardTextRecords(const QString &path, CardTextHe
     if (header)
         *header = h;
     std::vector<CaseCardListRow> rows;
-    for (int i = 0; i < h.count; ++i)
-        rows.push_back(readRow(f, h.tag));
+    for (int i = 0; i < h.count; ++i) {
+        CardBuffer card;
+        ReadLines(kind, card, {h.tag, options.siblingNaming}, f);
+        rows.push_back({card.text(QString::fromUtf8(kind.keyText), 0), card.number(QString::fromUtf8(kind.keyNumber), 0),
+                        kind.listCells(card), false});
+    }
     return rows;
 }
 

@@ -91,39 +91,30 @@ constexpr CardTextField kS02[] = {
     {S::Skip, nullptr, 1, 27, H18Tail},                              //
 };
 
-void ReadRecord(CardBuffer &card, const CardTextContext &context, ClsTextFile &file) {
-    CardTextReader in(file);
-    ReadCardTextRecord(kS02, card, context, in);
+constexpr CardTextLayout kLines[] = {kS02};
+
+// The items of a record the candidate list shows from column 4 on.
+QStringList ListCells(const CardBuffer &card) {
+    return {card.text(T1, 2), CardListNumber(card.number(N1, 4)), card.text(T1, 6), card.text(T1, 29),
+            card.text(T1, 3), CardListNumber(card.code(3, 1))};
 }
+
+const IncomeCardText kKind{kLines, &indirectCardSession, &ClearIndirectCard, T1, N1, &ListCells};
 
 } // namespace
 
 void CardText_Write_S02(const CardBuffer &card, const CaseKey &key, const QString &, ClsTextFile &mainFile) {
-    // Whatever the file's tag, this system writes its own newest layout.
-    CardTextWriter out(mainFile);
-    WriteCardTextRecord(kS02, card, key, {CardTextCurrentTag(), false}, out);
-    out.endLine();
+    WriteIncomeRecord(kKind, card, key, mainFile);
 }
 
 void CardText_Read_S02(CardBuffer &card, const QString &tag, ClsTextFile &mainFile,
                        const CaseCardTextOptions &options) {
-    CardTextLoading loading(indirectCardSession());
-    // What an older layout lacks (code values 28-30 among them) must not keep the values of the case read before.
-    ClearIndirectCard(card);
-    ReadRecord(card, {tag, options.siblingNaming}, mainFile);
+    ReadIncomeRecord(kKind, card, tag, mainFile, options);
 }
 
 std::vector<CaseCardListRow> ListS02File(const QString &path, const CaseCardTextOptions &options,
                                          CardTextHeader *header) {
-    return ListCardTextRecords(path, header, [&](ClsTextFile &f, const QString &tag) {
-        CardBuffer card;
-        ReadRecord(card, {tag, options.siblingNaming}, f);
-        return CaseCardListRow{card.text(T1, 0),
-                               card.number(N1, 0),
-                               {card.text(T1, 2), CardListNumber(card.number(N1, 4)), card.text(T1, 6),
-                                card.text(T1, 29), card.text(T1, 3), CardListNumber(card.code(3, 1))},
-                               false};
-    });
+    return ListIncomeFile(kKind, path, options, header);
 }
 
 } // namespace doza

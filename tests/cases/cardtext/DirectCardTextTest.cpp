@@ -10,8 +10,6 @@
 #include "cases/cardtext/DirectCardText.h"
 #include "cases/cardtext/IncomeCardTextTestSupport.h"
 #include "common/TextFile.h"
-#include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
 
 namespace doza::test {
 namespace {
@@ -37,8 +35,10 @@ constexpr CellRange kCells[] = {
 };
 constexpr CardPlaces kPlaces{kTexts, kNumbers, kCodes, kCells};
 
-class DirectCardTextTest : public TestEnv {
+class DirectCardTextTest : public CardTextFileTest {
 protected:
+    DirectCardTextTest() : CardTextFileTest("SI_S01.TXT") {}
+
     static CardBuffer filledCard() {
         CardBuffer c;
         ClearDirectCard(c);
@@ -50,12 +50,6 @@ protected:
         }
         return c;
     }
-
-    QString file() const { return path(QStringLiteral("SI_S01.TXT")); }
-    QStringList lines() const {
-        return FromCp932(readFile(QStringLiteral("SI_S01.TXT"))).split(QStringLiteral("\r\n"));
-    }
-    void writeRaw(const QString &text) const { writeFile(QStringLiteral("SI_S01.TXT"), ToCp932(text)); }
 
     // The first record of the file, read with the file's tag.
     CardBuffer readFirst() const {

@@ -8,6 +8,8 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardStore.h"
+#include "platform/text/Cp932.h"
+#include "support/TestEnv.h"
 
 namespace doza::test {
 
@@ -93,5 +95,18 @@ inline QString NumberedRecord(const QString &key, int count) {
         items << QString::number(k);
     return items.join(u',') + QStringLiteral("\r\n");
 }
+
+// A test of one card text file in the test's folder.
+class CardTextFileTest : public TestEnv {
+protected:
+    explicit CardTextFileTest(const char *name) : name_(QString::fromUtf8(name)) {}
+    QString file() const { return path(name_); }
+    // The lines of the file, decoded.
+    QStringList lines() const { return FromCp932(readFile(name_)).split(QStringLiteral("\r\n")); }
+    void writeRaw(const QString &text) const { writeFile(name_, ToCp932(text)); }
+
+private:
+    QString name_;
+};
 
 } // namespace doza::test

@@ -10,8 +10,6 @@
 #include "cases/cardtext/IncomeCardTextTestSupport.h"
 #include "cases/cardtext/IndirectCardText.h"
 #include "common/TextFile.h"
-#include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
 
 namespace doza::test {
 namespace {
@@ -38,13 +36,9 @@ constexpr CellRange kCells[] = {
 };
 constexpr CardPlaces kPlaces{kTexts, kNumbers, kCodes, kCells};
 
-class IndirectCardTextTest : public TestEnv {
+class IndirectCardTextTest : public CardTextFileTest {
 protected:
-    QString file() const { return path(QStringLiteral("SI_S02.TXT")); }
-    QStringList lines() const {
-        return FromCp932(readFile(QStringLiteral("SI_S02.TXT"))).split(QStringLiteral("\r\n"));
-    }
-    void writeRaw(const QString &text) const { writeFile(QStringLiteral("SI_S02.TXT"), ToCp932(text)); }
+    IndirectCardTextTest() : CardTextFileTest("SI_S02.TXT") {}
 
     CardBuffer readFirst(bool siblingNaming = false) const {
         ClsTextFile f;
