@@ -9,6 +9,7 @@
 #include "grid/GridTypes.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
+#include "reports/arealists/BulkAreaFactorFiles.h"
 
 namespace doza {
 
@@ -98,26 +99,6 @@ int fillList(GridModel &grid, LineFile &in, int count, Row &&row) {
     return count;
 }
 
-struct Rename {
-    const char *from;
-    const char *to;
-};
-constexpr Rename kRenames[] = {
-    {"道路の幅員", "道路幅員"},
-    {"道路の舗装の状態", "舗装の有無"},
-    {"道路の舗装状態", "舗装の有無"},
-    {"道路の種類", "道路の種別"},
-    {"最寄り駅への接近性", "最寄り駅への距離"},
-    {"最寄りバス停への接近性", "最寄りバス停への距離"},
-    {"商業施設への接近性", "商業中心への接近性（商）"},
-    {"水道", "上水道"},
-    {"ガス", "都市ガス"},
-    {"危険・嫌悪施設への接近性", "公害嫌悪施設の影響（住）"},
-    {"用途地域等", "用途地域"},
-    {"建ぺい率", "指定建ぺい率"},
-    {"容積率", "基準容積率"},
-};
-
 } // namespace
 
 HiCalcError::HiCalcError(int errorNumber, const QString &text)
@@ -170,14 +151,6 @@ QString HiFactorCondition(int code, const QString &previous) {
     default:
         return previous;
     }
-}
-
-QString HiFactorName(const QString &name) {
-    const QString trimmed = RTrimBlanks(name);
-    for (const Rename &r : kRenames)
-        if (trimmed == U(r.from))
-            return U(r.to);
-    return trimmed;
 }
 
 void LayOutHiTableList(GridModel &grid) {
@@ -264,7 +237,7 @@ HiCaseRecord ReadHi12Record(ClsTextFile &file, bool caseNumberKey) {
     for (int g = 0; g < kHi12Groups; ++g) {
         const size_t at = size_t(kHi12FirstGroup + g * kHi12GroupItems);
         condition = HiFactorCondition(int(Val(items[at + 2])), condition);
-        const QString item = HiFactorName(items[at + 5]);
+        const QString item = Hi12FactorName(items[at + 5]);
         const QString content = RTrimBlanks(items[at + 7]);
         if (item.isEmpty() && content.isEmpty())
             continue;

@@ -52,8 +52,7 @@ HiCalcHeader ReadHi12Header(ClsTextFile &file);
 
 // 条件 of a factor group's condition code; any other code keeps the condition of the group before.
 QString HiFactorCondition(int code, const QString &previous);
-// 要因 as stored: the file's name without trailing blanks, renamed where this system calls it otherwise.
-QString HiFactorName(const QString &name);
+// 要因 as stored: Hi12FactorName (BulkAreaFactorFiles.h).
 
 // The lists vaSpread1(6) (tables) and vaSpread1(5) (cases): columns and headings, no rows.
 void LayOutHiTableList(GridModel &grid);

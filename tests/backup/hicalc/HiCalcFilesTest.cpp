@@ -4,6 +4,7 @@
 
 #include "backup/hicalc/HiCalcFiles.h"
 #include "common/TextFile.h"
+#include "reports/arealists/BulkAreaFactorFiles.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
 
@@ -54,13 +55,8 @@ TEST_F(HiCalcFilesTest, ConditionCodesAndFactorNames) {
     EXPECT_EQ(HiFactorCondition(5, U("環境")), U("環境"));
     EXPECT_EQ(HiFactorCondition(0, QString()), QString());
 
-    EXPECT_EQ(HiFactorName(U("道路の舗装状態")), U("舗装の有無"));
-    EXPECT_EQ(HiFactorName(U("道路の舗装の状態  ")), U("舗装の有無"));
-    EXPECT_EQ(HiFactorName(U("危険・嫌悪施設への接近性")), U("公害嫌悪施設の影響（住）"));
-    EXPECT_EQ(HiFactorName(U("建ぺい率")), U("指定建ぺい率"));
-    EXPECT_EQ(HiFactorName(U("間口 ")), U("間口"));
-    // Only the ASCII blank is trailing.
-    EXPECT_EQ(HiFactorName(U("水道　")), U("水道　"));
+    EXPECT_EQ(Hi12FactorName(U("道路の舗装状態")), U("舗装の有無"));
+    EXPECT_EQ(Hi12FactorName(U("道路の舗装の状態  ")), U("舗装の有無"));
 }
 
 // One pass over the line: quoted texts keep their commas, bare items lose trailing blanks, empty items count.

@@ -251,6 +251,20 @@ TEST_F(KAN_HI_TXT_RESTTest, ZipScreenBadArchivesAndOldTableFiles) {
         form.CSCmdBtn1[3]->click();
     }
     EXPECT_EQ(columnText(hjnDb(), U("SELECT 項目名 FROM 主テーブル ORDER BY 項目名")), (QStringList{U("ガス"), U("幅員")}));
+
+    // More records announced than the file holds: the retry prompt, OK reads again, Cancel leaves the list empty.
+    writeZip(QStringLiteral("fd/QvBk_HI00_e.zip"), QStringLiteral("HI_HJN.TXT"),
+             QStringLiteral("\"H11\",4\r\n") + hiTable(U("住宅"), U("街路条件"), U("幅員")), DbPassword2());
+    form.ImText1[0]->setText(path("fd/QvBk_HI00_e.zip"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("エラー番号62が発生しました。")).answer(vbCancel, U("エラー番号62が発生しました。"));
+        display(form);
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_FALSE(boxes.calls().empty());
+        EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
+    }
+    EXPECT_EQ(form.list().MaxRows(), 0);
 }
 
 // A file whose header announces no record closes the screen after the message.
@@ -415,6 +429,22 @@ TEST_F(KAN_HI_TXT_RESTTest, ShiftClickTicksARange) {
     EXPECT_FALSE(RowTicked(g, 5));
     form.CSCmdBtn1[1]->click();
     EXPECT_EQ(TickedRowCount(g), 0);
+
+    // A plain click on a tick cell toggles it.
+    form.show();
+    SpreadWidget *view = form.vaSpread1[6];
+    const QPoint cell = view->visualRect(view->model()->index(4, 0)).center();
+    const auto click = [&] {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(cell), view->viewport()->mapToGlobal(QPointF(cell)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+    };
+    click();
+    EXPECT_TRUE(RowTicked(g, 5));
+    click();
+    EXPECT_FALSE(RowTicked(g, 5));
 }
 
 // The comparison-table editor opens the ZIP screen and the folder screen for comparison tables.
