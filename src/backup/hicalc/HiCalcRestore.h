@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "backup/hicalc/HiCalcFiles.h"
 #include "grid/GridModel.h"
 
 class QWidget;
@@ -26,7 +27,7 @@ public:
     QString setName;
     GridModel tables; // vaSpread1(6)
     GridModel cases;  // vaSpread1(5)
-    GridModel &list() { return setNumber == 12 ? cases : tables; }
+    GridModel &list() { return setNumber == kHiCaseSet ? cases : tables; }
 
     // The screen's answers: status line, meter, repaint, showing a row, closing the screen.
     QWidget *owner = nullptr;
