@@ -104,7 +104,9 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
             std::any_of(std::begin(kBuiltTools), std::end(kBuiltTools), [&](const char *b) { return id == U(b); }) ||
             (id == U("ID_データ授受") && HasFormFactory(U("SI_WizHijun"))) ||
             (id == U("ID_データ復元") && HasFormFactory(U("SI_TXT_REST_Zip"))) ||
-            (id == U("ID_旧型式データ復元") && HasFormFactory(U("SI_TXT_REST"))));
+            (id == U("ID_旧型式データ復元") && HasFormFactory(U("SI_TXT_REST"))) ||
+            (id == U("ID_鑑定比準計算ＦＤ復元") && HasFormFactory(U("KAN_HI_TXT_REST_Zip"))) ||
+            (id == U("ID_旧型式鑑定比準計算ＦＤ復元") && HasFormFactory(U("KAN_HI_TXT_REST"))));
         connect(action, &QAction::triggered, this, [this, id] { RunGuarded([&] { ToolCommand(id); }); });
         menuOf[U(t.menu)]->addAction(action);
         if (t.toolbar)
@@ -530,8 +532,12 @@ void SI_HJN_1::ToolCommand(const QString &id) {
         gszCallerName() = U("SI_HJN");
         DispFormByName(U("SI_WizHijun"), {QVariant::fromValue<QObject *>(this), 0});
         refresh();
-    } else if (id == U("ID_データ復元") || id == U("ID_旧型式データ復元")) {
-        const QString form = id == U("ID_データ復元") ? U("SI_TXT_REST_Zip") : U("SI_TXT_REST");
+    } else if (id == U("ID_データ復元") || id == U("ID_旧型式データ復元") || id == U("ID_鑑定比準計算ＦＤ復元") ||
+               id == U("ID_旧型式鑑定比準計算ＦＤ復元")) {
+        const QString form = id == U("ID_データ復元")               ? U("SI_TXT_REST_Zip")
+                             : id == U("ID_旧型式データ復元")       ? U("SI_TXT_REST")
+                             : id == U("ID_鑑定比準計算ＦＤ復元") ? U("KAN_HI_TXT_REST_Zip")
+                                                                  : U("KAN_HI_TXT_REST");
         m_editor.Save();
         gszCallerName() = U("SI_HJN_1");
         caseStore().giCaseFileFormat = 0;
