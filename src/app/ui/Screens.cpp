@@ -28,6 +28,7 @@
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "backup/restore/ui/SI_TXT_REST.h"
+#include "backup/hicalc/ui/KAN_HI_TXT_REST.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
@@ -302,6 +303,7 @@ void RegisterScreens() {
     RegisterSI_TXT_COPY();
     RegisterDrawingRestForms();
     RegisterSI_TXT_REST();
+    RegisterKAN_HI_TXT_REST();
     RegisterSI_HJN_0();
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();
