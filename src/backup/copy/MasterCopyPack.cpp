@@ -108,8 +108,9 @@ void copyDrawing(const QString &work, const QString &name, const QString &stagin
     const QString target = staging + name;
     const QFileInfo info(source);
     if (info.isDir()) {
+        // The folder of that name in the staging folder is replaced.
         QDir(target).removeRecursively();
-        if (!CopyFolder(source, target))
+        if (ShellCopy(source, target, kShellCopyFlags) != kShellOk)
             throw FsError(75, U("パス/ファイル アクセス エラーです。【Path】： ") + target, target);
     } else if (info.isFile() || FileExists(source)) {
         DrawingFolderCopier copier(staging, true);
