@@ -9,6 +9,7 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/TableTextRecords.h"
+#include "cases/CardBatchRun.h"
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
@@ -314,6 +315,8 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         CardTextWriter(allocationFile).header(tag, total);
     }
     CardBuffer card;
+    // The case file stays open from one case to the next.
+    const CardBatchRun batch;
     for (int row : rows) {
         ++copiedCount;
         const CaseKey key{cell(2, row), number(3, row)};
