@@ -309,3 +309,24 @@ TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong)
 
 } // namespace
 } // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+TEST_F(MasterCopyTest, RentalAndDevelopmentCasesOfferTheZipModeWithTheirCardPrintForms) {
+    const std::pair<const char *, const char *> kinds[] = {{"SI_S05", "Qv固定Zip_賃貸事例*.zip"},
+                                                          {"SI_Z01", "Qv固定Zip_造成事例*.zip"}};
+    for (const auto &[caller, caption] : kinds) {
+        gszCallerName() = QString::fromLatin1(caller);
+        SI_TXT_COPY screen;
+        screen.Prepare(1);
+        EXPECT_EQ(screen.lblFileName->text(), U8(caption)) << caller;
+        EXPECT_FALSE(screen.cmdPrnSetting->isHidden()) << caller;
+        EXPECT_TRUE(bool(screen.run().makePdf)) << caller;
+        screen.close();
+        EXPECT_FALSE(bool(screen.run().makePdf)) << caller;
+    }
+}
+
+} // namespace
+} // namespace doza::test

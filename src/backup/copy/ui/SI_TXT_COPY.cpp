@@ -226,35 +226,24 @@ void SI_TXT_COPY::LoadCardPrintForm() {
     if (m_print)
         return;
     // The PDF cards print the case the kind's card holds.
+    const auto use = [this]<class Dialog>(Dialog *dialog, CaseCardSession &session) {
+        m_print = dialog;
+        m_run.makePdf = [this, &session](const QString &path, const CardBuffer &card, const CaseKey &) {
+            auto *form = qobject_cast<Dialog *>(m_print.data());
+            if (!form)
+                return false;
+            session.card = card;
+            return form->CreatePDF(path);
+        };
+    };
     if (m_run.caller == u"SI_T01") {
         auto *dialog = new Qv_SI_T01_P01(this);
         dialog->printer().LoadOptions();
-        m_print = dialog;
-        m_run.makePdf = [this](const QString &path, const CardBuffer &card, const CaseKey &) {
-            auto *t01 = qobject_cast<Qv_SI_T01_P01 *>(m_print.data());
-            if (!t01)
-                return false;
-            transactionCardSession().card = card;
-            return t01->CreatePDF(path);
-        };
+        use(dialog, transactionCardSession());
     } else if (m_run.caller == u"SI_S05") {
-        m_print = new Qv_SI_S05_P01(this);
-        m_run.makePdf = [this](const QString &path, const CardBuffer &card, const CaseKey &) {
-            auto *s05 = qobject_cast<Qv_SI_S05_P01 *>(m_print.data());
-            if (!s05)
-                return false;
-            rentalCardSession().card = card;
-            return s05->CreatePDF(path);
-        };
+        use(new Qv_SI_S05_P01(this), rentalCardSession());
     } else if (m_run.caller == u"SI_Z01") {
-        m_print = new Qv_SI_Z01_P01(this);
-        m_run.makePdf = [this](const QString &path, const CardBuffer &card, const CaseKey &) {
-            auto *z01 = qobject_cast<Qv_SI_Z01_P01 *>(m_print.data());
-            if (!z01)
-                return false;
-            developmentCardSession().card = card;
-            return z01->CreatePDF(path);
-        };
+        use(new Qv_SI_Z01_P01(this), developmentCardSession());
     }
 }
 
