@@ -9,6 +9,7 @@
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/TableTextRecords.h"
+#include "cases/CardBatchRun.h"
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
@@ -18,8 +19,8 @@
 #include "cases/RentalCard.h"
 #include "cases/TransactionCard.h"
 #include "cases/cardtext/CardTextFrame.h"
+#include "cases/cardtext/CaseCardText.h"
 #include "cases/cardtext/TransactionCardText.h"
-#include "cases/drawingbackup/DrawingBackupRun.h"
 #include "cases/points/PointCard.h"
 #include "cases/points/PointCardText.h"
 #include "cases/transaction/AllocationSheet.h"
@@ -50,17 +51,13 @@ namespace doza {
 
 namespace {
 
-void writeT01(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &main, ClsTextFile *second) {
-    CardText_Write_T01(card, key, tag, main, second);
-}
-
-// S01, S02, S05 and Z01 get their record writers later; until then their copy writes nothing.
+// The kinds whose cases carry drawings copy them with the set; their ticks are cleared by the drawing text.
 const CaseCopyKind kCaseKinds[] = {
-    {"SI_T01", "取引(宅地・見込地)", "Qv固定Zip_取引宅地", &TransactionCardKind, &writeT01, false},
-    {"SI_S01", nullptr, nullptr, &DirectCardKind, nullptr, true},
-    {"SI_S02", "収益(間接)", nullptr, &IndirectCardKind, nullptr, false},
-    {"SI_S05", "賃貸事例", "Qv固定Zip_賃貸事例", &RentalCardKind, nullptr, false},
-    {"SI_Z01", "造成事例", "Qv固定Zip_造成事例", &DevelopmentCardKind, nullptr, false},
+    {"SI_T01", "取引(宅地・見込地)", "Qv固定Zip_取引宅地", false},
+    {"SI_S01", nullptr, nullptr, true},
+    {"SI_S02", "収益(間接)", nullptr, false},
+    {"SI_S05", "賃貸事例", "Qv固定Zip_賃貸事例", false},
+    {"SI_Z01", "造成事例", "Qv固定Zip_造成事例", false},
 };
 
 // The archives of the bulk export screen, in the order of its boxes.
@@ -75,12 +72,7 @@ GridModel *sourceList() {
 }
 
 std::vector<int> tickedRows() {
-    std::vector<int> rows;
-    if (GridModel *list = sourceList())
-        for (int r = 1; r <= list->MaxRows(); ++r)
-            if (CopySourceTicked(*list, r))
-                rows.push_back(r);
-    return rows;
+    return MasterCopyTickedRows();
 }
 
 QString cell(int col, int row) {
@@ -139,11 +131,24 @@ bool prepareFolder(const QString &folder, const QString &failure) {
 
 } // namespace
 
-bool MasterCopyRetry(long number, const QString &description) {
+std::vector<int> MasterCopyTickedRows() {
+    std::vector<int> rows;
+    if (GridModel *list = sourceList())
+        for (int r = 1; r <= list->MaxRows(); ++r)
+            if (CopySourceTicked(*list, r))
+                rows.push_back(r);
+    return rows;
+}
+
+bool MasterCopyRetry(long number, const QString &description, bool longForm) {
     Beep();
-    QString text = number == 71 ? U("ディスクがセットされていません！")
-                                : U("エラー番号") + QString::number(number) + U("が発生しました。\n\nエラー内容：") +
-                                      description + U("\n\n");
+    QString text;
+    if (number == 71 || (!longForm && number == 52))
+        text = U("ディスクがセットされていません！");
+    else if (longForm)
+        text = U("エラー番号") + QString::number(number) + U("が発生しました。\n\nエラー内容：") + description + U("\n\n");
+    else
+        text = U("エラー番号") + QString::number(number) + U("が発生しました。");
     return MsgBox(text + U(" 継続しますか？"), vbOKCancel | vbQuestion, U("オープンエラー")) == vbOK;
 }
 
@@ -234,17 +239,24 @@ bool MasterCopyRun::PrepareStagingFolder() {
     return true;
 }
 
+void MasterCopyRun::pack() {
+    if (!PackCopyFolder(stagingPath, targetFolder, 1))
+        stopped = true;
+}
+
 bool MasterCopyRun::Run() {
+    stopped = false;
     if (!PrepareStagingFolder())
         return false;
     copiedCount = 0;
     meter(0, -1);
     // A writer run again after the retry box counts its records from the start.
     const auto run = [this](auto &&writer) {
-        withRetry([&] {
-            copiedCount = 0;
-            writer();
-        });
+        if (!withRetry([&] {
+                copiedCount = 0;
+                writer();
+            }))
+            stopped = true;
     };
     if (const CaseCopyKind *k = CaseCopyKindOf(caller)) {
         run([&] { CaseTxt(*k); });
@@ -263,19 +275,25 @@ bool MasterCopyRun::Run() {
     } else if (caller == u"KAN_HIJUN_FD") {
         if (BulkFileExchange *bulk = ActiveBulkFileExchange())
             for (int k = 0; k < kBulkKinds; ++k)
-                if (bulk->Check1[size_t(k)] && !withRetry([&] { BulkTxt(k); }))
+                if (bulk->Check1[size_t(k)] && !withRetry([&] { BulkTxt(k); })) {
+                    stopped = true;
                     break;
+                }
     }
-    return true;
+    return !stopped;
 }
 
 void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
-    if (!kind.write)
+    const CaseCardTextKind *text = FindCaseCardTextKind(caller);
+    if (!text)
         return;
     const std::vector<int> rows = tickedRows();
     if (rows.empty())
         return;
     const int total = int(rows.size());
+    // The header's count is 16 bits: a larger set is refused before any file is made.
+    if (total > 32767)
+        throw TextFileError(6, U("オーバーフローしました。"));
     meter(copiedCount, total);
     const bool sibling = caseStore().giCaseFileFormat == 1;
     const QString tag = CardTextCurrentTag();
@@ -288,7 +306,7 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         CardTextWriter(second).header(tag, total);
         secondFile = &second;
     }
-    CaseCardSession &session = CardSessionOf(kind.cardKind());
+    CaseCardSession &session = CardSessionOf(text->card());
     const QString db = session.OwnPath();
     ClsTextFile allocationFile;
     const bool withAllocation = allocation && caller == u"SI_T01";
@@ -297,6 +315,8 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         CardTextWriter(allocationFile).header(tag, total);
     }
     CardBuffer card;
+    // The case file stays open from one case to the next.
+    const CardBatchRun batch;
     for (int row : rows) {
         ++copiedCount;
         const CaseKey key{cell(2, row), number(3, row)};
@@ -304,14 +324,14 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         copying(total, label);
         bool loaded = false;
         WithOpenDatabase(db, [&](Database &d) {
-            if (CaseExists(d, kind.cardKind(), key)) {
-                ReadCaseCard(d, kind.cardKind(), key, card);
+            if (CaseExists(d, text->card(), key)) {
+                ReadCaseCard(d, text->card(), key, card);
                 loaded = true;
             }
         });
         if (!loaded)
             throw DbError(3021, label + U(" のデータは存在しません！"));
-        kind.write(card, key, tag, main, secondFile);
+        text->write(card, key, tag, main, secondFile);
         if (withAllocation) {
             AllocationSheet sheet;
             Data_Get(sheet, key, AllocationDbPathBeside(db));
@@ -330,13 +350,9 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         second.CloseText();
     if (withAllocation)
         allocationFile.CloseText();
-    if (drawings && kind.drawingKind) {
-        DrawingProgress dp;
-        dp.status = progress.status;
-        dp.meter = progress.meter;
-        BackUpMarkedDrawings(DrawingSetKind::Cases, *sourceList(), U(kind.drawingKind), dp, stagingPath);
-    }
-    PackCopyFolder(stagingPath, targetFolder, 1);
+    if (drawings && kind.drawingKind)
+        SI_MAP_txt(kind);
+    pack();
 }
 
 void MasterCopyRun::KJN_TXT(const QString &kind) {
@@ -367,7 +383,7 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
     }
     main.CloseText();
     companion.CloseText();
-    PackCopyFolder(stagingPath, targetFolder, 1);
+    pack();
 }
 
 void MasterCopyRun::HJN_TXT() {
@@ -393,7 +409,7 @@ void MasterCopyRun::HJN_TXT() {
         recordDone(row, true);
     }
     file.CloseText();
-    PackCopyFolder(stagingPath, targetFolder, 1);
+    pack();
 }
 
 void MasterCopyRun::YOU_TXT(int set) {
@@ -417,7 +433,7 @@ void MasterCopyRun::YOU_TXT(int set) {
         recordDone(row, true);
     }
     file.CloseText();
-    PackCopyFolder(stagingPath, targetFolder, 1);
+    pack();
 }
 
 void MasterCopyRun::SI_OPT_008_TXT() {
@@ -432,7 +448,7 @@ void MasterCopyRun::SI_OPT_008_TXT() {
             repaint();
         });
     if (r == AreaFactorBackupResult::Written)
-        PackCopyFolder(stagingPath, targetFolder, 1);
+        pack();
 }
 
 void MasterCopyRun::BulkTxt(int kind) {
@@ -444,44 +460,6 @@ void MasterCopyRun::BulkTxt(int kind) {
     bulk->showStatus = progress.status;
     bulk->CopyKind(kind, stagingPath, targetFolder);
     meter(0);
-}
-
-bool MasterCopyRun::PackCopyFolder(const QString &staging, const QString &target, int /*copies*/) {
-    if (target.trimmed().isEmpty()) {
-        MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"), vbExclamation);
-        return false;
-    }
-    const QString missing =
-        U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\n【Path】： ");
-    const QString archiveName = archiveBaseName + QStringLiteral(".zip");
-    std::vector<ZipSourceEntry> entries;
-    const QDir root(staging);
-    QDirIterator it(staging, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = root.relativeFilePath(path);
-        if (name.compare(archiveName, Qt::CaseInsensitive) != 0)
-            entries.push_back({name, path, {}});
-    }
-    if (entries.empty()) {
-        MsgBox(missing + AddBackslash(staging), vbExclamation);
-        return false;
-    }
-    status(U("ただ今、ファイルを圧縮中・・・"));
-    for (;;) {
-        // Written beside the staging files under a temporary name and renamed once whole.
-        const ZipResult zipped = WriteZipArchive(AddBackslash(target) + archiveName, entries, DbPassword2());
-        if (zipped.ok())
-            break;
-        MsgBox(zipped.message, vbExclamation);
-        if (!MasterCopyRetry(75, zipped.message)) {
-            status(QString());
-            return false;
-        }
-    }
-    meter(1, 1);
-    status(QString());
-    return true;
 }
 
 } // namespace doza

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace doza {
 
@@ -14,18 +15,17 @@ struct CardKind;
 class ClsTextFile;
 struct CaseKey;
 
-// One case kind of the copy: its caller name, code, drawing kind, mode 1 archive base, card kind and record
-// writer. A kind whose record writer is not there yet copies nothing.
+// One case kind of the copy: its caller name, drawing kind and mode 1 archive base. Its card and record writer
+// are the kind's row of the card text kinds.
 struct CaseCopyKind {
     const char *caller;      // "SI_T01"
     const char *drawingKind; // kind text of the drawing store; nullptr: no drawings
     const char *zipBase;     // mode 1 archive base; nullptr: no mode 1
-    const CardKind &(*cardKind)();
-    // Writes the loaded card as one record; `second` is the kind's further file (or null).
-    void (*write)(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &main,
-                  ClsTextFile *second);
-    bool untick; // the list loses its ticks after the copy
+    bool untick;             // the list loses its ticks as each record is written
 };
+// The ticked rows of the caller's list, top to bottom.
+std::vector<int> MasterCopyTickedRows();
+
 // The kind of a caller name; null for other callers.
 const CaseCopyKind *CaseCopyKindOf(const QString &caller);
 
@@ -48,6 +48,8 @@ public:
     int mode = 0;            // CopyMode
     bool drawings = false;   // Check1(0) 位置図もバックアップする
     bool allocation = false; // Check1(1) 配分法もバックアップする
+    bool split = false;      // Check2(0) 分割する
+    double volumeMegabytes = 1; // ImNumber1(2): the volume size in MB
     QString stagingPath;     // the program folder's "ZIP"
     QString archiveBaseName;
     QString pdfFolder;
@@ -70,9 +72,21 @@ public:
     void SI_OPT_008_TXT();
     void BulkTxt(int kind); // KAN_HIJUN_FD: 0 tables, 1 to 4 item sets
 
-    // Packs every file of the staging folder into archiveBaseName + ".zip" with the archive password and
-    // writes it into the target folder (replaced only once whole). False after its message.
+    // The drawing text of the ticked cases of the list with their drawings in "TMP", packed as the kind's
+    // drawing set into the staging folder; the rows lose their ticks. Nothing when the kind has no drawings.
+    void SI_MAP_txt(const CaseCopyKind &kind);
+
+    // Packs every file of the staging folder into archiveBaseName + ".zip" there with the archive password
+    // and puts it on the target. False when it stopped (after its message).
     bool PackCopyFolder(const QString &staging, const QString &target, int copies = 1);
+    // Copies the archive into the target folder: whole (a file of that name replaced), or with `split` cut
+    // into volumes beside it with the list file, asking for a medium before each further volume. False when
+    // stopped.
+    bool CopyArchiveToTarget(const QString &archive, const QString &target, int copies = 1);
+    // Bytes of one volume: the size entered in MB times 0.9.
+    double VolumeBytes() const { return 1048576.0 * volumeMegabytes * 0.9; }
+    // Set when the run was stopped: a retry box answered with Cancel, or the packing stopped.
+    bool stopped = false;
 
 private:
     void status(const QString &text);
@@ -82,9 +96,14 @@ private:
     void copying(int total, const QString &label);
     void recordDone(int row, bool untickRow);
     QString mainPath(const QString &name) const;
+    void pack(); // PackCopyFolder of the run's folders; a stop marks the run stopped
 };
 
-// The retry box of the start action ("オープンエラー"); true for OK.
-bool MasterCopyRetry(long number, const QString &description);
+// The retry box of the start action ("オープンエラー"); true for OK. The short form (packing) names the
+// error number only, and errors 52 and 71 as a missing disk.
+bool MasterCopyRetry(long number, const QString &description, bool longForm = true);
+
+// The four lines of a master archive's list file (CR LF after each).
+QString MasterListFileText(int volumeCount);
 
 } // namespace doza

@@ -244,11 +244,14 @@ QString CaseDrawingSetName(const QString &kindText) {
 }
 
 QString DrawingListFileText(int volumeCount) {
+    return ArchiveListFileText(volumeCount, U("固定資産評価システムバックアップファイル"));
+}
+
+QString ArchiveListFileText(int volumeCount, const QString &fileType) {
     const ProgramVersionInfo v = ProgramVersion();
     return U("AppTitle = ") + QString::fromUtf8(kAppTitle) + kCrLf + U("AppVersion = ") +
-           QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision) + kCrLf +
-           U("FileType = 固定資産評価システムバックアップファイル") + kCrLf + U("BackUpDiskCount = ") +
-           QString::number(volumeCount) + kCrLf;
+           QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision) + kCrLf + U("FileType = ") + fileType +
+           kCrLf + U("BackUpDiskCount = ") + QString::number(volumeCount) + kCrLf;
 }
 
 std::optional<int> ReadDrawingVolumeCount(const QString &listFile, int *error) {

@@ -56,6 +56,8 @@ struct DrawingProgress {
 
 // The four lines of the list file (CR LF after each) for a set of that many volumes.
 QString DrawingListFileText(int volumeCount);
+// The same lines with another "FileType" (the master archives' list file).
+QString ArchiveListFileText(int volumeCount, const QString &fileType);
 
 // The volume count of a list file: the whole number after the first "=" of line 4 (leading blanks
 // ignored). None when line 4 holds no "="; error 62 in *error when the file has fewer than four lines,

@@ -27,7 +27,11 @@
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "cases/DevelopmentCard.h"
+#include "cases/RentalCard.h"
+#include "reports/cards/s05/ui/Qv_SI_S05_P01.h"
 #include "reports/cards/t01/ui/Qv_SI_T01_P01.h"
+#include "reports/development/ui/Qv_SI_Z01_P01.h"
 #include "shell/MasterCopySource.h"
 #include "storage/WorkFolderCleanup.h"
 
@@ -71,13 +75,21 @@ SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : QDialog(parent) {
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         layout->addWidget(Check1[i]);
     }
-    // The volume option is part of the layout but never shown: the archive is written whole.
+    // Volumes of the size entered (MB), one medium after another.
+    auto *volumes = new QHBoxLayout;
     Check2_0 = new QCheckBox(U("分割する"), this);
     Check2_0->setObjectName(QStringLiteral("Check2_0"));
-    Check2_0->hide();
+    volumes->addWidget(Check2_0);
     ImNumber1_2 = new QSpinBox(this);
     ImNumber1_2->setObjectName(QStringLiteral("ImNumber1_2"));
-    ImNumber1_2->hide();
+    ImNumber1_2->setRange(1, 99999);
+    ImNumber1_2->setValue(1);
+    ImNumber1_2->setSuffix(QStringLiteral(" MB"));
+    ImNumber1_2->setEnabled(false);
+    volumes->addWidget(ImNumber1_2);
+    volumes->addStretch();
+    layout->addLayout(volumes);
+    connect(Check2_0, &QCheckBox::toggled, ImNumber1_2, &QWidget::setEnabled);
 
     lblFileName = new QLabel(this);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
@@ -211,19 +223,28 @@ void SI_TXT_COPY::ShowPdfPaperSize() {
 }
 
 void SI_TXT_COPY::LoadCardPrintForm() {
-    if (m_print || m_run.caller != u"SI_T01")
+    if (m_print)
         return;
-    auto *dialog = new Qv_SI_T01_P01(this);
-    dialog->printer().LoadOptions();
-    m_print = dialog;
-    // The PDF cards print the case the transaction card holds.
-    m_run.makePdf = [this](const QString &path, const CardBuffer &card, const CaseKey &) {
-        auto *t01 = qobject_cast<Qv_SI_T01_P01 *>(m_print.data());
-        if (!t01)
-            return false;
-        transactionCardSession().card = card;
-        return t01->CreatePDF(path);
+    // The PDF cards print the case the kind's card holds.
+    const auto use = [this]<class Dialog>(Dialog *dialog, CaseCardSession &session) {
+        m_print = dialog;
+        m_run.makePdf = [this, &session](const QString &path, const CardBuffer &card, const CaseKey &) {
+            auto *form = qobject_cast<Dialog *>(m_print.data());
+            if (!form)
+                return false;
+            session.card = card;
+            return form->CreatePDF(path);
+        };
     };
+    if (m_run.caller == u"SI_T01") {
+        auto *dialog = new Qv_SI_T01_P01(this);
+        dialog->printer().LoadOptions();
+        use(dialog, transactionCardSession());
+    } else if (m_run.caller == u"SI_S05") {
+        use(new Qv_SI_S05_P01(this), rentalCardSession());
+    } else if (m_run.caller == u"SI_Z01") {
+        use(new Qv_SI_Z01_P01(this), developmentCardSession());
+    }
 }
 
 void SI_TXT_COPY::UnloadCardPrintForm() {
@@ -232,10 +253,13 @@ void SI_TXT_COPY::UnloadCardPrintForm() {
 }
 
 void SI_TXT_COPY::printSettings() {
-    if (m_print) {
-        m_print->Disp(1, 1);
-        ShowPdfPaperSize();
-    }
+    if (auto *card = qobject_cast<CardPrintDialog *>(m_print.data()))
+        card->Disp(1, 1);
+    else if (auto *z01 = qobject_cast<Qv_SI_Z01_P01 *>(m_print.data()))
+        z01->Disp(1, 0); // kept loaded for the PDFs of the copy
+    else
+        return;
+    ShowPdfPaperSize();
 }
 
 void SI_TXT_COPY::browse() {
@@ -243,11 +267,6 @@ void SI_TXT_COPY::browse() {
 }
 
 void SI_TXT_COPY::COPY_START() {
-    // A case kind whose card text record is not in the program yet would copy nothing and still say it had.
-    if (const CaseCopyKind *kind = CaseCopyKindOf(m_run.caller); kind && !kind->write) {
-        MsgBox(U("この事例のファイル複写は、まだ使用できません。"), vbOKOnly | vbExclamation);
-        return;
-    }
     m_run.targetFolder = FD_Path->text();
     if (m_run.targetFolder.isEmpty()) {
         MsgBox(U("3.5インチＦＤを指定してください。"), vbOKOnly | vbExclamation);
@@ -258,6 +277,8 @@ void SI_TXT_COPY::COPY_START() {
         return;
     m_run.drawings = Check1[0]->isChecked();
     m_run.allocation = Check1[1]->isChecked();
+    m_run.split = Check2_0->isChecked();
+    m_run.volumeMegabytes = ImNumber1_2->value();
     CSMeter1->setRange(0, 1);
     CSMeter1->setValue(0);
     CSMeter1->show();

@@ -17,7 +17,6 @@ class QSpinBox;
 
 namespace doza {
 
-class CardPrintDialog;
 
 class SI_TXT_COPY : public QDialog {
     Q_OBJECT
@@ -38,8 +37,8 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *FD_Path = nullptr;
     QCheckBox *Check1[2] = {};
-    QCheckBox *Check2_0 = nullptr; // 分割する (hidden, never ticked)
-    QSpinBox *ImNumber1_2 = nullptr;
+    QCheckBox *Check2_0 = nullptr;   // 分割する
+    QSpinBox *ImNumber1_2 = nullptr; // the volume size in MB
     QLabel *lblFileName = nullptr;
     QLabel *lblYoshi4 = nullptr;
     QLabel *lblYoshi5 = nullptr;
@@ -63,7 +62,7 @@ private:
     QString iniKey() const;
 
     MasterCopyRun m_run;
-    QPointer<CardPrintDialog> m_print;
+    QPointer<QDialog> m_print; // the kind's card print dialog in mode 1
     bool m_closed = false;
 };
 

@@ -1,0 +1,332 @@
+#include "backup/copy/MasterCopyFixture.h"
+
+#include <QFileInfo>
+#include <QSpinBox>
+
+#include "backup/copy/MasterCopy.h"
+#include "cases/CaseCardSession.h"
+#include "cases/cardtext/CaseCardText.h"
+#include "platform/archive/LzhArchive.h"
+#include "platform/text/Cp932.h"
+#include "storage/DevelopmentCaseDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/RentalCaseDb.h"
+
+namespace doza::test {
+namespace {
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, qint64 size) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray block(int(std::min<qint64>(size, 1 << 20)), '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char(i * 7 + 3);
+    for (qint64 left = size; left > 0; left -= block.size())
+        f.write(block.constData(), std::min<qint64>(left, block.size()));
+}
+
+// The kind's database made and one case {管理１, 管理２} stored in it; the path of the database.
+QString storeCase(const QString &caller, const CaseKey &key) {
+    const CaseCardTextKind *kind = FindCaseCardTextKind(caller);
+    const QString db = CardSessionOf(kind->card()).OwnPath();
+    if (!QFileInfo::exists(db)) {
+        Database d;
+        if (caller == u"SI_T01")
+            Create_TorihikiDB(caller, db, d);
+        else if (caller == u"SI_S05")
+            Create_ChintaiDB(caller, 0, db, d);
+        else if (caller == u"SI_Z01")
+            Create_ZouseiDB(caller, 0, db, d);
+        else
+            Create_ShuekiDB(caller, db, d);
+    }
+    EXPECT_EQ(SaveCaseCard(db, kind->card(), key, CardBuffer{}), CaseSaveResult::Saved) << caller.toStdString();
+    return db;
+}
+
+// True while the kind's record writer is not in the program yet.
+bool writerMissing(const QString &caller, const QString &folder) {
+    ClsTextFile file;
+    if (!file.WriteOpenText(folder + "/probe.txt", true))
+        return true;
+    try {
+        FindCaseCardTextKind(caller)->write(CardBuffer{}, {U8("P"), 1}, CardTextCurrentTag(), file, nullptr);
+    } catch (const CardTextError &e) {
+        return e.message.contains(U8("まだ使用できません"));
+    }
+    return false;
+}
+
+TEST_F(MasterCopyTest, EveryCaseKindWritesItsHeaderRecordsAndArchive) {
+    struct Case {
+        const char *caller;
+        const char *file;
+        int mode;
+        const char *zipPattern; // mode 1
+    };
+    const Case cases[] = {
+        {"SI_T01", "SI_T01.TXT", 0, nullptr},
+        {"SI_S01", "SI_S01.TXT", 0, nullptr},
+        {"SI_S02", "SI_S02.TXT", 0, nullptr},
+        {"SI_S05", "SI_S05.TXT", 0, nullptr},
+        {"SI_Z01", "SI_Z01.TXT", 0, nullptr},
+        {"SI_S05", "SI_S05.TXT", 1, "^Qv固定Zip_賃貸事例\\d{12}\\.zip$"},
+        {"SI_Z01", "SI_Z01.TXT", 1, "^Qv固定Zip_造成事例\\d{12}\\.zip$"},
+    };
+    QStringList waiting;
+    for (const Case &c : cases) {
+        const QString caller = QString::fromLatin1(c.caller);
+        SCOPED_TRACE(std::string(c.caller) + " mode " + std::to_string(c.mode));
+        if (writerMissing(caller, path("DATA"))) {
+            waiting << caller;
+            continue;
+        }
+        QDir(target()).removeRecursively();
+        QDir().mkpath(target());
+        ResetCaseStore();
+        const QString db = storeCase(caller, {U8("A-1"), 12});
+        ASSERT_FALSE(db.isEmpty());
+        fill({{U8("A-1"), "12"}, {U8("A-1"), "13"}}, {true, false});
+        copy(caller, c.mode);
+        const QStringList archives = QDir(target()).entryList(QDir::Files);
+        ASSERT_EQ(archives.size(), 1);
+        if (c.zipPattern)
+            EXPECT_TRUE(QRegularExpression(U8(c.zipPattern)).match(archives.first()).hasMatch())
+                << archives.first().toStdString();
+        else
+            EXPECT_EQ(archives.first(), caller + QStringLiteral(".zip"));
+        const QString out = unpack(archives.first());
+        ClsTextFile file;
+        ASSERT_TRUE(file.ReadOpenText(out + u'/' + QString::fromLatin1(c.file)));
+        const CardTextHeader h = ReadCardTextHeader(file);
+        EXPECT_EQ(h.tag, U8("固定2024"));
+        EXPECT_EQ(h.count, 1);
+        if (c.mode == 1)
+            EXPECT_TRUE(QFileInfo(out + "/PDF/A-1-12.PDF").isFile());
+        QDir(path("out")).removeRecursively();
+    }
+    if (!waiting.isEmpty())
+        GTEST_SKIP() << "record writers not in the program yet: " << waiting.join(u' ').toStdString();
+}
+
+class MasterCopyVolumeTest : public MasterCopyTest {
+protected:
+    void SetUp() override {
+        MasterCopyTest::SetUp();
+        m_free = SetDrawingDiskFreeForTests([this](const QString &) { return freeBytes(); });
+        QDir().mkpath(staging());
+    }
+    void TearDown() override {
+        SetDrawingDiskFreeForTests(m_free);
+        MasterCopyTest::TearDown();
+    }
+    // An archive of that many bytes in the staging folder.
+    QString archive(qint64 size) {
+        const QString a = staging() + "/SI_T01.zip";
+        writeBytes(a, size);
+        return a;
+    }
+    std::vector<qint64> volumeSizes() const {
+        std::vector<qint64> sizes;
+        for (const QFileInfo &f : QDir(target()).entryInfoList({"SI_T01.0*"}, QDir::Files, QDir::Name))
+            sizes.push_back(f.size());
+        return sizes;
+    }
+    std::function<double()> freeBytes = [] { return 1e12; };
+    MasterCopyRun run;
+
+private:
+    DrawingDiskFree m_free;
+};
+
+TEST_F(MasterCopyVolumeTest, VolumesHoldWholeBlocksUpToTheSizeAndTheListCountsThem) {
+    struct Case {
+        qint64 length;
+        double megabytes;
+        std::vector<qint64> volumes;
+    };
+    const Case cases[] = {
+        {2500000, 1, {950000, 950000, 600000}},
+        // Ending on a volume's end leaves no empty volume after it.
+        {1900000, 1, {950000, 950000}},
+        // Not larger than one volume (943,718.4 bytes): the archive whole as ".000".
+        {943718, 1, {943718}},
+        {10, 1, {10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.length);
+        QDir(target()).removeRecursively();
+        run.split = true;
+        run.volumeMegabytes = c.megabytes;
+        MsgBoxResponder boxes;
+        for (size_t i = 2; i <= c.volumes.size(); ++i)
+            boxes.answer(vbOK, U8("1部－%1枚目").arg(i));
+        ASSERT_TRUE(run.CopyArchiveToTarget(archive(c.length), target()));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(volumeSizes(), c.volumes);
+        EXPECT_FALSE(QFileInfo::exists(target() + "/SI_T01.zip"));
+        const QStringList lines = FromCp932(readAll(target() + "/SI_T01.LST")).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 5); // four lines, each with its CR LF
+        EXPECT_TRUE(lines[0].startsWith(U8("AppTitle = ")));
+        EXPECT_TRUE(QRegularExpression(U8("^AppVersion = \\d+\\.\\d+\\.\\d+$")).match(lines[1]).hasMatch()) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], U8("FileType = 鑑定評価システムバックアップファイル"));
+        EXPECT_EQ(lines[3], U8("BackUpDiskCount = %1").arg(c.volumes.size()));
+        EXPECT_TRUE(lines[4].isEmpty());
+    }
+    // Joined in number order the volumes are the archive again.
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK).answer(vbOK);
+    ASSERT_TRUE(run.CopyArchiveToTarget(archive(2500000), target()));
+    QByteArray joined;
+    for (int i = 0; i < 3; ++i)
+        joined += readAll(target() + QStringLiteral("/SI_T01.%1").arg(i, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(joined, readAll(staging() + "/SI_T01.zip"));
+}
+
+TEST_F(MasterCopyVolumeTest, CancelAtAMediumOrAFullDiskKeepsWhatWasCopied) {
+    run.split = true;
+    run.volumeMegabytes = 1;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U8("1部－2枚目")).answer(vbOK, U8("処理がｷｬﾝｾﾙされました。"));
+        EXPECT_FALSE(run.CopyArchiveToTarget(archive(2500000), target()));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(volumeSizes(), std::vector<qint64>{950000});
+        EXPECT_TRUE(QFileInfo::exists(target() + "/SI_T01.LST"));
+    }
+    // Too little room: asked again after OK, and Cancel ends without a further message.
+    int measured = 0;
+    freeBytes = [&] { return ++measured <= 2 ? 1000.0 : 1e12; };
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U8("の空き容量が足りません。")).answer(vbOK, U8("の空き容量が足りません。"));
+        boxes.answer(vbOK, U8("1部－2枚目")).answer(vbOK, U8("1部－3枚目"));
+        EXPECT_TRUE(run.CopyArchiveToTarget(archive(2500000), target()));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(volumeSizes(), (std::vector<qint64>{950000, 950000, 600000}));
+    }
+    freeBytes = [] { return 0.0; };
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, U8("別のディスクを挿入して[OK]ボタンをクリックして下さい。"));
+    EXPECT_FALSE(run.CopyArchiveToTarget(archive(2500000), target()));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(MasterCopyVolumeTest, AWholeCopyReplacesTheTargetsArchive) {
+    writeBytes(target() + "/SI_T01.zip", 5);
+    ASSERT_TRUE(run.CopyArchiveToTarget(archive(20000), target()));
+    EXPECT_EQ(QFileInfo(target() + "/SI_T01.zip").size(), 20000);
+    EXPECT_FALSE(QFileInfo::exists(target() + "/SI_T01.LST"));
+}
+
+TEST_F(MasterCopyTest, TheScreenCutsTheArchiveIntoVolumesWhenAsked) {
+    storeCase(QStringLiteral("SI_T01"), {U8("A"), 1});
+    fill({{U8("A"), "1"}}, {true});
+    SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
+    copy(QStringLiteral("SI_T01"), 0, true, [](SI_TXT_COPY &s) {
+        EXPECT_FALSE(s.ImNumber1_2->isEnabled());
+        s.Check2_0->setChecked(true);
+        EXPECT_TRUE(s.ImNumber1_2->isEnabled());
+        s.ImNumber1_2->setValue(2);
+    });
+    SetDrawingDiskFreeForTests({});
+    QStringList names = QDir(target()).entryList(QDir::Files);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U8("SI_T01.000"), U8("SI_T01.LST")}));
+    // The one volume is the whole archive.
+    QStringList entries;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.000", entries).ok());
+    EXPECT_EQ(entries, QStringList{U8("SI_T01.TXT")});
+}
+
+TEST_F(MasterCopyTest, MoreThan32767TickedCasesAreRefusedBeforeAnyFile) {
+    storeCase(QStringLiteral("SI_T01"), {U8("A"), 1});
+    std::vector<QStringList> rows(32768, QStringList{U8("A"), "1"});
+    fill(rows, std::vector<bool>(rows.size(), true));
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbCancel, U8("オーバーフローしました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty());
+    screen.close();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().back().title, U8("オープンエラー"));
+    EXPECT_TRUE(QDir(target()).isEmpty());
+}
+
+TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong) {
+    const QString kind = U8("取引(宅地・見込地)");
+    for (int i = 1; i <= 3; ++i)
+        storeCase(QStringLiteral("SI_T01"), {U8("A"), double(i)});
+    const QString folder = AddBackslash(JireiDB_Folder(3));
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 1, U8("A-1_T01位.jpg"), U8("地形1")}));
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 3, U8("../outside.jpg"), QString()}));
+    writeBytes(folder + U8("A-1_T01位.jpg"), 100);
+    QDir().mkpath(folder + U8("地形1"));
+    writeBytes(folder + U8("地形1/p.bmp"), 10);
+    writeBytes(path("DATA/outside.jpg"), 10);
+    fill({{U8("A"), "1"}, {U8("A"), "2"}, {U8("A"), "3"}, {U8("A"), "4"}}, {true, true, true, false});
+    SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbCancel, U8("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.Check1[0]->setChecked(true);
+    screen.CSCmdBtn1[0]->click();
+    SetDrawingDiskFreeForTests({});
+    EXPECT_TRUE(boxes.allAnswered());
+    const QString tmp = AddBackslash(DrawingStagingFolder());
+    EXPECT_EQ(FromCp932(readAll(tmp + "SI_MAP.txt")),
+              U8("\"固定2024\",3\r\n"
+                 "\"取引(宅地・見込地)\",\"A\",1,0,\"A-1_T01位.jpg\",\"地形1\",\r\n"
+                 "\"取引(宅地・見込地)\",\"A\",2,0,\"\",\"\",\r\n"
+                 "\"取引(宅地・見込地)\",\"A\",3,0,\"../outside.jpg\",\"\",\r\n"));
+    EXPECT_TRUE(QFileInfo(tmp + U8("A-1_T01位.jpg")).isFile());
+    EXPECT_TRUE(QFileInfo(tmp + U8("地形1/p.bmp")).isFile());
+    EXPECT_FALSE(QFileInfo::exists(tmp + "outside.jpg"));
+    // The set travels inside the case archive; the drawing text's rows lose their ticks.
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    EXPECT_TRUE(names.contains(U8("Qv_SI_MAPT01_Bk.000")));
+    EXPECT_TRUE(names.contains(U8("Qv_SI_MAPT01_Bk.LST")));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_FALSE(CopySourceTicked(list, r)) << r;
+    const QString unpacked = path("set");
+    ASSERT_TRUE(ExtractLzhArchive(staging() + "/Qv_SI_MAPT01_Bk.000", unpacked).ok());
+    EXPECT_EQ(readAll(unpacked + "/SI_MAP.txt"), readAll(tmp + "SI_MAP.txt"));
+    screen.close();
+}
+
+} // namespace
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+TEST_F(MasterCopyTest, RentalAndDevelopmentCasesOfferTheZipModeWithTheirCardPrintForms) {
+    const std::pair<const char *, const char *> kinds[] = {{"SI_S05", "Qv固定Zip_賃貸事例*.zip"},
+                                                          {"SI_Z01", "Qv固定Zip_造成事例*.zip"}};
+    for (const auto &[caller, caption] : kinds) {
+        gszCallerName() = QString::fromLatin1(caller);
+        SI_TXT_COPY screen;
+        screen.Prepare(1);
+        EXPECT_EQ(screen.lblFileName->text(), U8(caption)) << caller;
+        EXPECT_FALSE(screen.cmdPrnSetting->isHidden()) << caller;
+        EXPECT_TRUE(bool(screen.run().makePdf)) << caller;
+        screen.close();
+        EXPECT_FALSE(bool(screen.run().makePdf)) << caller;
+    }
+}
+
+} // namespace
+} // namespace doza::test
