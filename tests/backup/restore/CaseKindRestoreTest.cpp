@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -92,10 +93,16 @@ protected:
         ClsTextFile f;
         ASSERT_TRUE(f.WriteOpenText(path(folder + u'/' + name), true));
         CardTextWriter(f).header(tag, int(cases.size()));
-        for (const auto &[key, place] : cases)
-            CardText_Write_T01(t01Card(place), key, tag, f);
+        for (const auto &[key, place] : cases) {
+            CardBuffer card = t01Card(place);
+            // The sibling system's cases of its own carry no 事例番号.
+            if (caseNumbers.contains(key.kanri2))
+                card.setText(kPlace, 2, caseNumbers.value(key.kanri2));
+            CardText_Write_T01(card, key, tag, f);
+        }
         f.CloseText();
     }
+    QHash<double, QString> caseNumbers;
     void zipFolder(const QString &folder, const QString &archive) const {
         std::vector<ZipSourceEntry> entries;
         for (const QString &name : QDir(path(folder)).entryList(QDir::Files))
@@ -218,6 +225,9 @@ TEST_F(CaseKindRestoreTest, ACopiedArchiveComesBackForTheTickedCase) {
         EXPECT_TRUE(form.vaSpread1[3]->isVisibleTo(&form));
         EXPECT_EQ(keysShown(g), (QStringList{U("A-1"), U("A-2"), U("A-3")}));
         EXPECT_EQ(g.GetText(10, 3), QStringLiteral("3"));
+        EXPECT_EQ(g.TypeMaxEditLen(2, 1), 40);
+        EXPECT_EQ(g.CellType(5, 1), kCellTypeInteger);
+        EXPECT_EQ(g.TypeMaxEditLen(6, 3), 60);
         SetRowTick(g, 2, true);
         form.Check1[0]->setChecked(true);
         form.Check1[1]->setChecked(true);
@@ -359,15 +369,21 @@ TEST_F(CaseKindRestoreTest, SiblingNamingFileAndLocationQuestion) {
     display(form, {{vbOK, U("鑑定評価システムの取引事例カード（取引宅地）の復元するファイルが存在しません！")}});
     EXPECT_EQ(form.grid().MaxRows(), 0);
 
-    writeT01Set(QStringLiteral("fd"), U("H31KO1"), {{{U("A"), 1}, U("新")}}, QStringLiteral("T01.TXT"));
+    caseNumbers[2] = U("R-1");
+    writeT01Set(QStringLiteral("fd"), U("H31KO1"), {{{U("A"), 1}, U("新")}, {{U("A"), 2}, U("取得")}},
+                QStringLiteral("T01.TXT"));
     display(form);
-    ASSERT_EQ(form.grid().MaxRows(), 1);
+    ASSERT_EQ(form.grid().MaxRows(), 2);
+    EXPECT_FALSE(form.grid().RowHidden(1));
+    EXPECT_TRUE(form.grid().RowHidden(2));
     form.CSCmdBtn1[0]->click();
+    EXPECT_FALSE(RowTicked(form.grid(), 2));
     start(form, {{vbCancel, U("所在及び地番はそのまま取り込みます。")}});
     EXPECT_EQ(storedPlace({U("A"), 1}), QStringLiteral("-"));
     EXPECT_TRUE(form.Text1->text().isEmpty());
     start(form, {{vbYes, U("所在及び地番はそのまま取り込みます。")}, {vbOK, U("終了しました！")}});
     EXPECT_NE(storedPlace({U("A"), 1}), QStringLiteral("-"));
+    EXPECT_EQ(storedPlace({U("A"), 2}), QStringLiteral("-"));
     form.close();
 }
 
@@ -384,6 +400,26 @@ TEST_F(CaseKindRestoreTest, MissingAllocationFileIsToldAndCasesComeBack) {
     start(form, {{vbOK, U("配分法ファイルが存在しません！")}, {vbOK, U("終了しました！")}});
     EXPECT_EQ(storedPlace({U("A"), 1}), U("新"));
     form.close();
+}
+
+// A case archive with card PDFs: they go beside the archive, into the folder named like it, and the final
+// message names that folder.
+TEST_F(CaseKindRestoreTest, CardPdfsOfTheArchiveAreRestoredBesideIt) {
+    gszCallerName() = QStringLiteral("SI_T01");
+    writeT01Set(QStringLiteral("src"), U("固定2024"), {{{U("A"), 1}, U("新")}});
+    ASSERT_TRUE(WriteZipArchive(path("fd/SI_T01.zip"),
+                                {{QStringLiteral("SI_T01.TXT"), path("src/SI_T01.TXT"), {}},
+                                 {QStringLiteral("PDF/A-1.PDF"), QString(), QByteArray("%PDF-1.4")}},
+                                DbPassword2())
+                    .ok());
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd/SI_T01.zip"));
+    display(form);
+    form.CSCmdBtn1[0]->click();
+    start(form, {{vbOK, U("終了しました！\n\nPDFファイルは[") + path("fd/SI_T01")}});
+    form.close();
+    EXPECT_EQ(readFile(QStringLiteral("fd/SI_T01/A-1.PDF")), QByteArray("%PDF-1.4"));
 }
 
 // A cut archive: the volumes its list file counts are joined before the unpack; a missing volume asks for
