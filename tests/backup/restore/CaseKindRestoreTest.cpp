@@ -470,6 +470,10 @@ struct KindCase {
     void (*create)(const QString &path);
 };
 
+void PrintTo(const KindCase &k, std::ostream *os) {
+    *os << k.caller;
+}
+
 class OtherCaseKindsTest : public CaseKindRestoreTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(OtherCaseKindsTest, TickedCaseComesBack) {
