@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "cases/CardHelpers.h"
 #include "common/CaseDbLocation.h"
@@ -39,20 +40,26 @@ std::map<const CardKind *, std::unique_ptr<CaseCardSession>> &Sessions() {
     return sessions;
 }
 
+// The sessions whose hooks are in: a caller that only wants the kind's path may reach a session first.
+std::set<const CardKind *> &SetUpSessions() {
+    static std::set<const CardKind *> kinds;
+    return kinds;
+}
+
 } // namespace
 
 CaseCardSession &CardSessionOf(const CardKind &kind, void (*setup)(CaseCardSession &)) {
     auto &slot = Sessions()[&kind];
-    if (!slot) {
+    if (!slot)
         slot = std::make_unique<CaseCardSession>(kind);
-        if (setup)
-            setup(*slot);
-    }
+    if (setup && SetUpSessions().insert(&kind).second)
+        setup(*slot);
     return *slot;
 }
 
 void ResetCardSessions() {
     Sessions().clear();
+    SetUpSessions().clear();
 }
 
 QString CaseCardSession::OwnPath() const {

@@ -1,22 +1,24 @@
 #pragma once
-// The case kinds of the restore screens, one entry per kind: its listing of the case-card text backup and its
-// restore run. A kind whose card text reader is not in the program yet has neither; the screens then say so
-// and read nothing. Adding a kind is filling its entry.
+// The case kinds of the restore screens, one entry per kind: its card session, the drawing kind its set
+// carries and the cell types of its candidate grid. The record readers and listings come from the kinds
+// table of the card text backup; a kind whose reader is not in the program yet throws
+// kCaseKindNotReady, which the screens show as it stands.
 #include <QString>
 
 namespace doza {
 
+class CaseCardSession;
 class GridModel;
 class MasterRestore;
 
 struct CaseKindRestore {
     const char *caller;
-    // Fills the grid (laid out by LayOutRestoreGrid) from the text file; the rows listed, 0 for none. A file
-    // that ends inside a record throws TableTextError.
-    int (*list)(GridModel &grid, const QString &path, int fileFormat, bool zipScreen) = nullptr;
-    // Restores the ticked rows of the screen's grid, which stands in file order; the rows restored. Checks the
-    // whole file before it stores the first record.
-    int (*restore)(MasterRestore &screen) = nullptr;
+    CaseCardSession &(*session)();
+    // The drawing kind of the case drawing store; null for a kind without drawings.
+    const char *drawingKind;
+    // The case fixes of the restored database run for it ("SI_T01.MDB", "SI_Z01.MDB").
+    bool transaction;
+    bool development;
 };
 
 // What a restore screen says for a kind without its reader.
@@ -24,5 +26,16 @@ inline constexpr const char *kCaseKindNotReady = "この事例のファイル復
 
 // The entry of a case-kind caller name ("SI_T01" …); null for other names.
 const CaseKindRestore *FindCaseKindRestore(const QString &caller);
+
+// Fills the kind's grid from the text file in file order (SPREAD_INIT: the typed columns cleared and typed,
+// the rows of cases the listing hides hidden); the rows listed, 0 for none. A damaged file throws
+// CardTextError and leaves the grid as it was.
+int ListCaseKind(const CaseKindRestore &kind, GridModel &grid, const QString &path, int fileFormat, bool zipScreen);
+
+// Restores the ticked rows of the screen's grid, which stands in file order: every record is read, the ticked
+// ones saved through the kind's card session with the overwrite question, then the fixes of the case
+// database, the drawings and (ZIP screen) the PDF folder. The rows restored; -1 when the run stopped before
+// it stored anything (a refused tag, a damaged file, Cancel at the location question).
+int RestoreCaseKind(const CaseKindRestore &kind, MasterRestore &screen);
 
 } // namespace doza

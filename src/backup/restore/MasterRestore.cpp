@@ -1,9 +1,15 @@
 #include "backup/restore/MasterRestore.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <optional>
+
 #include "appraisal/tables/TableTextRecords.h"
 #include "backup/restore/CaseKindRestore.h"
 #include "backup/restore/RestoreListings.h"
 #include "backup/restore/RestoreMasters.h"
+#include "cases/cardtext/CardTextFrame.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/drawingbackup/DrawingStaging.h"
 #include "common/ArchiveVolumes.h"
 #include "common/Context.h"
@@ -92,10 +98,22 @@ void MasterRestore::DISP_DATA(const QString &fdPath) {
     if (zip) {
         const QString staging = StagingFolder();
         // The staging folder is emptied first, so rows of an earlier archive could not be restored any more.
-        if (!PrepareWorkFolder(staging) || !PrepareZipSource(owner, fdPath, staging)) {
+        if (!PrepareWorkFolder(staging)) {
             grid().SetMaxRows(0);
             return;
         }
+        const QFileInfo named(fdPath);
+        archivePath = Trim(fdPath).isEmpty() ? QString()
+                                             : AddBackslash(named.absolutePath()) + named.baseName() + QStringLiteral(".zip");
+        QTemporaryDir joinFolder(AddBackslash(AppPath()) + QStringLiteral("ZIPJOIN-XXXXXX"));
+        const QString archive = WholeArchive(fdPath, AddBackslash(joinFolder.path()) + named.baseName() +
+                                                         QStringLiteral(".zip"));
+        if (archive.isEmpty() || !PrepareZipSource(owner, archive, staging)) {
+            grid().SetMaxRows(0);
+            return;
+        }
+        if (archive == fdPath || FileExists(fdPath))
+            archivePath = fdPath;
         sourceFolder = staging;
     } else {
         if (Trim(fdPath).isEmpty()) {
@@ -121,6 +139,38 @@ void MasterRestore::DISP_DATA(const QString &fdPath) {
     order = U("読込順");
 }
 
+QString MasterRestore::WholeArchive(const QString &fdPath, const QString &joined) {
+    if (Trim(fdPath).isEmpty())
+        return fdPath;
+    const QFileInfo named(fdPath);
+    const QString suffix = named.suffix().toLower();
+    if (suffix != u"lst" && suffix != u"000" && FileExists(fdPath))
+        return fdPath;
+    const QString folder = named.absolutePath();
+    const QString base = named.baseName();
+    const QString list = ResolvePath(AddBackslash(folder) + base + QStringLiteral(".LST"));
+    if (!FileExists(list))
+        return fdPath;
+    const auto failed = [] {
+        MsgBox(U("復元に失敗しました。"), vbCritical);
+        return QString();
+    };
+    const std::optional<int> count = ReadDrawingVolumeCount(list);
+    if (!count || *count < 1)
+        return failed();
+    for (int n = 1; n <= *count; ++n) {
+        while (!FileExists(ResolvePath(AddBackslash(folder) + DrawingVolumeName(base, n)))) {
+            const QString prompt =
+                AddBackslash(folder) + U("に ") + QString::number(n) + U("枚目のディスクをセットして[OK]をクリックして下さい。");
+            if (MsgBox(prompt, vbOKCancel | vbInformation) != vbOK)
+                return failed();
+        }
+    }
+    if (!JoinDrawingVolumes(folder, base, *count, joined))
+        return failed();
+    return joined;
+}
+
 // False when the listing found no record: the screen has closed.
 bool MasterRestore::listFile(const QString &path) {
     const QString name = master->caller;
@@ -129,11 +179,20 @@ bool MasterRestore::listFile(const QString &path) {
             int rows = 0;
             if (master->caseKind) {
                 const CaseKindRestore *kind = FindCaseKindRestore(name);
-                if (!kind || !kind->list) {
+                if (!kind) {
                     MsgBox(U(kCaseKindNotReady), vbExclamation);
                     return true;
                 }
-                rows = kind->list(grid(), path, fileFormat, zip);
+                try {
+                    rows = ListCaseKind(*kind, grid(), path, fileFormat, zip);
+                } catch (const CardTextError &e) {
+                    // A kind whose reader the program does not have yet is no damaged file.
+                    if (e.message == U(kCaseKindNotReady)) {
+                        MsgBox(e.message, vbExclamation);
+                        return true;
+                    }
+                    throw TableTextError(e.message);
+                }
             } else if (name == QLatin1String("SI_HJN_1")) {
                 rows = LOAD_HJN(grid(), path);
             } else if (name == QLatin1String("SI_KOUJI") || name == QLatin1String("SI_KIJUN")) {

@@ -30,6 +30,9 @@ public:
     int gridIndex = 0;
     // The folder the text files are read from: FD_Path (folder screen) or the staging folder (ZIP screen).
     QString sourceFolder;
+    // The archive listed last (ZIP screen), and the folder its PDF files went to in the last run.
+    QString archivePath;
+    QString pdfFolder;
     // The case-kind choice of the bulk area-factor input screen (for "SI_OPT_008").
     QString areaCaseKind;
     // Check1(0) "位置図も復元する", Check1(1) "配分法も復元する".
@@ -72,6 +75,10 @@ public:
     QString checkKey() const;
     void ReadChecks();
     static QString StagingFolder(); // "ZIP" under the program folder
+    // The archive of FD_Path as one file: itself, or the volumes its list file ("<base>.LST") counts joined
+    // into `joined` (a missing volume asks for its disk; Cancel says "復元に失敗しました。"). Empty after a
+    // failure; FD_Path as it stands when it names neither.
+    QString WholeArchive(const QString &fdPath, const QString &joined);
 
     // A step of a run: the status line, the meter and a repaint.
     void progress(const QString &text, int value, int maximum);

@@ -102,23 +102,32 @@ int MasterRestore::REST_START() {
         return 0;
     }
     int restored = -1;
+    pdfFolder.clear();
     if (master->caseKind) {
         const CaseKindRestore *kind = FindCaseKindRestore(caller);
-        if (!kind || !kind->restore) {
+        if (!kind) {
             MsgBox(U(kCaseKindNotReady), vbExclamation);
             return 0;
         }
-        restored = kind->restore(*this);
+        restored = RestoreCaseKind(*kind, *this);
     } else if (caller == QLatin1String("SI_KOUJI") || caller == QLatin1String("SI_KIJUN")) {
         restored = restorePoints(path);
     } else {
         restored = restoreTables(caller == QLatin1String("SI_HJN_1") ? 0 : int(Val(caller.mid(7))), path);
     }
-    if (restored < 0)
+    if (restored < 0) {
+        ApplyOrder(order);
+        progress(QString(), 0, ticked);
         return 0;
+    }
     progress(QString(), ticked, ticked);
-    MsgBox(U("終了しました！"), vbInformation);
+    QString done = U("終了しました！");
+    if (!pdfFolder.isEmpty())
+        done += U("\n\nPDFファイルは[") + pdfFolder + U("]に復元しました！");
+    MsgBox(done, vbInformation);
     ApplyOrder(order);
+    if (showStatus)
+        showStatus(QString());
     return restored;
 }
 

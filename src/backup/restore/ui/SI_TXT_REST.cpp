@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "backup/restore/CaseKindRestore.h"
 #include "backup/restore/RestoreListings.h"
 #include "backup/restore/RestoreMasters.h"
 #include "cases/calc/JitenPeriod.h"
@@ -199,15 +198,6 @@ MasterRestoreForm::~MasterRestoreForm() {
 }
 
 void MasterRestoreForm::Disp(const QVariantList &args) {
-    // A case kind whose card text reader the program does not have yet opens nothing.
-    const RestoreMaster *master = FindRestoreMaster(gszCallerName());
-    if (master && master->caseKind) {
-        const CaseKindRestore *kind = FindCaseKindRestore(gszCallerName());
-        if (!kind || !kind->list) {
-            MsgBox(U(kCaseKindNotReady), vbExclamation);
-            return;
-        }
-    }
     Prepare(args.isEmpty() ? 0 : args.first().toInt());
     exec();
 }
@@ -289,7 +279,9 @@ void MasterRestoreForm::Browse() {
     const QString prefix =
         ArchivePrefix(m_restore.caller, m_restore.mode, m_restore.fileFormat, m_restore.areaCaseKind);
     const QString pattern = U("*") + prefix + U("*.zip");
-    const QString filter = U("Zipﾌｧｲﾙ(*") + prefix + U("*.zip)") + QChar(0) + pattern;
+    // A cut archive is chosen by its list file.
+    const QString filter = U("Zipﾌｧｲﾙ(*") + prefix + U("*.zip)") + QChar(0) + pattern + QChar(0) + U("分割ﾌｧｲﾙ(*") +
+                           prefix + U("*.LST)") + QChar(0) + U("*") + prefix + U("*.LST");
     const QString typedFolder = PathParentPart(FD_Path->text());
     QString start = !Trim(FD_Path->text()).isEmpty() && FolderExists(typedFolder) ? typedFolder : m_startFolder;
     QString title = U("Zip圧縮ファイルを指定して下さい。");
