@@ -191,7 +191,6 @@ TEST_F(CaseKindRestoreTest, ACopiedArchiveComesBackForTheTickedCase) {
     {
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("に複写しても良いですか？"))
-            .answer(vbOK, U("件のデータを複写しました。"))
             .answer(vbCancel, U("フォルダを開きますか？"));
         SI_TXT_COPY copy;
         copy.Prepare(0);
