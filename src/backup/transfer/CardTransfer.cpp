@@ -53,6 +53,8 @@ struct TownItems {
     const char *code, *array;
     int location, postcode;
 };
+// 郵便検索 is a field of six characters in every case database; a longer text would fail the whole save.
+constexpr int kPostcodeSearchLength = 6;
 constexpr TownItems kTownItems[] = {{"T01", "ImT_T01_1", 6, 34}, {"S02", "ImT_S02_1", 6, 28}};
 
 const TransferKind kKinds[] = {
@@ -233,7 +235,8 @@ CardMove TransferCard(const TransferKind &kind, const CaseKey &key, const QStrin
     if (townPart && kind.townPart)
         for (const TownItems &t : kTownItems)
             if (kind.code == QByteArray(t.code))
-                s.card.setText(U(t.array), t.postcode, AddressTownPart(s.card.text(U(t.array), t.location)));
+                s.card.setText(U(t.array), t.postcode,
+                               AddressTownPart(s.card.text(U(t.array), t.location)).left(kPostcodeSearchLength));
     if (!FileExists(to))
         return CardMove::NoTarget;
     s.current = key;
