@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@
 #include "platform/text/VbText.h"
 #include "settings/SiblingFolder.h"
 #include "shell/AppContext.h"
+#include "shell/OverwriteQuestion.h"
 
 namespace doza {
 
@@ -357,6 +359,61 @@ int CardTransferWizard::tickedRows() const {
     for (int r = 1; r <= list().MaxRows(); ++r)
         n += list().GetText(1, r) == u"1";
     return n;
+}
+
+bool CardTransferWizard::StartRun() {
+    appContext().gszMsg1Text.clear();
+    appContext().giMsg1Answer = 0;
+    CSMeter1->setValue(0);
+    CSMeter1->show();
+    const int ticked = tickedRows();
+    if (ticked == 0)
+        return false;
+    CSMeter1->setRange(0, ticked);
+    return true;
+}
+
+CardTransferWizard::RowRun CardTransferWizard::MoveTickedCards(const QString &verb, const QString &from,
+                                                              const QString &to, bool fromSibling) {
+    RowRun run;
+    CaseCardSession &s = TransferSession(*m_kind);
+    s.overwriteAnswer = 0;
+    s.askOverwrite = [](const QString &text) {
+        appContext().gszMsg1Text = text;
+        return AskOverwrite();
+    };
+    GridModel &g = list();
+    for (int r = 1; r <= g.MaxRows(); ++r) {
+        if (AskBreak())
+            break;
+        if (g.GetText(1, r) != u"1")
+            continue;
+        const CaseKey key{g.GetText(2, r), Val(g.GetText(3, r))};
+        ImText2_1->setText(U("ただ今、「") + TransferKeyText(key) + U("」") + verb + U("中・・・"));
+        CardMove moved = CardMove::Kept;
+        try {
+            moved = TransferCard(*m_kind, key, from, to, fromSibling);
+            if (moved == CardMove::Written)
+                MAP_SAVE(key.kanri1, key.kanri2);
+        } catch (const DbError &e) {
+            MsgBox(TransferKeyText(key) + U(" を") + verb + U("できませんでした。\n") + e.description, vbCritical);
+            requestStop();
+            break;
+        }
+        if (moved == CardMove::NoTarget) {
+            run.targetGone = true;
+            break;
+        }
+        g.SetText(1, r, QStringLiteral("0"));
+        ++run.handled;
+        if (moved == CardMove::Written)
+            ++run.written;
+        CSMeter1->setValue(fromSibling ? run.written : run.handled);
+        if (s.overwriteAnswer == 3)
+            requestStop();
+        repaint();
+    }
+    return run;
 }
 
 QString CardTransferWizard::stagingFolder() {

@@ -53,6 +53,9 @@ public:
     // A mouse release on the list with Shift held ticks the rows from the row left down to the row entered.
     void ListShiftRelease();
 
+    // The drawing row and files of one written card.
+    virtual void MAP_SAVE(const QString &kanri1, double kanri2) = 0;
+
     const TransferKind *kind() const { return m_kind; }
     GridModel &list() const;
     bool listLoaded() const { return mbListLoaded; }
@@ -77,6 +80,18 @@ protected:
     // Runs `step` until it succeeds or the retry prompt is cancelled; false then.
     bool Retrying(const std::function<void()> &step);
     int tickedRows() const;
+    // The run: every ticked row's card moved from `from` to `to`
+    // and its drawings with it when written; the row unticked. `fromSibling`: the cards take their postcode
+    // search from their location, and the meter counts the cards written rather than the rows handled.
+    // The start of a run: the remembered overwrite answer forgotten, the meter at 0 and sized to the ticked rows;
+    // false when none is ticked.
+    bool StartRun();
+    struct RowRun {
+        int handled = 0;
+        int written = 0;
+        bool targetGone = false; // `to` vanished: the run ended at that row
+    };
+    RowRun MoveTickedCards(const QString &verb, const QString &from, const QString &to, bool fromSibling);
     void hideList();
     void emptyList();
     // Staging folder for the sibling's Access files, made on first use.

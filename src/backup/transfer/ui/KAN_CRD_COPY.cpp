@@ -5,18 +5,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
-#include "cases/CaseCardSession.h"
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"
-#include "grid/GridModel.h"
-#include "platform/db/DbError.h"
 #include "platform/db/ForeignMdb.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "shell/AppContext.h"
-#include "shell/OverwriteQuestion.h"
 
 namespace doza {
 
@@ -74,14 +69,8 @@ void KAN_CRD_COPY::DISP_DATA() {
 }
 
 void KAN_CRD_COPY::COPY_START() {
-    appContext().gszMsg1Text.clear();
-    appContext().giMsg1Answer = 0;
-    CSMeter1->setValue(0);
-    CSMeter1->show();
-    const int ticked = tickedRows();
-    if (ticked == 0)
+    if (!StartRun())
         return;
-    CSMeter1->setRange(0, ticked);
     const QString target = ResolvePath(Label1_0->text());
     if (!FileExists(target)) {
         targetMissing();
@@ -94,44 +83,11 @@ void KAN_CRD_COPY::COPY_START() {
         requestStop();
         return;
     }
-    CaseCardSession &s = TransferSession(*kind());
-    s.overwriteAnswer = 0;
-    s.askOverwrite = [](const QString &text) {
-        appContext().gszMsg1Text = text;
-        return AskOverwrite();
-    };
-    const QString source = OwnCaseDb(*kind());
-    GridModel &g = list();
-    int handled = 0;
-    for (int r = 1; r <= g.MaxRows(); ++r) {
-        if (AskBreak())
-            break;
-        if (g.GetText(1, r) != u"1")
-            continue;
-        const CaseKey key{g.GetText(2, r), Val(g.GetText(3, r))};
-        ImText2_1->setText(U("ただ今、「") + TransferKeyText(key) + U("」転送中・・・"));
-        CardMove moved = CardMove::Kept;
-        try {
-            moved = TransferCard(*kind(), key, source, target, false);
-            if (moved == CardMove::Written)
-                MAP_SAVE(key.kanri1, key.kanri2);
-        } catch (const DbError &e) {
-            MsgBox(TransferKeyText(key) + U(" を転送できませんでした。\n") + e.description, vbCritical);
-            requestStop();
-            break;
-        }
-        if (moved == CardMove::NoTarget)
-            break;
-        g.SetText(1, r, QStringLiteral("0"));
-        CSMeter1->setValue(++handled);
-        repaint();
-        if (s.overwriteAnswer == 3)
-            requestStop();
-    }
+    const RowRun run = MoveTickedCards(U("転送"), OwnCaseDb(*kind()), target, false);
     if (stopRequested())
         MsgBox(U("処理を中止しました。"), vbInformation);
     else
-        MsgBox(VbFormat(double(handled), QStringLiteral("###0")) + U("件データを転送しました。"), vbExclamation);
+        MsgBox(VbFormat(double(run.handled), QStringLiteral("###0")) + U("件データを転送しました。"), vbExclamation);
     ImText2_1->clear();
 }
 

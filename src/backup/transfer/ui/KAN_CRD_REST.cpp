@@ -5,17 +5,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
-#include "cases/CaseCardSession.h"
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"
-#include "grid/GridModel.h"
-#include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "shell/AppContext.h"
-#include "shell/OverwriteQuestion.h"
 
 namespace doza {
 
@@ -70,52 +65,12 @@ void KAN_CRD_REST::DISP_DATA() {
 }
 
 void KAN_CRD_REST::REST_START() {
-    appContext().gszMsg1Text.clear();
-    appContext().giMsg1Answer = 0;
-    CSMeter1->setValue(0);
-    CSMeter1->show();
-    const int ticked = tickedRows();
-    if (ticked == 0)
+    if (!StartRun())
         return;
-    CSMeter1->setRange(0, ticked);
-    CaseCardSession &s = TransferSession(*kind());
-    s.overwriteAnswer = 0;
-    s.askOverwrite = [](const QString &text) {
-        appContext().gszMsg1Text = text;
-        return AskOverwrite();
-    };
-    const QString target = OwnCaseDb(*kind());
-    GridModel &g = list();
-    int read = 0;
-    for (int r = 1; r <= g.MaxRows(); ++r) {
-        if (AskBreak())
-            break;
-        if (g.GetText(1, r) != u"1")
-            continue;
-        const CaseKey key{g.GetText(2, r), Val(g.GetText(3, r))};
-        ImText2_1->setText(U("ただ今、「") + TransferKeyText(key) + U("」読込中・・・"));
-        CardMove moved = CardMove::Kept;
-        try {
-            moved = TransferCard(*kind(), key, m_sourceDb, target, true);
-            if (moved == CardMove::Written)
-                MAP_SAVE(key.kanri1, key.kanri2);
-        } catch (const DbError &e) {
-            MsgBox(TransferKeyText(key) + U(" を読み込めませんでした。\n") + e.description, vbCritical);
-            requestStop();
-            break;
-        }
-        if (moved == CardMove::NoTarget) {
-            // The work file's own database is gone: nothing can be stored.
-            MsgBox(U(kind()->missingText), vbExclamation);
-            requestStop();
-            break;
-        }
-        g.SetText(1, r, QStringLiteral("0"));
-        if (moved == CardMove::Written)
-            CSMeter1->setValue(++read);
-        if (s.overwriteAnswer == 3)
-            requestStop();
-        repaint();
+    if (MoveTickedCards(U("読込"), m_sourceDb, OwnCaseDb(*kind()), true).targetGone) {
+        // The work file's own database is gone: nothing can be stored.
+        MsgBox(U(kind()->missingText), vbExclamation);
+        requestStop();
     }
     MsgBox(U(stopRequested() ? "処理を中止しました。" : "終了しました！"), vbInformation);
     ImText2_1->clear();
