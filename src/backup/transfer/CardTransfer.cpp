@@ -165,9 +165,10 @@ std::vector<TransferListRow> ReadTransferList(const QString &db, const TransferK
     WithOpenDatabase(
         db,
         [&](Database &d) {
-            // The sibling's rows without 管理１ are no cases.
+            // Rows without 管理１ are no cases. A staged Access file holds its Nulls as empty texts, so both go.
             Recordset rs = d.OpenRecordset(QStringLiteral("SELECT ") + fields.join(u',') + QStringLiteral(" FROM ") +
-                                               U(kind.headerTable) + U(" WHERE 管理１ IS NOT NULL ORDER BY 管理１,管理２"),
+                                               U(kind.headerTable) +
+                                               U(" WHERE 管理１ IS NOT NULL AND 管理１ <> '' ORDER BY 管理１,管理２"),
                                            RecordsetType::Snapshot);
             const QString suffixSql = U("SELECT 値 FROM ") + values +
                                       U(" WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 = ?");

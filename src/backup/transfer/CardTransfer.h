@@ -70,7 +70,7 @@ struct TransferListRow {
     CaseKey key;
     QStringList cells; // columns 4 on, as the grid shows them; a missing value row is the empty text
 };
-// The cases of the database in key order, rows without 管理１ left out. Database errors go to the caller.
+// The cases of the database in key order, rows whose 管理１ is Null or empty left out. Database errors go to the caller.
 std::vector<TransferListRow> ReadTransferList(const QString &db, const TransferKind &kind);
 
 // The sibling's Access files of a transfer from the sibling, staged into this system's format below `staging`:

@@ -453,5 +453,64 @@ TEST_F(CardTransferTest, MissingSourcesAndEmptyLists) {
     EXPECT_EQ(workFile().gvBatchMode, 0);
 }
 
+// The sibling's Access files, keyed by file and table.
+class FakeAccessFiles : public ForeignMdbReader {
+public:
+    bool ReadTable(const QString &file, const QString &table, std::vector<QVariantMap> &rows) override {
+        const auto it = tables.find(QFileInfo(file).fileName() + u'|' + table);
+        if (it == tables.end())
+            return false;
+        rows = it->second;
+        return true;
+    }
+    std::map<QString, std::vector<QVariantMap>> tables;
+};
+
+TEST_F(CardTransferTest, ReadsTheSiblingsAccessFilesWithoutWritingThem) {
+    const QByteArray jet = QByteArray(4, '\0') + "Standard Jet DB" + QByteArray(40, '\0');
+    for (const char *file : {"PV1/KOUJI/KO_FILE.MDB", "PV1/KOUJI/0005/KO_T01.MDB", "PV1/KOUJI/0005/KO_MAP.MDB"})
+        writeFile(U(file), jet);
+    writeFile(U("PV1/KOUJI/0005/P.jpg"), "access picture");
+    auto fake = std::make_shared<FakeAccessFiles>();
+    auto set = [](double no, const char *era, double year, const char *title) {
+        return QVariantMap{{U("行番号"), no}, {U("和暦"), U(era)}, {U("年"), year}, {U("タイトル"), U(title)}};
+    };
+    // Data set 2 has neither title nor year; a year of 0 adds no label.
+    fake->tables[U("KO_FILE.MDB|ファイル選択")] = {set(1, "令和", 6, "公示"), set(2, "令和", 0, ""),
+                                                   set(5, "令和", 0, "追加")};
+    fake->tables[U("KO_T01.MDB|取引宅地１")] = {
+        {{U("管理１"), U("P")}, {U("管理２"), 4.0}, {U("事例番号"), U("丙")}, {U("所在地番"), U("芝一丁目1")}},
+        {{U("管理１"), QVariant()}, {U("管理２"), 9.0}, {U("事例番号"), U("無")}}};
+    fake->tables[U("KO_MAP.MDB|図形１")] = {{{U("事例区分"), U("取引(宅地・見込地)")},
+                                             {U("管理番号"), U("P")},
+                                             {U("管理番号１"), 4.0},
+                                             {U("管理番号２"), 0.0},
+                                             {U("位置図"), U("P.jpg")},
+                                             {U("地形図"), QString()}}};
+    const auto previous = SetForeignMdbReader(fake);
+
+    KAN_CRD_REST w;
+    open(w, U("SI_T01_1"), {});
+    EXPECT_EQ(entries(w.Combo1_1), (QStringList{U("（ファイルを選択してください）"), U("0001 公示［令和6年］"), U("0005 追加")}));
+    w.Combo1_1->setCurrentIndex(2);
+    w.Combo1_Click();
+    w.CmdNext->click();
+    EXPECT_EQ(w.Label1_0->text(), path("PV1/KOUJI/0005/KO_T01.MDB"));
+    EXPECT_EQ(listed(w), QStringList{U("P|4|丙||芝一丁目1")});
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("終了しました！"));
+    answers.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(cases(own("SI_T01.MDB"), kKinds[0]), QStringList{U("P-4:丙")});
+    const auto drawing = CaseDrawing_Read(path("DATA/0001"), U("取引(宅地・見込地)"), U("P"), 4);
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(readFile(U("DATA/0001/P.jpg")), QByteArray("access picture"));
+    for (const char *file : {"PV1/KOUJI/KO_FILE.MDB", "PV1/KOUJI/0005/KO_T01.MDB", "PV1/KOUJI/0005/KO_MAP.MDB"})
+        EXPECT_EQ(readFile(U(file)), jet) << file;
+    SetForeignMdbReader(previous);
+}
+
 } // namespace
 } // namespace doza::test
