@@ -15,6 +15,7 @@
 #include "cases/datalist/BatchFixture.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/ForeignMdb.h"
@@ -23,6 +24,7 @@
 #include "platform/text/VbVariant.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/SentenceDbs.h"
+#include "support/WhenShown.h"
 
 namespace doza::test {
 namespace {
@@ -450,6 +452,40 @@ TEST_F(CardTransferTest, MissingSourcesAndEmptyLists) {
     w.CSCmdBtn1[2]->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
+// The cards open the wizards by name with their own argument (the card, or a mode).
+TEST_F(CardTransferTest, CardsOpenTheWizardsByName) {
+    RegisterKAN_CRD_COPY();
+    RegisterKAN_CRD_REST();
+    QDir().mkpath(path("PV1/KOUJI"));
+    catalogue(path("PV1/KOUJI/KO_FILE.MDB"), {{3, U("令和"), 5, U("公示")}});
+    caseStore().giCaseFileFormat = 1;
+    QObject card;
+    const std::pair<const char *, QVariantList> openings[] = {
+        {"KAN_CRD_COPY", {QVariant::fromValue<QObject *>(&card)}}, {"KAN_CRD_REST", {0}}, {"KAN_CRD_COPY", {1}}};
+    for (const auto &[screen, args] : openings) {
+        gszCallerName() = U("SI_Z01");
+        int shown = 0;
+        QString title;
+        whenShown<CardTransferWizard>([&](CardTransferWizard *w) {
+            ++shown;
+            title = w->windowTitle();
+            EXPECT_EQ(U(w->kind()->code), U("Z01"));
+            EXPECT_EQ(w->Combo1_1->count(), 2);
+            EXPECT_EQ(workFile().gvBatchMode, 1);
+            w->close();
+        });
+        EXPECT_TRUE(DispFormByName(U(screen), args)) << screen;
+        EXPECT_EQ(shown, 1) << screen;
+        EXPECT_TRUE(title.endsWith(U("　 Step 1/3"))) << title.toStdString();
+        EXPECT_EQ(workFile().gvBatchMode, 0);
+    }
+    // A caller of no kind shows nothing and keeps the stored folder.
+    gszCallerName() = U("SI_KOUJI");
+    EXPECT_TRUE(DispFormByName(U("KAN_CRD_REST"), {0}));
+    EXPECT_EQ(ReadIni(U("Pelmar_V1"), U("Path")), path("PV1"));
     EXPECT_EQ(workFile().gvBatchMode, 0);
 }
 

@@ -148,6 +148,8 @@ bool CardTransferWizard::Open() {
     workFile().gvBatchMode = 1;
     for (SpreadWidget *grid : vaSpread1)
         grid->hide();
+    // Filled first: closing writes the box back, also for a caller of no kind.
+    Pelmar_V1_Path->setText(LoadSiblingFolder());
     m_kind = TransferKindOfCaller(gszCallerName());
     if (!m_kind)
         return false;
@@ -158,7 +160,6 @@ bool CardTransferWizard::Open() {
                                 [this](int r) { list().SetText(1, r, QStringLiteral("1")); }, nullptr});
     connect(&list(), &GridModel::LeaveCell, this,
             [this](int, int row, int, int newRow, bool *) { m_range->RowChanged(row, newRow); });
-    Pelmar_V1_Path->setText(LoadSiblingFolder());
     ShowWizardStep(0);
     FolderChanged();
     return true;
