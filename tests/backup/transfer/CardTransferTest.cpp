@@ -238,7 +238,16 @@ TEST_F(CardTransferTest, TransfersTickedTransactionCardsWithTheirDrawingsAndAsks
     w.CmdOK->click();
     EXPECT_EQ(w.currentStep(), 1);
 
-    w.CSCmdBtn1[0]->click();
+    // A Shift release ticks from the row left down to the row entered; upwards it ticks nothing.
+    w.list().SetActiveCellFromView(1, 3);
+    w.list().SetActiveCellFromView(1, 2);
+    w.ListShiftRelease();
+    EXPECT_EQ(w.list().GetText(1, 2), U("0"));
+    w.list().SetActiveCellFromView(1, 1);
+    w.list().SetActiveCellFromView(1, 3);
+    w.ListShiftRelease();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(w.list().GetText(1, r), U("1")) << r;
     overwriteAnswers = {1}; // いいえ for A-2
     answers.answer(vbOK, U("3件データを転送しました。"));
     answers.answer(vbOK, U("完了しました。"));

@@ -63,8 +63,6 @@ CardTransferWizard::CardTransferWizard(const Texts &texts, QWidget *parent)
     // Step 1: the sibling folder, the storage option and the data set.
     auto *frame = new QGroupBox(U("【転送先】"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    if (QByteArray(texts.formName) == "KAN_CRD_REST")
-        frame->setTitle(U("【読込元】"));
     auto *inFrame = new QVBoxLayout(frame);
     auto *folderRow = new QHBoxLayout;
     Pelmar_V1_Path = new QLineEdit(frame);
