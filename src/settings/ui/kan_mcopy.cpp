@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/SiblingFolder.h"
 #include "settings/SiblingMasters.h"
 #include "settings/textmasters/SiblingCopy.h"
 
@@ -22,8 +22,6 @@ namespace doza {
 namespace {
 
 const QString kFormName = QStringLiteral("kan_mcopy");
-const QString kSection = QStringLiteral("RoDezava");
-const QString kKey = QStringLiteral("Path");
 
 } // namespace
 
@@ -73,8 +71,7 @@ QPushButton *kan_mcopy::CSCmdBtn1(int i) const {
 }
 
 void kan_mcopy::Open() {
-    const QString folder = ReadIni(kSection, kKey);
-    m_folder->setText(folder.isEmpty() ? SiblingFolderDefault() : folder);
+    m_folder->setText(LoadMasterSiblingFolder());
     CenterFormOnScreen(this);
 }
 
@@ -126,7 +123,7 @@ void kan_mcopy::cnv_main() {
 }
 
 void kan_mcopy::closeEvent(QCloseEvent *event) {
-    WriteIni(kSection, kKey, QString(), m_folder->text());
+    SaveMasterSiblingFolder(m_folder->text());
     event->accept();
     done(QDialog::Accepted);
 }

@@ -78,7 +78,8 @@ TEST_F(CardButtonsTest, MenuBarShowsEveryCommandThroughTheToolbarsActions) {
         {U("ツール(&T)"), {U("閲覧情報取込..."), U("図面設定"), U("地図表示"), U("埼玉DOZA...")}},
         {U("データ(&D)"),
          {U("データ授受..."), QString(), U("Qv鑑定ﾌｧｲﾙ復元..."), QString(), U("Qv鑑定Zip読込..."), QString(),
-          U("旧形式固定ﾌｧｲﾙ復元"), QString(), U("旧形式Qv鑑定ﾌｧｲﾙ復元")}},
+          U("旧形式固定ﾌｧｲﾙ復元"), QString(), U("旧形式Qv鑑定ﾌｧｲﾙ復元"), QString(), U("鑑定評価システムのデータを読込..."),
+          U("鑑定評価システムへデータを転送...")}},
     };
     const QList<QAction *> menus = bar->actions();
     ASSERT_EQ(menus.size(), int(expected.size()));
@@ -97,7 +98,8 @@ TEST_F(CardButtonsTest, MenuBarShowsEveryCommandThroughTheToolbarsActions) {
     type(form, kT1, 0, U("Ｂ"));
     for (const char *id :
          {"ID_印刷", "ID_閲覧情報取込", "ID_図面設定", "ID_地図表示", "ID_RoDezavaシステムのＦＤ復元",
-          "ID_Qv鑑定Zip読込", "ID_旧型式FD復元", "ID_旧型式RoDezavaシステムのＦＤ復元"})
+          "ID_Qv鑑定Zip読込", "ID_旧型式FD復元", "ID_旧型式RoDezavaシステムのＦＤ復元", "ID_鑑定評価システムのデータを読込",
+          "ID_鑑定評価システムへデータを転送"})
         EXPECT_FALSE(form->tool(U(id))->isEnabled()) << id;
     EXPECT_TRUE(form->tool(U("ID_建物単価計算小数点弟１位四捨五入"))->isEnabled());
     EXPECT_EQ(form->tool(U("ID_データ授受"))->isEnabled(), ScreenAvailable(U("SI_WizCRD")));

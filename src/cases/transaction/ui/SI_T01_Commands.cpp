@@ -33,6 +33,12 @@ namespace {
 const QString kKeyText = QStringLiteral("ImT_T01_1");
 const QString kKeyNumber = QStringLiteral("ImN_T01_1");
 
+// The transfers to and from the sibling system, beside the restores every card has.
+constexpr CardDialogTool kTransferTools[] = {
+    {"ID_鑑定評価システムのデータを読込", "KAN_CRD_REST", 0, true, false},
+    {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", 0, true, false},
+};
+
 void showError(const std::exception &e) {
     MsgBox(QString::fromUtf8(e.what()), vbCritical);
 }
@@ -40,14 +46,16 @@ void showError(const std::exception &e) {
 } // namespace
 
 bool SI_T01::ZpfRestoreCommand(const QString &id) {
-    const CardDialogTool *t = FindCardDialogTool(id);
+    const CardDialogTool *t = FindCardDialogTool(id, kTransferTools);
     if (!t)
         return false;
     const QString screen = QString::fromUtf8(t->screen);
     if (!ScreenAvailable(screen))
         return true;
     saveCase();
-    gszCallerName() = QStringLiteral("SI_T01");
+    // The transfer wizards know the card by the name it has always passed them.
+    const bool transfer = screen.startsWith(QStringLiteral("KAN_CRD_"));
+    gszCallerName() = transfer ? QStringLiteral("SI_T01_1") : QStringLiteral("SI_T01");
     if (t->caseFormat)
         caseStore().giCaseFileFormat = 1;
     ignoringErrors([&] {

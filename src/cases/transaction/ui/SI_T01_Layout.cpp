@@ -86,6 +86,8 @@ constexpr Tool kTools[] = {
     {"ID_Qv鑑定Zip読込", "Qv鑑定Zip読込...", false, "SI_TXT_REST_Zip"},
     {"ID_旧型式FD復元", "旧形式固定ﾌｧｲﾙ復元", false, "SI_TXT_REST"},
     {"ID_旧型式RoDezavaシステムのＦＤ復元", "旧形式Qv鑑定ﾌｧｲﾙ復元", false, "SI_TXT_REST"},
+    {"ID_鑑定評価システムのデータを読込", "鑑定評価システムのデータを読込...", false, "KAN_CRD_REST"},
+    {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", false, "KAN_CRD_COPY"},
 };
 
 bool toolLive(const Tool &t) {
@@ -118,7 +120,8 @@ const char *const kBuildingMenu[] = {"ID_建物単価計算上３桁四捨五入
 const char *const kToolMenu[] = {"ID_閲覧情報取込", "ID_図面設定", "ID_地図表示", "ID_埼玉DOZA"};
 const char *const kDataMenu[] = {
     "ID_データ授受",   nullptr, "ID_RoDezavaシステムのＦＤ復元",      nullptr, "ID_Qv鑑定Zip読込", nullptr,
-    "ID_旧型式FD復元", nullptr, "ID_旧型式RoDezavaシステムのＦＤ復元"};
+    "ID_旧型式FD復元", nullptr, "ID_旧型式RoDezavaシステムのＦＤ復元", nullptr, "ID_鑑定評価システムのデータを読込",
+    "ID_鑑定評価システムへデータを転送"};
 struct Menu {
     const char *title;
     std::span<const char *const> items;
