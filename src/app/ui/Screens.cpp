@@ -15,6 +15,8 @@
 #include "backup/delete/ui/SI_DEL.h"
 #include "backup/wizards/ui/SI_CRD_REST.h"
 #include "backup/wizards/ui/SI_WizCRD.h"
+#include "backup/transfer/ui/KAN_CRD_COPY.h"
+#include "backup/transfer/ui/KAN_CRD_REST.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
 #include "appraisal/checks/ui/SI_UT_002.h"
 #include "appraisal/memo/ui/SI_03.h"
@@ -211,6 +213,8 @@ void RegisterScreens() {
     RegisterSI_KOUKI_Conv();
     RegisterSI_CRD_REST();
     RegisterSI_WizCRD();
+    RegisterKAN_CRD_COPY();
+    RegisterKAN_CRD_REST();
     RegisterSI_DEL();
     RegisterSI_DAT_COPY();
     RegisterConvertDialogs();
