@@ -81,29 +81,31 @@ QStringList FilesToMigrate(const QString &folder) {
     return names;
 }
 
+enum class Staged { Copied, Converted, AsItStands, Failed };
+
 // One old file into the staging folder: an Access database rebuilt in this system's format by the creation
-// routine of its kind, anything else copied as it stands. Access files of a kind without a routine cannot
-// be read here and are copied as they stand too, so that nothing of the old installation is dropped.
-bool StageOne(const QString &from, const QString &to, const QString &oldFolder, long folderCode, bool &converted) {
-    converted = false;
+// routine of its kind, anything else copied. An Access file that cannot be rebuilt (a kind without a
+// routine, tables this system does not know) is copied as it stands, so that nothing is dropped.
+Staged StageOne(const QString &from, const QString &to, const QString &oldFolder, long folderCode) {
     const QString name = PathNamePart(to);
-    if (name.toUpper().endsWith(QLatin1String(".MDB")) && IsAccessFile(from)) {
+    const bool access = name.toUpper().endsWith(QLatin1String(".MDB")) && IsAccessFile(from);
+    if (access) {
         if (const CreatorFn create = CreatorForFile(name, oldFolder, folderCode)) {
-            // A staging name that the password policy passes over; the policy comes after the rename.
+            // A staging name that the password policy passes over; the policy comes after the move.
             const QString staged = AddBackslash(PathParentPart(to)) + QStringLiteral("STG_") + name;
             const auto make = [&](const QString &path) {
                 Database db;
                 create(path, db);
                 DB_Close(db);
             };
-            if (StageAccessFile(from, staged, make, QString()) && QFile::rename(staged, to)) {
-                converted = true;
-                return true;
-            }
+            if (StageAccessFile(from, staged, make, QString()) && QFile::rename(staged, to))
+                return Staged::Converted;
             KillIfExists(staged);
         }
     }
-    return CopyFileAsk(from, to, false);
+    if (!CopyFileAsk(from, to, false))
+        return Staged::Failed;
+    return access ? Staged::AsItStands : Staged::Copied;
 }
 
 // Moves what was staged into the target: the staging folder takes the target's place when the target is
@@ -192,19 +194,25 @@ bool IKOU_Copy(const QString &szPath1, const QString &szPath2, const MigrationHo
         MsgBox(U("移行先のフォルダを作成できませんでした。") + kCrLf + staging, vbExclamation);
         return false;
     }
+    QStringList asTheyStand;
     for (const QString &name : names) {
         const QString file = AddBackslash(from) + name;
         if (!IsFilePath(file))
             continue; // subfolders are not migrated
         any = true;
-        bool one = false;
-        StageOne(file, AddBackslash(staging) + name, szPath1, folderCode, one);
-        converted = converted || one;
+        const Staged staged = StageOne(file, AddBackslash(staging) + name, szPath1, folderCode);
+        converted = converted || staged == Staged::Converted;
+        if (staged == Staged::AsItStands)
+            asTheyStand << name;
     }
     const bool moved = MoveStaged(staging, to);
     QDir(staging).removeRecursively();
     if (!moved)
         MsgBox(U("移行したファイルを移行先に置けませんでした。") + kCrLf + to, vbExclamation);
+    else if (!asTheyStand.isEmpty())
+        MsgBox(U("次のファイルは当システムの形式に変換できなかったため、そのまま複写しました。") + kCrLf + kCrLf +
+                   asTheyStand.join(kCrLf),
+               vbExclamation);
     if (any) {
         if (converted)
             DB_ApplyPolicyFolder(to);

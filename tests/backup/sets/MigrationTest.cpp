@@ -3,8 +3,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "appraisal/tables/BulkImportFixture.h"
 #include "backup/sets/Migration.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -22,19 +21,6 @@ QString U(const char *s) {
     return QString::fromUtf8(s);
 }
 
-// Serves tables of files that carry only the Access header.
-class FakeAccess : public ForeignMdbReader {
-public:
-    bool ReadTable(const QString &path, const QString &table, std::vector<QVariantMap> &rows) override {
-        const auto it = tables.find({QFileInfo(path).fileName().toUpper(), table});
-        if (it == tables.end())
-            return false;
-        rows = it->second;
-        return true;
-    }
-    std::map<std::pair<QString, QString>, std::vector<QVariantMap>> tables;
-};
-
 // The old installation below <program>/old with this edition's folders configured below <program>/new.
 class MigrationTest : public test::TestEnv {
 protected:
@@ -49,7 +35,7 @@ protected:
         f.gszLotSentencePath = path("new/BUN_SI");
         f.gszLotCodePath = path("new/CODE_SI");
         QDir().mkpath(f.gszDataPath);
-        m_fake = std::make_shared<FakeAccess>();
+        m_fake = std::make_shared<test::FakeAccess>();
         m_previous = SetForeignMdbReader(m_fake);
     }
     void TearDown() override {
@@ -88,7 +74,7 @@ protected:
         return h;
     }
 
-    std::shared_ptr<FakeAccess> m_fake;
+    std::shared_ptr<test::FakeAccess> m_fake;
     std::shared_ptr<ForeignMdbReader> m_previous;
 };
 
@@ -175,6 +161,26 @@ TEST_F(MigrationTest, TheWorkFileIsCopiedConvertedAndRegistered) {
     EXPECT_EQ(log, (QStringList{U("ただ今、移行中・・・"), U("移行しました。"), QStringLiteral("register 5")}));
     EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_13_INPUT_MSG"), QStringLiteral("Chk"), target + QStringLiteral("/Vovov.ini")),
               QStringLiteral("0"));
+}
+
+// A real Access file whose tables this system does not know is kept as it stands, and the user is told.
+TEST_F(MigrationTest, AnAccessFileThatCannotBeRebuiltIsCopiedAsItStands) {
+    SetForeignMdbReader(nullptr);
+    const QString fixture = QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb");
+    QDir().mkpath(path("old/CODE_SI"));
+    ASSERT_TRUE(QFile::copy(fixture, path("old/CODE_SI/sicd_001.mdb")));
+    put("old/CODE_SI/note.txt");
+    QStringList log;
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("そのまま複写しました。\r\n\r\nsicd_001.mdb"));
+    answers.answer(vbOK, U("移行処理は完了しました。"));
+    MigrationChoices choices;
+    choices.workFile = false;
+    choices.codes = true;
+    EXPECT_TRUE(RunMigration(old(), choices, host(5, &log)));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(readFile("new/CODE_SI/sicd_001.mdb"), readFile("old/CODE_SI/sicd_001.mdb"));
+    EXPECT_TRUE(QFileInfo::exists(path("new/CODE_SI/note.txt")));
 }
 
 // Each message ends the run where it stands; what came before stays migrated.
