@@ -240,6 +240,27 @@ TEST_F(MigrationTest, CancellingTheQuestionSkipsOnlyTheWorkFile) {
     EXPECT_TRUE(names(path("new/BUN_SI")).filter(QStringLiteral("OLD"), Qt::CaseInsensitive).isEmpty());
 }
 
+// Both master folders come over and the code-master templates are put back before the installed masters;
+// without them (no "Kihon" here) the run ends on that routine's own message, not the final one.
+TEST_F(MigrationTest, TheMastersComeOverBeforeTheInstalledTemplates) {
+    put("old/MST/Mst_010.txt", "case");
+    put("old/MST_SI/simt_010.txt", "lot");
+    QStringList log;
+    MsgBoxResponder answers;
+    answers.answer(vbOK); // the installer's own message
+    MigrationChoices choices;
+    choices.workFile = false;
+    choices.masters = true;
+    EXPECT_FALSE(RunMigration(old(), choices, host(5, &log)));
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(answers.calls().size(), 1u);
+    EXPECT_FALSE(answers.calls()[0].prompt.contains(U("移行処理は完了しました。")));
+    EXPECT_EQ(readFile("new/MST/Mst_010.txt"), "case");
+    EXPECT_EQ(readFile("new/MST_SI/simt_010.txt"), "lot");
+    EXPECT_EQ(log, (QStringList{U("ただ今、移行中・・・"), U("移行しました。"), U("ただ今、移行中・・・"), U("移行しました。"),
+                                QStringLiteral("templates")}));
+}
+
 TEST_F(MigrationTest, NothingTickedOnlyReportsTheEnd) {
     QStringList log;
     MsgBoxResponder answers;
