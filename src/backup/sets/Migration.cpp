@@ -115,8 +115,13 @@ bool MoveStaged(const QString &staging, const QString &target) {
     const QString t = NativeSeparators(target);
     if (QFileInfo(t).isDir() && QDir(t).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         dir.rmdir(t);
-    if (!QFileInfo::exists(t))
-        return dir.rename(staging, t);
+    if (!QFileInfo::exists(t)) {
+        if (dir.rename(staging, t))
+            return true;
+        // Not in one step: the folder comes back and takes the files one by one.
+        if (!dir.mkdir(t))
+            return false;
+    }
     bool ok = true;
     for (const QString &name : QDir(staging).entryList(QDir::Files | QDir::Hidden)) {
         const QString to = AddBackslash(t) + name;
