@@ -168,6 +168,35 @@ CatalogueRows LoadCatalogue() {
     return rows;
 }
 
+std::optional<CatalogueRow> ReadCatalogueRow(long n) {
+    CatalogueRow r;
+    const bool opened = WithCatalogueTable([&](Recordset &rs) {
+        rs.Seek(QStringLiteral("="), static_cast<double>(n));
+        if (rs.NoMatch())
+            return;
+        r.title = Nz_Str(rs.Value(QStringLiteral("タイトル")));
+        r.era = Nz_Str(rs.Value(QStringLiteral("和暦")));
+        r.year = Nz_Num(rs.Value(QStringLiteral("年")));
+        r.city = Nz_Str(rs.Value(QStringLiteral("市区町村")));
+        r.appraiser = Nz_Str(rs.Value(QStringLiteral("担当不動産鑑定士")));
+    });
+    if (!opened)
+        return std::nullopt;
+    return r;
+}
+
+bool WriteCatalogueRow(long n, const CatalogueRow &row) {
+    return WithCatalogueTable([&](Recordset &rs) {
+        SeekOrAdd(rs, n);
+        rs.SetValue(QStringLiteral("タイトル"), row.title);
+        rs.SetValue(QStringLiteral("和暦"), row.era);
+        rs.SetValue(QStringLiteral("年"), row.year);
+        rs.SetValue(QStringLiteral("市区町村"), row.city);
+        rs.SetValue(QStringLiteral("担当不動産鑑定士"), row.appraiser);
+        rs.Update();
+    });
+}
+
 bool SaveBookmark() {
     return WithCatalogueTable([](Recordset &rs) {
         SeekOrAdd(rs, 0);

@@ -45,6 +45,11 @@ bool PrepareCatalogue();
 // leading number; 1 when there is no bookmark row). A catalogue that cannot be opened has been reported and
 // gives empty rows with glFileNo left as it was.
 CatalogueRows LoadCatalogue();
+// Slot n's catalogue row (empty texts and year 0 when it has none); nothing when the catalogue could not be
+// opened (reported).
+std::optional<CatalogueRow> ReadCatalogueRow(long n);
+// Writes slot n's catalogue row, adding it when missing. False when the catalogue could not be opened.
+bool WriteCatalogueRow(long n, const CatalogueRow &row);
 // Writes glFileNo into the bookmark row. False when the catalogue could not be opened.
 bool SaveBookmark();
 

@@ -43,8 +43,9 @@ void copyRows(Database &db, const QString &table, const std::vector<QVariantMap>
 bool StageAccessFile(const QString &mdb, const QString &staged, const std::function<void(const QString &)> &create,
                      const QString &required, const QStringList &tables) {
     std::vector<QVariantMap> first;
-    if (!foreignMdb().ReadTable(mdb, required, first))
+    if (!required.isEmpty() && !foreignMdb().ReadTable(mdb, required, first))
         return false;
+    bool anyRead = !required.isEmpty();
     try {
         KillIfExists(staged);
         create(staged);
@@ -53,7 +54,7 @@ bool StageAccessFile(const QString &mdb, const QString &staged, const std::funct
         if (names.isEmpty())
             for (const TableDef &def : db.TableDefs())
                 names << def.name;
-        if (!names.contains(required))
+        if (!required.isEmpty() && !names.contains(required))
             names.prepend(required);
         db.BeginTrans();
         for (const QString &table : names) {
@@ -62,10 +63,15 @@ bool StageAccessFile(const QString &mdb, const QString &staged, const std::funct
                 rows = std::move(first);
             else if (!foreignMdb().ReadTable(mdb, table, rows))
                 continue;
+            anyRead = true;
             copyRows(db, table, rows);
         }
         db.CommitTrans();
         db.Close();
+        if (!anyRead) {
+            KillIfExists(staged);
+            return false;
+        }
     } catch (const DbError &) {
         KillIfExists(staged);
         return false;

@@ -40,6 +40,11 @@ struct MigrationHost {
     std::function<void()> reinstallCodeMasterTemplates; // after the lot masters
 };
 
+// Copies the files of an old folder (not its subfolders, not the "_OLD.MDB" backups) into a folder of this
+// edition, replacing files of the same name; Access databases are rebuilt in this system's format (the work
+// file's number `folderCode` for the kinds that carry it). False when the target could not take them.
+bool IKOU_Copy(const QString &szPath1, const QString &szPath2, const MigrationHost &host, long folderCode = 0);
+
 // Runs the ticked parts in order; false when a message ended the run (what was migrated before stays).
 bool RunMigration(const QString &oldFolder, const MigrationChoices &choices, const MigrationHost &host);
 

@@ -14,7 +14,7 @@
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/WorkFolderFixture.h"
 #include "cases/rates/RateExchange.h"
-#include "cases/rates/ui/KAN_EXP.h"
+#include "backup/browser/ui/KAN_EXP.h"
 #include "cases/rates/ui/KAN_HENDO_EXP.h"
 #include "cases/rates/ui/KAN_HENDO_IMP.h"
 #include "cases/rates/ui/KAN_JITEN.h"
@@ -204,10 +204,8 @@ TEST_F(TimeRateDialogsTest, ViewerButtonShowsTheFolderOfTheInput) {
     bool shown = false;
     test::whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
         shown = true;
-        EXPECT_EQ(viewer->ImText1->text(), path("Out"));
-        EXPECT_FALSE(viewer->ShowFolder(path("Missing")));
-        EXPECT_EQ(viewer->ImText1->text(), path("Out"));
-        viewer->cmdClose->click();
+        EXPECT_EQ(viewer->ImTxtDrive->text(), path("Out"));
+        viewer->cmdCancel->click();
     });
     dialog.frame.cmdExp[0]->click();
     EXPECT_TRUE(shown);
