@@ -135,7 +135,8 @@
 #include "cases/analysis/ui/KAN_JufukuLIST.h"
 #include "cases/renumber/ui/KAN_JireiKeyChange.h"
 #include "cases/drawings/ui/KAN_MAP.h"
-#include "cases/rates/ui/KAN_EXP.h"
+#include "backup/browser/ui/KAN_EXP.h"
+#include "backup/rowcopy/ui/KAN_COPY.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "settings/ui/KAN_CODE1.h"
 #include "settings/ui/KAN_CODE2.h"
@@ -284,6 +285,7 @@ void RegisterScreens() {
     RegisterKAN_JireiBunseki();
     RegisterKAN_JufukuLIST();
     RegisterKAN_EXP();
+    RegisterKAN_COPY();
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     add<SI_02_0>("SI_02_0");
