@@ -1,7 +1,6 @@
 #include "cases/cardtext/RentalCardText.h"
 
 #include "cases/CardBuffer.h"
-#include "cases/CaseCardStore.h"
 #include "cases/RentalCard.h"
 #include "cases/cardtext/CardTextFrame.h"
 #include "cases/cardtext/CardTextLayout.h"

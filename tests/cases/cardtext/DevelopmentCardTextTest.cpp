@@ -1,4 +1,3 @@
-#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,17 +6,12 @@
 #include "cases/CaseCardStore.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/cardtext/CardTextFrame.h"
+#include "cases/cardtext/CaseCardTextFixture.h"
 #include "cases/cardtext/DevelopmentCardText.h"
 #include "common/TextFile.h"
-#include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kT1 = QStringLiteral("ImT_Z01_1");
 const QString kT2 = QStringLiteral("ImT_Z01_2");
@@ -26,15 +20,11 @@ const QString kG0 = QStringLiteral("vaSpread_Z01_4(0)");
 const QString kClass = QStringLiteral("SSOption_Z01_1");
 const QString kTick = QStringLiteral("SSCheck_Z01_2");
 
-struct Range {
-    const char *array;
-    int first;
-    int last;
-};
-constexpr Range kTexts[] = {{"ImT_Z01_1", 1, 30}, {"ImT_Z01_2", 0, 25}, {"ImT_Z01_3", 0, 24}, {"ImT_Z01_4", 0, 5}};
-constexpr Range kNumbers[] = {
+constexpr CardRange kTexts[] = {{"ImT_Z01_1", 1, 30}, {"ImT_Z01_2", 0, 25}, {"ImT_Z01_3", 0, 24}, {"ImT_Z01_4", 0, 5}};
+constexpr CardRange kNumbers[] = {
     {"ImN_Z01_1", 1, 45}, {"ImN_Z01_2", 0, 8}, {"ImN_Z01_3", 0, 16}, {"ImN_Z01_4", 0, 15}, {"ImN_Z01_5", 0, 16}};
-constexpr Range kCodes[] = {{nullptr, 1, 30}, {nullptr, 0, 25}, {nullptr, 0, 24}};
+constexpr CardRange kCodes[] = {{nullptr, 1, 30}, {nullptr, 0, 25}, {nullptr, 0, 24}};
+const CardPlaces kPlaces{kTexts, kNumbers, kCodes};
 // Grid, rows with item names, rows with values.
 struct Grid {
     const char *name;
@@ -43,21 +33,15 @@ struct Grid {
 };
 constexpr Grid kGrids[] = {{"vaSpread_Z01_4(0)", 12, 14}, {"vaSpread_Z01_4(1)", 9, 13}, {"vaSpread_Z01_4(2)", 7, 9}};
 
-class DevelopmentCardTextTest : public TestEnv {
+class DevelopmentCardTextTest : public CardTextFileTest {
 protected:
+    DevelopmentCardTextTest() : CardTextFileTest(QStringLiteral("SI_Z01.TXT")) {}
+
     // A card with a distinct value in every place the record carries, "接面道路なし" ticked and "9.非公開" chosen.
     static CardBuffer filledCard() {
         CardBuffer c;
         ClearDevelopmentCard(c);
-        for (const Range &r : kTexts)
-            for (int i = r.first; i <= r.last; ++i)
-                c.setText(r.array, i, QStringLiteral("%1-%2").arg(U(r.array).right(1)).arg(i));
-        for (const Range &r : kNumbers)
-            for (int i = r.first; i <= r.last; ++i)
-                c.setNumber(r.array, i, U(r.array).right(1).toInt() * 1000 + i + 0.5);
-        for (int p = 1; p <= 3; ++p)
-            for (int i = kCodes[p - 1].first; i <= kCodes[p - 1].last; ++i)
-                c.setCode(i, p, p * 10000 + i);
+        FillCardPlaces(c, kPlaces);
         for (int g = 0; g < 3; ++g) {
             for (int row = 1; row <= kGrids[g].nameRows; ++row)
                 c.setCell(kGrids[g].name, 1, row, QStringLiteral("n%1-%2").arg(g).arg(row));
@@ -76,19 +60,7 @@ protected:
     }
 
     static QStringList differences(const CardBuffer &a, const CardBuffer &b) {
-        QStringList out;
-        for (const Range &r : kTexts)
-            for (int i = r.first; i <= r.last; ++i)
-                if (a.text(r.array, i) != b.text(r.array, i))
-                    out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
-        for (const Range &r : kNumbers)
-            for (int i = r.first; i <= r.last; ++i)
-                if (a.number(r.array, i) != b.number(r.array, i))
-                    out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
-        for (int p = 1; p <= 3; ++p)
-            for (int i = kCodes[p - 1].first; i <= kCodes[p - 1].last; ++i)
-                if (a.code(i, p) != b.code(i, p))
-                    out << QStringLiteral("code(%1,%2)").arg(i).arg(p);
+        QStringList out = CardPlaceDifferences(a, b, kPlaces);
         for (const Grid &g : kGrids)
             for (int row = 1; row <= g.valueRows; ++row)
                 for (int col = 1; col <= 3; ++col)
@@ -101,31 +73,9 @@ protected:
         return out;
     }
 
-    QString file() const { return path(QStringLiteral("SI_Z01.TXT")); }
-    QStringList lines() const {
-        return FromCp932(readFile(QStringLiteral("SI_Z01.TXT"))).split(QStringLiteral("\r\n"));
-    }
-    void writeRaw(const QString &text) { writeFile(QStringLiteral("SI_Z01.TXT"), ToCp932(text)); }
-
     void writeCases(const std::vector<std::pair<CaseKey, CardBuffer>> &cases) {
-        ClsTextFile out;
-        ASSERT_TRUE(out.WriteOpenText(file(), true));
-        CardTextWriter(out).header(CardTextCurrentTag(), long(cases.size()));
-        for (const auto &[key, card] : cases)
-            CardText_Write_Z01(card, key, CardTextCurrentTag(), out);
-        out.CloseText();
-    }
-
-    static QStringList numbered(int count) {
-        QStringList items;
-        for (int k = 1; k <= count; ++k)
-            items << QString::number(k);
-        return items;
-    }
-
-    static CardTextHeader openAt(ClsTextFile &in, const QString &path) {
-        EXPECT_TRUE(in.ReadOpenText(path));
-        return ReadCardTextHeader(in);
+        CardTextFileTest::writeCases(cases, [](const CardBuffer &card, const CaseKey &key, const QString &tag,
+                                               ClsTextFile &out) { CardText_Write_Z01(card, key, tag, out); });
     }
 };
 
@@ -158,7 +108,7 @@ TEST_F(DevelopmentCardTextTest, CurrentRecordsRunOnOneLineAndReadBackWhole) {
         EXPECT_EQ(items[index], U(want)) << "item " << index + 1;
 
     ClsTextFile in;
-    const CardTextHeader h = openAt(in, file());
+    const CardTextHeader h = openAt(in);
     EXPECT_EQ(h.count, 2);
     CardBuffer card;
     CardText_Read_Z01(card, h.tag, in);
@@ -198,13 +148,13 @@ TEST_F(DevelopmentCardTextTest, LayoutsByTagAndNaming) {
         SCOPED_TRACE(std::string(c.tag) + (c.sibling ? " sibling" : " own"));
         const QString tag = U(c.tag);
         EXPECT_EQ(CardTextItemCount(DevelopmentCardTextLayout(), {tag, c.sibling}), c.count);
-        QStringList second = numbered(c.count);
+        QStringList second = NumberedItems(c.count);
         second[0] = U("\"B\"");
-        writeRaw(U("\"%1\",2\r\n").arg(tag) + numbered(c.count).join(u',') + U(",") + second.join(u',') + U(","));
+        writeRaw(U("\"%1\",2\r\n").arg(tag) + NumberedItems(c.count).join(u',') + U(",") + second.join(u',') + U(","));
         CaseCardTextOptions options;
         options.siblingNaming = c.sibling;
         ClsTextFile in;
-        const CardTextHeader h = openAt(in, file());
+        const CardTextHeader h = openAt(in);
         CardBuffer card = filledCard(); // nothing of the case before stays
         CardText_Read_Z01(card, h.tag, in, options);
         EXPECT_EQ(card.text(kT1, 28), U("30"));
@@ -236,12 +186,12 @@ TEST_F(DevelopmentCardTextTest, ClassAndTickItemsAsReadAndWritten) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + c.item);
-        QStringList items = numbered(376);
+        QStringList items = NumberedItems(376);
         items[375] = U(c.item);
         items[34] = U("7"); // neither 1 nor 0: the cleared tick stays
         writeRaw(U("\"%1\",1\r\n").arg(U(c.tag)) + items.join(u',') + U(","));
         ClsTextFile in;
-        const CardTextHeader h = openAt(in, file());
+        const CardTextHeader h = openAt(in);
         CardBuffer card;
         CardText_Read_Z01(card, h.tag, in);
         EXPECT_EQ(classOf(card), U(c.want));
@@ -267,7 +217,7 @@ TEST_F(DevelopmentCardTextTest, CandidateRowsShowTheListedItems) {
     EXPECT_EQ(rows[0].cells, QStringList({U("1-2"), U("12"), U("1-6"), U("1-30"), U("1-3"), U("10003")}));
 
     // A sibling file without the postcode pair still shows the appraiser's code.
-    writeRaw(U("\"H30KO\",1\r\n") + numbered(372).join(u',') + U(","));
+    writeRaw(U("\"H30KO\",1\r\n") + NumberedItems(372).join(u',') + U(","));
     CaseCardTextOptions sibling;
     sibling.siblingNaming = true;
     const std::vector<CaseCardListRow> old = ListZ01File(file(), sibling);
@@ -279,10 +229,10 @@ TEST_F(DevelopmentCardTextTest, CandidateRowsShowTheListedItems) {
 }
 
 TEST_F(DevelopmentCardTextTest, FileEndingInsideARecordIsAReadError) {
-    writeRaw(U("\"固定2024\",2\r\n") + numbered(376).join(u',') + U(",") + numbered(300).join(u',') + U(","));
+    writeRaw(U("\"固定2024\",2\r\n") + NumberedItems(376).join(u',') + U(",") + NumberedItems(300).join(u',') + U(","));
     EXPECT_THROW(ListZ01File(file(), {}), CardTextError);
     ClsTextFile in;
-    const CardTextHeader h = openAt(in, file());
+    const CardTextHeader h = openAt(in);
     CardBuffer card;
     CardText_Read_Z01(card, h.tag, in);
     EXPECT_THROW(CardText_Read_Z01(card, h.tag, in), CardTextError);

@@ -1,23 +1,16 @@
-#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "cases/CardBuffer.h"
-#include "cases/CaseCardStore.h"
 #include "cases/RentalCard.h"
 #include "cases/cardtext/CardTextFrame.h"
+#include "cases/cardtext/CaseCardTextFixture.h"
 #include "cases/cardtext/RentalCardText.h"
 #include "common/TextFile.h"
-#include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kT1 = QStringLiteral("ImT_S05_1");
 const QString kT2 = QStringLiteral("ImT_S05_2");
@@ -25,31 +18,21 @@ const QString kN1 = QStringLiteral("ImN_S05_1");
 const QString kN2 = QStringLiteral("ImN_S05_2");
 const QString kClass = QStringLiteral("SSOption_S05_1");
 
-struct Range {
-    const char *array;
-    int first;
-    int last;
-};
-constexpr Range kTexts[] = {{"ImT_S05_1", 1, 37}, {"ImT_S05_2", 0, 20}};
-constexpr Range kNumbers[] = {{"ImN_S05_1", 1, 32}, {"ImN_S05_2", 0, 24}, {"ImN_S05_3", 0, 5}};
-// The codes the record carries: page, first, last.
-constexpr Range kCodes[] = {{nullptr, 1, 36}, {nullptr, 0, 19}};
+constexpr CardRange kTexts[] = {{"ImT_S05_1", 1, 37}, {"ImT_S05_2", 0, 20}};
+constexpr CardRange kNumbers[] = {{"ImN_S05_1", 1, 32}, {"ImN_S05_2", 0, 24}, {"ImN_S05_3", 0, 5}};
+// The codes the record carries, pages 1 and 2.
+constexpr CardRange kCodes[] = {{nullptr, 1, 36}, {nullptr, 0, 19}};
+const CardPlaces kPlaces{kTexts, kNumbers, kCodes};
 
-class RentalCardTextTest : public TestEnv {
+class RentalCardTextTest : public CardTextFileTest {
 protected:
+    RentalCardTextTest() : CardTextFileTest(QStringLiteral("SI_S05.TXT")) {}
+
     // A card with a distinct value in every place the record carries, "9.非公開" chosen.
     static CardBuffer filledCard() {
         CardBuffer c;
         ClearRentalCard(c);
-        for (const Range &r : kTexts)
-            for (int i = r.first; i <= r.last; ++i)
-                c.setText(r.array, i, QStringLiteral("%1-%2").arg(U(r.array).right(1)).arg(i));
-        for (const Range &r : kNumbers)
-            for (int i = r.first; i <= r.last; ++i)
-                c.setNumber(r.array, i, U(r.array).right(1).toInt() * 1000 + i + 0.5);
-        for (int p = 1; p <= 2; ++p)
-            for (int i = kCodes[p - 1].first; i <= kCodes[p - 1].last; ++i)
-                c.setCode(i, p, p * 10000 + i);
+        FillCardPlaces(c, kPlaces);
         setClass(c, 0, 0, 1);
         return c;
     }
@@ -64,45 +47,15 @@ protected:
     }
 
     static QStringList differences(const CardBuffer &a, const CardBuffer &b) {
-        QStringList out;
-        for (const Range &r : kTexts)
-            for (int i = r.first; i <= r.last; ++i)
-                if (a.text(r.array, i) != b.text(r.array, i))
-                    out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
-        for (const Range &r : kNumbers)
-            for (int i = r.first; i <= r.last; ++i)
-                if (a.number(r.array, i) != b.number(r.array, i))
-                    out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
-        for (int p = 1; p <= 2; ++p)
-            for (int i = kCodes[p - 1].first; i <= kCodes[p - 1].last; ++i)
-                if (a.code(i, p) != b.code(i, p))
-                    out << QStringLiteral("code(%1,%2)").arg(i).arg(p);
+        QStringList out = CardPlaceDifferences(a, b, kPlaces);
         if (classOf(a) != classOf(b))
             out << QStringLiteral("class");
         return out;
     }
 
-    QString file() const { return path(QStringLiteral("SI_S05.TXT")); }
-    QStringList lines() const {
-        return FromCp932(readFile(QStringLiteral("SI_S05.TXT"))).split(QStringLiteral("\r\n"));
-    }
-    void writeRaw(const QString &text) { writeFile(QStringLiteral("SI_S05.TXT"), ToCp932(text)); }
-
     void writeCases(const std::vector<std::pair<CaseKey, CardBuffer>> &cases) {
-        ClsTextFile out;
-        ASSERT_TRUE(out.WriteOpenText(file(), true));
-        CardTextWriter(out).header(CardTextCurrentTag(), long(cases.size()));
-        for (const auto &[key, card] : cases)
-            CardText_Write_S05(card, key, CardTextCurrentTag(), out);
-        out.CloseText();
-    }
-
-    // A record of positions: item k is the bare number k, so every place shows which item it got.
-    static QStringList numbered(int count) {
-        QStringList items;
-        for (int k = 1; k <= count; ++k)
-            items << QString::number(k);
-        return items;
+        CardTextFileTest::writeCases(cases, [](const CardBuffer &card, const CaseKey &key, const QString &tag,
+                                               ClsTextFile &out) { CardText_Write_S05(card, key, tag, out); });
     }
 };
 
@@ -135,8 +88,7 @@ TEST_F(RentalCardTextTest, CurrentRecordIsOneLineOf194ItemsAndReadsBackWhole) {
     EXPECT_EQ(items2[9], U("\"二件目の＂所在＂\""));
 
     ClsTextFile in;
-    ASSERT_TRUE(in.ReadOpenText(file()));
-    const CardTextHeader h = ReadCardTextHeader(in);
+    const CardTextHeader h = openAt(in);
     CardBuffer card = filledCard(); // the read starts from a cleared card
     card.setText(kT1, 0, U("前"));
     CardText_Read_S05(card, h.tag, in);
@@ -194,12 +146,12 @@ TEST_F(RentalCardTextTest, EveryLayoutReadsItsBlocksInStep) {
         const QString tag = U(c.tag);
         EXPECT_EQ(RentalCardTextItemCount(tag), c.count);
         // Two records, the second's key a text, so a count out of step shows in the second key.
-        QStringList second = numbered(c.count);
+        QStringList second = NumberedItems(c.count);
         second[0] = U("\"B\"");
-        writeRaw(U("\"%1\",2\r\n").arg(tag) + numbered(c.count).join(u',') + U("\r\n") + second.join(u',') + U("\r\n"));
+        writeRaw(U("\"%1\",2\r\n").arg(tag) + NumberedItems(c.count).join(u',') + U("\r\n") + second.join(u',') +
+                 U("\r\n"));
         ClsTextFile in;
-        ASSERT_TRUE(in.ReadOpenText(file()));
-        const CardTextHeader h = ReadCardTextHeader(in);
+        const CardTextHeader h = openAt(in);
         CardBuffer card = filledCard(); // nothing of the case before stays
         CardText_Read_S05(card, h.tag, in);
         EXPECT_EQ(card.text(kT1, 0), U("1"));
@@ -235,12 +187,11 @@ TEST_F(RentalCardTextTest, PublicationClassItemAndOptionStates) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " " + c.value);
-        QStringList items = numbered(c.count);
+        QStringList items = NumberedItems(c.count);
         items[155] = U(c.value);
         writeRaw(U("\"%1\",1\r\n").arg(U(c.tag)) + items.join(u',') + U("\r\n"));
         ClsTextFile in;
-        ASSERT_TRUE(in.ReadOpenText(file()));
-        const CardTextHeader h = ReadCardTextHeader(in);
+        const CardTextHeader h = openAt(in);
         CardBuffer card;
         setClass(card, 0, 1, 0);
         CardText_Read_S05(card, h.tag, in);
@@ -257,8 +208,7 @@ TEST_F(RentalCardTextTest, PublicationClassItemAndOptionStates) {
     items[155] = U("9");
     writeRaw(U("\"固定2024\",1\r\n") + items.join(u',') + U("\r\n"));
     ClsTextFile in;
-    ASSERT_TRUE(in.ReadOpenText(file()));
-    ReadCardTextHeader(in);
+    openAt(in);
     CardBuffer card;
     CardText_Read_S05(card, CardTextCurrentTag(), in);
     EXPECT_EQ(classOf(card), U("000"));
@@ -296,12 +246,11 @@ TEST_F(RentalCardTextTest, CandidateRowsShowTheListedItems) {
 }
 
 TEST_F(RentalCardTextTest, FileEndingInsideARecordIsAReadError) {
-    QStringList items = numbered(194);
+    QStringList items = NumberedItems(194);
     writeRaw(U("\"固定2024\",2\r\n") + items.join(u',') + U("\r\n") + items.mid(0, 190).join(u',') + U("\r\n"));
     EXPECT_THROW(ListS05File(file(), {}), CardTextError);
     ClsTextFile in;
-    ASSERT_TRUE(in.ReadOpenText(file()));
-    ReadCardTextHeader(in);
+    openAt(in);
     CardBuffer card;
     CardText_Read_S05(card, CardTextCurrentTag(), in);
     EXPECT_THROW(CardText_Read_S05(card, CardTextCurrentTag(), in), CardTextError);
