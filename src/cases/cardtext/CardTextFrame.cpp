@@ -159,6 +159,10 @@ void CardTextWriter::integer(qint64 v) {
     put(QString::number(v));
 }
 
+void CardTextWriter::truth(bool v) {
+    put(v ? U("#TRUE#") : U("#FALSE#"));
+}
+
 void CardTextWriter::empty() {
     put(QString());
 }

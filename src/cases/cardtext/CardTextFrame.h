@@ -73,6 +73,8 @@ public:
     void text(const QString &t);
     void number(double v);
     void integer(qint64 v);
+    // A yes/no value: #TRUE# or #FALSE#.
+    void truth(bool v);
     void empty();
     // The line end: after the last item, or after a comma behind it (the drawing text, the allocation sheet).
     enum class End { AfterItem, AfterComma, None };

@@ -13,6 +13,9 @@ class ClsTextFile;
 struct CardTextHeader;
 struct CaseKey;
 
+// The number of items of a record of the tag's layout.
+int RentalCardTextItemCount(const QString &tag);
+
 // Writes the card's case as one record (this system always writes the current layout) to `mainFile`, the key
 // from `key`. Changes nothing on the card. Write failures are thrown as CardTextError.
 void CardText_Write_S05(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &mainFile);
@@ -20,10 +23,10 @@ void CardText_Write_S05(const CardBuffer &card, const CaseKey &key, const QStrin
 // Reads one record of the tag's layout into the card, cleared first (the key then replaced by the record's);
 // the card's loading flag is 1 meanwhile. Throws CardTextError when the file ends inside the record.
 void CardText_Read_S05(CardBuffer &card, const QString &tag, ClsTextFile &mainFile,
-                        const CaseCardTextOptions &options = {});
+                       const CaseCardTextOptions &options = {});
 
 // The candidate rows of a whole file in file order (LOAD_S05), the header left in `header`.
 std::vector<CaseCardListRow> ListS05File(const QString &path, const CaseCardTextOptions &options,
-                                          CardTextHeader *header = nullptr);
+                                         CardTextHeader *header = nullptr);
 
 } // namespace doza
