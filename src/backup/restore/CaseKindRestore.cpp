@@ -80,8 +80,8 @@ const CaseKindRestore *FindCaseKindRestore(const QString &caller) {
 
 int ListCaseKind(const CaseKindRestore &kind, GridModel &grid, const QString &path, int fileFormat, bool zipScreen) {
     const CaseCardTextKind *text = FindCaseCardTextKind(QLatin1String(kind.caller));
-    if (!text || !text->list)
-        throw CardTextError(QString::fromUtf8(kCaseKindNotReady));
+    if (!text)
+        return 0;
     CaseCardTextOptions options;
     options.siblingNaming = fileFormat == 1;
     options.zipScreen = zipScreen;

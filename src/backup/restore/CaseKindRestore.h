@@ -1,8 +1,7 @@
 #pragma once
 // The case kinds of the restore screens, one entry per kind: its card session, the drawing kind its set
 // carries and the cell types of its candidate grid. The record readers and listings come from the kinds
-// table of the card text backup; a kind whose reader is not in the program yet throws
-// kCaseKindNotReady, which the screens show as it stands.
+// table of the card text backup.
 #include <QString>
 
 namespace doza {
@@ -20,9 +19,6 @@ struct CaseKindRestore {
     bool transaction;
     bool development;
 };
-
-// What a restore screen says for a kind without its reader.
-inline constexpr const char *kCaseKindNotReady = "この事例のファイル復元は、まだ使用できません。";
 
 // The entry of a case-kind caller name ("SI_T01" …); null for other names.
 const CaseKindRestore *FindCaseKindRestore(const QString &caller);

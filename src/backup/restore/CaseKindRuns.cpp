@@ -162,10 +162,8 @@ void runFixes(const CaseKindRestore &kind, const QString &db) {
 int RestoreCaseKind(const CaseKindRestore &kind, MasterRestore &screen) {
     const QString caller = QLatin1String(kind.caller);
     const CaseCardTextKind *text = FindCaseCardTextKind(caller);
-    if (!text || !text->read) {
-        MsgBox(U(kCaseKindNotReady), vbExclamation);
+    if (!text)
         return -1;
-    }
     const bool sibling = screen.fileFormat == 1;
     const QString folder = AddBackslash(screen.sourceFolder);
     const auto inSource = [&](CardTextFile f) {
@@ -228,7 +226,7 @@ int RestoreCaseKind(const CaseKindRestore &kind, MasterRestore &screen) {
             }
         }
     } catch (const CardTextError &e) {
-        MsgBox(e.message == U(kCaseKindNotReady) ? e.message : e.message + U("\n復元を中止しました。"), vbExclamation);
+        MsgBox(e.message + U("\n復元を中止しました。"), vbExclamation);
         return -1;
     }
 

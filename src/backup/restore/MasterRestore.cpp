@@ -179,18 +179,11 @@ bool MasterRestore::listFile(const QString &path) {
             int rows = 0;
             if (master->caseKind) {
                 const CaseKindRestore *kind = FindCaseKindRestore(name);
-                if (!kind) {
-                    MsgBox(U(kCaseKindNotReady), vbExclamation);
+                if (!kind)
                     return true;
-                }
                 try {
                     rows = ListCaseKind(*kind, grid(), path, fileFormat, zip);
                 } catch (const CardTextError &e) {
-                    // A kind whose reader the program does not have yet is no damaged file.
-                    if (e.message == U(kCaseKindNotReady)) {
-                        MsgBox(e.message, vbExclamation);
-                        return true;
-                    }
                     throw TableTextError(e.message);
                 }
             } else if (name == QLatin1String("SI_HJN_1")) {

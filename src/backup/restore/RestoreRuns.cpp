@@ -105,11 +105,7 @@ int MasterRestore::REST_START() {
     pdfFolder.clear();
     if (master->caseKind) {
         const CaseKindRestore *kind = FindCaseKindRestore(caller);
-        if (!kind) {
-            MsgBox(U(kCaseKindNotReady), vbExclamation);
-            return 0;
-        }
-        restored = RestoreCaseKind(*kind, *this);
+        restored = kind ? RestoreCaseKind(*kind, *this) : 0;
     } else if (caller == QLatin1String("SI_KOUJI") || caller == QLatin1String("SI_KIJUN")) {
         restored = restorePoints(path);
     } else {

@@ -49,19 +49,6 @@ QString storeCase(const QString &caller, const CaseKey &key) {
     return db;
 }
 
-// True while the kind's record writer is not in the program yet.
-bool writerMissing(const QString &caller, const QString &folder) {
-    ClsTextFile file;
-    if (!file.WriteOpenText(folder + "/probe.txt", true))
-        return true;
-    try {
-        FindCaseCardTextKind(caller)->write(CardBuffer{}, {U8("P"), 1}, CardTextCurrentTag(), file, nullptr);
-    } catch (const CardTextError &e) {
-        return e.message.contains(U8("まだ使用できません"));
-    }
-    return false;
-}
-
 TEST_F(MasterCopyTest, EveryCaseKindWritesItsHeaderRecordsAndArchive) {
     struct Case {
         const char *caller;
@@ -78,14 +65,9 @@ TEST_F(MasterCopyTest, EveryCaseKindWritesItsHeaderRecordsAndArchive) {
         {"SI_S05", "SI_S05.TXT", 1, "^Qv固定Zip_賃貸事例\\d{12}\\.zip$"},
         {"SI_Z01", "SI_Z01.TXT", 1, "^Qv固定Zip_造成事例\\d{12}\\.zip$"},
     };
-    QStringList waiting;
     for (const Case &c : cases) {
         const QString caller = QString::fromLatin1(c.caller);
         SCOPED_TRACE(std::string(c.caller) + " mode " + std::to_string(c.mode));
-        if (writerMissing(caller, path("DATA"))) {
-            waiting << caller;
-            continue;
-        }
         QDir(target()).removeRecursively();
         QDir().mkpath(target());
         ResetCaseStore();
@@ -110,8 +92,6 @@ TEST_F(MasterCopyTest, EveryCaseKindWritesItsHeaderRecordsAndArchive) {
             EXPECT_TRUE(QFileInfo(out + "/PDF/A-1-12.PDF").isFile());
         QDir(path("out")).removeRecursively();
     }
-    if (!waiting.isEmpty())
-        GTEST_SKIP() << "record writers not in the program yet: " << waiting.join(u' ').toStdString();
 }
 
 class MasterCopyVolumeTest : public MasterCopyTest {

@@ -482,32 +482,16 @@ TEST_P(OtherCaseKindsTest, TickedCaseComesBack) {
     gszCallerName() = QLatin1String(k.caller);
     const QString name = CardTextFileName(QLatin1String(k.caller), CardTextFile::Main);
     const QString tag = CardTextCurrentTag();
-    QString notReady;
-    try {
+    {
         ClsTextFile f;
         ASSERT_TRUE(f.WriteOpenText(path("fd/") + name, true));
         CardTextWriter(f).header(tag, 2);
         for (int i = 1; i <= 2; ++i)
             text->write(CardBuffer{}, {U("K"), double(i)}, tag, f, nullptr);
         f.CloseText();
-        ClsTextFile in;
-        ASSERT_TRUE(in.ReadOpenText(path("fd/") + name));
-        ReadCardTextHeader(in);
-        CardBuffer probe;
-        text->read(probe, tag, in, nullptr, {});
-    } catch (const CardTextError &e) {
-        notReady = e.message;
     }
     SI_TXT_REST_Zip form;
     form.Prepare(0);
-    if (!notReady.isEmpty()) {
-        writeText(QStringLiteral("fd/") + name, QStringLiteral("\"固定2024\",1\r\n1\r\n"));
-        zipFolder(QStringLiteral("fd"), QStringLiteral("set.zip"));
-        form.FD_Path->setText(path("set.zip"));
-        display(form, {{vbOK, U("この事例のファイル復元は、まだ使用できません。")}});
-        form.close();
-        GTEST_SKIP() << notReady.toStdString();
-    }
     const QString db = k.session().OwnPath();
     k.create(db);
     zipFolder(QStringLiteral("fd"), QStringLiteral("set.zip"));
