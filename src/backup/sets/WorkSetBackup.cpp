@@ -170,6 +170,10 @@ QStringList WorkSetPatterns(const QStringList &names, bool skipImages) {
     return patterns;
 }
 
+bool WorkSetFitsDestination(qint64 archiveBytes, double freeBytes) {
+    return freeBytes <= 0 || double(archiveBytes) <= freeBytes * 0.9;
+}
+
 bool GuardedFileStep(const std::function<int()> &step) {
     for (;;) {
         const int error = step();
@@ -224,8 +228,7 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
     }
 
     const qint64 size = QFileInfo(archive).size();
-    const double free = GetDiskFree(dest);
-    if (free > 0 && double(size) > free * 0.9) {
+    if (!WorkSetFitsDestination(size, GetDiskFree(dest))) {
         KillIfExists(archive);
         const long mb = std::lround(double(size) / 1048576.0) + 1;
         MsgBox(U("バックアップ先の空き容量が足りません。") + kCrLf + U("【 ") + QString::number(mb) +

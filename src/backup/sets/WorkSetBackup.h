@@ -35,6 +35,10 @@ QString WorkSetListFileText(int volumeCount);
 // nothing is left.
 QStringList WorkSetPatterns(const QStringList &names, bool skipImages);
 
+// Whether an archive of that size goes onto a destination with that many free bytes: at most 90 % of them; a
+// destination whose free space reads 0 counts as large enough.
+bool WorkSetFitsDestination(qint64 archiveBytes, double freeBytes);
+
 // What a long step tells its screen.
 struct WorkSetProgress {
     std::function<void(const QString &)> status;

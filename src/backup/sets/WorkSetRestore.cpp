@@ -212,9 +212,12 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     progress.show(U("ただ今、ごみ箱へ移動中・・・"));
 
     const QString stage = stagingOf(target);
-    QDir(stage).removeRecursively();
+    // The journal comes first, so that a staging folder is never left without one naming it.
     const QString volumes = stage + QStringLiteral("/volumes");
-    if (!QDir().mkpath(volumes) || !writeJournal({QStringLiteral("prepare"), target, stage}))
+    if (!writeJournal({QStringLiteral("prepare"), target, stage}))
+        return fail(WorkSetRestoreResult::Failed, QString());
+    QDir(stage).removeRecursively();
+    if (!QDir().mkpath(volumes))
         return fail(WorkSetRestoreResult::Failed, stage);
 
     progress.show(U("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙをＨＤにコピー中・・・"));
