@@ -35,8 +35,15 @@ protected:
     void SetUp() override {
         TestEnv::SetUp();
         folders().gszDataPath = path(QStringLiteral("Data"));
-        folders().gszCaseMasterPath = path(QStringLiteral("MST"));
-        folders().gszLotCodePath = path(QStringLiteral("CODE_SI"));
+        // Every master folder exists: the steps after a restore refresh the masters in them.
+        const std::pair<QString *, const char *> masters[] = {
+            {&folders().gszCaseMasterPath, "MST"},   {&folders().gszLotCodePath, "CODE_SI"},
+            {&folders().gszLotMasterPath, "MST_SI"}, {&folders().gszCaseSentencePath, "BUN"},
+            {&folders().gszLotSentencePath, "BUN_SI"}, {&folders().gszUnifiedCodePath, "CODE"}};
+        for (const auto &[folder, name] : masters) {
+            *folder = path(QString::fromUtf8(name));
+            QDir().mkpath(*folder);
+        }
         QDir().mkpath(usb());
     }
     QString work(int row) const { return path(QStringLiteral("Data/%1").arg(row, 4, 10, QLatin1Char('0'))); }
