@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
+#include <unistd.h>
 
 #include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/CaseDbLocation.h"
@@ -133,8 +134,29 @@ int copyError(const QString &from, const QString &toFolder) {
     return free > 0 && free < double(QFileInfo(from).size()) ? 61 : 75;
 }
 
+// A second link to a file nothing writes into any more; a plain copy where links cannot be made.
+bool keepCopy(const QString &from, const QString &to) {
+    QFile::remove(to);
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return CopyFileSafe(from, to);
+}
+
 QStringList filesOf(const QString &folder) {
     return DirEntries(AddPathSep(folder) + QStringLiteral("*.*"));
+}
+
+// The files the restore replaced go into the program folder's "restbak" (emptied first); they are out of use by
+// now, so links to them keep their bytes.
+void keepReplaced(const QString &old, const WorkSetProgress &progress) {
+    progress.show(U("ただ今、旧データを仮フォルダへ移動中・・・"));
+    const QString restbak = AddBackslash(AppPath()) + QStringLiteral("restbak");
+    if (FolderExists(restbak))
+        ShellDelete(AddPathSep(ResolvePath(restbak)) + QStringLiteral("*"), kShellDeleteFlags);
+    else
+        MakeFolderTree(restbak);
+    for (const QString &name : filesOf(old))
+        keepCopy(old + QLatin1Char('/') + name, ResolvePath(restbak) + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -195,21 +217,6 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
         return result;
     };
 
-    progress.show(U("ただ今、旧データを仮フォルダへ移動中・・・"));
-    const QString restbak = AddBackslash(AppPath()) + QStringLiteral("restbak");
-    if (FolderExists(restbak))
-        ShellDelete(AddPathSep(ResolvePath(restbak)) + QStringLiteral("*"), kShellDeleteFlags);
-    else
-        MakeFolderTree(restbak);
-    for (const QString &name : filesOf(target)) {
-        if (!GuardedFileStep([&] {
-                return CopyFileSafe(target + QLatin1Char('/') + name, ResolvePath(restbak) + QLatin1Char('/') + name)
-                           ? 0
-                           : copyError(target + QLatin1Char('/') + name, restbak);
-            }))
-            return fail(WorkSetRestoreResult::Cancelled, QString());
-    }
-    progress.show(U("ただ今、ごみ箱へ移動中・・・"));
 
     const QString stage = stagingOf(target);
     // The journal comes first, so that a staging folder is never left without one naming it.
@@ -242,7 +249,9 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     progress.setWait(true);
     progress.show(U("ただ今、解凍中・・・"));
     const QString archive = stage + QLatin1Char('/') + job.baseName + QStringLiteral(".lzh");
-    if (!JoinDrawingVolumes(volumes, job.baseName, count, archive))
+    const bool joined = count == 1 ? renameEntry(volumes + QLatin1Char('/') + DrawingVolumeName(job.baseName, 1), archive)
+                                   : JoinDrawingVolumes(volumes, job.baseName, count, archive);
+    if (!joined)
         return fail(WorkSetRestoreResult::Failed, stage);
     QDir(volumes).removeRecursively();
     const QString fresh = stage + QStringLiteral("/new");
@@ -281,6 +290,9 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
         return fail(WorkSetRestoreResult::Failed, stage);
     }
     reached(RestoreStage::Committed);
+    keepReplaced(stage + QStringLiteral("/old"), progress);
+    if (job.deleteFirst)
+        progress.show(U("ただ今、ごみ箱へ移動中・・・"));
     finishSwap(target, stage, job.deleteFirst);
     if (wasCurrent)
         QDir::setCurrent(target);

@@ -5,7 +5,7 @@
 // entry unpacked and checked, in a staging folder beside the set folder (same file system). The set folder is
 // then swapped with the staged one by two renames under a journal in the program folder; a run that stops
 // between them (a crash, a kill) is rolled back by RecoverInterruptedRestore, which the backup dialog and the
-// work-file list call when they open. The files replaced are copied into the program folder's "restbak" first.
+// work-file list call when they open. The files replaced are kept in the program folder's "restbak".
 #include <QString>
 #include <functional>
 
