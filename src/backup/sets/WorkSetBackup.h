@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "cases/drawingbackup/DrawingBackupSet.h"
+
 namespace doza {
 
 // One backup set: its identifier, the name the dialog shows, the folder backed up or restored into (ending in
@@ -39,19 +41,9 @@ QStringList WorkSetPatterns(const QStringList &names, bool skipImages);
 // destination whose free space reads 0 counts as large enough.
 bool WorkSetFitsDestination(qint64 archiveBytes, double freeBytes);
 
-// What a long step tells its screen.
-struct WorkSetProgress {
-    std::function<void(const QString &)> status;
-    std::function<void(int value, int maximum)> meter;
-    std::function<void(bool on)> wait; // the hourglass
-    void show(const QString &text) const {
-        if (status)
-            status(text);
-    }
-    void setMeter(int value, int maximum = -1) const {
-        if (meter)
-            meter(value, maximum);
-    }
+// What a long step tells its screen: the status line, the meter and the hourglass.
+struct WorkSetProgress : DrawingProgress {
+    std::function<void(bool on)> wait;
     void setWait(bool on) const {
         if (wait)
             wait(on);

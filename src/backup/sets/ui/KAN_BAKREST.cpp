@@ -429,17 +429,24 @@ void KAN_BAKREST::RestoreButton() {
     Upgrade_BunMainTable();
 }
 
-void KAN_BAKREST::RESTOR_START() {
+QString KAN_BAKREST::checkedSource() {
     const QString source = ImTxtDrive[1]->text();
     if (source.isEmpty()) {
         MsgBox(U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"));
-        return;
+        return QString();
     }
     if (!FolderExists(source)) {
         MsgBox(U("指定先にはファイルが存在しません。『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"));
-        return;
+        return QString();
     }
     DriveTxt_Write(source);
+    return source;
+}
+
+void KAN_BAKREST::RESTOR_START() {
+    const QString source = checkedSource();
+    if (source.isEmpty())
+        return;
     m_lastFolder = m_set.folder;
     WorkSetRestoreJob job{m_set.folder, m_baseName, source, m_deleteFirst, CheckOldVovov->isChecked(), false};
     QString output;
@@ -456,16 +463,9 @@ void KAN_BAKREST::RESTOR_START() {
 }
 
 void KAN_BAKREST::RESTOR_START_ALL() {
-    const QString source = ImTxtDrive[1]->text();
-    if (source.isEmpty()) {
-        MsgBox(U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"));
+    const QString source = checkedSource();
+    if (source.isEmpty())
         return;
-    }
-    if (!FolderExists(source)) {
-        MsgBox(U("指定先にはファイルが存在しません。『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"));
-        return;
-    }
-    DriveTxt_Write(source);
     bool any = false;
     for (const QString &id : AllMasterSetIds())
         any = RESTOR_START_SINGLE(id) || any;

@@ -73,6 +73,8 @@ private:
     void openExplorer(int index);
     void registerRow(int row);
     WorkSetProgress progress();
+    // The source folder of a restore, stored in "Drive.txt"; empty after the message when it is missing.
+    QString checkedSource();
     int listActiveRow() const;
 
     WorkSet m_set;
