@@ -12,6 +12,7 @@
 #include "common/ShellOps.h"
 #include "common/Version.h"
 #include "platform/archive/LzhWriter.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FsPath.h"
 #include "platform/instance/ProgramFolder.h"
@@ -208,6 +209,8 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
 
     progress.show(U("ただ今、バックアップの準備中・・・"));
     const QStringList names = DirEntries(folder + QStringLiteral("*.*"));
+    for (const QString &name : names)
+        ReleaseKeptDatabase(folder + name); // the program's own connections let go of the files
     progress.show(QString());
     const QStringList patterns = WorkSetPatterns(names, job.skipImages);
     QStringList files;

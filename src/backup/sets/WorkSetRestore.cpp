@@ -19,6 +19,7 @@
 #include "platform/archive/LzhArchive.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
@@ -270,7 +271,10 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     progress.setMeter(count + 1);
     reached(RestoreStage::Staged);
 
-    // The swap. The working folder follows its folder back in when it was the set folder.
+    // The swap. The program's own kept connections let go of the old files first; the working folder follows
+    // its folder back in when it was the set folder.
+    for (const QString &name : filesOf(target))
+        ReleaseKeptDatabase(target + QLatin1Char('/') + name);
     const bool wasCurrent = QDir::current().canonicalPath() == QFileInfo(target).canonicalFilePath();
     if (!writeJournal({QStringLiteral("swap"), target, stage}))
         return fail(WorkSetRestoreResult::Failed, stage);
