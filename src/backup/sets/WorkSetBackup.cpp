@@ -256,15 +256,11 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
         return writeCp932(tempList, WorkSetListFileText(1)) ? 0 : writeError(dest, 1024);
     });
     if (written) {
-        for (const QString &name : DirEntries(dest + job.baseName + QStringLiteral(".*"))) {
-            if (name.compare(PathNamePart(volume), Qt::CaseInsensitive) != 0 &&
-                name.compare(PathNamePart(list), Qt::CaseInsensitive) != 0)
+        // The two names the renames replace stay until then; everything else of the base name goes, names of
+        // another letter case too (they would stand beside the new ones).
+        for (const QString &name : DirEntries(dest + job.baseName + QStringLiteral(".*")))
+            if (name != PathNamePart(volume) && name != PathNamePart(list))
                 ShellDelete(dest + name, kShellDeleteFlags);
-        }
-        // Names of another letter case would stay beside the new ones.
-        for (const QString &old : {ResolvePath(volume), ResolvePath(list)})
-            if (old != volume && old != list)
-                ShellDelete(old, kShellDeleteFlags);
         written = GuardedFileStep([&] { return replaceFile(tempVolume, volume) ? 0 : 75; }) &&
                   GuardedFileStep([&] { return replaceFile(tempList, list) ? 0 : 75; });
     }

@@ -38,6 +38,9 @@ protected:
 
 TEST_F(WorkSetBackupTest, BackupOfARowLeavesOneVolumeAndItsListFile) {
     fillWork(3);
+    // An older backup of two volumes on the medium: none of it may stay beside the new one.
+    for (const char *old : {".000", ".001", ".LST", ".lst"})
+        test::PutFile(usb() + QStringLiteral("/") + kBase + QString::fromLatin1(old), "older");
     EXPECT_EQ(backup(3), WorkSetBackupResult::Done);
     EXPECT_EQ(usbFiles(), QStringList({kBase + QStringLiteral(".000"), kBase + QStringLiteral(".LST")}));
     QFile list(usb() + QStringLiteral("/") + kBase + QStringLiteral(".LST"));
