@@ -20,7 +20,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbKeptFiles.h"
-#include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
 #include "platform/instance/ProgramFolder.h"
@@ -143,8 +142,9 @@ bool keepCopy(const QString &from, const QString &to) {
     return CopyFileSafe(from, to);
 }
 
+// Every file of the folder, hidden ones too: none may be lost in the swap.
 QStringList filesOf(const QString &folder) {
-    return DirEntries(AddPathSep(folder) + QStringLiteral("*.*"));
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // The files the restore replaced go into the program folder's "restbak" (emptied first); they are out of use by

@@ -107,11 +107,13 @@ TEST_F(WorkSetBackupTest, RestoreAfterDamageBringsTheFolderBackByteForByte) {
     QFile::remove(work(4) + QStringLiteral("/SI_T01.MDB"));
     test::PutFile(work(4) + QStringLiteral("/SI_01.MDB"), "broken");
     test::PutFile(work(4) + QStringLiteral("/extra.MDB"), "later");
+    test::PutFile(work(4) + QStringLiteral("/.hidden"), "kept too");
 
     // From a master screen: what the archive does not hold stays.
     EXPECT_EQ(restore(4, false), WorkSetRestoreResult::Restored);
     auto kept = before;
     kept.insert(QStringLiteral("extra.MDB"), "later");
+    kept.insert(QStringLiteral(".hidden"), "kept too");
     EXPECT_EQ(test::Snapshot(work(4)), kept);
     // From the work-file list: it goes to the trash first; subfolders stay where they were.
     EXPECT_EQ(restore(4, true), WorkSetRestoreResult::Restored);
