@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "backup/sets/WorkSetRestore.h"
 #include "common/Context.h"
 #include "storage/DbMaintenance.h"
 #include "common/IniFiles.h"
@@ -332,6 +333,8 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     }
     zirCheck->setChecked(DuplicateStartCheckOn());
     UpdateCommandStates();
+    // A restore of a backup set that a crash cut short is rolled back (or finished) before the list is read.
+    RecoverInterruptedRestore();
     PrepareCatalogue();
     LOAD_SI_FILE();
     Disp_SET();

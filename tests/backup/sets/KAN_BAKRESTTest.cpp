@@ -1,0 +1,199 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/ui/SI_FILE.h"
+#include "backup/sets/WorkSetBackup.h"
+#include "backup/sets/ui/KAN_BAKREST.h"
+#include "common/DbOpener.h"
+#include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ui/BackupDialog.h"
+#include "shell/WorkFileCatalogue.h"
+#include "storage/CatalogueDbs.h"
+#include "support/WhenShown.h"
+#include "WorkSetFixture.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+template <class T> T *child(QWidget *w, const char *name) {
+    T *c = w->findChild<T *>(QString::fromUtf8(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+class KAN_BAKRESTTest : public test::WorkSetFixture {
+protected:
+    void SetUp() override {
+        WorkSetFixture::SetUp();
+        SetDuplicateStartCheck(false);
+        ASSERT_TRUE(PrepareCatalogue());
+        RegisterKAN_BAKREST();
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        RegisterFormFactory(QStringLiteral("KAN_BAKREST"), nullptr);
+        WorkSetFixture::TearDown();
+    }
+    // A title page the catalogue row is made from.
+    void titlePage(int row, const char *title) const {
+        QFile::remove(work(row) + QStringLiteral("/SI_01.MDB"));
+        Database db;
+        CreateDb_SI_01(row, work(row) + QStringLiteral("/SI_01.MDB"), db);
+        db.Close();
+        Database page = Database::OpenDatabase(work(row) + QStringLiteral("/SI_01.MDB"));
+        page.Execute(QStringLiteral("DELETE FROM 主テーブル"));
+        page.Execute(QStringLiteral("INSERT INTO 主テーブル (頁番号, タイトル, 価格時点, 価格年, 氏名) VALUES (1, ?, ?, 7, ?)"),
+                     {U(title), U("令和"), U("鑑定士")});
+        page.Close();
+    }
+    // The list with the row active and the settings questions declined.
+    void showList(SI_FILE &list, int row) const {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("【規定県コード】")).answer(vbNo, U("【規定評価員名】"));
+        list.show();
+        QCoreApplication::processEvents();
+        list.grid().SetActiveCell(1, row);
+    }
+};
+
+TEST_F(KAN_BAKRESTTest, ListBacksUpItsActiveRowAndRestoresItIntoAnEmptyRow) {
+    fillWork(3);
+    QFile::remove(work(3) + QStringLiteral("/SI_T01.MDB")); // no database, only its name
+    titlePage(3, "三番");
+    auto backedUp = test::Snapshot(work(3));
+    backedUp.remove(QStringLiteral("PDF/card.pdf"));
+    SI_FILE list;
+    showList(list, 3);
+    ASSERT_TRUE(list.findChild<QAction *>(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->isEnabled());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("バックアップしました。"));
+        test::whenShown<KAN_BAKREST>([&](KAN_BAKREST *d) {
+            EXPECT_EQ(child<QLabel>(d, "lblRow_0")->text(), QStringLiteral("3"));
+            EXPECT_EQ(child<QLabel>(d, "LabelBackName")->text(), QStringLiteral("Qv_Vovov_2027_Bk"));
+            EXPECT_TRUE(child<QWidget>(d, "SSPanel3_0")->isVisible());
+            child<QLineEdit>(d, "ImTxtDrive_0")->setText(usb());
+            child<QPushButton>(d, "Command1_0")->click();
+        });
+        list.Command(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(QFile::exists(usb() + QStringLiteral("/Qv_Vovov_2027_Bk.LST")));
+
+    // Row 8 is empty: the restore fills it and registers it in the catalogue and the list.
+    list.grid().SetActiveCell(1, 8);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("1枚目のディスクをセットして")).answer(vbOK, U("復元終了しました！"));
+        test::whenShown<KAN_BAKREST>([&](KAN_BAKREST *d) {
+            EXPECT_EQ(child<QLabel>(d, "lblRow_1")->text(), QStringLiteral("8"));
+            // Drive.txt brought the folder of the backup.
+            EXPECT_EQ(child<QLineEdit>(d, "ImTxtDrive_1")->text(), usb());
+            child<QPushButton>(d, "Command1_2")->click();
+        });
+        list.Command(QStringLiteral("ID_復元"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    const auto restored = test::Snapshot(work(8));
+    for (auto it = backedUp.cbegin(); it != backedUp.cend(); ++it)
+        EXPECT_EQ(restored.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(list.grid().GetText(3, 8), U("三番"));
+    EXPECT_EQ(LoadCatalogue()[8].title, U("三番"));
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
+TEST_F(KAN_BAKRESTTest, MasterScreenRestoreKeepsFilesTheArchiveLacks) {
+    const QString mst = path(QStringLiteral("MST"));
+    test::PutFile(mst + QStringLiteral("/MST_002.dat"), "backed up");
+    ASSERT_EQ(BackupWorkSet({mst + QStringLiteral("/"), QStringLiteral("Qv_Vovov_2027_Mst_Bk"), usb(), false, false}, {}),
+              WorkSetBackupResult::Done);
+    test::PutFile(mst + QStringLiteral("/MST_002.dat"), "changed");
+    test::PutFile(mst + QStringLiteral("/MST_009.dat"), "added later");
+    ASSERT_TRUE(BackupDialogAvailable());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1枚目")).answer(vbOK, U("復元終了しました！"));
+    test::whenShown<KAN_BAKREST>([&](KAN_BAKREST *d) {
+        EXPECT_FALSE(child<QLabel>(d, "lblRow_1")->isVisible());
+        EXPECT_EQ(child<QLabel>(d, "SSPanel5_0")->text(), U("事例マスタ"));
+        EXPECT_EQ(d->windowTitle(), U("復元"));
+        child<QLineEdit>(d, "ImTxtDrive_1")->setText(usb());
+        child<QPushButton>(d, "Command1_2")->click();
+    });
+    EXPECT_TRUE(DispBackupDialog({U("復 元"), QStringLiteral("MST"), 0}));
+    EXPECT_TRUE(boxes.allAnswered());
+    const auto files = test::Snapshot(mst);
+    EXPECT_EQ(files.value(QStringLiteral("MST_002.dat")), "backed up");
+    EXPECT_EQ(files.value(QStringLiteral("MST_009.dat")), "added later");
+}
+
+TEST_F(KAN_BAKRESTTest, AllMasterRestoreTakesTheSetsItFindsAndSkipsTheRest) {
+    const QString mst = path(QStringLiteral("MST"));
+    test::PutFile(mst + QStringLiteral("/MST_002.dat"), "master");
+    ASSERT_EQ(BackupWorkSet({mst + QStringLiteral("/"), QStringLiteral("Qv_Vovov_2027_Mst_Bk"), usb(), false, false}, {}),
+              WorkSetBackupResult::Done);
+    QDir(mst).removeRecursively();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("復元しました！"));
+    test::whenShown<KAN_BAKREST>([&](KAN_BAKREST *d) {
+        child<QLineEdit>(d, "ImTxtDrive_1")->setText(usb());
+        child<QPushButton>(d, "Command1_2")->click();
+    });
+    EXPECT_TRUE(DispBackupDialog({U("復 元"), QStringLiteral("ALL"), -1}));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(test::Snapshot(mst).value(QStringLiteral("MST_002.dat")), "master");
+
+    // A folder without any set says so and stays open.
+    QDir(usb()).removeRecursively();
+    QDir().mkpath(usb());
+    KAN_BAKREST d;
+    d.Prepare(U("復 元"), QStringLiteral("ALL"), true);
+    d.ImTxtDrive[1]->setText(usb());
+    MsgBoxResponder none;
+    none.answer(vbOK, U("バックアップファイルが存在しませんでした！"));
+    d.Command1[2]->click();
+    EXPECT_TRUE(none.allAnswered());
+}
+
+TEST_F(KAN_BAKRESTTest, PanelsAndBaseNameFollowModeAndOptions) {
+    KAN_BAKREST d;
+    d.Prepare(U("復 元"), QStringLiteral("CODE_SI"), false);
+    EXPECT_EQ(d.LabelBackName->text(), QStringLiteral("Qv_Vovov_2027_CODESI_Bk"));
+    d.CheckOldVovov->click();
+    EXPECT_EQ(d.LabelBackName->text(), QStringLiteral("Qv_Vovov_2024_CODESI_Bk"));
+    EXPECT_EQ(d.Label3->text(), U("復  元"));
+
+    KAN_BAKREST all;
+    all.Prepare(U("バックアップ"), QStringLiteral("ALL"), true);
+    EXPECT_FALSE(all.lblMsg1->isHidden());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"));
+    all.ImTxtDrive[0]->clear();
+    all.Command1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+
+    KAN_BAKREST move;
+    move.Prepare(U("移行ツール"), QStringLiteral("SI_FILE"), true);
+    EXPECT_FALSE(move.SSPanel3[2]->isHidden());
+    EXPECT_TRUE(move.SSPanel3[0]->isHidden());
+    EXPECT_TRUE(move.CSMeter1->isHidden());
+    EXPECT_TRUE(move.KanDataCheck[0]->isChecked());
+    EXPECT_EQ(move.Combo1[1]->itemText(0), U("（ファイルを選択してください）"));
+    EXPECT_EQ(workFile().gvBatchMode, 1);
+}
+
+} // namespace
+} // namespace doza

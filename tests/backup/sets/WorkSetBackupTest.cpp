@@ -1,0 +1,232 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "backup/sets/WorkSetBackup.h"
+#include "backup/sets/WorkSetRestore.h"
+#include "common/Version.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "WorkSetFixture.h"
+
+namespace doza {
+namespace {
+
+QString U(const char *s) {
+    return QString::fromUtf8(s);
+}
+
+const QString kBase = QStringLiteral("Qv_Vovov_2027_Bk");
+
+class WorkSetBackupTest : public test::WorkSetFixture {
+protected:
+    WorkSetBackupResult backup(int row, bool skipImages = false) {
+        const WorkSet set = *FindWorkSet(QStringLiteral("SI_FILE"), row);
+        return BackupWorkSet({set.folder, kBase, usb(), skipImages, false}, {});
+    }
+    // answerDisk: the one disk question is answered here (tests that expect other boxes answer it themselves).
+    WorkSetRestoreResult restore(int row, bool deleteFirst, bool answerDisk = true) {
+        const WorkSet set = *FindWorkSet(QStringLiteral("SI_FILE"), row);
+        std::optional<MsgBoxResponder> boxes;
+        if (answerDisk)
+            boxes.emplace().answer(vbOK, QString::fromUtf8("1枚目のディスクをセットして"));
+        return RestoreWorkSet({set.folder, kBase, usb(), deleteFirst, false, false}, {});
+    }
+    QStringList usbFiles() const { return QDir(usb()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+};
+
+TEST_F(WorkSetBackupTest, BackupOfARowLeavesOneVolumeAndItsListFile) {
+    fillWork(3);
+    // An older backup of two volumes on the medium: none of it may stay beside the new one.
+    for (const char *old : {".000", ".001", ".LST", ".lst"})
+        test::PutFile(usb() + QStringLiteral("/") + kBase + QString::fromLatin1(old), "older");
+    EXPECT_EQ(backup(3), WorkSetBackupResult::Done);
+    EXPECT_EQ(usbFiles(), QStringList({kBase + QStringLiteral(".000"), kBase + QStringLiteral(".LST")}));
+    QFile list(usb() + QStringLiteral("/") + kBase + QStringLiteral(".LST"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QStringList lines = FromCp932(list.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 5);
+    const ProgramVersionInfo v = ProgramVersion();
+    EXPECT_EQ(lines[1], QStringLiteral("AppVersion = %1.%2.%3")
+                            .arg(v.major, 4, 10, QLatin1Char('0'))
+                            .arg(v.minor, 4, 10, QLatin1Char('0'))
+                            .arg(v.revision, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(lines[2], U("FileType = 固定資産評価システムバックアップファイル"));
+    EXPECT_EQ(lines[3], QStringLiteral("BackUpDiskCount = 1"));
+    // The archive built in the set folder does not stay there.
+    EXPECT_FALSE(QFile::exists(work(3) + QStringLiteral("/") + kBase + QStringLiteral(".lzh")));
+}
+
+TEST_F(WorkSetBackupTest, ImageOptionNamesEachOtherExtensionOnce) {
+    struct Case {
+        QStringList names;
+        bool skip;
+        QStringList patterns;
+    } cases[] = {
+        {{"a.MDB", "b.MDB", "c.JPG", "d.ini"}, true, {"*.MDB", "*.ini"}},
+        {{"a.bmp", "b.TIF", "c.jpeg"}, true, {"*.*"}},
+        {{"a.MDB", "c.JPG"}, false, {"*.*"}},
+        {{"README", "a.mdb", "b.MDB"}, true, {"*.", "*.mdb"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WorkSetPatterns(c.names, c.skip), c.patterns) << c.names.join(u',').toStdString();
+
+    fillWork(2);
+    EXPECT_EQ(backup(2, true), WorkSetBackupResult::Done);
+    QDir(work(2)).removeRecursively();
+    EXPECT_EQ(restore(2, true), WorkSetRestoreResult::Restored);
+    EXPECT_FALSE(QFile::exists(work(2) + QStringLiteral("/map.JPG")));
+    EXPECT_TRUE(QFile::exists(work(2) + QStringLiteral("/memo.ini")));
+}
+
+TEST_F(WorkSetBackupTest, SpaceRuleKeepsTenPercentAndTrustsAZeroReading) {
+    EXPECT_TRUE(WorkSetFitsDestination(900, 1000));
+    EXPECT_FALSE(WorkSetFitsDestination(901, 1000));
+    EXPECT_TRUE(WorkSetFitsDestination(1 << 30, 0));
+}
+
+TEST_F(WorkSetBackupTest, MissingDestinationOrSetFolderWritesNothing) {
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"));
+    boxes.answer(vbOK, U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。"));
+    const WorkSet set = *FindWorkSet(QStringLiteral("SI_FILE"), 9);
+    EXPECT_EQ(BackupWorkSet({set.folder, kBase, path(QStringLiteral("nowhere")), false, false}, {}),
+              WorkSetBackupResult::Stopped);
+    EXPECT_EQ(BackupWorkSet({set.folder, kBase, usb(), false, false}, {}), WorkSetBackupResult::Stopped);
+    // A member of the all-master run passes over a missing folder silently.
+    EXPECT_EQ(BackupWorkSet({set.folder, kBase, usb(), false, true}, {}), WorkSetBackupResult::Stopped);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(usbFiles().isEmpty());
+}
+
+TEST_F(WorkSetBackupTest, RestoreAfterDamageBringsTheFolderBackByteForByte) {
+    fillWork(4);
+    const auto before = test::Snapshot(work(4));
+    ASSERT_EQ(backup(4), WorkSetBackupResult::Done);
+    QFile::remove(work(4) + QStringLiteral("/SI_T01.MDB"));
+    test::PutFile(work(4) + QStringLiteral("/SI_01.MDB"), "broken");
+    test::PutFile(work(4) + QStringLiteral("/extra.MDB"), "later");
+    test::PutFile(work(4) + QStringLiteral("/.hidden"), "kept too");
+
+    // From a master screen: what the archive does not hold stays.
+    EXPECT_EQ(restore(4, false), WorkSetRestoreResult::Restored);
+    auto kept = before;
+    kept.insert(QStringLiteral("extra.MDB"), "later");
+    kept.insert(QStringLiteral(".hidden"), "kept too");
+    EXPECT_EQ(test::Snapshot(work(4)), kept);
+    // From the work-file list: it goes to the trash first; subfolders stay where they were.
+    EXPECT_EQ(restore(4, true), WorkSetRestoreResult::Restored);
+    EXPECT_EQ(test::Snapshot(work(4)), before);
+    EXPECT_TRUE(trashedNames().contains(QStringLiteral("extra.MDB")));
+    // The replaced files were kept in restbak; nothing of the staging is left.
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("restbak/extra.MDB"))));
+    EXPECT_FALSE(QFileInfo::exists(work(4) + QStringLiteral(".restore")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("restore.journal"))));
+}
+
+TEST_F(WorkSetBackupTest, VolumesAnnouncedByTheListFileAreJoined) {
+    fillWork(5);
+    const auto before = test::Snapshot(work(5));
+    ASSERT_EQ(backup(5), WorkSetBackupResult::Done);
+    const QString v0 = usb() + QStringLiteral("/") + kBase + QStringLiteral(".000");
+    QFile f(v0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    test::PutFile(v0, whole.left(whole.size() / 2));
+    test::PutFile(usb() + QStringLiteral("/") + kBase + QStringLiteral(".001"), whole.mid(whole.size() / 2));
+    test::PutFile(usb() + QStringLiteral("/") + kBase + QStringLiteral(".LST"), ToCp932(WorkSetListFileText(2)));
+    QDir(work(5)).removeRecursively();
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1枚目のディスクをセットして")).answer(vbOK, U("2枚目のディスクをセットして"));
+    EXPECT_EQ(restore(5, true, false), WorkSetRestoreResult::Restored);
+    EXPECT_TRUE(boxes.allAnswered());
+    auto files = before;
+    files.remove(QStringLiteral("PDF/card.pdf")); // subfolders are not in a backup
+    EXPECT_EQ(test::Snapshot(work(5)), files);
+}
+
+TEST_F(WorkSetBackupTest, BadSourcesLeaveTheFolderAsItWas) {
+    fillWork(6);
+    ASSERT_EQ(backup(6), WorkSetBackupResult::Done);
+    const QString lst = usb() + QStringLiteral("/") + kBase + QStringLiteral(".LST");
+    const QString v0 = usb() + QStringLiteral("/") + kBase + QStringLiteral(".000");
+    QFile f(v0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    test::PutFile(work(6) + QStringLiteral("/new.MDB"), "since the backup");
+    const auto before = test::Snapshot(work(6));
+
+    const QString notFirst = U("にはバックアップファイルは存在しないか、１枚目のディスクではありません！");
+    struct Case {
+        const char *what;
+        std::function<void()> damage;
+        std::vector<std::pair<int, QString>> answers;
+        WorkSetRestoreResult result;
+    } cases[] = {
+        {"no list file", [&] { QFile::remove(lst); }, {{vbOK, notFirst}}, WorkSetRestoreResult::NoSet},
+        {"list file cut short", [&] { test::PutFile(lst, "AppTitle = x\r\n"); }, {{vbOK, notFirst}},
+         WorkSetRestoreResult::NoSet},
+        {"a volume missing",
+         [&] { test::PutFile(lst, ToCp932(WorkSetListFileText(2))); },
+         {{vbOK, U("1枚目")}, {vbOK, U("2枚目")}, {vbCancel, U("エラー番号53が発生しました。 継続しますか？")}},
+         WorkSetRestoreResult::Cancelled},
+        {"a damaged volume",
+         [&] {
+             QByteArray bad = good;
+             bad[bad.size() / 2] = char(bad[bad.size() / 2] ^ 0x5A);
+             test::PutFile(v0, bad);
+         },
+         {{vbOK, U("1枚目")}, {vbOK, U("復元に失敗しました。")}},
+         WorkSetRestoreResult::Failed},
+        {"not an archive", [&] { test::PutFile(v0, "plain text, no archive"); },
+         {{vbOK, U("1枚目")}, {vbOK, U("復元に失敗しました。")}}, WorkSetRestoreResult::Failed},
+        {"the disk prompt cancelled", [] {}, {{vbCancel, U("1枚目")}, {vbOK, U("復元に失敗しました。")}},
+         WorkSetRestoreResult::Failed},
+    };
+    for (const Case &c : cases) {
+        test::PutFile(lst, ToCp932(WorkSetListFileText(1)));
+        test::PutFile(v0, good);
+        c.damage();
+        MsgBoxResponder boxes;
+        for (const auto &[answer, text] : c.answers)
+            boxes.answer(answer, text);
+        EXPECT_EQ(restore(6, true, false), c.result) << c.what;
+        EXPECT_TRUE(boxes.allAnswered()) << c.what;
+        EXPECT_EQ(test::Snapshot(work(6)), before) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(work(6) + QStringLiteral(".restore"))) << c.what;
+    }
+}
+
+// A crash at each point of the swap, played by an exception out of the stage observer.
+TEST_F(WorkSetBackupTest, AnInterruptedSwapIsRolledBackOrFinished) {
+    fillWork(7);
+    const auto restored = test::Snapshot(work(7));
+    ASSERT_EQ(backup(7), WorkSetBackupResult::Done);
+    test::PutFile(work(7) + QStringLiteral("/SI_01.MDB"), "edited since");
+    const auto old = test::Snapshot(work(7));
+    const std::pair<RestoreStage, bool> stages[] = {{RestoreStage::Staged, false},
+                                                    {RestoreStage::JournalWritten, false},
+                                                    {RestoreStage::OldMovedAside, false},
+                                                    {RestoreStage::NewInPlace, false},
+                                                    {RestoreStage::Committed, true}};
+    for (const auto &[stage, kept] : stages) {
+        SetRestoreStageObserver([stage = stage](RestoreStage s) {
+            if (s == stage)
+                throw std::runtime_error("crash");
+        });
+        EXPECT_THROW(restore(7, false), std::runtime_error);
+        SetRestoreStageObserver({});
+        EXPECT_TRUE(RecoverInterruptedRestore());
+        EXPECT_EQ(test::Snapshot(work(7)), kept ? restored : old) << int(stage);
+        EXPECT_FALSE(QFileInfo::exists(work(7) + QStringLiteral(".restore")));
+        EXPECT_FALSE(RecoverInterruptedRestore());
+        test::PutFile(work(7) + QStringLiteral("/SI_01.MDB"), "edited since");
+    }
+}
+
+} // namespace
+} // namespace doza
