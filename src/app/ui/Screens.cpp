@@ -31,6 +31,7 @@
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "backup/restore/ui/SI_TXT_REST.h"
 #include "backup/hicalc/ui/KAN_HI_TXT_REST.h"
+#include "backup/sets/ui/KAN_BAKREST.h"
 #include "appraisal/tables/ui/SI_HJN_0.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
@@ -310,6 +311,7 @@ void RegisterScreens() {
     RegisterDrawingRestForms();
     RegisterSI_TXT_REST();
     RegisterKAN_HI_TXT_REST();
+    RegisterKAN_BAKREST();
     RegisterSI_HJN_0();
     RegisterSI_YOU_0();
     RegisterSI_YOU_P01();
