@@ -91,20 +91,6 @@ QString ConditionOfCode(int code) {
     }
 }
 
-// Layout of a record of HI_12.TXT.
-constexpr int kHi12Fields = 1725;
-constexpr int kHi12FactorStart = 1092;
-constexpr int kHi12FactorGroups = 79;
-constexpr int kHi12FactorItems = 8;
-
-bool ReadHi12Header(ClsTextFile &file, int &count) {
-    QString tag, n;
-    if (!file.FileReadItem(tag) || !file.FileReadItem(n))
-        return false;
-    count = int(Nz_Num(n));
-    return true;
-}
-
 } // namespace
 
 AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QString &folder,
@@ -214,74 +200,6 @@ QString Hi12FactorName(const QString &name) {
         if (n == U(f.file))
             return U(f.stored);
     return n;
-}
-
-std::vector<Hi12Case> ReadHi12List(const QString &path) {
-    std::vector<Hi12Case> out;
-    ClsTextFile file;
-    if (!FileExists(path) || !file.ReadOpenText(path))
-        return out;
-    int count = 0;
-    if (ReadHi12Header(file, count)) {
-        for (int i = 0; i < count && !file.EOFText(); ++i) {
-            QString line = file.FileReadGetLine();
-            const QStringList f = line.remove(u'"').split(u',');
-            auto at = [&](int n) { return n < f.size() ? f.at(n) : QString(); };
-            out.push_back({at(2), Nz_Num(at(3)), at(4), Nz_Num(at(5)), at(6), at(7), at(9), at(10), at(11), at(12)});
-        }
-    }
-    file.CloseText();
-    return out;
-}
-
-int ImportHi12(const QString &path, const std::vector<bool> &ticked, bool useCaseNumber) {
-    ClsTextFile file;
-    if (!FileExists(path) || !file.ReadOpenText(path))
-        return -1;
-    int count = 0;
-    if (!ReadHi12Header(file, count)) {
-        file.CloseText();
-        return -1;
-    }
-    LotTransaction scope;
-    Database *db = OpenAreaFactorStore(scope);
-    if (!db) {
-        file.CloseText();
-        return -1;
-    }
-    Recordset rs = db->OpenRecordset(U("主テーブル"), RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    int stored = 0;
-    for (int rec = 0; rec < count; ++rec) {
-        std::vector<QString> f(kHi12Fields);
-        int got = 0;
-        while (got < kHi12Fields && file.FileReadItem(f[size_t(got)]))
-            ++got;
-        if (got < kHi12Fields)
-            break; // the file ends inside a record
-        const bool save = rec < int(ticked.size()) && ticked[size_t(rec)];
-        if (!save)
-            continue;
-        const QString kanri = useCaseNumber ? f[4] : f[2];
-        const double no = Nz_Num(useCaseNumber ? f[5] : f[3]);
-        QString condition;
-        for (int g = 0; g < kHi12FactorGroups; ++g) {
-            const int base = kHi12FactorStart + g * kHi12FactorItems;
-            const QString known = ConditionOfCode(int(Nz_Num(f[size_t(base + 2)])));
-            if (!known.isEmpty())
-                condition = known;
-            const QString item = Hi12FactorName(f[size_t(base + 5)]);
-            const QString content = RTrimBlanks(f[size_t(base + 7)]);
-            if (item.isEmpty() && content.isEmpty())
-                continue;
-            PutAreaFactorRow(rs, {U("取引"), kanri, no, 0, condition, item, content});
-        }
-        ++stored;
-    }
-    rs.Close();
-    file.CloseText();
-    scope.Commit();
-    return stored;
 }
 
 } // namespace doza
