@@ -335,23 +335,7 @@ void File_Put(int row) {
         });
         if (!FileExists(CataloguePath()))
             return;
-        WithOpenDatabase(CataloguePath(), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-            rs.SetIndex(QStringLiteral("IDX1"));
-            rs.Seek(QStringLiteral("="), double(row));
-            if (rs.NoMatch())
-                rs.AddNew();
-            else
-                rs.Edit();
-            rs.SetValue(QStringLiteral("行番号"), double(row));
-            rs.SetValue(QStringLiteral("タイトル"), r.title);
-            rs.SetValue(QStringLiteral("和暦"), r.era);
-            rs.SetValue(QStringLiteral("年"), r.year);
-            rs.SetValue(QStringLiteral("市区町村"), r.city);
-            rs.SetValue(QStringLiteral("担当不動産鑑定士"), r.appraiser);
-            rs.Update();
-            rs.Close();
-        });
+        WriteCatalogueRow(row, r);
     } catch (const DbError &e) {
         ShowErrorBox(e, title);
     }
