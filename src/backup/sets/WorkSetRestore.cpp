@@ -204,12 +204,16 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     RecoverInterruptedRestore();
 
     const QString target = withoutSlash(ResolvePath(NativeSeparators(job.setFolder)));
+    // A folder made for the restore alone goes again when the restore fails.
+    const bool targetWasThere = QFileInfo(target).isDir();
     MakeFolderTree(target);
     progress.show(U("ただ今、準備中・・・"));
     progress.setMeter(0, count + 1);
     const auto fail = [&](WorkSetRestoreResult result, const QString &stage) {
         if (!stage.isEmpty())
             dropStaging(stage);
+        if (!targetWasThere)
+            QDir().rmdir(target); // only when still empty
         progress.setMeter(0);
         progress.setWait(false);
         progress.show(QString());
@@ -217,7 +221,6 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
             MsgBox(U("復元に失敗しました。"), vbCritical);
         return result;
     };
-
 
     const QString stage = stagingOf(target);
     // The journal comes first, so that a staging folder is never left without one naming it.

@@ -199,6 +199,14 @@ TEST_F(WorkSetBackupTest, BadSourcesLeaveTheFolderAsItWas) {
         EXPECT_EQ(test::Snapshot(work(6)), before) << c.what;
         EXPECT_FALSE(QFileInfo::exists(work(6) + QStringLiteral(".restore"))) << c.what;
     }
+
+    // A row without a folder gets none from a failed restore.
+    test::PutFile(lst, ToCp932(WorkSetListFileText(1)));
+    test::PutFile(v0, "plain text, no archive");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1枚目")).answer(vbOK, U("復元に失敗しました。"));
+    EXPECT_EQ(restore(8, true, false), WorkSetRestoreResult::Failed);
+    EXPECT_FALSE(QFileInfo::exists(work(8)));
 }
 
 // A crash at each point of the swap, played by an exception out of the stage observer.
