@@ -68,7 +68,16 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     box.setTextFormat(Qt::PlainText);
     QString prompt = call.prompt;
     prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setText(prompt);
+    // A long list (the files of a restore) would grow the box past the screen: its head is shown, the whole
+    // text behind the details button.
+    constexpr int kShownLines = 24;
+    const QStringList lines = prompt.split(QLatin1Char('\n'));
+    if (lines.size() > kShownLines + 4) {
+        box.setText(lines.mid(0, kShownLines).join(QLatin1Char('\n')) + QStringLiteral("\n…"));
+        box.setDetailedText(prompt);
+    } else {
+        box.setText(prompt);
+    }
 
     // One role for all buttons keeps them in the VB order on every platform layout.
     std::vector<std::pair<QPushButton *, int>> buttons;

@@ -166,6 +166,23 @@ TEST(WidgetMsgBoxTest, PromptTitleAndIcon) {
     }
 }
 
+TEST(WidgetMsgBoxTest, ALongListShowsItsHeadAndKeepsTheWholeTextBehindTheDetails) {
+    QStringList names;
+    for (int i = 1; i <= 200; ++i)
+        names << QStringLiteral("MST_%1.MDB").arg(i, 3, 10, QLatin1Char('0'));
+    const QString prompt = QStringLiteral("復元終了しました！\n\n") + names.join(QLatin1Char('\n'));
+    Seen seen;
+    QString details;
+    actOnBox(seen, [&details](QMessageBox *box) {
+        details = box->detailedText();
+        box->defaultButton()->click();
+    });
+    EXPECT_EQ(ShowWidgetMsgBox({prompt, vbOKOnly | vbInformation, QStringLiteral("t")}), vbOK);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("復元終了しました！\n\nMST_001.MDB\n")));
+    EXPECT_LT(seen.text.count(QLatin1Char('\n')), 30);
+    EXPECT_EQ(details, prompt);
+}
+
 TEST(WidgetMsgBoxTest, InstalledServicesAnswerMsgBox) {
     MsgBoxHandler previous = SetMsgBoxHandler(nullptr);
     InstallWidgetServices();
