@@ -65,6 +65,18 @@ private:
     const CardKind &kind_;
 };
 
+// The card's loading flag for the time of one fill, whatever ends it.
+class CardLoadingScope {
+public:
+    explicit CardLoadingScope(CaseCardSession &session) : session_(session) { session_.loading = 1; }
+    ~CardLoadingScope() { session_.loading = 0; }
+    CardLoadingScope(const CardLoadingScope &) = delete;
+    CardLoadingScope &operator=(const CardLoadingScope &) = delete;
+
+private:
+    CaseCardSession &session_;
+};
+
 // The session of a card kind, made and set up by `setup` on first use; ResetCardSessions drops every session
 // (tests, work-file change).
 CaseCardSession &CardSessionOf(const CardKind &kind, void (*setup)(CaseCardSession &) = nullptr);

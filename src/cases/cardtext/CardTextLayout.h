@@ -3,6 +3,7 @@
 // row naming where its items come from on the card and the tags whose layout carries it. Writers and readers
 // of every case kind walk their kind's table; a kind is its table and a few tag groups.
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <span>
 
@@ -18,6 +19,11 @@ struct CardTextContext {
     QString tag;
     bool siblingNaming = false;
 };
+// Whether the context's tag is exactly `tag`.
+inline bool CardTextTagIs(const CardTextContext &c, const char16_t *tag) {
+    return c.tag == QStringView(tag);
+}
+
 // Whether a row belongs to the layout of the context; nullptr: every layout.
 using CardTextPresence = bool (*)(const CardTextContext &);
 

@@ -1,6 +1,7 @@
 #include "cases/cardtext/DevelopmentCardText.h"
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/cardtext/CardTextFrame.h"
 #include "cases/cardtext/CardTextLayout.h"
@@ -12,23 +13,19 @@ namespace {
 
 using S = CardTextSource;
 
-bool Is(const CardTextContext &c, const char16_t *tag) {
-    return c.tag == QStringView(tag);
-}
-
 // The tags that carry the current layout whatever the naming.
 bool CurrentLayout(const CardTextContext &c) {
-    return Is(c, u"H23KO") || Is(c, u"H22CO") || Is(c, u"KO2023");
+    return CardTextTagIs(c, u"H23KO") || CardTextTagIs(c, u"H22CO") || CardTextTagIs(c, u"KO2023");
 }
 bool NotCurrentLayout(const CardTextContext &c) {
     return !CurrentLayout(c);
 }
 // 郵便検索 and 郵便番号 with their codes; of the sibling system's older files only "H11" has them.
 bool HasPostcode(const CardTextContext &c) {
-    return CurrentLayout(c) || !c.siblingNaming || Is(c, u"H11");
+    return CurrentLayout(c) || !c.siblingNaming || CardTextTagIs(c, u"H11");
 }
 bool HasClass(const CardTextContext &c) {
-    return CurrentLayout(c) || !(Is(c, u"H10") || Is(c, u"H11") || Is(c, u"H16") || Is(c, u"H20"));
+    return CurrentLayout(c) || !(CardTextTagIs(c, u"H10") || CardTextTagIs(c, u"H11") || CardTextTagIs(c, u"H16") || CardTextTagIs(c, u"H20"));
 }
 bool ClassCleared(const CardTextContext &c) {
     return HasClass(c) && CurrentLayout(c);
@@ -79,14 +76,6 @@ constexpr CardTextField kZ01[] = {
     {S::Option, kClass, 2, 3, ClassKept, false, 0, 0, 2, 3},          //
 };
 
-class LoadingFlag {
-public:
-    LoadingFlag() { developmentCardSession().loading = 1; }
-    ~LoadingFlag() { developmentCardSession().loading = 0; }
-    LoadingFlag(const LoadingFlag &) = delete;
-    LoadingFlag &operator=(const LoadingFlag &) = delete;
-};
-
 QString NumberCell(double v) {
     return QString::number(v, 'g', 15);
 }
@@ -116,7 +105,7 @@ void CardText_Write_Z01(const CardBuffer &card, const CaseKey &key, const QStrin
 
 void CardText_Read_Z01(CardBuffer &card, const QString &tag, ClsTextFile &mainFile,
                        const CaseCardTextOptions &options) {
-    LoadingFlag loading;
+    CardLoadingScope loading(developmentCardSession());
     ClearDevelopmentCard(card);
     CardTextReader in(mainFile);
     ReadCardTextRecord(kZ01, card, {tag, options.siblingNaming}, in);

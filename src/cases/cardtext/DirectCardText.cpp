@@ -13,18 +13,14 @@ namespace {
 
 using S = CardTextSource;
 
-bool Is(const CardTextContext &c, const char16_t *tag) {
-    return c.tag == QStringView(tag);
-}
-
 // The three layout families: the H22 layout, the sibling system's layout and this system's layout, whose tail
 // grows with the tag.
 bool H22(const CardTextContext &c) {
-    return Is(c, u"H22");
+    return CardTextTagIs(c, u"H22");
 }
 bool Sibling(const CardTextContext &c) {
     for (const char16_t *t : {u"H23KO", u"H22CO", u"H26CO", u"H29CO", u"H31KO", u"KO2023"})
-        if (Is(c, t))
+        if (CardTextTagIs(c, t))
             return true;
     return false;
 }
@@ -38,7 +34,7 @@ bool NotSibling(const CardTextContext &c) {
     return !Sibling(c);
 }
 bool WithRatio(const CardTextContext &c) {
-    return Current(c) && (Is(c, u"H18固定") || CardTextTagAtLeast(c.tag, u"H24固定"));
+    return Current(c) && (CardTextTagIs(c, u"H18固定") || CardTextTagAtLeast(c.tag, u"H24固定"));
 }
 bool WithIncome(const CardTextContext &c) {
     return Current(c) && CardTextTagAtLeast(c.tag, u"H24固定");

@@ -15,18 +15,6 @@ void ReadLines(const IncomeCardText &kind, CardBuffer &card, const CardTextConte
         ReadCardTextRecord(line, card, context, in);
 }
 
-// The loading flag of the card for the time of one record, whatever ends it.
-class Loading {
-public:
-    explicit Loading(CaseCardSession &session) : session_(session) { session_.loading = 1; }
-    ~Loading() { session_.loading = 0; }
-    Loading(const Loading &) = delete;
-    Loading &operator=(const Loading &) = delete;
-
-private:
-    CaseCardSession &session_;
-};
-
 } // namespace
 
 void WriteIncomeRecord(const IncomeCardText &kind, const CardBuffer &card, const CaseKey &key, ClsTextFile &file) {
@@ -40,7 +28,7 @@ void WriteIncomeRecord(const IncomeCardText &kind, const CardBuffer &card, const
 
 void ReadIncomeRecord(const IncomeCardText &kind, CardBuffer &card, const QString &tag, ClsTextFile &file,
                       const CaseCardTextOptions &options) {
-    Loading loading(kind.session());
+    CardLoadingScope loading(kind.session());
     // What an older layout lacks must not keep the values of the case read before.
     kind.clear(card);
     ReadLines(kind, card, {tag, options.siblingNaming}, file);

@@ -13,14 +13,10 @@ namespace {
 
 using S = CardTextSource;
 
-bool Is(const CardTextContext &c, const char16_t *tag) {
-    return c.tag == QStringView(tag);
-}
-
 // Two layouts: the current one from "H24固定" on in this system's own tags, the older one for every other tag,
 // the sibling system's included.
 bool Current(const CardTextContext &c) {
-    return Is(c, u"H24固定") || Is(c, u"H27固定") || CardTextTagAtLeast(c.tag, u"固定2021");
+    return CardTextTagIs(c, u"H24固定") || CardTextTagIs(c, u"H27固定") || CardTextTagAtLeast(c.tag, u"固定2021");
 }
 bool Older(const CardTextContext &c) {
     return !Current(c);
@@ -31,13 +27,13 @@ bool OlderOwnCodes(const CardTextContext &c) {
     return Older(c) && !c.siblingNaming;
 }
 bool OlderSiblingH11Codes(const CardTextContext &c) {
-    return Older(c) && c.siblingNaming && Is(c, u"H11");
+    return Older(c) && c.siblingNaming && CardTextTagIs(c, u"H11");
 }
 bool RivuviTail(const CardTextContext &c) {
-    return Is(c, u"H15rivuvi");
+    return CardTextTagIs(c, u"H15rivuvi");
 }
 bool H18Tail(const CardTextContext &c) {
-    return Is(c, u"H18固定");
+    return CardTextTagIs(c, u"H18固定");
 }
 
 constexpr const char *T1 = "ImT_S02_1";

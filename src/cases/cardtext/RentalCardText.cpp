@@ -1,6 +1,7 @@
 #include "cases/cardtext/RentalCardText.h"
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
 #include "cases/RentalCard.h"
 #include "cases/cardtext/CardTextFrame.h"
 #include "cases/cardtext/CardTextLayout.h"
@@ -13,14 +14,10 @@ namespace {
 
 using S = CardTextSource;
 
-bool Is(const CardTextContext &c, const char16_t *tag) {
-    return c.tag == QStringView(tag);
-}
-
 // The sibling layouts of their own: the base block, the remark, the contract block and (not "H23KO") the
 // page-2 tail, with 水道, ガス and 下水道 set aside.
 bool OwnLayout(const CardTextContext &c) {
-    return Is(c, u"H23KO") || Is(c, u"H22CO") || Is(c, u"H23CO");
+    return CardTextTagIs(c, u"H23KO") || CardTextTagIs(c, u"H22CO") || CardTextTagIs(c, u"H23CO");
 }
 bool NotOwnLayout(const CardTextContext &c) {
     return !OwnLayout(c);
@@ -36,11 +33,11 @@ bool ContractValues(const CardTextContext &c) {
     return HasContract(c) && !OwnLayout(c);
 }
 bool HasRepeat(const CardTextContext &c) {
-    return !OwnLayout(c) && (CardTextTagAtLeast(c.tag, u"固定2021") || Is(c, u"H27固定") || Is(c, u"H24固定"));
+    return !OwnLayout(c) && (CardTextTagAtLeast(c.tag, u"固定2021") || CardTextTagIs(c, u"H27固定") || CardTextTagIs(c, u"H24固定"));
 }
 bool HasPage2Tail(const CardTextContext &c) {
     if (OwnLayout(c))
-        return !Is(c, u"H23KO");
+        return !CardTextTagIs(c, u"H23KO");
     return CardTextTagAtLeast(c.tag, u"H27固定") || CardTextTagAtLeast(c.tag, u"H30KO");
 }
 bool HasKana(const CardTextContext &c) {
@@ -153,14 +150,6 @@ void ReadRecord(CardBuffer &card, const CardTextContext &context, CardTextReader
     }
 }
 
-class LoadingFlag {
-public:
-    LoadingFlag() { rentalCardSession().loading = 1; }
-    ~LoadingFlag() { rentalCardSession().loading = 0; }
-    LoadingFlag(const LoadingFlag &) = delete;
-    LoadingFlag &operator=(const LoadingFlag &) = delete;
-};
-
 QString NumberCell(double v) {
     return QString::number(v, 'g', 15);
 }
@@ -210,7 +199,7 @@ void CardText_Write_S05(const CardBuffer &card, const CaseKey &key, const QStrin
 
 void CardText_Read_S05(CardBuffer &card, const QString &tag, ClsTextFile &mainFile,
                        const CaseCardTextOptions &options) {
-    LoadingFlag loading;
+    CardLoadingScope loading(rentalCardSession());
     ClearRentalCard(card);
     CardTextReader in(mainFile);
     ReadRecord(card, {tag, options.siblingNaming}, in);

@@ -1,6 +1,7 @@
 #include "cases/cardtext/TransactionCardText.h"
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
 #include "cases/cardtext/CardTextFrame.h"
@@ -16,40 +17,36 @@ namespace {
 
 using S = CardTextSource;
 
-bool Is(const CardTextContext &c, const char16_t *tag) {
-    return c.tag == QStringView(tag);
-}
-
 // The tag groups of the transaction layouts.
 bool NewTag(const CardTextContext &c) {
-    return CardTextTagAtLeast(c.tag, u"H24固定") || Is(c, u"H23KO") || Is(c, u"H22CO") || Is(c, u"固定2021");
+    return CardTextTagAtLeast(c.tag, u"H24固定") || CardTextTagIs(c, u"H23KO") || CardTextTagIs(c, u"H22CO") || CardTextTagIs(c, u"固定2021");
 }
 bool ExtendedTag(const CardTextContext &c) {
-    return NewTag(c) || Is(c, u"H20");
+    return NewTag(c) || CardTextTagIs(c, u"H20");
 }
 bool ThirdPageTag(const CardTextContext &c) {
-    return NewTag(c) || Is(c, u"H16") || Is(c, u"H18固定") || Is(c, u"H20");
+    return NewTag(c) || CardTextTagIs(c, u"H16") || CardTextTagIs(c, u"H18固定") || CardTextTagIs(c, u"H20");
 }
 bool NotThirdPageTag(const CardTextContext &c) {
     return !ThirdPageTag(c);
 }
 bool SiblingShortTag(const CardTextContext &c) {
-    return Is(c, u"H31KO1") || Is(c, u"KO2023");
+    return CardTextTagIs(c, u"H31KO1") || CardTextTagIs(c, u"KO2023");
 }
 bool ModernTag(const CardTextContext &c) {
-    return (CardTextTagAtLeast(c.tag, u"H24固定") || Is(c, u"固定2021")) && !SiblingShortTag(c);
+    return (CardTextTagAtLeast(c.tag, u"H24固定") || CardTextTagIs(c, u"固定2021")) && !SiblingShortTag(c);
 }
 bool FullTag(const CardTextContext &c) {
-    return ModernTag(c) && (CardTextTagAtLeast(c.tag, u"H27固定") || Is(c, u"固定2021"));
+    return ModernTag(c) && (CardTextTagAtLeast(c.tag, u"H27固定") || CardTextTagIs(c, u"固定2021"));
 }
 bool FullOrShortTag(const CardTextContext &c) {
     return FullTag(c) || SiblingShortTag(c);
 }
 bool NotH10H11(const CardTextContext &c) {
-    return !Is(c, u"H10") && !Is(c, u"H11");
+    return !CardTextTagIs(c, u"H10") && !CardTextTagIs(c, u"H11");
 }
 bool NotH10H11H16(const CardTextContext &c) {
-    return NotH10H11(c) && !Is(c, u"H16");
+    return NotH10H11(c) && !CardTextTagIs(c, u"H16");
 }
 
 // The variants of the page-1 texts: 35 for a new tag or the sibling naming; 36 with the 34th set aside for
@@ -58,10 +55,10 @@ bool Texts35(const CardTextContext &c) {
     return NewTag(c) || c.siblingNaming;
 }
 bool TextsH18(const CardTextContext &c) {
-    return !Texts35(c) && Is(c, u"H18固定");
+    return !Texts35(c) && CardTextTagIs(c, u"H18固定");
 }
 bool Texts36(const CardTextContext &c) {
-    return !Texts35(c) && !Is(c, u"H18固定");
+    return !Texts35(c) && !CardTextTagIs(c, u"H18固定");
 }
 // The variants of the page-1 code values: 1-32, 34, 35 for a new tag; 1-32, 35, 36 in the sibling naming; else 1-36.
 bool CodesNew(const CardTextContext &c) {
@@ -172,16 +169,6 @@ constexpr CardTextField kT01[] = {
     {S::Code, nullptr, 35, 64, FullTag, false, 0, 3},                      // 634-663
 };
 
-// The road-width record belongs to the prefecture's standard-width rule (prefecture 9, settings item 181).
-// Sets the transaction card's loading flag for the time of one record.
-class LoadingFlag {
-public:
-    LoadingFlag() { transactionCardSession().loading = 1; }
-    ~LoadingFlag() { transactionCardSession().loading = 0; }
-    LoadingFlag(const LoadingFlag &) = delete;
-    LoadingFlag &operator=(const LoadingFlag &) = delete;
-};
-
 } // namespace
 
 CardTextLayout TransactionCardTextLayout() {
@@ -205,7 +192,7 @@ void CardText_Write_T01(const CardBuffer &card, const CaseKey &key, const QStrin
 
 void CardText_Read_T01(CardBuffer &card, const QString &tag, ClsTextFile &mainFile, ClsTextFile *roadWidth,
                        const T01ReadOptions &options) {
-    LoadingFlag loading;
+    CardLoadingScope loading(transactionCardSession());
     ClearTransactionCard(card);
     const CardTextContext context{tag, options.siblingNaming};
     CardTextReader in(mainFile);
@@ -213,7 +200,7 @@ void CardText_Read_T01(CardBuffer &card, const QString &tag, ClsTextFile &mainFi
         if (hook == kSplitHook && options.splitChoice != 0)
             ShozaiBunkatu(card, options.splitChoice);
     });
-    if (roadWidth && (ModernTag(context) || Is(context, u"H18固定")) && RoadWidthRuleInForce()) {
+    if (roadWidth && (ModernTag(context) || CardTextTagIs(context, u"H18固定")) && RoadWidthRuleInForce()) {
         CardTextReader width(*roadWidth);
         width.skip(2);
         card.setText("Cmb_T01_4", 0, width.next());
