@@ -18,16 +18,13 @@
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
 
 constexpr long kLinkedBlue = 0xFF0000L; // RGB(0, 0, 255)
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 QString WorkFile(const char16_t *name) {
     return ResolvePath(LotFilePath(U(name)));

@@ -11,14 +11,11 @@
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "storage/FactorDifferenceDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr long kBlack = 0x000000;
 constexpr long kBlue = 0xFF0000;

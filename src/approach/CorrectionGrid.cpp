@@ -3,14 +3,11 @@
 #include "factors/FactorLookups.h"
 #include "approach/ApproachScreen.h"
 #include "grid/GridModel.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Row and column counts of the case lists vaSpread1(0) ... (3).
 constexpr int kCaseListRows[4] = {5, 1, 1, 2};

@@ -22,6 +22,7 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/CostApproachDb.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -71,10 +72,6 @@ constexpr NumberItem kNumberItems[] = {
     {"ImNumber2", 1, "目標価格"},
     {"Check1", 0, "地域印"},
 };
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QString CostDbPath() {
     return LotFilePath(QStringLiteral("SI_07.MDB"));

@@ -19,14 +19,11 @@
 #include "storage/IncomeApproachDb.h"
 #include "storage/PointApproachDb.h"
 #include "storage/SalesComparisonDb.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr int kCaseListNo = 1; // №: the approach's case list
 constexpr int kFactorNo = 2;   // №: the factor grid

@@ -16,14 +16,11 @@
 #include "lots/LotTransaction.h"
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Whether the case lists name a case for the column.
 bool ColumnHasCase(const CorrectionScreen &hosei, int col) {

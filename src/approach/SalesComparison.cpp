@@ -21,6 +21,7 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/SalesComparisonDb.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -34,10 +35,6 @@ const QString kMark = QStringLiteral("Check1");
 const QString kDone = QStringLiteral("Check2");
 const QString kChk = QStringLiteral("Chk");
 const QString kMainTable = QStringLiteral("主テーブル");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QString SlotFieldName(const SalesSlotField &f, int slot) {
     return U(f.stem) + QString::number(slot + 1);

@@ -14,14 +14,11 @@
 #include "platform/text/StrConv.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString &chomeMark() {
     static const QString s = U("丁目");

@@ -9,6 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -17,10 +18,6 @@ namespace {
 constexpr long kBlack = 0x000000;
 constexpr long kBlue = 0xFF0000;
 constexpr int kFirstFactorRow = 3;
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr CorrectionSlot kSlots[10] = {
     {0, 0, 0, 0, ""},           {1, 0, 1, 4, "ａ事例"},     {2, 0, 2, 8, "ｂ事例"},  {3, 0, 3, 12, "ｃ事例"},

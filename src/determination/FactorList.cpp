@@ -23,16 +23,13 @@
 #include "common/PrintFormat.h"
 #include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 using namespace factorlist;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 IndividualityBatch &batchRun() {
     static IndividualityBatch run = RunIndividualityBatch;

@@ -11,16 +11,13 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "common/PrintFormat.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 using namespace factorlist;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 std::vector<int> BlocksOf(const FactorListScreen &s, std::optional<int> col) {
     if (col)

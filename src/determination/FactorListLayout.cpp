@@ -7,16 +7,13 @@
 #include "determination/FactorList.h"
 #include "lots/LotOrder.h"
 #include "platform/db/Recordset.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 using namespace factorlist;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 void Caption(GridModel &g, int col, int row, const char *text) {
     g.SetText(col, row, U(text));

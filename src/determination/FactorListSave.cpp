@@ -17,16 +17,13 @@
 #include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 using namespace factorlist;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 double Cell(const GridModel &g, int col, int row) {
     return Val(g.GetText(col, row));

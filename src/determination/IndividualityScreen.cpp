@@ -22,16 +22,13 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/FactorDifferenceDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
 
 using B = IndividualityBlock;
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 bool tokyoStyle() {
     return gtSettings().SummaryStyleNo == 3;

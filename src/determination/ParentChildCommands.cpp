@@ -9,14 +9,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 bool Ask(const QString &question) {
     return MsgBox(question, vbOKCancel | vbQuestion) == vbOK;

@@ -17,14 +17,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 // What both modes read before their own part: the parent, its use district, the case against the parent.
 struct Common {

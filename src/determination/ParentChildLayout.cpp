@@ -8,14 +8,11 @@
 #include "grid/GridTypes.h"
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 constexpr long kDarkRed = 0x0A157EL; // RGB(126, 21, 10)
 constexpr long kPurple = 0x800080L;  // RGB(128, 0, 128)

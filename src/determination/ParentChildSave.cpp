@@ -21,14 +21,11 @@
 #include "platform/text/VbText.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 double Cell(const GridModel &g, int col, int row) {
     return Val(g.GetText(col, row));

@@ -8,14 +8,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 constexpr YouinColumn kColumns12[] = {{2, "要因項目"}, {3, "標宅項目"}, {4, "比準方法"}};
 constexpr YouinColumn kColumns3[] = {{2, "比準項目"}, {3, "比準方法"}, {1, "項目名"}};

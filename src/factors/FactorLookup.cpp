@@ -10,14 +10,11 @@
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "common/PrintFormat.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The area-correction grid's nine case slots, in the order its groups are walked.
 constexpr int kCorrectionGroups[] = {4, 8, 12, 16, 20, 24, 28, 32, 36};

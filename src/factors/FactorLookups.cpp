@@ -15,14 +15,11 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 struct Group {
     const char *condition;

@@ -24,14 +24,11 @@
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 const QString kMain = QStringLiteral("主テーブル");
 const QString kSub = QStringLiteral("サブテーブル");

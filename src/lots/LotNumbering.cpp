@@ -17,14 +17,11 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "storage/RegisterDb.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 const QString kColon = QStringLiteral("：");
 

@@ -18,14 +18,11 @@
 #include "common/SettingsRecord.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 const char *const kFormName = "SI_02_Select";
 

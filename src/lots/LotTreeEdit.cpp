@@ -22,6 +22,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/SchemaVersion.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -32,10 +33,6 @@ constexpr long kLightGreen = 0xC0FFC0;
 constexpr long kWhite = 0xFFFFFF;
 constexpr int kUnsetCols = 9;
 constexpr int kMaxUseItems = 21;
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 void createTree(const QString &path) {
     Database db;

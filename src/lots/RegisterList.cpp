@@ -16,14 +16,11 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // The fields the list shows, in the order the query reads them.
 constexpr const char *kListFields[] = {

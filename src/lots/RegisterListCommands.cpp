@@ -19,14 +19,11 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/LotDelete.h"
 #include "storage/RegisterDb.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 bool g_running = false;
 

@@ -10,14 +10,11 @@
 #include "platform/text/StrConv.h"
 #include "platform/text/VbVariant.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QString withoutLeadingAza(QString text) {
     if (text.startsWith(U("字")))

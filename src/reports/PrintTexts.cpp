@@ -15,14 +15,11 @@
 
 #include <QHash>
 #include <cmath>
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 bool isText(const QVariant &v) {
     return v.metaType().id() == QMetaType::QString;

@@ -9,16 +9,13 @@
 #include "reports/output/ReportFields.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
 
 PageDrawingContext g_pageDrawing;
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 bool isForestUse(double useCode) {
     return useCode == 13 || useCode == 20;

@@ -17,14 +17,11 @@
 #include "platform/fs/FsPath.h"
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 CaseMigrationLookups defaultLookups() {
     return {Mst001_CodeByName, AddressTownPart};

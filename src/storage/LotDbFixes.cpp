@@ -11,6 +11,7 @@
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -78,10 +79,6 @@ table 主テーブル
 主税局比準個性率 | Double | 0 |
 主税局内訳       | Memo   |   | allowed
 )";
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // Commits the work, or rolls it back and passes the failure on.
 template <class F> void InTransaction(Database &db, F &&work) {

@@ -8,14 +8,11 @@
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class LotCallUpTest : public test::TestEnv {
 protected:

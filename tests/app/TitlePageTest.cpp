@@ -14,14 +14,11 @@
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class TitlePageTest : public test::TestEnv {
 protected:

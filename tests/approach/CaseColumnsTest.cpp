@@ -14,14 +14,11 @@
 #include "storage/RegisterDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr long kBlue = 0xFF0000L;
 

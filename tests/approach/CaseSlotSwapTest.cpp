@@ -6,14 +6,11 @@
 #include "approach/CaseSlotSwap.h"
 #include "approach/SalesComparison.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CaseSlotSwapTest : public ::testing::Test {
 protected:

@@ -10,14 +10,11 @@
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr int kRoadWidthRow = 4;  // 道路幅員 under 【街路条件】
 constexpr int kStationRow = 26;   // a spare 交通 row named 最寄り駅名 below

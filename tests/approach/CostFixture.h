@@ -8,6 +8,9 @@
 #include "lots/LotFixture.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DevelopmentCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
@@ -24,7 +27,6 @@ protected:
         LotFixture::TearDown();
     }
 
-    static QString U(const char *s) { return QString::fromUtf8(s); }
     static QString casePath() { return LotFilePath("SI_Z01.MDB"); }
 
     // A development case with page-5 values (value number, 値); the file is made when missing.

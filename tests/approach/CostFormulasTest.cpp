@@ -5,13 +5,12 @@
 #include "approach/ApproachScreen.h"
 #include "approach/CostApproach.h"
 #include "approach/CostFormulas.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct KeisanCase {
     const char *name;

@@ -9,14 +9,11 @@
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class FactorRowsTest : public test::LotTestEnv {
 protected:

@@ -12,14 +12,11 @@
 #include "storage/PointApproachDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The stored set of each approach, written down independently of the code under test.
 struct Contract {

@@ -14,14 +14,11 @@
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kKeyFields = QStringLiteral("市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２");
 

@@ -16,14 +16,11 @@
 #include "storage/CreateDatabase.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SalesComparisonTest : public test::LotFixture {
 protected:

@@ -4,14 +4,11 @@
 
 #include "cases/CardHelpers.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CardHelpersTest : public test::TestEnv {};
 

@@ -10,14 +10,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CaseCardSessionTest : public test::TestEnv {
 protected:

@@ -9,14 +9,11 @@
 #include "common/RecordHelpers.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CaseCardStoreTest : public test::TestEnv {
 protected:

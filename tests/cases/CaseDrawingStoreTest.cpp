@@ -17,14 +17,11 @@
 #include "support/DbTestUtil.h"
 #include "support/NoiseFile.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kT01 = QStringLiteral("取引(宅地・見込地)");
 const QString kT02 = QStringLiteral("取引(林地)");

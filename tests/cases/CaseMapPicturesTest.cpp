@@ -9,14 +9,11 @@
 #include "settings/MasterListSupport.h"
 #include "storage/SentenceDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CaseMapPicturesTest : public test::TestEnv {
 protected:

@@ -2,14 +2,11 @@
 
 #include "cases/CaseTableNames.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CaseTableNamesTest : public test::TestEnv {};
 

@@ -13,14 +13,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kGrid[] = {U("vaSpread_Z01_4(0)"), U("vaSpread_Z01_4(1)"), U("vaSpread_Z01_4(2)")};
 const int kItemRows[] = {12, 9, 7};

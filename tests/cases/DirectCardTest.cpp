@@ -11,14 +11,11 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kGrid = U("vaSpread_S01_3");
 

@@ -8,14 +8,11 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DirectDiffSheetTest : public test::TestEnv {
 protected:

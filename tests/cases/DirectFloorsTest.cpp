@@ -9,14 +9,11 @@
 #include "common/Context.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DirectFloorsTest : public test::LotTestEnv {
 protected:

@@ -14,14 +14,11 @@
 #include "storage/CaseTableMigrations.h"
 #include "storage/IndirectCaseDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The card's inputs: array, first and last index.
 struct Inputs {

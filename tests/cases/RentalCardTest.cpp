@@ -12,14 +12,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RentalCaseDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class RentalCardTest : public test::TestEnv {
 protected:

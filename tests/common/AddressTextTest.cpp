@@ -8,14 +8,11 @@
 #include "common/SettingsRecord.h"
 #include "support/FakePickList.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(AddressText, TownPartOfLocations) {
     struct Case {

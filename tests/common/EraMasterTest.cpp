@@ -8,14 +8,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A row of the kind-5 municipality master; a null pointer leaves the text field Null.
 struct Town {

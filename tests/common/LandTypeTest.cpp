@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/LandType.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(LandTypeTest, NamesOfCodesComparedAsText) {
     struct Case {

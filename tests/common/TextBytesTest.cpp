@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/TextBytes.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QVariant kNull; // a Null field
 

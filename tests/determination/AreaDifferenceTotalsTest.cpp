@@ -4,14 +4,11 @@
 #include "determination/AreaDifferenceTotals.h"
 #include "grid/GridModel.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class AreaTotals : public ::testing::Test {
 protected:

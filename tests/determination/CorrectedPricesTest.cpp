@@ -10,14 +10,11 @@
 #include "lots/LotFixture.h"
 #include "common/SettingsRecord.h"
 #include "storage/PriceSummaryDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr long kMagenta = 0xFFC0FF;
 

@@ -11,13 +11,12 @@
 #include "lots/LotFixture.h"
 #include "lots/PriceSummary.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CorrectionCommands : public test::LotFixture {
 protected:

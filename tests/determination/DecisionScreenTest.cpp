@@ -11,13 +11,12 @@
 #include "storage/ComparisonTableDbs.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DecisionScreenTest : public test::LotFixture {
 protected:

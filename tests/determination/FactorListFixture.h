@@ -13,12 +13,14 @@
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
 class FactorListFixture : public LotFixture {
 protected:
-    static QString U(const char *s) { return QString::fromUtf8(s); }
 
     void SetUp() override {
         LotFixture::SetUp();

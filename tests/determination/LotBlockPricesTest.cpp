@@ -3,14 +3,11 @@
 #include "determination/LotBlockPrices.h"
 #include "grid/GridModel.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A parent (block 5) with children in blocks 9 and 13; the parent's standard price is 100,000 and every
 // lot has 100 ㎡.

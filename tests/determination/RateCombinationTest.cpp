@@ -3,14 +3,11 @@
 #include "determination/RateCombination.h"
 #include "grid/GridModel.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(RateCombination, AreaDifferenceOfFourGroups) {
     const std::array<double, 4> totals{98, 100, 105, 97};

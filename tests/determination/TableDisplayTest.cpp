@@ -10,14 +10,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/ComparisonTableFixture.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A list grid of the determination / individuality / factor-list shape, item in column 2.
 LookupTarget ListTarget(LookupScreen screen, GridModel &grid) {

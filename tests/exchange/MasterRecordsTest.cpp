@@ -5,14 +5,11 @@
 #include "exchange/MasterRecords.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class MasterRecordsTest : public test::TestEnv {
 protected:

@@ -3,14 +3,11 @@
 #include "exchange/PubFmt2027.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class PubFmt2027 : public test::TestEnv {
 protected:

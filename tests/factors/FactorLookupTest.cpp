@@ -8,14 +8,11 @@
 #include "grid/GridModel.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const LinearPoint kHeadings[] = {{100, -10}, {200, 0}, {300, 5}};
 

@@ -8,14 +8,11 @@
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ItemNameMappers : public test::TestEnv {
 protected:

@@ -4,14 +4,11 @@
 #include <QStringList>
 
 #include "factors/RendoKomoku.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct Lookup {
     int kind;

@@ -4,14 +4,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A filter with one column of the type, matching.
 ClsFilter oneColumn(const QString &type, bool ado = false, const QString &match = kFilterMatches) {

@@ -3,6 +3,7 @@
 
 #include "grid/GridModel.h"
 #include "grid/SortKeys.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
@@ -15,10 +16,6 @@ void fill(GridModel &g, int cols, int rows) {
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
             g.SetText(c, r, QStringLiteral("%1-%2").arg(r).arg(c));
-}
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
 }
 
 QStringList column(const GridModel &g, int c) {

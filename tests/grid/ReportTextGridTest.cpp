@@ -6,14 +6,11 @@
 #include "grid/ReportTextGrid.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ReportTextGrid : public test::TestEnv {
 protected:

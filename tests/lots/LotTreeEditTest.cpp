@@ -14,13 +14,12 @@
 #include "common/SettingsRecord.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct TreeRow {
     double parent;

@@ -12,14 +12,11 @@
 #include "storage/SchemaVersion.h"
 #include "storage/SettingsDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class Opt13StationsTest : public test::TestEnv {
 protected:

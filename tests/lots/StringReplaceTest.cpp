@@ -9,13 +9,12 @@
 #include "lots/ui/SI_02_Conv.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 int itemNamed(const char *name) {
     const auto &items = StringReplace::Items();

@@ -11,14 +11,11 @@
 #include "platform/ini/PrivateProfile.h"
 #include "platform/instance/ProgramFolder.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class MapCasePanelsTest : public test::TestEnv {
 protected:

@@ -15,12 +15,11 @@
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapSession.h"
 #include "storage/MasterDbs.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct Val3 {
     int page;

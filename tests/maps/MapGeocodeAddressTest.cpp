@@ -3,13 +3,12 @@
 
 #include "maps/Geocoding.h"
 #include "maps/MapCoords.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(MapGeocodeAddressTest, MakeAddressPrefersALocationWithALotNumber) {
     const struct {

@@ -22,13 +22,12 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kAsk = U("/~jirei/ZENRIN/index.php?add=");
 

@@ -5,13 +5,12 @@
 #include "maps/MapPageWaits.h"
 #include "maps/MapServices.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class MapServicesPageWaitTest : public ::testing::Test {
 protected:

@@ -8,13 +8,12 @@
 #include "maps/MapServices.h"
 #include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class MapServicesTest : public TestEnv {
 protected:

@@ -9,12 +9,11 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) { return QString::fromUtf8(s); }
 
 NearPoint near(const char *name, const char *line, const char *address, double lat, double lon, double straight,
                double road) {

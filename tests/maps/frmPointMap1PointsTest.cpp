@@ -16,13 +16,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using doza::test::whenShown;
 
 namespace {
-
-QString U(const char *s) { return QString::fromUtf8(s); }
 
 // The point page: a placed point in its hidden inputs.
 struct PlacedPointBrowser : PointMapBrowser {

@@ -19,13 +19,12 @@
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using doza::test::whenShown;
 
 namespace {
-
-QString U(const char *s) { return QString::fromUtf8(s); }
 
 class frmPointMap1Test : public test::TestEnv {
 protected:

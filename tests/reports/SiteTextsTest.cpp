@@ -5,14 +5,11 @@
 #include "reports/output/ReportFields.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The site's own number fields and those of the second site of a list page.
 const char *kForm = R"(DOZA-REPORT-FORM 2

@@ -4,15 +4,12 @@
 #include "common/IniFiles.h"
 #include "settings/PicturePageOptions.h"
 #include "settings/SettingsTestSupport.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class PicturePage : public SettingsWorkFile {
 protected:

@@ -7,15 +7,12 @@
 #include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "storage/PriceSummaryDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SettingsLoader : public SettingsWorkFile {};
 

@@ -8,15 +8,12 @@
 #include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Controls of a form that differ from another's, as "Check1(n)", "Option1(n)", "ImText1(n)", "Combo1(0)",
 // "SS1(g)".

@@ -6,15 +6,12 @@
 #include "settings/SettingsPresets.h"
 #include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SettingsStore : public SettingsWorkFile {};
 

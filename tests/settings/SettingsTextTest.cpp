@@ -8,15 +8,12 @@
 #include "settings/SettingsPresets.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QStringList kTables = {QStringLiteral("2027標準"), QStringLiteral("別表A")};
 

@@ -15,14 +15,11 @@
 #include "storage/IndirectCaseDb.h"
 #include "storage/SchemaText.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CaseTableMigrationsTest : public test::CaseDbTest {
 protected:

@@ -19,14 +19,11 @@
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class LotDbFixesTest : public test::TestEnv {
 protected:

@@ -9,6 +9,9 @@
 #include "platform/db/Database.h"
 #include "storage/SchemaVersion.h"
 #include "support/DbTestUtil.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test::lotdb {
 
@@ -36,10 +39,6 @@ struct Expected {
     std::vector<LotFieldSpot> fields;
     std::vector<IndexSpot> indexes; // all named IDX1
 };
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 inline QStringList Keys(const char *commaList) {
     QStringList out;

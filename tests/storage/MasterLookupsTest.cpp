@@ -9,6 +9,7 @@
 #include "storage/MasterDbs.h"
 #include "support/FakePickList.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using doza::test::ColumnValues;
@@ -16,10 +17,6 @@ using doza::test::FakePickList;
 using doza::test::InsertRows;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class MasterLookups : public test::TestEnv {
 protected:

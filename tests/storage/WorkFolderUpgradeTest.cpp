@@ -19,14 +19,11 @@
 #include "storage/WorkFolderUpgrade.h"
 #include "support/DbTestUtil.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class RecordingStatus : public UpgradeStatus {
 public:

@@ -33,14 +33,11 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/TemplateTableRefresh.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr BulkKind kKinds[kBulkKinds] = {
     {0, "比準表", "SI_HJN.zip", "「比準表」復元中・・・", "固定資産の比準表の復元するファイルが存在しません！"},

@@ -26,14 +26,11 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/TemplateTableRefresh.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const char *const kWizSection = "SI_WizHijunAll";
 

@@ -10,15 +10,12 @@
 #include "platform/db/Database.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 // The wizard's part for the sibling appraisal system's jobs (options 3 and 4).
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The item fields of サブテーブル1 that a built set takes from its template, by kind.
 QStringList itemFields(int kind) {

@@ -2,14 +2,11 @@
 
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr int kRows = HijunTable::kRows;
 constexpr int kCols = HijunTable::kCols;

@@ -16,14 +16,11 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr const char *kConditions[] = {"街路条件", "交通条件", "環境条件", "行政条件", "画地条件", "その他条件"};
 

@@ -12,14 +12,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr double kWideBox = 10000;
 constexpr double kNumberBox = 1000; // boxes of right-aligned numbers end at the given x

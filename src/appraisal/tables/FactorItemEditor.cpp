@@ -25,14 +25,11 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kGrey = 0xC0C0C0;

@@ -10,14 +10,11 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 bool batchMode() {
     return workFile().gvBatchMode == 1;

@@ -12,14 +12,11 @@
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Template 比準項目 -> the sibling system's wording.
 const std::pair<const char *, const char *> kItemNames[] = {

@@ -17,14 +17,11 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr const char *kHjnHeadings[] = {"印",         "用途区域",     "比準表名", "条　件",
                                         "項　目　名", "用途区域番号", "条件番号"};

@@ -10,14 +10,11 @@
 #include "common/TextFile.h"
 #include "platform/text/VbText.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The format has no escape: a double quote inside a value would end the item early, so it goes out as the
 // full-width quote.

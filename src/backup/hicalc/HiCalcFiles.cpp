@@ -10,14 +10,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/BulkAreaFactorFiles.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr int kErrNotFound = 53;
 constexpr int kErrPastEnd = 62;

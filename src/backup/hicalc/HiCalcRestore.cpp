@@ -30,14 +30,11 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "reports/arealists/BulkAreaFactor.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 bool failed() {
     MsgBox(U("復元に失敗しました。"), vbOKOnly | vbCritical);

@@ -32,14 +32,11 @@
 #include "storage/CaseTableMigrations.h"
 #include "storage/LotDbFixes.h"
 #include "storage/TemplateTableRefresh.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The files of a run: the main file, the road-width file and the allocation file, each at its first record.
 struct SetFiles {

@@ -20,14 +20,11 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/WorkFolderCleanup.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The error a listing raises for a file that ends inside a record ("input past end of file").
 constexpr long kErrPastEnd = 62;

@@ -14,14 +14,11 @@
 #include "factors/FactorItemSet.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 bool atOrAfter(const QString &tag, const char *mark) {
     return QString::compare(tag, U(mark), Qt::CaseSensitive) >= 0;

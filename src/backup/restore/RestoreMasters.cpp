@@ -4,14 +4,11 @@
 #include <iterator>
 
 #include "common/TextFile.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr const char *kTablesMissing = "固定資産の比準表の復元するファイルが存在しません！";
 

@@ -27,14 +27,11 @@
 #include "platform/text/VbText.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "shell/AppContext.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QString restoringText(const QString &name) {
     return U("ただ今、「") + name + U("」復元中・・・");

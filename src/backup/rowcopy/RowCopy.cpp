@@ -7,14 +7,11 @@
 #include "platform/fs/FileAttr.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kCrLf = QStringLiteral("\r\n");
 

@@ -25,6 +25,7 @@
 #include "storage/TemplateTableRefresh.h"
 #include "storage/UpgradeEngine.h"
 #include "storage/WorkFolderUpgrade.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -34,10 +35,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kSection = QStringLiteral("旧ｼｽﾃﾑﾊﾟｽ");
 const QString kKey = QStringLiteral("ImTxtPath");
 const QString kMainTable = QStringLiteral("主テーブル");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The old installation's layout is joined as written ("\data\...") below the folder text.
 QString OldPath(const QString &oldFolder, const QString &relative) {

@@ -20,16 +20,13 @@
 #include "platform/text/Cp932.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/WorkFolderCleanup.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QString withSlash(const QString &folder) {
     if (folder.isEmpty())

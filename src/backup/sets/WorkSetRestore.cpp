@@ -25,16 +25,13 @@
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/WorkFileCatalogue.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 std::function<void(RestoreStage)> &stageObserver() {
     static std::function<void(RestoreStage)> observer;

@@ -15,14 +15,11 @@
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "storage/SentenceDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr double kBig = 999999;
 

@@ -26,14 +26,11 @@
 #include "storage/RentalCaseDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr HandOverKind kKinds[] = {
     {"取引宅地", "T01.MDB", "取引（宅地）", true, false, u"取引(宅地・見込地)"},

@@ -3,14 +3,11 @@
 
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QStringList both(const char *item) {
     return {U(item) + U("の昇順"), U(item) + U("の降順")};

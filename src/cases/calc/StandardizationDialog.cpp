@@ -17,14 +17,11 @@
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The item rows of each condition group: heading row, group of the rows below, item names from the row after
 // the heading, last row of the group.

@@ -16,6 +16,7 @@
 #include "platform/text/VbText.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
+#include "common/TextLiterals.h"
 
 namespace doza::batch {
 
@@ -98,10 +99,6 @@ constexpr WrittenRange kIndirectCodes[] = {{1, 1, 30}, {2, 0, 24}, {3, 0, 25}};
 constexpr const char *kRentalEmptyTexts[] = {
     "階層１",     "階層２",   "方位",       "間取り",   "賃貸和暦", "契約用途", "契約用途他", "契約賃貸",
     "契約賃貸他", "契約内装", "契約内装他", "自然環境", "設備他",   "品等",     "建築区分",   "特記事項"};
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 Recordset OpenIdx1(Database &db, const QString &table) {
     Recordset rs = db.OpenRecordset(table, RecordsetType::Table);

@@ -12,6 +12,7 @@
 #include "common/ShellOps.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -71,10 +72,6 @@ const RowDef kRowDefs[AllocationMaster::kRows] = {
 const char *const kStructures[] = {"Ｗ", "ＬＳ", "Ｓ", "ＲＣ", "ＳＲＣ"};
 const QString kSameAsBuilding = QStringLiteral("建物現価率と同じ");
 const QString kByHand = QStringLiteral("手入力");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 double round0(double v) {
     return RoundValue(v, 1, 0);

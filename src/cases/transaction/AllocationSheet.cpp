@@ -5,6 +5,7 @@
 #include "common/Rounding.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -112,10 +113,6 @@ QStringList choiceItems(int row) {
     if (row == 42 || row == 44)
         return {QStringLiteral("建物現価率と同じ"), QStringLiteral("手入力")};
     return {QStringLiteral("自動計算"), QStringLiteral("手入力")};
-}
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
 }
 
 // Builds a caption from texts and item numbers, as the formula captions are given.

@@ -10,14 +10,11 @@
 
 #include "platform/archive/StagedFiles.h"
 #include "platform/text/Cp932.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 ZipResult failWith(ZipErrorKind kind, const QString &subject) {
     QString text;

@@ -12,14 +12,11 @@
 
 #include "platform/archive/LzhArchive.h"
 #include "platform/text/Cp932.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // --- -lh5-: the constants of the format ---------------------------------------------------------------
 constexpr int kWindow = 8192;

@@ -13,14 +13,11 @@
 
 #include "platform/archive/StagedFiles.h"
 #include "platform/text/Cp932.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 ZipResult fail(ZipErrorKind kind, const QString &message) {
     return {kind, message};

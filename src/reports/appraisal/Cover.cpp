@@ -15,14 +15,11 @@
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 const QString kSection = QStringLiteral("SI_10");
 const QString kColumnsKey = QStringLiteral("vaSpread1-ColWidth");

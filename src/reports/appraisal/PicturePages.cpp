@@ -26,14 +26,11 @@
 #include "settings/PicturePageOptions.h"
 #include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 // Every step of a page runs on its own: a failing one is skipped quietly and the page goes on.
 void Quietly(const std::function<void()> &step) {

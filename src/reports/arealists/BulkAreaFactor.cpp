@@ -25,14 +25,11 @@
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "storage/FactorDifferenceDbs.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kSection = QStringLiteral("SI_OPT_008");
 constexpr long kWhite = 0xFFFFFF;

@@ -15,14 +15,11 @@
 #include "platform/text/VbVariant.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "settings/ChoiceMasters.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kTag = QStringLiteral("固定2024");
 

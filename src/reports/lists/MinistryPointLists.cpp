@@ -13,14 +13,11 @@
 #include "reports/lists/ReplacementRateLists.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 struct MinistryKind {
     const char16_t *text;

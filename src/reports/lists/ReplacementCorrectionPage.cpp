@@ -11,14 +11,11 @@
 #include "reports/lists/ReplacementRateLists.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 // Empty for 0, one decimal when a setting asks for it, else "#.#" (a whole number without its point).
 QString OptionalDecimal(double value, bool oneDecimal) {

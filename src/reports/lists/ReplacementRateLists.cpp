@@ -14,14 +14,11 @@
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 AppraiserNameOption &nameOption() {
     static AppraiserNameOption reader;

@@ -27,14 +27,11 @@
 #include "storage/StartupCheck.h"
 #include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class FirstUse : public test::TestEnv {
 protected:

@@ -14,14 +14,11 @@
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A screen that takes lots from the list, named as the screen it stands for.
 class Screen : public QWidget, public LotCallUpTarget {

@@ -26,14 +26,11 @@
 #include "settings/SettingsLoader.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A form that opened the page and is shown again when it closes.
 class Opener : public QWidget {

@@ -39,6 +39,9 @@
 #include "support/BuiltKihon.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
@@ -58,10 +61,6 @@ bool isKnown(const test::LayoutIssue &issue) {
             issue.widget.contains(QString::fromUtf8(k.widget)))
             return true;
     return false;
-}
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
 }
 
 // The commands of the work-file list that open a screen, with the screen they open.

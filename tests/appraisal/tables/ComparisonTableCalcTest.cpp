@@ -9,13 +9,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Titles and differences of the headings; no matrix.
 void Headings(HijunTable &t, const std::vector<std::pair<const char *, double>> &h) {

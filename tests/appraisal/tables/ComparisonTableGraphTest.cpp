@@ -15,13 +15,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 std::vector<HijunGraphPoint> Points(const std::vector<double> &c, const std::vector<double> &d) {
     std::vector<HijunGraphPoint> points;

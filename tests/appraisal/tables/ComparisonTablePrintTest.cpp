@@ -19,13 +19,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 HijunTableKey Key(const QString &item) {
     return {U("普通住宅地区"), U("2027標準"), U("画地条件"), item, 2, 5};

@@ -13,13 +13,12 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 HijunTableKey Key(const char *item, const char *district = "普通住宅地区", const char *name = "2027標準",
                   double districtNo = 2, double conditionNo = 5) {

@@ -14,13 +14,12 @@
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class FactorItemEditorTest : public test::HjnEditorFixture {
 protected:

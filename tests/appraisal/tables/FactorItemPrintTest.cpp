@@ -17,13 +17,12 @@
 #include "platform/db/Database.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class FactorItemPrintTest : public test::TestEnv {
 protected:

@@ -20,6 +20,9 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
@@ -51,7 +54,6 @@ protected:
 
     // "kihon", "0001", … under the data folder.
     QString folder(const QString &name) const { return path(QStringLiteral("data/") + name); }
-    static QString U(const char *s) { return QString::fromUtf8(s); }
 
     static void exec(const QString &file, const QString &sql, const QVariantList &params = {}) {
         Database db = Database::OpenDatabase(file);

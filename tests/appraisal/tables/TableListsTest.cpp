@@ -13,13 +13,12 @@
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class TableListsTest : public test::TestEnv {
 protected:

@@ -10,13 +10,12 @@
 #include "common/TextFile.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class TableTextRecordsTest : public test::TestEnv {
 protected:

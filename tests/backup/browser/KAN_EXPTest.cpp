@@ -20,13 +20,12 @@
 #include "storage/CatalogueDbs.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class FolderBrowserTest : public test::TestEnv {
 protected:

@@ -10,13 +10,12 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The sales-comparison screen with its record saves and loads counted.
 class CountingSI_05 : public SI_05 {

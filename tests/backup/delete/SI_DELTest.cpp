@@ -12,13 +12,12 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QByteArray kBmp = QByteArray("BM") + QByteArray(30, 'x');
 const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(30, 'x');

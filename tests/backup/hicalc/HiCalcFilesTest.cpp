@@ -7,13 +7,12 @@
 #include "reports/arealists/BulkAreaFactorFiles.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class HiCalcFilesTest : public test::TestEnv {
 protected:

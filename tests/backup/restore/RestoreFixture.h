@@ -16,6 +16,9 @@
 #include "common/TextFile.h"
 #include "platform/text/Cp932.h"
 #include "settings/ChoiceMasters.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
@@ -37,7 +40,6 @@ protected:
         workFile().gvBatchMode = 0;
         PointFixture::TearDown();
     }
-    static QString U(const char *s) { return QString::fromUtf8(s); }
 
     void writeText(const QString &relative, const QString &text) const { writeFile(relative, ToCp932(text)); }
 

@@ -2,13 +2,12 @@
 
 #include "backup/restore/RestoreMasters.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct TagCase {
     const char *caller;

@@ -14,13 +14,12 @@
 #include "shell/WorkFileCatalogue.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The data folder with its catalogue, and a stand-in for the loaded work-file list with its grid.
 class RowCopyTest : public test::TestEnv {

@@ -21,13 +21,12 @@
 #include "storage/CatalogueDbs.h"
 #include "support/WhenShown.h"
 #include "WorkSetFixture.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 template <class T> T *child(QWidget *w, const char *name) {
     T *c = w->findChild<T *>(QString::fromUtf8(name));

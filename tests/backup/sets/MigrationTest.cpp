@@ -13,13 +13,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The old installation below <program>/old with this edition's folders configured below <program>/new.
 class MigrationTest : public test::TestEnv {

@@ -11,13 +11,12 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kKouji = QStringLiteral("公示地");
 

@@ -5,6 +5,7 @@
 #include "cases/calc/DirectCalc.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
@@ -17,10 +18,6 @@ const QString kP4 = QStringLiteral("ImN_S01_4");
 const QString kP5 = QStringLiteral("ImN_S01_5");
 const QString kP6 = QStringLiteral("ImN_S01_6");
 const QString kGrid = QStringLiteral("vaSpread_S01_3");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 int NoRow(const CardBuffer &) {
     return 0;

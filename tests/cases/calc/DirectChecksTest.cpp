@@ -3,6 +3,7 @@
 #include "cases/calc/DirectChecks.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
@@ -14,10 +15,6 @@ const QString kGrid = QStringLiteral("vaSpread_S01_3");
 const CardAddress kAll{"ImTErrMsg", 3};
 const CardAddress kFloors{"ImTErrMsg", 0};
 const CardAddress kRentPanel{"SSPanel1_S01_2", 4};
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The standard-floor row the card's floor store would find.
 int gStandardRow = 0;

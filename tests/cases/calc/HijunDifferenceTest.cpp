@@ -10,14 +10,11 @@
 #include "grid/GridModel.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Comparison tables of one use district and table name, condition "街路条件".
 class HijunDifferenceTest : public test::TestEnv {

@@ -3,14 +3,11 @@
 #include "cases/IndirectCard.h"
 #include "cases/calc/IndirectCalc.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kGrid = QStringLiteral("vaSpread_S02_4");
 

@@ -13,14 +13,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/FolderSettings.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 void SetPeriod(double fy, double fm, double fd, double ty, double tm, double td, double rate = 0) {
     timeCorrectionPeriod() = TimeCorrectionPeriod{rate, fy, fm, fd, ty, tm, td};

@@ -8,14 +8,11 @@
 #include "common/TimeCorrection.h"
 #include "storage/CatalogueDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class TimeAdjustmentTest : public test::TestEnv {
 protected:

@@ -14,12 +14,11 @@
 #include "common/TextFile.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Inputs `array`(first .. last); for codes the array is unused and the page is the range's place in its list.
 struct CardRange {

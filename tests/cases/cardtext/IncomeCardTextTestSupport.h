@@ -10,12 +10,11 @@
 #include "cases/CaseCardStore.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Inputs array(first .. last); for codes the array is null and `page` names the tab.
 struct CardRange {

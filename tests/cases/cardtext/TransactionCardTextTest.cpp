@@ -13,13 +13,12 @@
 #include "platform/text/Cp932.h"
 #include "settings/DefaultInfo.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kT1 = QStringLiteral("ImT_T01_1");
 const QString kN1 = QStringLiteral("ImN_T01_1");

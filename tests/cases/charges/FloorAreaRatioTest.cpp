@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "cases/charges/FloorAreaRatio.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(FloorAreaRatioTest, SpecificRoadAdditionAndBaseRatio) {
     struct Case {

@@ -11,13 +11,12 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "support/LotRows.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The worked example: 標準価格/手入力, Ａ 100,000 yen, 250 ㎡, ratio 1.00, a detached house, every factor 0.
 TaxSheet WorkedExample() {

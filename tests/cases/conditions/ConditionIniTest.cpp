@@ -12,13 +12,12 @@
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 using Cells = std::vector<std::pair<int, const char *>>;
 

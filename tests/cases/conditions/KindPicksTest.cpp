@@ -10,14 +10,11 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char16_t *s) {
-    return QString::fromUtf16(s);
-}
 
 class KindPicksTest : public test::TestEnv {
 protected:

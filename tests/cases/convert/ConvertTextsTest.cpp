@@ -2,14 +2,11 @@
 
 #include "cases/convert/ConvertTexts.h"
 #include "cases/convert/ValueItems.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(ConvertTextsTest, TimeRateQuestionNamesTheRateChoice) {
     TimeRateChoice c;

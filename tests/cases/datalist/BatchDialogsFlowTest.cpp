@@ -23,7 +23,7 @@
 #include "support/WhenShown.h"
 
 using namespace doza;
-using doza::test::U;
+using doza::U;
 using doza::test::whenShown;
 
 namespace {

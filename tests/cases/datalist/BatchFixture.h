@@ -19,12 +19,11 @@
 #include "storage/PublishedPointDb.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The progress panel of a batch run: its end messages, and "ｷｬﾝｾﾙ" pressed (the stop confirmed) before the row
 // `stopAt` (counted from `checks`).

@@ -6,7 +6,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 using namespace doza;
-using doza::test::U;
+using doza::U;
 
 namespace {
 

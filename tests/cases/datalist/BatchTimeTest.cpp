@@ -5,15 +5,12 @@
 #include "cases/CardBuffer.h"
 #include "cases/datalist/BatchCases.h"
 #include "cases/points/PointCard.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::batch;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TimeRateChoice To(int eraYear, int month, std::optional<double> rate, bool priceLevel = false) {
     TimeRateChoice c{U("令和"), 2018, eraYear, month};

@@ -13,7 +13,7 @@
 
 using namespace doza;
 using namespace doza::batch;
-using doza::test::U;
+using doza::U;
 
 namespace {
 

@@ -15,15 +15,12 @@
 #include "storage/MasterDbs.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/RentalCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::datalist;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 using Cells = std::initializer_list<std::pair<int, const char *>>;
 

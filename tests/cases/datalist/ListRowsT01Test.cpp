@@ -10,15 +10,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::datalist;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 std::set<int> HiddenColumns(const GridModel &g) {
     std::set<int> out;

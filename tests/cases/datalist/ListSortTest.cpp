@@ -3,15 +3,12 @@
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseListLayout.h"
 #include "grid/GridModel.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::datalist;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct Row {
     const char *kanri1;

@@ -10,13 +10,12 @@
 #include "common/TimeCorrection.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString N1 = QStringLiteral("ImN_Z01_1");
 const QString N5 = QStringLiteral("ImN_Z01_5");

@@ -15,13 +15,12 @@
 #include "settings/DefaultInfo.h"
 #include "storage/MasterLookups.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString T1 = QStringLiteral("ImT_Z01_1");
 const QString N1 = QStringLiteral("ImN_Z01_1");

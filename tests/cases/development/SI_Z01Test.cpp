@@ -27,13 +27,12 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const CaseKey kCase{QStringLiteral("中央"), 1};
 

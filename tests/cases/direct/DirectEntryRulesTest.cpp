@@ -12,14 +12,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kT1 = U("ImT_S01_1");
 const QString kN1 = U("ImN_S01_1");

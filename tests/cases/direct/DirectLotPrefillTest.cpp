@@ -3,7 +3,7 @@
 #include "cases/direct/DirectOpsFixture.h"
 
 using namespace doza;
-using doza::test::U;
+using doza::U;
 
 namespace {
 

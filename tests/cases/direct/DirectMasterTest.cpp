@@ -9,14 +9,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DirectMasterTest : public test::LotFixture {
 protected:

@@ -16,12 +16,11 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DirectOpsFixture : public LotFixture {
 protected:

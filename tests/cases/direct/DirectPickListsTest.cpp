@@ -9,14 +9,11 @@
 #include "lots/LotFixture.h"
 #include "settings/DefaultInfo.h"
 #include "storage/MasterDbs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kT1 = U("ImT_S01_1");
 const QString kN1 = U("ImN_S01_1");

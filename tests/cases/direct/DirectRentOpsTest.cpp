@@ -6,7 +6,7 @@
 #include "shell/ScreenSwitcher.h"
 
 using namespace doza;
-using doza::test::U;
+using doza::U;
 
 namespace {
 

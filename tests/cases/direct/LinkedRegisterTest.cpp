@@ -4,7 +4,7 @@
 #include "common/SettingsRecord.h"
 
 using namespace doza;
-using doza::test::U;
+using doza::U;
 
 namespace {
 

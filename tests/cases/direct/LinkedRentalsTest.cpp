@@ -6,7 +6,7 @@
 #include "grid/GridModel.h"
 
 using namespace doza;
-using doza::test::U;
+using doza::U;
 
 namespace {
 

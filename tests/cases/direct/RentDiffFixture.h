@@ -10,12 +10,14 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
 class RentDiffFixture : public LotFixture {
 protected:
-    static QString U(const char *s) { return QString::fromUtf8(s); }
 
     void SetUp() override {
         LotFixture::SetUp();

@@ -30,13 +30,12 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const CaseKey kA1{U("中央５"), 3}, kA2{U("中央５"), 4}, kB1{U("北"), 1};
 

@@ -15,6 +15,9 @@
 #include "storage/RentalCaseDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
@@ -37,7 +40,6 @@ protected:
         UseFixture::TearDown();
     }
 
-    static QString U(const char *s) { return QString::fromUtf8(s); }
     QString caseFile(const QString &name) const { return QDir(JireiDB_Folder()).filePath(name); }
 
     // The case database of a kind code (T01, S02, S05, Z01), made when missing.

@@ -5,13 +5,12 @@
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kHosei = QStringLiteral("vaSpread_S02_8");
 const QString kIncome = QStringLiteral("vaSpread_S02_4");

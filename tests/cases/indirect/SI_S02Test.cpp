@@ -22,13 +22,12 @@
 #include "settings/ui/frmListBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const CaseKey kA{QStringLiteral("中央"), 3};
 

@@ -9,13 +9,12 @@
 #include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(PointEntry, FocusAfterEnter) {
     using P = PointInput;

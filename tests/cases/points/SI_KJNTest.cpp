@@ -30,13 +30,12 @@
 #include "shell/ScreenSwitcher.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SI_KJNTest : public test::PointFixture {
 protected:

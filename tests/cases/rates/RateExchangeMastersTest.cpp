@@ -10,14 +10,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The overwrite box answering from a queue, counting its questions.
 class OverwriteAnswers {

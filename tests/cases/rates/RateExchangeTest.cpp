@@ -9,14 +9,11 @@
 #include "common/CaseDbLocation.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class RateExchangeTest : public test::WorkFolderTest {
 protected:

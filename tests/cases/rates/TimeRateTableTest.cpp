@@ -11,14 +11,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
 #include "storage/CatalogueDbs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class TimeRateTableTest : public test::WorkFolderTest {
 protected:

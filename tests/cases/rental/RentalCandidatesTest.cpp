@@ -8,16 +8,15 @@
 #include "common/TimeCorrection.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
 const QString N1 = QStringLiteral("ImN_S05_1");
 const QString N3 = QStringLiteral("ImN_S05_3");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class RentalCandidatesTest : public test::TestEnv {
 protected:

@@ -8,14 +8,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
 #include "storage/FolderSettings.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class YieldTableTest : public test::WorkFolderTest {
 protected:

@@ -6,14 +6,11 @@
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DevelopmentSearchTest : public test::CaseDbFixture {
 protected:

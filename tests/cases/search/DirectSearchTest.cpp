@@ -7,14 +7,11 @@
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeCaseDbs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 using Cells = std::initializer_list<std::tuple<int, int, const char *>>;
 

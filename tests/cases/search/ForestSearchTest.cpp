@@ -7,14 +7,11 @@
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ForestSearchTest : public test::CaseDbFixture {
 protected:

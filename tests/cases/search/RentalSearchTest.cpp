@@ -8,14 +8,11 @@
 #include "cases/search/RentalSearch.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RentalCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class RentalSearchTest : public test::CaseDbFixture {
 protected:

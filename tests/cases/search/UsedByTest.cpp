@@ -5,14 +5,11 @@
 #include "cases/search/UseFixture.h"
 #include "cases/search/UsedBy.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct Key {
     const char *text;

@@ -9,14 +9,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Transaction cases added out of key order; B/1 already carries a case number, A/2 a number part.
 class WizardListsTest : public test::UseFixture {

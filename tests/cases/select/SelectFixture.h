@@ -14,12 +14,11 @@
 #include "storage/RentalCaseDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Writes the case as the dialog's row display would for the columns the dialog itself reads: 3, 4 (key), 6, 7
 // (case number) and 10 (location).

@@ -16,14 +16,11 @@
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 using Cells = std::initializer_list<std::tuple<int, int, const char *>>;
 

@@ -2,14 +2,11 @@
 
 #include "cases/select/SelectSort.h"
 #include "grid/GridModel.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A result list of `cols` columns: the key columns 3 and 4, the sort text K and one number column.
 struct Rows {

@@ -6,14 +6,11 @@
 #include "cases/transaction/AllocationSheet.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class AllocationCalcTest : public test::TestEnv {
 protected:

@@ -17,14 +17,11 @@
 #include "platform/text/Cp932.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class AllocationStoreTest : public test::TestEnv {
 protected:

@@ -21,13 +21,12 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kT1 = QStringLiteral("ImT_T01_1");
 const QString kN1 = QStringLiteral("ImN_T01_1");

@@ -28,13 +28,12 @@
 #include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const CaseKey kA1{QStringLiteral("Ａ"), 1}, kA2{QStringLiteral("Ａ"), 2}, kB1{QStringLiteral("Ｂ"), 1};
 const char *const kTables[] = {"取引宅地１", "取引宅地補正", "取引宅地２", "取引宅地３"};

@@ -26,13 +26,12 @@
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The card opened from the main menu, driven through its widgets.
 class EntryRulesFormTest : public test::TestEnv {

@@ -13,13 +13,12 @@
 #include "settings/MasterListSupport.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString T1 = QStringLiteral("ImT_T01_1");
 const QString N1 = QStringLiteral("ImN_T01_1");

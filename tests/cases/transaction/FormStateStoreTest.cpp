@@ -7,14 +7,11 @@
 #include "common/RecordHelpers.h"
 #include "platform/db/DbError.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class FormStateStoreTest : public test::TestEnv {
 protected:

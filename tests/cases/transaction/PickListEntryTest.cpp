@@ -11,13 +11,12 @@
 #include "common/SettingsRecord.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString T1 = QStringLiteral("ImT_T01_1");
 const QString N1 = QStringLiteral("ImN_T01_1");

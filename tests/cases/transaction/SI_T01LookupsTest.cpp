@@ -16,13 +16,12 @@
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SI_T01LookupsTest : public test::TestEnv {
 protected:

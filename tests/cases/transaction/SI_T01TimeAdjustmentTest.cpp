@@ -26,13 +26,12 @@
 #include "common/SettingsRecord.h"
 #include "storage/MasterDbs.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The card in the main window's work area, opened from the main menu, driven through its widgets as a user
 // does: eras taken from the era list, numbers typed, Enter, Tab and 保存.

@@ -6,13 +6,12 @@
 #include "cases/transaction/TransactionCaseList.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct Stored {
     CaseKey key;

@@ -4,13 +4,12 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/transaction/TransactionCaseList.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The screen's items and the storage tables describe the same inputs: every stored input has its widget and
 // every widget but the one unstored text has its storage.

@@ -18,13 +18,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr const char *kSections[] = {"所在及び地番", "街路・交通・環境"};
 constexpr CaseMasterTool kTools[] = {

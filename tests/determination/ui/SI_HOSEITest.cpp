@@ -25,13 +25,12 @@
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FolderSettings.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SI_HOSEITest : public test::ApproachScreenFixture<test::CostFixture> {
 protected:

@@ -5,14 +5,11 @@
 #include "exchange/report/ReportColumns.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 ReportColumnList firstTwoBlocks() {
     ReportColumnList t;

@@ -7,14 +7,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ReportTextFile : public test::TestEnv {
 protected:

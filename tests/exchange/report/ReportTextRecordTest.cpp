@@ -1,16 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "exchange/report/ReportTextRecord.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 TEST(ReportTextRecord, ColumnsTakeTheirDerivedFields) {
     ClsTVovovFmt2024 rec;

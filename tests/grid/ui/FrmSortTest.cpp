@@ -10,16 +10,13 @@
 #include "common/IniFiles.h"
 #include "grid/ui/FrmSort.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
 
 class SortDialog : public test::TestEnv {};
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 void whenShown(std::function<void()> fn) {
     QTimer::singleShot(0, std::move(fn));

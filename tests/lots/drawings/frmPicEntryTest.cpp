@@ -37,15 +37,14 @@
 #include "shell/ScreenSwitcher.h"
 #include "settings/ui/frmGenOption.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
 using namespace picentry;
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Municipality 7 東町 of work file 1 with three lots (中央3-1, 中央3, 北5 in that order of 整理番号), the city
 // master of prefecture 13, and pictures outside the work folder.

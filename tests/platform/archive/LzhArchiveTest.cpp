@@ -9,15 +9,14 @@
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
 using test::LzhFixtureEntry;
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class LzhArchiveTest : public test::TestEnv {
 protected:

@@ -13,13 +13,12 @@
 #include "platform/archive/LzhWriter.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QByteArray randomBytes(int size, quint32 seed) {
     QRandomGenerator gen(seed);

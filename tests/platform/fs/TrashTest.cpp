@@ -6,13 +6,12 @@
 
 #include "platform/fs/Trash.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class TrashBatchTest : public test::TestEnv {
 protected:

@@ -2,14 +2,11 @@
 
 #include "platform/text/Cp932.h"
 #include "platform/text/StrConv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct Case {
     const char *in;

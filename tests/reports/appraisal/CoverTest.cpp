@@ -10,13 +10,12 @@
 #include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CoverTest : public test::LotFixture {
 protected:

@@ -9,7 +9,7 @@ namespace doza {
 namespace {
 
 using namespace adopted_case;
-using test::U;
+using doza::U;
 
 class AdoptedCaseSearchTest : public test::AdoptedCaseFixture {
 protected:

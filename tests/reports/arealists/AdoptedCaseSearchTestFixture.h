@@ -16,12 +16,11 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct CaseItem {
     int item;

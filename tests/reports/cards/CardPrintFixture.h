@@ -19,12 +19,11 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // No step of the run was passed over (a complete case prints every item).
 inline void ExpectNoSkippedSteps() {

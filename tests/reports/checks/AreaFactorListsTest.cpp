@@ -7,16 +7,11 @@
 #include "support/RecordedPages.h"
 
 #include "reports/checks/CheckListRows.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 TEST(AreaFactorJudgement, MarksTheSpreadOfTheRatiosAgainstTheLimits) {
     const struct {

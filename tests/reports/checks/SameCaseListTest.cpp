@@ -5,14 +5,13 @@
 #include "support/RecordedPages.h"
 
 #include "reports/checks/CheckListRows.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // One slot of the sales-comparison record: the case and its five corrections.
 struct Use {

@@ -17,12 +17,11 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DevPrintFixture : public TestEnv {
 protected:

@@ -14,12 +14,11 @@
 #include "reports/lists/IncomeCheckRanges.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // One stored value of 直接法２: page, value number, value.
 struct CaseValue {

@@ -11,6 +11,9 @@
 #include "storage/PointApproachDb.h"
 #include "storage/RegisterDb.h"
 #include "support/RecordedPages.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
@@ -24,7 +27,6 @@ protected:
         StopRecordingPages();
         LotFixture::TearDown();
     }
-    static QString U(const char *s) { return QString::fromUtf8(s); }
 
     void registerLot(const LotKey &key, const QString &ryaku) {
         put(RegisterDbFileName(7), CreateRegister, key, {{"略称", ryaku}});

@@ -4,14 +4,11 @@
 #include "reports/lists/ReplacementForms.h"
 #include "reports/output/ReportForm.h"
 #include "settings/DefaultInfo.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(ReplacementRoutinesTest, CorrectedPointPriceRoundsToThreeDigits) {
     struct Case {

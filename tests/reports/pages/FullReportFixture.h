@@ -36,6 +36,9 @@
 #include "storage/SettingsDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/RecordedPages.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
@@ -73,8 +76,6 @@ protected:
         ResetReportWorkbook();
         LotFixture::TearDown();
     }
-
-    static QString U(const char *s) { return QString::fromUtf8(s); }
 
     // One row of a table; `key` puts the lot's key in front of the fields.
     static void insert(const QString &file, const char *table, Row fields, const LotKey *key = nullptr) {

@@ -21,12 +21,14 @@
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
 class IncomePageFixture : public LotTestEnv {
 protected:
-    static QString U(const char *s) { return QString::fromUtf8(s); }
     using Fields = std::map<QString, QVariant>;
 
     void SetUp() override {

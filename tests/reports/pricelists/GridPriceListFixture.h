@@ -11,12 +11,11 @@
 #include "settings/ChoiceMasters.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class GridPriceListFixture : public TestEnv {
 protected:

@@ -8,15 +8,12 @@
 #include "reports/rates/CheckList2027.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CheckList2027Test : public TestEnv {
 protected:

@@ -3,13 +3,12 @@
 #include "platform/text/Cp932.h"
 #include "settings/discimport/DiscArchives.h"
 #include "settings/discimport/DiscCodeReaders.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 DiscReadResult read(int kind, const char *text, double pref = 13, const char *name = "東京都") {
     return ReadDiscCodes(kind, ToCp932(U(text)), pref, U(name));

@@ -22,13 +22,12 @@
 #include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_code1.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A code master editor as the dialog sees it: the prefecture inputs and the grid, by name.
 class EditorStandIn : public QWidget {

@@ -15,16 +15,15 @@
 #include "settings/discimport/DiscFixture.h"
 #include "settings/ui/KAN_WizMST1.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
 using test::ColumnValues;
 using test::InsertRows;
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CdWizard : public test::TestEnv {
 protected:

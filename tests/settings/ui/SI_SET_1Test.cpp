@@ -30,15 +30,12 @@
 #include "settings/ui/SettingsDialogHooks.h"
 #include "shell/AppContext.h"
 #include "storage/ComparisonTableDbs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Closes the next modal dialog that opens with the given action.
 void WhenModal(std::function<void(QWidget *)> act) {

@@ -18,15 +18,12 @@
 #include "settings/ui/SettingsDialogHooks.h"
 #include "shell/AppContext.h"
 #include "shell/ui/msg1.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ExportDialog : public SettingsWorkFile {
 protected:

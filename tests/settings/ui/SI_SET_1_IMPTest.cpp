@@ -10,15 +10,12 @@
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1_IMP.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ImportDialog : public SettingsWorkFile {
 protected:

@@ -12,15 +12,12 @@
 #include "common/IniFiles.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/ui/frmGenOption.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 void PressKey(QWidget *w, int key) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);

@@ -27,15 +27,12 @@
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using doza::test::InsertRows;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Stand-ins for the maintenance screens the list opens; each records its call and changes its master.
 struct MaintenanceCalls {

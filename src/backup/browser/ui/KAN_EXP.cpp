@@ -28,6 +28,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/DbMaintenance.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -36,10 +37,6 @@ namespace {
 const QString kFormName = QStringLiteral("KAN_EXP");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kFolderType = QStringLiteral("ファイル フォルダ");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QString RTrim(QString s) {
     while (!s.isEmpty() && s.back() == QLatin1Char(' '))

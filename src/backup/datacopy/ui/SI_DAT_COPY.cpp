@@ -13,16 +13,13 @@
 #include "controls/WindowPos.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
 
 const QString kFormName = QStringLiteral("SI_DAT_COPY");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/WorkFolderCleanup.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -23,10 +24,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_DEL");
 constexpr int kFileCols = 3; // columns 3 to 5
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const BulkDeleteRow &rowOf(int row) {
     return BulkDeleteRows()[size_t(row - 1)];

@@ -23,14 +23,11 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/VbText.h"
 #include "storage/WorkFolderCleanup.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 template <class W> W *named(W *w, const QString &name) {
     w->setObjectName(name);

@@ -30,14 +30,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/ui/SI_OPT_008.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 template <class W> W *named(W *w, const QString &name) {
     w->setObjectName(name);

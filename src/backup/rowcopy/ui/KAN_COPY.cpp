@@ -16,6 +16,7 @@
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -23,10 +24,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("KAN_COPY");
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The row of the work-file list, when the list is loaded.
 void WriteWorkFileListRow(int row, const CatalogueRow &entry) {

@@ -30,6 +30,7 @@
 #include "storage/TemplateTableRefresh.h"
 #include "storage/WorkFolderCleanup.h"
 #include "storage/WorkFolderUpgrade.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -37,10 +38,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("KAN_BAKREST");
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &text = QString()) {
     auto *l = new QLabel(text, parent);

@@ -31,14 +31,11 @@
 #include "settings/SiblingFolder.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 bool fail(const char *text) {
     MsgBox(U(text), vbExclamation);

@@ -27,6 +27,7 @@
 #include "platform/text/VbText.h"
 #include "shell/AppContext.h"
 #include "storage/WorkFolderUpgrade.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -35,10 +36,6 @@ namespace {
 const QString kFormName = QStringLiteral("SI_CRD_REST");
 constexpr int kPointList = 6;
 constexpr int kCols = 8;
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The retry prompt of a failed open: true to try again.
 bool askRetry(const DbError &e) {

@@ -40,6 +40,7 @@
 #include "shell/OverwriteQuestion.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/WorkFolderUpgrade.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -47,10 +48,6 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_WizCRD");
 const QString kWizardTitle = QStringLiteral("事例データ授受ウィザード");
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 bool fail(const char *text) {
     MsgBox(U(text), vbExclamation);

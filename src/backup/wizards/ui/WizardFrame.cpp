@@ -9,16 +9,9 @@
 #include <QVBoxLayout>
 
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
-
-namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 WizardFrame::WizardFrame(const QString &formName, const QString &title, const QString &header,
                          const std::array<QString, kSteps> &headings, QWidget *parent)

@@ -27,6 +27,7 @@
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -62,10 +63,6 @@ const ToolDef kToolDefs[] = {
 const char *kPanButtons[][2] = {{"CmdUp", "上"},       {"CmdDown", "下"},       {"CmdLeft", "左"},
                                 {"CmdRight", "右"},    {"CmdLeftUp", "左上"},   {"CmdLeftDown", "左下"},
                                 {"CmdRightUp", "右上"}, {"CmdRightDown", "右下"}};
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QLineEdit *callerBox(QObject *form, const char *name) {
     return form ? form->findChild<QLineEdit *>(QString::fromLatin1(name)) : nullptr;

@@ -23,6 +23,7 @@
 #include "reports/appraisal/SummaryTab.h"
 #include "reports/appraisal/ui/AdoptedCaseTab.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -111,10 +112,6 @@ const ToolItem kJireiTools[] = {
     {"ID_プレビュー事例", "プレビュー", ""},
     {"ID_PDF出力事例", "PDF出力", ""},
 };
-
-QString U(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 using ButtonItem = std::pair<const char *, std::function<void()>>;
 

@@ -26,13 +26,12 @@
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
 #include "support/NoiseFile.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SI_HJN_1Test : public test::HjnEditorFixture {
 protected:

@@ -24,13 +24,12 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Stands in for the factor-item editor of kind 2 (its record is youinItemSet(2)).
 class FakeEditor : public QWidget {

@@ -16,14 +16,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ui/PrinterSink.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SI_BUNTest : public test::TestEnv {
 protected:

@@ -9,14 +9,11 @@
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class frmDlgTaxTest : public test::TestEnv {};
 

@@ -13,13 +13,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CardCalculatorButtonsTest : public test::CardFormFixture {
 protected:

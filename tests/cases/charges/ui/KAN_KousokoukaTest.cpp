@@ -19,13 +19,12 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString kSection = QStringLiteral("KAN_Kousokouka中央-12-0-3");
 

@@ -16,13 +16,12 @@
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class RoadCalculatorsTest : public test::TestEnv {
 protected:

@@ -16,13 +16,12 @@
 #include "shell/MenuDispatch.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // The transaction card's "計算表" of a time-adjustment block opens the time-correction rate table on the
 // block's rate and takes its result back.

@@ -30,14 +30,11 @@
 #include "platform/text/VbVariant.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A double-click on a cell of the grid, as the mouse gives it.
 void DoubleClickCell(SpreadWidget *grid, int col, int row) {

@@ -11,14 +11,11 @@
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 void whenShown(std::function<void(SI_CHIN3Mst *)> act, int turns = 500) {
     QTimer::singleShot(0, [act, turns] {

@@ -24,13 +24,12 @@
 #include "storage/MasterLookups.h"
 #include "storage/RentalCaseDb.h"
 #include "support/WidgetKeys.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 const QString T1 = QStringLiteral("ImT_S05_1");
 const QString N1 = QStringLiteral("ImN_S05_1");

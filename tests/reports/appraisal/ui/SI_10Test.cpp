@@ -22,13 +22,12 @@
 #include "settings/SettingsPresets.h"
 #include "storage/RegisterDb.h"
 #include "storage/SettingsDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class SI_10Test : public test::LotFixture {
 protected:

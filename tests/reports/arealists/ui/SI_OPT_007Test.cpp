@@ -31,7 +31,7 @@ namespace doza {
 namespace {
 
 using namespace adopted_case;
-using test::U;
+using doza::U;
 
 class SI_OPT_007Test : public test::AdoptedCaseFixture {
 protected:

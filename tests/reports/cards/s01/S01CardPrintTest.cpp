@@ -17,7 +17,7 @@ namespace doza {
 namespace {
 
 using test::CreateS01;
-using test::U;
+using doza::U;
 
 QStringList forms(const std::vector<ReportPage> &pages) {
     QStringList out;

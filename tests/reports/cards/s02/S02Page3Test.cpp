@@ -9,7 +9,7 @@
 namespace doza {
 namespace {
 
-using test::U;
+using doza::U;
 
 // A drawn text: where it ends (right-aligned) or starts (left) and its line.
 struct Drawn {

@@ -12,7 +12,7 @@
 namespace doza {
 namespace {
 
-using test::U;
+using doza::U;
 
 class S02Page4Test : public test::CardPrintFixture {
 protected:

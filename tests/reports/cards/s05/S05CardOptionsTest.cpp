@@ -2,13 +2,13 @@
 #include "common/IniFiles.h"
 #include "reports/cards/s05/S05CardPrinter.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
 
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 const QString kSection = U("Qv_SI_S05_P01");
 
 class S05CardOptionsTest : public TestEnv {};

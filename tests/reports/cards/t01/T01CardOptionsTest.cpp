@@ -6,13 +6,13 @@
 #include "reports/cards/t01/T01CardOptions.h"
 #include "reports/cards/t01/T01Drawers.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
 
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 QString saved(const QString &key, const char *section = "Qv_SI_T01_P01") {
     return ReadIni(U(section), key);
 }

@@ -12,14 +12,11 @@
 #include "reports/output/ui/DevicePrint.h"
 #include "reports/output/ui/PrinterSink.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // Two pages with a line of text each.
 int TwoPages(QPagedPaintDevice &device) {

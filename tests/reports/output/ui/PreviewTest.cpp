@@ -21,6 +21,7 @@
 #include "reports/output/ui/PageSinks.h"
 #include "support/ReportFormFiles.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
@@ -42,10 +43,6 @@ box x=1000 y=1000 w=40000 h=27700 width=20
 field name="頁" x=36000 y=1000 w=3000 h=500 align=right
 END
 )";
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class PreviewWindow : public test::TestEnv {
 protected:

@@ -18,14 +18,11 @@
 #include "settings/SettingsTestSupport.h"
 #include "settings/ui/SI_SET_1.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QString RunTool(const QString &tool, const QStringList &args) {
     QProcess p;

@@ -21,7 +21,7 @@ namespace {
 
 using test::CreateS01;
 using test::MakeCaseListForm;
-using test::U;
+using doza::U;
 
 class Qv_SI_S01_P01Test : public test::S01CardFixture {
 protected:
