@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (Release with debug info). DOZA_BUILD_JOBS sets the parallel jobs (default:
+# Configures and builds into ./build (optimised, without debug information: see DOZA_DEBUG_INFO in
+# CMakeLists.txt). DOZA_BUILD_JOBS sets the parallel jobs (default:
 # every processor), DOZA_BUILD_TARGETS the targets (default: all).
 #
 # With ccache installed, compiles go through it. Paths are made relative to the checkout (CCACHE_BASEDIR) and the

@@ -3,7 +3,7 @@
 # scripts/fuzz.sh needs). Safe to run again.
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache mold eatmydata
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libsqlcipher-dev libssl-dev libzip-dev liblhasa-dev libpoppler-qt6-dev libicu-dev mdbtools-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,6 +1,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
 #include "app/CoreServices.h"
 #include "controls/Application.h"
 #include "controls/FormHelpers.h"
@@ -13,6 +21,62 @@ namespace {
 // Every test starts without the screens another test registered (stand-ins included).
 class ProcessStateReset : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override { doza::ResetFormFactories(); }
+};
+
+// A suite's tests share one process, so one hung test would hold up the whole suite: any test that runs past
+// the limit ends the process with its name.
+class TestWatchdog : public ::testing::EmptyTestEventListener {
+public:
+    static constexpr std::chrono::seconds kLimit{300};
+
+    TestWatchdog() : m_thread([this] { watch(); }) {}
+    ~TestWatchdog() override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void OnTestStart(const ::testing::TestInfo &info) override {
+        std::lock_guard lock(m_mutex);
+        m_name = std::string(info.test_suite_name()) + "." + info.name();
+        m_deadline = std::chrono::steady_clock::now() + kLimit;
+        m_running = true;
+        m_wake.notify_all();
+    }
+    void OnTestEnd(const ::testing::TestInfo &) override {
+        std::lock_guard lock(m_mutex);
+        m_running = false;
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            if (!m_running) {
+                m_wake.wait(lock);
+                continue;
+            }
+            const auto deadline = m_deadline;
+            if (m_wake.wait_until(lock, deadline) == std::cv_status::timeout && m_running &&
+                m_deadline == deadline) {
+                std::fprintf(stderr, "\n%s ran longer than %lld s: the run stops here\n", m_name.c_str(),
+                             static_cast<long long>(kLimit.count()));
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::string m_name;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_running = false;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 } // namespace
@@ -33,6 +97,7 @@ int main(int argc, char **argv) {
     doza::InstallCoreServices();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestWatchdog);
     doza::MsgBoxResponder::setFailureReporter([](const QString &msg) { ADD_FAILURE() << msg.toStdString(); });
     // A box that no test expects fails the test instead of passing silently.
     doza::SetMsgBoxHandler([](const doza::MsgBoxCall &call) {

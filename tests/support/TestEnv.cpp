@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <filesystem>
+
 #include "factors/FactorItemArrays.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "factors/FactorItemSet.h"
@@ -30,17 +32,15 @@ namespace {
 // HOME and the XDG folders that follow it when unset.
 const char *const kUserFolderVars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"};
 
-void copyTree(const QString &from, const QString &to) {
-    QDir src(from);
-    QDir().mkpath(to);
-    for (const QFileInfo &fi : src.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (fi.isDir())
-            copyTree(fi.filePath(), to + "/" + fi.fileName());
-        else
-            QFile::copy(fi.filePath(), to + "/" + fi.fileName());
-    }
-}
 } // namespace
+
+void CopyTree(const QString &from, const QString &to) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy(fs::path(QFile::encodeName(from).toStdString()), fs::path(QFile::encodeName(to).toStdString()),
+             fs::copy_options::recursive | fs::copy_options::skip_existing, error);
+    ASSERT_FALSE(error) << "copying " << from.toStdString() << ": " << error.message();
+}
 
 UserFolders::UserFolders(const QString &home) : m_home(home), m_oldCwd(QDir::currentPath()) {
     for (const char *name : kUserFolderVars) {
@@ -78,7 +78,7 @@ void TestEnv::SetUp() {
     ResetCaseSelect();
     ResetHjnStore();
     ResetYouinItemSets();
-    copyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
+    CopyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.
     SetSettingsStoreFolder(m_dir.filePath(QStringLiteral("user-config")));

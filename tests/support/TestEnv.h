@@ -10,6 +10,11 @@
 
 namespace doza::test {
 
+// Copies a folder with everything in it (hidden files too) to a new place; files already there are kept. Plain
+// copies that are not synced to the disk: a test's inputs need not survive a power cut, and syncing hundreds of
+// files per test is most of a short test's time.
+void CopyTree(const QString &from, const QString &to);
+
 // Points HOME at the folder, lets the XDG folders follow it (so the desktop trash is
 // home/.local/share/Trash) and makes it the current folder; the previous ones come back on destruction.
 // Whatever a run writes to the user's folders or relative to the current folder stays inside.
