@@ -3,11 +3,17 @@
 # expression) keep one entry, and one process, per test. Every entry writes its gtest XML report into
 # DOZA_TEST_RESULTS, from which scripts/test.sh counts the tests one by one.
 #
-# Set by the including file: DOZA_TEST_EXE, DOZA_TEST_RESULTS, DOZA_TEST_LIST (the generated list, kept until
-# the program changes), DOZA_OWN_PROCESS_SUITES, DOZA_TEST_TIMEOUT (seconds a single test may take).
+# Set by the including file (DOZA_TEST_INCLUDE): DOZA_TEST_EXE, DOZA_TEST_RESULTS, DOZA_TEST_LIST (the generated
+# list, kept until the program or these settings change), DOZA_OWN_PROCESS_SUITES, DOZA_TEST_TIMEOUT (seconds a
+# single test may take).
 
+if(NOT EXISTS "${DOZA_TEST_EXE}")
+  add_test(doza_tests_NOT_BUILT doza_tests_NOT_BUILT)
+  return()
+endif()
 if(NOT EXISTS "${DOZA_TEST_LIST}" OR NOT "${DOZA_TEST_LIST}" IS_NEWER_THAN "${DOZA_TEST_EXE}"
-   OR NOT "${DOZA_TEST_LIST}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+   OR NOT "${DOZA_TEST_LIST}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}"
+   OR NOT "${DOZA_TEST_LIST}" IS_NEWER_THAN "${DOZA_TEST_INCLUDE}")
   execute_process(COMMAND "${DOZA_TEST_EXE}" --gtest_list_tests
     OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE rc TIMEOUT 120)
   if(NOT rc EQUAL 0)
