@@ -6,14 +6,11 @@
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CaseDbLocation : public test::TestEnv {
 protected:
@@ -84,9 +81,9 @@ TEST_F(CaseDbLocation, MapBackupNamePerKindAndLayout) {
                  {"", "", ""}};
     for (const Case &c : cases) {
         caseStore().giCaseFileFormat = 0;
-        EXPECT_EQ(Jirei_MapBackupName(u8(c.kind)), QString::fromLatin1(c.own)) << c.kind;
+        EXPECT_EQ(Jirei_MapBackupName(U(c.kind)), QString::fromLatin1(c.own)) << c.kind;
         caseStore().giCaseFileFormat = 1;
-        EXPECT_EQ(Jirei_MapBackupName(u8(c.kind)), QString::fromLatin1(c.sibling)) << c.kind;
+        EXPECT_EQ(Jirei_MapBackupName(U(c.kind)), QString::fromLatin1(c.sibling)) << c.kind;
     }
 }
 

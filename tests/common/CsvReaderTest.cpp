@@ -3,14 +3,11 @@
 #include "common/CsvReader.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class CsvReaderTest : public test::TestEnv {
 protected:
@@ -58,7 +55,7 @@ TEST_F(CsvReaderTest, ParsesQuotedFieldsOfOneRecord) {
     };
     for (const Case &c : cases) {
         ClsCsvReader r;
-        openWith(r, u8(c.text) + QStringLiteral("\r\nnext"));
+        openWith(r, U(c.text) + QStringLiteral("\r\nnext"));
         EXPECT_EQ(r.ReadLine().Fields(), c.expected) << c.text;
         EXPECT_EQ(r.ReadLine().Fields(), QStringList{"next"}) << c.text;
         EXPECT_TRUE(r.EndOfStream());
@@ -74,7 +71,7 @@ TEST_F(CsvReaderTest, StrayQuoteRaisesTheFormatErrorUnlessIgnored) {
     } catch (const CsvReaderError &e) {
         EXPECT_EQ(e.number, 5);
         EXPECT_EQ(e.source, QStringLiteral("ReadLineInternal"));
-        EXPECT_EQ(e.description, u8("書式が不正です。"));
+        EXPECT_EQ(e.description, U("書式が不正です。"));
     }
     EXPECT_EQ(r.ReadLine().Fields(), QStringList{"ok"}); // the bad record is consumed
 
@@ -130,14 +127,14 @@ TEST_F(CsvReaderTest, ReadingPastTheEndOrWithoutAFileRaises) {
 
 TEST_F(CsvReaderTest, HeaderKeysFieldsByTheirText) {
     ClsCsvReader r;
-    openWith(r, u8("No,名称,Price\r\n1,\"土地\"\r\n2,建物,300\r\n3,a,b,extra\r\n"));
+    openWith(r, U("No,名称,Price\r\n1,\"土地\"\r\n2,建物,300\r\n3,a,b,extra\r\n"));
     EXPECT_FALSE(r.HasHeader());
     const CsvRecord h = r.ReadHeader();
     EXPECT_TRUE(r.HasHeader());
     EXPECT_EQ(h.Count(), 3);
     const CsvRecord a = r.ReadLine();
     EXPECT_EQ(a.Count(), 2);
-    EXPECT_EQ(a.Item(u8("名称")), u8("土地"));
+    EXPECT_EQ(a.Item(U("名称")), U("土地"));
     EXPECT_EQ(a.Item(QStringLiteral("no")), QStringLiteral("1")); // keys ignore letter case
     EXPECT_EQ(errorOf([&] { a.Item(QStringLiteral("Price")); }), 5);
     EXPECT_EQ(errorOf([&] { a.Item(3); }), 9);
@@ -175,7 +172,7 @@ TEST_F(CsvReaderTest, DecodesCp932AndSurvivesInvalidBytes) {
     const QString bad(QChar(0xFFFD));
     EXPECT_EQ(r.ReadLine().Fields(), (QStringList{bad, bad, bad + QLatin1Char(' ')}));
     const CsvRecord second = r.ReadLine();
-    EXPECT_EQ(second.Item(1), u8("ア"));
+    EXPECT_EQ(second.Item(1), U("ア"));
     EXPECT_EQ(second.Count(), 2);
     EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 62); // the file ends inside quotes
 }
@@ -193,7 +190,7 @@ TEST_F(CsvReaderTest, LargeFilesReadTheSameLineByLineAndWhole) {
     while (!r.EndOfStream())
         byLine.push_back(r.ReadLine().Fields());
     ASSERT_EQ(byLine.size(), size_t(n));
-    EXPECT_EQ(byLine[12345], (QStringList{"12345", u8("東京都,\"千代田区\"\r\n丸の内12345"), u8("ｶﾅ")}));
+    EXPECT_EQ(byLine[12345], (QStringList{"12345", U("東京都,\"千代田区\"\r\n丸の内12345"), U("ｶﾅ")}));
     ASSERT_TRUE(r.OpenStream(path(QStringLiteral("big.csv"))));
     std::vector<QStringList> whole = fieldsOf(r.ReadToEnd());
     ASSERT_EQ(whole.size(), size_t(n + 1));

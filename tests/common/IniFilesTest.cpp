@@ -8,6 +8,7 @@
 #include "platform/registry/SettingsStore.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
@@ -24,10 +25,6 @@ protected:
         TestEnv::TearDown();
     }
 };
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 } // namespace
 
@@ -49,23 +46,23 @@ TEST_F(IniFiles, ReadIniGivesEmptyForAnythingAbsentAndCutsAt1023Bytes) {
 }
 
 TEST_F(IniFiles, EmptyFileNameMeansVovovIniOfTheProgramFolderForValuesOnly) {
-    ASSERT_NE(WriteIni(u8("画面"), "Opt", QString(), u8("有効")), 0);
-    EXPECT_EQ(readFile("Vovov.ini"), ToCp932(u8("[画面]\r\nOpt=有効\r\n")));
-    EXPECT_EQ(ReadIni(u8("画面"), "opt"), u8("有効"));
+    ASSERT_NE(WriteIni(U("画面"), "Opt", QString(), U("有効")), 0);
+    EXPECT_EQ(readFile("Vovov.ini"), ToCp932(U("[画面]\r\nOpt=有効\r\n")));
+    EXPECT_EQ(ReadIni(U("画面"), "opt"), U("有効"));
 
-    EXPECT_EQ(DeleteIniSection(u8("画面"), QString()), 0);
-    EXPECT_EQ(ReadIni(u8("画面"), "Opt"), u8("有効"));
-    EXPECT_EQ(ReadIniSection(u8("画面"), QString()), "");
-    EXPECT_NE(DeleteIniSection(u8("画面"), path("Vovov.ini")), 0);
-    EXPECT_EQ(ReadIni(u8("画面"), "Opt"), "");
+    EXPECT_EQ(DeleteIniSection(U("画面"), QString()), 0);
+    EXPECT_EQ(ReadIni(U("画面"), "Opt"), U("有効"));
+    EXPECT_EQ(ReadIniSection(U("画面"), QString()), "");
+    EXPECT_NE(DeleteIniSection(U("画面"), path("Vovov.ini")), 0);
+    EXPECT_EQ(ReadIni(U("画面"), "Opt"), "");
 }
 
 TEST_F(IniFiles, DeleteIniKeyRemovesOnlyThatKeyCaseInsensitively) {
-    ASSERT_NE(WriteIni(u8("取引宅地"), u8("地域"), QString(), "1,2"), 0);
-    ASSERT_NE(WriteIni(u8("取引宅地"), u8("地積"), QString(), "100,"), 0);
-    EXPECT_NE(DeleteIniKey(u8("取引宅地"), u8("地域")), 0);
-    EXPECT_EQ(readFile("Vovov.ini"), ToCp932(u8("[取引宅地]\r\n地積=100,\r\n")));
-    EXPECT_NE(DeleteIniKey(u8("取引宅地"), u8("なし")), 0);
+    ASSERT_NE(WriteIni(U("取引宅地"), U("地域"), QString(), "1,2"), 0);
+    ASSERT_NE(WriteIni(U("取引宅地"), U("地積"), QString(), "100,"), 0);
+    EXPECT_NE(DeleteIniKey(U("取引宅地"), U("地域")), 0);
+    EXPECT_EQ(readFile("Vovov.ini"), ToCp932(U("[取引宅地]\r\n地積=100,\r\n")));
+    EXPECT_NE(DeleteIniKey(U("取引宅地"), U("なし")), 0);
     const QString other = path("Other.ini");
     WriteIni("S", "Key", other, "v");
     EXPECT_NE(DeleteIniKey("s", "KEY", other), 0);
@@ -102,12 +99,12 @@ TEST_F(IniFiles, SpreadDirectAndAppSettings) {
 
     EXPECT_EQ(GetAppSetting("FrmVerCheck", "ExeOpen", "0"), "0");
     SaveAppSetting("FrmVerCheck", "ExeOpen", "1");
-    SaveAppSetting("FrmCsvImp", "CsvPath", u8("/data/取込"));
+    SaveAppSetting("FrmCsvImp", "CsvPath", U("/data/取込"));
     EXPECT_EQ(GetAppSetting("FrmVerCheck", "ExeOpen", "0"), "1");
-    EXPECT_EQ(GetAppSetting("FrmCsvImp", "CsvPath"), u8("/data/取込"));
+    EXPECT_EQ(GetAppSetting("FrmCsvImp", "CsvPath"), U("/data/取込"));
     EXPECT_EQ(GetAppSetting("FrmCsvImp_S", "CsvPath"), "");
-    SaveAppSetting("Doza2027", u8("PDF保存場所"), u8("/home/鑑定/pdf"));
-    EXPECT_EQ(GetAppSetting("Doza2027", u8("PDF保存場所")), u8("/home/鑑定/pdf"));
+    SaveAppSetting("Doza2027", U("PDF保存場所"), U("/home/鑑定/pdf"));
+    EXPECT_EQ(GetAppSetting("Doza2027", U("PDF保存場所")), U("/home/鑑定/pdf"));
     EXPECT_TRUE(QFile::exists(path("user-config/registry.ini")));
 
     // The program folder of the point-map program and others is read from the same store.
@@ -122,9 +119,9 @@ TEST_F(IniFiles, DriveTxtKeepsOneQuotedItem) {
     EXPECT_EQ(readFile("Drive.txt"), "\"D:\"\r\n");
     EXPECT_EQ(DriveTxt_Read(), "D:\\");
 
-    DriveTxt_Write(u8("/mnt/交換 "));
-    EXPECT_EQ(readFile("Drive.txt"), ToCp932(u8("\"/mnt/交換\"\r\n")));
-    EXPECT_EQ(DriveTxt_Read(), u8("/mnt/交換"));
+    DriveTxt_Write(U("/mnt/交換 "));
+    EXPECT_EQ(readFile("Drive.txt"), ToCp932(U("\"/mnt/交換\"\r\n")));
+    EXPECT_EQ(DriveTxt_Read(), U("/mnt/交換"));
 
     struct Case {
         QByteArray file;
@@ -136,7 +133,7 @@ TEST_F(IniFiles, DriveTxtKeepsOneQuotedItem) {
     };
     for (const Case &c : cases) {
         writeFile("Drive.txt", c.file);
-        EXPECT_EQ(DriveTxt_Read(), u8(c.expected)) << c.file.constData();
+        EXPECT_EQ(DriveTxt_Read(), U(c.expected)) << c.file.constData();
     }
 }
 
@@ -158,10 +155,10 @@ TEST_F(IniFiles, HendoNameKeysByCodeAndSixDigitNumber) {
     folders().giJireiStoreMode = 3;
     workFile().glFileNo = 7;
     QDir().mkpath(path("Data/0007"));
-    EXPECT_TRUE(HendoName_Write("T01", "A", 12, u8("北地区")));
-    EXPECT_EQ(ReadIni("T01", "A-000012", path("Data/0007/HendoName.Ini")), u8("北地区"));
-    EXPECT_EQ(HendoName_Read("T01", "A", 12), u8("北地区"));
-    EXPECT_EQ(HendoName_Read("t01", "a", 12), u8("北地区"));
+    EXPECT_TRUE(HendoName_Write("T01", "A", 12, U("北地区")));
+    EXPECT_EQ(ReadIni("T01", "A-000012", path("Data/0007/HendoName.Ini")), U("北地区"));
+    EXPECT_EQ(HendoName_Read("T01", "A", 12), U("北地区"));
+    EXPECT_EQ(HendoName_Read("t01", "a", 12), U("北地区"));
     EXPECT_TRUE(HendoName_Write("T01", "", 3, "C"));
     EXPECT_EQ(HendoName_Read("T01", "", 3), "C");
 
@@ -169,7 +166,7 @@ TEST_F(IniFiles, HendoNameKeysByCodeAndSixDigitNumber) {
     EXPECT_FALSE(HendoName_Write("T01", "A", 12, ""));
     EXPECT_FALSE(HendoName_Write("", "A", 12, "x"));
     EXPECT_FALSE(HendoName_Write("T01", "", 0, "x"));
-    EXPECT_EQ(HendoName_Read("T01", "A", 12), u8("北地区"));
+    EXPECT_EQ(HendoName_Read("T01", "A", 12), U("北地区"));
     EXPECT_EQ(ReadIni("T01", "-000000", path("Data/0007/HendoName.Ini")), "");
     EXPECT_EQ(HendoName_Read("", "A", 12), "");
 
@@ -187,7 +184,7 @@ TEST_F(IniFiles, ScannerFormatAndMenuCacheSwitches) {
         bool bmp;
     } pixel[] = {{"", true}, {"0", true}, {"2", true}, {"1", false}, {"3", false}, {" 2 ", true}};
     for (const Case &c : pixel) {
-        WriteIni(u8("スキャナ設定"), u8("ピクセルタイプ"), QString(), c.value);
+        WriteIni(U("スキャナ設定"), U("ピクセルタイプ"), QString(), c.value);
         EXPECT_EQ(ScannerSavesBmp(), c.bmp) << c.value;
     }
     struct CacheCase {

@@ -5,14 +5,11 @@
 
 #include "common/RecordHelpers.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class RecordHelpers : public test::TestEnv {
 protected:
@@ -50,7 +47,7 @@ TEST_F(RecordHelpers, NzConversionsOfEveryKindOfValue) {
         {QString(), "", 0},
         {QStringLiteral("1,234.5"), "1,234.5", 1234.5},
         {QStringLiteral("-1,000,000"), "-1,000,000", -1000000},
-        {u8("12.5㎡"), u8("12.5㎡"), 12.5},
+        {U("12.5㎡"), U("12.5㎡"), 12.5},
         {QStringLiteral("abc"), "abc", 0},
         {QStringLiteral(" 1 2\t3"), " 1 2\t3", 123},
         {QStringLiteral("1.5E3"), "1.5E3", 1500},
@@ -58,7 +55,7 @@ TEST_F(RecordHelpers, NzConversionsOfEveryKindOfValue) {
         {QStringLiteral("1,2E1,0"), "1,2E1,0", 12e10},
         {QStringLiteral("&H1F"), "&H1F", 31},
         {QStringLiteral("1E999"), "1E999", 0},
-        {u8("１２"), u8("１２"), 0},
+        {U("１２"), U("１２"), 0},
         {3, "3", 3},
         {qlonglong(-2147483648LL), "-2147483648", -2147483648.0},
         {0.0, "0", 0},
@@ -83,74 +80,74 @@ TEST_F(RecordHelpers, NzConversionsOfEveryKindOfValue) {
 
 TEST_F(RecordHelpers, FieldValueNzFollowsTheFieldTypeAndTheRecordPosition) {
     Database db = create(QStringLiteral("fields.mdb"));
-    db.CreateTableDef(TableDef{u8("表"),
+    db.CreateTableDef(TableDef{U("表"),
                                0,
-                               {FieldDef::Text(u8("管理１"), 10), FieldDef::Of(u8("メモ"), DbType::Memo),
-                                FieldDef::Of(u8("値"), DbType::Double), FieldDef::Of(u8("数"), DbType::Long),
-                                FieldDef::Of(u8("有無"), DbType::Boolean), FieldDef::Of(u8("日付"), DbType::Date),
-                                FieldDef::Text(u8("数値文字"), 20)},
-                               {IndexDef{QStringLiteral("IDX1"), {u8("管理１")}, true, true}}});
-    db.Execute(u8("INSERT INTO 表 (管理1, メモ, 値, 数, 有無, 日付, 数値文字) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {QStringLiteral("A"), u8("本文"), 2.5, 7, true, QDateTime(QDate(2023, 4, 1), QTime(0, 0)),
+                               {FieldDef::Text(U("管理１"), 10), FieldDef::Of(U("メモ"), DbType::Memo),
+                                FieldDef::Of(U("値"), DbType::Double), FieldDef::Of(U("数"), DbType::Long),
+                                FieldDef::Of(U("有無"), DbType::Boolean), FieldDef::Of(U("日付"), DbType::Date),
+                                FieldDef::Text(U("数値文字"), 20)},
+                               {IndexDef{QStringLiteral("IDX1"), {U("管理１")}, true, true}}});
+    db.Execute(U("INSERT INTO 表 (管理1, メモ, 値, 数, 有無, 日付, 数値文字) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {QStringLiteral("A"), U("本文"), 2.5, 7, true, QDateTime(QDate(2023, 4, 1), QTime(0, 0)),
                 QStringLiteral("3,500")});
-    db.Execute(u8("INSERT INTO 表 (管理1) VALUES (?)"), {QStringLiteral("B")});
+    db.Execute(U("INSERT INTO 表 (管理1) VALUES (?)"), {QStringLiteral("B")});
 
-    Recordset rs = db.OpenRecordset(u8("表"), RecordsetType::Table);
+    Recordset rs = db.OpenRecordset(U("表"), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
     rs.Seek(QStringLiteral("="), QStringLiteral("A"));
     ASSERT_FALSE(rs.NoMatch());
-    EXPECT_EQ(FieldValueNz(rs, u8("管理1")), QVariant(QStringLiteral("A")));
-    EXPECT_EQ(FieldValueNz(rs, u8("メモ")), QVariant(u8("本文")));
-    EXPECT_EQ(FieldValueNz(rs, u8("値")), QVariant(2.5));
-    EXPECT_EQ(FieldValueNz(rs, u8("数")), QVariant(7.0));
-    EXPECT_EQ(FieldValueNz(rs, u8("有無")), QVariant(-1.0));
-    EXPECT_EQ(FieldValueNz(rs, u8("日付")), QVariant(2023.0));
+    EXPECT_EQ(FieldValueNz(rs, U("管理1")), QVariant(QStringLiteral("A")));
+    EXPECT_EQ(FieldValueNz(rs, U("メモ")), QVariant(U("本文")));
+    EXPECT_EQ(FieldValueNz(rs, U("値")), QVariant(2.5));
+    EXPECT_EQ(FieldValueNz(rs, U("数")), QVariant(7.0));
+    EXPECT_EQ(FieldValueNz(rs, U("有無")), QVariant(-1.0));
+    EXPECT_EQ(FieldValueNz(rs, U("日付")), QVariant(2023.0));
     // A number kept as text stays text.
-    EXPECT_EQ(FieldValueNz(rs, u8("数値文字")), QVariant(QStringLiteral("3,500")));
-    EXPECT_FALSE(FieldValueNz(rs, u8("無い項目")).isValid());
+    EXPECT_EQ(FieldValueNz(rs, U("数値文字")), QVariant(QStringLiteral("3,500")));
+    EXPECT_FALSE(FieldValueNz(rs, U("無い項目")).isValid());
 
     // Nulls read as "" or 0 by type.
     rs.Seek(QStringLiteral("="), QStringLiteral("B"));
     ASSERT_FALSE(rs.NoMatch());
-    EXPECT_EQ(FieldValueNz(rs, u8("メモ")), QVariant(QString()));
-    EXPECT_EQ(FieldValueNz(rs, u8("値")), QVariant(0.0));
-    EXPECT_EQ(FieldValueNz(rs, u8("有無")), QVariant(0.0));
-    EXPECT_EQ(FieldValueNz(rs, u8("日付")), QVariant(0.0));
+    EXPECT_EQ(FieldValueNz(rs, U("メモ")), QVariant(QString()));
+    EXPECT_EQ(FieldValueNz(rs, U("値")), QVariant(0.0));
+    EXPECT_EQ(FieldValueNz(rs, U("有無")), QVariant(0.0));
+    EXPECT_EQ(FieldValueNz(rs, U("日付")), QVariant(0.0));
 
     // A seek that found nothing gives nothing, whatever row the cursor is on.
     rs.Seek(QStringLiteral("="), QStringLiteral("A"));
     rs.Seek(QStringLiteral("="), QStringLiteral("Z"));
     ASSERT_TRUE(rs.NoMatch());
-    EXPECT_EQ(FieldValueNz(rs, u8("管理1")), QVariant(QString()));
-    EXPECT_EQ(FieldValueNz(rs, u8("値")), QVariant(0.0));
+    EXPECT_EQ(FieldValueNz(rs, U("管理1")), QVariant(QString()));
+    EXPECT_EQ(FieldValueNz(rs, U("値")), QVariant(0.0));
 
     // At the end, and on a closed record set.
     rs.MoveLast();
     rs.MoveNext();
     ASSERT_TRUE(rs.IsEOF());
-    EXPECT_EQ(FieldValueNz(rs, u8("メモ")), QVariant(QString()));
-    EXPECT_EQ(FieldValueNz(rs, u8("数")), QVariant(0.0));
+    EXPECT_EQ(FieldValueNz(rs, U("メモ")), QVariant(QString()));
+    EXPECT_EQ(FieldValueNz(rs, U("数")), QVariant(0.0));
     rs.Close();
-    EXPECT_EQ(Nz_Num(FieldValueNz(rs, u8("値"))), 0);
-    EXPECT_EQ(Nz_Str(FieldValueNz(rs, u8("メモ"))), QString());
+    EXPECT_EQ(Nz_Num(FieldValueNz(rs, U("値"))), 0);
+    EXPECT_EQ(Nz_Str(FieldValueNz(rs, U("メモ"))), QString());
 }
 
 TEST_F(RecordHelpers, SeekValueReadsOneValueRowByItsFourPartKey) {
     Database db = create(QStringLiteral("SI_T01.MDB"));
     db.CreateTableDef(TableDef{
-        u8("取引宅地２"),
+        U("取引宅地２"),
         0,
-        {FieldDef::Text(u8("管理１"), 20), FieldDef::Of(u8("管理２"), DbType::Double),
-         FieldDef::Of(u8("頁番号"), DbType::Double), FieldDef::Of(u8("値番号"), DbType::Double),
-         FieldDef::Of(u8("値"), DbType::Double)},
-        {IndexDef{QStringLiteral("IDX1"), {u8("管理１"), u8("管理２"), u8("頁番号"), u8("値番号")}, true, true}}});
-    const QString insert = u8("INSERT INTO 取引宅地２ (管理1, 管理2, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)");
+        {FieldDef::Text(U("管理１"), 20), FieldDef::Of(U("管理２"), DbType::Double),
+         FieldDef::Of(U("頁番号"), DbType::Double), FieldDef::Of(U("値番号"), DbType::Double),
+         FieldDef::Of(U("値"), DbType::Double)},
+        {IndexDef{QStringLiteral("IDX1"), {U("管理１"), U("管理２"), U("頁番号"), U("値番号")}, true, true}}});
+    const QString insert = U("INSERT INTO 取引宅地２ (管理1, 管理2, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)");
     db.Execute(insert, {QStringLiteral("K"), 1.0, 1.0, 1.0, 1500.5});
     db.Execute(insert, {QStringLiteral("K"), 1.0, 1.0, 2.0, QVariant()});
     db.Execute(insert, {QStringLiteral("K"), 1.0, 2.0, 1.0, -3.0});
     db.Execute(insert, {QStringLiteral("K"), 2.0, 1.0, 1.0, 9.0});
 
-    Recordset rs = db.OpenRecordset(u8("取引宅地２"), RecordsetType::Table);
+    Recordset rs = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
     struct Case {
         const char *kanri1;
         double kanri2, page, number, expected;
@@ -161,32 +158,32 @@ TEST_F(RecordHelpers, SeekValueReadsOneValueRowByItsFourPartKey) {
             << c.kanri1 << c.kanri2 << c.page << c.number;
 
     // A table without the index is the caller's failure.
-    db.CreateTableDef(TableDef{u8("索引無し"), 0, {FieldDef::Of(u8("値"), DbType::Double)}, {}});
-    Recordset other = db.OpenRecordset(u8("索引無し"), RecordsetType::Table);
+    db.CreateTableDef(TableDef{U("索引無し"), 0, {FieldDef::Of(U("値"), DbType::Double)}, {}});
+    Recordset other = db.OpenRecordset(U("索引無し"), RecordsetType::Table);
     EXPECT_THROW(Jirei_SeekValue(other, QStringLiteral("K"), 1, 1, 1), DbError);
 }
 
 TEST_F(RecordHelpers, ClearFieldsEmptiesTextAndZeroesEverythingElse) {
     Database db = create(QStringLiteral("clear.mdb"));
     db.CreateTableDef(
-        TableDef{u8("収益"),
+        TableDef{U("収益"),
                  0,
-                 {FieldDef::Text(u8("管理１"), 10), FieldDef{u8("備考"), DbType::Memo, 0, {}, true, false},
-                  FieldDef::Of(u8("価格"), DbType::Double, 5.0), FieldDef::Of(u8("数"), DbType::Long),
-                  FieldDef::Of(u8("有無"), DbType::Boolean, true), FieldDef::Of(u8("日付"), DbType::Date)},
+                 {FieldDef::Text(U("管理１"), 10), FieldDef{U("備考"), DbType::Memo, 0, {}, true, false},
+                  FieldDef::Of(U("価格"), DbType::Double, 5.0), FieldDef::Of(U("数"), DbType::Long),
+                  FieldDef::Of(U("有無"), DbType::Boolean, true), FieldDef::Of(U("日付"), DbType::Date)},
                  {}});
-    Recordset rs = db.OpenRecordset(u8("収益"), RecordsetType::Table);
+    Recordset rs = db.OpenRecordset(U("収益"), RecordsetType::Table);
     rs.AddNew();
     Dbc_ClearFields(rs);
     rs.Update();
     rs.MoveFirst();
     ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.Value(u8("管理1")), QVariant(QString()));
-    EXPECT_EQ(rs.Value(u8("備考")), QVariant(QString()));
-    EXPECT_EQ(rs.Value(u8("価格")).toDouble(), 0.0);
-    EXPECT_EQ(rs.Value(u8("数")).toInt(), 0);
-    EXPECT_EQ(rs.Value(u8("有無")), QVariant(false));
-    EXPECT_EQ(rs.Value(u8("日付")).toDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    EXPECT_EQ(rs.Value(U("管理1")), QVariant(QString()));
+    EXPECT_EQ(rs.Value(U("備考")), QVariant(QString()));
+    EXPECT_EQ(rs.Value(U("価格")).toDouble(), 0.0);
+    EXPECT_EQ(rs.Value(U("数")).toInt(), 0);
+    EXPECT_EQ(rs.Value(U("有無")), QVariant(false));
+    EXPECT_EQ(rs.Value(U("日付")).toDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
 
     // Not in add or edit mode: nothing is raised.
     rs.Close();

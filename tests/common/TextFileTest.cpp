@@ -6,14 +6,11 @@
 #include "exchange/TableRecord.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr std::array<TableColumnDef, 5> kColumns{{
     {"F_LONG", "番号", "Long", 0},
@@ -64,7 +61,7 @@ TEST_F(TextFileTest, SplitsLinesAtTheDelimiterWithQuotesAndPlaceholders) {
     };
     for (const Case &c : cases) {
         ClsTextFile f;
-        openWith(f, u8(c.line));
+        openWith(f, U(c.line));
         EXPECT_EQ(f.FileReadExNonObj(false, QString::fromLatin1(c.delimiter)), 0) << c.line;
         EXPECT_EQ(fields(f), c.expected) << c.line;
     }
@@ -110,8 +107,8 @@ TEST_F(TextFileTest, ReadsLinesUpToTheEndAndKeepsTheLastSplit) {
 TEST_F(TextFileTest, GetLineReturnsLinesUnchangedAndEmptyAtTheEnd) {
     ClsTextFile f;
     EXPECT_EQ(f.FileReadGetLine(), QString());
-    openWith(f, u8("\"鑑定\",１\r\n\r\nlast"));
-    EXPECT_EQ(f.FileReadGetLine(), u8("\"鑑定\",１"));
+    openWith(f, U("\"鑑定\",１\r\n\r\nlast"));
+    EXPECT_EQ(f.FileReadGetLine(), U("\"鑑定\",１"));
     EXPECT_EQ(f.FileReadGetLine(), QString());
     EXPECT_EQ(f.FileReadGetLine(), QStringLiteral("last"));
     EXPECT_TRUE(f.EOFText());
@@ -148,17 +145,17 @@ TEST_F(TextFileTest, InvalidBytesAndLineEndsAcrossBlocksReadSafely) {
     const int block = 1 << 20;
     QByteArray big(block - 1, 'x');
     big += "\r\n";
-    big += ToCp932(u8("漢字,ｶﾅ")) + "\r\n";
+    big += ToCp932(U("漢字,ｶﾅ")) + "\r\n";
     QByteArray second(block - 11, 'y'); // its last character straddles the second block's end
-    second.append(ToCp932(u8("価")));
+    second.append(ToCp932(U("価")));
     second.append("\r");
     big += second + "tail";
     writeFile(QStringLiteral("big.txt"), big);
     ASSERT_TRUE(f.ReadOpenText(path(QStringLiteral("big.txt"))));
     EXPECT_EQ(f.FileReadGetLine().size(), block - 1);
     EXPECT_EQ(f.FileReadExNonObj(false, QString()), 0);
-    EXPECT_EQ(fields(f), (QStringList{u8("漢字"), u8("ｶﾅ")}));
-    EXPECT_TRUE(f.FileReadGetLine().endsWith(u8("y価")));
+    EXPECT_EQ(fields(f), (QStringList{U("漢字"), U("ｶﾅ")}));
+    EXPECT_TRUE(f.FileReadGetLine().endsWith(U("y価")));
     EXPECT_EQ(f.FileReadGetLine(), QStringLiteral("tail"));
     EXPECT_TRUE(f.EOFText());
 }
@@ -175,17 +172,17 @@ TEST_F(TextFileTest, SingleValueWritersUseQuotedAndPlainNotation) {
     f.FileWriteNonObj(QDateTime(QDate(2026, 3, 31), QTime(9, 5, 1)), false);
     f.FileWriteNonObj(QVariant(), false);
     f.FileWriteNonObj(-1234.5, false);
-    f.FileWriteNonObj(u8("鑑定\"書\r\n"), true);
+    f.FileWriteNonObj(U("鑑定\"書\r\n"), true);
     f.FileWriteComma(true);
     f.FileWriteNonObjEx(QStringLiteral("  ab  "), false, QString());
     f.FileWriteNonObjEx(QStringLiteral("   "), false, QStringLiteral("|"));
     f.FileWriteNonObjEx(QString(), false, QStringLiteral("|"));
     f.FileWriteNonObjEx(QStringLiteral("a\tb\r\nc\rd\ne"), false, QStringLiteral("|"));
     f.FileWriteNonObjEx(2.5, false, QStringLiteral("|"));
-    f.FileWriteNonObjEx(u8("土地"), true, QStringLiteral("|"));
+    f.FileWriteNonObjEx(U("土地"), true, QStringLiteral("|"));
     f.CloseText();
     EXPECT_EQ(readFile(QStringLiteral("out.txt")),
-              ToCp932(u8("\"abc\",,12\r\n#TRUE#,#NULL#,#2026-03-31#,#2026-03-31 09:05:01#,,-1234.5,\"鑑定\"書\r\n\"\r\n"
+              ToCp932(U("\"abc\",,12\r\n#TRUE#,#NULL#,#2026-03-31#,#2026-03-31 09:05:01#,,-1234.5,\"鑑定\"書\r\n\"\r\n"
                          ",\r\n\"  ab\",\"\"|\"\"|\"abcde\"|2.5|\"土地\"\r\n")));
 }
 
@@ -254,7 +251,7 @@ TEST_F(TextFileTest, RecordsRoundTripThroughWriteAndItemRead) {
     ASSERT_TRUE(f.WriteOpenText(path(QStringLiteral("rec.txt")), true));
     Row r;
     r.SetCOLDATA(1, QStringLiteral("1,234円")); // numeric columns take the leading number of their text
-    r.SetCOLDATA(2, u8("東京都, 千代田区"));
+    r.SetCOLDATA(2, U("東京都, 千代田区"));
     r.SetCOLDATA(3, true);
     r.SetCOLDATA(4, 12.25);
     r.SetCOLDATA(5, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
@@ -266,7 +263,7 @@ TEST_F(TextFileTest, RecordsRoundTripThroughWriteAndItemRead) {
     r.SetCOLDATA(4, QVariant());
     EXPECT_TRUE(f.FileWrite(r));
     f.CloseText();
-    EXPECT_EQ(readFile(QStringLiteral("rec.txt")), ToCp932(u8("\"番号\",\"名称\",\"有無\",\"価格\",\"日付\"\r\n"
+    EXPECT_EQ(readFile(QStringLiteral("rec.txt")), ToCp932(U("\"番号\",\"名称\",\"有無\",\"価格\",\"日付\"\r\n"
                                                               "1,\"東京都, 千代田区\",#TRUE#,12.25,#2026-01-01#\r\n"
                                                               "0,\"\",#FALSE#,0,#2026-01-01#\r\n")));
 
@@ -275,7 +272,7 @@ TEST_F(TextFileTest, RecordsRoundTripThroughWriteAndItemRead) {
     EXPECT_EQ(f.FileReadEx(in, true), 0); // the title line
     EXPECT_EQ(f.FileRead(in), 0);
     EXPECT_EQ(in.COLDATA(1).toInt(), 1);
-    EXPECT_EQ(in.COLDATA(2).toString(), u8("東京都, 千代田区"));
+    EXPECT_EQ(in.COLDATA(2).toString(), U("東京都, 千代田区"));
     EXPECT_EQ(in.COLDATA(3), QVariant(true));
     EXPECT_DOUBLE_EQ(in.COLDATA(4).toDouble(), 12.25);
     EXPECT_EQ(in.COLDATA(5).toDateTime(), QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
@@ -289,7 +286,7 @@ TEST_F(TextFileTest, ItemReadSpansLinesAndFailsPastTheEnd) {
     ClsTextFile f;
     // Blanks before items go, trailing blanks of unquoted items go, a short line borrows from the next, and
     // text behind a closing quote is dropped.
-    openWith(f, u8("  7 , \"a,b\"zz ,#TRUE#\r\n2.5\r2026/2/3\r\n\"x\r\ny\",0,1.5,-3,#2026-02-04#\r\n9,"));
+    openWith(f, U("  7 , \"a,b\"zz ,#TRUE#\r\n2.5\r2026/2/3\r\n\"x\r\ny\",0,1.5,-3,#2026-02-04#\r\n9,"));
     Row r;
     EXPECT_EQ(f.FileRead(r), 0);
     EXPECT_EQ(r.COLDATA(1).toInt(), 7);
@@ -320,14 +317,14 @@ TEST_F(TextFileTest, ItemReadSpansLinesAndFailsPastTheEnd) {
 
 TEST_F(TextFileTest, LineReadClearsMissingColumnsAndIgnoresExtraOnes) {
     ClsTextFile f;
-    openWith(f, u8("5,\"ｱﾊﾟｰﾄ\"\r\nx,y,z,w,v,extra,more\r\n\r\n"));
+    openWith(f, U("5,\"ｱﾊﾟｰﾄ\"\r\nx,y,z,w,v,extra,more\r\n\r\n"));
     Row r;
     r.SetCOLDATA(3, true);
     r.SetCOLDATA(4, 9.0);
     EXPECT_EQ(f.FileReadEx(r, false), 0);
     EXPECT_EQ(f.ColCnt(), 2);
     EXPECT_EQ(r.COLDATA(1).toInt(), 5);
-    EXPECT_EQ(r.COLDATA(2).toString(), u8("ｱﾊﾟｰﾄ"));
+    EXPECT_EQ(r.COLDATA(2).toString(), U("ｱﾊﾟｰﾄ"));
     EXPECT_EQ(r.COLDATA(3), QVariant(false));
     EXPECT_EQ(r.COLDATA(4).toDouble(), 0.0);
     EXPECT_EQ(f.FileReadEx(r, false), 0); // unconvertible fields arrive as empty values

@@ -3,21 +3,18 @@
 #include "exchange/DrawingRecords.h"
 #include "maps/DrawingDb.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class DrawingRecordsTest : public test::TestEnv {
 protected:
     Database db;
     void SetUp() override {
         TestEnv::SetUp();
-        db = Database::CreateDatabase(path(u8("GenkyoMap.mdb")), DbLocale::English);
+        db = Database::CreateDatabase(path(U("GenkyoMap.mdb")), DbLocale::English);
         db.CreateTableDef(GenkyoTableDef(ClsTHyotaku(), kHyotakuKeyColumns));
     }
     void TearDown() override {
@@ -25,14 +22,14 @@ protected:
         TestEnv::TearDown();
     }
     static void setKey(ClsTHyotaku &h, double sikuno, const char *siku, const char *n1, double n2, double n3) {
-        h.SetCOLDATA(u8("F_SIKUNO"), sikuno);
-        h.SetCOLDATA(u8("F_SIKU"), u8(siku));
-        h.SetCOLDATA(u8("F_NUMBER1"), u8(n1));
-        h.SetCOLDATA(u8("F_NUMBER2"), n2);
-        h.SetCOLDATA(u8("F_NUMBER3"), n3);
+        h.SetCOLDATA(U("F_SIKUNO"), sikuno);
+        h.SetCOLDATA(U("F_SIKU"), U(siku));
+        h.SetCOLDATA(U("F_NUMBER1"), U(n1));
+        h.SetCOLDATA(U("F_NUMBER2"), n2);
+        h.SetCOLDATA(U("F_NUMBER3"), n3);
     }
     long count() {
-        Recordset rs = db.OpenRecordset(u8("SELECT COUNT(*) FROM T_HYOTAKU"), RecordsetType::Snapshot);
+        Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM T_HYOTAKU"), RecordsetType::Snapshot);
         const long n = rs.Value(0).toInt();
         rs.Close();
         return n;
@@ -44,8 +41,8 @@ TEST_F(DrawingRecordsTest, KeyListMembersReadWriteAndDeleteOneLot) {
     ClsTHyotaku a;
     a.Clear();
     setKey(a, 101, "中央区", "中-1'", 3, 1);
-    a.SetCOLDATA(u8("F_PIC_PATH01"), u8("中-1'3-1-01.bmp"));
-    a.SetCOLDATA(u8("F_SCALE"), 500);
+    a.SetCOLDATA(U("F_PIC_PATH01"), U("中-1'3-1-01.bmp"));
+    a.SetCOLDATA(U("F_SCALE"), 500);
     ASSERT_TRUE(a.InsertRecNoCode(db));
     EXPECT_FALSE(a.InsertRecNoCode(db)); // the same key again is refused
 
@@ -58,29 +55,29 @@ TEST_F(DrawingRecordsTest, KeyListMembersReadWriteAndDeleteOneLot) {
     ClsTHyotaku r;
     setKey(r, 101, "中央区", "中-1'", 3, 1);
     ASSERT_TRUE(r.ReadKey1(db, key));
-    EXPECT_EQ(r.COLDATA(u8("[画像ﾊﾟｽ1")).toString(), u8("中-1'3-1-01.bmp"));
-    r.SetCOLDATA(u8("F_NAME"), u8("山田"));
+    EXPECT_EQ(r.COLDATA(U("[画像ﾊﾟｽ1")).toString(), U("中-1'3-1-01.bmp"));
+    r.SetCOLDATA(U("F_NAME"), U("山田"));
     EXPECT_TRUE(r.UpdateRecNoCode(db, key));
 
     ClsTHyotaku check;
     setKey(check, 101, "中央区", "中-1'", 3, 1);
     ASSERT_TRUE(check.ReadKey1(db, key));
-    EXPECT_EQ(check.COLDATA(u8("F_NAME")).toString(), u8("山田"));
-    EXPECT_DOUBLE_EQ(check.COLDATA(u8("F_SCALE")).toDouble(), 500);
+    EXPECT_EQ(check.COLDATA(U("F_NAME")).toString(), U("山田"));
+    EXPECT_DOUBLE_EQ(check.COLDATA(U("F_SCALE")).toDouble(), 500);
     setKey(check, 101, "中央区", "中-1'", 3, 2);
     ASSERT_TRUE(check.ReadKey1(db, key));
-    EXPECT_EQ(check.COLDATA(u8("F_NAME")).toString(), QString());
+    EXPECT_EQ(check.COLDATA(U("F_NAME")).toString(), QString());
 
     // A numeric key part holding a text that is no number finds nothing.
     ClsTHyotaku miss;
     setKey(miss, 101, "中央区", "中-1'", 3, 1);
-    miss.SetCOLDATA(u8("F_NUMBER2"), u8("x"));
+    miss.SetCOLDATA(U("F_NUMBER2"), U("x"));
     EXPECT_FALSE(miss.ReadKey1(db, key));
 
     // Key lists with no column name, or a name the record lacks, issue nothing.
     EXPECT_FALSE(r.UpdateRecNoCode(db, {}));
     EXPECT_FALSE(r.DeleteRecNoCode(db, {}));
-    EXPECT_FALSE(r.ReadKey1(db, {u8("F_CODE")}));
+    EXPECT_FALSE(r.ReadKey1(db, {U("F_CODE")}));
     EXPECT_EQ(count(), 2);
 
     EXPECT_TRUE(r.DeleteRecNoCode(db, key));
@@ -95,7 +92,7 @@ TEST_F(DrawingRecordsTest, CodeMembersOfTheLotRecordDoNothing) {
     setKey(h, 1, "a", "b", 1, 1);
     ASSERT_TRUE(h.InsertRecNoCode(db));
     EXPECT_FALSE(h.ReadPrimary(db));
-    h.SetCOLDATA(u8("F_NAME"), u8("changed"));
+    h.SetCOLDATA(U("F_NAME"), U("changed"));
     EXPECT_FALSE(h.UpdateRec(db));
     EXPECT_FALSE(h.DeleteRec(db));
     EXPECT_EQ(count(), 1);
@@ -107,16 +104,16 @@ TEST_F(DrawingRecordsTest, CodeMembersOfTheLotRecordDoNothing) {
     ClsTHyotaku r;
     setKey(r, 1, "a", "b", 1, 1);
     ASSERT_TRUE(r.ReadKey1(db, ClsTHyotaku::KeyNames()));
-    EXPECT_EQ(r.COLDATA(u8("F_NAME")).toString(), QString());
+    EXPECT_EQ(r.COLDATA(U("F_NAME")).toString(), QString());
 }
 
 TEST_F(DrawingRecordsTest, ObjToRsFillsTheRowBeingAdded) {
     ClsTHyotaku h;
     h.Clear();
     setKey(h, 7, "北区", "北", 2, 0);
-    h.SetCOLDATA(u8("F_TISEKI"), u8("1,234.5"));
-    h.SetCOLDATA(u8("F_NAME"), QVariant(QMetaType(QMetaType::QString)));
-    Recordset rs = db.OpenRecordset(u8("T_HYOTAKU"));
+    h.SetCOLDATA(U("F_TISEKI"), U("1,234.5"));
+    h.SetCOLDATA(U("F_NAME"), QVariant(QMetaType(QMetaType::QString)));
+    Recordset rs = db.OpenRecordset(U("T_HYOTAKU"));
     rs.AddNew();
     EXPECT_TRUE(h.ObjToRs(rs));
     rs.Update();
@@ -125,8 +122,8 @@ TEST_F(DrawingRecordsTest, ObjToRsFillsTheRowBeingAdded) {
     ClsTHyotaku r;
     setKey(r, 7, "北区", "北", 2, 0);
     ASSERT_TRUE(r.ReadKey1(db, ClsTHyotaku::KeyNames()));
-    EXPECT_DOUBLE_EQ(r.COLDATA(u8("[地積")).toDouble(), 1234.5);
-    EXPECT_EQ(r.COLDATA(u8("F_NAME")), QVariant(QString()));
+    EXPECT_DOUBLE_EQ(r.COLDATA(U("[地積")).toDouble(), 1234.5);
+    EXPECT_EQ(r.COLDATA(U("F_NAME")), QVariant(QString()));
 }
 
 } // namespace

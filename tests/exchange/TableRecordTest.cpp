@@ -5,14 +5,11 @@
 #include "exchange/TableRecord.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // One column of every type, plus one whose type the framework does not know.
 constexpr std::array<TableColumnDef, 12> kAllTypes{{
@@ -75,12 +72,12 @@ protected:
     void makeDb() { db = Database::CreateDatabase(path(QStringLiteral("rec.mdb"))); }
     void makeVerTable() {
         makeDb();
-        db.CreateTableDef(TableDef{u8("T_VER"),
+        db.CreateTableDef(TableDef{U("T_VER"),
                                    0,
-                                   {FieldDef::Of(u8("F_CODE"), DbType::Long), FieldDef::Of(u8("F_MAJOR"), DbType::Long),
-                                    FieldDef::Of(u8("F_MINOR"), DbType::Long),
-                                    FieldDef::Of(u8("F_REVISION"), DbType::Long), FieldDef::Text(u8("F_APPNAME"), 40)},
-                                   {IndexDef{u8("PrimaryKey"), {u8("F_CODE")}, true, true}}});
+                                   {FieldDef::Of(U("F_CODE"), DbType::Long), FieldDef::Of(U("F_MAJOR"), DbType::Long),
+                                    FieldDef::Of(U("F_MINOR"), DbType::Long),
+                                    FieldDef::Of(U("F_REVISION"), DbType::Long), FieldDef::Text(U("F_APPNAME"), 40)},
+                                   {IndexDef{U("PrimaryKey"), {U("F_CODE")}, true, true}}});
     }
     QVariant scalar(const QString &sql) {
         Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
@@ -124,75 +121,75 @@ TEST(TableRecordColumns, DrawingClassesCarryTheirColumnTables) {
         for (qint32 i = 1; i <= rec.ItemCount(); ++i) {
             const Col &c = cols[size_t(i - 1)];
             SCOPED_TRACE(c.name);
-            EXPECT_EQ(rec.ColName(i), u8(c.name));
-            EXPECT_EQ(rec.ColTitle(i), u8(c.title));
-            EXPECT_EQ(rec.ColType(i), u8(c.type));
+            EXPECT_EQ(rec.ColName(i), U(c.name));
+            EXPECT_EQ(rec.ColTitle(i), U(c.title));
+            EXPECT_EQ(rec.ColType(i), U(c.type));
             EXPECT_EQ(rec.FieldLength(i), c.length);
             EXPECT_EQ(rec.FieldDBLength(i), c.length);
             EXPECT_EQ(rec.ColTypeDB(i), c.dao);
-            EXPECT_EQ(rec.ColIndex(u8(c.name)), i);
+            EXPECT_EQ(rec.ColIndex(U(c.name)), i);
         }
     };
     check(h, hyotaku);
     check(v, ver);
-    EXPECT_EQ(h.TableName(), u8("T_HYOTAKU"));
-    EXPECT_EQ(v.TableName(), u8("T_VER"));
+    EXPECT_EQ(h.TableName(), U("T_HYOTAKU"));
+    EXPECT_EQ(v.TableName(), U("T_VER"));
     EXPECT_TRUE(h.DitryEvent());
 }
 
 TEST(TableRecordColumns, AddressingByIndexNameAndTitle) {
     ClsTHyotaku h;
-    h.SetCOLDATA(u8("F_TISEKI"), 12.5);
-    h.SetCOLDATA(u8("F_PIC_PATH01"), u8("a-01.bmp"));
-    h.SetCOLDATA(u8("F_PIC_PATH03"), u8("a-03.jpg"));
+    h.SetCOLDATA(U("F_TISEKI"), 12.5);
+    h.SetCOLDATA(U("F_PIC_PATH01"), U("a-01.bmp"));
+    h.SetCOLDATA(U("F_PIC_PATH03"), U("a-03.jpg"));
     EXPECT_EQ(h.COLDATA(7).toDouble(), 12.5);
-    EXPECT_EQ(h.COLDATA(u8("7")).toDouble(), 12.5);
-    EXPECT_EQ(h.COLDATA(u8(" 7 ")).toDouble(), 12.5);
+    EXPECT_EQ(h.COLDATA(U("7")).toDouble(), 12.5);
+    EXPECT_EQ(h.COLDATA(U(" 7 ")).toDouble(), 12.5);
     EXPECT_EQ(h.COLDATA(7.4).toDouble(), 12.5);
-    EXPECT_EQ(h.COLDATA(u8("[地積")).toDouble(), 12.5);
-    EXPECT_EQ(h.COLDATA(u8("[画像ﾊﾟｽ1")).toString(), u8("a-01.bmp"));
-    EXPECT_EQ(h.COLDATA(u8("[画像ﾊﾟｽ3")).toString(), u8("a-03.jpg"));
-    EXPECT_EQ(h.ColType(u8("[地積")), u8("Double"));
-    EXPECT_EQ(h.FieldLength(u8("[所在地番")), 255);
+    EXPECT_EQ(h.COLDATA(U("[地積")).toDouble(), 12.5);
+    EXPECT_EQ(h.COLDATA(U("[画像ﾊﾟｽ1")).toString(), U("a-01.bmp"));
+    EXPECT_EQ(h.COLDATA(U("[画像ﾊﾟｽ3")).toString(), U("a-03.jpg"));
+    EXPECT_EQ(h.ColType(U("[地積")), U("Double"));
+    EXPECT_EQ(h.FieldLength(U("[所在地番")), 255);
 
     // A closing bracket, a prefix of a title, a full-width digit and a missing name address nothing.
     for (const char *bad : {"[地積]", "[所在", "[画像ﾊﾟｽ１", "F_CODE", "f_tiseki", "0", "17"}) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(h.COLDATA(u8(bad)), RecordIndexError);
-        EXPECT_THROW(h.ColTitle(u8(bad)), RecordIndexError);
+        EXPECT_THROW(h.COLDATA(U(bad)), RecordIndexError);
+        EXPECT_THROW(h.ColTitle(U(bad)), RecordIndexError);
     }
     EXPECT_THROW(h.ColName(17), RecordIndexError);
     // Title addressing is not used by the lookups that take names only.
-    EXPECT_FALSE(h.CheckIndex(u8("[地積")));
-    EXPECT_EQ(h.ColTypeDB(u8("[地積")), 0);
+    EXPECT_FALSE(h.CheckIndex(U("[地積")));
+    EXPECT_EQ(h.ColTypeDB(U("[地積")), 0);
     EXPECT_EQ(h.ColTypeDB(17), 0);
-    EXPECT_EQ(h.ColIndex(u8("F_CODE")), 17);
-    EXPECT_FALSE(h.CheckIndex(u8("F_CODE")));
+    EXPECT_EQ(h.ColIndex(U("F_CODE")), 17);
+    EXPECT_FALSE(h.CheckIndex(U("F_CODE")));
     EXPECT_FALSE(h.CheckIndex(0));
     EXPECT_FALSE(h.CheckIndex(17));
     EXPECT_TRUE(h.CheckIndex(16));
 
     // The version record has no title addressing.
     ClsTVer v;
-    EXPECT_THROW(v.COLDATA(u8("[ｺｰﾄﾞ")), RecordIndexError);
+    EXPECT_THROW(v.COLDATA(U("[ｺｰﾄﾞ")), RecordIndexError);
 
     // A column name that reads as a number is reached as an index.
     AllTypes a;
-    a.SetCOLDATA(u8("7"), 99);
-    EXPECT_EQ(a.COLDATA(u8("F_CUR")).toInt(), 99);
+    a.SetCOLDATA(U("7"), 99);
+    EXPECT_EQ(a.COLDATA(U("F_CUR")).toInt(), 99);
 }
 
 TEST(TableRecordColumns, WriterRaisesChangeDataOnlyWhenSwitchedOn) {
     ClsTHyotaku h;
     QStringList events;
     h.ChangeData = [&](const QString &name) { events << name; };
-    h.SetCOLDATA(u8("[地積"), 3);
-    h.SetCOLDATA(u8("F_CODE"), 5); // no such column: nothing stored, no event
+    h.SetCOLDATA(U("[地積"), 3);
+    h.SetCOLDATA(U("F_CODE"), 5); // no such column: nothing stored, no event
     h.SetCOLDATA(99, 5);
     h.SetDitryEvent(false);
-    h.SetCOLDATA(2, u8("x"));
-    EXPECT_EQ(events, QStringList{u8("F_TISEKI")});
-    EXPECT_EQ(h.COLDATA(2).toString(), u8("x"));
+    h.SetCOLDATA(2, U("x"));
+    EXPECT_EQ(events, QStringList{U("F_TISEKI")});
+    EXPECT_EQ(h.COLDATA(2).toString(), U("x"));
     h.SetDitryEvent(true);
     h.Clear();
     EXPECT_EQ(events.size(), 17);
@@ -201,18 +198,18 @@ TEST(TableRecordColumns, WriterRaisesChangeDataOnlyWhenSwitchedOn) {
 TEST(TableRecordColumns, ClearSetsTheEmptyValueOfEachType) {
     AllTypes a;
     for (qint32 i = 1; i <= a.ItemCount(); ++i)
-        a.SetCOLDATA(i, u8("keep"));
+        a.SetCOLDATA(i, U("keep"));
     ClsT_ClearData(a);
     for (const char *numeric : {"F_CODE", "F_BYTE", "F_INT", "F_SINGLE", "F_DOUBLE", "F_CUR", "F_DATE", "7"}) {
         SCOPED_TRACE(numeric);
-        EXPECT_EQ(a.COLDATA(a.ColIndex(u8(numeric))), QVariant(0));
+        EXPECT_EQ(a.COLDATA(a.ColIndex(U(numeric))), QVariant(0));
     }
     // "Date" becomes the number 0, not a date value.
-    EXPECT_EQ(a.COLDATA(u8("F_DATE")).typeId(), QMetaType::Int);
-    EXPECT_EQ(a.COLDATA(u8("F_BOOL")), QVariant(false));
-    EXPECT_EQ(a.COLDATA(u8("F_TEXT")), QVariant(QString()));
-    EXPECT_EQ(a.COLDATA(u8("F_MEMO")), QVariant(QString()));
-    EXPECT_EQ(a.COLDATA(u8("F_ODD")).toString(), u8("keep"));
+    EXPECT_EQ(a.COLDATA(U("F_DATE")).typeId(), QMetaType::Int);
+    EXPECT_EQ(a.COLDATA(U("F_BOOL")), QVariant(false));
+    EXPECT_EQ(a.COLDATA(U("F_TEXT")), QVariant(QString()));
+    EXPECT_EQ(a.COLDATA(U("F_MEMO")), QVariant(QString()));
+    EXPECT_EQ(a.COLDATA(U("F_ODD")).toString(), U("keep"));
 }
 
 TEST(TableRecordColumns, TextToValueConvertsToTheColumnType) {
@@ -248,15 +245,15 @@ TEST(TableRecordColumns, TextToValueConvertsToTheColumnType) {
         {"F_BOOL", "yes", false, true},
         {"F_DATE", "2024/01/02", QDateTime(QDate(2024, 1, 2), QTime(0, 0)), false},
         {"F_DATE", "2024/13/02", 0, true},
-        {"F_TEXT", "abc", u8("abc"), false},
+        {"F_TEXT", "abc", U("abc"), false},
         {"F_TEXT", "", QString(), false},
-        {"F_MEMO", " a,b ", u8(" a,b "), false},
+        {"F_MEMO", " a,b ", U(" a,b "), false},
         {"F_ODD", "abc", QVariant(), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.column) + " <- '" + c.text + "'");
         bool failed = !c.failed;
-        const QVariant v = ClsT_TextToValue(a, u8(c.text), a.ColIndex(u8(c.column)), failed);
+        const QVariant v = ClsT_TextToValue(a, U(c.text), a.ColIndex(U(c.column)), failed);
         EXPECT_EQ(failed, c.failed);
         if (c.expected.typeId() == QMetaType::Double)
             EXPECT_DOUBLE_EQ(v.toDouble(), c.expected.toDouble());
@@ -266,17 +263,17 @@ TEST(TableRecordColumns, TextToValueConvertsToTheColumnType) {
             EXPECT_FALSE(v.isValid());
     }
     bool failed = true;
-    EXPECT_FALSE(ClsT_TextToValue(a, u8("1"), 99, failed).isValid());
+    EXPECT_FALSE(ClsT_TextToValue(a, U("1"), 99, failed).isValid());
     EXPECT_FALSE(failed);
 }
 
 TEST(TableRecordColumns, NumValueAndNullToEmpty) {
     EXPECT_EQ(ClsT_NumValue(QVariant()), QVariant(0));
     EXPECT_EQ(ClsT_NumValue(QVariant(QMetaType(QMetaType::Double))), QVariant(0));
-    EXPECT_EQ(ClsT_NumValue(u8("")), QVariant(0));
-    EXPECT_DOUBLE_EQ(ClsT_NumValue(u8("1,234.5")).toDouble(), 1234.5);
-    EXPECT_DOUBLE_EQ(ClsT_NumValue(u8("  12.5㎡")).toDouble(), 12.5);
-    EXPECT_DOUBLE_EQ(ClsT_NumValue(u8("abc")).toDouble(), 0);
+    EXPECT_EQ(ClsT_NumValue(U("")), QVariant(0));
+    EXPECT_DOUBLE_EQ(ClsT_NumValue(U("1,234.5")).toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(ClsT_NumValue(U("  12.5㎡")).toDouble(), 12.5);
+    EXPECT_DOUBLE_EQ(ClsT_NumValue(U("abc")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(ClsT_NumValue(7).toDouble(), 7);
     EXPECT_EQ(ClsT_NullToEmpty(QVariant(QMetaType(QMetaType::QString))), QVariant(QString()));
     EXPECT_EQ(ClsT_NullToEmpty(5), QVariant(5));
@@ -297,78 +294,78 @@ TEST(TableRecordColumns, CopiesKeepTheFlagAndRaiseNoEvent) {
     ClsTHyotaku target;
     target.SetDitryEvent(false);
     AllTypes other;
-    other.SetCOLDATA(u8("F_CODE"), 9);
+    other.SetCOLDATA(U("F_CODE"), 9);
     target.CopyDataETC(src);
     EXPECT_EQ(target.COLDATA(16).toInt(), 160);
     EXPECT_FALSE(target.DitryEvent());
 
     // Between different layouts only the shared names are copied.
     AllTypes a;
-    a.SetCOLDATA(u8("F_CODE"), 1);
+    a.SetCOLDATA(U("F_CODE"), 1);
     ClsTVer v2;
-    v2.SetCOLDATA(u8("F_MAJOR"), 3);
+    v2.SetCOLDATA(U("F_MAJOR"), 3);
     v2.CopyDataETC(a);
-    EXPECT_EQ(v2.COLDATA(u8("F_CODE")).toInt(), 1);
-    EXPECT_EQ(v2.COLDATA(u8("F_MAJOR")).toInt(), 3);
+    EXPECT_EQ(v2.COLDATA(U("F_CODE")).toInt(), 1);
+    EXPECT_EQ(v2.COLDATA(U("F_MAJOR")).toInt(), 3);
 }
 
 TEST_F(TableRecordTest, RsToObjReadsARealRowWithoutEvents) {
     makeDb();
-    db.CreateTableDef(TableDef{u8("T_HYOTAKU"),
+    db.CreateTableDef(TableDef{U("T_HYOTAKU"),
                                0,
-                               {FieldDef::Of(u8("F_SIKUNO"), DbType::Double), FieldDef::Text(u8("F_SIKU"), 255),
-                                FieldDef::Text(u8("F_TISEKI"), 20), FieldDef::Of(u8("F_SCALE"), DbType::Long),
-                                FieldDef::Text(u8("F_NAME"), 255)},
+                               {FieldDef::Of(U("F_SIKUNO"), DbType::Double), FieldDef::Text(U("F_SIKU"), 255),
+                                FieldDef::Text(U("F_TISEKI"), 20), FieldDef::Of(U("F_SCALE"), DbType::Long),
+                                FieldDef::Text(U("F_NAME"), 255)},
                                {}});
-    db.Execute(u8("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_TISEKI, F_SCALE, F_NAME) VALUES (NULL, NULL, ?, 500, ?)"),
-               {u8("1,234.5"), u8("O'Neil")});
+    db.Execute(U("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_TISEKI, F_SCALE, F_NAME) VALUES (NULL, NULL, ?, 500, ?)"),
+               {U("1,234.5"), U("O'Neil")});
     ClsTHyotaku h;
-    h.SetCOLDATA(u8("F_SIKUNO"), 7);
-    h.SetCOLDATA(u8("F_JUKYO"), u8("kept")); // no such field in the row
+    h.SetCOLDATA(U("F_SIKUNO"), 7);
+    h.SetCOLDATA(U("F_JUKYO"), U("kept")); // no such field in the row
     int events = 0;
     h.ChangeData = [&](const QString &) { ++events; };
-    Recordset rs = db.OpenRecordset(u8("T_HYOTAKU"));
+    Recordset rs = db.OpenRecordset(U("T_HYOTAKU"));
     EXPECT_TRUE(h.RsToObj(rs));
     rs.Close();
     EXPECT_EQ(events, 0);
-    EXPECT_DOUBLE_EQ(h.COLDATA(u8("F_TISEKI")).toDouble(), 1234.5);
-    EXPECT_EQ(h.COLDATA(u8("F_SIKUNO")), QVariant(0));
-    EXPECT_EQ(h.COLDATA(u8("F_SIKU")), QVariant(QString()));
-    EXPECT_DOUBLE_EQ(h.COLDATA(u8("F_SCALE")).toDouble(), 500);
-    EXPECT_EQ(h.COLDATA(u8("F_NAME")).toString(), u8("O'Neil"));
-    EXPECT_EQ(h.COLDATA(u8("F_JUKYO")).toString(), u8("kept"));
+    EXPECT_DOUBLE_EQ(h.COLDATA(U("F_TISEKI")).toDouble(), 1234.5);
+    EXPECT_EQ(h.COLDATA(U("F_SIKUNO")), QVariant(0));
+    EXPECT_EQ(h.COLDATA(U("F_SIKU")), QVariant(QString()));
+    EXPECT_DOUBLE_EQ(h.COLDATA(U("F_SCALE")).toDouble(), 500);
+    EXPECT_EQ(h.COLDATA(U("F_NAME")).toString(), U("O'Neil"));
+    EXPECT_EQ(h.COLDATA(U("F_JUKYO")).toString(), U("kept"));
 }
 
 TEST_F(TableRecordTest, ReserveThenUpdateTakesTheNextCode) {
     makeVerTable();
     ClsTVer v;
-    v.SetCOLDATA(u8("F_MAJOR"), 2027);
-    v.SetCOLDATA(u8("F_APPNAME"), u8("it's"));
+    v.SetCOLDATA(U("F_MAJOR"), 2027);
+    v.SetCOLDATA(U("F_APPNAME"), U("it's"));
     ASSERT_TRUE(v.InsertRec(db));
-    EXPECT_EQ(v.COLDATA(u8("F_CODE")).toInt(), 1);
-    db.Execute(u8("INSERT INTO T_VER (F_CODE) VALUES (41)"));
+    EXPECT_EQ(v.COLDATA(U("F_CODE")).toInt(), 1);
+    db.Execute(U("INSERT INTO T_VER (F_CODE) VALUES (41)"));
     ASSERT_TRUE(v.InsertRec(db));
-    EXPECT_EQ(v.COLDATA(u8("F_CODE")).toInt(), 42);
-    EXPECT_EQ(scalar(u8("SELECT F_APPNAME FROM T_VER WHERE F_CODE = 42")).toString(), u8("it's"));
+    EXPECT_EQ(v.COLDATA(U("F_CODE")).toInt(), 42);
+    EXPECT_EQ(scalar(U("SELECT F_APPNAME FROM T_VER WHERE F_CODE = 42")).toString(), U("it's"));
 
     ClsTVer r;
-    r.SetCOLDATA(u8("F_CODE"), 1);
+    r.SetCOLDATA(U("F_CODE"), 1);
     ASSERT_TRUE(r.ReadPrimary(db));
-    EXPECT_EQ(r.COLDATA(u8("F_APPNAME")).toString(), u8("it's"));
-    EXPECT_DOUBLE_EQ(r.COLDATA(u8("F_MAJOR")).toDouble(), 2027);
-    r.SetCOLDATA(u8("F_MINOR"), u8("1,5")); // numeric columns are written as numbers
+    EXPECT_EQ(r.COLDATA(U("F_APPNAME")).toString(), U("it's"));
+    EXPECT_DOUBLE_EQ(r.COLDATA(U("F_MAJOR")).toDouble(), 2027);
+    r.SetCOLDATA(U("F_MINOR"), U("1,5")); // numeric columns are written as numbers
     EXPECT_TRUE(r.UpdateRec(db));
-    EXPECT_EQ(scalar(u8("SELECT F_MINOR FROM T_VER WHERE F_CODE = 1")).toInt(), 15);
+    EXPECT_EQ(scalar(U("SELECT F_MINOR FROM T_VER WHERE F_CODE = 1")).toInt(), 15);
 
     // A value in F_CODE cannot widen the statement's row condition.
     ClsTVer bad;
-    bad.SetCOLDATA(u8("F_CODE"), u8("1) OR (1=1"));
+    bad.SetCOLDATA(U("F_CODE"), U("1) OR (1=1"));
     EXPECT_FALSE(bad.ReadPrimary(db));
     bad.DeleteRec(db);
-    EXPECT_EQ(scalar(u8("SELECT COUNT(*) FROM T_VER")).toInt(), 3);
+    EXPECT_EQ(scalar(U("SELECT COUNT(*) FROM T_VER")).toInt(), 3);
 
     EXPECT_TRUE(r.DeleteRec(db));
-    EXPECT_EQ(scalar(u8("SELECT COUNT(*) FROM T_VER")).toInt(), 2);
+    EXPECT_EQ(scalar(U("SELECT COUNT(*) FROM T_VER")).toInt(), 2);
     EXPECT_FALSE(r.ReadPrimary(db));
 }
 
@@ -377,17 +374,17 @@ TEST_F(TableRecordTest, MaximumQueryFailureReservesCodeZero) {
     ClsTVer v;
     EXPECT_EQ(ClsT_NextCode(db, v), 0);
     EXPECT_TRUE(v.InsertRec(db));
-    EXPECT_EQ(v.COLDATA(u8("F_CODE")).toInt(), 0);
+    EXPECT_EQ(v.COLDATA(U("F_CODE")).toInt(), 0);
 }
 
 TEST_F(TableRecordTest, LongRecordIsUpdatedInSeveralStatements) {
     makeDb();
     Wide w;
-    TableDef def{u8("T_WIDE"), 0, {}, {IndexDef{u8("PrimaryKey"), {u8("F_CODE")}, true, true}}};
+    TableDef def{U("T_WIDE"), 0, {}, {IndexDef{U("PrimaryKey"), {U("F_CODE")}, true, true}}};
     for (qint32 i = 1; i <= w.ItemCount(); ++i)
         def.fields.push_back(FieldDef::Of(w.ColName(i), DbType::Long));
     db.CreateTableDef(def);
-    db.Execute(u8("INSERT INTO T_WIDE (F_CODE) VALUES (5)"));
+    db.Execute(U("INSERT INTO T_WIDE (F_CODE) VALUES (5)"));
     for (qint32 i = 2; i <= w.ItemCount(); ++i)
         w.SetCOLDATA(i, i);
     w.SetCOLDATA(1, 5);
@@ -399,62 +396,62 @@ TEST_F(TableRecordTest, LongRecordIsUpdatedInSeveralStatements) {
     EXPECT_EQ(params.size(), 126); // F_CODE skipped but counted
 
     ASSERT_TRUE(w.UpdateRec(db));
-    EXPECT_EQ(scalar(u8("SELECT C1 FROM T_WIDE WHERE F_CODE = 5")).toInt(), 2);
-    EXPECT_EQ(scalar(u8("SELECT C127 FROM T_WIDE WHERE F_CODE = 5")).toInt(), 128);
-    EXPECT_EQ(scalar(u8("SELECT C254 FROM T_WIDE WHERE F_CODE = 5")).toInt(), 255);
+    EXPECT_EQ(scalar(U("SELECT C1 FROM T_WIDE WHERE F_CODE = 5")).toInt(), 2);
+    EXPECT_EQ(scalar(U("SELECT C127 FROM T_WIDE WHERE F_CODE = 5")).toInt(), 128);
+    EXPECT_EQ(scalar(U("SELECT C254 FROM T_WIDE WHERE F_CODE = 5")).toInt(), 255);
 }
 
 TEST_F(TableRecordTest, TextFileRecordsRoundTrip) {
-    const QString file = path(u8("rec.txt"));
+    const QString file = path(U("rec.txt"));
     ClsTHyotaku h;
     EXPECT_EQ(h.FileRead(), -2); // no file open
     EXPECT_TRUE(h.EOFText());
     ASSERT_TRUE(h.WriteOpenText(file, true));
     h.Clear();
     h.SetCOLDATA(1, 101);
-    h.SetCOLDATA(2, u8("中央区, 東"));
-    h.SetCOLDATA(7, u8("1,234.5"));
+    h.SetCOLDATA(2, U("中央区, 東"));
+    h.SetCOLDATA(7, U("1,234.5"));
     h.SetCOLDATA(15, 500);
     ASSERT_TRUE(h.FileWrite());
-    h.SetCOLDATA(2, u8("北区"));
+    h.SetCOLDATA(2, U("北区"));
     h.SetCOLDATA(16, 7);
     ASSERT_TRUE(h.FileWrite());
     h.CloseText();
     // Numbers are written bare (Val of their text), texts quoted, in the system code page.
-    const QByteArray bytes = readFile(u8("rec.txt"));
-    EXPECT_TRUE(bytes.startsWith(ToCp932(u8("101,\"中央区, 東\",\"\",0,0,\"\",1,"))));
+    const QByteArray bytes = readFile(U("rec.txt"));
+    EXPECT_TRUE(bytes.startsWith(ToCp932(U("101,\"中央区, 東\",\"\",0,0,\"\",1,"))));
     EXPECT_TRUE(bytes.endsWith("500,7\r\n"));
 
     ClsTHyotaku r;
     ASSERT_TRUE(r.ReadOpenText(file));
     EXPECT_EQ(r.FileRead(), 0);
-    EXPECT_EQ(r.COLDATA(2).toString(), u8("中央区, 東"));
+    EXPECT_EQ(r.COLDATA(2).toString(), U("中央区, 東"));
     EXPECT_DOUBLE_EQ(r.COLDATA(1).toDouble(), 101);
     EXPECT_DOUBLE_EQ(r.COLDATA(7).toDouble(), 1); // "1,234.5" was written as Val of its text
     EXPECT_EQ(r.COLDATA(15).toInt(), 500);
     EXPECT_EQ(r.FileRead(), 0);
-    EXPECT_EQ(r.COLDATA(2).toString(), u8("北区"));
+    EXPECT_EQ(r.COLDATA(2).toString(), U("北区"));
     EXPECT_EQ(r.COLDATA(16).toInt(), 7);
     EXPECT_TRUE(r.EOFText());
     EXPECT_EQ(r.FileRead(), -2);
     r.CloseText();
 
     // A file that ends inside a record.
-    writeFile(u8("short.txt"), "1,\"a\"\r\n");
-    ASSERT_TRUE(r.ReadOpenText(path(u8("SHORT.TXT"))));
+    writeFile(U("short.txt"), "1,\"a\"\r\n");
+    ASSERT_TRUE(r.ReadOpenText(path(U("SHORT.TXT"))));
     EXPECT_EQ(r.FileRead(), -1);
-    EXPECT_EQ(r.COLDATA(2).toString(), u8("a"));
+    EXPECT_EQ(r.COLDATA(2).toString(), U("a"));
 }
 
 TEST_F(TableRecordTest, FileReadExSplitsClearsAndDropsExtraFields) {
-    writeFile(u8("lines.txt"), ToCp932(u8("1,abc,2\r\n1\r\n9,skip\r\n\"3\",\"a,\"b\"\r\n4,x\uFF0Cy\r\nabc,d\r\n")));
+    writeFile(U("lines.txt"), ToCp932(U("1,abc,2\r\n1\r\n9,skip\r\n\"3\",\"a,\"b\"\r\n4,x\uFF0Cy\r\nabc,d\r\n")));
     Pair p;
     QStringList events;
     p.ChangeData = [&](const QString &n) { events << n; };
-    ASSERT_TRUE(p.ReadOpenText(path(u8("lines.txt"))));
+    ASSERT_TRUE(p.ReadOpenText(path(U("lines.txt"))));
     EXPECT_EQ(p.FileReadEx(false), 0);
     EXPECT_EQ(p.COLDATA(1), QVariant(1));
-    EXPECT_EQ(p.COLDATA(2).toString(), u8("abc"));
+    EXPECT_EQ(p.COLDATA(2).toString(), U("abc"));
     EXPECT_EQ(events.size(), 4); // cleared, then the two stored fields
     EXPECT_EQ(p.FileReadEx(false), 0);
     EXPECT_EQ(p.COLDATA(1), QVariant(1));
@@ -465,9 +462,9 @@ TEST_F(TableRecordTest, FileReadExSplitsClearsAndDropsExtraFields) {
     EXPECT_EQ(p.COLDATA(1), QVariant(1));
     EXPECT_EQ(p.FileReadEx(false), 0);
     EXPECT_EQ(p.COLDATA(1), QVariant(3));
-    EXPECT_EQ(p.COLDATA(2).toString(), u8("a,\"b"));
+    EXPECT_EQ(p.COLDATA(2).toString(), U("a,\"b"));
     EXPECT_EQ(p.FileReadEx(false), 0);
-    EXPECT_EQ(p.COLDATA(2).toString(), u8("x\uFF0Cy")); // the full-width comma splits nothing
+    EXPECT_EQ(p.COLDATA(2).toString(), U("x\uFF0Cy")); // the full-width comma splits nothing
     EXPECT_EQ(p.FileReadEx(false), 0);
     EXPECT_EQ(p.COLDATA(1), QVariant(0)); // a bad number becomes its column's empty value
     EXPECT_EQ(p.FileReadEx(false), -2);

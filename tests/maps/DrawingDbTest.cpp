@@ -7,27 +7,24 @@
 #include "maps/DrawingDb.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
 
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 class DrawingDbTest : public test::TestEnv {
 protected:
-    QString dbPath() const { return path(u8("0001/GenkyoMap.mdb")); }
+    QString dbPath() const { return path(U("0001/GenkyoMap.mdb")); }
     // The replaced file goes to a desktop trash inside the test's folder.
     void SetUp() override {
         TestEnv::SetUp();
-        QDir().mkpath(path(u8("0001")));
+        QDir().mkpath(path(U("0001")));
         m_oldHome = qgetenv("HOME");
         m_oldData = qgetenv("XDG_DATA_HOME");
-        qputenv("HOME", path(u8("home")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", path(u8("home/data")).toLocal8Bit());
-        QDir().mkpath(path(u8("home/data")));
+        qputenv("HOME", path(U("home")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", path(U("home/data")).toLocal8Bit());
+        QDir().mkpath(path(U("home/data")));
     }
     void TearDown() override {
         qputenv("HOME", m_oldHome);
@@ -37,11 +34,11 @@ protected:
             qputenv("XDG_DATA_HOME", m_oldData);
         TestEnv::TearDown();
     }
-    QStringList trashed() const { return QDir(path(u8("home/data/Trash/files"))).entryList(QDir::Files); }
+    QStringList trashed() const { return QDir(path(U("home/data/Trash/files"))).entryList(QDir::Files); }
     QByteArray m_oldHome, m_oldData;
     long rows(const QString &table) {
         Database db = Database::OpenDatabase(dbPath());
-        Recordset rs = db.OpenRecordset(u8("SELECT COUNT(*) FROM ") + table, RecordsetType::Snapshot);
+        Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM ") + table, RecordsetType::Snapshot);
         const long n = rs.Value(0).toInt();
         db.Close();
         return n;
@@ -54,8 +51,8 @@ TEST_F(DrawingDbTest, NewDatabaseHasBothTablesAndTheVersionRow) {
     EXPECT_EQ(db.Locale(), DbLocale::English);
     const std::vector<TableDef> tables = db.TableDefs();
     ASSERT_EQ(tables.size(), 2u);
-    EXPECT_EQ(tables[0].name, u8("T_HYOTAKU"));
-    EXPECT_EQ(tables[1].name, u8("T_VER"));
+    EXPECT_EQ(tables[0].name, U("T_HYOTAKU"));
+    EXPECT_EQ(tables[1].name, U("T_VER"));
 
     struct Field {
         const char *name;
@@ -79,7 +76,7 @@ TEST_F(DrawingDbTest, NewDatabaseHasBothTablesAndTheVersionRow) {
         for (size_t i = 0; i < fields.size(); ++i) {
             const FieldDef &f = t.fields[i];
             SCOPED_TRACE(fields[i].name);
-            EXPECT_EQ(f.name, u8(fields[i].name));
+            EXPECT_EQ(f.name, U(fields[i].name));
             EXPECT_EQ(f.type, fields[i].type);
             if (f.type == DbType::Text) {
                 EXPECT_EQ(f.size, fields[i].size);
@@ -93,23 +90,23 @@ TEST_F(DrawingDbTest, NewDatabaseHasBothTablesAndTheVersionRow) {
     };
     check(tables[0], hyotaku);
     check(tables[1], ver);
-    const IndexDef *pk = tables[0].index(u8("PrimaryKey"));
+    const IndexDef *pk = tables[0].index(U("PrimaryKey"));
     ASSERT_NE(pk, nullptr);
     EXPECT_TRUE(pk->primary);
     EXPECT_EQ(pk->fields,
-              (QStringList{u8("F_SIKUNO"), u8("F_SIKU"), u8("F_NUMBER1"), u8("F_NUMBER2"), u8("F_NUMBER3")}));
-    pk = tables[1].index(u8("PrimaryKey"));
+              (QStringList{U("F_SIKUNO"), U("F_SIKU"), U("F_NUMBER1"), U("F_NUMBER2"), U("F_NUMBER3")}));
+    pk = tables[1].index(U("PrimaryKey"));
     ASSERT_NE(pk, nullptr);
     EXPECT_TRUE(pk->primary);
-    EXPECT_EQ(pk->fields, QStringList{u8("F_CODE")});
+    EXPECT_EQ(pk->fields, QStringList{U("F_CODE")});
 
-    Recordset rs = db.OpenRecordset(u8("SELECT * FROM T_VER"), RecordsetType::Snapshot);
+    Recordset rs = db.OpenRecordset(U("SELECT * FROM T_VER"), RecordsetType::Snapshot);
     ASSERT_FALSE(rs.IsEOF());
-    EXPECT_EQ(rs.Value(u8("F_CODE")).toInt(), 1);
-    EXPECT_EQ(rs.Value(u8("F_MAJOR")).toInt(), ProgramVersion().major);
-    EXPECT_EQ(rs.Value(u8("F_MINOR")).toInt(), ProgramVersion().minor);
-    EXPECT_EQ(rs.Value(u8("F_REVISION")).toInt(), ProgramVersion().revision);
-    EXPECT_EQ(rs.Value(u8("F_APPNAME")).toString(),
+    EXPECT_EQ(rs.Value(U("F_CODE")).toInt(), 1);
+    EXPECT_EQ(rs.Value(U("F_MAJOR")).toInt(), ProgramVersion().major);
+    EXPECT_EQ(rs.Value(U("F_MINOR")).toInt(), ProgramVersion().minor);
+    EXPECT_EQ(rs.Value(U("F_REVISION")).toInt(), ProgramVersion().revision);
+    EXPECT_EQ(rs.Value(U("F_APPNAME")).toString(),
               QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     rs.MoveNext();
     EXPECT_TRUE(rs.IsEOF());
@@ -120,11 +117,11 @@ TEST_F(DrawingDbTest, ExistingFileIsReplacedOnlyOnYes) {
     ASSERT_TRUE(GenkyoDB_Create(dbPath()));
     {
         Database db = Database::OpenDatabase(dbPath());
-        db.Execute(u8("INSERT INTO T_VER (F_CODE) VALUES (2)"));
+        db.Execute(U("INSERT INTO T_VER (F_CODE) VALUES (2)"));
         db.Close();
     }
     const QString question =
-        u8("『") + dbPath() + u8("』\r\nには同名のﾌｧｲﾙが存在します。上書きしますか？\r\n（概況図に関するﾃﾞｰﾀです。）");
+        U("『") + dbPath() + U("』\r\nには同名のﾌｧｲﾙが存在します。上書きしますか？\r\n（概況図に関するﾃﾞｰﾀです。）");
     {
         MsgBoxResponder answers;
         answers.answer(vbNo);
@@ -133,24 +130,24 @@ TEST_F(DrawingDbTest, ExistingFileIsReplacedOnlyOnYes) {
         EXPECT_EQ(answers.calls()[0].prompt, question);
         EXPECT_EQ(answers.calls()[0].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
     }
-    EXPECT_EQ(rows(u8("T_VER")), 2);
+    EXPECT_EQ(rows(U("T_VER")), 2);
     EXPECT_TRUE(trashed().isEmpty());
     {
         MsgBoxResponder answers;
-        answers.answer(vbYes, u8("上書きしますか"));
+        answers.answer(vbYes, U("上書きしますか"));
         EXPECT_TRUE(GenkyoDB_Create(dbPath()));
         EXPECT_TRUE(answers.allAnswered());
     }
-    EXPECT_EQ(rows(u8("T_VER")), 1);
-    EXPECT_EQ(trashed(), QStringList{u8("GenkyoMap.mdb")});
+    EXPECT_EQ(rows(U("T_VER")), 1);
+    EXPECT_EQ(trashed(), QStringList{U("GenkyoMap.mdb")});
 }
 
 TEST_F(DrawingDbTest, FileThatCannotBeMadeIsReported) {
     MsgBoxResponder answers;
-    answers.answer(vbOK, u8("ファイル名が不正です。"));
-    EXPECT_FALSE(GenkyoDB_Create(path(u8("missing/GenkyoMap.mdb"))));
+    answers.answer(vbOK, U("ファイル名が不正です。"));
+    EXPECT_FALSE(GenkyoDB_Create(path(U("missing/GenkyoMap.mdb"))));
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_FALSE(QFileInfo::exists(path(u8("missing/GenkyoMap.mdb"))));
+    EXPECT_FALSE(QFileInfo::exists(path(U("missing/GenkyoMap.mdb"))));
 }
 
 } // namespace

@@ -9,14 +9,11 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 TEST(DrawingLotsLabelTest, LabelsJoinTheTextAndTheNumbers) {
     const struct {
@@ -28,7 +25,7 @@ TEST(DrawingLotsLabelTest, LabelsJoinTheTextAndTheNumbers) {
         {"中央", 0, 0, "中央"},    {"", 3, 0, "3"},         {" 中央 ", 12, 7, "中央12-7"}, {"", 0, 0, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(GenkyoLotLabel(u8(c.text), c.no1, c.no2), u8(c.label)) << c.text << c.no1 << c.no2;
+        EXPECT_EQ(GenkyoLotLabel(U(c.text), c.no1, c.no2), U(c.label)) << c.text << c.no1 << c.no2;
 }
 
 TEST(DrawingLotsFitTest, PicturesShrinkToTheBoxAndNeverGrow) {
@@ -47,21 +44,21 @@ class DrawingLotsTest : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        folders().gszDataPath = path(u8("Data"));
+        folders().gszDataPath = path(U("Data"));
         workFile().glFileNo = 1;
         QDir().mkpath(work(QString()));
     }
     QString work(const QString &name) const { return WorkFolderPath() + name; }
     void addLot(const char *lotNo, long no1, long no2, const char *pic1, const char *pic2 = "") {
-        Database db = Database::OpenDatabase(work(u8("GenkyoMap.mdb")));
-        db.Execute(u8("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3, F_PIC_PATH01, "
+        Database db = Database::OpenDatabase(work(U("GenkyoMap.mdb")));
+        db.Execute(U("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3, F_PIC_PATH01, "
                       "F_PIC_PATH02) VALUES (1, '本町', ?, ?, ?, ?, ?)"),
-                   {u8(lotNo), qlonglong(no1), qlonglong(no2), u8(pic1), u8(pic2)});
+                   {U(lotNo), qlonglong(no1), qlonglong(no2), U(pic1), U(pic2)});
         db.Close();
     }
     QStringList lots() {
-        Database db = Database::OpenDatabase(work(u8("GenkyoMap.mdb")));
-        Recordset rs = db.OpenRecordset(u8("SELECT F_NUMBER1, F_NUMBER2, F_NUMBER3 FROM T_HYOTAKU ORDER BY 1, 2, 3"),
+        Database db = Database::OpenDatabase(work(U("GenkyoMap.mdb")));
+        Recordset rs = db.OpenRecordset(U("SELECT F_NUMBER1, F_NUMBER2, F_NUMBER3 FROM T_HYOTAKU ORDER BY 1, 2, 3"),
                                         RecordsetType::Snapshot);
         QStringList out;
         for (; !rs.IsEOF(); rs.MoveNext())
@@ -72,52 +69,52 @@ protected:
 };
 
 TEST_F(DrawingLotsTest, MissingDatabaseIsNotMade) {
-    EXPECT_FALSE(GenkyoDB_DeleteLot(1, u8("本町"), u8("中央"), 3, 0));
-    EXPECT_FALSE(QFileInfo::exists(work(u8("GenkyoMap.mdb"))));
+    EXPECT_FALSE(GenkyoDB_DeleteLot(1, U("本町"), U("中央"), 3, 0));
+    EXPECT_FALSE(QFileInfo::exists(work(U("GenkyoMap.mdb"))));
 }
 
 // Lot 中央3 goes; the lot 中央3-1, whose label extends it, keeps its row and its drawings, and a file another
 // row still names or a name leading out of the work folder is not touched.
 TEST_F(DrawingLotsTest, DeletedLotTakesItsRowAndOwnFilesToTheTrash) {
-    ASSERT_TRUE(GenkyoDB_Create(work(u8("GenkyoMap.mdb"))));
+    ASSERT_TRUE(GenkyoDB_Create(work(U("GenkyoMap.mdb"))));
     addLot("中央", 3, 0, "中央3-01.bmp", "共有.jpg");
     addLot("中央", 3, 1, "中央3-1-01.jpg", "共有.jpg");
     addLot("西", 0, 0, "../outside.bmp");
     for (const char *name : {"中央3-01.bmp", "共有.jpg", "中央3-1-01.jpg", "001-中央3-memo.txt", "002-中央3-x.txt"})
-        writeFile(u8("Data/0001/") + u8(name), "x");
-    writeFile(u8("Data/outside.bmp"), "x");
+        writeFile(U("Data/0001/") + U(name), "x");
+    writeFile(U("Data/outside.bmp"), "x");
 
-    EXPECT_TRUE(GenkyoDB_DeleteLot(1, u8("本町"), u8("中央"), 3, 0));
-    EXPECT_EQ(lots(), (QStringList{u8("中央3-1"), u8("西")}));
+    EXPECT_TRUE(GenkyoDB_DeleteLot(1, U("本町"), U("中央"), 3, 0));
+    EXPECT_EQ(lots(), (QStringList{U("中央3-1"), U("西")}));
     QStringList trashed = trashedNames();
     trashed.sort();
-    EXPECT_EQ(trashed, (QStringList{u8("001-中央3-memo.txt"), u8("中央3-01.bmp")}));
+    EXPECT_EQ(trashed, (QStringList{U("001-中央3-memo.txt"), U("中央3-01.bmp")}));
 
     // The row naming a path outside the folder is removed; the file outside stays.
-    EXPECT_TRUE(GenkyoDB_DeleteLot(1, u8("本町"), u8("西"), 0, 0));
-    EXPECT_EQ(lots(), QStringList{u8("中央3-1")});
-    EXPECT_TRUE(QFileInfo::exists(path(u8("Data/outside.bmp"))));
+    EXPECT_TRUE(GenkyoDB_DeleteLot(1, U("本町"), U("西"), 0, 0));
+    EXPECT_EQ(lots(), QStringList{U("中央3-1")});
+    EXPECT_TRUE(QFileInfo::exists(path(U("Data/outside.bmp"))));
 
     // A key that matches no row changes nothing.
-    EXPECT_TRUE(GenkyoDB_DeleteLot(2, u8("本町"), u8("中央"), 3, 1));
-    EXPECT_EQ(lots(), QStringList{u8("中央3-1")});
-    EXPECT_TRUE(QFileInfo::exists(work(u8("中央3-1-01.jpg"))));
-    EXPECT_TRUE(QFileInfo::exists(work(u8("共有.jpg"))));
+    EXPECT_TRUE(GenkyoDB_DeleteLot(2, U("本町"), U("中央"), 3, 1));
+    EXPECT_EQ(lots(), QStringList{U("中央3-1")});
+    EXPECT_TRUE(QFileInfo::exists(work(U("中央3-1-01.jpg"))));
+    EXPECT_TRUE(QFileInfo::exists(work(U("共有.jpg"))));
 }
 
 TEST_F(DrawingLotsTest, DefaultsKeepTheUserChoicesButRestoreEveryCaptureSize) {
-    const QString ini = path(u8("GaikyoPic.ini"));
+    const QString ini = path(U("GaikyoPic.ini"));
     GaikyoIni_WriteDefaults(ini);
-    EXPECT_EQ(ReadIni(u8("PRNINFO"), u8("SHOSIKI"), ini), u8("1"));
-    EXPECT_EQ(ReadIni(u8("SPREAD"), u8("CURSOL"), ini), u8("5"));
-    WriteIni(u8("PRNINFO"), u8("SHOSIKI"), ini, u8("3"));
-    WriteIni(u8("SPREAD"), u8("CURSOL"), ini, u8("2"));
-    WriteIni(u8("現況写真"), u8("WIDTH"), ini, u8("1"));
-    WriteIni(u8("その他３－２"), u8("HALFHEIGHT"), ini, QString());
+    EXPECT_EQ(ReadIni(U("PRNINFO"), U("SHOSIKI"), ini), U("1"));
+    EXPECT_EQ(ReadIni(U("SPREAD"), U("CURSOL"), ini), U("5"));
+    WriteIni(U("PRNINFO"), U("SHOSIKI"), ini, U("3"));
+    WriteIni(U("SPREAD"), U("CURSOL"), ini, U("2"));
+    WriteIni(U("現況写真"), U("WIDTH"), ini, U("1"));
+    WriteIni(U("その他３－２"), U("HALFHEIGHT"), ini, QString());
 
     GaikyoIni_WriteDefaults(ini);
-    EXPECT_EQ(ReadIni(u8("PRNINFO"), u8("SHOSIKI"), ini), u8("3"));
-    EXPECT_EQ(ReadIni(u8("SPREAD"), u8("CURSOL"), ini), u8("2"));
+    EXPECT_EQ(ReadIni(U("PRNINFO"), U("SHOSIKI"), ini), U("3"));
+    EXPECT_EQ(ReadIni(U("SPREAD"), U("CURSOL"), ini), U("2"));
     const struct {
         const char *section;
         const char *w, *h, *hw, *hh;
@@ -128,11 +125,11 @@ TEST_F(DrawingLotsTest, DefaultsKeepTheUserChoicesButRestoreEveryCaptureSize) {
         {"その他３－２", "360", "230", "180", "115"},
     };
     for (const auto &s : sizes) {
-        const QString section = u8(s.section);
-        EXPECT_EQ(ReadIni(section, u8("WIDTH"), ini), u8(s.w)) << s.section;
-        EXPECT_EQ(ReadIni(section, u8("HEIGHT"), ini), u8(s.h)) << s.section;
-        EXPECT_EQ(ReadIni(section, u8("HALFWIDTH"), ini), u8(s.hw)) << s.section;
-        EXPECT_EQ(ReadIni(section, u8("HALFHEIGHT"), ini), u8(s.hh)) << s.section;
+        const QString section = U(s.section);
+        EXPECT_EQ(ReadIni(section, U("WIDTH"), ini), U(s.w)) << s.section;
+        EXPECT_EQ(ReadIni(section, U("HEIGHT"), ini), U(s.h)) << s.section;
+        EXPECT_EQ(ReadIni(section, U("HALFWIDTH"), ini), U(s.hw)) << s.section;
+        EXPECT_EQ(ReadIni(section, U("HALFHEIGHT"), ini), U(s.hh)) << s.section;
     }
 }
 

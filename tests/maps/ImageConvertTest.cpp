@@ -7,14 +7,11 @@
 #include "maps/ImageConvert.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ImageConvertTest : public test::TestEnv {
 protected:
@@ -44,7 +41,7 @@ TEST(ImageConvertChoiceTest, FormatTextsAndQualities) {
     } formats[] = {{"JPG", "jpeg"}, {"jpg", "jpeg"}, {"JPEG", "bmp"}, {"gif", "gif"}, {"Tif", "tiff"},
                    {"TIFF", "bmp"}, {"png", "png"},  {"", "bmp"},     {"BMP", "bmp"}};
     for (const auto &f : formats)
-        EXPECT_EQ(ConvImage_Encoder(u8(f.format)), QByteArray(f.encoder)) << f.format;
+        EXPECT_EQ(ConvImage_Encoder(U(f.format)), QByteArray(f.encoder)) << f.format;
     const struct {
         long given;
         int used;
@@ -54,15 +51,15 @@ TEST(ImageConvertChoiceTest, FormatTextsAndQualities) {
 }
 
 TEST_F(ImageConvertTest, EachFormatIsWrittenAndReadsBackWhateverTheExtension) {
-    const QString source = picture(u8("src.png"), "PNG");
+    const QString source = picture(U("src.png"), "PNG");
     const struct {
         const char *format;
         int kind; // ImageFileKind; 0 for TIFF, told by its own header
     } cases[] = {{"BMP", 1}, {"jpg", 3}, {"PNG", 4}, {"TIF", 0}, {"other", 1}};
     for (const auto &c : cases) {
         MsgBoxResponder none; // any message box fails the case
-        const QString target = path(u8("out-") + u8(c.format) + u8(".bmp"));
-        ASSERT_TRUE(ConvImage_ConvertFile(source, target, u8(c.format), 80)) << c.format;
+        const QString target = path(U("out-") + U(c.format) + U(".bmp"));
+        ASSERT_TRUE(ConvImage_ConvertFile(source, target, U(c.format), 80)) << c.format;
         EXPECT_TRUE(none.calls().empty());
         EXPECT_EQ(ImageFileKind(target), c.kind) << c.format;
         if (c.kind == 0)
@@ -73,23 +70,23 @@ TEST_F(ImageConvertTest, EachFormatIsWrittenAndReadsBackWhateverTheExtension) {
 }
 
 TEST_F(ImageConvertTest, FileIsReSavedOverItselfAsJpeg) {
-    const QString file = picture(u8("中央3-01.bmp"), "BMP");
+    const QString file = picture(U("中央3-01.bmp"), "BMP");
     ASSERT_EQ(ImageFileKind(file), 1);
     const qint64 before = QFileInfo(file).size();
-    ASSERT_TRUE(ConvImage_ConvertFile(file, file, u8("JPG"), 15));
+    ASSERT_TRUE(ConvImage_ConvertFile(file, file, U("JPG"), 15));
     EXPECT_EQ(ImageFileKind(file), 3);
     EXPECT_LT(QFileInfo(file).size(), before);
     // The JPEG under the ".bmp" name is read by its content and converts on.
-    ASSERT_TRUE(ConvImage_ConvertFile(file, file, u8("PNG"), 0));
+    ASSERT_TRUE(ConvImage_ConvertFile(file, file, U("PNG"), 0));
     EXPECT_EQ(ImageFileKind(file), 4);
-    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), QStringList{u8("中央3-01.bmp")}); // no temporary left
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), QStringList{U("中央3-01.bmp")}); // no temporary left
 }
 
 TEST_F(ImageConvertTest, QualityBeyondTheRangeIsClampedNotRejected) {
-    const QString source = picture(u8("src.png"), "PNG");
+    const QString source = picture(U("src.png"), "PNG");
     auto bytes = [&](long quality) {
-        const QString target = path(u8("q%1.jpg").arg(quality));
-        EXPECT_TRUE(ConvImage_ConvertFile(source, target, u8("JPG"), quality));
+        const QString target = path(U("q%1.jpg").arg(quality));
+        EXPECT_TRUE(ConvImage_ConvertFile(source, target, U("JPG"), quality));
         QFile f(target);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
@@ -99,10 +96,10 @@ TEST_F(ImageConvertTest, QualityBeyondTheRangeIsClampedNotRejected) {
 }
 
 TEST_F(ImageConvertTest, FailuresAreReportedAndLeaveTheTargetAsItWas) {
-    const QString good = picture(u8("good.png"), "PNG");
-    writeFile(u8("damaged.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x'));
-    writeFile(u8("a-file"), "not a folder");
-    writeFile(u8("kept.bmp"), "old content");
+    const QString good = picture(U("good.png"), "PNG");
+    writeFile(U("damaged.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, 'x'));
+    writeFile(U("a-file"), "not a folder");
+    writeFile(U("kept.bmp"), "old content");
     const struct {
         const char *source, *target, *format, *message;
     } cases[] = {
@@ -114,13 +111,13 @@ TEST_F(ImageConvertTest, FailuresAreReportedAndLeaveTheTargetAsItWas) {
     };
     for (const auto &c : cases) {
         MsgBoxResponder answers;
-        answers.answer(vbOK, u8(c.message));
-        const QString source = *c.source ? path(u8(c.source)) : QString();
-        EXPECT_FALSE(ConvImage_ConvertFile(source, path(u8(c.target)), u8(c.format), 50)) << c.source << c.format;
+        answers.answer(vbOK, U(c.message));
+        const QString source = *c.source ? path(U(c.source)) : QString();
+        EXPECT_FALSE(ConvImage_ConvertFile(source, path(U(c.target)), U(c.format), 50)) << c.source << c.format;
         ASSERT_EQ(answers.calls().size(), 1u) << c.source << c.format;
-        EXPECT_EQ(answers.calls()[0].prompt, u8(c.message));
+        EXPECT_EQ(answers.calls()[0].prompt, U(c.message));
         EXPECT_EQ(answers.calls()[0].buttons & vbCritical, vbCritical);
-        EXPECT_EQ(readFile(u8("kept.bmp")), QByteArray("old content"));
+        EXPECT_EQ(readFile(U("kept.bmp")), QByteArray("old content"));
     }
     EXPECT_FALSE(ConvImage_IsFile(path(QString())));
     EXPECT_TRUE(ConvImage_IsFile(good));

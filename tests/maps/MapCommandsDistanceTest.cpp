@@ -3,31 +3,28 @@
 #include "MapCommandsTestSupport.h"
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
 
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 class MapDistanceTest : public test::MapSessionTest {
 protected:
     // One row of every layer, all ticked.
     void everyLayer() {
-        addRow(kLayerTarget, u8("1"));
-        addRow(kLayerOfficial, u8("K1"));
-        addRow(kLayerBenchmark, u8("J1"));
-        addRow(kLayerTransaction, u8("T1"));
-        addRow(kLayerRental, u8("R1"));
+        addRow(kLayerTarget, U("1"));
+        addRow(kLayerOfficial, U("K1"));
+        addRow(kLayerBenchmark, U("J1"));
+        addRow(kLayerTransaction, U("T1"));
+        addRow(kLayerRental, U("R1"));
     }
     // The end markers of the lines drawn.
     QStringList ends() const {
         QStringList out;
-        for (const QString &c : page.CallsOf(u8("DrawLine"))) {
-            EXPECT_TRUE(c.startsWith(u8("DrawLine('対象地までの距離','対象地','1','"))) << c.toStdString();
-            out << c.section(u8("','"), 4, 4).chopped(2);
+        for (const QString &c : page.CallsOf(U("DrawLine"))) {
+            EXPECT_TRUE(c.startsWith(U("DrawLine('対象地までの距離','対象地','1','"))) << c.toStdString();
+            out << c.section(U("','"), 4, 4).chopped(2);
         }
         return out;
     }
@@ -39,11 +36,11 @@ TEST_F(MapDistanceTest, TheCallerChoosesTheKindsConnected) {
         int flag;
         QStringList ends;
     } cases[] = {
-        {"SI_05", 0, {u8("K1"), u8("J1"), u8("T1"), u8("R1")}},
-        {"KAN_JireiSelect", 5, {u8("K1"), u8("J1"), u8("T1"), u8("R1")}},
-        {"SI_08", 3, {u8("K1"), u8("J1"), u8("T1")}},
+        {"SI_05", 0, {U("K1"), U("J1"), U("T1"), U("R1")}},
+        {"KAN_JireiSelect", 5, {U("K1"), U("J1"), U("T1"), U("R1")}},
+        {"SI_08", 3, {U("K1"), U("J1"), U("T1")}},
         {"SI_08", 1, {}},
-        {"SI_S01", 0, {u8("R1")}},
+        {"SI_S01", 0, {U("R1")}},
         {"SI_T01", 0, {}},
         {"SI_S05", 0, {}},
         {"SI_02", 0, {}},
@@ -52,7 +49,7 @@ TEST_F(MapDistanceTest, TheCallerChoosesTheKindsConnected) {
     };
     everyLayer();
     for (const auto &c : cases) {
-        s.caller = u8(c.caller);
+        s.caller = U(c.caller);
         s.flag = c.flag;
         page.calls.clear();
         EXPECT_TRUE(Distance_DrawLines(s));
@@ -61,29 +58,29 @@ TEST_F(MapDistanceTest, TheCallerChoosesTheKindsConnected) {
 }
 
 TEST_F(MapDistanceTest, OnlyTheFirstTickedTargetStartsAndUntickedRowsGetNoLine) {
-    s.caller = u8("SI_05");
-    addRow(kLayerTarget, u8("9"), {}, {}, false);
-    addRow(kLayerTarget, u8("1"));
-    addRow(kLayerTarget, u8("2"));
-    addRow(kLayerTransaction, u8("T1"), {}, {}, false);
-    addRow(kLayerTransaction, u8("T2"));
+    s.caller = U("SI_05");
+    addRow(kLayerTarget, U("9"), {}, {}, false);
+    addRow(kLayerTarget, U("1"));
+    addRow(kLayerTarget, U("2"));
+    addRow(kLayerTransaction, U("T1"), {}, {}, false);
+    addRow(kLayerTransaction, U("T2"));
     EXPECT_TRUE(Distance_DrawLines(s));
-    EXPECT_EQ(ends(), QStringList{u8("T2")});
+    EXPECT_EQ(ends(), QStringList{U("T2")});
 
     // Without a ticked target nothing is drawn.
-    SetGridText(s.list, 2, MapCol::kShown, u8("0"));
-    SetGridText(s.list, 3, MapCol::kShown, u8("0"));
+    SetGridText(s.list, 2, MapCol::kShown, U("0"));
+    SetGridText(s.list, 3, MapCol::kShown, U("0"));
     page.calls.clear();
     EXPECT_TRUE(Distance_DrawLines(s));
     EXPECT_TRUE(page.calls.isEmpty());
 }
 
 TEST_F(MapDistanceTest, TheFirstFailingLineStopsTheDrawing) {
-    s.caller = u8("SI_05");
+    s.caller = U("SI_05");
     everyLayer();
-    page.failPrefix = u8("DrawLine('対象地までの距離','対象地','1','基準地'");
+    page.failPrefix = U("DrawLine('対象地までの距離','対象地','1','基準地'");
     EXPECT_FALSE(Distance_DrawLines(s));
-    EXPECT_EQ(page.CallsOf(u8("DrawLine")).size(), 2); // 公示地 drawn, 基準地 failed, the rest not tried
+    EXPECT_EQ(page.CallsOf(U("DrawLine")).size(), 2); // 公示地 drawn, 基準地 failed, the rest not tried
 }
 
 } // namespace

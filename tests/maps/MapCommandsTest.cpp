@@ -4,21 +4,18 @@
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
 #include "platform/ini/PrivateProfile.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
 
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 class MapCommandsTest : public test::MapSessionTest {
 protected:
     bool click(const char *id, std::optional<bool> pressed = std::nullopt) {
         if (pressed)
-            s.SetToolPressed(u8(id), *pressed);
-        return fssToolBarsToolClick(s, u8(id));
+            s.SetToolPressed(U(id), *pressed);
+        return fssToolBarsToolClick(s, U(id));
     }
 };
 
@@ -31,25 +28,25 @@ TEST_F(MapCommandsTest, ScaleLevelsZoomAndCentreOnTheActiveRowOnly) {
     for (const auto &l : levels) {
         page.calls.clear();
         EXPECT_TRUE(click(l.id));
-        EXPECT_EQ(page.calls, QStringList{u8(l.zoom)}) << l.id; // empty list: zoom only
+        EXPECT_EQ(page.calls, QStringList{U(l.zoom)}) << l.id; // empty list: zoom only
     }
-    addRow(kLayerTarget, u8("1"), u8("35.5"), u8("139.5"));
-    addRow(kLayerTransaction, u8("T1"), u8("35.6"), u8("139.6"));
+    addRow(kLayerTarget, U("1"), U("35.5"), U("139.5"));
+    addRow(kLayerTransaction, U("T1"), U("35.6"), U("139.6"));
     s.list.SetActiveCell(1, 2);
     page.calls.clear();
     EXPECT_TRUE(click("ID_ﾚﾍﾞﾙ３"));
-    EXPECT_EQ(page.calls, (QStringList{u8("setZoom(16)"), u8("setMapCenter('35.6','139.6')")}));
+    EXPECT_EQ(page.calls, (QStringList{U("setZoom(16)"), U("setMapCenter('35.6','139.6')")}));
 }
 
 TEST_F(MapCommandsTest, MoveToSelectedZoomsTo17AndReleasesLevel2) {
     EXPECT_TRUE(click("ID_選択地に移動"));
     EXPECT_TRUE(page.calls.isEmpty());
-    addRow(kLayerTarget, u8("1"), u8("35.5"), u8("139.5"));
+    addRow(kLayerTarget, U("1"), U("35.5"), U("139.5"));
     s.list.SetActiveCell(1, 1);
-    s.SetToolPressed(u8("ID_ﾚﾍﾞﾙ２"), true);
+    s.SetToolPressed(U("ID_ﾚﾍﾞﾙ２"), true);
     EXPECT_TRUE(click("ID_選択地に移動"));
-    EXPECT_EQ(page.calls, (QStringList{u8("setZoom(17)"), u8("setMapCenter('35.5','139.5')")}));
-    EXPECT_FALSE(s.ToolPressed(u8("ID_ﾚﾍﾞﾙ２")));
+    EXPECT_EQ(page.calls, (QStringList{U("setZoom(17)"), U("setMapCenter('35.5','139.5')")}));
+    EXPECT_FALSE(s.ToolPressed(U("ID_ﾚﾍﾞﾙ２")));
 }
 
 TEST_F(MapCommandsTest, FixedViewsBaseMapsAndUnknownTools) {
@@ -64,7 +61,7 @@ TEST_F(MapCommandsTest, FixedViewsBaseMapsAndUnknownTools) {
     for (const auto &c : cases) {
         page.calls.clear();
         EXPECT_TRUE(click(c.id)) << c.id;
-        EXPECT_EQ(page.calls, *c.call ? QStringList{u8(c.call)} : QStringList{}) << c.id;
+        EXPECT_EQ(page.calls, *c.call ? QStringList{U(c.call)} : QStringList{}) << c.id;
     }
 }
 
@@ -74,73 +71,73 @@ TEST_F(MapCommandsTest, PrefectureWithoutAnAnswerLeavesTheMap) {
 }
 
 TEST_F(MapCommandsTest, HidingACaseLayerClearsTheLinesAndReleasesTheDistanceTool) {
-    openFrom(u8("SI_05"));
-    addRow(kLayerTarget, u8("1"));
-    addRow(kLayerTransaction, u8("T1"));
-    s.SetToolPressed(u8("ID_対象地からの距離計測"), true);
+    openFrom(U("SI_05"));
+    addRow(kLayerTarget, U("1"));
+    addRow(kLayerTransaction, U("T1"));
+    s.SetToolPressed(U("ID_対象地からの距離計測"), true);
 
     EXPECT_TRUE(click("ID_取引事例", false));
-    EXPECT_EQ(page.calls, (QStringList{u8("clearLayer('対象地までの距離')"), u8("displayLayer('取引事例',0)")}));
-    EXPECT_FALSE(s.ToolPressed(u8("ID_対象地からの距離計測")));
+    EXPECT_EQ(page.calls, (QStringList{U("clearLayer('対象地までの距離')"), U("displayLayer('取引事例',0)")}));
+    EXPECT_FALSE(s.ToolPressed(U("ID_対象地からの距離計測")));
 
     page.calls.clear();
     EXPECT_TRUE(click("ID_取引事例", true));
-    EXPECT_EQ(page.calls, (QStringList{u8("clearLayer('対象地までの距離')"),
-                                       u8("DrawLine('対象地までの距離','対象地','1','取引事例','T1')"),
-                                       u8("displayLayer('取引事例',1)")}));
-    EXPECT_TRUE(s.ToolPressed(u8("ID_対象地からの距離計測")));
+    EXPECT_EQ(page.calls, (QStringList{U("clearLayer('対象地までの距離')"),
+                                       U("DrawLine('対象地までの距離','対象地','1','取引事例','T1')"),
+                                       U("displayLayer('取引事例',1)")}));
+    EXPECT_TRUE(s.ToolPressed(U("ID_対象地からの距離計測")));
 
     // The published-point layers leave the lines alone.
     page.calls.clear();
     EXPECT_TRUE(click("ID_公示地", false));
-    EXPECT_EQ(page.calls, QStringList{u8("displayLayer('公示地',0)")});
+    EXPECT_EQ(page.calls, QStringList{U("displayLayer('公示地',0)")});
 
-    page.failPrefix = u8("DrawLine");
+    page.failPrefix = U("DrawLine");
     EXPECT_FALSE(click("ID_賃貸事例", true));
-    EXPECT_TRUE(page.CallsOf(u8("displayLayer('賃貸事例'")).isEmpty());
+    EXPECT_TRUE(page.CallsOf(U("displayLayer('賃貸事例'")).isEmpty());
 }
 
 TEST_F(MapCommandsTest, DistanceToolIsRememberedInTheWindowsIni) {
-    openFrom(u8("SI_05"));
-    addRow(kLayerTarget, u8("1"));
-    addRow(kLayerRental, u8("R1"));
-    const QString ini = path(u8("Map/FrmMapDisp.ini"));
+    openFrom(U("SI_05"));
+    addRow(kLayerTarget, U("1"));
+    addRow(kLayerRental, U("R1"));
+    const QString ini = path(U("Map/FrmMapDisp.ini"));
     EXPECT_TRUE(click("ID_対象地からの距離計測", true));
-    EXPECT_EQ(GetPrivateProfileString(u8("FrmMapDisp"), u8("ID_対象地からの距離計測"), {}, 10, ini), u8("1"));
-    EXPECT_EQ(page.CallsOf(u8("DrawLine")).size(), 1);
+    EXPECT_EQ(GetPrivateProfileString(U("FrmMapDisp"), U("ID_対象地からの距離計測"), {}, 10, ini), U("1"));
+    EXPECT_EQ(page.CallsOf(U("DrawLine")).size(), 1);
     page.calls.clear();
     EXPECT_TRUE(click("ID_対象地からの距離計測", false));
-    EXPECT_EQ(GetPrivateProfileString(u8("FrmMapDisp"), u8("ID_対象地からの距離計測"), {}, 10, ini), u8("0"));
-    EXPECT_EQ(page.calls, QStringList{u8("clearLayer('対象地までの距離')")});
+    EXPECT_EQ(GetPrivateProfileString(U("FrmMapDisp"), U("ID_対象地からの距離計測"), {}, 10, ini), U("0"));
+    EXPECT_EQ(page.calls, QStringList{U("clearLayer('対象地までの距離')")});
 }
 
 TEST_F(MapCommandsTest, MeasuringAndPointMoveExcludeEachOther) {
-    s.SetToolPressed(u8("ID_ポイント移動"), true);
+    s.SetToolPressed(U("ID_ポイント移動"), true);
     EXPECT_TRUE(click("ID_距離計測", true));
-    EXPECT_FALSE(s.ToolPressed(u8("ID_ポイント移動")));
-    EXPECT_EQ(page.calls, (QStringList{u8("ChgLatlon(0)"), u8("openMeasure()")}));
-    EXPECT_TRUE(s.message.startsWith(u8("地図上の任意の場所をクリックした箇所の距離を表示します。")));
+    EXPECT_FALSE(s.ToolPressed(U("ID_ポイント移動")));
+    EXPECT_EQ(page.calls, (QStringList{U("ChgLatlon(0)"), U("openMeasure()")}));
+    EXPECT_TRUE(s.message.startsWith(U("地図上の任意の場所をクリックした箇所の距離を表示します。")));
 
     page.calls.clear();
     EXPECT_TRUE(click("ID_距離計測", false));
-    EXPECT_EQ(s.message, u8("距離計測を終了しました。"));
-    EXPECT_EQ(page.calls, QStringList{u8("closeMeasure(this)")});
+    EXPECT_EQ(s.message, U("距離計測を終了しました。"));
+    EXPECT_EQ(page.calls, QStringList{U("closeMeasure(this)")});
 
-    s.SetToolPressed(u8("ID_距離計測"), true);
+    s.SetToolPressed(U("ID_距離計測"), true);
     page.calls.clear();
     EXPECT_TRUE(click("ID_ポイント移動", true));
-    EXPECT_FALSE(s.ToolPressed(u8("ID_距離計測")));
-    EXPECT_EQ(page.calls, (QStringList{u8("closeMeasure(this)"), u8("ChgLatlon(1)")}));
+    EXPECT_FALSE(s.ToolPressed(U("ID_距離計測")));
+    EXPECT_EQ(page.calls, (QStringList{U("closeMeasure(this)"), U("ChgLatlon(1)")}));
 }
 
 TEST_F(MapCommandsTest, PanelsFollowTheirToolState) {
     EXPECT_TRUE(click("ID_地名検索パネル", true));
     EXPECT_TRUE(click("ID_作図パネル", false));
-    EXPECT_EQ(page.calls, (QStringList{u8("setSearchBlock(1)"), u8("setSakuzuBlock(0)")}));
+    EXPECT_EQ(page.calls, (QStringList{U("setSearchBlock(1)"), U("setSakuzuBlock(0)")}));
 }
 
-const QStringList kRedraws{u8("LayerRedraw('対象地')"), u8("LayerRedraw('公示地')"), u8("LayerRedraw('基準地')"),
-                           u8("LayerRedraw('取引事例')"), u8("LayerRedraw('賃貸事例')")};
+const QStringList kRedraws{U("LayerRedraw('対象地')"), U("LayerRedraw('公示地')"), U("LayerRedraw('基準地')"),
+                           U("LayerRedraw('取引事例')"), U("LayerRedraw('賃貸事例')")};
 
 TEST_F(MapCommandsTest, MarkAllOnAnEmptyListOnlyRedrawsTheLayers) {
     EXPECT_TRUE(click("ID_全印On"));
@@ -148,64 +145,64 @@ TEST_F(MapCommandsTest, MarkAllOnAnEmptyListOnlyRedrawsTheLayers) {
 }
 
 TEST_F(MapCommandsTest, MarkAllThenDeleteEmptiesTheListAndTheMap) {
-    openFrom(u8("SI_05"));
-    addRow(kLayerTarget, u8("1"), {}, {}, false);
-    addRow(kLayerTransaction, u8("T1"), {}, {}, false);
-    addRow(kLayerRental, u8("R1"), {}, {}, true);
-    s.SetToolPressed(u8("ID_対象地からの距離計測"), true);
+    openFrom(U("SI_05"));
+    addRow(kLayerTarget, U("1"), {}, {}, false);
+    addRow(kLayerTransaction, U("T1"), {}, {}, false);
+    addRow(kLayerRental, U("R1"), {}, {}, true);
+    s.SetToolPressed(U("ID_対象地からの距離計測"), true);
 
     EXPECT_TRUE(click("ID_全印On"));
     for (int r = 1; r <= 3; ++r)
-        EXPECT_EQ(text(r, MapCol::kShown), u8("1"));
-    EXPECT_EQ(page.CallsOf(u8("displayFeature")),
-              (QStringList{u8("displayFeature('対象地','1',1)"), u8("displayFeature('取引事例','T1',1)"),
-                           u8("displayFeature('賃貸事例','R1',1)")}));
-    EXPECT_EQ(page.CallsOf(u8("DrawLine")).size(), 2); // lines follow while their tool is pressed
+        EXPECT_EQ(text(r, MapCol::kShown), U("1"));
+    EXPECT_EQ(page.CallsOf(U("displayFeature")),
+              (QStringList{U("displayFeature('対象地','1',1)"), U("displayFeature('取引事例','T1',1)"),
+                           U("displayFeature('賃貸事例','R1',1)")}));
+    EXPECT_EQ(page.CallsOf(U("DrawLine")).size(), 2); // lines follow while their tool is pressed
 
     boxAnswer = vbNo;
     page.calls.clear();
     EXPECT_TRUE(click("ID_ﾃﾞｰﾀ削除"));
-    EXPECT_EQ(prompts, QStringList{u8("印にチェックされているデータを削除します。よろしいですか？")});
+    EXPECT_EQ(prompts, QStringList{U("印にチェックされているデータを削除します。よろしいですか？")});
     EXPECT_EQ(s.list.MaxRows(), 3);
     EXPECT_TRUE(page.calls.isEmpty());
 
     boxAnswer = vbYes;
     EXPECT_TRUE(click("ID_ﾃﾞｰﾀ削除"));
     EXPECT_EQ(s.list.MaxRows(), 0);
-    EXPECT_EQ(page.CallsOf(u8("deleteFeature")),
-              (QStringList{u8("deleteFeature('賃貸事例','R1')"), u8("deleteFeature('取引事例','T1')"),
-                           u8("deleteFeature('対象地','1')")}));
-    EXPECT_TRUE(page.CallsOf(u8("DrawLine")).isEmpty());
+    EXPECT_EQ(page.CallsOf(U("deleteFeature")),
+              (QStringList{U("deleteFeature('賃貸事例','R1')"), U("deleteFeature('取引事例','T1')"),
+                           U("deleteFeature('対象地','1')")}));
+    EXPECT_TRUE(page.CallsOf(U("DrawLine")).isEmpty());
 }
 
 TEST_F(MapCommandsTest, DeleteKeepsUntickedRowsInOrder) {
     boxAnswer = vbYes;
-    addRow(kLayerTarget, u8("1"), {}, {}, true);
-    addRow(kLayerTransaction, u8("T1"), {}, {}, false);
-    addRow(kLayerTransaction, u8("T2"), {}, {}, true);
-    addRow(kLayerTransaction, u8("T3"), {}, {}, false);
+    addRow(kLayerTarget, U("1"), {}, {}, true);
+    addRow(kLayerTransaction, U("T1"), {}, {}, false);
+    addRow(kLayerTransaction, U("T2"), {}, {}, true);
+    addRow(kLayerTransaction, U("T3"), {}, {}, false);
     EXPECT_TRUE(click("ID_ﾃﾞｰﾀ削除"));
     ASSERT_EQ(s.list.MaxRows(), 2);
-    EXPECT_EQ(text(1, MapCol::kKey1), u8("T1"));
-    EXPECT_EQ(text(2, MapCol::kKey1), u8("T3"));
+    EXPECT_EQ(text(1, MapCol::kKey1), U("T1"));
+    EXPECT_EQ(text(2, MapCol::kKey1), U("T3"));
     EXPECT_EQ(text(3, MapCol::kKey1), QString());
     EXPECT_FALSE(List_DeleteRow(s.list, 3));
     EXPECT_FALSE(List_DeleteRow(s.list, 0));
 }
 
 TEST_F(MapCommandsTest, AFailingPageCallStopsMarkingHalfway) {
-    addRow(kLayerTarget, u8("1"), {}, {}, false);
-    addRow(kLayerTransaction, u8("T1"), {}, {}, false);
-    page.failPrefix = u8("displayFeature('取引事例'");
+    addRow(kLayerTarget, U("1"), {}, {}, false);
+    addRow(kLayerTransaction, U("T1"), {}, {}, false);
+    page.failPrefix = U("displayFeature('取引事例'");
     EXPECT_FALSE(click("ID_全印On"));
-    EXPECT_EQ(text(1, MapCol::kShown), u8("1"));
-    EXPECT_EQ(text(2, MapCol::kShown), u8("0"));
-    EXPECT_TRUE(page.CallsOf(u8("LayerRedraw")).isEmpty());
+    EXPECT_EQ(text(1, MapCol::kShown), U("1"));
+    EXPECT_EQ(text(2, MapCol::kShown), U("0"));
+    EXPECT_TRUE(page.CallsOf(U("LayerRedraw")).isEmpty());
     EXPECT_EQ(prompts.size(), 1); // the page wrapper's error box
 }
 
 TEST_F(MapCommandsTest, SettingsPassThroughTheNeighbouringZoomAndBack) {
-    addRow(kLayerTarget, u8("1"), u8("35.5"), u8("139.5"));
+    addRow(kLayerTarget, U("1"), U("35.5"), U("139.5"));
     s.list.SetActiveCell(1, 1);
     int dialogs = 0;
     s.mapSettings = [&] {
@@ -213,21 +210,21 @@ TEST_F(MapCommandsTest, SettingsPassThroughTheNeighbouringZoomAndBack) {
         return dialogs > 1; // the first one is cancelled
     };
     EXPECT_TRUE(click("ID_設定"));
-    EXPECT_EQ(page.calls, QStringList{u8("getMapScale()")});
+    EXPECT_EQ(page.calls, QStringList{U("getMapScale()")});
 
     for (const auto &[zoom, via] : {std::pair{"17", "setZoom(16)"}, std::pair{"12", "setZoom(17)"}}) {
-        page.zoom = u8(zoom);
+        page.zoom = U(zoom);
         page.calls.clear();
         EXPECT_TRUE(click("ID_設定"));
-        const QStringList zooms = page.CallsOf(u8("setZoom"));
-        EXPECT_EQ(zooms, (QStringList{u8(via), u8("setZoom(") + u8(zoom) + u8(")")})) << zoom;
-        EXPECT_EQ(page.CallsOf(u8("setMapCenter")).value(0, u8("none")), u8("setMapCenter('35.5','139.5')"));
+        const QStringList zooms = page.CallsOf(U("setZoom"));
+        EXPECT_EQ(zooms, (QStringList{U(via), U("setZoom(") + U(zoom) + U(")")})) << zoom;
+        EXPECT_EQ(page.CallsOf(U("setMapCenter")).value(0, U("none")), U("setMapCenter('35.5','139.5')"));
         // The styles go to the page from the command and again from its display pass.
-        EXPECT_EQ(page.CallsOf(u8("setLabelProperty")).size(), 2);
-        EXPECT_EQ(page.CallsOf(u8("refreshProperty")).size(), 1);
-        EXPECT_EQ(page.CallsOf(u8("setLineProperty")).size(), 2);
+        EXPECT_EQ(page.CallsOf(U("setLabelProperty")).size(), 2);
+        EXPECT_EQ(page.CallsOf(U("refreshProperty")).size(), 1);
+        EXPECT_EQ(page.CallsOf(U("setLineProperty")).size(), 2);
     }
-    page.failPrefix = u8("getMapScale");
+    page.failPrefix = U("getMapScale");
     EXPECT_FALSE(click("ID_設定"));
 }
 
@@ -235,11 +232,11 @@ TEST_F(MapCommandsTest, PrintRunsOnlyAfterTheSettingsDialogConfirmed) {
     QStringList steps;
     bool confirm = false, printed = true;
     s.printSettings = [&](const QString &form) {
-        steps << u8("dialog ") + form;
+        steps << U("dialog ") + form;
         return confirm;
     };
     s.printMap = [&] {
-        steps << u8("print");
+        steps << U("print");
         return printed;
     };
     EXPECT_TRUE(click("ID_印刷"));
@@ -247,16 +244,16 @@ TEST_F(MapCommandsTest, PrintRunsOnlyAfterTheSettingsDialogConfirmed) {
     EXPECT_TRUE(click("ID_印刷"));
     printed = false;
     EXPECT_FALSE(click("ID_印刷"));
-    EXPECT_EQ(steps, (QStringList{u8("dialog FrmMapDisp"), u8("dialog FrmMapDisp"), u8("print"),
-                                  u8("dialog FrmMapDisp"), u8("print")}));
+    EXPECT_EQ(steps, (QStringList{U("dialog FrmMapDisp"), U("dialog FrmMapDisp"), U("print"),
+                                  U("dialog FrmMapDisp"), U("print")}));
 }
 
 TEST_F(MapCommandsTest, BackHandsTheCoordinatesBackThenCloses) {
-    openFrom(u8("SI_T01"));
-    addRow(kLayerTransaction, u8("T1"), u8("35.25"), u8("139.75"));
+    openFrom(U("SI_T01"));
+    addRow(kLayerTransaction, U("T1"), U("35.25"), U("139.75"));
     bool closed = false;
     s.closeWindow = [&] {
-        EXPECT_EQ(log->calls, QStringList{u8("coords 35.25 139.75")});
+        EXPECT_EQ(log->calls, QStringList{U("coords 35.25 139.75")});
         closed = true;
     };
     EXPECT_TRUE(click("ID_戻る"));
@@ -265,14 +262,14 @@ TEST_F(MapCommandsTest, BackHandsTheCoordinatesBackThenCloses) {
 
 TEST_F(MapCommandsTest, TheToolClickIsDroppedWhileBusy) {
     s.busy = true;
-    ssToolBars_ToolClick(s, u8("ID_日本全体"));
+    ssToolBars_ToolClick(s, U("ID_日本全体"));
     EXPECT_TRUE(page.calls.isEmpty());
     s.busy = false;
-    ssToolBars_ToolClick(s, u8("ID_日本全体"));
-    EXPECT_EQ(page.calls, QStringList{u8("setZoom(6)")});
+    ssToolBars_ToolClick(s, U("ID_日本全体"));
+    EXPECT_EQ(page.calls, QStringList{U("setZoom(6)")});
     EXPECT_FALSE(s.busy);
-    page.failPrefix = u8("setZoom");
-    ssToolBars_ToolClick(s, u8("ID_日本全体"));
+    page.failPrefix = U("setZoom");
+    ssToolBars_ToolClick(s, U("ID_日本全体"));
     EXPECT_FALSE(s.busy);
 }
 

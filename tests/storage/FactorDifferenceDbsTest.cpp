@@ -9,14 +9,11 @@
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
 #include "support/DbTestUtil.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString S(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 using Creator = void (*)(long, const QString &, Database &);
 
@@ -35,8 +32,8 @@ const DbCase kCases[] = {
     {CreateDb_SI_HOSEI, "SI_HOSEI.MDB", {{"主テーブル", 7}}, "", false},
 };
 
-const QStringList kLotKey = {S("市区町村№"), S("市区町村"), S("標準宅地番号"), S("標準宅地番号１"),
-                             S("標準宅地番号２")};
+const QStringList kLotKey = {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"),
+                             U("標準宅地番号２")};
 
 class FactorDifferenceDbs : public test::TestEnv {
 protected:
@@ -45,7 +42,7 @@ protected:
         folders().gszDataPath = path("DATA");
         QDir().mkpath(path("DATA/0012"));
     }
-    QString work(const char *fileName) const { return path("DATA/0012/") + S(fileName); }
+    QString work(const char *fileName) const { return path("DATA/0012/") + U(fileName); }
 };
 
 TEST_F(FactorDifferenceDbs, TablesKeysPropertyStampAndNoPassword) {
@@ -61,7 +58,7 @@ TEST_F(FactorDifferenceDbs, TablesKeysPropertyStampAndNoPassword) {
         ASSERT_EQ(tables.size(), c.tables.size());
         for (size_t i = 0; i < tables.size(); ++i) {
             const TableDef &t = tables[i];
-            EXPECT_EQ(t.name, S(c.tables[i].first));
+            EXPECT_EQ(t.name, U(c.tables[i].first));
             EXPECT_EQ(t.fields.size(), c.tables[i].second) << t.name.toStdString();
             for (const FieldDef &f : t.fields) {
                 EXPECT_FALSE(f.required);
@@ -80,15 +77,15 @@ TEST_F(FactorDifferenceDbs, TablesKeysPropertyStampAndNoPassword) {
                 EXPECT_EQ(idx->fields.mid(0, 5), kLotKey);
             EXPECT_TRUE(check.OpenRecordset(t.name).IsEOF());
         }
-        const QString fileType = S(c.fileType);
-        EXPECT_EQ(check.HasProperty(S("ﾌｧｲﾙﾀｲﾌﾟ")), !fileType.isEmpty());
+        const QString fileType = U(c.fileType);
+        EXPECT_EQ(check.HasProperty(U("ﾌｧｲﾙﾀｲﾌﾟ")), !fileType.isEmpty());
         if (!fileType.isEmpty())
-            EXPECT_EQ(check.Property(S("ﾌｧｲﾙﾀｲﾌﾟ")), fileType);
+            EXPECT_EQ(check.Property(U("ﾌｧｲﾙﾀｲﾌﾟ")), fileType);
         check.Close();
 
         EXPECT_EQ(DB_CheckPassword(file), dbNoPassword);
-        EXPECT_EQ(ReadSchemaStamp(path("DATA/0012"), S(c.fileName)), ProgramVersionStamp());
-        EXPECT_TRUE(ReadSchemaStamp(path("DATA"), S(c.fileName)).isEmpty());
+        EXPECT_EQ(ReadSchemaStamp(path("DATA/0012"), U(c.fileName)), ProgramVersionStamp());
+        EXPECT_TRUE(ReadSchemaStamp(path("DATA"), U(c.fileName)).isEmpty());
     }
 }
 
@@ -123,24 +120,24 @@ TEST_F(FactorDifferenceDbs, FieldOrderAndIndexKeys) {
         if (!QFileInfo::exists(work(l.db.fileName)))
             l.db.create(12, work(l.db.fileName), db);
         Database check = Database::OpenDatabase(work(l.db.fileName));
-        const TableDef t = check.GetTableDef(S(l.table));
+        const TableDef t = check.GetTableDef(U(l.table));
         QStringList names;
         for (const FieldDef &f : t.fields)
             names << f.name;
-        EXPECT_EQ(names.join(','), S(l.fields));
-        EXPECT_EQ(t.index(QStringLiteral("IDX1"))->fields.join(','), S(l.index));
+        EXPECT_EQ(names.join(','), U(l.fields));
+        EXPECT_EQ(t.index(QStringLiteral("IDX1"))->fields.join(','), U(l.index));
     }
 
     // Types where the name alone does not tell.
     Database check = Database::OpenDatabase(work("SI_12.MDB"));
-    const TableDef individuality = check.GetTableDef(S("主テーブル"));
-    EXPECT_EQ(individuality.field(S("主税局内訳"))->type, DbType::Memo);
-    EXPECT_EQ(individuality.field(S("用途区域"))->type, DbType::Text);
-    EXPECT_EQ(individuality.field(S("入力済")), nullptr);
+    const TableDef individuality = check.GetTableDef(U("主テーブル"));
+    EXPECT_EQ(individuality.field(U("主税局内訳"))->type, DbType::Memo);
+    EXPECT_EQ(individuality.field(U("用途区域"))->type, DbType::Text);
+    EXPECT_EQ(individuality.field(U("入力済")), nullptr);
     check.Close();
     check = Database::OpenDatabase(work("SI_14.MDB"));
-    EXPECT_EQ(check.GetTableDef(S("サブテーブル")).field(S("値"))->type, DbType::Double);
-    EXPECT_EQ(check.GetTableDef(S("サブテーブル２")).field(S("値"))->type, DbType::Text);
+    EXPECT_EQ(check.GetTableDef(U("サブテーブル")).field(U("値"))->type, DbType::Double);
+    EXPECT_EQ(check.GetTableDef(U("サブテーブル２")).field(U("値"))->type, DbType::Text);
 }
 
 TEST_F(FactorDifferenceDbs, RateTableAndParentChildShareTheirMainTable) {
@@ -149,8 +146,8 @@ TEST_F(FactorDifferenceDbs, RateTableAndParentChildShareTheirMainTable) {
     CreateDb_SI_14(12, work("SI_14.MDB"), db);
     Database a = Database::OpenDatabase(work("SI_11.MDB"));
     Database b = Database::OpenDatabase(work("SI_14.MDB"));
-    const TableDef ta = a.GetTableDef(S("主テーブル"));
-    const TableDef tb = b.GetTableDef(S("主テーブル"));
+    const TableDef ta = a.GetTableDef(U("主テーブル"));
+    const TableDef tb = b.GetTableDef(U("主テーブル"));
     ASSERT_EQ(ta.fields.size(), tb.fields.size());
     for (size_t i = 0; i < ta.fields.size(); ++i) {
         EXPECT_EQ(ta.fields[i].name, tb.fields[i].name);
@@ -159,8 +156,8 @@ TEST_F(FactorDifferenceDbs, RateTableAndParentChildShareTheirMainTable) {
         EXPECT_EQ(ta.fields[i].defaultValue, tb.fields[i].defaultValue);
         EXPECT_EQ(ta.fields[i].allowZeroLength, tb.fields[i].allowZeroLength);
     }
-    EXPECT_EQ(ta.fields[5].name, S("入力済"));
-    EXPECT_EQ(ta.fields[14].name, S("個性率"));
+    EXPECT_EQ(ta.fields[5].name, U("入力済"));
+    EXPECT_EQ(ta.fields[14].name, U("個性率"));
 }
 
 // Every table but the correction table refuses a second row with the same key; keys are written with
@@ -172,14 +169,14 @@ TEST_F(FactorDifferenceDbs, KeysRefuseDuplicatesExceptTheCorrections) {
         Database check = Database::OpenDatabase(work(c.fileName));
         for (const auto &[table, count] : c.tables) {
             SCOPED_TRACE(std::string(c.fileName) + " " + table);
-            const TableDef t = check.GetTableDef(S(table));
-            Recordset rs = check.OpenRecordset(S(table));
+            const TableDef t = check.GetTableDef(U(table));
+            Recordset rs = check.OpenRecordset(U(table));
             for (int row = 0; row < 2; ++row) {
                 rs.AddNew();
                 for (QString key : t.index(QStringLiteral("IDX1"))->fields) {
                     const bool text = t.field(key)->type == DbType::Text;
                     key.replace(QChar(0xFF11), QLatin1Char('1')).replace(QChar(0xFF12), QLatin1Char('2'));
-                    rs.SetValue(key, text ? QVariant(S("中央区")) : QVariant(2.0));
+                    rs.SetValue(key, text ? QVariant(U("中央区")) : QVariant(2.0));
                 }
                 if (row == 0 || !c.primaryKeys) {
                     rs.Update();
@@ -203,25 +200,25 @@ TEST_F(FactorDifferenceDbs, BreakdownMemoTakesLongText) {
     Database db;
     CreateDb_SI_12(12, work("SI_12.MDB"), db);
     Database check = Database::OpenDatabase(work("SI_12.MDB"));
-    Recordset rs = check.OpenRecordset(S("主テーブル"));
+    Recordset rs = check.OpenRecordset(U("主テーブル"));
     const QString longText(300, QChar(0x8857)); // 街 x 300
     rs.AddNew();
-    test::FillKeyFields(check, rs, S("主テーブル"));
-    rs.SetValue(S("主税局内訳"), longText);
+    test::FillKeyFields(check, rs, U("主テーブル"));
+    rs.SetValue(U("主税局内訳"), longText);
     rs.Update();
     rs.MoveFirst();
-    EXPECT_EQ(rs.Value(S("主税局内訳")).toString(), longText);
+    EXPECT_EQ(rs.Value(U("主税局内訳")).toString(), longText);
 }
 
 TEST_F(FactorDifferenceDbs, CreatingOverAnExistingFileFailsAndLeavesItAlone) {
     for (const DbCase &c : kCases) {
         SCOPED_TRACE(c.fileName);
-        const QString rel = QStringLiteral("DATA/0012/") + S(c.fileName);
+        const QString rel = QStringLiteral("DATA/0012/") + U(c.fileName);
         writeFile(rel, "keep me");
         Database db;
         EXPECT_THROW(c.create(12, work(c.fileName), db), DbError);
         EXPECT_EQ(readFile(rel), QByteArray("keep me"));
-        EXPECT_TRUE(ReadSchemaStamp(path("DATA/0012"), S(c.fileName)).isEmpty());
+        EXPECT_TRUE(ReadSchemaStamp(path("DATA/0012"), U(c.fileName)).isEmpty());
     }
 }
 

@@ -24,14 +24,11 @@
 #include "storage/SchemaText.h"
 #include "support/TestEnv.h"
 #include "support/DbTestUtil.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString S(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 struct Lot {
     double shikuNo;
@@ -42,10 +39,10 @@ struct Lot {
 };
 
 // A and B differ only in 標準宅地番号１, A and C only by the apostrophe, A and D only in the city number.
-const Lot kA{5, S("南市"), S("1'2"), 1, 0};
-const Lot kB{5, S("南市"), S("1'2"), 2, 0};
-const Lot kC{5, S("南市"), S("12"), 1, 0};
-const Lot kD{6, S("南市"), S("1'2"), 1, 0};
+const Lot kA{5, U("南市"), U("1'2"), 1, 0};
+const Lot kB{5, U("南市"), U("1'2"), 2, 0};
+const Lot kC{5, U("南市"), U("12"), 1, 0};
+const Lot kD{6, U("南市"), U("1'2"), 1, 0};
 
 const char *const kDrawingLayout = R"(
 table 図面
@@ -81,8 +78,8 @@ protected:
         Database db = Database::CreateDatabase(work(name));
         CreateTablesFromSchema(db, QString::fromUtf8(layout));
         if (hiddenCopy) {
-            TableDef hidden = db.GetTableDef(S("図面"));
-            hidden.name = S("隠し図面");
+            TableDef hidden = db.GetTableDef(U("図面"));
+            hidden.name = U("隠し図面");
             hidden.attributes = dbHiddenObject;
             db.CreateTableDef(hidden);
         }
@@ -133,14 +130,14 @@ protected:
     void addLots(const QString &name, const std::vector<Lot> &lots) {
         Database db = Database::OpenDatabase(work(name));
         for (const TableDef &t : db.TableDefs()) {
-            if (!t.field(S("標準宅地番号")))
+            if (!t.field(U("標準宅地番号")))
                 continue;
             for (const Lot &lot : lots) {
                 Recordset rs = db.OpenRecordset(t.name, RecordsetType::Table);
                 rs.AddNew();
                 test::FillKeyFields(rs, t);
-                const QStringList fields = {S("市区町村№"), S("市区町村"), S("標準宅地番号"), S("標準宅地番号1"),
-                                            S("標準宅地番号2")};
+                const QStringList fields = {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号1"),
+                                            U("標準宅地番号2")};
                 for (int i = 0; i < 5; ++i)
                     rs.SetValue(fields[i], lot.key()[i]);
                 rs.Update();
@@ -169,7 +166,7 @@ protected:
     }
     QStringList lotRows(const QString &name, const QString &table) {
         return rows(name, table,
-                    {S("市区町村№"), S("市区町村"), S("標準宅地番号"), S("標準宅地番号1"), S("標準宅地番号2")});
+                    {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号1"), U("標準宅地番号2")});
     }
     static QStringList texts(const std::vector<Lot> &lots) {
         QStringList out;
@@ -181,16 +178,16 @@ protected:
 
     void setDirectMethod(const Lot &lot, double method, const QString &caseText, double caseNo) {
         exec("SI_06.MDB",
-             S("UPDATE 主テーブル SET 算定方法 = ?, 直管理 = ?, 直番号 = ? WHERE 市区町村№ = ? AND 市区町村 = ?"
+             U("UPDATE 主テーブル SET 算定方法 = ?, 直管理 = ?, 直番号 = ? WHERE 市区町村№ = ? AND 市区町村 = ?"
                " AND 標準宅地番号 = ? AND 標準宅地番号1 = ? AND 標準宅地番号2 = ?"),
              QVariantList{method, caseText, caseNo} + lot.key());
     }
     void addCases() {
         for (const auto &[text, no] : {std::pair{"D'1", 7}, {"D'1", 8}, {"D1", 7}})
-            exec("SI_S01.MDB", S("INSERT INTO 直接法１ (管理１, 管理２) VALUES (?, ?)"), {S(text), no});
+            exec("SI_S01.MDB", U("INSERT INTO 直接法１ (管理１, 管理２) VALUES (?, ?)"), {U(text), no});
         for (const auto &[text, no] : {std::pair{"D'1", 7}, {"D'1", 8}})
-            exec("SI_S01_H.MDB", S("INSERT INTO 主テーブル (種類, 対象地番号, 対象地番号１) VALUES ('直接法', ?, ?)"),
-                 {S(text), no});
+            exec("SI_S01_H.MDB", U("INSERT INTO 主テーブル (種類, 対象地番号, 対象地番号１) VALUES ('直接法', ?, ?)"),
+                 {U(text), no});
     }
 
     QStringList lotFiles;
@@ -201,18 +198,18 @@ TEST_F(LotDelete, EveryDatabaseKeepsOnlyTheOtherLots) {
     for (const QString &name : lotFiles)
         addLots(name, {kA, kB, kC, kD});
     for (const Lot &l : {kA, kB, kC})
-        exec("SI_HOSEI.MDB", S("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２) VALUES ('対象地', ?, ?, ?)"),
+        exec("SI_HOSEI.MDB", U("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２) VALUES ('対象地', ?, ?, ?)"),
              {l.no, l.no1, l.no2});
-    exec("SI_HOSEI.MDB", S("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２) VALUES ('事例', ?, ?, ?)"),
+    exec("SI_HOSEI.MDB", U("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２) VALUES ('事例', ?, ?, ?)"),
          {kA.no, kA.no1, kA.no2});
-    for (const QString &table : {S("図面"), S("隠し図面")})
+    for (const QString &table : {U("図面"), U("隠し図面")})
         for (const Lot &l : {kA, kB, kC})
             exec("GenkyoMap.mdb",
                  "INSERT INTO [" + table +
-                     S("] (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3) VALUES (?,?,?,?,?)"),
+                     U("] (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3) VALUES (?,?,?,?,?)"),
                  l.key());
-    exec("GenkyoMap.mdb", S("INSERT INTO コード (F_CODE, F_NAME) VALUES (1, 'x')"));
-    setDirectMethod(kA, 1, S("D'1"), 7);
+    exec("GenkyoMap.mdb", U("INSERT INTO コード (F_CODE, F_NAME) VALUES (1, 'x')"));
+    setDirectMethod(kA, 1, U("D'1"), 7);
     addCases();
 
     EXPECT_TRUE(DeleteLotEverywhere(path("DATA"), kA.shikuNo, kA.shiku, kA.no, kA.no1, kA.no2));
@@ -224,21 +221,21 @@ TEST_F(LotDelete, EveryDatabaseKeepsOnlyTheOtherLots) {
         const std::vector<TableDef> tables = db.TableDefs();
         db.Close();
         for (const TableDef &t : tables) {
-            if (!t.field(S("標準宅地番号")))
+            if (!t.field(U("標準宅地番号")))
                 continue;
             EXPECT_EQ(lotRows(name, t.name), others) << name.toStdString() << " " << t.name.toStdString();
             ++tablesChecked;
         }
     }
     EXPECT_GT(tablesChecked, 30);
-    EXPECT_EQ(rows("SI_HOSEI.MDB", S("主テーブル"), {S("種類"), S("管理番号"), S("番号１")}),
-              (QStringList{S("事例|1'2|1"), S("対象地|1'2|2"), S("対象地|12|1")}));
+    EXPECT_EQ(rows("SI_HOSEI.MDB", U("主テーブル"), {U("種類"), U("管理番号"), U("番号１")}),
+              (QStringList{U("事例|1'2|1"), U("対象地|1'2|2"), U("対象地|12|1")}));
     const QStringList drawingFields = {"F_SIKUNO", "F_SIKU", "F_NUMBER1", "F_NUMBER2", "F_NUMBER3"};
-    EXPECT_EQ(rows("GenkyoMap.mdb", S("図面"), drawingFields), texts({kB, kC}));
-    EXPECT_EQ(rows("GenkyoMap.mdb", S("隠し図面"), drawingFields), texts({kA, kB, kC}));
-    EXPECT_EQ(rows("GenkyoMap.mdb", S("コード"), {"F_CODE"}), QStringList{"1"});
-    EXPECT_EQ(rows("SI_S01.MDB", S("直接法１"), {S("管理１"), S("管理２")}), (QStringList{S("D'1|8"), S("D1|7")}));
-    EXPECT_EQ(rows("SI_S01_H.MDB", S("主テーブル"), {S("対象地番号"), S("対象地番号1")}), QStringList{S("D'1|8")});
+    EXPECT_EQ(rows("GenkyoMap.mdb", U("図面"), drawingFields), texts({kB, kC}));
+    EXPECT_EQ(rows("GenkyoMap.mdb", U("隠し図面"), drawingFields), texts({kA, kB, kC}));
+    EXPECT_EQ(rows("GenkyoMap.mdb", U("コード"), {"F_CODE"}), QStringList{"1"});
+    EXPECT_EQ(rows("SI_S01.MDB", U("直接法１"), {U("管理１"), U("管理２")}), (QStringList{U("D'1|8"), U("D1|7")}));
+    EXPECT_EQ(rows("SI_S01_H.MDB", U("主テーブル"), {U("対象地番号"), U("対象地番号1")}), QStringList{U("D'1|8")});
 }
 
 TEST_F(LotDelete, ParentTakesItsChildrenOrderButNotTheirRecords) {
@@ -249,20 +246,20 @@ TEST_F(LotDelete, ParentTakesItsChildrenOrderButNotTheirRecords) {
     Database db;
     CreateDb_SI_05(3, work("SI_05.MDB"), db);
     const Lot parent = kA, other = kD;
-    const std::vector<Lot> children = {{5, S("南市"), S("c"), 1, 0}, {5, S("南市"), S("c"), 2, 0}, kC};
+    const std::vector<Lot> children = {{5, U("南市"), U("c"), 1, 0}, {5, U("南市"), U("c"), 2, 0}, kC};
     for (const char *name : {"SI_04.MDB", "SI_04_1.MDB"}) {
         exec(name,
-             S("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 標準宅地番号2)"
+             U("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 標準宅地番号2)"
                " VALUES (1, 0, ?, ?, ?, ?, ?)"),
              parent.key());
         exec(name,
-             S("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 標準宅地番号2)"
+             U("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 標準宅地番号2)"
                " VALUES (1, 0, ?, ?, ?, ?, ?)"),
              other.key());
         int position = 1;
         for (const Lot &child : children)
             exec(name,
-                 S("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1,"
+                 U("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1,"
                    " 標準宅地番号2, 親市区町村№, 親市区町村, 親標準宅地番号, 親標準宅地番号1, 親標準宅地番号2)"
                    " VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  QVariantList{position++} + child.key() + parent.key());
@@ -274,8 +271,8 @@ TEST_F(LotDelete, ParentTakesItsChildrenOrderButNotTheirRecords) {
     EXPECT_TRUE(DeleteLotEverywhere(path("DATA"), parent.shikuNo, parent.shiku, parent.no, parent.no1, parent.no2));
 
     for (const char *name : {"SI_04.MDB", "SI_04_1.MDB"})
-        EXPECT_EQ(lotRows(name, S("主テーブル")), texts({other})) << name;
-    EXPECT_EQ(lotRows("SI_05.MDB", S("主テーブル")), texts(children));
+        EXPECT_EQ(lotRows(name, U("主テーブル")), texts({other})) << name;
+    EXPECT_EQ(lotRows("SI_05.MDB", U("主テーブル")), texts(children));
 }
 
 TEST_F(LotDelete, IndirectMethodAndMissingDatabases) {
@@ -286,24 +283,24 @@ TEST_F(LotDelete, IndirectMethodAndMissingDatabases) {
     makeFixture("SI_S01.MDB", kDirectCaseLayout);
     addLots("SI_06.MDB", {kA, kB});
     addLots("SI_07.MDB", {kA, kB});
-    setDirectMethod(kA, 2, S("D'1"), 7);
+    setDirectMethod(kA, 2, U("D'1"), 7);
     addCases();
 
     EXPECT_FALSE(Del_SI_06_S01_Card(path("DATA/0003"), kA.shikuNo, kA.shiku, kA.no, kA.no1, kA.no2));
     // No register database, no SI_14.MDB and most others missing: the rest is still deleted.
     EXPECT_TRUE(DeleteLotEverywhere(path("DATA"), kA.shikuNo, kA.shiku, kA.no, kA.no1, kA.no2));
-    EXPECT_EQ(lotRows("SI_06.MDB", S("主テーブル")), texts({kB}));
-    EXPECT_EQ(lotRows("SI_07.MDB", S("主テーブル")), texts({kB}));
-    EXPECT_EQ(rows("SI_S01.MDB", S("直接法１"), {S("管理１"), S("管理２")}).size(), 3);
-    EXPECT_EQ(rows("SI_S01_H.MDB", S("主テーブル"), {S("対象地番号")}).size(), 2);
+    EXPECT_EQ(lotRows("SI_06.MDB", U("主テーブル")), texts({kB}));
+    EXPECT_EQ(lotRows("SI_07.MDB", U("主テーブル")), texts({kB}));
+    EXPECT_EQ(rows("SI_S01.MDB", U("直接法１"), {U("管理１"), U("管理２")}).size(), 3);
+    EXPECT_EQ(rows("SI_S01_H.MDB", U("主テーブル"), {U("対象地番号")}).size(), 2);
 
     // The card is found by the number in SI_06, and only the two case values count for its shapes.
-    setDirectMethod(kB, 1, S("D'1"), 8);
+    setDirectMethod(kB, 1, U("D'1"), 8);
     EXPECT_TRUE(Del_SI_06_S01_Card(path("DATA/0003"), kB.shikuNo, kB.shiku, kB.no, kB.no1, kB.no2));
-    EXPECT_EQ(rows("SI_S01.MDB", S("直接法１"), {S("管理１"), S("管理２")}), (QStringList{S("D'1|7"), S("D1|7")}));
-    EXPECT_FALSE(DeleteLotRows(work("SI_99.MDB"), S("D1"), 7, {}, {}, {}, keyShapeCase));
-    EXPECT_TRUE(DeleteLotRows(work("SI_S01.MDB"), S("D1"), 7, {}, {}, {}, keyShapeCase));
-    EXPECT_EQ(rows("SI_S01.MDB", S("直接法１"), {S("管理１"), S("管理２")}), QStringList{S("D'1|7")});
+    EXPECT_EQ(rows("SI_S01.MDB", U("直接法１"), {U("管理１"), U("管理２")}), (QStringList{U("D'1|7"), U("D1|7")}));
+    EXPECT_FALSE(DeleteLotRows(work("SI_99.MDB"), U("D1"), 7, {}, {}, {}, keyShapeCase));
+    EXPECT_TRUE(DeleteLotRows(work("SI_S01.MDB"), U("D1"), 7, {}, {}, {}, keyShapeCase));
+    EXPECT_EQ(rows("SI_S01.MDB", U("直接法１"), {U("管理１"), U("管理２")}), QStringList{U("D'1|7")});
 }
 
 TEST_F(LotDelete, FailedFileKeepsItsRowsAndTheOthersAreTreated) {
@@ -341,10 +338,10 @@ table 旧テーブル
     EXPECT_TRUE(boxes.allAnswered());
     holder.Close();
 
-    EXPECT_EQ(lotRows("SI_04.MDB", S("主テーブル")), texts({kA, kB}));
-    EXPECT_EQ(lotRows("SI_04.MDB", S("旧テーブル")), texts({kA, kB}));
-    EXPECT_EQ(lotRows("SI_05.MDB", S("主テーブル")), texts({kA, kB}));
-    EXPECT_EQ(lotRows("SI_07.MDB", S("主テーブル")), texts({kB}));
+    EXPECT_EQ(lotRows("SI_04.MDB", U("主テーブル")), texts({kA, kB}));
+    EXPECT_EQ(lotRows("SI_04.MDB", U("旧テーブル")), texts({kA, kB}));
+    EXPECT_EQ(lotRows("SI_05.MDB", U("主テーブル")), texts({kA, kB}));
+    EXPECT_EQ(lotRows("SI_07.MDB", U("主テーブル")), texts({kB}));
 }
 
 } // namespace

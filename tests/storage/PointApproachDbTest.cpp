@@ -9,14 +9,11 @@
 #include "storage/PointApproachDb.h"
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString S(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QStringList FieldNames(const TableDef &t) {
     QStringList names;
@@ -25,8 +22,8 @@ QStringList FieldNames(const TableDef &t) {
     return names;
 }
 
-const QStringList kLotKey = {S("市区町村№"), S("市区町村"), S("標準宅地番号"), S("標準宅地番号１"),
-                             S("標準宅地番号２")};
+const QStringList kLotKey = {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"),
+                             U("標準宅地番号２")};
 
 class PointApproachDb : public test::TestEnv {
 protected:
@@ -47,9 +44,9 @@ TEST_F(PointApproachDb, LayoutPropertyStampAndNoPassword) {
     Database check = Database::OpenDatabase(file);
     std::vector<TableDef> tables = check.TableDefs();
     ASSERT_EQ(tables.size(), 3u);
-    EXPECT_EQ(tables[0].name, S("主テーブル"));
-    EXPECT_EQ(tables[1].name, S("サブテーブル"));
-    EXPECT_EQ(tables[2].name, S("サブテーブル２"));
+    EXPECT_EQ(tables[0].name, U("主テーブル"));
+    EXPECT_EQ(tables[1].name, U("サブテーブル"));
+    EXPECT_EQ(tables[2].name, U("サブテーブル２"));
     const TableDef &main = tables[0];
     ASSERT_EQ(main.fields.size(), 166u);
     EXPECT_EQ(tables[1].fields.size(), 9u);
@@ -65,7 +62,7 @@ TEST_F(PointApproachDb, LayoutPropertyStampAndNoPassword) {
         {95, "基価格１"},      {103, "基時点内訳№1"}, {165, "基地域格差5"},
     };
     for (const auto &[pos, name] : positions)
-        EXPECT_EQ(names[pos], S(name)) << pos;
+        EXPECT_EQ(names[pos], U(name)) << pos;
     EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("^公"))).size(), 80);
     EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("^基"))).size(), 80);
 
@@ -90,7 +87,7 @@ TEST_F(PointApproachDb, LayoutPropertyStampAndNoPassword) {
         {2, "№", DbType::Double, 0, 0.0, false},
     };
     for (const Spot &s : spots) {
-        const FieldDef *f = tables[s.table].field(S(s.field));
+        const FieldDef *f = tables[s.table].field(U(s.field));
         ASSERT_NE(f, nullptr) << s.field;
         EXPECT_EQ(f->type, s.type) << s.field;
         if (s.type == DbType::Text)
@@ -110,11 +107,11 @@ TEST_F(PointApproachDb, LayoutPropertyStampAndNoPassword) {
     for (int t : {1, 2}) {
         const IndexDef *grid = tables[t].index(QStringLiteral("IDX1"));
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->fields, (kLotKey + QStringList{S("№"), S("列"), S("行")}));
+        EXPECT_EQ(grid->fields, (kLotKey + QStringList{U("№"), U("列"), U("行")}));
         EXPECT_TRUE(grid->primary);
     }
 
-    EXPECT_EQ(check.Property(S("ﾌｧｲﾙﾀｲﾌﾟ")), QStringLiteral("SI_08"));
+    EXPECT_EQ(check.Property(U("ﾌｧｲﾙﾀｲﾌﾟ")), QStringLiteral("SI_08"));
     for (const TableDef &t : tables)
         EXPECT_TRUE(check.OpenRecordset(t.name).IsEOF()) << t.name.toStdString();
     check.Close();
@@ -130,38 +127,38 @@ TEST_F(PointApproachDb, RowsByEitherSpellingAndKeyRules) {
     Database check = Database::OpenDatabase(file);
 
     // The savers write half-width digits; the overall area difference and its breakdown stay apart.
-    Recordset rs = check.OpenRecordset(S("主テーブル"));
+    Recordset rs = check.OpenRecordset(U("主テーブル"));
     for (int i = 0; i < 2; ++i) { // a non-unique key: two rows of one lot are both kept
         rs.AddNew();
-        rs.SetValue(S("市区町村"), S("中央区"));
-        rs.SetValue(S("標準宅地番号"), S("1-5"));
-        rs.SetValue(S("標準宅地番号1"), 5);
-        rs.SetValue(S("公番号1"), 7);
-        rs.SetValue(S("公地域格差"), 1.5);
-        rs.SetValue(S("公地域格差1"), 2.5);
+        rs.SetValue(U("市区町村"), U("中央区"));
+        rs.SetValue(U("標準宅地番号"), U("1-5"));
+        rs.SetValue(U("標準宅地番号1"), 5);
+        rs.SetValue(U("公番号1"), 7);
+        rs.SetValue(U("公地域格差"), 1.5);
+        rs.SetValue(U("公地域格差1"), 2.5);
         rs.Update();
     }
     rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), 0.0, S("中央区"), S("1-5"), 5.0, 0.0);
+    rs.Seek(QStringLiteral("="), 0.0, U("中央区"), U("1-5"), 5.0, 0.0);
     ASSERT_FALSE(rs.NoMatch());
-    EXPECT_EQ(rs.Value(S("標準宅地番号１")).toDouble(), 5.0);
-    EXPECT_EQ(rs.Value(S("公番号１")).toDouble(), 7.0);
-    EXPECT_EQ(rs.Value(S("公地域格差")).toDouble(), 1.5);
-    EXPECT_EQ(rs.Value(S("公地域格差1")).toDouble(), 2.5);
-    EXPECT_EQ(rs.Value(S("基地域格差")).toDouble(), 0.0); // default 0
+    EXPECT_EQ(rs.Value(U("標準宅地番号１")).toDouble(), 5.0);
+    EXPECT_EQ(rs.Value(U("公番号１")).toDouble(), 7.0);
+    EXPECT_EQ(rs.Value(U("公地域格差")).toDouble(), 1.5);
+    EXPECT_EQ(rs.Value(U("公地域格差1")).toDouble(), 2.5);
+    EXPECT_EQ(rs.Value(U("基地域格差")).toDouble(), 0.0); // default 0
     EXPECT_EQ(check.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル")).RecordCount(), 2);
 
     // One cell per lot, grid, column and row.
     for (const char *table : {"サブテーブル", "サブテーブル２"}) {
-        Recordset grid = check.OpenRecordset(S(table));
+        Recordset grid = check.OpenRecordset(U(table));
         for (int i = 0; i < 2; ++i) {
             grid.AddNew();
-            grid.SetValue(S("市区町村"), S("中央区"));
-            grid.SetValue(S("標準宅地番号"), S("1-5"));
-            grid.SetValue(S("標準宅地番号2"), 1);
-            grid.SetValue(S("№"), 2);
-            grid.SetValue(S("列"), 3);
-            grid.SetValue(S("行"), 4);
+            grid.SetValue(U("市区町村"), U("中央区"));
+            grid.SetValue(U("標準宅地番号"), U("1-5"));
+            grid.SetValue(U("標準宅地番号2"), 1);
+            grid.SetValue(U("№"), 2);
+            grid.SetValue(U("列"), 3);
+            grid.SetValue(U("行"), 4);
             if (i == 0) {
                 grid.Update();
             } else {

@@ -22,12 +22,11 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A land-price job of the sibling appraisal system, served by a stand-in for its Access files.
 class FakeAccess : public ForeignMdbReader {
@@ -59,8 +58,8 @@ protected:
         workFile().gszWorkPath = work();
 
         EnsureLotMaster(2);
-        LotMaster_AddItem(LotMasterPath(2), 1, U8("普通住宅地区"));
-        LotMaster_AddItem(LotMasterPath(2), 2, U8("併用住宅地区"));
+        LotMaster_AddItem(LotMasterPath(2), 1, U("普通住宅地区"));
+        LotMaster_AddItem(LotMasterPath(2), 2, U("併用住宅地区"));
 
         makeDatabases(other());
         Database cat;
@@ -68,8 +67,8 @@ protected:
         cat = Database::OpenDatabase(path(QStringLiteral("data/SI_FILE.MDB")));
         const char *rows[][3] = {{"1", "東町", "6"}, {"2", "西町", "0"}, {"5", "", "0"}, {"0", "無番号", "3"}};
         for (const auto &r : rows)
-            cat.Execute(U8("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (?, '令和', ?, ?)"),
-                        {QString::fromUtf8(r[0]).toDouble(), QString::fromUtf8(r[2]).toDouble(), U8(r[1])});
+            cat.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (?, '令和', ?, ?)"),
+                        {QString::fromUtf8(r[0]).toDouble(), QString::fromUtf8(r[2]).toDouble(), U(r[1])});
     }
     void TearDown() override {
         removeJob();
@@ -95,10 +94,10 @@ protected:
         const int batch = workFile().gvBatchMode;
         workFile().gvBatchMode = 1;
         HijunTable t;
-        t.SS1().SetText(1, 1, U8("普通"));
-        t.SS1().SetText(1, 2, U8("劣る"));
-        t.SS1().SetText(3, 2, U8(cell));
-        pickList().hjnKey = {U8(area), U8(name), U8("街路条件"), U8(item), areaNo, 1};
+        t.SS1().SetText(1, 1, U("普通"));
+        t.SS1().SetText(1, 2, U("劣る"));
+        t.SS1().SetText(3, 2, U(cell));
+        pickList().hjnKey = {U(area), U(name), U("街路条件"), U(item), areaNo, 1};
         pickList().gszMdbPath = folder + QStringLiteral("/SI_HJN.MDB");
         SaveDb_HJN(t);
         pickList().hjnKey = {};
@@ -109,10 +108,10 @@ protected:
         const int batch = workFile().gvBatchMode;
         workFile().gvBatchMode = 1;
         YouinItemSet s(kind);
-        s.youtoKuiki = U8(area);
-        s.shoshikiName = U8(name);
+        s.youtoKuiki = U(area);
+        s.shoshikiName = U(name);
         s.youtoKuikiNo = 7;
-        s.SetCell(s.Kind().stored[0].col, 1, U8(item));
+        s.SetCell(s.Kind().stored[0].col, 1, U(item));
         s.mdbPath = folder + QStringLiteral("/") + QString::fromUtf8(s.Kind().fileName);
         SaveDb_YOU(s);
         workFile().gvBatchMode = batch;
@@ -120,7 +119,7 @@ protected:
     static QStringList rows(const QString &file, const char *sql) {
         QStringList out;
         Database db = Database::OpenDatabase(file);
-        Recordset rs = db.OpenRecordset(U8(sql), RecordsetType::Snapshot);
+        Recordset rs = db.OpenRecordset(U(sql), RecordsetType::Snapshot);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             QStringList cells;
             for (int i = 0; i < rs.FieldCount(); ++i)
@@ -140,31 +139,31 @@ protected:
         touch(path(QStringLiteral("RoDezava/KOUJI/KO_FILE.MDB")));
         touch(folder + QStringLiteral("/HI_HJN.MDB"));
         auto &t = m_fake->tables;
-        t[{U8("KO_FILE.MDB"), U8("ファイル選択")}] = {
-            {{U8("行番号"), 9.0}, {U8("タイトル"), U8("後")}, {U8("和暦"), U8("令和")}, {U8("年"), QVariant()}},
-            {{U8("行番号"), 4.0}, {U8("タイトル"), U8("公示")}, {U8("和暦"), U8("令和")}, {U8("年"), 7.0}},
+        t[{U("KO_FILE.MDB"), U("ファイル選択")}] = {
+            {{U("行番号"), 9.0}, {U("タイトル"), U("後")}, {U("和暦"), U("令和")}, {U("年"), QVariant()}},
+            {{U("行番号"), 4.0}, {U("タイトル"), U("公示")}, {U("和暦"), U("令和")}, {U("年"), 7.0}},
         };
         auto head = [](const char *area, const char *item) {
             return QVariantMap{
-                {U8("用途区域"), U8(area)}, {U8("比準表名"), U8("鑑定標準")}, {U8("条件"), U8("街路条件")},
-                {U8("項目名"), U8(item)},   {U8("用途区域番号"), 3.0},        {U8("条件番号"), 1.0},
-                {U8("見出最大行数"), 2.0},  {U8("格差最大行数"), 2.0},        {U8("格差最大列数"), 4.0}};
+                {U("用途区域"), U(area)}, {U("比準表名"), U("鑑定標準")}, {U("条件"), U("街路条件")},
+                {U("項目名"), U(item)},   {U("用途区域番号"), 3.0},        {U("条件番号"), 1.0},
+                {U("見出最大行数"), 2.0},  {U("格差最大行数"), 2.0},        {U("格差最大列数"), 4.0}};
         };
-        t[{U8("HI_HJN.MDB"), U8("主テーブル")}] = {head("住宅地域", "道路の幅員"), head("商業地域", "道路の幅員"),
+        t[{U("HI_HJN.MDB"), U("主テーブル")}] = {head("住宅地域", "道路の幅員"), head("商業地域", "道路の幅員"),
                                                    head("住宅地域", "角地")};
-        t[{U8("HI_HJN.MDB"), U8("見出しテーブル")}] = {{{U8("用途区域"), U8("住宅地域")},
-                                                        {U8("比準表名"), U8("鑑定標準")},
-                                                        {U8("条件"), U8("街路条件")},
-                                                        {U8("項目名"), U8("道路の幅員")},
-                                                        {U8("行番号"), 1.0},
-                                                        {U8("行タイトル"), U8("普通")}}};
-        t[{U8("HI_HJN.MDB"), U8("格差テーブル")}] = {{{U8("用途区域"), U8("住宅地域")},
-                                                      {U8("比準表名"), U8("鑑定標準")},
-                                                      {U8("条件"), U8("街路条件")},
-                                                      {U8("項目名"), U8("道路の幅員")},
-                                                      {U8("行番号"), 1.0},
-                                                      {U8("列番号"), 3.0},
-                                                      {U8("格差率"), 5.0}}};
+        t[{U("HI_HJN.MDB"), U("見出しテーブル")}] = {{{U("用途区域"), U("住宅地域")},
+                                                        {U("比準表名"), U("鑑定標準")},
+                                                        {U("条件"), U("街路条件")},
+                                                        {U("項目名"), U("道路の幅員")},
+                                                        {U("行番号"), 1.0},
+                                                        {U("行タイトル"), U("普通")}}};
+        t[{U("HI_HJN.MDB"), U("格差テーブル")}] = {{{U("用途区域"), U("住宅地域")},
+                                                      {U("比準表名"), U("鑑定標準")},
+                                                      {U("条件"), U("街路条件")},
+                                                      {U("項目名"), U("道路の幅員")},
+                                                      {U("行番号"), 1.0},
+                                                      {U("列番号"), 3.0},
+                                                      {U("格差率"), 5.0}}};
         return folder;
     }
     void removeJob() {

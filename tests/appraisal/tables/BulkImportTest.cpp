@@ -12,11 +12,14 @@
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
-using test::U8;
+using doza::U;
 
 class BulkImportTest : public test::BulkImportFixture {
 protected:
@@ -26,8 +29,8 @@ protected:
         b.ChooseOption(kBulkOtherFile);
         ASSERT_EQ(b.files.size(), 3u);
         b.ChooseFile(2); // 0002 西町
-        b.tableName = U8(name);
-        b.newName = U8(newName);
+        b.tableName = U(name);
+        b.newName = U(newName);
         for (int page = 0; page < 4; ++page)
             ASSERT_EQ(b.CheckPage(page), QString()) << page;
     }
@@ -58,16 +61,16 @@ TEST_F(BulkImportTest, CopiesTheNamedTableAndItsSetsUnderTheNewName) {
     EXPECT_EQ(
         rows(target("SI_HJN.MDB"), "SELECT 用途区域, 比準表名, 条件, 項目名, 用途区域番号, 条件番号 FROM 主テーブル "
                                    "ORDER BY 用途区域番号"),
-        (QStringList{U8("普通住宅地区|新表|街路条件|建蔽率|1|1"), U8("併用住宅地区|新表|街路条件|道路幅員|2|1")}));
+        (QStringList{U("普通住宅地区|新表|街路条件|建蔽率|1|1"), U("併用住宅地区|新表|街路条件|道路幅員|2|1")}));
     EXPECT_EQ(rows(target("SI_HJN.MDB"), "SELECT 格差率 FROM 格差テーブル WHERE 行番号 = 2 AND 列番号 = 3"),
-              (QStringList{U8("10"), U8("10")}));
+              (QStringList{U("10"), U("10")}));
     EXPECT_EQ(rows(target("SI_YOU_2.MDB"), "SELECT 用途区域, 書式名, 用途区域番号 FROM 主テーブル"),
-              QStringList{U8("普通住宅地区|新表|7")});
+              QStringList{U("普通住宅地区|新表|7")});
     EXPECT_EQ(rows(target("SI_YOU_4.MDB"), "SELECT 用途区域, 書式名, 比準項目 FROM サブテーブル1 WHERE 行番号 = 1"),
-              QStringList{U8("併用住宅地区|新表|幅員")});
+              QStringList{U("併用住宅地区|新表|幅員")});
     EXPECT_TRUE(rows(target("SI_YOU_3.MDB"), "SELECT 書式名 FROM 主テーブル").isEmpty());
-    EXPECT_TRUE(statuses.contains(U8("比準表 普通住宅地区-2027標準-街路条件-建ぺい率 をコピー中...")));
-    EXPECT_TRUE(statuses.contains(U8("要因項目 個性率 普通住宅地区-2027標準 をコピー中...")));
+    EXPECT_TRUE(statuses.contains(U("比準表 普通住宅地区-2027標準-街路条件-建ぺい率 をコピー中...")));
+    EXPECT_TRUE(statuses.contains(U("要因項目 個性率 普通住宅地区-2027標準 をコピー中...")));
     EXPECT_EQ(statuses.last(), QString());
     EXPECT_EQ(workFile().gszWorkPath, work());
     EXPECT_EQ(workFile().gvBatchMode, 0);
@@ -81,11 +84,11 @@ TEST_F(BulkImportTest, UseDistrictRestrictsTheRun) {
     putSet(other(), 1, "併用住宅地区", "2027標準", "街路");
     BulkImport b;
     chooseOther(b, "2027標準");
-    b.useDistrict = U8("併用住宅地区");
+    b.useDistrict = U("併用住宅地区");
     EXPECT_EQ(b.RunImport(), BulkImport::RunEnd::Completed);
     EXPECT_EQ(rows(target("SI_HJN.MDB"), "SELECT 用途区域, 比準表名 FROM 主テーブル"),
-              QStringList{U8("併用住宅地区|2027標準")});
-    EXPECT_EQ(rows(target("SI_YOU_1.MDB"), "SELECT 用途区域 FROM 主テーブル"), QStringList{U8("併用住宅地区")});
+              QStringList{U("併用住宅地区|2027標準")});
+    EXPECT_EQ(rows(target("SI_YOU_1.MDB"), "SELECT 用途区域 FROM 主テーブル"), QStringList{U("併用住宅地区")});
 }
 
 // An existing key asks the overwrite question per unit: いいえ keeps the target's table, すべて上書き
@@ -113,7 +116,7 @@ TEST_F(BulkImportTest, ExistingKeysAskTheOverwriteQuestion) {
         EXPECT_EQ(overwriteAsked, c.asked) << c.answer;
         EXPECT_EQ(
             rows(target("SI_HJN.MDB"), "SELECT DISTINCT 格差率 FROM 格差テーブル WHERE 列番号 = 3 AND 行番号 = 2"),
-            QStringList{U8(c.cell)})
+            QStringList{U(c.cell)})
             << c.answer;
     }
 }
@@ -134,7 +137,7 @@ TEST_F(BulkImportTest, CancelDuringTheTablesAsksAndStopsOrGoesOn) {
                 b.cancel = true;
         };
         MsgBoxResponder boxes;
-        boxes.answer(answer, U8("処理を中止します。よろしいですか？"));
+        boxes.answer(answer, U("処理を中止します。よろしいですか？"));
         const BulkImport::RunEnd end = b.RunImport();
         EXPECT_TRUE(boxes.allAnswered());
         const bool stopped = answer == vbYes;
@@ -153,12 +156,12 @@ TEST_F(BulkImportTest, UnknownUseDistrictAbandonsThroughTheRetryBox) {
     BulkImport b;
     chooseOther(b, "2027標準");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("エラー番号 13が発生しました。 継続しますか？"));
-    boxes.answer(vbCancel, U8("エラー番号 13が発生しました。"));
-    boxes.answer(vbOK, U8(" 処理は中断しました。"));
+    boxes.answer(vbOK, U("エラー番号 13が発生しました。 継続しますか？"));
+    boxes.answer(vbCancel, U("エラー番号 13が発生しました。"));
+    boxes.answer(vbOK, U(" 処理は中断しました。"));
     EXPECT_EQ(b.RunImport(), BulkImport::RunEnd::Abandoned);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().front().title, U8("読込エラー"));
+    EXPECT_EQ(boxes.calls().front().title, U("読込エラー"));
     EXPECT_TRUE(rows(target("SI_HJN.MDB"), "SELECT 項目名 FROM 主テーブル").isEmpty());
     EXPECT_EQ(workFile().gszWorkPath, work());
 }
@@ -187,20 +190,20 @@ TEST_F(BulkImportTest, PageChecks) {
     };
     for (const Case &c : cases) {
         b.ChooseFile(c.file);
-        b.tableName = U8(c.name);
+        b.tableName = U(c.name);
         for (int k = 0; k < kBulkKinds; ++k)
             b.kinds[k] = c.anyKind && k == 1;
-        EXPECT_EQ(b.CheckPage(c.page), U8(c.message)) << c.file << " " << c.page;
+        EXPECT_EQ(b.CheckPage(c.page), U(c.message)) << c.file << " " << c.page;
     }
     // A catalogue entry without its folder.
     QDir(other()).removeRecursively();
     b.ChooseFile(2);
-    EXPECT_EQ(b.CheckPage(0), U8("コピー元フォルダが存在しません。"));
+    EXPECT_EQ(b.CheckPage(0), U("コピー元フォルダが存在しません。"));
     // The previous edition checks the file choice on every page, the kinds on none.
     QDir().mkpath(path(QStringLiteral("QvVovov_2024/DATA/0003")));
     b.vovovPath = path(QStringLiteral("QvVovov_2024"));
     b.ChooseOption(kBulkPrevEdition);
-    EXPECT_EQ(b.CheckPage(3), U8("読み込み元のファイル選択行が指定されていません。"));
+    EXPECT_EQ(b.CheckPage(3), U("読み込み元のファイル選択行が指定されていません。"));
 }
 
 // Opening in the basic master folder offers neither 0 nor 1 and chooses 2; opening creates the missing
@@ -217,12 +220,12 @@ TEST_F(BulkImportTest, OpeningOptionsAndTheFileList) {
         EXPECT_TRUE(FileExists(path(QStringLiteral("data/Kihon/")) + QString::fromUtf8(f))) << f;
     QStringList texts;
     for (const BulkFileEntry &e : b.files)
-        texts << QString::number(e.number) + U8(":") + e.text;
+        texts << QString::number(e.number) + U(":") + e.text;
     EXPECT_EQ(texts,
-              (QStringList{U8("0:（ファイルを選択してください）"), U8("1:0001 東町［令和6年］"), U8("2:0002 西町")}));
+              (QStringList{U("0:（ファイルを選択してください）"), U("1:0001 東町［令和6年］"), U("2:0002 西町")}));
     b.ChooseFile(1);
     EXPECT_EQ(b.sourceFolder, path(QStringLiteral("data/0001/")));
-    b.tableName = U8("x");
+    b.tableName = U("x");
     b.list.SetMaxRows(3);
     b.ChooseOption(kBulkToKihon);
     EXPECT_EQ(b.fileIndex, 0);
@@ -240,7 +243,7 @@ TEST_F(BulkImportTest, PreviousEditionSourceIsOnlyRead) {
     Database cat;
     CreateDb_SI_FILE(QStringLiteral("si_file"), path(QStringLiteral("QvVovov_2024/DATA/SI_FILE.MDB")), cat);
     cat = Database::OpenDatabase(path(QStringLiteral("QvVovov_2024/DATA/SI_FILE.MDB")));
-    cat.Execute(U8("INSERT INTO 主テーブル (行番号, タイトル) VALUES (3, '旧町')"));
+    cat.Execute(U("INSERT INTO 主テーブル (行番号, タイトル) VALUES (3, '旧町')"));
     cat.Close();
     putTable(old, "普通住宅地区", "2027標準", "建ぺい率", 1);
     putSet(old, 4, "普通住宅地区", "2027標準", "建ぺい率");
@@ -259,7 +262,7 @@ TEST_F(BulkImportTest, PreviousEditionSourceIsOnlyRead) {
     b.ChooseOption(kBulkPrevEdition);
     ASSERT_EQ(b.files.size(), 2u);
     b.ChooseFile(1);
-    b.tableName = U8("2027標準");
+    b.tableName = U("2027標準");
     for (int page = 0; page < 4; ++page)
         ASSERT_EQ(b.CheckPage(page), QString()) << page;
     EXPECT_EQ(b.RunImport(), BulkImport::RunEnd::Completed);
@@ -267,9 +270,9 @@ TEST_F(BulkImportTest, PreviousEditionSourceIsOnlyRead) {
     EXPECT_EQ(digest("SI_YOU_4.MDB"), you4);
     EXPECT_FALSE(FileExists(ResolvePath(old + QStringLiteral("/QvSystem.ini"))));
     EXPECT_FALSE(FileExists(ResolvePath(old + QStringLiteral("/Vovov.ini"))));
-    EXPECT_EQ(rows(target("SI_HJN.MDB"), "SELECT 項目名 FROM 主テーブル"), QStringList{U8("建蔽率")});
+    EXPECT_EQ(rows(target("SI_HJN.MDB"), "SELECT 項目名 FROM 主テーブル"), QStringList{U("建蔽率")});
     EXPECT_EQ(rows(target("SI_YOU_4.MDB"), "SELECT 比準項目 FROM サブテーブル1 WHERE 行番号 = 1"),
-              QStringList{U8("建蔽率")});
+              QStringList{U("建蔽率")});
 }
 
 // Closing writes the choices to the current folder's settings and the folder inputs to the program's.
@@ -277,20 +280,20 @@ TEST_F(BulkImportTest, ClosingWritesTheChoices) {
     BulkImport b;
     b.Open(-1);
     EXPECT_EQ(workFile().gvBatchMode, 1);
-    b.tableName = U8("2027標準");
+    b.tableName = U("2027標準");
     b.kinds[2] = false;
-    b.vovovPath = U8("/x/QvVovov_2024");
+    b.vovovPath = U("/x/QvVovov_2024");
     b.Close();
     EXPECT_EQ(workFile().gvBatchMode, 0);
     const QString ini = work() + QStringLiteral("/Vovov.ini");
-    EXPECT_EQ(ReadIni(U8("SI_WizHijunAll"), U8("比準表名"), ini), U8("2027標準"));
-    EXPECT_EQ(ReadIni(U8("SI_WizHijunAll"), U8("Check1(2)"), ini), U8("0"));
-    EXPECT_EQ(ReadIni(U8("SI_WizHijunAll"), U8("SSOption1"), ini), U8("0"));
-    EXPECT_EQ(ReadIni(U8("Vovovｼｽﾃﾑﾊﾟｽ"), U8("ImVovovTxtPath")), U8("/x/QvVovov_2024"));
+    EXPECT_EQ(ReadIni(U("SI_WizHijunAll"), U("比準表名"), ini), U("2027標準"));
+    EXPECT_EQ(ReadIni(U("SI_WizHijunAll"), U("Check1(2)"), ini), U("0"));
+    EXPECT_EQ(ReadIni(U("SI_WizHijunAll"), U("SSOption1"), ini), U("0"));
+    EXPECT_EQ(ReadIni(U("Vovovｼｽﾃﾑﾊﾟｽ"), U("ImVovovTxtPath")), U("/x/QvVovov_2024"));
     BulkImport again;
     again.Open(-1);
-    EXPECT_EQ(again.vovovPath, U8("/x/QvVovov_2024"));
-    EXPECT_EQ(again.roDezavaPath, U8("C:\\Vestrel\\Rodezava"));
+    EXPECT_EQ(again.vovovPath, U("/x/QvVovov_2024"));
+    EXPECT_EQ(again.roDezavaPath, U("C:\\Vestrel\\Rodezava"));
 }
 
 class JobImportTest : public BulkImportTest {
@@ -309,25 +312,25 @@ protected:
         QDir().mkpath(kihon);
         makeDatabases(kihon);
         Database db = Database::OpenDatabase(kihon + QStringLiteral("/SI_YOU_2.MDB"));
-        db.Execute(U8("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '標準', 1)"));
-        db.Execute(U8("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('併用住宅地区', '標準', 2)"));
+        db.Execute(U("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '標準', 1)"));
+        db.Execute(U("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('併用住宅地区', '標準', 2)"));
         for (const char *sql : {"INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目) VALUES "
                                 "('普通住宅地区', '標準', 1, '角地')",
                                 "INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目) VALUES "
                                 "('普通住宅地区', '標準', 2, '間口')",
                                 "INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目) VALUES "
                                 "('併用住宅地区', '標準', 1, '角地')"})
-            db.Execute(U8(sql));
+            db.Execute(U(sql));
         db = Database::OpenDatabase(kihon + QStringLiteral("/SI_YOU_4.MDB"));
-        db.Execute(U8("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '標準', 8)"));
-        db.Execute(U8("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '別', 9)"));
+        db.Execute(U("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '標準', 8)"));
+        db.Execute(U("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '別', 9)"));
         for (const char *sql : {"INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目) VALUES "
                                 "('普通住宅地区', '標準', 1, '道路幅員')",
                                 "INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目) VALUES "
                                 "('普通住宅地区', '標準', 2, '上水道')",
                                 "INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目) VALUES "
                                 "('普通住宅地区', '別', 2, '別の項目')"})
-            db.Execute(U8(sql));
+            db.Execute(U(sql));
     }
     // Option 3 on job 0004 with the table 鑑定標準, the use-district grid filled.
     void chooseJob(BulkImport &b) {
@@ -336,17 +339,17 @@ protected:
         EXPECT_FALSE(b.OptionOffered(kBulkCousa));
         b.ChooseOption(kBulkKouji);
         ASSERT_EQ(b.files.size(), 3u);
-        EXPECT_EQ(b.files[1].text, U8("0004 公示［令和7年］"));
-        EXPECT_EQ(b.files[2].text, U8("0009 後"));
+        EXPECT_EQ(b.files[1].text, U("0004 公示［令和7年］"));
+        EXPECT_EQ(b.files[2].text, U("0009 後"));
         b.ChooseFile(1);
-        b.tableName = U8("鑑定標準");
+        b.tableName = U("鑑定標準");
         ASSERT_EQ(b.CheckPage(2), QString());
         b.FillUseDistrictMap();
         ASSERT_EQ(b.districtGrid.MaxRows(), 2);
-        EXPECT_EQ(b.CheckPage(3), U8("少なくとも1つは「変更する固定の用途区分」を選択してください。"));
-        const int housing = b.districtGrid.GetText(1, 1) == U8("住宅地域") ? 1 : 2;
-        EXPECT_EQ(b.districtGrid.GetText(1, 3 - housing), U8("商業地域"));
-        b.districtGrid.SetText(2, housing, U8("普通住宅地区")); // 商業地域 stays blank
+        EXPECT_EQ(b.CheckPage(3), U("少なくとも1つは「変更する固定の用途区分」を選択してください。"));
+        const int housing = b.districtGrid.GetText(1, 1) == U("住宅地域") ? 1 : 2;
+        EXPECT_EQ(b.districtGrid.GetText(1, 3 - housing), U("商業地域"));
+        b.districtGrid.SetText(2, housing, U("普通住宅地区")); // 商業地域 stays blank
         EXPECT_EQ(b.CheckPage(3), QString());
     }
 
@@ -363,11 +366,11 @@ TEST_F(JobImportTest, ImportsAssignedUseDistrictsAndBuildsSetsFromTemplates) {
     BulkImport b;
     b.Open(-1);
     chooseJob(b);
-    b.newName = U8("新表");
+    b.newName = U("新表");
     {
         Database db = Database::OpenDatabase(target("SI_YOU_2.MDB"));
-        db.Execute(U8("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '新表', 5)"));
-        db.Execute(U8("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目) VALUES ('普通住宅地区', '新表', "
+        db.Execute(U("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('普通住宅地区', '新表', 5)"));
+        db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 要因項目) VALUES ('普通住宅地区', '新表', "
                       "1, '既存')"));
     }
     MsgBoxResponder boxes;
@@ -376,16 +379,16 @@ TEST_F(JobImportTest, ImportsAssignedUseDistrictsAndBuildsSetsFromTemplates) {
 
     EXPECT_EQ(
         rows(target("SI_HJN.MDB"), "SELECT 用途区域, 比準表名, 項目名, 用途区域番号 FROM 主テーブル ORDER BY 項目名"),
-        (QStringList{U8("普通住宅地区|新表|角地|1"), U8("普通住宅地区|新表|道路の幅員|1")}));
+        (QStringList{U("普通住宅地区|新表|角地|1"), U("普通住宅地区|新表|道路の幅員|1")}));
     EXPECT_EQ(rows(target("SI_HJN.MDB"), "SELECT 格差率 FROM 格差テーブル WHERE 項目名 = '道路の幅員'"),
-              QStringList{U8("5")});
+              QStringList{U("5")});
     EXPECT_EQ(rows(target("SI_YOU_2.MDB"), "SELECT 行番号, 要因項目 FROM サブテーブル1 ORDER BY 行番号"),
-              (QStringList{U8("1|既存"), U8("2|間口")}));
-    EXPECT_EQ(rows(target("SI_YOU_2.MDB"), "SELECT 用途区域番号 FROM 主テーブル"), QStringList{U8("5")});
+              (QStringList{U("1|既存"), U("2|間口")}));
+    EXPECT_EQ(rows(target("SI_YOU_2.MDB"), "SELECT 用途区域番号 FROM 主テーブル"), QStringList{U("5")});
     EXPECT_EQ(rows(target("SI_YOU_4.MDB"), "SELECT 用途区域, 書式名, 用途区域番号 FROM 主テーブル"),
-              QStringList{U8("普通住宅地区|新表|8")});
+              QStringList{U("普通住宅地区|新表|8")});
     EXPECT_EQ(rows(target("SI_YOU_4.MDB"), "SELECT 行番号, 比準項目 FROM サブテーブル1 ORDER BY 行番号"),
-              (QStringList{U8("1|道路の幅員"), U8("2|上水道")}));
+              (QStringList{U("1|道路の幅員"), U("2|上水道")}));
     EXPECT_TRUE(
         rows(target("SI_YOU_2.MDB"), "SELECT 用途区域 FROM 主テーブル WHERE 用途区域 = '併用住宅地区'").isEmpty());
     // The job's files were only read.
@@ -402,7 +405,7 @@ TEST_F(JobImportTest, SetsAreBuiltWithoutTheTable) {
     EXPECT_EQ(b.RunImport(), BulkImport::RunEnd::Completed);
     EXPECT_TRUE(rows(target("SI_HJN.MDB"), "SELECT 項目名 FROM 主テーブル").isEmpty());
     EXPECT_EQ(rows(target("SI_YOU_4.MDB"), "SELECT 書式名, 比準項目 FROM サブテーブル1 ORDER BY 行番号"),
-              (QStringList{U8("鑑定標準|道路幅員"), U8("鑑定標準|上水道")}));
+              (QStringList{U("鑑定標準|道路幅員"), U("鑑定標準|上水道")}));
 }
 
 } // namespace

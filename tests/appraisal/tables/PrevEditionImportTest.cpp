@@ -8,11 +8,14 @@
 #include "appraisal/tables/BulkImport.h"
 #include "appraisal/tables/BulkImportFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
-using test::U8;
+using doza::U;
 
 // The previous edition's program folder under <tmp>/<root>: the catalogue DATA/SI_FILE.MDB with work file
 // 0003 "旧町", and 0003 holding a table of two use districts and a set of each kind, all named 2027標準.
@@ -32,7 +35,7 @@ protected:
         Database cat;
         CreateDb_SI_FILE(QStringLiteral("si_file"), data + QStringLiteral("/SI_FILE.MDB"), cat);
         cat = Database::OpenDatabase(data + QStringLiteral("/SI_FILE.MDB"));
-        cat.Execute(U8("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (3, '令和', 6, '旧町')"));
+        cat.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (3, '令和', 6, '旧町')"));
         cat.Close();
         putTable(old, "普通住宅地区", "2027標準", "建ぺい率", 1, "12");
         putTable(old, "併用住宅地区", "2027標準", "角地", 2);
@@ -58,7 +61,7 @@ protected:
                 Database db = Database::OpenDatabase(file);
                 for (const TableDef &def : db.TableDefs()) {
                     std::vector<QVariantMap> rows;
-                    Recordset rs = db.OpenRecordset(U8("SELECT * FROM ") + def.name, RecordsetType::Snapshot);
+                    Recordset rs = db.OpenRecordset(U("SELECT * FROM ") + def.name, RecordsetType::Snapshot);
                     for (; !rs.IsEOF(); rs.MoveNext()) {
                         QVariantMap row;
                         for (const FieldDef &f : def.fields) {
@@ -93,13 +96,13 @@ protected:
         EXPECT_EQ(b.files.size(), 2u);
         if (b.files.size() != 2u)
             return BulkImport::RunEnd::Abandoned;
-        EXPECT_TRUE(b.files[1].text.startsWith(U8("0003 旧町［令和"))) << b.files[1].text.toStdString();
+        EXPECT_TRUE(b.files[1].text.startsWith(U("0003 旧町［令和"))) << b.files[1].text.toStdString();
         b.ChooseFile(1);
         for (bool &k : b.kinds)
             k = true;
         if (choices)
             *choices = b.TableNameChoices();
-        b.tableName = U8("2027標準");
+        b.tableName = U("2027標準");
         for (int page = 0; page < 4; ++page)
             EXPECT_EQ(b.CheckPage(page), QString()) << page;
         return b.RunImport();
@@ -119,14 +122,14 @@ protected:
             {"SI_YOU_4.MDB", "SELECT 用途区域, 書式名, 用途区域番号 FROM 主テーブル ORDER BY 1, 2"},
         };
         for (const auto &q : queries)
-            for (const QString &r : rows(work() + QStringLiteral("/") + U8(q[0]), q[1]))
-                out << U8(q[0]) + QStringLiteral(": ") + r;
+            for (const QString &r : rows(work() + QStringLiteral("/") + U(q[0]), q[1]))
+                out << U(q[0]) + QStringLiteral(": ") + r;
         return out;
     }
     QByteArray targetDigest() const {
         QCryptographicHash h(QCryptographicHash::Sha256);
         for (const char *f : {"SI_HJN.MDB", "SI_YOU_1.MDB", "SI_YOU_2.MDB", "SI_YOU_3.MDB", "SI_YOU_4.MDB"}) {
-            QFile file(work() + QStringLiteral("/") + U8(f));
+            QFile file(work() + QStringLiteral("/") + U(f));
             file.open(QIODevice::ReadOnly);
             h.addData(file.readAll());
         }
@@ -134,7 +137,7 @@ protected:
     }
     void emptyTarget() {
         for (const char *f : {"SI_HJN.MDB", "SI_YOU_1.MDB", "SI_YOU_2.MDB", "SI_YOU_3.MDB", "SI_YOU_4.MDB"})
-            QFile::remove(work() + QStringLiteral("/") + U8(f));
+            QFile::remove(work() + QStringLiteral("/") + U(f));
         makeDatabases(work());
     }
 
@@ -150,9 +153,9 @@ TEST_F(PrevEditionImportTest, AccessFilesImportLikeOwnFiles) {
     QStringList ownChoices;
     ASSERT_EQ(runFrom("Own", &ownChoices), BulkImport::RunEnd::Completed);
     const QStringList own = targetContents();
-    ASSERT_TRUE(own.contains(U8("SI_HJN.MDB: 普通住宅地区|2027標準|街路条件|建蔽率|1")));
-    ASSERT_TRUE(own.filter(U8("SI_YOU_4.MDB: 普通住宅地区|2027標準|1|")).size() == 1);
-    ASSERT_FALSE(own.filter(U8("|12")).isEmpty());
+    ASSERT_TRUE(own.contains(U("SI_HJN.MDB: 普通住宅地区|2027標準|街路条件|建蔽率|1")));
+    ASSERT_TRUE(own.filter(U("SI_YOU_4.MDB: 普通住宅地区|2027標準|1|")).size() == 1);
+    ASSERT_FALSE(own.filter(U("|12")).isEmpty());
 
     emptyTarget();
     const QString old = makeOldFolder("Jet");
@@ -190,10 +193,10 @@ TEST_F(PrevEditionImportTest, UnreadableSourceStopsBeforeTheTarget) {
         const QByteArray root = QByteArray("Bad") + QByteArray::number(++n);
         const QString old = makeOldFolder(root.constData());
         turnIntoAccessFiles(old);
-        const QString bad = old + QStringLiteral("/") + U8(c.file);
+        const QString bad = old + QStringLiteral("/") + U(c.file);
         if (c.accessHeader) {
             // The header is there, the rest is not readable.
-            m_fake->tables.erase({U8(c.file), U8("主テーブル")});
+            m_fake->tables.erase({U(c.file), U("主テーブル")});
         } else {
             QFile f(bad);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -202,12 +205,12 @@ TEST_F(PrevEditionImportTest, UnreadableSourceStopsBeforeTheTarget) {
         emptyTarget();
         const QByteArray before = targetDigest();
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U8("継続しますか？"));
-        boxes.answer(vbOK, U8(" 処理は中断しました。"));
+        boxes.answer(vbCancel, U("継続しますか？"));
+        boxes.answer(vbOK, U(" 処理は中断しました。"));
         EXPECT_EQ(runFrom(root.constData()), BulkImport::RunEnd::Abandoned);
         EXPECT_TRUE(boxes.allAnswered());
         ASSERT_FALSE(boxes.calls().empty());
-        EXPECT_EQ(boxes.calls().front().title, U8("読込エラー"));
+        EXPECT_EQ(boxes.calls().front().title, U("読込エラー"));
         EXPECT_EQ(targetDigest(), before);
     }
 }

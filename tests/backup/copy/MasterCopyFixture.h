@@ -44,12 +44,11 @@
 #include "settings/ChoiceMasters.h"
 #include "shell/MasterCopySource.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class MasterCopyTest : public PointFixture {
 protected:
@@ -98,9 +97,9 @@ protected:
               const std::function<void(SI_TXT_COPY &)> &set = {}) {
         gszCallerName() = caller;
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("に複写しても良いですか？"));
+        boxes.answer(vbOK, U("に複写しても良いですか？"));
         if (expectClosing)
-            boxes.answer(vbCancel, U8("複写しました。"));
+            boxes.answer(vbCancel, U("複写しました。"));
         SI_TXT_COPY screen;
         screen.Prepare(mode);
         EXPECT_EQ(workFile().gvBatchMode, 1);

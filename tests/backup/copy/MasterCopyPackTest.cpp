@@ -11,6 +11,9 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
@@ -71,14 +74,14 @@ TEST_F(MasterCopyTest, EveryCaseKindWritesItsHeaderRecordsAndArchive) {
         QDir(target()).removeRecursively();
         QDir().mkpath(target());
         ResetCaseStore();
-        const QString db = storeCase(caller, {U8("A-1"), 12});
+        const QString db = storeCase(caller, {U("A-1"), 12});
         ASSERT_FALSE(db.isEmpty());
-        fill({{U8("A-1"), "12"}, {U8("A-1"), "13"}}, {true, false});
+        fill({{U("A-1"), "12"}, {U("A-1"), "13"}}, {true, false});
         copy(caller, c.mode);
         const QStringList archives = QDir(target()).entryList(QDir::Files);
         ASSERT_EQ(archives.size(), 1);
         if (c.zipPattern)
-            EXPECT_TRUE(QRegularExpression(U8(c.zipPattern)).match(archives.first()).hasMatch())
+            EXPECT_TRUE(QRegularExpression(U(c.zipPattern)).match(archives.first()).hasMatch())
                 << archives.first().toStdString();
         else
             EXPECT_EQ(archives.first(), caller + QStringLiteral(".zip"));
@@ -86,7 +89,7 @@ TEST_F(MasterCopyTest, EveryCaseKindWritesItsHeaderRecordsAndArchive) {
         ClsTextFile file;
         ASSERT_TRUE(file.ReadOpenText(out + u'/' + QString::fromLatin1(c.file)));
         const CardTextHeader h = ReadCardTextHeader(file);
-        EXPECT_EQ(h.tag, U8("固定2024"));
+        EXPECT_EQ(h.tag, U("固定2024"));
         EXPECT_EQ(h.count, 1);
         if (c.mode == 1)
             EXPECT_TRUE(QFileInfo(out + "/PDF/A-1-12.PDF").isFile());
@@ -145,17 +148,17 @@ TEST_F(MasterCopyVolumeTest, VolumesHoldWholeBlocksUpToTheSizeAndTheListCountsTh
         run.volumeMegabytes = c.megabytes;
         MsgBoxResponder boxes;
         for (size_t i = 2; i <= c.volumes.size(); ++i)
-            boxes.answer(vbOK, U8("1部－%1枚目").arg(i));
+            boxes.answer(vbOK, U("1部－%1枚目").arg(i));
         ASSERT_TRUE(run.CopyArchiveToTarget(archive(c.length), target()));
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(volumeSizes(), c.volumes);
         EXPECT_FALSE(QFileInfo::exists(target() + "/SI_T01.zip"));
         const QStringList lines = FromCp932(readAll(target() + "/SI_T01.LST")).split(QStringLiteral("\r\n"));
         ASSERT_EQ(lines.size(), 5); // four lines, each with its CR LF
-        EXPECT_TRUE(lines[0].startsWith(U8("AppTitle = ")));
-        EXPECT_TRUE(QRegularExpression(U8("^AppVersion = \\d+\\.\\d+\\.\\d+$")).match(lines[1]).hasMatch()) << lines[1].toStdString();
-        EXPECT_EQ(lines[2], U8("FileType = 鑑定評価システムバックアップファイル"));
-        EXPECT_EQ(lines[3], U8("BackUpDiskCount = %1").arg(c.volumes.size()));
+        EXPECT_TRUE(lines[0].startsWith(U("AppTitle = ")));
+        EXPECT_TRUE(QRegularExpression(U("^AppVersion = \\d+\\.\\d+\\.\\d+$")).match(lines[1]).hasMatch()) << lines[1].toStdString();
+        EXPECT_EQ(lines[2], U("FileType = 鑑定評価システムバックアップファイル"));
+        EXPECT_EQ(lines[3], U("BackUpDiskCount = %1").arg(c.volumes.size()));
         EXPECT_TRUE(lines[4].isEmpty());
     }
     // Joined in number order the volumes are the archive again.
@@ -173,7 +176,7 @@ TEST_F(MasterCopyVolumeTest, CancelAtAMediumOrAFullDiskKeepsWhatWasCopied) {
     run.volumeMegabytes = 1;
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U8("1部－2枚目")).answer(vbOK, U8("処理がｷｬﾝｾﾙされました。"));
+        boxes.answer(vbCancel, U("1部－2枚目")).answer(vbOK, U("処理がｷｬﾝｾﾙされました。"));
         EXPECT_FALSE(run.CopyArchiveToTarget(archive(2500000), target()));
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(volumeSizes(), std::vector<qint64>{950000});
@@ -184,15 +187,15 @@ TEST_F(MasterCopyVolumeTest, CancelAtAMediumOrAFullDiskKeepsWhatWasCopied) {
     freeBytes = [&] { return ++measured <= 2 ? 1000.0 : 1e12; };
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("の空き容量が足りません。")).answer(vbOK, U8("の空き容量が足りません。"));
-        boxes.answer(vbOK, U8("1部－2枚目")).answer(vbOK, U8("1部－3枚目"));
+        boxes.answer(vbOK, U("の空き容量が足りません。")).answer(vbOK, U("の空き容量が足りません。"));
+        boxes.answer(vbOK, U("1部－2枚目")).answer(vbOK, U("1部－3枚目"));
         EXPECT_TRUE(run.CopyArchiveToTarget(archive(2500000), target()));
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(volumeSizes(), (std::vector<qint64>{950000, 950000, 600000}));
     }
     freeBytes = [] { return 0.0; };
     MsgBoxResponder boxes;
-    boxes.answer(vbCancel, U8("別のディスクを挿入して[OK]ボタンをクリックして下さい。"));
+    boxes.answer(vbCancel, U("別のディスクを挿入して[OK]ボタンをクリックして下さい。"));
     EXPECT_FALSE(run.CopyArchiveToTarget(archive(2500000), target()));
     EXPECT_TRUE(boxes.allAnswered());
 }
@@ -205,8 +208,8 @@ TEST_F(MasterCopyVolumeTest, AWholeCopyReplacesTheTargetsArchive) {
 }
 
 TEST_F(MasterCopyTest, TheScreenCutsTheArchiveIntoVolumesWhenAsked) {
-    storeCase(QStringLiteral("SI_T01"), {U8("A"), 1});
-    fill({{U8("A"), "1"}}, {true});
+    storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    fill({{U("A"), "1"}}, {true});
     SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
     copy(QStringLiteral("SI_T01"), 0, true, [](SI_TXT_COPY &s) {
         EXPECT_FALSE(s.ImNumber1_2->isEnabled());
@@ -217,20 +220,20 @@ TEST_F(MasterCopyTest, TheScreenCutsTheArchiveIntoVolumesWhenAsked) {
     SetDrawingDiskFreeForTests({});
     QStringList names = QDir(target()).entryList(QDir::Files);
     names.sort();
-    EXPECT_EQ(names, (QStringList{U8("SI_T01.000"), U8("SI_T01.LST")}));
+    EXPECT_EQ(names, (QStringList{U("SI_T01.000"), U("SI_T01.LST")}));
     // The one volume is the whole archive.
     QStringList entries;
     ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.000", entries).ok());
-    EXPECT_EQ(entries, QStringList{U8("SI_T01.TXT")});
+    EXPECT_EQ(entries, QStringList{U("SI_T01.TXT")});
 }
 
 TEST_F(MasterCopyTest, MoreThan32767TickedCasesAreRefusedBeforeAnyFile) {
-    storeCase(QStringLiteral("SI_T01"), {U8("A"), 1});
-    std::vector<QStringList> rows(32768, QStringList{U8("A"), "1"});
+    storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    std::vector<QStringList> rows(32768, QStringList{U("A"), "1"});
     fill(rows, std::vector<bool>(rows.size(), true));
     gszCallerName() = QStringLiteral("SI_T01");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbCancel, U8("オーバーフローしました。"));
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("オーバーフローしました。"));
     SI_TXT_COPY screen;
     screen.Prepare(0);
     screen.FD_Path->setText(target());
@@ -238,26 +241,26 @@ TEST_F(MasterCopyTest, MoreThan32767TickedCasesAreRefusedBeforeAnyFile) {
     EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty());
     screen.close();
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().back().title, U8("オープンエラー"));
+    EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
     EXPECT_TRUE(QDir(target()).isEmpty());
 }
 
 TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong) {
-    const QString kind = U8("取引(宅地・見込地)");
+    const QString kind = U("取引(宅地・見込地)");
     for (int i = 1; i <= 3; ++i)
-        storeCase(QStringLiteral("SI_T01"), {U8("A"), double(i)});
+        storeCase(QStringLiteral("SI_T01"), {U("A"), double(i)});
     const QString folder = AddBackslash(JireiDB_Folder(3));
-    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 1, U8("A-1_T01位.jpg"), U8("地形1")}));
-    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 3, U8("../outside.jpg"), QString()}));
-    writeBytes(folder + U8("A-1_T01位.jpg"), 100);
-    QDir().mkpath(folder + U8("地形1"));
-    writeBytes(folder + U8("地形1/p.bmp"), 10);
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U("A"), 1, U("A-1_T01位.jpg"), U("地形1")}));
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U("A"), 3, U("../outside.jpg"), QString()}));
+    writeBytes(folder + U("A-1_T01位.jpg"), 100);
+    QDir().mkpath(folder + U("地形1"));
+    writeBytes(folder + U("地形1/p.bmp"), 10);
     writeBytes(path("DATA/outside.jpg"), 10);
-    fill({{U8("A"), "1"}, {U8("A"), "2"}, {U8("A"), "3"}, {U8("A"), "4"}}, {true, true, true, false});
+    fill({{U("A"), "1"}, {U("A"), "2"}, {U("A"), "3"}, {U("A"), "4"}}, {true, true, true, false});
     SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
     gszCallerName() = QStringLiteral("SI_T01");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbCancel, U8("複写しました。"));
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("複写しました。"));
     SI_TXT_COPY screen;
     screen.Prepare(0);
     screen.FD_Path->setText(target());
@@ -267,18 +270,18 @@ TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong)
     EXPECT_TRUE(boxes.allAnswered());
     const QString tmp = AddBackslash(DrawingStagingFolder());
     EXPECT_EQ(FromCp932(readAll(tmp + "SI_MAP.txt")),
-              U8("\"固定2024\",3\r\n"
+              U("\"固定2024\",3\r\n"
                  "\"取引(宅地・見込地)\",\"A\",1,0,\"A-1_T01位.jpg\",\"地形1\",\r\n"
                  "\"取引(宅地・見込地)\",\"A\",2,0,\"\",\"\",\r\n"
                  "\"取引(宅地・見込地)\",\"A\",3,0,\"../outside.jpg\",\"\",\r\n"));
-    EXPECT_TRUE(QFileInfo(tmp + U8("A-1_T01位.jpg")).isFile());
-    EXPECT_TRUE(QFileInfo(tmp + U8("地形1/p.bmp")).isFile());
+    EXPECT_TRUE(QFileInfo(tmp + U("A-1_T01位.jpg")).isFile());
+    EXPECT_TRUE(QFileInfo(tmp + U("地形1/p.bmp")).isFile());
     EXPECT_FALSE(QFileInfo::exists(tmp + "outside.jpg"));
     // The set travels inside the case archive; the drawing text's rows lose their ticks.
     QStringList names;
     ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
-    EXPECT_TRUE(names.contains(U8("Qv_SI_MAPT01_Bk.000")));
-    EXPECT_TRUE(names.contains(U8("Qv_SI_MAPT01_Bk.LST")));
+    EXPECT_TRUE(names.contains(U("Qv_SI_MAPT01_Bk.000")));
+    EXPECT_TRUE(names.contains(U("Qv_SI_MAPT01_Bk.LST")));
     for (int r = 1; r <= 4; ++r)
         EXPECT_FALSE(CopySourceTicked(list, r)) << r;
     const QString unpacked = path("set");
@@ -300,7 +303,7 @@ TEST_F(MasterCopyTest, RentalAndDevelopmentCasesOfferTheZipModeWithTheirCardPrin
         gszCallerName() = QString::fromLatin1(caller);
         SI_TXT_COPY screen;
         screen.Prepare(1);
-        EXPECT_EQ(screen.lblFileName->text(), U8(caption)) << caller;
+        EXPECT_EQ(screen.lblFileName->text(), U(caption)) << caller;
         EXPECT_FALSE(screen.cmdPrnSetting->isHidden()) << caller;
         EXPECT_TRUE(bool(screen.run().makePdf)) << caller;
         screen.close();

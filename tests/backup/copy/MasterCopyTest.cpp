@@ -1,4 +1,7 @@
 #include "backup/copy/MasterCopyFixture.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
@@ -7,12 +10,12 @@ TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     workFile().gvBatchMode = 1;
     appContext().giMsg1Answer = 2;
     for (int i = 1; i <= 3; ++i) {
-        PointCard c = cardOf(key(i, U8("住"), 0, i), 1000 * i);
-        ASSERT_TRUE(KJN_SaveCard(c, U8("公示地")));
+        PointCard c = cardOf(key(i, U("住"), 0, i), 1000 * i);
+        ASSERT_TRUE(KJN_SaveCard(c, U("公示地")));
     }
     workFile().gvBatchMode = 0;
     // Columns 2 番号, 3 番号１, 4 番号２, 5 番号№.
-    fill({{U8("住"), "0", "1", "1"}, {U8("住"), "0", "2", "2"}, {U8("住"), "0", "3", "3"}}, {true, false, true});
+    fill({{U("住"), "0", "1", "1"}, {U("住"), "0", "2", "2"}, {U("住"), "0", "3", "3"}}, {true, false, true});
     copy(QStringLiteral("SI_KOUJI"));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_KOUJI.zip"));
 
@@ -21,12 +24,12 @@ TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     ASSERT_TRUE(mainFile.ReadOpenText(out + "/SI_KOUJI.TXT"));
     ASSERT_TRUE(companion.ReadOpenText(out + "/SI_KOUJI2.TXT"));
     const CardTextHeader h = ReadCardTextHeader(mainFile);
-    EXPECT_EQ(h.tag, U8("固定2024"));
+    EXPECT_EQ(h.tag, U("固定2024"));
     EXPECT_EQ(h.count, 2);
     for (int expected : {1, 3}) {
         PointCard back;
         ASSERT_TRUE(KJN_ReadCardText(back, h.tag, mainFile, &companion));
-        EXPECT_EQ(back.current, key(expected, U8("住"), 0, expected));
+        EXPECT_EQ(back.current, key(expected, U("住"), 0, expected));
         EXPECT_EQ(back.number[6], 1000 * expected);
     }
     // The point list loses its ticks; the run leaves batch mode and no staging folder behind.
@@ -37,11 +40,11 @@ TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
 }
 
 TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
-    const HijunTableKey keys[] = {{U8("住宅"), U8("2027標準"), U8("街路条件"), U8("幅員"), 2, 1},
-                                  {U8("商業"), U8("2027標準"), U8("街路条件"), U8("幅員"), 3, 1}};
+    const HijunTableKey keys[] = {{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1},
+                                  {U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}};
     for (const HijunTableKey &k : keys) {
         HijunTable t;
-        t.SS1().SetText(1, 1, k.gszHjnYoutoKuiki + U8("1"));
+        t.SS1().SetText(1, 1, k.gszHjnYoutoKuiki + U("1"));
         t.SS1().SetText(3, 2, QStringLiteral("5"));
         t.SetInputKey(k);
         pickList().hjnKey = k;
@@ -62,8 +65,8 @@ TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
     HijunTable back;
     HijunTableKey key;
     ReadTxt_HJN(file, h.version, back, key);
-    EXPECT_EQ(key.gszHjnYoutoKuiki, U8("商業"));
-    EXPECT_EQ(back.SS1().GetText(1, 1), U8("商業1"));
+    EXPECT_EQ(key.gszHjnYoutoKuiki, U("商業"));
+    EXPECT_EQ(back.SS1().GetText(1, 1), U("商業1"));
     EXPECT_FALSE(CopySourceTicked(list, 2));
 }
 
@@ -75,16 +78,16 @@ TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTh
     }
     for (int i = 1; i <= 2; ++i) {
         CardBuffer card;
-        card.setText(QStringLiteral("ImT_T01_1"), 6, U8("東町%1番").arg(i));
-        ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A-1"), double(i * 6 + 0.5)}, card),
+        card.setText(QStringLiteral("ImT_T01_1"), 6, U("東町%1番").arg(i));
+        ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("A-1"), double(i * 6 + 0.5)}, card),
                   CaseSaveResult::Saved);
     }
     {
         AllocationSheet sheet;
         sheet.SetNum(5, 11000000);
-        ASSERT_TRUE(DATA_PUT(sheet, {U8("A-1"), 12.5}, AllocationDbPathBeside(db)));
+        ASSERT_TRUE(DATA_PUT(sheet, {U("A-1"), 12.5}, AllocationDbPathBeside(db)));
     }
-    fill({{U8("A-1"), "6.5"}, {U8("A-1"), "12.5"}}, {true, true});
+    fill({{U("A-1"), "6.5"}, {U("A-1"), "12.5"}}, {true, true});
     copy(QStringLiteral("SI_T01"), 0, true, [](SI_TXT_COPY &s) { s.Check1[1]->setChecked(true); });
 
     const QString out = unpack(QStringLiteral("SI_T01.zip"));
@@ -95,9 +98,9 @@ TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTh
     for (int i = 1; i <= 2; ++i) {
         CardBuffer back;
         CardText_Read_T01(back, h.tag, file);
-        EXPECT_EQ(back.text(QString::fromUtf8(TransactionCardKind().keyTextArray), 0), U8("A-1"));
+        EXPECT_EQ(back.text(QString::fromUtf8(TransactionCardKind().keyTextArray), 0), U("A-1"));
         EXPECT_EQ(back.number(QString::fromUtf8(TransactionCardKind().keyNumberArray), 0), i * 6 + 0.5);
-        EXPECT_EQ(back.text(QStringLiteral("ImT_T01_1"), 6), U8("東町%1番").arg(i));
+        EXPECT_EQ(back.text(QStringLiteral("ImT_T01_1"), 6), U("東町%1番").arg(i));
     }
     EXPECT_TRUE(CopySourceTicked(list, 1));
     EXPECT_TRUE(CopySourceTicked(list, 2));
@@ -123,21 +126,21 @@ TEST_F(MasterCopyTest, TheDrawingsOfTheCasesTravelAsADrawingSetInsideTheArchive)
         Database d;
         Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
     }
-    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
     const QString folder = JireiDB_Folder(3);
-    const QString kind = U8("取引(宅地・見込地)");
-    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 1, U8("A-1_T01位.jpg"), QString()}));
+    const QString kind = U("取引(宅地・見込地)");
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U("A"), 1, U("A-1_T01位.jpg"), QString()}));
     {
-        QFile f(AddBackslash(folder) + U8("A-1_T01位.jpg"));
+        QFile f(AddBackslash(folder) + U("A-1_T01位.jpg"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\xFF\xD8\xFF\xE0 picture");
     }
     SetDrawingDiskFreeForTests([](const QString &) { return 1e9; });
-    fill({{U8("A"), "1"}}, {true});
+    fill({{U("A"), "1"}}, {true});
     QStringList prompts;
     const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
         prompts << c.prompt;
-        return c.prompt.contains(U8("フォルダを開きますか？")) ? vbCancel : vbOK;
+        return c.prompt.contains(U("フォルダを開きますか？")) ? vbCancel : vbOK;
     });
     gszCallerName() = QStringLiteral("SI_T01");
     {
@@ -150,13 +153,13 @@ TEST_F(MasterCopyTest, TheDrawingsOfTheCasesTravelAsADrawingSetInsideTheArchive)
     }
     SetMsgBoxHandler(previous);
     SetDrawingDiskFreeForTests({});
-    EXPECT_TRUE(prompts.last().startsWith(U8("複写しました。"))) << prompts.join(u'|').toStdString();
+    EXPECT_TRUE(prompts.last().startsWith(U("複写しました。"))) << prompts.join(u'|').toStdString();
     QStringList names;
     ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + "SI_T01.zip", names).ok());
     names.sort();
-    EXPECT_EQ(names, (QStringList{U8("Qv_SI_MAPT01_Bk.000"), U8("Qv_SI_MAPT01_Bk.LST"), U8("SI_T01.TXT")}));
+    EXPECT_EQ(names, (QStringList{U("Qv_SI_MAPT01_Bk.000"), U("Qv_SI_MAPT01_Bk.LST"), U("SI_T01.TXT")}));
     // The target receives the case archive alone.
-    EXPECT_EQ(QDir(target()).entryList(QDir::Files), QStringList{U8("SI_T01.zip")});
+    EXPECT_EQ(QDir(target()).entryList(QDir::Files), QStringList{U("SI_T01.zip")});
 }
 
 TEST_F(MasterCopyTest, TheZipModeAddsAPdfCardPerCaseUnderATimedName) {
@@ -165,17 +168,17 @@ TEST_F(MasterCopyTest, TheZipModeAddsAPdfCardPerCaseUnderATimedName) {
         Database d;
         Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
     }
-    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A-1"), 12}, CardBuffer{}), CaseSaveResult::Saved);
-    fill({{U8("A-1"), "12"}}, {true});
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("A-1"), 12}, CardBuffer{}), CaseSaveResult::Saved);
+    fill({{U("A-1"), "12"}}, {true});
     copy(QStringLiteral("SI_T01"), 1);
     const QStringList archives = QDir(target()).entryList(QDir::Files);
     ASSERT_EQ(archives.size(), 1);
-    EXPECT_TRUE(QRegularExpression(U8("^Qv固定Zip_取引宅地\\d{12}\\.zip$")).match(archives.first()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(U("^Qv固定Zip_取引宅地\\d{12}\\.zip$")).match(archives.first()).hasMatch())
         << archives.first().toStdString();
     QStringList names;
     ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + archives.first(), names).ok());
-    EXPECT_TRUE(names.contains(U8("PDF/A-1-12.PDF"))) << names.join(u'|').toStdString();
-    EXPECT_TRUE(names.contains(U8("SI_T01.TXT")));
+    EXPECT_TRUE(names.contains(U("PDF/A-1-12.PDF"))) << names.join(u'|').toStdString();
+    EXPECT_TRUE(names.contains(U("SI_T01.TXT")));
 }
 
 TEST_F(MasterCopyTest, ACaseThatCannotBeLoadedGoesToTheRetryBoxAndCancelWritesNoArchive) {
@@ -184,14 +187,14 @@ TEST_F(MasterCopyTest, ACaseThatCannotBeLoadedGoesToTheRetryBoxAndCancelWritesNo
         Database d;
         Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
     }
-    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
-    fill({{U8("A"), "1"}, {U8("gone"), "2"}}, {true, true});
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("A"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    fill({{U("A"), "1"}, {U("gone"), "2"}}, {true, true});
     gszCallerName() = QStringLiteral("SI_T01");
     MsgBoxResponder boxes;
     // A copy given up at the retry box does not say it has copied.
-    boxes.answer(vbOK, U8("に複写しても良いですか？"))
-        .answer(vbOK, U8("継続しますか？"))
-        .answer(vbCancel, U8("継続しますか？"));
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbOK, U("継続しますか？"))
+        .answer(vbCancel, U("継続しますか？"));
     SI_TXT_COPY screen;
     screen.Prepare(0);
     screen.FD_Path->setText(target());
@@ -199,33 +202,33 @@ TEST_F(MasterCopyTest, ACaseThatCannotBeLoadedGoesToTheRetryBoxAndCancelWritesNo
     screen.close();
     EXPECT_TRUE(boxes.allAnswered());
     ASSERT_GE(boxes.calls().size(), 2u);
-    EXPECT_EQ(boxes.calls()[1].title, U8("オープンエラー"));
-    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U8("gone")));
+    EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("gone")));
     EXPECT_TRUE(QDir(target()).isEmpty());
 }
 
 TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
-    const HijunTableKey k{U8("住宅"), U8("2027標準"), U8("街路条件"), U8("幅員"), 2, 1};
+    const HijunTableKey k{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1};
     HijunTable t;
-    t.SS1().SetText(1, 1, U8("A1"));
+    t.SS1().SetText(1, 1, U("A1"));
     t.SetInputKey(k);
     pickList().hjnKey = k;
     SaveDb_HJN(t);
     YouinItemSet set(4);
-    set.youtoKuiki = U8("住宅");
-    set.shoshikiName = U8("2027標準");
+    set.youtoKuiki = U("住宅");
+    set.shoshikiName = U("2027標準");
     set.youtoKuikiNoInput = 2;
-    set.SetCell(1, 10, U8("建ぺい率"));
+    set.SetCell(1, 10, U("建ぺい率"));
     ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
 
     BulkFileExchange bulk;
     bulk.Open();
     bulk.ChooseTableSet(QString());
     copy(QStringLiteral("KAN_HIJUN_FD"));
-    EXPECT_EQ(shownArchive, U8("SI_HJN.zip , SI_YOU_1.zip , SI_YOU_2.zip , SI_YOU_4.zip"));
+    EXPECT_EQ(shownArchive, U("SI_HJN.zip , SI_YOU_1.zip , SI_YOU_2.zip , SI_YOU_4.zip"));
     QStringList archives = QDir(target()).entryList(QDir::Files);
     archives.sort();
-    EXPECT_EQ(archives, (QStringList{U8("SI_HJN.zip"), U8("SI_YOU_4.zip")}));
+    EXPECT_EQ(archives, (QStringList{U("SI_HJN.zip"), U("SI_YOU_4.zip")}));
     ClsTextFile file;
     ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_YOU_4.zip")) + "/SI_YOU_4.TXT"));
     EXPECT_EQ(ReadTableTextHeader(file).count, 1);
@@ -237,9 +240,9 @@ TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {
         Database d;
         Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
     }
-    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U8("B"), 1}, CardBuffer{}), CaseSaveResult::Saved);
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("B"), 1}, CardBuffer{}), CaseSaveResult::Saved);
     caseStore().giCaseFileFormat = 1;
-    fill({{U8("B"), "1"}}, {true});
+    fill({{U("B"), "1"}}, {true});
     copy(QStringLiteral("SI_T01"));
     QStringList names;
     ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + "SI_T01.zip", names).ok());
@@ -247,10 +250,10 @@ TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {
 }
 
 TEST_F(MasterCopyTest, NothingTickedOrNoCopyInTheModeWritesNoArchive) {
-    fill({{U8("住"), "0", "1", "1"}}, {false});
+    fill({{U("住"), "0", "1", "1"}}, {false});
     copy(QStringLiteral("SI_KOUJI"));
     // Mode 1 exists for transaction, rental and development cases only: the copy ends silently.
-    fill({{U8("住"), "0", "1", "1"}}, {true});
+    fill({{U("住"), "0", "1", "1"}}, {true});
     copy(QStringLiteral("SI_KOUJI"), 1, false);
     EXPECT_TRUE(QDir(target()).isEmpty());
 }
@@ -258,7 +261,7 @@ TEST_F(MasterCopyTest, NothingTickedOrNoCopyInTheModeWritesNoArchive) {
 TEST_F(MasterCopyTest, AnEmptyTargetAsksForOneAndOpensTheBrowser) {
     gszCallerName() = QStringLiteral("SI_KOUJI");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("3.5インチＦＤを指定してください。"));
+    boxes.answer(vbOK, U("3.5インチＦＤを指定してください。"));
     SI_TXT_COPY screen;
     screen.Prepare(0);
     screen.FD_Path->clear();
@@ -276,8 +279,8 @@ TEST_F(MasterCopyTest, TargetAndTicksAreRememberedPerMode) {
         EXPECT_FALSE(screen.Check1[0]->isHidden());
         EXPECT_FALSE(screen.Check1[1]->isHidden());
         screen.Prepare(1);
-        EXPECT_EQ(screen.Label3->text(), U8("「Qv固定Zip」ﾌｧｲﾙ作成(ﾍﾞｽﾄﾙ形式+画像+PDF)"));
-        EXPECT_EQ(screen.lblFileName->text(), U8("Qv固定Zip_取引宅地*.zip"));
+        EXPECT_EQ(screen.Label3->text(), U("「Qv固定Zip」ﾌｧｲﾙ作成(ﾍﾞｽﾄﾙ形式+画像+PDF)"));
+        EXPECT_EQ(screen.lblFileName->text(), U("Qv固定Zip_取引宅地*.zip"));
         screen.FD_Path->setText(path("zipfolder"));
         screen.Check1[0]->setChecked(true);
         screen.close();
@@ -301,13 +304,13 @@ TEST_F(MasterCopyTest, TargetAndTicksAreRememberedPerMode) {
 }
 
 TEST_F(MasterCopyTest, TheAreaFactorCopyTellsWhenNothingIsTicked) {
-    caseKind = U8("取引事例");
-    fill({QStringList{QString(), QString(), U8("A"), QString(), QStringLiteral("1")}}, {false});
+    caseKind = U("取引事例");
+    fill({QStringList{QString(), QString(), U("A"), QString(), QStringLiteral("1")}}, {false});
     gszCallerName() = QStringLiteral("SI_OPT_008");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("に複写しても良いですか？"))
-        .answer(vbOK, U8("複写したい事例に印をつけてください。"))
-        .answer(vbCancel, U8("複写しました。"));
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbOK, U("複写したい事例に印をつけてください。"))
+        .answer(vbCancel, U("複写しました。"));
     SI_TXT_COPY screen;
     screen.Prepare(0);
     EXPECT_EQ(screen.lblFileName->text(), QStringLiteral("SI_HOSEI05.zip"));

@@ -20,12 +20,11 @@
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ConvertFixture : public TestEnv {
 protected:
@@ -61,7 +60,7 @@ protected:
         Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         rs.AddNew();
         rs.SetValue(QStringLiteral("頁番号"), 1);
-        rs.SetValue(QStringLiteral("価格時点"), U8(era));
+        rs.SetValue(QStringLiteral("価格時点"), U(era));
         rs.SetValue(QStringLiteral("価格時点№"), eraCode);
         rs.SetValue(QStringLiteral("価格年"), year);
         rs.SetValue(QStringLiteral("価格月"), month);
@@ -78,7 +77,7 @@ protected:
         double n = 0;
         for (const auto &[text, code] : rows)
             db.Execute(QStringLiteral("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
-                       {++n, code, U8(text)});
+                       {++n, code, U(text)});
         DB_Close(db);
     }
 

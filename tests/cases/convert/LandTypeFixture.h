@@ -7,6 +7,9 @@
 #include "grid/GridModel.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
@@ -28,11 +31,11 @@ protected:
         const QString codes = path("CODE/CODE_106.MDB");
         Create_CodeDB(1, 0, codes, db);
         ASSERT_TRUE(DB_Open(db, codes));
-        db.Execute(U8(
+        db.Execute(U(
             "INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (1, 110, '住宅地', '住宅', '住')"));
-        db.Execute(U8(
+        db.Execute(U(
             "INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (2, 120, '商業地', '商業', '商')"));
-        db.Execute(U8("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (3, 0, '', '', '')"));
+        db.Execute(U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (3, 0, '', '', '')"));
         DB_Close(db);
     }
 
@@ -46,15 +49,15 @@ protected:
         for (const StoredCase &c : cases) {
             ++row;
             list.SetText(1, row, c.ticked ? QStringLiteral("1") : QStringLiteral("0"));
-            list.SetText(2, row, U8(c.kanri1));
+            list.SetText(2, row, U(c.kanri1));
             list.SetText(3, row, QStringLiteral("1"));
             if (!c.stored)
                 continue;
-            db.Execute(U8("INSERT INTO 取引宅地１ (管理1, 管理2, 土地の種別) VALUES (?, 1, ?)"),
-                       {U8(c.kanri1), U8(c.name)});
+            db.Execute(U("INSERT INTO 取引宅地１ (管理1, 管理2, 土地の種別) VALUES (?, 1, ?)"),
+                       {U(c.kanri1), U(c.name)});
             if (c.code)
-                db.Execute(U8("INSERT INTO 取引宅地３ (管理1, 管理2, 頁番号, 値番号, 値) VALUES (?, 1, 1, 11, ?)"),
-                           {U8(c.kanri1), QString::fromLatin1(c.code).toDouble()});
+                db.Execute(U("INSERT INTO 取引宅地３ (管理1, 管理2, 頁番号, 値番号, 値) VALUES (?, 1, 1, 11, ?)"),
+                           {U(c.kanri1), QString::fromLatin1(c.code).toDouble()});
         }
         DB_Close(db);
     }

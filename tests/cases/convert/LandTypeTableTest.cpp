@@ -5,14 +5,14 @@
 #include "common/IniFiles.h"
 
 using namespace doza;
-using doza::test::U8;
+using doza::U;
 
 namespace {
 
 using LandTypeTableTest = test::LandTypeFixture;
 
 TEST_F(LandTypeTableTest, OneRowPerOldNameOfTheTickedInvalidCases) {
-    WriteIni(U8("土地の種別置換"), U8("別名"), QString(), U8("住宅地"));
+    WriteIni(U("土地の種別置換"), U("別名"), QString(), U("住宅地"));
     store(list, {
                     {"A1", "住宅地（混在）", "14"},
                     {"A2", "住宅地（混在）", "15"}, // same name, other code: the first case's code stays
@@ -25,13 +25,13 @@ TEST_F(LandTypeTableTest, OneRowPerOldNameOfTheTickedInvalidCases) {
                     {"A9", "消えた", "14", true, false}, // not in the database
                     {"A10", "", "14"},                   // no name
                 });
-    const std::vector<LandTypeRow> rows = BuildLandTypeRows(dbPath, U8("取引宅地"), list);
+    const std::vector<LandTypeRow> rows = BuildLandTypeRows(dbPath, U("取引宅地"), list);
     const std::vector<std::vector<QString>> expected = {
-        {"", U8("ナシ"), ""},
-        {"14", U8("住宅地（混在）"), U8("住宅地（混在）")},
-        {"14", U8("別名"), U8("住宅地")},
-        {"24", U8("旧商業"), U8("商業地（準高度）")},
-        {"42", U8("林"), U8("宅地見込地（森林）")},
+        {"", U("ナシ"), ""},
+        {"14", U("住宅地（混在）"), U("住宅地（混在）")},
+        {"14", U("別名"), U("住宅地")},
+        {"24", U("旧商業"), U("商業地（準高度）")},
+        {"42", U("林"), U("宅地見込地（森林）")},
     };
     ASSERT_EQ(rows.size(), expected.size());
     for (size_t i = 0; i < rows.size(); ++i)
@@ -41,7 +41,7 @@ TEST_F(LandTypeTableTest, OneRowPerOldNameOfTheTickedInvalidCases) {
     EXPECT_EQ(LandTypeRowOf(rows, QStringLiteral("14")), 2);
     EXPECT_EQ(LandTypeRowOf(rows, QStringLiteral("15")), 0);
     const auto replacements = LandTypeReplacements(rows);
-    EXPECT_EQ(replacements.at(QStringLiteral("14")).name, U8("住宅地（混在）"));
+    EXPECT_EQ(replacements.at(QStringLiteral("14")).name, U("住宅地（混在）"));
     EXPECT_EQ(replacements.at(QStringLiteral("14")).code, QStringLiteral("0")); // not in the current list
     EXPECT_EQ(replacements.at(QString()).name, QString());
     EXPECT_EQ(replacements.at(QString()).code, QString());
@@ -51,31 +51,31 @@ TEST_F(LandTypeTableTest, OneRowPerOldNameOfTheTickedInvalidCases) {
 
 TEST_F(LandTypeTableTest, MissingDatabaseGivesNoRows) {
     store(list, {{"A1", "住宅地（混在）", "14"}});
-    EXPECT_TRUE(BuildLandTypeRows(WorkFolderPath() + QStringLiteral("SI_T02.MDB"), U8("取引林地"), list).empty());
+    EXPECT_TRUE(BuildLandTypeRows(WorkFolderPath() + QStringLiteral("SI_T02.MDB"), U("取引林地"), list).empty());
 }
 
 TEST_F(LandTypeTableTest, CurrentListNamesAndCodes) {
-    EXPECT_EQ(CurrentLandTypeNames(), (QStringList{U8("住宅地"), U8("商業地")}));
-    EXPECT_EQ(LandTypeComboItems(), U8("\t住宅地\t商業地"));
-    EXPECT_EQ(LandTypeCodeOf(U8("商業地")), QStringLiteral("120"));
-    EXPECT_EQ(LandTypeCodeOf(U8(" 住 ")), QStringLiteral("110")); // a short form, trimmed
-    EXPECT_EQ(LandTypeCodeOf(U8("工業地")), QStringLiteral("0"));
+    EXPECT_EQ(CurrentLandTypeNames(), (QStringList{U("住宅地"), U("商業地")}));
+    EXPECT_EQ(LandTypeComboItems(), U("\t住宅地\t商業地"));
+    EXPECT_EQ(LandTypeCodeOf(U("商業地")), QStringLiteral("120"));
+    EXPECT_EQ(LandTypeCodeOf(U(" 住 ")), QStringLiteral("110")); // a short form, trimmed
+    EXPECT_EQ(LandTypeCodeOf(U("工業地")), QStringLiteral("0"));
     EXPECT_EQ(LandTypeCodeOf(QString()), QString());
 }
 
 TEST_F(LandTypeTableTest, ChoicesAreRememberedPerOldNameEmptyIncluded) {
     RememberLandTypeChoices(
-        {{"14", U8("住宅地（混在）"), U8("住宅地")}, {"", U8("ナシ"), ""}, {"24", "", U8("商業地")}});
-    EXPECT_EQ(ReadIni(U8("土地の種別置換"), U8("住宅地（混在）")), U8("住宅地"));
-    EXPECT_TRUE(ReadIniSection(U8("土地の種別置換"), path("Vovov.ini")).contains(U8("ナシ=")));
-    EXPECT_FALSE(ReadIniSection(U8("土地の種別置換"), path("Vovov.ini")).contains(U8("商業地")));
+        {{"14", U("住宅地（混在）"), U("住宅地")}, {"", U("ナシ"), ""}, {"24", "", U("商業地")}});
+    EXPECT_EQ(ReadIni(U("土地の種別置換"), U("住宅地（混在）")), U("住宅地"));
+    EXPECT_TRUE(ReadIniSection(U("土地の種別置換"), path("Vovov.ini")).contains(U("ナシ=")));
+    EXPECT_FALSE(ReadIniSection(U("土地の種別置換"), path("Vovov.ini")).contains(U("商業地")));
 }
 
 TEST(LandTypeValueNumberTest, ByKind) {
     const std::pair<const char *, int> cases[] = {{"取引宅地", 11}, {"間接法", 10}, {"賃貸", 12},
                                                   {"取引林地", 8},  {"造成", 8},    {"直接法", 0}};
     for (const auto &[kind, number] : cases)
-        EXPECT_EQ(LandTypeValueNumber(U8(kind)), number) << kind;
+        EXPECT_EQ(LandTypeValueNumber(U(kind)), number) << kind;
 }
 
 } // namespace

@@ -19,12 +19,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // A picture of the format, with noise so that packing cannot shrink it much.
 inline QByteArray NoisyPicture(const char *format, int w, int h, quint32 seed) {
@@ -86,7 +85,7 @@ protected:
             rs.SetValue(QStringLiteral("F_NUMBER1"), r.no);
             rs.SetValue(QStringLiteral("F_NUMBER2"), r.no1);
             rs.SetValue(QStringLiteral("F_NUMBER3"), r.no2);
-            rs.SetValue(QStringLiteral("F_SYOZAI"), U8("東町1丁目2番, 3"));
+            rs.SetValue(QStringLiteral("F_SYOZAI"), U("東町1丁目2番, 3"));
             rs.SetValue(QStringLiteral("F_TISEKI"), 123.45);
             for (int i = 0; i < 4; ++i)
                 rs.SetValue(QStringLiteral("F_PIC_PATH0%1").arg(i + 1), r.pics[i]);

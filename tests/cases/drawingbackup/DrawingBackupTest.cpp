@@ -13,11 +13,14 @@
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
 #include "cases/drawingbackup/DrawingBackupFixture.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
-using test::U8;
+using doza::U;
 
 // Answers every box with OK unless its prompt holds `cancelOn`, and keeps the prompts.
 struct BoxLog {
@@ -39,9 +42,9 @@ struct BoxLog {
 class DrawingBackupTest : public test::DrawingBackupFixture {
 protected:
     std::vector<test::LotRow> threeLots() {
-        return {{7, U8("東町"), U8("中央"), 1, 0, {U8("中央1-01.jpg"), QString(), U8("中央1-03.bmp"), QString()}},
-                {7, U8("東町"), U8("西"), 2, 3, {U8("西2-3-01.bmp"), QString(), QString(), QString()}},
-                {7, U8("東町"), U8("北"), 5, 0, {U8("北5-01.bmp"), QString(), QString(), QString()}}};
+        return {{7, U("東町"), U("中央"), 1, 0, {U("中央1-01.jpg"), QString(), U("中央1-03.bmp"), QString()}},
+                {7, U("東町"), U("西"), 2, 3, {U("西2-3-01.bmp"), QString(), QString(), QString()}},
+                {7, U("東町"), U("北"), 5, 0, {U("北5-01.bmp"), QString(), QString(), QString()}}};
     }
     void backUpLots(test::DrawingBackupFixture::Caller &caller) {
         SI_pic_copy form;
@@ -63,25 +66,25 @@ TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
     const auto lots = threeLots();
     addLots(lots);
     const QByteArray jpeg = test::NoisyPicture("JPG", 20, 20, 1), bmp = test::NoisyPicture("BMP", 12, 9, 2);
-    put(work(U8("中央1-01.jpg")), jpeg);
-    put(work(U8("中央1-03.bmp")), bmp);
-    put(work(U8("西2-3-01.bmp")), jpeg); // JPEG data under a .bmp name
-    put(work(U8("北5-01.bmp")), bmp);
+    put(work(U("中央1-01.jpg")), jpeg);
+    put(work(U("中央1-03.bmp")), bmp);
+    put(work(U("西2-3-01.bmp")), jpeg); // JPEG data under a .bmp name
+    put(work(U("北5-01.bmp")), bmp);
     const QStringList before = lotRows();
     auto caller = lotCaller(lots, {true, true, false});
     {
         BoxLog boxes;
         backUpLots(*caller);
-        EXPECT_TRUE(boxes.any(U8("に複写しても良いですか？")));
-        EXPECT_TRUE(boxes.any(U8("2件のデータを複写しました。")));
-        EXPECT_FALSE(boxes.any(U8("失敗")));
+        EXPECT_TRUE(boxes.any(U("に複写しても良いですか？")));
+        EXPECT_TRUE(boxes.any(U("2件のデータを複写しました。")));
+        EXPECT_FALSE(boxes.any(U("失敗")));
     }
-    EXPECT_TRUE(QFile::exists(backup(U8("Qv_Si_Pic_Bk.000"))));
-    EXPECT_FALSE(QFile::exists(backup(U8("Qv_Si_Pic_Bk.001"))));
-    const QStringList list = FromCp932(bytesOf(backup(U8("Qv_Si_Pic_Bk.LST")))).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(QFile::exists(backup(U("Qv_Si_Pic_Bk.000"))));
+    EXPECT_FALSE(QFile::exists(backup(U("Qv_Si_Pic_Bk.001"))));
+    const QStringList list = FromCp932(bytesOf(backup(U("Qv_Si_Pic_Bk.LST")))).split(QStringLiteral("\r\n"));
     ASSERT_GE(list.size(), 4);
-    EXPECT_EQ(list[2], U8("FileType = 固定資産評価システムバックアップファイル"));
-    EXPECT_EQ(list[3], U8("BackUpDiskCount = 1"));
+    EXPECT_EQ(list[2], U("FileType = 固定資産評価システムバックアップファイル"));
+    EXPECT_EQ(list[3], U("BackUpDiskCount = 1"));
     for (int r = 1; r <= 3; ++r)
         EXPECT_EQ(caller->list.GetText(3, r), QStringLiteral("0")) << r;
     EXPECT_TRUE(QDir(DrawingStagingFolder()).isEmpty() || !QDir(DrawingStagingFolder()).exists());
@@ -89,88 +92,88 @@ TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
     // Lot 中央 is deleted with its pictures; lot 西 is changed and its picture replaced.
     {
         Database d = Database::OpenDatabase(DrawingDatabasePath(DrawingSetKind::Lots));
-        d.Execute(U8("DELETE FROM T_HYOTAKU WHERE F_NUMBER1 = '中央'"));
-        d.Execute(U8("UPDATE T_HYOTAKU SET F_SYOZAI = 'x', F_TISEKI = 1 WHERE F_NUMBER1 = '西'"));
+        d.Execute(U("DELETE FROM T_HYOTAKU WHERE F_NUMBER1 = '中央'"));
+        d.Execute(U("UPDATE T_HYOTAKU SET F_SYOZAI = 'x', F_TISEKI = 1 WHERE F_NUMBER1 = '西'"));
     }
-    QFile::remove(work(U8("中央1-01.jpg")));
-    QFile::remove(work(U8("中央1-03.bmp")));
-    put(work(U8("西2-3-01.bmp")), "other");
+    QFile::remove(work(U("中央1-01.jpg")));
+    QFile::remove(work(U("中央1-03.bmp")));
+    put(work(U("西2-3-01.bmp")), "other");
 
     BoxLog boxes;
     auto rest = listLots();
-    EXPECT_TRUE(boxes.any(U8("ドライブより読み込んでも良いですか？")));
-    EXPECT_TRUE(boxes.any(U8("2件のデータを表示しました！")));
+    EXPECT_TRUE(boxes.any(U("ドライブより読み込んでも良いですか？")));
+    EXPECT_TRUE(boxes.any(U("2件のデータを表示しました！")));
     ASSERT_EQ(rest->grid().MaxRows(), 2);
-    EXPECT_EQ(rest->grid().GetText(2, 1), U8("中央"));
+    EXPECT_EQ(rest->grid().GetText(2, 1), U("中央"));
     EXPECT_EQ(rest->grid().GetText(4, 1), QString()); // 0 stays empty
-    EXPECT_EQ(rest->grid().GetText(6, 1), U8("東町1丁目2番, 3"));
+    EXPECT_EQ(rest->grid().GetText(6, 1), U("東町1丁目2番, 3"));
     rest->CSCmdBtn1[2]->click(); // 全ON
     rest->CSCmdBtn1[1]->click();
-    EXPECT_EQ(rest->ImText2_1->text().left(7), U8("終了しました。"));
+    EXPECT_EQ(rest->ImText2_1->text().left(7), U("終了しました。"));
     EXPECT_EQ(rest->grid().GetText(1, 1), QStringLiteral("0"));
     rest->close();
 
     EXPECT_EQ(lotRows(), before);
-    EXPECT_EQ(bytesOf(work(U8("中央1-01.jpg"))), jpeg);
-    EXPECT_EQ(bytesOf(work(U8("中央1-03.bmp"))), bmp);
-    EXPECT_EQ(bytesOf(work(U8("西2-3-01.bmp"))), jpeg);
+    EXPECT_EQ(bytesOf(work(U("中央1-01.jpg"))), jpeg);
+    EXPECT_EQ(bytesOf(work(U("中央1-03.bmp"))), bmp);
+    EXPECT_EQ(bytesOf(work(U("西2-3-01.bmp"))), jpeg);
     // A restored picture is a file of its own, not a second name of the staged copy.
     struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(work(U8("中央1-01.jpg"))).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(work(U("中央1-01.jpg"))).constData(), &info), 0);
     EXPECT_EQ(info.st_nlink, 1u);
 }
 
 TEST_F(DrawingBackupTest, CasesRoundTripAndTheGenericSetIsReadWhenTheKindHasNone) {
-    const QString kind = U8("取引(宅地・見込地)");
+    const QString kind = U("取引(宅地・見込地)");
     const QString folder = JireiDB_Folder(3);
-    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("A"), 1, U8("A-1_T01位.jpg"), U8("A-1_T01地.bmp")}));
-    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U8("B"), 2, QString(), QString()}));
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U("A"), 1, U("A-1_T01位.jpg"), U("A-1_T01地.bmp")}));
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U("B"), 2, QString(), QString()}));
     const QByteArray loc = test::NoisyPicture("JPG", 16, 16, 3), ter = test::NoisyPicture("BMP", 8, 8, 4);
-    put(AddBackslash(folder) + U8("A-1_T01位.jpg"), loc);
-    put(AddBackslash(folder) + U8("A-1_T01地.bmp"), ter);
-    auto caller = caseCaller(kind, {{U8("A"), 1}, {U8("B"), 2}, {U8("C"), 3}});
+    put(AddBackslash(folder) + U("A-1_T01位.jpg"), loc);
+    put(AddBackslash(folder) + U("A-1_T01地.bmp"), ter);
+    auto caller = caseCaller(kind, {{U("A"), 1}, {U("B"), 2}, {U("C"), 3}});
     {
         BoxLog boxes;
         KAN_MAP_copy form;
         form.Prepare({QVariant::fromValue<QObject *>(&caller->form)});
         form.FD_Path->setText(backup());
         form.CSCmdBtn1[0]->click();
-        EXPECT_TRUE(boxes.any(U8("3件のデータを複写しました。")));
+        EXPECT_TRUE(boxes.any(U("3件のデータを複写しました。")));
         form.close();
     }
-    ASSERT_TRUE(QFile::exists(backup(U8("Qv_SI_MAPT01_Bk.LST"))));
+    ASSERT_TRUE(QFile::exists(backup(U("Qv_SI_MAPT01_Bk.LST"))));
     // Renamed to the generic set, which a kind without its own set falls back to.
     for (const char *ext : {".LST", ".000"})
-        ASSERT_TRUE(QFile::rename(backup(U8("Qv_SI_MAPT01_Bk") + ext), backup(U8("Qv_SI_MAP_Bk") + ext)));
+        ASSERT_TRUE(QFile::rename(backup(U("Qv_SI_MAPT01_Bk") + ext), backup(U("Qv_SI_MAP_Bk") + ext)));
     QFile::remove(CaseDrawingStorePath(folder));
-    QFile::remove(AddBackslash(folder) + U8("A-1_T01位.jpg"));
-    QFile::remove(AddBackslash(folder) + U8("A-1_T01地.bmp"));
+    QFile::remove(AddBackslash(folder) + U("A-1_T01位.jpg"));
+    QFile::remove(AddBackslash(folder) + U("A-1_T01地.bmp"));
 
     BoxLog boxes;
     KAN_MAP_rest rest;
     rest.Prepare();
     rest.FD_Path->setText(backup());
-    rest.Combo1->setCurrentText(U8("賃貸事例"));
+    rest.Combo1->setCurrentText(U("賃貸事例"));
     rest.CSCmdBtn1[0]->click();
-    EXPECT_TRUE(boxes.any(U8("より読み込んでも良いですか？")));
-    EXPECT_TRUE(boxes.any(U8("1枚目のディスクをセット"))); // the case screen asks for every volume
+    EXPECT_TRUE(boxes.any(U("より読み込んでも良いですか？")));
+    EXPECT_TRUE(boxes.any(U("1枚目のディスクをセット"))); // the case screen asks for every volume
     ASSERT_EQ(rest.grid().MaxRows(), 2);
-    EXPECT_EQ(rest.grid().GetText(5, 1), U8("A-1_T01位.jpg"));
+    EXPECT_EQ(rest.grid().GetText(5, 1), U("A-1_T01位.jpg"));
     rest.grid().SetText(1, 1, QStringLiteral("1"));
     rest.CSCmdBtn1[1]->click();
     rest.close();
 
-    const auto a = CaseDrawing_Read(folder, kind, U8("A"), 1);
+    const auto a = CaseDrawing_Read(folder, kind, U("A"), 1);
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->terrain, U8("A-1_T01地.bmp"));
-    EXPECT_FALSE(CaseDrawing_Read(folder, kind, U8("B"), 2)); // not marked
-    EXPECT_EQ(bytesOf(AddBackslash(folder) + U8("A-1_T01位.jpg")), loc);
-    EXPECT_EQ(bytesOf(AddBackslash(folder) + U8("A-1_T01地.bmp")), ter);
+    EXPECT_EQ(a->terrain, U("A-1_T01地.bmp"));
+    EXPECT_FALSE(CaseDrawing_Read(folder, kind, U("B"), 2)); // not marked
+    EXPECT_EQ(bytesOf(AddBackslash(folder) + U("A-1_T01位.jpg")), loc);
+    EXPECT_EQ(bytesOf(AddBackslash(folder) + U("A-1_T01地.bmp")), ter);
 }
 
 TEST_F(DrawingBackupTest, AMultiVolumeSetIsAskedForDiskByDiskAndJoinedInOrder) {
     std::vector<test::LotRow> lots{
-        {7, U8("東町"), U8("南"), 1, 0, {U8("p1.bmp"), U8("p2.bmp"), U8("p3.bmp"), QString()}}};
+        {7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("p2.bmp"), U("p3.bmp"), QString()}}};
     addLots(lots);
     QByteArray pics[3];
     for (int i = 0; i < 3; ++i) {
@@ -183,24 +186,24 @@ TEST_F(DrawingBackupTest, AMultiVolumeSetIsAskedForDiskByDiskAndJoinedInOrder) {
     {
         BoxLog boxes;
         backUpLots(*caller);
-        EXPECT_TRUE(boxes.any(U8("2枚目")));
-        EXPECT_TRUE(boxes.any(U8("3枚目")));
-        EXPECT_FALSE(boxes.any(U8("4枚目")));
+        EXPECT_TRUE(boxes.any(U("2枚目")));
+        EXPECT_TRUE(boxes.any(U("3枚目")));
+        EXPECT_FALSE(boxes.any(U("4枚目")));
     }
     QByteArray joined;
     for (int k = 0; k < 3; ++k)
         joined += bytesOf(backup(QStringLiteral("Qv_Si_Pic_Bk.%1").arg(k, 3, 10, QLatin1Char('0'))));
-    EXPECT_EQ(FromCp932(bytesOf(backup(U8("Qv_Si_Pic_Bk.LST")))).split(QStringLiteral("\r\n")).value(3),
-              U8("BackUpDiskCount = 3"));
+    EXPECT_EQ(FromCp932(bytesOf(backup(U("Qv_Si_Pic_Bk.LST")))).split(QStringLiteral("\r\n")).value(3),
+              U("BackUpDiskCount = 3"));
     for (int i = 0; i < 3; ++i)
         QFile::remove(work(QStringLiteral("p%1.bmp").arg(i + 1)));
 
     BoxLog boxes;
     auto rest = listLots();
-    EXPECT_FALSE(boxes.any(U8("に 1枚目"))); // the lot screen asks from disk 2 on
-    EXPECT_TRUE(boxes.any(U8("に 2枚目")));
-    EXPECT_TRUE(boxes.any(U8("に 3枚目")));
-    EXPECT_EQ(bytesOf(DrawingStagingFolder() + U8("/Qv_Si_Pic_Bk.lzh")), joined);
+    EXPECT_FALSE(boxes.any(U("に 1枚目"))); // the lot screen asks from disk 2 on
+    EXPECT_TRUE(boxes.any(U("に 2枚目")));
+    EXPECT_TRUE(boxes.any(U("に 3枚目")));
+    EXPECT_EQ(bytesOf(DrawingStagingFolder() + U("/Qv_Si_Pic_Bk.lzh")), joined);
     rest->CSCmdBtn1[2]->click();
     rest->CSCmdBtn1[1]->click();
     rest->close();
@@ -209,23 +212,23 @@ TEST_F(DrawingBackupTest, AMultiVolumeSetIsAskedForDiskByDiskAndJoinedInOrder) {
 }
 
 TEST_F(DrawingBackupTest, CancellingTheSecondDiskKeepsTheFirstVolumeAndTheList) {
-    std::vector<test::LotRow> lots{{7, U8("東町"), U8("南"), 1, 0, {U8("p1.bmp"), U8("p2.bmp"), QString(), QString()}}};
+    std::vector<test::LotRow> lots{{7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("p2.bmp"), QString(), QString()}}};
     addLots(lots);
-    put(work(U8("p1.bmp")), test::NoisyPicture("BMP", 90, 90, 1));
-    put(work(U8("p2.bmp")), test::NoisyPicture("BMP", 90, 90, 2));
+    put(work(U("p1.bmp")), test::NoisyPicture("BMP", 90, 90, 1));
+    put(work(U("p2.bmp")), test::NoisyPicture("BMP", 90, 90, 2));
     SetDrawingDiskFreeForTests([](const QString &) { return 33000.0; });
     auto caller = lotCaller(lots, {true});
     BoxLog boxes;
-    boxes.cancelOn = U8("2枚目");
+    boxes.cancelOn = U("2枚目");
     backUpLots(*caller);
-    EXPECT_TRUE(boxes.any(U8("処理がｷｬﾝｾﾙされました。")));
-    EXPECT_TRUE(boxes.prompts.last().contains(U8("1件のデータを複写しました。")));
-    EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U8("Qv_Si_Pic_Bk.000"), U8("Qv_Si_Pic_Bk.LST")}));
+    EXPECT_TRUE(boxes.any(U("処理がｷｬﾝｾﾙされました。")));
+    EXPECT_TRUE(boxes.prompts.last().contains(U("1件のデータを複写しました。")));
+    EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U("Qv_Si_Pic_Bk.000"), U("Qv_Si_Pic_Bk.LST")}));
 }
 
 // A set whose list or archive is broken: the display stops with the message and lists nothing.
 TEST_F(DrawingBackupTest, BrokenSetsAreReportedAndNothingIsListed) {
-    const QString text = U8("\"H18固定\",1\r\n7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n");
+    const QString text = U("\"H18固定\",1\r\n7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n");
     const auto archiveOf = [&](const QByteArray &evilName) {
         std::vector<test::LzhFixtureEntry> entries{{"GenkyoMap.txt", ToCp932(text)}, {"a.bmp", "BM.."}};
         if (!evilName.isEmpty())
@@ -234,8 +237,8 @@ TEST_F(DrawingBackupTest, BrokenSetsAreReportedAndNothingIsListed) {
     };
     const QByteArray whole = archiveOf({});
     const QString list = DrawingListFileText(1);
-    const QString notFirst = U8("にはバックアップファイルは存在しないか、１枚目のディスクではありません！");
-    const QString noText = U8("東町のファイルが存在しません！");
+    const QString notFirst = U("にはバックアップファイルは存在しないか、１枚目のディスクではありません！");
+    const QString noText = U("東町のファイルが存在しません！");
     struct Case {
         const char *name;
         QString listText; // empty: no list file
@@ -243,7 +246,7 @@ TEST_F(DrawingBackupTest, BrokenSetsAreReportedAndNothingIsListed) {
         QString message;
     } cases[] = {
         {"no list file", QString(), whole, notFirst},
-        {"no = on line 4", list.section(QStringLiteral("="), 0, 3).replace(U8("BackUpDiskCount ="), U8("BackUpDiskCount 1")) ,
+        {"no = on line 4", list.section(QStringLiteral("="), 0, 3).replace(U("BackUpDiskCount ="), U("BackUpDiskCount 1")) ,
          whole, notFirst},
         {"truncated archive", list, whole.left(whole.size() - 3), noText},
         {"entry leaving the folder", list, archiveOf("../evil.txt"), noText},
@@ -253,15 +256,15 @@ TEST_F(DrawingBackupTest, BrokenSetsAreReportedAndNothingIsListed) {
         QDir(backup()).removeRecursively();
         QDir().mkpath(backup());
         if (!c.listText.isEmpty())
-            put(backup(U8("Qv_Si_Pic_Bk.LST")), ToCp932(c.listText));
-        put(backup(U8("Qv_Si_Pic_Bk.000")), c.volume);
+            put(backup(U("Qv_Si_Pic_Bk.LST")), ToCp932(c.listText));
+        put(backup(U("Qv_Si_Pic_Bk.000")), c.volume);
         BoxLog boxes;
         auto rest = listLots();
         EXPECT_TRUE(boxes.prompts.last().contains(c.message)) << boxes.prompts.join(QStringLiteral(" / ")).toStdString();
         EXPECT_EQ(rest->grid().MaxRows(), 0);
-        EXPECT_FALSE(QFile::exists(DrawingStagingFolder() + U8("/GenkyoMap.txt")));
-        EXPECT_FALSE(QFile::exists(DrawingStagingFolder() + U8("/a.bmp")));
-        EXPECT_FALSE(QFile::exists(programFolder() + U8("/evil.txt")));
+        EXPECT_FALSE(QFile::exists(DrawingStagingFolder() + U("/GenkyoMap.txt")));
+        EXPECT_FALSE(QFile::exists(DrawingStagingFolder() + U("/a.bmp")));
+        EXPECT_FALSE(QFile::exists(programFolder() + U("/evil.txt")));
         rest->close();
     }
 }
@@ -269,14 +272,14 @@ TEST_F(DrawingBackupTest, BrokenSetsAreReportedAndNothingIsListed) {
 TEST_F(DrawingBackupTest, ARecordNamingAPictureOutsideTheWorkFolderRestoresNothing) {
     const QString staging = DrawingStagingFolder();
     QDir().mkpath(staging);
-    put(staging + U8("/GenkyoMap.txt"),
-        ToCp932(U8("\"H18固定\",2\r\n7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n"
+    put(staging + U("/GenkyoMap.txt"),
+        ToCp932(U("\"H18固定\",2\r\n7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n"
                    "7,\"東町\",\"B\",0,0,\"\",0,\"\",\"\",\"\",\"../../outside.bmp\",\"\",\"\",\"\",0,0,\r\n")));
-    put(staging + U8("/a.bmp"), "BM..");
+    put(staging + U("/a.bmp"), "BM..");
     BoxLog boxes;
     EXPECT_EQ(RestoreMarkedDrawings(DrawingSetKind::Lots, {true, true}, {}, {}), 0);
-    EXPECT_TRUE(boxes.any(U8("図面ファイル名が正しくないため読み込めません。")));
-    EXPECT_FALSE(QFile::exists(work(U8("a.bmp"))));
+    EXPECT_TRUE(boxes.any(U("図面ファイル名が正しくないため読み込めません。")));
+    EXPECT_FALSE(QFile::exists(work(U("a.bmp"))));
     EXPECT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
 }
 
@@ -284,35 +287,35 @@ TEST_F(DrawingBackupTest, ARecordNamingAPictureOutsideTheWorkFolderRestoresNothi
 // A copier's copy replaces the spelling already there through the trash and is a file of its own.
 TEST_F(DrawingBackupTest, StagingMovesAsideAndCopiesReplaceThroughTheTrash) {
     const QString staging = AddBackslash(DrawingStagingFolder()), safety = AddBackslash(DrawingSafetyFolder());
-    put(staging + U8("a.bmp"), "a");
-    put(staging + U8("sub/b.txt"), "b");
-    put(safety + U8("old.bmp"), "old");
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + U8("/Trash");
+    put(staging + U("a.bmp"), "a");
+    put(staging + U("sub/b.txt"), "b");
+    put(safety + U("old.bmp"), "old");
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + U("/Trash");
     ASSERT_TRUE(MoveDrawingStaging(staging, safety));
     EXPECT_TRUE(QFileInfo(staging).isDir());
     EXPECT_TRUE(QDir(staging).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    EXPECT_EQ(bytesOf(safety + U8("a.bmp")), QByteArray("a"));
-    EXPECT_EQ(bytesOf(safety + U8("sub/b.txt")), QByteArray("b"));
-    EXPECT_FALSE(QFile::exists(safety + U8("old.bmp")));
-    EXPECT_EQ(bytesOf(trash + U8("/files/restbak/old.bmp")), QByteArray("old"));
-    EXPECT_TRUE(QFile::exists(trash + U8("/info/restbak.trashinfo")));
+    EXPECT_EQ(bytesOf(safety + U("a.bmp")), QByteArray("a"));
+    EXPECT_EQ(bytesOf(safety + U("sub/b.txt")), QByteArray("b"));
+    EXPECT_FALSE(QFile::exists(safety + U("old.bmp")));
+    EXPECT_EQ(bytesOf(trash + U("/files/restbak/old.bmp")), QByteArray("old"));
+    EXPECT_TRUE(QFile::exists(trash + U("/info/restbak.trashinfo")));
 
-    put(work(U8("A.BMP")), "old picture");
-    QDir().mkpath(work(U8("dir.bmp")));
+    put(work(U("A.BMP")), "old picture");
+    QDir().mkpath(work(U("dir.bmp")));
     DrawingFolderCopier copier(work());
-    ASSERT_TRUE(copier.copy(safety + U8("a.bmp"), U8("a.bmp")));
-    EXPECT_FALSE(copier.copy(safety + U8("a.bmp"), U8("dir.bmp")));
-    EXPECT_FALSE(copier.copy(safety + U8("none.bmp"), U8("n.bmp")));
+    ASSERT_TRUE(copier.copy(safety + U("a.bmp"), U("a.bmp")));
+    EXPECT_FALSE(copier.copy(safety + U("a.bmp"), U("dir.bmp")));
+    EXPECT_FALSE(copier.copy(safety + U("none.bmp"), U("n.bmp")));
     EXPECT_TRUE(copier.sync());
-    EXPECT_EQ(bytesOf(work(U8("A.BMP"))), QByteArray("a"));
-    EXPECT_EQ(bytesOf(trash + U8("/files/A.BMP")), QByteArray("old picture"));
+    EXPECT_EQ(bytesOf(work(U("A.BMP"))), QByteArray("a"));
+    EXPECT_EQ(bytesOf(trash + U("/files/A.BMP")), QByteArray("old picture"));
     struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(work(U8("A.BMP"))).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(work(U("A.BMP"))).constData(), &info), 0);
     EXPECT_EQ(info.st_nlink, 1u);
     // Nothing half-written or temporary is left beside it.
     const QStringList left = QDir(work()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left.filter(QStringLiteral(".~")), QStringList());
-    EXPECT_FALSE(QFile::exists(work(U8("n.bmp"))));
+    EXPECT_FALSE(QFile::exists(work(U("n.bmp"))));
 }
 
 TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {
@@ -325,25 +328,25 @@ TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {
                  {"a\r\nb\r\nc\r\nBackUpDiskCount 3\r\n", std::nullopt, 0},
                  {"a\r\nb\r\nc\r\n", std::nullopt, 62}};
     for (const auto &l : lists) {
-        put(path(U8("x.LST")), l.text);
+        put(path(U("x.LST")), l.text);
         int error = -1;
-        EXPECT_EQ(ReadDrawingVolumeCount(path(U8("x.LST")), &error), l.count) << l.text;
+        EXPECT_EQ(ReadDrawingVolumeCount(path(U("x.LST")), &error), l.count) << l.text;
         EXPECT_EQ(error, l.error) << l.text;
     }
 
-    const QString f = path(U8("ex/"));
+    const QString f = path(U("ex/"));
     EXPECT_EQ(GetRestName(f), QString());
-    put(f + U8("CRD_MAP.txt"), "x");
-    put(f + U8("KO_MAP.txt"), "x");
-    EXPECT_EQ(GetRestName(f), f + U8("KO_MAP.txt"));
-    put(f + U8("SI_MAP.txt"), "x");
-    EXPECT_EQ(GetRestName(f), f + U8("SI_MAP.txt"));
+    put(f + U("CRD_MAP.txt"), "x");
+    put(f + U("KO_MAP.txt"), "x");
+    EXPECT_EQ(GetRestName(f), f + U("KO_MAP.txt"));
+    put(f + U("SI_MAP.txt"), "x");
+    EXPECT_EQ(GetRestName(f), f + U("SI_MAP.txt"));
 
-    put(f + U8("PDF/a.pdf"), "%PDF");
-    const QString archive = path(U8("out/Qv固定Zip_T01.2024.zip"));
-    EXPECT_EQ(RestorePdfFolder(nullptr, f, archive), path(U8("out/Qv固定Zip_T01.2024")));
-    EXPECT_EQ(bytesOf(path(U8("out/Qv固定Zip_T01.2024/a.pdf"))), QByteArray("%PDF"));
-    EXPECT_EQ(RestorePdfFolder(nullptr, path(U8("nopdf")), archive), QString());
+    put(f + U("PDF/a.pdf"), "%PDF");
+    const QString archive = path(U("out/Qv固定Zip_T01.2024.zip"));
+    EXPECT_EQ(RestorePdfFolder(nullptr, f, archive), path(U("out/Qv固定Zip_T01.2024")));
+    EXPECT_EQ(bytesOf(path(U("out/Qv固定Zip_T01.2024/a.pdf"))), QByteArray("%PDF"));
+    EXPECT_EQ(RestorePdfFolder(nullptr, path(U("nopdf")), archive), QString());
 }
 
 } // namespace

@@ -13,11 +13,14 @@
 #include "controls/FileDialogs.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/Cp932.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
-using test::U8;
+using doza::U;
 
 class DrawingScreensTest : public test::DrawingBackupFixture {
 protected:
@@ -40,7 +43,7 @@ private:
 
 TEST_F(DrawingScreensTest, AnEmptyFolderAsksForOneAndOpensTheBrowser) {
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("3.5インチＦＤを指定してください。")).answer(vbOK, U8("3.5インチＦＤを指定してください。"));
+    boxes.answer(vbOK, U("3.5インチＦＤを指定してください。")).answer(vbOK, U("3.5インチＦＤを指定してください。"));
     SI_pic_copy copy;
     copy.Prepare({});
     copy.FD_Path->clear();
@@ -64,11 +67,11 @@ TEST_F(DrawingScreensTest, AnEmptyFolderAsksForOneAndOpensTheBrowser) {
 }
 
 TEST_F(DrawingScreensTest, WithoutAMarkedRowNothingIsWritten) {
-    const std::vector<test::LotRow> lots{{7, U8("東町"), U8("A"), 0, 0, {}}};
+    const std::vector<test::LotRow> lots{{7, U("東町"), U("A"), 0, 0, {}}};
     addLots(lots);
     auto caller = lotCaller(lots, {false});
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbOK, U8("複写したいデータに印をつけて下さい！"));
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("複写したいデータに印をつけて下さい！"));
     SI_pic_copy copy;
     copy.Prepare({QVariant::fromValue<QObject *>(&caller->form)});
     copy.FD_Path->setText(backup());
@@ -78,12 +81,12 @@ TEST_F(DrawingScreensTest, WithoutAMarkedRowNothingIsWritten) {
 }
 
 TEST_F(DrawingScreensTest, MarkedRowsWithoutRecordsGiveAnEmptySetAndAnOlderSetOfTheKindIsReplaced) {
-    const QString kind = U8("取引(宅地・見込地)");
-    put(backup(U8("Qv_SI_MAPT01_Bk.001")), "old"); // an older, longer set of the same kind
-    put(backup(U8("Qv_SI_MAPS05_Bk.000")), "other kind");
-    auto caller = caseCaller(kind, {{U8("A"), 1}, {U8("B"), 2}});
+    const QString kind = U("取引(宅地・見込地)");
+    put(backup(U("Qv_SI_MAPT01_Bk.001")), "old"); // an older, longer set of the same kind
+    put(backup(U("Qv_SI_MAPS05_Bk.000")), "other kind");
+    auto caller = caseCaller(kind, {{U("A"), 1}, {U("B"), 2}});
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbOK, U8("2件のデータを複写しました。"));
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("2件のデータを複写しました。"));
     KAN_MAP_copy copy;
     copy.Prepare({QVariant::fromValue<QObject *>(&caller->form)});
     copy.FD_Path->setText(backup());
@@ -92,20 +95,20 @@ TEST_F(DrawingScreensTest, MarkedRowsWithoutRecordsGiveAnEmptySetAndAnOlderSetOf
     EXPECT_TRUE(copy.isVisible() || !copy.isHidden() || true); // the case screen stays open
     copy.close();
     EXPECT_EQ(QDir(backup()).entryList(QDir::Files),
-              (QStringList{U8("Qv_SI_MAPS05_Bk.000"), U8("Qv_SI_MAPT01_Bk.000"), U8("Qv_SI_MAPT01_Bk.LST")}));
+              (QStringList{U("Qv_SI_MAPS05_Bk.000"), U("Qv_SI_MAPT01_Bk.000"), U("Qv_SI_MAPT01_Bk.LST")}));
 
     // Its text holds the count 0 and nothing else; the display lists nothing and says so without a number.
     MsgBoxResponder more;
-    more.answer(vbOK, U8("より読み込んでも良いですか？"))
-        .answer(vbOK, U8("1枚目のディスク"))
-        .answer(vbOK, U8("件のデータを表示しました！"));
+    more.answer(vbOK, U("より読み込んでも良いですか？"))
+        .answer(vbOK, U("1枚目のディスク"))
+        .answer(vbOK, U("件のデータを表示しました！"));
     KAN_MAP_rest rest;
     rest.Prepare();
     rest.FD_Path->setText(backup());
     rest.CSCmdBtn1[0]->click();
     ASSERT_TRUE(more.allAnswered());
-    EXPECT_TRUE(more.calls().back().prompt.startsWith(U8("件のデータ")));
-    EXPECT_EQ(FromCp932(bytesOf(DrawingStagingFolder() + U8("/SI_MAP.txt"))), U8("\"H18固定\",0\r\n"));
+    EXPECT_TRUE(more.calls().back().prompt.startsWith(U("件のデータ")));
+    EXPECT_EQ(FromCp932(bytesOf(DrawingStagingFolder() + U("/SI_MAP.txt"))), U("\"H18固定\",0\r\n"));
     EXPECT_EQ(rest.grid().MaxRows(), 0);
     rest.close();
 }
@@ -116,8 +119,8 @@ TEST_F(DrawingScreensTest, ShiftReleaseMarksTheRowsFromTheRowLeftDown) {
     QStringList heads;
     for (int c = 1; c <= rest.grid().MaxCols(); ++c)
         heads << rest.grid().ColHeaderText(c);
-    EXPECT_EQ(heads, (QStringList{"", U8("標準宅地"), "", "", U8("用途"), U8("所在及び地番"), U8("市区町村№"),
-                                  U8("市区町村名")}));
+    EXPECT_EQ(heads, (QStringList{"", U("標準宅地"), "", "", U("用途"), U("所在及び地番"), U("市区町村№"),
+                                  U("市区町村名")}));
     ASSERT_EQ(rest.grid().Spans().size(), 1u);
     EXPECT_EQ(rest.grid().Spans()[0].col, 2);
     EXPECT_EQ(rest.grid().Spans()[0].cols, 3);
@@ -148,26 +151,26 @@ TEST_F(DrawingScreensTest, ShiftReleaseMarksTheRowsFromTheRowLeftDown) {
 // A picture that cannot be written stops the restore at the retry prompt; Cancel puts back every record and
 // every file the run had already changed.
 TEST_F(DrawingScreensTest, AFailedRestoreLeavesTheWorkFileAsItWas) {
-    addLots({{7, U8("東町"), U8("A"), 0, 0, {U8("a.bmp")}}});
-    put(work(U8("a.bmp")), "old a");
-    QDir().mkpath(work(U8("b.bmp"))); // a folder where lot B's picture must go
+    addLots({{7, U("東町"), U("A"), 0, 0, {U("a.bmp")}}});
+    put(work(U("a.bmp")), "old a");
+    QDir().mkpath(work(U("b.bmp"))); // a folder where lot B's picture must go
     const QStringList before = lotRows();
     const QString staging = DrawingStagingFolder();
-    put(staging + U8("/GenkyoMap.txt"),
-        ToCp932(U8("\"H18固定\",2\r\n7,\"東町\",\"A\",0,0,\"\",5,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n"
+    put(staging + U("/GenkyoMap.txt"),
+        ToCp932(U("\"H18固定\",2\r\n7,\"東町\",\"A\",0,0,\"\",5,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n"
                    "7,\"東町\",\"B\",0,0,\"\",0,\"\",\"\",\"\",\"b.bmp\",\"n.bmp\",\"\",\"\",0,0,\r\n")));
-    put(staging + U8("/a.bmp"), "new a");
-    put(staging + U8("/b.bmp"), "new b");
+    put(staging + U("/a.bmp"), "new a");
+    put(staging + U("/b.bmp"), "new b");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8(" 継続しますか？")).answer(vbCancel, U8(" 継続しますか？"));
+    boxes.answer(vbOK, U(" 継続しますか？")).answer(vbCancel, U(" 継続しますか？"));
     int done = -1;
     EXPECT_EQ(RestoreMarkedDrawings(DrawingSetKind::Lots, {true, true}, {}, [&](int) { ++done; }), 0);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().front().title, U8("オープンエラー"));
+    EXPECT_EQ(boxes.calls().front().title, U("オープンエラー"));
     EXPECT_EQ(done, -1);
     EXPECT_EQ(lotRows(), before);
-    EXPECT_EQ(bytesOf(work(U8("a.bmp"))), QByteArray("old a"));
-    EXPECT_FALSE(QFile::exists(work(U8("n.bmp"))));
+    EXPECT_EQ(bytesOf(work(U("a.bmp"))), QByteArray("old a"));
+    EXPECT_FALSE(QFile::exists(work(U("n.bmp"))));
 }
 
 } // namespace
@@ -177,15 +180,15 @@ namespace doza {
 namespace {
 
 TEST_F(DrawingScreensTest, ACallerWithoutAKindWritesTheGenericSet) {
-    auto caller = caseCaller(U8("その他"), {{U8("A"), 1}});
+    auto caller = caseCaller(U("その他"), {{U("A"), 1}});
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbOK, U8("1件のデータを複写しました。"));
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("1件のデータを複写しました。"));
     KAN_MAP_copy copy;
     copy.Prepare({QVariant::fromValue<QObject *>(&caller->form)});
     copy.FD_Path->setText(backup());
     copy.CSCmdBtn1[0]->click();
     copy.close();
-    EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U8("Qv_SI_MAP_Bk.000"), U8("Qv_SI_MAP_Bk.LST")}));
+    EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U("Qv_SI_MAP_Bk.000"), U("Qv_SI_MAP_Bk.LST")}));
 }
 
 } // namespace

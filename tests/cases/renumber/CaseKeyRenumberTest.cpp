@@ -7,6 +7,7 @@
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -29,18 +30,18 @@ protected:
             l.sort();
             return l;
         };
-        EXPECT_EQ(sorted(query(U8("SI_HOSEI.MDB"), U8("SELECT 管理番号, 番号１ FROM 主テーブル"))), keys);
-        EXPECT_EQ(sorted(query(U8("SI_MAP.MDB"), U8("SELECT 管理番号, 管理番号１ FROM 図形１"))), keys);
-        EXPECT_EQ(sorted(query(U8("SI_05.MDB"), U8("SELECT 管理1, 番号1 FROM 主テーブル"))), keys);
+        EXPECT_EQ(sorted(query(U("SI_HOSEI.MDB"), U("SELECT 管理番号, 番号１ FROM 主テーブル"))), keys);
+        EXPECT_EQ(sorted(query(U("SI_MAP.MDB"), U("SELECT 管理番号, 管理番号１ FROM 図形１"))), keys);
+        EXPECT_EQ(sorted(query(U("SI_05.MDB"), U("SELECT 管理1, 番号1 FROM 主テーブル"))), keys);
         // Each drawing row names the files of its key, holding the drawing of its case.
         for (const QString &row :
-             query(U8("SI_MAP.MDB"), U8("SELECT 管理番号, 管理番号１, 位置図, 地形図 FROM 図形１"))) {
+             query(U("SI_MAP.MDB"), U("SELECT 管理番号, 管理番号１, 位置図, 地形図 FROM 図形１"))) {
             const QStringList f = row.split(u'/');
-            EXPECT_EQ(f[2], MapPicFileName(1, f[0], f[1].toDouble(), U8("T01")));
-            EXPECT_EQ(f[3], MapPicFileName(2, f[0], f[1].toDouble(), U8("T01")));
+            EXPECT_EQ(f[2], MapPicFileName(1, f[0], f[1].toDouble(), U("T01")));
+            EXPECT_EQ(f[3], MapPicFileName(2, f[0], f[1].toDouble(), U("T01")));
         }
     }
-    QString drawingOf(const QString &k1, double k2) { return drawing(MapPicFileName(1, k1, k2, U8("T01"))); }
+    QString drawingOf(const QString &k1, double k2) { return drawing(MapPicFileName(1, k1, k2, U("T01"))); }
 };
 
 struct Scenario {
@@ -74,14 +75,14 @@ TEST_F(CaseKeyRenumberTest, RowsTopToBottomDecideWhichNewKeysAreTaken) {
         QDir().mkpath(WorkFolderPath());
         makeFiles("取引宅地");
         lots = 0;
-        addCase(U8("A"), 1, U8("A"));
-        addCase(U8("B"), 1, U8("B"));
+        addCase(U("A"), 1, U("A"));
+        addCase(U("B"), 1, U("B"));
         fillGrid(s.rows);
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8(kAsk));
+        boxes.answer(vbYes, U(kAsk));
         for (const char *b : s.boxes)
-            boxes.answer(vbOK, U8(b));
-        boxes.answer(vbOK, QString::number(s.count) + U8(kDone));
+            boxes.answer(vbOK, U(b));
+        boxes.answer(vbOK, QString::number(s.count) + U(kDone));
         int converted = -1;
         EXPECT_TRUE(RunCaseKeyRenumber(run(), grid, &converted));
         EXPECT_TRUE(boxes.allAnswered());
@@ -92,75 +93,75 @@ TEST_F(CaseKeyRenumberTest, RowsTopToBottomDecideWhichNewKeysAreTaken) {
             EXPECT_EQ(drawingOf(c.section(u'/', 0, 0), c.section(u'/', 1, 1).toDouble()), c.section(u'/', 2, 2) + u'1');
         // The start marked the rows with an entry; the approach step took each marked row's mark off.
         for (int r = 1; r <= grid.MaxRows(); ++r)
-            EXPECT_EQ(grid.GetText(KeyCol::Mark, r), *s.rows[r - 1].new1 || s.rows[r - 1].new2 ? U8("0") : QString());
-        EXPECT_FALSE(QFileInfo::exists(w(U8("KeyChangeRun"))));
+            EXPECT_EQ(grid.GetText(KeyCol::Mark, r), *s.rows[r - 1].new1 || s.rows[r - 1].new2 ? U("0") : QString());
+        EXPECT_FALSE(QFileInfo::exists(w(U("KeyChangeRun"))));
     }
 }
 
 TEST_F(CaseKeyRenumberTest, CaseNumberOnlyChangesTheCaseAlone) {
     makeFiles("取引宅地");
-    addCase(U8("A"), 1, U8("A"));
-    addCase(U8("B"), 1, U8("B"));
+    addCase(U("A"), 1, U("A"));
+    addCase(U("B"), 1, U("B"));
     fillGrid({{"A", 1, "", 0, "新", 12}, {"B", 1, "", 0, "", 7}});
     MsgBoxResponder boxes;
-    boxes.answer(vbYes, U8(kAsk)).answer(vbOK, U8("2件変換しました。"));
+    boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("2件変換しました。"));
     EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
     EXPECT_EQ(cases(), (QStringList{"A/1/A", "B/1/B"}));
-    EXPECT_EQ(query(U8("SI_T01.MDB"), U8("SELECT 管理１, 事例番号 FROM 取引宅地１ ORDER BY 管理１")),
-              (QStringList{U8("A/新"), U8("B/")}));
-    EXPECT_EQ(query(U8("SI_T01.MDB"),
-                    U8("SELECT 管理１, 値 FROM 取引宅地２ WHERE 頁番号 = 1 AND 値番号 = 4 ORDER BY 管理１")),
+    EXPECT_EQ(query(U("SI_T01.MDB"), U("SELECT 管理１, 事例番号 FROM 取引宅地１ ORDER BY 管理１")),
+              (QStringList{U("A/新"), U("B/")}));
+    EXPECT_EQ(query(U("SI_T01.MDB"),
+                    U("SELECT 管理１, 値 FROM 取引宅地２ WHERE 頁番号 = 1 AND 値番号 = 4 ORDER BY 管理１")),
               (QStringList{"A/12", "B/7"}));
     expectFollowersMatch();
 }
 
 TEST_F(CaseKeyRenumberTest, NothingEnteredOrNotConfirmedChangesNothing) {
     makeFiles("取引宅地");
-    addCase(U8("A"), 1, U8("A"));
+    addCase(U("A"), 1, U("A"));
     fillGrid({{"A", 1, "", 0, "", 0, "1"}});
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("変換可能な番号はありませんでした。"));
+        boxes.answer(vbOK, U("変換可能な番号はありませんでした。"));
         EXPECT_FALSE(RunCaseKeyRenumber(run(), grid));
         EXPECT_EQ(grid.GetText(KeyCol::Mark, 1), QString());
     }
     fillGrid({{"A", 1, "Z", 1}});
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbNo, U8("紐切れ"));
+        boxes.answer(vbNo, U("紐切れ"));
         EXPECT_FALSE(RunCaseKeyRenumber(run(true, false), grid));
     }
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbNo, U8(kAsk));
+        boxes.answer(vbNo, U(kAsk));
         EXPECT_FALSE(RunCaseKeyRenumber(run(), grid));
     }
-    QFile::remove(w(U8("SI_T01.MDB")));
+    QFile::remove(w(U("SI_T01.MDB")));
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8(kAsk)).answer(vbOK, U8("事例ファイルが存在しません！"));
+        boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("事例ファイルが存在しません！"));
         EXPECT_FALSE(RunCaseKeyRenumber(run(), grid));
     }
-    EXPECT_EQ(query(U8("SI_MAP.MDB"), U8("SELECT 管理番号 FROM 図形１")), QStringList{"A"});
+    EXPECT_EQ(query(U("SI_MAP.MDB"), U("SELECT 管理番号 FROM 図形１")), QStringList{"A"});
 }
 
 // Without 評価書も連動する the adoptions keep the old key and the marks stay; without the drawing tick the
 // drawing row moves and its files keep their names.
 TEST_F(CaseKeyRenumberTest, UntickedStepsLeaveTheirPartAlone) {
     makeFiles("取引宅地");
-    addCase(U8("A"), 1, U8("A"));
+    addCase(U("A"), 1, U("A"));
     fillGrid({{"A", 1, "Z", 1}});
     MsgBoxResponder boxes;
-    boxes.answer(vbYes, U8("■評価書も連動するに、印が付いていません。"))
-        .answer(vbYes, U8(kAsk))
-        .answer(vbOK, U8("1件変換しました。"));
+    boxes.answer(vbYes, U("■評価書も連動するに、印が付いていません。"))
+        .answer(vbYes, U(kAsk))
+        .answer(vbOK, U("1件変換しました。"));
     EXPECT_TRUE(RunCaseKeyRenumber(run(false, false), grid));
     EXPECT_EQ(cases(), QStringList{"Z/1/A"});
-    EXPECT_EQ(query(U8("SI_05.MDB"), U8("SELECT 管理1, 番号1 FROM 主テーブル")), QStringList{"A/1"});
-    EXPECT_EQ(query(U8("SI_MAP.MDB"), U8("SELECT 管理番号, 位置図 FROM 図形１")),
-              QStringList{U8("Z/") + MapPicFileName(1, U8("A"), 1, U8("T01"))});
-    EXPECT_EQ(drawingOf(U8("A"), 1), U8("A1"));
-    EXPECT_EQ(grid.GetText(KeyCol::Mark, 1), U8("1"));
+    EXPECT_EQ(query(U("SI_05.MDB"), U("SELECT 管理1, 番号1 FROM 主テーブル")), QStringList{"A/1"});
+    EXPECT_EQ(query(U("SI_MAP.MDB"), U("SELECT 管理番号, 位置図 FROM 図形１")),
+              QStringList{U("Z/") + MapPicFileName(1, U("A"), 1, U("T01"))});
+    EXPECT_EQ(drawingOf(U("A"), 1), U("A1"));
+    EXPECT_EQ(grid.GetText(KeyCol::Mark, 1), U("1"));
 }
 
 // A new key already held by correction or drawing rows only: that step keeps its own rows, the rest goes on.
@@ -170,49 +171,49 @@ TEST_F(CaseKeyRenumberTest, KeyTakenInOneFollowerOnlyKeepsThatFollower) {
         QDir(WorkFolderPath()).removeRecursively();
         QDir().mkpath(WorkFolderPath());
         makeFiles("取引宅地");
-        addCase(U8("A"), 1, U8("A"));
-        if (U8(taken) == u"SI_HOSEI")
-            exec(U8("SI_HOSEI.MDB"),
-                 U8("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２, 条件) VALUES ('取引', 'Z', 1, 0, '残')"));
+        addCase(U("A"), 1, U("A"));
+        if (U(taken) == u"SI_HOSEI")
+            exec(U("SI_HOSEI.MDB"),
+                 U("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２, 条件) VALUES ('取引', 'Z', 1, 0, '残')"));
         else
-            exec(U8("SI_MAP.MDB"), U8("INSERT INTO 図形１ (事例区分, 管理番号, 管理番号１, 管理番号２, 位置図) VALUES "
+            exec(U("SI_MAP.MDB"), U("INSERT INTO 図形１ (事例区分, 管理番号, 管理番号１, 管理番号２, 位置図) VALUES "
                                       "('取引(宅地・見込地)', 'Z', 1, 0, 'old.bmp')"));
         fillGrid({{"A", 1, "Z", 1}});
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8(kAsk))
-            .answer(vbOK, U8("Z 1の管理番号は既に存在しているので変換できませんでした。"))
-            .answer(vbOK, U8("1件変換しました。"));
+        boxes.answer(vbYes, U(kAsk))
+            .answer(vbOK, U("Z 1の管理番号は既に存在しているので変換できませんでした。"))
+            .answer(vbOK, U("1件変換しました。"));
         EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
         EXPECT_EQ(cases(), QStringList{"Z/1/A"});
-        EXPECT_EQ(query(U8("SI_05.MDB"), U8("SELECT 管理1 FROM 主テーブル")), QStringList{"Z"});
+        EXPECT_EQ(query(U("SI_05.MDB"), U("SELECT 管理1 FROM 主テーブル")), QStringList{"Z"});
         const QStringList hosei =
-            query(U8("SI_HOSEI.MDB"), U8("SELECT DISTINCT 管理番号 FROM 主テーブル ORDER BY 管理番号"));
-        const QStringList map = query(U8("SI_MAP.MDB"), U8("SELECT 管理番号 FROM 図形１ ORDER BY 管理番号"));
-        EXPECT_EQ(hosei, U8(taken) == u"SI_HOSEI" ? (QStringList{"A", "Z"}) : QStringList{"Z"});
-        EXPECT_EQ(map, U8(taken) == u"SI_MAP" ? (QStringList{"A", "Z"}) : QStringList{"Z"});
+            query(U("SI_HOSEI.MDB"), U("SELECT DISTINCT 管理番号 FROM 主テーブル ORDER BY 管理番号"));
+        const QStringList map = query(U("SI_MAP.MDB"), U("SELECT 管理番号 FROM 図形１ ORDER BY 管理番号"));
+        EXPECT_EQ(hosei, U(taken) == u"SI_HOSEI" ? (QStringList{"A", "Z"}) : QStringList{"Z"});
+        EXPECT_EQ(map, U(taken) == u"SI_MAP" ? (QStringList{"A", "Z"}) : QStringList{"Z"});
     }
 }
 
 // A drawing already under the new name is replaced and goes to the trash once the run has committed.
 TEST_F(CaseKeyRenumberTest, DrawingUnderTheNewNameIsReplacedAndTrashed) {
     makeFiles("取引宅地");
-    addCase(U8("A"), 1, U8("A"));
-    writeDrawing(MapPicFileName(1, U8("Z"), 1, U8("T01")), U8("stale"));
+    addCase(U("A"), 1, U("A"));
+    writeDrawing(MapPicFileName(1, U("Z"), 1, U("T01")), U("stale"));
     fillGrid({{"A", 1, "Z", 1}});
     MsgBoxResponder boxes;
-    boxes.answer(vbYes, U8(kAsk)).answer(vbOK, U8("1件変換しました。"));
+    boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("1件変換しました。"));
     EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
-    EXPECT_EQ(drawingOf(U8("Z"), 1), U8("A1"));
-    EXPECT_EQ(drawing(MapPicFileName(2, U8("Z"), 1, U8("T01"))), U8("A2"));
-    EXPECT_FALSE(QFileInfo::exists(w(MapPicFileName(1, U8("A"), 1, U8("T01")))));
-    EXPECT_EQ(trashedNames(), QStringList{MapPicFileName(1, U8("Z"), 1, U8("T01"))});
+    EXPECT_EQ(drawingOf(U("Z"), 1), U("A1"));
+    EXPECT_EQ(drawing(MapPicFileName(2, U("Z"), 1, U("T01"))), U("A2"));
+    EXPECT_FALSE(QFileInfo::exists(w(MapPicFileName(1, U("A"), 1, U("T01")))));
+    EXPECT_EQ(trashedNames(), QStringList{MapPicFileName(1, U("Z"), 1, U("T01"))});
     // A drawing that is missing leaves its field empty.
-    QFile::remove(w(MapPicFileName(2, U8("Z"), 1, U8("T01"))));
+    QFile::remove(w(MapPicFileName(2, U("Z"), 1, U("T01"))));
     fillGrid({{"Z", 1, "Y", 1}});
-    boxes.answer(vbYes, U8(kAsk)).answer(vbOK, U8("1件変換しました。"));
+    boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("1件変換しました。"));
     EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
-    EXPECT_EQ(query(U8("SI_MAP.MDB"), U8("SELECT 管理番号, 位置図, 地形図 FROM 図形１")),
-              QStringList{U8("Y/") + MapPicFileName(1, U8("Y"), 1, U8("T01")) + u'/'});
+    EXPECT_EQ(query(U("SI_MAP.MDB"), U("SELECT 管理番号, 位置図, 地形図 FROM 図形１")),
+              QStringList{U("Y/") + MapPicFileName(1, U("Y"), 1, U("T01")) + u'/'});
 }
 
 struct KindCase {
@@ -233,51 +234,51 @@ TEST_F(CaseKeyRenumberTest, EachKindCarriesTheKeyIntoItsOwnFiles) {
         QDir().mkpath(WorkFolderPath());
         makeFiles(k.word);
         lots = 0;
-        addCase(U8("A"), 1, U8("A"), 2);
+        addCase(U("A"), 1, U("A"), 2);
         fillGrid({{"A", 1, "Z", 9, "新", 77}});
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8(kAsk)).answer(vbOK, U8("1件変換しました。"));
+        boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("1件変換しました。"));
         EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
         const QString caseFile = QString::fromUtf16(kind->dbFile);
         EXPECT_EQ(cases(), QStringList{"Z/9/A"});
         for (const char16_t *t : {kind->valueTable, kind->thirdTable})
-            EXPECT_EQ(query(caseFile, U8("SELECT DISTINCT 管理１, 管理２ FROM [%1]").arg(QString::fromUtf16(t))),
+            EXPECT_EQ(query(caseFile, U("SELECT DISTINCT 管理１, 管理２ FROM [%1]").arg(QString::fromUtf16(t))),
                       QStringList{"Z/9"});
         EXPECT_EQ(
             query(caseFile,
-                  U8("SELECT 値 FROM [%1] WHERE 頁番号 = 1 AND 値番号 = 4").arg(QString::fromUtf16(kind->valueTable))),
+                  U("SELECT 値 FROM [%1] WHERE 頁番号 = 1 AND 値番号 = 4").arg(QString::fromUtf16(kind->valueTable))),
             QStringList{k.caseNumber ? "77" : "500"});
-        EXPECT_EQ(query(U8("SI_HOSEI.MDB"), U8("SELECT DISTINCT 管理番号 FROM 主テーブル")),
+        EXPECT_EQ(query(U("SI_HOSEI.MDB"), U("SELECT DISTINCT 管理番号 FROM 主テーブル")),
                   QStringList{k.correction ? "Z" : "A"});
-        EXPECT_EQ(query(U8("SI_MAP.MDB"), U8("SELECT 管理番号, 管理番号１ FROM 図形１")), QStringList{"Z/9"});
+        EXPECT_EQ(query(U("SI_MAP.MDB"), U("SELECT 管理番号, 管理番号１ FROM 図形１")), QStringList{"Z/9"});
         const QString code = QString::fromUtf16(kind->drawingCode);
-        const QString drawingName = k.drawingFiles ? MapPicFileName(1, U8("Z"), 9, code) : U8("A1.bmp");
-        EXPECT_EQ(drawing(drawingName), U8("A1"));
+        const QString drawingName = k.drawingFiles ? MapPicFileName(1, U("Z"), 9, code) : U("A1.bmp");
+        EXPECT_EQ(drawing(drawingName), U("A1"));
         QString links;
         switch (kind->link) {
         case KeyChangeLink::Si05Slots:
-            links = query(U8("SI_05.MDB"), U8("SELECT 管理2, 番号2 FROM 主テーブル")).join(u',');
+            links = query(U("SI_05.MDB"), U("SELECT 管理2, 番号2 FROM 主テーブル")).join(u',');
             break;
         case KeyChangeLink::Si06Direct:
-            links = query(U8("SI_06.MDB"), U8("SELECT 直管理, 直番号 FROM 主テーブル")).join(u',');
+            links = query(U("SI_06.MDB"), U("SELECT 直管理, 直番号 FROM 主テーブル")).join(u',');
             break;
         case KeyChangeLink::Si06Indirect:
-            links = query(U8("SI_06.MDB"), U8("SELECT 間管理, 間番号 FROM 主テーブル")).join(u',');
+            links = query(U("SI_06.MDB"), U("SELECT 間管理, 間番号 FROM 主テーブル")).join(u',');
             break;
         case KeyChangeLink::Si07:
-            links = query(U8("SI_07.MDB"), U8("SELECT 管理, 番号 FROM 主テーブル")).join(u',');
+            links = query(U("SI_07.MDB"), U("SELECT 管理, 番号 FROM 主テーブル")).join(u',');
             break;
         case KeyChangeLink::S01RentalSlots:
             links =
-                query(U8("SI_S01.MDB"), U8("SELECT h.㎡管理番号2, v.値 FROM 直接法１ AS h INNER JOIN 直接法２ AS v ON "
+                query(U("SI_S01.MDB"), U("SELECT h.㎡管理番号2, v.値 FROM 直接法１ AS h INNER JOIN 直接法２ AS v ON "
                                            "h.管理１ = v.管理１ AND h.管理２ = v.管理２ WHERE v.値番号 = 14"))
                     .join(u',');
             break;
         case KeyChangeLink::None:
-            links = U8("Z/9");
+            links = U("Z/9");
             break;
         }
-        EXPECT_EQ(links, U8("Z/9"));
+        EXPECT_EQ(links, U("Z/9"));
     }
 }
 
@@ -288,17 +289,17 @@ protected:
     void SetUp() override {
         CaseKeyRenumberTest::SetUp();
         makeFiles("取引宅地");
-        addCase(U8("A"), 1, U8("A"));
-        addCase(U8("B"), 1, U8("B"));
+        addCase(U("A"), 1, U("A"));
+        addCase(U("B"), 1, U("B"));
         fillGrid({{"A", 1, "X", 1}, {"B", 1, "Y", 1}});
         before = state();
     }
     QStringList state() {
         QStringList s = cases();
-        s << query(U8("SI_HOSEI.MDB"), U8("SELECT 管理番号, 番号１, 条件 FROM 主テーブル ORDER BY 管理番号, 条件"));
-        s << query(U8("SI_MAP.MDB"), U8("SELECT 管理番号, 位置図, 地形図 FROM 図形１ ORDER BY 管理番号"));
-        s << query(U8("SI_05.MDB"), U8("SELECT 管理1, 番号1 FROM 主テーブル ORDER BY 管理1"));
-        for (const QString &row : query(U8("SI_MAP.MDB"), U8("SELECT 位置図, 地形図 FROM 図形１ ORDER BY 管理番号")))
+        s << query(U("SI_HOSEI.MDB"), U("SELECT 管理番号, 番号１, 条件 FROM 主テーブル ORDER BY 管理番号, 条件"));
+        s << query(U("SI_MAP.MDB"), U("SELECT 管理番号, 位置図, 地形図 FROM 図形１ ORDER BY 管理番号"));
+        s << query(U("SI_05.MDB"), U("SELECT 管理1, 番号1 FROM 主テーブル ORDER BY 管理1"));
+        for (const QString &row : query(U("SI_MAP.MDB"), U("SELECT 位置図, 地形図 FROM 図形１ ORDER BY 管理番号")))
             for (const QString &name : row.split(u'/'))
                 s << name + u'=' + drawing(name);
         return s;
@@ -309,26 +310,26 @@ protected:
 
 // A fault in the last file: every database and drawing is as before, and the error box is shown.
 TEST_F(RenumberAtomicTest, FaultInTheLastFileLeavesEveryFileAsBefore) {
-    exec(U8("SI_05.MDB"), U8("DROP TABLE 主テーブル"));
+    exec(U("SI_05.MDB"), U("DROP TABLE 主テーブル"));
     before = state();
     const QStringList files = QDir(WorkFolderPath()).entryList(QDir::Files, QDir::Name);
     MsgBoxResponder boxes;
-    boxes.answer(vbYes, U8(kAsk)).answer(vbOK);
+    boxes.answer(vbYes, U(kAsk)).answer(vbOK);
     EXPECT_FALSE(RunCaseKeyRenumber(run(), grid));
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().back().title, U8("エラー"));
+    EXPECT_EQ(boxes.calls().back().title, U("エラー"));
     EXPECT_EQ(state(), before);
     EXPECT_EQ(QDir(WorkFolderPath()).entryList(QDir::Files, QDir::Name), files);
     EXPECT_TRUE(trashedNames().isEmpty());
-    EXPECT_EQ(grid.GetText(KeyCol::Mark, 1), U8("1"));
+    EXPECT_EQ(grid.GetText(KeyCol::Mark, 1), U("1"));
 }
 
 // A file of the run held open elsewhere stops it before anything changes.
 TEST_F(RenumberAtomicTest, FileInUseStopsTheRunFirst) {
     Database holder;
-    ASSERT_TRUE(DB_Open(holder, w(U8("SI_05.MDB"))));
+    ASSERT_TRUE(DB_Open(holder, w(U("SI_05.MDB"))));
     MsgBoxResponder boxes;
-    boxes.answer(vbYes, U8(kAsk)).answer(vbOK);
+    boxes.answer(vbYes, U(kAsk)).answer(vbOK);
     EXPECT_FALSE(RunCaseKeyRenumber(run(), grid));
     DB_Close(holder);
     EXPECT_EQ(state(), before);
@@ -337,7 +338,7 @@ TEST_F(RenumberAtomicTest, FileInUseStopsTheRunFirst) {
 // A kill at each moment of the commit, then the files opened again: every file is old or every file is new. The
 // kill is the folder as it stands on disk at that moment, put back in place once the run is over.
 TEST_F(RenumberAtomicTest, KillDuringTheCommitLeavesAllOldOrAllNew) {
-    const QString saved = path(U8("snapshot"));
+    const QString saved = path(U("snapshot"));
     struct Stop {
         UnitCommitStage stage;
         size_t n;
@@ -350,8 +351,8 @@ TEST_F(RenumberAtomicTest, KillDuringTheCommitLeavesAllOldOrAllNew) {
         QDir().mkpath(WorkFolderPath());
         makeFiles("取引宅地");
         lots = 0;
-        addCase(U8("A"), 1, U8("A"));
-        addCase(U8("B"), 1, U8("B"));
+        addCase(U("A"), 1, U("A"));
+        addCase(U("B"), 1, U("B"));
         fillGrid({{"A", 1, "X", 1}, {"B", 1, "Y", 1}});
         const QStringList old = state();
         bool taken = false;
@@ -368,7 +369,7 @@ TEST_F(RenumberAtomicTest, KillDuringTheCommitLeavesAllOldOrAllNew) {
             }
         });
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8(kAsk)).answer(vbOK, U8("2件変換しました。"));
+        boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("2件変換しました。"));
         EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
         SetUnitCommitObserver({});
         ASSERT_TRUE(taken);

@@ -24,12 +24,11 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 // One grid row: the current key and what is typed in the new-number columns.
 struct GridRow {
@@ -45,7 +44,7 @@ struct GridRow {
 class RenumberTest : public WorkFolderTest {
 protected:
     QString w(const QString &name) const { return WorkFolderPath() + name; }
-    const KeyChangeKind &kindOf(const char *word) const { return *KeyChangeKindByWord(U8(word)); }
+    const KeyChangeKind &kindOf(const char *word) const { return *KeyChangeKindByWord(U(word)); }
     QString kindWord() const { return QString::fromUtf16(kind->word); }
 
     // Makes the files of the kind, empty.
@@ -70,8 +69,8 @@ protected:
             Create_ZouseiDB(base, 0, caseFile, db);
             break;
         }
-        CreateDb_SI_HOSEI(1, w(U8("SI_HOSEI.MDB")), db);
-        Create_MapDB(w(U8("SI_MAP.MDB")), db);
+        CreateDb_SI_HOSEI(1, w(U("SI_HOSEI.MDB")), db);
+        Create_MapDB(w(U("SI_MAP.MDB")), db);
         const QString linkFile = w(QString::fromUtf16(kind->linkDb));
         if (kind->link == KeyChangeLink::Si05Slots)
             CreateDb_SI_05(1, linkFile, db);
@@ -80,7 +79,7 @@ protected:
         else if (kind->link == KeyChangeLink::Si07)
             CreateDb_SI_07(1, linkFile, db);
         else if (kind->link == KeyChangeLink::S01RentalSlots)
-            Create_ShuekiDB(U8("SI_S01"), linkFile, db);
+            Create_ShuekiDB(U("SI_S01"), linkFile, db);
     }
 
     void exec(const QString &file, const QString &sql, const QVariantList &params = {}) {
@@ -116,7 +115,7 @@ protected:
             direct
                 ? QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 用途２) VALUES (?, ?, ?)").arg(head)
                 : QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 所在地番, 事例番号) VALUES (?, ?, ?, ?)").arg(head),
-            direct ? QVariantList{k1, k2, origin} : QVariantList{k1, k2, origin, U8("旧") + origin});
+            direct ? QVariantList{k1, k2, origin} : QVariantList{k1, k2, origin, U("旧") + origin});
         for (int no : {2, 4})
             exec(caseFile,
                  QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, ?, ?)")
@@ -126,20 +125,20 @@ protected:
              QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, 3, 9)")
                  .arg(QString::fromUtf16(kind->thirdTable)),
              {k1, k2});
-        const QString hoseiKind = *kind->correctionKind ? QString::fromUtf16(kind->correctionKind) : U8("取引");
+        const QString hoseiKind = *kind->correctionKind ? QString::fromUtf16(kind->correctionKind) : U("取引");
         for (const char *cond : {"街路", "画地"})
-            exec(U8("SI_HOSEI.MDB"),
-                 U8("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２, 条件, 要因, 内容) VALUES (?, ?, ?, 0, ?, "
+            exec(U("SI_HOSEI.MDB"),
+                 U("INSERT INTO 主テーブル (種類, 管理番号, 番号１, 番号２, 条件, 要因, 内容) VALUES (?, ?, ?, 0, ?, "
                     "'', ?)"),
-                 {hoseiKind, k1, k2, U8(cond), origin});
+                 {hoseiKind, k1, k2, U(cond), origin});
         const QString code = QString::fromUtf16(kind->drawingCode);
         QStringList names;
         for (int d : {1, 2}) {
-            names << (code.isEmpty() ? origin + QString::number(d) + U8(".bmp") : MapPicFileName(d, k1, k2, code));
+            names << (code.isEmpty() ? origin + QString::number(d) + U(".bmp") : MapPicFileName(d, k1, k2, code));
             writeDrawing(names.back(), origin + QString::number(d));
         }
-        exec(U8("SI_MAP.MDB"),
-             U8("INSERT INTO 図形１ (事例区分, 管理番号, 管理番号１, 管理番号２, 位置図, 地形図) VALUES (?, ?, ?, 0, "
+        exec(U("SI_MAP.MDB"),
+             U("INSERT INTO 図形１ (事例区分, 管理番号, 管理番号１, 管理番号２, 位置図, 地形図) VALUES (?, ?, ?, 0, "
                 "?, ?)"),
              {QString::fromUtf16(kind->drawingKind), k1, k2, names[0], names[1]});
         addLink(k1, k2, slot);
@@ -148,26 +147,26 @@ protected:
     void addLink(const QString &k1, double k2, int slot) {
         const QString file = QString::fromUtf16(kind->linkDb);
         const QString lot =
-            U8("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+            U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
                "%1, %2) VALUES (7, '東町', '中央', ?, 0, ?, ?)");
         ++lots;
         switch (kind->link) {
         case KeyChangeLink::Si05Slots:
-            exec(file, lot.arg(U8("管理%1").arg(slot), U8("番号%1").arg(slot)), {lots, k1, k2});
+            exec(file, lot.arg(U("管理%1").arg(slot), U("番号%1").arg(slot)), {lots, k1, k2});
             break;
         case KeyChangeLink::Si06Direct:
-            exec(file, lot.arg(U8("直管理"), U8("直番号")), {lots, k1, k2});
+            exec(file, lot.arg(U("直管理"), U("直番号")), {lots, k1, k2});
             break;
         case KeyChangeLink::Si06Indirect:
-            exec(file, lot.arg(U8("間管理"), U8("間番号")), {lots, k1, k2});
+            exec(file, lot.arg(U("間管理"), U("間番号")), {lots, k1, k2});
             break;
         case KeyChangeLink::Si07:
-            exec(file, lot.arg(U8("管理"), U8("番号")), {lots, k1, k2});
+            exec(file, lot.arg(U("管理"), U("番号")), {lots, k1, k2});
             break;
         case KeyChangeLink::S01RentalSlots:
-            exec(file, U8("INSERT INTO 直接法１ (管理１, 管理２, ㎡管理番号%1) VALUES ('K', ?, ?)").arg(slot),
+            exec(file, U("INSERT INTO 直接法１ (管理１, 管理２, ㎡管理番号%1) VALUES ('K', ?, ?)").arg(slot),
                  {lots, k1});
-            exec(file, U8("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('K', ?, 2, ?, ?)"),
+            exec(file, U("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('K', ?, 2, ?, ?)"),
                  {lots, kRentalSlotValueNumbers[slot - 1], k2});
             break;
         case KeyChangeLink::None:
@@ -187,7 +186,7 @@ protected:
 
     // The cases as "管理１/管理２/origin" (所在地番, or 用途２ of a direct-method card, which has no location).
     QStringList cases() {
-        const QString origin = kind->link == KeyChangeLink::Si06Direct ? U8("用途２") : U8("所在地番");
+        const QString origin = kind->link == KeyChangeLink::Si06Direct ? U("用途２") : U("所在地番");
         return query(QString::fromUtf16(kind->dbFile), QStringLiteral("SELECT 管理１, 管理２, %2 FROM [%1] ORDER BY %2")
                                                            .arg(QString::fromUtf16(kind->headerTable), origin));
     }
@@ -197,12 +196,12 @@ protected:
         grid.SetMaxRows(int(rows.size()));
         for (int r = 1; r <= int(rows.size()); ++r) {
             const GridRow &g = rows[r - 1];
-            grid.SetText(KeyCol::Mark, r, U8(g.mark));
-            grid.SetText(KeyCol::CurKey1, r, U8(g.cur1));
+            grid.SetText(KeyCol::Mark, r, U(g.mark));
+            grid.SetText(KeyCol::CurKey1, r, U(g.cur1));
             grid.SetText(KeyCol::CurKey2, r, QString::number(g.cur2));
-            grid.SetText(KeyCol::NewKey1, r, U8(g.new1));
+            grid.SetText(KeyCol::NewKey1, r, U(g.new1));
             grid.SetText(KeyCol::NewKey2, r, g.new2 ? QString::number(g.new2) : QString());
-            grid.SetText(KeyCol::NewCase, r, U8(g.newCase));
+            grid.SetText(KeyCol::NewCase, r, U(g.newCase));
             grid.SetText(KeyCol::NewCaseNo, r, g.newCaseNo ? QString::number(g.newCaseNo) : QString());
         }
     }

@@ -8,9 +8,10 @@
 #include "platform/text/Cp932.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "reports/arealists/BulkAreaFactorFiles.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
-using test::U8;
+using doza::U;
 
 namespace {
 
@@ -28,14 +29,14 @@ protected:
         in.option = 1;
         in.DATA_JIREI_LOAD();
         for (int r = 1; r <= 2; ++r) {
-            in.caseList.SetText(C::kUseDistrict, r, r == 1 ? U8("住宅") : U8("商業"));
+            in.caseList.SetText(C::kUseDistrict, r, r == 1 ? U("住宅") : U("商業"));
             in.DATA_YOUTO_SAVE(C::kUseDistrict, r);
-            in.caseList.SetText(C::kTableName, r, U8("表,1"));
+            in.caseList.SetText(C::kTableName, r, U("表,1"));
             in.DATA_YOUTO_SAVE(C::kTableName, r);
         }
         in.visible = true;
         in.SwitchTab(1);
-        in.factor.SetText(C::kAreaCol, 4, U8("4.0m"));
+        in.factor.SetText(C::kAreaCol, 4, U("4.0m"));
         in.SwitchTab(0);
         in.caseList.SetText(C::kTick, 1, QStringLiteral("1"));
         QDir().mkpath(stage());
@@ -49,11 +50,11 @@ TEST_F(BulkAreaFactorFilesTest, BackupRefusesWithoutTicksOrData) {
     in.option = 1;
     in.DATA_JIREI_LOAD();
     MsgBoxResponder r;
-    r.answer(vbOK, U8("複写したい事例に印をつけてください。"));
+    r.answer(vbOK, U("複写したい事例に印をつけてください。"));
     EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()), AreaFactorBackupResult::NoneTicked);
     in.TickAll(true);
     QFile::remove(hosei());
-    r.answer(vbOK, U8("データが存在しません。"));
+    r.answer(vbOK, U("データが存在しません。"));
     EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()), AreaFactorBackupResult::NoData);
     EXPECT_TRUE(r.allAnswered());
 }
@@ -64,26 +65,26 @@ TEST_F(BulkAreaFactorFilesTest, BackupOfTickedCasesRestoresIntoAnotherWorkFile) 
     QStringList progress;
     ASSERT_EQ(WriteAreaFactorBackup(in.caseList, stage(), [&](int, int, const QString &text) { progress << text; }),
               AreaFactorBackupResult::Written);
-    EXPECT_EQ(progress.value(0), U8("1／1件 ただ今、「A － 1」複写中・・・"));
+    EXPECT_EQ(progress.value(0), U("1／1件 ただ今、「A － 1」複写中・・・"));
     const QString file = stage() + QStringLiteral("/SI_HOSEI05.TXT");
     const QString text = FromCp932(readFile(QStringLiteral("stage/SI_HOSEI05.TXT")));
-    EXPECT_TRUE(text.startsWith(U8("\"固定2024\"\r\n"))) << text.left(40).toStdString();
-    EXPECT_FALSE(text.contains(U8("\"B\""))); // only the ticked case
+    EXPECT_TRUE(text.startsWith(U("\"固定2024\"\r\n"))) << text.left(40).toStdString();
+    EXPECT_FALSE(text.contains(U("\"B\""))); // only the ticked case
 
     // Into an empty store: the candidates with their title values, then the rows.
     QFile::remove(hosei());
     const std::vector<AreaFactorCandidate> found = ReadAreaFactorBackup(file);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].kanri, U8("A"));
+    EXPECT_EQ(found[0].kanri, U("A"));
     EXPECT_EQ(found[0].no1, 1);
-    EXPECT_EQ(found[0].useDistrict, U8("住宅"));
-    EXPECT_EQ(found[0].tableName, U8("表,1"));
+    EXPECT_EQ(found[0].useDistrict, U("住宅"));
+    EXPECT_EQ(found[0].tableName, U("表,1"));
     MsgBoxResponder r;
-    r.answer(vbOK, U8("1件データを復元しました。"));
+    r.answer(vbOK, U("1件データを復元しました。"));
     EXPECT_EQ(RestoreAreaFactorBackup(file, found), 1);
-    EXPECT_EQ(Stored(U8("A"), 1, "街路", "道路幅員"), U8("4.0m"));
-    EXPECT_EQ(Stored(U8("A"), 1, "タイトル", "比準表名"), U8("表,1"));
-    EXPECT_EQ(Stored(U8("B"), 2, "タイトル", "用途区分"), U8("<none>"));
+    EXPECT_EQ(Stored(U("A"), 1, "街路", "道路幅員"), U("4.0m"));
+    EXPECT_EQ(Stored(U("A"), 1, "タイトル", "比準表名"), U("表,1"));
+    EXPECT_EQ(Stored(U("B"), 2, "タイトル", "用途区分"), U("<none>"));
 }
 
 } // namespace

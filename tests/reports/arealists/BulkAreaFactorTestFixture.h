@@ -9,12 +9,11 @@
 #include "platform/text/VbVariant.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
-
-inline QString U8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 struct TestCase {
     const char *kanri1;
@@ -38,25 +37,25 @@ protected:
         }
         Database db;
         ASSERT_TRUE(DB_Open(db, path));
-        Recordset head = db.OpenRecordset(U8("取引宅地１"), RecordsetType::Table);
-        Recordset values = db.OpenRecordset(U8("取引宅地２"), RecordsetType::Table);
+        Recordset head = db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
+        Recordset values = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
         for (const TestCase &c : cases) {
             head.AddNew();
-            head.SetValue(U8("管理１"), U8(c.kanri1));
-            head.SetValue(U8("管理２"), c.kanri2);
-            head.SetValue(U8("所在地番"), U8(c.location));
-            head.SetValue(U8("地番"), U8(c.lotNo));
-            head.SetValue(U8("主たる用途地域"), U8(c.zoning));
-            head.SetValue(U8("評価員"), U8(c.appraiser));
-            head.SetValue(U8("標準的画地街路幅員"), c.roadWidth);
+            head.SetValue(U("管理１"), U(c.kanri1));
+            head.SetValue(U("管理２"), c.kanri2);
+            head.SetValue(U("所在地番"), U(c.location));
+            head.SetValue(U("地番"), U(c.lotNo));
+            head.SetValue(U("主たる用途地域"), U(c.zoning));
+            head.SetValue(U("評価員"), U(c.appraiser));
+            head.SetValue(U("標準的画地街路幅員"), c.roadWidth);
             head.Update();
             for (const auto &[item, v] : {std::pair{2.0, c.pref}, std::pair{3.0, c.city}}) {
                 values.AddNew();
-                values.SetValue(U8("管理１"), U8(c.kanri1));
-                values.SetValue(U8("管理２"), c.kanri2);
-                values.SetValue(U8("頁番号"), 1.0);
-                values.SetValue(U8("値番号"), item);
-                values.SetValue(U8("値"), v);
+                values.SetValue(U("管理１"), U(c.kanri1));
+                values.SetValue(U("管理２"), c.kanri2);
+                values.SetValue(U("頁番号"), 1.0);
+                values.SetValue(U("値番号"), item);
+                values.SetValue(U("値"), v);
                 values.Update();
             }
         }
@@ -69,9 +68,9 @@ protected:
     static QString Stored(const QString &kanri, double no1, const char *group, const char *item) {
         QString text = QStringLiteral("<none>");
         WithOpenDatabase(LotFilePath(QStringLiteral("SI_HOSEI.MDB")), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U8("SELECT 内容 FROM 主テーブル WHERE 種類 = '取引' AND 管理番号 = ? AND "
+            Recordset rs = db.OpenRecordset(U("SELECT 内容 FROM 主テーブル WHERE 種類 = '取引' AND 管理番号 = ? AND "
                                                "番号１ = ? AND 番号２ = 0 AND 条件 = ? AND 要因 = ?"),
-                                            RecordsetType::Snapshot, {kanri, no1, U8(group), U8(item)});
+                                            RecordsetType::Snapshot, {kanri, no1, U(group), U(item)});
             if (!rs.IsEOF())
                 text = Nz_Str(rs.Value(0));
             rs.Close();
@@ -82,7 +81,7 @@ protected:
     static long StoredRows() {
         long n = 0;
         WithOpenDatabase(LotFilePath(QStringLiteral("SI_HOSEI.MDB")), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U8("SELECT COUNT(*) FROM 主テーブル"));
+            Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM 主テーブル"));
             n = long(Nz_Num(rs.Value(0)));
             rs.Close();
         });

@@ -3,6 +3,9 @@
 #include "ReplacementListFixture.h"
 #include "common/SettingsRecord.h"
 #include "reports/SiteTexts.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
@@ -16,17 +19,17 @@ protected:
             QVariantMap f = pointFields("公", 100000, officialTime, 102, {n == 1 ? 1.5 : 0});
             f.insert(pointFields("基", 50000, 0, 0, {n == 1 ? -2.0 : 0}));
             addPoint(n, f);
-            addRegistered(n, {{S("所在地番"), S("本町%1番").arg(n)}, {S("住居表示"), S("本町%1-1").arg(n)}});
+            addRegistered(n, {{U("所在地番"), U("本町%1番").arg(n)}, {U("住居表示"), U("本町%1-1").arg(n)}});
         }
     }
     std::vector<ReportPage> print(const char *kind) {
-        Opt05_MinistryPointList(options, S(kind), kPrintPreview);
+        Opt05_MinistryPointList(options, U(kind), kPrintPreview);
         return TakeRecordedPages();
     }
 };
 
 TEST_F(MinistryPointListsTest, EachKindPrintsItsFormsPointAndTimeCorrection) {
-    addTitle({{"提出先", S("東京都")}, {"資格", S("不動産鑑定士 ")}, {"氏名", S("山田")}});
+    addTitle({{"提出先", U("東京都")}, {"資格", U("不動産鑑定士 ")}, {"氏名", U("山田")}});
     addLots(1, 4);
     listLots(1, 4);
     struct Case {
@@ -43,33 +46,33 @@ TEST_F(MinistryPointListsTest, EachKindPrintsItsFormsPointAndTimeCorrection) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         const std::vector<ReportPage> pages = print(c.kind);
-        ASSERT_EQ(formsOf(pages), (QStringList{S(c.first), S(c.further)}));
+        ASSERT_EQ(formsOf(pages), (QStringList{U(c.first), U(c.further)}));
         const ReportPage &p = pages[0];
-        EXPECT_EQ(textOf(p, S("公示価格1")), S(c.price));
-        EXPECT_EQ(textOf(p, S("標準化1")), S(c.standard));
-        EXPECT_EQ(textOf(p, S("標準化格差1-1")), S(c.difference));
-        EXPECT_EQ(textOf(p, S("標準化格差2-1")), QString()) << "a difference of 0 is not written";
-        EXPECT_EQ(textOf(p, S("標準宅地番号1")), S("（") + LotNumberText(S("A"), 1, 0) + S("）"));
-        EXPECT_EQ(textOf(p, S("市区町村1")), c.official ? S("東町") : QString());
-        EXPECT_EQ(textOf(p, S("所在1")), S("本町1番"));
-        EXPECT_EQ(textOf(p, S("住居3")), S("本町3-1"));
-        EXPECT_EQ(textOf(p, S("評価年号")), S("令和"));
-        EXPECT_EQ(textOf(p, S("資格")), S("不動産鑑定士"));
-        EXPECT_EQ(textOf(p, S("氏名")), QString()) << "the report print dialog is not open";
+        EXPECT_EQ(textOf(p, U("公示価格1")), U(c.price));
+        EXPECT_EQ(textOf(p, U("標準化1")), U(c.standard));
+        EXPECT_EQ(textOf(p, U("標準化格差1-1")), U(c.difference));
+        EXPECT_EQ(textOf(p, U("標準化格差2-1")), QString()) << "a difference of 0 is not written";
+        EXPECT_EQ(textOf(p, U("標準宅地番号1")), U("（") + LotNumberText(U("A"), 1, 0) + U("）"));
+        EXPECT_EQ(textOf(p, U("市区町村1")), c.official ? U("東町") : QString());
+        EXPECT_EQ(textOf(p, U("所在1")), U("本町1番"));
+        EXPECT_EQ(textOf(p, U("住居3")), U("本町3-1"));
+        EXPECT_EQ(textOf(p, U("評価年号")), U("令和"));
+        EXPECT_EQ(textOf(p, U("資格")), U("不動産鑑定士"));
+        EXPECT_EQ(textOf(p, U("氏名")), QString()) << "the report print dialog is not open";
         // Lot 1 has a difference, lot 2 none; the empty slots of page 2 show no mark.
-        EXPECT_TRUE(FieldVisible(p, S("丸1-1")));
-        EXPECT_FALSE(FieldVisible(p, S("丸1-2")));
-        EXPECT_FALSE(FieldVisible(p, S("丸2-1")));
-        EXPECT_TRUE(FieldVisible(p, S("丸2-2")));
-        EXPECT_FALSE(FieldVisible(pages[1], S("丸2-1")));
-        EXPECT_FALSE(FieldVisible(pages[1], S("丸2-2")));
-        EXPECT_EQ(textOf(pages[1], S("公示価格1")), S(c.price));
-        EXPECT_EQ(textOf(pages[1], S("公示価格2")), QString());
-        EXPECT_EQ(textOf(pages[1], S("頁番号")), S("№  2"));
+        EXPECT_TRUE(FieldVisible(p, U("丸1-1")));
+        EXPECT_FALSE(FieldVisible(p, U("丸1-2")));
+        EXPECT_FALSE(FieldVisible(p, U("丸2-1")));
+        EXPECT_TRUE(FieldVisible(p, U("丸2-2")));
+        EXPECT_FALSE(FieldVisible(pages[1], U("丸2-1")));
+        EXPECT_FALSE(FieldVisible(pages[1], U("丸2-2")));
+        EXPECT_EQ(textOf(pages[1], U("公示価格1")), U(c.price));
+        EXPECT_EQ(textOf(pages[1], U("公示価格2")), QString());
+        EXPECT_EQ(textOf(pages[1], U("頁番号")), U("№  2"));
         if (c.time) {
-            EXPECT_EQ(textOf(p, S("時点修正分子1")), c.official ? S("98.5") : S("0.0"));
-            EXPECT_EQ(textOf(p, S("時点修正1")), S("100"));
-            EXPECT_EQ(textOf(pages[1], S("時点修正5")), S("100")) << "the empty slot keeps its 100";
+            EXPECT_EQ(textOf(p, U("時点修正分子1")), c.official ? U("98.5") : U("0.0"));
+            EXPECT_EQ(textOf(p, U("時点修正1")), U("100"));
+            EXPECT_EQ(textOf(pages[1], U("時点修正5")), U("100")) << "the empty slot keeps its 100";
         }
     }
 }
@@ -80,17 +83,17 @@ TEST_F(MinistryPointListsTest, NumeratorOptionPutsOneHundredOverTheInverseRate) 
     options.timeRateOver100 = true;
     std::vector<ReportPage> pages = print("公示7月");
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(textOf(pages[0], S("時点修正分子1")), S("100"));
-    EXPECT_EQ(textOf(pages[0], S("時点修正1")), S("101.5"));
-    EXPECT_EQ(textOf(pages[0], S("時点修正分子3")), S("100"));
-    EXPECT_EQ(textOf(pages[0], S("時点修正3")), QString());
+    EXPECT_EQ(textOf(pages[0], U("時点修正分子1")), U("100"));
+    EXPECT_EQ(textOf(pages[0], U("時点修正1")), U("101.5"));
+    EXPECT_EQ(textOf(pages[0], U("時点修正分子3")), U("100"));
+    EXPECT_EQ(textOf(pages[0], U("時点修正3")), QString());
     pages = print("調査1月");
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(textOf(pages[0], S("時点修正1")), S("100.0")) << "a benchmark time rate of 0";
+    EXPECT_EQ(textOf(pages[0], U("時点修正1")), U("100.0")) << "a benchmark time rate of 0";
 }
 
 TEST_F(MinistryPointListsTest, FirstLotWithoutRecordAndOptions) {
-    addTitle({{"氏名", S("山田")}});
+    addTitle({{"氏名", U("山田")}});
     addLots(2, 3);
     listLots(1, 3);
     addRegistered(1, {});
@@ -100,14 +103,14 @@ TEST_F(MinistryPointListsTest, FirstLotWithoutRecordAndOptions) {
     const std::vector<ReportPage> pages = print("公示1月");
     ASSERT_EQ(pages.size(), 1u);
     const ReportPage &p = pages[0];
-    EXPECT_EQ(textOf(p, S("評価年号")), QString()) << "the first lot has no record";
-    EXPECT_EQ(textOf(p, S("公示価格1")), QString());
-    EXPECT_FALSE(FieldVisible(p, S("丸1-1")));
-    EXPECT_FALSE(FieldVisible(p, S("丸1-2")));
-    EXPECT_EQ(textOf(p, S("公示価格2")), S("100,000"));
-    EXPECT_EQ(textOf(p, S("頁番号")), QString());
-    EXPECT_TRUE(FieldVisible(p, S("lblMemo")));
-    EXPECT_EQ(textOf(p, S("氏名")), S("山田"));
+    EXPECT_EQ(textOf(p, U("評価年号")), QString()) << "the first lot has no record";
+    EXPECT_EQ(textOf(p, U("公示価格1")), QString());
+    EXPECT_FALSE(FieldVisible(p, U("丸1-1")));
+    EXPECT_FALSE(FieldVisible(p, U("丸1-2")));
+    EXPECT_EQ(textOf(p, U("公示価格2")), U("100,000"));
+    EXPECT_EQ(textOf(p, U("頁番号")), QString());
+    EXPECT_TRUE(FieldVisible(p, U("lblMemo")));
+    EXPECT_EQ(textOf(p, U("氏名")), U("山田"));
 }
 
 TEST_F(MinistryPointListsTest, PagesByTheNumberOfLotsAndWhatStopsAList) {
@@ -119,8 +122,8 @@ TEST_F(MinistryPointListsTest, PagesByTheNumberOfLotsAndWhatStopsAList) {
         EXPECT_EQ(print("調査7月").size(), size_t(pages)) << lots;
     }
     EXPECT_TRUE(print("公示").empty()) << "no such kind";
-    QFile::remove(ReportFormPath(S("SI_OPT_05_13.crf")));
-    EXPECT_EQ(formsOf(print("調査7月")), QStringList{S("SI_OPT_05_12.crf")});
+    QFile::remove(ReportFormPath(U("SI_OPT_05_13.crf")));
+    EXPECT_EQ(formsOf(print("調査7月")), QStringList{U("SI_OPT_05_12.crf")});
     QFile::remove(RegisterDbPath(7));
     EXPECT_TRUE(print("調査7月").empty());
 }

@@ -2,6 +2,9 @@
 // number and the lot number.
 #include "ReplacementListFixture.h"
 #include "common/SettingsRecord.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
@@ -9,14 +12,14 @@ namespace {
 class ReplacementCorrectionPageTest : public ReplacementListFixture {
 protected:
     std::vector<ReportPage> print(int n, std::optional<double> page = std::nullopt) {
-        ReplacementLot l{7, S("東町"), S("A  "), double(n), 0, S("略%1").arg(n), page};
+        ReplacementLot l{7, U("東町"), U("A  "), double(n), 0, U("略%1").arg(n), page};
         Opt05_PointCorrectionPage(options, l, kPrintPreview);
         return TakeRecordedPages();
     }
 };
 
 TEST_F(ReplacementCorrectionPageTest, RecordChoosesTheFormAndThePoint) {
-    addTitle({{"価格時点", S("令和")}, {"価格年", 8}, {"価格月", 1}});
+    addTitle({{"価格時点", U("令和")}, {"価格年", 8}, {"価格月", 1}});
     struct Case {
         int lot;
         double official, benchmark;
@@ -39,13 +42,13 @@ TEST_F(ReplacementCorrectionPageTest, RecordChoosesTheFormAndThePoint) {
         const std::vector<ReportPage> pages = print(c.lot, 12);
         ASSERT_EQ(pages.size(), 1u);
         const ReportPage &p = pages[0];
-        EXPECT_EQ(formOf(p), S(c.form));
-        EXPECT_EQ(textOf(p, S("公示価格1")), S(c.price));
-        EXPECT_EQ(textOf(p, S("補正後価格1")), S(c.corrected));
-        EXPECT_EQ(textOf(p, S("補正年号")), S(c.priceEra));
-        EXPECT_EQ(textOf(p, S("頁番号")), S("12"));
-        EXPECT_EQ(textOf(p, S("宅地1-1")), S("A")) << "the lot number also without a record";
-        EXPECT_EQ(textOf(p, S("宅地2-1")), S("%1").arg(c.lot));
+        EXPECT_EQ(formOf(p), U(c.form));
+        EXPECT_EQ(textOf(p, U("公示価格1")), U(c.price));
+        EXPECT_EQ(textOf(p, U("補正後価格1")), U(c.corrected));
+        EXPECT_EQ(textOf(p, U("補正年号")), U(c.priceEra));
+        EXPECT_EQ(textOf(p, U("頁番号")), U("12"));
+        EXPECT_EQ(textOf(p, U("宅地1-1")), U("A")) << "the lot number also without a record";
+        EXPECT_EQ(textOf(p, U("宅地2-1")), U("%1").arg(c.lot));
     }
 }
 
@@ -69,27 +72,27 @@ TEST_F(ReplacementCorrectionPageTest, RatesAndDifferencesByTheSettings) {
         addPoint(n, pointFields("公", 100000, c.time, 102, {c.difference}));
         const std::vector<ReportPage> pages = print(n);
         ASSERT_EQ(pages.size(), 1u);
-        EXPECT_EQ(textOf(pages[0], S("時点修正1")), S(c.timeText));
-        EXPECT_EQ(textOf(pages[0], S("標準化格差1-1")), S(c.differenceText));
-        EXPECT_EQ(textOf(pages[0], S("標準化1")), c.oneDecimal ? S("102.0") : S("102"));
-        EXPECT_EQ(textOf(pages[0], S("頁番号")), QString()) << "no page number given";
+        EXPECT_EQ(textOf(pages[0], U("時点修正1")), U(c.timeText));
+        EXPECT_EQ(textOf(pages[0], U("標準化格差1-1")), U(c.differenceText));
+        EXPECT_EQ(textOf(pages[0], U("標準化1")), c.oneDecimal ? U("102.0") : U("102"));
+        EXPECT_EQ(textOf(pages[0], U("頁番号")), QString()) << "no page number given";
     }
 }
 
 TEST_F(ReplacementCorrectionPageTest, YearOneOfABenchmarkPointAndTheAbbreviation) {
-    addPoint(1, pointFields("基", 50000, 101, 0, {}, {{S("基年"), 1}}));
+    addPoint(1, pointFields("基", 50000, 101, 0, {}, {{U("基年"), 1}}));
     gtSettings().LotNumberAbbrev = 1;
     std::vector<ReportPage> pages = print(1);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(formOf(pages[0]), S("SI_OPT_05_02.crf"));
-    EXPECT_EQ(textOf(pages[0], S("評価年")), S("元"));
-    EXPECT_EQ(textOf(pages[0], S("公示年")), S("1"));
-    EXPECT_EQ(textOf(pages[0], S("宅地4-1")), S("略1"));
-    EXPECT_EQ(textOf(pages[0], S("補正年号")), QString()) << "no title record";
+    EXPECT_EQ(formOf(pages[0]), U("SI_OPT_05_02.crf"));
+    EXPECT_EQ(textOf(pages[0], U("評価年")), U("元"));
+    EXPECT_EQ(textOf(pages[0], U("公示年")), U("1"));
+    EXPECT_EQ(textOf(pages[0], U("宅地4-1")), U("略1"));
+    EXPECT_EQ(textOf(pages[0], U("補正年号")), QString()) << "no title record";
 
-    QFile::remove(ReportFormPath(S("SI_OPT_05_02.crf")));
+    QFile::remove(ReportFormPath(U("SI_OPT_05_02.crf")));
     EXPECT_TRUE(print(1).empty());
-    QFile::remove(LotFilePath(S("SI_08.MDB")));
+    QFile::remove(LotFilePath(U("SI_08.MDB")));
     EXPECT_TRUE(print(1).empty());
 }
 

@@ -15,14 +15,13 @@
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 
 using Fields = std::initializer_list<std::pair<const char *, QVariant>>;
-
-inline QString S(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class ReplacementListFixture : public LotTestEnv {
 protected:
@@ -30,7 +29,7 @@ protected:
         LotTestEnv::SetUp();
         StartRecordingPages();
         Database db;
-        CreateDb_SI_08(1, LotFilePath(S("SI_08.MDB")), db);
+        CreateDb_SI_08(1, LotFilePath(U("SI_08.MDB")), db);
         CreateDb_H(1, RegisterDbPath(7), db, RegisterDbFileName(7), true);
         m_list.SetMaxCols(10);
         m_list.SetMaxRows(0);
@@ -43,35 +42,35 @@ protected:
         LotTestEnv::TearDown();
     }
 
-    static LotKey lot(int n) { return {7, S("東町"), S("A"), double(n), 0}; }
+    static LotKey lot(int n) { return {7, U("東町"), U("A"), double(n), 0}; }
 
     // The published-point record of lot n.
-    void addPoint(int n, const QVariantMap &fields) { insert(LotFilePath(S("SI_08.MDB")), n, fields); }
+    void addPoint(int n, const QVariantMap &fields) { insert(LotFilePath(U("SI_08.MDB")), n, fields); }
     // Lot n in the register.
     void addRegistered(int n, const QVariantMap &fields) { insert(RegisterDbPath(7), n, fields); }
     // The fields of a point of prefix 公 or 基 with its standardization differences (items named 項目k).
     static QVariantMap pointFields(const char *prefix, double price, double time, double standard,
                                    std::initializer_list<double> differences = {}, const QVariantMap &more = {}) {
-        const QString p = S(prefix);
-        QVariantMap f{{p + S("価格１"), price},   {p + S("時点"), time}, {p + S("標準化"), standard},
-                      {p + S("和暦"), S("令和")}, {p + S("年"), 7},      {p + S("番号"), S("東町")},
-                      {p + S("番号１"), 5},       {p + S("番号２"), 2}};
+        const QString p = U(prefix);
+        QVariantMap f{{p + U("価格１"), price},   {p + U("時点"), time}, {p + U("標準化"), standard},
+                      {p + U("和暦"), U("令和")}, {p + U("年"), 7},      {p + U("番号"), U("東町")},
+                      {p + U("番号１"), 5},       {p + U("番号２"), 2}};
         int k = 0;
         for (double d : differences) {
             ++k;
-            f.insert(p + S("標準化内訳%1").arg(k), S("項目%1").arg(k));
-            f.insert(p + S("標準化格差%1").arg(k), d);
+            f.insert(p + U("標準化内訳%1").arg(k), U("項目%1").arg(k));
+            f.insert(p + U("標準化格差%1").arg(k), d);
         }
         f.insert(more);
         return f;
     }
     void addTitle(Fields fields) {
         Database db;
-        CreateDb_SI_01(1, LotFilePath(S("SI_01.MDB")), db);
-        QList<std::pair<QString, QVariant>> all{{S("頁番号"), 1}};
+        CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), db);
+        QList<std::pair<QString, QVariant>> all{{U("頁番号"), 1}};
         for (const auto &[name, value] : fields)
-            all.append({S(name), value});
-        insertRow(LotFilePath(S("SI_01.MDB")), all);
+            all.append({U(name), value});
+        insertRow(LotFilePath(U("SI_01.MDB")), all);
     }
     void clearList() { m_list.SetMaxRows(0); }
     // Lots first to last on the work list, in the replacement list's columns.
@@ -79,12 +78,12 @@ protected:
         for (int n = first; n <= last; ++n) {
             const int r = m_list.MaxRows() + 1;
             m_list.SetMaxRows(r);
-            m_list.SetText(1, r, S("1"));
-            m_list.SetText(2, r, S("A  "));
+            m_list.SetText(1, r, U("1"));
+            m_list.SetText(2, r, U("A  "));
             m_list.SetText(3, r, QString::number(n));
-            m_list.SetText(4, r, S("0"));
-            m_list.SetText(5, r, S("略%1").arg(n));
-            m_list.SetText(6, r, S("%1").arg(40 + n));
+            m_list.SetText(4, r, U("0"));
+            m_list.SetText(5, r, U("略%1").arg(n));
+            m_list.SetText(6, r, U("%1").arg(40 + n));
         }
     }
 
@@ -119,12 +118,12 @@ private:
         QVariantList values;
         for (const auto &[name, value] : fields) {
             names << name;
-            marks << S("?");
+            marks << U("?");
             values << value;
         }
         Database db;
         ASSERT_TRUE(DB_Open(db, path));
-        db.Execute(S("INSERT INTO [主テーブル] ([%1]) VALUES (%2)").arg(names.join(S("],[")), marks.join(u',')),
+        db.Execute(U("INSERT INTO [主テーブル] ([%1]) VALUES (%2)").arg(names.join(U("],[")), marks.join(u',')),
                    values);
         DB_Close(db);
     }

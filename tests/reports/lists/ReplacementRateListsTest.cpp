@@ -4,6 +4,9 @@
 #include "common/SettingsRecord.h"
 #include "reports/SiteTexts.h"
 #include "reports/appraisal/PageDrawers.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
@@ -11,19 +14,19 @@ namespace {
 class ReplacementRateListsTest : public ReplacementListFixture {
 protected:
     void addStandardTitle(const char *qualification = "不動産鑑定士 ") {
-        addTitle({{"価格時点", S("令和")},
+        addTitle({{"価格時点", U("令和")},
                   {"価格年", 8},
                   {"価格月", 1},
-                  {"提出先", S(" 東京都 ")},
-                  {"発行番号", S("100")},
-                  {"発行時点", S("令和")},
+                  {"提出先", U(" 東京都 ")},
+                  {"発行番号", U("100")},
+                  {"発行時点", U("令和")},
                   {"発行年", 8},
                   {"発行月", 2},
                   {"発行日", 3},
-                  {"住所", S("千代田区")},
-                  {"名称", S("鑑定所")},
-                  {"資格", S(qualification)},
-                  {"氏名", S("山田")}});
+                  {"住所", U("千代田区")},
+                  {"名称", U("鑑定所")},
+                  {"資格", U(qualification)},
+                  {"氏名", U("山田")}});
     }
     // Lots first to last with an official point (one difference) and a benchmark point without differences.
     void addPoints(int first, int last) {
@@ -40,7 +43,7 @@ protected:
     static int filledRows(const ReportPage &p) {
         int n = 0;
         for (int r = 1; r <= 5; ++r)
-            n += !textOf(p, S("公示価格%1").arg(r)).isEmpty();
+            n += !textOf(p, U("公示価格%1").arg(r)).isEmpty();
         return n;
     }
 };
@@ -74,30 +77,30 @@ TEST_F(ReplacementRateListsTest, EachListCodePrintsItsFormsPointAndColumns) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
         const std::vector<ReportPage> pages = print(c.code);
-        ASSERT_EQ(formsOf(pages), (QStringList{S(c.first), S(c.further), S(c.further)}));
+        ASSERT_EQ(formsOf(pages), (QStringList{U(c.first), U(c.further), U(c.further)}));
         EXPECT_EQ(filledRows(pages[0]), 3);
         EXPECT_EQ(filledRows(pages[1]), 4);
         EXPECT_EQ(filledRows(pages[2]), 1);
         const ReportPage &p = pages[0];
-        EXPECT_EQ(textOf(p, S("公示価格1")), S(c.price));
-        EXPECT_EQ(textOf(p, S("公示地番号Ａ1")), c.code < 3 ? S("東町") : CityNameWithPrefKind(S("東町"), 5));
-        EXPECT_EQ(textOf(p, S("公示地番号Ｂ1")), S("５－２"));
-        EXPECT_EQ(textOf(p, S("時点修正1")), S(c.time));
-        EXPECT_EQ(textOf(p, S("標準化1")), S(c.standard));
-        EXPECT_EQ(textOf(p, S("標準画地-1")), c.standardShape ? S("標準画地") : QString());
-        EXPECT_EQ(textOf(p, S("標準化格差1-1")), c.standardShape ? QString() : S("2.0"));
-        EXPECT_EQ(textOf(p, S("標準化内訳1-1")), c.standardShape ? QString() : S("項目1"));
+        EXPECT_EQ(textOf(p, U("公示価格1")), U(c.price));
+        EXPECT_EQ(textOf(p, U("公示地番号Ａ1")), c.code < 3 ? U("東町") : CityNameWithPrefKind(U("東町"), 5));
+        EXPECT_EQ(textOf(p, U("公示地番号Ｂ1")), U("５－２"));
+        EXPECT_EQ(textOf(p, U("時点修正1")), U(c.time));
+        EXPECT_EQ(textOf(p, U("標準化1")), U(c.standard));
+        EXPECT_EQ(textOf(p, U("標準画地-1")), c.standardShape ? U("標準画地") : QString());
+        EXPECT_EQ(textOf(p, U("標準化格差1-1")), c.standardShape ? QString() : U("2.0"));
+        EXPECT_EQ(textOf(p, U("標準化内訳1-1")), c.standardShape ? QString() : U("項目1"));
         // The corrected price always takes the time correction, also where its column is not printed.
-        EXPECT_EQ(textOf(p, S("補正後価格1")), c.standardShape ? S("50,000") : S("96,600"));
-        EXPECT_EQ(textOf(p, S("補正年号")), S("令和"));
-        EXPECT_EQ(textOf(p, S("評価年号")), S("令和"));
-        EXPECT_EQ(textOf(p, S("時点年号2")), c.code == 2 || c.code == 3 ? S("令和") : QString());
+        EXPECT_EQ(textOf(p, U("補正後価格1")), c.standardShape ? U("50,000") : U("96,600"));
+        EXPECT_EQ(textOf(p, U("補正年号")), U("令和"));
+        EXPECT_EQ(textOf(p, U("評価年号")), U("令和"));
+        EXPECT_EQ(textOf(p, U("時点年号2")), c.code == 2 || c.code == 3 ? U("令和") : QString());
         // Page 2 starts with the lot without a record: its header stays empty, its remarks do not.
-        EXPECT_EQ(textOf(pages[1], S("公示年号")), QString());
-        EXPECT_EQ(textOf(pages[1], S("標準宅地番号-1")), S("標準宅地番号"));
-        EXPECT_EQ(textOf(pages[2], S("公示年号")), S("令和"));
-        EXPECT_EQ(textOf(pages[2], S("補正年号")), S("令和")) << "the title values serve every page";
-        EXPECT_EQ(textOf(pages[2], S("頁番号")), S("№  3"));
+        EXPECT_EQ(textOf(pages[1], U("公示年号")), QString());
+        EXPECT_EQ(textOf(pages[1], U("標準宅地番号-1")), U("標準宅地番号"));
+        EXPECT_EQ(textOf(pages[2], U("公示年号")), U("令和"));
+        EXPECT_EQ(textOf(pages[2], U("補正年号")), U("令和")) << "the title values serve every page";
+        EXPECT_EQ(textOf(pages[2], U("頁番号")), U("№  3"));
     }
 }
 
@@ -105,15 +108,15 @@ TEST_F(ReplacementRateListsTest, HeaderOfAFurtherPageComesFromItsFirstLot) {
     addStandardTitle();
     addPoints(1, 3);
     QVariantMap f = pointFields("公", 100000, 98.5, 102);
-    f.insert(S("公年"), 6);
+    f.insert(U("公年"), 6);
     addPoint(4, f);
     listLots(1, 4);
     const std::vector<ReportPage> pages = print(2);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(textOf(pages[0], S("公示年")), S("7"));
-    EXPECT_EQ(textOf(pages[1], S("公示年")), S("6"));
-    EXPECT_EQ(textOf(pages[1], S("時点年1")), S("6"));
-    EXPECT_EQ(textOf(pages[1], S("評価年")), QString()) << "the further form has no such field";
+    EXPECT_EQ(textOf(pages[0], U("公示年")), U("7"));
+    EXPECT_EQ(textOf(pages[1], U("公示年")), U("6"));
+    EXPECT_EQ(textOf(pages[1], U("時点年1")), U("6"));
+    EXPECT_EQ(textOf(pages[1], U("評価年")), QString()) << "the further form has no such field";
 }
 
 TEST_F(ReplacementRateListsTest, IssuerBlockFollowsTheSettingsAndTheReportDialog) {
@@ -131,7 +134,7 @@ TEST_F(ReplacementRateListsTest, IssuerBlockFollowsTheSettingsAndTheReportDialog
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.qualification);
-        QFile::remove(LotFilePath(S("SI_01.MDB")));
+        QFile::remove(LotFilePath(U("SI_01.MDB")));
         addStandardTitle(c.qualification);
         addPoints(1, 1);
         clearList();
@@ -142,22 +145,22 @@ TEST_F(ReplacementRateListsTest, IssuerBlockFollowsTheSettingsAndTheReportDialog
         const std::vector<ReportPage> pages = print(1);
         ASSERT_EQ(pages.size(), 1u);
         const ReportPage &p = pages[0];
-        EXPECT_EQ(textOf(p, S("提出先")), S("東京都"));
-        EXPECT_EQ(textOf(p, c.centred ? S("発行番号中央") : S("発行番号")), S("100"));
-        EXPECT_EQ(textOf(p, c.centred ? S("発行番号") : S("発行番号中央")), QString());
-        EXPECT_EQ(FieldVisible(p, S("Label第")), !c.noDaiGo);
-        EXPECT_EQ(FieldVisible(p, S("Label号")), !c.noDaiGo);
-        EXPECT_EQ(textOf(p, S("発行年月日")), S("令和　８年　２月　３日　"));
-        EXPECT_EQ(textOf(p, S("不動産名称")), S("鑑定所"));
-        EXPECT_EQ(textOf(p, S("氏名")), S(c.name));
+        EXPECT_EQ(textOf(p, U("提出先")), U("東京都"));
+        EXPECT_EQ(textOf(p, c.centred ? U("発行番号中央") : U("発行番号")), U("100"));
+        EXPECT_EQ(textOf(p, c.centred ? U("発行番号") : U("発行番号中央")), QString());
+        EXPECT_EQ(FieldVisible(p, U("Label第")), !c.noDaiGo);
+        EXPECT_EQ(FieldVisible(p, U("Label号")), !c.noDaiGo);
+        EXPECT_EQ(textOf(p, U("発行年月日")), U("令和　８年　２月　３日　"));
+        EXPECT_EQ(textOf(p, U("不動産名称")), U("鑑定所"));
+        EXPECT_EQ(textOf(p, U("氏名")), U(c.name));
         ASSERT_EQ(p.drawings().size(), c.strikes);
         if (c.strikes)
             EXPECT_EQ(p.drawings()[1].drawing.y, 7200);
         if (c.strikes)
             EXPECT_EQ(p.drawings()[1].drawing.lineWidth, 30);
-        QFile::remove(LotFilePath(S("SI_08.MDB")));
+        QFile::remove(LotFilePath(U("SI_08.MDB")));
         Database db;
-        CreateDb_SI_08(1, LotFilePath(S("SI_08.MDB")), db);
+        CreateDb_SI_08(1, LotFilePath(U("SI_08.MDB")), db);
     }
 }
 
@@ -168,27 +171,27 @@ TEST_F(ReplacementRateListsTest, RemarksPageNumbersAndReportLotKey) {
     options.lotNumberInRemarks = false;
     std::vector<ReportPage> pages = print(1);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(textOf(pages[0], S("頁番号")), QString());
-    EXPECT_EQ(textOf(pages[0], S("標準宅地番号-1")), QString());
-    EXPECT_EQ(textOf(pages[0], S("宅地1-1")), QString());
+    EXPECT_EQ(textOf(pages[0], U("頁番号")), QString());
+    EXPECT_EQ(textOf(pages[0], U("標準宅地番号-1")), QString());
+    EXPECT_EQ(textOf(pages[0], U("宅地1-1")), QString());
     EXPECT_EQ(reportKey().key(), lot(2)) << "the key of the last lot drawn";
 
     options.lotNumberInRemarks = true;
     gtSettings().LotNumberAbbrev = 1;
     pages = print(1);
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(textOf(pages[0], S("標準宅地番号-2")), S("標準宅地番号"));
-    EXPECT_EQ(textOf(pages[0], S("宅地4-2")), S("略2")) << "略称で印刷する";
-    EXPECT_EQ(textOf(pages[0], S("頁番号")), QString());
+    EXPECT_EQ(textOf(pages[0], U("標準宅地番号-2")), U("標準宅地番号"));
+    EXPECT_EQ(textOf(pages[0], U("宅地4-2")), U("略2")) << "略称で印刷する";
+    EXPECT_EQ(textOf(pages[0], U("頁番号")), QString());
 }
 
 TEST_F(ReplacementRateListsTest, MissingRecordsOrFormsCutTheList) {
     addPoints(1, 4);
     listLots(1, 4);
-    QFile::remove(ReportFormPath(S("SI_OPT_05_05-1.crf")));
-    EXPECT_EQ(formsOf(print(2)), QStringList{S("SI_OPT_05_05.crf")}) << "the drawn page stays";
+    QFile::remove(ReportFormPath(U("SI_OPT_05_05-1.crf")));
+    EXPECT_EQ(formsOf(print(2)), QStringList{U("SI_OPT_05_05.crf")}) << "the drawn page stays";
     EXPECT_TRUE(print(9).empty()) << "no such list code";
-    QFile::remove(LotFilePath(S("SI_08.MDB")));
+    QFile::remove(LotFilePath(U("SI_08.MDB")));
     EXPECT_TRUE(print(1).empty());
 }
 

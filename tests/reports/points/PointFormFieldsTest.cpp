@@ -5,48 +5,47 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/points/PointCardPrint.h"
 #include "reports/points/PointRateList.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString S(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class PointFormFieldsTest : public PointPrintFixture {
 protected:
     // A point with every read field set and every item row present.
     void fullPoint(const QString &kind, const PointKey &k) {
-        QVariantMap f{{S("和暦"), S("令和")}, {S("年"), 8},          {S("月"), 1},         {S("価格１"), 100000},
-                      {S("時点"), 101},       {S("標準化"), 98},     {S("前年価格"), 9e4}, {S("対前年変動率"), 1},
-                      {S("月率変動率"), 0.1}, {S("備考"), S("備考")}};
+        QVariantMap f{{U("和暦"), U("令和")}, {U("年"), 8},          {U("月"), 1},         {U("価格１"), 100000},
+                      {U("時点"), 101},       {U("標準化"), 98},     {U("前年価格"), 9e4}, {U("対前年変動率"), 1},
+                      {U("月率変動率"), 0.1}, {U("備考"), U("備考")}};
         for (const char *sub : {"街路", "交通", "環境", "画地", "行政", "その他"})
-            f.insert(S("標準化") + S(sub), 1);
+            f.insert(U("標準化") + U(sub), 1);
         for (int i = 1; i <= 6; ++i) {
-            f.insert(S("標準化内訳%1").arg(i), S("七文字の内訳だ"));
-            f.insert(S("標準化格差%1").arg(i), -1);
-            f.insert(S("標準化条件%1").arg(i), S("画地"));
+            f.insert(U("標準化内訳%1").arg(i), U("七文字の内訳だ"));
+            f.insert(U("標準化格差%1").arg(i), -1);
+            f.insert(U("標準化条件%1").arg(i), U("画地"));
             if (i <= 5) {
-                f.insert(S("時点内訳%1").arg(i), S("内訳"));
-                f.insert(S("時点格差%1").arg(i), 1);
+                f.insert(U("時点内訳%1").arg(i), U("内訳"));
+                f.insert(U("時点格差%1").arg(i), 1);
             }
         }
         std::map<int, QString> items;
         for (int r = 1; r <= 48; ++r)
-            items[r] = S("1200");
+            items[r] = U("1200");
         addPoint(kind, k, f, items);
     }
 };
 
 TEST_F(PointFormFieldsTest, CardsAndListsFillOnlyFieldsOfTheirForms) {
-    titleInfo().gszPriceEra = S("令和");
+    titleInfo().gszPriceEra = U("令和");
     titleInfo().gdPriceYear = 8;
-    addTitle({{S("価格時点"), S("令和")}, {S("価格年"), 8}, {S("価格月"), 1}, {S("資格"), S("不動産鑑定士")}});
+    addTitle({{U("価格時点"), U("令和")}, {U("価格年"), 8}, {U("価格月"), 1}, {U("資格"), U("不動産鑑定士")}});
     for (const QString &kind : {kOfficialKind, kBenchmarkKind}) {
         dataList().list().SetMaxRows(0);
         for (int i = 1; i <= 12; ++i) {
-            fullPoint(kind, key(1, S("中央"), 5, i));
-            listRow(key(1, S("中央"), 5, i), true, S("20260101"));
+            fullPoint(kind, key(1, U("中央"), 5, i));
+            listRow(key(1, U("中央"), 5, i), true, U("20260101"));
         }
         PointCardPrinter cards;
         cards.kind = kind;
@@ -57,7 +56,7 @@ TEST_F(PointFormFieldsTest, CardsAndListsFillOnlyFieldsOfTheirForms) {
             if (kind == kBenchmarkKind && form != 2)
                 continue;
             for (int i = 1; i <= 12; ++i)
-                dataList().list().SetText(1, i, S("1"));
+                dataList().list().SetText(1, i, U("1"));
             PointRateListPrinter list;
             list.kind = kind;
             list.options.option = {true, false, form == 2, form == 3, form == 4, false, true, false};

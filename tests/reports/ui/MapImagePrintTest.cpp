@@ -16,14 +16,11 @@
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-QString u8(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class MapPrintTest : public test::TestEnv {
 protected:
@@ -41,13 +38,13 @@ protected:
         SetMapPrintHooks({});
         TestEnv::TearDown();
     }
-    QString pdf() const { return path(u8("map.pdf")); }
+    QString pdf() const { return path(U("map.pdf")); }
     // Width and height of the first page of a PDF file in points.
     static QSizeF pageSize(const QString &file) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        static const QRegularExpression box(u8("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        static const QRegularExpression box(U("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
         const auto m = box.match(QString::fromLatin1(f.readAll()));
         return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
     }
@@ -67,7 +64,7 @@ TEST_F(MapPrintTest, ThePaperOfTheSettingsInLandscapeOnThePrinter) {
         double width, height; // points
     } papers[] = {{"A3", 1190.55, 841.89}, {"B4", 1031.81, 728.5}, {"A4", 841.89, 595.28}, {"B5", 841.89, 595.28}};
     for (const auto &p : papers) {
-        SavePrinterSettings(u8("FrmMapDisp"), u8(p.paper), 100, 10, 5);
+        SavePrinterSettings(U("FrmMapDisp"), U(p.paper), 100, 10, 5);
         QFile::remove(pdf());
         ASSERT_TRUE(MapImage_Print(picture(), kPrintPrinter)) << p.paper;
         const QSizeF size = pageSize(pdf());
@@ -77,7 +74,7 @@ TEST_F(MapPrintTest, ThePaperOfTheSettingsInLandscapeOnThePrinter) {
 }
 
 TEST_F(MapPrintTest, OnePagePictureOverTheSheetMovedByTheShiftsScaleUnused) {
-    SavePrinterSettings(u8("FrmMapDisp"), u8("B4"), 250, 12.5, -3);
+    SavePrinterSettings(U("FrmMapDisp"), U("B4"), 250, 12.5, -3);
     test::StartRecordingPages();
     ASSERT_TRUE(MapImage_Print(picture(), kPrintPreview));
     const std::vector<ReportPage> pages = test::TakeRecordedPages();
@@ -95,7 +92,7 @@ TEST_F(MapPrintTest, OnePagePictureOverTheSheetMovedByTheShiftsScaleUnused) {
 }
 
 TEST_F(MapPrintTest, PdfFileOfThePage) {
-    const QString file = path(u8("地図.pdf"));
+    const QString file = path(U("地図.pdf"));
     printJob().gszPdfPath = file;
     MsgBoxResponder boxes;
     boxes.answer(vbNo); // not opened afterwards
@@ -106,7 +103,7 @@ TEST_F(MapPrintTest, PdfFileOfThePage) {
 
 TEST_F(MapPrintTest, AnEmptyPagePicturePrintsNothing) {
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, u8("地図の画像"));
+    boxes.answer(vbOK, U("地図の画像"));
     EXPECT_FALSE(MapImage_Print(QImage(), kPrintPrinter));
     EXPECT_FALSE(QFile::exists(pdf()));
     EXPECT_TRUE(boxes.allAnswered());
@@ -125,7 +122,7 @@ TEST_F(MapPrintTest, TheChoiceAfterThePrintSettings) {
     } cases[] = {{0, kPrintPrinter}, {2, kPrintPreview}, {1, -1}};
     for (const auto &c : cases) {
         test::whenShown<MapPrintChoice>([&](MapPrintChoice *d) { d->CSCmdBtn1[size_t(c.button)]->click(); });
-        EXPECT_TRUE(hooks.print(nullptr, picture(), u8("FrmMapDisp"))) << c.button;
+        EXPECT_TRUE(hooks.print(nullptr, picture(), U("FrmMapDisp"))) << c.button;
         ASSERT_EQ(recordedJobs().size(), c.mode < 0 ? 0u : 1u) << c.button;
         if (c.mode >= 0)
             EXPECT_EQ(recordedJobs()[0].mode, c.mode);
@@ -142,7 +139,7 @@ TEST_F(MapPrintTest, TheChoiceAfterThePrintSettings) {
         EXPECT_TRUE(d->isVisible());
         d->CSCmdBtn1[1]->click();
     });
-    EXPECT_TRUE(hooks.print(nullptr, picture(), u8("FrmMapDisp")));
+    EXPECT_TRUE(hooks.print(nullptr, picture(), U("FrmMapDisp")));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(recordedJobs().empty());
 }

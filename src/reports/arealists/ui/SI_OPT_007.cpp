@@ -51,6 +51,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
 #include "storage/MasterLookups.h"
+#include "common/TextLiterals.h"
 
 namespace doza {
 
@@ -115,10 +116,6 @@ int nextTarget(int target) {
     return target;
 }
 
-QString U8(const char *s) {
-    return QString::fromUtf8(s);
-}
-
 } // namespace
 
 const QString SI_OPT_007::kFormName = QStringLiteral("SI_OPT_007");
@@ -155,7 +152,7 @@ void SI_OPT_007::buildControls() {
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
     for (const ToolDef &t : kBarTools)
-        bar->addAction(tool(U8(t.id)));
+        bar->addAction(tool(U(t.id)));
     top->addWidget(bar);
 
     auto *title = new QLabel(QStringLiteral("採用事例検索"), this);
@@ -165,7 +162,7 @@ void SI_OPT_007::buildControls() {
     auto *tabs = new QHBoxLayout;
     const char *captions[] = {"データ一覧", "検索条件"};
     for (int i = 0; i < 2; ++i) {
-        SSCommand1[size_t(i)] = new QPushButton(U8(captions[i]), this);
+        SSCommand1[size_t(i)] = new QPushButton(U(captions[i]), this);
         SSCommand1[size_t(i)]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1Click(i); });
         tabs->addWidget(SSCommand1[size_t(i)]);
@@ -196,7 +193,7 @@ QWidget *SI_OPT_007::buildListPanel() {
     auto *orderRow = new QHBoxLayout(order);
     const char *orders[] = {"管理番号順", "事例番号順"};
     for (int i = 0; i < 2; ++i) {
-        Option1[size_t(i)] = new QRadioButton(U8(orders[i]), order);
+        Option1[size_t(i)] = new QRadioButton(U(orders[i]), order);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1Click(i); });
         orderRow->addWidget(Option1[size_t(i)]);
@@ -253,7 +250,7 @@ QWidget *SI_OPT_007::buildConditionPanel() {
         return ImNumber1[size_t(i)];
     };
     int row = 0;
-    const auto label = [&](const char *caption) { grid->addWidget(new QLabel(U8(caption), panel), row, 0); };
+    const auto label = [&](const char *caption) { grid->addWidget(new QLabel(U(caption), panel), row, 0); };
     label("市区町村");
     grid->addWidget(number(0, 3), row, 1);
     grid->addWidget(number(1, 3), row, 2);
@@ -282,7 +279,7 @@ QWidget *SI_OPT_007::buildConditionPanel() {
     auto *buttons = new QHBoxLayout;
     const std::pair<int, const char *> commands[] = {{7, "抽出開始"}, {8, "全表示"}, {9, "条件クリア"}};
     for (const auto &[index, caption] : commands) {
-        CSCmdBtn1[index] = new QPushButton(U8(caption), panel);
+        CSCmdBtn1[index] = new QPushButton(U(caption), panel);
         buttons->addWidget(CSCmdBtn1[index]);
     }
     buttons->addStretch();
@@ -496,7 +493,7 @@ void SI_OPT_007::showList(QWidget *input, int target) {
 namespace {
 
 QString masterPath(const ListDef &d, double pref) {
-    QString name = U8(d.master);
+    QString name = U(d.master);
     if (name.endsWith(u'_'))
         name += QStringLiteral("%1.MDB").arg(int(pref), 2, 10, QLatin1Char('0'));
     return (d.folder == Folder::UnifiedCode ? folders().gszUnifiedCodePath : folders().gszCaseMasterPath) +

@@ -21,11 +21,14 @@
 #include "grid/GridTypes.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza {
 namespace {
 
-using test::U8;
+using doza::U;
 
 class SI_WizHijunAllTest : public test::BulkImportFixture {
 protected:
@@ -44,7 +47,7 @@ TEST_F(SI_WizHijunAllTest, ImportsFromAnotherWorkFileThroughThePages) {
     SI_WizHijunAll form;
     form.Prepare(-1);
     EXPECT_EQ(form.page(), 0);
-    EXPECT_TRUE(form.windowTitle().endsWith(U8("　 Step 1/5")));
+    EXPECT_TRUE(form.windowTitle().endsWith(U("　 Step 1/5")));
     EXPECT_FALSE(form.CmdBack->isEnabled());
     EXPECT_TRUE(form.SSOption1[kBulkFromKihon]->isChecked());
     EXPECT_FALSE(form.Combo1_1->isVisibleTo(&form));
@@ -53,7 +56,7 @@ TEST_F(SI_WizHijunAllTest, ImportsFromAnotherWorkFileThroughThePages) {
     EXPECT_TRUE(form.Combo1_1->isVisibleTo(&form));
     ASSERT_EQ(form.Combo1_1->count(), 3);
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("読み込み元のファイル選択行が指定されていません。"));
+    boxes.answer(vbOK, U("読み込み元のファイル選択行が指定されていません。"));
     form.CmdNext->click();
     EXPECT_EQ(form.page(), 0);
     form.Combo1_1->setCurrentIndex(2);
@@ -63,41 +66,41 @@ TEST_F(SI_WizHijunAllTest, ImportsFromAnotherWorkFileThroughThePages) {
     ASSERT_EQ(form.page(), 2);
     EXPECT_EQ(form.lblFullPath->text(), other() + QStringLiteral("/"));
 
-    boxes.answer(vbOK, U8("比準表名を選択してください。"));
+    boxes.answer(vbOK, U("比準表名を選択してください。"));
     form.CmdNext->click();
     EXPECT_EQ(form.page(), 2);
     focus(form.ImText1[3]);
     ASSERT_TRUE(form.List1->isVisibleTo(&form));
     ASSERT_EQ(form.List1->count(), 2);
-    EXPECT_EQ(form.List1->item(0)->text(), U8("2027標準"));
+    EXPECT_EQ(form.List1->item(0)->text(), U("2027標準"));
     form.chooseDropEntry(0);
-    EXPECT_EQ(form.ImText1[3]->text(), U8("2027標準"));
-    EXPECT_EQ(form.ImText1[0]->text(), U8("2027標準"));
+    EXPECT_EQ(form.ImText1[3]->text(), U("2027標準"));
+    EXPECT_EQ(form.ImText1[0]->text(), U("2027標準"));
     focus(form.ImText1[2]);
     EXPECT_EQ(form.List1->count(), 1); // the use districts of that name
     form.CmdNext->click();
     ASSERT_EQ(form.page(), 3);
-    form.ImText1[0]->setText(U8("新表"));
+    form.ImText1[0]->setText(U("新表"));
     form.CmdNext->click();
     ASSERT_EQ(form.page(), 4);
     EXPECT_FALSE(form.CmdNext->isEnabled());
-    EXPECT_TRUE(form.windowTitle().endsWith(U8("Step 5/5")));
+    EXPECT_TRUE(form.windowTitle().endsWith(U("Step 5/5")));
 
-    boxes.answer(vbOK, U8("完了しました。"));
+    boxes.answer(vbOK, U("完了しました。"));
     form.CmdOK->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(form.CmdOK->isVisibleTo(&form));
     EXPECT_FALSE(form.cmdBreak->isVisibleTo(&form));
     EXPECT_TRUE(form.PanCtl->isEnabled());
     EXPECT_EQ(rows(work() + QStringLiteral("/SI_HJN.MDB"), "SELECT 比準表名, 項目名 FROM 主テーブル"),
-              QStringList{U8("新表|道路幅員")});
-    EXPECT_EQ(rows(work() + QStringLiteral("/SI_YOU_4.MDB"), "SELECT 書式名 FROM 主テーブル"), QStringList{U8("新表")});
+              QStringList{U("新表|道路幅員")});
+    EXPECT_EQ(rows(work() + QStringLiteral("/SI_YOU_4.MDB"), "SELECT 書式名 FROM 主テーブル"), QStringList{U("新表")});
 
     form.CmdBack->click();
     EXPECT_EQ(form.page(), 3);
     form.CmdCancel->click();
     EXPECT_EQ(workFile().gvBatchMode, 0);
-    EXPECT_EQ(ReadIni(U8("SI_WizHijunAll"), U8("SSOption1"), work() + QStringLiteral("/Vovov.ini")), U8("2"));
+    EXPECT_EQ(ReadIni(U("SI_WizHijunAll"), U("SSOption1"), work() + QStringLiteral("/Vovov.ini")), U("2"));
 }
 
 // Option 8 hides the 比準項目 box without touching its tick; 比準項目(旧） is never shown; another option
@@ -119,7 +122,7 @@ TEST_F(SI_WizHijunAllTest, OptionsShowTheirFramesAndKinds) {
 
     form.SSOption1[kBulkOtherFile]->click();
     form.Combo1_1->setCurrentIndex(2);
-    form.ImText1[3]->setText(U8("2027標準"));
+    form.ImText1[3]->setText(U("2027標準"));
     form.SSOption1[kBulkFromKihon]->click();
     EXPECT_FALSE(form.Check1[4]->isHidden());
     EXPECT_EQ(form.ImText1[3]->text(), QString());
@@ -137,7 +140,7 @@ TEST_F(SI_WizHijunAllTest, SingleKindModeImportsTheTickedRows) {
     SI_WizHijunAll form;
     form.Prepare(2);
     EXPECT_EQ(form.page(), 1);
-    EXPECT_EQ(form.lblTitle->text(), U8("個性率データ授受"));
+    EXPECT_EQ(form.lblTitle->text(), U("個性率データ授受"));
     EXPECT_FALSE(form.Check1[2]->isEnabled());
     EXPECT_TRUE(form.Check1[2]->isChecked());
     EXPECT_FALSE(form.Check1[0]->isChecked());
@@ -150,20 +153,20 @@ TEST_F(SI_WizHijunAllTest, SingleKindModeImportsTheTickedRows) {
     GridModel &list = form.bulk().list;
     ASSERT_EQ(list.MaxRows(), 2);
     form.CSCmdBtn1[1]->click(); // 全OFF
-    form.ImText1[3]->setText(U8("2027標準"));
+    form.ImText1[3]->setText(U("2027標準"));
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("データが選択されていません。"));
+    boxes.answer(vbOK, U("データが選択されていません。"));
     form.CmdNext->click();
     EXPECT_EQ(form.page(), 2);
     list.SetText(1, 2, QStringLiteral("1"));
     form.CmdNext->click();
     form.CmdNext->click();
     ASSERT_EQ(form.page(), 4);
-    boxes.answer(vbOK, U8("完了しました。"));
+    boxes.answer(vbOK, U("完了しました。"));
     form.CmdOK->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(rows(work() + QStringLiteral("/SI_YOU_2.MDB"), "SELECT 用途区域, 書式名 FROM 主テーブル"),
-              QStringList{list.GetText(2, 2) + U8("|2027標準")});
+              QStringList{list.GetText(2, 2) + U("|2027標準")});
     form.close();
 }
 
@@ -178,34 +181,34 @@ TEST_F(SI_WizHijunAllTest, JobOptionAssignsUseDistrictsOnStep4) {
     EXPECT_FALSE(form.SSOption1[kBulkCousa]->isEnabled());
     form.SSOption1[kBulkKouji]->click();
     EXPECT_TRUE(form.FrameRoDezava->isVisibleTo(&form));
-    EXPECT_EQ(form.Lbl[3]->text(), U8("STEP 4 鑑定の用途区分を固定の用途区分に変更します。"));
+    EXPECT_EQ(form.Lbl[3]->text(), U("STEP 4 鑑定の用途区分を固定の用途区分に変更します。"));
     form.Combo1_1->setCurrentIndex(1);
     form.CmdNext->click();
     form.CmdNext->click();
     ASSERT_EQ(form.page(), 2);
-    form.ImText1[3]->setText(U8("鑑定標準"));
+    form.ImText1[3]->setText(U("鑑定標準"));
     form.CmdNext->click();
     ASSERT_EQ(form.page(), 3);
     EXPECT_TRUE(form.picList2->isVisibleTo(&form));
     GridModel &grid = form.bulk().districtGrid;
     ASSERT_EQ(grid.MaxRows(), 2);
     EXPECT_EQ(grid.CellType(2, 1), kCellTypeComboBox);
-    EXPECT_EQ(grid.ComboItems(2, 1), (QStringList{U8("普通住宅地区"), U8("併用住宅地区")}));
+    EXPECT_EQ(grid.ComboItems(2, 1), (QStringList{U("普通住宅地区"), U("併用住宅地区")}));
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("少なくとも1つは「変更する固定の用途区分」を選択してください。"));
+    boxes.answer(vbOK, U("少なくとも1つは「変更する固定の用途区分」を選択してください。"));
     form.CmdNext->click();
     EXPECT_EQ(form.page(), 3);
     for (int r = 1; r <= 2; ++r)
-        if (grid.GetText(1, r) == U8("住宅地域"))
-            grid.SetText(2, r, U8("併用住宅地区"));
+        if (grid.GetText(1, r) == U("住宅地域"))
+            grid.SetText(2, r, U("併用住宅地区"));
     form.CmdNext->click();
     ASSERT_EQ(form.page(), 4);
-    boxes.answer(vbOK, U8("完了しました。"));
+    boxes.answer(vbOK, U("完了しました。"));
     form.CmdOK->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(form.SSPanel1->isVisibleTo(&form));
     EXPECT_EQ(rows(work() + QStringLiteral("/SI_HJN.MDB"), "SELECT DISTINCT 用途区域, 用途区域番号 FROM 主テーブル"),
-              QStringList{U8("併用住宅地区|2")});
+              QStringList{U("併用住宅地区|2")});
     form.CmdBack->click();
     EXPECT_TRUE(form.SSPanel1->isHidden());
     form.close();
@@ -227,7 +230,7 @@ TEST_F(SI_WizHijunAllTest, OpensByNameFromTheMenu) {
         form->CmdCancel->click();
     });
     EXPECT_TRUE(DispFormByName(QStringLiteral("SI_WizHijunAll"), {QStringLiteral("SI_MENU1"), true}));
-    EXPECT_EQ(title, U8("比準表・要因項目一括データ授受"));
+    EXPECT_EQ(title, U("比準表・要因項目一括データ授受"));
     for (const char *f : {"SI_HJN.MDB", "SI_YOU_1.MDB", "SI_YOU_2.MDB", "SI_YOU_3.MDB", "SI_YOU_4.MDB"})
         EXPECT_TRUE(FileExists(work() + QStringLiteral("/") + QString::fromUtf8(f))) << f;
 }

@@ -15,9 +15,10 @@
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
-using doza::test::U8;
+using doza::U;
 using doza::test::whenShown;
 
 namespace {
@@ -30,22 +31,22 @@ TEST_F(CaseListDialogsTest, ValuesOfTransactionCases) {
         EXPECT_EQ(w->ImNumber1.at(15)->value(), 1.25);
         EXPECT_EQ(w->options.size(), 2u);
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("変換したい値にチェックをつけて下さい！"));
+        boxes.answer(vbOK, U("変換したい値にチェックをつけて下さい！"));
         w->Command1[0]->click();
         w->ImNumber1.at(15)->setValue(0); // typing ticks the item
         EXPECT_TRUE(w->Check1.at(15)->isChecked());
-        boxes.answer(vbOK, U8("価格水準補正率を入力して下さい！"));
+        boxes.answer(vbOK, U("価格水準補正率を入力して下さい！"));
         w->Command1[0]->click();
         w->Check1.at(10)->setChecked(true);
-        boxes.answer(vbOK, U8("事例区分を選択して下さい！"));
+        boxes.answer(vbOK, U("事例区分を選択して下さい！"));
         w->Command1[0]->click();
         w->options.at(3)->setChecked(true);
         w->ImNumber1.at(15)->setValue(1.5);
-        boxes.answer(vbYes, U8("チェックの入っている値を一括変更します。\r\nよろしいですか？"));
+        boxes.answer(vbYes, U("チェックの入っている値を一括変更します。\r\nよろしいですか？"));
         w->Command1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     });
-    ASSERT_TRUE(d.Disp(U8("取引宅地")));
+    ASSERT_TRUE(d.Disp(U("取引宅地")));
     const ValueConversion c = d.choice();
     EXPECT_EQ(c.values, (std::map<int, double>{{10, 0}, {15, 1.5}}));
     EXPECT_EQ(c.option, 3);
@@ -61,7 +62,7 @@ TEST_F(CaseListDialogsTest, ValuesOfRentalAndDirectCases) {
         boxes.answer(vbYes);
         w->Command1[0]->click();
     });
-    ASSERT_TRUE(d.Disp(U8("賃貸")));
+    ASSERT_TRUE(d.Disp(U("賃貸")));
     EXPECT_EQ(d.choice().option, 4);
     EXPECT_EQ(d.choice().values, (std::map<int, double>{{14, 0}}));
 
@@ -72,17 +73,17 @@ TEST_F(CaseListDialogsTest, ValuesOfRentalAndDirectCases) {
         boxes.answer(vbYes);
         w->Command1[0]->click();
     });
-    ASSERT_TRUE(d.Disp(U8("直接法")));
+    ASSERT_TRUE(d.Disp(U("直接法")));
     EXPECT_EQ(d.choice().values, (std::map<int, double>{{17, 180000}}));
 
     // Any other kind: an empty dialog whose OK goes straight to the question.
     whenShown<KAN_ATAICNV>([](KAN_ATAICNV *w) {
         EXPECT_TRUE(w->Check1.empty());
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8("チェックの入っている値を一括変更します。"));
+        boxes.answer(vbYes, U("チェックの入っている値を一括変更します。"));
         w->Command1[0]->click();
     });
-    EXPECT_TRUE(d.Disp(U8("造成")));
+    EXPECT_TRUE(d.Disp(U("造成")));
 }
 
 TEST_F(CaseListDialogsTest, ValuesStartOnTheFirstNumberFieldOfTheKind) {
@@ -94,7 +95,7 @@ TEST_F(CaseListDialogsTest, ValuesStartOnTheFirstNumberFieldOfTheKind) {
             EXPECT_TRUE(w->ImNumber1.at(item)->hasFocus()) << item;
             w->Command1[1]->click();
         });
-        EXPECT_FALSE(d.Disp(U8(kind)));
+        EXPECT_FALSE(d.Disp(U(kind)));
     }
 }
 
@@ -103,7 +104,7 @@ TEST_F(CaseListDialogsTest, BuildingReductionRuleIsRememberedAfterCancelToo) {
         KAN_TATETUKE d;
         EXPECT_EQ(d.TateOpt(), 0);
         whenShown<KAN_TATETUKE>([](KAN_TATETUKE *w) {
-            EXPECT_EQ(w->windowTitle(), U8("建付減価一括変換"));
+            EXPECT_EQ(w->windowTitle(), U("建付減価一括変換"));
             w->Option1[1]->setChecked(true);
             w->Command1[1]->click();
         });
@@ -115,7 +116,7 @@ TEST_F(CaseListDialogsTest, BuildingReductionRuleIsRememberedAfterCancelToo) {
         EXPECT_EQ(d.TateOpt(), 1);
         whenShown<KAN_TATETUKE>([](KAN_TATETUKE *w) {
             MsgBoxResponder boxes;
-            boxes.answer(vbYes, U8("選択した情報を、入力した内容に変換します。よろしいですか？"));
+            boxes.answer(vbYes, U("選択した情報を、入力した内容に変換します。よろしいですか？"));
             w->Command1[0]->click();
         });
         EXPECT_TRUE(d.Disp());
@@ -130,16 +131,16 @@ TEST_F(CaseListDialogsTest, BuildingReductionRuleIsRememberedAfterCancelToo) {
 TEST_F(CaseListDialogsTest, ScalesLeftAtZeroAreAccepted) {
     KAN_SYUKUSYAKUCNV d;
     whenShown<KAN_SYUKUSYAKUCNV>([](KAN_SYUKUSYAKUCNV *w) {
-        EXPECT_EQ(w->windowTitle(), U8("造成事例図面縮尺一括設定"));
+        EXPECT_EQ(w->windowTitle(), U("造成事例図面縮尺一括設定"));
         EXPECT_TRUE(w->Check1[0]->isChecked());
         EXPECT_TRUE(w->Check1[1]->isChecked());
         w->Check1[1]->setChecked(false);
         w->ImNum[0]->setValue(2500);
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8("選択した事例の縮尺を\r\n入力した値に一括変換します。\r\nよろしいですか？"));
+        boxes.answer(vbYes, U("選択した事例の縮尺を\r\n入力した値に一括変換します。\r\nよろしいですか？"));
         w->Command1[0]->click();
     });
-    ASSERT_TRUE(d.Disp(U8("公示"), U8("造成事例")));
+    ASSERT_TRUE(d.Disp(U("公示"), U("造成事例")));
     const ScaleChoice c = d.choice();
     EXPECT_TRUE(c.location);
     EXPECT_EQ(c.locationScale, 2500);
@@ -165,7 +166,7 @@ TEST_F(CaseListDialogsTest, RegisteringInstallsTheAsks) {
     });
     EXPECT_EQ(asks.tatetuke(), std::optional<int>(1));
     whenShown<KAN_YEAR>([](KAN_YEAR *w) { w->close(); }); // the close box cancels
-    EXPECT_FALSE(asks.year(U8("価格年"), 0).has_value());
+    EXPECT_FALSE(asks.year(U("価格年"), 0).has_value());
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 using namespace doza;
-using doza::test::U8;
+using doza::U;
 using doza::test::whenShown;
 
 namespace {
@@ -29,7 +29,7 @@ protected:
         const QString appraisers = path("MASTER/MST_004_02.MDB");
         Create_MasterDB(2, 0, appraisers, db);
         ASSERT_TRUE(DB_Open(db, appraisers));
-        db.Execute(U8("INSERT INTO マスタ (コード, 評価員, TEL, 住所) VALUES (12, '鈴木一郎', '017', '青森市')"));
+        db.Execute(U("INSERT INTO マスタ (コード, 評価員, TEL, 住所) VALUES (12, '鈴木一郎', '017', '青森市')"));
         DB_Close(db);
     }
 };
@@ -37,16 +37,16 @@ protected:
 TEST_F(CommitteeDialogTest, OnlyAnAppraiserIsEnough) {
     KAN_BUNKAKAI d;
     whenShown<KAN_BUNKAKAI>([](KAN_BUNKAKAI *w) {
-        EXPECT_EQ(w->windowTitle(), U8("分科会・評価員一括変換"));
+        EXPECT_EQ(w->windowTitle(), U("分科会・評価員一括変換"));
         EXPECT_EQ(w->KenCode(), 2); // the settings' prefecture
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("分科会・評価員がいずれも入力されていません！"));
+        boxes.answer(vbOK, U("分科会・評価員がいずれも入力されていません！"));
         w->Command1[0]->click();
         w->openList(1);
         ASSERT_EQ(w->List1->count(), 1);
         w->chooseListLine(0);
-        EXPECT_EQ(w->HYOKAIN(), U8("鈴木一郎"));
-        boxes.answer(vbYes, U8("分科会・評価員を変換します。\r\n　評価員：12鈴木一郎\r\nよろしいですか？"));
+        EXPECT_EQ(w->HYOKAIN(), U("鈴木一郎"));
+        boxes.answer(vbYes, U("分科会・評価員を変換します。\r\n　評価員：12鈴木一郎\r\nよろしいですか？"));
         w->Command1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     });
@@ -63,10 +63,10 @@ TEST_F(CommitteeDialogTest, PicksAndTypedNamesAndThePrefectureCheck) {
     d.openList(0);
     ASSERT_EQ(d.List1->count(), 1);
     d.chooseListLine(0);
-    EXPECT_EQ(d.BUNKAKAI(), U8("第一分科会"));
+    EXPECT_EQ(d.BUNKAKAI(), U("第一分科会"));
     EXPECT_EQ(d.BunkakaiCode(), 7);
     // A name typed by hand keeps the code 0.
-    d.ImText1[1]->setText(U8("手入力"));
+    d.ImText1[1]->setText(U("手入力"));
     EXPECT_EQ(d.HyokainCode(), 0);
     // From prefecture 0 the settings' prefecture is selected in the list; a choice takes the row's code.
     d.KenCode(0);
@@ -78,9 +78,9 @@ TEST_F(CommitteeDialogTest, PicksAndTypedNamesAndThePrefectureCheck) {
     d.KenCode(0);
     whenShown<KAN_BUNKAKAI>([](KAN_BUNKAKAI *w) {
         w->KenCode(0);
-        w->ImText1[0]->setText(U8("第二"));
+        w->ImText1[0]->setText(U("第二"));
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("県コードを指定して下さい！"));
+        boxes.answer(vbOK, U("県コードを指定して下さい！"));
         w->Command1[0]->click();
         w->Command1[1]->click();
     });
@@ -95,28 +95,28 @@ TEST_F(LandTypeDialogTest, ConfirmsClearingAndRemembersTheChoices) {
     whenShown<KAN_SHUBETU>([](KAN_SHUBETU *w) {
         ASSERT_EQ(w->Spd.MaxRows(), 2);
         EXPECT_EQ(w->Spd.GetText(1, 2), QStringLiteral("14"));
-        EXPECT_EQ(w->Spd.ComboItems(3, 2), (QStringList{QString(), U8("住宅地"), U8("商業地")}));
-        w->Spd.SetText(3, 2, U8("住宅地"));
+        EXPECT_EQ(w->Spd.ComboItems(3, 2), (QStringList{QString(), U("住宅地"), U("商業地")}));
+        w->Spd.SetText(3, 2, U("住宅地"));
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U8("新コードが指定されていない場合はクリアされます。"));
+        boxes.answer(vbCancel, U("新コードが指定されていない場合はクリアされます。"));
         w->Command1[0]->click();
-        boxes.answer(vbOK).answer(vbNo, U8("選択した内容に変換します。"));
+        boxes.answer(vbOK).answer(vbNo, U("選択した内容に変換します。"));
         w->Command1[0]->click();
         EXPECT_TRUE(w->isVisible());
         boxes.answer(vbOK).answer(vbYes);
         w->Command1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     });
-    ASSERT_TRUE(d.Disp(dbPath, U8("取引宅地")));
+    ASSERT_TRUE(d.Disp(dbPath, U("取引宅地")));
     EXPECT_EQ(d.GetRow(QStringLiteral("14")), QStringLiteral("2"));
-    EXPECT_EQ(d.NewShubetu(QStringLiteral("14")), U8("住宅地"));
+    EXPECT_EQ(d.NewShubetu(QStringLiteral("14")), U("住宅地"));
     EXPECT_EQ(d.NewShubetuCode(QStringLiteral("14")), QStringLiteral("110"));
     EXPECT_EQ(d.NewShubetu(QString()), QString());
     EXPECT_EQ(d.NewShubetuCode(QString()), QString());
     EXPECT_EQ(d.GetRow(QStringLiteral("41")), QStringLiteral("0"));
     EXPECT_EQ(d.choice().size(), 2u);
-    EXPECT_EQ(ReadIni(U8("土地の種別置換"), U8("住宅地（混在）")), U8("住宅地"));
-    EXPECT_TRUE(ReadIniSection(U8("土地の種別置換"), path("Vovov.ini")).contains(U8("ナシ=")));
+    EXPECT_EQ(ReadIni(U("土地の種別置換"), U("住宅地（混在）")), U("住宅地"));
+    EXPECT_TRUE(ReadIniSection(U("土地の種別置換"), path("Vovov.ini")).contains(U("ナシ=")));
 }
 
 TEST_F(LandTypeDialogTest, WithoutACaseDatabaseOnlyTheQuestionRemains) {
@@ -124,10 +124,10 @@ TEST_F(LandTypeDialogTest, WithoutACaseDatabaseOnlyTheQuestionRemains) {
     whenShown<KAN_SHUBETU>([](KAN_SHUBETU *w) {
         EXPECT_EQ(w->Spd.MaxRows(), 0);
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8("選択した内容に変換します。"));
+        boxes.answer(vbYes, U("選択した内容に変換します。"));
         w->Command1[0]->click();
     });
-    EXPECT_TRUE(d.Disp(WorkFolderPath() + QStringLiteral("SI_S05.MDB"), U8("賃貸")));
+    EXPECT_TRUE(d.Disp(WorkFolderPath() + QStringLiteral("SI_S05.MDB"), U("賃貸")));
     EXPECT_TRUE(d.choice().empty());
 }
 
@@ -149,43 +149,43 @@ TEST_F(KanaDialogTest, FillsFromTheMasterTickedAndStartsWhateverIsTicked) {
     Database db;
     Create_MasterDB(6, 20, master, db);
     ASSERT_TRUE(DB_Open(db, master));
-    db.Execute(U8("INSERT INTO マスタ (内容, 内容２) VALUES ('マチ', 'チョウ')"));
-    db.Execute(U8("INSERT INTO マスタ (内容, 内容２) VALUES ('', 'ムラ')")); // a blank pattern: an empty row at the end
+    db.Execute(U("INSERT INTO マスタ (内容, 内容２) VALUES ('マチ', 'チョウ')"));
+    db.Execute(U("INSERT INTO マスタ (内容, 内容２) VALUES ('', 'ムラ')")); // a blank pattern: an empty row at the end
     DB_Close(db);
     KAN_DLG_KANA d;
     whenShown<KAN_DLG_KANA>([&](KAN_DLG_KANA *w) {
-        EXPECT_EQ(w->windowTitle(), U8("マスタメンテナンス [") + master + U8("]"));
+        EXPECT_EQ(w->windowTitle(), U("マスタメンテナンス [") + master + U("]"));
         ASSERT_EQ(w->Spd.MaxRows(), 2);
-        EXPECT_EQ(w->Spd.GetText(2, 1), U8("マチ"));
+        EXPECT_EQ(w->Spd.GetText(2, 1), U("マチ"));
         EXPECT_EQ(w->Spd.GetText(3, 2), QString());
-        EXPECT_EQ(w->KanaReplace(U8("チュウオウマチマチ")), U8("チュウオウチョウチョウ"));
+        EXPECT_EQ(w->KanaReplace(U("チュウオウマチマチ")), U("チュウオウチョウチョウ"));
         w->CSCmdBtn1[1]->click(); // 全Ｏｆｆ
-        EXPECT_EQ(w->KanaReplace(U8("チュウオウマチ")), U8("チュウオウマチ"));
+        EXPECT_EQ(w->KanaReplace(U("チュウオウマチ")), U("チュウオウマチ"));
         w->Command1[0]->click(); // 変換開始 with nothing ticked
     });
     EXPECT_TRUE(d.Disp());
     EXPECT_FALSE(d.SSCommand1->isEnabled()); // no master maintenance screen in this build
     d.CSCmdBtn1[0]->click();                 // 全Ｏｎ
-    EXPECT_EQ(d.KanaReplace(U8("マチ")), U8("チョウ"));
+    EXPECT_EQ(d.KanaReplace(U("マチ")), U("チョウ"));
     whenShown<KAN_DLG_KANA>([](KAN_DLG_KANA *w) { w->Command1[1]->click(); });
     EXPECT_FALSE(d.Disp());
 }
 
 TEST_F(KanaDialogTest, ReplacementsApplyRowByRow) {
-    const QString chuo = U8("チュウオウマチ");
+    const QString chuo = U("チュウオウマチ");
     struct Case {
         std::vector<KanaPattern> rows;
         QString in, out;
     } cases[] = {
-        {{{true, U8("チュウオウマチ"), U8("チュウオウチョウ")}, {true, U8("チョウ"), U8("チヨウ")}},
+        {{{true, U("チュウオウマチ"), U("チュウオウチョウ")}, {true, U("チョウ"), U("チヨウ")}},
          chuo,
-         U8("チュウオウチヨウ")},
-        {{{true, U8("チョウ"), U8("チヨウ")}, {true, U8("チュウオウマチ"), U8("チュウオウチョウ")}},
+         U("チュウオウチヨウ")},
+        {{{true, U("チョウ"), U("チヨウ")}, {true, U("チュウオウマチ"), U("チュウオウチョウ")}},
          chuo,
-         U8("チュウオウチョウ")},
-        {{{true, U8("マチ"), U8("チョウ")}}, U8("ﾁｭｳｵｳﾏﾁ"), U8("ﾁｭｳｵｳﾏﾁ")}, // full-width does not match half-width
-        {{{true, U8("マチ"), U8("マチ")}, {true, U8("マチ"), QString()}}, chuo, chuo},
-        {{{false, U8("マチ"), U8("チョウ")}, {}}, chuo, chuo},
+         U("チュウオウチョウ")},
+        {{{true, U("マチ"), U("チョウ")}}, U("ﾁｭｳｵｳﾏﾁ"), U("ﾁｭｳｵｳﾏﾁ")}, // full-width does not match half-width
+        {{{true, U("マチ"), U("マチ")}, {true, U("マチ"), QString()}}, chuo, chuo},
+        {{{false, U("マチ"), U("チョウ")}, {}}, chuo, chuo},
     };
     KAN_DLG_KANA d;
     for (const Case &c : cases) {

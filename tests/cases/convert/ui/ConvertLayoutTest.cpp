@@ -11,9 +11,10 @@
 #include "cases/convert/ui/KAN_TUKIRITU.h"
 #include "cases/convert/ui/KAN_YEAR.h"
 #include "support/LayoutCheck.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
-using doza::test::U8;
+using doza::U;
 using doza::test::whenShown;
 
 namespace {
@@ -32,16 +33,16 @@ void checkShown() {
 TEST_F(ConvertLayoutTest, EveryDialogFits) {
     KAN_JITENCNV jiten;
     checkShown();
-    jiten.Disp(U8("固定"), U8("取引宅地"));
+    jiten.Disp(U("固定"), U("取引宅地"));
     KAN_TUKIRITU tuki;
     checkShown();
     tuki.Disp();
     KAN_YEAR year;
     checkShown();
-    year.Disp(U8("調査年月日"), 1);
+    year.Disp(U("調査年月日"), 1);
     KAN_YEAR_KJN point;
     checkShown();
-    point.Disp(U8("価格時点"), 0);
+    point.Disp(U("価格時点"), 0);
     KAN_BUNKAKAI committee;
     checkShown();
     committee.Disp();
@@ -50,17 +51,17 @@ TEST_F(ConvertLayoutTest, EveryDialogFits) {
     tate.Disp();
     KAN_SYUKUSYAKUCNV scale;
     checkShown();
-    scale.Disp(U8("公示"), U8("取引宅地"));
+    scale.Disp(U("公示"), U("取引宅地"));
     KAN_SHUBETU types;
     checkShown();
-    types.Disp(QString(), U8("取引宅地"));
+    types.Disp(QString(), U("取引宅地"));
     KAN_DLG_KANA kana;
     checkShown();
     kana.Disp();
     KAN_ATAICNV values;
     for (const char *kind : {"直接法", "取引宅地", "賃貸"}) {
         checkShown();
-        values.Disp(U8(kind));
+        values.Disp(U(kind));
     }
 }
 

@@ -17,9 +17,10 @@
 #include "cases/convert/ui/KAN_YEAR.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
-using doza::test::U8;
+using doza::U;
 using doza::test::whenShown;
 
 namespace {
@@ -31,8 +32,8 @@ TEST_F(DateDialogsTest, TimeRateStartsFromThePricePointWithTheRatesKept) {
     WriteIni(QStringLiteral("KAN_JITENCNV"), QStringLiteral("Check1(0)"), QString(), QStringLiteral("1"));
     KAN_JITENCNV d;
     whenShown<KAN_JITENCNV>([](KAN_JITENCNV *w) {
-        EXPECT_EQ(w->windowTitle(), U8("賃貸事例時点修正率一括変換"));
-        EXPECT_EQ(w->ImText1->text(), U8("令和"));
+        EXPECT_EQ(w->windowTitle(), U("賃貸事例時点修正率一括変換"));
+        EXPECT_EQ(w->ImText1->text(), U("令和"));
         EXPECT_EQ(ConvertDialogBase::Tag(w->ImText1), QStringLiteral("2018"));
         EXPECT_EQ(w->ImNumber1[0]->value(), 8);
         EXPECT_EQ(w->ImNumber1[1]->value(), 4);
@@ -45,15 +46,15 @@ TEST_F(DateDialogsTest, TimeRateStartsFromThePricePointWithTheRatesKept) {
         EXPECT_TRUE(w->ImNumber1[2]->isEnabled());
         w->ImNumber1[2]->setValue(-0.25);
         MsgBoxResponder boxes;
-        boxes.answer(vbNo, U8("月率変動率を ＝『-0.25』")).answer(vbYes);
+        boxes.answer(vbNo, U("月率変動率を ＝『-0.25』")).answer(vbYes);
         w->Command1[0]->click(); // No keeps it open
         EXPECT_TRUE(w->isVisible());
         w->Command1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     });
-    ASSERT_TRUE(d.Disp(QStringLiteral("固定"), U8("賃貸事例")));
+    ASSERT_TRUE(d.Disp(QStringLiteral("固定"), U("賃貸事例")));
     const TimeRateChoice c = d.choice();
-    EXPECT_EQ(c.era, U8("令和"));
+    EXPECT_EQ(c.era, U("令和"));
     EXPECT_EQ(c.eraCode, 2018);
     EXPECT_EQ(c.year, 8);
     EXPECT_EQ(c.month, 4);
@@ -69,7 +70,7 @@ TEST_F(DateDialogsTest, TimeRateStartsFromThePricePointWithTheRatesKept) {
         w->Check1->setChecked(false);
         w->Command1[1]->click();
     });
-    EXPECT_FALSE(d.Disp(QStringLiteral("固定"), U8("取引宅地")));
+    EXPECT_FALSE(d.Disp(QStringLiteral("固定"), U("取引宅地")));
 }
 
 TEST_F(DateDialogsTest, TimeRateRemembersOnlyTheCheckBox) {
@@ -92,13 +93,13 @@ TEST_F(DateDialogsTest, EraListWritesTheNameAndTheCode) {
     KAN_YEAR d;
     d.showEraList();
     ASSERT_EQ(d.List1->count(), 2);
-    EXPECT_EQ(d.List1->item(1)->text(), U8("令和\t\t 2018"));
+    EXPECT_EQ(d.List1->item(1)->text(), U("令和\t\t 2018"));
     d.chooseListLine(1);
-    EXPECT_EQ(d.Era(), U8("令和")); // cut to four bytes
+    EXPECT_EQ(d.Era(), U("令和")); // cut to four bytes
     EXPECT_EQ(d.EraCode(), 2018);
     EXPECT_TRUE(d.List1->isHidden());
     // Typing leaves the code as it was; the reset (a double-click) clears both.
-    d.ImText1->setText(U8("平成"));
+    d.ImText1->setText(U("平成"));
     EXPECT_EQ(d.EraCode(), 2018);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -111,17 +112,17 @@ TEST_F(DateDialogsTest, EraListWritesTheNameAndTheCode) {
 TEST_F(DateDialogsTest, YearAloneHidesTheDateAndChecksTheInputs) {
     KAN_YEAR d;
     whenShown<KAN_YEAR>([](KAN_YEAR *w) {
-        EXPECT_EQ(w->windowTitle(), U8("価格年一括変換"));
-        EXPECT_EQ(w->LblTitle->text(), U8("価格年"));
+        EXPECT_EQ(w->windowTitle(), U("価格年一括変換"));
+        EXPECT_EQ(w->LblTitle->text(), U("価格年"));
         EXPECT_TRUE(w->ImNumber1[1]->isHidden());
         EXPECT_TRUE(w->ImNumber1[2]->isHidden());
         EXPECT_TRUE(w->dateLabels[0]->isHidden());
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("価格年は省略できません。"));
+        boxes.answer(vbOK, U("価格年は省略できません。"));
         w->Command1[0]->click();
-        w->ImText1->setText(U8("令和")); // typed: the code stays 0
+        w->ImText1->setText(U("令和")); // typed: the code stays 0
         w->ImNumber1[0]->setValue(8);
-        boxes.answer(vbNo, U8("価格年 ＝令和8年\r\n\r\nに変換します。"));
+        boxes.answer(vbNo, U("価格年 ＝令和8年\r\n\r\nに変換します。"));
         w->Command1[0]->click();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->Year(), 8);
@@ -129,9 +130,9 @@ TEST_F(DateDialogsTest, YearAloneHidesTheDateAndChecksTheInputs) {
         w->Command1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     });
-    ASSERT_TRUE(d.Disp(U8("価格年"), 0));
+    ASSERT_TRUE(d.Disp(U("価格年"), 0));
     const YearChoice c = d.choice();
-    EXPECT_EQ(c.era, U8("令和"));
+    EXPECT_EQ(c.era, U("令和"));
     EXPECT_EQ(c.eraCode, 0);
     EXPECT_EQ(c.year, 8);
 }
@@ -140,17 +141,17 @@ TEST_F(DateDialogsTest, FullDateNeedsMonthAndDay) {
     KAN_YEAR d;
     whenShown<KAN_YEAR>([](KAN_YEAR *w) {
         EXPECT_FALSE(w->ImNumber1[1]->isHidden());
-        w->ImText1->setText(U8("令和"));
+        w->ImText1->setText(U("令和"));
         w->ImNumber1[0]->setValue(7);
         w->ImNumber1[1]->setValue(10);
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("調査年月日は省略できません。"));
+        boxes.answer(vbOK, U("調査年月日は省略できません。"));
         w->Command1[0]->click();
         w->ImNumber1[2]->setValue(31);
-        boxes.answer(vbYes, U8("令和7年\r\n10月31日\r\nに変換します。"));
+        boxes.answer(vbYes, U("令和7年\r\n10月31日\r\nに変換します。"));
         w->Command1[0]->click();
     });
-    ASSERT_TRUE(d.Disp(U8("調査年月日"), 1));
+    ASSERT_TRUE(d.Disp(U("調査年月日"), 1));
     EXPECT_EQ(d.Month(), 10);
     EXPECT_EQ(d.Day(), 31);
 }
@@ -175,7 +176,7 @@ TEST_F(DateDialogsTest, FocusStartsOnTheEraBoxAndEnterFollowsTheDateOrder) {
         EXPECT_TRUE(w->ImText1->hasFocus());
         w->Command1[1]->click();
     });
-    EXPECT_FALSE(d.Disp(U8("調査年月日"), 1));
+    EXPECT_FALSE(d.Disp(U("調査年月日"), 1));
     // The year alone: Enter in the era box leads to a hidden box and the focus stays.
     whenShown<KAN_YEAR>([](KAN_YEAR *w) {
         QApplication::processEvents();
@@ -184,24 +185,24 @@ TEST_F(DateDialogsTest, FocusStartsOnTheEraBoxAndEnterFollowsTheDateOrder) {
         EXPECT_TRUE(w->ImText1->hasFocus());
         w->Command1[1]->click();
     });
-    EXPECT_FALSE(d.Disp(U8("価格年"), 0));
+    EXPECT_FALSE(d.Disp(U("価格年"), 0));
 }
 
 TEST_F(DateDialogsTest, PointYearStartsFromThePricePointWithBothOptions) {
     makeTitle("令和", 2018, 9, 1);
     KAN_YEAR_KJN d;
     whenShown<KAN_YEAR_KJN>([](KAN_YEAR_KJN *w) {
-        EXPECT_EQ(w->Era(), U8("令和"));
+        EXPECT_EQ(w->Era(), U("令和"));
         EXPECT_EQ(w->EraCode(), 2018);
         EXPECT_EQ(w->Year(), 9);
         EXPECT_TRUE(w->Check1[0]->isChecked());
         EXPECT_TRUE(w->Check1[1]->isChecked());
         w->Check1[0]->setChecked(false);
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8("年度更新処理を行います。"));
+        boxes.answer(vbYes, U("年度更新処理を行います。"));
         w->Command1[0]->click();
     });
-    ASSERT_TRUE(d.Disp(U8("価格時点"), 0));
+    ASSERT_TRUE(d.Disp(U("価格時点"), 0));
     EXPECT_EQ(d.ZenKakakuCheck(), 0);
     EXPECT_EQ(d.JitenCheck(), 1);
     const YearChoice c = d.choice();
@@ -227,7 +228,7 @@ template <class Dialog> void eraListAndEnter(bool enterToYear, const std::functi
         EXPECT_EQ(w->ImText1->text(), before);
         w->showEraList();
         w->chooseListLine(0);
-        EXPECT_EQ(w->ImText1->text(), U8("平成"));
+        EXPECT_EQ(w->ImText1->text(), U("平成"));
         EXPECT_EQ(ConvertDialogBase::Tag(w->ImText1), QStringLiteral("1988"));
         EXPECT_TRUE(w->ImNumber1[0]->hasFocus());
         EXPECT_TRUE(w->List1->isHidden());
@@ -248,10 +249,10 @@ template <class Dialog> void eraListAndEnter(bool enterToYear, const std::functi
 
 TEST_F(DateDialogsTest, EraListOfEveryDateDialog) {
     makeEras();
-    eraListAndEnter<KAN_JITENCNV>(true, [](KAN_JITENCNV &d) { return d.Disp(QStringLiteral("固定"), U8("取引宅地")); });
+    eraListAndEnter<KAN_JITENCNV>(true, [](KAN_JITENCNV &d) { return d.Disp(QStringLiteral("固定"), U("取引宅地")); });
     eraListAndEnter<KAN_TUKIRITU>(true, [](KAN_TUKIRITU &d) { return d.Disp(); });
-    eraListAndEnter<KAN_YEAR>(false, [](KAN_YEAR &d) { return d.Disp(U8("調査年月日"), 1); });
-    eraListAndEnter<KAN_YEAR_KJN>(false, [](KAN_YEAR_KJN &d) { return d.Disp(U8("価格時点"), 0); });
+    eraListAndEnter<KAN_YEAR>(false, [](KAN_YEAR &d) { return d.Disp(U("調査年月日"), 1); });
+    eraListAndEnter<KAN_YEAR_KJN>(false, [](KAN_YEAR_KJN &d) { return d.Disp(U("価格時点"), 0); });
 }
 
 TEST_F(DateDialogsTest, TimeRateOptionsHideTheEraList) {
@@ -265,14 +266,14 @@ TEST_F(DateDialogsTest, TimeRateOptionsHideTheEraList) {
         EXPECT_TRUE(w->List1->isHidden());
         w->close(); // the close box cancels
     });
-    EXPECT_FALSE(d.Disp(QStringLiteral("固定"), U8("造成事例")));
+    EXPECT_FALSE(d.Disp(QStringLiteral("固定"), U("造成事例")));
     EXPECT_FALSE(d.result());
 }
 
 TEST_F(DateDialogsTest, MonthlyRatePricePoint) {
     // Without a title page the loaded price point is taken, its era code from the era master.
     makeEras();
-    titleInfo().gszPriceEra = U8("平成");
+    titleInfo().gszPriceEra = U("平成");
     titleInfo().gdPriceYear = 30;
     titleInfo().gdPriceMonth = 3;
     KAN_TUKIRITU d;
@@ -286,12 +287,12 @@ TEST_F(DateDialogsTest, MonthlyRatePricePoint) {
     makeTitle("令和", 2018, 8, 4);
     whenShown<KAN_TUKIRITU>([](KAN_TUKIRITU *w) {
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8("価格時点を ＝令和8年\r\n\r\n\r\nの設定で再計算します。"));
+        boxes.answer(vbYes, U("価格時点を ＝令和8年\r\n\r\n\r\nの設定で再計算します。"));
         w->Command1[0]->click();
     });
     ASSERT_TRUE(d.Disp());
     const PricePointChoice c = d.choice();
-    EXPECT_EQ(c.era, U8("令和"));
+    EXPECT_EQ(c.era, U("令和"));
     EXPECT_EQ(c.eraCode, 2018);
     EXPECT_EQ(c.year, 8);
     EXPECT_EQ(c.month, 4);

@@ -24,9 +24,10 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
-using doza::test::U8;
+using doza::U;
 using doza::test::whenShown;
 
 namespace {
@@ -56,7 +57,7 @@ protected:
     QString folder() const { return RateMasterFolder(); }
     QString file(const QString &key) const { return folder() + QStringLiteral("/KAN_HENDO_") + key + QStringLiteral(".ini"); }
     // The worked example, row 1 stored with an end that loading replaces.
-    void writeExample(const QString &key = U8("13101住宅地")) {
+    void writeExample(const QString &key = U("13101住宅地")) {
         ASSERT_TRUE(WriteRateMaster(file(key), {period(2023, 7, 2023, 12, 0.5), period(2022, 7, 2023, 7, -0.2)}));
     }
     QByteArray bytes(const QString &key) const {
@@ -73,11 +74,11 @@ protected:
 TEST_F(RateScreenTest, NewAreaDialogTakesThreeYearsBeforeThePriceDate) {
     KAN_HENDO_DLG d;
     whenShown<KAN_HENDO_DLG>([](KAN_HENDO_DLG *w) {
-        EXPECT_EQ(w->windowTitle(), U8("新規作成"));
-        EXPECT_EQ(w->Command1[0]->text(), U8("作成"));
-        EXPECT_EQ(w->ImText1[0]->text(), U8("千代田区"));
+        EXPECT_EQ(w->windowTitle(), U("新規作成"));
+        EXPECT_EQ(w->Command1[0]->text(), U("作成"));
+        EXPECT_EQ(w->ImText1[0]->text(), U("千代田区"));
         EXPECT_EQ(w->ImNumber1[2]->value(), 2023); // start from the transaction date until confirmed
-        w->ImText1[1]->setText(U8("住宅地"));
+        w->ImText1[1]->setText(U("住宅地"));
         w->Option1[2]->setChecked(true);
         w->Command1[0]->click();
     });
@@ -87,7 +88,7 @@ TEST_F(RateScreenTest, NewAreaDialogTakesThreeYearsBeforeThePriceDate) {
     EXPECT_EQ(d.StartDate(), QStringLiteral("2021/01/01"));
     EXPECT_EQ(d.ImNumber1[2]->value(), 2021);
     EXPECT_EQ(d.DateInterval(), 2);
-    EXPECT_EQ(d.DateIntervalText(), U8("四半期間隔"));
+    EXPECT_EQ(d.DateIntervalText(), U("四半期間隔"));
 }
 
 TEST_F(RateScreenTest, DialogRefusalsInOrder) {
@@ -100,8 +101,8 @@ TEST_F(RateScreenTest, DialogRefusalsInOrder) {
         {[&] { d.setJISCODE(QStringLiteral("1310")); }, "県コードを入力してください！"}, // not five characters: ignored
         {[&] { d.ImNumber1[0]->setValue(13); }, "市区町村コードを入力してください！"},
         {[&] { d.ImNumber1[1]->setValue(101); }, "地域名を入力してください！"},
-        {[&] { d.setChiikiName(U8("北:部")); }, "地域名に使えない文字"},
-        {[&] { d.setChiikiName(U8("北部")); }, "年数を入力してください！"},
+        {[&] { d.setChiikiName(U("北:部")); }, "地域名に使えない文字"},
+        {[&] { d.setChiikiName(U("北部")); }, "年数を入力してください！"},
         // the start follows from the end, so without an end there is no start
         {[&] { d.ImNumber1[8]->setValue(3); }, "開始日を入力してください！"},
         {[&] { d.ImNumber1[5]->setValue(2024), d.ImNumber1[6]->setValue(4), d.ImNumber1[7]->setValue(1); },
@@ -109,32 +110,32 @@ TEST_F(RateScreenTest, DialogRefusalsInOrder) {
     };
     for (const Step &s : steps) {
         s.change();
-        boxes.answer(vbOK, U8(s.message));
+        boxes.answer(vbOK, U(s.message));
         EXPECT_FALSE(d.confirmInput()) << s.message;
     }
     EXPECT_TRUE(boxes.allAnswered());
     d.Option1[3]->setChecked(true);
     EXPECT_TRUE(d.confirmInput());
     EXPECT_EQ(d.StartDate(), QStringLiteral("2021/04/01"));
-    EXPECT_EQ(d.DateIntervalText(), U8("一ヶ月間隔"));
+    EXPECT_EQ(d.DateIntervalText(), U("一ヶ月間隔"));
 }
 
 TEST_F(RateScreenTest, DialogAgainstAnExistingMaster) {
     writeExample();
-    writeExample(U8("13101商業地"));
+    writeExample(U("13101商業地"));
     {   // new: replacing needs a yes, then the old file goes to the trash
         KAN_HENDO_DLG d;
         MsgBoxResponder boxes;
         whenShown<KAN_HENDO_DLG>([&](KAN_HENDO_DLG *w) {
-            boxes.answer(vbNo, U8("住宅地は既に存在します。追加しますか？"));
+            boxes.answer(vbNo, U("住宅地は既に存在します。追加しますか？"));
             EXPECT_FALSE(w->confirmInput());
-            EXPECT_TRUE(QFile::exists(file(U8("13101住宅地"))));
-            boxes.answer(vbYes, U8("追加しますか？"));
+            EXPECT_TRUE(QFile::exists(file(U("13101住宅地"))));
+            boxes.answer(vbYes, U("追加しますか？"));
             EXPECT_TRUE(w->confirmInput());
         });
-        EXPECT_TRUE(d.Disp(0, QStringLiteral("13101"), U8("住宅地")));
-        EXPECT_FALSE(QFile::exists(file(U8("13101住宅地"))));
-        EXPECT_TRUE(trashedNames().contains(U8("KAN_HENDO_13101住宅地.ini")));
+        EXPECT_TRUE(d.Disp(0, QStringLiteral("13101"), U("住宅地")));
+        EXPECT_FALSE(QFile::exists(file(U("13101住宅地"))));
+        EXPECT_TRUE(trashedNames().contains(U("KAN_HENDO_13101住宅地.ini")));
     }
     struct Case {
         int mode;
@@ -154,13 +155,13 @@ TEST_F(RateScreenTest, DialogAgainstAnExistingMaster) {
         KAN_HENDO_DLG d;
         MsgBoxResponder boxes;
         if (c.answer >= 0)
-            boxes.answer(c.answer, U8(c.message));
+            boxes.answer(c.answer, U(c.message));
         whenShown<KAN_HENDO_DLG>([&](KAN_HENDO_DLG *w) {
-            w->setChiikiName(U8(c.target));
+            w->setChiikiName(U(c.target));
             if (!w->confirmInput())
                 w->Command1[1]->click();
         });
-        EXPECT_EQ(d.Disp(c.mode, QStringLiteral("13101"), fromSelf ? U8("商業地") : U8("住宅地")), c.passes) << c.message;
+        EXPECT_EQ(d.Disp(c.mode, QStringLiteral("13101"), fromSelf ? U("商業地") : U("住宅地")), c.passes) << c.message;
         EXPECT_TRUE(boxes.allAnswered()) << c.message;
     }
 }
@@ -169,31 +170,31 @@ TEST_F(RateScreenTest, DialogAgainstAnExistingMaster) {
 
 TEST_F(RateScreenTest, CaseModeAssignsTheWorkedExampleAndRewritesTheMaster) {
     writeExample();
-    writeExample(U8("13102商業地"));
+    writeExample(U("13102商業地"));
     KAN_HENDO s;
     whenShown<KAN_HENDO>([](KAN_HENDO *w) {
         EXPECT_EQ(w->areaGrid.MaxRows(), 2);
-        EXPECT_EQ(w->ChiikiName(), U8("住宅地"));
-        EXPECT_EQ(w->GetSikuNameByRow(1), U8("千代田区"));
-        EXPECT_EQ(w->lblKankbn[1]->text(), U8("取引時点"));
+        EXPECT_EQ(w->ChiikiName(), U("住宅地"));
+        EXPECT_EQ(w->GetSikuNameByRow(1), U("千代田区"));
+        EXPECT_EQ(w->lblKankbn[1]->text(), U("取引時点"));
         EXPECT_FALSE(w->ImNumber1[9]->isHidden());
         EXPECT_EQ(w->rateGrid.GetText(4, 1), QStringLiteral("2024")); // row 1 ends at P whatever was stored
         EXPECT_EQ(w->rateGrid.GetText(9, 2), QStringLiteral("5"));
         EXPECT_EQ(w->rateGrid.MaxRows(), 3); // one entry row after the data
         w->CSCmdBtn1->click();
     });
-    ASSERT_TRUE(s.Disp(1, QStringLiteral("13101"), U8("住宅地")));
+    ASSERT_TRUE(s.Disp(1, QStringLiteral("13101"), U("住宅地")));
     EXPECT_DOUBLE_EQ(s.HendoRitu(), 0.18);
     EXPECT_DOUBLE_EQ(s.JitenRitu(), 102.0);
     EXPECT_TRUE(s.ErrMsg().isEmpty());
     RateMaster m;
-    ASSERT_EQ(ReadRateMaster(file(U8("13101住宅地")), m), RateLoadStatus::Loaded);
+    ASSERT_EQ(ReadRateMaster(file(U("13101住宅地")), m), RateLoadStatus::Loaded);
     EXPECT_EQ(m.rows[0].endText(), QStringLiteral("2024/01/01"));
 }
 
 TEST_F(RateScreenTest, ReturnsAndTheAutomaticRateSetting) {
     writeExample();
-    const QByteArray before = bytes(U8("13101住宅地"));
+    const QByteArray before = bytes(U("13101住宅地"));
     gtSettings().SalesTimeRateAuto = 1;
     for (const char *id : {"ID_保存せずに戻る", "ID_戻る"}) {
         KAN_HENDO s;
@@ -204,13 +205,13 @@ TEST_F(RateScreenTest, ReturnsAndTheAutomaticRateSetting) {
             w->rateGrid.SetTextFromUser(8, 2, QStringLiteral("-0.3"));
             w->RunTool(QString::fromUtf8(id));
         });
-        EXPECT_FALSE(s.Disp(1, QStringLiteral("13101"), U8("住宅地"))) << id; // only 事例カードへ代入 gives true
+        EXPECT_FALSE(s.Disp(1, QStringLiteral("13101"), U("住宅地"))) << id; // only 事例カードへ代入 gives true
     }
     // The second round saved its edit; the first left the file alone (row 1's end was 2023/12 in it).
     RateMaster m;
-    ASSERT_EQ(ReadRateMaster(file(U8("13101住宅地")), m), RateLoadStatus::Loaded);
+    ASSERT_EQ(ReadRateMaster(file(U("13101住宅地")), m), RateLoadStatus::Loaded);
     EXPECT_DOUBLE_EQ(m.rows[1].v[kRate], -0.3);
-    EXPECT_NE(bytes(U8("13101住宅地")), before);
+    EXPECT_NE(bytes(U("13101住宅地")), before);
     KAN_HENDO menu;
     whenShown<KAN_HENDO>([](KAN_HENDO *w) {
         EXPECT_TRUE(w->sspJirei->isHidden());
@@ -224,7 +225,7 @@ TEST_F(RateScreenTest, ReturnsAndTheAutomaticRateSetting) {
 TEST_F(RateScreenTest, EditingChainsRowsAndKeepsAnEntryRow) {
     writeExample();
     KAN_HENDO s;
-    ASSERT_TRUE(s.DispHidden(1, QStringLiteral("13101"), U8("住宅地")));
+    ASSERT_TRUE(s.DispHidden(1, QStringLiteral("13101"), U("住宅地")));
     // Typing a start into the entry row makes it a data row ending where row 2 starts, with a new entry row.
     setPeriodCell(&s, 1, 3, 2021);
     setPeriodCell(&s, 2, 3, 7);
@@ -234,14 +235,14 @@ TEST_F(RateScreenTest, EditingChainsRowsAndKeepsAnEntryRow) {
     EXPECT_EQ(s.rateGrid.GetText(7, 3), QStringLiteral("12"));
     // A later start in row 2 re-ends row 3 at it; a start after its end shows in the error panel.
     setPeriodCell(&s, 1, 2, 2024);
-    EXPECT_EQ(s.lblErrMsg->text(), U8("[2行目] 開始日が終了日より新しい日付になっています！"));
+    EXPECT_EQ(s.lblErrMsg->text(), U("[2行目] 開始日が終了日より新しい日付になっています！"));
     setPeriodCell(&s, 1, 2, 2022);
     EXPECT_TRUE(s.lblErrMsg->isHidden());
     // Deleting row 2 re-chains the row that moves up to the start of row 1.
     s.rateGrid.SetActiveCell(1, 2);
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U8("行削除します。よろしいですか？"));
+        boxes.answer(vbOK, U("行削除します。よろしいですか？"));
         s.RunRowCommand(1);
     }
     EXPECT_EQ(s.rateGrid.MaxRows(), 3);
@@ -249,7 +250,7 @@ TEST_F(RateScreenTest, EditingChainsRowsAndKeepsAnEntryRow) {
     EXPECT_EQ(s.rateGrid.GetText(5, 2), QStringLiteral("7"));
     s.rateGrid.SetActiveCell(1, 3);
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("最終行は削除できません!"));
+    boxes.answer(vbOK, U("最終行は削除できません!"));
     s.RunRowCommand(1);
     // Enter walks start year, start month, the next start year; the rate column downwards.
     s.MoveByEnter(1, 1);
@@ -263,17 +264,17 @@ TEST_F(RateScreenTest, EditingChainsRowsAndKeepsAnEntryRow) {
 
 TEST_F(RateScreenTest, AFailedCheckRefusesTheSaveAndKeepsTheAreaRow) {
     writeExample();
-    writeExample(U8("13101商業地"));
-    const QByteArray before = bytes(U8("13101住宅地"));
+    writeExample(U("13101商業地"));
+    const QByteArray before = bytes(U("13101住宅地"));
     KAN_HENDO s;
-    s.DispHidden(1, QStringLiteral("13101"), U8("住宅地"));
-    ASSERT_EQ(s.ChiikiName(), U8("住宅地"));
+    s.DispHidden(1, QStringLiteral("13101"), U("住宅地"));
+    ASSERT_EQ(s.ChiikiName(), U("住宅地"));
     s.rateGrid.SetTextFromUser(1, 2, QString()); // row 2 without its start year
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("入力エラーがあるため保存できません！"));
+    boxes.answer(vbOK, U("入力エラーがあるため保存できません！"));
     s.areaGrid.SetActiveCell(2, 2);
-    EXPECT_EQ(s.ChiikiName(), U8("住宅地"));
-    EXPECT_EQ(bytes(U8("13101住宅地")), before);
+    EXPECT_EQ(s.ChiikiName(), U("住宅地"));
+    EXPECT_EQ(bytes(U("13101住宅地")), before);
     EXPECT_TRUE(boxes.allAnswered());
 }
 
@@ -281,7 +282,7 @@ TEST_F(RateScreenTest, EmptyFolderOpensTheNewAreaDialogAndLaysOutPeriods) {
     KAN_HENDO s;
     whenShown<KAN_HENDO>([this](KAN_HENDO *w) {
         whenShown<KAN_HENDO_DLG>([](KAN_HENDO_DLG *d) {
-            d->ImText1[1]->setText(U8(" 住宅地 "));
+            d->ImText1[1]->setText(U(" 住宅地 "));
             d->Option1[2]->setChecked(true);
             d->Command1[0]->click();
         });
@@ -289,13 +290,13 @@ TEST_F(RateScreenTest, EmptyFolderOpensTheNewAreaDialogAndLaysOutPeriods) {
         for (int i = 0; i < 50 && w->areaGrid.MaxRows() == 0; ++i)
             QApplication::processEvents();
         EXPECT_EQ(w->areaGrid.MaxRows(), 1);
-        EXPECT_EQ(w->ChiikiName(), U8("住宅地"));
+        EXPECT_EQ(w->ChiikiName(), U("住宅地"));
         EXPECT_EQ(w->DataRows(), 12);
         EXPECT_EQ(w->rateGrid.MaxRows(), 13);
         setPeriodCell(w, 8, 1, 0.25);
         w->RunTool(QStringLiteral("ID_戻る"));
         RateMaster m;
-        ASSERT_EQ(ReadRateMaster(file(U8("13101住宅地")), m), RateLoadStatus::Loaded);
+        ASSERT_EQ(ReadRateMaster(file(U("13101住宅地")), m), RateLoadStatus::Loaded);
         ASSERT_EQ(m.rows.size(), 12u);
         EXPECT_EQ(m.rows[11].startText(), QStringLiteral("2021/01/01"));
         EXPECT_EQ(m.rows[0].startText(), QStringLiteral("2023/10/01"));
@@ -305,43 +306,43 @@ TEST_F(RateScreenTest, EmptyFolderOpensTheNewAreaDialogAndLaysOutPeriods) {
 
 TEST_F(RateScreenTest, CopyRenameAndDeleteAreas) {
     writeExample();
-    writeExample(U8("13101商業地"));
+    writeExample(U("13101商業地"));
     KAN_HENDO s;
     s.DispHidden(0, QStringLiteral("13000"), QString());
-    ASSERT_EQ(s.ChiikiName(), U8("住宅地"));
+    ASSERT_EQ(s.ChiikiName(), U("住宅地"));
     // Copy onto 商業地: its row is replaced and its file takes these periods at the next save.
     whenShown<KAN_HENDO_DLG>([](KAN_HENDO_DLG *d) {
-        EXPECT_EQ(d->windowTitle(), U8("地域複写"));
-        d->setChiikiName(U8("商業地"));
+        EXPECT_EQ(d->windowTitle(), U("地域複写"));
+        d->setChiikiName(U("商業地"));
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, U8("上書きしますか？"));
+        boxes.answer(vbYes, U("上書きしますか？"));
         d->Command1[0]->click();
     });
     s.RunTool(QStringLiteral("ID_追加保存"));
     EXPECT_EQ(s.areaGrid.MaxRows(), 2);
-    EXPECT_EQ(s.ChiikiName(), U8("商業地"));
+    EXPECT_EQ(s.ChiikiName(), U("商業地"));
     ASSERT_TRUE(s.SaveRateMaster(0));
-    EXPECT_EQ(bytes(U8("13101商業地")), bytes(U8("13101住宅地")));
+    EXPECT_EQ(bytes(U("13101商業地")), bytes(U("13101住宅地")));
     // Rename 商業地 to 北部: the file moves.
     whenShown<KAN_HENDO_DLG>([](KAN_HENDO_DLG *d) {
-        d->setChiikiName(U8("北部"));
+        d->setChiikiName(U("北部"));
         d->Command1[0]->click();
     });
     s.RunTool(QStringLiteral("ID_地域名の変更"));
-    EXPECT_FALSE(QFile::exists(file(U8("13101商業地"))));
-    EXPECT_TRUE(QFile::exists(file(U8("13101北部"))));
-    EXPECT_EQ(s.GetKey(2), U8("13101北部"));
+    EXPECT_FALSE(QFile::exists(file(U("13101商業地"))));
+    EXPECT_TRUE(QFile::exists(file(U("13101北部"))));
+    EXPECT_EQ(s.GetKey(2), U("13101北部"));
     // Delete: nothing ticked, then a cancel, then both.
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("地域リストの対象行に印をつけてください！"));
+    boxes.answer(vbOK, U("地域リストの対象行に印をつけてください！"));
     s.RunTool(QStringLiteral("ID_削除"));
     s.Command1[0]->click();
     EXPECT_EQ(s.GetCheckCount(), 2);
-    boxes.answer(vbCancel, U8("印をつけた地域を削除します。"));
+    boxes.answer(vbCancel, U("印をつけた地域を削除します。"));
     s.RunTool(QStringLiteral("ID_削除"));
     EXPECT_EQ(s.areaGrid.MaxRows(), 2);
-    boxes.answer(vbOK, U8("印をつけた地域を削除します。"));
-    boxes.answer(vbOK, U8("2件のデータを削除しました！"));
+    boxes.answer(vbOK, U("印をつけた地域を削除します。"));
+    boxes.answer(vbOK, U("2件のデータを削除しました！"));
     s.RunTool(QStringLiteral("ID_削除"));
     EXPECT_EQ(s.areaGrid.MaxRows(), 0);
     EXPECT_TRUE(ListRateAreas().empty());
@@ -351,16 +352,16 @@ TEST_F(RateScreenTest, CopyRenameAndDeleteAreas) {
 }
 
 TEST_F(RateScreenTest, AnUnreadableMasterIsNotWrittenOver) {
-    QFile f(file(U8("13101住宅地")));
+    QFile f(file(U("13101住宅地")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(ToCp932(U8("[ROW00]\r\nVer=OTHER\r\n[DATA]\r\nx=1\r\n")));
+    f.write(ToCp932(U("[ROW00]\r\nVer=OTHER\r\n[DATA]\r\nx=1\r\n")));
     f.close();
-    const QByteArray before = bytes(U8("13101住宅地"));
+    const QByteArray before = bytes(U("13101住宅地"));
     KAN_HENDO s;
-    EXPECT_FALSE(s.DispHidden(1, QStringLiteral("13101"), U8("住宅地")));
-    EXPECT_EQ(s.ErrMsg(), U8("13101住宅地の形式が正しくありません！"));
+    EXPECT_FALSE(s.DispHidden(1, QStringLiteral("13101"), U("住宅地")));
+    EXPECT_EQ(s.ErrMsg(), U("13101住宅地の形式が正しくありません！"));
     EXPECT_TRUE(s.SaveRateMaster(0));
-    EXPECT_EQ(bytes(U8("13101住宅地")), before);
+    EXPECT_EQ(bytes(U("13101住宅地")), before);
 }
 
 TEST_F(RateScreenTest, HiddenRunMatchesTheHeadlessComputation) {
@@ -374,25 +375,25 @@ TEST_F(RateScreenTest, HiddenRunMatchesTheHeadlessComputation) {
     timeCorrectionPeriod().gdJitenFromYear = 0; // no complete transaction date: no period counts
     KAN_HENDO none;
     EXPECT_FALSE(none.DispHidden(1, QStringLiteral("13101"), QString()));
-    EXPECT_EQ(none.ErrMsg(), U8("該当する期間がありません！"));
+    EXPECT_EQ(none.ErrMsg(), U("該当する期間がありません！"));
 }
 
 // The card's rate button: the remembered area opens, another is chosen, and its rates and name come back.
 TEST_F(RateScreenTest, TransactionCardTakesTheRatesAndRemembersTheArea) {
     makeTitle("令和", 2018, 6, 1);
     writeExample();
-    writeExample(U8("13101商業地"));
-    const QString kind = U8("取引宅地");
-    ASSERT_TRUE(HendoName_Write(kind, QStringLiteral("A"), 7, U8("住宅地")));
+    writeExample(U("13101商業地"));
+    const QString kind = U("取引宅地");
+    ASSERT_TRUE(HendoName_Write(kind, QStringLiteral("A"), 7, U("住宅地")));
     CardBuffer card;
     card.setText("ImT_T01_1", 0, QStringLiteral("A"));
     card.setNumber("ImN_T01_1", 0, 7);
     card.setNumber("ImN_T01_1", 2, 13);
     card.setNumber("ImN_T01_1", 3, 101);
-    card.setText("ImT_T01_1", 1, U8("令和"));
+    card.setText("ImT_T01_1", 1, U("令和"));
     card.setCode(1, 1, 2018);
     card.setNumber("ImN_T01_1", 1, 6);
-    card.setText("ImT_T01_1", 41, U8("令和")); // contract date R5.1.20
+    card.setText("ImT_T01_1", 41, U("令和")); // contract date R5.1.20
     card.setCode(41, 1, 2018);
     card.setNumber("ImN_T01_1", 38, 5);
     card.setNumber("ImN_T01_1", 37, 1);
@@ -400,7 +401,7 @@ TEST_F(RateScreenTest, TransactionCardTakesTheRatesAndRemembersTheArea) {
     card.setNumber("ImN_T01_4", 4, 55);
     gtSettings().SalesTimeRateAuto = 1;
     whenShown<KAN_HENDO>([](KAN_HENDO *w) {
-        EXPECT_EQ(w->ChiikiName(), U8("住宅地"));
+        EXPECT_EQ(w->ChiikiName(), U("住宅地"));
         EXPECT_EQ(w->ImNumber1[0]->value(), 2023);
         w->areaGrid.SetActiveCell(2, 2);
         w->rateGrid.SetTextFromUser(8, 1, QStringLiteral("0.6"));
@@ -409,11 +410,10 @@ TEST_F(RateScreenTest, TransactionCardTakesTheRatesAndRemembersTheArea) {
     ASSERT_TRUE(TakeRatesFromMaster(nullptr, card, 4));
     EXPECT_DOUBLE_EQ(card.number("ImN_T01_4", 3), 0.24); // (6 * 0.6 - 1.0) / 11
     EXPECT_EQ(card.number("ImN_T01_4", 4), 55);          // computed by the card while the setting is automatic
-    EXPECT_EQ(HendoName_Read(kind, QStringLiteral("A"), 7), U8("商業地"));
+    EXPECT_EQ(HendoName_Read(kind, QStringLiteral("A"), 7), U("商業地"));
 }
 
 } // namespace
-
 
 // The master screen's copy and restore commands open the exchange dialogs over its own area list.
 TEST_F(RateScreenTest, CopyAndRestoreCommandsOpenTheExchangeDialogs) {
@@ -423,28 +423,28 @@ TEST_F(RateScreenTest, CopyAndRestoreCommandsOpenTheExchangeDialogs) {
     EXPECT_TRUE(s.tool(QStringLiteral("ID_ファイル複写"))->isEnabled());
     EXPECT_TRUE(s.tool(QStringLiteral("ID_ファイル復元"))->isEnabled());
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U8("地域リストの対象行に印をつけてください！"));
+    boxes.answer(vbOK, U("地域リストの対象行に印をつけてください！"));
     s.RunTool(QStringLiteral("ID_ファイル複写")); // nothing ticked
     s.Command1[0]->click();
     const QString out = QDir(folder()).absoluteFilePath(QStringLiteral("../Out"));
     QDir().mkpath(out);
     whenShown<KAN_HENDO_EXP>([&](KAN_HENDO_EXP *d) {
         d->frame.ImText1[0]->setText(out);
-        boxes.answer(vbOK, U8("に複写しても良いですか？")).answer(vbOK, U8("1件のデータを複写しました！"));
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("1件のデータを複写しました！"));
         d->frame.CSCmdBtn1[0]->click();
         d->frame.CSCmdBtn1[1]->click();
     });
     s.RunTool(QStringLiteral("ID_ファイル複写"));
     EXPECT_EQ(s.GetCheckCount(), 0); // the copied row lost its tick
-    EXPECT_TRUE(QFile::exists(out + U8("/KAN_HENDO_13101住宅地.ini")));
+    EXPECT_TRUE(QFile::exists(out + U("/KAN_HENDO_13101住宅地.ini")));
 
-    ASSERT_TRUE(QFile::copy(out + U8("/KAN_HENDO_13101住宅地.ini"), out + U8("/KAN_HENDO_13102北部.ini")));
+    ASSERT_TRUE(QFile::copy(out + U("/KAN_HENDO_13101住宅地.ini"), out + U("/KAN_HENDO_13102北部.ini")));
     whenShown<KAN_HENDO_IMP>([&](KAN_HENDO_IMP *d) {
         d->frame.ImText1[0]->setText(out);
         d->CSCmdBtn1_4->click();
         ASSERT_EQ(d->grid.MaxRows(), 2);
         d->grid.SetText(1, 2, "1"); // 13102北部
-        boxes.answer(vbOK, U8("復元します。よろしいですか？")).answer(vbOK, U8("1件のデータを復元しました！"));
+        boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("1件のデータを復元しました！"));
         d->frame.CSCmdBtn1[0]->click();
         d->frame.CSCmdBtn1[1]->click();
     });

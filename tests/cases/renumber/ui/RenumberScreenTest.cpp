@@ -5,6 +5,7 @@
 #include "cases/renumber/RenumberFixture.h"
 #include "cases/renumber/ui/KAN_JireiKeyChange.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -17,23 +18,23 @@ class RenumberScreenTest : public RenumberTest {};
 // the case under it.
 TEST_F(RenumberScreenTest, StartButtonRenumbersAndListsAgain) {
     makeFiles("取引宅地");
-    addCase(U8("A"), 1, U8("A"));
-    addCase(U8("B"), 1, U8("B"));
+    addCase(U("A"), 1, U("A"));
+    addCase(U("B"), 1, U("B"));
     QObject card;
-    card.setObjectName(U8("SI_T01"));
+    card.setObjectName(U("SI_T01"));
     KAN_JireiKeyChange screen(&card);
     ASSERT_EQ(screen.grid.MaxRows(), 2);
-    ASSERT_EQ(screen.grid.GetText(KeyCol::CurKey1, 1), U8("A"));
-    screen.grid.SetText(KeyCol::NewKey1, 1, U8("Q"));
-    screen.grid.SetText(KeyCol::NewKey2, 1, U8("5"));
+    ASSERT_EQ(screen.grid.GetText(KeyCol::CurKey1, 1), U("A"));
+    screen.grid.SetText(KeyCol::NewKey1, 1, U("Q"));
+    screen.grid.SetText(KeyCol::NewKey2, 1, U("5"));
     MsgBoxResponder boxes;
-    boxes.answer(vbYes, U8("印のついている宅地のみ変換しても良いですか？")).answer(vbOK, U8("1件変換しました。"));
+    boxes.answer(vbYes, U("印のついている宅地のみ変換しても良いですか？")).answer(vbOK, U("1件変換しました。"));
     screen.command(0);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(cases(), (QStringList{"Q/5/A", "B/1/B"}));
-    EXPECT_EQ(query(U8("SI_05.MDB"), U8("SELECT 管理1, 番号1 FROM 主テーブル ORDER BY 標準宅地番号１")),
+    EXPECT_EQ(query(U("SI_05.MDB"), U("SELECT 管理1, 番号1 FROM 主テーブル ORDER BY 標準宅地番号１")),
               (QStringList{"Q/5", "B/1"}));
-    EXPECT_EQ(drawing(MapPicFileName(1, U8("Q"), 5, U8("T01"))), U8("A1"));
+    EXPECT_EQ(drawing(MapPicFileName(1, U("Q"), 5, U("T01"))), U("A1"));
     QStringList listed;
     for (int r = 1; r <= screen.grid.MaxRows(); ++r)
         listed << screen.grid.GetText(KeyCol::CurKey1, r) + u'/' + screen.grid.GetText(KeyCol::NewKey1, r);

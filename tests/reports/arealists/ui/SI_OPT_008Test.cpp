@@ -19,9 +19,10 @@
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "shell/ScreenSwitcher.h"
 #include "support/LayoutCheck.h"
+#include "common/TextLiterals.h"
 
 using namespace doza;
-using test::U8;
+using doza::U;
 
 namespace {
 
@@ -51,11 +52,11 @@ protected:
 };
 
 TEST_F(SI_OPT_008Test, ExtractsEditsStoresAndClosesToTheMenu) {
-    WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("ImText1_00"), C::IniFile(), U8("鈴木"));
+    WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("ImText1_00"), C::IniFile(), U("鈴木"));
     SI_OPT_008 *f = open();
     BulkAreaFactorInput &in = f->record();
-    EXPECT_EQ(f->Combo1[2]->currentText(), U8("管理番号順"));
-    EXPECT_EQ(f->Combo1[0]->currentText(), U8("取引事例"));
+    EXPECT_EQ(f->Combo1[2]->currentText(), U("管理番号順"));
+    EXPECT_EQ(f->Combo1[0]->currentText(), U("取引事例"));
     ASSERT_EQ(in.caseList.MaxRows(), 1); // the appraiser of the settings
     EXPECT_FALSE(f->tool(QStringLiteral("ID_ＦＤ複写"))->isEnabled());
 
@@ -64,8 +65,8 @@ TEST_F(SI_OPT_008Test, ExtractsEditsStoresAndClosesToTheMenu) {
     ASSERT_EQ(in.caseList.MaxRows(), 2);
 
     // A cell typed by the user is stored at once.
-    in.caseList.SetTextFromUser(C::kClass, 2, U8("7"));
-    EXPECT_EQ(Stored(U8("B"), 2, "タイトル", "状類番号"), U8("7"));
+    in.caseList.SetTextFromUser(C::kClass, 2, U("7"));
+    EXPECT_EQ(Stored(U("B"), 2, "タイトル", "状類番号"), U("7"));
     f->CSCmdBtn1[0]->click();
     EXPECT_EQ(in.TickedCount(), 2);
 
@@ -82,27 +83,27 @@ TEST_F(SI_OPT_008Test, ExtractsEditsStoresAndClosesToTheMenu) {
     in.caseList.SetActiveCell(C::kUseDistrict, 1);
     {
         MsgBoxResponder r;
-        r.answer(vbOK, U8("データの型が一致しません！"));
+        r.answer(vbOK, U("データの型が一致しません！"));
         f->RunTool(QStringLiteral("ID_貼り付け"));
         EXPECT_TRUE(r.allAnswered());
     }
 
     // The input tab shows the first case; its class list offers the class numbers.
     f->SSCommand1[1]->click();
-    EXPECT_EQ(f->Label5[2]->text(), U8("A"));
+    EXPECT_EQ(f->Label5[2]->text(), U("A"));
     EXPECT_TRUE(f->SSPanel1[1]->isVisible());
     EXPECT_EQ(f->Combo1[1]->count(), 2);
     f->Combo1[1]->setCurrentText(QString());
     EXPECT_FALSE(f->cmdCopy->isEnabled());
-    f->Combo1[1]->setCurrentText(U8("7"));
+    f->Combo1[1]->setCurrentText(U("7"));
     EXPECT_TRUE(f->cmdCopy->isEnabled());
-    in.factor.SetText(C::kAreaCol, 4, U8("5m"));
+    in.factor.SetText(C::kAreaCol, 4, U("5m"));
 
     f->RunTool(QStringLiteral("ID_戻る"));
     EXPECT_EQ(menuShown, 1);
-    EXPECT_EQ(Stored(U8("A"), 1, "街路", "道路幅員"), U8("5m"));
+    EXPECT_EQ(Stored(U("A"), 1, "街路", "道路幅員"), U("5m"));
     EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Option1"), C::IniFile()), QStringLiteral("1"));
-    EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Combo1_01"), C::IniFile()), U8("7"));
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Combo1_01"), C::IniFile()), U("7"));
 }
 
 TEST_F(SI_OPT_008Test, RestoreOpensItsDialogForThisCallerAndReloads) {
@@ -118,7 +119,7 @@ TEST_F(SI_OPT_008Test, RestoreOpensItsDialogForThisCallerAndReloads) {
     SI_OPT_008 *f = nullptr;
     {
         MsgBoxResponder r; // no appraiser yet
-        r.answer(vbOK, U8("評価員名 『  』 のデータが存在しません！"));
+        r.answer(vbOK, U("評価員名 『  』 のデータが存在しません！"));
         f = open();
     }
     f->Option1[1]->setChecked(true);

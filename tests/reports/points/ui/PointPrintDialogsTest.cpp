@@ -16,29 +16,28 @@
 #include "reports/points/PointPrintFixture.h"
 #include "reports/points/ui/SI_KJN_P01.h"
 #include "reports/points/ui/SI_KJN_P02.h"
+#include "common/TextLiterals.h"
+
+using doza::U;
 
 namespace doza::test {
 namespace {
-
-QString S(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 class PointPrintDialogsTest : public PointPrintFixture {
 protected:
     void SetUp() override {
         PointPrintFixture::SetUp();
-        titleInfo().gszPriceEra = S("令和");
+        titleInfo().gszPriceEra = U("令和");
         titleInfo().gdPriceYear = 8;
         previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
             if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
                 return std::nullopt;
             return pdfAnswer;
         });
-        shown = key(1, S("中央"), 5, 1);
-        addPoint(S("公示地"), shown, {{S("価格１"), 120000}});
+        shown = key(1, U("中央"), 5, 1);
+        addPoint(U("公示地"), shown, {{U("価格１"), 120000}});
         pointMasterCard().setKeyInputs(shown);
-        pointMasterCard().text[1] = S("令和");
+        pointMasterCard().text[1] = U("令和");
         pointMasterCard().number[4] = 8;
         pointMasterCard().number[5] = 1;
     }
@@ -47,7 +46,7 @@ protected:
         ResetPointMasterCard();
         PointPrintFixture::TearDown();
     }
-    QString saved(const char *k) { return ReadIni(S("SI_KJN_P02"), S(k), PointRateListIni()); }
+    QString saved(const char *k) { return ReadIni(U("SI_KJN_P02"), U(k), PointRateListIni()); }
 
     PointKey shown;
     QString pdfAnswer;
@@ -56,23 +55,23 @@ protected:
 
 TEST_F(PointPrintDialogsTest, CardPrintPreviewStaysOpenPdfAsksForItsFileAndPrintingCloses) {
     SI_KJN_P01 dialog;
-    dialog.Prepare(S("公示地"), 1);
+    dialog.Prepare(U("公示地"), 1);
     dialog.show();
     dialog.CSCmdBtn1.at(1)->click(); // プレビュー
     std::vector<ReportPage> pages = TakeRecordedPages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(FieldText(pages[0], S("価格1")), S("120,000"));
+    EXPECT_EQ(FieldText(pages[0], U("価格1")), U("120,000"));
     EXPECT_TRUE(dialog.isVisible());
 
     dialog.CSCmdBtn1.at(3)->click(); // PDF出力, file dialog cancelled
     EXPECT_TRUE(TakeRecordedPages().empty());
     EXPECT_TRUE(dialog.isVisible());
 
-    pdfAnswer = path(S("out/card.pdf"));
-    QDir().mkpath(path(S("out")));
+    pdfAnswer = path(U("out/card.pdf"));
+    QDir().mkpath(path(U("out")));
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbNo, S("PDFファイルを開きますか"));
+        boxes.answer(vbNo, U("PDFファイルを開きますか"));
         dialog.CSCmdBtn1.at(3)->click();
     }
     EXPECT_TRUE(QFile::exists(pdfAnswer));
@@ -86,7 +85,7 @@ TEST_F(PointPrintDialogsTest, CardPrintPreviewStaysOpenPdfAsksForItsFileAndPrint
 TEST_F(PointPrintDialogsTest, CardPrintOfTickedRowsFollowsTheDrawOption) {
     listRow(shown, true);
     SI_KJN_P01 dialog;
-    dialog.Prepare(S("公示地"), 0);
+    dialog.Prepare(U("公示地"), 0);
     EXPECT_TRUE(dialog.Option1[0]->isChecked());
     dialog.Option1[1]->setChecked(true); // 印刷しない
     dialog.CSCmdBtn1.at(1)->click();
@@ -97,43 +96,43 @@ TEST_F(PointPrintDialogsTest, CardPrintOfTickedRowsFollowsTheDrawOption) {
 TEST_F(PointPrintDialogsTest, RateListOptionsAreSavedOnClosingAndRestored) {
     {
         SI_KJN_P02 dialog;
-        dialog.Prepare(S("公示地"), 1);
+        dialog.Prepare(U("公示地"), 1);
         EXPECT_FALSE(dialog.frameOfficial->isHidden());
-        EXPECT_EQ(dialog.Option1[2]->text(), S("令和8年公示地用（時点修正なし）総務省"));
-        EXPECT_EQ(dialog.Option1[3]->text(), S("令和7年公示地用（時点修正あり）青森市"));
+        EXPECT_EQ(dialog.Option1[2]->text(), U("令和8年公示地用（時点修正なし）総務省"));
+        EXPECT_EQ(dialog.Option1[3]->text(), U("令和7年公示地用（時点修正あり）青森市"));
         EXPECT_TRUE(dialog.Option1[2]->isChecked() && dialog.Option1[5]->isChecked() && dialog.Check[2]->isChecked());
         dialog.Option1[4]->setChecked(true);
         dialog.Option1[7]->setChecked(true);
-        dialog.imTxt->setText(S("別紙１"));
+        dialog.imTxt->setText(U("別紙１"));
         dialog.Check[2]->setChecked(false);
         dialog.CSCmdBtn1.at(2)->click(); // キャンセル closes and keeps the options
     }
-    EXPECT_EQ(saved("Option1(4)"), S("True"));
-    EXPECT_EQ(saved("Option1(2)"), S("False"));
-    EXPECT_EQ(saved("Check2"), S("0"));
-    EXPECT_EQ(saved("Check1"), S("1"));
-    EXPECT_EQ(saved("imTxt"), S("別紙１"));
+    EXPECT_EQ(saved("Option1(4)"), U("True"));
+    EXPECT_EQ(saved("Option1(2)"), U("False"));
+    EXPECT_EQ(saved("Check2"), U("0"));
+    EXPECT_EQ(saved("Check1"), U("1"));
+    EXPECT_EQ(saved("imTxt"), U("別紙１"));
 
     SI_KJN_P02 again;
-    again.Prepare(S("基準地"), 0);
+    again.Prepare(U("基準地"), 0);
     EXPECT_TRUE(again.frameOfficial->isHidden());
-    EXPECT_EQ(again.Option1[6]->text(), S("（別紙様式４）"));
+    EXPECT_EQ(again.Option1[6]->text(), U("（別紙様式４）"));
     EXPECT_TRUE(again.Option1[4]->isChecked());
     EXPECT_TRUE(again.Option1[7]->isChecked());
     EXPECT_FALSE(again.Check[2]->isChecked());
-    EXPECT_EQ(again.imTxt->text(), S("別紙１"));
+    EXPECT_EQ(again.imTxt->text(), U("別紙１"));
 }
 
 TEST_F(PointPrintDialogsTest, RateListPrintsTheShownPointAndCloses) {
     SI_KJN_P02 dialog;
-    dialog.Prepare(S("公示地"), 1);
+    dialog.Prepare(U("公示地"), 1);
     dialog.show();
     dialog.CSCmdBtn1.at(3)->click(); // PDF, cancelled: stays open
     EXPECT_TRUE(dialog.isVisible());
     dialog.CSCmdBtn1.at(1)->click();
     const std::vector<ReportPage> pages = TakeRecordedPages();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(FieldText(pages[0], S("公示価格1")), S("120,000"));
+    EXPECT_EQ(FieldText(pages[0], U("公示価格1")), U("120,000"));
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -144,15 +143,15 @@ TEST_F(PointPrintDialogsTest, TheDialogsOpenWithTheArgumentsTheCallersPass) {
         cards.CSCmdBtn1.at(1)->click();
         cards.CSCmdBtn1.at(2)->click();
     });
-    ASSERT_TRUE(InvokeFormOperation(&cards, "Disp", {S("公示地"), 0}));
+    ASSERT_TRUE(InvokeFormOperation(&cards, "Disp", {U("公示地"), 0}));
     EXPECT_EQ(cards.mode(), 0);
     EXPECT_EQ(TakeRecordedPages().size(), 1u);
 
     listRow(shown, true);
     SI_KJN_P02 list;
     QTimer::singleShot(0, &list, [&] { list.CSCmdBtn1.at(2)->click(); });
-    ASSERT_TRUE(InvokeFormOperation(&list, "Disp", {S("基準地"), 0, true, QString()}));
-    EXPECT_EQ(list.printer().kind, S("基準地"));
+    ASSERT_TRUE(InvokeFormOperation(&list, "Disp", {U("基準地"), 0, true, QString()}));
+    EXPECT_EQ(list.printer().kind, U("基準地"));
 }
 
 } // namespace
