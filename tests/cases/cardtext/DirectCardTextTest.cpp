@@ -21,11 +21,11 @@ const QString kOption = QStringLiteral("SSOption_S01_1");
 const QString kTicks = QStringLiteral("SSCheck_S01_2");
 
 // Every place the current layout carries, and ImN_S01_3(28), which it does not.
-constexpr CardRange kTexts[] = {{"ImT_S01_1", 1, 17}, {"ImT_S01_2", 0, 5}, {"ImT_S01_3", 0, 2},
+constexpr IncomeCardRange kTexts[] = {{"ImT_S01_1", 1, 17}, {"ImT_S01_2", 0, 5}, {"ImT_S01_3", 0, 2},
                                 {"ImT_S01_5", 0, 2},  {"ImT_S01_6", 0, 0}};
-constexpr CardRange kNumbers[] = {{"ImN_S01_1", 1, 24}, {"ImN_S01_2", 0, 53}, {"ImN_S01_3", 0, 31},
+constexpr IncomeCardRange kNumbers[] = {{"ImN_S01_1", 1, 24}, {"ImN_S01_2", 0, 53}, {"ImN_S01_3", 0, 31},
                                   {"ImN_S01_4", 0, 22}, {"ImN_S01_5", 0, 24}, {"ImN_S01_6", 0, 14}};
-constexpr CardRange kCodes[] = {{nullptr, 1, 17, 1}};
+constexpr IncomeCardRange kCodes[] = {{nullptr, 1, 17, 1}};
 constexpr CellRange kCells[] = {
     {"vaSpread_S01_3", 1, 7, CardCols({2}), CellKind::Text},
     {"vaSpread_S01_3", 1, 5, CardCols({5}), CellKind::Text},
@@ -33,11 +33,11 @@ constexpr CellRange kCells[] = {
     {"vaSpread_S01_3", 1, 5, CardCols({8}), CellKind::Tick},
     {"vaSpread_S01_3", 1, 8, CardCols({3, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15}), CellKind::Number},
 };
-constexpr CardPlaces kPlaces{kTexts, kNumbers, kCodes, kCells};
+constexpr IncomeCardPlaces kPlaces{kTexts, kNumbers, kCodes, kCells};
 
-class DirectCardTextTest : public CardTextFileTest {
+class DirectCardTextTest : public IncomeCardTextFileTest {
 protected:
-    DirectCardTextTest() : CardTextFileTest("SI_S01.TXT") {}
+    DirectCardTextTest() : IncomeCardTextFileTest("SI_S01.TXT") {}
 
     static CardBuffer filledCard() {
         CardBuffer c;

@@ -17,7 +17,7 @@ using doza::U;
 namespace doza::test {
 
 // Inputs array(first .. last); for codes the array is null and `page` names the tab.
-struct CardRange {
+struct IncomeCardRange {
     const char *array;
     int first;
     int last;
@@ -33,23 +33,23 @@ struct CellRange {
     CellKind kind;
 };
 
-struct CardPlaces {
-    std::span<const CardRange> texts;
-    std::span<const CardRange> numbers;
-    std::span<const CardRange> codes;
+struct IncomeCardPlaces {
+    std::span<const IncomeCardRange> texts;
+    std::span<const IncomeCardRange> numbers;
+    std::span<const IncomeCardRange> codes;
     std::span<const CellRange> cells;
 };
 
 // A distinct value in every place: texts "array-index", numbers from the array's last digit, codes by page,
 // grid texts "cCrR", numbers 10 × row + column + .5, ticks "1" on odd rows and "0" on even ones.
-inline void FillCard(CardBuffer &c, const CardPlaces &p) {
-    for (const CardRange &r : p.texts)
+inline void FillCard(CardBuffer &c, const IncomeCardPlaces &p) {
+    for (const IncomeCardRange &r : p.texts)
         for (int i = r.first; i <= r.last; ++i)
             c.setText(r.array, i, QStringLiteral("%1-%2").arg(U(r.array).right(1)).arg(i));
-    for (const CardRange &r : p.numbers)
+    for (const IncomeCardRange &r : p.numbers)
         for (int i = r.first; i <= r.last; ++i)
             c.setNumber(r.array, i, U(r.array).right(1).toInt() * 1000 + i + 0.25);
-    for (const CardRange &r : p.codes)
+    for (const IncomeCardRange &r : p.codes)
         for (int i = r.first; i <= r.last; ++i)
             c.setCode(i, r.page, r.page * 10000 + i);
     for (const CellRange &r : p.cells)
@@ -64,17 +64,17 @@ inline void FillCard(CardBuffer &c, const CardPlaces &p) {
 }
 
 // The places where the two cards differ, as readable names.
-inline QStringList CardDifferences(const CardBuffer &a, const CardBuffer &b, const CardPlaces &p) {
+inline QStringList CardDifferences(const CardBuffer &a, const CardBuffer &b, const IncomeCardPlaces &p) {
     QStringList out;
-    for (const CardRange &r : p.texts)
+    for (const IncomeCardRange &r : p.texts)
         for (int i = r.first; i <= r.last; ++i)
             if (a.text(r.array, i) != b.text(r.array, i))
                 out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
-    for (const CardRange &r : p.numbers)
+    for (const IncomeCardRange &r : p.numbers)
         for (int i = r.first; i <= r.last; ++i)
             if (a.number(r.array, i) != b.number(r.array, i))
                 out << QStringLiteral("%1(%2)").arg(U(r.array)).arg(i);
-    for (const CardRange &r : p.codes)
+    for (const IncomeCardRange &r : p.codes)
         for (int i = r.first; i <= r.last; ++i)
             if (a.code(i, r.page) != b.code(i, r.page))
                 out << QStringLiteral("code(%1,%2)").arg(i).arg(r.page);
@@ -96,9 +96,9 @@ inline QString NumberedRecord(const QString &key, int count) {
 }
 
 // A test of one card text file in the test's folder.
-class CardTextFileTest : public TestEnv {
+class IncomeCardTextFileTest : public TestEnv {
 protected:
-    explicit CardTextFileTest(const char *name) : name_(QString::fromUtf8(name)) {}
+    explicit IncomeCardTextFileTest(const char *name) : name_(QString::fromUtf8(name)) {}
     QString file() const { return path(name_); }
     // The lines of the file, decoded.
     QStringList lines() const { return FromCp932(readFile(name_)).split(QStringLiteral("\r\n")); }

@@ -21,12 +21,12 @@ const QString kKind = QStringLiteral("SSOption_S02_1");
 const QString kSize = QStringLiteral("SSOption_S02_3");
 
 // Every place the current layout carries, and the code value 30 of page 1, which it does not.
-constexpr CardRange kTexts[] = {{"ImT_S02_1", 1, 30}, {"ImT_S02_2", 0, 24}, {"ImT_S02_3", 0, 25},
+constexpr IncomeCardRange kTexts[] = {{"ImT_S02_1", 1, 30}, {"ImT_S02_2", 0, 24}, {"ImT_S02_3", 0, 25},
                                 {"ImT_S02_4", 0, 3},  {"ImT_S02_6", 0, 2},  {"ImT_S02_7", 0, 0}};
-constexpr CardRange kNumbers[] = {{"ImN_S02_1", 1, 22}, {"ImN_S02_2", 0, 9},  {"ImN_S02_3", 0, 23},
+constexpr IncomeCardRange kNumbers[] = {{"ImN_S02_1", 1, 22}, {"ImN_S02_2", 0, 9},  {"ImN_S02_3", 0, 23},
                                   {"ImN_S02_4", 0, 22}, {"ImN_S02_5", 0, 18}, {"ImN_S02_6", 0, 25},
                                   {"ImN_S02_7", 0, 10}, {"ImN_S02_8", 0, 12}};
-constexpr CardRange kCodes[] = {{nullptr, 1, 30, 1}, {nullptr, 0, 24, 2}, {nullptr, 0, 25, 3}, {nullptr, 0, 3, 4}};
+constexpr IncomeCardRange kCodes[] = {{nullptr, 1, 30, 1}, {nullptr, 0, 24, 2}, {nullptr, 0, 25, 3}, {nullptr, 0, 3, 4}};
 constexpr CellRange kCells[] = {
     {"vaSpread_S02_4", 1, 7, CardCols({2}), CellKind::Text},
     {"vaSpread_S02_4", 1, 7, CardCols({1}), CellKind::Tick},
@@ -34,11 +34,11 @@ constexpr CellRange kCells[] = {
     {"vaSpread_S02_8", 1, 12, CardCols({1, 3, 4}), CellKind::Text},
     {"vaSpread_S02_8", 1, 12, CardCols({2, 5}), CellKind::Number},
 };
-constexpr CardPlaces kPlaces{kTexts, kNumbers, kCodes, kCells};
+constexpr IncomeCardPlaces kPlaces{kTexts, kNumbers, kCodes, kCells};
 
-class IndirectCardTextTest : public CardTextFileTest {
+class IndirectCardTextTest : public IncomeCardTextFileTest {
 protected:
-    IndirectCardTextTest() : CardTextFileTest("SI_S02.TXT") {}
+    IndirectCardTextTest() : IncomeCardTextFileTest("SI_S02.TXT") {}
 
     CardBuffer readFirst(bool siblingNaming = false) const {
         ClsTextFile f;
