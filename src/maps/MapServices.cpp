@@ -69,8 +69,10 @@ bool isAddressError(const QString &body) {
     return answerText(body) == QStringLiteral("address error");
 }
 
+// The number the text begins with; a comma ends it (an answer's fields are split at commas, so a comma is never a
+// thousands separator here).
 double leadingNumber(const QString &text) {
-    return Nz_Num(QVariant(text));
+    return Val(text);
 }
 
 // The strict conversion of a field; a field that does not convert keeps the default.

@@ -185,6 +185,7 @@ TEST_F(MapServicesTest, RoadDistanceAnswers) {
     } cases[] = {
         {"1234.5,1530", "OK", 1234.5, 1530},
         {"12m,abc", "OK", 12, 0}, // leading numbers
+        {"1,234.5,1530", "OK", 1, 234.5}, // split at the first comma; the next one ends the road distance
         {"address error", "リクエストエラー", 0, 0},
         {"1234.5", "ZERO_RESULTS", 0, 0},
     };
