@@ -210,7 +210,9 @@ void PutBalanceValues(const CorrectionScreen &hosei) {
         if (!DB_Open(db, path))
             return;
         for (int row = 1; row <= 5; ++row) {
-            for (const auto &[valueNo, col] : {std::pair{1, 16}, std::pair{2, 25}}) {
+            for (const std::pair<int, int> &valueCol : {std::pair{1, 16}, std::pair{2, 25}}) {
+                const int valueNo = valueCol.first; // captured below, so not a structured binding
+                const int col = valueCol.second;
                 // Only rows that exist are changed; the review screens make them.
                 ignoringErrors([&] {
                     db.Execute(U("UPDATE ") + balanceTable() + U(" SET 値 = ?") + balanceWhere(),

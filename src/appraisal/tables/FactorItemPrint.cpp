@@ -198,7 +198,9 @@ std::vector<FactorPrintPage> FactorSetPages(Database &db, int kind, const QStrin
 
 void DrawFactorPrintPage(QPainter &painter, const QRectF &target, const FactorPrintPage &page) {
     std::vector<PrintTextBox> texts = page.texts;
-    for (const auto &[field, lines] : page.lists) {
+    for (const auto &list : page.lists) {
+        const QString &field = list.first; // captured below, so not a structured binding
+        const QStringList &lines = list.second;
         const auto *place = std::find_if(std::begin(kListPlacements), std::end(kListPlacements),
                                          [&](const ListPlacement &p) { return U(p.field) == field; });
         if (place == std::end(kListPlacements))

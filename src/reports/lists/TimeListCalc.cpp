@@ -60,7 +60,10 @@ namespace {
 PeriodPrices PricesOf(double s, const std::array<double, 4> &rates, const std::array<double, 4> &f, int method,
                       int rounding) {
     PeriodPrices out;
-    const auto [m, d] = RoundingRule(rounding);
+    // Plain names, not a structured binding: the lambdas below capture them.
+    const ModeDigits rule = RoundingRule(rounding);
+    const int m = rule.mode;
+    const int d = rule.digits;
     auto has = [&](size_t k) { return rates[k] != 0; };
 
     if (method == Chained) {
