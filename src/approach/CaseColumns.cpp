@@ -18,7 +18,7 @@
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

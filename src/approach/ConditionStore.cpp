@@ -11,7 +11,7 @@
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "storage/FactorDifferenceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -3,7 +3,7 @@
 #include "factors/FactorLookups.h"
 #include "approach/ApproachScreen.h"
 #include "grid/GridModel.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

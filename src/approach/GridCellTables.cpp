@@ -19,7 +19,7 @@
 #include "storage/IncomeApproachDb.h"
 #include "storage/PointApproachDb.h"
 #include "storage/SalesComparisonDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

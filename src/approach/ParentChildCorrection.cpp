@@ -16,7 +16,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

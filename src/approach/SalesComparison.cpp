@@ -21,7 +21,7 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/SalesComparisonDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -14,7 +14,7 @@
 #include "platform/text/StrConv.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/ErrorBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/db/DbError.h"
 
 class QAction;

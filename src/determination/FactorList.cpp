@@ -23,7 +23,7 @@
 #include "common/PrintFormat.h"
 #include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -7,7 +7,7 @@
 #include "determination/FactorList.h"
 #include "lots/LotOrder.h"
 #include "platform/db/Recordset.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -17,7 +17,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

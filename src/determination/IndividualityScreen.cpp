@@ -22,7 +22,7 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/FactorDifferenceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

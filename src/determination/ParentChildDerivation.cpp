@@ -17,7 +17,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

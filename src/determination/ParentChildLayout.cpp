@@ -8,7 +8,7 @@
 #include "grid/GridTypes.h"
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -28,7 +28,7 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

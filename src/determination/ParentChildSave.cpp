@@ -21,7 +21,7 @@
 #include "platform/text/VbText.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

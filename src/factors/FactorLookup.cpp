@@ -10,7 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "common/PrintFormat.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

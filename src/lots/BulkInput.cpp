@@ -24,7 +24,7 @@
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

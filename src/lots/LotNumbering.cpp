@@ -17,7 +17,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "storage/RegisterDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

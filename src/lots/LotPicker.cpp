@@ -18,7 +18,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

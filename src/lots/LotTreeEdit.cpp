@@ -22,7 +22,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/SchemaVersion.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -16,7 +16,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -19,7 +19,7 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/LotDelete.h"
 #include "storage/RegisterDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -10,7 +10,7 @@
 #include "platform/text/StrConv.h"
 #include "platform/text/VbVariant.h"
 #include "platform/text/VbText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

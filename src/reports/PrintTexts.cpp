@@ -15,7 +15,7 @@
 
 #include <QHash>
 #include <cmath>
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -9,7 +9,7 @@
 #include "reports/output/ReportFields.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -17,7 +17,7 @@
 #include "platform/fs/FsPath.h"
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -11,7 +11,7 @@
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -6,7 +6,7 @@
 #include "approach/CaseSlotSwap.h"
 #include "approach/SalesComparison.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

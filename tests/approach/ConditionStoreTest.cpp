@@ -10,7 +10,7 @@
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -8,7 +8,7 @@
 #include "lots/LotFixture.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DevelopmentCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

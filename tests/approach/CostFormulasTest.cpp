@@ -5,7 +5,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/CostApproach.h"
 #include "approach/CostFormulas.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -12,7 +12,7 @@
 #include "storage/PointApproachDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

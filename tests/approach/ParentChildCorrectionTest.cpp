@@ -14,7 +14,7 @@
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

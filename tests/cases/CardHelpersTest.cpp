@@ -4,7 +4,7 @@
 
 #include "cases/CardHelpers.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

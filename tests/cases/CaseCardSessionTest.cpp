@@ -10,7 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -9,7 +9,7 @@
 #include "common/RecordHelpers.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

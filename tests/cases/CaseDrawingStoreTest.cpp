@@ -17,7 +17,7 @@
 #include "support/DbTestUtil.h"
 #include "support/NoiseFile.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

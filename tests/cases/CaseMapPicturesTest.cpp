@@ -9,7 +9,7 @@
 #include "settings/MasterListSupport.h"
 #include "storage/SentenceDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -2,7 +2,7 @@
 
 #include "cases/CaseTableNames.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

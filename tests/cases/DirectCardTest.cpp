@@ -11,7 +11,7 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -8,7 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

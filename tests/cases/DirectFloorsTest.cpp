@@ -9,7 +9,7 @@
 #include "common/Context.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

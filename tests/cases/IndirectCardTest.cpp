@@ -14,7 +14,7 @@
 #include "storage/CaseTableMigrations.h"
 #include "storage/IndirectCaseDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -12,7 +12,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RentalCaseDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

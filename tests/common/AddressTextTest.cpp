@@ -8,7 +8,7 @@
 #include "common/SettingsRecord.h"
 #include "support/FakePickList.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

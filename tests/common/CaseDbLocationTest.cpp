@@ -6,7 +6,7 @@
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -3,7 +3,7 @@
 #include "common/CsvReader.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -5,7 +5,7 @@
 
 #include "common/RecordHelpers.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TextBytes.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

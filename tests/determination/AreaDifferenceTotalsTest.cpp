@@ -4,7 +4,7 @@
 #include "determination/AreaDifferenceTotals.h"
 #include "grid/GridModel.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -10,7 +10,7 @@
 #include "lots/LotFixture.h"
 #include "common/SettingsRecord.h"
 #include "storage/PriceSummaryDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -11,7 +11,7 @@
 #include "lots/LotFixture.h"
 #include "lots/PriceSummary.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

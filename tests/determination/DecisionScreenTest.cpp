@@ -11,7 +11,7 @@
 #include "storage/ComparisonTableDbs.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

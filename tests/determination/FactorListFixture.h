@@ -13,7 +13,7 @@
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

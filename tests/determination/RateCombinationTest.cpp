@@ -3,7 +3,7 @@
 #include "determination/RateCombination.h"
 #include "grid/GridModel.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

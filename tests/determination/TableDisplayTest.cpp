@@ -10,7 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/ComparisonTableFixture.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -3,7 +3,7 @@
 #include "exchange/DrawingRecords.h"
 #include "maps/DrawingDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -5,7 +5,7 @@
 #include "exchange/TableRecord.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

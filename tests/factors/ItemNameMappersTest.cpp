@@ -8,7 +8,7 @@
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

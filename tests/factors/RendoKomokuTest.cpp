@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "factors/RendoKomoku.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -3,7 +3,7 @@
 
 #include "grid/GridModel.h"
 #include "grid/SortKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -10,7 +10,7 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/ComparisonTableFixture.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

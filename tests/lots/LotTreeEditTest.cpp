@@ -14,7 +14,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -12,7 +12,7 @@
 #include "storage/SchemaVersion.h"
 #include "storage/SettingsDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -9,7 +9,7 @@
 #include "lots/ui/SI_02_Conv.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

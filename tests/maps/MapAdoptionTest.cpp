@@ -6,7 +6,7 @@
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
 #include "maps/MapPipeline.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

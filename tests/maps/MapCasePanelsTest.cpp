@@ -11,7 +11,7 @@
 #include "platform/ini/PrivateProfile.h"
 #include "platform/instance/ProgramFolder.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -15,7 +15,7 @@
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapSession.h"
 #include "storage/MasterDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

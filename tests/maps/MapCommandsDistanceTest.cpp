@@ -3,7 +3,7 @@
 #include "MapCommandsTestSupport.h"
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

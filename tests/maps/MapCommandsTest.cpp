@@ -4,7 +4,7 @@
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
 #include "platform/ini/PrivateProfile.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -3,7 +3,7 @@
 
 #include "maps/Geocoding.h"
 #include "maps/MapCoords.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

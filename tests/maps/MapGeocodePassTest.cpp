@@ -22,7 +22,7 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

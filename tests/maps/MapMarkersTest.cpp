@@ -3,7 +3,7 @@
 #include "MapCommandsTestSupport.h"
 #include "maps/MapJs.h"
 #include "maps/MapMarkers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

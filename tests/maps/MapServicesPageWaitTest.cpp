@@ -5,7 +5,7 @@
 #include "maps/MapPageWaits.h"
 #include "maps/MapServices.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -8,7 +8,7 @@
 #include "maps/MapServices.h"
 #include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -7,7 +7,7 @@
 #include "maps/MapJs.h"
 #include "maps/OutsidePages.h"
 #include "platform/ini/PrivateProfile.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -16,7 +16,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::test::whenShown;

@@ -4,7 +4,7 @@
 #include "common/IniFiles.h"
 #include "settings/PicturePageOptions.h"
 #include "settings/SettingsTestSupport.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -7,7 +7,7 @@
 #include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "storage/PriceSummaryDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -8,7 +8,7 @@
 #include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
 #include "storage/ComparisonTableDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

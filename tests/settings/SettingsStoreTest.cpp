@@ -6,7 +6,7 @@
 #include "settings/SettingsPresets.h"
 #include "common/SettingsRecord.h"
 #include "settings/SettingsTestSupport.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -8,7 +8,7 @@
 #include "settings/SettingsPresets.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -15,7 +15,7 @@
 #include "storage/IndirectCaseDb.h"
 #include "storage/SchemaText.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -9,7 +9,7 @@
 #include "platform/db/Database.h"
 #include "storage/SchemaVersion.h"
 #include "support/DbTestUtil.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

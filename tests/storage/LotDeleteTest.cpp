@@ -24,7 +24,7 @@
 #include "storage/SchemaText.h"
 #include "support/TestEnv.h"
 #include "support/DbTestUtil.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -9,7 +9,7 @@
 #include "storage/MasterDbs.h"
 #include "support/FakePickList.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::test::ColumnValues;

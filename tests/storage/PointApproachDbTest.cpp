@@ -9,7 +9,7 @@
 #include "storage/PointApproachDb.h"
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

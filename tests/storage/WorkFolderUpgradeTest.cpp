@@ -19,7 +19,7 @@
 #include "storage/WorkFolderUpgrade.h"
 #include "support/DbTestUtil.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

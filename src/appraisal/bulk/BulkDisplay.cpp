@@ -17,7 +17,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "grid/GridTypes.h"
 #include "lots/CheckChainSupport.h"

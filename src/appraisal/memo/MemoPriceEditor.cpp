@@ -9,7 +9,7 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/ShellOps.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "grid/SortKeys.h"
 #include "lots/LotListWalk.h"

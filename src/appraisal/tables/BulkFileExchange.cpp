@@ -33,7 +33,7 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/TemplateTableRefresh.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

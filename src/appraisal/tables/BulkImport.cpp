@@ -26,7 +26,7 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/TemplateTableRefresh.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

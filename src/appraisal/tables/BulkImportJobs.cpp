@@ -10,7 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 // The wizard's part for the sibling appraisal system's jobs (options 3 and 4).
 namespace doza {

@@ -2,7 +2,7 @@
 
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -16,7 +16,7 @@
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -11,7 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -25,7 +25,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "storage/ComparisonTableDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -12,7 +12,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "storage/ComparisonTableDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

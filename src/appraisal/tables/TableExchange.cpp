@@ -21,7 +21,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/TemplateTableRefresh.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -17,7 +17,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -33,7 +33,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/TextFile.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "factors/ComparisonTable.h"
 #include "factors/FactorItemSet.h"
 #include "platform/archive/ZipArchive.h"

@@ -20,7 +20,7 @@
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "common/TextFile.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"

@@ -10,7 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/BulkAreaFactorFiles.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -30,7 +30,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "reports/arealists/BulkAreaFactor.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -32,7 +32,7 @@
 #include "storage/CaseTableMigrations.h"
 #include "storage/LotDbFixes.h"
 #include "storage/TemplateTableRefresh.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

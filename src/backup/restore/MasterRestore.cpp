@@ -20,7 +20,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/WorkFolderCleanup.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -14,7 +14,7 @@
 #include "factors/FactorItemSet.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

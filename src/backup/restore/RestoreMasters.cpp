@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "common/TextFile.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -25,7 +25,7 @@
 #include "storage/TemplateTableRefresh.h"
 #include "storage/UpgradeEngine.h"
 #include "storage/WorkFolderUpgrade.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -20,7 +20,7 @@
 #include "platform/text/Cp932.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/WorkFolderCleanup.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

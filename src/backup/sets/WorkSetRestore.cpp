@@ -25,7 +25,7 @@
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/WorkFileCatalogue.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

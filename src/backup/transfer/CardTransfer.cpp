@@ -15,7 +15,7 @@
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "storage/SentenceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -26,7 +26,7 @@
 #include "storage/RentalCaseDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

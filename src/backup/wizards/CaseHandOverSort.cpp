@@ -3,7 +3,7 @@
 
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -17,7 +17,7 @@
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

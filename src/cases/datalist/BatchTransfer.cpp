@@ -16,7 +16,7 @@
 #include "platform/text/VbText.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza::batch {
 

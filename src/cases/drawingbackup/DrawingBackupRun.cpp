@@ -14,7 +14,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"

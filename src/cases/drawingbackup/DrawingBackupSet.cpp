@@ -16,7 +16,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/Version.h"
 #include "platform/archive/LzhWriter.h"
 #include "platform/fs/FsError.h"

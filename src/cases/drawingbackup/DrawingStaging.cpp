@@ -8,7 +8,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/ZipCommands.h"
 #include "platform/archive/LzhArchive.h"
 #include "platform/msgbox/MsgBox.h"

@@ -5,7 +5,7 @@
 #include "common/Rounding.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -4,7 +4,7 @@
 
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "lots/drawings/PicEntryList.h"
 #include "maps/ImageConvert.h"

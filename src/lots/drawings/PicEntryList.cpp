@@ -6,7 +6,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "exchange/DrawingRecords.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"

@@ -10,7 +10,7 @@
 
 #include "platform/archive/StagedFiles.h"
 #include "platform/text/Cp932.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -12,7 +12,7 @@
 
 #include "platform/archive/LzhArchive.h"
 #include "platform/text/Cp932.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

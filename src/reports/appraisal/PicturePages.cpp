@@ -26,7 +26,7 @@
 #include "settings/PicturePageOptions.h"
 #include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

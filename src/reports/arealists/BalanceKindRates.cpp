@@ -4,7 +4,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"

@@ -8,7 +8,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/Rounding.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"

@@ -25,7 +25,7 @@
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
 #include "storage/FactorDifferenceDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -15,7 +15,7 @@
 #include "platform/text/VbVariant.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "settings/ChoiceMasters.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

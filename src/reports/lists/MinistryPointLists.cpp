@@ -13,7 +13,7 @@
 #include "reports/lists/ReplacementRateLists.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -14,7 +14,7 @@
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -6,7 +6,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"

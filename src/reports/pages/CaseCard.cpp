@@ -2,7 +2,7 @@
 
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"

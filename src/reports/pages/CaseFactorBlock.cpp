@@ -1,7 +1,7 @@
 #include "reports/pages/CaseFactorBlock.h"
 
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "common/PrintFormat.h"

@@ -1,7 +1,7 @@
 #include "reports/pages/CostBlock.h"
 
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/text/VbText.h"
 #include "common/PrintFormat.h"

@@ -1,6 +1,6 @@
 #include "reports/pages/CoverPage.h"
 
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/LotBlock.h"

@@ -5,7 +5,7 @@
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/IndividualityTotal.h"
 #include "common/PrintFormat.h"
 #include "platform/fs/FsPath.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "common/PrintFormat.h"
 #include "reports/output/PageDrawing.h"

@@ -3,7 +3,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/PrintTexts.h"
 #include "reports/output/ReportFields.h"
 #include "reports/pages/BreakdownParts.h"

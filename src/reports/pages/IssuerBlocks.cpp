@@ -2,7 +2,7 @@
 
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/text/StrConv.h"

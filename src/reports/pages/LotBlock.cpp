@@ -2,7 +2,7 @@
 
 #include "common/AddressText.h"
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/db/DbError.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"

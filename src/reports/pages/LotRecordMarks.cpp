@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "common/PrintFormat.h"
 

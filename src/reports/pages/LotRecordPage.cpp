@@ -6,7 +6,7 @@
 #include "common/DbOpener.h"
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"

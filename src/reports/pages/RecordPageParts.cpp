@@ -7,7 +7,7 @@
 
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"

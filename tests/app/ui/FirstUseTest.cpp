@@ -27,7 +27,7 @@
 #include "storage/StartupCheck.h"
 #include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -26,7 +26,7 @@
 #include "settings/SettingsLoader.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

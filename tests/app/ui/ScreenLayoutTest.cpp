@@ -39,7 +39,7 @@
 #include "support/BuiltKihon.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -12,7 +12,7 @@
 #include "appraisal/sentences/ui/SI_BUN2.h"
 #include "appraisal/sentences/ui/SI_Bun_Prev.h"
 #include "common/Context.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

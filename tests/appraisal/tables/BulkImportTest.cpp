@@ -12,7 +12,7 @@
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

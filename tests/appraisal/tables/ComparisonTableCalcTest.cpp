@@ -9,7 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -12,7 +12,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -19,7 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -14,7 +14,7 @@
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

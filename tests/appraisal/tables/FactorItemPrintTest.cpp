@@ -17,7 +17,7 @@
 #include "platform/db/Database.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -8,7 +8,7 @@
 #include "appraisal/tables/BulkImport.h"
 #include "appraisal/tables/BulkImportFixture.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -44,7 +44,7 @@
 #include "settings/ChoiceMasters.h"
 #include "shell/MasterCopySource.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

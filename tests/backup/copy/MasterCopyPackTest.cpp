@@ -11,7 +11,7 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -1,5 +1,5 @@
 #include "backup/copy/MasterCopyFixture.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -10,7 +10,7 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/WhenShown.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -7,7 +7,7 @@
 #include "reports/arealists/BulkAreaFactorFiles.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -16,7 +16,7 @@
 #include "common/TextFile.h"
 #include "platform/text/Cp932.h"
 #include "settings/ChoiceMasters.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -2,7 +2,7 @@
 
 #include "backup/restore/RestoreMasters.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -14,7 +14,7 @@
 #include "shell/WorkFileCatalogue.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -21,7 +21,7 @@
 #include "storage/CatalogueDbs.h"
 #include "support/WhenShown.h"
 #include "WorkSetFixture.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -13,7 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -11,7 +11,7 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

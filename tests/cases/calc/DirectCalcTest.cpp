@@ -5,7 +5,7 @@
 #include "cases/calc/DirectCalc.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

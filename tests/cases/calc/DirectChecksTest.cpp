@@ -3,7 +3,7 @@
 #include "cases/calc/DirectChecks.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

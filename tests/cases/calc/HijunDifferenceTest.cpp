@@ -10,7 +10,7 @@
 #include "grid/GridModel.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -3,7 +3,7 @@
 #include "cases/IndirectCard.h"
 #include "cases/calc/IndirectCalc.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

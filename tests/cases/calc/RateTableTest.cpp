@@ -13,7 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/FolderSettings.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

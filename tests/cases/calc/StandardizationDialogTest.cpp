@@ -12,7 +12,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -13,7 +13,7 @@
 #include "platform/text/Cp932.h"
 #include "settings/DefaultInfo.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

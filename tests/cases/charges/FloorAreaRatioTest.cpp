@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cases/charges/FloorAreaRatio.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

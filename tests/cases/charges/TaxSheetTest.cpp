@@ -11,7 +11,7 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "support/LotRows.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

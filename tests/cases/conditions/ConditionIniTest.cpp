@@ -12,7 +12,7 @@
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

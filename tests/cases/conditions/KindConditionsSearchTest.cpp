@@ -9,7 +9,7 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

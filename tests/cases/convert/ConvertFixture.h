@@ -20,7 +20,7 @@
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -2,7 +2,7 @@
 
 #include "cases/convert/ConvertTexts.h"
 #include "cases/convert/ValueItems.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -7,7 +7,7 @@
 #include "grid/GridModel.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -19,7 +19,7 @@
 #include "storage/PublishedPointDb.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

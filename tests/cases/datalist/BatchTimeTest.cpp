@@ -5,7 +5,7 @@
 #include "cases/CardBuffer.h"
 #include "cases/datalist/BatchCases.h"
 #include "cases/points/PointCard.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::batch;

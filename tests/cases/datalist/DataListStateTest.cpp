@@ -8,7 +8,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/TransactionCaseDb.h"

@@ -8,7 +8,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

@@ -15,7 +15,7 @@
 #include "storage/MasterDbs.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::datalist;

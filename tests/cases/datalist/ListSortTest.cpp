@@ -3,7 +3,7 @@
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseListLayout.h"
 #include "grid/GridModel.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::datalist;

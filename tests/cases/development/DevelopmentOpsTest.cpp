@@ -10,7 +10,7 @@
 #include "common/TimeCorrection.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -15,7 +15,7 @@
 #include "settings/DefaultInfo.h"
 #include "storage/MasterLookups.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -27,7 +27,7 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

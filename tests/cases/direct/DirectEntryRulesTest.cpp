@@ -12,7 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

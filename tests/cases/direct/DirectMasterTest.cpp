@@ -9,7 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

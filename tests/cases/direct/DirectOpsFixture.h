@@ -16,7 +16,7 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

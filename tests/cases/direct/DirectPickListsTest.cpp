@@ -9,7 +9,7 @@
 #include "lots/LotFixture.h"
 #include "settings/DefaultInfo.h"
 #include "storage/MasterDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

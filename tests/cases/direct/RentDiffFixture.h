@@ -10,7 +10,7 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

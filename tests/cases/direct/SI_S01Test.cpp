@@ -30,7 +30,7 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

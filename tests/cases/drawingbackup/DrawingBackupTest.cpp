@@ -13,7 +13,7 @@
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
 #include "cases/drawingbackup/DrawingBackupFixture.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

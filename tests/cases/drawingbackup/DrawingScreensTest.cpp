@@ -13,7 +13,7 @@
 #include "controls/FileDialogs.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/Cp932.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -15,7 +15,7 @@
 #include "storage/RentalCaseDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -5,7 +5,7 @@
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

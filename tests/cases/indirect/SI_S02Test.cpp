@@ -22,7 +22,7 @@
 #include "settings/ui/frmListBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

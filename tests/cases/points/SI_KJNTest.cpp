@@ -30,7 +30,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -10,7 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

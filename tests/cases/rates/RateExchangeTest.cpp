@@ -9,7 +9,7 @@
 #include "common/CaseDbLocation.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

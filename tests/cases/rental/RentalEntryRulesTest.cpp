@@ -12,7 +12,7 @@
 #include "platform/text/VbVariant.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -12,7 +12,7 @@
 #include "storage/MasterDbs.h"
 #include "storage/MasterLookups.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -8,7 +8,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
 #include "storage/FolderSettings.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

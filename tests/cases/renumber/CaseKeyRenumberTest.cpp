@@ -7,7 +7,7 @@
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

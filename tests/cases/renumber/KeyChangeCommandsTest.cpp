@@ -9,7 +9,7 @@
 #include "cases/renumber/KeyChangeCommands.h"
 #include "cases/renumber/KeyChangeKinds.h"
 #include "cases/renumber/KeyChangeList.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 

@@ -10,7 +10,7 @@
 #include "cases/renumber/KeyChangeList.h"
 #include "cases/search/UseFixture.h"
 #include "common/DbOpener.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"

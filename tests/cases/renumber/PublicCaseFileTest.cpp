@@ -9,7 +9,7 @@
 #include "cases/renumber/KeyChangeList.h"
 #include "cases/renumber/PublicCaseFile.h"
 #include "common/IniFiles.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/ZipCommands.h"
 #include "exchange/PubFmt2027.h"
 #include "grid/GridModel.h"

@@ -24,7 +24,7 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

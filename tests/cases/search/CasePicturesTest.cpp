@@ -10,7 +10,7 @@
 #include "cases/transaction/ui/SI_T01.h"
 #include "controls/FormHelpers.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -7,7 +7,7 @@
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeCaseDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

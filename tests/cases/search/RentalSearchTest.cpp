@@ -8,7 +8,7 @@
 #include "cases/search/RentalSearch.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RentalCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -6,7 +6,7 @@
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

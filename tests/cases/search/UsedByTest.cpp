@@ -5,7 +5,7 @@
 #include "cases/search/UseFixture.h"
 #include "cases/search/UsedBy.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -9,7 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

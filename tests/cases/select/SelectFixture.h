@@ -14,7 +14,7 @@
 #include "storage/RentalCaseDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

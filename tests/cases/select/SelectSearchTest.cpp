@@ -16,7 +16,7 @@
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

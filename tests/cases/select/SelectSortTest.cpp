@@ -2,7 +2,7 @@
 
 #include "cases/select/SelectSort.h"
 #include "grid/GridModel.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -17,7 +17,7 @@
 #include "platform/text/Cp932.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -21,7 +21,7 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

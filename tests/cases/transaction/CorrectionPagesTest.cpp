@@ -6,7 +6,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

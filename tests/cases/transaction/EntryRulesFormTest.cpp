@@ -26,7 +26,7 @@
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

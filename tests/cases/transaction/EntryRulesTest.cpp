@@ -13,7 +13,7 @@
 #include "settings/MasterListSupport.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

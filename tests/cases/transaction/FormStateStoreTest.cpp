@@ -7,7 +7,7 @@
 #include "common/RecordHelpers.h"
 #include "platform/db/DbError.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

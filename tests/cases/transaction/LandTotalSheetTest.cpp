@@ -30,7 +30,7 @@
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

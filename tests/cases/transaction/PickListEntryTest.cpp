@@ -11,7 +11,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

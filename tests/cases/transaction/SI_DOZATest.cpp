@@ -21,7 +21,7 @@
 #include "controls/FormHelpers.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -16,7 +16,7 @@
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -32,7 +32,7 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

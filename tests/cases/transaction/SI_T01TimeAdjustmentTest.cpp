@@ -26,7 +26,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/MasterDbs.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -6,7 +6,7 @@
 #include "cases/transaction/TransactionCaseList.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -4,7 +4,7 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/transaction/TransactionCaseList.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -18,7 +18,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -25,7 +25,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FolderSettings.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -5,7 +5,7 @@
 #include "exchange/report/ReportColumns.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/report/ReportTextRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

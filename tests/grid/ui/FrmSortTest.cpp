@@ -10,7 +10,7 @@
 #include "common/IniFiles.h"
 #include "grid/ui/FrmSort.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

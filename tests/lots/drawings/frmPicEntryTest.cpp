@@ -37,7 +37,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "settings/ui/frmGenOption.h"
 #include "support/WhenShown.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -15,7 +15,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

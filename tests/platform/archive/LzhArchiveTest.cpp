@@ -9,7 +9,7 @@
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -13,7 +13,7 @@
 #include "platform/archive/LzhWriter.h"
 #include "platform/text/Cp932.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

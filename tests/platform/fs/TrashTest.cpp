@@ -6,7 +6,7 @@
 
 #include "platform/fs/Trash.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -2,7 +2,7 @@
 
 #include "platform/text/Cp932.h"
 #include "platform/text/StrConv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -10,7 +10,7 @@
 #include "common/SettingsRecord.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -16,7 +16,7 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

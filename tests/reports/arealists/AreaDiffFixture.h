@@ -5,7 +5,7 @@
 
 #include "common/Context.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotFixture.h"
 #include "platform/db/Database.h"
 #include "reports/arealists/AreaDiffRows.h"

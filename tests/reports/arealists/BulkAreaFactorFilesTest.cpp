@@ -8,7 +8,7 @@
 #include "platform/text/Cp932.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "reports/arealists/BulkAreaFactorFiles.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::U;

@@ -7,7 +7,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "settings/DefaultInfo.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::U;

@@ -9,7 +9,7 @@
 #include "platform/text/VbVariant.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -19,7 +19,7 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -7,7 +7,7 @@
 #include "support/RecordedPages.h"
 
 #include "reports/checks/CheckListRows.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

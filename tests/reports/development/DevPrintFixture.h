@@ -17,7 +17,7 @@
 #include "storage/DevelopmentCaseDb.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

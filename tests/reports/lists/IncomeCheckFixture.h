@@ -14,7 +14,7 @@
 #include "reports/lists/IncomeCheckRanges.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/LotTestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

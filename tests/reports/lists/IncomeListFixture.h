@@ -7,7 +7,7 @@
 #include "chain/CheckChainFixture.h"
 #include "common/Context.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "reports/lists/IncomeListFigures.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/SitePrintProgress.h"

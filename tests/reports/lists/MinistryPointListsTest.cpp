@@ -3,7 +3,7 @@
 #include "ReplacementListFixture.h"
 #include "common/SettingsRecord.h"
 #include "reports/SiteTexts.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

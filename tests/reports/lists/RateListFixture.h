@@ -6,7 +6,7 @@
 
 #include "common/Context.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"

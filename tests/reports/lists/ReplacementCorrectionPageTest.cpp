@@ -2,7 +2,7 @@
 // number and the lot number.
 #include "ReplacementListFixture.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

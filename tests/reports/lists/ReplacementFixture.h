@@ -11,7 +11,7 @@
 #include "storage/PointApproachDb.h"
 #include "storage/RegisterDb.h"
 #include "support/RecordedPages.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

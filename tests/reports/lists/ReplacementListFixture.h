@@ -15,7 +15,7 @@
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -4,7 +4,7 @@
 
 #include "ReplacementListFixture.h"
 #include "reports/lists/ListJob.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

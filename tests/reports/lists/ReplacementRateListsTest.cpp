@@ -4,7 +4,7 @@
 #include "common/SettingsRecord.h"
 #include "reports/SiteTexts.h"
 #include "reports/appraisal/PageDrawers.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -4,7 +4,7 @@
 #include "reports/lists/ReplacementForms.h"
 #include "reports/output/ReportForm.h"
 #include "settings/DefaultInfo.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

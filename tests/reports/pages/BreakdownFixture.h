@@ -8,7 +8,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "common/DbOpener.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"

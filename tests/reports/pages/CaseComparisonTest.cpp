@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "factors/FactorItemArrays.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"

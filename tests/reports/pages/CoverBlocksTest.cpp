@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "common/DbOpener.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/ReportConditionTexts.h"

@@ -36,7 +36,7 @@
 #include "storage/SettingsDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/RecordedPages.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

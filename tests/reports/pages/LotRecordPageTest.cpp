@@ -4,7 +4,7 @@
 #include <QVariantMap>
 
 #include "common/DbOpener.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPrintOptions.h"

@@ -1,4 +1,4 @@
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/pages/CostBlock.h"
 #include "settings/DefaultInfo.h"
 #include "storage/PointApproachDb.h"

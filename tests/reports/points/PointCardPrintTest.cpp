@@ -6,7 +6,7 @@
 #include "common/SettingsRecord.h"
 #include "factors/FactorLookups.h"
 #include "settings/DefaultInfo.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

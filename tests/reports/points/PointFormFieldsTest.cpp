@@ -5,7 +5,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/points/PointCardPrint.h"
 #include "reports/points/PointRateList.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

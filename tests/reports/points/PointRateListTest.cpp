@@ -6,7 +6,7 @@
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

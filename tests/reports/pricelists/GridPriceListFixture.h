@@ -11,7 +11,7 @@
 #include "settings/ChoiceMasters.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -8,7 +8,7 @@
 #include "reports/rates/CheckList2027.h"
 #include "support/RecordedPages.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -3,7 +3,7 @@
 #include "platform/text/Cp932.h"
 #include "settings/discimport/DiscArchives.h"
 #include "settings/discimport/DiscCodeReaders.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -22,7 +22,7 @@
 #include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_code1.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

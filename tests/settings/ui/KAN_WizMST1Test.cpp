@@ -15,7 +15,7 @@
 #include "settings/discimport/DiscFixture.h"
 #include "settings/ui/KAN_WizMST1.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

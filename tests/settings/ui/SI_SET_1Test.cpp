@@ -30,7 +30,7 @@
 #include "settings/ui/SettingsDialogHooks.h"
 #include "shell/AppContext.h"
 #include "storage/ComparisonTableDbs.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -18,7 +18,7 @@
 #include "settings/ui/SettingsDialogHooks.h"
 #include "shell/AppContext.h"
 #include "shell/ui/msg1.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

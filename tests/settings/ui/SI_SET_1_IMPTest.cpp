@@ -10,7 +10,7 @@
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1_IMP.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

@@ -12,7 +12,7 @@
 #include "common/IniFiles.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/ui/frmGenOption.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

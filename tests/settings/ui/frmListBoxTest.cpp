@@ -27,7 +27,7 @@
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::test::InsertRows;

@@ -22,7 +22,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"

@@ -13,7 +13,7 @@
 #include "controls/WindowPos.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

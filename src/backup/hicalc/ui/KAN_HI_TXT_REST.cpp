@@ -23,7 +23,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/VbText.h"
 #include "storage/WorkFolderCleanup.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -30,7 +30,7 @@
 #include "storage/TemplateTableRefresh.h"
 #include "storage/WorkFolderCleanup.h"
 #include "storage/WorkFolderUpgrade.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

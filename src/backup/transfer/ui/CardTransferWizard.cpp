@@ -31,7 +31,7 @@
 #include "settings/SiblingFolder.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

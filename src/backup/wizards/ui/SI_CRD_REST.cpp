@@ -27,7 +27,7 @@
 #include "platform/text/VbText.h"
 #include "shell/AppContext.h"
 #include "storage/WorkFolderUpgrade.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -40,7 +40,7 @@
 #include "shell/OverwriteQuestion.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/WorkFolderUpgrade.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

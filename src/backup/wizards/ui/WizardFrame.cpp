@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

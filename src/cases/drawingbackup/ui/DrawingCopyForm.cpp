@@ -13,7 +13,7 @@
 
 #include "common/IniFiles.h"
 #include "common/Paths.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"

@@ -13,7 +13,7 @@
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"

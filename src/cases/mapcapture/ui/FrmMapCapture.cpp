@@ -27,7 +27,7 @@
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

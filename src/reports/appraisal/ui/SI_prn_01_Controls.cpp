@@ -23,7 +23,7 @@
 #include "reports/appraisal/SummaryTab.h"
 #include "reports/appraisal/ui/AdoptedCaseTab.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

@@ -51,7 +51,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
 #include "storage/MasterLookups.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 

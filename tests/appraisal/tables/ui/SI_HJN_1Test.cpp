@@ -26,7 +26,7 @@
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
 #include "support/NoiseFile.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -21,7 +21,7 @@
 #include "grid/GridTypes.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -14,7 +14,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

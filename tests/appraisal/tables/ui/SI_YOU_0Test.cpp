@@ -24,7 +24,7 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

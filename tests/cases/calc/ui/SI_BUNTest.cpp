@@ -16,7 +16,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ui/PrinterSink.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -13,7 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

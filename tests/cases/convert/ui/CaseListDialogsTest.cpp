@@ -15,7 +15,7 @@
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::U;

@@ -11,7 +11,7 @@
 #include "cases/convert/ui/KAN_TUKIRITU.h"
 #include "cases/convert/ui/KAN_YEAR.h"
 #include "support/LayoutCheck.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::U;

@@ -17,7 +17,7 @@
 #include "cases/convert/ui/KAN_YEAR.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::U;

@@ -14,7 +14,7 @@
 #include "cases/ui/CaseMasterFrame.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/IncomeCaseDbs.h"

@@ -21,7 +21,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"

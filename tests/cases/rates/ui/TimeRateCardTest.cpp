@@ -16,7 +16,7 @@
 #include "shell/MenuDispatch.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -30,7 +30,7 @@
 #include "platform/text/VbVariant.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -11,7 +11,7 @@
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

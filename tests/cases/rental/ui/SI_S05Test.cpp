@@ -24,7 +24,7 @@
 #include "storage/MasterLookups.h"
 #include "storage/RentalCaseDb.h"
 #include "support/WidgetKeys.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -25,7 +25,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 #include "controls/FormHelpers.h"
 #include "controls/PagePrinter.h"
 #include "grid/GridModel.h"

@@ -5,7 +5,7 @@
 #include "cases/renumber/RenumberFixture.h"
 #include "cases/renumber/ui/KAN_JireiKeyChange.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using namespace doza::test;

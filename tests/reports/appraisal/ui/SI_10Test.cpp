@@ -22,7 +22,7 @@
 #include "settings/SettingsPresets.h"
 #include "storage/RegisterDb.h"
 #include "storage/SettingsDb.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -19,7 +19,7 @@
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "shell/ScreenSwitcher.h"
 #include "support/LayoutCheck.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::U;

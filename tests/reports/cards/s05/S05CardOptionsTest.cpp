@@ -2,7 +2,7 @@
 #include "common/IniFiles.h"
 #include "reports/cards/s05/S05CardPrinter.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

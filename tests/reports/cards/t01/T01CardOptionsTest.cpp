@@ -6,7 +6,7 @@
 #include "reports/cards/t01/T01CardOptions.h"
 #include "reports/cards/t01/T01Drawers.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 

@@ -12,7 +12,7 @@
 #include "reports/output/ui/DevicePrint.h"
 #include "reports/output/ui/PrinterSink.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -21,7 +21,7 @@
 #include "reports/output/ui/PageSinks.h"
 #include "support/ReportFormFiles.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

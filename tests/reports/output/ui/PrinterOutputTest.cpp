@@ -18,7 +18,7 @@
 #include "settings/SettingsTestSupport.h"
 #include "settings/ui/SI_SET_1.h"
 #include "support/TestEnv.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 

@@ -16,7 +16,7 @@
 #include "reports/points/PointPrintFixture.h"
 #include "reports/points/ui/SI_KJN_P01.h"
 #include "reports/points/ui/SI_KJN_P02.h"
-#include "common/TextLiterals.h"
+#include "platform/text/TextLiterals.h"
 
 using doza::U;
 
