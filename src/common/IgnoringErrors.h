@@ -1,5 +1,6 @@
 #pragma once
-// Runs a step whose failure the caller passes over: the services it calls have told the user.
+// Runs a step whose failure the caller passes over: the services it calls have told the user. What is passed
+// over is written to the trace file, so that a support call can still find it.
 #include <QString>
 
 #include "common/StepLog.h"
@@ -10,6 +11,7 @@ template <class F> void ignoringErrors(F &&f) {
     try {
         f();
     } catch (...) {
+        TraceIgnoredError(QString());
     }
 }
 
@@ -20,7 +22,9 @@ template <class F> bool ignoringErrors(const QString &step, F &&f) {
         f();
         return true;
     } catch (...) {
-        RecordSkippedStep(step, CurrentErrorText());
+        const QString reason = CurrentErrorText();
+        RecordSkippedStep(step, reason);
+        TraceIgnoredError(step + QStringLiteral(": ") + reason);
         return false;
     }
 }

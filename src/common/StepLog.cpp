@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <exception>
 
+#include "common/ErrorBox.h"
 #include "platform/db/DbError.h"
 
 Q_LOGGING_CATEGORY(lcSkipped, "doza.print.skipped", QtWarningMsg)
@@ -53,6 +54,14 @@ QString CurrentErrorText() {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
         return QStringLiteral("unknown error");
+    }
+}
+
+void TraceIgnoredError(const QString &text) noexcept {
+    try {
+        const QString what = text.isEmpty() ? CurrentErrorText() : text;
+        WriteTraceLog(QStringLiteral("無視したエラー: ") + what, false);
+    } catch (...) {
     }
 }
 

@@ -33,4 +33,8 @@ private:
 // what()); for use inside a catch block only.
 QString CurrentErrorText();
 
+// Writes "無視したエラー: " and the text (the error being handled when the text is empty) to the trace file.
+// Never throws: with no work folder, or the file held, the line is left out.
+void TraceIgnoredError(const QString &text) noexcept;
+
 } // namespace doza

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/Context.h"
+#include "common/IgnoringErrors.h"
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -124,6 +125,18 @@ TEST_F(TraceLogTest, MissingWorkFolderReachesTheCaller) {
         EXPECT_EQ(e.info().number, 76);
     }
     EXPECT_FALSE(QDir(path(QStringLiteral("Data/0012"))).exists());
+}
+
+TEST_F(TraceLogTest, WhatAnIgnoredStepSwallowsIsTraced) {
+    ignoringErrors([] { throw std::runtime_error("held"); });
+    EXPECT_FALSE(ignoringErrors(QStringLiteral("T_所在"), [] { throw std::runtime_error("no field"); }));
+    ignoringErrors([] {}); // a step that succeeds leaves no line
+    EXPECT_EQ(readFile(QStringLiteral("Data/0007/Log_20270304.txt")),
+              ToCp932(QStringLiteral("2027/03/04 8:05:09 : 無視したエラー: held\r\n"
+                                     "2027/03/04 8:05:09 : 無視したエラー: T_所在: no field\r\n")));
+
+    workFile().glFileNo = 12; // no work folder: the step is still passed over, quietly
+    EXPECT_NO_THROW(ignoringErrors([] { throw std::runtime_error("x"); }));
 }
 
 // Run only as the child of the tests below (MarkerHolder): holds the marker of the given program folder until
