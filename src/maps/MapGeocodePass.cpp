@@ -244,15 +244,13 @@ void LatLon_SaveRow(MapSession &s, int row) {
 
 bool fAddressToLatLon(MapSession &s) {
     GridModel &list = s.list;
-    if (MapServerAddress().isEmpty()) {
-        s.SetMessage(QStringLiteral("地図サーバが設定されていないので、緯度経度を取得できません。"));
-        return true;
-    }
+    s.geocodeNotice.clear();
+    const bool noServer = MapServerAddress().isEmpty();
     ReDrawOff redraw(list);
     PassFiles files;
     const int last = list.MaxRows();
     bool serverDown = false;
-    for (int r = 1; r <= last && !serverDown; ++r) {
+    for (int r = 1; r <= last && !serverDown && s.geocodeNotice.isEmpty(); ++r) {
         if (list.RowHidden(r))
             continue;
         int repeats = 0;
@@ -267,6 +265,10 @@ bool fAddressToLatLon(MapSession &s) {
             const QString a2 = l.isEmpty() ? QString() : p + c + l;
             if ((a1.isEmpty() && a2.isEmpty() && (p + c).isEmpty()) || !withoutCoordinates(s, r))
                 break;
+            if (noServer) {
+                s.geocodeNotice = QStringLiteral("地図サーバが設定されていないので、緯度経度を取得できません。");
+                break;
+            }
             // The housing address goes where the builder takes the location: a numbered housing address is
             // preferred and the location is the fallback.
             QString ask = Map_MakeAddress(p, builderCity(s, r), h, cell(s, r, MapCol::kLocation));
@@ -330,7 +332,9 @@ bool fAddressToLatLon(MapSession &s) {
         }
     }
     if (serverDown)
-        s.SetMessage(QStringLiteral("地図サーバから応答がないので、緯度経度の取得を中断しました。"));
+        s.geocodeNotice = QStringLiteral("地図サーバから応答がないので、緯度経度の取得を中断しました。");
+    if (!s.geocodeNotice.isEmpty())
+        s.SetMessage(s.geocodeNotice);
     if (last >= 1)
         list.SetSelBlock(GridBlock(-1, 1, -1, last));
     return true;

@@ -11,8 +11,9 @@ inline constexpr int kMapGeocodeRepeats = 3;
 // The system colour of grey text: rows left without coordinates.
 inline constexpr long kMapGrayText = 0x80000011L;
 
-// True when the pass went through the list (also when no map server is configured, or it gave no page
-// for a row: then nothing more is asked and the message line says so); false after the standard error box.
+// True when the pass went through the list (also when a row needs coordinates and no map server is
+// configured, or the server gave no page for a row: then nothing more is asked, and the session's
+// geocodeNotice and the message line say so); false after the standard error box.
 bool fAddressToLatLon(MapSession &s);
 // Writes one row's coordinates into its record; below 1 the active row.
 void LatLon_SaveRow(MapSession &s, int row);

@@ -251,7 +251,7 @@ bool passSteps(MapSession &s) {
     int row = 1;
     if (!ShowListRow(s, row))
         return false;
-    s.SetMessage(QStringLiteral("表示しました。"));
+    s.SetMessage(s.geocodeNotice.isEmpty() ? QStringLiteral("表示しました。") : s.geocodeNotice);
     if (s.waitPanel)
         s.waitPanel(false);
     return true;

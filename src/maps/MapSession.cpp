@@ -93,6 +93,7 @@ void MapSession::Reset() {
     panDirection.clear();
     pendingMark.clear();
     message.clear();
+    geocodeNotice.clear();
     markColumnHidden = false;
     list.SetMaxRows(0);
     prop.SetMaxRows(0);

@@ -78,6 +78,9 @@ struct MapSession {
     QString panDirection;
     QString pendingMark;
     QString message; // lblMessage
+    // What the last geocoding pass could not do (no map server, no answer): the display ends with it in
+    // place of "表示しました。".
+    QString geocodeNotice;
     bool markColumnHidden = false;
 
     GridModel list; // SpdList, row 0 the captions

@@ -234,6 +234,11 @@ bool Target_LoadMarkedRow(MapSession &s, QString &cityNo, QString &cityName, con
 }
 
 bool Target_LoadAll(MapSession &s) {
+    // Without the title's municipality there is no register to list: say so rather than show an empty map.
+    if (titleInfo().gdShikuNo == 0) {
+        MsgBox(QStringLiteral("表題入力で、市区町村番号を入力して下さい。"), vbExclamation);
+        return false;
+    }
     return loadMany(s, titleInfo().gdShikuNo, [](Database &db, const auto &row) {
         Recordset rs = db.OpenRecordset(
             QStringLiteral("SELECT * FROM 主テーブル ORDER BY 市区町村№, 市区町村, 整理番号, 標準宅地番号, "

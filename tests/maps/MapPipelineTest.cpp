@@ -73,6 +73,21 @@ TEST_F(MapPipelineTest, PassRebuildsTheLayersOfTheCallersListAndLeavesLayersWith
     EXPECT_TRUE(QDir(path(QStringLiteral("Map/Xml"))).exists());
 }
 
+// What the geocoding could not do stays on the message line after the display; rows that need no
+// coordinates do not raise it.
+TEST_F(MapPipelineTest, GeocodingNoticeIsNotOverwrittenByTheDisplaysSuccess) {
+    WriteIni(QStringLiteral("WebServers"), QStringLiteral("MapServer"), QString(), QString());
+    s.caller = QStringLiteral("SI_T01");
+    addRow(kLayerTransaction, QStringLiteral("T1"));
+    ASSERT_TRUE(fTimerTimer(s));
+    EXPECT_EQ(s.message, QStringLiteral("表示しました。"));
+    const int r = addRow(kLayerTransaction, QStringLiteral("T2"), QString(), QString(), QString());
+    s.list.SetText(MapCol::kPrefName, r, QStringLiteral("長野県"));
+    ASSERT_TRUE(fTimerTimer(s));
+    EXPECT_EQ(s.message, QStringLiteral("地図サーバが設定されていないので、緯度経度を取得できません。"));
+    EXPECT_FALSE(waitShown);
+}
+
 TEST_F(MapPipelineTest, FailedPassReportsOnTheMessageLineAndKeepsTheWaitPanel) {
     s.caller = QStringLiteral("SI_T01");
     addRow(kLayerTransaction, QStringLiteral("T1"));

@@ -211,6 +211,16 @@ TEST_F(MapTargetRowsTest, AllLotsPageCountAndMissingFiles) {
     EXPECT_EQ(cell(1, 8), "");
 }
 
+TEST_F(MapTargetRowsTest, AllLotsWithoutTheTitlesMunicipalityAskForItInsteadOfListingNothing) {
+    registerLot(lot("1"));
+    titleInfo().gdShikuNo = 0;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "表題入力で、市区町村番号を入力して下さい。");
+    EXPECT_FALSE(Target_LoadAll(s));
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(s.list.MaxRows(), 0);
+}
+
 TEST_F(MapTargetRowsTest, TickedLotsFoundInTheRegisterAreListedContiguously) {
     registerLot(lot("1"), {{"所在地番", "一番"}});
     registerLot(lot("3", 5), {{"所在地番", "三番"}});

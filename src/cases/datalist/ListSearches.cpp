@@ -141,18 +141,27 @@ void Jirei_Kensaku_K01(DataListState &state, const GridModel &extraction, GridMo
     if (!FileExists(state.file))
         return;
     std::vector<ListRowKey> keys;
-    const bool opened = WithOpenDatabase(state.file, [&](Database &db) {
-        try {
-            const CaseQuery q = PointQuery(state, extraction);
-            Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                keys.push_back({Nz_Str(rs.Value(1)), Nz_Num(rs.Value(2)), Nz_Num(rs.Value(3)), Nz_Num(rs.Value(0))});
-        } catch (const DbError &) {
-            keys.clear(); // an unreadable point file lists nothing
-        }
-        result.SetMaxRows(0);
-        FillRows(state, db, result, keys);
-    });
+    bool opened = false;
+    try {
+        opened = WithOpenDatabase(state.file, [&](Database &db) {
+            try {
+                const CaseQuery q = PointQuery(state, extraction);
+                Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    keys.push_back(
+                        {Nz_Str(rs.Value(1)), Nz_Num(rs.Value(2)), Nz_Num(rs.Value(3)), Nz_Num(rs.Value(0))});
+            } catch (const DbError &) {
+                result.SetMaxRows(0); // an unreadable point file lists nothing
+                throw;
+            }
+            result.SetMaxRows(0);
+            FillRows(state, db, result, keys);
+        });
+    } catch (const DbError &e) {
+        // A damaged or unreadable point file is told as the engine names it, not as a search without result.
+        ShowErrorBox(e, state.file);
+        return;
+    }
     if (!opened)
         return;
     if (keys.empty())

@@ -12,6 +12,7 @@
 #include "platform/text/VbText.h"
 #include "reports/SiteTexts.h"
 #include "reports/appraisal/PageDrawers.h"
+#include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "platform/text/TextLiterals.h"
@@ -119,8 +120,11 @@ AppraiserNameOption SetAppraiserNameOption(AppraiserNameOption reader) {
 }
 
 bool AppraiserNameByHand() {
-    const std::optional<bool> current = nameOption() ? nameOption()() : std::nullopt;
-    return current.value_or(true);
+    if (const std::optional<bool> current = nameOption() ? nameOption()() : std::nullopt)
+        return *current;
+    // The dialog is not open: the choice it stored when it last closed (on when it never has), so that a
+    // name the appraiser chose to print is printed on these forms too.
+    return ReadReportPrintOptions(0).Check(2) != 0;
 }
 
 void PutIssuerBlock(ReportPage &page, const PointRecord &t, bool qualification) {

@@ -65,8 +65,8 @@ bool IsBenchmarkRecord(const PointRecord &row);
 void PutIssuerBlock(ReportPage &page, const PointRecord &title, bool qualification);
 
 // "様式１の不動産鑑定士名は印刷しない(手書きする)" of the report print dialog: its current value while the dialog is
-// open, else its initial value, on. The dialog's screen installs the reader of its current value; the reader
-// gives none while the dialog is not open.
+// open, else the value it stored in the work folder's "Vovov.ini" when it closed (on when nothing is stored).
+// A reader of the current value may be installed; it gives none while the dialog is not open.
 using AppraiserNameOption = std::function<std::optional<bool>()>;
 AppraiserNameOption SetAppraiserNameOption(AppraiserNameOption reader);
 bool AppraiserNameByHand();

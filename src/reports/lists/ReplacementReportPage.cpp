@@ -1,6 +1,7 @@
 // The one-lot replacement page "評価書様式(提出先入)": the issuer block, the lot number in the remarks, the page
 // number and the block of the point the lot's published-point record uses.
 #include "reports/lists/ReplacementForms.h"
+#include "reports/lists/ReplacementRateLists.h"
 
 #include "common/EraDate.h"
 #include "common/PrintFormat.h"
@@ -148,8 +149,8 @@ PricePoint PutTitleBlock(ReportPage &page) {
         DrawLine(page, 23000, 7100, 23500, 7100);
         DrawLine(page, 23000, 7200, 23500, 7200);
     }
-    // "様式１の不動産鑑定士名は印刷しない(手書きする)" of the report print dialog: that dialog cannot be open
-    // beside this screen, so its initial state (on) applies and the name is left for the hand.
+    if (!AppraiserNameByHand())
+        SetObjText(page, QStringLiteral("氏名"), rec.text(QStringLiteral("氏名")));
     return t;
 }
 

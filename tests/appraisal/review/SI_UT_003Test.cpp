@@ -192,6 +192,37 @@ TEST_F(ReviewTest, FailingListIsNamedAndStopsTheLaterOnes) {
     EXPECT_TRUE(screen->isEnabled());
 }
 
+// A list that fails is told once; no success follows, and with nothing built nothing is output at all.
+TEST_F(ReviewTest, FailedListIsNeverFollowedByASuccessMessage) {
+    SetFileDialogHandler([this](const FileDialogRequest &) { return std::optional<QString>(path("x.pdf")); });
+    const struct {
+        int failing;
+        int button; // 4 印刷, 3 PDF出力
+        QStringList printed;
+    } cases[] = {
+        {0, 4, {}},
+        {1, 4, {"0"}},
+        {0, 3, {}},
+    };
+    for (const auto &c : cases) {
+        built.clear();
+        ClearRecordedJobs();
+        installBuilders(c.failing);
+        auto screen = open();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "の作成に失敗しました。");
+        screen->Cmd[c.button]->click();
+        EXPECT_EQ(boxes.calls().size(), 1u) << c.failing << "/" << c.button;
+        if (c.printed.isEmpty()) {
+            EXPECT_TRUE(recordedJobs().empty()) << c.failing << "/" << c.button;
+        } else {
+            ASSERT_EQ(recordedJobs().size(), 1u);
+            EXPECT_EQ(pageTexts(recordedJobs()[0]), c.printed);
+        }
+        EXPECT_TRUE(screen->isEnabled());
+    }
+}
+
 TEST_F(ReviewTest, PdfCancelledDoesNothingChosenWritesTheFile) {
     installBuilders();
     std::optional<QString> answer;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "cases/datalist/ListSearchFixture.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
@@ -164,6 +166,40 @@ TEST_F(ListSearchesTest, PointsByNumberUseAndPriceDate) {
     EXPECT_EQ(search({{2, 6, "2020/01/01"}, {4, 6, "2020/12/31"}}), (Keys{{U("東町"), 1}, {U("東町"), 2}}));
     EXPECT_EQ(search({{2, 7, "150000"}, {4, 7, "250000"}}), p2);
     EXPECT_EQ(search({{2, 4, "O'Neil"}}, true), Keys{});
+}
+
+// A point file that cannot be read is reported with the engine's message and its path, never as a search
+// that found nothing.
+TEST_F(ListSearchesTest, UnreadablePointFileIsToldAsSuch) {
+    const QString damaged = work(U("SI_KIJUN.MDB"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    const QString tableless = work(U("SI_KOUJI.MDB"));
+    {
+        Database db;
+        KJN_CreateDb(tableless, db);
+    }
+    WithOpenDatabase(tableless, [](Database &db) { db.Execute(U("DROP TABLE 主テーブル")); });
+    const struct {
+        QString file;
+        const char *said;
+    } cases[] = {{damaged, "を認識できません"}, {tableless, "主テーブル"}};
+    for (const auto &c : cases) {
+        setKind(U("公示地"), c.file);
+        GridModel sheet;
+        sheet.SetMaxCols(6);
+        sheet.SetMaxRows(53);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U(c.said));
+        Jirei_Kensaku(state, sheet, result);
+        ASSERT_EQ(boxes.calls().size(), 1u) << c.file.toStdString();
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains(QStringLiteral("[") + c.file + QStringLiteral("]")));
+        EXPECT_FALSE(boxes.calls()[0].prompt.contains(U("対象データが存在しません")));
+        EXPECT_EQ(result.MaxRows(), 0);
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "common/SettingsRecord.h"
 #include "reports/SiteTexts.h"
 #include "reports/appraisal/PageDrawers.h"
+#include "reports/appraisal/ReportPrintOptions.h"
+#include "common/IniFiles.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -124,16 +126,22 @@ TEST_F(ReplacementRateListsTest, IssuerBlockFollowsTheSettingsAndTheReportDialog
         const char *qualification;
         bool centred, noDaiGo;
         std::optional<bool> byHand; // none: the report print dialog is not open
+        const char *stored;         // its Check2 as it stored it on closing; none: never stored
         size_t strikes;
         const char *name;
     };
     const Case cases[] = {
-        {"不動産鑑定士 ", false, false, std::nullopt, 2, ""},
-        {"不動産鑑定士補", true, true, false, 0, "山田"},
-        {"不動産鑑定士", false, false, true, 2, ""},
+        {"不動産鑑定士 ", false, false, std::nullopt, nullptr, 2, ""},
+        {"不動産鑑定士 ", false, false, std::nullopt, "0", 2, "山田"},
+        {"不動産鑑定士 ", false, false, std::nullopt, "1", 2, ""},
+        {"不動産鑑定士補", true, true, false, "1", 0, "山田"},
+        {"不動産鑑定士", false, false, true, "0", 2, ""},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.qualification);
+        SCOPED_TRACE(std::string(c.qualification) + (c.stored ? c.stored : "-"));
+        QFile::remove(ReportPrintIniFile());
+        if (c.stored)
+            WriteIni(U("SI_prn_01"), U("Check2"), ReportPrintIniFile(), U(c.stored));
         QFile::remove(LotFilePath(U("SI_01.MDB")));
         addStandardTitle(c.qualification);
         addPoints(1, 1);

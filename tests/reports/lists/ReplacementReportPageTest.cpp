@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
+#include "reports/appraisal/ReportPrintOptions.h"
 #include "platform/text/StrConv.h"
 #include "reports/lists/ListJob.h"
 #include "reports/lists/ReplacementFixture.h"
@@ -143,6 +145,18 @@ TEST_F(ReplacementReportPageTest, CoverRegistrationAndIssueSettings) {
     EXPECT_EQ(FieldText(pages[0], U("宅地1-1")), U(""));
     EXPECT_EQ(FieldText(pages[0], U("標準宅地番号1")), U(""));
     EXPECT_EQ(FieldText(pages[0], U("提出先")), U("東町長"));
+}
+
+// The report print dialog is not open beside this screen: the choice it stored decides about the name.
+TEST_F(ReplacementReportPageTest, AppraisersNameFollowsTheReportDialogsStoredChoice) {
+    titleRecord();
+    point(lotA, "公", U("東町"), 3, 0, 100000);
+    for (const auto &[stored, name] : {std::pair{"0", "鑑定太郎"}, std::pair{"1", ""}}) {
+        WriteIni(U("SI_prn_01"), U("Check2"), ReportPrintIniFile(), U(stored));
+        const std::vector<ReportPage> pages = draw(2, lotA, 0);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(FieldText(pages[0], U("氏名")), U(name)) << stored;
+    }
 }
 
 TEST_F(ReplacementReportPageTest, NoPageWithoutThePointDatabaseOrTheForm) {

@@ -331,15 +331,19 @@ bool SI_UT_003::RunReviewOutput(bool print, bool pdf) {
     lists.PaperBinName = printer.gszPaperBinName;
     lists.PaperSize = paper;
     lists.PaperScale = scale;
-    lists.CreateCrForm(flags, QString(), options(), *m_work, [this](const QString &text) {
+    const bool built = lists.CreateCrForm(flags, QString(), options(), *m_work, [this](const QString &text) {
         setStatus(text);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
-    bool done = true;
-    if (print)
-        done = lists.PrintAll(pdf);
-    else
-        lists.PreviewAll();
+    // A list that failed has been named in an error box: the lists built before it still go out, but nothing
+    // is reported as done, and with no page at all there is nothing to output.
+    bool done = built;
+    if (built || lists.GetAllPage() > 0) {
+        if (print)
+            done = lists.PrintAll(pdf) && built;
+        else
+            lists.PreviewAll();
+    }
     lists.DestroyCrForm();
     return done;
 }

@@ -30,7 +30,7 @@ public:
     void SaveReviewOptions();
     void SetAllReviewChecks(bool on);
     // print and not pdf: the printer; print and pdf: the PDF file chosen before; not print: the preview.
-    // False when nothing was ticked or the output failed.
+    // False when nothing was ticked, a list could not be built or the output failed.
     bool RunReviewOutput(bool print, bool pdf);
     void SelectTab(int index);
     int selectedTab() const { return m_tab; }

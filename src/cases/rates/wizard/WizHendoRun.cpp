@@ -245,6 +245,13 @@ QString LineRateFailed(const QString &k1, double k2, const QString &jis, const Q
     return Head(QStringLiteral("×"), k1, k2) + AreaPart(jis, landType) + QStringLiteral("  ") + msg;
 }
 
+QString LineStepFailed(const QString &k1, double k2, const QString &reason) {
+    QString line = Head(QStringLiteral("×"), k1, k2) + QStringLiteral("　処理できませんでした！");
+    if (!reason.isEmpty())
+        line += QStringLiteral("（") + reason + QStringLiteral("）");
+    return line;
+}
+
 QString LineRates(const QString &k1, double k2, const QString &jis, const QString &landType, const CaseRates &rates,
                   int timeRateAuto, bool update) {
     QString line = Head(QStringLiteral("○"), k1, k2) + AreaPart(jis, landType) + QStringLiteral(" 月率:") +
@@ -281,6 +288,17 @@ void WriteCaseRates(CardBuffer &card, const CaseRates &rates, const RunSettings 
 
 // --- the run ---
 
+namespace {
+
+// The case key of a data-list row.
+CaseKey RowCaseKey(const DataListState &list, int row) {
+    const GridModel &cases = list.list();
+    return {CellText(cases, ListKindColumn(list.kindName, QStringLiteral("管理番号1")), row),
+            Val(CellText(cases, ListKindColumn(list.kindName, QStringLiteral("管理番号2")), row))};
+}
+
+} // namespace
+
 CaseRateRun::CaseRateRun(const DataListState &list, const GridModel &areas, RunSettings settings, CaseRateCalc calc,
                          std::function<void(const QString &)> addLine)
     : list_(list), areas_(areas), settings_(std::move(settings)), calc_(std::move(calc)), addLine_(std::move(addLine)) {}
@@ -295,8 +313,9 @@ double CaseRateRun::PrefectureCode(const QString &name) {
 RowOutcome CaseRateRun::Step(int row) {
     const GridModel &cases = list_.list();
     const QString &kind = list_.kindName;
-    const QString k1 = CellText(cases, ListKindColumn(kind, QStringLiteral("管理番号1")), row);
-    const double k2 = Val(CellText(cases, ListKindColumn(kind, QStringLiteral("管理番号2")), row));
+    const CaseKey key = RowCaseKey(list_, row);
+    const QString k1 = key.kanri1;
+    const double k2 = key.kanri2;
     const double pref = PrefectureCode(CellText(cases, ListKindColumn(kind, QStringLiteral("県名")), row));
     const double city = Val(CellText(cases, ListKindColumn(kind, QStringLiteral("市区町村ｺｰﾄﾞ")), row));
     const QString landType = CellText(cases, ListKindColumn(kind, QStringLiteral("土地の種別")), row);
@@ -409,8 +428,13 @@ BatchTally CaseRateRun::Run(const QString &kindName, const std::function<void()>
         RowOutcome outcome = RowOutcome::Failed;
         try {
             outcome = Step(r);
+        } catch (const DbError &e) {
+            const CaseKey key = RowCaseKey(list_, r);
+            addLine_(LineStepFailed(key.kanri1, key.kanri2, e.description));
         } catch (...) {
-            // One case failing leaves the others to run; the tally tells.
+            // One case failing leaves the others to run; the check list names it.
+            const CaseKey key = RowCaseKey(list_, r);
+            addLine_(LineStepFailed(key.kanri1, key.kanri2, QString()));
         }
         datalist::CountOutcome(tally, outcome);
     }

@@ -90,6 +90,8 @@ struct RunSettings {
 QString LineNoArea(const QString &k1, double k2);
 QString LinePricePoint(const QString &k1, double k2, const PricePoint &point, bool update);
 QString LineRateFailed(const QString &k1, double k2, const QString &jis, const QString &landType, const QString &msg);
+// A case whose step broke off with an error; the reason (the engine's description) when there is one.
+QString LineStepFailed(const QString &k1, double k2, const QString &reason);
 QString LineRates(const QString &k1, double k2, const QString &jis, const QString &landType, const CaseRates &rates,
                   int timeRateAuto, bool update);
 

@@ -7,6 +7,9 @@
 #include "cases/rates/wizard/WizHendoFixture.h"
 #include "common/CaseDbLocation.h"
 #include "common/TimeCorrection.h"
+#include "platform/db/DbError.h"
+
+#include <stdexcept>
 
 using namespace doza;
 using namespace doza::test;
@@ -243,6 +246,36 @@ TEST_F(WizHendoRunTest, FailedCalculationWritesNothingAndTheRunGoesOn) {
     EXPECT_EQ(t.skipped, 2); // the failed case and the case that is no longer stored
     EXPECT_EQ(valueRows(), before);
     EXPECT_FALSE(savedAny);
+}
+
+// A case whose step breaks off is counted as failed and named by its key; the cases after it still run.
+TEST_F(WizHendoRunTest, BrokenStepIsNamedInTheCheckList) {
+    storeCase("A01", 1, "住宅地（戸建）");
+    storeCase("A02", 2, "住宅地（戸建）");
+    storeCase("A03", 3, "住宅地（戸建）");
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"},
+               {"A02", 2, "福岡県", 101, "住宅地（戸建）"},
+               {"A03", 3, "福岡県", 101, "住宅地（戸建）"}});
+    BuildAreaList(areas, dataList());
+    choose(U("住宅地（戸建）"), U("40101住宅地"));
+    int calls = 0;
+    CaseRateRun run(dataList(), areas, RunSettings{true, false, {U("令和"), 2018, 7, 1}, 1},
+                    [&](const QString &, const QString &) {
+                        ++calls;
+                        if (calls == 1)
+                            throw DbError(3049, U("壊れています"));
+                        if (calls == 2)
+                            throw std::runtime_error("x");
+                        return rates(0.7, 100);
+                    },
+                    [this](const QString &l) { lines << l; });
+    const BatchTally t = run.Run(U("取引宅地"), {}, {});
+    EXPECT_EQ(t.failed, 2);
+    EXPECT_EQ(t.changed, 1);
+    EXPECT_EQ(lines, (QStringList{U("×A01ー1　処理できませんでした！（壊れています）"), U("×A02ー2　処理できませんでした！"),
+                                  U("○A03ー3 【40101住宅地（戸建）】 月率:0.70に更新しました！")}));
+    EXPECT_EQ(value("A01", 1, 4, 3), 0.3);
+    EXPECT_EQ(value("A03", 3, 4, 3), 0.7);
 }
 
 TEST_F(WizHendoRunTest, StopKeepsTheCasesDoneAndAMissingFileRunsNothing) {
