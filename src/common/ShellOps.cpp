@@ -429,17 +429,20 @@ bool CopyFolder(const QString &source, const QString &target) {
     return ShellCopy(source, target, kShellCopyFlags) == kShellOk;
 }
 
+bool ConfirmOverwrite() {
+    const int answer = MsgBox(QStringLiteral("既に同名のファイルが存在しています。") + kCrLf +
+                                  QStringLiteral("上書きしても良いですか？"),
+                              vbYesNo | vbQuestion, QStringLiteral("複写確認"));
+    if (answer != vbNo)
+        return true;
+    MsgBox(QStringLiteral(" 処理は中断します。"), vbOKOnly | vbCritical, QStringLiteral("複写中止"));
+    return false;
+}
+
 bool CopyFileAsk(const QString &source, const QString &target, bool ask) {
     for (;;) {
-        if (ask && FileExists(target)) {
-            const int answer = MsgBox(QStringLiteral("既に同名のファイルが存在しています。") + kCrLf +
-                                          QStringLiteral("上書きしても良いですか？"),
-                                      vbYesNo | vbQuestion, QStringLiteral("複写確認"));
-            if (answer == vbNo) {
-                MsgBox(QStringLiteral(" 処理は中断します。"), vbOKOnly | vbCritical, QStringLiteral("複写中止"));
-                return false;
-            }
-        }
+        if (ask && FileExists(target) && !ConfirmOverwrite())
+            return false;
         const int code = copyAttempt(source, target);
         if (code == kShellOk)
             return true;

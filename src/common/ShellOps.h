@@ -59,6 +59,9 @@ int RenameQuiet(const QString &newPath, const QString &oldPath);
 // goes to the trash first (false, target kept, when the user would not have it deleted for good). True when
 // the copy succeeded.
 bool CopyFolder(const QString &source, const QString &target);
+// The overwrite question of a copy: "既に同名のファイルが存在しています。" / "上書きしても良いですか？" (Yes/No,
+// "複写確認"); No shows " 処理は中断します。" ("複写中止") and gives false.
+bool ConfirmOverwrite();
 // Copies one file, asking before overwriting when ask is set and explaining failures with a retry question.
 // True when copied; false when declined or failed.
 bool CopyFileAsk(const QString &source, const QString &target, bool ask);

@@ -102,6 +102,17 @@ inline QByteArray LzhFixtureMember(const LzhFixtureEntry &e) {
     return h + e.data;
 }
 
+// A level-2 entry whose header states another unpacked size than its data has (a small archive posing as a
+// large one).
+inline QByteArray LzhFixtureMemberStating(const LzhFixtureEntry &e, quint32 statedSize) {
+    LzhFixtureEntry level2 = e;
+    level2.level = 2;
+    QByteArray m = LzhFixtureMember(level2);
+    for (int b = 0; b < 4; ++b)
+        m[11 + b] = char((statedSize >> (8 * b)) & 0xFF);
+    return m;
+}
+
 // The entries one after the other and the end mark.
 inline QByteArray LzhFixtureArchive(const std::vector<LzhFixtureEntry> &entries) {
     QByteArray out;

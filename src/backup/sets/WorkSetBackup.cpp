@@ -5,14 +5,17 @@
 #include <QSaveFile>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "common/Version.h"
+#include "platform/archive/LzhArchive.h"
 #include "platform/archive/LzhWriter.h"
 #include "platform/db/DbKeptFiles.h"
+#include "platform/fs/AtomicFile.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FsPath.h"
 #include "platform/instance/ProgramFolder.h"
@@ -102,9 +105,16 @@ bool writeCp932(const QString &path, const QString &text) {
     return f.write(bytes) == bytes.size() && f.commit();
 }
 
-// A rename that replaces the target in one step.
-bool replaceFile(const QString &from, const QString &to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+// Copies the rest of `from` into `to` a chunk at a time.
+bool copyBytes(QIODevice &from, QIODevice &to) {
+    std::vector<char> buf(1 << 20);
+    for (;;) {
+        const qint64 n = from.read(buf.data(), qint64(buf.size()));
+        if (n == 0)
+            return true;
+        if (n < 0 || to.write(buf.data(), n) != n)
+            return false;
+    }
 }
 
 // The error number of a failed write to the destination: 61 when its file system is full, else 75.
@@ -201,8 +211,18 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
             MsgBox(missingText);
         return WorkSetBackupResult::Stopped;
     }
-    const QString archive = folder + job.baseName + QStringLiteral(".lzh");
-    ShellDelete(folder + job.baseName + QStringLiteral(".*"), kShellDeleteFlags);
+    // Every work file's set has the one base name: a set already there may be another work file's.
+    const QString volume = dest + job.baseName + QStringLiteral(".000");
+    const QString list = dest + job.baseName + QStringLiteral(".LST");
+    if (!job.member && (FileExists(ResolvePath(volume)) || FileExists(ResolvePath(list))) && !ConfirmOverwrite())
+        return WorkSetBackupResult::Stopped;
+    const auto failed = [&](const QString &why) {
+        MsgBox(U("バックアップに失敗しました。") + kCrLf + why, vbCritical);
+        return WorkSetBackupResult::Failed;
+    };
+    // Archives of the base name that earlier runs left in the set folder are the program's own: deleted.
+    for (const QString &name : DirEntries(folder + job.baseName + QStringLiteral(".*")))
+        KillIfExists(folder + name);
 
     progress.show(U("ただ今、バックアップの準備中・・・"));
     const QStringList names = DirEntries(folder + QStringLiteral("*.*"));
@@ -219,17 +239,21 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
             }
         }
     }
-    progress.setWait(true);
-    const ZipResult packed = files.isEmpty() ? ZipResult{} : CreateLzhArchive(archive, folder, files);
-    progress.setWait(false);
-    if (!FileExists(archive)) {
+    // The archive is built as an unnamed file of the set folder: it never shows there, and nothing of it stays
+    // when the run ends or is killed.
+    AtomicFile archive(folder + job.baseName + QStringLiteral(".lzh"));
+    if (files.isEmpty() || !archive.open()) {
         MsgBox(missingText + job.baseName + QStringLiteral(".lzh"));
         return WorkSetBackupResult::Stopped;
     }
+    progress.setWait(true);
+    const ZipResult packed = WriteLzhArchive(archive.file(), folder, files);
+    progress.setWait(false);
+    if (!packed.ok())
+        return failed(packed.message);
 
-    const qint64 size = QFileInfo(archive).size();
+    const qint64 size = archive.file().size();
     if (!WorkSetFitsDestination(size, GetDiskFree(dest))) {
-        KillIfExists(archive);
         const long mb = std::lround(double(size) / 1048576.0) + 1;
         MsgBox(U("バックアップ先の空き容量が足りません。") + kCrLf + U("【 ") + QString::number(mb) +
                    U("MB 】以上の容量が必要です。") + kCrLf,
@@ -241,42 +265,41 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
     DriveTxt_Write(job.destination);
     progress.setWait(true);
     progress.show(U("1枚中 1 枚目を ") + dest + U(" にｺﾋﾟｰしています．．．"));
-    // The new volume and list file go in under temporary names, the list file last: a stop on the way keeps
-    // the earlier backup of the base name whole.
-    const QString volume = dest + job.baseName + QStringLiteral(".000");
-    const QString list = dest + job.baseName + QStringLiteral(".LST");
-    const QString tempVolume = dest + QStringLiteral("~") + job.baseName + QStringLiteral(".000");
-    const QString tempList = dest + QStringLiteral("~") + job.baseName + QStringLiteral(".LST");
+    const auto stop = [&](WorkSetBackupResult r) {
+        progress.setMeter(1);
+        progress.setWait(false);
+        CleanWorkFolder(folder, true);
+        progress.show(QString());
+        return r;
+    };
+    // Temporary names a stopped run of an earlier version left on the destination.
+    KillIfExists(dest + QStringLiteral("~") + job.baseName + QStringLiteral(".000"));
+    KillIfExists(dest + QStringLiteral("~") + job.baseName + QStringLiteral(".LST"));
+    // The new volume stays unnamed until it is whole and read back: a stop on the way keeps the earlier backup
+    // of the base name whole.
+    AtomicFile copy(volume);
     bool written = GuardedFileStep([&] {
-        if (!CopyFileSafe(archive, tempVolume))
-            return writeError(dest, size);
-        return writeCp932(tempList, WorkSetListFileText(1)) ? 0 : writeError(dest, 1024);
+        return copy.open() && archive.file().seek(0) && copyBytes(archive.file(), copy.file())
+                   ? 0
+                   : writeError(dest, size);
     });
-    if (written) {
-        // The two names the renames replace stay until then; everything else of the base name goes, names of
-        // another letter case too (they would stand beside the new ones).
-        for (const QString &name : DirEntries(dest + job.baseName + QStringLiteral(".*")))
-            if (name != PathNamePart(volume) && name != PathNamePart(list))
-                ShellDelete(dest + name, kShellDeleteFlags);
-        written = GuardedFileStep([&] { return replaceFile(tempVolume, volume) ? 0 : 75; }) &&
-                  GuardedFileStep([&] { return replaceFile(tempList, list) ? 0 : 75; });
-    }
-    KillIfExists(tempVolume);
-    KillIfExists(tempList);
-    progress.setMeter(1);
-    progress.setWait(false);
-    CleanWorkFolder(folder, true);
-    progress.show(QString());
     if (!written)
-        return WorkSetBackupResult::Stopped;
-    if (!packed.ok()) {
-        if (!job.member)
-            MsgBox(U("バックアップに失敗しました。"), vbCritical);
-        return WorkSetBackupResult::Failed;
-    }
+        return stop(WorkSetBackupResult::Stopped);
+    if (const ZipResult check = VerifyLzhArchive(copy.file(), volume); !check.ok())
+        return stop(failed(check.message));
+    // The two names the new files replace stay until then; everything else of the base name goes, names of
+    // another letter case too (they would stand beside the new ones).
+    for (const QString &name : DirEntries(dest + job.baseName + QStringLiteral(".*")))
+        if (name != PathNamePart(volume) && name != PathNamePart(list))
+            ShellDelete(dest + name, kShellDeleteFlags);
+    // The list file last: a set with a list file always has its whole volume.
+    written = GuardedFileStep([&] { return copy.commit() ? 0 : writeError(dest, size); }) &&
+              GuardedFileStep([&] { return writeCp932(list, WorkSetListFileText(1)) ? 0 : writeError(dest, 1024); });
+    if (!written)
+        return stop(WorkSetBackupResult::Stopped);
     if (output)
         *output = files.join(kCrLf).left(255);
-    return WorkSetBackupResult::Done;
+    return stop(WorkSetBackupResult::Done);
 }
 
 } // namespace doza

@@ -63,12 +63,17 @@ struct WorkSetBackupJob {
 };
 enum class WorkSetBackupResult {
     Done,    // volume and list file in the destination; `output` lists what was packed
-    Failed,  // the archive could not be made ("バックアップに失敗しました。" shown unless a member)
-    Stopped, // a check ended it (message shown where one is due); nothing written to the destination
+    Failed,  // a file could not be packed or the volume did not read back whole: "バックアップに失敗しました。"
+             // with the reason and the file shown (members too); the earlier backup stays
+    Stopped, // a check, a question or a file step ended it (message shown where one is due); the earlier backup
+             // stays
 };
-// Packs the set folder's files (not its subfolders) and writes "<base>.000" and then "<base>.LST" into the
-// destination, each under a temporary name first, so that a stop at any point leaves the earlier backup whole or
-// the new one. The set folder is cleaned afterwards (CleanWorkFolder, staging folders included).
+// Packs the set folder's files (not its subfolders), a chunk at a time, into an unnamed file of the set folder
+// and copies it to the destination as "<base>.000", which shows there only once it is whole and every entry
+// has been read back against its CRC; "<base>.LST" follows. A stop or a kill at any point leaves the earlier
+// backup of the base name whole or the new one, and no temporary file. Outside "ALL", a backup of the base
+// name already on the destination is replaced only after the overwrite question (ConfirmOverwrite). The set
+// folder is cleaned afterwards (CleanWorkFolder, staging folders included).
 WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProgress &progress,
                                   QString *output = nullptr);
 

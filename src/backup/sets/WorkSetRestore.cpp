@@ -206,7 +206,11 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     MakeFolderTree(target);
     progress.show(U("ただ今、準備中・・・"));
     progress.setMeter(0, count + 1);
-    const auto fail = [&](WorkSetRestoreResult result, const QString &stage) {
+    // The set as the user knows it: its volumes on the source.
+    const QString shownSet = source + DrawingVolumeName(job.baseName, 1) +
+                             (count > 1 ? U("～") + DrawingVolumeName(job.baseName, count) : QString());
+    // why: what failed and the file it concerns, shown under the message (empty after a cancelled question).
+    const auto fail = [&](WorkSetRestoreResult result, const QString &stage, const QString &why = QString()) {
         if (!stage.isEmpty())
             dropStaging(stage);
         if (!targetWasThere)
@@ -215,18 +219,21 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
         progress.setWait(false);
         progress.show(QString());
         if (result == WorkSetRestoreResult::Failed && !job.member)
-            MsgBox(U("復元に失敗しました。"), vbCritical);
+            MsgBox(U("復元に失敗しました。") + (why.isEmpty() ? QString() : kCrLf + why), vbCritical);
         return result;
+    };
+    const auto cannotWrite = [](const QString &path) {
+        return U("ファイルの読み書きができません。") + kCrLf + path;
     };
 
     const QString stage = stagingOf(target);
     // The journal comes first, so that a staging folder is never left without one naming it.
     const QString volumes = stage + QStringLiteral("/volumes");
     if (!writeJournal({QStringLiteral("prepare"), target, stage}))
-        return fail(WorkSetRestoreResult::Failed, QString());
+        return fail(WorkSetRestoreResult::Failed, QString(), cannotWrite(journalPath()));
     QDir(stage).removeRecursively();
     if (!QDir().mkpath(volumes))
-        return fail(WorkSetRestoreResult::Failed, stage);
+        return fail(WorkSetRestoreResult::Failed, stage, cannotWrite(volumes));
 
     progress.show(U("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙをＨＤにコピー中・・・"));
     for (int n = 1; n <= count; ++n) {
@@ -253,20 +260,24 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     const bool joined = count == 1 ? renameEntry(volumes + QLatin1Char('/') + DrawingVolumeName(job.baseName, 1), archive)
                                    : JoinDrawingVolumes(volumes, job.baseName, count, archive);
     if (!joined)
-        return fail(WorkSetRestoreResult::Failed, stage);
+        return fail(WorkSetRestoreResult::Failed, stage, U("ボリュームをつなげられません。") + kCrLf + shownSet);
     QDir(volumes).removeRecursively();
     const QString fresh = stage + QStringLiteral("/new");
     if (!QDir().mkpath(fresh))
-        return fail(WorkSetRestoreResult::Failed, stage);
+        return fail(WorkSetRestoreResult::Failed, stage, cannotWrite(fresh));
     if (!job.deleteFirst) {
         // Files the archive does not hold stay in the set folder.
         for (const QString &name : filesOf(target))
             if (!CopyFileSafe(target + QLatin1Char('/') + name, fresh + QLatin1Char('/') + name))
-                return fail(WorkSetRestoreResult::Failed, stage);
+                return fail(WorkSetRestoreResult::Failed, stage, cannotWrite(target + QLatin1Char('/') + name));
     }
     QStringList written;
-    if (!ExtractLzhArchive(archive, fresh, &written).ok())
-        return fail(WorkSetRestoreResult::Failed, stage);
+    if (const ZipResult r = ExtractLzhArchive(archive, fresh, &written, shownSet); !r.ok()) {
+        QString why = QString(r.message).replace(QLatin1Char('\n'), kCrLf);
+        if (!why.contains(shownSet))
+            why += kCrLf + shownSet; // an entry's failure names the entry; the set is named too
+        return fail(WorkSetRestoreResult::Failed, stage, why);
+    }
     QFile::remove(archive);
     progress.setMeter(count + 1);
     reached(RestoreStage::Staged);
@@ -277,21 +288,21 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
         ReleaseKeptDatabase(target + QLatin1Char('/') + name);
     const bool wasCurrent = QDir::current().canonicalPath() == QFileInfo(target).canonicalFilePath();
     if (!writeJournal({QStringLiteral("swap"), target, stage}))
-        return fail(WorkSetRestoreResult::Failed, stage);
+        return fail(WorkSetRestoreResult::Failed, stage, cannotWrite(journalPath()));
     reached(RestoreStage::JournalWritten);
     if (!renameEntry(target, stage + QStringLiteral("/old")))
-        return fail(WorkSetRestoreResult::Failed, stage);
+        return fail(WorkSetRestoreResult::Failed, stage, cannotWrite(target));
     reached(RestoreStage::OldMovedAside);
     if (!renameEntry(fresh, target)) {
         renameEntry(stage + QStringLiteral("/old"), target);
-        return fail(WorkSetRestoreResult::Failed, stage);
+        return fail(WorkSetRestoreResult::Failed, stage, cannotWrite(target));
     }
     reached(RestoreStage::NewInPlace);
     if (!writeJournal({QStringLiteral("done"), target, stage})) {
         // Without the mark a later start would roll back; do it now while both are at hand.
         if (renameEntry(target, stage + QStringLiteral("/discard")))
             renameEntry(stage + QStringLiteral("/old"), target);
-        return fail(WorkSetRestoreResult::Failed, stage);
+        return fail(WorkSetRestoreResult::Failed, stage, cannotWrite(journalPath()));
     }
     reached(RestoreStage::Committed);
     keepReplaced(stage + QStringLiteral("/old"), progress);

@@ -8,6 +8,7 @@
 #include <lhasa.h>
 #include <memory>
 
+#include "platform/archive/ArchiveBounds.h"
 #include "platform/archive/StagedFiles.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -15,6 +16,10 @@
 namespace doza {
 
 namespace {
+
+ZipResult failBecause(ZipErrorKind kind, const char *why, const QString &subject) {
+    return {kind, U(why) + QLatin1Char('\n') + subject};
+}
 
 ZipResult failWith(ZipErrorKind kind, const QString &subject) {
     QString text;
@@ -66,14 +71,14 @@ constexpr CrcSlices kCrcSlices = makeCrcSlices();
 // kept, so that the end of the archive (nothing more, or the end mark 0) can be told from a broken header:
 // the library answers "no more entries" for both.
 struct Source {
-    QFile file;
+    QIODevice *dev = nullptr;
     QByteArray sinceEntry;
     bool capture = false;
 };
 
 int readSource(void *handle, void *buf, size_t len) {
     auto *s = static_cast<Source *>(handle);
-    const qint64 n = s->file.read(static_cast<char *>(buf), qint64(len));
+    const qint64 n = s->dev->read(static_cast<char *>(buf), qint64(len));
     if (n > 0 && s->capture)
         s->sinceEntry.append(static_cast<const char *>(buf), qsizetype(n));
     return n < 0 ? -1 : int(n);
@@ -81,7 +86,7 @@ int readSource(void *handle, void *buf, size_t len) {
 
 int skipSource(void *handle, size_t bytes) {
     auto *s = static_cast<Source *>(handle);
-    return s->file.seek(s->file.pos() + qint64(bytes)) ? 1 : 0;
+    return s->dev->seek(s->dev->pos() + qint64(bytes)) ? 1 : 0;
 }
 
 void closeSource(void *) {}
@@ -190,8 +195,9 @@ bool isFolder(const LHAFileHeader *h) {
     return std::strcmp(h->compress_method, LHA_COMPRESS_TYPE_DIR) == 0;
 }
 
-// Unpacks the current entry into `out`, checking its length and CRC.
-ZipResult unpackEntry(LHAReader *reader, const LHAFileHeader *h, const QString &name, QFile &out) {
+// Unpacks the current entry into `out` (none: the data is only checked), checking its length and CRC.
+ZipResult unpackEntry(LHAReader *reader, const LHAFileHeader *h, const QString &name, const Source &source,
+                      QFile *out) {
     std::vector<char> buf(65536);
     qint64 total = 0;
     quint16 crc = 0;
@@ -203,11 +209,103 @@ ZipResult unpackEntry(LHAReader *reader, const LHAFileHeader *h, const QString &
         if (total > qint64(h->length))
             return failWith(ZipErrorKind::TooLarge, name);
         crc = LzhCrc16(buf.data(), qsizetype(n), crc);
-        if (out.write(buf.data(), qint64(n)) != qint64(n))
-            return failWith(ZipErrorKind::Io, out.fileName());
+        if (out && out->write(buf.data(), qint64(n)) != qint64(n))
+            return failWith(ZipErrorKind::Io, out->fileName());
     }
-    if (total != qint64(h->length) || crc != h->crc)
-        return failWith(ZipErrorKind::Damaged, name);
+    if (total != qint64(h->length))
+        return source.dev->atEnd() ? failBecause(ZipErrorKind::Damaged, "書庫ファイルが途中で切れています。", name)
+                                   : failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", name);
+    if (crc != h->crc)
+        return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています（CRCが一致しません）。", name);
+    return {};
+}
+
+// Reads every entry of the archive: names checked, data unpacked and checked. With a target folder the entries
+// are written there as ExtractLzhArchive says, each held to the room left and the ratio of ArchiveBounds.h
+// before any byte of it is written; without one nothing is written (`shown` names the archive in messages).
+ZipResult walkArchive(QIODevice &dev, const QString &shown, const QString &targetFolder, QStringList *written) {
+    Source source;
+    source.dev = &dev;
+    std::unique_ptr<LHAInputStream, StreamFree> stream(lha_input_stream_new(&kSourceType, &source));
+    if (!stream)
+        return failWith(ZipErrorKind::Io, shown);
+    std::unique_ptr<LHAReader, ReaderFree> reader(lha_reader_new(stream.get()));
+    if (!reader)
+        return failWith(ZipErrorKind::Io, shown);
+    lha_reader_set_dir_policy(reader.get(), LHA_READER_DIR_PLAIN);
+
+    const bool extract = !targetFolder.isEmpty();
+    const QDir target(targetFolder);
+    if (extract && !target.mkpath(QStringLiteral(".")))
+        return failWith(ZipErrorKind::Io, targetFolder);
+    const qint64 room = extract ? ArchiveRoomAt(target.absolutePath()) : -1;
+    qint64 stated = 0;
+    StagedFiles staged;
+    QStringList files;
+    QString madeFolder;
+    int entries = 0;
+    for (;;) {
+        source.sinceEntry.clear();
+        source.capture = true;
+        LHAFileHeader *h = lha_reader_next_file(reader.get());
+        source.capture = false;
+        if (!h) {
+            // A clean end has nothing after the last entry but the end mark.
+            if (entries == 0)
+                return failWith(ZipErrorKind::Damaged, shown);
+            if (!source.sinceEntry.isEmpty() && source.sinceEntry.at(0) != 0)
+                return dev.atEnd() ? failBecause(ZipErrorKind::Damaged, "書庫ファイルが途中で切れています。", shown)
+                                   : failBecause(ZipErrorKind::Damaged, "書庫ファイルの見出しが壊れています。", shown);
+            break;
+        }
+        ++entries;
+        const QString name = entryName(h);
+        const QString path = SafeZipEntryPath(name);
+        if (path.isEmpty())
+            return failWith(ZipErrorKind::UnsafeName, name);
+        // A link could point anywhere.
+        if (h->symlink_target)
+            return failWith(ZipErrorKind::UnsafeName, name);
+        if (isFolder(h)) {
+            if (extract && !target.mkpath(path))
+                return failWith(ZipErrorKind::Io, target.filePath(path));
+            continue;
+        }
+        const qint64 length = qint64(h->length);
+        if (!ArchiveRatioAllowed(length, qint64(h->compressed_length)))
+            return {ZipErrorKind::TooLarge, U("書庫のファイルが展開すると") + ArchiveMegabytes(length) +
+                                                U("になり、書庫内の大きさに比べて大きすぎるため展開しません。\n") + path};
+        stated += length;
+        if (room >= 0 && stated > room)
+            return {ZipErrorKind::NoRoom, U("ディスクの容量が不足しています。\n展開に") + ArchiveMegabytes(stated) +
+                                              U("以上必要です。\n") + path};
+        if (!extract) {
+            if (ZipResult r = unpackEntry(reader.get(), h, path, source, nullptr); !r.ok())
+                return r;
+            continue;
+        }
+        const QString file = target.filePath(path);
+        const QString folder = QFileInfo(file).path();
+        QFile out;
+        // Most entries share one folder: made once, not asked again per file.
+        if (folder != madeFolder && !QDir().mkpath(folder))
+            return failWith(ZipErrorKind::Io, file);
+        madeFolder = folder;
+        if (!staged.open(file, out))
+            return failWith(ZipErrorKind::Io, file);
+        ZipResult r = unpackEntry(reader.get(), h, path, source, &out);
+        out.close();
+        if (r.ok() && out.error() != QFileDevice::NoError)
+            r = failWith(ZipErrorKind::Io, file);
+        if (!r.ok())
+            return r;
+        files << file;
+    }
+    QString failed;
+    if (!staged.commit(failed))
+        return failWith(ZipErrorKind::Io, failed);
+    if (written)
+        *written = files;
     return {};
 }
 
@@ -226,79 +324,23 @@ quint16 LzhCrc16(const char *data, qsizetype size, quint16 crc) {
     return crc;
 }
 
-ZipResult ExtractLzhArchive(const QString &archivePath, const QString &targetFolder, QStringList *written) {
+ZipResult ExtractLzhArchive(const QString &archivePath, const QString &targetFolder, QStringList *written,
+                            const QString &shownName) {
     if (written)
         written->clear();
     if (!QFileInfo(archivePath).isFile())
         return failWith(ZipErrorKind::NotFound, archivePath);
-    Source source;
-    source.file.setFileName(archivePath);
-    if (!source.file.open(QIODevice::ReadOnly))
+    QFile file(archivePath);
+    if (!file.open(QIODevice::ReadOnly))
         return failWith(ZipErrorKind::Io, archivePath);
-    std::unique_ptr<LHAInputStream, StreamFree> stream(lha_input_stream_new(&kSourceType, &source));
-    if (!stream)
-        return failWith(ZipErrorKind::Io, archivePath);
-    std::unique_ptr<LHAReader, ReaderFree> reader(lha_reader_new(stream.get()));
-    if (!reader)
-        return failWith(ZipErrorKind::Io, archivePath);
-    lha_reader_set_dir_policy(reader.get(), LHA_READER_DIR_PLAIN);
+    return walkArchive(file, shownName.isEmpty() ? archivePath : shownName,
+                       targetFolder.isEmpty() ? QStringLiteral(".") : targetFolder, written);
+}
 
-    const QDir target(targetFolder);
-    if (!target.mkpath(QStringLiteral(".")))
-        return failWith(ZipErrorKind::Io, targetFolder);
-    StagedFiles staged;
-    QStringList files;
-    QString madeFolder;
-    int entries = 0;
-    for (;;) {
-        source.sinceEntry.clear();
-        source.capture = true;
-        LHAFileHeader *h = lha_reader_next_file(reader.get());
-        source.capture = false;
-        if (!h) {
-            // A clean end has nothing after the last entry but the end mark.
-            if (!source.sinceEntry.isEmpty() && source.sinceEntry.at(0) != 0)
-                return failWith(ZipErrorKind::Damaged, archivePath);
-            break;
-        }
-        ++entries;
-        const QString name = entryName(h);
-        const QString path = SafeZipEntryPath(name);
-        if (path.isEmpty())
-            return failWith(ZipErrorKind::UnsafeName, name);
-        // A link could point anywhere.
-        if (h->symlink_target)
-            return failWith(ZipErrorKind::UnsafeName, name);
-        if (isFolder(h)) {
-            if (!target.mkpath(path))
-                return failWith(ZipErrorKind::Io, target.filePath(path));
-            continue;
-        }
-        const QString file = target.filePath(path);
-        const QString folder = QFileInfo(file).path();
-        QFile out;
-        // Most entries share one folder: made once, not asked again per file.
-        if (folder != madeFolder && !QDir().mkpath(folder))
-            return failWith(ZipErrorKind::Io, file);
-        madeFolder = folder;
-        if (!staged.open(file, out))
-            return failWith(ZipErrorKind::Io, file);
-        ZipResult r = unpackEntry(reader.get(), h, path, out);
-        out.close();
-        if (r.ok() && out.error() != QFileDevice::NoError)
-            r = failWith(ZipErrorKind::Io, file);
-        if (!r.ok())
-            return r;
-        files << file;
-    }
-    if (entries == 0)
-        return failWith(ZipErrorKind::Damaged, archivePath);
-    QString failed;
-    if (!staged.commit(failed))
-        return failWith(ZipErrorKind::Io, failed);
-    if (written)
-        *written = files;
-    return {};
+ZipResult VerifyLzhArchive(QIODevice &archive, const QString &shownName) {
+    if (!archive.seek(0))
+        return failWith(ZipErrorKind::Io, shownName);
+    return walkArchive(archive, shownName, QString(), nullptr);
 }
 
 } // namespace doza

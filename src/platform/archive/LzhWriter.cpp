@@ -2,15 +2,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "platform/archive/ArchiveBounds.h"
 #include "platform/archive/LzhArchive.h"
+#include "platform/fs/AtomicFile.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 
@@ -315,39 +318,53 @@ QByteArray entryHeader(const QByteArray &name, const char *method, quint32 packe
 
 // The largest name whose header size still fits its 16 bits.
 constexpr qsizetype kMaxNameBytes = 0xFFFF - 26 - 5 - 3 - 1;
+constexpr qint64 kMaxEntryBytes = qint64(0xFFFFFFFFu);
+
+qint64 g_chunkBytes = 1 << 20;
 
 struct Member {
     QString path;
     QByteArray name;
 };
 
-} // namespace
+// What packing one entry came to.
+struct Packed {
+    qint64 read = 0;    // bytes of the file
+    qint64 written = 0; // bytes of packed data
+    quint16 crc = 0;
+    bool ok = true;     // false: a read or write failed, or the file grew past 4 GiB
+    bool gaveUp = false; // the packed data reached `limit`: storing is smaller
+};
 
-QByteArray LzhPackLh5(const QByteArray &data) {
-    QByteArray out;
-    out.reserve(data.size() / 2 + 64);
-    BitWriter w(out);
-    const auto *s = reinterpret_cast<const quint8 *>(data.constData());
-    const int n = int(data.size());
-    constexpr int kHashBits = 15;
+// -lh5- over a stream: the file is read a chunk at a time and only the window, the lookahead and the chunk are
+// held, so a file of any size packs in the same small memory. The tokens are those the whole file in one
+// buffer would give.
+class Lh5Stream {
+public:
+    Packed pack(QIODevice &in, QIODevice &out, qint64 limit);
+
+private:
+    static constexpr int kHashBits = 15;
     // Bounded chains and a length that ends the search: plan-like pictures hold long runs whose chains are
     // all alike, and a longer search there buys almost nothing.
-    constexpr int kChainLimit = 48;
-    constexpr int kGoodLength = 128;
-    std::vector<int> head(1 << kHashBits, -1);
-    std::vector<int> prev(kWindow, -1);
-    auto hashAt = [&](int i) {
+    static constexpr int kChainLimit = 48;
+    static constexpr int kGoodLength = 128;
+    // Bytes past a position that must be at hand before it is coded, so that a match and the insertions after
+    // it see what the whole file would show them.
+    static constexpr int kLookahead = kMaxMatch + kMinMatch;
+
+    quint32 hashAt(int i) const {
         return ((quint32(s[i]) << 10) ^ (quint32(s[i + 1]) << 5) ^ quint32(s[i + 2])) & ((1u << kHashBits) - 1);
-    };
-    auto insert = [&](int i) {
+    }
+    void insert(int i) {
         if (i + kMinMatch > n)
             return;
         const quint32 hv = hashAt(i);
         prev[i & (kWindow - 1)] = head[hv];
         head[hv] = i;
-    };
+    }
     // The count of equal bytes at a and b, at most limit; eight at a time.
-    auto matchLength = [&](int a, int b, int limit) {
+    int matchLength(int a, int b, int limit) const {
         int len = 0;
         while (len + 8 <= limit) {
             quint64 x, y;
@@ -364,56 +381,209 @@ QByteArray LzhPackLh5(const QByteArray &data) {
         while (len < limit && s[a + len] == s[b + len])
             ++len;
         return len;
-    };
-    std::vector<Token> tokens;
-    tokens.reserve(kBlockSymbols);
-    int i = 0;
-    while (i < n) {
-        int bestLen = 0, bestDist = 0;
-        if (i + kMinMatch <= n) {
-            const int limit = std::min(kMaxMatch, n - i);
-            int cand = head[hashAt(i)];
-            for (int chain = 0; cand >= 0 && i - cand <= kMaxDistance && chain < kChainLimit; ++chain) {
-                if (s[cand + bestLen] == s[i + bestLen] && s[cand] == s[i]) {
-                    const int len = matchLength(cand, i, limit);
-                    if (len > bestLen) {
-                        bestLen = len;
-                        bestDist = i - cand;
-                        if (len >= kGoodLength || len == limit)
-                            break;
-                    }
+    }
+    // Drops whole windows the coder no longer reaches back to; positions move down by that much.
+    void shift() {
+        const int drop = std::max(0, (i - kWindow) / kWindow) * kWindow;
+        if (drop == 0)
+            return;
+        std::memmove(buf.data(), buf.data() + drop, size_t(n - drop));
+        n -= drop;
+        i -= drop;
+        for (int &p : head)
+            p = p >= drop ? p - drop : -1;
+        for (int &p : prev)
+            p = p >= drop ? p - drop : -1;
+    }
+    void step(std::vector<Token> &tokens);
+
+    std::vector<quint8> buf;
+    const quint8 *s = nullptr;
+    int n = 0; // bytes in buf
+    int i = 0; // the next position to code
+    std::vector<int> head, prev;
+};
+
+void Lh5Stream::step(std::vector<Token> &tokens) {
+    int bestLen = 0, bestDist = 0;
+    if (i + kMinMatch <= n) {
+        const int limit = std::min(kMaxMatch, n - i);
+        int cand = head[hashAt(i)];
+        for (int chain = 0; cand >= 0 && i - cand <= kMaxDistance && chain < kChainLimit; ++chain) {
+            if (s[cand + bestLen] == s[i + bestLen] && s[cand] == s[i]) {
+                const int len = matchLength(cand, i, limit);
+                if (len > bestLen) {
+                    bestLen = len;
+                    bestDist = i - cand;
+                    if (len >= kGoodLength || len == limit)
+                        break;
                 }
-                const int older = prev[cand & (kWindow - 1)];
-                if (older >= cand) // the slot was taken by a newer position: the chain ends here
-                    break;
-                cand = older;
             }
-        }
-        if (bestLen >= kMinMatch) {
-            tokens.push_back({quint16(256 + bestLen - kMinMatch), quint16(bestDist - 1)});
-            for (int k = 0; k < bestLen; ++k)
-                insert(i + k);
-            i += bestLen;
-        } else {
-            tokens.push_back({quint16(s[i]), 0});
-            insert(i);
-            ++i;
-        }
-        if (int(tokens.size()) == kBlockSymbols) {
-            sendBlock(w, tokens);
-            tokens.clear();
+            const int older = prev[cand & (kWindow - 1)];
+            if (older >= cand) // the slot was taken by a newer position: the chain ends here
+                break;
+            cand = older;
         }
     }
-    if (!tokens.empty())
-        sendBlock(w, tokens);
-    w.flush();
-    return out;
+    if (bestLen >= kMinMatch) {
+        tokens.push_back({quint16(256 + bestLen - kMinMatch), quint16(bestDist - 1)});
+        for (int k = 0; k < bestLen; ++k)
+            insert(i + k);
+        i += bestLen;
+    } else {
+        tokens.push_back({quint16(s[i]), 0});
+        insert(i);
+        ++i;
+    }
 }
 
-ZipResult CreateLzhArchive(const QString &archivePath, const QString &folder, const QStringList &files,
-                           const LzhProgress &progress) {
+Packed Lh5Stream::pack(QIODevice &in, QIODevice &out, qint64 limit) {
+    const int chunk = int(std::clamp<qint64>(g_chunkBytes, kLookahead, 1 << 30));
+    buf.assign(size_t(2 * kWindow + kLookahead + chunk), 0);
+    s = buf.data();
+    n = i = 0;
+    head.assign(1 << kHashBits, -1);
+    prev.assign(kWindow, -1);
+    Packed r;
+    QByteArray bytes;
+    BitWriter w(bytes);
+    std::vector<Token> tokens;
+    tokens.reserve(kBlockSymbols);
+    const auto sendTokens = [&] {
+        sendBlock(w, tokens);
+        tokens.clear();
+        if (out.write(bytes) != bytes.size())
+            r.ok = false;
+        r.written += bytes.size();
+        bytes.clear();
+        if (r.written >= limit)
+            r.gaveUp = true;
+    };
+    bool eof = false;
+    while (r.ok && !r.gaveUp) {
+        if (!eof) {
+            shift();
+            const qint64 got = in.read(reinterpret_cast<char *>(buf.data()) + n, qint64(buf.size()) - n);
+            if (got < 0) {
+                r.ok = false;
+                break;
+            }
+            r.crc = LzhCrc16(reinterpret_cast<const char *>(buf.data()) + n, qsizetype(got), r.crc);
+            r.read += got;
+            n += int(got);
+            eof = got == 0 || in.atEnd();
+            if (r.read > kMaxEntryBytes) {
+                r.ok = false;
+                break;
+            }
+        }
+        const int end = eof ? n : n - kLookahead;
+        while (i < end && !r.gaveUp && r.ok) {
+            step(tokens);
+            if (int(tokens.size()) == kBlockSymbols)
+                sendTokens();
+        }
+        if (eof && i >= n)
+            break;
+    }
+    if (r.ok && !r.gaveUp) {
+        if (!tokens.empty())
+            sendBlock(w, tokens);
+        w.flush();
+        if (out.write(bytes) != bytes.size())
+            r.ok = false;
+        r.written += bytes.size();
+    }
+    return r;
+}
+
+// Copies the file as it is (-lh0-), with its CRC.
+Packed storeBytes(QIODevice &in, QIODevice &out) {
+    Packed r;
+    std::vector<char> buf(size_t(std::clamp<qint64>(g_chunkBytes, 1, 1 << 30)));
+    for (;;) {
+        const qint64 got = in.read(buf.data(), qint64(buf.size()));
+        if (got < 0 || (got > 0 && out.write(buf.data(), got) != got)) {
+            r.ok = false;
+            return r;
+        }
+        if (got == 0)
+            return r;
+        r.crc = LzhCrc16(buf.data(), qsizetype(got), r.crc);
+        r.read += got;
+        r.written += got;
+        if (r.read > kMaxEntryBytes) {
+            r.ok = false;
+            return r;
+        }
+    }
+}
+
+// One entry: its header, packed where that makes it smaller, else stored. The header is written first and
+// filled in once the sizes and the CRC are known.
+ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveName) {
+    const auto cannotRead = [&] { return failWith(ZipErrorKind::Io, U("ファイルを読み込めません。"), m.path); };
+    const auto cannotWrite = [&] { return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archiveName); };
+    QFile in(m.path);
+    if (!in.open(QIODevice::ReadOnly))
+        return cannotRead();
+    const qint64 size = in.size();
+    const quint32 mtime =
+        quint32(std::clamp<qint64>(QFileInfo(in).lastModified().toSecsSinceEpoch(), 0, qint64(0xFFFFFFFFu)));
+    const qint64 start = out.pos();
+    QByteArray header = entryHeader(m.name, "-lh5-", 0, 0, mtime, 0);
+    if (out.write(header) != header.size())
+        return cannotWrite();
+    Packed p;
+    const char *method = "-lh5-";
+    if (size > 0) {
+        p = Lh5Stream().pack(in, out, size);
+        if (!p.ok)
+            return in.error() != QFileDevice::NoError || p.read > kMaxEntryBytes ? cannotRead() : cannotWrite();
+    }
+    // Packing did not pay, or packed so tight that readers would take the entry for a bomb (ArchiveBounds.h):
+    // the entry is written again, stored.
+    if (size == 0 || p.gaveUp || p.written >= p.read || !ArchiveRatioAllowed(p.read, p.written)) {
+        method = "-lh0-";
+        if (!out.resize(start + header.size()) || !out.seek(start + header.size()) || !in.seek(0))
+            return cannotWrite();
+        p = storeBytes(in, out);
+        if (!p.ok)
+            return in.error() != QFileDevice::NoError || p.read > kMaxEntryBytes ? cannotRead() : cannotWrite();
+    }
+    if (p.read > kMaxEntryBytes)
+        return failWith(ZipErrorKind::TooLarge, U("4GB以上のファイルは書庫に入れられません。"), m.path);
+    const qint64 end = out.pos();
+    header = entryHeader(m.name, method, quint32(p.written), quint32(p.read), mtime, p.crc);
+    if (!out.seek(start) || out.write(header) != header.size() || !out.seek(end))
+        return cannotWrite();
+    return {};
+}
+
+} // namespace
+
+void SetLzhChunkBytesForTests(qint64 bytes) {
+    g_chunkBytes = bytes > 0 ? bytes : 1 << 20;
+}
+
+QByteArray LzhPackLh5(const QByteArray &data) {
+    QByteArray copy = data;
+    QBuffer in(&copy);
+    QByteArray packed;
+    QBuffer out(&packed);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    Lh5Stream().pack(in, out, std::numeric_limits<qint64>::max());
+    return packed;
+}
+
+namespace {
+
+// `archivePath` names the archive being written, so that a listing holding it skips it.
+ZipResult writeArchive(QFileDevice &out, const QString &folder, const QStringList &files, const LzhProgress &progress,
+                       const QString &archivePath) {
     const QDir dir(folder);
-    const QString self = QFileInfo(archivePath).absoluteFilePath();
+    const QString self = archivePath.isEmpty() ? QString() : QFileInfo(archivePath).absoluteFilePath();
     std::vector<Member> members;
     // Every name is checked before anything is written.
     for (const QString &file : files) {
@@ -432,43 +602,42 @@ ZipResult CreateLzhArchive(const QString &archivePath, const QString &folder, co
         const QFileInfo fi(path);
         if (!fi.isFile())
             return failWith(ZipErrorKind::NotFound, U("書庫に入れるファイルが見つかりません。"), path);
-        if (fi.size() > qint64(0xFFFFFFFFu))
+        if (fi.size() > kMaxEntryBytes)
             return failWith(ZipErrorKind::TooLarge, U("4GB以上のファイルは書庫に入れられません。"), path);
         members.push_back({path, name});
     }
     if (members.empty())
         return failWith(ZipErrorKind::NoEntry, U("書庫に入れるファイルがありません。"), folder);
-
-    // The temporary file is removed by QSaveFile unless committed.
-    QSaveFile out(archivePath);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return failWith(ZipErrorKind::Io, U("書庫ファイルを作成できません。"), archivePath);
+    const QString shown = self.isEmpty() ? folder : self;
     int done = 0;
     for (const Member &m : members) {
-        QFile in(m.path);
-        if (!in.open(QIODevice::ReadOnly))
-            return failWith(ZipErrorKind::Io, U("ファイルを読み込めません。"), m.path);
-        const QByteArray data = in.readAll();
-        if (in.error() != QFileDevice::NoError)
-            return failWith(ZipErrorKind::Io, U("ファイルを読み込めません。"), m.path);
-        const quint32 mtime = quint32(std::clamp<qint64>(QFileInfo(in).lastModified().toSecsSinceEpoch(), 0,
-                                                         qint64(0xFFFFFFFFu)));
-        in.close();
-        const quint16 crc = LzhCrc16(data.constData(), data.size());
-        QByteArray packed = data.isEmpty() ? QByteArray() : LzhPackLh5(data);
-        const bool stored = data.isEmpty() || packed.size() >= data.size();
-        const QByteArray &body = stored ? data : packed;
-        const QByteArray header =
-            entryHeader(m.name, stored ? "-lh0-" : "-lh5-", quint32(body.size()), quint32(data.size()), mtime, crc);
-        if (out.write(header) != header.size() || out.write(body) != body.size())
-            return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archivePath);
+        if (ZipResult r = writeMember(out, m, shown); !r.ok())
+            return r;
         if (progress)
             progress(++done, int(members.size()));
     }
-    if (!out.putChar(0) || !out.commit())
-        return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archivePath);
+    if (!out.putChar(0) || !out.flush())
+        return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), shown);
     return {};
+}
+
+} // namespace
+
+ZipResult WriteLzhArchive(QFileDevice &out, const QString &folder, const QStringList &files,
+                          const LzhProgress &progress) {
+    return writeArchive(out, folder, files, progress, out.fileName());
+}
+
+ZipResult CreateLzhArchive(const QString &archivePath, const QString &folder, const QStringList &files,
+                           const LzhProgress &progress) {
+    // An unnamed file until it is whole: a failure or a kill leaves no part of it.
+    AtomicFile out(archivePath);
+    if (!out.open())
+        return failWith(ZipErrorKind::Io, U("書庫ファイルを作成できません。"), archivePath);
+    ZipResult r = writeArchive(out.file(), folder, files, progress, archivePath);
+    if (r.ok() && !out.commit())
+        r = failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archivePath);
+    return r;
 }
 
 } // namespace doza

@@ -11,6 +11,7 @@
 #include <vector>
 #include <zip.h>
 
+#include "platform/archive/ArchiveBounds.h"
 #include "platform/archive/StagedFiles.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -116,18 +117,11 @@ QByteArray passwordBytes(const QString &password) {
     return ToCp932(password);
 }
 
-// Free bytes at a folder as extraction counts them (-1 = cannot be told); tests set their own figure.
 qint64 g_roomForTests = -1;
 
-qint64 roomAt(const QString &folder) {
-    if (g_roomForTests >= 0)
-        return g_roomForTests;
-    const QStorageInfo storage(folder);
-    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
-}
-
 struct EntryInfo {
-    qint64 size = 0; // the uncompressed size the archive states
+    qint64 size = 0;   // the uncompressed size the archive states
+    qint64 packed = 0; // the compressed size it states
     bool encrypted = false;
 };
 
@@ -138,6 +132,7 @@ bool statEntry(zip_t *za, zip_uint64_t index, EntryInfo &info) {
     if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(INT64_MAX))
         return false;
     info.size = qint64(st.size);
+    info.packed = (st.valid & ZIP_STAT_COMP_SIZE) && st.comp_size <= zip_uint64_t(INT64_MAX) ? qint64(st.comp_size) : 0;
     info.encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
     return true;
 }
@@ -150,6 +145,14 @@ ZipResult checkEncryption(const EntryInfo &info, const QString &password, const 
     return {};
 }
 
+// An entry stating far more bytes than its packed data could honestly give is refused before it is read.
+ZipResult checkExpansion(const EntryInfo &info, const QString &name) {
+    if (ArchiveRatioAllowed(info.size, info.packed))
+        return {};
+    return fail(ZipErrorKind::TooLarge, U("書庫のファイルが展開すると") + ArchiveMegabytes(info.size) +
+                                             U("になり、書庫内の大きさに比べて大きすぎるため展開しません。\n") + name);
+}
+
 // Streams an entry's bytes into `sink` in chunks; an entry that yields more than its stated size is refused
 // (a small archive that would unpack into a huge file). `sink` returns false when it cannot take the bytes.
 template <class Sink>
@@ -158,6 +161,8 @@ ZipResult streamEntry(zip_t *za, zip_uint64_t index, const QString &name, const 
     if (!statEntry(za, index, info))
         return failWith(ZipErrorKind::Damaged, name);
     if (ZipResult r = checkEncryption(info, password, name); !r.ok())
+        return r;
+    if (ZipResult r = checkExpansion(info, name); !r.ok())
         return r;
     const QByteArray pw = passwordBytes(password);
     std::unique_ptr<zip_file_t, ZipFileCloser> file(
@@ -202,6 +207,13 @@ ZipResult readEntry(zip_t *za, zip_uint64_t index, const QString &name, const QS
 
 void SetZipRoomForTests(qint64 bytes) {
     g_roomForTests = bytes;
+}
+
+qint64 ArchiveRoomAt(const QString &folder) {
+    if (g_roomForTests >= 0)
+        return g_roomForTests;
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
 }
 
 QString SafeZipEntryPath(const QString &name) {
@@ -337,15 +349,18 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
             return failWith(ZipErrorKind::Damaged, name);
         if (ZipResult r = checkEncryption(info, password, path); !r.ok())
             return r;
+        if (ZipResult r = checkExpansion(info, path); !r.ok())
+            return r;
         declared += info.size;
     }
     const QDir target(targetFolder);
     if (!target.mkpath(QStringLiteral(".")))
         return failWith(ZipErrorKind::Io, targetFolder);
     // Each entry is held to its stated size while it unpacks, so the stated total is all the room it takes.
-    const qint64 room = roomAt(target.absolutePath());
+    const qint64 room = ArchiveRoomAt(target.absolutePath());
     if (room >= 0 && declared > room)
-        return failWith(ZipErrorKind::NoRoom, targetFolder);
+        return fail(ZipErrorKind::NoRoom, U("ディスクの容量が不足しています。\n展開に") + ArchiveMegabytes(declared) +
+                                              U("以上必要です。\n") + targetFolder);
 
     StagedFiles staged;
     QStringList files;

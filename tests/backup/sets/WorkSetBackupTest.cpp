@@ -7,7 +7,9 @@
 #include "backup/sets/WorkSetRestore.h"
 #include "common/Version.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/text/Cp932.h"
+#include "support/LzhFixture.h"
 #include "WorkSetFixture.h"
 #include "platform/text/TextLiterals.h"
 
@@ -40,7 +42,12 @@ TEST_F(WorkSetBackupTest, BackupOfARowLeavesOneVolumeAndItsListFile) {
     // An older backup of two volumes on the medium: none of it may stay beside the new one.
     for (const char *old : {".000", ".001", ".LST", ".lst"})
         test::PutFile(usb() + QStringLiteral("/") + kBase + QString::fromLatin1(old), "older");
-    EXPECT_EQ(backup(3), WorkSetBackupResult::Done);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("上書きしても良いですか？"));
+        EXPECT_EQ(backup(3), WorkSetBackupResult::Done);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     EXPECT_EQ(usbFiles(), QStringList({kBase + QStringLiteral(".000"), kBase + QStringLiteral(".LST")}));
     QFile list(usb() + QStringLiteral("/") + kBase + QStringLiteral(".LST"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));
@@ -160,31 +167,56 @@ TEST_F(WorkSetBackupTest, BadSourcesLeaveTheFolderAsItWas) {
     const auto before = test::Snapshot(work(6));
 
     const QString notFirst = U("にはバックアップファイルは存在しないか、１枚目のディスクではありません！");
+    const QString failed = U("復元に失敗しました。\r\n");
+    const QString volume = kBase + QStringLiteral(".000");
+    const auto archiveOf = [](const QByteArray &member) {
+        return test::LzhFixtureArchive({{"SI_01.MDB", "good", 1}}).chopped(1) + member + QByteArray(1, '\0');
+    };
+    const auto named = [&](const QByteArray &name) { return archiveOf(test::LzhFixtureMember({name, "evil", 1})); };
     struct Case {
         const char *what;
         std::function<void()> damage;
         std::vector<std::pair<int, QString>> answers;
         WorkSetRestoreResult result;
+        QStringList shown; // what the last box names besides its answer text
     } cases[] = {
-        {"no list file", [&] { QFile::remove(lst); }, {{vbOK, notFirst}}, WorkSetRestoreResult::NoSet},
+        {"no list file", [&] { QFile::remove(lst); }, {{vbOK, notFirst}}, WorkSetRestoreResult::NoSet, {}},
         {"list file cut short", [&] { test::PutFile(lst, "AppTitle = x\r\n"); }, {{vbOK, notFirst}},
-         WorkSetRestoreResult::NoSet},
+         WorkSetRestoreResult::NoSet, {}},
         {"a volume missing",
          [&] { test::PutFile(lst, ToCp932(WorkSetListFileText(2))); },
          {{vbOK, U("1枚目")}, {vbOK, U("2枚目")}, {vbCancel, U("エラー番号53が発生しました。 継続しますか？")}},
-         WorkSetRestoreResult::Cancelled},
+         WorkSetRestoreResult::Cancelled, {}},
         {"a damaged volume",
          [&] {
              QByteArray bad = good;
              bad[bad.size() / 2] = char(bad[bad.size() / 2] ^ 0x5A);
              test::PutFile(v0, bad);
          },
-         {{vbOK, U("1枚目")}, {vbOK, U("復元に失敗しました。")}},
-         WorkSetRestoreResult::Failed},
-        {"not an archive", [&] { test::PutFile(v0, "plain text, no archive"); },
-         {{vbOK, U("1枚目")}, {vbOK, U("復元に失敗しました。")}}, WorkSetRestoreResult::Failed},
+         {{vbOK, U("1枚目")}, {vbOK, failed}}, WorkSetRestoreResult::Failed, {volume}},
+        {"a truncated volume", [&] { test::PutFile(v0, good.left(good.size() * 2 / 3)); },
+         {{vbOK, U("1枚目")}, {vbOK, failed + U("書庫ファイルが途中で切れています。")}}, WorkSetRestoreResult::Failed,
+         {volume}},
+        {"random bytes", [&] { test::PutFile(v0, "plain text, no archive"); },
+         {{vbOK, U("1枚目")}, {vbOK, failed + U("書庫ファイルが壊れているか、LZH形式ではありません。")}}, WorkSetRestoreResult::Failed, {volume}},
+        {"a name climbing out", [&] { test::PutFile(v0, named("../evil.MDB")); },
+         {{vbOK, U("1枚目")}, {vbOK, failed + U("書庫に展開先のフォルダの外を指す名前")}}, WorkSetRestoreResult::Failed,
+         {QStringLiteral("../evil.MDB"), volume}},
+        {"an absolute name", [&] { test::PutFile(v0, named(QFile::encodeName(path(QStringLiteral("evil.MDB"))))); },
+         {{vbOK, U("1枚目")}, {vbOK, failed + U("書庫に展開先のフォルダの外を指す名前")}}, WorkSetRestoreResult::Failed,
+         {path(QStringLiteral("evil.MDB"))}},
+        {"a backslash name", [&] { test::PutFile(v0, named("..\\evil.MDB")); },
+         {{vbOK, U("1枚目")}, {vbOK, failed + U("書庫に展開先のフォルダの外を指す名前")}}, WorkSetRestoreResult::Failed,
+         {QStringLiteral("evil.MDB")}},
+        {"a small set stating 1 GiB",
+         [&] { test::PutFile(v0, archiveOf(test::LzhFixtureMemberStating({"big.MDB", "tiny"}, 1u << 30))); },
+         {{vbOK, U("1枚目")}, {vbOK, failed + U("書庫のファイルが展開すると1024MBになり")}},
+         WorkSetRestoreResult::Failed, {QStringLiteral("big.MDB"), volume}},
+        {"no room for the set", [&] { SetZipRoomForTests(1000); },
+         {{vbOK, U("1枚目")}, {vbOK, failed + U("ディスクの容量が不足しています。")}}, WorkSetRestoreResult::Failed,
+         {QStringLiteral("SI_01.MDB")}},
         {"the disk prompt cancelled", [] {}, {{vbCancel, U("1枚目")}, {vbOK, U("復元に失敗しました。")}},
-         WorkSetRestoreResult::Failed},
+         WorkSetRestoreResult::Failed, {}},
     };
     for (const Case &c : cases) {
         test::PutFile(lst, ToCp932(WorkSetListFileText(1)));
@@ -194,9 +226,15 @@ TEST_F(WorkSetBackupTest, BadSourcesLeaveTheFolderAsItWas) {
         for (const auto &[answer, text] : c.answers)
             boxes.answer(answer, text);
         EXPECT_EQ(restore(6, true, false), c.result) << c.what;
+        SetZipRoomForTests(-1);
         EXPECT_TRUE(boxes.allAnswered()) << c.what;
+        for (const QString &part : c.shown)
+            EXPECT_TRUE(!boxes.calls().empty() && boxes.calls().back().prompt.contains(part))
+                << c.what << ": " << part.toStdString();
         EXPECT_EQ(test::Snapshot(work(6)), before) << c.what;
         EXPECT_FALSE(QFileInfo::exists(work(6) + QStringLiteral(".restore"))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("evil.MDB")))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Data/evil.MDB")))) << c.what;
     }
 
     // A row without a folder gets none from a failed restore.
@@ -206,6 +244,70 @@ TEST_F(WorkSetBackupTest, BadSourcesLeaveTheFolderAsItWas) {
     boxes.answer(vbOK, U("1枚目")).answer(vbOK, U("復元に失敗しました。"));
     EXPECT_EQ(restore(8, true, false), WorkSetRestoreResult::Failed);
     EXPECT_FALSE(QFileInfo::exists(work(8)));
+}
+
+// Every work file's set has the one base name: a second work file's backup asks before it replaces the first's.
+TEST_F(WorkSetBackupTest, ASetAlreadyThereIsReplacedOnlyAfterTheOverwriteQuestion) {
+    fillWork(3);
+    fillWork(4);
+    test::PutFile(work(4) + QStringLiteral("/SI_01.MDB"), "row four");
+    ASSERT_EQ(backup(3), WorkSetBackupResult::Done);
+    const auto first = test::Snapshot(usb());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("既に同名のファイルが存在しています。")).answer(vbOK, U(" 処理は中断します。"));
+        EXPECT_EQ(backup(4), WorkSetBackupResult::Stopped);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(test::Snapshot(usb()), first);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("上書きしても良いですか？"));
+        EXPECT_EQ(backup(4), WorkSetBackupResult::Done);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QDir(work(4)).removeRecursively();
+    EXPECT_EQ(restore(4, true), WorkSetRestoreResult::Restored);
+    EXPECT_EQ(test::Snapshot(work(4)).value(QStringLiteral("SI_01.MDB")), "row four");
+}
+
+// The archive is built where nothing shows it, and it is deleted, not put in the trash; an archive an earlier
+// run left behind goes the same way.
+TEST_F(WorkSetBackupTest, TheTemporaryArchiveNeverShowsAndNeverReachesTheTrash) {
+    fillWork(3);
+    test::PutFile(work(3) + QStringLiteral("/") + kBase + QStringLiteral(".lzh"), "left by a killed run");
+    const QStringList before = QDir(work(3)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList whilePacked;
+    WorkSetProgress progress;
+    progress.wait = [&](bool on) {
+        if (!on && whilePacked.isEmpty())
+            whilePacked = QDir(work(3)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const WorkSet set = *FindWorkSet(QStringLiteral("SI_FILE"), 3);
+    ASSERT_EQ(BackupWorkSet({set.folder, kBase, usb(), false, false}, progress), WorkSetBackupResult::Done);
+    QStringList plain = before;
+    plain.removeAll(kBase + QStringLiteral(".lzh"));
+    EXPECT_EQ(whilePacked, plain);
+    EXPECT_EQ(QDir(work(3)).entryList(QDir::Files | QDir::Hidden, QDir::Name), plain);
+    EXPECT_EQ(usbFiles(), QStringList({kBase + QStringLiteral(".000"), kBase + QStringLiteral(".LST")}));
+    for (const QString &name : trashedNames())
+        EXPECT_FALSE(name.startsWith(kBase, Qt::CaseInsensitive)) << name.toStdString();
+}
+
+// A file that cannot go into the set is named, and the earlier backup stays.
+TEST_F(WorkSetBackupTest, AFileThatCannotBePackedIsNamedAndTheEarlierSetStays) {
+    fillWork(3);
+    ASSERT_EQ(backup(3), WorkSetBackupResult::Done);
+    const auto first = test::Snapshot(usb());
+    test::PutFile(work(3) + QStringLiteral("/") + U("한글.MDB"), "no CP932 name");
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("上書きしても良いですか？"))
+        .answer(vbOK, U("バックアップに失敗しました。\r\nファイル名にShift-JISで表せない文字があるため"));
+    EXPECT_EQ(backup(3), WorkSetBackupResult::Failed);
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("한글.MDB")));
+    EXPECT_EQ(test::Snapshot(usb()), first);
 }
 
 // A crash at each point of the swap, played by an exception out of the stage observer.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -102,6 +103,52 @@ TEST_F(LzhArchiveTest, ABrokenArchiveWritesNothing) {
         EXPECT_FALSE(QFileInfo::exists(path("x")));
     }
     EXPECT_EQ(ExtractLzhArchive(path("disc/none.lzh"), path("out")).kind, ZipErrorKind::NotFound);
+}
+
+// An entry is held to the room left and, above 64 MiB, to 256 times its packed size, before any byte of it is
+// written; the check reads the whole archive and writes nothing.
+TEST_F(LzhArchiveTest, EntriesAreBoundedBeforeTheyAreWrittenAndChecksWriteNothing) {
+    const LzhFixtureEntry good{"A.TXT", "good", 1};
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        qint64 room;
+        ZipErrorKind kind;
+        const char *why;
+    } cases[] = {
+        {"5 bytes stating 1 GiB",
+         test::LzhFixtureMember(good) + test::LzhFixtureMemberStating({"B.MDB", "tiny!"}, 1u << 30) + '\0', -1,
+         ZipErrorKind::TooLarge, "書庫のファイルが展開すると1024MBになり"},
+        {"more than the room", test::LzhFixtureArchive({good, {"B.MDB", "1234567890", 2}}), 12, ZipErrorKind::NoRoom,
+         "ディスクの容量が不足しています。\n展開に1MB以上必要です。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.bytes);
+        writeFile("out/A.TXT", "kept");
+        SetZipRoomForTests(c.room);
+        const ZipResult r = ExtractLzhArchive(archive(), path("out"));
+        SetZipRoomForTests(-1);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_TRUE(r.message.startsWith(U(c.why))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.endsWith(QStringLiteral("B.MDB"))) << r.message.toStdString();
+        EXPECT_EQ(outFiles(), QStringList{"A.TXT"});
+        EXPECT_EQ(readFile("out/A.TXT"), "kept");
+    }
+
+    QByteArray badCrc = test::LzhFixtureArchive({good, {"B.TXT", "data", 2}});
+    badCrc[badCrc.size() - 2] = 'X';
+    for (const QByteArray &bytes : {test::LzhFixtureArchive({good}), badCrc}) {
+        QBuffer in;
+        in.setData(bytes);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const ZipResult r = VerifyLzhArchive(in, QStringLiteral("SET.000"));
+        if (bytes == badCrc)
+            EXPECT_EQ(r.message, U("書庫のファイルのデータが壊れています（CRCが一致しません）。\nB.TXT"));
+        else
+            EXPECT_TRUE(r.ok()) << r.message.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("out/B.TXT")));
 }
 
 TEST_F(LzhArchiveTest, LzhExtractTellsAFailureAndIsSilentWithoutAnArchive) {

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <cstring>
 
 #include "platform/archive/LzhArchive.h"
 #include "platform/archive/LzhWriter.h"
@@ -197,6 +198,58 @@ TEST_F(LzhWriterTest, ReplacesTheArchiveAndSkipsItInTheList) {
     ASSERT_TRUE(ExtractLzhArchive(archive(), path("out"), &written).ok());
     EXPECT_EQ(written, QStringList{path("out/a.txt")});
     EXPECT_EQ(readFile("out/a.txt"), "new");
+}
+
+// Files are read a chunk at a time: the smallest chunk the coder allows gives the archive the whole file in one
+// buffer gives.
+TEST_F(LzhWriterTest, ChunkedReadingGivesTheSameArchive) {
+    const QStringList names = put(inputs());
+    ASSERT_TRUE(CreateLzhArchive(path("whole.lzh"), staging(), names).ok());
+    SetLzhChunkBytesForTests(300);
+    const ZipResult r = CreateLzhArchive(path("chunked.lzh"), staging(), names);
+    SetLzhChunkBytesForTests(0);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(readFile("chunked.lzh"), readFile("whole.lzh"));
+}
+
+long statusKb(const char *key) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// An 80 MiB file (sparse: nothing of it is written) packs in a few MiB of memory, and as it packs tighter than
+// readers accept of a file that large, it is stored; the set reads back whole.
+TEST_F(LzhWriterTest, ALargeFilePacksInBoundedMemory) {
+    put({{"a.txt", "small"}});
+    {
+        QFile big(path("TMP/big.MDB"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(qint64(80) << 20));
+    }
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        GTEST_SKIP() << "the peak of the resident memory cannot be reset here";
+    reset.close();
+    const long before = statusKb("VmRSS:");
+    SetLzhChunkBytesForTests(64 * 1024);
+    const ZipResult r = CreateLzhArchive(archive(), staging(), {"a.txt", "big.MDB"});
+    SetLzhChunkBytesForTests(0);
+    const long peak = statusKb("VmHWM:");
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_LT(peak - before, 16 * 1024) << "KiB more at the peak";
+    QFile set(archive());
+    ASSERT_TRUE(set.open(QIODevice::ReadOnly));
+    const ZipResult check = VerifyLzhArchive(set, archive());
+    EXPECT_TRUE(check.ok()) << check.message.toStdString();
+    const QByteArray head = set.seek(0) ? set.read(200) : QByteArray();
+    const qsizetype second = head.indexOf("-lh", 7);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(head.mid(second, 5), "-lh0-");
+    EXPECT_GT(set.size(), qint64(80) << 20);
 }
 
 TEST_F(LzhWriterTest, AnUnwritableTargetLeavesNothing) {

@@ -208,6 +208,21 @@ TEST_F(ZipArchiveTest, BoundsEntriesToTheirStatedSizesAndTheFreeSpace) {
     QByteArray data;
     EXPECT_EQ(ReadZipEntry(path("out/bomb.zip"), U("zeros.bin"), QString(), data).kind, ZipErrorKind::TooLarge);
 
+    // The same archive stating 1 GiB for its 8 MB of zeros: beyond the ratio, refused from the directory.
+    QByteArray stating = readFile("out/honest.zip");
+    for (const auto &[signature, offset] : {std::pair{QByteArray("PK\x03\x04", 4), 22}, {QByteArray("PK\x01\x02", 4), 24}}) {
+        const qsizetype hit = stating.lastIndexOf(signature);
+        ASSERT_GE(hit, 0);
+        for (int b = 0; b < 4; ++b)
+            stating[hit + offset + b] = char(((1u << 30) >> (8 * b)) & 0xff);
+    }
+    writeFile("out/stating.zip", stating);
+    r = ExtractZipArchive(path("out/stating.zip"), path("tmp"), QString());
+    EXPECT_EQ(r.kind, ZipErrorKind::TooLarge);
+    EXPECT_EQ(r.message, U("書庫のファイルが展開すると1024MBになり、書庫内の大きさに比べて大きすぎるため展開しません。\nzeros.bin"));
+    leftAsItWas();
+    EXPECT_EQ(ReadZipEntry(path("out/stating.zip"), U("zeros.bin"), QString(), data).kind, ZipErrorKind::TooLarge);
+
     // The honest archive states 8 MB: refused up front on a disk with less room, whole with enough.
     SetZipRoomForTests(1 << 20);
     r = ExtractZipArchive(path("out/honest.zip"), path("tmp"), QString());

@@ -394,12 +394,18 @@ void KAN_BAKREST::COPY_START_ALL() {
         MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"));
         return;
     }
+    bool failed = false;
     for (const QString &id : AllMasterSetIds()) {
         const WorkSet set = FindWorkSet(id, 0).value_or(WorkSet{});
         m_lastFolder = set.folder;
         WorkSetBackupJob job{set.folder, WorkSetBaseName(set.suffix, false), ImTxtDrive[0]->text(),
                              Check1[0]->isChecked(), true};
-        BackupWorkSet(job, progress());
+        failed = BackupWorkSet(job, progress()) == WorkSetBackupResult::Failed || failed;
+    }
+    // A set that failed has said so; the run is not then reported as done.
+    if (failed) {
+        lblMsg->clear();
+        return;
     }
     MsgBox(U("バックアップしました。"), vbInformation);
     lblMsg->clear();
