@@ -136,7 +136,7 @@ TEST_F(PublicMasters, AUsersRowsAndOtherMastersAreLeftAlone) {
 
 TEST_F(PublicMasters, AMunicipalityMasterGetsItsPrefecturesMunicipalitiesFromTheShippedList) {
     const std::vector<PublicMunicipality> list = PublicMunicipalities();
-    ASSERT_EQ(list.size(), 1892u);
+    ASSERT_EQ(list.size(), 1912u);
     const auto find = [&](int prefecture, int code) {
         for (const PublicMunicipality &m : list)
             if (m.prefecture == prefecture && m.code == code)
@@ -148,6 +148,10 @@ TEST_F(PublicMasters, AMunicipalityMasterGetsItsPrefecturesMunicipalitiesFromThe
     EXPECT_EQ(find(1, 101).name, "札幌市中央区");
     EXPECT_EQ(find(13, 101).name, "千代田区");
     EXPECT_EQ(find(47, 382).name, "八重山郡与那国町");
+    // A designated city under its own code beside its wards.
+    EXPECT_EQ(find(14, 100).name, "横浜市");
+    EXPECT_EQ(find(14, 100).kana, "ﾖｺﾊﾏｼ");
+    EXPECT_EQ(find(40, 130).name, "福岡市");
 
     // The case master also gets the name as its printed text, the lot master as its 項目２.
     const MasterCase cases[] = {
@@ -159,11 +163,12 @@ TEST_F(PublicMasters, AMunicipalityMasterGetsItsPrefecturesMunicipalitiesFromThe
         const QString file = make(c.file, c.caseWidth, c.lotKind, 5);
         EXPECT_TRUE(FillPublicMaster(file));
         const std::vector<Row> rows = rowsOf(file, QString::fromUtf8(c.table), QString::fromUtf8(c.nameField));
-        ASSERT_EQ(rows.size(), 58u);
-        EXPECT_EQ(rows.front(), (Row{1, 101, "横浜市鶴見区"}));
-        EXPECT_EQ(rows[30], (Row{31, 204, "鎌倉市"}));
-        EXPECT_EQ(rows[44], (Row{45, 301, "三浦郡葉山町"}));
-        EXPECT_EQ(rows.back(), (Row{58, 402, "愛甲郡清川村"}));
+        ASSERT_EQ(rows.size(), 61u);
+        EXPECT_EQ(rows[0], (Row{1, 100, "横浜市"}));
+        EXPECT_EQ(rows[1], (Row{2, 101, "横浜市鶴見区"}));
+        EXPECT_EQ(rows[33], (Row{34, 204, "鎌倉市"}));
+        EXPECT_EQ(rows[47], (Row{48, 301, "三浦郡葉山町"}));
+        EXPECT_EQ(rows.back(), (Row{61, 402, "愛甲郡清川村"}));
         const std::vector<Row> printed = rowsOf(file, QString::fromUtf8(c.table), QString::fromUtf8(c.printField));
         EXPECT_EQ(printed, rows);
         EXPECT_FALSE(FillPublicMaster(file));

@@ -175,7 +175,7 @@ TEST_F(StartupCheck, EmptyEraPrefectureAndMunicipalityMastersAreFilledAndAUsersR
     db.Close();
     CheckStorageAtStartup();
     const QStringList fukuoka = names("CODE_SI/sicd_340.mdb", "主テーブル", "項目１");
-    ASSERT_EQ(fukuoka.size(), 72);
-    EXPECT_EQ(fukuoka.first(), "北九州市門司区");
+    ASSERT_EQ(fukuoka.size(), 74);
+    EXPECT_EQ(fukuoka.first(), "北九州市");
     EXPECT_EQ(names("MST/MST_003_40.MDB", "マスタ", "内容"), QStringList{"福岡市"});
 }

@@ -145,8 +145,8 @@ TEST_F(FirstUse, SettingsAndANewWorkFileAreMadeByPickingFromListsAlone) {
     EXPECT_EQ(page->ImNumber1[3]->text(), QStringLiteral("14"));
     EXPECT_EQ(page->ImText1[1]->text(), U("神奈川県"));
     focusByUser(page->ImNumber1[4]);
-    EXPECT_EQ(page->listBox()->List1()->count(), 58);
-    EXPECT_EQ(page->listBox()->List1()->item(0)->text(), U("  101|横浜市鶴見区"));
+    EXPECT_EQ(page->listBox()->List1()->count(), 61);
+    EXPECT_EQ(page->listBox()->List1()->item(0)->text(), U("  100|横浜市"));
     pick(page, 4, U("鎌倉市"));
     EXPECT_EQ(page->ImNumber1[4]->text(), QStringLiteral("204"));
     EXPECT_EQ(page->ImText1[2]->text(), U("鎌倉市"));
@@ -191,7 +191,7 @@ TEST_F(FirstUse, EveryPrefecturesMunicipalityMastersHoldThePublicList) {
                                              U(m.file).arg(prefecture, 2, 10, QLatin1Char('0')));
             total += stored(file, U("SELECT COUNT(*) AS n FROM ") + U(m.table), "n").toInt();
         }
-        EXPECT_EQ(total, 1892);
+        EXPECT_EQ(total, 1912);
         const auto name = [&](int prefecture, int code) {
             const QString file = ResolvePath(m.folder + QLatin1Char('/') +
                                              U(m.file).arg(prefecture, 2, 10, QLatin1Char('0')));
