@@ -106,7 +106,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                 cell.Close();
                 if (name.compare(QLatin1String("SI_YOU_3.MDB"), Qt::CaseInsensitive) == 0)
                     setFileType(path, QStringLiteral("SI_YOU3")); // already has its item-name column
-                FillPublicMaster(path); // the eras and prefectures come filled
+                FillPublicMaster(path); // the eras, prefectures and municipalities come filled
                 // Installed copies are current: the start-up rebuilds must find nothing to do.
                 WriteSchemaStamp(folder, name, stamp);
                 if (progress)

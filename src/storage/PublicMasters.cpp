@@ -7,60 +7,123 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <iterator>
 
 namespace doza {
 
 namespace {
 
-enum class Facts { Eras, Prefectures };
+enum class Facts { Eras, Prefectures, Municipalities };
 enum class Folder { CaseMaster, LotCode };
 
 struct PublicMaster {
-    const char *file;
+    const char *file; // the file name, or for a municipality master the part before the prefecture code
     Folder folder;
     const char *table;
     const char *nameField;
+    const char *printField; // municipality masters: the text printed for the municipality
     Facts facts;
 };
 
 constexpr PublicMaster kPublicMasters[] = {
-    {"MST_001.MDB", Folder::CaseMaster, "マスタ", "内容", Facts::Eras},
-    {"MST_002.MDB", Folder::CaseMaster, "マスタ", "内容", Facts::Prefectures},
-    {"sicd_001.MDB", Folder::LotCode, "主テーブル", "項目１", Facts::Eras},
-    {"sicd_002.MDB", Folder::LotCode, "主テーブル", "項目１", Facts::Prefectures},
+    {"MST_001.MDB", Folder::CaseMaster, "マスタ", "内容", nullptr, Facts::Eras},
+    {"MST_002.MDB", Folder::CaseMaster, "マスタ", "内容", nullptr, Facts::Prefectures},
+    {"MST_003_", Folder::CaseMaster, "マスタ", "内容", "印刷内容", Facts::Municipalities},
+    {"sicd_001.MDB", Folder::LotCode, "主テーブル", "項目１", nullptr, Facts::Eras},
+    {"sicd_002.MDB", Folder::LotCode, "主テーブル", "項目１", nullptr, Facts::Prefectures},
+    {"sicd_3", Folder::LotCode, "主テーブル", "項目１", "項目２", Facts::Municipalities},
 };
 
-const PublicMaster *masterOf(const QString &path) {
-    const QString name = PathNamePart(path);
-    for (const PublicMaster &m : kPublicMasters)
-        if (name.compare(QLatin1String(m.file), Qt::CaseInsensitive) == 0)
-            return &m;
-    return nullptr;
+constexpr int kPrefectures = int(std::size(kPrefectureNames));
+
+QString municipalityFile(const PublicMaster &m, int prefecture) {
+    return QLatin1String(m.file) + QStringLiteral("%1.MDB").arg(prefecture, 2, 10, QLatin1Char('0'));
 }
 
-bool fill(Database &db, const PublicMaster &m) {
+struct Match {
+    const PublicMaster *master = nullptr;
+    int prefecture = 0; // of a municipality master
+};
+
+Match masterOf(const QString &path) {
+    const QString name = PathNamePart(path);
+    for (const PublicMaster &m : kPublicMasters) {
+        if (m.facts != Facts::Municipalities) {
+            if (name.compare(QLatin1String(m.file), Qt::CaseInsensitive) == 0)
+                return {&m, 0};
+            continue;
+        }
+        const qsizetype prefix = qstrlen(m.file);
+        if (name.size() != prefix + 6 || !name.startsWith(QLatin1String(m.file), Qt::CaseInsensitive) ||
+            !name.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive))
+            continue;
+        const QString digits = name.mid(prefix, 2);
+        bool number = false;
+        const int prefecture = digits.toInt(&number);
+        if (number && digits.at(0).isDigit() && digits.at(1).isDigit() && prefecture >= 1 && prefecture <= kPrefectures)
+            return {&m, prefecture};
+    }
+    return {};
+}
+
+struct MasterRow {
+    double code;
+    QString name;
+};
+
+std::vector<MasterRow> rowsOf(const Match &match) {
+    std::vector<MasterRow> rows;
+    switch (match.master->facts) {
+    case Facts::Eras:
+        for (const EraFact &era : kEraFacts)
+            rows.push_back({double(EraCode(era)), QString::fromUtf16(era.name)});
+        break;
+    case Facts::Prefectures:
+        for (const char16_t *name : kPrefectureNames)
+            rows.push_back({double(rows.size() + 1), QString::fromUtf16(name)});
+        break;
+    case Facts::Municipalities:
+        for (const PublicMunicipality &m : PublicMunicipalities())
+            if (m.prefecture == match.prefecture)
+                rows.push_back({double(m.code), m.name});
+        break;
+    }
+    return rows;
+}
+
+bool fill(Database &db, const Match &match) {
+    const PublicMaster &m = *match.master;
     const QString table = QString::fromUtf8(m.table);
     Recordset count = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM ") + table, RecordsetType::Snapshot);
     const bool empty = count.Value(0).toLongLong() == 0;
     count.Close();
     if (!empty)
         return false;
-    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, コード, ") +
-                           QString::fromUtf8(m.nameField) + QStringLiteral(") VALUES (?, ?, ?)");
+    const std::vector<MasterRow> rows = rowsOf(match);
+    if (rows.empty())
+        return false;
+    // A master of an older layout may lack the printed text; it gets the names alone.
+    const bool printed = m.printField && db.GetTableDef(table).field(QString::fromUtf8(m.printField));
+    QString insert =
+        QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, コード, ") + QString::fromUtf8(m.nameField);
+    if (printed)
+        insert += QStringLiteral(", ") + QString::fromUtf8(m.printField) + QStringLiteral(") VALUES (?, ?, ?, ?)");
+    else
+        insert += QStringLiteral(") VALUES (?, ?, ?)");
     db.BeginTrans();
     try {
         double row = 0;
-        if (m.facts == Facts::Eras) {
-            for (const EraFact &era : kEraFacts) {
-                ++row;
-                db.Execute(insert, {row, double(EraCode(era)), QString::fromUtf16(era.name)});
-            }
-        } else {
-            for (const char16_t *name : kPrefectureNames) {
-                ++row;
-                db.Execute(insert, {row, row, QString::fromUtf16(name)});
-            }
+        for (const MasterRow &r : rows) {
+            ++row;
+            if (printed)
+                db.Execute(insert, {row, r.code, r.name, r.name});
+            else
+                db.Execute(insert, {row, r.code, r.name});
         }
         db.CommitTrans();
     } catch (...) {
@@ -68,6 +131,41 @@ bool fill(Database &db, const PublicMaster &m) {
         throw;
     }
     return true;
+}
+
+// The list read last, by the path it came from: the template build fills 94 masters from one file.
+struct MunicipalityCache {
+    QString path;
+    QDateTime modified;
+    std::vector<PublicMunicipality> rows;
+};
+
+MunicipalityCache &municipalityCache() {
+    static MunicipalityCache cache;
+    return cache;
+}
+
+std::vector<PublicMunicipality> readMunicipalities(const QString &path) {
+    std::vector<PublicMunicipality> rows;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList cells = QString::fromUtf8(line).trimmed().split(QLatin1Char('\t'));
+        // A line that is not "five digits, name, kana" is skipped rather than read as some other code.
+        if (cells.size() != 3 || cells[0].size() != 5 || cells[1].isEmpty())
+            continue;
+        bool number = false;
+        const int code = cells[0].toInt(&number);
+        const int prefecture = code / 1000;
+        if (!number || prefecture < 1 || prefecture > kPrefectures || code % 1000 == 0)
+            continue;
+        rows.push_back({prefecture, code % 1000, cells[1], cells[2]});
+    }
+    return rows;
 }
 
 // Appends the built-in eras whose name no row has, after the last row; the rows already there stay.
@@ -105,22 +203,31 @@ bool addMissingEras(Database &db, const PublicMaster &m) {
 
 } // namespace
 
+std::vector<PublicMunicipality> PublicMunicipalities() {
+    const QString path = ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv"));
+    const QDateTime modified = QFileInfo(path).lastModified();
+    MunicipalityCache &cache = municipalityCache();
+    if (cache.path != path || cache.modified != modified || cache.rows.empty())
+        cache = {path, modified, readMunicipalities(path)};
+    return cache.rows;
+}
+
 bool FillPublicMaster(const QString &path) {
-    const PublicMaster *m = masterOf(path);
-    if (!m)
+    const Match match = masterOf(path);
+    if (!match.master)
         return false;
     bool filled = false;
-    WithOpenDatabase(path, [&](Database &db) { filled = fill(db, *m); });
+    WithOpenDatabase(path, [&](Database &db) { filled = fill(db, match); });
     return filled;
 }
 
 bool IsEraMasterName(const QString &fileName) {
-    const PublicMaster *m = masterOf(fileName);
+    const PublicMaster *m = masterOf(fileName).master;
     return m && m->facts == Facts::Eras;
 }
 
 bool AddMissingEras(const QString &path) {
-    const PublicMaster *m = masterOf(path);
+    const PublicMaster *m = masterOf(path).master;
     if (!m || m->facts != Facts::Eras || !FileExists(path))
         return false;
     // Opened directly: a file that is no database is the caller's to replace, without an error box.
@@ -135,11 +242,18 @@ void FillPublicMasters() {
         const QString folder = m.folder == Folder::CaseMaster ? folders().gszCaseMasterPath : folders().gszLotCodePath;
         if (folder.isEmpty())
             continue;
-        const QString path = ResolvePath(AddBackslash(folder) + QLatin1String(m.file));
-        try {
-            FillPublicMaster(path);
-        } catch (const DbError &) {
-            // A damaged master stays as it is: its codes can still be typed by hand.
+        QStringList files;
+        if (m.facts == Facts::Municipalities)
+            for (int prefecture = 1; prefecture <= kPrefectures; ++prefecture)
+                files << municipalityFile(m, prefecture);
+        else
+            files << QLatin1String(m.file);
+        for (const QString &file : files) {
+            try {
+                FillPublicMaster(ResolvePath(AddBackslash(folder) + file));
+            } catch (const DbError &) {
+                // A damaged master stays as it is: its codes can still be typed by hand.
+            }
         }
     }
 }

@@ -1,15 +1,32 @@
 #pragma once
-// The masters whose contents are public fact, the eras and the prefectures: the case masters "MST_001.MDB"
-// and "MST_002.MDB" and the standard-lot code masters "sicd_001.MDB" and "sicd_002.MDB". The installation
-// fills them when they hold no row; rows a user has made are never touched.
+// The masters whose contents are public fact, the eras, the prefectures and the municipalities: the case
+// masters "MST_001.MDB", "MST_002.MDB" and "MST_003_" + prefecture code + ".MDB", and the standard-lot code
+// masters "sicd_001.MDB", "sicd_002.MDB" and "sicd_3" + prefecture code + ".MDB". The installation fills
+// them when they hold no row; rows a user has made are never touched.
 #include <QString>
+
+#include <vector>
 
 namespace doza {
 
+// A municipality of the public code list: the local-government code split into the prefecture (1 to 47)
+// and the municipality within it (204 for 14204), the name, and its reading in half-width katakana.
+struct PublicMunicipality {
+    int prefecture;
+    int code;
+    QString name;
+    QString kana;
+};
+// The list shipped beside the program as "PublicData/municipalities.tsv" (lines "14204<TAB>鎌倉市<TAB>ｶﾏｸﾗｼ"),
+// in its order; empty when the file is missing.
+std::vector<PublicMunicipality> PublicMunicipalities();
+
 // Fills the master at `path`, chosen by its file name (any letter case), when its table has no row: row
-// numbers 1, 2, … with the eras oldest first (code: the Gregorian year before the first year) or the 47
-// prefectures by JIS code (code = row number). One transaction. True when rows were written; false for
-// another file name or a master that already has rows. Database failures are thrown as DbError.
+// numbers 1, 2, … with the eras oldest first (code: the Gregorian year before the first year), the 47
+// prefectures by JIS code (code = row number), or the municipalities of the file's prefecture in code order
+// (code: the three digits within the prefecture; name and printed text both the municipality's name). One
+// transaction. True when rows were written; false for another file name, a master that already has rows, or
+// a municipality master while the list is missing. Database failures are thrown as DbError.
 bool FillPublicMaster(const QString &path);
 
 // True for the file name of an era master ("MST_001.MDB", "sicd_001.MDB"; any letter case).
@@ -20,7 +37,7 @@ bool IsEraMasterName(const QString &fileName);
 // DbError without a message.
 bool AddMissingEras(const QString &path);
 
-// The same for the four masters in the configured case-master and lot code folders, where they exist. A
+// The same for the masters in the configured case-master and lot code folders, where they exist. A
 // master that cannot be opened has been reported by the opener and is left as it is.
 void FillPublicMasters();
 

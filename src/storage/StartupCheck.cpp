@@ -63,8 +63,8 @@ void CheckStorageAtStartup(StatusSink *splash)
     if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")))
         BuildKihonTemplates(AppPath(), splash);
     InstallKihonFolders(splash);
-    // Era and prefecture masters installed empty by earlier versions, or made by a screen that missed them,
-    // get their rows.
+    // Era, prefecture and municipality masters installed empty by earlier versions, or made by a screen that
+    // missed them, get their rows.
     FillPublicMasters();
 
     RefreshMstFromKihon(splash);

@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
 
 #include "common/DbOpener.h"
 #include "storage/LotMasterDbs.h"
@@ -30,20 +33,31 @@ std::vector<Row> rowsOf(const QString &file, const QString &table, const QString
     return rows;
 }
 
+// A master file of a table of cases and where its names stand.
+struct MasterCase {
+    const char *file;
+    int caseWidth;
+    int lotKind;
+    const char *table;
+    const char *nameField;
+    const char *printField = nullptr;
+};
+
 class PublicMasters : public test::TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
         QDir().mkpath(path("M"));
     }
-    // A master of the case part (kind 1, the widths the installation gives) or of the lot part.
-    QString make(const char *name, int caseWidth, int lotKind) {
+    // A master of the case part (kind 1, or 5 for a municipality master; the widths the installation gives)
+    // or of the lot part.
+    QString make(const char *name, int caseWidth, int lotKind, int caseKind = 1) {
         const QString file = path(QStringLiteral("M/") + QString::fromUtf8(name));
         Database db;
         if (lotKind)
             CreateDb_LotCode(lotKind, file, db);
         else
-            Create_MasterDB(1, caseWidth, file, db);
+            Create_MasterDB(caseKind, caseWidth, file, db);
         return file;
     }
 };
@@ -93,34 +107,92 @@ TEST_F(PublicMasters, EachMasterGetsTheErasOrThePrefecturesOnceInListOrder) {
 
 TEST_F(PublicMasters, AUsersRowsAndOtherMastersAreLeftAlone) {
     const QString prefectures = make("MST_002.MDB", 8, 0);
-    {
-        Database db = Database::OpenDatabase(prefectures);
-        db.Execute(QStringLiteral("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 13, '東京都')"));
+    const QString municipalities = make("sicd_313.mdb", 0, 3);
+    for (const QString &file : {prefectures, municipalities}) {
+        Database db = Database::OpenDatabase(file);
+        const QString table = file == prefectures ? QStringLiteral("マスタ (行番号, コード, 内容)")
+                                                  : QStringLiteral("主テーブル (行番号, コード, 項目１)");
+        db.Execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES (1, 13, '東京都')"));
         db.Close();
     }
     EXPECT_FALSE(FillPublicMaster(prefectures));
     EXPECT_EQ(rowsOf(prefectures, "マスタ", "内容"), (std::vector<Row>{{1, 13, "東京都"}}));
-
-    const QString municipalities = make("sicd_313.mdb", 0, 3);
-    const QString subcommittees = make("MST_005_13.MDB", 0, 0);
     EXPECT_FALSE(FillPublicMaster(municipalities));
-    EXPECT_FALSE(FillPublicMaster(subcommittees));
-    EXPECT_TRUE(rowsOf(municipalities, "主テーブル", "項目１").empty());
-    EXPECT_TRUE(rowsOf(subcommittees, "マスタ", "内容").empty());
+    EXPECT_EQ(rowsOf(municipalities, "主テーブル", "項目１"), (std::vector<Row>{{1, 13, "東京都"}}));
+
+    // Names that only look like a municipality master, and a master of another kind.
+    const MasterCase others[] = {
+        {"MST_005_13.MDB", 4, 0, "マスタ", "内容"},     {"MST_003_48.MDB", 20, 0, "マスタ", "内容"},
+        {"MST_003_00.MDB", 20, 0, "マスタ", "内容"},    {"MST_003_131.MDB", 20, 0, "マスタ", "内容"},
+        {"sicd_3+1.mdb", 0, 3, "主テーブル", "項目１"}, {"sicd_413.mdb", 0, 4, "主テーブル", "項目１"},
+    };
+    for (const MasterCase &c : others) {
+        SCOPED_TRACE(c.file);
+        const QString file = make(c.file, c.caseWidth, c.lotKind);
+        EXPECT_FALSE(FillPublicMaster(file));
+        EXPECT_TRUE(rowsOf(file, QString::fromUtf8(c.table), QString::fromUtf8(c.nameField)).empty());
+    }
+}
+
+TEST_F(PublicMasters, AMunicipalityMasterGetsItsPrefecturesMunicipalitiesFromTheShippedList) {
+    const std::vector<PublicMunicipality> list = PublicMunicipalities();
+    ASSERT_EQ(list.size(), 1912u);
+    const auto find = [&](int prefecture, int code) {
+        for (const PublicMunicipality &m : list)
+            if (m.prefecture == prefecture && m.code == code)
+                return m;
+        return PublicMunicipality{};
+    };
+    EXPECT_EQ(find(14, 204).name, "鎌倉市");
+    EXPECT_EQ(find(14, 204).kana, "ｶﾏｸﾗｼ");
+    EXPECT_EQ(find(1, 101).name, "札幌市中央区");
+    EXPECT_EQ(find(13, 101).name, "千代田区");
+    EXPECT_EQ(find(47, 382).name, "八重山郡与那国町");
+    // A designated city under its own code beside its wards.
+    EXPECT_EQ(find(14, 100).name, "横浜市");
+    EXPECT_EQ(find(14, 100).kana, "ﾖｺﾊﾏｼ");
+    EXPECT_EQ(find(40, 130).name, "福岡市");
+
+    // The case master also gets the name as its printed text, the lot master as its 項目２.
+    const MasterCase cases[] = {
+        {"MST_003_14.MDB", 20, 0, "マスタ", "内容", "印刷内容"},
+        {"sicd_314.mdb", 0, 3, "主テーブル", "項目１", "項目２"},
+    };
+    for (const MasterCase &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = make(c.file, c.caseWidth, c.lotKind, 5);
+        EXPECT_TRUE(FillPublicMaster(file));
+        const std::vector<Row> rows = rowsOf(file, QString::fromUtf8(c.table), QString::fromUtf8(c.nameField));
+        ASSERT_EQ(rows.size(), 61u);
+        EXPECT_EQ(rows[0], (Row{1, 100, "横浜市"}));
+        EXPECT_EQ(rows[1], (Row{2, 101, "横浜市鶴見区"}));
+        EXPECT_EQ(rows[33], (Row{34, 204, "鎌倉市"}));
+        EXPECT_EQ(rows[47], (Row{48, 301, "三浦郡葉山町"}));
+        EXPECT_EQ(rows.back(), (Row{61, 402, "愛甲郡清川村"}));
+        const std::vector<Row> printed = rowsOf(file, QString::fromUtf8(c.table), QString::fromUtf8(c.printField));
+        EXPECT_EQ(printed, rows);
+        EXPECT_FALSE(FillPublicMaster(file));
+    }
+
+    // A master of the older layout without the printed text gets the names.
+    const QString older = make("MST_003_13.MDB", 20, 0);
+    EXPECT_TRUE(FillPublicMaster(older));
+    EXPECT_EQ(rowsOf(older, "マスタ", "内容").size(), 62u);
+
+    // Without the list a municipality master stays empty, to be filled at a later start.
+    ASSERT_TRUE(QFile::remove(path("PublicData/municipalities.tsv")));
+    EXPECT_TRUE(PublicMunicipalities().empty());
+    const QString bare = make("MST_003_01.MDB", 20, 0, 5);
+    EXPECT_FALSE(FillPublicMaster(bare));
+    EXPECT_TRUE(rowsOf(bare, "マスタ", "内容").empty());
 }
 
 TEST_F(PublicMasters, AnEraMasterKeepsItsRowsAndGetsOnlyTheErasItLacks) {
-    struct Case {
-        const char *file;
-        int caseWidth;
-        int lotKind;
-        const char *table;
-        const char *nameField;
-    } cases[] = {
+    const MasterCase cases[] = {
         {"MST_001.MDB", 4, 0, "マスタ", "内容"},
         {"SICD_001.mdb", 0, 1, "主テーブル", "項目１"},
     };
-    for (const Case &c : cases) {
+    for (const MasterCase &c : cases) {
         SCOPED_TRACE(c.file);
         const QString file = make(c.file, c.caseWidth, c.lotKind);
         const QString table = QString::fromUtf8(c.table);

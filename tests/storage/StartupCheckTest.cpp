@@ -91,7 +91,11 @@ TEST_F(StartupCheck, AFreshProgramFolderGetsEveryFolderCatalogueAndTemplateAndAS
         EXPECT_EQ(names(QString(dir) + "/sicd_001.mdb", "主テーブル", "項目１").last(), "令和") << dir;
         EXPECT_EQ(names(QString(dir) + "/sicd_002.mdb", "主テーブル", "項目１").size(), 47) << dir;
     }
-    EXPECT_TRUE(names("MST/MST_003_13.MDB", "マスタ", "内容").isEmpty()); // municipalities are the user's
+    // So do the municipalities, per prefecture.
+    for (const char *file : {"MST/MST_003_13.MDB", "Kihon/Mst/MST_003_13.MDB"})
+        EXPECT_EQ(names(file, "マスタ", "内容").size(), 62) << file;
+    for (const char *file : {"CODE_SI/sicd_313.mdb", "Kihon/Code_Si/sicd_313.mdb"})
+        EXPECT_EQ(names(file, "主テーブル", "項目１").first(), "千代田区") << file;
 
     // Every installed database opens.
     QDirIterator it(programFolder(), {"*.MDB", "*.mdb"}, QDir::Files, QDirIterator::Subdirectories);
@@ -143,7 +147,7 @@ TEST_F(StartupCheck, AFolderValueWithBytesThatAreNotCodePage932MakesNothingAndFa
     EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB")));
 }
 
-TEST_F(StartupCheck, EmptyEraAndPrefectureMastersAreFilledAndAUsersRowsKept) {
+TEST_F(StartupCheck, EmptyEraPrefectureAndMunicipalityMastersAreFilledAndAUsersRowsKept) {
     useBuiltKihon();
     ReadFolderSettings();
     ASSERT_TRUE(MakeFolders());
@@ -160,4 +164,18 @@ TEST_F(StartupCheck, EmptyEraAndPrefectureMastersAreFilledAndAUsersRowsKept) {
     ASSERT_EQ(prefectures.size(), 47);
     EXPECT_EQ(prefectures.first(), "北海道");
     EXPECT_EQ(prefectures.last(), "沖縄県");
+
+    // A municipality master emptied since gets the list at the next start; one with the user's rows keeps them.
+    db = Database::OpenDatabase(path("CODE_SI/sicd_340.mdb"));
+    db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
+    db.Close();
+    db = Database::OpenDatabase(path("MST/MST_003_40.MDB"));
+    db.Execute(QString::fromUtf8("DELETE FROM マスタ"));
+    db.Execute(QString::fromUtf8("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 130, '福岡市')"));
+    db.Close();
+    CheckStorageAtStartup();
+    const QStringList fukuoka = names("CODE_SI/sicd_340.mdb", "主テーブル", "項目１");
+    ASSERT_EQ(fukuoka.size(), 74);
+    EXPECT_EQ(fukuoka.first(), "北九州市");
+    EXPECT_EQ(names("MST/MST_003_40.MDB", "マスタ", "内容"), QStringList{"福岡市"});
 }

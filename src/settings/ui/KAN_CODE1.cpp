@@ -1,6 +1,7 @@
 #include "settings/ui/KAN_CODE1.h"
 
 #include "controls/FormHelpers.h"
+#include "settings/ListKeepers.h"
 
 namespace doza {
 
@@ -9,7 +10,7 @@ const QString kFormName = QStringLiteral("KAN_CODE1");
 } // namespace
 
 KAN_CODE1::KAN_CODE1(QWidget *parent)
-    : UnifiedCodeScreen(UnifiedCodeSet::General, kFormName, QStringLiteral("国土交通省　統一コードメンテナンス(一般)"),
+    : UnifiedCodeScreen(UnifiedCodeSet::General, kFormName, QString::fromUtf16(kGeneralCodeScreenCaption),
                         parent) {}
 
 void RegisterKAN_CODE1() {

@@ -1,6 +1,7 @@
 #include "settings/ui/KAN_CODE2.h"
 
 #include "controls/FormHelpers.h"
+#include "settings/ListKeepers.h"
 
 namespace doza {
 
@@ -9,7 +10,7 @@ const QString kFormName = QStringLiteral("KAN_CODE2");
 } // namespace
 
 KAN_CODE2::KAN_CODE2(QWidget *parent)
-    : UnifiedCodeScreen(UnifiedCodeSet::Factor, kFormName, QStringLiteral("国土交通省　統一コードメンテナンス(要因)"),
+    : UnifiedCodeScreen(UnifiedCodeSet::Factor, kFormName, QString::fromUtf16(kFactorCodeScreenCaption),
                         parent) {}
 
 void RegisterKAN_CODE2() {

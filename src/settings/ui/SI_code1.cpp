@@ -29,6 +29,7 @@
 #include "settings/AppraiserCleanup.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
+#include "settings/ListKeepers.h"
 #include "settings/ui/BackupDialog.h"
 #include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/frmListBox.h"
@@ -38,7 +39,7 @@ namespace doza {
 namespace {
 
 const QString kFormName = QStringLiteral("SI_code1");
-const QString kCaption = QStringLiteral("固評コード");
+const QString kCaption = QString::fromUtf16(kLotCodeScreenCaption);
 constexpr int kKindCount = 5;
 constexpr int kDefaultPref = 40;
 constexpr int kKeyEnter = 13;

@@ -14,6 +14,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ListKeepers.h"
 #include "settings/ui/BackupDialog.h"
 #include "settings/ui/MasterEditorLayout.h"
 #include "storage/MasterLookups.h"
@@ -37,7 +38,7 @@ constexpr int kTaxUseClassMaster = 44;
 SI_mst1::SI_mst1(QWidget *parent)
     : QDialog(parent), m_list(new SpreadWidget), m_items(new SpreadWidget), m_toolBar(new QToolBar(this)) {
     setObjectName(QStringLiteral("SI_mst1"));
-    setWindowTitle(QStringLiteral("固評マスタ"));
+    setWindowTitle(QString::fromUtf16(kLotMasterScreenCaption));
     m_list->setObjectName(QStringLiteral("vaSpread1"));
     m_items->setObjectName(QStringLiteral("vaSpread2"));
     m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
@@ -94,7 +95,7 @@ void SI_mst1::setupGrid() {
 void SI_mst1::loadEditor() {
     m_loading = true;
     const QString path = EnsureLotMaster(m_master);
-    setWindowTitle(QStringLiteral("固評マスタ [") + path + QStringLiteral("]"));
+    setWindowTitle(QString::fromUtf16(kLotMasterScreenCaption) + QStringLiteral(" [") + path + QStringLiteral("]"));
     setupGrid();
     GridModel *g = m_items->grid();
     const QVector<ChoiceMasterRow> rows = LoadChoiceMasterRows(m_master);

@@ -28,6 +28,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/DefaultInfo.h"
+#include "settings/ListKeepers.h"
 #include "storage/MasterLookups.h"
 
 namespace doza {
@@ -236,6 +237,11 @@ void frmListBox::buildControls() {
     m_fillter[0] = new QPushButton(QStringLiteral("全"), m_panFillter);
     m_fillter[0]->setToolTip(QStringLiteral("抽出解除（全表示）"));
     m_msg = new QLabel(QStringLiteral("※入力した文字をダブルクリックするとリストに追加されます"), m_bottom);
+    m_emptyHint = new QLabel(m_list);
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyHint->hide();
     m_panBunka->hide();
     m_panFillter->hide();
     m_msg->hide();
@@ -274,6 +280,7 @@ void frmListBox::layoutControls() {
     const int listHeight = height - barHeight - 600;
     if (listWidth > 0 && listHeight > 0)
         m_list->setGeometry(twipsRect(60, 60, listWidth, listHeight));
+    placeEmptyHint();
     m_bottom->setGeometry(twipsRect(0, height - barHeight, width, barHeight));
     m_showMst->setGeometry(twipsRect(60, 60, 420, kButtonHeight));
     m_add->setGeometry(twipsRect(520, 60, 420, kButtonHeight));
@@ -501,6 +508,7 @@ void frmListBox::SetMstInfo(const QString &szDBName, qint16 intListType, qint16 
 void frmListBox::Clear(const QString &szCaption) {
     setWindowTitle(szCaption.isEmpty() ? QStringLiteral("リスト") : szCaption);
     m_list->clear();
+    m_emptyHint->hide();
     m_panBunka->hide();
     m_panFillter->hide();
     m_lastFill = PickListState{};
@@ -508,14 +516,17 @@ void frmListBox::Clear(const QString &szCaption) {
 
 void frmListBox::ClearList() {
     m_list->clear();
+    m_emptyHint->hide();
 }
 
 void frmListBox::AddItem(const QString &szText) {
     // Rows of the screen's own have no master to show, until a filler says otherwise at the end of its fill.
     m_lastFill = PickListState{};
     m_showMst->setEnabled(false);
-    if (!szText.isEmpty())
+    if (!szText.isEmpty()) {
         m_list->addItem(szText);
+        m_emptyHint->hide();
+    }
 }
 
 void frmListBox::SetMstButtomEnablead() {
@@ -535,6 +546,15 @@ void frmListBox::enableForLastFill() {
         m_panFillter->show();
         m_msg->hide();
     }
+    // A list with no rows would leave the user guessing; it names the screen where its rows are entered.
+    const QString hint = m_list->count() == 0 ? EmptyListHint(m_master) : QString();
+    m_emptyHint->setText(hint);
+    m_emptyHint->setVisible(!hint.isEmpty());
+    placeEmptyHint();
+}
+
+void frmListBox::placeEmptyHint() {
+    m_emptyHint->setGeometry(m_list->contentsRect().adjusted(4, 4, -4, -4));
 }
 
 void frmListBox::SetListColors(QRgb background, QRgb text) {

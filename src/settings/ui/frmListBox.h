@@ -89,6 +89,8 @@ public:
     QDoubleSpinBox *ImNumber1(int index) const { return index == 0 ? m_number : nullptr; }
     QCheckBox *Check1(int index) const { return index == 0 ? m_check : nullptr; }
     QLabel *lblMsg() const { return m_msg; }
+    // Over a list a master fill left empty: the screen that keeps the list (ListKeepers.h).
+    QLabel *lblEmptyHint() const { return m_emptyHint; }
 
     // The comparison-table heading filler that refills the list after its editor closes (用途区域 and item
     // name); none until the comparison tables install it. Returns the previous one.
@@ -114,6 +116,7 @@ private:
     void layoutPanels(int width);
     void prepareForMaster();
     void enableForLastFill();
+    void placeEmptyHint();
     void fillFromMaster(const QString &path);
     void fillAgain();
     void showMaster();
@@ -137,6 +140,7 @@ private:
     QCheckBox *m_check = nullptr;
     QLabel *m_bunkaLabel = nullptr;
     QLabel *m_msg = nullptr;
+    QLabel *m_emptyHint = nullptr;
 
     QString m_master;
     qint16 m_listType = 0;

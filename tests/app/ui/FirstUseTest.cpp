@@ -1,6 +1,7 @@
-// A fresh program folder used by picking from lists alone: the start-up check fills the era and prefecture
-// masters; the work-file list sends the new user to the default-information dialog, whose prefecture list
-// is filled; a new work file's title page takes its price point and prefecture from its lists and saves.
+// A fresh program folder used by picking from lists alone: the start-up check fills the era, prefecture and
+// municipality masters; the work-file list sends the new user to the default-information dialog, whose
+// prefecture list is filled; a new work file's title page takes its price point, prefecture and municipality
+// from its lists and saves.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -23,6 +24,8 @@
 #include "shell/ScreenSwitcher.h"
 #include "shell/WorkFileCatalogue.h"
 #include "shell/ui/MainMenu.h"
+#include "common/Context.h"
+#include "platform/fs/FsPath.h"
 #include "storage/FolderSettings.h"
 #include "storage/StartupCheck.h"
 #include "support/BuiltKihon.h"
@@ -141,6 +144,12 @@ TEST_F(FirstUse, SettingsAndANewWorkFileAreMadeByPickingFromListsAlone) {
     pick(page, 3, U("神奈川県"));
     EXPECT_EQ(page->ImNumber1[3]->text(), QStringLiteral("14"));
     EXPECT_EQ(page->ImText1[1]->text(), U("神奈川県"));
+    focusByUser(page->ImNumber1[4]);
+    EXPECT_EQ(page->listBox()->List1()->count(), 61);
+    EXPECT_EQ(page->listBox()->List1()->item(0)->text(), U("  100|横浜市"));
+    pick(page, 4, U("鎌倉市"));
+    EXPECT_EQ(page->ImNumber1[4]->text(), QStringLiteral("204"));
+    EXPECT_EQ(page->ImText1[2]->text(), U("鎌倉市"));
     {
         MsgBoxResponder boxes; // leaving passes without a question
         EXPECT_TRUE(page->close());
@@ -155,7 +164,45 @@ TEST_F(FirstUse, SettingsAndANewWorkFileAreMadeByPickingFromListsAlone) {
     EXPECT_EQ(stored(title, row, "価格年").toDouble(), 8);
     EXPECT_EQ(stored(title, row, "県コード№").toDouble(), 14);
     EXPECT_EQ(stored(title, row, "県コード").toString(), U("神奈川県"));
+    EXPECT_EQ(stored(title, row, "市区町村コード№").toDouble(), 204);
+    EXPECT_EQ(stored(title, row, "市区町村コード").toString(), U("鎌倉市"));
     EXPECT_EQ(stored(title, row, "発行時点№").toDouble(), 2018);
-    EXPECT_EQ(stored(path("DATA/SI_FILE.MDB"), U("SELECT * FROM 主テーブル WHERE 行番号 = 1"), "和暦").toString(),
-              U("令和"));
+    const QString catalogue = path("DATA/SI_FILE.MDB");
+    const QString slot = U("SELECT * FROM 主テーブル WHERE 行番号 = 1");
+    EXPECT_EQ(stored(catalogue, slot, "和暦").toString(), U("令和"));
+    EXPECT_EQ(stored(catalogue, slot, "市区町村").toString(), U("鎌倉市"));
+}
+
+TEST_F(FirstUse, EveryPrefecturesMunicipalityMastersHoldThePublicList) {
+    struct Master {
+        QString folder;
+        const char *file;
+        const char *table;
+        const char *nameField;
+    } masters[] = {
+        {folders().gszLotCodePath, "sicd_3%1.mdb", "主テーブル", "項目１"},
+        {folders().gszCaseMasterPath, "MST_003_%1.MDB", "マスタ", "内容"},
+    };
+    for (const Master &m : masters) {
+        SCOPED_TRACE(m.file);
+        int total = 0;
+        for (int prefecture = 1; prefecture <= 47; ++prefecture) {
+            const QString file = ResolvePath(m.folder + QLatin1Char('/') +
+                                             U(m.file).arg(prefecture, 2, 10, QLatin1Char('0')));
+            total += stored(file, U("SELECT COUNT(*) AS n FROM ") + U(m.table), "n").toInt();
+        }
+        EXPECT_EQ(total, 1912);
+        const auto name = [&](int prefecture, int code) {
+            const QString file = ResolvePath(m.folder + QLatin1Char('/') +
+                                             U(m.file).arg(prefecture, 2, 10, QLatin1Char('0')));
+            return stored(file, U("SELECT ") + U(m.nameField) + U(" AS name FROM ") + U(m.table) +
+                                    U(" WHERE コード = ") + QString::number(code),
+                          "name")
+                .toString();
+        };
+        EXPECT_EQ(name(14, 204), U("鎌倉市"));
+        EXPECT_EQ(name(13, 101), U("千代田区"));
+        EXPECT_EQ(name(1, 101), U("札幌市中央区"));
+        EXPECT_EQ(name(47, 382), U("八重山郡与那国町"));
+    }
 }

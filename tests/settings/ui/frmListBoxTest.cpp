@@ -525,6 +525,53 @@ TEST_F(PickListWindow, MasterEntriesShowTheirCodeAndItemApartAndArePickedWhole) 
     EXPECT_EQ(picks, QStringList({U("  101|山田太郎")}));
 }
 
+// A master whose list comes out empty names the screen where its rows are entered; rows hide the line again,
+// and a master no screen here keeps shows none.
+TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
+    folders().gszLotCodePath = path("CODE_SI");
+    folders().gszLotMasterPath = path("MST_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    QDir().mkpath(folders().gszLotMasterPath);
+    Database db;
+    const QString landKinds = path("CODE/CODE_106.MDB");
+    Create_CodeDB(1, 0, landKinds, db);
+    const QString factors = path("CODE/CODE_026_010101.MDB");
+    Create_CodeDB(1, 0, factors, db);
+    const QString municipalities = EnsureLotCode(LotCodeCity, 14);
+    const QString choices = EnsureLotMaster(39);
+    const QString caseMaster = makeNumbered(U("MST_011.MDB"), {});
+    struct Case {
+        QString file;
+        qint16 type;
+        const char *hint; // empty: none shown
+    } cases[] = {
+        {landKinds, 3, "※このリストは未登録です。「国土交通省　統一コードメンテナンス(一般)」で登録してください。"},
+        {factors, 3, "※このリストは未登録です。「国土交通省　統一コードメンテナンス(要因)」で登録してください。"},
+        {municipalities, 0, "※このリストは未登録です。「固評コード」で登録してください。"},
+        {choices, 0, "※このリストは未登録です。「固評マスタ」で登録してください。"},
+        {caseMaster, 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        window->GET_MST(c.file, c.type, 4, QString(), true, 0);
+        ASSERT_EQ(window->ListCount(), 0);
+        EXPECT_EQ(window->lblEmptyHint()->isVisible(), *c.hint != 0);
+        if (*c.hint)
+            EXPECT_EQ(window->lblEmptyHint()->text(), U(c.hint));
+        EXPECT_TRUE(window->List1()->geometry().contains(
+            window->lblEmptyHint()->geometry().translated(window->List1()->pos())));
+    }
+
+    InsertRows(landKinds, U("INSERT INTO コード表 (行番号, コード, 内容) VALUES (?, ?, ?)"), {{1.0, 1.0, U("宅地")}});
+    window->GET_MST(landKinds, 3, 4, QString(), true, 0);
+    EXPECT_EQ(window->ListCount(), 1);
+    EXPECT_FALSE(window->lblEmptyHint()->isVisible());
+    window->GET_MST(municipalities, 0, 4, QString(), true, 0);
+    EXPECT_TRUE(window->lblEmptyHint()->isVisible());
+    window->AddItem(U("own row"));
+    EXPECT_FALSE(window->lblEmptyHint()->isVisible());
+}
+
 // マスタ表示 follows the list's own last fill: rows the screen added, a code master, or a choice-master kind left
 // by another list never open the choice-master editor; the choice master's own list does, on its number.
 TEST_F(PickListWindow, MasterButtonOpensTheChoiceEditorOnlyForAChoiceMastersRows) {

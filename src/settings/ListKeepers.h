@@ -1,0 +1,21 @@
+#pragma once
+// The screens that maintain the pick lists' files, by caption: an empty list names the screen where its
+// rows are entered.
+#include <QString>
+
+namespace doza {
+
+inline constexpr char16_t kLotCodeScreenCaption[] = u"固評コード";
+inline constexpr char16_t kLotMasterScreenCaption[] = u"固評マスタ";
+inline constexpr char16_t kGeneralCodeScreenCaption[] = u"国土交通省　統一コードメンテナンス(一般)";
+inline constexpr char16_t kFactorCodeScreenCaption[] = u"国土交通省　統一コードメンテナンス(要因)";
+
+// The caption of the screen that keeps the list file at `path`, by its name (any letter case): the unified
+// code lists "CODE_026_*.MDB" (factors) and "CODE_*.MDB" (general), the lot code masters "sicd_*.mdb" and
+// the lot choice masters "simt_*.mdb". Empty for any other file.
+QString ListKeeperCaption(const QString &path);
+
+// The line an empty pick list shows for the file at `path`; empty when no screen keeps it.
+QString EmptyListHint(const QString &path);
+
+} // namespace doza
