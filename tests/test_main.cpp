@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -82,12 +83,21 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Tests that write to the user's folders or the current folder without a fixture of their own write here,
     // never into the user's home or the folder the run was started from.
     QTemporaryDir sandbox;
     if (!sandbox.isValid())
         return 2;
+    // One screen of the size the program is made for (the offscreen platform's own is 800×800), so that
+    // screens placed or sized against it are tested as the user sees them.
+    QFile screens(sandbox.filePath(QStringLiteral("screens.json")));
+    if (!screens.open(QIODevice::WriteOnly) ||
+        screens.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": true, "screens": [)"
+                      R"({"name": "Screen", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96,)"
+                      R"( "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 2;
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     doza::test::UserFolders user(sandbox.path());
     // The program's application object, so that events reach handlers through the same guarded dispatch.
     // The map tests' browser starts here too (as root, without a display).

@@ -16,8 +16,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QScrollArea>
 #include <QSizeGrip>
@@ -26,11 +28,15 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <map>
 
+#include "grid/GridModel.h"
 #include "grid/ui/SpanHeaderView.h"
+#include "grid/ui/SpreadWidget.h"
 
 namespace doza::test {
 
@@ -124,6 +130,29 @@ bool isDropList(const QWidget *w) {
     return false;
 }
 
+// Controls the user types or picks a value in.
+bool isInput(const QWidget *w) {
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w);
+}
+
+bool hasCaptionText(const QWidget *w) {
+    return !caption(w).trimmed().isEmpty();
+}
+
+// The width a line of text takes in a line edit before its start scrolls out of view.
+int lineEditRoom(const QLineEdit *e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins m = e->textMargins();
+    r.adjust(m.left(), m.top(), -m.right(), -m.bottom());
+    constexpr int kLineEditMargin = 2; // the line edit's own space either side of its text
+    return r.width() - 2 * kLineEditMargin;
+}
+
 QString formName(const QWidget *w) {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
@@ -134,14 +163,20 @@ bool shown(const QWidget *w) {
 
 class Checker {
 public:
-    explicit Checker(QWidget *root) : m_root(root), m_screen(formName(root)) {}
+    Checker(QWidget *root, LayoutRules rules)
+        : m_root(root), m_screen(formName(root)), m_all(rules == LayoutRules::All) {}
 
     void run() {
         if (m_root->isWindow() &&
             (m_root->width() > kLayoutScreen.width() || m_root->height() > kLayoutScreen.height()))
             add(m_root, "cut",
                 QStringLiteral("%1×%2 is larger than the screen").arg(m_root->width()).arg(m_root->height()));
+        if (m_all && m_root->isWindow() && m_root->isVisible() &&
+            !QRect(QPoint(0, 0), kLayoutScreen).contains(m_root->frameGeometry()))
+            add(m_root, "cut", QStringLiteral("%1 outside the screen").arg(rectText(m_root->frameGeometry())));
         walk(m_root);
+        if (m_all)
+            checkCaptions();
     }
     std::vector<LayoutIssue> issues;
 
@@ -160,8 +195,17 @@ private:
 
     void walk(QWidget *w) {
         checkText(w);
+        if (m_all)
+            checkValue(w);
+        if (m_all && (isInput(w) || hasCaptionText(w)))
+            m_placed[formOf(w)].push_back({m_screen, w});
         if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
             checkHeaders(view);
+            if (auto *spread = qobject_cast<SpreadWidget *>(view); spread && m_all) {
+                checkCells(spread);
+                if (spread->frozenView()->isVisible())
+                    checkCells(spread->frozenView(), spread);
+            }
             return;
         }
         if (isCompound(w))
@@ -332,6 +376,148 @@ private:
         }
     }
 
+    void addValue(const QWidget *w, const QString &where, const QString &text, int need, int room) {
+        issues.push_back({m_screen, WidgetPath(formOf(w), w) + where, QStringLiteral("value"),
+                          QStringLiteral("「%1」 needs %2, has %3").arg(text.simplified()).arg(need).arg(room)});
+    }
+
+    // The value a box shows must fit it whole: a line edit scrolls the start of a longer text out of view.
+    void checkValue(const QWidget *w) {
+        const QLineEdit *edit = qobject_cast<const QLineEdit *>(w);
+        if (auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+            edit = spin->findChild<QLineEdit *>();
+        if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+            if (combo->isEditable()) {
+                edit = combo->lineEdit();
+            } else {
+                QStyleOptionComboBox opt;
+                opt.initFrom(combo);
+                opt.editable = false;
+                const QRect room =
+                    combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+                const QString text = combo->currentText();
+                const int need = combo->fontMetrics().horizontalAdvance(text);
+                if (!text.isEmpty() && need > room.width())
+                    addValue(w, {}, text, need, room.width());
+                return;
+            }
+        }
+        if (!edit)
+            return;
+        const QString text = edit->displayText();
+        const int need = edit->fontMetrics().horizontalAdvance(text);
+        const int room = lineEditRoom(edit);
+        if (!text.isEmpty() && need > room)
+            addValue(w, {}, text, need, room);
+    }
+
+    // Each cell's value must fit its column (or its span of columns): cells draw their text clipped, without
+    // an ellipsis, so a longer value loses its first or last characters unseen. One finding per column.
+    void checkCells(QTableView *view, SpreadWidget *owner = nullptr) {
+        auto *spread = owner ? owner : qobject_cast<SpreadWidget *>(view);
+        GridModel *g = spread ? spread->grid() : nullptr;
+        if (!g)
+            return;
+        constexpr int kCellMargin = 2; // the delegate's space either side of a cell's text
+        constexpr int kRowsChecked = 500;
+        QFont bold = view->font();
+        bold.setBold(true);
+        const QFontMetrics plain(view->font());
+        const QFontMetrics heavy(bold);
+        for (int c = 1; c <= g->MaxCols(); ++c) {
+            if (view->isColumnHidden(c - 1) || view->columnWidth(c - 1) == 0)
+                continue;
+            for (int r = 1; r <= std::min(g->MaxRows(), kRowsChecked); ++r) {
+                if (view->isRowHidden(r - 1) || view->rowHeight(r - 1) == 0)
+                    continue;
+                const int type = g->CellType(c, r);
+                if (type == kCellTypeCheckBox || type == kCellTypeButton ||
+                    (type == kCellTypeStaticText && g->TypeTextWordWrap(c, r)) ||
+                    (type == kCellTypeEdit && g->TypeEditMultiLine(c, r)))
+                    continue;
+                if (view->rowSpan(r - 1, c - 1) < 1 || view->columnSpan(r - 1, c - 1) < 1)
+                    continue;
+                const QString text = g->DisplayText(c, r);
+                if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                    continue;
+                int room = -2 * kCellMargin;
+                for (int s = c; s < c + view->columnSpan(r - 1, c - 1); ++s)
+                    if (!view->isColumnHidden(s - 1))
+                        room += view->columnWidth(s - 1);
+                if (type == kCellTypeComboBox)
+                    room -= std::min(14, view->rowHeight(r - 1)) + 2;
+                const int need = (g->FontBold(c, r) ? heavy : plain).horizontalAdvance(text);
+                if (need > room) {
+                    addValue(view, QStringLiteral("/列%1行%2").arg(c).arg(r), text, need, room);
+                    break;
+                }
+            }
+        }
+    }
+
+    // Every input needs a caption the user reads with it, or a tooltip: a label ending just left of it on
+    // its row, or just above it over its width, or the title of a group box it is alone in. A label that
+    // names only a unit or a separator (「円/㎡」, 「/」) is no caption.
+    void checkCaptions() {
+        for (auto &[form, placed] : m_placed) {
+            std::vector<std::pair<const QWidget *, QRect>> at;
+            for (const auto &[screen, w] : placed)
+                at.push_back({w, QRect(w->mapTo(form, QPoint(0, 0)), w->size())});
+            m_screen = placed.front().first;
+            auto sameRow = [](const QRect &a, const QRect &b) {
+                return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) >=
+                       std::min(a.height(), b.height()) / 2;
+            };
+            // A caption that names only a unit (「円/㎡」) or a separator (「/」) does not say what the box holds.
+            static const QRegularExpression unitOnly(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日()（）－-]*$"));
+            auto isUnit = [&](const QWidget *label) { return unitOnly.match(caption(label).trimmed()).hasMatch(); };
+            for (const auto &[w, box] : at) {
+                if (!isInput(w) || !w->toolTip().isEmpty() || inItemView(w))
+                    continue;
+                bool found = false;
+                // The nearest control to the left on the row, and the nearest above over the box's width.
+                const QWidget *left = nullptr;
+                QRect leftAt;
+                const QWidget *above = nullptr;
+                QRect aboveAt;
+                for (const auto &[o, r] : at) {
+                    if (o == w)
+                        continue;
+                    if (sameRow(r, box) && r.right() <= box.left() + 2 && box.left() - r.right() <= 60 &&
+                        (!left || r.right() > leftAt.right()))
+                        left = o, leftAt = r;
+                    const int overlap = std::min(r.right(), box.right()) - std::max(r.left(), box.left());
+                    if (r.bottom() <= box.top() + 2 && box.top() - r.bottom() <= 30 && overlap > 0 &&
+                        (overlap >= box.width() / 3 || r.left() >= box.left() - 4) &&
+                        (!above || r.bottom() > aboveAt.bottom()))
+                        above = o, aboveAt = r;
+                }
+                if (left && !isInput(left) && !isUnit(left) && qobject_cast<const QLabel *>(left))
+                    found = true;
+                if (above && !isInput(above) && !isUnit(above) && qobject_cast<const QLabel *>(above))
+                    found = true;
+                for (const QWidget *p = w->parentWidget(); !found && p && p != form; p = p->parentWidget())
+                    if (auto *g = qobject_cast<const QGroupBox *>(p); g && !g->title().trimmed().isEmpty()) {
+                        int inputs = 0;
+                        for (const auto &[o, r] : at)
+                            inputs += isInput(o) && g->isAncestorOf(o);
+                        found = inputs == 1;
+                        break;
+                    }
+                if (!found)
+                    add(w, "caption", QStringLiteral("no caption beside or above it, no tooltip"));
+            }
+        }
+        m_placed.clear();
+    }
+
+    static bool inItemView(const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView *>(p))
+                return true;
+        return false;
+    }
+
     // Paths start at the screen a widget belongs to: the form inside its MDI frame, else the window.
     const QWidget *formOf(const QWidget *w) const {
         if (qobject_cast<const QMdiSubWindow *>(w))
@@ -344,6 +530,9 @@ private:
 
     QWidget *m_root;
     QString m_screen;
+    bool m_all;
+    // Inputs and captions by form, with the screen they were found on.
+    std::map<const QWidget *, std::vector<std::pair<QString, const QWidget *>>> m_placed;
 };
 
 } // namespace
@@ -359,8 +548,8 @@ QString WidgetPath(const QWidget *root, const QWidget *widget) {
     return parts.isEmpty() ? nameOf(widget) : parts.join(QLatin1Char('/'));
 }
 
-std::vector<LayoutIssue> CheckLayout(QWidget *window) {
-    Checker checker(window);
+std::vector<LayoutIssue> CheckLayout(QWidget *window, LayoutRules rules) {
+    Checker checker(window, rules);
     checker.run();
     return std::move(checker.issues);
 }

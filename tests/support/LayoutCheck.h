@@ -8,6 +8,12 @@
 //   text    a label's, button's, check box's or group box's caption is wider or taller than the room it has
 //   header  a grid heading, wrapped on the width of its column (or its span of columns), has a word wider than
 //           that or more lines than the header row's height shows
+//   value   a value a box shows (line edit, spin box, combo box) or a grid cell holds (per column, its first
+//           such row) is wider than the room it is drawn in: its start or end is cut off unseen
+//   caption an input has no tooltip and no caption: no label just left of it on its row, none just above
+//           it, no group box titled for it alone; a label naming only a unit or a separator (「円/㎡」, 「/」)
+//           is no caption
+// A window must lie on the screen as a whole. The last three rules apply with LayoutRules::All only.
 // The widgets of Qt's compound controls (combo boxes, spin boxes, scroll bars, tool bars, item views) are not
 // walked: their parts are Qt's to place.
 #include <QSize>
@@ -21,7 +27,7 @@ namespace doza::test {
 struct LayoutIssue {
     QString screen; // the form's name
     QString widget; // path from the form: object names, else class with caption or sibling number
-    QString kind;   // "cut", "overlap", "text", "header"
+    QString kind;   // "cut", "overlap", "text", "header", "value", "caption"
     QString detail;
     QString describe() const;
 };
@@ -29,9 +35,13 @@ struct LayoutIssue {
 // The screen size the forms must fit.
 inline constexpr QSize kLayoutScreen{1280, 1024};
 
+// Which rules a check applies: the placement of controls and captions ("cut", "overlap", "text", "header"),
+// or those and what a new user reads off the screen (a window on the screen, "value", "caption").
+enum class LayoutRules { Placement, All };
+
 // Checks a shown window and every visible widget inside it, the screens in its MDI area included; issues
 // name the screen (form name) they were found on.
-std::vector<LayoutIssue> CheckLayout(QWidget *window);
+std::vector<LayoutIssue> CheckLayout(QWidget *window, LayoutRules rules = LayoutRules::Placement);
 
 // The path the issues name a widget by, from `root` down (exposed for the skip lists of tests).
 QString WidgetPath(const QWidget *root, const QWidget *widget);

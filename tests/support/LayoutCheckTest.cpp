@@ -1,6 +1,8 @@
-// The layout checker's rules on small fixtures: wrapped grid headings, and pick lists over their form.
+// The layout checker's rules on small fixtures: wrapped grid headings, pick lists over their form, values
+// cut by their box or column, inputs without a caption, windows off the screen.
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStandardItemModel>
@@ -17,7 +19,7 @@ namespace {
 QStringList issuesOf(QWidget *window, const QString &kind) {
     QCoreApplication::processEvents();
     QStringList out;
-    for (const test::LayoutIssue &issue : test::CheckLayout(window))
+    for (const test::LayoutIssue &issue : test::CheckLayout(window, test::LayoutRules::All))
         if (issue.kind == kind)
             out << issue.describe();
     return out;
@@ -78,6 +80,74 @@ TEST(LayoutCheck, APickListMayCoverItsFormOnlyWhileRaisedAboveIt) {
     EXPECT_TRUE(issuesOf(&form, QStringLiteral("overlap")).isEmpty());
     other->raise();
     EXPECT_FALSE(issuesOf(&form, QStringLiteral("overlap")).isEmpty());
+}
+
+TEST(LayoutCheck, AValueWiderThanItsBoxOrColumnIsCut) {
+    QWidget form;
+    form.resize(400, 300);
+    auto *label = new QLabel(QStringLiteral("計"), &form);
+    label->setGeometry(10, 10, 40, 24);
+    auto *box = new QLineEdit(QStringLiteral("-0.10"), &form);
+    box->setGeometry(60, 10, 200, 24);
+    auto *grid = new SpreadWidget(&form);
+    grid->setGeometry(10, 60, 380, 200);
+    ClaSpread spread;
+    spread.StartObject(grid->grid());
+    grid->grid()->SetMaxCols(2);
+    grid->grid()->SetMaxRows(2);
+    spread.ColWidth(1, 12);
+    spread.CellValue(1, 2, QStringLiteral("2025/06/01"));
+    form.show();
+    EXPECT_TRUE(issuesOf(&form, QStringLiteral("value")).isEmpty())
+        << issuesOf(&form, QStringLiteral("value")).join('\n').toStdString();
+
+    box->setText(QStringLiteral("1,234,567,890.00"));
+    box->resize(box->fontMetrics().horizontalAdvance(box->text()), 24);
+    spread.ColWidth(1, 4);
+    const QStringList cut = issuesOf(&form, QStringLiteral("value"));
+    ASSERT_EQ(cut.size(), 2) << cut.join('\n').toStdString();
+    EXPECT_TRUE(cut.filter(QStringLiteral("1,234,567,890.00")).size() == 1);
+    EXPECT_TRUE(cut.filter(QStringLiteral("列1行2")).size() == 1);
+}
+
+TEST(LayoutCheck, AnInputNeedsACaptionBesideOrAboveItOrATooltip) {
+    struct Case {
+        const char *label; // the label's text, none when empty
+        QRect labelAt;
+        const char *tip;
+        bool captioned;
+    };
+    const QRect box(100, 50, 120, 24);
+    const Case cases[] = {
+        {"価格年", {20, 50, 70, 24}, "", true},   // left on its row
+        {"価格年", {100, 20, 70, 24}, "", true},  // above
+        {"", {}, "価格年 年", true},              // a tooltip
+        {"", {}, "", false},                      // nothing
+        {"円/㎡", {20, 50, 70, 24}, "", false},   // a unit only
+        {"/", {80, 50, 12, 24}, "", false},       // a separator only
+        {"価格年", {20, 150, 70, 24}, "", false}, // another row
+        {"価格年", {240, 50, 70, 24}, "", false}, // right of it: that is a unit or the next box's caption
+    };
+    for (const Case &c : cases) {
+        QWidget form;
+        form.resize(400, 200);
+        auto *input = new QLineEdit(&form);
+        input->setGeometry(box);
+        input->setToolTip(QString::fromUtf8(c.tip));
+        if (*c.label)
+            (new QLabel(QString::fromUtf8(c.label), &form))->setGeometry(c.labelAt);
+        form.show();
+        EXPECT_EQ(issuesOf(&form, QStringLiteral("caption")).isEmpty(), c.captioned) << c.label << " " << c.tip;
+    }
+}
+
+TEST(LayoutCheck, AWindowMustLieOnTheScreen) {
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    EXPECT_TRUE(issuesOf(&window, QStringLiteral("cut")).isEmpty());
+    window.move(100, -150);
+    EXPECT_EQ(issuesOf(&window, QStringLiteral("cut")).size(), 1);
 }
 
 } // namespace

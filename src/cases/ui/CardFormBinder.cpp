@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
 
@@ -41,6 +42,10 @@ CardFormBinder::~CardFormBinder() {
 void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                                const std::function<QGridLayout *(int section)> &layoutOf, int perRow) {
     std::map<QGridLayout *, int> placed;
+    // A box without a caption of its own belongs to the last captioned box before it (the year beside
+    // 価格年, the parts of a date); so does a caption that names only a unit (「円/㎡」): its tooltip says so.
+    static const QRegularExpression unitOnly(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日()（）－-]+$"));
+    QString owner;
     for (const CardInputRun &run : runs) {
         QGridLayout *layout = layoutOf ? layoutOf(run.section) : nullptr;
         QWidget *parent = layout ? layout->parentWidget() : nullptr;
@@ -71,6 +76,21 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                 break;
             }
             w->setObjectName(name);
+            if (run.type == CardInputType::Text || run.type == CardInputType::Number) {
+                const QString own = QString::fromUtf8(run.caption ? run.caption : "");
+                const bool unit = unitOnly.match(own).hasMatch();
+                if (!own.isEmpty() && !unit && i == run.first) {
+                    owner = own;
+                } else if (!owner.isEmpty()) {
+                    static const char *const kDateParts[] = {"年", "月", "日"};
+                    QString tip = owner;
+                    if (unit && i == run.first)
+                        tip += QLatin1Char(' ') + own;
+                    else if (own.isEmpty() && run.last - run.first == 2)
+                        tip += QLatin1Char(' ') + QString::fromUtf8(kDateParts[i - run.first]);
+                    w->setToolTip(tip);
+                }
+            }
             bind({array, i}, w, QString::fromUtf8(run.format), run.byteLimit);
             if (!layout)
                 continue;

@@ -119,11 +119,16 @@ QString GridPriceListStatus(const QString &lotNo, double lotNo1, double lotNo2) 
            VbFormat(lotNo2, pattern) + QStringLiteral("」印刷中・・・");
 }
 
+int GridPriceListPrinter::TickedRows(const GridModel &grid) {
+    int ticked = 0;
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        ticked += IsTicked(grid, row) ? 1 : 0;
+    return ticked;
+}
+
 void GridPriceListPrinter::PRN_MAIN(GridModel &grid, int mode, bool parentMarks) {
     const int rows = grid.MaxRows();
-    int ticked = 0;
-    for (int row = 1; row <= rows; ++row)
-        ticked += IsTicked(grid, row) ? 1 : 0;
+    const int ticked = TickedRows(grid);
     if (ticked == 0) {
         Beep();
         MsgBox(QStringLiteral("印刷したい宅地に印をつけて下さい。"), vbExclamation | vbOKOnly);

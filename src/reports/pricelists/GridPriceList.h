@@ -58,6 +58,8 @@ public:
     // gszPdfPath). No ticked row: the beep and "印刷したい宅地に印をつけて下さい。". A missing form stops before
     // anything is drawn, silently, with the ticks kept.
     void PRN_MAIN(GridModel &grid, int mode, bool parentMarks);
+    // The rows PRN_MAIN would print.
+    static int TickedRows(const GridModel &grid);
 
 private:
     const GridPriceListKind &m_kind;

@@ -449,6 +449,7 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
 
     const QRect screen = screenTwips(control);
     const int h = Height();
+    const int below = top;
     if (grid) {
         if (top + h > screen.height())
             top = top - h - cellHeight - 200;
@@ -457,6 +458,12 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     }
     if (left + Width() > screen.width())
         left = screen.width() - Width();
+    // The list stays on the screen whole: one with no room above its input (a tall input, or one scrolled
+    // up out of view) goes below it instead, and none starts off the screen's top, bottom or left edge.
+    if (top < screen.top())
+        top = below;
+    top = std::clamp(top, screen.top(), std::max(screen.top(), screen.y() + screen.height() - h));
+    left = std::max(left, screen.left());
     setLeft(left);
     setTop(top);
 }

@@ -118,6 +118,17 @@ TEST_F(SI_prn_04Test, PrintAndPdfCloseTheDialogACancelledFileChoiceDoesNot) {
         EXPECT_EQ(FieldText(pages[0], U("主1")), U("主"));
         EXPECT_EQ(tickedRows(*grid), 0);
     }
+    {
+        // No lot ticked: the notice comes first and no file name is asked for.
+        SI_prn_04 dialog(PriceListPrintKind(), screen(false, 3, 0));
+        dialog.show();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("印刷したい宅地に印をつけて下さい。"));
+        dialog.CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(fileDialogs, 0);
+        EXPECT_TRUE(dialog.isVisible());
+    }
     SI_prn_04 dialog(PriceListPrintKind(), screen(false, 3, 3));
     dialog.show();
     dialog.CSCmdBtn1[3]->click();

@@ -272,6 +272,33 @@ TEST_F(PickListWindow, BelowAnInputOrAboveItNearTheBottom) {
     EXPECT_EQ(window->Height(), 2500);
 }
 
+// The list never opens off the screen: above a tall input without the room there it goes below it, below an
+// input scrolled up out of view it starts at the screen's top edge.
+TEST_F(PickListWindow, TheListStaysOnTheScreen) {
+    const QRect screen = screenTwips();
+    struct Case {
+        QPoint window;
+        QSize input;
+        int top; // twips; -1: just below the input
+    };
+    const int tall = screen.height() / 15 - 200; // pixels: its bottom lies in the screen's last 3000 twips
+    const Case cases[] = {
+        {{30, 40}, {150, tall}, -1},
+        {{30, -300}, {150, 20}, 0},
+        {{-300, 40}, {150, 20}, -1},
+    };
+    for (const Case &c : cases) {
+        auto *edit = placeControl<QLineEdit>(c.window, c.input);
+        window->SetPos(edit, false, 0, 0, 0, 0, false);
+        const QPoint at = edit->mapToGlobal(QPoint(0, 0));
+        const int top =
+            c.top >= 0 ? c.top : std::min(PixelsToTwips(at.y() + c.input.height()), screen.height() - window->Height());
+        EXPECT_EQ(window->Top(), top) << c.window.x() << "," << c.window.y();
+        EXPECT_GE(window->Left(), 0);
+        EXPECT_LE(window->Top() + window->Height(), screen.height());
+    }
+}
+
 TEST_F(PickListWindow, BesideAGridCell) {
     const QRect screen = screenTwips();
     auto *grid = placeControl<QTableWidget>(QPoint(20, 30), QSize(360, 260));

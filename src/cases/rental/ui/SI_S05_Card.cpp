@@ -33,6 +33,9 @@ void SI_S05::buildCard() {
         if (QPushButton *b = pageButton(QStringLiteral("CSCmdBtn_S05_1"), i))
             b->setToolTip(QStringLiteral("候補値を月額支払賃料に代入する。"));
 
+    // The second floor kind follows 階～ in the table but belongs to 階層 with the first.
+    if (QWidget *kind = binder().widget({QStringLiteral("ImT_S05_1"), 14}))
+        kind->setToolTip(QStringLiteral("階層"));
     binder().addInputs(kPage2Inputs, layoutOf, 4);
     binder().addInputs(kPage3Inputs, layoutOf, 2);
     if (QPushButton *b = pageButton(QStringLiteral("CSCmd_S05_3"), 0))

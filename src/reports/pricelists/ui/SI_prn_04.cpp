@@ -122,6 +122,12 @@ void SI_prn_04::command(int index) {
         PRN_MAIN(kPrintPreview);
         break;
     case 3: {
+        // Nothing ticked: the printer says so before the user is asked for a file name in vain.
+        if (const GridModel *grid = FormGrid(m_caller, QStringLiteral("vaSpread1"));
+            !grid || GridPriceListPrinter::TickedRows(*grid) == 0) {
+            PRN_MAIN(kPrintPdf);
+            return;
+        }
         const QString path = SavePdfDialog(this);
         if (path.isEmpty())
             return;
