@@ -69,14 +69,18 @@ void putRow(Recordset &rs, const CaseDrawingRecord &r) {
 
 // Runs `use` on the open drawing list; false when it is missing, refused or fails on the way (a failure the
 // opener did not show is shown here).
-template <class Use> bool withDrawings(const QString &folder, Use &&use) {
+template <class Use> bool withDrawingsAt(const QString &path, Use &&use) {
     try {
-        return WithOpenDatabase(CaseDrawingStorePath(folder), [&](Database &db) { use(db); });
+        return WithOpenDatabase(path, [&](Database &db) { use(db); });
     } catch (const DbError &e) {
-        MsgBox(QStringLiteral("図面の一覧（SI_MAP.MDB）を読み書きできませんでした。") + kNewLine + e.description,
+        MsgBox(QStringLiteral("図面の一覧（") + QFileInfo(path).fileName() + QStringLiteral("）を読み書きできませんでした。") +
+                   kNewLine + e.description,
                vbCritical);
         return false;
     }
+}
+template <class Use> bool withDrawings(const QString &folder, Use &&use) {
+    return withDrawingsAt(CaseDrawingStorePath(folder), std::forward<Use>(use));
 }
 
 // Removes the rows of one kind whose case its database no longer holds; every error ends the step quietly.
@@ -157,8 +161,13 @@ bool CaseDrawing_EnsureStore(const QString &folder) {
 
 std::optional<CaseDrawingRecord> CaseDrawing_Read(const QString &folder, const QString &kind, const QString &kanri1,
                                                   double kanri2) {
+    return CaseDrawing_ReadAt(CaseDrawingStorePath(folder), kind, kanri1, kanri2);
+}
+
+std::optional<CaseDrawingRecord> CaseDrawing_ReadAt(const QString &path, const QString &kind, const QString &kanri1,
+                                                    double kanri2) {
     std::optional<CaseDrawingRecord> found;
-    withDrawings(folder, [&](Database &db) {
+    withDrawingsAt(path, [&](Database &db) {
         Recordset rs = openDrawings(db);
         seek(rs, kind, kanri1, kanri2);
         if (rs.NoMatch())

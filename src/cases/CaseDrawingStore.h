@@ -43,6 +43,9 @@ bool CaseDrawing_EnsureStore(const QString &folder = QString());
 // reported it then).
 std::optional<CaseDrawingRecord> CaseDrawing_Read(const QString &folder, const QString &kind, const QString &kanri1,
                                                   double kanri2);
+// The same from a drawing list of this layout at another path (another system's store, a staged copy).
+std::optional<CaseDrawingRecord> CaseDrawing_ReadAt(const QString &path, const QString &kind, const QString &kanri1,
+                                                    double kanri2);
 // Writes the row of the case (edited or added), the list made first when missing. False when it could not be
 // written (reported).
 bool CaseDrawing_Write(const QString &folder, const CaseDrawingRecord &record);

@@ -25,6 +25,7 @@ const char *const kPolicyKey = "Ver";
 const char *const kPolicyStamp = "20260331";
 
 long g_refusedOpens = 0;
+DbError g_lastRefusal{0, QString()};
 
 // Opens a file with the first known password it accepts: none for a plain file, else password 1, password 2
 // and none, the order of the probe. `used` holds the password of the last attempt; a failure other than a
@@ -65,6 +66,7 @@ bool openWithPolicy(Database &db, const QString &path, bool readOnly)
             return true;
         }
         ++g_refusedOpens;
+        g_lastRefusal = e;
         ShowErrorBox(e.number, e.description, path);
         return false;
     }
@@ -152,6 +154,8 @@ bool DB_Open(Database &db, const QString &path) { return openWithPolicy(db, path
 bool DB_OpenReadOnly(Database &db, const QString &path) { return openWithPolicy(db, path, true); }
 
 long DB_RefusedOpens() { return g_refusedOpens; }
+
+DbError DB_LastRefusal() { return g_lastRefusal; }
 
 bool DB_IsDamaged(const QString &path)
 {

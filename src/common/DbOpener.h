@@ -31,6 +31,8 @@ void DB_PrepareKeys();
 // How many opens DB_Open and DB_OpenReadOnly have refused with the error box in this process: routines that
 // only report a file they cannot open let their caller tell whether they did their work.
 long DB_RefusedOpens();
+// The error of the last open they refused (number 0 before any), for a caller that asks whether to try again.
+DbError DB_LastRefusal();
 bool DB_DeleteLockFile(const QString &path, int tries, int waitMs);
 bool DB_ChangePassword(const QString &path, const QString &newPassword);
 bool DB_ApplyPasswordPolicy(const QString &path, bool once);

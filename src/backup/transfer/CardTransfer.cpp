@@ -5,6 +5,8 @@
 
 #include "appraisal/tables/AccessStaging.h"
 #include "cases/CaseCardSession.h"
+#include "cases/CaseDrawingStore.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/transaction/AllocationStore.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
@@ -242,27 +244,45 @@ CardMove TransferCard(const TransferKind &kind, const CaseKey &key, const QStrin
     return s.Save(s.card) == CaseSaveResult::Saved ? CardMove::Written : CardMove::Kept;
 }
 
-void TransferDrawings(const TransferKind &kind, const CaseKey &key, const QString &fromMap, const QString &fromFolder,
-                      const QString &toMap, const QString &toFolder, bool createTarget) {
+QStringList TransferDrawings(const TransferKind &kind, const CaseKey &key, const QString &fromMap,
+                             const QString &fromFolder, const QString &toMap, const QString &toFolder,
+                             bool createTarget) {
     const HandOverKind &h = HandOverOf(kind);
     if (!h.drawingKind || !FileExists(fromMap))
-        return;
+        return {};
     const QString target = ResolvePath(toMap);
     if (FileExists(target) && IsAccessFile(target))
-        return;
+        return {};
     if (!FileExists(target)) {
         if (!createTarget)
-            return;
+            return {};
         Database d;
         Create_MapDB(toMap, d);
         d.Close();
     }
+    const std::optional<CaseDrawingRecord> row =
+        CaseDrawing_ReadAt(fromMap, QString::fromUtf16(h.drawingKind), key.kanri1, key.kanri2);
+    if (!row)
+        return {};
+    QStringList names;
+    for (const QString &name : {row->location, row->terrain})
+        if (!name.isEmpty())
+            names << name;
+    // A stored name that leaves the drawing folder is not followed: the case's drawings stay behind.
+    for (const QString &name : names)
+        if (!IsPlainDrawingName(name))
+            return names;
     HandOverPaths paths;
     paths.sourceFolder = AddBackslash(fromFolder);
     paths.stagedMap = fromMap;
     paths.targetFolder = AddBackslash(toFolder);
     paths.targetMap = QFileInfo(target).fileName();
     HandOverMapSave(h, key, paths);
+    QStringList notCarried;
+    for (const QString &name : names)
+        if (!FileExists(paths.sourceFolder + name) || !FileExists(paths.targetFolder + name))
+            notCarried << name;
+    return notCarried;
 }
 
 QString TransferKeyText(const CaseKey &key) {

@@ -88,9 +88,11 @@ CardMove TransferCard(const TransferKind &kind, const CaseKey &key, const QStrin
 
 // Copies the case's drawing row and its files from the drawing database `fromMap` (files below `fromFolder`)
 // into `toMap` (files below `toFolder`). Nothing for a kind without drawings, a missing source row or source
-// database, or a target that is missing (unless `createTarget`) or an Access file.
-void TransferDrawings(const TransferKind &kind, const CaseKey &key, const QString &fromMap, const QString &fromFolder,
-                      const QString &toMap, const QString &toFolder, bool createTarget);
+// database, or a target that is missing (unless `createTarget`) or an Access file. The names of the row
+// whose files did not reach the target folder (missing in the source folder, or not plain file names).
+QStringList TransferDrawings(const TransferKind &kind, const CaseKey &key, const QString &fromMap,
+                             const QString &fromFolder, const QString &toMap, const QString &toFolder,
+                             bool createTarget);
 
 // The key as the wizards show it: 管理１, "－", 管理２ formatted "######".
 QString TransferKeyText(const CaseKey &key);

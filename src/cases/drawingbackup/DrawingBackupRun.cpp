@@ -54,6 +54,28 @@ QString indexOf(DrawingSetKind kind) {
 }
 
 // Copies a picture into the copier's folder, asking again while the copy fails; false when given up.
+// Opens the drawing database and its table on the index of the seeks, asking again while that fails (the
+// opener has shown its box first); false when the user gave up.
+bool openDrawingTable(DrawingSetKind kind, const QString &path, Database &db, Recordset &rs) {
+    for (;;) {
+        DbError failure{0, QString()};
+        try {
+            if (DB_Open(db, path)) {
+                rs = db.OpenRecordset(tableOf(kind), RecordsetType::Table);
+                rs.SetIndex(indexOf(kind));
+                return true;
+            }
+            failure = DB_LastRefusal();
+        } catch (const DbError &e) {
+            failure = e;
+        }
+        rs = Recordset();
+        DB_Close(db);
+        if (!DrawingRetryPrompt(int(failure.number), failure.description, true, vbExclamation))
+            return false;
+    }
+}
+
 bool copyPicture(const QString &from, DrawingFolderCopier &to, const QString &name, int icon) {
     while (!to.copy(from, name)) {
         if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + to.pathOf(name), true, icon))
@@ -101,13 +123,12 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
     const QString kind1 = RTrimBlanks(kindText);
     const QString dbPath = DrawingDatabasePath(kind);
     Database db;
-    // Without a drawing database no marked row has a record; nothing is made for the backup.
-    const bool haveDb = FileExists(dbPath) && DB_Open(db, dbPath);
     Recordset rs;
-    if (haveDb) {
-        rs = db.OpenRecordset(tableOf(kind), RecordsetType::Table);
-        rs.SetIndex(indexOf(kind));
-    }
+    // Without a drawing database no marked row has a record; nothing is made for the backup. One that is
+    // there but cannot be read (held by another user) must not pass for one without records.
+    const bool haveDb = FileExists(dbPath);
+    if (haveDb && !openDrawingTable(kind, dbPath, db, rs))
+        return outcome;
     const auto &fields = lots ? LotDrawingFields() : CaseDrawingFields();
     QString body;
     int records = 0;
@@ -127,20 +148,35 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
         progress.show(VbFormat(outcome.done, QStringLiteral("####")) + U("／") + VbFormat(marked, QStringLiteral("####")) +
                       U("件 ただ今、") + U("「") + label + U("」複写中・・・"));
         bool found = false;
-        if (haveDb) {
-            if (lots)
-                rs.Seek(QStringLiteral("="), {Val(list.GetText(4, r)), list.GetText(5, r), list.GetText(6, r),
-                                              Val(list.GetText(7, r)), Val(list.GetText(8, r))});
-            else
-                rs.Seek(QStringLiteral("="), {kind1, list.GetText(2, r), Val(list.GetText(3, r)), 0.0});
-            found = !rs.NoMatch();
+        QString line;
+        QStringList values;
+        while (haveDb) {
+            try {
+                if (lots)
+                    rs.Seek(QStringLiteral("="), {Val(list.GetText(4, r)), list.GetText(5, r), list.GetText(6, r),
+                                                  Val(list.GetText(7, r)), Val(list.GetText(8, r))});
+                else
+                    rs.Seek(QStringLiteral("="), {kind1, list.GetText(2, r), Val(list.GetText(3, r)), 0.0});
+                found = !rs.NoMatch();
+                if (found) {
+                    line = DrawingTextLine(rs, fields);
+                    values.clear();
+                    for (const DrawingTextField &f : fields)
+                        values << Nz_Str(rs.Value(QString::fromUtf8(f.name)));
+                }
+                break;
+            } catch (const DbError &e) {
+                if (!DrawingRetryPrompt(int(e.number), e.description, true, vbExclamation)) {
+                    stopped = true;
+                    break;
+                }
+            }
         }
+        if (stopped)
+            break;
         if (found) {
-            body += DrawingTextLine(rs, fields);
+            body += line;
             ++records;
-            QStringList values;
-            for (const DrawingTextField &f : fields)
-                values << Nz_Str(rs.Value(QString::fromUtf8(f.name)));
             for (const QString &name : pictureNames(kind, values)) {
                 // A stored name that leaves the work folder is not followed.
                 if (!IsPlainDrawingName(name) || !isFile(work + name))

@@ -19,6 +19,7 @@
 #include "platform/text/TextLiterals.h"
 #include "common/Version.h"
 #include "platform/archive/LzhWriter.h"
+#include "platform/archive/StagedFiles.h"
 #include "platform/fs/FsError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/instance/ProgramFolder.h"
@@ -43,25 +44,39 @@ QStringList plainFiles(const QString &folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Every file of the folder named "<set>." and any extension, except those in `keep` (names compared
-// without regard to letter case).
-void trashSetFiles(const QString &folder, const QString &setName, const QStringList &keep = {}) {
+// The files of the folder named "<set>." and any extension, except those in `keep` (names compared without
+// regard to letter case).
+QStringList setFiles(const QString &folder, const QString &setName, const QStringList &keep = {}) {
     const QString prefix = setName + QLatin1Char('.');
-    for (const QString &name : plainFiles(folder)) {
-        if (!name.startsWith(prefix, Qt::CaseInsensitive) || keep.contains(name, Qt::CaseInsensitive))
-            continue;
-        ShellDelete(AddBackslash(folder) + name, kShellDeleteFlags);
-    }
+    QStringList out;
+    for (const QString &name : plainFiles(folder))
+        if (name.startsWith(prefix, Qt::CaseInsensitive) && !keep.contains(name, Qt::CaseInsensitive))
+            out << name;
+    return out;
 }
 
-bool writeCp932File(const QString &path, const QString &text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+void trashSetFiles(const QString &folder, const QString &setName, const QStringList &keep = {}) {
+    for (const QString &name : setFiles(folder, setName, keep))
+        ShellDelete(AddBackslash(folder) + name, kShellDeleteFlags);
+}
+
+// Fills an open file and puts it on the disk; false when a write fails.
+bool fillAndSync(QFile &file, const std::function<bool(QFile &)> &fill) {
+    bool ok = fill(file) && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    return ok && file.error() == QFileDevice::NoError;
+}
+
+bool copyContent(const QString &source, QFile &out) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = ToCp932(text);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    while (!in.atEnd()) {
+        const QByteArray block = in.read(1 << 20);
+        if (block.isEmpty() || out.write(block) != block.size())
+            return false;
+    }
+    return true;
 }
 
 void setWaitCursor(bool on) {
@@ -460,10 +475,25 @@ DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QStri
     }
 
     progress.setMeter(0, volumeCount);
-    QStringList written;
+    // The new set is written beside an older one of the same name, which goes only once the new one is whole:
+    // a failure or a stop on the way leaves the older set as it was. Without an older set a stopped run keeps
+    // the volumes it wrote.
+    const bool olderSet = FolderExists(target) && !setFiles(target, setName).isEmpty();
+    StagedFiles staged;
+    QStringList newFiles; // the names the new set has in the target folder until it takes its place
     const auto stop = [&](DrawingPackResult r) {
         progress.show(QString());
+        QString failed;
+        if (!olderSet)
+            staged.commit(failed);
         return r;
+    };
+    const auto writeStaged = [&](const QString &name, const std::function<bool(QFile &)> &fill) {
+        QFile file;
+        if (!staged.open(target + name, file))
+            return false;
+        newFiles << QFileInfo(file.fileName()).fileName();
+        return fillAndSync(file, fill);
     };
     for (int i = 1; i <= volumeCount; ++i) {
         if (i >= 2 && askCancelled(target + U("に") + kCrLf + kCrLf + QString::number(i) + U("枚目") + kCrLf + kCrLf +
@@ -475,27 +505,21 @@ DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QStri
                       U(" にｺﾋﾟｰしています．．．"));
         const QString volume = DrawingVolumeName(setName, i);
         const QString source = staging + volume;
-        for (;;) {
-            if (FolderExists(target))
-                trashSetFiles(target, setName, written);
-            if (DrawingDiskFreeOf(target) >= double(QFileInfo(source).size()))
-                break;
+        while (DrawingDiskFreeOf(target) < double(QFileInfo(source).size())) {
             if (MsgBox(target + U("の空き容量が足りません。") + kCrLf + U("別のディスクを挿入して[OK]ボタンをクリックして下さい。"),
                        vbOKCancel | vbExclamation) != vbOK)
                 return stop(DrawingPackResult::Stopped);
         }
         setWaitCursor(true);
-        bool ok = true;
         for (;;) {
-            ok = MakeFolderTree(target);
+            bool ok = MakeFolderTree(target);
             if (ok && i == 1) {
-                const QString list = setName + QStringLiteral(".LST");
-                ok = writeCp932File(target + list, DrawingListFileText(volumeCount));
-                if (ok)
-                    written << list;
+                const QByteArray list = ToCp932(DrawingListFileText(volumeCount));
+                ok = writeStaged(setName + QStringLiteral(".LST"),
+                                 [&](QFile &f) { return f.write(list) == list.size(); });
             }
             if (ok)
-                ok = CopyFileSafe(source, target + volume);
+                ok = writeStaged(volume, [&](QFile &f) { return copyContent(source, f); });
             if (ok)
                 break;
             setWaitCursor(false);
@@ -505,8 +529,15 @@ DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QStri
             setWaitCursor(true);
         }
         setWaitCursor(false);
-        written << volume;
         progress.setMeter(i);
+    }
+    // Whole: the older set goes to the trash and the new one takes the names.
+    trashSetFiles(target, setName, newFiles);
+    QString failed;
+    if (!staged.commit(failed)) {
+        progress.show(QString());
+        MsgBox(U("バックアップに失敗しました。") + kCrLf + U("【Path】： ") + failed, vbOKOnly | vbCritical);
+        return DrawingPackResult::Failed;
     }
     progress.show(QString());
     if (!packed.ok()) {

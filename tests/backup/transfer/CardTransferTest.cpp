@@ -253,6 +253,10 @@ TEST_F(CardTransferTest, TransfersTickedTransactionCardsWithTheirDrawingsAndAsks
     answers.answer(vbOK, U("完了しました。"));
     w.CmdOK->click();
     EXPECT_TRUE(answers.allAnswered());
+    // The drawing that A-1 names but the work folder lacks is named; A-2's are not looked at, its card kept.
+    EXPECT_EQ(answers.calls().at(answers.calls().size() - 2).prompt,
+              U("3件データを転送しました。\n\n次の図面ファイルは見つからないか使えない名前のため、"
+                "転送できませんでした。\nA－1　gone.jpg"));
     EXPECT_EQ(questions, QStringList{U("A－2の事例は既に存在しています。上書きしても良いですか？")});
     EXPECT_EQ(cases(target, t01), (QStringList{U("A-1:甲"), U("A-2:旧"), U("B-1:丙")}));
     EXPECT_EQ(cases(own("SI_T01.MDB"), t01), (QStringList{U("A-1:甲"), U("A-2:乙"), U("B-1:丙")}));
@@ -334,6 +338,15 @@ TEST_F(CardTransferTest, AnAccessTargetIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(w.list().GetText(1, 1), U("1"));
 }
 
+// No folder set: the message says so rather than starting with "に".
+TEST_F(CardTransferTest, AnEmptySiblingFolderIsNamedAsNotSet) {
+    WriteIni(U("Pelmar_V1"), U("Path"), QString(), QString());
+    KAN_CRD_COPY w;
+    open(w, U("SI_T01"), {U("鑑定評価システムのフォルダが指定されていません！")});
+    EXPECT_EQ(browsed.size(), 1);
+    EXPECT_FALSE(w.listLoaded());
+}
+
 TEST_F(CardTransferTest, AFolderWithoutTheSiblingProgramOffersTheBrowser) {
     WriteIni(U("Pelmar_V1"), U("Path"), QString(), path("nowhere"));
     KAN_CRD_REST w;
@@ -369,9 +382,13 @@ TEST_F(CardTransferTest, ReadsSiblingTransactionCardsWithTownPartAndDrawings) {
     // The stored postcode search holds six characters: a longer town part is cut there.
     caseAt(source, t01, {U("D"), 4}, U("丁"), located("東京都港区芝二丁目3番4"));
     writeFile(U("PV1/CRD/C-3_T01位.jpg"), "sibling picture");
+    // D-4 names a file outside the sibling's folder: nothing of its drawings is followed.
+    writeFile(U("PV1/CRD/D-4_T01位.jpg"), "picture");
+    writeFile(U("PV1/outside.jpg"), "outside");
     WithOpenDatabase(path("PV1/CRD/CRD_MAP.MDB"), [](Database &db) {
         db.Execute(U("INSERT INTO 図形１ (事例区分, 管理番号, 管理番号１, 管理番号２, 位置図, 地形図) VALUES "
-                     "('取引(宅地・見込地)', 'C', 3, 0, 'C-3_T01位.jpg', '')"));
+                     "('取引(宅地・見込地)', 'C', 3, 0, 'C-3_T01位.jpg', ''), "
+                     "('取引(宅地・見込地)', 'D', 4, 0, 'D-4_T01位.jpg', '../outside.jpg')"));
     });
     ASSERT_FALSE(QFile::exists(own("SI_MAP.MDB")));
 
@@ -396,6 +413,10 @@ TEST_F(CardTransferTest, ReadsSiblingTransactionCardsWithTownPartAndDrawings) {
     EXPECT_EQ(drawing->location, U("C-3_T01位.jpg"));
     EXPECT_EQ(readFile(U("DATA/0001/C-3_T01位.jpg")), QByteArray("sibling picture"));
     EXPECT_FALSE(CaseDrawing_Read(path("DATA/0001"), U("取引(宅地・見込地)"), U("A"), 1));
+    EXPECT_FALSE(CaseDrawing_Read(path("DATA/0001"), U("取引(宅地・見込地)"), U("D"), 4));
+    EXPECT_FALSE(QFile::exists(path("DATA/outside.jpg")));
+    EXPECT_EQ(answers.calls().front().prompt, U("終了しました！\n\n次の図面ファイルは見つからないか使えない名前のため、"
+                                                "読込できませんでした。\nD－4　D-4_T01位.jpg\nD－4　../outside.jpg"));
 }
 
 // Every kind goes out to the sibling's card store and comes back as it went.

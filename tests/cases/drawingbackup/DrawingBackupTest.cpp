@@ -1,3 +1,4 @@
+#include <map>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
@@ -211,19 +212,43 @@ TEST_F(DrawingBackupTest, AMultiVolumeSetIsAskedForDiskByDiskAndJoinedInOrder) {
         EXPECT_EQ(bytesOf(work(QStringLiteral("p%1.bmp").arg(i + 1))), pics[i]) << i;
 }
 
-TEST_F(DrawingBackupTest, CancellingTheSecondDiskKeepsTheFirstVolumeAndTheList) {
+// Cancelling disk 2: without an older set of the name the list and volume 1 stay; an older set stays whole
+// and untouched, since the new one replaces it only once every volume is written.
+TEST_F(DrawingBackupTest, CancellingTheSecondDiskKeepsTheFirstVolumeOrTheOlderSet) {
     std::vector<test::LotRow> lots{{7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("p2.bmp"), QString(), QString()}}};
     addLots(lots);
     put(work(U("p1.bmp")), test::NoisyPicture("BMP", 90, 90, 1));
     put(work(U("p2.bmp")), test::NoisyPicture("BMP", 90, 90, 2));
     SetDrawingDiskFreeForTests([](const QString &) { return 33000.0; });
-    auto caller = lotCaller(lots, {true});
-    BoxLog boxes;
-    boxes.cancelOn = U("2枚目");
-    backUpLots(*caller);
-    EXPECT_TRUE(boxes.any(U("処理がｷｬﾝｾﾙされました。")));
-    EXPECT_TRUE(boxes.prompts.last().contains(U("1件のデータを複写しました。")));
-    EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U("Qv_Si_Pic_Bk.000"), U("Qv_Si_Pic_Bk.LST")}));
+    const std::map<QString, QByteArray> older{{U("Qv_Si_Pic_Bk.000"), "older 0"},
+                                              {U("Qv_Si_Pic_Bk.LST"), "older list"},
+                                              {U("Qv_Si_Pic_Bk.001"), "older 1"}};
+    for (const bool withOlder : {false, true}) {
+        SCOPED_TRACE(withOlder);
+        QDir(backup()).removeRecursively();
+        QDir().mkpath(backup());
+        if (withOlder)
+            for (const auto &[name, bytes] : older)
+                put(backup(name), bytes);
+        auto caller = lotCaller(lots, {true});
+        BoxLog boxes;
+        boxes.cancelOn = U("2枚目");
+        backUpLots(*caller);
+        EXPECT_TRUE(boxes.any(U("処理がｷｬﾝｾﾙされました。")));
+        EXPECT_TRUE(boxes.prompts.last().contains(U("1件のデータを複写しました。")));
+        if (!withOlder) {
+            EXPECT_EQ(QDir(backup()).entryList(QDir::Files),
+                      (QStringList{U("Qv_Si_Pic_Bk.000"), U("Qv_Si_Pic_Bk.LST")}));
+            continue;
+        }
+        QStringList names;
+        for (const auto &[name, bytes] : older) {
+            names << name;
+            EXPECT_EQ(bytesOf(backup(name)), bytes) << name.toStdString();
+        }
+        names.sort();
+        EXPECT_EQ(QDir(backup()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    }
 }
 
 // A set whose list or archive is broken: the display stops with the message and lists nothing.

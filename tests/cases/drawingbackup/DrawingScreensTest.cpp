@@ -179,6 +179,55 @@ TEST_F(DrawingScreensTest, AFailedRestoreLeavesTheWorkFileAsItWas) {
 namespace doza {
 namespace {
 
+// A drawing database held by another user is no empty one: after the opener's box the retry prompt asks;
+// Cancel ends the backup with the older set and the marks as they were, OK once it is free goes on.
+TEST_F(DrawingScreensTest, ADrawingDatabaseHeldElsewhereIsAskedForAgainAndTheOlderSetStays) {
+    const QString kind = U("取引(宅地・見込地)");
+    const QString folder = JireiDB_Folder(3);
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U("A"), 1, U("A-1_T01位.jpg"), QString()}));
+    put(AddBackslash(folder) + U("A-1_T01位.jpg"), test::NoisyPicture("JPG", 16, 16, 5));
+    put(backup(U("Qv_SI_MAPT01_Bk.LST")), "older list");
+    put(backup(U("Qv_SI_MAPT01_Bk.000")), "older volume");
+    auto caller = caseCaller(kind, {{U("A"), 1}});
+    auto holder = std::make_unique<Database>(Database::OpenDatabase(CaseDrawingStorePath(folder)));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("3045")).answer(vbCancel, U("3045"));
+        KAN_MAP_copy copy;
+        copy.Prepare({QVariant::fromValue<QObject *>(&caller->form)});
+        copy.FD_Path->setText(backup());
+        copy.CSCmdBtn1[0]->click();
+        copy.close();
+        ASSERT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
+    }
+    EXPECT_EQ(caller->list.GetText(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(bytesOf(backup(U("Qv_SI_MAPT01_Bk.LST"))), QByteArray("older list"));
+    EXPECT_EQ(bytesOf(backup(U("Qv_SI_MAPT01_Bk.000"))), QByteArray("older volume"));
+
+    QStringList prompts;
+    MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        prompts << c.prompt;
+        if (c.prompt.contains(U("継続しますか？")))
+            holder.reset(); // the other user lets go
+        return vbOK;
+    });
+    KAN_MAP_copy copy;
+    copy.Prepare({QVariant::fromValue<QObject *>(&caller->form)});
+    copy.FD_Path->setText(backup());
+    copy.CSCmdBtn1[0]->click();
+    EXPECT_EQ(FromCp932(bytesOf(DrawingStagingFolder() + U("/SI_MAP.txt"))).section(QStringLiteral("\r\n"), 0, 0),
+              U("\"H18固定\",1"));
+    EXPECT_TRUE(QFile::exists(DrawingStagingFolder() + U("/A-1_T01位.jpg")));
+    copy.close();
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(prompts.size(), 4); // the question, the opener's box, the retry prompt, the count
+    EXPECT_EQ(prompts.value(3), U("1件のデータを複写しました。"));
+    EXPECT_EQ(caller->list.GetText(1, 1), QStringLiteral("0"));
+    EXPECT_NE(bytesOf(backup(U("Qv_SI_MAPT01_Bk.000"))), QByteArray("older volume"));
+    EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U("Qv_SI_MAPT01_Bk.000"), U("Qv_SI_MAPT01_Bk.LST")}));
+}
+
 TEST_F(DrawingScreensTest, ACallerWithoutAKindWritesTheGenericSet) {
     auto caller = caseCaller(U("その他"), {{U("A"), 1}});
     MsgBoxResponder boxes;

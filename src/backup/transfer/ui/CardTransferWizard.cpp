@@ -185,6 +185,11 @@ void CardTransferWizard::browse() {
 
 void CardTransferWizard::FolderChanged() {
     mbListLoaded = false;
+    if (sibling().trimmed().isEmpty()) {
+        MsgBox(U("鑑定評価システムのフォルダが指定されていません！"), vbExclamation);
+        browse();
+        return;
+    }
     if (!SiblingProgramPresent(sibling(), U(m_texts.programFile))) {
         MsgBox(AddBackslash(sibling()) + U("に鑑定評価システムがインストールされていません！"), vbExclamation);
         browse();
@@ -390,7 +395,8 @@ CardTransferWizard::RowRun CardTransferWizard::MoveTickedCards(const QString &ve
         try {
             moved = TransferCard(*m_kind, key, from, to, fromSibling);
             if (moved == CardMove::Written)
-                MAP_SAVE(key.kanri1, key.kanri2);
+                for (const QString &name : MAP_SAVE(key.kanri1, key.kanri2))
+                    run.missingDrawings << TransferKeyText(key) + U("　") + name;
         } catch (const DbError &e) {
             MsgBox(TransferKeyText(key) + U(" を") + verb + U("できませんでした。\n") + e.description, vbCritical);
             requestStop();
@@ -410,6 +416,19 @@ CardTransferWizard::RowRun CardTransferWizard::MoveTickedCards(const QString &ve
         repaint();
     }
     return run;
+}
+
+QString CardTransferWizard::MissingDrawingsText(const RowRun &run, const QString &verb) {
+    if (run.missingDrawings.isEmpty())
+        return QString();
+    // A long list would not fit the box: the first names and the count of the rest.
+    constexpr int kShown = 10;
+    const qsizetype count = run.missingDrawings.size();
+    QString text = U("\n\n次の図面ファイルは見つからないか使えない名前のため、") + verb + U("できませんでした。\n") +
+                   run.missingDrawings.mid(0, kShown).join(u'\n');
+    if (count > kShown)
+        text += U("\nほか") + QString::number(count - kShown) + U("件");
+    return text;
 }
 
 QString CardTransferWizard::stagingFolder() {

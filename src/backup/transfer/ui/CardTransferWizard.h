@@ -53,8 +53,8 @@ public:
     // A mouse release on the list with Shift held ticks the rows from the row left down to the row entered.
     void ListShiftRelease();
 
-    // The drawing row and files of one written card.
-    virtual void MAP_SAVE(const QString &kanri1, double kanri2) = 0;
+    // The drawing row and files of one written card; the names of the drawings that did not come along.
+    virtual QStringList MAP_SAVE(const QString &kanri1, double kanri2) = 0;
 
     const TransferKind *kind() const { return m_kind; }
     GridModel &list() const;
@@ -90,8 +90,11 @@ protected:
         int handled = 0;
         int written = 0;
         bool targetGone = false; // `to` vanished: the run ended at that row
+        QStringList missingDrawings; // key text and name of each drawing left behind
     };
     RowRun MoveTickedCards(const QString &verb, const QString &from, const QString &to, bool fromSibling);
+    // What the end message adds for the drawings left behind: empty when none.
+    static QString MissingDrawingsText(const RowRun &run, const QString &verb);
     void hideList();
     void emptyList();
     // Staging folder for the sibling's Access files, made on first use.

@@ -81,15 +81,17 @@ void KAN_CRD_COPY::COPY_START() {
         return;
     }
     const RowRun run = MoveTickedCards(U("転送"), OwnCaseDb(*kind()), target, false);
+    const QString missing = MissingDrawingsText(run, U("転送"));
     if (stopRequested())
-        MsgBox(U("処理を中止しました。"), vbInformation);
+        MsgBox(U("処理を中止しました。") + missing, vbInformation);
     else
-        MsgBox(VbFormat(double(run.handled), QStringLiteral("###0")) + U("件データを転送しました。"), vbExclamation);
+        MsgBox(VbFormat(double(run.handled), QStringLiteral("###0")) + U("件データを転送しました。") + missing,
+               vbExclamation);
     ImText2_1->clear();
 }
 
-void KAN_CRD_COPY::MAP_SAVE(const QString &kanri1, double kanri2) {
-    TransferDrawings(*kind(), {kanri1, kanri2}, OwnMapDb(), WorkFolderPath(), SiblingMapDb(sibling(), store(), dataSet()),
+QStringList KAN_CRD_COPY::MAP_SAVE(const QString &kanri1, double kanri2) {
+    return TransferDrawings(*kind(), {kanri1, kanri2}, OwnMapDb(), WorkFolderPath(), SiblingMapDb(sibling(), store(), dataSet()),
                      SiblingStoreFolder(sibling(), store(), dataSet()), false);
 }
 

@@ -15,7 +15,7 @@ public:
     void DISP_DATA() override;
     void COPY_START();
     // The drawing row and files of one case, into the drawing database of the target's folder.
-    void MAP_SAVE(const QString &kanri1, double kanri2) override;
+    QStringList MAP_SAVE(const QString &kanri1, double kanri2) override;
 
 protected:
     void REST_START() override { COPY_START(); }

@@ -64,17 +64,19 @@ void KAN_CRD_REST::DISP_DATA() {
 void KAN_CRD_REST::REST_START() {
     if (!StartRun())
         return;
-    if (MoveTickedCards(U("読込"), m_sourceDb, OwnCaseDb(*kind()), true).targetGone) {
+    const RowRun run = MoveTickedCards(U("読込"), m_sourceDb, OwnCaseDb(*kind()), true);
+    if (run.targetGone) {
         // The work file's own database is gone: nothing can be stored.
         MsgBox(U(kind()->missingText), vbExclamation);
         requestStop();
     }
-    MsgBox(U(stopRequested() ? "処理を中止しました。" : "終了しました！"), vbInformation);
+    MsgBox(U(stopRequested() ? "処理を中止しました。" : "終了しました！") + MissingDrawingsText(run, U("読込")),
+           vbInformation);
     ImText2_1->clear();
 }
 
-void KAN_CRD_REST::MAP_SAVE(const QString &kanri1, double kanri2) {
-    TransferDrawings(*kind(), {kanri1, kanri2}, m_sourceMap, SiblingStoreFolder(sibling(), store(), dataSet()),
+QStringList KAN_CRD_REST::MAP_SAVE(const QString &kanri1, double kanri2) {
+    return TransferDrawings(*kind(), {kanri1, kanri2}, m_sourceMap, SiblingStoreFolder(sibling(), store(), dataSet()),
                      OwnMapDb(), WorkFolderPath(), true);
 }
 

@@ -14,7 +14,7 @@ public:
     // The sibling database's cases of the kind.
     void DISP_DATA() override;
     // The drawing row and files of one case, from the drawing database of the source's folder.
-    void MAP_SAVE(const QString &kanri1, double kanri2) override;
+    QStringList MAP_SAVE(const QString &kanri1, double kanri2) override;
 
 protected:
     void REST_START() override;

@@ -194,6 +194,8 @@ private:
     // Whether the drawing file of a row's slot is named by another row or another case, so replacing it here
     // must leave the file where it is.
     bool drawingShared(const QString &name, int row, int slot) const;
+    // The name a picture brought in from elsewhere takes in the case folder for a row's slot.
+    QString ownPictureName(int slot, int row, const QString &sourceName);
     // The name column of a slot (1: 4, 2: 5) and its scale column (12, 13).
     static int nameColumn(int slot);
     static int scaleColumn(int slot);

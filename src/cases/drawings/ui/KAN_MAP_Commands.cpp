@@ -387,6 +387,10 @@ void KAN_MAP::ScanCommand(int slot) {
     QString name = grid.GetText(col, row);
     const QString extension = GetType_BMP() ? QStringLiteral("bmp") : QStringLiteral("jpg");
     name = name.isEmpty() ? GetPicName(slot, row, QString()) : ChangeExtension(name, extension);
+    // A name another case also uses (an earlier version copied pictures under their own names) is not
+    // written over: the scan takes the case's standard name.
+    if (drawingShared(name, row, slot))
+        name = ownPictureName(slot, row, name);
     if (MsgBox(name + QStringLiteral(" の名前でスキャンしても良いですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
     grid.SetText(col, row, name);
@@ -411,6 +415,8 @@ void KAN_MAP::PasteCommand(int slot) {
     else
         name = ChangeExtension(name, QFileInfo(name).suffix().toUpper() == u"BMP" ? QStringLiteral("bmp")
                                                                                   : QStringLiteral("jpg"));
+    if (drawingShared(name, row, slot)) // as the scan
+        name = ownPictureName(slot, row, name);
     if (MsgBox(name + QStringLiteral(" の名前で貼り付けても良いですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
     grid.SetText(col, row, name);

@@ -348,9 +348,10 @@ TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
         EXPECT_TRUE(box.allAnswered());
         EXPECT_EQ(box.calls().back().prompt.contains(U("ごみ箱")), false);
     }
-    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("site.jpg"));
-    EXPECT_EQ(kindOf("site.jpg"), 3);
-    EXPECT_TRUE(exists("site.pdf"));
+    // The copy takes the case's own name; the PDF copy stays beside its JPEG.
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("A-1_T01地.jpg"));
+    EXPECT_EQ(kindOf("A-1_T01地.jpg"), 3);
+    EXPECT_TRUE(exists("A-1_T01地.pdf"));
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
 
     // Over a named slot the old drawing goes to the trash after the question.
@@ -364,9 +365,9 @@ TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("old.bmp"));
     box.answer(vbYes);
     f.DropFiles(1, dropped(bmp).get());
-    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("new.bmp"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.bmp"));
     EXPECT_FALSE(exists("old.bmp"));
-    EXPECT_TRUE(exists("new.bmp"));
+    EXPECT_TRUE(exists("A-1_T01位.bmp"));
 
     // A drawing another row or another kind's case names stays in the folder when this case takes another.
     writeImage(U("shared.bmp"), "BMP");
@@ -380,9 +381,90 @@ TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
         QImage(8, 8, QImage::Format_RGB32).save(next, "BMP");
         box.answer(vbYes, U("現在登録されている図面は「ごみ箱」へ移動します。"));
         f.DropFiles(1, dropped(next).get());
-        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QFileInfo(next).fileName());
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.bmp"));
         EXPECT_TRUE(exists(old)) << old;
     }
+}
+
+// Pictures of two cases whose sources share a name get files of their own, dropped or picked in the file
+// browser: replacing one case's drawing leaves the other's as it was. Names an earlier version stored
+// (one file for two cases) still show, and a paste over such a name takes the case's own.
+TEST_F(KAN_MAPCommandsTest, PicturesOfTwoCasesNeverShareAFileBecauseTheirSourcesShareAName) {
+    KAN_MAP f;
+    listCases(f);
+    MsgBoxHandler previous = SetMsgBoxHandler([](const MsgBoxCall &) { return vbYes; });
+    QTemporaryDir sources[3];
+    auto source = [&](int i, const char *name, Qt::GlobalColor colour) {
+        QImage image(10 + i, 10, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString p = sources[i].filePath(U(name));
+        EXPECT_TRUE(image.save(p, QFileInfo(p).suffix().toUpper() == u"BMP" ? "BMP" : "JPG"));
+        return p;
+    };
+    auto bytes = [](const QString &p) {
+        QFile file(p);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    struct Way {
+        const char *name;
+        int col;
+        const char *file;
+        const char *own[2]; // the names rows 1 and 2 get
+    };
+    const Way ways[] = {{"drop", CaseMapCol::Location, "map.jpg", {"A-1_T01位.jpg", "A-2_T01位.jpg"}},
+                        {"pick", CaseMapCol::Terrain, "plan.bmp", {"A-1_T01地.bmp", "A-2_T01地.bmp"}}};
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        auto bring = [&](int row, const QString &path) {
+            f.grid.SetActiveCell(way.col, row);
+            if (way.col == CaseMapCol::Location) {
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(path)});
+                f.DropFiles(1, &data);
+                return;
+            }
+            f.CsCmdChange_Click(0);
+            f.ImTxtDrive->setText(QFileInfo(path).absolutePath());
+            const auto items = f.ListView1->findItems(QFileInfo(path).fileName(), Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            f.ListView1->setCurrentItem(items[0]);
+            items[0]->setSelected(true);
+            f.PickListFile();
+        };
+        const QString a = source(0, way.file, Qt::red), b = source(1, way.file, Qt::green);
+        bring(1, a);
+        bring(2, b);
+        EXPECT_EQ(f.grid.GetText(way.col, 1), U(way.own[0]));
+        EXPECT_EQ(f.grid.GetText(way.col, 2), U(way.own[1]));
+        EXPECT_EQ(bytes(caseFile(U(way.own[0]))), bytes(a));
+        EXPECT_EQ(bytes(caseFile(U(way.own[1]))), bytes(b));
+        const QString c = source(2, way.file, Qt::blue);
+        bring(1, c);
+        EXPECT_EQ(bytes(caseFile(U(way.own[0]))), bytes(c));
+        EXPECT_EQ(bytes(caseFile(U(way.own[1]))), bytes(b)); // the other case's drawing is unchanged
+    }
+    SetMsgBoxHandler(previous);
+
+    // One file two cases name, as an earlier version stored it: it shows, and a paste into case 1 takes
+    // case 1's own name, so case 2's drawing stays.
+    writeImage(U("shared.jpg"), "JPG");
+    const QByteArray sharedBytes = bytes(caseFile(U("shared.jpg")));
+    f.grid.SetText(CaseMapCol::Location, 1, U("shared.jpg"));
+    f.grid.SetText(CaseMapCol::Location, 2, U("shared.jpg"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 2);
+    f.CsCmdChange_Click(1);
+    EXPECT_TRUE(f.pictureShown(0));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QGuiApplication::clipboard()->setImage(picture);
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    MsgBoxResponder box;
+    box.answer(vbYes, U("A-1_T01位.jpg の名前で貼り付けても良いですか？"));
+    f.Command2_Click(15);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.jpg"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("shared.jpg"));
+    EXPECT_EQ(bytes(caseFile(U("shared.jpg"))), sharedBytes);
 }
 
 TEST_F(KAN_MAPCommandsTest, TickedRowsAreConvertedRenamedAndCleared) {
