@@ -8,6 +8,7 @@
 #include "cases/DirectCard.h"
 #include "cases/IndirectCard.h"
 #include "cases/RentalCard.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/TransactionCard.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -312,12 +313,13 @@ void HandOverFixTarget(const HandOverKind &kind, const HandOverPaths &paths) {
     }
 }
 
-void HandOverMapSave(const HandOverKind &kind, const CaseKey &key, const HandOverPaths &paths) {
+QStringList HandOverMapSave(const HandOverKind &kind, const CaseKey &key, const HandOverPaths &paths) {
+    QStringList leftBehind;
     if (!kind.drawingKind)
-        return;
+        return leftBehind;
     const QString source = ResolvePath(paths.sourceMapDb());
     if (!FileExists(source))
-        return;
+        return leftBehind;
     const QString kindText = QString::fromUtf16(kind.drawingKind);
     const QVariantList seekKey{kindText, key.kanri1, key.kanri2, 0.0};
     QString names[2];
@@ -333,16 +335,20 @@ void HandOverMapSave(const HandOverKind &kind, const CaseKey &key, const HandOve
         names[1] = Nz_Str(rs.Value(U("地形図")));
     });
     if (!found)
-        return;
+        return leftBehind;
     const QString target = paths.targetFolder + paths.targetMap;
     if (!FileExists(target)) {
         Database d;
         Create_MapDB(target, d);
         d.Close();
     }
+    // A stored name that leaves the drawing folder is not followed.
     for (QString &name : names)
-        if (!name.isEmpty() && !CopyFileSafe(ResolvePath(paths.sourceFolder + name), paths.targetFolder + name))
+        if (!name.isEmpty() && (!IsPlainDrawingName(name) ||
+                                !CopyFileSafe(ResolvePath(paths.sourceFolder + name), paths.targetFolder + name))) {
+            leftBehind << name;
             name.clear();
+        }
     WithOpenDatabase(target, [&](Database &db) {
         Recordset rs = db.OpenRecordset(U("図形１"), RecordsetType::Table);
         rs.SetIndex(U("IDX1"));
@@ -359,6 +365,7 @@ void HandOverMapSave(const HandOverKind &kind, const CaseKey &key, const HandOve
         rs.SetValue(U("地形図"), names[1]);
         rs.Update();
     });
+    return leftBehind;
 }
 
 } // namespace doza

@@ -81,9 +81,10 @@ QStringList HandOverSortOrders(const QString &kindText);
 void HandOverSortList(GridModel &list, const QString &kindText, const QString &order);
 
 // Copies the drawing row of the case from the source drawing database to the target one (made when missing)
-// and the named drawing files between the folders; a file that cannot be copied leaves its name empty.
-// Nothing when the source drawing database or the row is missing.
-void HandOverMapSave(const HandOverKind &kind, const CaseKey &key, const HandOverPaths &paths);
+// and the named drawing files between the folders; a file that cannot be copied, or a stored name that is not a
+// plain file name, leaves its name empty and is returned. Nothing when the source drawing database or the row is
+// missing.
+QStringList HandOverMapSave(const HandOverKind &kind, const CaseKey &key, const HandOverPaths &paths);
 
 // The case session that loads the kind for the process (the direct-method cases of the older system lack
 // some fields) and the one that saves it.

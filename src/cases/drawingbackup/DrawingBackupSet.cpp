@@ -418,6 +418,18 @@ bool IsPlainDrawingName(const QString &name) {
     return true;
 }
 
+QString DrawingsLeftBehindText(const QStringList &names, const QString &verb) {
+    if (names.isEmpty())
+        return QString();
+    // A long list would not fit the box.
+    constexpr int kShown = 10;
+    QString text = QStringLiteral("\n\n次の図面ファイルは見つからないか使えない名前のため、") + verb +
+                   QStringLiteral("できませんでした。\n") + names.mid(0, kShown).join(u'\n');
+    if (names.size() > kShown)
+        text += QStringLiteral("\nほか") + QString::number(names.size() - kShown) + QStringLiteral("件");
+    return text;
+}
+
 DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QString &stagingFolder,
                                     const QString &targetFolder, const QString &setName) {
     if (Trim(targetFolder).isEmpty()) {

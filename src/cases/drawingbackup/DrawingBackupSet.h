@@ -122,4 +122,8 @@ private:
 // A stored picture name that may be copied: a plain file name (no folder part, no ".." and no wildcard).
 bool IsPlainDrawingName(const QString &name);
 
+// The lines that name the drawings a run left behind (missing, or not a plain name), for the end of its closing
+// message: the first ten and the count of the rest. Empty when none was left behind.
+QString DrawingsLeftBehindText(const QStringList &names, const QString &verb);
+
 } // namespace doza

@@ -401,6 +401,20 @@ TEST_F(HandOverCardStoreTest, RentalCasesGoToTheCardStoreWithTheirDrawings) {
     EXPECT_TRUE(row);
 }
 
+TEST_F(HandOverCardStoreTest, DrawingsLeftBehindAreNamedAndNoStoredNameLeavesTheFolder) {
+    const QString rental = U("賃貸");
+    store(rental, {U("R"), 1});
+    writeFile(U("DATA/outside.jpg"), "secret");
+    ASSERT_TRUE(CaseDrawing_Write(path("DATA/0001"), {U("賃貸事例"), U("R"), 1, U("../outside.jpg"), U("gone.jpg")}));
+    SI_WizCRD w;
+    w.Open(rental, 6);
+    runAll(w, 1,
+           U("1件データを転送しました。\n\n次の図面ファイルは見つからないか使えない名前のため、転送できませんでした。\n"
+             "../outside.jpg\ngone.jpg"));
+    EXPECT_FALSE(QFileInfo::exists(path("outside.jpg")));
+    EXPECT_EQ(keysIn(rental, path("CRD/CRD_S05.MDB")), (QStringList{U("R-1")}));
+}
+
 TEST_F(HandOverCardStoreTest, DirectMethodCasesComeBackFromTheCardStore) {
     const QString direct = U("直接法");
     Database db;

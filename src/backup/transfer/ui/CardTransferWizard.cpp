@@ -419,16 +419,7 @@ CardTransferWizard::RowRun CardTransferWizard::MoveTickedCards(const QString &ve
 }
 
 QString CardTransferWizard::MissingDrawingsText(const RowRun &run, const QString &verb) {
-    if (run.missingDrawings.isEmpty())
-        return QString();
-    // A long list would not fit the box: the first names and the count of the rest.
-    constexpr int kShown = 10;
-    const qsizetype count = run.missingDrawings.size();
-    QString text = U("\n\n次の図面ファイルは見つからないか使えない名前のため、") + verb + U("できませんでした。\n") +
-                   run.missingDrawings.mid(0, kShown).join(u'\n');
-    if (count > kShown)
-        text += U("\nほか") + QString::number(count - kShown) + U("件");
-    return text;
+    return DrawingsLeftBehindText(run.missingDrawings, verb);
 }
 
 QString CardTransferWizard::stagingFolder() {

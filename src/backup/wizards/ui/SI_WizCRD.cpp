@@ -17,6 +17,7 @@
 #include "cases/CardBatchRun.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/SortOrderNames.h"
 #include "cases/search/WizardLists.h"
@@ -465,7 +466,7 @@ QString SI_WizCRD::completionText() const {
 
 void SI_WizCRD::MAP_SAVE(const QString &kanri1, double kanri2) {
     try {
-        HandOverMapSave(*m_kind, CaseKey{kanri1, kanri2}, m_paths);
+        m_drawingsLeftBehind << HandOverMapSave(*m_kind, CaseKey{kanri1, kanri2}, m_paths);
     } catch (const DbError &e) {
         // A drawing that cannot be carried does not stop the copy of the cases.
         ImText2_1->setText(e.description);
@@ -523,6 +524,7 @@ void SI_WizCRD::REST_START() {
     CardBatchRun keepOpen;
     int count = 0;
     QStringList missing;
+    m_drawingsLeftBehind.clear();
     for (int r = 1; r <= g.MaxRows(); ++r) {
         if (AskBreak())
             break;
@@ -574,7 +576,9 @@ void SI_WizCRD::REST_START() {
         MsgBox(U("次の事例は読込元に見つからないため") + verb + U("しませんでした。\n") + missing.join(u'\n'),
                vbExclamation);
     if (!stopRequested())
-        MsgBox(CStr(double(count)) + U("件データを") + verb + U("しました。"), vbInformation);
+        MsgBox(CStr(double(count)) + U("件データを") + verb + U("しました。") +
+                   DrawingsLeftBehindText(m_drawingsLeftBehind, verb),
+               vbInformation);
 }
 
 void SI_WizCRD::saveSettings() {

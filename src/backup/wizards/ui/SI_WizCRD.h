@@ -95,6 +95,7 @@ private:
     QString m_kindText;
     int m_process = -1;
     HandOverPaths m_paths;
+    QStringList m_drawingsLeftBehind; // of the run under way
     std::unique_ptr<QTemporaryDir> m_staging;
     int m_firstRow = 0;
     int m_lastRow = 0;
