@@ -214,8 +214,13 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
         mdbPath = OwnPath();
     }
     const bool ownLayout = caseStore().giCaseFileFormat != 1;
-    if (!rateWizard && kind_.addPostcodeFields)
+    if (!rateWizard && kind_.addPostcodeFields) {
+        const long refused = DB_RefusedOpens();
         AddPostcodeFields(mdbPath, KindCode());
+        // A file the opener refused (it has told the user) is not tried a second time.
+        if (DB_RefusedOpens() != refused)
+            return CaseSaveResult::NoFile;
+    }
 
     auto decide = [&](Database &db) {
         if (!batch || !CaseExists(db, kind_, current))
