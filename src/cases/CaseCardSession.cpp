@@ -1,7 +1,6 @@
 #include "cases/CaseCardSession.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -121,7 +120,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
         if (!options.direction && current.IsEmpty())
             return;
         mdbPath = LoadPath(options);
-        if (mdbPath.isEmpty() || !QFileInfo::exists(mdbPath))
+        if (!FileExists(mdbPath))
             return;
     }
     loading = 1;

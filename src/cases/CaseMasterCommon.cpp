@@ -1,6 +1,5 @@
 #include "cases/CaseMasterCommon.h"
 
-#include <QFileInfo>
 #include <exception>
 
 #include "cases/CaseCardSession.h"
@@ -38,7 +37,7 @@ CardAddress NextFocus(std::span<const EnterMove> table, const CardAddress &from,
 }
 
 bool DeleteCaseRows(const QString &path, const CardKind &kind, const CaseKey &key) {
-    if (!QFileInfo::exists(path))
+    if (!FileExists(path))
         return false;
     LotTransaction tx;
     Database *db = tx.Open(path);
