@@ -24,6 +24,11 @@ inline constexpr CardDialogTool kCardRestoreTools[] = {
     {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, true, false},
 };
 
+// Whether the dialog writes the cases of the card's file (the transfer to the sibling system only reads them).
+inline bool DialogRewritesCases(const QString &screen) {
+    return screen != QLatin1String("KAN_CRD_COPY");
+}
+
 // The restore of `id`, else the card's own tool of `more` with that id; none for another command.
 inline const CardDialogTool *FindCardDialogTool(const QString &id, std::span<const CardDialogTool> more = {}) {
     for (std::span<const CardDialogTool> table : {std::span<const CardDialogTool>(kCardRestoreTools), more})

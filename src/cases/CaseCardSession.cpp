@@ -1,7 +1,6 @@
 #include "cases/CaseCardSession.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -121,7 +120,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
         if (!options.direction && current.IsEmpty())
             return;
         mdbPath = LoadPath(options);
-        if (mdbPath.isEmpty() || !QFileInfo::exists(mdbPath))
+        if (!FileExists(mdbPath))
             return;
     }
     loading = 1;
@@ -214,8 +213,13 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
         mdbPath = OwnPath();
     }
     const bool ownLayout = caseStore().giCaseFileFormat != 1;
-    if (!rateWizard && kind_.addPostcodeFields)
+    if (!rateWizard && kind_.addPostcodeFields) {
+        const long refused = DB_RefusedOpens();
         AddPostcodeFields(mdbPath, KindCode());
+        // A file the opener refused (it has told the user) is not tried a second time.
+        if (DB_RefusedOpens() != refused)
+            return CaseSaveResult::NoFile;
+    }
 
     auto decide = [&](Database &db) {
         if (!batch || !CaseExists(db, kind_, current))

@@ -1,6 +1,5 @@
 #include "cases/CaseCardStore.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "common/Context.h"
+#include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "lots/LotTransaction.h"
@@ -465,7 +465,7 @@ void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const
 
 CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
                             bool ownLayout, const std::function<bool(Database &)> &mayWrite) {
-    if (!QFileInfo::exists(path))
+    if (!FileExists(path))
         return CaseSaveResult::NoFile;
     LotTransaction tx;
     Database *db = tx.Open(path);

@@ -1,19 +1,23 @@
 #include "cases/CaseMasterCommon.h"
 
-#include <QFileInfo>
+#include <exception>
 
+#include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/KindSearches.h"
 #include "cases/select/AdoptedCases.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "platform/text/StrConv.h"
 
@@ -33,7 +37,7 @@ CardAddress NextFocus(std::span<const EnterMove> table, const CardAddress &from,
 }
 
 bool DeleteCaseRows(const QString &path, const CardKind &kind, const CaseKey &key) {
-    if (!QFileInfo::exists(path))
+    if (!FileExists(path))
         return false;
     LotTransaction tx;
     Database *db = tx.Open(path);
@@ -48,6 +52,94 @@ bool DeleteCaseRows(const QString &path, const CardKind &kind, const CaseKey &ke
         db->Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 管理１ = ? AND 管理２ = ?"),
                     {key.kanri1, key.kanri2});
     return tx.Commit();
+}
+
+namespace {
+
+// A failed step on the kind's file in the standard error box, unless the opener refused the file and has
+// said so itself; without an error the step returned its failure (the file is missing or cannot be opened).
+void reportFailure(const QString &path, long refusedBefore, const std::exception_ptr &error = nullptr) {
+    if (DB_RefusedOpens() != refusedBefore)
+        return;
+    if (!error) {
+        ShowErrorBox(DbError::make(FileExists(path) ? dberr::CannotOpen : dberr::FileNotFound, path), path);
+        return;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const DbError &e) {
+        ShowErrorBox(e, path);
+    } catch (const std::exception &e) {
+        ShowErrorBox(0, QString::fromLocal8Bit(e.what()), path);
+    } catch (...) {
+        ShowErrorBox(0, QString(), path);
+    }
+}
+
+} // namespace
+
+bool DeleteShownCase(const QString &path, const CardKind &kind, const CaseKey &key) {
+    const long refused = DB_RefusedOpens();
+    try {
+        if (DeleteCaseRows(path, kind, key))
+            return true;
+        reportFailure(path, refused);
+    } catch (...) {
+        reportFailure(path, refused, std::current_exception());
+    }
+    return false;
+}
+
+QString UnsavedCaseMessage(bool keyTyped) {
+    return keyTyped ? QStringLiteral("管理番号が確定していないため、保存されていません。\n"
+                                     "管理２でEnterキーを押して事例を呼び出してから、保存して下さい。")
+                    : QStringLiteral("管理番号が入力されていないため、保存されていません。\n"
+                                     "管理番号を入力し、管理２でEnterキーを押して下さい。");
+}
+
+bool SaveShownCase(CaseCardSession &session, CardBuffer &card) {
+    if (session.current.IsEmpty())
+        return true;
+    const QString path = session.OwnPath();
+    const long refused = DB_RefusedOpens();
+    try {
+        if (session.Save(card) != CaseSaveResult::NoFile)
+            return true;
+        reportFailure(path, refused);
+    } catch (...) {
+        reportFailure(path, refused, std::current_exception());
+    }
+    return false;
+}
+
+bool CaseStored(const CaseCardSession &session, const CaseKey &key) {
+    bool found = false;
+    try {
+        WithOpenDatabase(session.OwnPath(), [&](Database &db) { found = CaseExists(db, session.kind(), key); });
+    } catch (const DbError &) {
+    }
+    return found;
+}
+
+bool LeaveShownCase(CaseCardSession &session, CardBuffer &card, bool typed, bool closing) {
+    if (session.current.IsEmpty()) {
+        if (!typed)
+            return true;
+        const CaseKey key{card.text(QString::fromUtf8(session.kind().keyTextArray), 0),
+                          card.number(QString::fromUtf8(session.kind().keyNumberArray), 0)};
+        const QString question =
+            closing ? QStringLiteral("保存せずに閉じますか？") : QStringLiteral("保存せずに移動しますか？");
+        return MsgBox(UnsavedCaseMessage(!key.IsEmpty()) + QStringLiteral("\n\n") + question,
+                      vbYesNo | vbExclamation | vbDefaultButton2) == vbYes;
+    }
+    return SaveShownCase(session, card);
+}
+
+bool LeaveForLoad(CaseCardSession &session, CardBuffer &card, bool typed, bool stepping) {
+    const CaseKey target{card.text(QString::fromUtf8(session.kind().keyTextArray), 0),
+                         card.number(QString::fromUtf8(session.kind().keyNumberArray), 0)};
+    const bool keepsCard = !stepping && (target.IsEmpty() || !CaseStored(session, target));
+    return LeaveShownCase(session, card, typed && !keepsCard);
 }
 
 namespace {
@@ -95,6 +187,36 @@ void fillByKey(const QString &kindName, const QString &path, const QString &keyT
     });
 }
 
+// The cases the lots of the work folder adopt: rental cases through their direct-method cases, direct-method
+// cases from 直管理/直番号 of SI_06.MDB, development cases from 管理/番号 of SI_07.MDB; no case of another kind.
+void fillAdopted(const QString &kindName, const QString &path, GridModel &grid) {
+    grid.SetMaxRows(0);
+    if (kindName == u"賃貸") {
+        SelectCaseSource source{kindName, path, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
+                                Jirei_TableName(kindName, 3), Jirei_FillRow_S05};
+        Jirei_Kensaku_SaiyoJirei(source, grid);
+        return;
+    }
+    std::vector<CaseKey> adopted;
+    if (kindName == u"直接法")
+        adopted =
+            AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"), QStringLiteral("直番号"));
+    else if (kindName == u"造成")
+        adopted = AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_07.MDB"), QStringLiteral("管理"), QStringLiteral("番号"));
+    if (adopted.empty() || !FileExists(path))
+        return;
+    WithOpenDatabase(path, [&](Database &db) {
+        CaseReader stored(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2), Jirei_TableName(kindName, 3));
+        for (const CaseKey &key : adopted) {
+            stored.setKey(key);
+            if (FindCaseListRow(grid, key) > 0 || !stored.hasHeader())
+                continue;
+            grid.SetMaxRows(grid.MaxRows() + 1);
+            Jirei_FillRow(kindName, grid, db, grid.MaxRows(), key.kanri1, key.kanri2);
+        }
+    });
+}
+
 } // namespace
 
 void SetupCaseList(const QString &kindName, GridModel &grid) {
@@ -125,11 +247,8 @@ bool FillCaseList(const QString &kindName, const QString &path, const QString &m
         if (FileExists(path))
             kind->search(conditions, grid);
         engine = saved;
-    } else if (mode == u"7" && kindName == u"賃貸") {
-        grid.SetMaxRows(0);
-        SelectCaseSource source{kindName, path, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
-                                Jirei_TableName(kindName, 3), Jirei_FillRow_S05};
-        Jirei_Kensaku_SaiyoJirei(source, grid);
+    } else if (mode == u"7") {
+        fillAdopted(kindName, path, grid);
     } else {
         done = false;
     }

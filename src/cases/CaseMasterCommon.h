@@ -13,6 +13,7 @@ class QObject;
 
 namespace doza {
 
+class CaseCardSession;
 class GridModel;
 
 // --- Enter order ---
@@ -35,6 +36,33 @@ CardAddress NextFocus(std::span<const EnterMove> table, const CardAddress &from,
 // Deletes the case from every table of the kind (header, correction when the kind has one, values, codes) in
 // one transaction. False when the file is missing or the delete failed (nothing is then deleted).
 bool DeleteCaseRows(const QString &path, const CardKind &kind, const CaseKey &key);
+// The same for a card's command: a missing file, a refused open and a failed write are reported in the
+// standard error box. False when the case is not gone.
+bool DeleteShownCase(const QString &path, const CardKind &kind, const CaseKey &key);
+
+// --- saving and leaving the shown case ---
+
+// The words for typed data that no save can store because the card shows no case; `keyTyped` when a key
+// stands in the key inputs that was not taken up.
+QString UnsavedCaseMessage(bool keyTyped);
+
+// Saves the card under the session's key. True when it is stored, or when there is nothing to store; a
+// failure is reported in the standard error box (a file the opener refused has been reported by it) and the
+// card keeps what it holds.
+bool SaveShownCase(CaseCardSession &session, CardBuffer &card);
+
+// Whether the kind's case file holds the case.
+bool CaseStored(const CaseCardSession &session, const CaseKey &key);
+
+// Before the card shows something else or closes. `typed`: data typed since the card was emptied, which no
+// save can store while the card shows no case; it is dropped only on the user's word ("保存せずに閉じますか？"
+// when `closing`, else "保存せずに移動しますか？"). A shown case is saved (SaveShownCase). False: the card
+// stays as it is.
+bool LeaveShownCase(CaseCardSession &session, CardBuffer &card, bool typed, bool closing = false);
+// The same before a load to the key inputs' case (`stepping` false) or to the case before or after: a key that is
+// not stored asks its own question, which can keep what the card holds, and an empty key loads nothing, so
+// neither asks about typed data first.
+bool LeaveForLoad(CaseCardSession &session, CardBuffer &card, bool typed, bool stepping);
 
 // --- the case list beside the card ---
 

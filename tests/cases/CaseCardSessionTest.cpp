@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -166,6 +167,33 @@ TEST_F(CaseCardSessionTest, BatchOverwriteQuestion) {
     s.Load(back);
     EXPECT_EQ(back.text("ImT_T01_1", 6), U("新"));
     workFile().gvBatchMode = 0;
+}
+
+} // namespace
+
+namespace {
+
+// The work folder named in other letters than the disk's (as an old setting or a typed path gives it): the
+// card still finds, saves and deletes its cases there.
+TEST_F(CaseCardSessionTest, AWorkFolderSpelledInOtherLettersStillHoldsTheCases) {
+    store({U("A"), 1}, "一丁目");
+    folders().gszDataPath = path("DATA");
+    CaseCardSession &s = transactionCardSession();
+    ASSERT_NE(s.OwnPath(), dbPath);
+    CardBuffer card;
+    showKey(card, {U("A"), 1});
+    s.Load(card);
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("一丁目"));
+    card.setText("ImT_T01_1", 6, U("二丁目"));
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Saved);
+    CardBuffer again;
+    showKey(again, {U("A"), 1});
+    s.cardState = 1;
+    s.Load(again);
+    s.cardState = 0;
+    EXPECT_EQ(again.text("ImT_T01_1", 6), U("二丁目"));
+    EXPECT_TRUE(DeleteCaseRows(s.OwnPath(), TransactionCardKind(), {U("A"), 1}));
+    EXPECT_EQ(cases(), 0);
 }
 
 } // namespace

@@ -91,9 +91,9 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
         }
         s += QLatin1Char(')');
     } else {
-        const double pref = LeadingNumber(cond.text(first, 1));
+        const double pref = plan.prefecture ? *plan.prefecture : LeadingNumber(cond.text(first, 1));
         s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = 2 AND [%1].値 ").arg(v);
-        if (pref == 0) {
+        if (pref == 0 && !plan.prefecture) {
             s += QStringLiteral(">= 0)");
         } else {
             s += QStringLiteral("= ?)");
@@ -263,9 +263,39 @@ bool CasePasses(CaseReader &reader, const Recordset &rs, const Tests &t, const C
     return !plan.accept || plan.accept(reader);
 }
 
-void NothingFound() {
+// The cases the conditions would take but for their missing prefecture code (page 1, item 2 of 0), when the
+// search keeps one prefecture; 0 otherwise.
+int CountWithoutPrefecture(Database &db, const GridModel &grid, const CaseSearchPlan &plan, const Tests &tests) {
+    if (plan.anchor || plan.prefecture)
+        return 0;
+    const Conditions cond(grid, plan);
+    if (LeadingNumber(cond.text(cond.first, 1)) == 0)
+        return 0;
+    CaseSearchPlan missing = plan;
+    missing.prefecture = 0;
+    CaseQuery q = BuildCaseQuery(grid, missing);
+    Tests t = tests;
+    PullTestItems(t, missing, q);
+    Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
+    CaseReader reader(db, plan.headerTable, plan.valueTable, plan.codeTable);
+    int count = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
+        count += CasePasses(reader, rs, t, missing) ? 1 : 0;
+    }
+    return count;
+}
+
+QString WithoutPrefectureNote(int count) {
+    return QStringLiteral("県ｺｰﾄﾞが入力されていない事例が%1件あり、抽出の対象になっていません。").arg(count);
+}
+
+void NothingFound(int withoutPrefecture) {
     Beep();
-    MsgBox(QStringLiteral("対象データが存在しません！"), vbExclamation);
+    QString text = QStringLiteral("対象データが存在しません！");
+    if (withoutPrefecture > 0)
+        text += QStringLiteral("\r\n\r\n") + WithoutPrefectureNote(withoutPrefecture);
+    MsgBox(text, vbExclamation);
 }
 
 } // namespace
@@ -282,7 +312,7 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
         ShowErrorBox(e, dbPath); // a file the engine cannot read: reported like a refused open
         return -1;
     }
-    int listed = 0;
+    int listed = 0, withoutPrefecture = 0;
     bool failed = false;
     try {
         db.BeginTrans(); // one consistent read
@@ -306,6 +336,11 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
             if (listed > 0 && plan.afterRows)
                 plan.afterRows(db, list);
         }
+        try {
+            withoutPrefecture = CountWithoutPrefecture(db, cond, plan, tests);
+        } catch (const DbError &) {
+            // The count is a note beside the list: the list stands without it.
+        }
         db.Rollback();
     } catch (const DbError &) {
         failed = true; // a damaged file lists nothing; the user sees the nothing-found message
@@ -313,7 +348,9 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     list.SetMaxRows(failed ? 0 : list.DataRowCnt());
     if (list.MaxRows() < 1) {
         listed = 0;
-        NothingFound();
+        NothingFound(withoutPrefecture);
+    } else if (withoutPrefecture > 0) {
+        MsgBox(WithoutPrefectureNote(withoutPrefecture), vbInformation);
     }
     db.Close();
     list.SetActiveCell(1, 1);

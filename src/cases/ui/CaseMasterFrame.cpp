@@ -23,6 +23,7 @@
 
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
+#include "cases/CardRestoreTools.h"
 #include "cases/search/CasePictures.h"
 #include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseCardPanes.h"
@@ -377,20 +378,38 @@ void CaseMasterFrame::SelectSection(int i) {
 
 // --- the case ---
 
-void CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
+bool CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
+    CaseCardSession &s = m_session;
+    if (CaseMasterTransition(s.cardState, CaseMasterEvent::Load).saveFirst &&
+        !LeaveForLoad(s, card(), m_typed, options.direction.has_value()))
+        return false;
     CaseLoadOptions o = options;
     o.showPictures = m_master.picturePane;
     ++m_loadDepth;
-    ignoringErrors([&] { m_session.Load(card(), o); });
+    s.cardState = 1; // saved above
+    ignoringErrors([&] { s.Load(card(), o); });
     --m_loadDepth;
-    m_session.cardState = 0;
+    s.cardState = 0;
+    if (!s.current.IsEmpty())
+        m_typed = false;
     shown();
+    return true;
 }
 
-void CaseMasterFrame::saveCase() {
+bool CaseMasterFrame::saveCase() {
     if (!CaseMasterTransition(m_session.cardState, CaseMasterEvent::Close).saveFirst || keyOnCard().IsEmpty())
+        return true;
+    return SaveShownCase(m_session, card());
+}
+
+void CaseMasterFrame::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
+    if (!LeaveShownCase(m_session, card(), m_typed))
         return;
-    ignoringErrors([&] { m_session.Save(card()); });
+    if (DialogRewritesCases(screen))
+        clearShownCase();
+    open();
+    if (research)
+        ZpfSearchReDisp(true);
 }
 
 void CaseMasterFrame::shown() {
@@ -410,6 +429,7 @@ void CaseMasterFrame::clearShownCase() {
     c.setNumber(keyNumberArray(), 0, 0);
     m_session.kind().clear(c);
     m_session.cardState = CaseMasterTransition(m_session.cardState, CaseMasterEvent::Clear).stateAfter;
+    m_typed = false;
     shown();
 }
 
@@ -419,7 +439,9 @@ void CaseMasterFrame::ZpfDeleteCase() {
         return;
     if (MsgBox(QStringLiteral("この事例を削除しても良いですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
-    ignoringErrors([&] { DeleteCaseRows(m_session.OwnPath(), m_session.kind(), key); });
+    // A case that is still stored stays on the card.
+    if (!DeleteShownCase(m_session.OwnPath(), m_session.kind(), key))
+        return;
     clearShownCase();
     ZpfSearchReDisp(false);
 }
@@ -440,8 +462,8 @@ void CaseMasterFrame::ZpfKanriCall() {
 void CaseMasterFrame::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
     if (!m_master.listPane)
         return;
-    if (saveFirst)
-        saveCase();
+    if (saveFirst && !saveCase())
+        return;
     const QString kind = QString::fromUtf8(m_master.kindName);
     const QString m = mode.isEmpty() ? CaseListModeSetting(kind) : mode;
     {
@@ -463,10 +485,16 @@ void CaseMasterFrame::ZpfSpdRowDisp(int row) {
     if (row < 1 || row > m_listGrid->MaxRows())
         return;
     const CaseKey key = CaseListRowKey(*m_listGrid, row);
+    const CaseKey typed = keyOnCard();
     card().setText(keyTextArray(), 0, key.kanri1);
     card().setNumber(keyNumberArray(), 0, key.kanri2);
     m_session.cardState = 0;
-    loadCase();
+    if (!loadCase()) {
+        // The card stays on its case: so do its key inputs.
+        card().setText(keyTextArray(), 0, typed.kanri1);
+        card().setNumber(keyNumberArray(), 0, typed.kanri2);
+        return;
+    }
     ++m_panes->ownMove;
     m_listGrid->SetActiveCell(2, row);
     --m_panes->ownMove;
@@ -559,6 +587,8 @@ void CaseMasterFrame::onEntered(const CardAddress &a) {
 }
 
 void CaseMasterFrame::onChanged(const CardAddress &a) {
+    if (!((a.array == keyTextArray() || a.array == keyNumberArray()) && a.index == 0))
+        m_typed = true;
     ignoringErrors([&] { valueChanged(a); });
     if (!m_session.loading && m_session.recalc)
         ignoringErrors([&] { m_session.recalc(card(), false); });
@@ -571,6 +601,12 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
     if (QAction *action = tool(id); action && !action->isEnabled())
         return;
     if (id == u"ID_終了") {
+        // Typed data that no save can store: the user may stay and take a case up first.
+        if (m_session.current.IsEmpty() && m_typed) {
+            if (!LeaveShownCase(m_session, card(), true, true))
+                return;
+            m_typed = false;
+        }
         close();
     } else if (id == u"ID_一覧表示" || id == u"ID_一覧非表示") {
         const bool open = id == u"ID_一覧表示";
@@ -586,6 +622,11 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
         if (!MenuButton.empty())
             MenuButton[0]->setFocus();
     } else if (id == u"ID_保存") {
+        // Without a key nothing can be stored: the user is told instead of seeing nothing happen.
+        if (m_session.current.IsEmpty() && keyOnCard().IsEmpty() && m_typed) {
+            MsgBox(UnsavedCaseMessage(false), vbExclamation);
+            return;
+        }
         loadCase();
         m_binder->focus({keyTextArray(), 0});
     } else if (id == u"ID_クリア") {
@@ -614,9 +655,19 @@ void CaseMasterFrame::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    m_closing = true;
     ZpfListBoxHide();
-    saveCase();
+    // However the screen goes, typed data that no save can store is not dropped without a word.
+    if (m_session.current.IsEmpty() && m_typed) {
+        MsgBox(UnsavedCaseMessage(!keyOnCard().IsEmpty()), vbExclamation);
+        m_typed = false;
+    }
+    // A case that cannot be stored keeps the screen open with its data.
+    if (!saveCase()) {
+        event->ignore();
+        RegisterLoadedForm(this, formName());
+        return;
+    }
+    m_closing = true;
     m_session.current = {};
     m_panes->closing = true;
     m_panes->saveState(m_activated && m_master.listPane);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -107,12 +108,19 @@ public:
     void ZpfToolCommand(const QString &id);
 
     // --- the case ---
-    // Loads the key on the card (or steps), saving the shown case first unless cardState is 1.
-    void loadCase(const CaseLoadOptions &options = {});
-    // Saves the shown case (never with an empty key; nothing in state 1).
-    void saveCase();
+    // Loads the key on the card (or steps), saving the shown case first unless cardState is 1. False when the
+    // card stays as it was: the save failed (reported) or the user kept data typed without a case.
+    bool loadCase(const CaseLoadOptions &options = {});
+    // Saves the shown case (never with an empty key; nothing in state 1). False when it failed: the error box
+    // has been shown and the card keeps its data.
+    bool saveCase();
     // The key inputs, the session key and the card emptied, without saving.
     void clearShownCase();
+    // A dialog on the kind's case file, opened by `open`: the shown case is saved first; before one that
+    // rewrites the file (restores, hand-overs, renumbering) it is also dropped, so that no stale copy of it
+    // goes back over what the dialog stored. Then the list is searched again when `research`. Nothing is
+    // opened when the shown case cannot be left.
+    void openCaseDialog(const QString &screen, const std::function<void()> &open, bool research);
     // "ID_ﾃﾞｰﾀ削除" after "この事例を削除しても良いですか？".
     void ZpfDeleteCase();
     // 管理呼出: the list filled with the cases of the 管理１ typed ("管理番号を指定してください！" when empty).
@@ -210,6 +218,7 @@ private:
     void drawPictures();
     CaseCardPanes *m_panes = nullptr;
     int m_loadDepth = 0;
+    bool m_typed = false; // data typed on the card since it was last emptied or showed a case
 
     const CaseMasterLayout &m_master;
     CaseCardSession &m_session;

@@ -149,7 +149,13 @@ TEST_F(SI_S02Test, TheMenuOpensAnEmptyCardAndTheDrawingToolFollowsTheKey) {
     EXPECT_EQ(f->card().number("ImN_S02_1", 14), 0);
     EXPECT_EQ(in(f, "ImN_S02_8", 3)->text(), U("100.0"));
 
-    f->close();
+    {
+        // The key was typed but never taken up: closing says nothing was saved.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("管理番号が確定していないため、保存されていません。"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(QFile::exists(path));
 }

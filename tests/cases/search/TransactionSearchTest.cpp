@@ -112,6 +112,34 @@ TEST_F(TransactionSearchTest, ConditionsSelectTheCases) {
     }
 }
 
+TEST_F(TransactionSearchTest, ASearchByPrefectureSaysHowManyCasesItLeftOutForHavingNoCode) {
+    // Two cases entered without a prefecture code (0), one of them also in another municipality.
+    ASSERT_TRUE(DB_Open(m_db, caseTables().gszJireiDbPath));
+    addCase(U("D"), 1, {{"評価員", U("ABC")}}, {{1, 2, 0}, {1, 3, 101}});
+    addCase(U("D"), 2, {{"評価員", U("ABC")}}, {{1, 2, 0}, {1, 3, 999}});
+    closeDb();
+    GridModel cond;
+    {
+        setConditions(cond, 53, {{2, 1, "13"}});
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("県ｺｰﾄﾞが入力されていない事例が2件あり"));
+        Jirei_Search_T01(cond, list);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(list.MaxRows(), 2);
+    }
+    {
+        // Only the cases the other conditions take count; with nothing listed the note joins that message.
+        setConditions(cond, 53, {{2, 1, "14"}, {2, 2, "999"}});
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象データが存在しません！\r\n\r\n県ｺｰﾄﾞが入力されていない事例が1件あり"));
+        Jirei_Search_T01(cond, list);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(list.MaxRows(), 0);
+    }
+    // Without a prefecture in the conditions the cases are listed and nothing is said.
+    EXPECT_EQ(run({}).size(), 5);
+}
+
 TEST_F(TransactionSearchTest, RowsShowTheCaseByItsLandType) {
     ASSERT_EQ(run({}).size(), 3);
     EXPECT_EQ(list.GetText(8, 1), U("一丁目5-1")); // location with the trimmed lot number

@@ -55,6 +55,9 @@ protected:
         QApplication::setActiveWindow(form);
     }
     void TearDown() override {
+        // These tests type on a card that shows no case: closing says it was not saved.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("保存されていません"));
         UnloadAllForms();
         QCoreApplication::processEvents();
         ResetFormFactories();

@@ -49,6 +49,9 @@ protected:
         form = open();
     }
     void TearDown() override {
+        // These tests type on a card that shows no case: closing says it was not saved.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("保存されていません"));
         UnloadAllForms();
         QCoreApplication::processEvents();
         main.reset();

@@ -178,7 +178,12 @@ TEST_F(CaseMasterFrameTest, StepsTheListAndNeverSavesAnEmptyKey) {
     }
     EXPECT_TRUE(f->in("ImT_S01_1", 0)->text().isEmpty());
     test::TypeInto(f->in("ImT_S01_1", 3), U("名無し"));
-    f->close();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     int rows = 0;
     WithOpenDatabase(path, [&](Database &db) { rows = db.OpenRecordset(U("SELECT * FROM 直接法１")).RecordCount(); });
     EXPECT_EQ(rows, 2);

@@ -243,13 +243,13 @@ void SI_Z01::openByName(const QString &screen, const QVariantList &args, bool mo
 // Save; the restore dialog with this card as the caller (and the sibling system's layout while it is open);
 // then the list again, saving first.
 void SI_Z01::restoreCommand(const QString &screen, int caseFileFormat, bool research) {
-    saveCase();
-    gszCallerName() = objectName();
-    caseStore().giCaseFileFormat = caseFileFormat;
-    openByName(screen, {1}, true);
-    caseStore().giCaseFileFormat = 0;
-    if (research)
-        ZpfSearchReDisp(true);
+    const auto open = [&] {
+        gszCallerName() = objectName();
+        caseStore().giCaseFileFormat = caseFileFormat;
+        openByName(screen, {1}, true);
+        caseStore().giCaseFileFormat = 0;
+    };
+    openCaseDialog(screen, open, research);
 }
 
 void SI_Z01::toolCommand(const QString &id) {
@@ -260,16 +260,22 @@ void SI_Z01::toolCommand(const QString &id) {
         openByName(QStringLiteral("Qv_SI_Z01_P01"), {QVariant::fromValue(static_cast<QObject *>(this))}, true);
         session().cardState = 0;
     } else if (id == u"ID_データ授受" || id == u"ID_データ授受調査" || id == u"ID_データ授受公示") {
-        saveCase();
-        gszCallerName() = objectName();
         const int option = id == u"ID_データ授受" ? 6 : id == u"ID_データ授受調査" ? 3 : 2;
-        openByName(QStringLiteral("SI_WizCRD"), {QStringLiteral("造成"), option}, true);
-        ZpfSearchReDisp(true);
+        openCaseDialog(
+            QStringLiteral("SI_WizCRD"),
+            [&] {
+                gszCallerName() = objectName();
+                openByName(QStringLiteral("SI_WizCRD"), {QStringLiteral("造成"), option}, true);
+            },
+            true);
     } else if (id == u"ID_管理・事例番号置換") {
-        saveCase();
-        clearShownCase();
-        openByName(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue(static_cast<QObject *>(this))}, true);
-        ZpfSearchReDisp(true);
+        openCaseDialog(
+            QStringLiteral("KAN_JireiKeyChange"),
+            [this] {
+                openByName(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue(static_cast<QObject *>(this))},
+                           true);
+            },
+            true);
     } else if (id == u"ID_FD復元") {
         restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 0, true);
     } else if (id == u"ID_旧型式FD復元") {

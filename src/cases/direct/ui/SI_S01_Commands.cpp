@@ -148,15 +148,15 @@ void SI_S01::sectionButton(const QString &name, int index) {
 }
 
 void SI_S01::restoreTool(const QString &screen, const QString &callerName, bool fileFormat, bool reSearch) {
-    saveCase();
-    gszCallerName() = callerName;
-    if (fileFormat)
-        caseStore().giCaseFileFormat = 1;
-    openByName(screen, {QVariant::fromValue<QObject *>(this)});
-    if (fileFormat)
-        caseStore().giCaseFileFormat = 0;
-    if (reSearch)
-        ZpfSearchReDisp(true);
+    const auto open = [&] {
+        gszCallerName() = callerName;
+        if (fileFormat)
+            caseStore().giCaseFileFormat = 1;
+        openByName(screen, {QVariant::fromValue<QObject *>(this)});
+        if (fileFormat)
+            caseStore().giCaseFileFormat = 0;
+    };
+    openCaseDialog(screen, open, reSearch);
 }
 
 void SI_S01::bulkCreate() {
@@ -191,16 +191,19 @@ void SI_S01::toolCommand(const QString &id) {
     } else if (id == u"ID_鑑定評価システムへデータを転送") {
         restoreTool(QStringLiteral("KAN_CRD_COPY"), formName(), true, false);
     } else if (id == u"ID_データ授受") {
-        saveCase();
-        // The wizard takes the caller's name with a small s, as it always has.
-        gszCallerName() = QStringLiteral("SI_s01");
-        openByName(QStringLiteral("SI_WizCRD"), {QStringLiteral("直接法"), 6});
-        ZpfSearchReDisp(true);
+        openCaseDialog(
+            QStringLiteral("SI_WizCRD"),
+            [this] {
+                // The wizard takes the caller's name with a small s, as it always has.
+                gszCallerName() = QStringLiteral("SI_s01");
+                openByName(QStringLiteral("SI_WizCRD"), {QStringLiteral("直接法"), 6});
+            },
+            true);
     } else if (id == u"ID_管理・事例番号置換") {
-        saveCase();
-        clearShownCase();
-        openByName(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)});
-        ZpfSearchReDisp(true);
+        openCaseDialog(
+            QStringLiteral("KAN_JireiKeyChange"),
+            [this] { openByName(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}); },
+            true);
     } else if (id == u"ID_標準宅地調書より読込") {
         if (MsgBox(QStringLiteral("標準宅地調書より読み込んでも良いですか？"), vbYesNo | vbQuestion) == vbYes)
             SI_S01_GET_SI_02(card());

@@ -364,21 +364,26 @@ void SI_S02::toolCommand(const QString &id) {
         openModal(QStringLiteral("Qv_SI_S02_P01"));
         session().cardState = 0;
     } else if (id == u"ID_FD復元" || id == u"ID_鑑定評価システムのＦＤ復元") {
-        saveCase();
-        gszCallerName() = kFormName;
         const bool sibling = id != u"ID_FD復元";
-        if (sibling)
-            caseStore().giCaseFileFormat = 1;
-        openModal(QStringLiteral("SI_TXT_REST"), {0});
-        if (sibling)
-            caseStore().giCaseFileFormat = 0;
+        openCaseDialog(
+            QStringLiteral("SI_TXT_REST"),
+            [&] {
+                gszCallerName() = kFormName;
+                if (sibling)
+                    caseStore().giCaseFileFormat = 1;
+                openModal(QStringLiteral("SI_TXT_REST"), {0});
+                if (sibling)
+                    caseStore().giCaseFileFormat = 0;
+            },
+            false);
     } else if (id == u"ID_データ授受") {
-        saveCase();
-        openModal(QStringLiteral("SI_WizCRD"), {QStringLiteral("間接法"), 6});
+        openCaseDialog(
+            QStringLiteral("SI_WizCRD"),
+            [this] { openModal(QStringLiteral("SI_WizCRD"), {QStringLiteral("間接法"), 6}); }, false);
     } else if (id == u"ID_管理・事例番号置換") {
-        saveCase();
-        clearShownCase();
-        openModal(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)});
+        openCaseDialog(
+            QStringLiteral("KAN_JireiKeyChange"),
+            [this] { openModal(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}); }, false);
     } else if (id == u"ID_図面設定") {
         saveCase();
         openModal(QStringLiteral("KAN_MAP"),

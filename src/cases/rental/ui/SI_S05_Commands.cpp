@@ -54,10 +54,8 @@ void SI_S05::openDialog(const QString &screen, const QVariantList &args, bool ca
 
 void SI_S05::toolCommand(const QString &id) {
     if (const CardDialogTool *t = FindCardDialogTool(id, kTransferTools)) {
-        saveCase();
-        openDialog(QString::fromUtf8(t->screen), {t->mode}, t->caseFormat);
-        if (t->research)
-            ZpfSearchReDisp(true);
+        const QString screen = QString::fromUtf8(t->screen);
+        openCaseDialog(screen, [&] { openDialog(screen, {t->mode}, t->caseFormat); }, t->research);
         return;
     }
     if (id == u"ID_印刷") {
@@ -65,14 +63,14 @@ void SI_S05::toolCommand(const QString &id) {
         openDialog(QStringLiteral("Qv_SI_S05_P01"), {});
         session().cardState = 0;
     } else if (id == u"ID_データ授受") {
-        saveCase();
-        openDialog(QStringLiteral("SI_WizCRD"), {QStringLiteral("賃貸"), 6});
-        ZpfSearchReDisp(true);
+        openCaseDialog(
+            QStringLiteral("SI_WizCRD"), [this] { openDialog(QStringLiteral("SI_WizCRD"), {QStringLiteral("賃貸"), 6}); },
+            true);
     } else if (id == u"ID_管理・事例番号置換") {
-        saveCase();
-        clearShownCase();
-        openDialog(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)});
-        ZpfSearchReDisp(true);
+        openCaseDialog(
+            QStringLiteral("KAN_JireiKeyChange"),
+            [this] { openDialog(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}); },
+            true);
     } else if (id == u"ID_埼玉DOZA") {
         SI_DOZA(card(), this).Disp();
         binder().writeAll();

@@ -38,6 +38,8 @@
 #include "shell/AppContext.h"
 #include "shell/ui/MainMenu.h"
 #include "cases/CardHelpers.h"
+#include "cases/CardRestoreTools.h"
+#include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/ui/frmDlgTax.h"
 #include "cases/search/CasePictures.h"
@@ -258,6 +260,8 @@ void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
     const CardAddress previous = std::exchange(m_editing, a);
     card().set(a, value);
     m_editing = previous;
+    if (!((a.array == kKeyText || a.array == kKeyNumber) && a.index == 0))
+        m_typed = true;
     entryChanged(a);
     CaseCardSession &s = session();
     if (!s.loading && s.recalc)
@@ -266,15 +270,35 @@ void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
 
 // --- cases ---
 
-void SI_T01::loadCase(const CaseLoadOptions &options) {
+bool SI_T01::loadCase(const CaseLoadOptions &options) {
+    CaseCardSession &s = session();
+    if (s.cardState == 0) {
+        if (!LeaveForLoad(s, card(), m_typed, options.direction.has_value()))
+            return false;
+        s.cardState = 1; // saved above
+    }
     CaseLoadOptions o = options;
     o.showPictures = true;
-    ignoringErrors([&] { session().Load(card(), o); });
+    ignoringErrors([&] { s.Load(card(), o); });
+    s.cardState = 0;
+    if (!s.current.IsEmpty())
+        m_typed = false;
     caseShown();
+    return true;
 }
 
-void SI_T01::saveCase() {
-    ignoringErrors([&] { session().Save(card()); });
+bool SI_T01::saveCase() {
+    return SaveShownCase(session(), card());
+}
+
+void SI_T01::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
+    if (!LeaveShownCase(session(), card(), m_typed))
+        return;
+    if (DialogRewritesCases(screen))
+        clearShownCase();
+    open();
+    if (research)
+        ZpfSearchReDisp(true);
 }
 
 void SI_T01::caseShown() {
@@ -476,8 +500,8 @@ void SI_T01::ZpfPicZoom() {
 // --- the list ---
 
 void SI_T01::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
-    if (saveFirst)
-        saveCase();
+    if (saveFirst && !saveCase())
+        return;
     m_listGrid->SetReDraw(false);
     const QString m = mode.isEmpty() ? TransactionListModeSetting() : mode;
     {
@@ -500,10 +524,16 @@ void SI_T01::ZpfSpdRowDisp(int row) {
         return;
     const CaseKey key = TransactionListRowKey(*m_listGrid, row);
     CardBuffer &c = card();
+    const CaseKey typed{c.text(kKeyText, 0), c.number(kKeyNumber, 0)};
     c.setText(kKeyText, 0, key.kanri1);
     c.setNumber(kKeyNumber, 0, key.kanri2);
     session().cardState = 0;
-    loadCase();
+    if (!loadCase()) {
+        // The card stays on its case: so do its key inputs.
+        c.setText(kKeyText, 0, typed.kanri1);
+        c.setNumber(kKeyNumber, 0, typed.kanri2);
+        return;
+    }
     ++m_panes->ownMove;
     m_listGrid->SetActiveCell(2, row);
     --m_panes->ownMove;
@@ -531,6 +561,12 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         return;
     CardBuffer &c = card();
     if (id == u"ID_終了") {
+        // Typed data that no save can store: the user may stay and take a case up first.
+        if (session().current.IsEmpty() && m_typed) {
+            if (!LeaveShownCase(session(), c, true, true))
+                return;
+            m_typed = false;
+        }
         close();
     } else if (id == u"ID_一覧表示" || id == u"ID_一覧非表示") {
         const bool open = id == u"ID_一覧表示";
@@ -546,6 +582,11 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         MenuButton[0]->setFocus();
         followLandType();
     } else if (id == u"ID_保存") {
+        // Without a key nothing can be stored: the user is told instead of seeing nothing happen.
+        if (session().current.IsEmpty() && m_typed && c.text(kKeyText, 0).isEmpty() && c.number(kKeyNumber, 0) == 0) {
+            MsgBox(UnsavedCaseMessage(false), vbExclamation);
+            return;
+        }
         loadCase();
         input(kKeyText, 0)->setFocus();
     } else if (id == u"ID_印刷") {
@@ -565,12 +606,15 @@ void SI_T01::ZpfToolCommand(const QString &id) {
     } else if (id == u"ID_管理・事例番号置換") {
         ZpfKeyReplace();
     } else if (id == u"ID_データ授受" || id == u"ID_データ授受公示" || id == u"ID_データ授受調査") {
-        saveCase();
         const int process = id == u"ID_データ授受公示" ? 2 : id == u"ID_データ授受調査" ? 3 : 6;
-        ScreenOpenRequest wizard{QStringLiteral("SI_WizCRD"), {QStringLiteral("取引宅地"), process}};
-        wizard.modal = true;
-        OpenScreen(wizard);
-        ZpfSearchReDisp(true);
+        openCaseDialog(
+            QStringLiteral("SI_WizCRD"),
+            [&] {
+                ScreenOpenRequest wizard{QStringLiteral("SI_WizCRD"), {QStringLiteral("取引宅地"), process}};
+                wizard.modal = true;
+                OpenScreen(wizard);
+            },
+            true);
     } else if (id == u"ID_閲覧情報ﾛｯｸ解除") {
         ZpfEturanLock(false);
     } else if (const std::optional<UnitPriceTool> price = UnitPriceToolOf(id)) {
@@ -608,9 +652,20 @@ void SI_T01::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    m_closing = true;
     ZpfListBoxHide();
-    saveCase();
+    // However the screen goes, typed data that no save can store is not dropped without a word.
+    CardBuffer &c = card();
+    if (session().current.IsEmpty() && m_typed) {
+        MsgBox(UnsavedCaseMessage(!c.text(kKeyText, 0).isEmpty() || c.number(kKeyNumber, 0) != 0), vbExclamation);
+        m_typed = false;
+    }
+    // A case that cannot be stored keeps the screen open with its data.
+    if (!saveCase()) {
+        event->ignore();
+        RegisterLoadedForm(this, kFormName);
+        return;
+    }
+    m_closing = true;
     session().current = {};
     m_panes->closing = true;
     m_panes->saveState(m_activated);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -136,9 +137,15 @@ private:
     void applyLooks();
     void userEdited(const CardAddress &a, const QVariant &value);
 
-    // Case changes through the session; each ends with the widgets in step with the record.
-    void loadCase(const CaseLoadOptions &options = {});
-    void saveCase();
+    // Case changes through the session; each ends with the widgets in step with the record. False when the
+    // card stays as it was: the save failed (reported) or the user kept data typed without a case.
+    bool loadCase(const CaseLoadOptions &options = {});
+    // False when the shown case could not be stored: the error box has been shown, the card keeps its data.
+    bool saveCase();
+    // A dialog on the case file: the shown case saved first, and dropped before a dialog that rewrites the file,
+    // so that no stale copy of it goes back over what the dialog stored; then the list again when `research`.
+    void openCaseDialog(const QString &screen, const std::function<void()> &open, bool research);
+    bool m_typed = false; // data typed on the card since it was last emptied or showed a case
     void caseShown();
     void followLandType();
     void firstActivation();

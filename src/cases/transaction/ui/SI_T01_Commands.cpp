@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "cases/CardRestoreTools.h"
+#include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
 #include "cases/charges/ui/CardCalculators.h"
 #include "cases/rates/ui/CardRateMaster.h"
@@ -52,21 +53,21 @@ bool SI_T01::ZpfRestoreCommand(const QString &id) {
     const QString screen = QString::fromUtf8(t->screen);
     if (!ScreenAvailable(screen))
         return true;
-    saveCase();
-    // The transfer wizards know the card by the name it has always passed them.
-    const bool transfer = screen.startsWith(QStringLiteral("KAN_CRD_"));
-    gszCallerName() = transfer ? QStringLiteral("SI_T01_1") : QStringLiteral("SI_T01");
-    if (t->caseFormat)
-        caseStore().giCaseFileFormat = 1;
-    ignoringErrors([&] {
-        ScreenOpenRequest r{screen, {t->mode}};
-        r.modal = true;
-        OpenScreen(r);
-    });
-    if (t->caseFormat)
-        caseStore().giCaseFileFormat = 0;
-    if (t->research)
-        ZpfSearchReDisp(true);
+    const auto open = [&] {
+        // The transfer wizards know the card by the name it has always passed them.
+        const bool transfer = screen.startsWith(QStringLiteral("KAN_CRD_"));
+        gszCallerName() = transfer ? QStringLiteral("SI_T01_1") : QStringLiteral("SI_T01");
+        if (t->caseFormat)
+            caseStore().giCaseFileFormat = 1;
+        ignoringErrors([&] {
+            ScreenOpenRequest r{screen, {t->mode}};
+            r.modal = true;
+            OpenScreen(r);
+        });
+        if (t->caseFormat)
+            caseStore().giCaseFileFormat = 0;
+    };
+    openCaseDialog(screen, open, t->research);
     return true;
 }
 
@@ -76,6 +77,7 @@ void SI_T01::clearShownCase() {
     c.setNumber(kKeyNumber, 0, 0);
     session().current = {};
     session().kind().clear(c);
+    m_typed = false;
     caseShown();
 }
 
@@ -85,13 +87,8 @@ void SI_T01::ZpfDeleteCase() {
         return;
     if (MsgBox(QStringLiteral("この事例を削除しても良いですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
-    try {
-        if (!DeleteTransactionCase(session().OwnPath(), key))
-            return;
-    } catch (const std::exception &e) {
-        showError(e);
+    if (!DeleteShownCase(session().OwnPath(), session().kind(), key))
         return;
-    }
     ZpfSearchReDisp(false);
     clearShownCase();
     input(kKeyText, 0)->setFocus();
@@ -99,12 +96,14 @@ void SI_T01::ZpfDeleteCase() {
 }
 
 void SI_T01::ZpfKeyReplace() {
-    saveCase();
-    clearShownCase();
-    ScreenOpenRequest r{QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}};
-    r.modal = true;
-    OpenScreen(r);
-    ZpfSearchReDisp(true);
+    openCaseDialog(
+        QStringLiteral("KAN_JireiKeyChange"),
+        [this] {
+            ScreenOpenRequest r{QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}};
+            r.modal = true;
+            OpenScreen(r);
+        },
+        true);
 }
 
 void SI_T01::UnitPriceCommand(bool land, int rule) {

@@ -41,6 +41,9 @@ protected:
         form->Disp(MenuOpenRequest(*row).args);
     }
     void TearDown() override {
+        // The test types on a card that shows no case: closing says it was not saved.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("保存されていません"));
         UnloadAllForms();
         QCoreApplication::processEvents();
         main.reset();
