@@ -128,7 +128,9 @@ void CaseMasterFrame::buildFrame() {
     m_pickList = new frmListBox(this);
     m_pickList->hide();
     connect(m_pickList, &frmListBox::ListEnter, this, [this](const QString &line) {
-        ignoringErrors([&] { listEntered(line); });
+        // An empty line is an empty list's OK: nothing was picked, and what the input holds stays.
+        if (!line.isEmpty())
+            ignoringErrors([&] { listEntered(line); });
         m_listOwner.Release();
     });
     connect(m_binder.get(), &CardFormBinder::entered, this, &CaseMasterFrame::onEntered);

@@ -24,6 +24,7 @@
 #include "cases/ui/CardFormBinder.h"
 #include "common/DbOpener.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ui/frmListBox.h"
 #include "platform/text/TextLiterals.h"
 #include "support/NoiseFile.h"
 #include "support/WidgetKeys.h"
@@ -160,6 +161,19 @@ TEST_P(CaseCardsLeavingTest, ARestoreRunFindsTheCaseSavedAndNothingOfTheCardGoes
     // Nothing left on the card to go back over the restored case when the screen closes.
     closeForm();
     EXPECT_EQ(stored(kFirst), U("復元"));
+}
+
+TEST_P(CaseCardsLeavingTest, AnEmptyListsOkLeavesWhatWasTyped) {
+    open();
+    appraiser()->setFocus();
+    QCoreApplication::processEvents();
+    test::TypeInto(appraiser(), U("画面"));
+    auto *list = form->findChild<frmListBox *>();
+    ASSERT_NE(list, nullptr);
+    list->ListEnter(QString());
+    EXPECT_EQ(appraiser()->text(), U("画面"));
+    closeForm();
+    EXPECT_EQ(stored(kFirst), U("画面"));
 }
 
 TEST_P(CaseCardsLeavingTest, ASaveThatFailsOnAHeldFileSaysSoAndKeepsWhatWasTyped) {

@@ -162,6 +162,9 @@ void KAN_MAP::showPickList(int target) {
 void KAN_MAP::pr_fmListBox_ListEnter(const QString &line) {
     const int target = m_pickTarget;
     hidePickList();
+    // An empty line is an empty list's OK: nothing was picked, and what the input holds stays.
+    if (line.isEmpty())
+        return;
     if (target == 100) {
         ImNumber1[0]->setText(CStr(Val(line.right(5))));
         ImText1[0]->setFocus();

@@ -291,6 +291,9 @@ void SI_KJN::gridCellMoved(int col, int row) {
 }
 
 void SI_KJN::pr_fmListBox_ListEnter(const QString &entry) {
+    // An empty line is an empty list's OK: nothing was picked, and what the input holds stays.
+    if (entry.isEmpty())
+        return;
     const int target = m_listTarget;
     PointCard &c = card();
     if (target >= kGridTarget) {

@@ -269,6 +269,9 @@ void SI_T01::EntryEnter(const CardAddress &a) {
 }
 
 void SI_T01::pr_fmListBox_ListEnter(const QString &line) {
+    // An empty line is an empty list's OK: nothing was picked, and what the input holds stays.
+    if (line.isEmpty())
+        return;
     const int tab = m_listOwner.tab;
     const int row = tab == 4 || tab == 5 ? factorGrid(tab)->ActiveRow() : 0;
     T01ListEnterResult r;
