@@ -48,8 +48,8 @@ std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString 
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         return fail(QStringLiteral("プリンタがインストールされていません。\r\n"
                                    "プリンタを設定してから、もう一度印刷してください。"));
-    const QString name = ReportPrinterName(printerName, QPrinterInfo::availablePrinterNames(),
-                                           QPrinterInfo::defaultPrinterName());
+    const QString name =
+        ReportPrinterName(printerName, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
     const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
     if (info.isNull())
         return fail(QStringLiteral("通常使うプリンタが設定されていません。\r\n"

@@ -102,8 +102,9 @@ bool SI_KJN::eventFilter(QObject *watched, QEvent *event) {
                 if (PointCodeInput(in.index) && m_registerTarget != in.index)
                     lookUpCode(in.index);
                 recalc();
-            } else
+            } else {
                 textLeft(in.index);
+            }
             break;
         case QEvent::MouseButtonDblClick:
             // A double click empties a category input.

@@ -159,8 +159,11 @@ TEST_F(SI_S05Test, ReadingsTypedInTheLocationGoToItsKana) {
             QApplication::sendEvent(e, &event);
         }
     };
-    typeThrough(in(f, T1, 8), {{U("しんじゅく"), QString()}, {U("新宿"), QString()}, {QString(), U("新宿")},
-                               {U("ﾆｼ"), QString()}, {QString(), U("ﾆｼ")}});
+    typeThrough(in(f, T1, 8), {{U("しんじゅく"), QString()},
+                               {U("新宿"), QString()},
+                               {QString(), U("新宿")},
+                               {U("ﾆｼ"), QString()},
+                               {QString(), U("ﾆｼ")}});
     EXPECT_EQ(in(f, T1, 8)->text(), U("新宿ﾆｼ"));
     EXPECT_EQ(f->card().text(T1, 37), U("しんじゅくニシ"));
     EXPECT_EQ(f->card().text(QStringLiteral("ImText1"), 0), U("しんじゅくニシ")); // the association dialog's copy

@@ -322,8 +322,8 @@ TEST_F(SI_OPT_006Test, KeypadPlusRegistersTheAddresseeEnterMovesDownTheRatesLeav
 
     // Enter goes down in the rates and prices of ① to ③ and stays elsewhere.
     ASSERT_GE(s->grid().MaxRows(), 2);
-    for (const auto &[col, row] : {std::pair{int(Rate1), 2}, std::pair{Rate1 + 5, 2}, std::pair{Rate1 + 6, 1},
-                                   std::pair{int(Note), 1}}) {
+    for (const auto &[col, row] :
+         {std::pair{int(Rate1), 2}, std::pair{Rate1 + 5, 2}, std::pair{Rate1 + 6, 1}, std::pair{int(Note), 1}}) {
         s->grid().SetActiveCell(col, 1);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(s->vaSpread1, &enter);

@@ -100,8 +100,12 @@ TEST(ReportPrinterName, TheChosenPrinterWhileInstalledElseTheDefault) {
     const struct {
         const char *wanted, *defaultPrinter, *printer;
     } cases[] = {
-        {"受付", "事務所", "受付"},   {"", "事務所", "事務所"}, {"撤去した", "事務所", "事務所"},
-        {"撤去した", "", ""},         {"", "", ""},             {"受付", "撤去した", "受付"},
+        {"受付", "事務所", "受付"},
+        {"", "事務所", "事務所"},
+        {"撤去した", "事務所", "事務所"},
+        {"撤去した", "", ""},
+        {"", "", ""},
+        {"受付", "撤去した", "受付"},
         {"撤去した", "撤去した", ""},
     };
     for (const auto &c : cases)
