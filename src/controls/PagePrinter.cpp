@@ -25,6 +25,12 @@ QString SetPrinterOutputFile(const QString &pdfPath) {
     return previous;
 }
 
+QString ReportPrinterName(const QString &wanted, const QStringList &installed, const QString &defaultPrinter) {
+    if (!wanted.isEmpty() && installed.contains(wanted))
+        return wanted;
+    return installed.contains(defaultPrinter) ? defaultPrinter : QString();
+}
+
 std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString *error) {
     auto fail = [error](const QString &why) {
         if (error)
@@ -42,18 +48,12 @@ std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString 
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         return fail(QStringLiteral("プリンタがインストールされていません。\r\n"
                                    "プリンタを設定してから、もう一度印刷してください。"));
-    QPrinterInfo info;
-    if (printerName.isEmpty()) {
-        info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return fail(QStringLiteral("通常使うプリンタが設定されていません。\r\n"
-                                       "印刷設定でプリンタを選んでから、もう一度印刷してください。"));
-    } else {
-        info = QPrinterInfo::printerInfo(printerName);
-        if (info.isNull())
-            return fail(printerName + QStringLiteral("プリンタが存在しません！\r\n"
-                                                     "印刷設定でプリンタを選び直してください。"));
-    }
+    const QString name =
+        ReportPrinterName(printerName, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
+    const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return fail(QStringLiteral("通常使うプリンタが設定されていません。\r\n"
+                                   "印刷設定でプリンタを選んでから、もう一度印刷してください。"));
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
         return fail(info.printerName() + QStringLiteral("プリンタが使用できません。"));

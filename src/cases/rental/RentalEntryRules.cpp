@@ -15,6 +15,7 @@
 #include "common/TextBytes.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
 #include "storage/MasterLookups.h"
 
@@ -255,6 +256,11 @@ void S05InputChanged(CardBuffer &card, const CardAddress &input, const S05EntryH
         return;
     }
     S05_CheckWareki(card);
+}
+
+void S05ReadingTyped(CardBuffer &card, const CardAddress &input, const QString &reading, const S05EntryHooks &hooks) {
+    if (input == CardAddress{kT1, 8} && !reading.isEmpty())
+        S05Put(card, {kT1, 37}, card.text(kT1, 37) + ToWide(reading), hooks);
 }
 
 void S05_CheckWareki(CardBuffer &card) {

@@ -37,6 +37,10 @@ struct S05EntryHooks {
 // The rules of an input of pages 1 to 3 after the record took the new value. Values the rules write run their
 // own rules in turn when they change.
 void S05InputChanged(CardBuffer &card, const CardAddress &input, const S05EntryHooks &hooks = {});
+// A reading the input method reported for text typed into `input`: one of 所在地番 goes, full width, to the end
+// of 所在地番カナ; readings of other inputs are not kept.
+void S05ReadingTyped(CardBuffer &card, const CardAddress &input, const QString &reading,
+                     const S05EntryHooks &hooks = {});
 // The four era-date warnings MsgWareki(0..3).
 void S05_CheckWareki(CardBuffer &card);
 // "ID_図面設定" is offered exactly when the key has both parts.

@@ -15,6 +15,7 @@
 
 #include "common/Paths.h"
 #include "common/TextBytes.h"
+#include "controls/KanaCaptureEdit.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
 
@@ -57,9 +58,13 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
             QWidget *w = nullptr;
             switch (run.type) {
             case CardInputType::Text:
+                // Text inputs report the readings the input method confirms (readingTyped).
+                w = new KanaCaptureEdit(parent);
+                w->setProperty("cardNumber", false);
+                break;
             case CardInputType::Number:
                 w = new QLineEdit(parent);
-                w->setProperty("cardNumber", run.type == CardInputType::Number);
+                w->setProperty("cardNumber", true);
                 break;
             case CardInputType::Option:
                 w = new QRadioButton(caption, parent);
@@ -133,6 +138,11 @@ void CardFormBinder::bind(const CardAddress &a, QWidget *w, const QString &forma
             });
         }
         connect(e, &QLineEdit::returnPressed, this, [this, a] { Q_EMIT entered(a); });
+        if (auto *kana = qobject_cast<KanaCaptureEdit *>(e))
+            connect(kana, &KanaCaptureEdit::readingConfirmed, this, [this, a](const QString &reading) {
+                if (!m_binding)
+                    Q_EMIT readingTyped(a, reading);
+            });
     } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
         connect(r, &QRadioButton::toggled, this, [this, a](bool on) {
             if (on)

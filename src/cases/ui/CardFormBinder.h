@@ -24,7 +24,8 @@ namespace doza {
 class GridModel;
 
 enum class CardInputType {
-    Text,   // a text input (QLineEdit), `byteLimit` bytes of code page 932 at most (0 = no limit)
+    Text,   // a text input (QLineEdit, reporting input-method readings), `byteLimit` bytes of code page 932 at
+            // most (0 = no limit)
     Number, // a number input (QLineEdit, right-aligned); shown through `format` (a VbFormat pattern such as
             // "#,##0.00") while it has no focus, else plainly with 0 as the empty text
     Option, // an option button of a group (QRadioButton); the value 1 is selected
@@ -83,6 +84,8 @@ public:
 Q_SIGNALS:
     // The user changed a value; the record holds it already.
     void changed(const CardAddress &a);
+    // The input method confirmed text typed into a text input; `reading` is its kana before conversion.
+    void readingTyped(const CardAddress &a, const QString &reading);
     // Enter in an input; a grid's Enter is reported as the cell.
     void entered(const CardAddress &a);
     void focused(const CardAddress &a);

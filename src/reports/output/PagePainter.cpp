@@ -1,12 +1,16 @@
 #include "reports/output/PagePainter.h"
 
 #include "common/Context.h"
+#include "platform/image/PictureConvert.h"
 
 #include <QColor>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <optional>
@@ -168,6 +172,50 @@ QString PicturePath(const ReportPage &page, const QString &file) {
     return QDir(page.baseFolder).filePath(file);
 }
 
+bool IsPdfFile(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == "%PDF";
+}
+
+// The first page of a PDF drawing. The preview paints its pages again at every repaint, so the pages drawn
+// last are kept, each under its file's path, size and time.
+QImage PdfPicture(const QString &path) {
+    struct Kept {
+        QString key;
+        QImage image;
+    };
+    static QMutex mutex;
+    static std::vector<Kept> kept;
+    constexpr size_t kKept = 4;
+    const QFileInfo info(path);
+    const QString key = info.absoluteFilePath() + u'|' + QString::number(info.size()) + u'|' +
+                        QString::number(info.lastModified().toMSecsSinceEpoch());
+    {
+        const QMutexLocker lock(&mutex);
+        for (const Kept &k : kept)
+            if (k.key == key)
+                return k.image;
+    }
+    const QImage image = RenderPdfFirstPage(path);
+    if (image.isNull())
+        return image;
+    const QMutexLocker lock(&mutex);
+    if (kept.size() >= kKept)
+        kept.erase(kept.begin());
+    kept.push_back({key, image});
+    return image;
+}
+
+// A picture object's file read by its content: a bitmap, JPEG or PNG as it is, a PDF drawing as its first page.
+QImage PictureImage(const QString &path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (!image.isNull() || !IsPdfFile(path))
+        return image;
+    return PdfPicture(path);
+}
+
 void PaintObject(QPainter &p, const ReportPage &page, const ReportObject &o) {
     const QRect box(QPoint(o.startX, o.startY), QPoint(o.endX - 1, o.endY - 1));
     switch (o.kind) {
@@ -192,9 +240,7 @@ void PaintObject(QPainter &p, const ReportPage &page, const ReportObject &o) {
         const QString path = PicturePath(page, o.pictureFile);
         if (path.isEmpty())
             break;
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
+        const QImage image = PictureImage(path);
         if (!image.isNull())
             p.drawImage(QRectF(box), image);
         break;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 #include "cases/datalist/DataListState.h"
@@ -458,6 +459,59 @@ TEST_F(SI_KJNTest, ResultListCommandsAndMessages) {
     EXPECT_EQ(opened[0].args.value(4), true);
     EXPECT_EQ(dataList().caller, static_cast<DataListCaller *>(f));
     EXPECT_EQ(f->callerForm(), U("SI_KJN"));
+}
+
+TEST_F(SI_KJNTest, ListToolsFollowTheListAndCommandlessToolsStayOff) {
+    SI_KJN *f = open(U("公示地"));
+    gtSettings().CardNoDataList = 1; // the pane opens folded
+    QAction *show = f->tool(U("ID_一覧表示")), *hide = f->tool(U("ID_一覧非表示"));
+    // Nothing found yet: no pane and neither list tool.
+    EXPECT_FALSE(show->isVisible());
+    EXPECT_FALSE(hide->isVisible());
+    EXPECT_FALSE(f->PanLeft->isVisibleTo(f));
+
+    const PointKey a{13101, U("千代田"), 5, 1};
+    fillList(*f->listGrid(), {a});
+    f->ZpfSpdPaneCheck();
+    EXPECT_TRUE(show->isVisible());
+    EXPECT_FALSE(hide->isVisible());
+    EXPECT_TRUE(f->PanLeft->isVisibleTo(f));
+    EXPECT_EQ(f->Spt->sizes().value(0), 0);
+    show->trigger();
+    EXPECT_GT(f->Spt->sizes().value(0), 0);
+    EXPECT_FALSE(show->isVisible());
+    EXPECT_TRUE(hide->isVisible());
+    hide->trigger();
+    EXPECT_EQ(f->Spt->sizes().value(0), 0);
+
+    // No command behind them: off, and the tooltip says why.
+    for (const char *id : {"ID_印刷所在一覧", "ID_評価書より読込"}) {
+        QAction *t = f->tool(U(id));
+        EXPECT_FALSE(t->isEnabled()) << id;
+        EXPECT_FALSE(t->toolTip().isEmpty()) << id;
+    }
+    f->close();
+}
+
+TEST_F(SI_KJNTest, EraYearTakesTwoDigitsAndTheEraNameFollowsTheCodeOnTab) {
+    LotCode_SaveGrid(LotCodeEra, 0, {{U("1867"), U("明治")}, {U("1988"), U("平成")}, {U("2018"), U("令和")}});
+    SI_KJN *f = open(U("公示地"));
+    type(f->ImNumber1(4), U("320000"));
+    EXPECT_EQ(f->ImNumber1(4)->text(), U("32"));
+    EXPECT_EQ(f->card().number[4], 32);
+
+    QLineEdit *era = f->ImNumber1(3);
+    era->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(f->listTarget(), 3);
+    type(era, U("1867"));
+    f->ImNumber1(4)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->ImText1(1)->text(), U("明治"));
+    era->setFocus(Qt::TabFocusReason);
+    type(era, U("2018"));
+    f->ImNumber1(4)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->ImText1(1)->text(), U("令和"));
+    EXPECT_EQ(f->card().text[1], U("令和"));
+    f->close();
 }
 
 // The point-map search window as far as the screen uses it: answering with a fixed row.

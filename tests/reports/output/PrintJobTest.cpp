@@ -1,5 +1,8 @@
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRect>
 #include <QSet>
@@ -467,6 +470,52 @@ TEST_F(PrintJobTest, DrawingPrimitivesKeepTheirState) {
     ShiftLayerPos(*page, kFirstLayer, 0, 0, 0);
     EXPECT_EQ(page->drawings().back().shiftX, -1500);
     EXPECT_EQ(page->layer(kFirstLayer)->shiftX, 0);
+}
+
+TEST_F(PrintJobTest, PicturesDrawImagesAndTheFirstPageOfAPdf) {
+    // Each file's left half is black: a picture drawn shows it in the left half of its box.
+    const QString png = path(QStringLiteral("map.png")), pdf = path(QStringLiteral("map.pdf")),
+                  broken = path(QStringLiteral("broken.pdf"));
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(0, 0, 100, 100, Qt::black);
+    ASSERT_TRUE(image.save(png));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, writer.width() / 2, writer.height()), Qt::black);
+    }
+    QFile bad(broken);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("%PDF-1.4\ngarbage");
+    bad.close();
+    const struct {
+        QString file;
+        bool drawn;
+    } cases[] = {{png, true}, {pdf, true}, {broken, false}};
+    for (const auto &c : cases) {
+        ReportForm form;
+        form.layers.push_back({kFirstLayer});
+        ReportObject o;
+        o.kind = ReportObjectKind::Picture;
+        o.layer = kFirstLayer;
+        o.startX = 1000;
+        o.startY = 1000;
+        o.endX = 11000;
+        o.endY = 11000;
+        o.pictureFile = c.file;
+        form.objects.push_back(o);
+        const ReportPage page(form);
+        QImage sheet(210, 297, QImage::Format_RGB32); // 1 pixel a millimetre
+        sheet.fill(Qt::white);
+        for (int pass = 0; pass < 2; ++pass) { // the preview paints again: the same drawing
+            QPainter painter(&sheet);
+            PaintReportPage(painter, page, 1 / 100.0);
+        }
+        EXPECT_EQ(qGray(sheet.pixel(30, 60)) < 60, c.drawn) << c.file.toStdString();
+        EXPECT_GT(qGray(sheet.pixel(90, 60)), 200) << c.file.toStdString();
+    }
 }
 
 TEST_F(PrintJobTest, TextsWrapInTallBoxesAndStayOnOneLineInFlatOnes) {

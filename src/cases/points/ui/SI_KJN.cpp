@@ -145,6 +145,8 @@ SI_KJN::SI_KJN(QWidget *parent) : QWidget(parent) {
     m_listWrapper->StartObject(m_listGrid.get());
     ignoringErrors([] { LoadTitleInfo(); });
     m_listGrid->SetMaxRows(0);
+    // An empty list: the pane and both of its tools stay hidden until a search finds points.
+    ZpfSpdPaneCheck();
     RegisterLoadedForm(this, kFormName);
 }
 

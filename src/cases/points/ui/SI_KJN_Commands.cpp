@@ -115,7 +115,7 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
     } else if (id == u"ID_最寄り検索") {
         NearestSearch();
     }
-    // ID_印刷所在一覧, ID_評価書より読込 and the menu headers do nothing.
+    // ID_印刷所在一覧, ID_評価書より読込 (disabled) and the menu headers do nothing.
 }
 
 // The key inputs, the key globals and the screen emptied, without saving.

@@ -96,10 +96,15 @@ bool SI_KJN::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::FocusOut:
             if (static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)
                 break;
-            if (in.kind == PointInput::Number)
+            if (in.kind == PointInput::Number) {
+                // Leaving a code by Tab or a click names it as Enter does; a code being registered keeps its
+                // text for the name typed next.
+                if (PointCodeInput(in.index) && m_registerTarget != in.index)
+                    lookUpCode(in.index);
                 recalc();
-            else
+            } else {
                 textLeft(in.index);
+            }
             break;
         case QEvent::MouseButtonDblClick:
             // A double click empties a category input.

@@ -69,6 +69,8 @@ constexpr KjnTool kTools[] = {
     {"ID_一覧", "一覧(&L)", "KAN_JireiIchiran", false, 0},
     {"ID_最寄り検索", "最寄り検索...", nullptr, false, 0},
 };
+// Tools this program has no command for: always off, the tooltip says so.
+constexpr const char *kIdleTools[] = {"ID_印刷所在一覧", "ID_評価書より読込"};
 constexpr const char *kMenus[] = {"ファイル(&F)", "編集(&E)", "ツール(&T)", "データ(&D)"};
 // The order of the items within each menu, as the menus list them.
 constexpr const char *kMenuOrder[][7] = {
@@ -79,6 +81,13 @@ constexpr const char *kMenuOrder[][7] = {
      "ID_公・基準地データ管理システムデータ読込", nullptr},
     {"ID_データ授受", "ID_旧型式FD復元", "ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "ID_公・基準地データ管理システムデータ読込", nullptr},
 };
+
+bool isIdleTool(const QString &id) {
+    for (const char *idle : kIdleTools)
+        if (id == QString::fromUtf8(idle))
+            return true;
+    return false;
+}
 
 const KjnTool *findTool(const QString &id) {
     for (const KjnTool &t : kTools)
@@ -116,6 +125,8 @@ void SI_KJN::buildToolbar() {
             ignoringErrors([&] { ZpfToolCommand(id); });
         });
         m_tools[id] = action;
+        if (isIdleTool(id))
+            action->setToolTip(QStringLiteral("この機能は使用できません。"));
         setToolEnabled(id, true);
     }
     auto *bar = new QToolBar(this);
@@ -135,6 +146,7 @@ void SI_KJN::buildToolbar() {
     menus->setObjectName(QStringLiteral("MenuBar"));
     for (int m = 0; m < int(std::size(kMenus)); ++m) {
         QMenu *menu = menus->addMenu(QString::fromUtf8(kMenus[m]));
+        menu->setToolTipsVisible(true);
         for (const char *const *id = kMenuOrder[m]; *id; ++id)
             menu->addAction(m_tools.at(QString::fromUtf8(*id)));
     }
@@ -153,7 +165,7 @@ void SI_KJN::setToolEnabled(const QString &id, bool on) {
     if (!action)
         return;
     const KjnTool *t = findTool(id);
-    const bool exists = !t || !t->screen || ScreenAvailable(QString::fromUtf8(t->screen));
+    const bool exists = !isIdleTool(id) && (!t || !t->screen || ScreenAvailable(QString::fromUtf8(t->screen)));
     action->setEnabled(on && exists);
 }
 
@@ -227,6 +239,9 @@ void SI_KJN::buildCard(QWidget *parent) {
     pg->addWidget(numberInput(3, price), 0, 1);
     pg->addWidget(textInput(1, price), 0, 2);
     pg->addWidget(numberInput(4, price), 0, 3);
+    // An era year has two digits at most.
+    m_numbers[4]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), m_numbers[4]));
     pg->addWidget(label(QStringLiteral("年"), price), 0, 4);
     pg->addWidget(numberInput(5, price), 0, 5);
     pg->addWidget(label(QStringLiteral("月"), price), 0, 6);

@@ -41,6 +41,8 @@ void SI_S05::buildCard() {
     if (QPushButton *b = pageButton(QStringLiteral("CSCmd_S05_3"), 0))
         b->setToolTip(QStringLiteral("時点修正率表"));
 
+    connect(&binder(), &CardFormBinder::readingTyped, this,
+            [this](const CardAddress &a, const QString &reading) { S05ReadingTyped(card(), a, reading, hooks()); });
     connect(&binder(), &CardFormBinder::cellClicked, this, [this](const CardAddress &a) {
         if (a.row < 0 && qobject_cast<QPushButton *>(binder().widget(a)))
             pageCommand(a);

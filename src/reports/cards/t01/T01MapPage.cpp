@@ -5,7 +5,6 @@
 #include "cases/TransactionCard.h"
 #include "common/CaseDbLocation.h"
 #include "common/IgnoringErrors.h"
-#include "common/Paths.h"
 #include "common/PrintFormat.h"
 #include "common/TextBytes.h"
 #include "platform/text/VbText.h"
@@ -219,11 +218,6 @@ void PRN_01_2(const T01CardCall &call) {
         ReportPage &target = *page;
         Print_CaseMapPictures(
             [&target](const QString &object, const QString &file) {
-                // PDF drawings cannot be drawn here: the picture stays empty.
-                if (ImageFileKind(file) == 6) {
-                    RecordSkippedStep(object, QStringLiteral("PDF drawing not drawn: ") + file);
-                    return;
-                }
                 if (ReportObject *pic = target.object(object))
                     pic->pictureFile = file;
             },

@@ -7,17 +7,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <span>
 
-#include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
@@ -32,9 +29,6 @@
 #include "reports/lists/TimeListCsv.h"
 #include "reports/lists/TimeListPages.h"
 #include "reports/lists/ui/ListCommands.h"
-#include "settings/ChoiceMasters.h"
-#include "settings/CodeMasters.h"
-#include "settings/ui/MasterPickList.h"
 #include "settings/ui/frmListBox.h"
 
 namespace doza {
@@ -144,6 +138,7 @@ SI_OPT_006::SI_OPT_006(QWidget *parent) : QWidget(parent) {
     move(0, 0);
     setWindowState(windowState() | Qt::WindowMaximized);
     connect(m_grid, &GridModel::Change, this, [this](int col, int row) { RunGuarded([&] { cellChanged(col, row); }); });
+    connect(m_grid, &GridModel::activeCellChanged, this, [this](int col, int) { gridCellEntered(col); });
     m_pick = new frmListBox(this);
     m_pick->hide();
     connect(m_pick, &frmListBox::ListEnter, this,
@@ -387,104 +382,6 @@ QWidget *SI_OPT_006::buildFormPanel() {
     grid->addWidget(range, i / 5 + 1, 0, 1, 5);
     grid->setRowStretch(i / 5 + 2, 1);
     return panel;
-}
-
-QString SI_OPT_006::mst_name(int index) {
-    if (index == 0)
-        m_master = LotMasterPath(39);
-    else if (index % 4 == 1 && index <= 25)
-        m_master = LotCodePath(LotCodeEra, 0);
-    else
-        m_master.clear();
-    return m_master;
-}
-
-void SI_OPT_006::hideList() {
-    if (m_pick)
-        m_pick->hide();
-    m_listIndex = -1;
-}
-
-void SI_OPT_006::numberFocused(int index) {
-    m_focusValue = Val(ImNumber1[size_t(index)]->text());
-    hideList();
-    if (!m_pick)
-        return;
-    m_pick->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, true);
-    const QString path = mst_name(index);
-    if (path.isEmpty() || !FileExists(path))
-        return; // typed by hand
-    m_pick->ScreenWidth(this, 3000);
-    m_pick->ScreenHeight(this, 3000);
-    if (ShowMasterPickList(*m_pick, this, path, index != 0))
-        m_listIndex = index;
-}
-
-// Era-name box of an era-code input (1, 5, 9, ... 25).
-static int EraNameBox(int index) {
-    return index == 1 ? 2 : (index + 3) / 4 + 1;
-}
-
-void SI_OPT_006::numberEntered(int i) {
-    const double code = Val(ImNumber1[size_t(i)]->text());
-    if (m_listIndex == i && m_pick && m_pick->isVisible() && !m_master.isEmpty() && code != m_focusValue) {
-        if (i == 0)
-            ImText1[0]->setText(LotMaster_Lookup(m_master, code));
-        else
-            ImText1[size_t(EraNameBox(i))]->setText(LotCode_Lookup(m_master, code, QStringLiteral("IDX2")));
-    }
-    if (i == 0)
-        ImText1[0]->setFocus();
-    else if (i % 4 == 1 && i <= 25)
-        ImText1[size_t(EraNameBox(i))]->setFocus();
-    else if (i != 28 && i != 30)
-        ImNumber1[size_t(i + 1)]->setFocus();
-}
-
-void SI_OPT_006::pr_fmListBox_ListEnter(const QString &) {
-    const int index = m_listIndex;
-    const int row = m_pick ? m_pick->List1()->currentRow() + 1 : 0;
-    hideList();
-    if (index < 0 || row < 1)
-        return;
-    if (index == 0) {
-        const QString item = LotMaster_Lookup(m_master, row);
-        ImNumber1[0]->setText(QString::number(row));
-        ImText1[0]->setText(item);
-        ImText1[1]->setFocus();
-        return;
-    }
-    double code = 0;
-    QString name;
-    LotCode_LookupOut(m_master, row, QStringLiteral("IDX1"), code, name);
-    ImNumber1[size_t(index)]->setText(NumberText(code));
-    ImText1[size_t(EraNameBox(index))]->setText(name);
-    ImNumber1[size_t(index + 1)]->setFocus();
-}
-
-bool SI_OPT_006::eventFilter(QObject *watched, QEvent *event) {
-    for (int i = 0; i <= 28; ++i) {
-        if (watched != ImNumber1[size_t(i)])
-            continue;
-        if (event->type() == QEvent::FocusIn)
-            RunGuarded([&] { numberFocused(i); });
-        else if (event->type() == QEvent::KeyPress && m_listIndex == i && m_pick && m_pick->isVisible()) {
-            // Page Up moves the pick list 30 rows down, Page Down 30 rows up.
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            QListWidget *list = m_pick->List1();
-            if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && list->count() > 0) {
-                const int step = key == Qt::Key_PageUp ? 30 : -30;
-                list->setCurrentRow(std::clamp(list->currentRow() + step, 0, list->count() - 1));
-                return true;
-            }
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::FocusIn)
-        for (QLineEdit *t : ImText1)
-            if (watched == t)
-                hideList();
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_OPT_006::Disp() {

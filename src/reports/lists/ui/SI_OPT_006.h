@@ -71,6 +71,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void build();
@@ -95,6 +96,7 @@ private:
     void numberFocused(int index);
     void numberEntered(int index);
     void hideList();
+    void gridCellEntered(int col);
     void copyCells();
     void pasteCells();
 
@@ -106,6 +108,7 @@ private:
     int m_listIndex = -1;    // the input the shown pick list belongs to
     QString m_master;        // the master of that input
     double m_focusValue = 0; // the input's value when it got the focus
+    bool m_registering = false; // keypad "+" in the 提出先 code: its name is stored when the name box is left
     int m_tab = 0;
     bool m_borderMark = false; // prefecture code 11
     bool m_recalculating = false;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -146,6 +147,32 @@ TEST_F(SI_S05Test, OpensFromTheMenuAndStoresAChoiceWithItsCode) {
     f->close();
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SI_S05Test, ReadingsTypedInTheLocationGoToItsKana) {
+    SI_S05 *f = open();
+    // The input method's pre-edit kana, then the text it commits.
+    auto typeThrough = [](QLineEdit *e, const std::vector<std::pair<QString, QString>> &steps) {
+        for (const auto &[preedit, commit] : steps) {
+            QInputMethodEvent event(preedit, {});
+            event.setCommitString(commit);
+            QApplication::sendEvent(e, &event);
+        }
+    };
+    typeThrough(in(f, T1, 8), {{U("しんじゅく"), QString()},
+                               {U("新宿"), QString()},
+                               {QString(), U("新宿")},
+                               {U("ﾆｼ"), QString()},
+                               {QString(), U("ﾆｼ")}});
+    EXPECT_EQ(in(f, T1, 8)->text(), U("新宿ﾆｼ"));
+    EXPECT_EQ(f->card().text(T1, 37), U("しんじゅくニシ"));
+    EXPECT_EQ(f->card().text(QStringLiteral("ImText1"), 0), U("しんじゅくニシ")); // the association dialog's copy
+    // Readings of other inputs are not kept.
+    typeThrough(in(f, T1, 9), {{U("にし"), QString()}, {QString(), U("西")}});
+    EXPECT_EQ(f->card().text(T1, 37), U("しんじゅくニシ"));
+    test::TypeInto(in(f, T1, 8), QString());
+    EXPECT_TRUE(f->card().text(T1, 37).isEmpty());
+    f->close();
 }
 
 TEST_F(SI_S05Test, MasterEditReturnsToTheDirectCardOnItsCase) {

@@ -30,11 +30,12 @@ TEST_F(T01MapPageTest, CompleteCaseFillsEveryFieldOfItsOwnPage) {
     Create_MapDB(caseFolder + U("/SI_Map.mdb"), db);
     db.Close();
     InsertRows(caseFolder + U("/SI_Map.mdb"), U("INSERT INTO 図形１ VALUES (?, ?, ?, ?, ?, ?)"),
-               {{U("取引(宅地・見込地)"), U("中央"), 7.0, 0.0, U("pos.jpg"), U("ter.bmp")}});
-    for (const char *name : {"pos.jpg", "ter.bmp"}) {
+               {{U("取引(宅地・見込地)"), U("中央"), 7.0, 0.0, U("pos.jpg"), U("ter.pdf")}});
+    // A drawing stored as a PDF file goes onto the page as well.
+    for (const char *name : {"pos.jpg", "ter.pdf"}) {
         QFile f(caseFolder + U("/") + U(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(name).endsWith("jpg") ? QByteArray("\xFF\xD8\xFF\xE0xxxx", 8) : QByteArray("BMxxxxxxxx"));
+        f.write(QByteArray(name).endsWith("jpg") ? QByteArray("\xFF\xD8\xFF\xE0xxxx", 8) : QByteArray("%PDF-1.4\n"));
     }
     TransactionCardOptions o;
     o.SSCheck1 = false;
@@ -70,7 +71,7 @@ TEST_F(T01MapPageTest, CompleteCaseFillsEveryFieldOfItsOwnPage) {
         EXPECT_EQ(FieldText(p, U(name)), U(text)) << name;
     EXPECT_TRUE(FieldVisible(p, U("事例区分_秘2")));
     EXPECT_EQ(QFileInfo(p.object(U("位置図"))->pictureFile).fileName(), U("pos.jpg"));
-    EXPECT_EQ(QFileInfo(p.object(U("地形図"))->pictureFile).fileName(), U("ter.bmp"));
+    EXPECT_EQ(QFileInfo(p.object(U("地形図"))->pictureFile).fileName(), U("ter.pdf"));
     EXPECT_TRUE(p.drawings().empty()); // no strip without SSCheck3
     EXPECT_EQ(p.output.paperName, U("A4"));
     ExpectNoSkippedSteps();

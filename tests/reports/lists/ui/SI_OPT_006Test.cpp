@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QFocusEvent>
 #include <QListWidget>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -23,11 +25,14 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/ListJob.h"
 #include "reports/lists/TimeListFixture.h"
 #include "reports/lists/ui/SI_OPT_006.h"
 #include "reports/output/RecordingSink.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/ui/frmListBox.h"
 #include "storage/RateListDb.h"
@@ -272,6 +277,59 @@ TEST_F(SI_OPT_006Test, EraCodesComeFromThePickListOrByTheirCode) {
     EXPECT_EQ(s->ImText1[4]->text(), "平成");
     QCoreApplication::sendEvent(s->ImNumber1[10], &in); // the year has no list
     EXPECT_FALSE(s->listBox()->isVisible());
+}
+
+TEST_F(SI_OPT_006Test, KeypadPlusRegistersTheAddresseeEnterMovesDownTheRatesLeavingHidesTheList) {
+    folders().gszLotMasterPath = path("MST_SI");
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(39);
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    auto plus = [](QWidget *w) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+        QCoreApplication::sendEvent(w, &key);
+    };
+    auto focus = [](QWidget *w, QEvent::Type type) {
+        QFocusEvent e(type, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    const struct {
+        const char *code;
+        bool registered;
+    } cases[] = {{"0", false}, {"7", true}};
+    for (const auto &c : cases) {
+        s->ImText1[1]->setFocus();
+        focus(s->ImNumber1[0], QEvent::FocusIn);
+        ASSERT_TRUE(s->listBox()->isVisible()) << c.code;
+        s->ImNumber1[0]->setText(QString::fromUtf8(c.code));
+        plus(s->ImNumber1[0]);
+        EXPECT_EQ(s->focusWidget() == s->ImText1[0], c.registered) << c.code;
+        s->ImText1[0]->setText(QStringLiteral("東京都知事"));
+        focus(s->ImText1[0], QEvent::FocusOut);
+        EXPECT_EQ(LotMaster_Lookup(master, 7) == QStringLiteral("東京都知事"), c.registered) << c.code;
+    }
+
+    // The pick list goes when the screen is left.
+    focus(s->ImNumber1[0], QEvent::FocusIn);
+    QCoreApplication::processEvents();
+    s->listBox()->show(); // as the input shows it, whatever the window system did meanwhile
+    ASSERT_TRUE(s->listBox()->isVisible());
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(s->listBox()->isVisible());
+
+    // Enter goes down in the rates and prices of ① to ③ and stays elsewhere.
+    ASSERT_GE(s->grid().MaxRows(), 2);
+    for (const auto &[col, row] :
+         {std::pair{int(Rate1), 2}, std::pair{Rate1 + 5, 2}, std::pair{Rate1 + 6, 1}, std::pair{int(Note), 1}}) {
+        s->grid().SetActiveCell(col, 1);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(s->vaSpread1, &enter);
+        EXPECT_EQ(s->grid().ActiveRow(), row) << col;
+        EXPECT_EQ(s->grid().ActiveCol(), col);
+    }
 }
 
 TEST_F(SI_OPT_006Test, PrefectureElevenHasBorderMarksAndThePriceTextTool) {

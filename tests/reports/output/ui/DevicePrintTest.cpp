@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/PrinterSettings.h"
+#include "controls/PagePrinter.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ui/DevicePrint.h"
 #include "reports/output/ui/PrinterSink.h"
@@ -94,7 +95,26 @@ TEST_F(DevicePrintTest, PdfTextIsFoundAsTyped) {
     EXPECT_TRUE(text.contains(U("東町長 一丁目"))) << text.toStdString();
 }
 
-TEST_F(DevicePrintTest, PrinterTakesTheFormsPrinterAndTellsWhenItIsGone) {
+TEST(ReportPrinterName, TheChosenPrinterWhileInstalledElseTheDefault) {
+    const QStringList installed{U("事務所"), U("受付")};
+    const struct {
+        const char *wanted, *defaultPrinter, *printer;
+    } cases[] = {
+        {"受付", "事務所", "受付"},
+        {"", "事務所", "事務所"},
+        {"撤去した", "事務所", "事務所"},
+        {"撤去した", "", ""},
+        {"", "", ""},
+        {"受付", "撤去した", "受付"},
+        {"撤去した", "撤去した", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReportPrinterName(U(c.wanted), installed, U(c.defaultPrinter)), U(c.printer))
+            << c.wanted << " / " << c.defaultPrinter;
+    EXPECT_EQ(ReportPrinterName(U("受付"), {}, U("受付")), QString());
+}
+
+TEST_F(DevicePrintTest, PrinterTakesTheFormsPrinterAndTellsWhenNoneIsThere) {
     const QString out = path(U("printer.pdf"));
     SetPrinterOutputFile(out);
     MsgBoxResponder boxes;
@@ -103,12 +123,15 @@ TEST_F(DevicePrintTest, PrinterTakesTheFormsPrinterAndTellsWhenItIsGone) {
     EXPECT_TRUE(boxes.calls().empty());
     SetPrinterOutputFile(QString());
 
-    // The printer kept for the form is chosen, and a printer that is gone is reported before drawing.
+    // Without a printer to take (the kept one gone, the default printer too) the user is told before drawing;
+    // with a default printer the pages would go to it.
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "a default printer is installed";
     printerSettings().gszOutPrinterName = U("撤去したプリンタ");
     SavePrinterSettings(U("SI_T01_SAR"), U("A4"), 100, 0, 0);
     ResetPrinterSettings();
     boxes.answer(vbOK, QPrinterInfo::availablePrinterNames().isEmpty() ? U("プリンタがインストールされていません。")
-                                                                       : U("撤去したプリンタプリンタが存在しません！"));
+                                                                       : U("通常使うプリンタが設定されていません。"));
     bool drawn = false;
     EXPECT_EQ(PrintPagesOnPrinter(U("SI_T01_SAR"),
                                   [&](QPagedPaintDevice &d) {
