@@ -172,7 +172,10 @@ TEST_F(SI_S05Test, ReadingsTypedInTheLocationGoToItsKana) {
     EXPECT_EQ(f->card().text(T1, 37), U("しんじゅくニシ"));
     test::TypeInto(in(f, T1, 8), QString());
     EXPECT_TRUE(f->card().text(T1, 37).isEmpty());
+    MsgBoxResponder boxes; // typed without a case: closing says it is not stored
+    boxes.answer(vbOK, U("管理番号が入力されていないため"));
     f->close();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 TEST_F(SI_S05Test, MasterEditReturnsToTheDirectCardOnItsCase) {
