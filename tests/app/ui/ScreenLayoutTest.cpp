@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QScrollArea>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
