@@ -18,6 +18,7 @@ QString RightTrimmed(QString s) {
 ApproachScreen::ApproachScreen(const QString &formName) : name(formName) {
     summary.SetMaxCols(9);
     summary.SetMaxRows(4);
+    SetLotSummaryHeadings(summary);
 }
 
 LotKey ApproachScreen::KeyFromBoxes() const {

@@ -335,6 +335,15 @@ void ClearLotGridHandOver() {
     HandedOverGrid().clear();
 }
 
+void SetLotListCaptions(GridModel &grid) {
+    const char *const captions[] = {"印",           "主要標準宅地", "番",       "号",   "済印",
+                                    "主要標準宅地番号", "",         "用途区分", "所在及び地番", "地積(㎡)",
+                                    "略称",         "親子ｺｰﾄﾞ",     "親要標準宅地", "番",   "号"};
+    grid.SetColHeaderDisplay(0);
+    for (int c = 1; c <= std::min(grid.MaxCols(), 15); ++c)
+        grid.SetText(c, 0, QString::fromUtf8(captions[c - 1]));
+}
+
 void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
                   double lotNo1, double lotNo2) {
     // A grid handed over serves the next list only, so no later list takes a stale one.

@@ -27,6 +27,9 @@ void HandOverLotGrid(const GridModel &grid);
 // Forgets a grid that was handed over and not taken.
 void ClearLotGridHandOver();
 
+// The lot grid's 15 column captions (column 7 has none).
+void SetLotListCaptions(GridModel &grid);
+
 // Fills the screen's lot grid: columns 2 to 4 the key, 5 "●" for a lot entered on this screen, 6 the label,
 // 7 to 11 the register's 用途区分№, 用途区分, 所在地番, area and 略称, 12 the tree sort key and 13 to 15 a
 // child's parent key. rowCount and activeRow are those of the grid of the screen that was left (0 when not

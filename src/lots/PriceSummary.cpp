@@ -136,6 +136,18 @@ void UpdateLotSummary(const QString &screen, LotKey &key, double value1, double 
     save.Commit();
 }
 
+void SetLotSummaryHeadings(GridModel &grid) {
+    const char *heads[] = {"　　　所在及び地番", "比準価格", "収益価格",   "積算価格", "規準価格",
+                           "標準価格",           "個性率",   "㎡鑑定価格", "総　額"};
+    for (int c = 1; c <= 9; ++c)
+        grid.SetText(c, 1, QString::fromUtf8(heads[c - 1]));
+    grid.SetText(1, 2, QStringLiteral("④ 地　 積 (㎡)"));
+    grid.SetText(5, 2, QStringLiteral("比準価格"));
+    grid.SetText(6, 2, QStringLiteral("メモ標準"));
+    grid.SetText(8, 2, QStringLiteral("メモ鑑定"));
+    grid.SetRowHidden(0, true);
+}
+
 void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
     key.shikuNo = titleInfo().gdShikuNo;
     key.shiku = titleInfo().gszCityName;

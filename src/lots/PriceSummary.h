@@ -38,6 +38,8 @@ struct LotSummaryPanel {
 // first runs the lot's recomputation. Parts 1 and 2 of `key` become the title's. A register or memo price
 // store without the lot leaves those cells empty and the captions as they were.
 void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute);
+// The summary grid's headings: rows 1 and 2 (its columns have no captions of their own).
+void SetLotSummaryHeadings(GridModel &grid);
 
 // Rewrites the lot's row from the screens' own records (SI_05 to SI_09) that hold it; a new row starts with
 // 個性率 100 and every other price 0.

@@ -90,6 +90,8 @@ MemoPriceEditor::MemoPriceEditor() {
 
     m_list.SetMaxCols(AllCols);
     m_list.SetMaxRows(0);
+    // Columns 4 and 5 (the lot's numbers) have no caption.
+    m_list.SetColHeaderDisplay(0);
     applyTitles();
     const auto column = [](int c) { return GridBlock(c, kGridAll); };
     m_list.SetCellType(column(Check), kCellTypeCheckBox);

@@ -82,6 +82,7 @@ ApproachFrame::ApproachFrame(const QString &formName, const QString &caption, QW
     setWindowTitle(caption);
     m_lotList->SetMaxCols(kLotListCols);
     m_lotList->SetCellType(GridBlock(kLotColMark, -1), kCellTypeCheckBox);
+    SetLotListCaptions(*m_lotList);
 }
 
 ApproachFrame::~ApproachFrame() {

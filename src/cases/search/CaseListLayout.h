@@ -28,6 +28,9 @@ struct ListColumn {
     bool centre = false;
 };
 
+// A date column's width: a whole 「2025/06/01」 with the cell's margins.
+inline constexpr double kListDateWidth = 9.5;
+
 // Columns that the case lists share: the mark, the case key (管理 and its number; the number half of 事例 has
 // the same cell), the appraiser and the municipality, the survey date, and the hidden sort keys and code
 // that end every list.
@@ -36,7 +39,7 @@ inline constexpr ListColumn kListKanri{u"管　理", ListCell::Text, 18, 40};
 inline constexpr ListColumn kListNumber{u"番号", ListCell::Number, 6, 0, "999999", "-999999"};
 inline constexpr ListColumn kListAppraiser{u"評価員名", ListCell::Text, 4, 20};
 inline constexpr ListColumn kListCity{u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"};
-inline constexpr ListColumn kListSurveyDate{u"調査年月日", ListCell::Text, 9, 10, nullptr, nullptr, 0, false, true};
+inline constexpr ListColumn kListSurveyDate{u"調査年月日", ListCell::Text, kListDateWidth, 10, nullptr, nullptr, 0, false, true};
 inline constexpr ListColumn kListSortKanri{u"ｿｰﾄ管理番号", ListCell::Text, 10, 128};
 inline constexpr ListColumn kListSortJirei{u"ｿｰﾄ事例番号", ListCell::Text, 10, 128};
 inline constexpr ListColumn kListSortPlace{u"ｿｰﾄ所在", ListCell::Text, 10, 128};
@@ -76,9 +79,9 @@ constexpr ListColumn PercentColumn(const char16_t *title) {
     return {title, ListCell::Number, 4, 0, "999.9", "-999.9", 1};
 }
 constexpr ListColumn RateColumn(const char16_t *title) {
-    return {title, ListCell::Number, 6, 0, "999.99", "-999.99", 2};
+    return {title, ListCell::Number, 6.5, 0, "999.99", "-999.99", 2};
 }
-constexpr ListColumn DateColumn(const char16_t *title, double width = 9) {
+constexpr ListColumn DateColumn(const char16_t *title, double width = kListDateWidth) {
     return {title, ListCell::Text, width, 10, nullptr, nullptr, 0, false, true};
 }
 

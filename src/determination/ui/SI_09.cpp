@@ -462,6 +462,8 @@ void SI_09::buildBreakdown() {
 // The headings and cell kinds of the breakdown and the Tokyo grids.
 void SI_09::setBreakdownLayout() {
     GridModel &g = entry().block.breakdown;
+    // Its headings are rows 1 and 4: no column captions above them.
+    g.SetRowHidden(0, true);
     g.SetText(2, 1, QStringLiteral("個　性　率　の　内　訳"));
     g.SetText(5, 1, QStringLiteral("　　標　準　的　画　地"));
     g.SetText(7, 1, QStringLiteral("　　　　対　象　標　準　宅　地"));
@@ -485,15 +487,7 @@ void SI_09::setBreakdownLayout() {
     g.SetLock(GridBlock(1, 15, 10, 15), true);
 
     // The price line: headings of rows 1 and 2; the load fills rows 3 and 4.
-    GridModel &p = entry().priceLine;
-    const char *priceHeads[] = {"　　　所在及び地番", "比準価格", "収益価格",   "積算価格", "規準価格",
-                                "標準価格",           "個性率",   "㎡鑑定価格", "総　額"};
-    for (int c = 1; c <= 9; ++c)
-        p.SetText(c, 1, QString::fromUtf8(priceHeads[c - 1]));
-    p.SetText(1, 2, QStringLiteral("④ 地　 積 (㎡)"));
-    p.SetText(5, 2, QStringLiteral("比準価格"));
-    p.SetText(6, 2, QStringLiteral("メモ標準"));
-    p.SetText(8, 2, QStringLiteral("メモ鑑定"));
+    SetLotSummaryHeadings(entry().priceLine);
 
     GridModel &f = entry().block.tokyoFactors;
     const char *fh[] = {"街路", "交通", "環境", "行政", "他", "個性率", "個性率  (比格差)"};

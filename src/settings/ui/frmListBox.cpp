@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -113,6 +114,19 @@ protected:
 class EntryColumnsDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // As wide as the two columns are drawn, not as the row's padded text.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const ListEntryColumns columns = SplitListEntryForDisplay(index.data(Qt::DisplayRole).toString());
+        if (columns.split) {
+            const QFontMetrics &fm = option.fontMetrics;
+            const int text = fm.horizontalAdvance(QStringLiteral("00000")) + fm.horizontalAdvance(QLatin1Char(' ')) * 2 +
+                             fm.horizontalAdvance(columns.item);
+            const int plain = fm.horizontalAdvance(index.data(Qt::DisplayRole).toString());
+            size.setWidth(size.width() - plain + text);
+        }
+        return size;
+    }
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const ListEntryColumns columns = SplitListEntryForDisplay(index.data(Qt::DisplayRole).toString());
         if (!columns.split) {
@@ -466,6 +480,7 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     left = std::max(left, screen.left());
     setLeft(left);
     setTop(top);
+    fitContents();
 }
 
 // --- showing and picking ---
@@ -480,6 +495,7 @@ void frmListBox::ShowForm(bool bSetPos) {
             SetPos(control, false, 0, 0, 0, 0, true);
         SetPos(control, false, 0, 0, 0, 0, true);
     }
+    fitContents();
     show();
     raise();
     if (pickList().giPickListType != 1000 && control && control->window())
@@ -489,7 +505,25 @@ void frmListBox::ShowForm(bool bSetPos) {
 }
 
 void frmListBox::Show() {
+    fitContents();
     show();
+}
+
+// A filled list grows (never shrinks) to show its rows and its title whole, within the screen.
+void frmListBox::fitContents() {
+    constexpr int kTitleBarButtons = 96; // the icon and the buttons beside a window's title
+    if (m_list->count() == 0)
+        return;
+    const int rows = m_list->sizeHintForColumn(0);
+    const int list = rows + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width() + 4;
+    const int need = std::max(list + TwipsToPixels(300), fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    const QRect screen = screenTwips(this);
+    const int twips = std::min(PixelsToTwips(need) + 15, screen.width());
+    if (twips <= Width())
+        return;
+    setWidth(twips);
+    if (Left() + Width() > screen.x() + screen.width())
+        setLeft(std::max(screen.left(), screen.x() + screen.width() - Width()));
 }
 
 void frmListBox::Hide() {

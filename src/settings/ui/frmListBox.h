@@ -113,6 +113,7 @@ protected:
 private:
     void buildControls();
     void layoutControls();
+    void fitContents();
     void layoutPanels(int width);
     void prepareForMaster();
     void enableForLastFill();

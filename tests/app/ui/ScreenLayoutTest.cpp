@@ -38,6 +38,8 @@
 #include "support/BuiltKihon.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -378,6 +380,32 @@ TEST_F(ScreenLayout, EveryScreenOfTheMenusFitsIts1280x1024Window) {
     std::cout << "layout: " << m_visited.size() << " steps, " << m_boxes.size() << " boxes declined, " << m_known.size()
               << " known faults skipped\n";
     EXPECT_TRUE(m_found.isEmpty()) << m_found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Grids whose columns the user reads by their captions or by heading rows of their own show no column letters.
+TEST_F(ScreenLayout, LotListsPriceLinesAndMemoPricesShowNoColumnLetters) {
+    const std::pair<const char *, const char *> grids[] = {
+        {"SI_05", "ssHyotaku"}, {"SI_05", "vaSpread5"}, {"SI_09", "ssHyotaku"}, {"SI_09", "vaSpread5"},
+        {"SI_09", "vaSpread2"}, {"SI_03", "vaSpread1"}};
+    for (const auto &[screen, grid] : grids) {
+        visit(U(screen), [&, screen = U(screen), grid = U(grid)] {
+            openMenu();
+            OpenScreen(ScreenOpenRequest{screen, {}});
+            QCoreApplication::processEvents();
+            QWidget *form = FindLoadedForm(screen);
+            ASSERT_NE(form, nullptr);
+            for (SpreadWidget *view : form->findChildren<SpreadWidget *>(grid)) {
+                if (!view->isVisible() || !view->horizontalHeader()->isVisible())
+                    continue;
+                for (int c = 1; c <= view->grid()->MaxCols(); ++c) {
+                    const QString shown = view->model()->headerData(c - 1, Qt::Horizontal).toString();
+                    if (!view->isColumnHidden(c - 1) && view->grid()->GetText(c, 0).isEmpty())
+                        EXPECT_TRUE(shown.isEmpty()) << screen.toStdString() << " " << grid.toStdString() << " column "
+                                                     << c << " headed " << shown.toStdString();
+                }
+            }
+        });
+    }
 }
 
 } // namespace

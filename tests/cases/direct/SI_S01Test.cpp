@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <map>
+#include <tuple>
 
 #include "cases/CaseCardStore.h"
 #include "cases/CaseMasterCommon.h"
@@ -365,6 +367,36 @@ TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
     test::PressEnter(in(f, "ImT_S01_1", 16));
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(f->MenuButton[1]));
     EXPECT_EQ(f->currentSection(), 1);
+    f->close();
+}
+
+// The check messages come and go without moving an input: each keeps a row of its own at 1280 pixels.
+TEST_F(SI_S01Test, CheckMessagesTakeTheirPlaceWithoutMovingTheInputs) {
+    SI_S01 *f = openFromMenu();
+    f->resize(1280, 900);
+    f->show();
+    QApplication::processEvents();
+    const auto places = [f] {
+        std::map<QString, QRect> at;
+        for (QLineEdit *e : f->findChildren<QLineEdit *>())
+            if (e->isVisible())
+                at[e->objectName()] = QRect(e->mapTo(f, QPoint(0, 0)), e->size());
+        return at;
+    };
+    const auto before = places();
+    ASSERT_FALSE(before.empty());
+    const QString floors = U("(確認) 想定建物の階層と総収益内訳の階層の整合性を確認してください！");
+    const std::tuple<const char *, int, QString> messages[] = {
+        {"ImTErrMsg", 0, floors + U("\n") + floors},
+        {"ImTErrMsg", 3, floors + U("\n") + floors + U("\n") + floors},
+        {"SSPanel1_S01_2", 4, U("確認！(２)総収益算出内訳には、12,345 円/㎡と入力されています！")}};
+    for (const auto &[array, index, text] : messages) {
+        f->card().set({U(array), index}, text);
+        f->card().setVisible({U(array), index}, true);
+    }
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(places(), before);
     f->close();
 }
 

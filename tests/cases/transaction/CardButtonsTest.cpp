@@ -229,6 +229,28 @@ TEST_F(CardButtonsTest, ClearAndCaseNumberButtonsChangeOnlyTheirInputs) {
 }
 
 // ①複写 asks with road price ① and, on Yes, copies it into the price level of its own page.
+// Buttons captioned only with what they do name in their tooltips the input they serve.
+TEST_F(CardButtonsTest, ButtonsApartFromTheirInputsNameThemInTheirTooltips) {
+    SI_T01 *form = openOn(kA1);
+    const std::pair<const char *, const char *> tips[] = {
+        {"CSCmd_T01_1_1", "建物等をクリア"},
+        {"CSCmd_T01_1_2", "付近の標準地をクリア"},
+        {"CSCmd_T01_1_3", "付近の基準地をクリア"},
+        {"CSCmdBtn2_4", "所在及び地番の番地分割"},
+        {"CSCmd_T01_3_2", "セットバックの計算表"},
+        {"CSCmd_T01_3_3", "容積率の計算表"},
+        {"CSCmd_T01_3_1", "その他特記事項 No.2 4行目の文章メンテナンス"},
+        {"CSCmd_T01_3_4", "その他特記事項の文章メンテナンス"},
+        {"CSCmd_T01_3_5", "その他特記事項 No.2 1行目の文章メンテナンス"},
+        {"CSCmd_T01_3_6", "その他特記事項 No.2 2行目の文章メンテナンス"},
+        {"CSCmd_T01_3_7", "その他特記事項 No.2 3行目の文章メンテナンス"},
+    };
+    for (const auto &[name, tip] : tips)
+        if (QPushButton *b = button(form, name))
+            EXPECT_EQ(b->toolTip(), U(tip)) << name;
+    form->close();
+}
+
 TEST_F(CardButtonsTest, RoutePriceCopyAsksAndWritesItsPage) {
     SI_T01 *form = openOn(kA1);
     CardBuffer &card = form->card();

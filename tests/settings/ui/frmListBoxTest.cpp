@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QScrollBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -550,6 +552,35 @@ TEST_F(PickListWindow, MasterEntriesShowTheirCodeAndItemApartAndArePickedWhole) 
     (void)window->List1()->grab(); // the two-column painter runs
     key(Qt::Key_Return);
     EXPECT_EQ(picks, QStringList({U("  101|山田太郎")}));
+}
+
+// A narrow list grows to show its rows and its title whole, never past the screen; a short one keeps the
+// width it was given.
+TEST_F(PickListWindow, TheListIsWideEnoughForItsRowsAndTitle) {
+    const struct {
+        const char *title;
+        std::vector<const char *> rows;
+        bool grows;
+    } cases[] = {
+        {"県別マスタ [和暦 ST_001]", {"  1867|明治", "  2018|平成三十年の改元前の暦年"}, true},
+        {"リスト", {"東京都千代田区丸の内一丁目一番一号　大手町ビルディング"}, true},
+        {"リスト", {"  1|北"}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title);
+        window->Clear(U(c.title));
+        window->resize(218, window->height());
+        for (const char *row : c.rows)
+            window->AddItem(U(row));
+        window->Show();
+        QApplication::processEvents();
+        EXPECT_EQ(window->width() > 218, c.grows);
+        QListWidget *list = window->List1();
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->windowTitle()), window->width());
+        EXPECT_LE(window->width(), window->screen()->geometry().width());
+        window->hide();
+    }
 }
 
 // A master whose list comes out empty names the screen where its rows are entered; rows hide the line again,

@@ -60,11 +60,6 @@ const char *const kTabs[] = {"１.取引事例",     "２.収益還元法", "３
                              "６.要因別格差率", "７.価格一覧表", "８.一括表示"};
 constexpr int kFactorTab = 5, kThisTab = 7;
 
-const char *const kListHeaders[] = {
-    "印",       "主要標準宅地", "番",       "号",   "済印",     "主要標準宅地番号", "",
-    "用途区分", "所在及び地番", "地積(㎡)", "略称", "親子ｺｰﾄﾞ", "親要標準宅地",     "番",
-    "号"};
-
 // The tools by ID; the ones neither on the bar nor in a menu are left out.
 constexpr ToolDef kTools[] = {
     {"ID_前の宅地", "前の宅地"},
@@ -105,8 +100,7 @@ SI_ALL::SI_ALL(QWidget *parent) : QWidget(parent), m_panel(std::make_unique<Bulk
     setWindowTitle(U("一括表示"));
     m_lotList.SetMaxCols(kListCols);
     m_lotList.SetMaxRows(0);
-    for (int c = 1; c <= kListCols; ++c)
-        m_lotList.SetText(c, 0, U(kListHeaders[c - 1]));
+    SetLotListCaptions(m_lotList);
     m_lotList.SetCellType(GridBlock(kColTick, -1), kCellTypeCheckBox);
     // Read-only; the tick column is toggled by the screen itself on a click.
     m_lotList.SetLock(GridBlock(1, -1, kListCols, -1), true);

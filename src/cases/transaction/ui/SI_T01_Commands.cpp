@@ -222,6 +222,11 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
          QStringLiteral("CSCmdBtn2_4")},
         {QStringLiteral("抽出"), QStringLiteral("クリア"), QStringLiteral("クリア"), QStringLiteral("クリア"),
          QStringLiteral("管理番号"), QStringLiteral("事例番号クリア"), QStringLiteral("番地分割")});
+    // The buttons stand apart from the inputs they serve: their tooltips name them.
+    const char *const page1Tips[] = {"建物等をクリア", "付近の標準地をクリア", "付近の基準地をクリア"};
+    for (int i = 0; i < 3; ++i)
+        page1[size_t(i + 1)]->setToolTip(QString::fromUtf8(page1Tips[i]));
+    page1[6]->setToolTip(QStringLiteral("所在及び地番の番地分割"));
     page1[0]->setEnabled(ScreenAvailable(QStringLiteral("KAN_JireiIchiran")));
     connect(page1[0], &QPushButton::clicked, this, [this] {
         ZpfListBoxHide();
@@ -299,6 +304,9 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
         addButtons(pageBodies[2],
                    {QStringLiteral("CSCmd_T01_3_0"), QStringLiteral("CSCmd_T01_3_2"), QStringLiteral("CSCmd_T01_3_3")},
                    {QStringLiteral("クリア"), QStringLiteral("計算表"), QStringLiteral("計算表")});
+    page2[0]->setToolTip(QStringLiteral("容積率の計算表"));
+    page3[1]->setToolTip(QStringLiteral("セットバックの計算表"));
+    page3[2]->setToolTip(QStringLiteral("容積率の計算表"));
     connect(page3[0], &QPushButton::clicked, this, [this] { clearGroupCommand(T01ClearGroup::SideRoad); });
     for (QPushButton *b : {page2[0], page3[2]})
         connect(b, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cases/TransactionCard.h"
 #include "cases/calc/SentenceRequest.h"
 #include "cases/calc/ui/SI_BUN.h"
 #include "cases/transaction/RouteLookup.h"
@@ -42,6 +43,15 @@ QString routeButtonName(int i) {
     return i < 5 ? QString::fromUtf8(kRouteButtonNames[i]) : QStringLiteral("cmdGoogle_%1").arg(i - 5);
 }
 
+// The sentence button's tooltip names the text it writes into.
+QString sentenceTip(const SentenceButton &b) {
+    const QString array = QStringLiteral("ImT_T01_") + QString::fromUtf8(b.callerTag).right(1);
+    for (const TransactionCardItem &item : TransactionCardItems())
+        if (item.index == b.target && array == QLatin1String(item.array))
+            return QString::fromUtf8(item.caption) + QStringLiteral("の文章メンテナンス");
+    return QStringLiteral("文章メンテナンス");
+}
+
 } // namespace
 
 void SI_T01::buildLookupButtons(const std::vector<QWidget *> &pageBodies) {
@@ -53,6 +63,7 @@ void SI_T01::buildLookupButtons(const std::vector<QWidget *> &pageBodies) {
                 continue;
             auto *button = new QPushButton(QStringLiteral("文章メンテナンス"), pageBodies[size_t(p - 1)]);
             button->setObjectName(QStringLiteral("CSCmd_T01_%1_%2").arg(p).arg(b.index));
+            button->setToolTip(sentenceTip(b));
             connect(button, &QPushButton::clicked, this, [this, p, i = b.index] { openCardSentences(p, i); });
             row->addWidget(button);
         }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "cases/datalist/DataListOps.h"
@@ -25,6 +26,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
@@ -466,6 +468,45 @@ TEST_F(KAN_JireiIchiranTest, NothingIsCutOrOverlappedOnEitherTab) {
             ADD_FAILURE() << issue.describe().toStdString();
     }
     w->close();
+}
+
+int SheetColumnTitled(const GridModel &g, const QString &title) {
+    for (int c = 1; c <= g.MaxCols(); ++c)
+        if (g.GetText(c, 0) == title)
+            return c;
+    return 0;
+}
+
+TEST_F(KAN_JireiIchiranTest, TheSheetsDatesAndSignedRatesFitTheirColumns) {
+    const struct {
+        const char *kind;
+        std::function<void(GridModel &)> layout;
+        const char *title;
+        const char *value;
+    } cases[] = {
+        {"公示地", [](GridModel &g) { datalist::ZpfSetupSpd_K01(g, U("公示地")); }, "価格時点", "2025/06/01"},
+        {"公示地", [](GridModel &g) { datalist::ZpfSetupSpd_K01(g, U("公示地")); }, "月率変動率", "-0.10"},
+        {"公示地", [](GridModel &g) { datalist::ZpfSetupSpd_K01(g, U("公示地")); }, "月率変動率", "-999.99"},
+        {"賃貸", datalist::ZpfSetupSpd_S05, "賃貸時点", "2025/06/01"},
+        {"賃貸", datalist::ZpfSetupSpd_S05, "調査年月日", "2025/06/01"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.title + " " + c.value);
+        GridModel g;
+        c.layout(g);
+        g.SetMaxRows(1);
+        const int col = SheetColumnTitled(g, U(c.title));
+        ASSERT_GT(col, 0);
+        g.SetText(col, 1, U(c.value));
+        SpreadWidget view(nullptr, &g);
+        view.setObjectName(QStringLiteral("vaSpread1"));
+        view.resize(1200, 300);
+        view.show();
+        QCoreApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(&view, LayoutRules::All))
+            if (issue.kind == u"value")
+                ADD_FAILURE() << issue.describe().toStdString();
+    }
 }
 
 } // namespace
