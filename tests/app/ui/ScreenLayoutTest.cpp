@@ -94,7 +94,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_HJN_1", "", "caption"},
     {"SI_HJN_3", "", "caption"},
     {"SI_HOSEI", "", "value"},
-    {"SI_KJN", "", "caption"},
     {"SI_OPT_002", "", "caption"},
     {"SI_OPT_003", "", "caption"},
     {"SI_OPT_005", "", "caption"},
