@@ -57,7 +57,6 @@ struct KnownFault {
 };
 constexpr KnownFault kKnownFaults[] = {
     {"FrmNo", "", "caption"},
-    {"KAN_Kousokouka", "", "caption"},
     {"KAN_MAP", "", "caption"},
     {"KAN_MAP", "", "value"},
     {"SI_01", "", "caption"},
@@ -100,7 +99,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_YOU_3", "", "caption"},
     {"SI_YOU_4", "", "caption"},
     {"frmFileOpen", "", "caption"},
-    {"frmPicEntry", "", "caption"},
 };
 
 bool isKnown(const test::LayoutIssue &issue) {
