@@ -90,14 +90,8 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_ALL", "", "caption"},
     {"SI_ALL", "", "value"},
     {"SI_Bun_Prev", "", "caption"},
-    {"SI_HJN_1", "", "caption"},
-    {"SI_HJN_3", "", "caption"},
     {"SI_HOSEI", "", "value"},
     {"SI_OPT_008", "", "value"},
-    {"SI_YOU_1", "", "caption"},
-    {"SI_YOU_2", "", "caption"},
-    {"SI_YOU_3", "", "caption"},
-    {"SI_YOU_4", "", "caption"},
     {"frmFileOpen", "", "caption"},
 };
 
