@@ -89,7 +89,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "value"},
     {"SI_ALL", "", "caption"},
     {"SI_ALL", "", "value"},
-    {"SI_Bun_Prev", "", "caption"},
     {"SI_HOSEI", "", "value"},
     {"SI_OPT_008", "", "value"},
     {"frmFileOpen", "", "caption"},
