@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 #include <map>
 
 #include "grid/GridModel.h"
@@ -456,8 +457,8 @@ private:
     }
 
     // Every input needs a caption the user reads with it, or a tooltip: a label ending just left of it on
-    // its row, or just above it over its width, or the title of a group box it is alone in. A label that
-    // names only a unit or a separator (「円/㎡」, 「/」) is no caption.
+    // its row, or just above it over its width, or the title of a group box or window it is alone in. A
+    // label that names only a unit or a separator (「円/㎡」, 「/」) is no caption.
     void checkCaptions() {
         for (auto &[form, placed] : m_placed) {
             std::vector<std::pair<const QWidget *, QRect>> at;
@@ -504,6 +505,9 @@ private:
                         found = inputs == 1;
                         break;
                     }
+                // The one input of a window (a preview) is named by the window's title.
+                if (!found && form->isWindow() && !form->windowTitle().trimmed().isEmpty())
+                    found = std::count_if(at.begin(), at.end(), [](const auto &o) { return isInput(o.first); }) == 1;
                 if (!found)
                     add(w, "caption", QStringLiteral("no caption beside or above it, no tooltip"));
             }

@@ -11,8 +11,8 @@
 //   value   a value a box shows (line edit, spin box, combo box) or a grid cell holds (per column, its first
 //           such row) is wider than the room it is drawn in: its start or end is cut off unseen
 //   caption an input has no tooltip and no caption: no label just left of it on its row, none just above
-//           it, no group box titled for it alone; a label naming only a unit or a separator (「円/㎡」, 「/」)
-//           is no caption
+//           it, no group box or window titled for it alone; a label naming only a unit or a separator
+//           (「円/㎡」, 「/」) is no caption
 // A window must lie on the screen as a whole. The last three rules apply with LayoutRules::All only.
 // The widgets of Qt's compound controls (combo boxes, spin boxes, scroll bars, tool bars, item views) are not
 // walked: their parts are Qt's to place.

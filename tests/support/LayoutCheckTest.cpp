@@ -141,6 +141,20 @@ TEST(LayoutCheck, AnInputNeedsACaptionBesideOrAboveItOrATooltip) {
     }
 }
 
+// A preview window holding one box says in its title what the box shows; with a second box it no longer does.
+TEST(LayoutCheck, TheOneInputOfATitledWindowIsNamedByTheTitle) {
+    for (const bool second : {false, true}) {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("文章イメージ"));
+        window.resize(400, 200);
+        (new QLineEdit(&window))->setGeometry(100, 50, 120, 24);
+        if (second)
+            (new QLineEdit(&window))->setGeometry(100, 120, 120, 24);
+        window.show();
+        EXPECT_EQ(issuesOf(&window, QStringLiteral("caption")).size(), second ? 2 : 0) << second;
+    }
+}
+
 TEST(LayoutCheck, AWindowMustLieOnTheScreen) {
     QWidget window;
     window.setGeometry(100, 100, 300, 200);

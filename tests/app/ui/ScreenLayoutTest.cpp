@@ -56,7 +56,6 @@ struct KnownFault {
 };
 constexpr KnownFault kKnownFaults[] = {
     {"FrmNo", "", "caption"},
-    {"KAN_Kousokouka", "", "caption"},
     {"KAN_MAP", "", "caption"},
     {"KAN_MAP", "", "value"},
     {"SI_01", "", "caption"},
@@ -89,29 +88,9 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "value"},
     {"SI_ALL", "", "caption"},
     {"SI_ALL", "", "value"},
-    {"SI_Bun_Prev", "", "caption"},
-    {"SI_HJN_1", "", "caption"},
-    {"SI_HJN_3", "", "caption"},
     {"SI_HOSEI", "", "value"},
-    {"SI_KJN", "", "caption"},
-    {"SI_OPT_002", "", "caption"},
-    {"SI_OPT_003", "", "caption"},
-    {"SI_OPT_005", "", "caption"},
-    {"SI_OPT_006", "", "caption"},
-    {"SI_OPT_008", "", "caption"},
     {"SI_OPT_008", "", "value"},
-    {"SI_OPT_14", "", "caption"},
-    {"SI_UT_001", "", "caption"},
-    {"SI_UT_002", "", "caption"},
-    {"SI_UT_003", "", "caption"},
-    {"SI_WizHijun", "", "caption"},
-    {"SI_WizHijunAll", "", "caption"},
-    {"SI_YOU_1", "", "caption"},
-    {"SI_YOU_2", "", "caption"},
-    {"SI_YOU_3", "", "caption"},
-    {"SI_YOU_4", "", "caption"},
     {"frmFileOpen", "", "caption"},
-    {"frmPicEntry", "", "caption"},
 };
 
 bool isKnown(const test::LayoutIssue &issue) {

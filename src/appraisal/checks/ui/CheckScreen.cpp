@@ -75,6 +75,7 @@ CheckScreen::CheckScreen(const QString &formName, const QString &title, QWidget 
     Text1 = new QLineEdit(SSPanel2);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    Text1->setToolTip(QStringLiteral("処理状況"));
     CSMeter1 = new QProgressBar(SSPanel2);
     CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
     CSMeter1->setValue(0);

@@ -165,6 +165,7 @@ QWidget *SI_UT_003::buildThresholdPanel() {
         g1->addWidget(new QLabel(U("%"), first), row, 2);
         g1->addWidget(new QLabel(U("～"), first), row, 3);
         g1->addWidget(input(r.to, defaults.threshold(r.to)), row, 4);
+        ImNum[r.to]->setToolTip(U(r.label) + U(" 上限"));
         g1->addWidget(new QLabel(U("%"), first), row, 5);
         g1->addWidget(note(U(r.meaning), first), row, 6);
         ++row;

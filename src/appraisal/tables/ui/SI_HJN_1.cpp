@@ -122,6 +122,8 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         ImText1[i]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
         keys->addWidget(new QLabel(U(kTextLabels[i]), this), i, 0);
         keys->addWidget(ImText1[i], i, 2);
+        // The caption stands in the first column, across the code box's column from the text.
+        ImText1[i]->setToolTip(U(kTextLabels[i]).remove(QChar(0x3000)).remove(QLatin1Char(' ')));
         ImText1[i]->installEventFilter(this);
         connect(ImText1[i], &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { m_editor.table.ImText1[i] = t; });

@@ -55,6 +55,7 @@ SI_HJN_3::SI_HJN_3(QWidget *parent) : QDialog(parent) {
     ImNumber1_0->setText(U("0"));
     ImText1[0] = new QLineEdit(frame);
     ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
+    ImText1[0]->setToolTip(U("用途区域"));
     ImText1[3] = new QLineEdit(frame);
     ImText1[3]->setObjectName(QStringLiteral("ImText1_3"));
     inputs->addWidget(new QLabel(U("用途区域"), frame), 0, 0);

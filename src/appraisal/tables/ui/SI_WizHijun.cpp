@@ -212,6 +212,7 @@ SI_WizHijun::SI_WizHijun(QWidget *parent) : QDialog(parent) {
     ImText2_1 = new QLineEdit(this);
     ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
     ImText2_1->setReadOnly(true);
+    ImText2_1->setToolTip(U("処理状況"));
     root->addWidget(ImText2_1);
     CSMeter1 = new QProgressBar(this);
     CSMeter1->setObjectName(QStringLiteral("CSMeter1"));

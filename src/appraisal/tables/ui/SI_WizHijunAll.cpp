@@ -316,6 +316,7 @@ void SI_WizHijunAll::buildControls() {
     ImText2_1 = new QLineEdit(PanCtl);
     ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
     ImText2_1->setReadOnly(true);
+    ImText2_1->setToolTip(U("処理状況"));
     CSMeter1 = new QProgressBar(PanCtl);
     CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
     CSMeter1->setTextVisible(false);

@@ -86,6 +86,8 @@ SI_YOU::SI_YOU(int kind, QWidget *parent) : QWidget(parent), m_editor(kind) {
         ImText1[i]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
         keys->addWidget(new QLabel(U(label), panel), row, 0);
         keys->addWidget(ImText1[i], row, 2, 1, 2);
+        // The caption stands in the first column, across the code box's column from the text.
+        ImText1[i]->setToolTip(U(label));
         ImText1[i]->installEventFilter(this);
         connect(ImText1[i], &QLineEdit::textEdited, this, [this, i](const QString &t) {
             YouinItemSet &s = m_editor.set();

@@ -156,6 +156,8 @@ void KAN_Kousokouka::buildHead(QWidget *body) {
     Combo1[0] = new QComboBox(SSPanelKotei);
     Combo1[0]->addItems({QStringLiteral("標準価格"), QStringLiteral("手入力")});
     kotei->addWidget(Combo1[0], 0, 0);
+    Combo1[0]->setToolTip(QStringLiteral("標準価格　Ａの入力方法"));
+    Combo1[2]->setToolTip(QStringLiteral("1㎡当たり価格の入力方法"));
     kotei->addWidget(new QLabel(QStringLiteral("標準価格　Ａ"), SSPanelKotei), 0, 1);
     kotei->addWidget(box(3, SSPanelKotei), 1, 1);
     placeGrid->addWidget(SSPanelKouji, 0, 0);
@@ -215,6 +217,16 @@ void KAN_Kousokouka::buildRows(QWidget *body) {
             grid->addWidget(box(row.subtotal, group), line, 7);
             grid->addWidget(box(row.relief, group), line, 8);
             grid->addWidget(box(row.tax, group), line, 9);
+            // Only the first row sits under the headings: every box names its tax, row and heading.
+            const QString owner = QString::fromUtf8(kBlocks[block]).mid(1) + QLatin1Char(' ') +
+                                  QString::fromUtf8(kRowNames[r]) + QLatin1Char(' ');
+            const std::pair<int, int> heads[] = {{row.price, 0}, {row.area, 1},  {row.rate, 4},     {row.other, 5},
+                                                 {row.subtotal, 6}, {row.relief, 7}, {row.tax, 8}};
+            for (const auto &[index, head] : heads)
+                ImNumber1[size_t(index)]->setToolTip(owner + QString::fromUtf8(kHeads[head]));
+            if (row.numerator > 0)
+                ImNumber1[size_t(row.numerator)]->setToolTip(owner + QStringLiteral("住宅用途補正率（分子）"));
+            ImNumber1[size_t(row.denominator)]->setToolTip(owner + QStringLiteral("住宅用途補正率（分母）"));
         }
         layout->addWidget(group);
     }

@@ -245,6 +245,9 @@ void SI_KJN::buildCard(QWidget *parent) {
     pg->addWidget(label(QStringLiteral("年"), price), 0, 4);
     pg->addWidget(numberInput(5, price), 0, 5);
     pg->addWidget(label(QStringLiteral("月"), price), 0, 6);
+    m_texts[1]->setToolTip(QStringLiteral("価格時点 和暦"));
+    m_numbers[4]->setToolTip(QStringLiteral("価格時点 年"));
+    m_numbers[5]->setToolTip(QStringLiteral("価格時点 月"));
     MsgDate = label(QStringLiteral("注：価格時点和暦が正しくありません！"), price);
     MsgDate->setObjectName(QStringLiteral("MsgDate"));
     MsgDate->setStyleSheet(QStringLiteral("color: red;"));
@@ -288,6 +291,9 @@ void SI_KJN::buildCard(QWidget *parent) {
         jg->addWidget(numberInput(9 + n - 1, jiten), n, 0);
         jg->addWidget(textInput(2 + n - 1, jiten), n, 1);
         jg->addWidget(numberInput(14 + n - 1, jiten), n, 2);
+        m_numbers[9 + n - 1]->setToolTip(QStringLiteral("時点内訳№%1").arg(n));
+        m_texts[2 + n - 1]->setToolTip(QStringLiteral("時点内訳%1").arg(n));
+        m_numbers[14 + n - 1]->setToolTip(QStringLiteral("時点格差%1").arg(n));
     }
     left->addWidget(jiten);
 
@@ -329,6 +335,10 @@ void SI_KJN::buildCard(QWidget *parent) {
         hg->addWidget(numberInput(19 + n - 1, hyojun), 2 + n, 1);
         hg->addWidget(textInput(7 + n - 1, hyojun), 2 + n, 2, 1, 2);
         hg->addWidget(numberInput(25 + n - 1, hyojun), 2 + n, 4);
+        m_texts[13 + n - 1]->setToolTip(QStringLiteral("標準化条件%1").arg(n));
+        m_numbers[19 + n - 1]->setToolTip(QStringLiteral("標準化内訳№%1").arg(n));
+        m_texts[7 + n - 1]->setToolTip(QStringLiteral("標準化内訳%1").arg(n));
+        m_numbers[25 + n - 1]->setToolTip(QStringLiteral("標準化格差%1").arg(n));
         cmdClearRow[n] = new QPushButton(QStringLiteral("×"), hyojun);
         cmdClearRow[n]->setObjectName(QStringLiteral("cmdClearRow_%1").arg(n));
         hg->addWidget(cmdClearRow[n], 2 + n, 5);
@@ -412,6 +422,10 @@ void SI_KJN::kindCaptions() {
         return;
     setWindowTitle(official ? QStringLiteral("公示地カード") : QStringLiteral("基準地カード"));
     LabelNo->setText(official ? QStringLiteral("公示地番号") : QStringLiteral("基準地番号"));
+    // The parts of the number after its municipality code carry the label's words.
+    m_texts[0]->setToolTip(LabelNo->text() + QStringLiteral(" 番号"));
+    m_numbers[1]->setToolTip(LabelNo->text() + QStringLiteral(" 番号１"));
+    m_numbers[2]->setToolTip(LabelNo->text() + QStringLiteral(" 番号２"));
     LabelPrice->setText(official ? QStringLiteral("公示地価格") : QStringLiteral("基準地価格"));
     LabelNote->setVisible(official);
     cmdHyokasho->setVisible(official);

@@ -169,6 +169,7 @@ void frmPicEntry::buildControls() {
     ImNumber1->installEventFilter(this);
     ImText1 = new QLineEdit(this);
     ImText1->setObjectName(QStringLiteral("ImText1"));
+    ImText1->setToolTip(U("市区町村名"));
     ImText1->setFixedWidth(TwipsToPixels(2400));
     ImText1->installEventFilter(this);
     cmdExtract = new QPushButton(U("抽出"), this);

@@ -147,6 +147,7 @@ QWidget *SI_OPT_008::buildExtractionPanel() {
     ImNumber1->installEventFilter(this);
     ImText1 = new QLineEdit(Frame1);
     ImText1->setObjectName(QStringLiteral("ImText1_0"));
+    ImText1->setToolTip(U("評価員名"));
     ImText1->installEventFilter(this);
     frame->addWidget(new QLabel(U("評価員"), Frame1), 0, 0);
     frame->addWidget(ImNumber1, 0, 1);
@@ -160,6 +161,7 @@ QWidget *SI_OPT_008::buildExtractionPanel() {
     Combo1[0] = new QComboBox(Frame1);
     Combo1[0]->setObjectName(QStringLiteral("Combo1_0"));
     Combo1[0]->setEditable(true);
+    Combo1[0]->setToolTip(U("事例区分"));
     Combo1[0]->addItem(BulkAreaFactorInput::kindTransaction());
     frame->addWidget(Combo1[0], 2, 1);
     row->addWidget(Frame1);

@@ -183,6 +183,7 @@ void SI_OPT_002::build() {
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    Text1->setToolTip(QStringLiteral("処理状況"));
     status->addWidget(Text1, 3);
     CSMeter1 = new QProgressBar(this);
     CSMeter1->setObjectName(QStringLiteral("CSMeter1"));

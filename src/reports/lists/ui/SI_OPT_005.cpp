@@ -182,6 +182,7 @@ QWidget *SI_OPT_005::buildOptions() {
     Text1 = new QLineEdit(panel);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
+    Text1->setToolTip(QStringLiteral("処理状況"));
     status->addWidget(Text1, 3);
     CSMeter1 = new QProgressBar(panel);
     CSMeter1->setObjectName(QStringLiteral("CSMeter1"));

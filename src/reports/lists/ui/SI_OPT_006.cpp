@@ -223,6 +223,13 @@ QWidget *SI_OPT_006::buildCoverPanel() {
         ImText1[size_t(i)] = e;
         return e;
     };
+    // The era name, year, month and day of a date say in their tooltips which date they belong to.
+    auto dateTips = [&](int name, int year, const QString &date) {
+        ImText1[size_t(name)]->setToolTip(date + QStringLiteral(" 和暦"));
+        static const char *const kParts[] = {" 年", " 月", " 日"};
+        for (int k = 0; k < 3; ++k)
+            ImNumber1[size_t(year + k)]->setToolTip(date + QString::fromUtf8(kParts[k]));
+    };
     int r = 0;
     grid->addWidget(new QLabel(QStringLiteral("提出先"), panel), r, 0);
     grid->addWidget(number(0), r, 1);
@@ -236,6 +243,8 @@ QWidget *SI_OPT_006::buildCoverPanel() {
     grid->addWidget(text(2), r, 2);
     for (int i = 2; i <= 4; ++i)
         grid->addWidget(number(i), r, i + 1);
+    ImText1[0]->setToolTip(QStringLiteral("提出先"));
+    dateTips(2, 2, QStringLiteral("発行年月日"));
     ++r;
     for (int n = 1; n <= 3; ++n) {
         static const char *const captions[] = {"①時点修正期間", "②時点修正期間", "③時点修正期間"};
@@ -250,6 +259,10 @@ QWidget *SI_OPT_006::buildCoverPanel() {
         for (int i = 0; i < 3; ++i)
             grid->addWidget(number(8 * n + 2 + i), r, 9 + i);
         grid->addWidget(new QLabel(QStringLiteral("日まで"), panel), r++, 12);
+        const QString period = QString::fromUtf8(captions[n - 1]);
+        dateTips(2 * n + 1, 8 * n - 2, period + QStringLiteral(" 始期"));
+        ImNumber1[size_t(8 * n + 1)]->setToolTip(period + QStringLiteral(" 終期"));
+        dateTips(2 * n + 2, 8 * n + 2, period + QStringLiteral(" 終期"));
     }
     for (int i = 0; i <= 8; ++i)
         ImText1[size_t(i)]->installEventFilter(this);

@@ -92,6 +92,8 @@ void SI_OPT_14::buildControls() {
         Combo1[size_t(i)] = new QComboBox(panel);
         Combo1[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
     }
+    Combo1[0]->setToolTip(U("簡易並べ替え項目"));
+    Combo1[1]->setToolTip(U("簡易並べ替え順"));
     const char *commands[] = {"　  並べ替え開始", "　 全Off", "　 全ON", "    高度並べ替え(&H)..."};
     for (int i = 0; i < 4; ++i) {
         SSCommand1[size_t(i)] = new QPushButton(U(commands[i]), panel);
