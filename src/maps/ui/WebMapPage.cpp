@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +30,33 @@
 namespace doza {
 
 namespace {
+
+// The browser view draws through the scene graph, which ends the process when no OpenGL context can be made (a
+// virtual machine, a remote desktop). Without one, the scene graph draws in software; asked once, before the
+// first view is made.
+void ChooseSceneGraphBackend() {
+    static bool chosen = false;
+    if (chosen)
+        return;
+    chosen = true;
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        return;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("offscreen") || platform.startsWith("minimal"))
+        return;
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    const bool works = context.create() && context.makeCurrent(&surface);
+    if (works) {
+        context.doneCurrent();
+        return;
+    }
+    qputenv("QT_QUICK_BACKEND", "software");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--disable-gpu"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? "--disable-gpu" : flags + " --disable-gpu");
+}
 
 constexpr int kDefaultCallTimeoutMs = 15000;
 
@@ -185,6 +214,7 @@ void WebMapPage::PrepareProcess() {
 WebMapPage::WebMapPage(QWidget *parent) : QWidget(parent), d(std::make_unique<Impl>()) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    ChooseSceneGraphBackend();
     d->view = new QWebEngineView(this);
     d->view->setObjectName(QStringLiteral("WebKokudo"));
     layout->addWidget(d->view);
