@@ -58,8 +58,6 @@ struct KnownFault {
 constexpr KnownFault kKnownFaults[] = {
     {"FrmNo", "", "caption"},
     {"KAN_Kousokouka", "", "caption"},
-    {"KAN_MAP", "", "caption"},
-    {"KAN_MAP", "", "value"},
     {"SI_01", "", "caption"},
     {"SI_02", "", "caption"},
     {"SI_02", "", "value"},
