@@ -87,7 +87,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "caption"},
     {"SI_14", "", "value"},
     {"SI_ALL", "", "caption"},
-    {"SI_ALL", "", "value"},
     {"SI_Bun_Prev", "", "caption"},
     {"SI_HJN_1", "", "caption"},
     {"SI_HJN_3", "", "caption"},
