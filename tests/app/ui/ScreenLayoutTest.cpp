@@ -90,7 +90,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_Bun_Prev", "", "caption"},
     {"SI_HJN_1", "", "caption"},
     {"SI_HJN_3", "", "caption"},
-    {"SI_HOSEI", "", "value"},
     {"SI_KJN", "", "caption"},
     {"SI_OPT_002", "", "caption"},
     {"SI_OPT_003", "", "caption"},
