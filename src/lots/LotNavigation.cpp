@@ -344,16 +344,6 @@ void SetLotListCaptions(GridModel &grid) {
         grid.SetText(c, 0, QString::fromUtf8(captions[c - 1]));
 }
 
-namespace {
-
-// The location is read whole: its column grows to the longest one listed.
-void FitLocationColumn(GridModel &grid) {
-    if (grid.MaxCols() >= kColLocation)
-        grid.SetColWidth(kColLocation, std::max(grid.ColWidth(kColLocation), grid.MaxTextColWidth(kColLocation)));
-}
-
-} // namespace
-
 void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
                   double lotNo1, double lotNo2) {
     // A grid handed over serves the next list only, so no later list takes a stale one.
@@ -367,7 +357,7 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
         grid.SetOperationMode(kOpRowMode);
         grid.SetActiveCell(1, activeRow);
         MarkEnteredLots(screen, grid, true);
-        FitLocationColumn(grid);
+        grid.WidenColToText(kColLocation); // the location is read whole
         return;
     }
     std::vector<LotKey> keys;
@@ -380,7 +370,7 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
     grid.SetActiveCell(1, wanted > 0 ? wanted : 1);
     if (!marksInRegister)
         MarkEnteredLots(screen, grid, false);
-    FitLocationColumn(grid);
+    grid.WidenColToText(kColLocation);
 }
 
 ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2) {

@@ -96,7 +96,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_OPT_005", "", "caption"},
     {"SI_OPT_006", "", "caption"},
     {"SI_OPT_008", "", "caption"},
-    {"SI_OPT_008", "", "value"},
     {"SI_OPT_14", "", "caption"},
     {"SI_UT_001", "", "caption"},
     {"SI_UT_002", "", "caption"},
