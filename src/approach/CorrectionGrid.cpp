@@ -127,6 +127,7 @@ void LayOutFactorGrid(GridModel &grid) {
         if (t.row >= 1)
             grid.SetCellType(GridBlock(1, t.row), kCellTypeStaticText);
     }
+    grid.WidenColToText(1); // the row titles show whole
     grid.SetText(2, 0, U("印字なし"));
     grid.SetText(3, 0, U("対　象　地"));
     grid.SetCellType(GridBlock(3, 1), kCellTypeButton);

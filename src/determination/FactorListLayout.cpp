@@ -86,6 +86,7 @@ void SetupFactorListForm(FactorListScreen &s) {
     Caption(g, 1, kKeyRow, "標準地番号");
     Caption(g, 1, kKey1Row, "標準地番号１");
     Caption(g, 1, kKey2Row, "標準地番号２");
+    g.WidenColToText(1); // the row captions show whole
     g.SetLock(GridBlock(1, 1, 4, kRows), true);
     ParentBlockTemplate(g);
     g.SetColHidden(3, true);

@@ -107,6 +107,7 @@ ParentChildScreen::ParentChildScreen() {
                                 u"メモ鑑定評価額", u"試算標準価格", u"試算鑑定評価額"};
     for (int r = 2; r <= 8; ++r)
         StaticCell(header, 1, r, U(titles[r - 2]));
+    header.WidenColToText(1);
     for (int r = 9; r <= kHeaderRows; ++r)
         header.SetRowHidden(r, true);
     SetUpBlock(header, kParentBlock, 0);

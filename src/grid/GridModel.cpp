@@ -445,6 +445,11 @@ double GridModel::MaxTextColWidth(int col) const {
     return w;
 }
 
+void GridModel::WidenColToText(int col) {
+    if (col >= 1 && col <= MaxCols())
+        SetColWidth(col, std::max(ColWidth(col), MaxTextColWidth(col)));
+}
+
 void GridModel::SetColsFrozen(int count) {
     m_colsFrozen = std::max(0, count);
     if (signalling())

@@ -197,6 +197,8 @@ public:
     // The width the text of a cell needs (its longest line, in characters).
     double MaxTextCellWidth(int col, int row) const;
     double MaxTextColWidth(int col) const;
+    // Widens a column that is narrower than its longest text; a wider column keeps its width.
+    void WidenColToText(int col);
     int ColsFrozen() const { return m_colsFrozen; }
     void SetColsFrozen(int count);
     int RowsFrozen() const { return m_rowsFrozen; }

@@ -357,6 +357,7 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
         grid.SetOperationMode(kOpRowMode);
         grid.SetActiveCell(1, activeRow);
         MarkEnteredLots(screen, grid, true);
+        grid.WidenColToText(kColLocation); // the location is read whole
         return;
     }
     std::vector<LotKey> keys;
@@ -369,6 +370,7 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
     grid.SetActiveCell(1, wanted > 0 ? wanted : 1);
     if (!marksInRegister)
         MarkEnteredLots(screen, grid, false);
+    grid.WidenColToText(kColLocation);
 }
 
 ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2) {

@@ -146,6 +146,7 @@ void SetLotSummaryHeadings(GridModel &grid) {
     grid.SetText(6, 2, QStringLiteral("メモ標準"));
     grid.SetText(8, 2, QStringLiteral("メモ鑑定"));
     grid.SetRowHidden(0, true);
+    grid.WidenColToText(1);
 }
 
 void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
@@ -172,6 +173,7 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
             panel.useDistrict = Nz_Str(rs.Value(QStringLiteral("用途区分")));
             panel.useDistrictNo = CStr(Nz_Num(rs.Value(QStringLiteral("用途区分№"))));
             panel.location = location;
+            grid.WidenColToText(1); // the location is read whole
         }
     }
     const QString memo = LotFilePath(MemoPriceDbFileName(static_cast<long>(key.shikuNo), MemoPriceDb::M));

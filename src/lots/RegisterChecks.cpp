@@ -155,6 +155,7 @@ void SetupDepthTable(GridModel &grid) {
         for (int c = kDepthDistrictFirstCol; c <= kDepthDistrictLastCol; ++c)
             grid.SetText(c, r, rateText(DepthRate(c, r)));
     }
+    grid.WidenColToText(1); // the band labels show whole
     grid.SetLock(GridBlock(1, 1, kDepthDistrictLastCol, kDepthRows), true);
     PaintDepthTableBase(grid);
 }

@@ -425,3 +425,20 @@ TEST(GridModel, WholeGridOperationsOnAnEmptyGridLeaveTheCaptions) {
     EXPECT_EQ(g.GetText(1, 0), QStringLiteral("印"));
     EXPECT_EQ(g.GetText(2, 0), QStringLiteral("標準宅地番号"));
 }
+
+// A column grows to its longest text (full-width characters count twice); a wider one keeps its width.
+TEST(GridModel, WidenColToTextGrowsOnlyANarrowerColumn) {
+    GridModel g;
+    g.SetMaxCols(2);
+    g.SetMaxRows(2);
+    g.SetText(1, 1, U("東京都東町一丁目１番３"));
+    g.SetText(1, 2, QStringLiteral("12"));
+    g.SetColWidth(1, 4);
+    g.SetColWidth(2, 30);
+    g.SetText(2, 1, QStringLiteral("abc"));
+    g.WidenColToText(1);
+    g.WidenColToText(2);
+    g.WidenColToText(3); // past the last column: nothing
+    EXPECT_DOUBLE_EQ(g.ColWidth(1), 23);
+    EXPECT_DOUBLE_EQ(g.ColWidth(2), 30);
+}

@@ -176,6 +176,7 @@ void MemoPriceEditor::Open() {
     m_screen.headerShikuNo = titleInfo().gdShikuNo;
     m_screen.headerShiku = titleInfo().gszCityName;
     SwitchPriceComparisonLot(m_screen);
+    m_list.WidenColToText(Location); // the location is read whole
     applyTitles();
     KEISAN(0);
     SS_INIT();
@@ -186,6 +187,7 @@ void MemoPriceEditor::Open() {
 
 void MemoPriceEditor::Reload() {
     SwitchPriceComparisonLot(m_screen);
+    m_list.WidenColToText(Location); // the location is read whole
     applyTitles();
     KEISAN(0);
     SS_INIT();

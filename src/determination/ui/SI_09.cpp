@@ -469,6 +469,12 @@ void SI_09::setBreakdownLayout() {
     g.SetText(7, 1, QStringLiteral("　　　　対　象　標　準　宅　地"));
     g.SetText(1, 2, QStringLiteral("標準価格／鑑定評価額"));
     g.SetText(1, 3, QStringLiteral("　　　　　試算鑑定評価額"));
+    // The headings and captions run on over the empty cells beside them.
+    g.AddCellSpan(2, 1, 3, 1);
+    g.AddCellSpan(5, 1, 2, 1);
+    g.AddCellSpan(7, 1, 4, 1);
+    g.AddCellSpan(1, 2, 4, 1);
+    g.AddCellSpan(1, 3, 6, 1);
     const char *heads[] = {"",        "要因項目", "標宅ﾌｨｰﾙﾄﾞ", "比準", "データ",
                            "距離(m)", "データ",   "距離(m)",    "格差", "比格差"};
     for (int c = 2; c <= 10; ++c)

@@ -178,6 +178,7 @@ void SI_12::buildGrid() {
     g.AddCellSpan(7, 1, 2, 1);
     g.SetText(1, 2, U("標準価格／鑑定評価額"));
     g.SetText(1, 3, U("試算鑑定評価額"));
+    g.AddCellSpan(1, 2, 4, 1); // the caption runs on over the empty cells beside it
     g.SetCellType(GridBlock(kCopyButtonCol, kButtonRow), kCellTypeButton);
     g.SetTypeButtonText(GridBlock(kCopyButtonCol, kButtonRow), U("<-複写"));
     g.SetCellType(GridBlock(kRecalcButtonCol, kButtonRow), kCellTypeButton);

@@ -114,7 +114,8 @@ SI_HOSEI::SI_HOSEI(QWidget *parent) : QWidget(parent) {
     m_ime->SetContext(vaSpread2);
     vaSpread2->installEventFilter(this);
     connectGrids();
-    // Loading.
+    // Loading: the widths the reset brings back are the designed ones, until the user's own are read.
+    Hosei_ResetColumnWidths(hosei());
     ignoringErrors([&] { Grid_LoadColumns(hosei().factor, kFormName, kLayoutKey); });
     ignoringErrors([&] { DisableSpinButtons(this); });
     m_page = 0;

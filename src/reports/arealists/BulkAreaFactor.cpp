@@ -331,6 +331,8 @@ void BulkAreaFactorInput::DATA_JIREI_LOAD() {
                 fillCaseRow(row, cases, haveValues ? &values : nullptr);
             }
             caseList.SetMaxRows(caseList.DataRowCnt());
+            for (int col : {kPlace, kLocation}) // the locations are read whole
+                caseList.WidenColToText(col);
             caseList.SetReDraw(true);
             if (haveValues)
                 values.Close();

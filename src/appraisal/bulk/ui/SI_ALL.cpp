@@ -39,6 +39,7 @@
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotNavigation.h"
 #include "platform/db/Database.h"
@@ -381,8 +382,10 @@ QWidget *SI_ALL::buildPanel() {
     (new QVBoxLayout(indiv))->addWidget(grid(BulkDisplay::kIndividuality, indiv));
     v->addStretch(1);
 
-    for (SpreadWidget *s : vaSpread2)
+    for (SpreadWidget *s : vaSpread2) {
         s->setMinimumHeight(TwipsToPixels(900));
+        WidenColumnsToContent(s);
+    }
     return panel;
 }
 
@@ -476,6 +479,8 @@ void SI_ALL::syncPanel() {
     options(SSOpt1_07, QStringLiteral("SSOpt1_07"));
     for (int g = 0; g < BulkDisplay::kGrids; ++g) {
         vaSpread2[size_t(g)]->setVisible(c.visible({QStringLiteral("vaSpread2"), g}));
+        // The panel scrolls: its columns grow to show the lot's values and their headings whole.
+        WidenColumnsToContent(vaSpread2[size_t(g)]);
         vaSpread2[size_t(g)]->viewport()->update();
     }
 }

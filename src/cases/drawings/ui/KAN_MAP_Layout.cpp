@@ -248,8 +248,10 @@ QWidget *KAN_MAP::buildLeftPane() {
     ImNumber1[0]->setValidator(new QIntValidator(0, 99, ImNumber1[0]));
     ImNumber1[0]->setMaximumWidth(TwipsToPixels(600));
     ImNumber1[0]->installEventFilter(this);
+    ImNumber1[0]->setToolTip(QStringLiteral("都道府県番号"));
     ImText1[0] = new QLineEdit(pane);
     ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
+    ImText1[0]->setToolTip(QStringLiteral("評価員"));
     ImText1[0]->installEventFilter(this);
     who->addWidget(ImNumber1[0]);
     who->addWidget(ImText1[0], 1);
@@ -318,10 +320,13 @@ QWidget *KAN_MAP::buildSelectionPane() {
     for (int i : {6, 7})
         connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
 
+    // The step's caption has a line of its own, as STEP2's, so that the type filter shows whole beside the buttons.
+    v->addWidget(newLabel(panel, QStringLiteral("STEP3 図形ファイル選択")));
     auto *files = new QHBoxLayout;
-    files->addWidget(newLabel(panel, QStringLiteral("STEP3 図形ファイル選択")));
     Combo2 = new QComboBox(panel);
     Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Combo2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     files->addWidget(Combo2);
     for (const PicButton &b : kSelectionButtons) {
         QPushButton *button = picButton(panel, b);

@@ -182,6 +182,7 @@ QWidget *SI_OPT_008::buildExtractionPanel() {
     row->addWidget(Label2);
     Combo1[2] = new QComboBox(panel);
     Combo1[2]->setObjectName(QStringLiteral("Combo1_2"));
+    Combo1[2]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(Combo1[2], &QComboBox::textActivated, this, [this](const QString &order) {
         if (m_syncing)
             return;
