@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "cases/CaseCardStore.h"
 #include "cases/CaseMasterCommon.h"
@@ -24,6 +25,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "storage/MasterLookups.h"
 #include "storage/RentalCaseDb.h"
+#include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -147,6 +149,30 @@ TEST_F(SI_S05Test, OpensFromTheMenuAndStoresAChoiceWithItsCode) {
     f->close();
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(opened.empty());
+}
+
+// The key check, the era checks and the その他 check come and go without moving an input at 1280 pixels.
+TEST_F(SI_S05Test, NotesTakeTheirPlaceWithoutMovingTheInputs) {
+    SI_S05 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    const std::tuple<const char *, int, const char *> notes[] = {
+        {"MsgPanelKanriNo", 0, "半角が混在しています。"},
+        {"MsgWareki", 0, "注：価格年和暦が正しくありません！"},
+        {"MsgWareki", 1, "※調査年月日和暦が正しくありません！"},
+        {"MsgWareki", 2, "※賃貸時点和暦が正しくありません！"},
+        {"MsgPanel", 1, "※その他以外で[その他の内容]が入っています。"},
+        {"MsgWareki", 3, "※建築時期和暦が正しくありません！"}};
+    EXPECT_EQ(test::InputsMovedBy(f,
+                                  [&] {
+                                      for (const auto &[array, index, text] : notes) {
+                                          f->card().set({U(array), index}, U(text));
+                                          f->card().setVisible({U(array), index}, true);
+                                      }
+                                      f->binder().applyLooks(); // as after every change the user makes
+                                  }),
+              "");
+    f->close();
 }
 
 TEST_F(SI_S05Test, ReadingsTypedInTheLocationGoToItsKana) {
