@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -21,8 +22,10 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
+#include "storage/MasterDbs.h"
 #include "storage/MasterLookups.h"
 #include "storage/RentalCaseDb.h"
 #include "support/InputPlaces.h"
@@ -172,6 +175,43 @@ TEST_F(SI_S05Test, NotesTakeTheirPlaceWithoutMovingTheInputs) {
                                       f->binder().applyLooks(); // as after every change the user makes
                                   }),
               "");
+    f->close();
+}
+
+// Tabbing through 賃貸時点's era opens its list and leaves it again without writing an era.
+TEST_F(SI_S05Test, TabbingThroughTheRentalDateEraWritesNoEra) {
+    folders().gszCaseMasterPath = TestEnv::path("MASTER");
+    QDir().mkpath(TestEnv::path("MASTER"));
+    {
+        const QString eras = TestEnv::path("MASTER/MST_001.MDB");
+        Database db;
+        Create_MasterDB(1, 20, eras, db);
+        ASSERT_TRUE(DB_Open(db, eras));
+        double row = 0;
+        for (const auto &[code, name] : {std::pair{1926.0, "昭和"}, {1989.0, "平成"}, {2019.0, "令和"}})
+            db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {++row, code, U(name)});
+        DB_Close(db);
+    }
+    SI_S05 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    QApplication::processEvents();
+    const auto tabFrom = [](QWidget *w) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &tab);
+        QApplication::processEvents();
+    };
+    in(f, N1, 10)->setFocus(Qt::TabFocusReason);
+    tabFrom(in(f, N1, 10));
+    ASSERT_EQ(QApplication::focusWidget(), in(f, T1, 17));
+    // The era's list is open, with nothing chosen.
+    EXPECT_TRUE(f->listBox()->isVisible());
+    EXPECT_EQ(f->listBox()->ListCount(), 3);
+    EXPECT_TRUE(f->listBox()->List1()->selectedItems().isEmpty());
+    tabFrom(in(f, T1, 17));
+    EXPECT_EQ(QApplication::focusWidget(), in(f, N1, 11));
+    EXPECT_EQ(f->card().text(T1, 17), QString());
+    EXPECT_FALSE(f->binder().widget({U("MsgWareki"), 2})->isVisible());
     f->close();
 }
 
