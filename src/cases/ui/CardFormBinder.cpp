@@ -29,6 +29,18 @@ bool isNumberInput(const QWidget *w) {
     return w->property("cardNumber").toBool();
 }
 
+// The grid layout under `layout` that holds `w`.
+QGridLayout *gridHolding(QLayout *layout, QWidget *w) {
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    if (grid && grid->indexOf(w) >= 0)
+        return grid;
+    for (int i = 0; layout && i < layout->count(); ++i)
+        if (QLayout *inner = layout->itemAt(i)->layout())
+            if (QGridLayout *found = gridHolding(inner, w))
+                return found;
+    return nullptr;
+}
+
 } // namespace
 
 CardFormBinder::CardFormBinder(CardBuffer &card, QObject *parent) : QObject(parent), m_card(card) {
@@ -111,6 +123,25 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
             layout->addWidget(w, n / perRow, 2 * (n % perRow) + 1);
             ++n;
         }
+    }
+}
+
+void CardFormBinder::reserveMessageRow(QLayout *section, const CardAddress &message, int lines) {
+    QWidget *w = widget(message);
+    QGridLayout *grid = w ? gridHolding(section, w) : nullptr;
+    if (!grid)
+        return;
+    grid->removeWidget(w);
+    grid->addWidget(w, grid->rowCount(), 0, 1, -1);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+    w->setFixedHeight(lines * w->fontMetrics().lineSpacing() + 4);
+    // Its caption, shown and hidden with it, keeps its cell as well.
+    if (QLabel *c = caption(message)) {
+        QSizePolicy kept = c->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        c->setSizePolicy(kept);
     }
 }
 

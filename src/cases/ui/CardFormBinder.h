@@ -16,6 +16,7 @@
 
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QWidget;
 
@@ -58,6 +59,9 @@ public:
     // layout (`layoutOf(section)`; null = not placed). Returns nothing; find the widgets by address.
     void addInputs(std::span<const CardInputRun> runs, const std::function<QGridLayout *(int section)> &layoutOf,
                    int perRow = 3);
+    // A check message under `section` moves to a full-width row of its own at the foot of its grid, kept while
+    // it is hidden and as high as its most `lines`: the inputs stay put when it comes and goes.
+    void reserveMessageRow(QLayout *section, const CardAddress &message, int lines = 1);
     // One widget made elsewhere, bound to an address (its type from the widget's class).
     void bind(const CardAddress &a, QWidget *w, const QString &format = QString(), int byteLimit = 0);
     // A grid of card cells: rows 1..rows × columns 1..cols of `model` mirror the record's cells of `grid`.

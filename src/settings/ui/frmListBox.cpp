@@ -605,6 +605,10 @@ void frmListBox::SetListColors(QRgb background, QRgb text) {
     palette.setColor(QPalette::Base, QColor::fromRgb(background));
     palette.setColor(QPalette::Text, QColor::fromRgb(text));
     m_list->setPalette(palette);
+    // The hint on an empty list is written as its rows would be.
+    QPalette hint = m_emptyHint->palette();
+    hint.setColor(QPalette::WindowText, QColor::fromRgb(text));
+    m_emptyHint->setPalette(hint);
 }
 
 int frmListBox::ListCount() const {

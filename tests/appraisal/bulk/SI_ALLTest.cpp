@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -6,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 #include "shell/ScreenSwitcher.h"
@@ -13,6 +16,7 @@
 #include "approach/ui/ApproachScreenFixture.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
 #include "common/SettingsRecord.h"
@@ -235,6 +239,26 @@ TEST_F(SI_ALLTest, AFormOpenedAgainStartsOverOnTheFilesAsTheyAreNow) {
 }
 
 // In the main window the kept form leaves its closed window frame and opens again in a frame of its own.
+// At 1280×1024 the lot list opens showing rows, and no drag of the splitter closes it.
+TEST_F(SI_ALLTest, TheLotListOpensWithRowsToSeeAndStaysOpen) {
+    auto *main = new MainWindow;
+    main->resize(1280, 1024);
+    main->show();
+    SI_ALL *f = SI_ALL::NewOrKept();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Disp();
+    QApplication::processEvents();
+    const auto rowsShown = [f] {
+        return f->ssHyotaku->viewport()->height() / f->ssHyotaku->verticalHeader()->defaultSectionSize();
+    };
+    EXPECT_GE(rowsShown(), 3);
+    f->SSSplitter1->setSizes({0, f->SSSplitter1->height()});
+    QApplication::processEvents();
+    EXPECT_GE(rowsShown(), 3);
+    delete main;
+    flushDeletes();
+}
+
 TEST_F(SI_ALLTest, AKeptFormLeavesItsWindowFrameAndOpensInANewOne) {
     auto *main = new MainWindow;
     main->show();

@@ -15,6 +15,7 @@
 #include "cases/CaseCardStore.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/calc/DevelopmentCalc.h"
+#include "cases/development/DevelopmentEntryRules.h"
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/ui/CardFormBinder.h"
@@ -26,6 +27,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
+#include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -176,6 +178,25 @@ TEST_F(SI_Z01Test, FromTheMenuAnEmptyCardItsKeyEntryListAndPanes) {
     f->close();
     EXPECT_EQ(menuShown, 1);
     EXPECT_NE(ReadIni(U("SI_Z01"), U("PanPicWidth")), U("0"));
+}
+
+// Every warning of the card comes and goes without moving an input at 1280 pixels.
+TEST_F(SI_Z01Test, WarningsTakeTheirPlaceWithoutMovingTheInputs) {
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->resize(1280, 900);
+    f->show();
+    EXPECT_EQ(test::InputsMovedBy(f,
+                                  [&] {
+                                      for (const Z01PanelItem &p : Z01Panels())
+                                          if (p.warning) {
+                                              const CardAddress a{U(p.array), p.index};
+                                              f->card().set(a, U("※その他以外で[その他の内容]が入っています。"));
+                                              f->card().setVisible(a, true);
+                                          }
+                                      f->binder().applyLooks(); // as after every change the user makes
+                                  }),
+              "");
+    f->close();
 }
 
 TEST_F(SI_Z01Test, ClosingWithoutACallerFollowsTheReturnCode) {

@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <map>
 #include <tuple>
 
 #include "cases/CaseCardStore.h"
@@ -31,6 +30,7 @@
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -375,28 +375,22 @@ TEST_F(SI_S01Test, CheckMessagesTakeTheirPlaceWithoutMovingTheInputs) {
     SI_S01 *f = openFromMenu();
     f->resize(1280, 900);
     f->show();
-    QApplication::processEvents();
-    const auto places = [f] {
-        std::map<QString, QRect> at;
-        for (QLineEdit *e : f->findChildren<QLineEdit *>())
-            if (e->isVisible())
-                at[e->objectName()] = QRect(e->mapTo(f, QPoint(0, 0)), e->size());
-        return at;
-    };
-    const auto before = places();
-    ASSERT_FALSE(before.empty());
     const QString floors = U("(確認) 想定建物の階層と総収益内訳の階層の整合性を確認してください！");
     const std::tuple<const char *, int, QString> messages[] = {
         {"ImTErrMsg", 0, floors + U("\n") + floors},
         {"ImTErrMsg", 3, floors + U("\n") + floors + U("\n") + floors},
-        {"SSPanel1_S01_2", 4, U("確認！(２)総収益算出内訳には、12,345 円/㎡と入力されています！")}};
-    for (const auto &[array, index, text] : messages) {
-        f->card().set({U(array), index}, text);
-        f->card().setVisible({U(array), index}, true);
-    }
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    EXPECT_EQ(places(), before);
+        {"SSPanel1_S01_2", 4, U("確認！(２)総収益算出内訳には、12,345 円/㎡と入力されています！")},
+        {"MsgPanelKanriNo", 0, U("半角が混在しています。")},
+        {"MsgWareki", 0, U("注：価格年和暦が正しくありません！")}};
+    EXPECT_EQ(test::InputsMovedBy(f,
+                                  [&] {
+                                      for (const auto &[array, index, text] : messages) {
+                                          f->card().set({U(array), index}, text);
+                                          f->card().setVisible({U(array), index}, true);
+                                      }
+                                      f->binder().applyLooks(); // as after every change the user makes
+                                  }),
+              "");
     f->close();
 }
 

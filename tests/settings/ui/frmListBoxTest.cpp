@@ -616,6 +616,8 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
         EXPECT_EQ(window->lblEmptyHint()->isVisible(), *c.hint != 0);
         if (*c.hint)
             EXPECT_EQ(window->lblEmptyHint()->text(), U(c.hint));
+        // Written in the list's own text colour, readable on its background.
+        EXPECT_EQ(window->lblEmptyHint()->palette().color(QPalette::WindowText).rgb(), window->ListTextColor());
         EXPECT_TRUE(window->List1()->geometry().contains(
             window->lblEmptyHint()->geometry().translated(window->List1()->pos())));
     }
@@ -628,6 +630,8 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
     EXPECT_TRUE(window->lblEmptyHint()->isVisible());
     window->AddItem(U("own row"));
     EXPECT_FALSE(window->lblEmptyHint()->isVisible());
+    window->SetListColors(qRgb(255, 255, 128), qRgb(0, 0, 0));
+    EXPECT_EQ(window->lblEmptyHint()->palette().color(QPalette::WindowText).rgb(), qRgb(0, 0, 0));
 }
 
 // マスタ表示 follows the list's own last fill: rows the screen added, a code master, or a choice-master kind left

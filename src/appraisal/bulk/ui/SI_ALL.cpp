@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ namespace {
 constexpr int kColTick = 1, kColNo = 2, kColNo1 = 3, kColNo2 = 4, kColParentNo = 13, kListCols = 15;
 constexpr int kStandardPaneTwips = 1000;
 constexpr int kUpperPanelTwips = 675;
+constexpr int kLotRowsShown = 3;
 
 const char *const kTabs[] = {"１.取引事例",     "２.収益還元法", "３.原価法",  "４.規(比)準", "５.標準価格・鑑定評価額",
                              "６.要因別格差率", "７.価格一覧表", "８.一括表示"};
@@ -236,6 +238,11 @@ void SI_ALL::buildControls() {
     ssHyotaku = new SpreadWidget(SSPanel1_0, &m_lotList);
     ssHyotaku->setObjectName(QStringLiteral("ssHyotaku"));
     upper->addWidget(ssHyotaku, 1);
+    // The list keeps its header, a few rows and its scroll bar in sight however the splitter is dragged.
+    const int rows = ssHyotaku->horizontalHeader()->sizeHint().height() +
+                     kLotRowsShown * ssHyotaku->verticalHeader()->defaultSectionSize() +
+                     ssHyotaku->horizontalScrollBar()->sizeHint().height() + 2 * ssHyotaku->frameWidth();
+    ssHyotaku->setMinimumHeight(std::max(TwipsToPixels(kStandardPaneTwips - 50), rows));
     connect(ssHyotaku, &SpreadWidget::Click, this, [this](int col, int row) { ToggleLotTick(col, row); });
     connect(&m_lotList, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
         // Only the user's moves switch the lot; the screen's own moves have loaded theirs already.
@@ -254,6 +261,7 @@ void SI_ALL::buildControls() {
     SSScroll1->setWidget(SSPanel1_1);
     SSSplitter1->setStretchFactor(0, 0);
     SSSplitter1->setStretchFactor(1, 1);
+    SSSplitter1->setCollapsible(0, false);
     connect(SSSplitter1, &QSplitter::splitterMoved, this, [this] {
         fitPanels();
         m_lotList.ShowCell(kColTick, std::max(1, m_lotList.ActiveRow()));
@@ -652,8 +660,10 @@ void SI_ALL::MenuTabClick(int index) {
 // --- layout ---
 
 void SI_ALL::standardHeight() {
-    const int total = std::max(SSSplitter1->height(), TwipsToPixels(kStandardPaneTwips) + 1);
-    SSSplitter1->setSizes({TwipsToPixels(kStandardPaneTwips), total - TwipsToPixels(kStandardPaneTwips)});
+    // The standard height is the lot list's; the buttons above it come on top.
+    const int pane = std::max(TwipsToPixels(kStandardPaneTwips), SSPanel1_0->minimumSizeHint().height());
+    const int total = std::max(SSSplitter1->height(), pane + 1);
+    SSSplitter1->setSizes({pane, total - pane});
     fitPanels();
     m_lotList.ShowCell(kColTick, std::max(1, m_lotList.ActiveRow()));
 }

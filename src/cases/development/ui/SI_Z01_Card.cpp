@@ -79,6 +79,10 @@ const std::vector<CardInputRun> &cardSpecs() {
 void SI_Z01::buildCard() {
     binder().addInputs(
         cardSpecs(), [this](int s) { return s >= 0 && s < 5 ? sectionLayout(s) : nullptr; }, 3);
+    // Each warning on a row of its own, so that the inputs stay put when it comes and goes.
+    for (const Z01PanelItem &p : Z01Panels())
+        if (p.warning)
+            binder().reserveMessageRow(sectionLayout(p.section - 1), {QString::fromUtf8(p.array), p.index});
     buildButtons();
     buildCostGrids();
     Z01InitPanels(card());

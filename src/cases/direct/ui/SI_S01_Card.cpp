@@ -300,32 +300,6 @@ constexpr const char *kGridHeads[] = {"基準階",
                                       "⑧a保証金等(円)",
                                       "⑧b権利金等(円)"};
 
-// The grid layout under `layout` that holds `w`.
-QGridLayout *gridHolding(QLayout *layout, QWidget *w) {
-    auto *grid = qobject_cast<QGridLayout *>(layout);
-    if (grid && grid->indexOf(w) >= 0)
-        return grid;
-    for (int i = 0; layout && i < layout->count(); ++i)
-        if (QLayout *inner = layout->itemAt(i)->layout())
-            if (QGridLayout *found = gridHolding(inner, w))
-                return found;
-    return nullptr;
-}
-
-// A check message takes a row of its own, kept while it is hidden and as high as its most lines: the inputs
-// stay where they are when it comes and goes.
-void reserveMessageRow(QLayout *section, QWidget *w, int lines) {
-    QGridLayout *grid = w ? gridHolding(section, w) : nullptr;
-    if (!grid)
-        return;
-    grid->removeWidget(w);
-    grid->addWidget(w, grid->rowCount(), 0, 1, -1);
-    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    policy.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(policy);
-    w->setFixedHeight(lines * w->fontMetrics().lineSpacing() + 4);
-}
-
 } // namespace
 
 void SI_S01::buildCard() {
@@ -344,7 +318,7 @@ void SI_S01::buildCard() {
     const std::tuple<int, const char *, int, int> messages[] = {
         {0, "ImTErrMsg", 0, 2}, {2, "ImTErrMsg", 3, 3}, {1, "SSPanel1_S01_2", 4, 1}};
     for (const auto &[s, array, index, lines] : messages)
-        reserveMessageRow(sectionLayout(s), binder().widget({QString::fromUtf8(array), index}), lines);
+        binder().reserveMessageRow(sectionLayout(s), {QString::fromUtf8(array), index}, lines);
 }
 
 QPushButton *SI_S01::addButton(int section, const QString &name, int index, const QString &caption, int row, int col) {

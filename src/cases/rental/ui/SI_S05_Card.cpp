@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QPushButton>
+#include <tuple>
 
 #include "cases/rental/RentalInputs.h"
 #include "cases/rental/ui/SI_S05.h"
@@ -40,6 +41,13 @@ void SI_S05::buildCard() {
     binder().addInputs(kPage3Inputs, layoutOf, 2);
     if (QPushButton *b = pageButton(QStringLiteral("CSCmd_S05_3"), 0))
         b->setToolTip(QStringLiteral("時点修正率表"));
+
+    // The key check, the era checks and the その他 check, each on a row of its own.
+    const std::tuple<int, const char *, int> notes[] = {
+        {0, "MsgPanelKanriNo", 0}, {0, "MsgWareki", 0}, {0, "MsgWareki", 1},
+        {0, "MsgWareki", 2},       {1, "MsgPanel", 1},  {1, "MsgWareki", 3}};
+    for (const auto &[s, array, index] : notes)
+        binder().reserveMessageRow(sectionLayout(s), {QString::fromUtf8(array), index});
 
     connect(&binder(), &CardFormBinder::readingTyped, this,
             [this](const CardAddress &a, const QString &reading) { S05ReadingTyped(card(), a, reading, hooks()); });

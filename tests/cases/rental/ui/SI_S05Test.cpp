@@ -1,12 +1,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "cases/CaseCardStore.h"
 #include "cases/CaseMasterCommon.h"
@@ -20,10 +22,13 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
+#include "storage/MasterDbs.h"
 #include "storage/MasterLookups.h"
 #include "storage/RentalCaseDb.h"
+#include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -147,6 +152,67 @@ TEST_F(SI_S05Test, OpensFromTheMenuAndStoresAChoiceWithItsCode) {
     f->close();
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(opened.empty());
+}
+
+// The key check, the era checks and the その他 check come and go without moving an input at 1280 pixels.
+TEST_F(SI_S05Test, NotesTakeTheirPlaceWithoutMovingTheInputs) {
+    SI_S05 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    const std::tuple<const char *, int, const char *> notes[] = {
+        {"MsgPanelKanriNo", 0, "半角が混在しています。"},
+        {"MsgWareki", 0, "注：価格年和暦が正しくありません！"},
+        {"MsgWareki", 1, "※調査年月日和暦が正しくありません！"},
+        {"MsgWareki", 2, "※賃貸時点和暦が正しくありません！"},
+        {"MsgPanel", 1, "※その他以外で[その他の内容]が入っています。"},
+        {"MsgWareki", 3, "※建築時期和暦が正しくありません！"}};
+    EXPECT_EQ(test::InputsMovedBy(f,
+                                  [&] {
+                                      for (const auto &[array, index, text] : notes) {
+                                          f->card().set({U(array), index}, U(text));
+                                          f->card().setVisible({U(array), index}, true);
+                                      }
+                                      f->binder().applyLooks(); // as after every change the user makes
+                                  }),
+              "");
+    f->close();
+}
+
+// Tabbing through 賃貸時点's era opens its list and leaves it again without writing an era.
+TEST_F(SI_S05Test, TabbingThroughTheRentalDateEraWritesNoEra) {
+    folders().gszCaseMasterPath = TestEnv::path("MASTER");
+    QDir().mkpath(TestEnv::path("MASTER"));
+    {
+        const QString eras = TestEnv::path("MASTER/MST_001.MDB");
+        Database db;
+        Create_MasterDB(1, 20, eras, db);
+        ASSERT_TRUE(DB_Open(db, eras));
+        double row = 0;
+        for (const auto &[code, name] : {std::pair{1926.0, "昭和"}, {1989.0, "平成"}, {2019.0, "令和"}})
+            db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {++row, code, U(name)});
+        DB_Close(db);
+    }
+    SI_S05 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    QApplication::processEvents();
+    const auto tabFrom = [](QWidget *w) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &tab);
+        QApplication::processEvents();
+    };
+    in(f, N1, 10)->setFocus(Qt::TabFocusReason);
+    tabFrom(in(f, N1, 10));
+    ASSERT_EQ(QApplication::focusWidget(), in(f, T1, 17));
+    // The era's list is open, with nothing chosen.
+    EXPECT_TRUE(f->listBox()->isVisible());
+    EXPECT_EQ(f->listBox()->ListCount(), 3);
+    EXPECT_TRUE(f->listBox()->List1()->selectedItems().isEmpty());
+    tabFrom(in(f, T1, 17));
+    EXPECT_EQ(QApplication::focusWidget(), in(f, N1, 11));
+    EXPECT_EQ(f->card().text(T1, 17), QString());
+    EXPECT_FALSE(f->binder().widget({U("MsgWareki"), 2})->isVisible());
+    f->close();
 }
 
 TEST_F(SI_S05Test, ReadingsTypedInTheLocationGoToItsKana) {

@@ -1,0 +1,40 @@
+#pragma once
+// Whether the inputs of a shown form stay put while something on it changes (messages coming and going).
+#include <QApplication>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+namespace doza::test {
+
+// Object name → rectangle in the form's coordinates, of every visible line edit.
+inline std::map<QString, QRect> InputPlaces(QWidget *form) {
+    std::map<QString, QRect> at;
+    for (QLineEdit *e : form->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            at[e->objectName()] = QRect(e->mapTo(form, QPoint(0, 0)), e->size());
+    return at;
+}
+
+// The names, space-separated, of the visible inputs that `change` moves, resizes or hides once the layouts
+// have followed it.
+inline std::string InputsMovedBy(QWidget *form, const std::function<void()> &change) {
+    QApplication::processEvents();
+    const auto before = InputPlaces(form);
+    if (before.empty())
+        return "(no inputs shown)";
+    change();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto after = InputPlaces(form);
+    QStringList moved;
+    for (const auto &[name, at] : before)
+        if (auto it = after.find(name); it == after.end() || it->second != at)
+            moved << name;
+    return moved.join(u' ').toStdString();
+}
+
+} // namespace doza::test
