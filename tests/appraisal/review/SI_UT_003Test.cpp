@@ -3,6 +3,10 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <optional>
@@ -12,6 +16,7 @@
 #include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/checks/ClsPrint.h"
@@ -250,6 +255,60 @@ TEST_F(ReviewTest, PdfWithoutAnyPageSaysSo) {
     boxes.answer(vbOK, "ＰＤＦファイルを作成するデータは、ありませんでした。");
     screen->Cmd[3]->click();
     EXPECT_TRUE(recordedJobs().empty());
+}
+
+TEST_F(ReviewTest, BoxesOfTheOutputComeWhileTheScreenTakesInput) {
+    SetFileDialogHandler([this](const FileDialogRequest &) { return std::optional<QString>(path("x.pdf")); });
+    installBuilders(1); // list 1 fails and is named in an error box
+    auto screen = open();
+    screen->show();
+    std::vector<bool> enabled;
+    const MsgBoxHandler answer = SetMsgBoxHandler([&](const MsgBoxCall &) {
+        enabled.push_back(screen->isEnabled());
+        return int(vbOK);
+    });
+    screen->Cmd[3]->click(); // PDF: the error box, then the PDF's own prompts
+    screen->Cmd[2]->click(); // 全てOFF
+    screen->Che[4]->setChecked(true);
+    installBuilders(4); // nothing built: the empty PDF is told
+    screen->Cmd[3]->click();
+    SetMsgBoxHandler(answer);
+    ASSERT_GE(enabled.size(), 2u);
+    for (size_t i = 0; i < enabled.size(); ++i)
+        EXPECT_TRUE(enabled[i]) << "box " << i;
+    EXPECT_TRUE(screen->isEnabled());
+}
+
+TEST_F(ReviewTest, OpensInsideTheMainWindowWithItsWholeRatioTableInReach) {
+    auto *main = new MainWindow;
+    main->resize(1280, 1024);
+    main->show();
+    QPointer<SI_UT_003> screen = new SI_UT_003;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->Disp(path("work"));
+    QCoreApplication::processEvents();
+    QWidget *frame = FormFrame(screen);
+    ASSERT_NE(frame, static_cast<QWidget *>(screen.data())) << "an MDI child of the main window";
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    EXPECT_EQ(screen->size(), QSize(769, 524)); // 11535 by 7860 twips
+    EXPECT_TRUE(main->mdiArea()->rect().contains(frame->geometry().topLeft()));
+
+    // The table's last row (無) lies inside the panel or is reached by scrolling it.
+    auto *table = screen->findChild<QLabel *>(QStringLiteral("picRatioTable"));
+    ASSERT_TRUE(table);
+    EXPECT_GE(table->height(), table->heightForWidth(table->width())) << "the table's text is cut";
+    auto *scroll = qobject_cast<QScrollArea *>(screen->SSPanel1[0]);
+    QWidget *content = scroll ? scroll->widget() : screen->SSPanel1[0];
+    const int bottom = table->mapTo(content, QPoint(0, table->height())).y();
+    EXPECT_LE(bottom, content->height()) << "the table runs past the panel";
+    if (scroll && bottom > scroll->viewport()->height()) {
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+        scroll->ensureWidgetVisible(table, 0, 0);
+        EXPECT_LE(table->mapTo(scroll->viewport(), QPoint(0, table->height())).y(), scroll->viewport()->height());
+    } else {
+        EXPECT_LE(table->mapTo(screen->SSPanel1[0], QPoint(0, table->height())).y(), screen->SSPanel1[0]->height());
+    }
+    delete main;
 }
 
 TEST_F(ReviewTest, EnterWalksTheThresholdsInOrderAndStopsAtTheLast) {

@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "backup/wizards/CaseHandOver.h"
@@ -18,6 +22,7 @@
 #include "grid/GridTypes.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/db/ForeignMdb.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -399,6 +404,65 @@ TEST_F(HandOverCardStoreTest, RentalCasesGoToTheCardStoreWithTheirDrawings) {
                    .IsEOF();
     });
     EXPECT_TRUE(row);
+}
+
+TEST_F(HandOverCardStoreTest, ListTicksFollowClicksOnTheirCellAndSpace) {
+    const QString rental = U("賃貸");
+    for (int n = 1; n <= 3; ++n)
+        store(rental, {U("R"), double(n)});
+    SI_WizCRD w;
+    w.Open(rental, 6);
+    w.resize(900, 700);
+    w.show();
+    w.SSOption1[1]->click();
+    w.CmdNext->click();
+    ASSERT_EQ(w.list().MaxRows(), 3);
+    QTableView *marks = w.vaSpread1->frozenView();
+    auto press = [&](QWidget *surface, const QPoint &at) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &up);
+        QCoreApplication::processEvents();
+    };
+    auto clickCell = [&](int col, int row) {
+        QTableView *view = col <= 3 ? marks : static_cast<QTableView *>(w.vaSpread1);
+        press(view->viewport(), view->visualRect(w.list().index(row - 1, col - 1)).center());
+    };
+    auto space = [&](int row) {
+        w.list().SetActiveCell(2, row);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(w.vaSpread1, &key);
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        QStringList ticked;
+    };
+    const Step steps[] = {
+        {"click on the mark of row 2", [&] { clickCell(1, 2); }, {U("2")}},
+        {"Space on row 3", [&] { space(3); }, {U("2"), U("3")}},
+        {"click on the key of row 1", [&] { clickCell(2, 1); }, {U("2"), U("3")}},
+        {"click on the mark of row 1", [&] { clickCell(1, 1); }, {U("1"), U("2"), U("3")}},
+        {"Space on row 1 again", [&] { space(1); }, {U("2"), U("3")}},
+        {"click on the mark of row 3 again", [&] { clickCell(1, 3); }, {U("2")}},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        QStringList ticked;
+        for (int r : TickedRows(w.list()))
+            ticked << w.list().GetText(3, r);
+        EXPECT_EQ(ticked, step.ticked) << step.what;
+    }
+    w.CmdNext->click();
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("1件データを転送しました。"));
+    answers.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(keysIn(rental, path("CRD/CRD_S05.MDB")), QStringList{U("R-2")});
 }
 
 TEST_F(HandOverCardStoreTest, DrawingsLeftBehindAreNamedAndNoStoredNameLeavesTheFolder) {

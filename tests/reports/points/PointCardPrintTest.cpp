@@ -2,9 +2,15 @@
 // a card shows of its point.
 #include "reports/points/PointCardPrint.h"
 
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+
 #include "PointPrintFixture.h"
 #include "common/SettingsRecord.h"
 #include "factors/FactorLookups.h"
+#include "reports/output/PagePainter.h"
+#include "reports/output/PdfSink.h"
 #include "settings/DefaultInfo.h"
 #include "platform/text/TextLiterals.h"
 
@@ -170,6 +176,35 @@ TEST_F(PointCardPrintTest, ConditionRowsAreNumberedInOrderSkippingHeadingsAndMis
     EXPECT_EQ(text(p, U("内容1-21")), U("60 ％")); // row 27
     EXPECT_EQ(text(p, U("内容1-25")), U("r31"));
     EXPECT_EQ(text(p, U("内容1-26")), QString());
+}
+
+TEST_F(PointCardPrintTest, CardsFitTheSheetWithEvenSideMargins) {
+    for (const QString &kind : {kKouji, kKijun}) {
+        const PointKey k = key(1, U("中央"), 5, 1);
+        addPoint(kind, k, {{U("価格１"), 1000}});
+        const ReportPage page = card(kind, k);
+        const QSizeF sheet = PageLayoutOf(page.output).fullRect(QPageLayout::Millimeter).size();
+        constexpr int kPerMm = 4;
+        QImage image(int(sheet.width()) * kPerMm, int(sheet.height()) * kPerMm, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PaintReportPage(painter, page, kPerMm / 100.0);
+        }
+        // The outermost inked columns: the frames' left and right borders.
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 240) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const double leftMm = double(left) / kPerMm, rightMm = sheet.width() - double(right + 1) / kPerMm;
+        // A printer leaves about 5 mm of each edge unprinted.
+        EXPECT_GE(leftMm, 5) << kind.toStdString();
+        EXPECT_GE(rightMm, 5) << kind.toStdString();
+        EXPECT_NEAR(leftMm, rightMm, 1.5) << kind.toStdString();
+    }
 }
 
 TEST_F(PointCardPrintTest, TheShownPointWithoutAFileStillGetsItsPage) {

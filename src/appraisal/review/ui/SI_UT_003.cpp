@@ -8,7 +8,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -16,6 +18,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -69,14 +72,27 @@ QLabel *note(const QString &text, QWidget *parent) {
     return label;
 }
 
-// Enables the form and restores the pointer however the output ends.
+// Enables the form and restores the pointer however the output ends. A box the output shows on the way
+// lifts the busy state while it is up: a box over a disabled window is disabled too and, on X, not drawn.
 class BusyScope {
 public:
     explicit BusyScope(QWidget *form) : m_form(form) {
         m_form->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_boxes = SetMsgBoxHandler({});
+        if (!m_boxes)
+            return; // no box is shown at all
+        SetMsgBoxHandler([this](const MsgBoxCall &call) {
+            m_form->setEnabled(true);
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            const int answer = m_boxes(call);
+            QApplication::restoreOverrideCursor();
+            m_form->setEnabled(false);
+            return answer;
+        });
     }
     ~BusyScope() {
+        SetMsgBoxHandler(m_boxes);
         QApplication::restoreOverrideCursor();
         m_form->setEnabled(true);
     }
@@ -85,6 +101,7 @@ public:
 
 private:
     QWidget *m_form;
+    MsgBoxHandler m_boxes;
 };
 
 } // namespace
@@ -133,8 +150,13 @@ void SI_UT_003::buildControls() {
 }
 
 QWidget *SI_UT_003::buildThresholdPanel() {
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("SSPanel1_0"));
+    // The frames are taller than the screen's own height leaves them: the panel scrolls.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("SSPanel1_0"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *panel = new QWidget(scroll);
+    scroll->setWidget(panel);
     auto *layout = new QVBoxLayout(panel);
 
     const auto input = [this, panel](int index, double value) {
@@ -197,7 +219,7 @@ QWidget *SI_UT_003::buildThresholdPanel() {
     }
     layout->addWidget(second);
     layout->addStretch();
-    return panel;
+    return scroll;
 }
 
 QWidget *SI_UT_003::buildReviewPanel() {
@@ -273,7 +295,15 @@ void SI_UT_003::Disp(const QString &path) {
     m_workPath = path;
     SelectTab(0);
     LoadReviewOptions();
+    const QSize own(TwipsToPixels(11535), TwipsToPixels(7860));
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
+        main->mdiArea()->addSubWindow(this);
+    FormFrame(this)->move(0, 0);
+    FormFrame(this)->show();
     show();
+    // The frame takes the form's own size, not the smaller one its scrolled contents ask for.
+    if (FormFrame(this) != this)
+        FormFrame(this)->resize(FormFrame(this)->size() - size() + own);
 }
 
 ReviewOptions SI_UT_003::options() const {

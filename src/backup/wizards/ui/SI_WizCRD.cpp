@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -151,6 +152,11 @@ SI_WizCRD::SI_WizCRD(QWidget *parent)
     vaSpread1 = new SpreadWidget(this);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     vaSpread1->viewport()->installEventFilter(this);
+    vaSpread1->installEventFilter(this);
+    connect(vaSpread1, &SpreadWidget::Click, this, [this](int col, int row) {
+        if (col == 1)
+            ToggleListTick(row);
+    });
     pageLayout(1)->addWidget(vaSpread1, 1);
     auto *listButtons = new QHBoxLayout;
     const char *captions[4] = {"全ON", "全OFF", "採用ON", "選択の反転"};
@@ -589,7 +595,19 @@ void SI_WizCRD::saveSettings() {
     WriteIni(U("位置図も含む"), m_kindText, QString(), Check1_0->isChecked() ? U("1") : U("0"));
 }
 
+void SI_WizCRD::ToggleListTick(int row) {
+    if (row < 1 || row > list().MaxRows() || list().RowHidden(row))
+        return;
+    list().SetText(1, row, IsListRowTicked(list(), row) ? QStringLiteral("0") : QStringLiteral("1"));
+}
+
 bool SI_WizCRD::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == vaSpread1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        ToggleListTick(list().ActiveRow());
+        return true;
+    }
     if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease &&
         (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier))
         ListShiftRelease();

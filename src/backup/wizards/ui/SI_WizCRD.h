@@ -52,6 +52,9 @@ public:
     void MAP_SAVE(const QString &kanri1, double kanri2);
     // A mouse release on the list with Shift held ticks the unticked rows from the first to the last row.
     void ListShiftRelease();
+    // The list is single-select, so its tick does not change by itself: a click on the 印 cell of a shown
+    // row, or Space on the active row, flips it.
+    void ToggleListTick(int row);
 
     GridModel &list() const;
     int process() const { return m_process; }
