@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cases/CardRestoreTools.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
@@ -119,6 +120,16 @@ bool CaseStored(const CaseCardSession &session, const CaseKey &key) {
     } catch (const DbError &) {
     }
     return found;
+}
+
+bool OpenCaseDialog(CaseCardSession &session, CardBuffer &card, bool typed, const QString &screen,
+                    const std::function<void()> &clearCard, const std::function<void()> &open) {
+    if (!LeaveShownCase(session, card, typed))
+        return false;
+    if (DialogRewritesCases(screen))
+        clearCard();
+    open();
+    return true;
 }
 
 bool LeaveShownCase(CaseCardSession &session, CardBuffer &card, bool typed, bool closing) {

@@ -4,6 +4,7 @@
 // direct-method case and the hand-over between the masters.
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <span>
 
 #include "cases/CardBuffer.h"
@@ -59,6 +60,11 @@ bool CaseStored(const CaseCardSession &session, const CaseKey &key);
 // when `closing`, else "保存せずに移動しますか？"). A shown case is saved (SaveShownCase). False: the card
 // stays as it is.
 bool LeaveShownCase(CaseCardSession &session, CardBuffer &card, bool typed, bool closing = false);
+// Opens a dialog of the card's tool bar: the shown case is left first (LeaveShownCase), and the card is emptied
+// (`clearCard`) before a dialog that rewrites the case file, so that nothing of the card goes back over it. False
+// when the case could not be left and the dialog did not open.
+bool OpenCaseDialog(CaseCardSession &session, CardBuffer &card, bool typed, const QString &screen,
+                    const std::function<void()> &clearCard, const std::function<void()> &open);
 // The same before a load to the key inputs' case (`stepping` false) or to the case before or after: a key that is
 // not stored asks its own question, which can keep what the card holds, and an empty key loads nothing, so
 // neither asks about typed data first.

@@ -23,7 +23,6 @@
 
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
-#include "cases/CardRestoreTools.h"
 #include "cases/search/CasePictures.h"
 #include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseCardPanes.h"
@@ -405,12 +404,7 @@ bool CaseMasterFrame::saveCase() {
 }
 
 void CaseMasterFrame::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
-    if (!LeaveShownCase(m_session, card(), m_typed))
-        return;
-    if (DialogRewritesCases(screen))
-        clearShownCase();
-    open();
-    if (research)
+    if (OpenCaseDialog(m_session, card(), m_typed, screen, [this] { clearShownCase(); }, open) && research)
         ZpfSearchReDisp(true);
 }
 

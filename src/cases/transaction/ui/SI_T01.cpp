@@ -38,7 +38,6 @@
 #include "shell/AppContext.h"
 #include "shell/ui/MainMenu.h"
 #include "cases/CardHelpers.h"
-#include "cases/CardRestoreTools.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/ui/frmDlgTax.h"
@@ -292,12 +291,7 @@ bool SI_T01::saveCase() {
 }
 
 void SI_T01::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
-    if (!LeaveShownCase(session(), card(), m_typed))
-        return;
-    if (DialogRewritesCases(screen))
-        clearShownCase();
-    open();
-    if (research)
+    if (OpenCaseDialog(session(), card(), m_typed, screen, [this] { clearShownCase(); }, open) && research)
         ZpfSearchReDisp(true);
 }
 
