@@ -2,6 +2,7 @@
 
 #include <QVector>
 #include <algorithm>
+#include <optional>
 
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
@@ -313,7 +314,7 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
         return -1;
     }
     int listed = 0, withoutPrefecture = 0;
-    bool failed = false;
+    std::optional<DbError> failure;
     try {
         db.BeginTrans(); // one consistent read
         CaseQuery q = BuildCaseQuery(cond, plan);
@@ -342,11 +343,14 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
             // The count is a note beside the list: the list stands without it.
         }
         db.Rollback();
-    } catch (const DbError &) {
-        failed = true; // a damaged file lists nothing; the user sees the nothing-found message
+    } catch (const DbError &e) {
+        failure = e; // a file damaged past its header: told as such, not as an empty result
     }
-    list.SetMaxRows(failed ? 0 : list.DataRowCnt());
-    if (list.MaxRows() < 1) {
+    list.SetMaxRows(failure ? 0 : list.DataRowCnt());
+    if (failure) {
+        listed = -1;
+        ShowErrorBox(*failure, dbPath);
+    } else if (list.MaxRows() < 1) {
         listed = 0;
         NothingFound(withoutPrefecture);
     } else if (withoutPrefecture > 0) {

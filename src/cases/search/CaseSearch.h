@@ -111,7 +111,8 @@ double LeadingNumber(const QString &text);
 // otherwise the number of cases listed, after "対象データが存在しません！" when it is 0. A search by a
 // prefecture code also says how many cases that meet the other conditions it left out for having no code. The list keeps its
 // columns; its rows are replaced and cell (1, 1) made active. A file that cannot be opened is reported with
-// the error box and changes nothing (-1); an unreadable database is reported once and lists nothing.
+// the error box and changes nothing (-1); a read that fails after the open is reported the same way and lists
+// nothing (-1).
 int RunCaseSearch(const QString &dbPath, const GridModel &conditions, GridModel &list, const CaseSearchPlan &plan);
 
 // The engine's search of a kind: RunCaseSearch with the plan on the engine's current tables, condition

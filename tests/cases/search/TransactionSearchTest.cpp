@@ -5,8 +5,8 @@
 #include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
 #include "platform/msgbox/MsgBox.h"
-#include "storage/TransactionCaseDb.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/TransactionCaseDb.h"
 
 using namespace doza;
 
@@ -138,6 +138,20 @@ TEST_F(TransactionSearchTest, ASearchByPrefectureSaysHowManyCasesItLeftOutForHav
     }
     // Without a prefecture in the conditions the cases are listed and nothing is said.
     EXPECT_EQ(run({}).size(), 5);
+}
+
+TEST_F(TransactionSearchTest, AFileThatFailsPastItsOpenIsToldAsSuchNotAsEmpty) {
+    const QString path = caseTables().gszJireiDbPath;
+    WithOpenDatabase(
+        path, [](Database &db) { db.Execute(QStringLiteral("DROP TABLE [%1]").arg(caseTables().gszJireiTable2)); });
+    GridModel cond;
+    setConditions(cond, 53, {{2, 1, "13"}});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("[") + path + QStringLiteral("]"));
+    Jirei_Search_T01(cond, list);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_FALSE(boxes.calls()[0].prompt.contains(U("対象データが存在しません")));
+    EXPECT_EQ(list.MaxRows(), 0);
 }
 
 TEST_F(TransactionSearchTest, RowsShowTheCaseByItsLandType) {
