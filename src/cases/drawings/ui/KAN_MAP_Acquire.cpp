@@ -395,7 +395,8 @@ void KAN_MAP::RenameTickedDrawings() {
             const QString name = grid.GetText(nameColumn(slot), row);
             if (name.trimmed().isEmpty() || !FileExists(caseFilePath(name)))
                 continue;
-            const QString newName = GetPicName(slot, row, QFileInfo(name).suffix());
+            // A standard name another case already uses is numbered, never copied over.
+            const QString newName = ownPictureName(slot, row, name);
             if (newName.isEmpty() || newName.toUpper() == name.toUpper())
                 continue;
             if (CopyFileShell(caseFilePath(name), caseFilePath(newName)))

@@ -70,6 +70,10 @@ protected:
             QApplication::processEvents();
     }
     bool exists(const char *name) const { return QFile::exists(caseFile(U(name))); }
+    QByteArray readFile(const QString &name) const {
+        QFile f(caseFile(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     int kindOf(const char *name) const { return ImageFileKind(caseFile(U(name))); }
     // The value rows of 取引宅地２ as "管理２/頁/値番号=値".
     QStringList values() const {
@@ -465,6 +469,26 @@ TEST_F(KAN_MAPCommandsTest, PicturesOfTwoCasesNeverShareAFileBecauseTheirSources
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.jpg"));
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("shared.jpg"));
     EXPECT_EQ(bytes(caseFile(U("shared.jpg"))), sharedBytes);
+}
+
+TEST_F(KAN_MAPCommandsTest, RenamingNeverCopiesOverAFileAnotherCaseUses) {
+    KAN_MAP f;
+    listCases(f);
+    writeImage(U("a.jpg"), "JPG");
+    writeImage(U("A-1_T01位.jpg"), "PNG"); // case 2 holds case 1's standard name (say, from before a renumbering)
+    const QByteArray kept = readFile(U("A-1_T01位.jpg"));
+    f.grid.SetText(CaseMapCol::Location, 1, U("a.jpg"));
+    f.grid.SetText(CaseMapCol::Location, 2, U("A-1_T01位.jpg"));
+    tick(f, {1});
+    MsgBoxResponder box;
+    box.answer(vbYes, U("管理番号と同じに変更しても良いですか？"));
+    box.answer(vbOK, U("図面名変更処理が完了しました。"));
+    f.ToolCommand(U("ID_図面名変更"));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位_2.jpg"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("A-1_T01位.jpg"));
+    EXPECT_EQ(readFile(U("A-1_T01位.jpg")), kept);
+    EXPECT_EQ(readFile(U("A-1_T01位_2.jpg")), readFile(U("a.jpg")));
 }
 
 TEST_F(KAN_MAPCommandsTest, TickedRowsAreConvertedRenamedAndCleared) {
