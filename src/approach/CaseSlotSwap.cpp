@@ -81,7 +81,7 @@ QString CaseSlotChoiceMessage(const QString &from, const QString &to) {
     return {};
 }
 
-SlotControl CaseSlotControl(int item, int slot) {
+SlotControlAt CaseSlotControl(int item, int slot) {
     const SlotItem &s = kItems[item];
     const int index = slot <= 3 ? s.mul * slot + s.add : slot == 4 ? s.slot4 : s.slot5;
     return {QString::fromUtf8(s.array), index};
@@ -96,12 +96,12 @@ bool SwapCaseSlots(ApproachScreen &screen, CorrectionScreen &hosei, const QStrin
     // Both columns are read whole before either is written.
     QVariant held[2][kCaseSlotItems];
     for (int i = 0; i < kCaseSlotItems; ++i) {
-        const SlotControl ca = CaseSlotControl(i, a), cb = CaseSlotControl(i, b);
+        const SlotControlAt ca = CaseSlotControl(i, a), cb = CaseSlotControl(i, b);
         held[0][i] = screen.controls.value({ca.array, ca.index});
         held[1][i] = screen.controls.value({cb.array, cb.index});
     }
     for (int i = 0; i < kCaseSlotItems; ++i) {
-        const SlotControl ca = CaseSlotControl(i, a), cb = CaseSlotControl(i, b);
+        const SlotControlAt ca = CaseSlotControl(i, a), cb = CaseSlotControl(i, b);
         screen.controls.set({cb.array, cb.index}, held[0][i]);
         screen.controls.set({ca.array, ca.index}, held[1][i]);
     }

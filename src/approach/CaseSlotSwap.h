@@ -28,11 +28,11 @@ QString CaseSlotChoiceMessage(const QString &from, const QString &to);
 
 // The control (array, index) of the screen showing item `item` (0 to 19, in the record's field order 管理 ...
 // 目標格差) of slot 1 to 5.
-struct SlotControl {
+struct SlotControlAt {
     QString array;
     int index;
 };
-SlotControl CaseSlotControl(int item, int slot);
+SlotControlAt CaseSlotControl(int item, int slot);
 inline constexpr int kCaseSlotItems = 20;
 
 // Exchanges the two named columns and recomputes the screen (Keisan_SI_05). With the map window open

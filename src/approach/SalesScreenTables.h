@@ -6,11 +6,11 @@
 #include <array>
 #include <span>
 
+#include "approach/SalesSlots.h"
+
 namespace doza {
 
 struct ApproachScreen;
-
-inline constexpr int kSalesSlots = 5;
 
 // The controls of one slot (1 to 5: a, b, c, spare 1 / ｄ, spare 2) by record stem.
 struct SalesSlotControls {

@@ -29,7 +29,7 @@ protected:
         for (int place = 1; place <= 5; ++place) {
             const int slot = from[size_t(place)];
             for (int i = 0; i < kCaseSlotItems; ++i) {
-                const SlotControl c = CaseSlotControl(i, place);
+                const SlotControlAt c = CaseSlotControl(i, place);
                 if (c.array == U("ImText1"))
                     s.controls.setText(c.array, c.index, U("s%1-%2").arg(slot).arg(i));
                 else if (c.array == U("Check1"))
