@@ -1,11 +1,17 @@
 #include "controls/FileDialogs.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "common/ErrorBox.h"
@@ -17,22 +23,58 @@ namespace doza {
 
 namespace {
 
+// Qt's own dialog sizes its date column for a short date: the column grows to show a modification time whole.
+void widenDateColumn(QFileDialog &dialog) {
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view || !view->header() || view->header()->count() < 4)
+        return;
+    constexpr int kDateColumn = 3;
+    QHeaderView *header = view->header();
+    const QString sample =
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    const int need = std::max(view->fontMetrics().horizontalAdvance(sample),
+                              header->fontMetrics().horizontalAdvance(
+                                  header->model() ? header->model()->headerData(kDateColumn, Qt::Horizontal).toString()
+                                                  : QString())) +
+                     margin;
+    if (header->sectionSize(kDateColumn) < need)
+        header->resizeSection(kDateColumn, need);
+}
+
+QString runFileDialog(QFileDialog &dialog) {
+    widenDateColumn(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 std::optional<QString> showQtDialog(const FileDialogRequest &r) {
     QString chosen;
     switch (r.kind) {
-    case FileDialogRequest::OpenFile:
-        chosen = QFileDialog::getOpenFileName(r.owner, r.title, r.startFolder, r.filter);
-        break;
-    case FileDialogRequest::SaveFile: {
-        const QString start = r.fileName.isEmpty() ? r.startFolder : AddBackslash(r.startFolder) + r.fileName;
-        chosen = QFileDialog::getSaveFileName(r.owner, r.title, start, r.filter, nullptr,
-                                              r.confirmOverwrite ? QFileDialog::Options()
-                                                                 : QFileDialog::DontConfirmOverwrite);
+    case FileDialogRequest::OpenFile: {
+        QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        chosen = runFileDialog(dialog);
         break;
     }
-    case FileDialogRequest::Folder:
-        chosen = QFileDialog::getExistingDirectory(r.owner, r.title, r.startFolder);
+    case FileDialogRequest::SaveFile: {
+        QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+        if (!r.fileName.isEmpty())
+            dialog.selectFile(r.fileName);
+        chosen = runFileDialog(dialog);
         break;
+    }
+    case FileDialogRequest::Folder: {
+        QFileDialog dialog(r.owner, r.title, r.startFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        chosen = runFileDialog(dialog);
+        break;
+    }
     case FileDialogRequest::PrinterSetup: {
         QPrinter printer;
         if (!r.printerName.isEmpty())
