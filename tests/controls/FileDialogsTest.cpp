@@ -198,11 +198,15 @@ TEST_F(QtFileDialogs, TheDateColumnShowsAModificationTimeWhole) {
             if (!dialog || !dialog->isVisible())
                 return;
             timer.stop();
-            if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
-                dateWidth = view->header()->sectionSize(3);
-                textWidth = view->fontMetrics().horizontalAdvance(sample);
-            }
-            dialog->reject();
+            // Looked at once the dialog has laid itself out.
+            QTimer::singleShot(100, dialog, [&, dialog] {
+                if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+                    dateWidth = view->header()->sectionSize(3);
+                    textWidth = view->fontMetrics().horizontalAdvance(sample);
+                    EXPECT_LE(view->header()->length(), view->viewport()->width()) << "the date lies in view";
+                }
+                dialog->reject();
+            });
         });
         timer.start();
         QString folder = QDir::tempPath();
