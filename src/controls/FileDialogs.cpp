@@ -1,11 +1,21 @@
 #include "controls/FileDialogs.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStringList>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "common/ErrorBox.h"
@@ -17,22 +27,76 @@ namespace doza {
 
 namespace {
 
+// Qt's own dialog leaves its last column, the date, what the name, size and type columns leave of the list's
+// width: it grows to show a modification time whole, and the dialog with it when the list has no room.
+void widenDateColumn(QFileDialog &dialog) {
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!view || !view->header() || view->header()->count() < 4)
+        return;
+    constexpr int kDateColumn = 3;
+    QHeaderView *header = view->header();
+    const QString sample =
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    const QString caption =
+        header->model() ? header->model()->headerData(kDateColumn, Qt::Horizontal).toString() : QString();
+    const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    const int need = std::max(view->fontMetrics().horizontalAdvance(sample),
+                              header->fontMetrics().horizontalAdvance(caption)) +
+                     margin;
+    // A stretched last section takes the room left over, whatever size it was given.
+    header->setStretchLastSection(false);
+    header->resizeSection(kDateColumn, std::max(need, header->sectionSize(kDateColumn)));
+    // The list's scroll bar comes once the folder is read: its room is kept from the start.
+    const auto shortfall = [view, header] {
+        const QScrollBar *bar = view->verticalScrollBar();
+        return header->length() + (bar->isVisible() ? 0 : bar->sizeHint().width()) - view->viewport()->width();
+    };
+    if (shortfall() <= 0)
+        return;
+    // The list takes the added width; the places beside it keep theirs.
+    if (auto *splitter = dialog.findChild<QSplitter *>(QStringLiteral("splitter")); splitter && splitter->count() == 2) {
+        splitter->setStretchFactor(0, 0);
+        splitter->setStretchFactor(1, 1);
+    }
+    const int most = dialog.screen() ? dialog.screen()->availableGeometry().width() : dialog.width();
+    for (int tries = 0; tries < 3 && shortfall() > 0 && dialog.width() < most; ++tries)
+        dialog.resize(std::min(dialog.width() + shortfall(), most), dialog.height());
+}
+
+QString runFileDialog(QFileDialog &dialog) {
+    // Once shown: the dialog lays its list out and restores its columns as it shows.
+    QTimer::singleShot(0, &dialog, [&dialog] { widenDateColumn(dialog); });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 std::optional<QString> showQtDialog(const FileDialogRequest &r) {
     QString chosen;
     switch (r.kind) {
-    case FileDialogRequest::OpenFile:
-        chosen = QFileDialog::getOpenFileName(r.owner, r.title, r.startFolder, r.filter);
-        break;
-    case FileDialogRequest::SaveFile: {
-        const QString start = r.fileName.isEmpty() ? r.startFolder : AddBackslash(r.startFolder) + r.fileName;
-        chosen = QFileDialog::getSaveFileName(r.owner, r.title, start, r.filter, nullptr,
-                                              r.confirmOverwrite ? QFileDialog::Options()
-                                                                 : QFileDialog::DontConfirmOverwrite);
+    case FileDialogRequest::OpenFile: {
+        QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        chosen = runFileDialog(dialog);
         break;
     }
-    case FileDialogRequest::Folder:
-        chosen = QFileDialog::getExistingDirectory(r.owner, r.title, r.startFolder);
+    case FileDialogRequest::SaveFile: {
+        QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+        if (!r.fileName.isEmpty())
+            dialog.selectFile(r.fileName);
+        chosen = runFileDialog(dialog);
         break;
+    }
+    case FileDialogRequest::Folder: {
+        QFileDialog dialog(r.owner, r.title, r.startFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        chosen = runFileDialog(dialog);
+        break;
+    }
     case FileDialogRequest::PrinterSetup: {
         QPrinter printer;
         if (!r.printerName.isEmpty())

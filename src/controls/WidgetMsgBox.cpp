@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <utility>
 #include <vector>
 
@@ -48,6 +51,26 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+// Room the window manager takes in the title bar beside the title: the window icon and its buttons.
+constexpr int kTitleBarControls = 128;
+
+// Qt sizes a box by its text and buttons: a short prompt leaves too narrow a title bar, and the window
+// manager cuts the title. A row as wide as the title needs keeps it whole.
+void keepTitleWhole(QMessageBox &box) {
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont font = box.font();
+    font.setBold(true); // title bars draw their text bold
+    int need = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarControls;
+    if (const QScreen *screen = box.screen())
+        need = std::min(need, screen->availableGeometry().width() / 2);
+    const QMargins m = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(std::max(0, need - m.left() - m.right()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int ShowWidgetMsgBox(const MsgBoxCall &call) {
@@ -88,6 +111,7 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
         if (s.result == vbCancel)
             cancel = b;
     }
+    keepTitleWhole(box);
     box.setDefaultButton(buttons[defaultIndex].first);
     // Escape (and the close box) answer Cancel; a lone OK button is answered by Escape as well.
     if (cancel)

@@ -95,6 +95,8 @@ void SetupFactorListForm(FactorListScreen &s) {
         g.SetRowHidden(r, true);
     g.SetColsFrozen(4);
     g.SetRowsFrozen(kHeadingRow);
+    // Both grids are headed by rows of their own: no column letters above them.
+    g.SetRowHidden(0, true);
 
     GridModel &p = s.prices;
     p.SetMaxCols(8);
@@ -110,6 +112,7 @@ void SetupFactorListForm(FactorListScreen &s) {
     p.AddCellSpan(7, 1, 2, 1);
     p.SetLock(GridBlock(-1, -1), true);
     p.SetRowsFrozen(2);
+    p.SetRowHidden(0, true);
 }
 
 void Init_SI_11_Grids(FactorListScreen &s) {

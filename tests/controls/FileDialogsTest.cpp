@@ -1,5 +1,13 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
@@ -158,3 +166,56 @@ TEST_F(FileDialogs, PrinterSetupKeepsTheChosenPrinterAndCancelChangesNothing) {
     EXPECT_TRUE(ShowPrinterDialog(nullptr));
     EXPECT_EQ(printerSettings().gszOutPrinterName, "Office Laser");
 }
+
+namespace {
+
+// Qt's own file dialog, shown offscreen and turned away once looked at.
+class QtFileDialogs : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        m_previous = SetFileDialogHandler({});
+    }
+    void TearDown() override {
+        SetFileDialogHandler(m_previous);
+        TestEnv::TearDown();
+    }
+
+private:
+    FileDialogHandler m_previous;
+};
+
+TEST_F(QtFileDialogs, TheDateColumnShowsAModificationTimeWhole) {
+    const QString sample =
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    for (const bool save : {false, true}) {
+        int dateWidth = -1;
+        int textWidth = 0;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer.stop();
+            // Looked at once the dialog has laid itself out.
+            QTimer::singleShot(100, dialog, [&, dialog] {
+                if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+                    dateWidth = view->header()->sectionSize(3);
+                    textWidth = view->fontMetrics().horizontalAdvance(sample);
+                    EXPECT_LE(view->header()->length(), view->viewport()->width()) << "the date lies in view";
+                }
+                dialog->reject();
+            });
+        });
+        timer.start();
+        QString folder = QDir::tempPath();
+        QString title;
+        const QString chosen = save ? SaveFileDialog(nullptr, QString(), folder, title, QStringLiteral("a.csv"))
+                                    : OpenFileDialog(nullptr, QString(), folder, title, false);
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_GT(dateWidth, textWidth) << (save ? "save" : "open");
+    }
+}
+
+} // namespace

@@ -166,6 +166,22 @@ TEST(WidgetMsgBoxTest, PromptTitleAndIcon) {
     }
 }
 
+// A short prompt still leaves the title bar room for the whole title beside the window's icon and buttons.
+TEST(WidgetMsgBoxTest, AShortPromptKeepsTheTitleWhole) {
+    int width = 0;
+    int titleWidth = 0;
+    Seen seen;
+    actOnBox(seen, [&](QMessageBox *box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->frameGeometry().width();
+        box->defaultButton()->click();
+    });
+    ShowWidgetMsgBox({QStringLiteral("完了しました。"), vbOKOnly | vbInformation, QStringLiteral("Doza2027")});
+    EXPECT_GE(width, titleWidth + 120) << "title " << titleWidth;
+}
+
 TEST(WidgetMsgBoxTest, ALongListShowsItsHeadAndKeepsTheWholeTextBehindTheDetails) {
     QStringList names;
     for (int i = 1; i <= 200; ++i)

@@ -203,6 +203,7 @@ private:
         if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
             checkHeaders(view);
             if (auto *spread = qobject_cast<SpreadWidget *>(view); spread && m_all) {
+                checkLetters(spread);
                 checkCells(spread);
                 if (spread->frozenView()->isVisible())
                     checkCells(spread->frozenView(), spread);
@@ -377,6 +378,15 @@ private:
         }
     }
 
+    // Column letters over a grid whose columns have captions of their own or none.
+    void checkLetters(const SpreadWidget *view) {
+        if (!view->horizontalHeader()->isVisible())
+            return;
+        const QStringList shown = DefaultColumnLabels(view);
+        if (!shown.isEmpty())
+            add(view, "letters", QStringLiteral("header shows 「%1」").arg(shown.join(QLatin1Char(' '))));
+    }
+
     void addValue(const QWidget *w, const QString &where, const QString &text, int need, int room) {
         issues.push_back({m_screen, WidgetPath(formOf(w), w) + where, QStringLiteral("value"),
                           QStringLiteral("「%1」 needs %2, has %3").arg(text.simplified()).arg(need).arg(room)});
@@ -540,6 +550,26 @@ private:
 };
 
 } // namespace
+
+QStringList DefaultColumnLabels(const SpreadWidget *view) {
+    const GridModel *g = view->grid();
+    auto *header = qobject_cast<const SpanHeaderView *>(view->horizontalHeader());
+    QStringList shown;
+    if (!g || !header || header->isHidden())
+        return shown;
+    for (int i = 0; i < header->count(); ++i) {
+        if (view->isColumnHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        // A column inside a span shows the caption of the span's first column.
+        const int first = header->spanOf(i).first;
+        if (first != i && !g->GetText(first + 1, 0).isEmpty())
+            continue;
+        const QString label = g->ColHeaderText(i + 1);
+        if (g->GetText(i + 1, 0).isEmpty() && !label.isEmpty())
+            shown << label;
+    }
+    return shown;
+}
 
 QString LayoutIssue::describe() const {
     return screen + QStringLiteral(" ") + widget + QStringLiteral(" [") + kind + QStringLiteral("] ") + detail;

@@ -10,24 +10,32 @@
 //           that or more lines than the header row's height shows
 //   value   a value a box shows (line edit, spin box, combo box) or a grid cell holds (per column, its first
 //           such row) is wider than the room it is drawn in: its start or end is cut off unseen
+//   letters a grid's shown header puts its default labels (column letters or numbers) over columns that have
+//           no caption of their own (and lie in no span with one): grids are read by their captions or by
+//           heading rows of their own, whose letter row is then hidden
 //   caption an input has no tooltip and no caption: no label just left of it on its row, none just above
 //           it, no group box or window titled for it alone; a label naming only a unit or a separator
 //           (「円/㎡」, 「/」) is no caption
-// A window must lie on the screen as a whole. The last three rules apply with LayoutRules::All only.
+// A window must lie on the screen as a whole. The last four rules apply with LayoutRules::All only.
 // The widgets of Qt's compound controls (combo boxes, spin boxes, scroll bars, tool bars, item views) are not
 // walked: their parts are Qt's to place.
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QWidget;
+
+namespace doza {
+class SpreadWidget;
+}
 
 namespace doza::test {
 
 struct LayoutIssue {
     QString screen; // the form's name
     QString widget; // path from the form: object names, else class with caption or sibling number
-    QString kind;   // "cut", "overlap", "text", "header", "value", "caption"
+    QString kind;   // "cut", "overlap", "text", "header", "value", "letters", "caption"
     QString detail;
     QString describe() const;
 };
@@ -36,12 +44,16 @@ struct LayoutIssue {
 inline constexpr QSize kLayoutScreen{1280, 1024};
 
 // Which rules a check applies: the placement of controls and captions ("cut", "overlap", "text", "header"),
-// or those and what a new user reads off the screen (a window on the screen, "value", "caption").
+// or those and what a new user reads off the screen (a window on the screen, "value", "letters", "caption").
 enum class LayoutRules { Placement, All };
 
 // Checks a shown window and every visible widget inside it, the screens in its MDI area included; issues
 // name the screen (form name) they were found on.
 std::vector<LayoutIssue> CheckLayout(QWidget *window, LayoutRules rules = LayoutRules::Placement);
+
+// The default labels a grid's header shows over visible columns without a caption (none when the header is
+// hidden): what the "letters" rule flags.
+QStringList DefaultColumnLabels(const doza::SpreadWidget *view);
 
 // The path the issues name a widget by, from `root` down (exposed for the skip lists of tests).
 QString WidgetPath(const QWidget *root, const QWidget *widget);

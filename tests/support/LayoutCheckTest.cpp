@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/ClaSpread.h"
+#include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "support/LayoutCheck.h"
 
@@ -108,6 +109,34 @@ TEST(LayoutCheck, AValueWiderThanItsBoxOrColumnIsCut) {
     ASSERT_EQ(cut.size(), 2) << cut.join('\n').toStdString();
     EXPECT_TRUE(cut.filter(QStringLiteral("1,234,567,890.00")).size() == 1);
     EXPECT_TRUE(cut.filter(QStringLiteral("列1行2")).size() == 1);
+}
+
+TEST(LayoutCheck, AShownHeaderWithLettersOverUncaptionedColumnsIsFlagged) {
+    QWidget form;
+    form.resize(400, 300);
+    auto *grid = new SpreadWidget(&form);
+    grid->setGeometry(10, 10, 380, 200);
+    GridModel &g = *grid->grid();
+    g.SetMaxCols(4);
+    g.SetMaxRows(2);
+    g.SetText(1, 0, QStringLiteral("番号"));
+    g.SetText(4, 0, QStringLiteral("価格"));
+    form.show();
+    const QStringList letters = issuesOf(&form, QStringLiteral("letters"));
+    ASSERT_EQ(letters.size(), 1) << letters.join('\n').toStdString();
+    EXPECT_TRUE(letters.front().contains(QStringLiteral("「B C」"))) << letters.front().toStdString();
+
+    // A caption spanned over the columns heads them all; a hidden column shows nothing.
+    g.AddCellSpan(1, 0, 2, 1);
+    g.SetColHidden(3, true);
+    EXPECT_TRUE(issuesOf(&form, QStringLiteral("letters")).isEmpty());
+    g.SetColHidden(3, false);
+    // Blank labels, or no letter row at all over a grid headed by its own rows.
+    g.SetColHeaderDisplay(0);
+    EXPECT_TRUE(issuesOf(&form, QStringLiteral("letters")).isEmpty());
+    g.SetColHeaderDisplay(2);
+    g.SetRowHidden(0, true);
+    EXPECT_TRUE(issuesOf(&form, QStringLiteral("letters")).isEmpty());
 }
 
 TEST(LayoutCheck, AnInputNeedsACaptionBesideOrAboveItOrATooltip) {

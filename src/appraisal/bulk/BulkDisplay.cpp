@@ -268,6 +268,13 @@ void BulkDisplay::setUpGrids() {
     shape(kIndividuality, 4, 10);
     SetHeaders(grid(kIndividuality), 0, {{1, "要因項目"}, {2, "画地条件内訳"}, {3, "距離(m)"}, {4, "率"}});
 
+    // The price, income and cost grids are headed by their own first rows; the others by their column
+    // captions, which leave some columns blank. No grid shows column letters.
+    for (GridModel &g : m_grids)
+        g.SetColHeaderDisplay(0);
+    for (int index : {kPrices, kDirect, kIndirect, kFarmland, kCost})
+        grid(index).SetRowHidden(0, true);
+
     // The farmland grid stands in the direct-method grid's place only when a lot's income record asks for it.
     m_screen.controls.setVisible({QStringLiteral("vaSpread2"), kFarmland}, false);
 }

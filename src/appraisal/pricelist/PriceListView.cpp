@@ -56,9 +56,10 @@ void SetUpPriceListGrid(GridModel &grid) {
     SetUpListColumns(grid, kColumns, Count, kPriceListTickCol);
     for (int c : {int(OrderKey), int(UseNo), int(NumberKey), int(SortNo)})
         grid.SetColHidden(c, true);
-    // One caption over the three parts of the lot number; the tick column has none.
+    // One caption over the three parts of the lot number; the tick column has none, and no column shows a
+    // letter.
     grid.AddCellSpan(LotNo, 0, 3, 1);
-    grid.SetText(kPriceListTickCol, 0, QStringLiteral(" "));
+    grid.SetColHeaderDisplay(0);
     grid.SetProtect(true);
 }
 

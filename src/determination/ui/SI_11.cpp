@@ -203,6 +203,7 @@ void SI_11::buildPanels(QVBoxLayout *layout) {
 
     SSPanel1 = new QStackedWidget(this);
     vaSpread2 = new SpreadWidget(SSPanel1, &m_rec.factors);
+    vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
     vaSpread2->installEventFilter(this);
     SSPanel1->addWidget(vaSpread2);
     auto *pricePanel = new QWidget(SSPanel1);
@@ -217,6 +218,7 @@ void SI_11::buildPanels(QVBoxLayout *layout) {
     priceTop->addWidget(cmdKakaku);
     priceLayout->addLayout(priceTop);
     vaSpread1 = new SpreadWidget(pricePanel, &m_rec.prices);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     vaSpread1->installEventFilter(this);
     priceLayout->addWidget(vaSpread1);
     SSPanel1->addWidget(pricePanel);

@@ -172,6 +172,8 @@ void SI_12::buildGrid() {
                               "距離(m)", "データ",   "距離(m)", "格差", "比格差"};
     for (int c = 1; c <= IndividualityBlock::kBreakdownCols; ++c)
         g.SetText(c, 0, U(captions[c - 1]));
+    // Column 1 holds the row labels and has no caption: blank, not a letter.
+    g.SetColHeaderDisplay(0);
     g.SetText(5, 1, U("標準的画地"));
     g.SetText(7, 1, U("対象標準宅地"));
     g.AddCellSpan(5, 1, 2, 1);

@@ -53,4 +53,20 @@ int SpreadFullWidth(const SpreadWidget *view) {
     return width;
 }
 
+int SpreadFullHeight(const SpreadWidget *view) {
+    int height = 2 * view->frameWidth() + view->verticalHeader()->length();
+    if (!view->horizontalHeader()->isHidden())
+        height += view->horizontalHeader()->height();
+    return height;
+}
+
+void FitSpreadHeightToRows(SpreadWidget *view) {
+    int height = SpreadFullHeight(view);
+    // Columns wider than the grid bring the horizontal scroll bar, which takes room from the rows.
+    if (SpreadFullWidth(view) - view->verticalScrollBar()->sizeHint().width() > view->width())
+        height += view->horizontalScrollBar()->sizeHint().height();
+    if (view->minimumHeight() != height || view->maximumHeight() != height)
+        view->setFixedHeight(height);
+}
+
 } // namespace doza

@@ -13,4 +13,10 @@ void WidenColumnsToContent(SpreadWidget *view);
 // The width that shows the row headings and every visible column without scrolling sideways.
 int SpreadFullWidth(const SpreadWidget *view);
 
+// The height that shows the column header and every visible row without scrolling.
+int SpreadFullHeight(const SpreadWidget *view);
+// Makes the grid as high as its rows need at its present width (a horizontal scroll bar included when its
+// columns are wider than it): a grid on a scrolling panel shows every row whole.
+void FitSpreadHeightToRows(SpreadWidget *view);
+
 } // namespace doza

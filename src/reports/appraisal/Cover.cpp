@@ -180,6 +180,9 @@ void CoverSheet::Layout() {
     g.SetMaxCols(kLastCol);
     for (int col = 1; col <= kLastCol; ++col)
         g.SetText(col, 0, U(kHeadings[col - 1]));
+    // One heading over the three parts of the lot number; no column shows a letter.
+    g.AddCellSpan(2, 0, 3, 1);
+    g.SetColHeaderDisplay(0);
     g.SetCellType(GridBlock(kMarkCol, 1, kMarkCol, kGridAll), kCellTypeCheckBox);
     g.SetCellType(GridBlock(2, 1, 4, kGridAll), kCellTypeStaticText);
     g.SetCellType(GridBlock(kFirstConditionCol, 1, kLastCol, kGridAll), kCellTypeEdit);

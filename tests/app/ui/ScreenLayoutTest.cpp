@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QMdiArea>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 #include "app/ui/MDI.h"
 #include "app/ui/SI_01.h"
@@ -76,6 +79,16 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "caption"},
     {"SI_ALL", "", "caption"},
     {"frmFileOpen", "", "caption"},
+    // Column letters over grids of screens outside the main road, still to be judged against those screens.
+    {"SI_02_0", "vaSpread1", "letters"},
+    {"SI_02_Hyo", "vaSpread1", "letters"},
+    {"SI_14", "vaSpread3", "letters"},
+    {"SI_HJN_1", "SS1_1", "letters"},
+    {"SI_KJN", "SS1", "letters"},
+    {"SI_OPT_009", "vaSpread_0", "letters"},
+    {"SI_UT_001", "vaSpread2", "letters"},
+    {"SI_YOU_1", "SS1_1", "letters"},
+    {"SI_YOU_2", "SS1_1", "letters"},
 };
 
 bool isKnown(const test::LayoutIssue &issue) {
@@ -277,6 +290,21 @@ protected:
     }
 
     static SI_FILE *list() { return qobject_cast<SI_FILE *>(FindLoadedForm(U("SI_FILE"))); }
+    // A screen of the menu opened by its button, another screen only shown (as the screens that open it do).
+    static void openScreen(const QString &screen) {
+        SI_MENU1 *menu = openMenu();
+        ASSERT_NE(menu, nullptr);
+        for (const MenuCommand &c : MenuButtons())
+            if (U(c.screen) == screen) {
+                menu->RunCommand(c.index);
+                QCoreApplication::processEvents();
+                return;
+            }
+        ScreenOpenRequest request{screen, {}};
+        request.plainShow = true;
+        OpenScreen(request);
+        QCoreApplication::processEvents();
+    }
     // Work file 1 opened from the list, as the user does; the menu comes up from the event queue.
     static SI_MENU1 *openMenu() {
         if (SI_FILE *files = list())
@@ -346,30 +374,52 @@ TEST_F(ScreenLayout, EveryScreenOfTheMenusFitsIts1280x1024Window) {
     EXPECT_TRUE(m_found.isEmpty()) << m_found.join(QLatin1Char('\n')).toStdString();
 }
 
-// Grids whose columns the user reads by their captions or by heading rows of their own show no column letters.
-TEST_F(ScreenLayout, LotListsPriceLinesAndMemoPricesShowNoColumnLetters) {
-    const std::pair<const char *, const char *> grids[] = {
-        {"SI_05", "ssHyotaku"}, {"SI_05", "vaSpread5"}, {"SI_09", "ssHyotaku"}, {"SI_09", "vaSpread5"},
-        {"SI_09", "vaSpread2"}, {"SI_03", "vaSpread1"}};
-    for (const auto &[screen, grid] : grids) {
-        visit(U(screen), [&, screen = U(screen), grid = U(grid)] {
-            openMenu();
-            OpenScreen(ScreenOpenRequest{screen, {}});
-            QCoreApplication::processEvents();
+// Grids whose columns the user reads by their captions or by heading rows of their own show no column letters,
+// whether or not their tab is the one shown.
+TEST_F(ScreenLayout, GridsHeadedByCaptionsOrOwnRowsShowNoColumnLetters) {
+    const std::pair<const char *, std::vector<const char *>> screens[] = {
+        {"SI_05", {"ssHyotaku", "vaSpread5"}},
+        {"SI_09", {"ssHyotaku", "vaSpread5", "vaSpread2"}},
+        {"SI_03", {"vaSpread1"}},
+        {"SI_10", {"vaSpread1"}},
+        {"SI_11", {"vaSpread1", "vaSpread2"}},
+        {"SI_12", {"vaSpread2"}},
+        {"SI_13", {"vaSpread1"}},
+        {"SI_ALL", {"vaSpread2_0", "vaSpread2_1", "vaSpread2_2", "vaSpread2_3", "vaSpread2_4", "vaSpread2_5",
+                    "vaSpread2_6", "vaSpread2_7", "vaSpread2_8", "vaSpread2_9"}},
+    };
+    for (const auto &[screen, grids] : screens) {
+        visit(U(screen), [&, screen = U(screen)] {
+            openScreen(screen);
             QWidget *form = FindLoadedForm(screen);
             ASSERT_NE(form, nullptr);
-            for (SpreadWidget *view : form->findChildren<SpreadWidget *>(grid)) {
-                if (!view->isVisible() || !view->horizontalHeader()->isVisible())
-                    continue;
-                for (int c = 1; c <= view->grid()->MaxCols(); ++c) {
-                    const QString shown = view->model()->headerData(c - 1, Qt::Horizontal).toString();
-                    if (!view->isColumnHidden(c - 1) && view->grid()->GetText(c, 0).isEmpty())
-                        EXPECT_TRUE(shown.isEmpty()) << screen.toStdString() << " " << grid.toStdString() << " column "
-                                                     << c << " headed " << shown.toStdString();
-                }
+            for (const char *name : grids) {
+                auto *view = form->findChild<SpreadWidget *>(U(name));
+                ASSERT_NE(view, nullptr) << screen.toStdString() << " " << name;
+                EXPECT_EQ(test::DefaultColumnLabels(view).join(QLatin1Char(' ')).toStdString(), "")
+                    << screen.toStdString() << " " << name;
             }
         });
     }
+}
+
+// The grids of the bulk display lie on a scrolling panel: each is as high as its rows, none scrolls them.
+TEST_F(ScreenLayout, BulkDisplayGridsShowEveryRowWhole) {
+    visit(U("SI_ALL"), [&] {
+        openScreen(U("SI_ALL"));
+        QWidget *form = FindLoadedForm(U("SI_ALL"));
+        ASSERT_NE(form, nullptr);
+        int shown = 0;
+        for (SpreadWidget *view : form->findChildren<SpreadWidget *>()) {
+            if (!view->objectName().startsWith(U("vaSpread2_")) || !view->isVisible())
+                continue;
+            ++shown;
+            const int rows = view->verticalHeader()->length();
+            EXPECT_GE(view->viewport()->height(), rows) << view->objectName().toStdString();
+            EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << view->objectName().toStdString();
+        }
+        EXPECT_EQ(shown, 9); // the farmland grid stands in for the direct-method grid only on a farmland lot
+    });
 }
 
 } // namespace

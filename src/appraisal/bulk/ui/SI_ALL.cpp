@@ -391,8 +391,10 @@ QWidget *SI_ALL::buildPanel() {
     v->addStretch(1);
 
     for (SpreadWidget *s : vaSpread2) {
-        s->setMinimumHeight(TwipsToPixels(900));
         WidenColumnsToContent(s);
+        // The panel scrolls, not the grids: each is as high as its rows, its scroll bar included when shown.
+        connect(s->horizontalScrollBar(), &QScrollBar::rangeChanged, s, [s] { FitSpreadHeightToRows(s); });
+        FitSpreadHeightToRows(s);
     }
     return panel;
 }
@@ -489,6 +491,7 @@ void SI_ALL::syncPanel() {
         vaSpread2[size_t(g)]->setVisible(c.visible({QStringLiteral("vaSpread2"), g}));
         // The panel scrolls: its columns grow to show the lot's values and their headings whole.
         WidenColumnsToContent(vaSpread2[size_t(g)]);
+        FitSpreadHeightToRows(vaSpread2[size_t(g)]);
         vaSpread2[size_t(g)]->viewport()->update();
     }
 }
