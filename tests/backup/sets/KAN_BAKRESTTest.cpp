@@ -21,6 +21,7 @@
 #include "settings/ui/BackupDialog.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 #include "WorkSetFixture.h"
 #include "platform/text/TextLiterals.h"
@@ -163,6 +164,29 @@ TEST_F(KAN_BAKRESTTest, TypedDestinationIsUsedAndTheClosingListNamesTheWholeSet)
     EXPECT_EQ(shown, held);
     EXPECT_TRUE(shown.contains(QStringLiteral("VovovLock.Ini")));
     EXPECT_EQ(DriveTxt_Read(), typed);
+}
+
+// On the 1280×1024 screen the folder of a set several levels down a medium shows whole in both panels, and
+// each folder box is captioned.
+TEST_F(KAN_BAKRESTTest, TheFolderBoxesShowALongFolderWholeAndAreCaptioned) {
+    const QString folder =
+        path(QStringLiteral("media/USB-DISK/固定資産評価/令和9年度/第4期分/作業ファイルの控え/2026-12-28"));
+    QDir().mkpath(folder);
+    DriveTxt_Write(folder);
+    for (const char *mode : {"復 元", "バックアップ"}) {
+        for (const char *set : {"SI_FILE", "MST"}) {
+            KAN_BAKREST d;
+            d.Prepare(U(mode), QString::fromUtf8(set), true);
+            d.show();
+            QCoreApplication::processEvents();
+            QLineEdit *box = d.ImTxtDrive[QString::fromUtf8(mode) == U("復 元") ? 1 : 0];
+            EXPECT_EQ(box->text(), folder);
+            std::vector<QString> found;
+            for (const test::LayoutIssue &issue : test::CheckLayout(&d, test::LayoutRules::All))
+                found.push_back(issue.describe());
+            EXPECT_TRUE(found.empty()) << mode << " " << set << ": " << QStringList(found.begin(), found.end()).join(QStringLiteral("; ")).toStdString();
+        }
+    }
 }
 
 TEST_F(KAN_BAKRESTTest, MasterScreenRestoreKeepsFilesTheArchiveLacks) {

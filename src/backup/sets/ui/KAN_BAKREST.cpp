@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "backup/sets/Migration.h"
@@ -80,9 +83,12 @@ KAN_BAKREST::KAN_BAKREST(QWidget *parent) : QDialog(parent) {
 
     const auto folderRow = [this](QWidget *panel, QVBoxLayout *box, int index, const char *after) {
         auto *row = new QHBoxLayout;
-        ImTxtDrive[size_t(index)] = new QLineEdit(panel);
-        ImTxtDrive[size_t(index)]->setObjectName(QStringLiteral("ImTxtDrive_%1").arg(index));
-        row->addWidget(ImTxtDrive[size_t(index)], 1);
+        QLineEdit *edit = ImTxtDrive[size_t(index)] = new QLineEdit(panel);
+        edit->setObjectName(QStringLiteral("ImTxtDrive_%1").arg(index));
+        // Room for the folder of a medium several levels down; longer ones widen the box.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 48);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { fitFolderBox(edit); });
+        row->addWidget(edit, 1);
         cmdExp[size_t(index)] = new QPushButton(QStringLiteral("..."), panel);
         cmdExp[size_t(index)]->setObjectName(QStringLiteral("cmdExp_%1").arg(index));
         cmdExp[size_t(index)]->setToolTip(U("フォルダ／ドライブの内容を表示します"));
@@ -371,6 +377,33 @@ void KAN_BAKREST::browse(QLineEdit *into, bool both) {
     } else {
         into->setText(chosen);
     }
+}
+
+void KAN_BAKREST::fitFolderBox(QLineEdit *box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    const int text = box->fontMetrics().horizontalAdvance(box->text());
+    const int wanted = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text + 8, 0), box).width();
+    if (wanted <= box->minimumWidth())
+        return;
+    // What the dialog holds beside the box and the window frame take the rest of the screen's width.
+    const QScreen *screen = this->screen();
+    const int besides = sizeHint().width() - box->minimumWidth();
+    const int room = screen ? screen->availableGeometry().width() - 32 - besides : wanted;
+    const int width = std::min(wanted, room);
+    if (width <= box->minimumWidth())
+        return;
+    box->setMinimumWidth(width);
+    if (!isVisible())
+        return;
+    // The panel and the dialog take the new width now, not at the next pass of the event loop.
+    for (QWidget *w = box->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->layout())
+            w->layout()->activate();
+    adjustSize();
+    // The wider dialog stays on the screen.
+    if (screen && !screen->availableGeometry().contains(frameGeometry()))
+        CenterFormOnScreen(this);
 }
 
 void KAN_BAKREST::openExplorer(int index) {
