@@ -85,9 +85,9 @@ KAN_BAKREST::KAN_BAKREST(QWidget *parent) : QDialog(parent) {
         auto *row = new QHBoxLayout;
         QLineEdit *edit = ImTxtDrive[size_t(index)] = new QLineEdit(panel);
         edit->setObjectName(QStringLiteral("ImTxtDrive_%1").arg(index));
-        // Room for the folder of a medium several levels down; longer ones widen the box.
+        // Room for the folder of a medium several levels down; a longer one read back or chosen widens the
+        // box, a longer one typed scrolls in it.
         edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 48);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { fitFolderBox(edit); });
         row->addWidget(edit, 1);
         cmdExp[size_t(index)] = new QPushButton(QStringLiteral("..."), panel);
         cmdExp[size_t(index)]->setObjectName(QStringLiteral("cmdExp_%1").arg(index));
@@ -291,8 +291,10 @@ void KAN_BAKREST::showEvent(QShowEvent *event) {
         return;
     m_activated = true;
     const QString drive = DriveTxt_Read();
-    ImTxtDrive[0]->setText(drive);
-    ImTxtDrive[1]->setText(drive);
+    for (QLineEdit *box : ImTxtDrive) {
+        box->setText(drive);
+        fitFolderBox(box);
+    }
 }
 
 void KAN_BAKREST::done(int result) {
@@ -372,8 +374,10 @@ void KAN_BAKREST::browse(QLineEdit *into, bool both) {
     if (chosen.isEmpty())
         return;
     if (both) {
-        ImTxtDrive[0]->setText(chosen);
-        ImTxtDrive[1]->setText(chosen);
+        for (QLineEdit *box : ImTxtDrive) {
+            box->setText(chosen);
+            fitFolderBox(box);
+        }
     } else {
         into->setText(chosen);
     }
@@ -400,7 +404,7 @@ void KAN_BAKREST::fitFolderBox(QLineEdit *box) {
     for (QWidget *w = box->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (w->layout())
             w->layout()->activate();
-    adjustSize();
+    resize(size().expandedTo(sizeHint()));
     // The wider dialog stays on the screen.
     if (screen && !screen->availableGeometry().contains(frameGeometry()))
         CenterFormOnScreen(this);
