@@ -115,11 +115,17 @@ bool MDI::Disp(bool windowMax) {
         }
     }
     show();
+    // The list takes no clicks until the last start-up question has been answered.
+    QPointer<SI_FILE> fileList = qobject_cast<SI_FILE *>(list.data());
+    if (fileList)
+        fileList->HoldInput(true);
     // The list's first questions are answered before the connection question comes.
     if (list && list->metaObject()->indexOfMethod("Activate()") >= 0)
         QMetaObject::invokeMethod(list, "Activate");
     if (!g_skipConnectionStep)
         RunConnectionStep();
+    if (fileList)
+        fileList->HoldInput(false);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 
 #include "backup/sets/WorkSetRestore.h"
@@ -399,13 +400,13 @@ void SI_FILE::Activate() {
         return;
     if (m_firstActivation) {
         m_firstActivation = false;
+        HoldInput(true);
         SET_Check();
         CatalogueRows rows(kCatalogueSlots + 1);
         for (int n = 1; n <= kCatalogueSlots; ++n)
             for (int col = 1; col <= 5; ++col)
                 rows[size_t(n)].title += m_grid.GetText(col, n); // only emptiness counts here
         setActiveRow(InitialActiveRow(workFile().glFileNo, rows));
-        vaSpread1->setFocus();
         SSPanelMsg->setText(ListNoticeLine());
         // The panel, which has to be painted at once, only comes up while the one-time clean-up is still due.
         if (OldWorkFolderCleanupDue()) {
@@ -415,10 +416,26 @@ void SI_FILE::Activate() {
             SSMsg->hide();
             SSPanel1Heading->setText(kConvertHeading);
         }
+        HoldInput(false);
         // The load has just shown the settings, and the check shows them again when it changed them.
         return;
     }
     Disp_SET();
+}
+
+void SI_FILE::HoldInput(bool hold) {
+    m_inputHolds = std::max(0, m_inputHolds + (hold ? 1 : -1));
+    const bool on = m_inputHolds == 0;
+    // The floating panels stay readable; the rest of the list greys while it waits.
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() && w != SSMsg && w != SSConnect)
+            w->setEnabled(on);
+    }
+    if (!on)
+        return;
+    // Commands whose screens this build lacks stay off.
+    UpdateCommandStates();
+    vaSpread1->setFocus();
 }
 
 void SI_FILE::showMessagePanel() {

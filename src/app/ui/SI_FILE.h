@@ -50,6 +50,10 @@ public:
     // First activation (later activations only refresh the settings display). The main window runs it
     // before its connection question, so that the two questions come one after the other.
     Q_INVOKABLE void Activate();
+    // Keeps the list from taking clicks while the start-up questions run: a double-click then would only
+    // meet a question box and be lost. Holds nest; the list takes input again when the last one ends.
+    void HoldInput(bool hold);
+    bool takesInput() const { return m_inputHolds == 0; }
 
     void SearchValue(FrmFind &dialog) override;
     void DispHighlightBar() override;
@@ -97,6 +101,7 @@ private:
     bool m_firstActivation = true;
     bool m_startAllowed = true;
     bool m_closing = false;
+    int m_inputHolds = 0;
 };
 
 // Registers the list under "SI_FILE" in the form registry (also done when this unit is linked in).

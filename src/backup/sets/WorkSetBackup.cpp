@@ -1,5 +1,6 @@
 #include "backup/sets/WorkSetBackup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -182,6 +183,25 @@ bool WorkSetFitsDestination(qint64 archiveBytes, double freeBytes) {
     return freeBytes <= 0 || double(archiveBytes) <= freeBytes * 0.9;
 }
 
+QString ArchivedFileList(const QStringList &names) {
+    constexpr int kOneALine = 30;
+    constexpr int kLineWidth = 90;
+    if (names.size() <= kOneALine)
+        return names.join(kCrLf);
+    QStringList lines;
+    QString line;
+    for (const QString &name : names) {
+        if (!line.isEmpty() && line.size() + 2 + name.size() > kLineWidth) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral("  ")) + name;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines.join(kCrLf);
+}
+
 bool GuardedFileStep(const std::function<int()> &step) {
     for (;;) {
         const int error = step();
@@ -196,13 +216,32 @@ bool GuardedFileStep(const std::function<int()> &step) {
 }
 
 WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProgress &progress, QString *output) {
-    const QString dest = withSlash(ResolvePath(NativeSeparators(job.destination)));
-    if (job.destination.isEmpty() || (!job.member && !FolderExists(dest))) {
+    // A typed folder counts as much as a chosen one; blanks around it are not part of it.
+    const QString typed = job.destination.trimmed();
+    const QString dest = withSlash(ResolvePath(NativeSeparators(typed)));
+    if (typed.isEmpty()) {
         if (!job.member)
             MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"));
         return WorkSetBackupResult::Stopped;
     }
     const QString folder = job.setFolder;
+    if (!job.member) {
+        // A relative name would land wherever the program happens to run.
+        if (!QDir::isAbsolutePath(NativeSeparators(typed)) || !FolderExists(dest)) {
+            MsgBox(U("指定されたバックアップ先のフォルダが見つかりません。") + kCrLf + U("【Path】： ") + typed + kCrLf +
+                       U("フォルダを確かめるか、『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"),
+                   vbExclamation);
+            return WorkSetBackupResult::Stopped;
+        }
+        // The clean-up after the backup would trash the new set at once.
+        if (!folder.isEmpty() && FolderExists(folder) &&
+            QFileInfo(dest).canonicalFilePath() == QFileInfo(folder).canonicalFilePath()) {
+            MsgBox(U("バックアップする行のフォルダには、バックアップできません。") + kCrLf + U("【Path】： ") + typed + kCrLf +
+                       U("別のフォルダを指定してください。"),
+                   vbExclamation);
+            return WorkSetBackupResult::Stopped;
+        }
+    }
     const QString missingText = U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。") + kCrLf +
                                 U("画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。") + kCrLf + U("【Path】： ") +
                                 folder;
@@ -262,7 +301,7 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
     }
 
     progress.setMeter(0, 1);
-    DriveTxt_Write(job.destination);
+    DriveTxt_Write(typed);
     progress.setWait(true);
     progress.show(U("1枚中 1 枚目を ") + dest + U(" にｺﾋﾟｰしています．．．"));
     const auto stop = [&](WorkSetBackupResult r) {
@@ -298,7 +337,7 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
     if (!written)
         return stop(WorkSetBackupResult::Stopped);
     if (output)
-        *output = files.join(kCrLf).left(255);
+        *output = ArchivedFileList(files);
     return stop(WorkSetBackupResult::Done);
 }
 

@@ -50,6 +50,10 @@ struct WorkSetProgress : DrawingProgress {
     }
 };
 
+// The names of an archive's files for the closing message: one a line, several a line once there are many, so
+// that a whole work folder's set stays on the screen. Nothing is left out.
+QString ArchivedFileList(const QStringList &names);
+
 // Runs a file step until it gives 0; an error number asks the "オープンエラー" question (OK repeats, Cancel
 // gives false).
 bool GuardedFileStep(const std::function<int()> &step);
@@ -62,7 +66,7 @@ struct WorkSetBackupJob {
     bool member = false; // one set of "ALL": missing folders end it silently, success shows nothing
 };
 enum class WorkSetBackupResult {
-    Done,    // volume and list file in the destination; `output` lists what was packed
+    Done,    // volume and list file in the destination; `output` names every file packed (ArchivedFileList)
     Failed,  // a file could not be packed or the volume did not read back whole: "バックアップに失敗しました。"
              // with the reason and the file shown (members too); the earlier backup stays
     Stopped, // a check, a question or a file step ended it (message shown where one is due); the earlier backup

@@ -319,7 +319,7 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     for (const QString &path : written)
         names << QFileInfo(path).fileName();
     if (output)
-        *output = names.join(kCrLf).left(2048);
+        *output = ArchivedFileList(names);
     return WorkSetRestoreResult::Restored;
 }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -282,6 +283,56 @@ TEST_F(SI_FILETest, TheStartQuestionsComeOneAfterTheOther) {
     ResetVersionCheck();
     EXPECT_EQ(order, QStringList({QStringLiteral("【規定県コード】が未設定です。"),
                                   QStringLiteral("【規定評価員名】が未設定です。"), QStringLiteral("接続確認")}));
+}
+
+// A double-click made while a start-up question is still to come would only meet the next box and be lost:
+// the list takes no clicks until the last question (the map question after a failed check) is answered, and
+// the first double-click after it opens the work file.
+TEST_F(SI_FILETest, TheListTakesNoClicksUntilTheStartQuestionsAreAnswered) {
+    RegisterWorkFileListForm();
+    WriteIni(QStringLiteral("接続確認"), QStringLiteral("接続"), ConnectIniFile(), QStringLiteral("1"));
+    QStringList takingClicks;
+    const auto note = [&](const QString &what) {
+        auto *list = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
+        ASSERT_NE(list, nullptr);
+        if (list->vaSpread1->isEnabled() || list->SSActiveToolBars1->isEnabled())
+            takingClicks << what;
+    };
+    versionCheckHooks().showConnectDialog = [&] {
+        note(QStringLiteral("接続確認"));
+        versionCheck().intSelect = 1;
+        return true;
+    };
+    QStringList asked;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        asked << call.prompt.section(QStringLiteral("\r\n"), 0, 0);
+        note(asked.last());
+        return int(vbNo);
+    });
+    MDI main;
+    main.Disp(false);
+    SetMsgBoxHandler(previous);
+    ResetVersionCheck();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked.last(), QStringLiteral("ベストルサーバーとの接続確認がとれませんでした。"));
+    EXPECT_TRUE(takingClicks.isEmpty()) << takingClicks.join(QStringLiteral(", ")).toStdString();
+
+    auto *list = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->vaSpread1->isEnabled());
+    EXPECT_EQ(list->SSMenu[0]->isEnabled(), HasFormFactory(QStringLiteral("KAN_SET")));
+    QWidget *cells = list->vaSpread1->viewport();
+    const QPoint at = list->vaSpread1->visualRect(list->vaSpread1->model()->index(11, 2)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cells, &event);
+    }
+    EXPECT_EQ(workFile().glFileNo, 12);
+    EXPECT_TRUE(QDir(path(QStringLiteral("Data/0012"))).exists());
+    main.setDispCloseMsg(false);
+    main.close();
 }
 
 TEST_F(SI_FILETest, ADamagedCatalogueIsReportedOnceAndTheRebuildMendsIt) {

@@ -16,9 +16,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/archive/LzhArchive.h"
+#include "common/IniFiles.h"
 #include "settings/ui/BackupDialog.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 #include "WorkSetFixture.h"
 #include "platform/text/TextLiterals.h"
@@ -113,6 +116,77 @@ TEST_F(KAN_BAKRESTTest, ListBacksUpItsActiveRowAndRestoresItIntoAnEmptyRow) {
     EXPECT_EQ(list.grid().GetText(3, 8), U("三番"));
     EXPECT_EQ(LoadCatalogue()[8].title, U("三番"));
     EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
+// The destination typed into the box is the one used: a folder that is not there is named and nothing is
+// written; once it is there the backup goes to it, and the closing message names every file the set holds.
+TEST_F(KAN_BAKRESTTest, TypedDestinationIsUsedAndTheClosingListNamesTheWholeSet) {
+    QStringList names = {"QvSystem.ini", "SI_01.MDB",    "SI_HJN.MDB",   "si_MENU1.MDB", "SI_SET_1.MDB",
+                         "SI_YOU_1.MDB", "SI_YOU_2.MDB", "SI_YOU_3.MDB", "SI_YOU_4.MDB", "Vovov.ini",
+                         "VovovLock.Ini", "Log_20261228.txt", "SI_T01.MDB", "SI_S01.MDB", "SI_S02.MDB",
+                         "SI_Z01.MDB",   "SI_05.MDB",    "SI_06.MDB",    "SI_07.MDB",    "SI_08.MDB"};
+    for (const QString &name : names)
+        test::PutFile(work(4) + QStringLiteral("/") + name, name.toUtf8());
+    titlePage(4, "四番");
+    SI_FILE list;
+    showList(list, 4);
+    const QString typed = path(QStringLiteral("typed/backups"));
+    QString closing;
+    test::whenShown<KAN_BAKREST>([&](KAN_BAKREST *d) {
+        d->ImTxtDrive[0]->setText(typed);
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("指定されたバックアップ先のフォルダが見つかりません。"));
+            d->Command1[0]->click();
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_TRUE(boxes.calls().front().prompt.contains(typed));
+        }
+        EXPECT_FALSE(QDir(typed).exists());
+        EXPECT_TRUE(d->isVisible());
+        QDir().mkpath(typed);
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            closing = call.prompt;
+            return int(vbOK);
+        });
+        d->Command1[0]->click();
+        SetMsgBoxHandler(previous);
+    });
+    list.Command(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"));
+    ASSERT_TRUE(closing.startsWith(U("バックアップしました。"))) << closing.toStdString();
+    EXPECT_FALSE(QFile::exists(usb() + QStringLiteral("/Qv_Vovov_2027_Bk.000")));
+    QStringList held;
+    ASSERT_TRUE(ExtractLzhArchive(typed + QStringLiteral("/Qv_Vovov_2027_Bk.000"), path(QStringLiteral("held")), &held).ok());
+    for (QString &file : held)
+        file = QFileInfo(file).fileName();
+    QStringList shown = closing.split(QStringLiteral("\r\n")).mid(2);
+    held.sort();
+    shown.sort();
+    EXPECT_EQ(shown, held);
+    EXPECT_TRUE(shown.contains(QStringLiteral("VovovLock.Ini")));
+    EXPECT_EQ(DriveTxt_Read(), typed);
+}
+
+// On the 1280×1024 screen the folder of a set several levels down a medium shows whole in both panels, and
+// each folder box is captioned.
+TEST_F(KAN_BAKRESTTest, TheFolderBoxesShowALongFolderWholeAndAreCaptioned) {
+    const QString folder =
+        path(QStringLiteral("media/USB-DISK/固定資産評価/令和9年度/第4期分/作業ファイルの控え/2026-12-28"));
+    QDir().mkpath(folder);
+    DriveTxt_Write(folder);
+    for (const char *mode : {"復 元", "バックアップ"}) {
+        for (const char *set : {"SI_FILE", "MST"}) {
+            KAN_BAKREST d;
+            d.Prepare(U(mode), QString::fromUtf8(set), true);
+            d.show();
+            QCoreApplication::processEvents();
+            QLineEdit *box = d.ImTxtDrive[QString::fromUtf8(mode) == U("復 元") ? 1 : 0];
+            EXPECT_EQ(box->text(), folder);
+            std::vector<QString> found;
+            for (const test::LayoutIssue &issue : test::CheckLayout(&d, test::LayoutRules::All))
+                found.push_back(issue.describe());
+            EXPECT_TRUE(found.empty()) << mode << " " << set << ": " << QStringList(found.begin(), found.end()).join(QStringLiteral("; ")).toStdString();
+        }
+    }
 }
 
 TEST_F(KAN_BAKRESTTest, MasterScreenRestoreKeepsFilesTheArchiveLacks) {

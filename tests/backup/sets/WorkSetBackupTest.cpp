@@ -86,6 +86,23 @@ TEST_F(WorkSetBackupTest, ImageOptionNamesEachOtherExtensionOnce) {
     EXPECT_TRUE(QFile::exists(work(2) + QStringLiteral("/memo.ini")));
 }
 
+TEST_F(WorkSetBackupTest, TheClosingListKeepsEveryNameOnAScreenfulOfLines) {
+    QStringList few, many;
+    for (int i = 1; i <= 30; ++i)
+        few << QStringLiteral("SI_%1.MDB").arg(i, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 200; ++i)
+        many << QStringLiteral("SI_LOT_%1.MDB").arg(i, 3, 10, QLatin1Char('0'));
+    EXPECT_EQ(ArchivedFileList(few), few.join(QStringLiteral("\r\n")));
+    const QStringList lines = ArchivedFileList(many).split(QStringLiteral("\r\n"));
+    EXPECT_LE(lines.size(), 40);
+    QStringList shown;
+    for (const QString &line : lines) {
+        EXPECT_LE(line.size(), 90);
+        shown << line.split(QStringLiteral("  "));
+    }
+    EXPECT_EQ(shown, many);
+}
+
 TEST_F(WorkSetBackupTest, SpaceRuleKeepsTenPercentAndTrustsAZeroReading) {
     EXPECT_TRUE(WorkSetFitsDestination(900, 1000));
     EXPECT_FALSE(WorkSetFitsDestination(901, 1000));
@@ -93,12 +110,36 @@ TEST_F(WorkSetBackupTest, SpaceRuleKeepsTenPercentAndTrustsAZeroReading) {
 }
 
 TEST_F(WorkSetBackupTest, MissingDestinationOrSetFolderWritesNothing) {
+    fillWork(5);
+    const WorkSet five = *FindWorkSet(QStringLiteral("SI_FILE"), 5);
+    const auto before = test::Snapshot(work(5));
+    // A typed destination is taken as it stands: one that is not there, or the set folder itself (which the
+    // clean-up after the backup would empty of the new set), says so by name.
+    const struct {
+        QString destination;
+        const char *message;
+    } cases[] = {
+        {QString(), "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"},
+        {QStringLiteral("   "), "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"},
+        {path(QStringLiteral("nowhere")), "指定されたバックアップ先のフォルダが見つかりません。"},
+        {QStringLiteral("USB"), "指定されたバックアップ先のフォルダが見つかりません。"},
+        {work(5), "バックアップする行のフォルダには、バックアップできません。"},
+    };
+    for (const auto &c : cases) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U(c.message));
+        EXPECT_EQ(BackupWorkSet({five.folder, kBase, c.destination, false, false}, {}), WorkSetBackupResult::Stopped)
+            << c.destination.toStdString();
+        EXPECT_TRUE(boxes.allAnswered()) << c.destination.toStdString();
+        if (!c.destination.trimmed().isEmpty() && c.destination != work(5))
+            EXPECT_TRUE(boxes.calls().front().prompt.contains(c.destination)) << c.destination.toStdString();
+    }
+    EXPECT_EQ(test::Snapshot(work(5)), before);
+    EXPECT_FALSE(QDir(path(QStringLiteral("nowhere"))).exists());
+
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"));
     boxes.answer(vbOK, U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。"));
     const WorkSet set = *FindWorkSet(QStringLiteral("SI_FILE"), 9);
-    EXPECT_EQ(BackupWorkSet({set.folder, kBase, path(QStringLiteral("nowhere")), false, false}, {}),
-              WorkSetBackupResult::Stopped);
     EXPECT_EQ(BackupWorkSet({set.folder, kBase, usb(), false, false}, {}), WorkSetBackupResult::Stopped);
     // A member of the all-master run passes over a missing folder silently.
     EXPECT_EQ(BackupWorkSet({set.folder, kBase, usb(), false, true}, {}), WorkSetBackupResult::Stopped);

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "backup/sets/Migration.h"
@@ -80,9 +83,12 @@ KAN_BAKREST::KAN_BAKREST(QWidget *parent) : QDialog(parent) {
 
     const auto folderRow = [this](QWidget *panel, QVBoxLayout *box, int index, const char *after) {
         auto *row = new QHBoxLayout;
-        ImTxtDrive[size_t(index)] = new QLineEdit(panel);
-        ImTxtDrive[size_t(index)]->setObjectName(QStringLiteral("ImTxtDrive_%1").arg(index));
-        row->addWidget(ImTxtDrive[size_t(index)], 1);
+        QLineEdit *edit = ImTxtDrive[size_t(index)] = new QLineEdit(panel);
+        edit->setObjectName(QStringLiteral("ImTxtDrive_%1").arg(index));
+        // Room for the folder of a medium several levels down; a longer one read back or chosen widens the
+        // box, a longer one typed scrolls in it.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 48);
+        row->addWidget(edit, 1);
         cmdExp[size_t(index)] = new QPushButton(QStringLiteral("..."), panel);
         cmdExp[size_t(index)]->setObjectName(QStringLiteral("cmdExp_%1").arg(index));
         cmdExp[size_t(index)]->setToolTip(U("フォルダ／ドライブの内容を表示します"));
@@ -285,8 +291,10 @@ void KAN_BAKREST::showEvent(QShowEvent *event) {
         return;
     m_activated = true;
     const QString drive = DriveTxt_Read();
-    ImTxtDrive[0]->setText(drive);
-    ImTxtDrive[1]->setText(drive);
+    for (QLineEdit *box : ImTxtDrive) {
+        box->setText(drive);
+        fitFolderBox(box);
+    }
 }
 
 void KAN_BAKREST::done(int result) {
@@ -366,11 +374,40 @@ void KAN_BAKREST::browse(QLineEdit *into, bool both) {
     if (chosen.isEmpty())
         return;
     if (both) {
-        ImTxtDrive[0]->setText(chosen);
-        ImTxtDrive[1]->setText(chosen);
+        for (QLineEdit *box : ImTxtDrive) {
+            box->setText(chosen);
+            fitFolderBox(box);
+        }
     } else {
         into->setText(chosen);
     }
+}
+
+void KAN_BAKREST::fitFolderBox(QLineEdit *box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    const int text = box->fontMetrics().horizontalAdvance(box->text());
+    const int wanted = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text + 8, 0), box).width();
+    if (wanted <= box->minimumWidth())
+        return;
+    // What the dialog holds beside the box and the window frame take the rest of the screen's width.
+    const QScreen *screen = this->screen();
+    const int besides = sizeHint().width() - box->minimumWidth();
+    const int room = screen ? screen->availableGeometry().width() - 32 - besides : wanted;
+    const int width = std::min(wanted, room);
+    if (width <= box->minimumWidth())
+        return;
+    box->setMinimumWidth(width);
+    if (!isVisible())
+        return;
+    // The panel and the dialog take the new width now, not at the next pass of the event loop.
+    for (QWidget *w = box->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->layout())
+            w->layout()->activate();
+    resize(size().expandedTo(sizeHint()));
+    // The wider dialog stays on the screen.
+    if (screen && !screen->availableGeometry().contains(frameGeometry()))
+        CenterFormOnScreen(this);
 }
 
 void KAN_BAKREST::openExplorer(int index) {

@@ -70,6 +70,8 @@ private:
     void zpfGetName(const QString &fName);
     void showBaseName();
     void browse(QLineEdit *into, bool both);
+    // Widens a folder box (and the dialog) until the whole folder shows, as far as the screen allows.
+    void fitFolderBox(QLineEdit *box);
     void openExplorer(int index);
     void registerRow(int row);
     WorkSetProgress progress();
