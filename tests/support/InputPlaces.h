@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace doza::test {
 
@@ -35,6 +36,27 @@ inline std::string InputsMovedBy(QWidget *form, const std::function<void()> &cha
         if (auto it = after.find(name); it == after.end() || it->second != at)
             moved << name;
     return moved.join(u' ').toStdString();
+}
+
+// The object names, space-separated, of the widgets of `row` that do not share a row with the first (the
+// middle of each within the first's height) or are not shown; "" when all of them stand on its row.
+inline std::string OffTheRowOf(QWidget *form, const std::vector<QWidget *> &row) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList off;
+    if (row.empty() || !row.front() || !row.front()->isVisible())
+        return "(first not shown)";
+    const QRect first(row.front()->mapTo(form, QPoint(0, 0)), row.front()->size());
+    for (QWidget *w : row) {
+        if (!w) {
+            off << QStringLiteral("(missing)");
+            continue;
+        }
+        const int middle = w->mapTo(form, QPoint(0, w->height() / 2)).y();
+        if (!w->isVisible() || middle < first.top() || middle > first.bottom())
+            off << w->objectName();
+    }
+    return off.join(u' ').toStdString();
 }
 
 } // namespace doza::test

@@ -4,6 +4,7 @@
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,13 +53,50 @@ CardFormBinder::~CardFormBinder() {
     m_card.setOnChanged(nullptr);
 }
 
+namespace {
+
+// A caption that names only a unit (「円/㎡」, 「年 月 日」, 「－」).
+bool unitOnly(const QString &caption) {
+    static const QRegularExpression units(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日()（）－-]+$"));
+    return units.match(caption).hasMatch();
+}
+
+// Whether an item of a run stays on the row of the item before it: the further boxes of a run (the parts of a
+// date), a box without a caption of its own or with only a unit for one, and the next option of a group.
+bool keptWithPrevious(const CardInputRun &run, int i, const CardInputRun *previous) {
+    if (!previous)
+        return false;
+    switch (run.type) {
+    case CardInputType::Text:
+    case CardInputType::Number: {
+        const QString own = QString::fromUtf8(run.caption ? run.caption : "");
+        return i > run.first || own.isEmpty() || unitOnly(own);
+    }
+    case CardInputType::Option:
+        return previous->type == CardInputType::Option && qstrcmp(previous->array, run.array) == 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                                const std::function<QGridLayout *(int section)> &layoutOf, int perRow) {
-    std::map<QGridLayout *, int> placed;
     // A box without a caption of its own belongs to the last captioned box before it (the year beside
     // 価格年, the parts of a date); so does a caption that names only a unit (「円/㎡」): its tooltip says so.
-    static const QRegularExpression unitOnly(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日()（）－-]+$"));
     QString owner;
+    // The widgets are made first, then placed by groups: a group (a caption with the boxes it owns, a set of
+    // options) stays on one row.
+    struct Made {
+        QGridLayout *layout;
+        QLabel *caption; // null: no caption cell
+        QWidget *widget;
+        bool kept;       // stays on the row of the item before it
+    };
+    std::vector<Made> made;
+    const CardInputRun *previous = nullptr;
+    QGridLayout *previousLayout = nullptr;
     for (const CardInputRun &run : runs) {
         QGridLayout *layout = layoutOf ? layoutOf(run.section) : nullptr;
         QWidget *parent = layout ? layout->parentWidget() : nullptr;
@@ -95,7 +133,7 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
             w->setObjectName(name);
             if (run.type == CardInputType::Text || run.type == CardInputType::Number) {
                 const QString own = QString::fromUtf8(run.caption ? run.caption : "");
-                const bool unit = unitOnly.match(own).hasMatch();
+                const bool unit = unitOnly(own);
                 if (!own.isEmpty() && !unit && i == run.first) {
                     owner = own;
                 } else if (!owner.isEmpty()) {
@@ -109,20 +147,50 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                 }
             }
             bind({array, i}, w, QString::fromUtf8(run.format), run.byteLimit);
+            const bool kept = layout == previousLayout && keptWithPrevious(run, i, previous);
+            previous = &run;
+            previousLayout = layout;
             if (!layout)
                 continue;
-            int &n = placed[layout];
-            const bool captioned = run.type == CardInputType::Text || run.type == CardInputType::Number ||
-                                   run.type == CardInputType::Label;
-            if (captioned) {
-                auto *label = new QLabel(caption, parent);
+            QLabel *label = nullptr;
+            if (run.type == CardInputType::Text || run.type == CardInputType::Number ||
+                run.type == CardInputType::Label) {
+                label = new QLabel(caption, parent);
                 label->setBuddy(w);
                 m_captions[{array, i}] = label;
-                layout->addWidget(label, n / perRow, 2 * (n % perRow));
             }
-            layout->addWidget(w, n / perRow, 2 * (n % perRow) + 1);
-            ++n;
+            made.push_back({layout, label, w, kept});
         }
+    }
+    std::map<QGridLayout *, int> placed;
+    for (size_t first = 0; first < made.size();) {
+        size_t end = first + 1;
+        while (end < made.size() && made[end].kept)
+            ++end;
+        QGridLayout *layout = made[first].layout;
+        int &n = placed[layout];
+        const int count = int(end - first);
+        if (n % perRow != 0 && n % perRow + count > perRow)
+            n += perRow - n % perRow; // the group starts the next row
+        if (count <= perRow) {
+            for (size_t k = first; k < end; ++k, ++n) {
+                if (made[k].caption)
+                    layout->addWidget(made[k].caption, n / perRow, 2 * (n % perRow));
+                layout->addWidget(made[k].widget, n / perRow, 2 * (n % perRow) + 1);
+            }
+        } else {
+            // Wider than a row of the grid: the group gets a row of its own, its boxes side by side.
+            auto *row = new QHBoxLayout;
+            for (size_t k = first; k < end; ++k) {
+                if (made[k].caption)
+                    row->addWidget(made[k].caption);
+                row->addWidget(made[k].widget, 1);
+            }
+            row->addStretch(0);
+            layout->addLayout(row, n / perRow, 0, 1, 2 * perRow);
+            n += perRow;
+        }
+        first = end;
     }
 }
 
@@ -143,6 +211,22 @@ void CardFormBinder::reserveMessageRow(QLayout *section, const CardAddress &mess
         kept.setRetainSizeWhenHidden(true);
         c->setSizePolicy(kept);
     }
+}
+
+void CardFormBinder::captionFrom(const CardAddress &panel, const CardAddress &input) {
+    QLabel *label = caption(input);
+    if (!label)
+        return;
+    if (QWidget *old = widget(panel)) {
+        m_addressOf.erase(old);
+        if (const auto it = m_captions.find(panel); it != m_captions.end()) {
+            delete it->second;
+            m_captions.erase(it);
+        }
+        delete old; // leaves its layout
+    }
+    m_formats.erase(panel);
+    bind(panel, label);
 }
 
 void CardFormBinder::bind(const CardAddress &a, QWidget *w, const QString &format, int byteLimit) {

@@ -62,6 +62,9 @@ public:
     // A check message under `section` moves to a full-width row of its own at the foot of its grid, kept while
     // it is hidden and as high as its most `lines`: the inputs stay put when it comes and goes.
     void reserveMessageRow(QLayout *section, const CardAddress &message, int lines = 1);
+    // A caption panel of the record (its text, colours, visibility) shown as the caption of `input`, beside it;
+    // a widget made for the panel already goes.
+    void captionFrom(const CardAddress &panel, const CardAddress &input);
     // One widget made elsewhere, bound to an address (its type from the widget's class).
     void bind(const CardAddress &a, QWidget *w, const QString &format = QString(), int byteLimit = 0);
     // A grid of card cells: rows 1..rows × columns 1..cols of `model` mirror the record's cells of `grid`.

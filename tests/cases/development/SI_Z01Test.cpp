@@ -199,6 +199,33 @@ TEST_F(SI_Z01Test, WarningsTakeTheirPlaceWithoutMovingTheInputs) {
     f->close();
 }
 
+// A caption keeps the boxes it names on its row, and the two publication options stand together; 土地の種別's
+// caption panel is its input's caption, through a clearing as well.
+TEST_F(SI_Z01Test, CaptionsKeepTheirInputsOnTheirRow) {
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->resize(1280, 900);
+    f->show();
+    const auto w = [&](const char *array, int index) { return f->binder().widget({U(array), index}); };
+    const std::vector<std::vector<QWidget *>> rows = {
+        {w("SSOption_Z01_1", 2), w("SSOption_Z01_1", 3)},
+        {w("MsgPanel_Z01_1", 6), w("ImT_Z01_1", 8)},
+        {w("ImT_Z01_1", 5), w("ImN_Z01_1", 5), w("ImN_Z01_1", 6), w("ImN_Z01_1", 7)},
+        {w("ImT_Z01_1", 18), w("ImN_Z01_1", 24), w("ImN_Z01_1", 26), w("ImT_Z01_1", 19), w("ImN_Z01_1", 29)},
+        {w("ImT_Z01_1", 12), w("ImN_Z01_1", 18), w("ImN_Z01_1", 19)},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(test::OffTheRowOf(f, row), "") << row.front()->objectName().toStdString();
+    EXPECT_EQ(f->binder().widget({U("MsgPanel_Z01_1"), 6}), f->binder().caption({U("ImT_Z01_1"), 8}));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes);
+        f->tool(U("ID_クリア"))->trigger();
+    }
+    EXPECT_EQ(f->binder().caption({U("ImT_Z01_1"), 8})->text(), U("土地の種別"));
+    EXPECT_TRUE(f->binder().caption({U("ImT_Z01_1"), 8})->isVisible());
+    f->close();
+}
+
 TEST_F(SI_Z01Test, ClosingWithoutACallerFollowsTheReturnCode) {
     struct Case {
         int returnScreen;

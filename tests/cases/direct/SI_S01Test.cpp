@@ -394,6 +394,26 @@ TEST_F(SI_S01Test, CheckMessagesTakeTheirPlaceWithoutMovingTheInputs) {
     f->close();
 }
 
+// A caption keeps the boxes it names on its row: the area the settings name with its input, the lot number with
+// its two number boxes, the three kinds of lot.
+TEST_F(SI_S01Test, CaptionsKeepTheirInputsOnTheirRow) {
+    SI_S01 *f = openFromMenu();
+    f->resize(1280, 900);
+    f->show();
+    const auto w = [&](const char *array, int index) { return f->binder().widget({U(array), index}); };
+    EXPECT_EQ(f->card().text("Label1", 58), U("標準的画地の地積"));
+    const std::vector<std::vector<QWidget *>> rows = {
+        {w("Label1", 58), w("ImN_S01_1", 17)},
+        {w("ImT_S01_1", 2), w("ImN_S01_1", 4), w("ImN_S01_1", 5)},
+        {w("ImT_S01_1", 1), w("ImN_S01_1", 1)},
+        {w("ImT_S01_1", 0), w("ImN_S01_1", 0)},
+        {w("SSOption_S01_1", 0), w("SSOption_S01_1", 1), w("SSOption_S01_1", 2)},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(test::OffTheRowOf(f, row), "") << row.front()->objectName().toStdString();
+    f->close();
+}
+
 TEST_F(SI_S01Test, ATypedAppraiserIsKeptThroughCodeChangesAndTheClose) {
     store(kA1, U("山田"));
     SI_S01 *f = open({U("SI_MENU1")}, kA1);

@@ -21,6 +21,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
 #include "storage/IncomeCaseDbs.h"
+#include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -158,6 +159,23 @@ TEST_F(SI_S02Test, TheMenuOpensAnEmptyCardAndTheDrawingToolFollowsTheKey) {
     }
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// 土地の種別's caption panel is its input's caption, beside it, and stands nowhere else.
+TEST_F(SI_S02Test, TheLandTypeCaptionPanelIsItsInputsCaption) {
+    SI_S02 *f = openFromMenu();
+    f->resize(1280, 900);
+    f->show();
+    QLabel *caption = f->binder().caption({U("ImT_S02_1"), 10});
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(f->binder().widget({U("MsgPanel_S02_1"), 6}), caption);
+    EXPECT_EQ(caption->text(), U("土地の種別"));
+    EXPECT_EQ(test::OffTheRowOf(f, {caption, in(f, "ImT_S02_1", 10)}), "");
+    int shown = 0;
+    for (QLabel *l : f->findChildren<QLabel *>())
+        shown += l->isVisible() && l->text() == U("土地の種別");
+    EXPECT_EQ(shown, 1);
+    f->close();
 }
 
 TEST_F(SI_S02Test, EnterInThePostcodeInputs) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,29 @@ TEST_F(SI_T01Test, TheRestoreToolsOpenTheirRestoreScreenOnAnEmptyCard) {
     f->close();
     SetScreenOpener(oldOpener);
     SetScreenCheck(oldCheck);
+}
+
+// Saving from a correction page gives the focus to the key: its page comes into view, and the key's list opens
+// beside it, not over the toolbar.
+TEST_F(SI_T01Test, SavingFromALaterPageShowsTheKeyItFocuses) {
+    makeDb();
+    store(kA1, U("一丁目"));
+    SI_T01 *f = openOn(kA1);
+    f->resize(1280, 900);
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->SelectTab(3);
+    QApplication::processEvents();
+    run(f, "ID_保存");
+    QApplication::processEvents();
+    QLineEdit *key = f->input("ImT_T01_1", 0);
+    ASSERT_EQ(QApplication::focusWidget(), key);
+    QWidget *view = f->SSScrollMain->viewport();
+    const QRect shownKey(key->mapTo(view, QPoint(0, 0)), key->size());
+    EXPECT_TRUE(view->rect().contains(shownKey));
+    if (f->listBox()->isVisible())
+        EXPECT_GE(f->listBox()->geometry().top(), view->mapToGlobal(QPoint(0, 0)).y());
+    f->close();
 }
 
 TEST_F(SI_T01Test, AnUnknownKeyIsAnsweredThroughTheQuestion) {

@@ -79,6 +79,8 @@ const std::vector<CardInputRun> &cardSpecs() {
 void SI_Z01::buildCard() {
     binder().addInputs(
         cardSpecs(), [this](int s) { return s >= 0 && s < 5 ? sectionLayout(s) : nullptr; }, 3);
+    // The caption panel of 土地の種別 is that input's caption.
+    binder().captionFrom({QStringLiteral("MsgPanel_Z01_1"), 6}, {QStringLiteral("ImT_Z01_1"), 8});
     // Each warning on a row of its own, so that the inputs stay put when it comes and goes.
     for (const Z01PanelItem &p : Z01Panels())
         if (p.warning)

@@ -38,6 +38,8 @@ SpreadWidget *placeGrid(QGridLayout *layout, QWidget *section, GridModel *model,
 void SI_S02::buildCard() {
     binder().addInputs(
         kS02Inputs, [this](int s) { return sectionLayout(s); }, 3);
+    // The caption panel of 土地の種別 is that input's caption.
+    binder().captionFrom({QStringLiteral("MsgPanel_S02_1"), 6}, {QStringLiteral("ImT_S02_1"), 10});
     card().setText(QStringLiteral("MsgPanel_S02_1"), 6, QStringLiteral("土地の種別"));
     buildGrids();
     buildNotes();

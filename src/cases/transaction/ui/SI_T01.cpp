@@ -582,6 +582,8 @@ void SI_T01::ZpfToolCommand(const QString &id) {
             return;
         }
         loadCase();
+        // The key's page comes into view first: the key's list opens beside it, not over the toolbar.
+        SelectTab(0);
         input(kKeyText, 0)->setFocus();
     } else if (id == u"ID_印刷") {
         // Stored and reloaded first, so the dialog prints what is stored; its card state is this screen's again

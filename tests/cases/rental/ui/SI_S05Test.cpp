@@ -178,6 +178,24 @@ TEST_F(SI_S05Test, NotesTakeTheirPlaceWithoutMovingTheInputs) {
     f->close();
 }
 
+// A caption keeps the boxes it names on its row: the rental date's era with its year, month and day, the key
+// with its number, a rent with its rent per ㎡.
+TEST_F(SI_S05Test, CaptionsKeepTheirInputsOnTheirRow) {
+    SI_S05 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    const std::vector<std::vector<QWidget *>> rows = {
+        {in(f, T1, 17), in(f, N1, 11), in(f, N1, 12), in(f, N1, 13)},
+        {in(f, T1, 5), in(f, N1, 5), in(f, N1, 6), in(f, N1, 7)},
+        {in(f, T1, 0), in(f, N1, 0)},
+        {in(f, N1, 17), in(f, N1, 18)},
+        {in(f, N1, 21), in(f, N1, 22)},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(test::OffTheRowOf(f, row), "") << row.front()->objectName().toStdString();
+    f->close();
+}
+
 // Tabbing through 賃貸時点's era opens its list and leaves it again without writing an era.
 TEST_F(SI_S05Test, TabbingThroughTheRentalDateEraWritesNoEra) {
     folders().gszCaseMasterPath = TestEnv::path("MASTER");
