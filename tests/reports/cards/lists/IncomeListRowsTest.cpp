@@ -148,6 +148,7 @@ TEST_F(IncomeListRowsTest, IndirectRows) {
     EXPECT_EQ(at(q, 1900, 16000 + 2100), U("8"));
     EXPECT_EQ(at(q, 5350, 16000 + 1900), U("（仮２）"));
     EXPECT_TRUE(q.unknownNames().isEmpty());
+    EXPECT_EQ(textsOverRules(q).join(u'\n').toStdString(), "");
 }
 
 TEST_F(IncomeListRowsTest, RentalRows) {
