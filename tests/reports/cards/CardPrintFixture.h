@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <map>
 
 #include "cases/CardBuffer.h"
@@ -97,6 +98,31 @@ protected:
             if (d.drawing.kind == PageDrawing::TextBox && d.drawing.text == text)
                 return &d.drawing;
         return nullptr;
+    }
+    // Objects of a page that come nearer than 2 mm to an edge of its paper once the page's origin and scale
+    // are applied (named by kind or name and place on the paper); printers lose what lies there.
+    static QStringList offTheSheet(const ReportPage &p) {
+        int width = 0, height = 0;
+        PaperSizeOfCode(p.output.paperCode, width, height);
+        if (p.output.orientation == 2)
+            std::swap(width, height);
+        const double k = p.output.scale / 100.0, margin = 200;
+        width -= int(margin), height -= int(margin);
+        QStringList out;
+        for (const ReportObject &o : p.objects()) {
+            const double left = (std::min(o.startX, o.endX) + p.output.originX) * k;
+            const double right = (std::max(o.startX, o.endX) + p.output.originX) * k;
+            const double top = (std::min(o.startY, o.endY) + p.output.originY) * k;
+            const double bottom = (std::max(o.startY, o.endY) + p.output.originY) * k;
+            if (left < margin || top < margin || right > width || bottom > height)
+                out << QStringLiteral("%1 %2,%3-%4,%5")
+                           .arg(o.name.isEmpty() ? QString::number(int(o.kind)) : o.name)
+                           .arg(left)
+                           .arg(top)
+                           .arg(right)
+                           .arg(bottom);
+        }
+        return out;
     }
     static QStringList pageForms(const std::vector<ReportPage> &pages) {
         QStringList out;

@@ -8,6 +8,7 @@
 #include "reports/lists/TimeListKumamoto.h"
 #include "reports/lists/TimeListPages.h"
 #include "reports/lists/TimeListPrint.h"
+#include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 
@@ -90,6 +91,15 @@ TEST_F(TimeListPrintTest, StandardStylesFillEveryFormAndPlaceTheTickedRowsOnThei
         ASSERT_EQ(pages.size(), c.forms.size()) << c.style;
         for (size_t i = 0; i < pages.size(); ++i)
             EXPECT_EQ(form(pages[i]), QString::fromUtf8(c.forms[i]));
+        // The price point's "日現在" keeps to one line after the day.
+        for (const ReportPage &p : pages)
+            for (const ReportObject &o : p.objects())
+                if (o.text == QStringLiteral("日現在"))
+                    EXPECT_EQ(ReportTextLines(o.text, o.font, o.width(), o.height(), o.linePitch, o.zenPitch,
+                                              o.hanPitch)
+                                  .size(),
+                              1)
+                        << form(p).toStdString();
         const ReportPage &p1 = pages[0];
         EXPECT_EQ(FieldText(p1, "市区町村"), "東町");
         EXPECT_EQ(FieldText(p1, "提出先"), "東町長");

@@ -156,7 +156,8 @@ void SI_prn_03::build() {
     for (int i = 0; i < 7; ++i) {
         ImNumber1[size_t(i)] = new QLineEdit(this);
         ImNumber1[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        ImNumber1[size_t(i)]->setMaximumWidth(TwipsToPixels(i == 0 || i == 1 || i == 3 ? 700 : 500));
+        // Fixed width: the narrow right column would otherwise squeeze a four-digit era code to two digits.
+        ImNumber1[size_t(i)]->setFixedWidth(TwipsToPixels(i == 0 || i == 1 || i == 3 ? 700 : 500));
         ImNumber1[size_t(i)]->installEventFilter(this);
         connect(ImNumber1[size_t(i)], &QLineEdit::returnPressed, this, [this, i] { CodeEntered(i); });
     }

@@ -98,6 +98,7 @@ TEST_F(IncomeListRowsTest, DirectRows) {
         EXPECT_EQ(at(p, 10200, 6100), U("2,000"));
         EXPECT_EQ(at(p, 20200, 5600), U("7000.0000"));
         EXPECT_EQ(at(p, 22050, 5600), U("1.5"));
+        EXPECT_EQ(textsOverRules(p).join(u'\n').toStdString(), "");
     }
     // A name of 18 bytes is narrowed; the next column is back in the default font.
     ReportPage p = formPage("MST_S1_1.crf");
@@ -147,6 +148,7 @@ TEST_F(IncomeListRowsTest, IndirectRows) {
     EXPECT_EQ(at(q, 1900, 16000 + 2100), U("8"));
     EXPECT_EQ(at(q, 5350, 16000 + 1900), U("（仮２）"));
     EXPECT_TRUE(q.unknownNames().isEmpty());
+    EXPECT_EQ(textsOverRules(q).join(u'\n').toStdString(), "");
 }
 
 TEST_F(IncomeListRowsTest, RentalRows) {
@@ -181,6 +183,9 @@ TEST_F(IncomeListRowsTest, RentalRows) {
     EXPECT_EQ(at(a4, 28200, 3600), U("102,000"));
     EXPECT_EQ(drawn(a4, U("【 A － 12 】")), nullptr); // A4 shows no key
     EXPECT_EQ(drawn(a4, U("市街化区域"))->font.zenWidth, 270);
+    // Every row's two lines stay inside its ruled row, the last row of the page too.
+    run.PRN_01_1(a4, c, 16, 1);
+    EXPECT_EQ(textsOverRules(a4).join(u'\n').toStdString(), "");
 
     // Through the run: B4 takes 21 a page and fills "ページ番号".
     GridModel list;

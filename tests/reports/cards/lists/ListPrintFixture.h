@@ -39,6 +39,20 @@ protected:
         EXPECT_TRUE(f) << form << ": " << error.toStdString();
         return ReportPage(f ? *f : ReportForm{}, path);
     }
+    // Texts drawn across a ruled line of the form (a horizontal line passing through the text's line height).
+    static QStringList textsOverRules(const ReportPage &page) {
+        QStringList out;
+        for (const ReportPage::Placed &p : page.drawings()) {
+            const PageDrawing &d = p.drawing;
+            if (d.kind != PageDrawing::TextBox || d.text.isEmpty())
+                continue;
+            const int bottom = d.y + std::max(d.height, std::max(d.font.zenHeight, d.font.hanHeight));
+            for (const ReportObject &o : page.objects())
+                if (o.kind == ReportObjectKind::Line && o.startY == o.endY && o.startY > d.y && o.startY < bottom)
+                    out << QStringLiteral("%1 at %2,%3 over the line at %4").arg(d.text).arg(d.x).arg(d.y).arg(o.startY);
+        }
+        return out;
+    }
     // The drawing whose text is `text` (the first), none when nothing drew it.
     static const PageDrawing *drawn(const ReportPage &page, const QString &text) {
         for (const ReportPage::Placed &p : page.drawings())

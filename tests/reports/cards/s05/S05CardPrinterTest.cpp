@@ -179,6 +179,8 @@ TEST_F(S05CardPagesTest, ACompleteCasePrintsEveryItemOnEachForm) {
                                          old ? U("QvCrd_S5_2_A4T_H27KO.crf") : U("QvCrd_S5_2_A4T_H27CO.crf")}
                            : QStringList{old ? U("QvCRD_S5_1_A3M_H30KO.CRF") : U("QvCRD_S5_1_A3M_H30CO.CRF")};
             EXPECT_EQ(pageForms(pages), expected);
+            for (const ReportPage &p : pages)
+                EXPECT_EQ(offTheSheet(p).join(u'\n').toStdString(), "") << QFileInfo(p.path()).fileName().toStdString();
             ExpectNoSkippedSteps();
             ClearSkippedSteps();
         }
@@ -202,6 +204,8 @@ TEST_F(S05CardPagesTest, ThePlainCardsSheetsTakeBothMapStyles) {
             const std::vector<ReportPage> pages = TakeRecordedPages();
             EXPECT_EQ(pageForms(pages),
                       QStringList{h23 ? U("QvCRD_S5_3_A3T_H30CO.CRF") : U("QvCRD_S5_1_A3T_H30CO.CRF")});
+            for (const ReportPage &p : pages)
+                EXPECT_EQ(offTheSheet(p).join(u'\n').toStdString(), "") << QFileInfo(p.path()).fileName().toStdString();
             ExpectNoSkippedSteps();
             ClearSkippedSteps();
         }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -126,6 +127,15 @@ TEST_F(SI_prn_03Test, TitleRecordFillsThePricePointAndWarnsOfAnotherYear) {
     d.CodeEntered(2);
     EXPECT_FALSE(d.SSPanelNendo->isVisibleTo(&d));
     EXPECT_EQ(d.title().appraiser, "鑑定 太郎");
+
+    // Laid out at its own size, the era code and the year are readable whole.
+    d.adjustSize();
+    d.layout()->activate();
+    for (QLineEdit *e : {d.ImNumber1[1], d.ImNumber1[2]}) {
+        e->setText(e == d.ImNumber1[1] ? "2018" : "99");
+        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 8)
+            << e->objectName().toStdString() << " is " << e->width() << " px";
+    }
 }
 
 TEST_F(SI_prn_03Test, PreviewPrintsTheTickedLotsStaysOpenAndReadsTheAppraiserAgain) {
