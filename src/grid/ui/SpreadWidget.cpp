@@ -552,17 +552,27 @@ void SpreadWidget::updateGeometries() {
 
 QModelIndex SpreadWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     QModelIndex current = QTableView::moveCursor(cursorAction, modifiers);
-    const int frozen = m_grid ? m_grid->ColsFrozen() : 0;
-    if (frozen > 0 && cursorAction == MoveLeft && current.column() >= frozen) {
-        int frozenWidth = 0;
-        for (int c = 0; c < frozen; ++c)
-            if (!isColumnHidden(c))
-                frozenWidth += columnWidth(c);
-        const int x = visualRect(current).topLeft().x();
-        if (x < frozenWidth)
-            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - frozenWidth);
-    }
+    if (cursorAction == MoveLeft && current.isValid())
+        revealBesideFrozen(current);
     return current;
+}
+
+int SpreadWidget::frozenWidth() const {
+    const int frozen = m_grid ? m_grid->ColsFrozen() : 0;
+    int width = 0;
+    for (int c = 0; c < frozen; ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return width;
+}
+
+// The table scrolls a cell to the viewport's left edge, which the frozen columns cover: move it out from under.
+void SpreadWidget::revealBesideFrozen(const QModelIndex &index) {
+    if (!m_grid || index.column() < m_grid->ColsFrozen())
+        return;
+    const int x = visualRect(index).left(), covered = frozenWidth();
+    if (x < covered)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + x - covered);
 }
 
 void SpreadWidget::scrollTo(const QModelIndex &index, ScrollHint hint) {
@@ -571,14 +581,11 @@ void SpreadWidget::scrollTo(const QModelIndex &index, ScrollHint hint) {
     const int frozen = m_grid->ColsFrozen();
     if (index.column() >= frozen) {
         QTableView::scrollTo(index, hint);
+        revealBesideFrozen(index);
         return;
     }
     // A frozen column is always in view: scroll the rows only.
-    int frozenWidth = 0;
-    for (int c = 0; c < frozen; ++c)
-        if (!isColumnHidden(c))
-            frozenWidth += columnWidth(c);
-    const int shown = columnAt(frozenWidth + 1);
+    const int shown = columnAt(frozenWidth() + 1);
     QTableView::scrollTo(m_grid->index(index.row(), shown >= 0 ? shown : index.column()), hint);
 }
 

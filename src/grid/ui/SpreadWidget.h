@@ -67,6 +67,8 @@ private:
     void syncActiveCell();
     void syncSelBlock();
     void updateFrozenGeometry();
+    int frozenWidth() const;
+    void revealBesideFrozen(const QModelIndex &index);
     void onActiveCellChanged(int col, int row);
     void onShowCell(int col, int row, int position);
     void onSectionResized(int logical, int oldSize, int newSize);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "grid/ClaSpread.h"
@@ -81,6 +82,24 @@ TEST_F(SpreadWidgetTest, TheViewFollowsTheModel) {
     EXPECT_EQ(widget.currentIndex(), at(4, 10));
     grid->SetColsFrozen(0);
     EXPECT_FALSE(widget.frozenView()->isVisible());
+}
+
+TEST_F(SpreadWidgetTest, TheCurrentCellNeverHidesUnderTheFrozenColumns) {
+    grid->SetMaxCols(30);
+    for (int c = 1; c <= 30; ++c)
+        spread.ColWidth(c, 12);
+    grid->SetColsFrozen(5);
+    QApplication::processEvents();
+    const auto frozenWidth = [&] { return widget.frozenView()->width() - 2 * widget.frozenView()->frameWidth(); };
+    // Scrolled to the far right, then sent back to the first scrolling column by the program or a click.
+    for (const int target : {6, 7, 12}) {
+        SCOPED_TRACE(target);
+        widget.horizontalScrollBar()->setValue(widget.horizontalScrollBar()->maximum());
+        spread.MoveActiveCell(target, 3);
+        QApplication::processEvents();
+        EXPECT_GE(widget.visualRect(at(target, 3)).left(), frozenWidth() - 1);
+        EXPECT_LE(widget.visualRect(at(target, 3)).right(), widget.viewport()->width());
+    }
 }
 
 TEST_F(SpreadWidgetTest, AHeaderSpanDrawsOneCaptionOverItsColumns) {
