@@ -66,6 +66,26 @@ TEST_F(DrawingScreensTest, AnEmptyFolderAsksForOneAndOpensTheBrowser) {
     next.close();
 }
 
+// The municipality box serves the lot sets only: on the case screen its caption goes with it.
+TEST_F(DrawingScreensTest, TheMunicipalityCaptionShowsOnlyWithItsBox) {
+    const auto captionShown = [](QWidget &form) {
+        for (const QLabel *l : form.findChildren<QLabel *>())
+            if (l->text() == U("市区町村") && l->isVisibleTo(&form))
+                return true;
+        return false;
+    };
+    SI_pic_rest lots;
+    lots.Prepare();
+    EXPECT_TRUE(lots.ImNumber1_0->isVisibleTo(&lots));
+    EXPECT_TRUE(captionShown(lots));
+    lots.close();
+    KAN_MAP_rest cases;
+    cases.Prepare();
+    EXPECT_FALSE(cases.ImNumber1_0->isVisibleTo(&cases));
+    EXPECT_FALSE(captionShown(cases));
+    cases.close();
+}
+
 TEST_F(DrawingScreensTest, WithoutAMarkedRowNothingIsWritten) {
     const std::vector<test::LotRow> lots{{7, U("東町"), U("A"), 0, 0, {}}};
     addLots(lots);
