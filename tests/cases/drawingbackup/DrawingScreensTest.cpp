@@ -86,6 +86,26 @@ TEST_F(DrawingScreensTest, TheMunicipalityCaptionShowsOnlyWithItsBox) {
     cases.close();
 }
 
+// The listed kind and drawing names show whole.
+TEST_F(DrawingScreensTest, TheCaseListShowsItsTextsWhole) {
+    put(DrawingStagingFolder() + U("/SI_MAP.txt"),
+        ToCp932(U("\"H18固定\",1\r\n\"取引(宅地・見込地)\",\"Ａ\",1,0,\"Ａ-1_T01位.bmp\",\"Ａ-1_T01地.jpg\",\r\n")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("より読み込んでも良いですか？"))
+        .answer(vbOK, U("バックアップファイルは存在しない"))
+        .answer(vbOK, U("1件のデータを表示しました！"));
+    KAN_MAP_rest rest;
+    rest.Prepare();
+    rest.FD_Path->setText(backup());
+    rest.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(rest.grid().MaxRows(), 1);
+    EXPECT_EQ(rest.grid().GetText(5, 1), U("Ａ-1_T01位.bmp"));
+    for (int c = 2; c <= rest.grid().MaxCols(); ++c)
+        EXPECT_GE(rest.grid().ColWidth(c), rest.grid().MaxTextColWidth(c)) << c;
+    rest.close();
+}
+
 TEST_F(DrawingScreensTest, WithoutAMarkedRowNothingIsWritten) {
     const std::vector<test::LotRow> lots{{7, U("東町"), U("A"), 0, 0, {}}};
     addLots(lots);

@@ -204,6 +204,9 @@ void DrawingRestForm::LOAD_DATA() {
     m_grid.SetMaxRows(int(text.records.size()));
     for (int r = 1; r <= int(text.records.size()); ++r)
         fillRow(r, text.records[size_t(r - 1)]);
+    // The kind, the places and the file names are read whole before a row is marked.
+    for (int c = 2; c <= m_grid.MaxCols(); ++c)
+        m_grid.WidenColToText(c);
     MsgBox(VbFormat(double(text.records.size()), QStringLiteral("####")) + U("件のデータを表示しました！"),
            vbOKOnly | vbInformation);
 }
