@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 
@@ -113,6 +114,29 @@ TEST_F(CasePictureFormTest, TheCardDrawsTheShrunkPictureAtTheTopLeft) {
     f->card().setText("Pic", 0, path("Data/0001/none.bmp")); // a file the card cannot draw: the panel
     EXPECT_TRUE(pic->pixmap().isNull());
     EXPECT_FALSE(f->findChild<QLabel *>(U("sspPic_0"))->isHidden());
+    f->close();
+}
+
+// The picture pane opened without a change of 拡大表示 still gives its drawings their frame, not a dot.
+TEST_F(CasePictureFormTest, TheOpenedPaneDrawsAtTheFrameSize) {
+    makeDb();
+    QDir().mkpath(path("Data/0001"));
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString bmp = path("Data/0001/pos.bmp");
+    ASSERT_TRUE(image.save(bmp, "BMP"));
+
+    auto *f = new SI_T01;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Disp({QString()});
+    f->show();
+    f->ZpfPicPanel(true);
+    QApplication::processEvents();
+    f->card().setVisible({U("sspPic"), 0}, false);
+    f->card().setText("Pic", 0, bmp);
+    const auto *pic = f->findChild<QLabel *>(U("Pic_0"));
+    ASSERT_NE(pic, nullptr);
+    EXPECT_GE(pic->pixmap().width(), 200);
     f->close();
 }
 
