@@ -89,19 +89,27 @@ protected:
         // Closing without a caller goes to the main menu.
         RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
     }
+    // A 400×300 bitmap in the work folder.
+    QString redBitmap() {
+        makeDb();
+        QDir().mkpath(path("Data/0001"));
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString bmp = path("Data/0001/pos.bmp");
+        EXPECT_TRUE(image.save(bmp, "BMP"));
+        return bmp;
+    }
+    static SI_T01 *openCard() {
+        auto *f = new SI_T01;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp({QString()});
+        return f;
+    }
 };
 
 TEST_F(CasePictureFormTest, TheCardDrawsTheShrunkPictureAtTheTopLeft) {
-    makeDb();
-    QDir().mkpath(path("Data/0001"));
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString bmp = path("Data/0001/pos.bmp");
-    ASSERT_TRUE(image.save(bmp, "BMP"));
-
-    auto *f = new SI_T01;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->Disp({QString()});
+    const QString bmp = redBitmap();
+    SI_T01 *f = openCard();
     auto *pic = f->findChild<QLabel *>(U("Pic_0"));
     ASSERT_NE(pic, nullptr);
     pic->setFixedSize(200, 200);
@@ -119,16 +127,8 @@ TEST_F(CasePictureFormTest, TheCardDrawsTheShrunkPictureAtTheTopLeft) {
 
 // The picture pane opened without a change of 拡大表示 still gives its drawings their frame, not a dot.
 TEST_F(CasePictureFormTest, TheOpenedPaneDrawsAtTheFrameSize) {
-    makeDb();
-    QDir().mkpath(path("Data/0001"));
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString bmp = path("Data/0001/pos.bmp");
-    ASSERT_TRUE(image.save(bmp, "BMP"));
-
-    auto *f = new SI_T01;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->Disp({QString()});
+    const QString bmp = redBitmap();
+    SI_T01 *f = openCard();
     f->show();
     f->ZpfPicPanel(true);
     QApplication::processEvents();
