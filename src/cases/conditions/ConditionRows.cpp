@@ -1,8 +1,10 @@
 #include "cases/conditions/ConditionRows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "grid/GridModel.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -168,6 +170,25 @@ const ConditionKind *ConditionKindByIndex(int spdIndex) {
     }
 }
 
+namespace {
+
+// Column 6 stays narrow, but a choice it offers (the party rows' "を含まない") must show whole: its widest item
+// in Shift-JIS bytes (a character width each) and two for the drop-down arrow.
+void widenLastColumnToItsChoices(GridModel &g, const ConditionKind &k) {
+    if (k.cols < 6)
+        return;
+    double width = g.ColWidth(6);
+    for (int r = 1; r <= k.rows; ++r) {
+        if (g.CellType(6, r) != kCellTypeComboBox)
+            continue;
+        for (const QString &item : g.TypeComboBoxList(6, r).split(QLatin1Char('\t')))
+            width = std::max(width, double(Cp932ByteLength(item) + 2));
+    }
+    g.SetColWidth(6, width);
+}
+
+} // namespace
+
 void LayOutKindGrid(GridModel &g, const ConditionKind &k) {
     const bool redraw = g.ReDraw();
     g.SetReDraw(false);
@@ -190,6 +211,7 @@ void LayOutKindGrid(GridModel &g, const ConditionKind &k) {
     for (const CondRow &e : k.rows_)
         if (e.row >= 1 && e.row <= k.rows)
             layOutEntry(g, k, e);
+    widenLastColumnToItsChoices(g, k);
     for (int r = 1; r <= k.rows; ++r)
         g.SetRowHeight(r, kRowHeight);
     for (int r : k.hiddenRows)

@@ -118,7 +118,9 @@ void fillIndirectRow(GridModel &g, int row, const KeyChangeKind &kind, CaseTable
 }
 
 void clearGrid(GridModel &g) {
-    g.ClearText(GridBlock(0, 1, g.MaxCols(), g.MaxRows()));
+    // Without rows the block would turn round onto the caption row.
+    if (g.MaxRows() > 0)
+        g.ClearText(GridBlock(0, 1, g.MaxCols(), g.MaxRows()));
     g.SetMaxRows(0);
 }
 

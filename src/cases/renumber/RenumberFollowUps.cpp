@@ -5,6 +5,7 @@
 
 #include "cases/renumber/DrawingRenames.h"
 #include "common/CaseDbLocation.h"
+#include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
@@ -123,9 +124,10 @@ void Henkan_Map(const KeyChangeRun &run, std::span<const RenumberRow> rows, LotT
         if (renameFiles) {
             for (int drawing : {1, 2}) {
                 const QString field = drawing == 1 ? QStringLiteral("位置図") : QStringLiteral("地形図");
-                const QString newName = MapPicFileName(drawing, row.newKey1, row.newKey2, code);
-                const bool renamed =
-                    Henkan_MapFile(drawings, run.folder + Nz_Str(rs.Value(field)), run.folder + newName);
+                const QString oldName = Nz_Str(rs.Value(field));
+                // The file keeps its own extension: a JPEG renamed to ".bmp" would no longer be what its name says.
+                const QString newName = MapPicFileName(drawing, row.newKey1, row.newKey2, code, GetExtension(oldName));
+                const bool renamed = Henkan_MapFile(drawings, run.folder + oldName, run.folder + newName);
                 rs.SetValue(field, renamed ? newName : QString());
             }
         }

@@ -108,6 +108,9 @@ void CaseCardPanes::buildPicturePane() {
         J_Map.push_back(name);
     }
     fv->addStretch();
+    // The frames have their size from the start: the scroll area keeps its widget's first size, and the
+    // pictures are drawn to the frames' size.
+    sizeFrames();
     scroll->setWidget(frames);
     v->addWidget(scroll, 1);
     PanPic->hide();
@@ -177,10 +180,17 @@ void CaseCardPanes::picPanel(bool show, int widthTwips) {
     m_splitter->setSizes(sizes);
 }
 
-void CaseCardPanes::picZoom() {
+void CaseCardPanes::sizeFrames() {
     const bool zoom = chkZoom->isChecked();
     for (QWidget *frame : sspPanel)
         frame->setFixedSize(TwipsToPixels(zoom ? 7650 : 5100), TwipsToPixels(zoom ? 5850 : 3900));
+    if (QWidget *frames = sspPanel.empty() ? nullptr : sspPanel.front()->parentWidget())
+        frames->adjustSize();
+}
+
+void CaseCardPanes::picZoom() {
+    const bool zoom = chkZoom->isChecked();
+    sizeFrames();
     if (!PanPic->isHidden()) {
         QList<int> sizes = m_splitter->sizes();
         sizes.last() = TwipsToPixels(zoom ? 7650 : 5100);

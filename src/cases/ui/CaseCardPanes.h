@@ -40,6 +40,8 @@ public:
 
     void picPanel(bool show, int widthTwips = 0);
     void picZoom();
+    // The drawing frames at the size of 拡大表示 or the plain size.
+    void sizeFrames();
     // The drawings of the shown case ("Pic"(i) holds the file), shrunk to the box, never enlarged; one the card
     // cannot draw shows "このファイルは表示できません".
     void drawPictures(const CardBuffer &card);

@@ -23,6 +23,7 @@
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/PickRowDelegate.h"
 #include "controls/Twips.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
@@ -111,9 +112,9 @@ protected:
 };
 
 // Master entries in two columns: the code right-aligned in a column as wide as five digits, then the item.
-class EntryColumnsDelegate : public QStyledItemDelegate {
+class EntryColumnsDelegate : public PickRowDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using PickRowDelegate::PickRowDelegate;
     // As wide as the two columns are drawn, not as the row's padded text.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -134,18 +135,10 @@ public:
             return;
         }
         QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        opt.text.clear();
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const QRect text = paintWithoutText(painter, opt, index);
         const int codeWidth = opt.fontMetrics.horizontalAdvance(QStringLiteral("00000"));
         const int gap = opt.fontMetrics.horizontalAdvance(QLatin1Char(' ')) * 2;
-        const bool selected = opt.state & QStyle::State_Selected;
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        beginTexts(painter, opt);
         const QRect codeRect(text.left(), text.top(), codeWidth, text.height());
         painter->drawText(codeRect, Qt::AlignRight | Qt::AlignVCenter, columns.code);
         const QRect itemRect = text.adjusted(codeWidth + gap, 0, 0, 0);

@@ -66,6 +66,46 @@ TEST_F(DrawingScreensTest, AnEmptyFolderAsksForOneAndOpensTheBrowser) {
     next.close();
 }
 
+// The municipality box serves the lot sets only: on the case screen its caption goes with it.
+TEST_F(DrawingScreensTest, TheMunicipalityCaptionShowsOnlyWithItsBox) {
+    const auto captionShown = [](QWidget &form) {
+        for (const QLabel *l : form.findChildren<QLabel *>())
+            if (l->text() == U("市区町村") && l->isVisibleTo(&form))
+                return true;
+        return false;
+    };
+    SI_pic_rest lots;
+    lots.Prepare();
+    EXPECT_TRUE(lots.ImNumber1_0->isVisibleTo(&lots));
+    EXPECT_TRUE(captionShown(lots));
+    lots.close();
+    KAN_MAP_rest cases;
+    cases.Prepare();
+    EXPECT_FALSE(cases.ImNumber1_0->isVisibleTo(&cases));
+    EXPECT_FALSE(captionShown(cases));
+    cases.close();
+}
+
+// The listed kind and drawing names show whole.
+TEST_F(DrawingScreensTest, TheCaseListShowsItsTextsWhole) {
+    put(DrawingStagingFolder() + U("/SI_MAP.txt"),
+        ToCp932(U("\"H18固定\",1\r\n\"取引(宅地・見込地)\",\"Ａ\",1,0,\"Ａ-1_T01位.bmp\",\"Ａ-1_T01地.jpg\",\r\n")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("より読み込んでも良いですか？"))
+        .answer(vbOK, U("バックアップファイルは存在しない"))
+        .answer(vbOK, U("1件のデータを表示しました！"));
+    KAN_MAP_rest rest;
+    rest.Prepare();
+    rest.FD_Path->setText(backup());
+    rest.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(rest.grid().MaxRows(), 1);
+    EXPECT_EQ(rest.grid().GetText(5, 1), U("Ａ-1_T01位.bmp"));
+    for (int c = 2; c <= rest.grid().MaxCols(); ++c)
+        EXPECT_GE(rest.grid().ColWidth(c), rest.grid().MaxTextColWidth(c)) << c;
+    rest.close();
+}
+
 TEST_F(DrawingScreensTest, WithoutAMarkedRowNothingIsWritten) {
     const std::vector<test::LotRow> lots{{7, U("東町"), U("A"), 0, 0, {}}};
     addLots(lots);

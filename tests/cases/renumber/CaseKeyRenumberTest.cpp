@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/Paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 
 #include "cases/renumber/RenumberFixture.h"
+#include "common/Paths.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
@@ -214,6 +217,24 @@ TEST_F(CaseKeyRenumberTest, DrawingUnderTheNewNameIsReplacedAndTrashed) {
     EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
     EXPECT_EQ(query(U("SI_MAP.MDB"), U("SELECT 管理番号, 位置図, 地形図 FROM 図形１")),
               QStringList{U("Y/") + MapPicFileName(1, U("Y"), 1, U("T01")) + u'/'});
+}
+
+// A drawing keeps its own kind: its new name takes the old file's extension, not the scanner's.
+TEST_F(CaseKeyRenumberTest, ARenamedDrawingKeepsItsExtension) {
+    makeFiles("取引宅地");
+    addCase(U("A"), 1, U("A"));
+    const QString plain = MapPicFileName(2, U("A"), 1, U("T01"));
+    const QString other = GetExtension(plain).compare(U("bmp"), Qt::CaseInsensitive) == 0 ? U("jpg") : U("bmp");
+    const QString own = MapPicFileName(2, U("A"), 1, U("T01"), other);
+    ASSERT_TRUE(QFile::rename(w(plain), w(own)));
+    exec(U("SI_MAP.MDB"), U("UPDATE 図形１ SET 地形図 = ?"), {own});
+    fillGrid({{"A", 1, "Z", 1}});
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("1件変換しました。"));
+    EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
+    const QString renamed = MapPicFileName(2, U("Z"), 1, U("T01"), other);
+    EXPECT_EQ(drawing(renamed), U("A2"));
+    EXPECT_EQ(query(U("SI_MAP.MDB"), U("SELECT 地形図 FROM 図形１")), QStringList{renamed});
 }
 
 struct KindCase {

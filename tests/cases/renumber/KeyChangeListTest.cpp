@@ -119,6 +119,18 @@ TEST_F(KeyChangeListTest, TransactionCasesNeedTheCaseNumberRowAndShowTheirCodes)
     EXPECT_EQ(ListKeyChangeCases(grid, kind, work(U("none.MDB")), QString(), false), 0);
 }
 
+// Listing into a grid without rows, or finding no case, leaves the column captions standing.
+TEST_F(KeyChangeListTest, AnEmptyListingKeepsTheCaptions) {
+    makeDb("取引宅地");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("対象データが存在しません！")).answer(vbOK, U("対象データが存在しません！"));
+    LayOutKeyChangeGrid(grid, kind);
+    EXPECT_EQ(ListKeyChangeCases(grid, kind, dbPath, QString(), false), 0);
+    EXPECT_EQ(ListKeyChangeCases(grid, kind, dbPath, QString(), false), 0);
+    EXPECT_EQ(grid.ColHeaderText(KeyCol::CurKey1), U("現在の管理"));
+    EXPECT_EQ(grid.ColHeaderText(KeyCol::Clear), U("消去"));
+}
+
 TEST_F(KeyChangeListTest, AppraiserCallUpKeepsTheSettingsAppraiser) {
     makeDb("取引宅地");
     addCase(U("A"), 1, {}, {{1, 4, 1}}, {{1, 3, 42}});

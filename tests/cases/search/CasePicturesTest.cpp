@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 
@@ -88,19 +89,27 @@ protected:
         // Closing without a caller goes to the main menu.
         RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
     }
+    // A 400×300 bitmap in the work folder.
+    QString redBitmap() {
+        makeDb();
+        QDir().mkpath(path("Data/0001"));
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString bmp = path("Data/0001/pos.bmp");
+        EXPECT_TRUE(image.save(bmp, "BMP"));
+        return bmp;
+    }
+    static SI_T01 *openCard() {
+        auto *f = new SI_T01;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp({QString()});
+        return f;
+    }
 };
 
 TEST_F(CasePictureFormTest, TheCardDrawsTheShrunkPictureAtTheTopLeft) {
-    makeDb();
-    QDir().mkpath(path("Data/0001"));
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    const QString bmp = path("Data/0001/pos.bmp");
-    ASSERT_TRUE(image.save(bmp, "BMP"));
-
-    auto *f = new SI_T01;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->Disp({QString()});
+    const QString bmp = redBitmap();
+    SI_T01 *f = openCard();
     auto *pic = f->findChild<QLabel *>(U("Pic_0"));
     ASSERT_NE(pic, nullptr);
     pic->setFixedSize(200, 200);
@@ -113,6 +122,21 @@ TEST_F(CasePictureFormTest, TheCardDrawsTheShrunkPictureAtTheTopLeft) {
     f->card().setText("Pic", 0, path("Data/0001/none.bmp")); // a file the card cannot draw: the panel
     EXPECT_TRUE(pic->pixmap().isNull());
     EXPECT_FALSE(f->findChild<QLabel *>(U("sspPic_0"))->isHidden());
+    f->close();
+}
+
+// The picture pane opened without a change of 拡大表示 still gives its drawings their frame, not a dot.
+TEST_F(CasePictureFormTest, TheOpenedPaneDrawsAtTheFrameSize) {
+    const QString bmp = redBitmap();
+    SI_T01 *f = openCard();
+    f->show();
+    f->ZpfPicPanel(true);
+    QApplication::processEvents();
+    f->card().setVisible({U("sspPic"), 0}, false);
+    f->card().setText("Pic", 0, bmp);
+    const auto *pic = f->findChild<QLabel *>(U("Pic_0"));
+    ASSERT_NE(pic, nullptr);
+    EXPECT_GE(pic->pixmap().width(), 200);
     f->close();
 }
 

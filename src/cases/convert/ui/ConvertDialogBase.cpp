@@ -12,6 +12,7 @@
 #include "cases/convert/ConvertSources.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/PickRowDelegate.h"
 #include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -34,6 +35,8 @@ ConvertDialogBase::ConvertDialogBase(const QString &formName, const QString &cap
     List1->setObjectName(QStringLiteral("List1"));
     List1->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; color: %2; }")
                              .arg(VbColor(kListBack).name(), VbColor(kListText).name()));
+    List1->setItemDelegate(new PickRowDelegate(List1));
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->hide();
     List1->viewport()->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
@@ -177,8 +180,9 @@ void ConvertDialogBase::showList(int owner, const QStringList &lines, int topTwi
     hideList();
     List1->clear();
     List1->addItems(lines);
-    // Kept inside the dialog, which is laid out smaller than the original forms.
-    const int w = std::min(TwipsToPixels(widthTwips), width());
+    // As wide as its rows when they need more than the given width, and kept inside the dialog, which is laid
+    // out smaller than the original forms.
+    const int w = std::min(std::max(TwipsToPixels(widthTwips), PickListWidthForRows(List1)), width());
     const int h = std::min(TwipsToPixels(heightTwips), height());
     const int left = std::max(0, std::min(TwipsToPixels(leftTwips), width() - w));
     const int top = std::max(0, std::min(TwipsToPixels(topTwips), height() - h));

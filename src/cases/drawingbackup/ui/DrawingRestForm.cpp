@@ -56,7 +56,8 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
     layout->addLayout(source);
 
     auto *city = new QHBoxLayout;
-    city->addWidget(new QLabel(U("市区町村"), this));
+    auto *cityLabel = new QLabel(U("市区町村"), this);
+    city->addWidget(cityLabel);
     ImNumber1_0 = new QLineEdit(this);
     ImNumber1_0->setObjectName(QStringLiteral("ImNumber1_0"));
     ImText1_0 = new QLineEdit(this);
@@ -69,7 +70,8 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
         for (const char *k : kCaseKinds)
             Combo1->addItem(U(k));
         city->addWidget(Combo1);
-        // The municipality serves only the lot display.
+        // The municipality serves only the lot display; its caption would otherwise head the kind list.
+        cityLabel->setVisible(false);
         ImNumber1_0->setVisible(false);
         ImText1_0->setVisible(false);
     }
@@ -202,6 +204,9 @@ void DrawingRestForm::LOAD_DATA() {
     m_grid.SetMaxRows(int(text.records.size()));
     for (int r = 1; r <= int(text.records.size()); ++r)
         fillRow(r, text.records[size_t(r - 1)]);
+    // The kind, the places and the file names are read whole before a row is marked.
+    for (int c = 2; c <= m_grid.MaxCols(); ++c)
+        m_grid.WidenColToText(c);
     MsgBox(VbFormat(double(text.records.size()), QStringLiteral("####")) + U("件のデータを表示しました！"),
            vbOKOnly | vbInformation);
 }

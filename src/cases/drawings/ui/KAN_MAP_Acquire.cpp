@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QRadioButton>
 #include <QUrl>
 
@@ -472,6 +473,8 @@ void KAN_MAP::ListDrawingFolder(bool paneShown) {
     }
     m_lastFolder = folder;
     SSPanel3[0]->show();
+    // Disabling the screen takes the focus from the folder box, and the user may still be typing in it.
+    const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);
     HourglassCursor hourglass;
     ListView1->clear();
@@ -495,6 +498,8 @@ void KAN_MAP::ListDrawingFolder(bool paneShown) {
     ListView1->clearSelection();
     ListView1->setCurrentItem(nullptr);
     setEnabled(true);
+    if (focused)
+        focused->setFocus();
     SSPanel3[0]->hide();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -606,6 +608,31 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserListsPicksAndDeletes) {
     f.Command2_Click(23);
     EXPECT_FALSE(QFile::exists(outside.filePath(U("p.bmp"))));
     EXPECT_EQ(f.ListView1->count(), 1);
+}
+
+// Typing a folder path lists every folder it passes through and keeps the typing in the box.
+TEST_F(KAN_MAPCommandsTest, TypingAFolderPathKeepsTheFocusInTheBox) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    QDir(outside.path()).mkdir(U("sub"));
+    QImage(8, 8, QImage::Format_RGB32).save(outside.filePath(U("sub/p.bmp")), "BMP");
+    f.CsCmdChange_Click(0);
+    f.activateWindow();
+    f.ImTxtDrive->clear();
+    f.ImTxtDrive->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.ImTxtDrive);
+    const QString typed = outside.path() + U("/sub");
+    for (const QChar c : typed) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    EXPECT_EQ(f.ImTxtDrive->text(), typed);
+    EXPECT_EQ(QApplication::focusWidget(), f.ImTxtDrive);
+    ASSERT_EQ(f.ListView1->count(), 1);
+    EXPECT_EQ(f.ListView1->item(0)->text(), U("p.bmp"));
+    f.close();
 }
 
 TEST_F(KAN_MAPCommandsTest, GreyAndReductionWorkOnTheTickedDrawingsInPlace) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -164,6 +165,33 @@ TEST_F(RateScreenTest, DialogAgainstAnExistingMaster) {
         EXPECT_EQ(d.Disp(c.mode, QStringLiteral("13101"), fromSelf ? U("商業地") : U("住宅地")), c.passes) << c.message;
         EXPECT_TRUE(boxes.allAnswered()) << c.message;
     }
+}
+
+// The pick lists under the code fields show their rows whole (name and code) and leave the fields they fill in
+// sight, inside the dialog.
+TEST_F(RateScreenTest, DialogPickListsShowTheirRowsWholeBesideTheFieldsTheyFill) {
+    for (const char *name : {"MASTER/MST_002.MDB", "MASTER/MST_003_13.MDB"})
+        QFile::remove(path(name));
+    makeMaster(QStringLiteral("MST_002.MDB"), {{"北海道", 1}, {"神奈川県", 14}, {"東京都", 13}}, 8);
+    makeMaster(QStringLiteral("MST_003_13.MDB"), {{"千代田区", 101}, {"武蔵村山市", 223}, {"西多摩郡奥多摩町", 308}});
+    KAN_HENDO_DLG d;
+    whenShown<KAN_HENDO_DLG>([](KAN_HENDO_DLG *w) {
+        const auto check = [w](QWidget *field, std::vector<QWidget *> filled, const char *what) {
+            field->setFocus();
+            QApplication::processEvents();
+            QListWidget *list = w->List1;
+            ASSERT_TRUE(list->isVisible()) << what;
+            ASSERT_GT(list->count(), 0) << what;
+            EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << what << " " << list->width();
+            EXPECT_TRUE(w->rect().contains(list->geometry())) << what;
+            for (QWidget *f : filled)
+                EXPECT_FALSE(list->geometry().intersects(QRect(f->mapTo(w, QPoint()), f->size()))) << what;
+        };
+        check(w->ImNumber1[0], {w->ImNumber1[0]}, "prefectures");
+        check(w->ImNumber1[1], {w->ImNumber1[1], w->ImText1[0]}, "municipalities");
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(0, QStringLiteral("13101"), QString()));
 }
 
 // --- the screen ---

@@ -3,8 +3,10 @@
 // round trip from the case data list through the screen to the search.
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
@@ -270,6 +273,32 @@ TEST_F(KAN_JireiSearchTest, FromTheDataListThroughTheScreenToTheSearch) {
         delete w;
     }
     EXPECT_EQ(ini(U("最寄り駅名")), U("新宿"));
+}
+
+} // namespace
+} // namespace doza::test
+
+
+namespace doza::test {
+namespace {
+
+// The choice "を含む"/"を含まない" of the party rows stands in the narrow last column: it shows whole, and the
+// value columns stay inside the grid beside the pick list.
+TEST_F(KAN_JireiSearchTest, ThePartyRowChoiceShowsWhole) {
+    KAN_JireiSearch screen;
+    whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) {
+        QApplication::processEvents();
+        SpreadWidget *view = s->spread(0);
+        const QFontMetrics fm(view->font());
+        const int need = fm.horizontalAdvance(U("を含まない")) + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        EXPECT_GE(view->columnWidth(5), need);
+        int right = 0;
+        for (int c = 0; c < 6; ++c)
+            right += view->columnWidth(c);
+        EXPECT_LE(right, view->viewport()->width());
+        s->CmdClose->click();
+    });
+    EXPECT_FALSE(screen.Disp(nullptr, U("取引宅地"), path(U("none.MDB")), true));
 }
 
 } // namespace
