@@ -110,6 +110,8 @@ ParentChildScreen::ParentChildScreen() {
     header.WidenColToText(1);
     for (int r = 9; r <= kHeaderRows; ++r)
         header.SetRowHidden(r, true);
+    // Headed by its own first row and column: no column letters above it.
+    header.SetRowHidden(0, true);
     SetUpBlock(header, kParentBlock, 0);
 
     // Factor grid: the rows of every correction grid; column 3 the parent.

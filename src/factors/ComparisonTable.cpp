@@ -140,6 +140,8 @@ HijunTable::HijunTable() {
     m_grid.SetMaxCols(kCols);
     m_grid.SetMaxRows(kRows);
     m_grid.SetText(2, 0, U("格差"));
+    // The title column and the matrix columns of headings without a title have no caption: blank, not letters.
+    m_grid.SetColHeaderDisplay(0);
 }
 
 int HijunTable::OptionCount(Group group) {

@@ -219,8 +219,9 @@ bool twoDecimalStyle() {
 } // namespace
 
 BulkInput::BulkInput() {
-    m_grid.SetMaxCols(kColumns);
     m_grid.SetMaxRows(0);
+    // The grid carries its captions from the start, not column letters; loading lays it out again.
+    SetupBulkGrid();
 }
 
 const RegisterBulkColumn &BulkInput::column(int col) const {

@@ -210,6 +210,9 @@ void SetupRegisterListGrid(GridModel &grid) {
         grid.SetText(h.col, 0, U(h.text));
         grid.SetColWidth(h.col, h.width);
     }
+    // The mark, the two lot-number parts, the block and the municipality number have no caption: blank,
+    // not letters.
+    grid.SetColHeaderDisplay(0);
     grid.SetCellType(GridBlock(kListMark, kGridAll), kCellTypeCheckBox);
     grid.SetCellType(GridBlock(kListFinal, kGridAll), kCellTypeCheckBox);
     grid.SetLock(GridBlock(kListShiku, kGridAll, kRegisterListCols, kGridAll), true);

@@ -243,6 +243,8 @@ void FactorItemEditor::applyLayout() {
     }
     for (int col = 1; col <= cols; ++col)
         g.SetText(col, 0, U(headings[col - 1]));
+    // The group-label column of the first two kinds has no caption: blank, not a letter.
+    g.SetColHeaderDisplay(0);
 
     auto combo = [&](int col, int row, bool editable) {
         const GridBlock b(col, row);

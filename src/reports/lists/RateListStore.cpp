@@ -192,6 +192,10 @@ void SetUpRateList(GridModel &list, RateListKind kind) {
         list.SetText(c + 1, 0, QStringLiteral("項目%1").arg(k));
         list.SetText(c + 2, 0, QStringLiteral("率%1").arg(k));
     }
+    // One caption over each three-part number; the その他 column has none: blank, not a letter.
+    list.AddCellSpan(kRateListWard, 0, 3, 1);
+    list.AddCellSpan(kRateListPointText, 0, 3, 1);
+    list.SetColHeaderDisplay(0);
     list.SetCellType(GridBlock(kRateListMark, kGridAll), kCellTypeCheckBox);
     list.SetCellType(GridBlock(l.button, kGridAll), kCellTypeButton);
     list.SetTypeButtonText(GridBlock(l.button, kGridAll), QStringLiteral("内訳"));

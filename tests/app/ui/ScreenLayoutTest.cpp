@@ -79,16 +79,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "caption"},
     {"SI_ALL", "", "caption"},
     {"frmFileOpen", "", "caption"},
-    // Column letters over grids of screens outside the main road, still to be judged against those screens.
-    {"SI_02_0", "vaSpread1", "letters"},
-    {"SI_02_Hyo", "vaSpread1", "letters"},
-    {"SI_14", "vaSpread3", "letters"},
-    {"SI_HJN_1", "SS1_1", "letters"},
-    {"SI_KJN", "SS1", "letters"},
-    {"SI_OPT_009", "vaSpread_0", "letters"},
-    {"SI_UT_001", "vaSpread2", "letters"},
-    {"SI_YOU_1", "SS1_1", "letters"},
-    {"SI_YOU_2", "SS1_1", "letters"},
 };
 
 bool isKnown(const test::LayoutIssue &issue) {
@@ -289,6 +279,16 @@ protected:
         delete m_main.data();
     }
 
+    // A screen that was opened: loaded, or only shown (the comparison-table editor enters the loaded forms in
+    // its entry operation).
+    static QWidget *shownForm(const QString &screen) {
+        if (QWidget *form = FindLoadedForm(screen))
+            return form;
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == screen && w->isVisible())
+                return w;
+        return nullptr;
+    }
     static SI_FILE *list() { return qobject_cast<SI_FILE *>(FindLoadedForm(U("SI_FILE"))); }
     // A screen of the menu opened by its button, another screen only shown (as the screens that open it do).
     static void openScreen(const QString &screen) {
@@ -304,6 +304,13 @@ protected:
         request.plainShow = true;
         OpenScreen(request);
         QCoreApplication::processEvents();
+    }
+    // A screen shown as it is built, over the menu, without its entry operation.
+    static void showScreen(const QString &screen) {
+        openMenu();
+        ScreenOpenRequest request{screen, {}};
+        request.plainShow = true;
+        OpenScreen(request);
     }
     // Work file 1 opened from the list, as the user does; the menu comes up from the event queue.
     static SI_MENU1 *openMenu() {
@@ -361,12 +368,7 @@ TEST_F(ScreenLayout, EveryScreenOfTheMenusFitsIts1280x1024Window) {
     for (const char *name : kInnerScreens) {
         if (!HasFormFactory(U(name)))
             continue;
-        visit(U("screen ") + U(name), [name] {
-            openMenu();
-            ScreenOpenRequest request{U(name), {}};
-            request.plainShow = true;
-            OpenScreen(request);
-        });
+        visit(U("screen ") + U(name), [name] { showScreen(U(name)); });
     }
 
     std::cout << "layout: " << m_visited.size() << " steps, " << m_boxes.size() << " boxes declined, " << m_known.size()
@@ -387,11 +389,26 @@ TEST_F(ScreenLayout, GridsHeadedByCaptionsOrOwnRowsShowNoColumnLetters) {
         {"SI_13", {"vaSpread1"}},
         {"SI_ALL", {"vaSpread2_0", "vaSpread2_1", "vaSpread2_2", "vaSpread2_3", "vaSpread2_4", "vaSpread2_5",
                     "vaSpread2_6", "vaSpread2_7", "vaSpread2_8", "vaSpread2_9"}},
+        {"SI_02_0", {"vaSpread1"}},
+        {"SI_02_Hyo", {"vaSpread1"}},
+        {"SI_14", {"vaSpread3"}},
+        {"SI_HJN_1", {"SS1_1"}},
+        {"SI_KJN", {"SS1"}},
+        {"SI_OPT_009", {"vaSpread_0", "vaSpread_1"}},
+        {"SI_UT_001", {"vaSpread2"}},
+        {"SI_YOU_1", {"SS1_1"}},
+        {"SI_YOU_2", {"SS1_1"}},
     };
     for (const auto &[screen, grids] : screens) {
         visit(U(screen), [&, screen = U(screen)] {
-            openScreen(screen);
-            QWidget *form = FindLoadedForm(screen);
+            // The comparison-table editor runs modally from the menu: it is shown as it is built instead.
+            if (screen == U("SI_HJN_1")) {
+                showScreen(screen);
+                QCoreApplication::processEvents();
+            } else {
+                openScreen(screen);
+            }
+            QWidget *form = shownForm(screen);
             ASSERT_NE(form, nullptr);
             for (const char *name : grids) {
                 auto *view = form->findChild<SpreadWidget *>(U(name));

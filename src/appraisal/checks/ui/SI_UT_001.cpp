@@ -43,6 +43,8 @@ void setUpMessageGrid(GridModel &g) {
     g.SetMaxCols(1);
     g.SetMaxRows(0);
     g.SetText(1, 0, QString());
+    // The message column has no caption: blank, not a letter.
+    g.SetColHeaderDisplay(0);
     g.SetLock(GridBlock(1, kGridAll), true);
     g.SetProtect(true);
     g.SetColWidth(1, 90);

@@ -387,6 +387,8 @@ void SI_KJN::buildItemGrid(QWidget *parent) {
     g.SetMaxCols(2);
     g.SetMaxRows(kPointRows);
     g.SetText(1, 0, QStringLiteral("条　件"));
+    // The value column has no caption: blank, not a letter.
+    g.SetColHeaderDisplay(0);
     g.SetColWidth(1, 22);
     g.SetColWidth(2, 20);
     g.SetLock(GridBlock(1, -1), true);
