@@ -55,9 +55,9 @@ CardFormBinder::~CardFormBinder() {
 
 namespace {
 
-// A caption that names only a unit (「円/㎡」, 「年 月 日」, 「－」).
+// A caption that names only a unit or joins two boxes (「円/㎡」, 「年 月 日」, 「－」, 「階～」, 「～（ｍ）」).
 bool unitOnly(const QString &caption) {
-    static const QRegularExpression units(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日()（）－-]+$"));
+    static const QRegularExpression units(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日階mｍ()（）－-]+$"));
     return units.match(caption).hasMatch();
 }
 
