@@ -98,6 +98,10 @@ protected:
                 onPick();
             return;
         }
+        if (event->key() == Qt::Key_Escape) {
+            event->ignore(); // the window's
+            return;
+        }
         const int before = currentRow();
         QListWidget::keyPressEvent(event);
         if (currentRow() != before && onPick)
@@ -345,6 +349,20 @@ void frmListBox::hideEvent(QHideEvent *event) {
         pickList().visibleList = nullptr;
 }
 
+void frmListBox::keyPressEvent(QKeyEvent *event) {
+    // Esc from anywhere in the list hides it without a pick and gives the focus back to its control, so a
+    // user who clicked into the list is not left tabbing round its buttons.
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    hide();
+    if (m_owner && m_owner->isVisible()) {
+        m_owner->window()->activateWindow();
+        m_owner->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void frmListBox::closeEvent(QCloseEvent *event) {
     // The close box only hides the list; the owning screen unloads it.
     if (event->spontaneous()) {
@@ -487,6 +505,8 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
 
 void frmListBox::ShowForm(bool bSetPos) {
     QWidget *control = activeControl(this);
+    if (control)
+        m_owner = control;
     if (bSetPos && control) {
         const qint16 type = pickList().giPickListType;
         if (type == 0 || type == 10)

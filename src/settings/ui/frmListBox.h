@@ -5,6 +5,7 @@
 //
 // Geometry (Left, Top, Width, Height) is in twips. The window registers itself as the loaded form
 // "frmListBox" and is the visible pick list of pickList() while it is shown.
+#include <QPointer>
 #include <QRgb>
 #include <QVariantList>
 #include <QWidget>
@@ -107,6 +108,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -152,6 +154,7 @@ private:
     // The twips last set; kept while the pixel geometry still matches them, so no rounding creeps in.
     std::array<int, 4> m_twips{};
     bool m_saved = false;
+    QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
     // follows them, not whichever list was filled last.
     PickListState m_lastFill;

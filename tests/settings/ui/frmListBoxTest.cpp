@@ -343,6 +343,35 @@ TEST_F(PickListWindow, ShowFormPlacesTheListBelowTheFocusedInput) {
     EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
+// Once the user has clicked into the list, Esc hides it without a pick and the focus goes back to the input
+// it was shown for, from the list or from its buttons.
+TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
+    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    host->activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no focus on this platform";
+    window->Clear(U("リスト"));
+    window->AddItem(U("一"));
+    window->AddItem(U("二"));
+    for (QWidget *inside : std::vector<QWidget *>{window->List1(), window->findChild<QPushButton *>()}) {
+        ASSERT_NE(inside, nullptr);
+        pickList().giPickListType = 0;
+        window->ShowForm(true);
+        ASSERT_TRUE(window->isVisible());
+        window->activateWindow();
+        inside->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(inside, &press);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible()) << inside->metaObject()->className();
+        EXPECT_EQ(QApplication::focusWidget(), edit) << inside->metaObject()->className();
+    }
+    EXPECT_TRUE(picks.isEmpty());
+}
+
 TEST_F(PickListWindow, PreparingForAMaster) {
     const QString general = makeNumbered(U("MST_011.MDB"), {{1.0, 1.0, U("A")}});
     window->GET_MST(general, 1, 4, QString(), true, 0);
