@@ -136,6 +136,15 @@ protected:
         return control;
     }
 
+    // An input of a shown window, given the focus (which some platforms refuse).
+    QLineEdit *focusedInput() {
+        auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+        host->activateWindow();
+        edit->setFocus();
+        QApplication::processEvents();
+        return edit;
+    }
+
     QRect screenTwips() const {
         const QRect px = QGuiApplication::primaryScreen()->geometry();
         return QRect(0, 0, PixelsToTwips(px.width()), PixelsToTwips(px.height()));
@@ -328,10 +337,7 @@ TEST_F(PickListWindow, BesideAGridCell) {
 }
 
 TEST_F(PickListWindow, ShowFormPlacesTheListBelowTheFocusedInput) {
-    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
-    host->activateWindow();
-    edit->setFocus();
-    QApplication::processEvents();
+    QLineEdit *edit = focusedInput();
     if (QApplication::focusWidget() != edit)
         GTEST_SKIP() << "no focus on this platform";
     pickList().giPickListType = 0;
@@ -346,10 +352,7 @@ TEST_F(PickListWindow, ShowFormPlacesTheListBelowTheFocusedInput) {
 // Once the user has clicked into the list, Esc hides it without a pick and the focus goes back to the input
 // it was shown for, from the list or from its buttons.
 TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
-    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
-    host->activateWindow();
-    edit->setFocus();
-    QApplication::processEvents();
+    QLineEdit *edit = focusedInput();
     if (QApplication::focusWidget() != edit)
         GTEST_SKIP() << "no focus on this platform";
     window->Clear(U("リスト"));
