@@ -27,6 +27,7 @@
 
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
+#include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
@@ -353,26 +354,8 @@ void SI_T01::buildPages() {
         }
         if (cells.empty())
             continue;
-        const int page = group.front()->page - 1;
-        int &n = placed[page];
-        const int count = int(cells.size());
-        if (n % kPerRow != 0 && n % kPerRow + count > kPerRow)
-            n += kPerRow - n % kPerRow;
-        if (count <= kPerRow) {
-            for (const auto &[caption, cell] : cells) {
-                grids[page]->addWidget(caption, n / kPerRow, 2 * (n % kPerRow));
-                grids[page]->addWidget(cell, n / kPerRow, 2 * (n % kPerRow) + 1);
-                ++n;
-            }
-        } else {
-            auto *row = new QHBoxLayout;
-            for (const auto &[caption, cell] : cells) {
-                row->addWidget(caption);
-                row->addWidget(cell, 1);
-            }
-            grids[page]->addLayout(row, n / kPerRow, 0, 1, 2 * kPerRow);
-            n += kPerRow;
-        }
+        PlaceCaptionedGroup(grids[size_t(group.front()->page - 1)], placed[size_t(group.front()->page - 1)], kPerRow,
+                            cells);
     }
     buildExtras(bodies);
 }
