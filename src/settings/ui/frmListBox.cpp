@@ -328,6 +328,10 @@ void frmListBox::layoutPanels(int width) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_heldFor && event->type() == QEvent::FocusOut) {
+        m_heldFor->removeEventFilter(this);
+        m_heldFor = nullptr;
+    }
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         layoutControls();
     return QWidget::eventFilter(watched, event);
@@ -358,9 +362,18 @@ void frmListBox::keyPressEvent(QKeyEvent *event) {
     }
     hide();
     if (m_owner && m_owner->isVisible()) {
+        // Its screen shows the list again when the control gets the focus back: not this time.
+        m_heldFor = m_owner;
+        m_owner->installEventFilter(this);
         m_owner->window()->activateWindow();
         m_owner->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void frmListBox::setVisible(bool visible) {
+    if (visible && m_heldFor && activeControl(this) == m_heldFor)
+        return;
+    QWidget::setVisible(visible);
 }
 
 void frmListBox::closeEvent(QCloseEvent *event) {
@@ -439,6 +452,7 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
                         bool bTopLeftOnly) {
     if (!control)
         return;
+    m_owner = control; // placed before its screen is active, it may be shown while no control has the focus
     const QPoint origin = control->mapToGlobal(QPoint(0, 0));
     int left = PixelsToTwips(origin.x());
     int top = PixelsToTwips(origin.y());

@@ -58,6 +58,8 @@ public:
                  bool bSetPos = true, double dBunkakaiCD = 0);
     // Places the window beside the focused control when bSetPos is true and shows it without taking the focus.
     void ShowForm(bool bSetPos);
+    // Refused while Esc holds the list back from the control it was closed on.
+    void setVisible(bool visible) override;
     // Sizes and places the window beside a control, or beside a cell of a grid (a QAbstractItemView; column
     // and row counted from 1, below 1 the current cell).
     void SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height, bool bTopLeftOnly);
@@ -155,6 +157,7 @@ private:
     std::array<int, 4> m_twips{};
     bool m_saved = false;
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
+    QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
     // follows them, not whichever list was filled last.
     PickListState m_lastFill;

@@ -355,6 +355,9 @@ TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
     QLineEdit *edit = focusedInput();
     if (QApplication::focusWidget() != edit)
         GTEST_SKIP() << "no focus on this platform";
+    auto *other = new QLineEdit(host.get());
+    other->setGeometry(10, 100, 150, 20);
+    other->show();
     window->Clear(U("リスト"));
     window->AddItem(U("一"));
     window->AddItem(U("二"));
@@ -371,7 +374,16 @@ TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
         QApplication::processEvents();
         EXPECT_FALSE(window->isVisible()) << inside->metaObject()->className();
         EXPECT_EQ(QApplication::focusWidget(), edit) << inside->metaObject()->className();
+        // The screen's focus handler asks for the list again: it stays closed until the focus has left.
+        window->ShowForm(true);
+        EXPECT_FALSE(window->isVisible()) << inside->metaObject()->className();
+        other->setFocus();
+        edit->setFocus();
+        QApplication::processEvents();
     }
+    pickList().giPickListType = 0;
+    window->ShowForm(true);
+    EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(picks.isEmpty());
 }
 
