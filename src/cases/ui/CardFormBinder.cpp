@@ -55,9 +55,9 @@ CardFormBinder::~CardFormBinder() {
 
 namespace {
 
-// A caption that names only a unit (「円/㎡」, 「年 月 日」, 「－」).
+// A caption that names only a unit or joins two boxes (「円/㎡」, 「年 月 日」, 「－」, 「階～」, 「～（ｍ）」).
 bool unitOnly(const QString &caption) {
-    static const QRegularExpression units(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日()（）－-]+$"));
+    static const QRegularExpression units(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日階mｍ()（）－-]+$"));
     return units.match(caption).hasMatch();
 }
 
@@ -92,7 +92,7 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
         QGridLayout *layout;
         QLabel *caption; // null: no caption cell
         QWidget *widget;
-        bool kept;       // stays on the row of the item before it
+        bool kept; // stays on the row of the item before it
     };
     std::vector<Made> made;
     const CardInputRun *previous = nullptr;
@@ -167,31 +167,37 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
         size_t end = first + 1;
         while (end < made.size() && made[end].kept)
             ++end;
-        QGridLayout *layout = made[first].layout;
-        int &n = placed[layout];
-        const int count = int(end - first);
-        if (n % perRow != 0 && n % perRow + count > perRow)
-            n += perRow - n % perRow; // the group starts the next row
-        if (count <= perRow) {
-            for (size_t k = first; k < end; ++k, ++n) {
-                if (made[k].caption)
-                    layout->addWidget(made[k].caption, n / perRow, 2 * (n % perRow));
-                layout->addWidget(made[k].widget, n / perRow, 2 * (n % perRow) + 1);
-            }
-        } else {
-            // Wider than a row of the grid: the group gets a row of its own, its boxes side by side.
-            auto *row = new QHBoxLayout;
-            for (size_t k = first; k < end; ++k) {
-                if (made[k].caption)
-                    row->addWidget(made[k].caption);
-                row->addWidget(made[k].widget, 1);
-            }
-            row->addStretch(0);
-            layout->addLayout(row, n / perRow, 0, 1, 2 * perRow);
-            n += perRow;
-        }
+        std::vector<std::pair<QLabel *, QWidget *>> cells;
+        for (size_t k = first; k < end; ++k)
+            cells.emplace_back(made[k].caption, made[k].widget);
+        PlaceCaptionedGroup(made[first].layout, placed[made[first].layout], perRow, cells);
         first = end;
     }
+}
+
+void PlaceCaptionedGroup(QGridLayout *layout, int &n, int perRow,
+                         std::span<const std::pair<QLabel *, QWidget *>> cells) {
+    const int count = int(cells.size());
+    if (n % perRow != 0 && n % perRow + count > perRow)
+        n += perRow - n % perRow; // the group starts the next row
+    if (count <= perRow) {
+        for (const auto &[caption, box] : cells) {
+            if (caption)
+                layout->addWidget(caption, n / perRow, 2 * (n % perRow));
+            layout->addWidget(box, n / perRow, 2 * (n % perRow) + 1);
+            ++n;
+        }
+        return;
+    }
+    auto *row = new QHBoxLayout;
+    for (const auto &[caption, box] : cells) {
+        if (caption)
+            row->addWidget(caption);
+        row->addWidget(box, 1);
+    }
+    row->addStretch(0);
+    layout->addLayout(row, n / perRow, 0, 1, 2 * perRow);
+    n += perRow;
 }
 
 void CardFormBinder::reserveMessageRow(QLayout *section, const CardAddress &message, int lines) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "cases/CardBuffer.h"
@@ -47,6 +48,12 @@ struct CardInputRun {
     const char *format = ""; // Number: display pattern; Text: input format ("" = any)
     int byteLimit = 0;
 };
+
+// Places one group of captioned boxes (caption null = none) from cell `n` of a grid of `perRow` caption and box
+// pairs to a row, and moves `n` past it: the group starts the next row when it does not fit the rest of this
+// one; one wider than a row gets a row of its own, its boxes side by side.
+void PlaceCaptionedGroup(QGridLayout *layout, int &n, int perRow,
+                         std::span<const std::pair<QLabel *, QWidget *>> cells);
 
 // The binder follows every change of the record while it lives (CardBuffer::setOnChanged).
 class CardFormBinder : public QObject {

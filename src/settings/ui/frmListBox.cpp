@@ -99,6 +99,10 @@ protected:
                 onPick();
             return;
         }
+        if (event->key() == Qt::Key_Escape) {
+            event->ignore(); // the window's
+            return;
+        }
         const int before = currentRow();
         QListWidget::keyPressEvent(event);
         if (currentRow() != before && onPick)
@@ -317,6 +321,10 @@ void frmListBox::layoutPanels(int width) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_heldFor && event->type() == QEvent::FocusOut) {
+        m_heldFor->removeEventFilter(this);
+        m_heldFor = nullptr;
+    }
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         layoutControls();
     return QWidget::eventFilter(watched, event);
@@ -336,6 +344,29 @@ void frmListBox::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
     if (pickList().visibleList == this)
         pickList().visibleList = nullptr;
+}
+
+void frmListBox::keyPressEvent(QKeyEvent *event) {
+    // Esc from anywhere in the list hides it without a pick and gives the focus back to its control, so a
+    // user who clicked into the list is not left tabbing round its buttons.
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    hide();
+    if (m_owner && m_owner->isVisible()) {
+        // Its screen shows the list again when the control gets the focus back: not this time.
+        m_heldFor = m_owner;
+        m_owner->installEventFilter(this);
+        m_owner->window()->activateWindow();
+        m_owner->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void frmListBox::setVisible(bool visible) {
+    if (visible && m_heldFor && activeControl(this) == m_heldFor)
+        return;
+    QWidget::setVisible(visible);
 }
 
 void frmListBox::closeEvent(QCloseEvent *event) {
@@ -414,6 +445,7 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
                         bool bTopLeftOnly) {
     if (!control)
         return;
+    m_owner = control; // placed before its screen is active, it may be shown while no control has the focus
     const QPoint origin = control->mapToGlobal(QPoint(0, 0));
     int left = PixelsToTwips(origin.x());
     int top = PixelsToTwips(origin.y());
@@ -480,6 +512,8 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
 
 void frmListBox::ShowForm(bool bSetPos) {
     QWidget *control = activeControl(this);
+    if (control)
+        m_owner = control;
     if (bSetPos && control) {
         const qint16 type = pickList().giPickListType;
         if (type == 0 || type == 10)

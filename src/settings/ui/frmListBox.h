@@ -5,6 +5,7 @@
 //
 // Geometry (Left, Top, Width, Height) is in twips. The window registers itself as the loaded form
 // "frmListBox" and is the visible pick list of pickList() while it is shown.
+#include <QPointer>
 #include <QRgb>
 #include <QVariantList>
 #include <QWidget>
@@ -57,6 +58,8 @@ public:
                  bool bSetPos = true, double dBunkakaiCD = 0);
     // Places the window beside the focused control when bSetPos is true and shows it without taking the focus.
     void ShowForm(bool bSetPos);
+    // Refused while Esc holds the list back from the control it was closed on.
+    void setVisible(bool visible) override;
     // Sizes and places the window beside a control, or beside a cell of a grid (a QAbstractItemView; column
     // and row counted from 1, below 1 the current cell).
     void SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height, bool bTopLeftOnly);
@@ -107,6 +110,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -152,6 +156,8 @@ private:
     // The twips last set; kept while the pixel geometry still matches them, so no rounding creeps in.
     std::array<int, 4> m_twips{};
     bool m_saved = false;
+    QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
+    QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
     // follows them, not whichever list was filled last.
     PickListState m_lastFill;

@@ -178,6 +178,33 @@ TEST_F(SI_S02Test, TheLandTypeCaptionPanelIsItsInputsCaption) {
     f->close();
 }
 
+// A box that names only its unit stands beside the input it belongs to and says so in its tooltip: the year
+// of 価格年, the numbers after 「－」, the dates of 調査年月日, 建築時期 and 収益に対する期間.
+TEST_F(SI_S02Test, UnitBoxesStandWithTheirInputs) {
+    SI_S02 *f = openFromMenu();
+    f->resize(1280, 900);
+    f->show();
+    const char *T1 = "ImT_S02_1";
+    const char *N1 = "ImN_S02_1";
+    const std::vector<std::vector<QWidget *>> rows = {
+        {in(f, T1, 0), in(f, N1, 0)},
+        {in(f, T1, 1), in(f, N1, 1)},
+        {in(f, N1, 3), in(f, N1, 4)},
+        {in(f, T1, 5), in(f, N1, 5), in(f, N1, 6), in(f, N1, 7)},
+        {in(f, T1, 11), in(f, N1, 8), in(f, N1, 9)},
+        {in(f, N1, 17), in(f, N1, 18)},
+        {in(f, "ImT_S02_4", 1), in(f, "ImN_S02_4", 13), in(f, "ImN_S02_4", 14), in(f, "ImN_S02_4", 15)},
+        {in(f, "ImT_S02_4", 2), in(f, "ImN_S02_4", 16), in(f, "ImN_S02_4", 17), in(f, "ImN_S02_4", 18)},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(test::OffTheRowOf(f, row), "") << row.front()->objectName().toStdString();
+    EXPECT_EQ(in(f, N1, 1)->toolTip(), U("価格年 年"));
+    EXPECT_EQ(in(f, N1, 5)->toolTip(), U("調査年月日 年"));
+    EXPECT_EQ(in(f, N1, 8)->toolTip(), U("建築時期 年"));
+    EXPECT_EQ(in(f, "ImN_S02_4", 16)->toolTip(), U("期間 和暦 年"));
+    f->close();
+}
+
 TEST_F(SI_S02Test, EnterInThePostcodeInputs) {
     SI_S02 *f = openFromMenu();
     f->show();

@@ -292,6 +292,20 @@ TEST_F(SI_KJNTest, NothingIsCutOrOverlappedAtItsOpeningSize) {
         ADD_FAILURE() << issue.describe().toStdString();
 }
 
+// Every box of the card, the breakdown rows of 時点修正内訳 and 標準化補正内訳 among them, has a caption or
+// a tooltip naming its field.
+TEST_F(SI_KJNTest, EveryInputIsNamed) {
+    SI_KJN *f = open(U("公示地"));
+    f->resize(f->size().boundedTo(test::kLayoutScreen));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->ImNumber1(13)->isVisible());
+    ASSERT_TRUE(f->ImNumber1(24)->isVisible());
+    for (const test::LayoutIssue &issue : test::CheckLayout(f, test::LayoutRules::All))
+        if (issue.kind == U("caption"))
+            ADD_FAILURE() << issue.describe().toStdString();
+    f->close();
+}
+
 TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {
     choiceMaster(40, 3, U("上昇傾向"));
     SI_KJN *f = open(U("公示地"));

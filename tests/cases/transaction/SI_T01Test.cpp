@@ -32,6 +32,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/InputPlaces.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -143,6 +144,29 @@ TEST_F(SI_T01Test, TheMenuRowOpensAnEmptyCardAndCreatesTheDatabase) {
     }
     f->close();
     EXPECT_EQ(menuShown, 1);
+}
+
+// A number input stands on the row of the text input it belongs to: the key's number, the era's year, the
+// parts of a date, the numbers of a nearby point.
+TEST_F(SI_T01Test, NumberPartsStandWithTheirInputs) {
+    SI_T01 *f = openFromMenu();
+    f->resize(1280, 900);
+    f->show();
+    const auto in = [f](const char *array, int index) -> QWidget * { return f->input(U(array), index); };
+    const char *T1 = "ImT_T01_1";
+    const char *N1 = "ImN_T01_1";
+    const std::vector<std::vector<QWidget *>> rows = {
+        {in(T1, 0), in(N1, 0)},
+        {in(T1, 1), in(N1, 1)},
+        {in(T1, 2), in(N1, 4)},
+        {in(T1, 5), in(N1, 5), in(N1, 6), in(N1, 7)},
+        {in(T1, 16), in(N1, 18), in(N1, 19)},
+        {in(T1, 29), in(N1, 28), in(N1, 29), in(N1, 30), in(N1, 31)},
+        {in(T1, 42), in(N1, 41), in(N1, 42)},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(test::OffTheRowOf(f, row), "") << row.front()->objectName().toStdString();
+    f->close();
 }
 
 TEST_F(SI_T01Test, EditsAreSavedBeforeTheNextCaseAndOnClosing) {

@@ -136,6 +136,15 @@ protected:
         return control;
     }
 
+    // An input of a shown window, given the focus (which some platforms refuse).
+    QLineEdit *focusedInput() {
+        auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+        host->activateWindow();
+        edit->setFocus();
+        QApplication::processEvents();
+        return edit;
+    }
+
     QRect screenTwips() const {
         const QRect px = QGuiApplication::primaryScreen()->geometry();
         return QRect(0, 0, PixelsToTwips(px.width()), PixelsToTwips(px.height()));
@@ -328,10 +337,7 @@ TEST_F(PickListWindow, BesideAGridCell) {
 }
 
 TEST_F(PickListWindow, ShowFormPlacesTheListBelowTheFocusedInput) {
-    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
-    host->activateWindow();
-    edit->setFocus();
-    QApplication::processEvents();
+    QLineEdit *edit = focusedInput();
     if (QApplication::focusWidget() != edit)
         GTEST_SKIP() << "no focus on this platform";
     pickList().giPickListType = 0;
@@ -341,6 +347,44 @@ TEST_F(PickListWindow, ShowFormPlacesTheListBelowTheFocusedInput) {
     EXPECT_EQ(window->Height(), 5000);
     EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
     EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+// Once the user has clicked into the list, Esc hides it without a pick and the focus goes back to the input
+// it was shown for, from the list or from its buttons.
+TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
+    QLineEdit *edit = focusedInput();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no focus on this platform";
+    auto *other = new QLineEdit(host.get());
+    other->setGeometry(10, 100, 150, 20);
+    other->show();
+    window->Clear(U("リスト"));
+    window->AddItem(U("一"));
+    window->AddItem(U("二"));
+    for (QWidget *inside : std::vector<QWidget *>{window->List1(), window->findChild<QPushButton *>()}) {
+        ASSERT_NE(inside, nullptr);
+        pickList().giPickListType = 0;
+        window->ShowForm(true);
+        ASSERT_TRUE(window->isVisible());
+        window->activateWindow();
+        inside->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(inside, &press);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible()) << inside->metaObject()->className();
+        EXPECT_EQ(QApplication::focusWidget(), edit) << inside->metaObject()->className();
+        // The screen's focus handler asks for the list again: it stays closed until the focus has left.
+        window->ShowForm(true);
+        EXPECT_FALSE(window->isVisible()) << inside->metaObject()->className();
+        other->setFocus();
+        edit->setFocus();
+        QApplication::processEvents();
+    }
+    pickList().giPickListType = 0;
+    window->ShowForm(true);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(picks.isEmpty());
 }
 
 TEST_F(PickListWindow, PreparingForAMaster) {

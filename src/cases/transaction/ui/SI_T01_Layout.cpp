@@ -21,10 +21,13 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <map>
 #include <span>
+#include <vector>
 
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
+#include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
@@ -135,6 +138,43 @@ const char *const kPageTitles[] = {"所在及び地番", "街路・交通・環�
                                    "補正の内容（見込地）"};
 const char *const kTabCaptions[] = {"所在及び\n地番", "街路・交通\n・環境", "画地・行政\n・備考",
                                     "補正の内容\n（宅地）", "補正の内容\n（見込地）"};
+
+// The items in the order of the screen, in groups that share a row: a text input with the number inputs that
+// name it as their head (「価格年 元号」 with 「価格年 年」, 「管理番号（整理番号）」 with 「管理番号 番号」,
+// 「付近の標準地: 標準地番号」 with 「付近の標準地: 県ｺｰﾄﾞ」 …); every other item alone.
+std::vector<std::vector<const TransactionCardItem *>> screenGroups(std::span<const TransactionCardItem> items) {
+    const auto headOf = [](const TransactionCardItem &item) {
+        const QString caption = QString::fromUtf8(item.caption);
+        const int space = caption.lastIndexOf(QLatin1Char(' '));
+        return space > 0 ? caption.left(space) : QString();
+    };
+    const auto owns = [](const TransactionCardItem &text, const QString &head) {
+        QString caption = QString::fromUtf8(text.caption);
+        if (caption.endsWith(QStringLiteral(" 元号")))
+            caption.chop(3);
+        return caption == head || caption.startsWith(head + QStringLiteral("（")) ||
+               (head.endsWith(QLatin1Char(':')) && caption.startsWith(head + QLatin1Char(' ')));
+    };
+    std::vector<std::vector<const TransactionCardItem *>> groups;
+    std::map<const TransactionCardItem *, size_t> groupOf; // text input → its group
+    for (const TransactionCardItem &item : items) {
+        if (isNumberArray(QString::fromUtf8(item.array))) {
+            const QString head = headOf(item);
+            const TransactionCardItem *owner = nullptr;
+            for (const auto &[text, group] : groupOf)
+                if (text->page == item.page && !head.isEmpty() && owns(*text, head) && (!owner || text < owner))
+                    owner = text;
+            if (owner) {
+                groups[groupOf[owner]].push_back(&item);
+                continue;
+            }
+        } else {
+            groupOf[&item] = groups.size();
+        }
+        groups.push_back({&item});
+    }
+    return groups;
+}
 
 // The label of the time-adjustment candidate of 時点修正 (index 4) and of the price level's 時点修正率 (index 20).
 QString candidateLabelOf(const CardAddress &a) {
@@ -251,64 +291,71 @@ void SI_T01::buildPages() {
     stack->addStretch();
     SSScrollMain->setWidget(holder);
 
-    // The inputs, three to a row, from the card's item table.
+    // The inputs, three to a row, from the card's item table; a group that does not fit the rest of a row
+    // starts the next one, one wider than a row gets a row of its own.
     constexpr int kPerRow = 3;
     std::vector<int> placed(5, 0);
     SSPanel3 = new QWidget(bodies[3]);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
     auto *panel3 = new QHBoxLayout(SSPanel3);
-    for (const TransactionCardItem &item : TransactionCardItems()) {
-        const QString array = QString::fromUtf8(item.array);
-        const CardAddress a{array, item.index};
-        QWidget *page = bodies[item.page - 1];
-        auto *e = new QLineEdit(page);
-        e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(item.index));
-        auto *caption = new QLabel(QString::fromUtf8(item.caption), page);
-        caption->setBuddy(e);
-        if (isNumberArray(array)) {
-            e->setAlignment(Qt::AlignRight);
-            auto *validator = new QDoubleValidator(e);
-            validator->setLocale(QLocale::c());
-            validator->setNotation(QDoubleValidator::StandardNotation);
-            e->setValidator(validator);
-            connect(e, &QLineEdit::textEdited, this,
-                    [this, a](const QString &t) { userEdited(a, Val(QString(t).remove(QLatin1Char(',')))); });
-        } else {
-            const int limit = item.byteLimit;
-            connect(e, &QLineEdit::textEdited, this, [this, a, e, limit](const QString &t) {
-                QString text = t;
-                if (limit > 0 && AnsiByteLength(text) > limit) {
-                    text = MidByAnsiBytes(text, 1, limit);
-                    const QSignalBlocker block(e);
-                    e->setText(text);
-                }
-                userEdited(a, text);
-            });
+    for (const auto &group : screenGroups(TransactionCardItems())) {
+        std::vector<std::pair<QLabel *, QWidget *>> cells;
+        for (const TransactionCardItem *itemOf : group) {
+            const TransactionCardItem &item = *itemOf;
+            const QString array = QString::fromUtf8(item.array);
+            const CardAddress a{array, item.index};
+            QWidget *page = bodies[item.page - 1];
+            auto *e = new QLineEdit(page);
+            e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(item.index));
+            auto *caption = new QLabel(QString::fromUtf8(item.caption), page);
+            caption->setBuddy(e);
+            if (isNumberArray(array)) {
+                e->setAlignment(Qt::AlignRight);
+                auto *validator = new QDoubleValidator(e);
+                validator->setLocale(QLocale::c());
+                validator->setNotation(QDoubleValidator::StandardNotation);
+                e->setValidator(validator);
+                connect(e, &QLineEdit::textEdited, this,
+                        [this, a](const QString &t) { userEdited(a, Val(QString(t).remove(QLatin1Char(',')))); });
+            } else {
+                const int limit = item.byteLimit;
+                connect(e, &QLineEdit::textEdited, this, [this, a, e, limit](const QString &t) {
+                    QString text = t;
+                    if (limit > 0 && AnsiByteLength(text) > limit) {
+                        text = MidByAnsiBytes(text, 1, limit);
+                        const QSignalBlocker block(e);
+                        e->setText(text);
+                    }
+                    userEdited(a, text);
+                });
+            }
+            m_inputs[a] = e;
+            m_captions[a] = caption;
+            if (a == CardAddress{QStringLiteral("ImN_T01_4"), 23}) {
+                panel3->addWidget(caption);
+                panel3->addWidget(e);
+                continue;
+            }
+            QWidget *cell = e;
+            if (const QString label = candidateLabelOf(a); !label.isEmpty()) {
+                // The time-adjustment candidate stands under its input.
+                cell = new QWidget(page);
+                auto *v = new QVBoxLayout(cell);
+                v->setContentsMargins(0, 0, 0, 0);
+                v->setSpacing(0);
+                e->setParent(cell);
+                v->addWidget(e);
+                auto *candidate = new QLabel(cell);
+                candidate->setObjectName(label);
+                v->addWidget(candidate);
+                m_inputs[{label, 0}] = candidate;
+            }
+            cells.emplace_back(caption, cell);
         }
-        m_inputs[a] = e;
-        m_captions[a] = caption;
-        if (a == CardAddress{QStringLiteral("ImN_T01_4"), 23}) {
-            panel3->addWidget(caption);
-            panel3->addWidget(e);
+        if (cells.empty())
             continue;
-        }
-        const int n = placed[item.page - 1]++;
-        grids[item.page - 1]->addWidget(caption, n / kPerRow, 2 * (n % kPerRow));
-        QWidget *cell = e;
-        if (const QString label = candidateLabelOf(a); !label.isEmpty()) {
-            // The time-adjustment candidate stands under its input.
-            cell = new QWidget(page);
-            auto *v = new QVBoxLayout(cell);
-            v->setContentsMargins(0, 0, 0, 0);
-            v->setSpacing(0);
-            e->setParent(cell);
-            v->addWidget(e);
-            auto *candidate = new QLabel(cell);
-            candidate->setObjectName(label);
-            v->addWidget(candidate);
-            m_inputs[{label, 0}] = candidate;
-        }
-        grids[item.page - 1]->addWidget(cell, n / kPerRow, 2 * (n % kPerRow) + 1);
+        PlaceCaptionedGroup(grids[size_t(group.front()->page - 1)], placed[size_t(group.front()->page - 1)], kPerRow,
+                            cells);
     }
     buildExtras(bodies);
 }

@@ -190,9 +190,11 @@ TEST_F(SI_S05Test, CaptionsKeepTheirInputsOnTheirRow) {
         {in(f, T1, 0), in(f, N1, 0)},
         {in(f, N1, 17), in(f, N1, 18)},
         {in(f, N1, 21), in(f, N1, 22)},
+        {in(f, T1, 13), in(f, N1, 8), in(f, T1, 14), in(f, N1, 9)}, // 階層 … 階～ … 階
     };
     for (const auto &row : rows)
         EXPECT_EQ(test::OffTheRowOf(f, row), "") << row.front()->objectName().toStdString();
+    EXPECT_EQ(in(f, N1, 9)->toolTip(), U("階層 階"));
     f->close();
 }
 
