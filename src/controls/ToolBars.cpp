@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QScopeGuard>
+#include <QToolButton>
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -90,6 +91,11 @@ QAction *NewToolAction(QObject *parent, const QString &id, const QString &captio
     a->setObjectName(id);
     QObject::connect(a, &QAction::triggered, parent, [run, id] { RunGuarded([&] { run(id); }); });
     return a;
+}
+
+void ShowAsMenuTitle(QToolButton *button) {
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
 }
 
 QAction *NewToolAction(QObject *parent, const ToolDef &tool, const ToolRun &run) {

@@ -15,6 +15,7 @@
 class QAction;
 class QEvent;
 class QObject;
+class QToolButton;
 class QWidget;
 
 namespace doza {
@@ -64,6 +65,10 @@ QAction *NewToolAction(QObject *parent, const QString &id, const QString &captio
 QAction *NewToolAction(QObject *parent, const ToolDef &tool, const ToolRun &run);
 // Each tool in order as a new action owned by `parent`, added to `bar` (a toolbar or menu); returns the actions.
 std::vector<QAction *> AddTools(QWidget *bar, QObject *parent, std::span<const ToolDef> tools, const ToolRun &run);
+
+// A tool-bar button that opens its menu on a click and reads as a menu title: no drop-down arrow after the
+// caption, which would look like a stray character beside it.
+void ShowAsMenuTitle(QToolButton *button);
 
 // What brings the main menu back when the named screen closes to it (set by the program at start; empty: nothing).
 std::function<void()> &ReturnToMenu(const QString &formName);

@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
+#include "reports/lists/IncomeCheckRanges.h"
 #include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
@@ -113,6 +114,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                     progress->DispProgress(++done, total);
             }
         }
+        WriteInitialCheckRanges(staging + QStringLiteral("/Data/kihon"));
     } catch (const std::exception &) {
         QDir(staging).removeRecursively();
         return false;

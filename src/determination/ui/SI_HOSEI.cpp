@@ -170,7 +170,7 @@ void SI_HOSEI::buildTools() {
         auto *b = new QToolButton(SSActiveToolBars1);
         b->setText(U(name));
         b->setMenu(m_menus[U(name)]);
-        b->setPopupMode(QToolButton::InstantPopup);
+        ShowAsMenuTitle(b);
         SSActiveToolBars1->insertWidget(SSActiveToolBars1->actions().value(0), b);
     }
     // The pop-up menu of the factor grid.

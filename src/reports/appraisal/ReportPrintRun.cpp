@@ -117,6 +117,7 @@ void addBlankPreviewPage() {
     if (!job.jobOpen || !job.sink)
         return;
     job.sink->addPage(ReportPage(ReportForm{}));
+    ++job.jobPages;
     ++job.giPageCount;
 }
 

@@ -331,4 +331,12 @@ QString IncomeCheckSettings::CheckRangesFile() const {
     return work.isEmpty() ? ExistingFile(IncomeCheckTemplateFolder(), currentUse) : work;
 }
 
+void WriteInitialCheckRanges(const QString &folder) {
+    for (const QString &use : {kResidentialUse, kCommercialUse}) {
+        IncomeCheckSettings built;
+        built.currentUse = use;
+        built.SaveCheckRanges(folder);
+    }
+}
+
 } // namespace doza

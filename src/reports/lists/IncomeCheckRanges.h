@@ -80,4 +80,8 @@ public:
     std::function<void()> onLoaded;
 };
 
+// The built-in ranges of both uses as their initial-value files in folder (the template tree gets them, so a
+// fresh installation opens the dialog without the missing-file message).
+void WriteInitialCheckRanges(const QString &folder);
+
 } // namespace doza

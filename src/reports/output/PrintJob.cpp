@@ -245,6 +245,7 @@ bool BeginPrintJob(int mode, int /*pdfOption: the PDF writer has no such options
     job.jobOpen = true;
     job.jobMode = mode;
     job.failed = false;
+    job.jobPages = 0;
     if (SinkSlot(mode) == kPrintPdf && job.gszPdfPath.isEmpty()) {
         job.failed = true; // no file was chosen: nothing to write, nothing to tell
         return false;
@@ -350,8 +351,10 @@ void CloseReportPage(std::unique_ptr<ReportPage> &page, int mode) {
     if (mode == kPrintWorkbook)
         return;
     PrintJobContext &job = printJob();
-    if (page && job.jobOpen && !job.failed && job.sink)
+    if (page && job.jobOpen && !job.failed && job.sink) {
         job.sink->addPage(*page);
+        ++job.jobPages;
+    }
     LetEventsRun();
     page.reset();
 }
@@ -369,6 +372,13 @@ bool EndPrintJob(int mode, bool askOpenPdf, int copies) {
     job.failed = false;
     if (failed || !sink)
         return false;
+    if (SinkSlot(openedMode) == kPrintPdf && job.jobPages == 0) {
+        // Nothing was drawn: a blank file would look like a finished document.
+        sink->cancel();
+        if (askOpenPdf)
+            MsgBox(QStringLiteral("ＰＤＦファイルを作成するデータは、ありませんでした。\r\n\r\n"), vbInformation);
+        return true;
+    }
     sink->setCopies(copies);
     if (!sink->end()) {
         if (SinkSlot(openedMode) == kPrintPdf)

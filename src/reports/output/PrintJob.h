@@ -27,6 +27,7 @@ struct PrintJobContext {
     int jobMode = 0;
     std::unique_ptr<PageSink> sink;
     bool failed = false;          // the open document could not be started; its pages are dropped
+    int jobPages = 0;             // pages handed to the open document
     bool askPdfOverwrite = false; // see PdfOverwriteScope
     bool pdfRunStopped = false;   // "中止" answered to the overwrite question of the run
 };
@@ -73,7 +74,8 @@ std::unique_ptr<ReportPage> OpenReportPage(std::unique_ptr<ReportPage> page, con
 // Outputs the page into the job's document and releases it. Mode 3: nothing.
 void CloseReportPage(std::unique_ptr<ReportPage> &page, int mode);
 // Finishes the job: the preview is shown, the PDF completed (and offered to be opened when askOpenPdf),
-// the printer document ended. False when the document could not be completed.
+// the printer document ended. False when the document could not be completed. A PDF job without pages
+// writes no file (and says so when askOpenPdf).
 bool EndPrintJob(int mode, bool askOpenPdf = false, int copies = 1);
 
 // The form file opened as a page; none when the path is empty, the file is missing or cannot be read (a

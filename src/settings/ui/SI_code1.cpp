@@ -20,6 +20,7 @@
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
@@ -111,7 +112,7 @@ SI_code1::SI_code1(QWidget *parent)
             m_tools.insert(sort->objectName(), sort);
             m_toolBar->addAction(sort);
             if (auto *button = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(sort)))
-                button->setPopupMode(QToolButton::InstantPopup);
+                ShowAsMenuTitle(button);
         }
     }
     for (const ToolDef &t : kSortTools)

@@ -3,6 +3,9 @@
 // prefecture list is filled; a new work file's title page takes its price point, prefecture and municipality
 // from its lists and saves.
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
@@ -31,6 +34,8 @@
 #include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
+#include "reports/lists/IncomeCheckRanges.h"
+#include "reports/lists/ui/SI_OPT_002_SET.h"
 
 using namespace doza;
 
@@ -53,7 +58,7 @@ protected:
         SetMainMenuShower({});
         UnloadAllForms();
         QCoreApplication::processEvents();
-        for (const char *form : {"SI_01", "SI_MENU1", "KAN_SET"})
+        for (const char *form : {"SI_01", "SI_MENU1", "KAN_SET", "SI_OPT_002_SET"})
             RegisterFormFactory(QString::fromUtf8(form), {});
         TestEnv::TearDown();
     }
@@ -171,6 +176,28 @@ TEST_F(FirstUse, SettingsAndANewWorkFileAreMadeByPickingFromListsAlone) {
     const QString slot = U("SELECT * FROM 主テーブル WHERE 行番号 = 1");
     EXPECT_EQ(stored(catalogue, slot, "和暦").toString(), U("令和"));
     EXPECT_EQ(stored(catalogue, slot, "市区町村").toString(), U("鎌倉市"));
+}
+
+// The income check's initial values come with the installation: the dialog opens on them without a message.
+TEST_F(FirstUse, TheIncomeCheckOpensOnTheInstalledInitialValues) {
+    workFile().glFileNo = 1;
+    QDir().mkpath(IncomeCheckWorkFolder());
+    for (const QString &use : {kResidentialUse, kCommercialUse})
+        EXPECT_TRUE(QFile::exists(path(U("DATA/Kihon/") + CheckRangesFileName(use)))) << use.toStdString();
+    RegisterSI_OPT_002_SET();
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<SI_OPT_002_SET *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        const IncomeCheckSettings &s = dlg->settings();
+        shown << dlg->cboUse->currentText() << s.rent.GetText(1, 1) << s.rent.GetText(3, 1)
+              << s.rent.GetText(1, 16) << s.life.GetText(10, 1) << s.life.GetText(15, 7) << s.cost.GetText(5, 1);
+        dlg->reject();
+    });
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(DispFormByName(U("SI_OPT_002_SET"), {U("SI_MENU1"), U("住宅")}));
+    EXPECT_TRUE(boxes.calls().empty()) << boxes.calls().front().prompt.toStdString();
+    EXPECT_EQ(shown, (QStringList{kResidentialUse, U("500"), U("2500"), U("5.2"), U("45"), U("1.5"), U("170000")}));
 }
 
 TEST_F(FirstUse, EveryPrefecturesMunicipalityMastersHoldThePublicList) {

@@ -97,7 +97,7 @@ void SI_OPT_008::buildControls() {
     auto *editButton = new QToolButton(bar);
     editButton->setText(U("編集(&E)"));
     editButton->setMenu(EditMenu);
-    editButton->setPopupMode(QToolButton::InstantPopup);
+    ShowAsMenuTitle(editButton);
     bar->addWidget(editButton);
     top->addWidget(bar);
 

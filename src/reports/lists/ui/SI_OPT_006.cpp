@@ -130,6 +130,9 @@ SI_OPT_006::SI_OPT_006(QWidget *parent) : QWidget(parent) {
     m_grid->SetCellType(GridBlock(Mark, kGridAll, Mark, kGridAll), kCellTypeCheckBox);
     m_grid->SetLock(GridBlock(Kubun, kGridAll, AppraisedPrice, kGridAll), true);
     m_grid->SetLock(GridBlock(OrderKey, kGridAll, Count, kGridAll), true);
+    // The two codes are sort keys made by the program: nothing the user reads.
+    m_grid->SetColHidden(OrderKey, true);
+    m_grid->SetColHidden(NumberKey, true);
     m_list.grid = m_grid;
     m_list.options[GroupMainMark] = 1; // "印刷しない" until the list stores a choice
     m_print.list = &m_list;
@@ -223,46 +226,39 @@ QWidget *SI_OPT_006::buildCoverPanel() {
         ImText1[size_t(i)] = e;
         return e;
     };
-    // The era name, year, month and day of a date say in their tooltips which date they belong to.
-    auto dateTips = [&](int name, int year, const QString &date) {
-        ImText1[size_t(name)]->setToolTip(date + QStringLiteral(" 和暦"));
+    // The boxes of a date name it in their tooltips; 年 and 月 follow the year and the month, as on paper.
+    auto date = [&](int code, int name, int year, int r, int c, const QString &which, const QString &dayUnit) {
+        grid->addWidget(number(code), r, c);
+        grid->addWidget(text(name), r, c + 1);
+        static const char *const kUnits[] = {"年", "月"};
+        for (int k = 0; k < 3; ++k)
+            grid->addWidget(number(year + k), r, c + 2 + 2 * k);
+        for (int k = 0; k < 2; ++k)
+            grid->addWidget(new QLabel(QString::fromUtf8(kUnits[k]), panel), r, c + 3 + 2 * k);
+        grid->addWidget(new QLabel(dayUnit, panel), r, c + 7);
+        ImNumber1[size_t(code)]->setToolTip(which + QStringLiteral(" 和暦コード"));
+        ImText1[size_t(name)]->setToolTip(which + QStringLiteral(" 和暦"));
         static const char *const kParts[] = {" 年", " 月", " 日"};
         for (int k = 0; k < 3; ++k)
-            ImNumber1[size_t(year + k)]->setToolTip(date + QString::fromUtf8(kParts[k]));
+            ImNumber1[size_t(year + k)]->setToolTip(which + QString::fromUtf8(kParts[k]));
     };
     int r = 0;
     grid->addWidget(new QLabel(QStringLiteral("提出先"), panel), r, 0);
     grid->addWidget(number(0), r, 1);
-    grid->addWidget(text(0), r, 2, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("様"), panel), r++, 5);
+    grid->addWidget(text(0), r, 2, 1, 6);
+    grid->addWidget(new QLabel(QStringLiteral("様"), panel), r++, 8);
     grid->addWidget(new QLabel(QStringLiteral("第"), panel), r, 0);
     grid->addWidget(text(1), r, 1, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("号"), panel), r++, 4);
     grid->addWidget(new QLabel(QStringLiteral("発行年月日"), panel), r, 0);
-    grid->addWidget(number(1), r, 1);
-    grid->addWidget(text(2), r, 2);
-    for (int i = 2; i <= 4; ++i)
-        grid->addWidget(number(i), r, i + 1);
+    date(1, 2, 2, r++, 1, QStringLiteral("発行年月日"), QStringLiteral("日"));
     ImText1[0]->setToolTip(QStringLiteral("提出先"));
-    dateTips(2, 2, QStringLiteral("発行年月日"));
-    ++r;
     for (int n = 1; n <= 3; ++n) {
         static const char *const captions[] = {"①時点修正期間", "②時点修正期間", "③時点修正期間"};
-        grid->addWidget(new QLabel(QString::fromUtf8(captions[n - 1]), panel), r, 0);
-        grid->addWidget(number(8 * n - 3), r, 1);
-        grid->addWidget(text(2 * n + 1), r, 2);
-        for (int i = 0; i < 3; ++i)
-            grid->addWidget(number(8 * n - 2 + i), r, 3 + i);
-        grid->addWidget(new QLabel(QStringLiteral("日から"), panel), r, 6);
-        grid->addWidget(number(8 * n + 1), r, 7);
-        grid->addWidget(text(2 * n + 2), r, 8);
-        for (int i = 0; i < 3; ++i)
-            grid->addWidget(number(8 * n + 2 + i), r, 9 + i);
-        grid->addWidget(new QLabel(QStringLiteral("日まで"), panel), r++, 12);
         const QString period = QString::fromUtf8(captions[n - 1]);
-        dateTips(2 * n + 1, 8 * n - 2, period + QStringLiteral(" 始期"));
-        ImNumber1[size_t(8 * n + 1)]->setToolTip(period + QStringLiteral(" 終期"));
-        dateTips(2 * n + 2, 8 * n + 2, period + QStringLiteral(" 終期"));
+        grid->addWidget(new QLabel(period, panel), r, 0);
+        date(8 * n - 3, 2 * n + 1, 8 * n - 2, r, 1, period + QStringLiteral(" 始期"), QStringLiteral("日から"));
+        date(8 * n + 1, 2 * n + 2, 8 * n + 2, r++, 9, period + QStringLiteral(" 終期"), QStringLiteral("日まで"));
     }
     for (int i = 0; i <= 8; ++i)
         ImText1[size_t(i)]->installEventFilter(this);
@@ -283,7 +279,7 @@ QWidget *SI_OPT_006::buildCoverPanel() {
         CSCmdBtn1[index] = b;
         buttons->addWidget(b);
     }
-    grid->addLayout(buttons, r++, 0, 1, 13);
+    grid->addLayout(buttons, r++, 0, 1, 17);
     grid->addWidget(
         optionGroup(panel, GroupPriceSource, QStringLiteral("価格取込"),
                     {QStringLiteral("評価書"), QStringLiteral("メモ価格"), QStringLiteral("(前回)標準価格B")}),
@@ -388,6 +384,7 @@ QWidget *SI_OPT_006::buildFormPanel() {
     for (int n : {29, 30}) {
         ImNumber1[size_t(n)] = new QLineEdit(range);
         ImNumber1[size_t(n)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(n));
+        ImNumber1[size_t(n)]->setToolTip(n == 29 ? QStringLiteral("印刷する最初の頁") : QStringLiteral("印刷する最後の頁"));
         rg->addWidget(ImNumber1[size_t(n)]);
         rg->addWidget(new QLabel(n == 29 ? QStringLiteral("頁から") : QStringLiteral("頁まで"), range));
     }

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "../BulkAreaFactorTestFixture.h"
@@ -147,6 +149,28 @@ TEST_F(SI_OPT_008Test, NothingIsCutOrOverlappedOnEitherTab) {
         for (const test::LayoutIssue &issue : test::CheckLayout(f))
             ADD_FAILURE() << tab << ": " << issue.describe().toStdString();
     }
+    f->close();
+}
+
+// The edit menu's button reads as its caption alone, as a plain button of that caption does: no arrow after it.
+TEST_F(SI_OPT_008Test, TheEditMenuButtonShowsItsCaptionAlone) {
+    WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Option1"), C::IniFile(), QStringLiteral("1"));
+    SI_OPT_008 *f = open();
+    f->resize(test::kLayoutScreen);
+    QCoreApplication::processEvents();
+    QToolButton *edit = nullptr;
+    for (auto *b : f->findChildren<QToolButton *>())
+        if (b->menu() == f->EditMenu)
+            edit = b;
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(), U("編集(&E)"));
+    QToolButton plain(edit->parentWidget());
+    plain.setText(edit->text());
+    plain.setAutoRaise(edit->autoRaise());
+    plain.setToolButtonStyle(edit->toolButtonStyle());
+    plain.setStyleSheet(edit->styleSheet());
+    plain.resize(edit->size());
+    EXPECT_EQ(edit->grab().toImage(), plain.grab().toImage());
     f->close();
 }
 

@@ -201,6 +201,35 @@ TEST_F(SI_OPT_005Test, PrintsTheTickedLotsFromTheToolbar) {
     EXPECT_TRUE(recordedJobs().empty()) << "a cancelled PDF dialog prints nothing";
 }
 
+// A run that draws no page (no published-point record) leaves no PDF and says there was nothing to write.
+TEST_F(SI_OPT_005Test, APdfWithoutPagesIsNotWritten) {
+    SI_OPT_005 *s = open();
+    ASSERT_TRUE(s);
+    s->Option1[0]->setChecked(true);
+    s->replacementList().SetText(kColTick, 1, U("1"));
+    s->replacementList().SetText(kColTick, 2, U("1"));
+    const QString pdf = path(U("forms.pdf"));
+    SetFileDialogHandler([&](const FileDialogRequest &) { return std::optional<QString>(pdf); });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
+        tool(s, "ID_PDF出力");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
+    ASSERT_TRUE(QFile::remove(pdf));
+    ASSERT_TRUE(QFile::remove(LotFilePath(U("SI_08.MDB"))));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ＰＤＦファイルを作成するデータは、ありませんでした。"));
+        tool(s, "ID_PDF出力");
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1u);
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(s->Text1->text(), U("印刷終了しました！"));
+}
+
 TEST_F(SI_OPT_005Test, WithoutTheLotSettingBothListsStayEmpty) {
     QFile::remove(LotFilePath(U("SI_04.MDB")));
     QFile::remove(LotFilePath(U("SI_OPT_005.MDB")));

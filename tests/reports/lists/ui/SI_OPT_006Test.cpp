@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -362,9 +364,49 @@ TEST_F(SI_OPT_006Test, LaysOutOnTheScreenSize) {
     ASSERT_TRUE(s);
     for (int tab = 0; tab < 3; ++tab) {
         s->ChooseTab(tab);
-        s->resize(test::kLayoutScreen);
-        for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        s->resize(test::kLayoutScreen - (s->frameGeometry().size() - s->size()));
+        for (const test::LayoutIssue &issue : test::CheckLayout(s, test::LayoutRules::All))
             ADD_FAILURE() << "tab " << tab << ": " << issue.describe().toStdString();
+    }
+}
+
+// Each date of the cover tab reads as era, year 年, month 月, day, and its boxes name the date in their tooltips.
+TEST_F(SI_OPT_006Test, TheDatesOfTheCoverShowTheirUnitsAndNameTheirBoxes) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    s->ChooseTab(0);
+    auto *grid = qobject_cast<QGridLayout *>(s->ImNumber1[2]->parentWidget()->layout());
+    ASSERT_TRUE(grid);
+    auto after = [&](QWidget *w) {
+        int r = 0, c = 0, rs = 0, cs = 0;
+        grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+        QLayoutItem *next = grid->itemAtPosition(r, c + cs);
+        auto *label = next ? qobject_cast<QLabel *>(next->widget()) : nullptr;
+        return label ? label->text() : QString(U("<none>"));
+    };
+    struct Date {
+        int code, name, year;
+        const char *tip, *day;
+    };
+    const Date dates[] = {
+        {1, 2, 2, "発行年月日", "日"},
+        {5, 3, 6, "①時点修正期間 始期", "日から"},
+        {9, 4, 10, "①時点修正期間 終期", "日まで"},
+        {13, 5, 14, "②時点修正期間 始期", "日から"},
+        {17, 6, 18, "②時点修正期間 終期", "日まで"},
+        {21, 7, 22, "③時点修正期間 始期", "日から"},
+        {25, 8, 26, "③時点修正期間 終期", "日まで"},
+    };
+    for (const Date &d : dates) {
+        SCOPED_TRACE(d.tip);
+        EXPECT_EQ(after(s->ImNumber1[size_t(d.year)]), U("年"));
+        EXPECT_EQ(after(s->ImNumber1[size_t(d.year + 1)]), U("月"));
+        EXPECT_EQ(after(s->ImNumber1[size_t(d.year + 2)]), U(d.day));
+        const QWidget *boxes[] = {s->ImNumber1[size_t(d.code)], s->ImText1[size_t(d.name)],
+                                  s->ImNumber1[size_t(d.year)], s->ImNumber1[size_t(d.year + 1)],
+                                  s->ImNumber1[size_t(d.year + 2)]};
+        for (const QWidget *box : boxes)
+            EXPECT_TRUE(box->toolTip().startsWith(U(d.tip))) << box->objectName().toStdString();
     }
 }
 
