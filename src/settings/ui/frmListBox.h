@@ -152,6 +152,7 @@ private:
     // The twips last set; kept while the pixel geometry still matches them, so no rounding creeps in.
     std::array<int, 4> m_twips{};
     bool m_saved = false;
+    bool m_fitPending = false;
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
     // follows them, not whichever list was filled last.
     PickListState m_lastFill;
