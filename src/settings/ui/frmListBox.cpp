@@ -13,9 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "common/Context.h"
@@ -115,40 +113,18 @@ protected:
     }
 };
 
-// Master entries in two columns: the code right-aligned in a column as wide as five digits, then the item.
+// Master entries in two columns: the code right-aligned in a column as wide as five digits, then the item; the
+// fillers' tab rows as a name and a code.
 class EntryColumnsDelegate : public PickRowDelegate {
 public:
     using PickRowDelegate::PickRowDelegate;
-    // As wide as the two columns are drawn, not as the row's padded text.
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const ListEntryColumns columns = SplitListEntryForDisplay(index.data(Qt::DisplayRole).toString());
-        if (columns.split) {
-            const QFontMetrics &fm = option.fontMetrics;
-            const int text = fm.horizontalAdvance(QStringLiteral("00000")) + fm.horizontalAdvance(QLatin1Char(' ')) * 2 +
-                             fm.horizontalAdvance(columns.item);
-            const int plain = fm.horizontalAdvance(index.data(Qt::DisplayRole).toString());
-            size.setWidth(size.width() - plain + text);
-        }
-        return size;
-    }
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        const ListEntryColumns columns = SplitListEntryForDisplay(index.data(Qt::DisplayRole).toString());
-        if (!columns.split) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionViewItem opt(option);
-        const QRect text = paintWithoutText(painter, opt, index);
-        const int codeWidth = opt.fontMetrics.horizontalAdvance(QStringLiteral("00000"));
-        const int gap = opt.fontMetrics.horizontalAdvance(QLatin1Char(' ')) * 2;
-        beginTexts(painter, opt);
-        const QRect codeRect(text.left(), text.top(), codeWidth, text.height());
-        painter->drawText(codeRect, Qt::AlignRight | Qt::AlignVCenter, columns.code);
-        const QRect itemRect = text.adjusted(codeWidth + gap, 0, 0, 0);
-        painter->drawText(itemRect, Qt::AlignLeft | Qt::AlignVCenter,
-                          opt.fontMetrics.elidedText(columns.item, Qt::ElideRight, itemRect.width()));
-        painter->restore();
+
+protected:
+    Columns columns(const QString &row) const override {
+        const ListEntryColumns entry = SplitListEntryForDisplay(row);
+        if (entry.split)
+            return {entry.item, entry.code, true, true};
+        return PickRowDelegate::columns(row);
     }
 };
 
@@ -223,6 +199,21 @@ void frmListBox::buildControls() {
     list->onRightRelease = [this] { hide(); };
     list->setItemDelegate(new EntryColumnsDelegate(list));
     m_list = list;
+    // Screens often show the list first and fill it after; a shown list grows to the rows that arrive, once
+    // they are all in.
+    connect(m_list->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!isVisible() || m_fitPending)
+            return;
+        m_fitPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fitPending = false;
+                if (isVisible())
+                    fitContents();
+            },
+            Qt::QueuedConnection);
+    });
     connect(m_list, &QListWidget::itemClicked, this, [this] { Pick(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Pick(); });
 
@@ -541,9 +532,7 @@ void frmListBox::fitContents() {
     constexpr int kTitleBarButtons = 96; // the icon and the buttons beside a window's title
     if (m_list->count() == 0)
         return;
-    const int rows = m_list->sizeHintForColumn(0);
-    const int list = rows + 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width() + 4;
-    const int need = std::max(list + TwipsToPixels(300), fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    const int need = std::max(PickListWidthForRows(m_list) + TwipsToPixels(300), fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
     const QRect screen = screenTwips(this);
     const int twips = std::min(PixelsToTwips(need) + 15, screen.width());
     if (twips <= Width())

@@ -158,6 +158,7 @@ private:
     bool m_saved = false;
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
+    bool m_fitPending = false;
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
     // follows them, not whichever list was filled last.
     PickListState m_lastFill;

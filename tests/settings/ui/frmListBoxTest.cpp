@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <climits>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -74,6 +77,56 @@ public:
         close();
     }
 };
+
+// The texts a widget draws, with where they start and how wide they are, for checking that nothing is cut.
+struct DrawnText {
+    QString text;
+    QPointF at;
+    qreal width;
+};
+class TextRecorder : public QPaintEngine {
+public:
+    QList<DrawnText> texts;
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override {
+        const QPointF at = painter()->transform().map(p);
+        texts.push_back({item.text(), at, item.width()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+};
+class TextRecordingDevice : public QPaintDevice {
+public:
+    explicit TextRecordingDevice(QSize size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QList<DrawnText> texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable TextRecorder m_engine;
+};
+QList<DrawnText> textsDrawnIn(QWidget *widget) {
+    TextRecordingDevice device(widget->size());
+    widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.texts();
+}
 
 class PickListWindow : public test::TestEnv {
 protected:
@@ -731,3 +784,44 @@ TEST_F(PickListWindow, MasterButtonOpensTheChoiceEditorOnlyForAChoiceMastersRows
 } // namespace
 
 #include "frmListBoxTest.moc"
+
+// Rows of the fillers' tab form (name padded to its bytes, two tabs, the code in five characters) in a list as
+// narrow as a short input, filled after the list is shown as the cards do: the window widens until every row's
+// name and code are drawn whole inside the list.
+TEST_F(PickListWindow, TabRowsShowTheirNameAndCodeWhole) {
+    const struct {
+        const char *row, *name, *code;
+    } rows[] = {
+        {"千代田区    \t\t  101", "千代田区", "101"},
+        {"西多摩郡奥多摩町\t\t  308", "西多摩郡奥多摩町", "308"},
+        {"東大和市    \t\t13207", "東大和市", "13207"},
+        {"住宅地  \t\t告示一\t    3", "住宅地  告示一", "3"},
+    };
+    window->resize(160, window->height());
+    window->Show();
+    window->Clear(U("市区町村"));
+    for (const auto &r : rows)
+        window->AddItem(U(r.row));
+    QApplication::processEvents();
+    QListWidget *list = window->List1();
+    EXPECT_GT(window->width(), 160);
+    EXPECT_LE(window->width(), window->screen()->geometry().width());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+
+    const QList<DrawnText> drawn = textsDrawnIn(list->viewport());
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        SCOPED_TRACE(rows[i].row);
+        const QRect item = list->visualRect(list->model()->index(i, 0));
+        QStringList texts;
+        for (const DrawnText &t : drawn) {
+            if (!item.contains(QPoint(item.center().x(), int(t.at.y())))) // the texts on this row
+                continue;
+            texts << t.text;
+            EXPECT_GE(t.at.x(), 0);
+            EXPECT_LE(t.at.x() + t.width, list->viewport()->width()) << t.text.toStdString();
+        }
+        // A text item may break at a change of script; the row's pieces hold the name and the code uncut.
+        EXPECT_TRUE(texts.join(QString()).contains(U(rows[i].name))) << texts.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(texts.contains(U(rows[i].code))) << texts.join(QLatin1Char('/')).toStdString();
+    }
+}
