@@ -17,6 +17,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/WidgetMsgBox.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 
@@ -88,21 +89,6 @@ public:
         MsgBox(QStringLiteral("データが存在しません！"), vbExclamation);
     }
 };
-
-// Answers the real box once it is up, as the user does.
-void answerBoxWhenShown() {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        box->buttons().constFirst()->click();
-    });
-    timer->start();
-}
 
 // Runs the form modally and ends it by its close box, as the user leaves an editor.
 void runAndClose(QWidget *form) {
@@ -308,7 +294,7 @@ TEST_F(FormHelpers, AScreenShownAsItsOwnWindowIsInFrontOfTheMainWindowAfterItsOp
     ASSERT_EQ(QApplication::activeWindow(), &main);
     RegisterFormFactory(QStringLiteral("BoxWhileOpening"), [] { return new BoxWhileOpening; });
     const MsgBoxHandler previous = SetMsgBoxHandler(&ShowWidgetMsgBox);
-    answerBoxWhenShown();
+    test::whenShown<QMessageBox>([](QMessageBox *box) { box->buttons().constFirst()->click(); });
     const bool opened = DispFormByName(QStringLiteral("BoxWhileOpening"));
     SetMsgBoxHandler(previous);
     ASSERT_TRUE(opened);
