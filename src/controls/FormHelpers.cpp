@@ -1,6 +1,7 @@
 #include "controls/FormHelpers.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -46,6 +47,18 @@ bool takeOut(QWidget *form) {
 void closeForm(QWidget *form) {
     QWidget *frame = FormFrame(form);
     frame->close();
+}
+
+// A screen that shows itself as a window of its own is not yet active when a box of its opening comes up: the
+// box hangs on the window that had the focus (the main window), and the focus goes back there when the box
+// closes, hiding the screen behind it. Once its opening is over the screen is put in front.
+void bringOpenedWindowToFront(QWidget *form) {
+    if (!form->isWindow() || !form->isVisible() || form->isMinimized())
+        return;
+    if (const QWidget *modal = QApplication::activeModalWidget(); modal && modal != form)
+        return;
+    form->raise();
+    form->activateWindow();
 }
 
 } // namespace
@@ -103,6 +116,7 @@ bool InvokeFormOperation(QWidget *form, const QByteArray &operation, const QVari
     if (!form || arguments.size() > 10)
         return false;
     const QMetaObject *meta = form->metaObject();
+    const QPointer<QWidget> opened(form); // an operation may close and free its form
     int wholeList = -1;
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
@@ -129,11 +143,15 @@ bool InvokeFormOperation(QWidget *form, const QByteArray &operation, const QVari
             args[p] = QGenericArgument(method.parameterMetaType(p).name(), values[p].constData());
         method.invoke(form, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5], args[6],
                       args[7], args[8], args[9]);
+        if (opened)
+            bringOpenedWindowToFront(opened);
         return true;
     }
     if (wholeList < 0)
         return false;
     meta->method(wholeList).invoke(form, Qt::DirectConnection, Q_ARG(QVariantList, arguments));
+    if (opened)
+        bringOpenedWindowToFront(opened);
     return true;
 }
 

@@ -40,6 +40,8 @@ void ResetFormFactories();
 
 // Runs the form's invokable Disp: one whose parameters take the arguments (each converted to its parameter's
 // type) or, failing that, one taking the whole list. False, and nothing run, when the form has neither.
+// A form that is left shown as a window of its own is put in front and made active afterwards, as boxes of
+// its opening give the focus back to the window they hung on.
 bool InvokeDisp(QWidget *form, const QVariantList &arguments);
 // The same for another invokable entry operation of the form (ShowSearch, …).
 bool InvokeFormOperation(QWidget *form, const QByteArray &operation, const QVariantList &arguments);

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -13,7 +15,9 @@
 #include <new>
 
 #include "controls/FormHelpers.h"
+#include "controls/WidgetMsgBox.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 
@@ -73,6 +77,17 @@ class ListEntry : public QWidget {
 public:
     Q_INVOKABLE void Disp(const QVariantList &args) { received = args; }
     QVariantList received;
+};
+
+// A screen that shows itself as a window of its own and then tells something while it loads, as the lists of
+// the main menu do when their data is missing.
+class BoxWhileOpening : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp() {
+        show();
+        MsgBox(QStringLiteral("データが存在しません！"), vbExclamation);
+    }
 };
 
 // Runs the form modally and ends it by its close box, as the user leaves an editor.
@@ -269,6 +284,28 @@ TEST_F(FormHelpers, ScrollPositionIsSetInTwips) {
     SetScrollPosition(&area, 0, 0);
     EXPECT_EQ(area.verticalScrollBar()->value(), 0);
     SetScrollPosition(nullptr, 10, 10);
+}
+
+TEST_F(FormHelpers, AScreenShownAsItsOwnWindowIsInFrontOfTheMainWindowAfterItsOpeningBox) {
+    QWidget main;
+    main.show();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &main);
+    RegisterFormFactory(QStringLiteral("BoxWhileOpening"), [] { return new BoxWhileOpening; });
+    const MsgBoxHandler previous = SetMsgBoxHandler(&ShowWidgetMsgBox);
+    test::whenShown<QMessageBox>([](QMessageBox *box) { box->buttons().constFirst()->click(); });
+    const bool opened = DispFormByName(QStringLiteral("BoxWhileOpening"));
+    SetMsgBoxHandler(previous);
+    ASSERT_TRUE(opened);
+    QCoreApplication::processEvents();
+    QWidget *form = FindLoadedForm(QStringLiteral("BoxWhileOpening"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    // The box hung on the main window, which had the focus when the screen was just shown: the window
+    // manager hands the focus back to it when the box closes.
+    EXPECT_EQ(QApplication::activeWindow(), form);
+    RegisterFormFactory(QStringLiteral("BoxWhileOpening"), {});
 }
 
 #include "FormHelpersTest.moc"

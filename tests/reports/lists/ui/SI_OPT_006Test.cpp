@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,8 +28,10 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
+#include "controls/WidgetMsgBox.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/LotOrder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/ListJob.h"
 #include "reports/lists/TimeListFixture.h"
@@ -39,6 +42,7 @@
 #include "settings/ui/frmListBox.h"
 #include "storage/RateListDb.h"
 #include "support/LayoutCheck.h"
+#include "support/WhenShown.h"
 
 namespace doza::test {
 namespace {
@@ -357,6 +361,30 @@ TEST_F(SI_OPT_006Test, PrefectureElevenHasBorderMarksAndThePriceTextTool) {
     boxes.answer(vbOK, "対象データにチェックをつけてください。");
     tool(s, "ID_価格情報ﾃｷｽﾄ出力");
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The list is a window of its own over the main window. Its box about the missing parent-child file comes up
+// while it opens; once the box is answered the list is the active window, not the main window under it.
+TEST_F(SI_OPT_006Test, IsTheActiveWindowAfterTheBoxOfItsOpening) {
+    ASSERT_TRUE(QFile::remove(LotTreeDbPath()));
+    QWidget main;
+    main.show();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &main);
+    const MsgBoxHandler previous = SetMsgBoxHandler(&ShowWidgetMsgBox);
+    QString said;
+    test::whenShown<QMessageBox>([&said](QMessageBox *box) {
+        said = box->text();
+        box->buttons().constFirst()->click();
+    });
+    SI_OPT_006 *s = open();
+    SetMsgBoxHandler(previous);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(said, "親子設定のファィルが存在しません！");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), s);
 }
 
 TEST_F(SI_OPT_006Test, LaysOutOnTheScreenSize) {
