@@ -175,6 +175,15 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
     }
 }
 
+QString TypedWithinByteLimit(QLineEdit *box, const QString &typed, int byteLimit) {
+    if (byteLimit <= 0 || AnsiByteLength(typed) <= byteLimit)
+        return typed;
+    const QString text = MidByAnsiBytes(typed, 1, byteLimit);
+    const QSignalBlocker block(box);
+    box->setText(text);
+    return text;
+}
+
 void PlaceCaptionedGroup(QGridLayout *layout, int &n, int perRow,
                          std::span<const std::pair<QLabel *, QWidget *>> cells) {
     const int count = int(cells.size());
@@ -249,13 +258,7 @@ void CardFormBinder::bind(const CardAddress &a, QWidget *w, const QString &forma
                     [this, a](const QString &t) { edited(a, Val(QString(t).remove(QLatin1Char(',')))); });
         } else {
             connect(e, &QLineEdit::textEdited, this, [this, a, e, byteLimit](const QString &t) {
-                QString text = t;
-                if (byteLimit > 0 && AnsiByteLength(text) > byteLimit) {
-                    text = MidByAnsiBytes(text, 1, byteLimit);
-                    const QSignalBlocker block(e);
-                    e->setText(text);
-                }
-                edited(a, text);
+                edited(a, TypedWithinByteLimit(e, t, byteLimit));
             });
         }
         connect(e, &QLineEdit::returnPressed, this, [this, a] { Q_EMIT entered(a); });

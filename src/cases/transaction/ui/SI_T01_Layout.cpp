@@ -319,15 +319,8 @@ void SI_T01::buildPages() {
                         [this, a](const QString &t) { userEdited(a, Val(QString(t).remove(QLatin1Char(',')))); });
             } else {
                 const int limit = item.byteLimit;
-                connect(e, &QLineEdit::textEdited, this, [this, a, e, limit](const QString &t) {
-                    QString text = t;
-                    if (limit > 0 && AnsiByteLength(text) > limit) {
-                        text = MidByAnsiBytes(text, 1, limit);
-                        const QSignalBlocker block(e);
-                        e->setText(text);
-                    }
-                    userEdited(a, text);
-                });
+                connect(e, &QLineEdit::textEdited, this,
+                        [this, a, e, limit](const QString &t) { userEdited(a, TypedWithinByteLimit(e, t, limit)); });
             }
             m_inputs[a] = e;
             m_captions[a] = caption;
