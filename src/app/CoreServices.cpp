@@ -14,6 +14,8 @@
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapRowsCommon.h"
 #include "storage/PriceSummaryDb.h"
+#include "storage/KihonTemplates.h"
+#include "reports/lists/IncomeCheckRanges.h"
 #include "common/Context.h"
 
 namespace doza {
@@ -24,6 +26,8 @@ void InstallCoreServices() {
     InstallSettingsReload();
     InstallAppraiserCleanup();
     InstallOpt13StationSync();
+    // The income check's initial ranges come with the template tree.
+    SetKihonIniTemplateWriter(WriteInitialCheckRanges);
     // The direct-method master reaches the income approach of its lots through these.
     SetPointDistanceKindLookup(Get_KyoriShubetsu);
     SetDirectApproachHooks({[](const QString &label, const LotKey &lot) { Sync_S01_FromRegister(nullptr, label, lot); },

@@ -4,7 +4,6 @@
 
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
-#include "reports/lists/IncomeCheckRanges.h"
 #include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
@@ -74,6 +73,15 @@ std::vector<KihonFolder> KihonLayout()
     return layout;
 }
 
+static std::function<void(const QString &)> &iniTemplateWriter() {
+    static std::function<void(const QString &)> writer;
+    return writer;
+}
+
+void SetKihonIniTemplateWriter(std::function<void(const QString &)> writer) {
+    iniTemplateWriter() = std::move(writer);
+}
+
 bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
 {
     const QString root = AddBackslash(programFolder);
@@ -114,7 +122,8 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                     progress->DispProgress(++done, total);
             }
         }
-        WriteInitialCheckRanges(staging + QStringLiteral("/Data/kihon"));
+        if (const auto &write = iniTemplateWriter())
+            write(staging + QStringLiteral("/Data/kihon"));
     } catch (const std::exception &) {
         QDir(staging).removeRecursively();
         return false;

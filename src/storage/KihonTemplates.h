@@ -4,6 +4,7 @@
 // each stamped as current.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace doza {
 
@@ -20,5 +21,9 @@ class StatusSink;
 // a failed build leaves no half tree behind. True when "Kihon" exists afterwards. `progress` (may be null)
 // is told how many of the files are made, after each one.
 bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress = nullptr);
+
+// Writes the INI templates of screens above this floor into the tree's data folder ("Kihon/Data/kihon") while
+// it is built; installed at start-up (none: no such files).
+void SetKihonIniTemplateWriter(std::function<void(const QString &dataFolder)> writer);
 
 } // namespace doza
