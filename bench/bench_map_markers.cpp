@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -20,6 +21,7 @@
 #include "maps/ui/WebMapPage.h"
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/net/WebServers.h"
 
 using namespace doza;
 using namespace doza::bench;
@@ -159,11 +161,12 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "fCreateXml wrote nothing\n");
         return 1;
     }
-    const QString written = dir.filePath(QStringLiteral("Map/") + jsPath.mid(2));
+    const QString written = dir.filePath(QStringLiteral("Map/") + QUrl::fromPercentEncoding(jsPath.mid(2).toUtf8()));
     const QString copy = dir.filePath(QStringLiteral("Map/Xml/direct_取引事例.xml"));
     QFile::remove(copy);
     QFile::copy(written, copy);
-    g_directPath = QStringLiteral("./Xml/direct_取引事例.xml");
+    // Handed to the page percent-encoded, as the program hands its layer files.
+    g_directPath = QStringLiteral("./Xml/") + EncodeUriComponent(QStringLiteral("direct_取引事例.xml"));
     if (!LoadIntoPage(g_directPath)) {
         std::fprintf(stderr, "the page did not load the layer\n");
         return 1;
@@ -175,8 +178,11 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio("3,000 markers written from the list by fCreateXml and loaded / the same file loaded", g_real, g_cpu,
-               "BM_WriteAndLoad", "BM_LoadDirect", "<= 3");
+    // Wall clock only: the page parses and draws in the browser's own process, so this process's processor time
+    // holds the writing but none of the loading both sides share.
+    if (g_real.count("BM_WriteAndLoad") && g_real["BM_LoadDirect"] > 0)
+        PrintRatio("3,000 markers written from the list by fCreateXml and loaded / the same file loaded",
+                   g_real["BM_WriteAndLoad"] / g_real["BM_LoadDirect"], -1, "<= 3");
     std::printf("%d list rows, %s markers on the page, %d processors\n", kMarkers, qPrintable(count),
                 QThread::idealThreadCount());
     SetMsgBoxHandler({});
