@@ -1,9 +1,9 @@
 // 100 transaction case cards to one PDF as the card print dialog runs it over the ticked rows of the case list
 // (each case loaded from the case database, its card layout drawn on the program's form, the position-map page
-// not chosen), beside the same rows read on
-// the SQLite C API (each case's rows of its four tables and its allocation sheet, the title page) and the same pages
-// drawn straight onto QPdfWriter (BenchDirectPdf.h). The cards are filled as an appraiser fills them
-// (BenchTransactionCases.h), each saved through the card. Goal: within 2×.
+// not chosen), beside the same rows read on the SQLite C API (each case's rows of its four tables and its
+// allocation sheet, the title page) and the same pages drawn straight onto QPdfWriter (BenchDirectPdf.h). The
+// cards are filled as an appraiser fills them (BenchTransactionCases.h), each saved through the card.
+// Goal: within 2×.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
