@@ -13,20 +13,21 @@
 
 #include "BenchCollect.h"
 #include "BenchRawSql.h"
+#include "BenchScreens.h"
 #include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
 #include <set>
 
 #include "app/CoreServices.h"
-#include "shell/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
+#include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
 #include "lots/LotOrder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsLoader.h"
-#include "common/SettingsRecord.h"
+#include "shell/ScreenSwitcher.h"
 
 using namespace doza;
 using namespace doza::bench;
@@ -49,14 +50,6 @@ void ListAllLots() {
     db.Close();
 }
 
-// The main menu's opener: a new form from the factory, then its Disp with the menu's arguments.
-bool OpenLikeTheMenu(const ScreenOpenRequest &request) {
-    QWidget *form = FindLoadedForm(request.screen);
-    if (!form)
-        form = NewFormInstance(request.screen);
-    return form && InvokeFormOperation(form, request.operation.toLatin1(), request.args);
-}
-
 SI_ALL *OpenBulkDisplay() {
     ScreenOpenRequest request{QStringLiteral("SI_ALL"), {QString(), 0.0, 0.0, 0, 0}};
     if (!OpenScreen(request))
@@ -68,10 +61,7 @@ SI_ALL *OpenBulkDisplay() {
 }
 
 void CloseBulkDisplay(SI_ALL *form) {
-    if (form)
-        form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    CloseScreen(form);
 }
 
 void BM_OpenBulkDisplay(benchmark::State &state) {
@@ -247,7 +237,7 @@ double rawLot(const LotKey &key) {
         for (qsizetype n = 0; n < kanri.size() && n < qsizetype(numbers.size()); ++n)
             for (const char *table : {"取引宅地１", "取引宅地２", "取引宅地補正"}) {
                 sqlite3_stmt *s = prepare(cases, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1 AND %3 = ?2")
-                                                              .arg(q(table), q("管理１"), q("管理２")));
+                                                     .arg(q(table), q("管理１"), q("管理２")));
                 bindText(s, 1, kanri[n]);
                 sqlite3_bind_double(s, 2, numbers[size_t(n)]);
                 sum += readAll(s);
@@ -333,14 +323,7 @@ int main(int argc, char **argv) {
     ListAllLots();
     LoadSettings();
     RegisterSI_ALL();
-    // Closing the screen shows the main menu: a stand-in that goes again at once.
-    RegisterFormFactory(QStringLiteral("SI_MENU1"), [] {
-        auto *menu = new QWidget;
-        QTimer::singleShot(0, menu, [menu] { menu->close(); });
-        return menu;
-    });
-    SetScreenOpener(OpenLikeTheMenu);
-    SetScreenCheck([](const QString &name) { return HasFormFactory(name); });
+    OpenScreensLikeTheMenu();
     // The comparison table the loads choose, for the raw read of the factor names.
     CloseBulkDisplay(OpenBulkDisplay());
     g_tableName = gtSettings().AdoptedTableName;

@@ -15,21 +15,20 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchDirectPdf.h"
 #include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
 
 #include "app/CoreServices.h"
+#include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintRun.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "reports/output/PrintJob.h"
-#include "reports/output/RecordingSink.h"
-#include "reports/output/ui/PageSinks.h"
 #include "reports/pages/ReportPages.h"
 #include "settings/SettingsLoader.h"
-#include "common/SettingsRecord.h"
 
 using namespace doza;
 
@@ -39,17 +38,6 @@ std::map<std::string, double> g_real, g_cpu;
 QTemporaryDir *g_dir = nullptr;
 int g_lots = 100;
 std::vector<ReportPage> g_prepared; // the pages of the run, as the recording back end kept them
-
-// The program folder's forms beside the work file's program folder.
-void CopyForms(const QString &from, const QString &to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(file, target);
-    }
-}
 
 // The dialog's run over the first g_lots sites, every page ticked, one PDF.
 void RunReport(int mode) {
@@ -137,23 +125,16 @@ int main(int argc, char **argv) {
     made.start();
     g_dir = bench::MakeWorkFile(cell);
     bench::FillReportLots(cell);
-    CopyForms(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Zav_U8")), ReportFormFolder());
+    bench::CopyProgramForms();
     std::printf("work file of %d lots with every report table made in %.1f s\n", bench::kLots, made.elapsed() / 1000.0);
     LoadSettings();
     InstallReportPages();
     InstallPicturePageDrawer();
 
     // The pages once on the recording back end: the prepared values of the second benchmark.
-    RecordPrinterAndPreview();
-    ClearRecordedJobs();
     const long opensBefore = Database::OpensForTests();
-    RunReport(kPrintPreview);
+    g_prepared = bench::RecordPages([] { RunReport(kPrintPreview); });
     std::printf("database opens per lot %.1f\n", double(Database::OpensForTests() - opensBefore) / g_lots);
-    for (const RecordedJob &job : recordedJobs())
-        for (const ReportPage &p : job.pages)
-            g_prepared.push_back(p);
-    ClearRecordedJobs();
-    RegisterPageSinks();
     std::printf("%d lots, %zu pages\n", g_lots, g_prepared.size());
     if (g_prepared.empty()) {
         std::fprintf(stderr, "no page was printed: the measurement would be empty\n");

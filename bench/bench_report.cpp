@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchDirectPdf.h"
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -255,8 +256,7 @@ int main(int argc, char **argv) {
                           meanCpu("BM_PreviewFirstPage") / meanCpu("BM_PageAlone"), "<= 2");
     else
         std::printf("ratio first preview page shown / that page drawn alone: not measured (goal <= 2)\n");
-    if (qEnvironmentVariableIsSet("DOZA_BENCH_KEEP")) // for a look at the pages
-        QFile::copy(g_dir->filePath(QStringLiteral("engine.pdf")), QDir::temp().filePath(QStringLiteral("engine.pdf")));
+    bench::KeepForALook(g_dir->filePath(QStringLiteral("engine.pdf")));
     SetMsgBoxHandler({});
     benchmark::Shutdown();
     delete g_dir;

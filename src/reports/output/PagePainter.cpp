@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
-#include <optional>
+#include <QRawFont>
+#include <algorithm>
 
 namespace doza {
 
@@ -73,47 +75,133 @@ QFont FontOf(const QString &name, int height, const ReportFont &f) {
     return font;
 }
 
-// Natural width of a run in the face: the advances of its characters, kept per face and size, since a run
-// of reports repeats the same few faces and characters page after page.
-double NaturalWidth(const QFont &font, const QString &run) {
-    static QHash<QString, QHash<char16_t, double>> cache;
-    const QString key =
-        font.family() + QString::number(font.pixelSize()) + (font.bold() ? u'b' : u'-') + (font.italic() ? u'i' : u'-');
-    QHash<char16_t, double> &advances = cache[key];
-    std::optional<QFontMetricsF> metrics;
-    double width = 0;
-    for (const QChar c : run) {
-        auto it = advances.constFind(c.unicode());
-        if (it == advances.constEnd()) {
-            if (!metrics)
-                metrics.emplace(font);
-            it = advances.insert(c.unicode(), metrics->horizontalAdvance(c));
+// One face at one size, made once: the font, its raw font and, per character, the glyph and its natural advance.
+// A run of reports repeats the same few faces and characters page after page.
+class ReportFace {
+public:
+    explicit ReportFace(const QFont &font) : m_font(font), m_raw(QRawFont::fromFont(font)), m_metrics(font) {}
+    const QFont &font() const { return m_font; }
+    const QRawFont &raw() const { return m_raw; }
+    struct Glyph {
+        quint32 index; // 0: the face has none; the text is then shaped with the font's fallbacks
+        double advance;
+    };
+    const Glyph &glyph(QChar c) {
+        auto it = m_glyphs.constFind(c.unicode());
+        if (it == m_glyphs.constEnd()) {
+            quint32 index = 0;
+            int count = 1;
+            // Surrogates, marks and format characters combine with their neighbours: only shaping draws them.
+            const QChar::Category cat = c.category();
+            const bool alone = !c.isSurrogate() && cat != QChar::Mark_NonSpacing &&
+                               cat != QChar::Mark_SpacingCombining && cat != QChar::Mark_Enclosing &&
+                               cat != QChar::Other_Format && cat != QChar::Other_Control;
+            if (!alone || !m_raw.isValid() || !m_raw.glyphIndexesForChars(&c, 1, &index, &count) || count != 1)
+                index = 0;
+            it = m_glyphs.insert(c.unicode(), {index, m_metrics.horizontalAdvance(c)});
         }
-        width += *it;
+        return *it;
     }
-    return width;
+
+private:
+    QFont m_font;
+    QRawFont m_raw;
+    QFontMetricsF m_metrics;
+    QHash<char16_t, Glyph> m_glyphs;
+};
+
+struct FaceKey {
+    QString name;
+    int height;
+    bool bold, italic;
+    bool operator==(const FaceKey &) const = default;
+};
+
+size_t qHash(const FaceKey &k, size_t seed = 0) {
+    return qHashMulti(seed, k.name, k.height, k.bold, k.italic);
 }
 
+// The faces drawn so far, kept for the process (never freed: raw fonts must not outlive the application's font
+// database, which goes before static objects do).
+ReportFace &FaceOf(const QString &name, int height, const ReportFont &f) {
+    static auto *faces = new QHash<FaceKey, ReportFace *>;
+    const FaceKey key{name, height, f.bold, f.italic};
+    auto it = faces->constFind(key);
+    if (it == faces->constEnd())
+        it = faces->insert(key, new ReportFace(FontOf(name, height, f)));
+    return **it;
+}
+
+// Glyphs of one face gathered for one draw.
+struct GlyphBatch {
+    ReportFace *face = nullptr;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    void draw(QPainter &p) {
+        if (glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(face->raw());
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        p.drawGlyphRun(QPointF(0, 0), run);
+        glyphs.clear();
+        positions.clear();
+    }
+};
+
 // Draws one line of text from x along the base line at y; each run of half- or full-width characters is
-// stretched to the width the page's pitch gives it, so the layout does not depend on the face's metrics.
+// stretched to the width the page's pitch gives it, so the layout does not depend on the face's metrics. The
+// glyphs are placed from the face's advances, so no run is shaped; runs of one face that need no stretch go
+// into one glyph run (`batch`), drawn before anything else is, so the text keeps its reading order.
 void DrawLine(QPainter &p, const QString &line, double x, double baseline, const ReportFont &f, int zenPitch,
-              int hanPitch, double squeeze) {
+              int hanPitch, double squeeze, GlyphBatch &batch) {
     qsizetype i = 0;
     while (i < line.size()) {
         const bool half = IsHalfWidth(line[i]);
         qsizetype j = i;
         int width = 0;
-        while (j < line.size() && IsHalfWidth(line[j]) == half)
+        bool blank = true, drawable = true;
+        while (j < line.size() && IsHalfWidth(line[j]) == half) {
+            blank = blank && line[j].isSpace();
             width += Advance(line[j++], f, zenPitch, hanPitch);
-        const QString run = line.mid(i, j - i);
-        const QFont font = FontOf(half ? f.hanName : f.zenName, half ? f.hanHeight : f.zenHeight, f);
-        const double natural = NaturalWidth(font, run);
-        if (!run.trimmed().isEmpty() && natural > 0) {
-            const QTransform base = p.transform();
-            p.setTransform(QTransform(width * squeeze / natural, 0, 0, 1, x, baseline) * base);
-            p.setFont(font);
-            p.drawText(QPointF(0, 0), run);
-            p.setTransform(base);
+        }
+        ReportFace &face = FaceOf(half ? f.hanName : f.zenName, half ? f.hanHeight : f.zenHeight, f);
+        double natural = 0;
+        for (qsizetype k = i; k < j; ++k) {
+            const ReportFace::Glyph &g = face.glyph(line[k]);
+            drawable = drawable && g.index != 0;
+            natural += g.advance;
+        }
+        if (!blank && natural > 0) {
+            const double stretch = width * squeeze / natural;
+            const bool plain = drawable && stretch == 1.0;
+            if (batch.face != &face || !plain)
+                batch.draw(p);
+            if (!drawable) {
+                // A character outside the face: shaped, with the font's fallbacks.
+                const QTransform base = p.transform();
+                p.setTransform(QTransform(stretch, 0, 0, 1, x, baseline) * base);
+                p.setFont(face.font());
+                p.drawText(QPointF(0, 0), line.mid(i, j - i));
+                p.setTransform(base);
+            } else {
+                // A stretched run is drawn alone, from 0 under its stretch.
+                batch.face = &face;
+                double at = plain ? x : 0;
+                for (qsizetype k = i; k < j; ++k) {
+                    const ReportFace::Glyph &g = face.glyph(line[k]);
+                    batch.glyphs.append(g.index);
+                    batch.positions.append(QPointF(at, plain ? baseline : 0));
+                    at += g.advance;
+                }
+                if (!plain) {
+                    const QTransform base = p.transform();
+                    p.setTransform(QTransform(stretch, 0, 0, 1, x, baseline) * base);
+                    batch.draw(p);
+                    p.setTransform(base);
+                }
+            }
         }
         x += width * squeeze;
         i = j;
@@ -137,6 +225,7 @@ void DrawTextIn(QPainter &p, const QString &text, const QRect &box, const Report
         top += (box.height() - block) / 2.0;
     const int fontHeight = std::max(f.zenHeight, f.hanHeight);
     p.setPen(QPen(Qt::black));
+    GlyphBatch batch;
     for (const QString &line : lines) {
         const int width = ReportTextWidth(line, f, zenPitch, hanPitch);
         double squeeze = 1.0;
@@ -149,9 +238,11 @@ void DrawTextIn(QPainter &p, const QString &text, const QRect &box, const Report
         else if (alignment == kAlignCentre)
             x = box.left() + (box.width() - drawn) / 2.0;
         // The base line sits at 88 % of the character height, as in the Mincho and Gothic faces.
-        DrawLine(p, line, x, top + (lineHeight - fontHeight) / 2.0 + fontHeight * 0.88, f, zenPitch, hanPitch, squeeze);
+        DrawLine(p, line, x, top + (lineHeight - fontHeight) / 2.0 + fontHeight * 0.88, f, zenPitch, hanPitch, squeeze,
+                 batch);
         top += lineHeight;
     }
+    batch.draw(p);
 }
 
 void Fill(QPainter &p, const QRect &box, int pattern, unsigned colour, bool ellipse) {
