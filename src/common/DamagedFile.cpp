@@ -1,7 +1,9 @@
 #include "common/DamagedFile.h"
 
 #include <QFile>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <time.h>
 
 #include "common/DbOpener.h"
@@ -124,8 +126,23 @@ QStringList DamagedDatabasesSinceChecked(const QString &folder) {
 
 void MarkWorkFolderLeft(const QString &folder) {
     const QString ini = checkIni(folder);
-    if (!ReadIniSection(QLatin1String(kCheckSection), ini).isEmpty())
-        WriteIni(QLatin1String(kCheckSection), QLatin1String(kOpenKey), ini, QStringLiteral("0"));
+    const QHash<QString, QString> records = ReadIniSectionByKey(QLatin1String(kCheckSection), ini);
+    if (records.isEmpty())
+        return;
+    // The files changed while open get their new times onto the disk before the records count again: a
+    // database's own syncs need not carry its times, which a power cut could otherwise take back.
+    const QString dir = AddBackslash(folder);
+    for (const QString &name : DirEntries(dir + QStringLiteral("*.mdb"))) {
+        const QString path = ResolvePath(dir + name);
+        if (records.value(name.toUpper()) == fileState(path).text)
+            continue;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    WriteIni(QLatin1String(kCheckSection), QLatin1String(kOpenKey), ini, QStringLiteral("0"));
 }
 
 void SetDamageCheckQuietMsForTests(int ms) {

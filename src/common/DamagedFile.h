@@ -26,7 +26,8 @@ QStringList DamagedDatabasesOf(const QString &folder);
 // "Vovov.ini" (section "DamageCheck") when it had been quiet for a while before the check, since a change
 // within the file system's time step would not show; a change after the record makes the file be read again.
 // Nothing is recorded when a file is damaged. The records mark the work file as open, and only a clean
-// leaving (MarkWorkFolderLeft) makes them count again: after a crash every file is read.
+// leaving (MarkWorkFolderLeft, which first syncs the files changed while open) makes them count again: after
+// a crash every file is read.
 QStringList DamagedDatabasesSinceChecked(const QString &folder);
 void MarkWorkFolderLeft(const QString &folder);
 // Tests: how long a file must have been unchanged before the check for its record to be kept (2 s).

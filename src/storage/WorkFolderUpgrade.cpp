@@ -317,8 +317,9 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
     const QString folder = SchemaFolder(fileNo);
     ConvertOldStamps(folder);
 
-    QHash<QString, QString> record =
-        ReadIniSectionByKey(QLatin1String(kWalkSection), AddBackslash(folder) + QStringLiteral("Vovov.ini"));
+    const QString ini = AddBackslash(folder) + QStringLiteral("Vovov.ini");
+    const QHash<QString, QString> recorded = ReadIniSectionByKey(QLatin1String(kWalkSection), ini);
+    QHash<QString, QString> record = recorded;
     if (record.value(QString::fromLatin1(kContextKey).toUpper()) != walkContext(folder))
         record.clear();
     const long refusedBefore = DB_RefusedOpens();
@@ -359,14 +360,18 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
     // Only a walk that ran through and that no refused open cut short is recorded; a file a later row changed
     // is left out, so that its own row runs again.
     if (!stopped && DB_RefusedOpens() == refusedBefore) {
-        QStringList entries{QString::fromLatin1(kContextKey) + u'=' + walkContext(folder)};
+        const QString context = walkContext(folder);
+        QStringList entries{QString::fromLatin1(kContextKey) + u'=' + context};
+        QHash<QString, QString> now{{QString::fromLatin1(kContextKey).toUpper(), context}};
         for (const QString &entry : walked) {
             const qsizetype at = entry.indexOf(u'=');
-            if (FileFingerprint(AddBackslash(folder) + entry.left(at)) == entry.mid(at + 1))
+            if (FileFingerprint(AddBackslash(folder) + entry.left(at)) == entry.mid(at + 1)) {
                 entries << entry;
+                now.insert(entry.left(at).toUpper(), entry.mid(at + 1));
+            }
         }
-        WriteIniSection(QLatin1String(kWalkSection), AddBackslash(folder) + QStringLiteral("Vovov.ini"),
-                        entries.join(QChar(0)));
+        if (now != recorded)
+            WriteIniSection(QLatin1String(kWalkSection), ini, entries.join(QChar(0)));
     }
     if (status)
         status->HidePanel();
