@@ -1,6 +1,13 @@
 #include "common/DamagedFile.h"
 
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <time.h>
+
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/DirList.h"
@@ -12,6 +19,43 @@ namespace doza {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+const char *const kCheckSection = "DamageCheck";
+const char *const kOpenKey = "Open";
+int g_quietMs = 2000;
+
+QString checkIni(const QString &folder) {
+    return AddBackslash(folder) + QStringLiteral("Vovov.ini");
+}
+
+bool isBackupCopy(const QString &name) {
+    return name.left(3).compare(QLatin1String("BAK"), Qt::CaseInsensitive) == 0;
+}
+
+// Size, modification and status-change times and file number: a copy put in the file's place, even with its
+// times kept, has another file number or status-change time.
+struct FileState {
+    QString text;  // empty when the file cannot be read
+    bool quiet = false; // unchanged for the quiet time before now
+};
+
+FileState fileState(const QString &path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    const qint64 changed = std::max(ns(st.st_mtim), ns(st.st_ctim));
+    FileState s;
+    s.text = QStringLiteral("%1.%2.%3.%4")
+                 .arg(qlonglong(st.st_size))
+                 .arg(ns(st.st_mtim))
+                 .arg(ns(st.st_ctim))
+                 .arg(qulonglong(st.st_ino));
+    s.quiet = ns(now) - changed >= qint64(g_quietMs) * 1000000;
+    return s;
+}
 
 } // namespace
 
@@ -39,12 +83,70 @@ QStringList DamagedDatabasesOf(const QString &folder) {
     QStringList damaged;
     const QString dir = AddBackslash(folder);
     for (const QString &name : DirEntries(dir + QStringLiteral("*.mdb"))) {
-        if (name.left(3).compare(QLatin1String("BAK"), Qt::CaseInsensitive) == 0)
+        if (isBackupCopy(name))
             continue;
         if (DB_IsDamaged(dir + name))
             damaged << ResolvePath(dir + name);
     }
     return damaged;
+}
+
+QStringList DamagedDatabasesSinceChecked(const QString &folder) {
+    const QString dir = AddBackslash(folder);
+    const QString ini = checkIni(folder);
+    QHash<QString, QString> records = ReadIniSectionByKey(QLatin1String(kCheckSection), ini);
+    // Left open by a run that ended without leaving the work file: its writes may not show in the times.
+    if (records.value(QString::fromLatin1(kOpenKey).toUpper()) != QLatin1String("0"))
+        records.clear();
+
+    QStringList damaged;
+    QStringList kept;
+    for (const QString &name : DirEntries(dir + QStringLiteral("*.mdb"))) {
+        if (isBackupCopy(name))
+            continue;
+        const QString path = ResolvePath(dir + name);
+        const FileState before = fileState(path);
+        if (!before.text.isEmpty() && records.value(name.toUpper()) == before.text) {
+            kept << name + u'=' + before.text;
+            continue;
+        }
+        if (DB_IsDamaged(path)) {
+            damaged << path;
+            continue;
+        }
+        if (before.quiet && fileState(path).text == before.text)
+            kept << name + u'=' + before.text;
+    }
+    if (!damaged.isEmpty())
+        return damaged;
+    kept << QString::fromLatin1(kOpenKey) + QStringLiteral("=1");
+    WriteIniSection(QLatin1String(kCheckSection), ini, kept.join(QChar(0)));
+    return damaged;
+}
+
+void MarkWorkFolderLeft(const QString &folder) {
+    const QString ini = checkIni(folder);
+    const QHash<QString, QString> records = ReadIniSectionByKey(QLatin1String(kCheckSection), ini);
+    if (records.isEmpty())
+        return;
+    // The files changed while open get their new times onto the disk before the records count again: a
+    // database's own syncs need not carry its times, which a power cut could otherwise take back.
+    const QString dir = AddBackslash(folder);
+    for (const QString &name : DirEntries(dir + QStringLiteral("*.mdb"))) {
+        const QString path = ResolvePath(dir + name);
+        if (records.value(name.toUpper()) == fileState(path).text)
+            continue;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    WriteIni(QLatin1String(kCheckSection), QLatin1String(kOpenKey), ini, QStringLiteral("0"));
+}
+
+void SetDamageCheckQuietMsForTests(int ms) {
+    g_quietMs = ms;
 }
 
 } // namespace doza

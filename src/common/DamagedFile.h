@@ -21,4 +21,16 @@ inline void ReportDamagedFile(const QString &path) {
 // in listing order. Nothing is written.
 QStringList DamagedDatabasesOf(const QString &folder);
 
+// The same check at the opening of a work folder, reading only the files changed since they were last found
+// readable there. Each file found readable is recorded by its size, times and file number in the folder's
+// "Vovov.ini" (section "DamageCheck") when it had been quiet for a while before the check, since a change
+// within the file system's time step would not show; a change after the record makes the file be read again.
+// Nothing is recorded when a file is damaged. The records mark the work file as open, and only a clean
+// leaving (MarkWorkFolderLeft, which first syncs the files changed while open) makes them count again: after
+// a crash every file is read.
+QStringList DamagedDatabasesSinceChecked(const QString &folder);
+void MarkWorkFolderLeft(const QString &folder);
+// Tests: how long a file must have been unchanged before the check for its record to be kept (2 s).
+void SetDamageCheckQuietMsForTests(int ms);
+
 } // namespace doza

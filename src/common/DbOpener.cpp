@@ -1,15 +1,18 @@
 #include "common/DbOpener.h"
 
 #include <QFile>
+#include <QHash>
 #include <QThread>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "platform/cursor/Hourglass.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/db/DbKeys.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
@@ -212,15 +215,22 @@ bool DB_DeleteLockFile(const QString &path, int tries, int waitMs)
     return false;
 }
 
-bool DB_ChangePassword(const QString &path, const QString &newPassword)
+namespace {
+
+// False, after telling the user, while another handle holds the file.
+bool lockFileGone(const QString &path)
 {
-    if (path.isEmpty() || !IsFilePath(path))
+    if (DB_DeleteLockFile(path, 5, 1000))
         return true;
-    if (!DB_DeleteLockFile(path, 5, 1000)) {
-        MsgBox(QStringLiteral("[") + path + QStringLiteral("]ファイルは使用中か、ldbファイルが削除できません"),
-               vbCritical | vbOKOnly);
-        return false;
-    }
+    MsgBox(QStringLiteral("[") + path + QStringLiteral("]ファイルは使用中か、ldbファイルが削除できません"),
+           vbCritical | vbOKOnly);
+    return false;
+}
+
+// DB_ChangePassword on a file whose lock file is gone; `previous` (when given) gets the password the file
+// carried, when it was opened.
+bool changeFreePassword(const QString &path, const QString &newPassword, QString *previous)
+{
     Database db;
     try {
         const QString file = ResolvePath(path);
@@ -237,6 +247,8 @@ bool DB_ChangePassword(const QString &path, const QString &newPassword)
                 return true;
             db = Database::OpenDatabase(file, true, false, current);
         }
+        if (previous)
+            *previous = current;
         if (current == newPassword) {
             DB_Close(db);
             return true;
@@ -249,6 +261,96 @@ bool DB_ChangePassword(const QString &path, const QString &newPassword)
         MsgBox(e.description, vbExclamation | vbOKOnly);
         return false;
     }
+}
+
+bool changePassword(const QString &path, const QString &newPassword, QString *previous)
+{
+    if (path.isEmpty() || !IsFilePath(path))
+        return true;
+    return lockFileGone(path) && changeFreePassword(path, newPassword, previous);
+}
+
+// Taking the password off a case database means writing it out whole without encryption, and putting it on
+// again means the same with. While the work file is open the encrypted file is kept under a second name (a
+// hidden link beside it); when the leaving finds the plain file as the opening made it, the kept file goes
+// back in its place instead. What the opening made is remembered in this process only, so a run that ended
+// early leaves nothing that could put an old file back over changes.
+QHash<QString, QByteArray> g_plainMade;
+
+QString keptEncryptedPath(const QString &file)
+{
+    return AddBackslash(PathParentPart(file)) + QLatin1Char('.') + PathNamePart(file) + QStringLiteral(".pw");
+}
+
+// Size, times, file number and the database header, whose change counter every write moves on.
+QByteArray plainState(const QString &file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {};
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QByteArray::number(qlonglong(st.st_size)) + '.' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) +
+           '.' + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + '.' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(st.st_ctim.tv_nsec)) + '.' + QByteArray::number(qulonglong(st.st_ino)) +
+           '.' + f.read(100).toHex();
+}
+
+void syncFolderOf(const QString &file)
+{
+    const int fd = ::open(QFile::encodeName(PathParentPart(file)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void clearCasePassword(const QString &path)
+{
+    const QString file = ResolvePath(path);
+    const QString kept = keptEncryptedPath(file);
+    g_plainMade.remove(file);
+    QFile::remove(kept); // an earlier run's
+    if (!IsFilePath(file) || !lockFileGone(file))
+        return;
+    if (Database::IsPlainSqliteFile(file))
+        return;
+    const bool linked = ::link(QFile::encodeName(file).constData(), QFile::encodeName(kept).constData()) == 0;
+    QString previous;
+    const bool changed = changeFreePassword(file, QString(), &previous);
+    if (linked && changed && previous == DbPassword1() && Database::IsPlainSqliteFile(file))
+        g_plainMade.insert(file, plainState(file));
+    else if (linked)
+        QFile::remove(kept);
+}
+
+void setCasePassword(const QString &path)
+{
+    const QString file = ResolvePath(path);
+    const QString kept = keptEncryptedPath(file);
+    const QByteArray made = g_plainMade.take(file);
+    if (!IsFilePath(file) || !lockFileGone(file)) {
+        QFile::remove(kept);
+        return;
+    }
+    if (!made.isEmpty() && FileExists(kept) && plainState(file) == made) {
+        ReleaseKeptDatabase(file);
+        if (::rename(QFile::encodeName(kept).constData(), QFile::encodeName(file).constData()) == 0) {
+            syncFolderOf(file);
+            return;
+        }
+    }
+    QFile::remove(kept);
+    changeFreePassword(file, DbPassword1(), nullptr);
+}
+
+} // namespace
+
+bool DB_ChangePassword(const QString &path, const QString &newPassword)
+{
+    return changePassword(path, newPassword, nullptr);
 }
 
 bool DB_ApplyPasswordPolicy(const QString &path, bool once)
@@ -285,7 +387,7 @@ bool DB_SetCasePasswords(const QString &folder)
 {
     return walkFolder(folder, [](const QString &file, const QString &name) {
         if (IsPasswordCarryingFile(name))
-            DB_ChangePassword(file, DbPassword1());
+            setCasePassword(file);
     });
 }
 
@@ -293,7 +395,7 @@ bool DB_ClearCasePasswords(const QString &folder)
 {
     return walkFolder(folder, [](const QString &file, const QString &name) {
         if (IsPasswordCarryingFile(name))
-            DB_ChangePassword(file, QString());
+            clearCasePassword(file);
     });
 }
 

@@ -84,6 +84,16 @@ QString ReadIniSection(const QString &section, const QString &file) {
     return GetPrivateProfileSection(section, kSectionBuffer, file);
 }
 
+QHash<QString, QString> ReadIniSectionByKey(const QString &section, const QString &file) {
+    QHash<QString, QString> entries;
+    for (const QString &entry : ReadIniSection(section, file).split(QChar(0), Qt::SkipEmptyParts)) {
+        const qsizetype at = entry.indexOf(u'=');
+        if (at > 0)
+            entries.insert(entry.left(at).toUpper(), entry.mid(at + 1));
+    }
+    return entries;
+}
+
 int WriteIniSection(const QString &section, const QString &file, const QString &entries) {
     return WritePrivateProfileSection(section, entries, file) ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Settings access shared by every part of the program: values and whole sections of CP932 INI files,
 // the per-user settings store, and the few small settings the common services keep themselves.
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,8 @@ int DeleteIniKey(const QString &section, const QString &key, const QString &file
 
 // Every entry of the section as key=value joined by NUL (no trailing NUL); empty when absent or on failure.
 QString ReadIniSection(const QString &section, const QString &file);
+// The same entries by key in upper case (a key without "=" is left out).
+QHash<QString, QString> ReadIniSectionByKey(const QString &section, const QString &file);
 // Replaces the section by the entries (joined by NUL, as ReadIniSection gives them). Non-zero when written.
 int WriteIniSection(const QString &section, const QString &file, const QString &entries);
 // Removes the section with its keys. 0 and nothing done when the file is empty.

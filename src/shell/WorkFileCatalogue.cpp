@@ -232,7 +232,7 @@ bool PrepareWorkFile(long n, const QString &title, UpgradeStatus *status) {
     KeepDatabasesOpenIn(QString());
     // A damaged database keeps the work file closed: the upgrade, the password policy and the settings
     // preset would otherwise write over it or run on defaults in its place.
-    if (const QStringList damaged = DamagedDatabasesOf(folder); !damaged.isEmpty()) {
+    if (const QStringList damaged = DamagedDatabasesSinceChecked(folder); !damaged.isEmpty()) {
         ReportDamagedFiles(damaged);
         return false;
     }

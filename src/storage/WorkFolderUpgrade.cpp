@@ -3,6 +3,9 @@
 #include "storage/CaseTableMigrations.h"
 #include "storage/TemplateTableRefresh.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <functional>
 
@@ -32,6 +35,44 @@ RegisterStationSync g_stationSync;
 
 // Beside the stamp of a work-folder file: the file as the steps without a stamp last found it up to date.
 const char *const kWalkCheckKey = "Checked";
+
+// The folder's record of its last complete walk: what the walk's steps read besides each file itself (the
+// stamps, the title page, the settings, the template stamp, this program's edition) under "Context", and each
+// file that no step changed after its row ran, by its fingerprint. While the context is the same, a file
+// with the same fingerprint has nothing left to do and its row is passed over.
+const char *const kWalkSection = "UpgradeWalk";
+const char *const kContextKey = "Context";
+// Raised whenever a step is added or changed, so that every folder is walked again.
+const char *const kWalkEdition = "1";
+
+bool recordSection(const QByteArray &header) {
+    const QByteArray name = header.mid(1, header.indexOf(']') - 1).trimmed().toUpper();
+    return name == "UPGRADEWALK" || name == "DAMAGECHECK";
+}
+
+QString walkContext(const QString &folder) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(kWalkEdition);
+    hash.addData(ProgramVersionStamp().toLatin1());
+    hash.addData(g_stationSync ? "s" : "-");
+    // The stamp file without the records that change at every opening.
+    QFile ini(ResolvePath(AddBackslash(folder) + QStringLiteral("Vovov.ini")));
+    if (ini.open(QIODevice::ReadOnly)) {
+        bool skipping = false;
+        for (const QByteArray &line : ini.readAll().split('\n')) {
+            const QByteArray t = line.trimmed();
+            if (t.startsWith('['))
+                skipping = recordSection(t);
+            if (!skipping && !t.isEmpty())
+                hash.addData(t + '\n');
+        }
+    }
+    for (const char *name : {"QvSystem.ini", "SI_01.MDB", "SI_SET_1.MDB"})
+        hash.addData((QByteArray(name) + '=' + FileFingerprint(AddBackslash(folder) + QLatin1String(name)).toLatin1() +
+                      '\n'));
+    return QString::fromLatin1(hash.result().toHex());
+}
+
 
 // One file of the walk: its name as listed, the upper-case name tests run on, and the steps' helpers.
 //
@@ -66,6 +107,7 @@ public:
     const QString &upper() const { return m_upper; }
     const QString &name() const { return m_name; }
     const QString &path() const { return m_path; }
+    const QString &fingerprint() const { return m_fingerprint; }
     const QString &folder() const { return m_folder; }
 
     // The engine tells the user about a file it cannot rebuild; a failure there never stops the walk.
@@ -275,15 +317,28 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
     const QString folder = SchemaFolder(fileNo);
     ConvertOldStamps(folder);
 
+    const QString ini = AddBackslash(folder) + QStringLiteral("Vovov.ini");
+    const QHash<QString, QString> recorded = ReadIniSectionByKey(QLatin1String(kWalkSection), ini);
+    QHash<QString, QString> record = recorded;
+    if (record.value(QString::fromLatin1(kContextKey).toUpper()) != walkContext(folder))
+        record.clear();
+    const long refusedBefore = DB_RefusedOpens();
+    QStringList walked; // name=fingerprint of each file no step changed after its row
     bool stopped = false;
     // The listing is taken first: the engine's backup and work copies must not join the walk.
     for (const QString &name : DirEntries(AddBackslash(folder))) {
         if (name.left(3).toUpper() == QLatin1String("BAK"))
             continue;
         const FileSteps f(status, fileNo, folder, name);
+        const QString &fingerprint = f.fingerprint();
+        if (!fingerprint.isEmpty() && record.value(name.toUpper()) == fingerprint) {
+            walked << name + u'=' + fingerprint;
+            continue;
+        }
         try {
             upgradeFile(f);
             f.recordUpToDate();
+            walked << name + u'=' + fingerprint;
         } catch (const DbError &e) {
             reportFailure(e.number, e.description, f.path());
             stopped = true;
@@ -299,7 +354,24 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
             InstallWorkTemplates(folder);
         } catch (const FsError &e) {
             ShowErrorBox(e.number, e.description);
+            stopped = true;
         }
+    }
+    // Only a walk that ran through and that no refused open cut short is recorded; a file a later row changed
+    // is left out, so that its own row runs again.
+    if (!stopped && DB_RefusedOpens() == refusedBefore) {
+        const QString context = walkContext(folder);
+        QStringList entries{QString::fromLatin1(kContextKey) + u'=' + context};
+        QHash<QString, QString> now{{QString::fromLatin1(kContextKey).toUpper(), context}};
+        for (const QString &entry : walked) {
+            const qsizetype at = entry.indexOf(u'=');
+            if (FileFingerprint(AddBackslash(folder) + entry.left(at)) == entry.mid(at + 1)) {
+                entries << entry;
+                now.insert(entry.left(at).toUpper(), entry.mid(at + 1));
+            }
+        }
+        if (now != recorded)
+            WriteIniSection(QLatin1String(kWalkSection), ini, entries.join(QChar(0)));
     }
     if (status)
         status->HidePanel();

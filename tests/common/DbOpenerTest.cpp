@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -249,4 +250,58 @@ TEST_F(DbOpenerTest, WorkFolderCaseDatabasesLosePasswordWhileOpenAndRegainItOnLe
 
     EXPECT_FALSE(DB_ApplyPolicyFolder(path("nowhere")));
     EXPECT_FALSE(DB_SetCasePasswords(QString()));
+}
+
+TEST_F(DbOpenerTest, LeavingUnchangedPutsTheSameEncryptedFileBackAndAChangeIsEncryptedAnew)
+{
+    const QString folder = path("0001");
+    QDir().mkpath(folder);
+    const QString t01 = makeDb(QStringLiteral("0001/SI_T01.MDB"), DbPassword1());
+    const QString s05 = makeDb(QStringLiteral("0001/SI_S05.MDB"), DbPassword1());
+    const QByteArray t01Before = readFile(QStringLiteral("0001/SI_T01.MDB"));
+    const QByteArray s05Before = readFile(QStringLiteral("0001/SI_S05.MDB"));
+    const auto leftOver = [&] {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".pw"));
+    };
+
+    ASSERT_TRUE(DB_ClearCasePasswords(folder));
+    EXPECT_TRUE(Database::IsPlainSqliteFile(t01));
+    EXPECT_TRUE(Database::IsPlainSqliteFile(s05));
+    Database db;
+    ASSERT_TRUE(DB_Open(db, s05));
+    db.Execute(QStringLiteral("INSERT INTO 表 (名前) VALUES (?)"), {QStringLiteral("追加")});
+    DB_Close(db);
+    ASSERT_TRUE(DB_SetCasePasswords(folder));
+    EXPECT_EQ(readFile(QStringLiteral("0001/SI_T01.MDB")), t01Before);
+    EXPECT_NE(readFile(QStringLiteral("0001/SI_S05.MDB")), s05Before);
+    EXPECT_EQ(DB_CheckPassword(s05), dbPassword1);
+    ASSERT_TRUE(DB_Open(db, s05));
+    EXPECT_EQ(rowCount(db), 2);
+    DB_Close(db);
+    EXPECT_TRUE(leftOver().isEmpty());
+
+    // A change that keeps the file's size is kept too.
+    ASSERT_TRUE(DB_ClearCasePasswords(folder));
+    ASSERT_TRUE(DB_Open(db, t01));
+    db.Execute(QStringLiteral("UPDATE 表 SET 名前 = ?"), {QStringLiteral("列")});
+    DB_Close(db);
+    ASSERT_TRUE(DB_SetCasePasswords(folder));
+    ASSERT_TRUE(DB_Open(db, t01));
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT 名前 FROM 表")).Value(0).toString(), QStringLiteral("列"));
+    DB_Close(db);
+
+    // The next opening after a run that ended while open finds the plain file and a kept copy: the copy never
+    // goes back over what the file holds.
+    ASSERT_TRUE(DB_ClearCasePasswords(folder));
+    ASSERT_FALSE(leftOver().isEmpty());
+    ASSERT_TRUE(DB_Open(db, t01));
+    db.Execute(QStringLiteral("DELETE FROM 表"));
+    DB_Close(db);
+    ASSERT_TRUE(DB_ClearCasePasswords(folder));
+    EXPECT_TRUE(leftOver().isEmpty());
+    ASSERT_TRUE(DB_SetCasePasswords(folder));
+    EXPECT_EQ(DB_CheckPassword(t01), dbPassword1);
+    ASSERT_TRUE(DB_Open(db, t01));
+    EXPECT_EQ(rowCount(db), 0);
+    DB_Close(db);
 }

@@ -483,3 +483,25 @@ TEST_F(WorkFolderUpgradeTest, AnUpToDateFolderIsLeftUnreadUntilAFileChanges) {
     rs.Close();
     DB_Close(db);
 }
+
+TEST_F(WorkFolderUpgradeTest, AStampSetBackSinceTheLastWalkIsWalkedAgainThoughTheFileIsUnchanged) {
+    for (const char *n : kWorkFiles)
+        create(QString::fromLatin1(n));
+    UpgradeWorkFolder(nullptr, 1);
+    UpgradeWorkFolder(nullptr, 1);
+    const QStringList before = dump(file("SI_09.MDB"));
+    // As when an older stamp file comes back beside the same databases.
+    WriteSchemaStamp(work(), "SI_09.MDB", "20000101");
+    RecordingStatus status;
+    UpgradeWorkFolder(&status, 1);
+    EXPECT_TRUE(status.shown.contains("SI_09.MDB")) << status.shown.join(',').toStdString();
+    EXPECT_EQ(stamp("SI_09.MDB"), "20130803");
+    EXPECT_EQ(dump(file("SI_09.MDB")), before);
+
+    // Up to date again: the next walk passes every file over.
+    RecordingStatus again;
+    const long opens = Database::OpensForTests();
+    UpgradeWorkFolder(&again, 1);
+    EXPECT_TRUE(again.shown.isEmpty()) << again.shown.join(',').toStdString();
+    EXPECT_EQ(Database::OpensForTests() - opens, 0);
+}

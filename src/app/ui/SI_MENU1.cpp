@@ -50,6 +50,10 @@ const QString kSelectedStyle = QStringLiteral("QPushButton { background-color: r
                                               "QPushButton:disabled { color: rgb(160, 160, 160); }");
 const QString kPlainStyle = QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: black; }"
                                            "QPushButton:disabled { color: rgb(128, 128, 128); }");
+// The same for every command button at once: a sheet per button costs its own style at each opening.
+const QString kPlainCommandsStyle =
+    QStringLiteral("QPushButton[plainCommand=\"true\"] { background-color: rgb(224, 224, 224); color: black; }"
+                   "QPushButton[plainCommand=\"true\"]:disabled { color: rgb(128, 128, 128); }");
 
 QString workFolder() {
     return workFile().gszWorkPath;
@@ -152,12 +156,15 @@ void SI_MENU1::buildPages() {
     m_scroll = new QScrollArea(central);
     m_scroll->setObjectName(QStringLiteral("scroll"));
     auto *body = new QWidget(m_scroll);
+    body->setStyleSheet(kPlainCommandsStyle);
     auto *bodyLayout = new QVBoxLayout(body);
     std::vector<QGridLayout *> grids;
     for (int i = 0; i < 6; ++i) {
         auto *page = new QWidget(body);
         page->setObjectName(QStringLiteral("SSPanel1(%1)").arg(i));
         grids.push_back(new QGridLayout(page));
+        // SelectTab shows one; the rest are neither laid out nor polished meanwhile.
+        page->setVisible(false);
         bodyLayout->addWidget(page);
         SSPanel1.push_back(page);
     }
@@ -165,7 +172,7 @@ void SI_MENU1::buildPages() {
     for (const MenuCommand &c : MenuButtons()) {
         auto *button = new QPushButton(QStringLiteral("  ") + QString::fromUtf8(c.caption), SSPanel1[c.page]);
         button->setObjectName(QStringLiteral("SSCommand1(%1)").arg(c.index));
-        button->setStyleSheet(kPlainStyle);
+        button->setProperty("plainCommand", true);
         button->setEnabled(MenuCommandAvailable(c));
         const int i = c.index;
         connect(button, &QPushButton::clicked, this, [this, i] { RunCommand(i); });
@@ -572,6 +579,7 @@ void SI_MENU1::closeEvent(QCloseEvent *event) {
         const QString folder = workFolder();
         ignoringErrors([&] { CleanWorkFolder(folder, true); });
         ignoringErrors([&] { DB_SetCasePasswords(folder); });
+        ignoringErrors([&] { MarkWorkFolderLeft(folder); });
         // Leaving the program, the work file is left the same way but the list does not come back.
         ScreenOpenRequest request{QStringLiteral("SI_FILE"), {}};
         request.plainShow = true;

@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QThread>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "../MenuFixture.h"
@@ -18,6 +20,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -137,6 +140,40 @@ TEST_F(DamagedWorkFolderTest, EveryDatabaseDamagedKeepsTheWorkFileClosedAndUntou
     boxes.answer(vbOK, QStringLiteral("次のファイルが壊れているため"));
     EXPECT_FALSE(PrepareWorkFile(3, QStringLiteral("題"), nullptr));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(DamagedWorkFolderTest, OnlyFilesChangedSinceTheirCleanCheckAreReadAgainAndAfterACrashAllAre) {
+    SetDamageCheckQuietMsForTests(50);
+    const auto restore = qScopeGuard([] { SetDamageCheckQuietMsForTests(2000); });
+    QThread::msleep(100); // longer than the file system's time step: the files are quiet
+    KeepDatabasesOpenIn(QString()); // as at an opening: every check opens its file
+    const QString folder = work(QString());
+    const QStringList names = databases();
+    ASSERT_TRUE(DamagedDatabasesSinceChecked(folder).isEmpty());
+    MarkWorkFolderLeft(folder);
+
+    long opens = Database::OpensForTests();
+    ASSERT_TRUE(DamagedDatabasesSinceChecked(folder).isEmpty());
+    EXPECT_EQ(Database::OpensForTests() - opens, 0);
+    // The work file was not left: its files may have changed without the times showing it.
+    opens = Database::OpensForTests();
+    ASSERT_TRUE(DamagedDatabasesSinceChecked(folder).isEmpty());
+    EXPECT_GE(Database::OpensForTests() - opens, names.size());
+    MarkWorkFolderLeft(folder);
+
+    // Damaged after its record, at the same size: found, and nothing is recorded.
+    const QString file = ResolvePath(work("SI_SET_1.MDB"));
+    const QByteArray good = readAll(file);
+    damage(file, Damage::RandomBytes);
+    const QByteArray stamps = readAll(work("Vovov.ini"));
+    EXPECT_EQ(DamagedDatabasesSinceChecked(folder), QStringList{file});
+    EXPECT_EQ(readAll(work("Vovov.ini")), stamps);
+    EXPECT_EQ(DamagedDatabasesSinceChecked(folder), QStringList{file});
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(good);
+    f.close();
+    EXPECT_TRUE(DamagedDatabasesSinceChecked(folder).isEmpty());
 }
 
 TEST_F(DamagedWorkFolderTest, DoubleClickOnAWorkFileWithADamagedFileKeepsTheList) {

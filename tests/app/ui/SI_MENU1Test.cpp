@@ -340,3 +340,31 @@ TEST_F(SI_MENU1Test, DisabledCommandsLookDisabled) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SI_MENU1Test, CommandButtonsOfEveryTabAreDrawnInTheMenuColours) {
+    makeTitle(27, 201);
+    available << QStringLiteral("SI_OPT_002");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    // Commands of the first tab and of one shown later, enabled and disabled: each as a button carrying the
+    // menu's plain colours itself.
+    for (int index : {0, 30, 31}) {
+        SCOPED_TRACE(index);
+        QPushButton *command = menu->commandButton(index);
+        ASSERT_NE(command, nullptr);
+        menu->SelectTab(index == 0 ? 0 : 1);
+        QCoreApplication::processEvents();
+        QPushButton reference(command->text(), command->parentWidget());
+        reference.setStyleSheet(QStringLiteral(
+            "QPushButton { background-color: rgb(224, 224, 224); color: black; }"
+            "QPushButton:disabled { color: rgb(128, 128, 128); }"));
+        reference.setEnabled(command->isEnabled());
+        reference.setGeometry(command->geometry());
+        reference.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(command->grab().toImage(), reference.grab().toImage());
+    }
+}
+
+} // namespace
