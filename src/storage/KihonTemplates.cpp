@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
@@ -96,6 +97,8 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
     for (const KihonFolder &sub : layout)
         total += int(sub.files.size());
     int done = 0;
+    // Written without a flush per file: the tree is flushed once before it is renamed into place.
+    UnsyncedTree unsynced(staging);
     if (progress) {
         progress->DispMsg(QStringLiteral("初回起動の準備中です。しばらくお待ちください・・・"));
         progress->DispProgress(0, total);
@@ -128,7 +131,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         QDir(staging).removeRecursively();
         return false;
     }
-    if (!QDir().rename(staging, kihon)) {
+    if (!unsynced.sync() || !QDir().rename(staging, kihon)) {
         QDir(staging).removeRecursively();
         return false;
     }

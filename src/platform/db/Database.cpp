@@ -16,6 +16,7 @@
 
 #include "platform/db/DbCore.h"
 #include "platform/db/DbKeys.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "platform/db/DbHeldJournals.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/JetSql.h"
@@ -255,6 +256,9 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
         throw DbError::make(dberr::Damaged, pathIn);
     if (exclusive)
         sqlite3_exec(core->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    // The journal stays on disk (a rollback still works); only the flushes to the medium are left out.
+    if (WritesUnsynced(path))
+        sqlite3_exec(core->db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
 
     if (create) {
         core->check(sqlite3_exec(core->db, kMetaSchema, nullptr, nullptr, nullptr));
