@@ -15,6 +15,7 @@
 #include "storage/KihonTemplates.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
+#include "storage/PublicMasters.h"
 #include "storage/StartupCheck.h"
 #include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
@@ -178,4 +179,26 @@ TEST_F(StartupCheck, EmptyEraPrefectureAndMunicipalityMastersAreFilledAndAUsersR
     ASSERT_EQ(fukuoka.size(), 74);
     EXPECT_EQ(fukuoka.first(), "北九州市");
     EXPECT_EQ(names("MST/MST_003_40.MDB", "マスタ", "内容"), QStringList{"福岡市"});
+}
+
+TEST_F(StartupCheck, ALaterStartOpensNoPublicMasterUntilOneOfThemChanges) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    CheckStorageAtStartup();
+    long opens = Database::OpensForTests();
+    FillPublicMasters();
+    EXPECT_EQ(Database::OpensForTests(), opens);
+
+    // Emptied since: its folder's masters are looked at again and it is filled; then they are left alone again.
+    Database db = Database::OpenDatabase(path("CODE_SI/sicd_340.mdb"));
+    db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
+    db.Close();
+    opens = Database::OpensForTests();
+    FillPublicMasters();
+    EXPECT_GT(Database::OpensForTests(), opens);
+    EXPECT_EQ(names("CODE_SI/sicd_340.mdb", "主テーブル", "項目１").size(), 74);
+    opens = Database::OpensForTests();
+    FillPublicMasters();
+    EXPECT_EQ(Database::OpensForTests(), opens);
 }
