@@ -256,9 +256,10 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
         throw DbError::make(dberr::Damaged, pathIn);
     if (exclusive)
         sqlite3_exec(core->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
-    // The journal stays on disk (a rollback still works); only the flushes to the medium are left out.
+    // A tree built aside needs no flushes, and its journals no files of their own (a rollback still works; a
+    // crash leaves only the aside tree, which is thrown away).
     if (WritesUnsynced(path))
-        sqlite3_exec(core->db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(core->db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
 
     if (create) {
         core->check(sqlite3_exec(core->db, kMetaSchema, nullptr, nullptr, nullptr));

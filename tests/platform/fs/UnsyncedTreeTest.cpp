@@ -14,15 +14,18 @@ namespace {
 
 class UnsyncedTreeTest : public test::TestEnv {
 protected:
-    // The engine's flush setting of a database made at `file` (2: every commit flushed, 0: none).
-    static int flushSettingOfNew(const QString &file) {
+    // The engine's flush setting and journal of a database made at `file` ("2 delete": every commit flushed,
+    // the journal a file beside it; "0 memory": neither).
+    static QByteArray flushSettingOfNew(const QString &file) {
         Database db = Database::CreateDatabase(file);
-        sqlite3_stmt *s = nullptr;
-        int value = -1;
-        if (sqlite3_prepare_v2(db.core()->db, "PRAGMA synchronous", -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            value = sqlite3_column_int(s, 0);
-        sqlite3_finalize(s);
+        QByteArray value;
+        for (const char *pragma : {"PRAGMA synchronous", "PRAGMA journal_mode"}) {
+            sqlite3_stmt *s = nullptr;
+            if (sqlite3_prepare_v2(db.core()->db, pragma, -1, &s, nullptr) == SQLITE_OK &&
+                sqlite3_step(s) == SQLITE_ROW)
+                value += (value.isEmpty() ? "" : " ") + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            sqlite3_finalize(s);
+        }
         db.Close();
         return value;
     }
@@ -35,9 +38,9 @@ TEST_F(UnsyncedTreeTest, OnlyFilesOfTheTreeSkipTheirFlushesWhileItIsBuilt) {
     ASSERT_TRUE(QDir().mkpath(tree + QStringLiteral("/Mst")) && QDir().mkpath(beside));
     {
         UnsyncedTree building(tree);
-        EXPECT_EQ(flushSettingOfNew(tree + QStringLiteral("/Mst/a.MDB")), 0);
-        EXPECT_EQ(flushSettingOfNew(beside + QStringLiteral("/a.MDB")), 2); // a name that only starts alike
-        EXPECT_EQ(flushSettingOfNew(path(QStringLiteral("b.MDB"))), 2);
+        EXPECT_EQ(flushSettingOfNew(tree + QStringLiteral("/Mst/a.MDB")), "0 memory");
+        EXPECT_EQ(flushSettingOfNew(beside + QStringLiteral("/a.MDB")), "2 delete"); // a name that only starts alike
+        EXPECT_EQ(flushSettingOfNew(path(QStringLiteral("b.MDB"))), "2 delete");
         EXPECT_TRUE(WritesUnsynced(tree + QStringLiteral("/Mst/x.ini")));
         EXPECT_FALSE(WritesUnsynced(beside + QStringLiteral("/x.ini")));
         ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),
@@ -47,7 +50,7 @@ TEST_F(UnsyncedTreeTest, OnlyFilesOfTheTreeSkipTheirFlushesWhileItIsBuilt) {
         EXPECT_TRUE(building.sync());
     }
     EXPECT_EQ(readFile(QStringLiteral("Kihon.new/stamps.ini")), QByteArray("[S]\r\nk=2\r\n"));
-    EXPECT_EQ(flushSettingOfNew(tree + QStringLiteral("/Mst/c.MDB")), 2);
+    EXPECT_EQ(flushSettingOfNew(tree + QStringLiteral("/Mst/c.MDB")), "2 delete");
     EXPECT_FALSE(WritesUnsynced(tree + QStringLiteral("/Mst/x.ini")));
 }
 
