@@ -1,6 +1,8 @@
 #include "storage/KihonTemplates.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
@@ -30,6 +32,19 @@ QStringList listed(const char *prefix, std::initializer_list<int> numbers)
         names << QLatin1String(prefix) + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) +
                      QStringLiteral(".MDB");
     return names;
+}
+
+// The series of files of one layout numbered by prefecture ("MST_004_01" to "MST_004_47"): the prefix, or empty.
+QString seriesOf(const QString &name)
+{
+    static const char *const kSeries[] = {"MST_003_", "MST_004_", "MST_005_", "sicd_3", "sicd_4", "sicd_5"};
+    for (const char *prefix : kSeries) {
+        const qsizetype n = qstrlen(prefix);
+        if (name.size() == n + 6 && name.startsWith(QLatin1String(prefix)) && name.at(n).isDigit() &&
+            name.at(n + 1).isDigit() && name.at(n + 2) == QLatin1Char('.'))
+            return QLatin1String(prefix);
+    }
+    return QString();
 }
 
 void setFileType(const QString &path, const QString &type)
@@ -103,6 +118,10 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         progress->DispMsg(QStringLiteral("初回起動の準備中です。しばらくお待ちください・・・"));
         progress->DispProgress(0, total);
     }
+    // A file of a series is made once by its routine and copied, as made, for the other prefectures: the
+    // routine makes the same bytes for each of them, and the copies were half of the build.
+    const QString madeAlike = staging + QStringLiteral("/.alike");
+    QHash<QString, QString> made; // series -> the file as its routine made it
     try {
         for (const KihonFolder &sub : layout) {
             const QString folder = staging + QLatin1Char('/') + sub.subfolder;
@@ -113,9 +132,22 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                 if (!create)
                     continue;
                 const QString path = folder + QLatin1Char('/') + name;
-                Database cell;
-                create(path, cell);
-                cell.Close();
+                const QString series = seriesOf(name);
+                const QString key = sub.subfolder + QLatin1Char('/') + series;
+                if (!series.isEmpty() && made.contains(key)) {
+                    if (!QFile::copy(made.value(key), path))
+                        throw DbError::make(dberr::BadPath, path);
+                } else {
+                    Database cell;
+                    create(path, cell);
+                    cell.Close();
+                    if (!series.isEmpty()) {
+                        const QString original = madeAlike + QLatin1Char('/') + QString::number(made.size());
+                        if (!QDir().mkpath(madeAlike) || !QFile::copy(path, original))
+                            throw DbError::make(dberr::BadPath, path);
+                        made.insert(key, original);
+                    }
+                }
                 if (name.compare(QLatin1String("SI_YOU_3.MDB"), Qt::CaseInsensitive) == 0)
                     setFileType(path, QStringLiteral("SI_YOU3")); // already has its item-name column
                 FillPublicMaster(path); // the eras, prefectures and municipalities come filled
@@ -127,6 +159,8 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         }
         if (const auto &write = iniTemplateWriter())
             write(staging + QStringLiteral("/Data/kihon"));
+        if (!QDir(madeAlike).removeRecursively())
+            throw DbError::make(dberr::BadPath, madeAlike);
     } catch (const std::exception &) {
         QDir(staging).removeRecursively();
         return false;
