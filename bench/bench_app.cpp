@@ -326,10 +326,14 @@ void setSetting(const QString &file, const QVariant &content, const QVariant &na
 // A program folder in use: the program's own templates, the user's prefecture and appraiser, every slot of the
 // catalogue taken, and work file 1 holding kLots lots in every per-lot database, opened and left once.
 bool prepareProgramFolder() {
-    // The program with the modules it ships with.
+    // The program with the modules and the public lists it ships with (the first start fills masters from them).
     QFile::copy(benchFolder() + QStringLiteral("/Doza2027"), g_programFolder + QStringLiteral("/Doza2027"));
     for (const QString &module : QDir(benchFolder()).entryList({QStringLiteral("libdoza_*.so")}, QDir::Files))
         QFile::copy(benchFolder() + u'/' + module, g_programFolder + u'/' + module);
+    QDir().mkpath(g_programFolder + QStringLiteral("/PublicData"));
+    for (const QString &list : QDir(benchFolder() + QStringLiteral("/PublicData")).entryList(QDir::Files))
+        QFile::copy(benchFolder() + QStringLiteral("/PublicData/") + list,
+                    g_programFolder + QStringLiteral("/PublicData/") + list);
     // Another running instance must not stop these runs with its question.
     const QString settings = g_programFolder + QStringLiteral("/Vovov.ini");
     doza::WriteIni(QStringLiteral("SI_FILE"), QStringLiteral("ZIRUVIDCHECK"), settings, QStringLiteral("0"));
