@@ -135,7 +135,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                 const QString series = seriesOf(name);
                 const QString key = sub.subfolder + QLatin1Char('/') + series;
                 if (!series.isEmpty() && made.contains(key)) {
-                    if (!QFile::copy(made.value(key), path))
+                    if (!CopyFileUnsynced(made.value(key), path))
                         throw DbError::make(dberr::BadPath, path);
                 } else {
                     Database cell;
@@ -143,7 +143,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                     cell.Close();
                     if (!series.isEmpty()) {
                         const QString original = madeAlike + QLatin1Char('/') + QString::number(made.size());
-                        if (!QDir().mkpath(madeAlike) || !QFile::copy(path, original))
+                        if (!QDir().mkpath(madeAlike) || !CopyFileUnsynced(path, original))
                             throw DbError::make(dberr::BadPath, path);
                         made.insert(key, original);
                     }

@@ -35,6 +35,17 @@ bool UnsyncedTree::sync() {
     return SyncFileSystemOf(m_folder);
 }
 
+bool CopyFileUnsynced(const QString &source, const QString &target) {
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const bool ok = out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    return ok && out.setPermissions(in.permissions());
+}
+
 bool SyncFileSystemOf(const QString &folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)

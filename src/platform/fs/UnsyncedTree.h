@@ -25,6 +25,10 @@ private:
 // True when `path` lies in the folder of a living UnsyncedTree.
 bool WritesUnsynced(const QString &path);
 
+// Copies a file into the tree being built without flushing it (QFile::copy flushes every copy); false when
+// the source cannot be read or the target exists or cannot be written.
+bool CopyFileUnsynced(const QString &source, const QString &target);
+
 // Flushes every file written on the file system that holds `folder` (one flush instead of one per file).
 bool SyncFileSystemOf(const QString &folder);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
 
 #include "platform/db/Database.h"
@@ -52,6 +53,17 @@ TEST_F(UnsyncedTreeTest, OnlyFilesOfTheTreeSkipTheirFlushesWhileItIsBuilt) {
     EXPECT_EQ(readFile(QStringLiteral("Kihon.new/stamps.ini")), QByteArray("[S]\r\nk=2\r\n"));
     EXPECT_EQ(flushSettingOfNew(tree + QStringLiteral("/Mst/c.MDB")), "2 delete");
     EXPECT_FALSE(WritesUnsynced(tree + QStringLiteral("/Mst/x.ini")));
+}
+
+TEST_F(UnsyncedTreeTest, AnUnsyncedCopyHasTheSourcesBytesAndNeverReplacesAFile) {
+    writeFile(QStringLiteral("a.MDB"), QByteArray("bytes\0of a file", 16));
+    writeFile(QStringLiteral("kept.MDB"), "kept");
+    EXPECT_TRUE(CopyFileUnsynced(path(QStringLiteral("a.MDB")), path(QStringLiteral("b.MDB"))));
+    EXPECT_EQ(readFile(QStringLiteral("b.MDB")), QByteArray("bytes\0of a file", 16));
+    EXPECT_FALSE(CopyFileUnsynced(path(QStringLiteral("a.MDB")), path(QStringLiteral("kept.MDB"))));
+    EXPECT_EQ(readFile(QStringLiteral("kept.MDB")), "kept");
+    EXPECT_FALSE(CopyFileUnsynced(path(QStringLiteral("none.MDB")), path(QStringLiteral("c.MDB"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("c.MDB"))));
 }
 
 } // namespace
