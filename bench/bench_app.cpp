@@ -1,4 +1,5 @@
-// Whole-process start-up of the program to its work-file list, and opening, leaving and reopening a work file
+// Whole-process start-up of the program to its work-file list (the first start of a fresh installation, which
+// builds the templates, beside a later one), and opening, leaving and reopening a work file
 // of 3,000 lots, beside an empty Qt main window and a raw read of the rows the main menu reads. Every start runs
 // the version check a real start runs, against a version file this program serves on the loopback interface
 // (DOZA_VERSION_CHECK=1 keeps the check in the program's measuring runs).
@@ -58,6 +59,8 @@ constexpr int kSlot = 1;
 
 QString g_programFolder; // a program folder of its own, so the run leaves the build tree alone
 std::vector<double> g_startup, g_splashWait, g_open, g_close, g_reopen, g_empty, g_raw;
+// The first start of the fresh installation, which builds the templates and the folder tree (splash wait apart).
+double g_firstStart = 0, g_firstStartCpu = 0;
 // Processor time of the same figures: a busy machine stretches the wall clock far more than these.
 std::vector<double> g_startupCpu, g_openCpu, g_closeCpu, g_reopenCpu, g_emptyCpu;
 
@@ -323,7 +326,14 @@ void setSetting(const QString &file, const QVariant &content, const QVariant &na
 // A program folder in use: the program's own templates, the user's prefecture and appraiser, every slot of the
 // catalogue taken, and work file 1 holding kLots lots in every per-lot database, opened and left once.
 bool prepareProgramFolder() {
+    // The program with the modules and the public lists it ships with (the first start fills masters from them).
     QFile::copy(benchFolder() + QStringLiteral("/Doza2027"), g_programFolder + QStringLiteral("/Doza2027"));
+    for (const QString &module : QDir(benchFolder()).entryList({QStringLiteral("libdoza_*.so")}, QDir::Files))
+        QFile::copy(benchFolder() + u'/' + module, g_programFolder + u'/' + module);
+    QDir().mkpath(g_programFolder + QStringLiteral("/PublicData"));
+    for (const QString &list : QDir(benchFolder() + QStringLiteral("/PublicData")).entryList(QDir::Files))
+        QFile::copy(benchFolder() + QStringLiteral("/PublicData/") + list,
+                    g_programFolder + QStringLiteral("/PublicData/") + list);
     // Another running instance must not stop these runs with its question.
     const QString settings = g_programFolder + QStringLiteral("/Vovov.ini");
     doza::WriteIni(QStringLiteral("SI_FILE"), QStringLiteral("ZIRUVIDCHECK"), settings, QStringLiteral("0"));
@@ -343,9 +353,12 @@ bool prepareProgramFolder() {
     setSetting(master + QStringLiteral("/SET_001.MDB"), 13, QVariant());
     setSetting(master + QStringLiteral("/SET_002.MDB"), 1, QStringLiteral("青木"));
     // The first start builds the templates and the folder tree.
-    if (Run first = runProgram(); !first.ok) {
+    if (Run first = runProgram(); !first.ok || !first.ms.contains("splash-wait")) {
         std::fprintf(stderr, "the first start failed:\n%s\n", first.err.constData());
         return false;
+    } else {
+        g_firstStart = first.seconds - first.ms.value("splash-wait") / 1000.0;
+        g_firstStartCpu = first.cpuSeconds;
     }
 
     Database catalogue = Database::OpenDatabase(doza::CataloguePath());
@@ -538,6 +551,8 @@ int main(int argc, char **argv) {
     std::printf("  empty Qt main window, whole process          %8.1f    %8.1f\n", empty * 1000, emptyCpu * 1000);
     std::printf("  start-up to the list, without splash wait    %8.1f    %8.1f   (splash wait %.0f, apart)\n",
                 startup * 1000, startupCpu * 1000, median(g_splashWait) * 1000);
+    std::printf("  first start, templates built, without splash %8.1f    %8.1f\n", g_firstStart * 1000,
+                g_firstStartCpu * 1000);
     std::printf("  raw read of the rows the main menu reads     %8.1f\n", raw * 1000);
     std::printf("  opening work file %d (%d lots) to its menu  %8.1f    %8.1f\n", kSlot, kLots, open * 1000,
                 openCpu * 1000);
@@ -545,6 +560,8 @@ int main(int argc, char **argv) {
     std::printf("  reopening it to its menu                     %8.1f    %8.1f\n", reopen * 1000, reopenCpu * 1000);
     doza::bench::PrintRatio("start-up without splash, version check included / empty Qt window", ratio(startup, empty),
                             ratio(startupCpu, emptyCpu), "<= 3");
+    doza::bench::PrintRatio("first start of a fresh installation (templates built) / a later start",
+                            ratio(g_firstStart, startup), ratio(g_firstStartCpu, startupCpu), "<= 3");
     doza::bench::PrintRatio("opening work file " + std::to_string(kSlot) + " to its menu / empty Qt window",
                             ratio(open, empty), ratio(openCpu, emptyCpu), "<= 2");
     doza::bench::PrintRatio("reopening it to its menu / empty Qt window", ratio(reopen, empty),

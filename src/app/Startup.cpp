@@ -123,7 +123,6 @@ bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const
         // A second instance still starts; the work-file list decides whether it may stay.
         CreateInstanceMarker(AppPath());
         WriteAppPathSetting(programName);
-        // The key of the case databases is derived while the splash waits.
         DB_PrepareKeys();
         screens.showSplash();
         if (wait)

@@ -185,7 +185,6 @@ void DB_PrepareKeys()
         SetDbWriteSalt(salt);
     else
         SaveAppSetting(section, key, QString::fromLatin1(DbWriteSalt().toHex()));
-    PrepareDbKey(DbPassword1());
 }
 
 bool DB_Close(Database &db)

@@ -25,8 +25,9 @@ bool DB_Close(Database &db);
 // refuses the known passwords is not damaged.
 bool DB_IsDamaged(const QString &path);
 // Gives the files this program encrypts the salt of this user's earlier runs (kept in the user's settings,
-// section "DbKey", key "Salt"), so that one key serves the case databases of every work folder, and starts
-// deriving the key of password 1 on another thread. Called once at start-up.
+// section "DbKey", key "Salt"), so that one key serves the case databases of every work folder. Called once at
+// start-up; the key itself is derived by the first open or write of an encrypted file, since a start that only
+// shows the work-file list needs none.
 void DB_PrepareKeys();
 // How many opens DB_Open and DB_OpenReadOnly have refused with the error box in this process: routines that
 // only report a file they cannot open let their caller tell whether they did their work.

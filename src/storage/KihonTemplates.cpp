@@ -1,9 +1,12 @@
 #include "storage/KihonTemplates.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
@@ -29,6 +32,19 @@ QStringList listed(const char *prefix, std::initializer_list<int> numbers)
         names << QLatin1String(prefix) + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')) +
                      QStringLiteral(".MDB");
     return names;
+}
+
+// The series of files of one layout numbered by prefecture ("MST_004_01" to "MST_004_47"): the prefix, or empty.
+QString seriesOf(const QString &name)
+{
+    static const char *const kSeries[] = {"MST_003_", "MST_004_", "MST_005_", "sicd_3", "sicd_4", "sicd_5"};
+    for (const char *prefix : kSeries) {
+        const qsizetype n = qstrlen(prefix);
+        if (name.size() == n + 6 && name.startsWith(QLatin1String(prefix)) && name.at(n).isDigit() &&
+            name.at(n + 1).isDigit() && name.at(n + 2) == QLatin1Char('.'))
+            return QLatin1String(prefix);
+    }
+    return QString();
 }
 
 void setFileType(const QString &path, const QString &type)
@@ -96,10 +112,16 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
     for (const KihonFolder &sub : layout)
         total += int(sub.files.size());
     int done = 0;
+    // Written without a flush per file: the tree is flushed once before it is renamed into place.
+    UnsyncedTree unsynced(staging);
     if (progress) {
         progress->DispMsg(QStringLiteral("初回起動の準備中です。しばらくお待ちください・・・"));
         progress->DispProgress(0, total);
     }
+    // A file of a series is made once by its routine and copied, as made, for the other prefectures: the
+    // routine makes the same bytes for each of them, and the copies were half of the build.
+    const QString madeAlike = staging + QStringLiteral("/.alike");
+    QHash<QString, QString> made; // series -> the file as its routine made it
     try {
         for (const KihonFolder &sub : layout) {
             const QString folder = staging + QLatin1Char('/') + sub.subfolder;
@@ -110,9 +132,22 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                 if (!create)
                     continue;
                 const QString path = folder + QLatin1Char('/') + name;
-                Database cell;
-                create(path, cell);
-                cell.Close();
+                const QString series = seriesOf(name);
+                const QString key = sub.subfolder + QLatin1Char('/') + series;
+                if (!series.isEmpty() && made.contains(key)) {
+                    if (!CopyFileUnsynced(made.value(key), path))
+                        throw DbError::make(dberr::BadPath, path);
+                } else {
+                    Database cell;
+                    create(path, cell);
+                    cell.Close();
+                    if (!series.isEmpty()) {
+                        const QString original = madeAlike + QLatin1Char('/') + QString::number(made.size());
+                        if (!QDir().mkpath(madeAlike) || !CopyFileUnsynced(path, original))
+                            throw DbError::make(dberr::BadPath, path);
+                        made.insert(key, original);
+                    }
+                }
                 if (name.compare(QLatin1String("SI_YOU_3.MDB"), Qt::CaseInsensitive) == 0)
                     setFileType(path, QStringLiteral("SI_YOU3")); // already has its item-name column
                 FillPublicMaster(path); // the eras, prefectures and municipalities come filled
@@ -124,11 +159,13 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         }
         if (const auto &write = iniTemplateWriter())
             write(staging + QStringLiteral("/Data/kihon"));
+        if (!QDir(madeAlike).removeRecursively())
+            throw DbError::make(dberr::BadPath, madeAlike);
     } catch (const std::exception &) {
         QDir(staging).removeRecursively();
         return false;
     }
-    if (!QDir().rename(staging, kihon)) {
+    if (!unsynced.sync() || !QDir().rename(staging, kihon)) {
         QDir(staging).removeRecursively();
         return false;
     }

@@ -6,8 +6,12 @@
 #include "common/PublicCodes.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
+#include "storage/SchemaVersion.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -201,6 +205,18 @@ bool addMissingEras(Database &db, const PublicMaster &m) {
     return added;
 }
 
+// The sizes and times of every file, in one text; empty when one of them is missing.
+QString fingerprintOf(const QStringList &paths) {
+    QByteArray all;
+    for (const QString &path : paths) {
+        const QString one = FileFingerprint(path);
+        if (one.isEmpty())
+            return {};
+        all += one.toLatin1() + ' ';
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(all, QCryptographicHash::Sha1).toHex());
+}
+
 } // namespace
 
 std::vector<PublicMunicipality> PublicMunicipalities() {
@@ -238,23 +254,41 @@ bool AddMissingEras(const QString &path) {
 }
 
 void FillPublicMasters() {
-    for (const PublicMaster &m : kPublicMasters) {
-        const QString folder = m.folder == Folder::CaseMaster ? folders().gszCaseMasterPath : folders().gszLotCodePath;
+    // Opening the masters at every start only to find them filled was most of a start's work: a folder's
+    // masters are opened only when one of them changed since the last start found them all filled.
+    const char *const kCheckKey = "PublicMastersFilled";
+    const QString kSection = QStringLiteral("PublicMasters");
+    for (const Folder where : {Folder::CaseMaster, Folder::LotCode}) {
+        const QString folder = where == Folder::CaseMaster ? folders().gszCaseMasterPath : folders().gszLotCodePath;
         if (folder.isEmpty())
             continue;
-        QStringList files;
-        if (m.facts == Facts::Municipalities)
-            for (int prefecture = 1; prefecture <= kPrefectures; ++prefecture)
-                files << municipalityFile(m, prefecture);
-        else
-            files << QLatin1String(m.file);
-        for (const QString &file : files) {
+        // The names as the folder spells them, from one listing rather than one per name spelt otherwise.
+        QHash<QString, QString> spelt;
+        for (const QString &name : QDir(ResolvePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            spelt.insert(name.toUpper(), name);
+        QStringList paths;
+        const auto add = [&](const QString &file) {
+            paths << ResolvePath(AddBackslash(folder) + spelt.value(file.toUpper(), file));
+        };
+        for (const PublicMaster &m : kPublicMasters) {
+            if (m.folder != where)
+                continue;
+            if (m.facts == Facts::Municipalities)
+                for (int prefecture = 1; prefecture <= kPrefectures; ++prefecture)
+                    add(municipalityFile(m, prefecture));
+            else
+                add(QLatin1String(m.file));
+        }
+        if (FileUnchangedSinceChecked(folder, kSection, kCheckKey, fingerprintOf(paths)))
+            continue;
+        for (const QString &path : paths) {
             try {
-                FillPublicMaster(ResolvePath(AddBackslash(folder) + file));
+                FillPublicMaster(path);
             } catch (const DbError &) {
                 // A damaged master stays as it is: its codes can still be typed by hand.
             }
         }
+        RecordFileChecked(folder, kSection, kCheckKey, fingerprintOf(paths));
     }
 }
 

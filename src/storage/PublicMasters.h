@@ -38,7 +38,8 @@ bool IsEraMasterName(const QString &fileName);
 bool AddMissingEras(const QString &path);
 
 // The same for the masters in the configured case-master and lot code folders, where they exist. A
-// master that cannot be opened has been reported by the opener and is left as it is.
+// master that cannot be opened has been reported by the opener and is left as it is. A folder whose masters
+// are all as the last call left them (sizes and times recorded in its stamp file) is not opened again.
 void FillPublicMasters();
 
 } // namespace doza

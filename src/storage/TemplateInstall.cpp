@@ -1,5 +1,7 @@
 #include "storage/TemplateInstall.h"
 
+#include <QDir>
+#include <QSet>
 #include <QStringList>
 
 #include "common/Context.h"
@@ -166,10 +168,14 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
         if (ext == QLatin1String("MDB") || ext == QLatin1String("INI"))
             files << name;
     }
+    // The target's names from one listing: asking for each missing name listed the folder once per file.
+    QSet<QString> present;
+    for (const QString &name : QDir(ResolvePath(to)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        present.insert(name.toCaseFolded());
     const qsizetype count = files.size();
     for (qsizetype i = 0; i < count; ++i) {
         const QString &name = files.at(i);
-        if (FileExists(to + name))
+        if (present.contains(name.toCaseFolded()))
             continue;
         if (CopyFileSafe(from + name, to + name))
             SetAttr(to + name, vbNormal);

@@ -99,10 +99,11 @@ TEST_F(DbOpenerTest, AFileOfAnUnknownPasswordFailsAsWithTheProbe)
     EXPECT_EQ(openError(makeDb(QStringLiteral("changed.mdb"), QStringLiteral("Changed1"))), 0);
 }
 
-TEST_F(DbOpenerTest, TheSaltOfEarlierRunsLetsANewRunOpenCaseFilesWithTheKeyPreparedAtStart)
+TEST_F(DbOpenerTest, TheSaltOfEarlierRunsLetsANewRunOpenCaseFilesWithAKeyDerivedByTheFirstOpen)
 {
     ResetDbKeysForTests();
     DB_PrepareKeys();
+    EXPECT_EQ(DbKeyDerivationsForTests(), 0); // a start that opens no encrypted file derives nothing
     const QString p = makeDb(QStringLiteral("SI_T01.MDB"));
     ASSERT_TRUE(DB_ChangePassword(p, DbPassword1()));
     const QByteArray salt = readFile(QStringLiteral("SI_T01.MDB")).left(kDbSaltBytes);
@@ -110,6 +111,7 @@ TEST_F(DbOpenerTest, TheSaltOfEarlierRunsLetsANewRunOpenCaseFilesWithTheKeyPrepa
 
     ResetDbKeysForTests(); // as in the next run of the program
     DB_PrepareKeys();
+    EXPECT_EQ(DbKeyDerivationsForTests(), 0);
     Database db;
     ASSERT_TRUE(DB_Open(db, p));
     EXPECT_EQ(rowCount(db), 1);

@@ -15,7 +15,9 @@
 #include "storage/KihonTemplates.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
+#include "storage/PublicMasters.h"
 #include "storage/StartupCheck.h"
+#include "storage/UpgradeEngine.h"
 #include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
 
@@ -66,6 +68,32 @@ TEST_F(StartupCheck, BuildsAWholeTemplateTreeOfOpeningDatabases) {
         }
     Database db = Database::OpenDatabase(test::BuiltKihonRoot() + "/Kihon/Data/kihon/SI_YOU_3.MDB");
     EXPECT_EQ(db.Property(QString::fromUtf8("ﾌｧｲﾙﾀｲﾌﾟ")), "SI_YOU3");
+}
+
+// The files of a prefecture series are copies of one file its routine made: each must be what its own routine
+// makes, filled where it is one of the public lists.
+TEST_F(StartupCheck, EveryFileOfAPrefectureSeriesIsWhatItsOwnRoutineMakes) {
+    QDir().mkpath(path("PublicData"));
+    if (!QFile::exists(path("PublicData/municipalities.tsv")))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DOZA_RESOURCES_DIR "/PublicData/municipalities.tsv"),
+                                path("PublicData/municipalities.tsv")));
+    const struct {
+        const char *folder, *name;
+    } files[] = {{"Mst", "MST_003_47.MDB"},   {"Mst", "MST_004_13.MDB"},   {"Mst", "MST_005_02.MDB"},
+                 {"Code_Si", "sicd_347.mdb"}, {"Code_Si", "sicd_413.mdb"}, {"Code_Si", "sicd_502.mdb"}};
+    for (const auto &f : files) {
+        const QString name = QString::fromLatin1(f.name), folder = "own/" + QString::fromLatin1(f.folder);
+        QDir().mkpath(path(folder));
+        const CreatorFn create = CreatorForFile(name, path(folder), 0);
+        ASSERT_TRUE(create) << f.name;
+        Database cell;
+        create(path(folder + "/" + name), cell);
+        cell.Close();
+        FillPublicMaster(path(folder + "/" + name));
+        QFile built(test::BuiltKihonRoot() + "/Kihon/" + f.folder + "/" + name);
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << f.name;
+        EXPECT_TRUE(built.readAll() == readFile(folder + "/" + name)) << f.name;
+    }
 }
 
 TEST_F(StartupCheck, AFreshProgramFolderGetsEveryFolderCatalogueAndTemplateAndASecondRunChangesNothing) {
@@ -178,4 +206,26 @@ TEST_F(StartupCheck, EmptyEraPrefectureAndMunicipalityMastersAreFilledAndAUsersR
     ASSERT_EQ(fukuoka.size(), 74);
     EXPECT_EQ(fukuoka.first(), "北九州市");
     EXPECT_EQ(names("MST/MST_003_40.MDB", "マスタ", "内容"), QStringList{"福岡市"});
+}
+
+TEST_F(StartupCheck, ALaterStartOpensNoPublicMasterUntilOneOfThemChanges) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    CheckStorageAtStartup();
+    long opens = Database::OpensForTests();
+    FillPublicMasters();
+    EXPECT_EQ(Database::OpensForTests(), opens);
+
+    // Emptied since: its folder's masters are looked at again and it is filled; then they are left alone again.
+    Database db = Database::OpenDatabase(path("CODE_SI/sicd_340.mdb"));
+    db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
+    db.Close();
+    opens = Database::OpensForTests();
+    FillPublicMasters();
+    EXPECT_GT(Database::OpensForTests(), opens);
+    EXPECT_EQ(names("CODE_SI/sicd_340.mdb", "主テーブル", "項目１").size(), 74);
+    opens = Database::OpensForTests();
+    FillPublicMasters();
+    EXPECT_EQ(Database::OpensForTests(), opens);
 }

@@ -81,7 +81,11 @@ void SI_st::DispMsg(const QString &szMsg) {
 void SI_st::DispProgress(int done, int total) {
     Meter->setRange(0, qMax(total, 1));
     Meter->setValue(qBound(0, done, qMax(total, 1)));
-    paintNow(Meter);
+    // Painted a few times a second and at the end: a paint per step took a tenth of the first start.
+    if (done >= total || !m_painted.isValid() || m_painted.elapsed() >= kPaintEveryMs) {
+        paintNow(Meter);
+        m_painted.start();
+    }
 }
 
 void SI_st::keyPressEvent(QKeyEvent *event) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
@@ -17,8 +18,10 @@ public:
     explicit SI_st(QWidget *parent = nullptr);
     // Puts the text into the message line and repaints it at once.
     void DispMsg(const QString &szMsg) override;
-    // Moves the meter; the window is painted at once, also while the start-up keeps the event loop busy.
+    // Moves the meter; the window is painted, also while the start-up keeps the event loop busy, when the last
+    // paint is kPaintEveryMs old and at the last step.
     void DispProgress(int done, int total) override;
+    static constexpr int kPaintEveryMs = 100;
 
     QLabel *lblVersion;
     QLabel *LblMsg;
@@ -26,6 +29,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QElapsedTimer m_painted;
 };
 
 } // namespace doza

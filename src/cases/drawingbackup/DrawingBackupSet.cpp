@@ -22,6 +22,7 @@
 #include "platform/archive/StagedFiles.h"
 #include "platform/fs/FsError.h"
 #include "platform/fs/FsPath.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -399,12 +400,7 @@ bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
 }
 
 bool DrawingFolderCopier::sync() const {
-    const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::syncfs(fd) == 0;
-    ::close(fd);
-    return ok;
+    return SyncFileSystemOf(m_folder);
 }
 
 bool IsPlainDrawingName(const QString &name) {

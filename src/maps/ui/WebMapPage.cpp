@@ -3,28 +3,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMutex>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QWebEngineView>
 #include <memory>
 #include <unistd.h>
 
 #include "maps/MapJs.h"
+#include "maps/ui/BrowserView.h"
+#include "platform/modules/ProgramModule.h"
 #include "platform/net/WebServers.h"
 
 namespace doza {
@@ -59,51 +51,6 @@ void ChooseSceneGraphBackend() {
 }
 
 constexpr int kDefaultCallTimeoutMs = 15000;
-
-// The document's click and mouse-up events, sent from the page's isolated script world.
-class PageBridge : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-public Q_SLOTS:
-    void click() { Q_EMIT clicked(); }
-    void mouseUp() { Q_EMIT mouseUpped(); }
-Q_SIGNALS:
-    void clicked();
-    void mouseUpped();
-};
-
-// A local page reads files of its own folder only and reaches no web host but the configured tile host.
-// Web pages (the map server's) load as they are.
-class LocalPageGuard : public QWebEngineUrlRequestInterceptor {
-public:
-    void setTileHosts(const QStringList &hosts) {
-        QMutexLocker lock(&m_mutex);
-        m_tileHosts = hosts;
-    }
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override {
-        const QUrl first = info.firstPartyUrl();
-        const QUrl url = info.requestUrl();
-        if (!first.isLocalFile() || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
-            return;
-        const QString scheme = url.scheme().toLower();
-        if (url.isLocalFile()) {
-            const QString folder = QFileInfo(first.toLocalFile()).absolutePath() + u'/';
-            const QString target = QDir::cleanPath(url.toLocalFile());
-            if (!target.startsWith(folder))
-                info.block(true);
-        } else if (scheme == u"http" || scheme == u"https" || scheme == u"ws" || scheme == u"wss" ||
-                   scheme == u"ftp") {
-            QMutexLocker lock(&m_mutex);
-            if (!m_tileHosts.contains(url.host(), Qt::CaseInsensitive))
-                info.block(true);
-        }
-    }
-
-private:
-    QMutex m_mutex;
-    QStringList m_tileHosts;
-};
 
 // The hosts the tile layer asks: a "{s}" in the template stands for the subdomains "a", "b" and "c" (the tile
 // layer's default), each admitted by its full name.
@@ -152,40 +99,10 @@ bool sameDocument(const QUrl &loaded, const QString &windowUrl) {
                                                              Qt::CaseInsensitive) == 0;
 }
 
-QString eventHookScript() {
-    QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    QString channel;
-    if (f.open(QIODevice::ReadOnly))
-        channel = QString::fromUtf8(f.readAll());
-    // The notice is sent after every handler of the event ran, so the page's fields are filled by then.
-    return channel + QStringLiteral(R"(
-(function () {
-    if (typeof QWebChannel === 'undefined' || typeof qt === 'undefined') return;
-    new QWebChannel(qt.webChannelTransport, function (ch) {
-        var page = ch.objects.dozaPage;
-        document.addEventListener('click', function () { setTimeout(function () { page.click(); }, 0); }, false);
-        document.addEventListener('mouseup', function () { setTimeout(function () { page.mouseUp(); }, 0); }, false);
-    });
-})();
-)");
-}
-
-// One profile for every map view, kept in memory: nothing of the pages is stored in the user's folders.
-QWebEngineProfile *sharedProfile() {
-    static QPointer<QWebEngineProfile> profile;
-    if (!profile)
-        profile = new QWebEngineProfile(QCoreApplication::instance());
-    return profile;
-}
-
 } // namespace
 
 struct WebMapPage::Impl {
-    QWebEngineView *view = nullptr;
-    QWebEnginePage *page = nullptr;
-    QWebChannel *channel = nullptr;
-    PageBridge *bridge = nullptr;
-    std::unique_ptr<LocalPageGuard> guard;
+    std::unique_ptr<BrowserView> browser; // null when the browser module cannot be loaded
     QString windowUrl;
     QUrl requested;
     bool held = false;
@@ -215,85 +132,61 @@ WebMapPage::WebMapPage(QWidget *parent) : QWidget(parent), d(std::make_unique<Im
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     ChooseSceneGraphBackend();
-    d->view = new QWebEngineView(this);
-    d->view->setObjectName(QStringLiteral("WebKokudo"));
-    layout->addWidget(d->view);
-    d->page = new QWebEnginePage(sharedProfile(), d->view);
-    d->view->setPage(d->page);
-
-    QWebEngineSettings *s = d->page->settings();
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    // Remote loads are let through so the tiles arrive; the guard above admits the tile host alone.
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-
-    d->guard = std::make_unique<LocalPageGuard>();
-    d->page->setUrlRequestInterceptor(d->guard.get());
-
-    d->bridge = new PageBridge(this);
-    d->channel = new QWebChannel(this);
-    d->channel->registerObject(QStringLiteral("dozaPage"), d->bridge);
-    d->page->setWebChannel(d->channel, QWebEngineScript::ApplicationWorld);
-    QWebEngineScript hook;
-    hook.setName(QStringLiteral("doza-document-events"));
-    hook.setInjectionPoint(QWebEngineScript::DocumentReady);
-    hook.setWorldId(QWebEngineScript::ApplicationWorld);
-    hook.setRunsOnSubFrames(false);
-    hook.setSourceCode(eventHookScript());
-    d->page->scripts().insert(hook);
-
-    // Queued: inside the channel's own delivery no script answer comes back, so a handler that reads the
-    // form would wait for nothing.
-    connect(
-        d->bridge, &PageBridge::clicked, this,
-        [this] { pageEvent(true); }, Qt::QueuedConnection);
-    connect(
-        d->bridge, &PageBridge::mouseUpped, this,
-        [this] { pageEvent(false); }, Qt::QueuedConnection);
-    connect(d->page, &QWebEnginePage::loadStarted, this, [this] {
+    BrowserEvents events;
+    events.loadStarted = [this] {
         d->held = false;
         d->loaded = false;
-    });
-    connect(d->page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        const QUrl url = d->page->url().isEmpty() ? d->requested : d->page->url();
+    };
+    events.loadFinished = [this](bool ok) {
+        const QUrl url = d->browser->url().isEmpty() ? d->requested : d->browser->url();
         d->loaded = ok;
         d->held = ok && sameDocument(url, d->windowUrl);
         if (d->held && url.isLocalFile()) {
             // The page is told its tile address before any call of the program reaches it.
             // A template whose hosts the guard cannot admit is refused by the page with its status line.
             const QString tiles = MapTileAddress();
-            d->page->runJavaScript(QStringLiteral("if (typeof setTileUrl === 'function') setTileUrl(%1,%2);")
-                                       .arg(MapJs_Quote(tiles), tileHosts(tiles).isEmpty() ? QStringLiteral("false")
-                                                                                           : QStringLiteral("true")));
+            d->browser->runJavaScript(
+                QStringLiteral("if (typeof setTileUrl === 'function') setTileUrl(%1,%2);")
+                    .arg(MapJs_Quote(tiles), tileHosts(tiles).isEmpty() ? QStringLiteral("false")
+                                                                        : QStringLiteral("true")),
+                {});
         }
         Q_EMIT documentComplete(addressOf(url), ok);
-    });
+    };
+    events.click = [this] { pageEvent(true); };
+    events.mouseUp = [this] { pageEvent(false); };
+    static const auto make = reinterpret_cast<NewBrowserViewFn>(ProgramModuleFunction(kBrowserModule, kNewBrowserView));
+    if (make) {
+        d->browser.reset(make(this, events));
+        layout->addWidget(d->browser->widget());
+    }
 }
 
-WebMapPage::~WebMapPage() {
-    // The page goes before the guard and the channel it refers to.
-    d->view->setPage(nullptr);
-    delete d->page;
-    d->page = nullptr;
-}
+WebMapPage::~WebMapPage() = default;
 
 void WebMapPage::Navigate(const QString &address, const QString &windowUrl) {
     d->windowUrl = windowUrl.isEmpty() ? address : windowUrl;
     d->requested = urlOf(address);
-    d->guard->setTileHosts(tileHosts(MapTileAddress()));
     d->held = false;
     d->loaded = false;
-    d->page->load(d->requested);
+    if (!d->browser) {
+        // Without the browser nothing loads: the caller hears of a failed load, as from the browser itself.
+        QTimer::singleShot(0, this, [this] { Q_EMIT documentComplete(addressOf(d->requested), false); });
+        return;
+    }
+    d->browser->setTileHosts(tileHosts(MapTileAddress()));
+    d->browser->load(d->requested);
 }
 
 void WebMapPage::Reload() {
     d->held = false;
-    d->page->triggerAction(QWebEnginePage::Reload);
+    if (d->browser)
+        d->browser->reload();
 }
 
 QString WebMapPage::Url() const {
-    return addressOf(d->page->url().isEmpty() ? d->requested : d->page->url());
+    const QUrl url = d->browser ? d->browser->url() : QUrl();
+    return addressOf(url.isEmpty() ? d->requested : url);
 }
 
 void WebMapPage::SetCallTimeout(int ms) {
@@ -322,8 +215,12 @@ bool WebMapPage::evaluate(const QString &script, QVariant &result, QString &erro
     QEventLoop loop;
     wait->loop = &loop;
     const QPointer<QObject> self(this);
+    if (!d->browser) {
+        error = QStringLiteral("地図ページが読み込まれていません。");
+        return false;
+    }
     ++d->calls;
-    d->page->runJavaScript(script, QWebEngineScript::MainWorld, [wait](const QVariant &v) {
+    d->browser->runJavaScript(script, [wait](const QVariant &v) {
         wait->done = true;
         wait->result = v;
         if (wait->loop)
@@ -496,7 +393,7 @@ QImage WebMapPage::Capture() {
         if (!self)
             return QImage();
     }
-    const QImage image = d->view->grab().toImage();
+    const QImage image = d->browser ? d->browser->widget()->grab().toImage() : QImage();
     if (styled) {
         QVariant ignored;
         evaluate(QStringLiteral("document.documentElement.style.overflow=%1;").arg(jsonString(before.toString())),
@@ -506,5 +403,3 @@ QImage WebMapPage::Capture() {
 }
 
 } // namespace doza
-
-#include "WebMapPage.moc"

@@ -16,6 +16,7 @@
 
 #include "platform/db/DbCore.h"
 #include "platform/db/DbKeys.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "platform/db/DbHeldJournals.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/JetSql.h"
@@ -255,6 +256,10 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
         throw DbError::make(dberr::Damaged, pathIn);
     if (exclusive)
         sqlite3_exec(core->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    // A tree built aside needs no flushes, and its journals no files of their own (a rollback still works; a
+    // crash leaves only the aside tree, which is thrown away).
+    if (WritesUnsynced(path))
+        sqlite3_exec(core->db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
 
     if (create) {
         core->check(sqlite3_exec(core->db, kMetaSchema, nullptr, nullptr, nullptr));

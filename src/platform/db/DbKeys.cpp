@@ -54,7 +54,6 @@ KeyStore &store() {
 }
 
 QByteArray derive(const QByteArray &password, const QByteArray &salt) {
-    ++store().derivations;
     QByteArray key(kKeyBytes, '\0');
     PKCS5_PBKDF2_HMAC_SHA1(password.constData(), int(password.size()),
                            reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), engineRounds(),
@@ -73,6 +72,7 @@ std::shared_future<QByteArray> keyOf(const QString &password, const QByteArray &
         return it.value();
     if (s.keys.size() > 64) // a bound on stray passwords and salts, not on use
         s.keys.clear();
+    ++s.derivations; // counted when asked for, so that a test sees one still running on another thread
     auto job = [pw, salt]() mutable {
         QByteArray key = derive(pw, salt);
         OPENSSL_cleanse(pw.data(), size_t(pw.size()));

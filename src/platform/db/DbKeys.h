@@ -25,7 +25,7 @@ QByteArray DbWriteSalt();
 // does not wait the whole derivation.
 void PrepareDbKey(const QString &password);
 
-// Tests: how many derivations ran since the last reset, which forgets every key and the write salt.
+// Tests: how many derivations were started since the last reset, which forgets every key and the write salt.
 long DbKeyDerivationsForTests();
 void ResetDbKeysForTests();
 

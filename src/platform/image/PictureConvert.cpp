@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include <poppler-qt6.h>
+#include "platform/image/PdfModule.h"
+#include "platform/modules/ProgramModule.h"
 
 namespace doza {
 
@@ -59,15 +60,12 @@ bool save(const QImage &image, const QString &path, const char *format) {
 } // namespace
 
 QImage RenderPdfFirstPage(const QString &path, double dpi) {
-    // A damaged PDF is a plain failure here; the library's own complaints would only clutter the log.
-    Poppler::setDebugErrorFunction([](const QString &, const QVariant &) {}, QVariant());
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(readAll(path));
-    if (!document || document->isLocked() || document->numPages() < 1)
+    static const auto draw =
+        reinterpret_cast<DozaPdfFirstPageFn>(ProgramModuleFunction(kDozaPdfModule, kDozaPdfFirstPage));
+    QImage image;
+    if (!draw || !draw(path, dpi, image))
         return {};
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
-    const std::unique_ptr<Poppler::Page> page = document->page(0);
-    return page ? page->renderToImage(dpi, dpi) : QImage();
+    return image;
 }
 
 bool ConvertPictureFile(const QString &source, const QString &target, int mode) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/fs/FsPath.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "platform/text/Cp932.h"
 
 namespace doza {
@@ -242,14 +243,20 @@ bool save(const Document &doc) {
         data += l.raw;
         data += "\r\n";
     }
-    QSaveFile f(doc.path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(data) != data.size()) {
-        f.cancelWriting();
-        return false;
+    bool ok = false;
+    if (WritesUnsynced(doc.path)) {
+        QFile f(doc.path);
+        ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+    } else {
+        QSaveFile f(doc.path);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        if (f.write(data) != data.size()) {
+            f.cancelWriting();
+            return false;
+        }
+        ok = f.commit();
     }
-    const bool ok = f.commit();
     forget(doc.path);
     return ok;
 }

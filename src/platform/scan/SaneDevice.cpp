@@ -1,8 +1,10 @@
 #include "platform/scan/SaneDevice.h"
 
 #include <QByteArray>
+#include <QLibrary>
 #include <QStringList>
 #include <cstring>
+#include <type_traits>
 
 #ifdef DOZA_HAVE_SANE
 #include <sane/sane.h>
@@ -106,6 +108,49 @@ QImage SaneFrameImage(int format, int depth, int pixelsPerLine, int bytesPerLine
 
 namespace {
 
+// The SANE library is opened by the first scan, not at start-up: its backends pull in many libraries that a
+// start without a scanner never needs.
+struct SaneApi {
+    decltype(&::sane_init) init = nullptr;
+    decltype(&::sane_exit) exit = nullptr;
+    decltype(&::sane_get_devices) getDevices = nullptr;
+    decltype(&::sane_open) open = nullptr;
+    decltype(&::sane_close) close = nullptr;
+    decltype(&::sane_get_option_descriptor) getOptionDescriptor = nullptr;
+    decltype(&::sane_control_option) controlOption = nullptr;
+    decltype(&::sane_start) start = nullptr;
+    decltype(&::sane_read) read = nullptr;
+    decltype(&::sane_cancel) cancel = nullptr;
+    decltype(&::sane_get_parameters) getParameters = nullptr;
+};
+
+const SaneApi *saneApi() {
+    static const SaneApi api = [] {
+        SaneApi a;
+        QLibrary library(QStringLiteral("sane"), 1); // left loaded
+        bool all = library.load();
+        const auto bind = [&](auto &fn, const char *name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(library.resolve(name));
+            all = all && fn;
+        };
+        bind(a.init, "sane_init");
+        bind(a.exit, "sane_exit");
+        bind(a.getDevices, "sane_get_devices");
+        bind(a.open, "sane_open");
+        bind(a.close, "sane_close");
+        bind(a.getOptionDescriptor, "sane_get_option_descriptor");
+        bind(a.controlOption, "sane_control_option");
+        bind(a.start, "sane_start");
+        bind(a.read, "sane_read");
+        bind(a.cancel, "sane_cancel");
+        bind(a.getParameters, "sane_get_parameters");
+        if (!all)
+            a.init = nullptr;
+        return a;
+    }();
+    return api.init ? &api : nullptr;
+}
+
 class SaneDevice final : public ScanDevice {
 public:
     ~SaneDevice() override { close(); }
@@ -113,8 +158,12 @@ public:
     bool open() override {
         if (m_started)
             return true;
+        if (!m_api) {
+            m_error = errorOf(SANE_STATUS_UNSUPPORTED);
+            return false;
+        }
         SANE_Int version = 0;
-        const SANE_Status status = sane_init(&version, nullptr);
+        const SANE_Status status = m_api->init(&version, nullptr);
         if (status != SANE_STATUS_GOOD) {
             m_error = errorOf(status);
             return false;
@@ -127,7 +176,7 @@ public:
         if (!m_started)
             return {};
         const SANE_Device **list = nullptr;
-        if (sane_get_devices(&list, SANE_TRUE) != SANE_STATUS_GOOD || !list || !list[0])
+        if (m_api->getDevices(&list, SANE_TRUE) != SANE_STATUS_GOOD || !list || !list[0])
             return {};
         QStringList names;
         for (int i = 0; list[i]; ++i)
@@ -139,7 +188,7 @@ public:
         if (!m_started)
             return false;
         closeHandle();
-        const SANE_Status status = sane_open(name.toLocal8Bit().constData(), &m_handle);
+        const SANE_Status status = m_api->open(name.toLocal8Bit().constData(), &m_handle);
         if (status != SANE_STATUS_GOOD) {
             m_handle = nullptr;
             m_error = errorOf(status);
@@ -156,20 +205,20 @@ public:
         applySettings(params);
         const bool feeder = params.feeder == 1 || params.feeder == 2;
         for (int page = 0;; ++page) {
-            SANE_Status status = sane_start(m_handle);
+            SANE_Status status = m_api->start(m_handle);
             if (status == SANE_STATUS_NO_DOCS && page > 0)
                 break;
             if (status != SANE_STATUS_GOOD)
                 return fail(status);
             SANE_Parameters p{};
-            status = sane_get_parameters(m_handle, &p);
+            status = m_api->getParameters(m_handle, &p);
             if (status != SANE_STATUS_GOOD)
                 return fail(status);
             QByteArray data;
             if (p.lines > 0) {
                 data.reserve(qsizetype(p.lines) * p.bytes_per_line);
                 if (data.capacity() < qsizetype(p.lines) * p.bytes_per_line) {
-                    sane_cancel(m_handle);
+                    m_api->cancel(m_handle);
                     m_error = kScanErrorNoMemory;
                     return false;
                 }
@@ -177,7 +226,7 @@ public:
             SANE_Byte buffer[32768];
             for (;;) {
                 SANE_Int got = 0;
-                status = sane_read(m_handle, buffer, SANE_Int(sizeof buffer), &got);
+                status = m_api->read(m_handle, buffer, SANE_Int(sizeof buffer), &got);
                 if (status == SANE_STATUS_EOF)
                     break;
                 if (status != SANE_STATUS_GOOD)
@@ -202,7 +251,7 @@ public:
             if (!deliver(image) || !feeder)
                 break;
         }
-        sane_cancel(m_handle);
+        m_api->cancel(m_handle);
         return true;
     }
 
@@ -211,14 +260,14 @@ public:
     void close() override {
         closeHandle();
         if (m_started) {
-            sane_exit();
+            m_api->exit();
             m_started = false;
         }
     }
 
 private:
     bool fail(SANE_Status status) {
-        sane_cancel(m_handle);
+        m_api->cancel(m_handle);
         m_error = errorOf(status);
         return false;
     }
@@ -230,14 +279,14 @@ private:
 
     void closeHandle() {
         if (m_handle) {
-            sane_close(m_handle);
+            m_api->close(m_handle);
             m_handle = nullptr;
         }
     }
 
     int findOption(const char *name, const SANE_Option_Descriptor **found) const {
         for (SANE_Int i = 1;; ++i) {
-            const SANE_Option_Descriptor *d = sane_get_option_descriptor(m_handle, i);
+            const SANE_Option_Descriptor *d = m_api->getOptionDescriptor(m_handle, i);
             if (!d)
                 return -1;
             if (d->name && std::strcmp(d->name, name) == 0 && SANE_OPTION_IS_ACTIVE(d->cap) &&
@@ -261,7 +310,7 @@ private:
             word = SANE_FIX(value);
         else
             return;
-        sane_control_option(m_handle, index, SANE_ACTION_SET_VALUE, &word, nullptr);
+        m_api->controlOption(m_handle, index, SANE_ACTION_SET_VALUE, &word, nullptr);
     }
 
     // Sets a text option to the first of the candidates its list offers.
@@ -275,7 +324,7 @@ private:
                 if (qstricmp(*s, want) == 0) {
                     QByteArray value(*s);
                     value.resize(qMax(qsizetype(d->size), value.size() + 1), '\0');
-                    sane_control_option(m_handle, index, SANE_ACTION_SET_VALUE, value.data(), nullptr);
+                    m_api->controlOption(m_handle, index, SANE_ACTION_SET_VALUE, value.data(), nullptr);
                     return;
                 }
             }
@@ -329,6 +378,7 @@ private:
             setNumber(SANE_NAME_ANALOG_GAMMA, params.gamma);
     }
 
+    const SaneApi *m_api = saneApi();
     bool m_started = false;
     SANE_Handle m_handle = nullptr;
     int m_error = 0;

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringList>
+#include <cstring>
+#include <elf.h>
+
+#include "platform/modules/ProgramModule.h"
+
+namespace doza {
+namespace {
+
+// The libraries an executable names to the loader (its DT_NEEDED entries).
+QStringList neededLibraries(const QString &file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray elf = f.readAll();
+    const auto *head = reinterpret_cast<const Elf64_Ehdr *>(elf.constData());
+    if (elf.size() < qsizetype(sizeof(Elf64_Ehdr)) || std::memcmp(head->e_ident, ELFMAG, SELFMAG) != 0)
+        return {};
+    const auto *sections = reinterpret_cast<const Elf64_Shdr *>(elf.constData() + head->e_shoff);
+    QStringList names;
+    for (int i = 0; i < head->e_shnum; ++i) {
+        if (sections[i].sh_type != SHT_DYNAMIC)
+            continue;
+        const char *strings = elf.constData() + sections[sections[i].sh_link].sh_offset;
+        const auto *entry = reinterpret_cast<const Elf64_Dyn *>(elf.constData() + sections[i].sh_offset);
+        for (; entry->d_tag != DT_NULL; ++entry)
+            if (entry->d_tag == DT_NEEDED)
+                names << QString::fromLatin1(strings + entry->d_un.d_val);
+    }
+    return names;
+}
+
+// The program's libraries, which this test program links as well, leave out the parts only some screens use: a
+// start loads them only through a module.
+TEST(ProgramModule, TheProgramLinksNeitherTheBrowserNorThePdfDrawingNorTheScanner) {
+    const QStringList needed = neededLibraries(QStringLiteral("/proc/self/exe"));
+    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(u' ').toStdString();
+    for (const QString &name : needed)
+        for (const char *part : {"WebEngine", "Quick", "Qml", "poppler", "sane"})
+            EXPECT_FALSE(name.contains(QLatin1String(part), Qt::CaseInsensitive)) << name.toStdString();
+}
+
+TEST(ProgramModule, TheModulesBesideTheProgramGiveTheirEntriesAndAMissingOneGivesNone) {
+    EXPECT_NE(ProgramModuleFunction("doza_browser", "doza_new_browser_view"), nullptr);
+    EXPECT_NE(ProgramModuleFunction("doza_pdf", "doza_pdf_first_page"), nullptr);
+    EXPECT_EQ(ProgramModuleFunction("doza_pdf", "no_such_entry"), nullptr);
+    EXPECT_EQ(ProgramModuleFunction("doza_none", "doza_pdf_first_page"), nullptr);
+}
+
+} // namespace
+} // namespace doza
