@@ -638,6 +638,8 @@ void SI_ALL::openCorrection() {
     const bool isParent =
         row < 1 || row > m_lotList.MaxRows() || RTrimBlanks(m_lotList.GetText(kColParentNo, row)).isEmpty();
     ScreenOpenRequest request{QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 0, isParent}};
+    // The correction screen lays out the shared grid its own way.
+    m_panel->ForgetCorrectionLayout();
     OpenScreen(request);
 }
 
