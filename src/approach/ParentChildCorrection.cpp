@@ -66,6 +66,26 @@ std::optional<ChildOf> ParentOf(LotTransaction &scope, const LotKey &key) {
     return child;
 }
 
+// The same for every column of one load: remembered for the running save while nothing is written.
+std::optional<ChildOf> ParentOfInSave(LotTransaction &scope, const LotKey &key) {
+    struct Memo {
+        long run = 0;
+        quint64 writes = 0;
+        LotKey key;
+        std::optional<ChildOf> child;
+    };
+    static Memo memo;
+    const long run = scope.RunSerial();
+    if (memo.run == run && memo.writes == Database::WriteSerial() && memo.key == key)
+        return memo.child;
+    memo.run = 0;
+    memo.child = ParentOf(scope, key);
+    memo.run = run;
+    memo.writes = Database::WriteSerial();
+    memo.key = key;
+    return memo.child;
+}
+
 // The parent's 用途区分 from the municipality's register; empty when the file or the row is missing.
 QString ParentUseDistrict(LotTransaction &scope, const LotKey &parent) {
     const QString path = RegisterDbPath(titleInfo().gdShikuNo);
@@ -132,7 +152,7 @@ void Compute(CorrectionScreen &hosei, const LotKey &key, int col, bool group) {
     if (approachFile.isEmpty() || key.IsEmpty() || !ColumnHasCase(hosei, col))
         return;
     LotTransaction scope;
-    const std::optional<ChildOf> child = ParentOf(scope, key);
+    const std::optional<ChildOf> child = ParentOfInSave(scope, key);
     if (!child)
         return;
     const QString district = ParentUseDistrict(scope, child->parent);

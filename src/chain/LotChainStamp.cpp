@@ -2,10 +2,11 @@
 
 #include <QFile>
 #include <QHash>
+#include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
 #include <vector>
 
 #include "common/CaseDbLocation.h"
@@ -36,6 +37,13 @@ struct FileState {
     }
 };
 
+// What a chain reads of a folder: its databases and profile files (not the trace logs written beside them).
+bool ChainCanRead(const char *name) {
+    const size_t n = std::strlen(name);
+    return n > 4 && name[n - 4] == '.' &&
+           (::strcasecmp(name + n - 3, "mdb") == 0 || ::strcasecmp(name + n - 3, "ini") == 0);
+}
+
 void ReadFolder(const QString &folder, std::vector<FileState> &into) {
     if (folder.isEmpty())
         return;
@@ -49,7 +57,7 @@ void ReadFolder(const QString &folder, std::vector<FileState> &into) {
     const int fd = ::dirfd(dir);
     std::vector<FileState> files;
     while (const dirent *e = ::readdir(dir)) {
-        if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
+        if (!ChainCanRead(e->d_name))
             continue;
         struct stat st {};
         if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode))
