@@ -60,12 +60,16 @@ bool OpenLikeTheMenu(const ScreenOpenRequest &request) {
     return form && InvokeFormOperation(form, request.operation.toLatin1(), request.args);
 }
 
-// The screen opened and painted with its first lot; the rest of the lot list is left to the event loop.
-SI_ALL *OpenToTheFirstLot() {
+SI_ALL *OpenTheScreen() {
     ScreenOpenRequest request{QStringLiteral("SI_ALL"), {QString(), 0.0, 0.0, 0, 0}};
     if (!OpenScreen(request))
         return nullptr;
-    auto *form = qobject_cast<SI_ALL *>(FindLoadedForm(QStringLiteral("SI_ALL")));
+    return qobject_cast<SI_ALL *>(FindLoadedForm(QStringLiteral("SI_ALL")));
+}
+
+// The screen opened and painted with its first lot; the rest of the lot list is left to the event loop.
+SI_ALL *OpenToTheFirstLot() {
+    SI_ALL *form = OpenTheScreen();
     // Painted: the pending layouts, then the whole window drawn as its first paint draws it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (form)
@@ -73,9 +77,9 @@ SI_ALL *OpenToTheFirstLot() {
     return form;
 }
 
-// The same until the event loop has listed the whole lot list.
+// Shown (the pending layout and paint run) and the whole lot list listed by the event loop.
 SI_ALL *OpenBulkDisplay() {
-    SI_ALL *form = OpenToTheFirstLot();
+    SI_ALL *form = OpenTheScreen();
     QCoreApplication::processEvents();
     while (form && form->listingLots())
         QCoreApplication::processEvents();
