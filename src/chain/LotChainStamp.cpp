@@ -138,8 +138,4 @@ void NoteLotChainRun(const LotKey &key) {
     stamps().ran.insert(key, epoch);
 }
 
-void ForgetLotChainRuns() {
-    stamps().ran.clear();
-}
-
 } // namespace doza

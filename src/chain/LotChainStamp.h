@@ -11,7 +11,5 @@ namespace doza {
 bool LotChainUpToDate(const LotKey &key);
 // The lot's chain has just run and its writes are committed: it is up to date with the inputs as they are now.
 void NoteLotChainRun(const LotKey &key);
-// Every lot runs again (another work file, tests).
-void ForgetLotChainRuns();
 
 } // namespace doza
