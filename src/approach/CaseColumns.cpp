@@ -298,13 +298,28 @@ void LoadHosei_KJN(CorrectionScreen &hosei, int kind, double bangouNo, const QSt
 }
 
 StraightFlags Get_ChokusenFlags(const LotKey &key) {
+    // The loads of one lot's approaches ask in turn: read once for the running save while nothing is written.
+    static struct {
+        long run = 0;
+        quint64 writes = 0;
+        LotKey key;
+        QString path;
+        StraightFlags flags{};
+    } memo;
+    LotTransaction save; // joins the running one
+    const QString path = ResolvePath(RegisterDbPath(key.shikuNo));
+    if (memo.run == save.RunSerial() && memo.writes == Database::WriteSerial() && memo.key == key && memo.path == path)
+        return memo.flags;
     StraightFlags flags{};
     static const char16_t *const fields[] = {u"最寄駅直線印刷", u"最寄バス停直線印刷", u"圏域中心直線印刷",
                                              u"商業中心直線印刷", u"幹線道路直線印刷"};
-    ReadRegisterRow(ResolvePath(RegisterDbPath(key.shikuNo)), key, [&](Recordset &rs) {
+    memo.run = 0;
+    ReadRegisterRow(path, key, [&](Recordset &rs) {
         for (size_t i = 0; i < flags.size(); ++i)
             flags[i] = int(FieldNumber(rs, U(fields[i])));
     });
+    save.Commit();
+    memo = {save.RunSerial(), Database::WriteSerial(), key, path, flags};
     return flags;
 }
 

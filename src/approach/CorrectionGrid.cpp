@@ -186,7 +186,21 @@ void ResetConditionCells(GridModel &grid) {
         MakeConditionCells(grid, c);
 }
 
-void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode) {
+void UnlockConditionCells(GridModel &grid) {
+    const auto unlock = [&grid](int col) {
+        for (int row = 3; row <= grid.MaxRows(); ++row) {
+            if (grid.CellType(col, row) == kCellTypeStaticText)
+                continue;
+            grid.SetLock(GridBlock(col, row), false);
+            grid.SetForeColor(GridBlock(col, row), 0x000000L);
+        }
+    };
+    unlock(3);
+    for (int c = 4; c <= grid.MaxCols(); c += 4)
+        unlock(c);
+}
+
+void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode, bool keepLayout) {
     GridModel &grid = hosei.factor;
     if (mode == 0) {
         hosei.youinPanelVisible = false;
@@ -201,7 +215,10 @@ void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode) {
     for (int row = 1; row <= grid.MaxRows(); ++row)
         if (grid.CellType(2, row) != kCellTypeStaticText)
             grid.ClearText(GridBlock(2, row));
-    ResetConditionCells(grid);
+    if (keepLayout)
+        UnlockConditionCells(grid);
+    else
+        ResetConditionCells(grid);
     grid.SetText(1, 42, Get_ChiikiShubetsuName());
     grid.SetReDraw(true);
 }

@@ -23,8 +23,10 @@ void LayOutCorrectionScreen(CorrectionScreen &hosei);
 void LayOutFactorGrid(GridModel &grid);
 
 // mode 0: the factor panel, the four case lists and the factor grid; any other mode the factor grid only.
-// Column 1 (the factor names) keeps its text, except row 42 which takes the commercial item's name.
-void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode);
+// Column 1 (the factor names) keeps its text, except row 42 which takes the commercial item's name. keepLayout:
+// the condition cells keep their kinds and heading lists (laid out for the same factor set again) and are
+// only unlocked and black again.
+void Clear_SI_HOSEI_Grid(CorrectionScreen &hosei, int mode, bool keepLayout = false);
 // The condition, decided and comparison columns of one case (1 to 3 the sales cases a to c, 4 the indirect
 // income case, 5 the development case, 6 the official point, 7 the benchmark point, 8 and 9 the spare sales
 // cases) from row 2 down and its row of the case list, then the handler below; other numbers do nothing.
@@ -33,6 +35,8 @@ void Clear_SI_HOSEI_Jirei(CorrectionScreen &hosei, int caseNo);
 void SetCaseClearedHandler(std::function<void(CorrectionScreen &, int caseNo)> handler);
 // Column 3 and every case label column back to plain 24-character edit cells from row 3 down.
 void ResetConditionCells(GridModel &grid);
+// The same cells unlocked and black, their kinds left as they are.
+void UnlockConditionCells(GridModel &grid);
 
 // true: hides each row from 3 down whose cells are all empty; false: shows every row.
 void Spread_HideEmptyRows(GridModel &grid, bool hide);

@@ -80,6 +80,37 @@ QString ParentUseDistrict(LotTransaction &scope, const LotKey &parent) {
     return district;
 }
 
+// The lot's parent and the parent's 用途区分, the same for every column of one load: read once for the running
+// save while nothing is written.
+struct ParentInSave {
+    std::optional<ChildOf> child;
+    QString district;
+};
+const ParentInSave &ParentOfInSave(LotTransaction &scope, const LotKey &key) {
+    static struct {
+        long run = 0;
+        quint64 writes = 0;
+        LotKey key;
+        QString registerPath;
+        ParentInSave parent;
+    } memo;
+    const long run = scope.RunSerial();
+    const QString registerPath = RegisterDbPath(titleInfo().gdShikuNo);
+    if (memo.run == run && memo.writes == Database::WriteSerial() && memo.key == key &&
+        memo.registerPath == registerPath)
+        return memo.parent;
+    memo.run = 0;
+    memo.parent = {};
+    memo.parent.child = ParentOf(scope, key);
+    if (memo.parent.child)
+        memo.parent.district = ParentUseDistrict(scope, memo.parent.child->parent);
+    memo.run = run;
+    memo.writes = Database::WriteSerial();
+    memo.key = key;
+    memo.registerPath = registerPath;
+    return memo.parent;
+}
+
 // Row → 値 of one column of a lot's number cells (№ 2) in a grid-cell table.
 std::map<int, double> GridColumn(Database &db, const LotKey &key, int col) {
     std::map<int, double> cells;
@@ -132,10 +163,11 @@ void Compute(CorrectionScreen &hosei, const LotKey &key, int col, bool group) {
     if (approachFile.isEmpty() || key.IsEmpty() || !ColumnHasCase(hosei, col))
         return;
     LotTransaction scope;
-    const std::optional<ChildOf> child = ParentOf(scope, key);
+    const ParentInSave &parent = ParentOfInSave(scope, key);
+    const std::optional<ChildOf> child = parent.child;
     if (!child)
         return;
-    const QString district = ParentUseDistrict(scope, child->parent);
+    const QString district = parent.district;
     const QString tableName = gtSettings().AdoptedTableName;
     if (district.isEmpty() || tableName.isEmpty())
         return;

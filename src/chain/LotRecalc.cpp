@@ -2,6 +2,7 @@
 
 #include "chain/CostRecalc.h"
 #include "chain/IncomeRecalc.h"
+#include "chain/LotChainStamp.h"
 #include "chain/LotChecks.h"
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"
@@ -37,6 +38,11 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     // Without a settings file there is nothing stored to reload: the record in memory stays.
     if (save.IsOutermost() && FileExists(SettingsDbPath()))
         LoadSettings();
+    // A run of its own with no one to tell: a lot whose inputs are unchanged since its last run would write
+    // nothing. (Inside a caller's save the run is only settled by the caller's commit, so it always runs.)
+    const bool own = save.IsOutermost();
+    if (own && !sink && LotChainUpToDate(key))
+        return;
     if (titleCheck != 0)
         LotCheck_SI_01(sink);
     const QString label;
@@ -52,7 +58,8 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
         if (!summary || !SeekLot(*summary, summaryKey))
             UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
     }
-    save.Commit();
+    if (save.Commit() && own)
+        NoteLotChainRun(key);
 }
 
 void InstallCheckChain() {

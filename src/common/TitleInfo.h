@@ -18,6 +18,7 @@ struct TitleInfo {
     QString gszTantoShimei;
     double gdPriceYearAD = 0; // Gregorian year of the price point; 0 when the era date does not convert
     QString gszWorkFileTitle; // caption of the open work file (WorkFileTitleText)
+    bool operator==(const TitleInfo &) const = default;
 };
 
 // The shared values of the open work file.

@@ -87,48 +87,63 @@ QString EnteredMarksDb(const QString &screen, bool handedOver) {
     return handedOver ? QString() : RegisterDbPath(titleInfo().gdShikuNo);
 }
 
-// Rows of the tree as the grid lists them, with the row of the wanted lot (0 when it is not listed). `keys` gets
-// each row's key as GridRowKey reads it back, the numbers taken as the tree holds them rather than parsed again.
-int FillTreeRows(GridModel &grid, const QString &lotNo, double lotNo1, double lotNo2, std::vector<LotKey> &keys) {
-    std::vector<LotTreeRow> rows;
-    const bool allLots = gtSettings().GroupEvaluation == 1;
-    if (!WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
-            if (allLots) {
-                rows = InTreeOrder(ReadLotTree(db));
-            } else {
-                for (const LotKey &key : TreeParents(db, false)) {
-                    LotTreeRow row;
-                    row.parent = true;
-                    row.key = key;
-                    rows.push_back(row);
-                }
-            }
-        }))
-        return -1;
-    grid.SetMaxRows(0);
-    grid.SetMaxRows(int(rows.size()));
-    keys.clear();
-    keys.reserve(rows.size());
-    int wanted = 0;
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const LotTreeRow &r = rows[size_t(i)];
-        const int row = i + 1;
-        grid.SetText(kColLotNo, row, r.key.lotNo);
-        grid.SetText(kColLotNo1, row, GridNumberText(r.key.lotNo1));
-        grid.SetText(kColLotNo2, row, GridNumberText(r.key.lotNo2));
+// Rows of the tree as the grid lists them; false without the tree.
+bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots) {
+    rows.clear();
+    allLots = gtSettings().GroupEvaluation == 1;
+    return WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
         if (allLots) {
-            grid.SetText(kColSortKey, row, r.sortKey);
-            if (!r.parent) {
-                grid.SetText(kColParentLotNo, row, r.parentKey.lotNo);
-                grid.SetText(kColParentLotNo1, row, GridNumberText(r.parentKey.lotNo1));
-                grid.SetText(kColParentLotNo2, row, GridNumberText(r.parentKey.lotNo2));
+            rows = InTreeOrder(ReadLotTree(db));
+        } else {
+            for (const LotKey &key : TreeParents(db, false)) {
+                LotTreeRow row;
+                row.parent = true;
+                row.key = key;
+                rows.push_back(row);
             }
         }
-        if (SameLot(r.key, lotNo, lotNo1, lotNo2))
-            wanted = row;
-        keys.push_back(TitleKey(grid.GetText(kColLotNo, row), r.key.lotNo1, r.key.lotNo2));
+    });
+}
+
+// The row of the wanted lot among the rows (from 1; 0 when it is not listed).
+int WantedRow(const std::vector<LotTreeRow> &rows, const QString &lotNo, double lotNo1, double lotNo2) {
+    for (int i = 0; i < int(rows.size()); ++i)
+        if (SameLot(rows[size_t(i)].key, lotNo, lotNo1, lotNo2))
+            return i + 1;
+    return 0;
+}
+
+// The key columns of grid row `row` from the tree's row.
+void FillTreeRow(GridModel &grid, int row, const LotTreeRow &r, bool allLots) {
+    grid.SetText(kColLotNo, row, r.key.lotNo);
+    grid.SetText(kColLotNo1, row, GridNumberText(r.key.lotNo1));
+    grid.SetText(kColLotNo2, row, GridNumberText(r.key.lotNo2));
+    if (allLots) {
+        grid.SetText(kColSortKey, row, r.sortKey);
+        if (!r.parent) {
+            grid.SetText(kColParentLotNo, row, r.parentKey.lotNo);
+            grid.SetText(kColParentLotNo1, row, GridNumberText(r.parentKey.lotNo1));
+            grid.SetText(kColParentLotNo2, row, GridNumberText(r.parentKey.lotNo2));
+        }
     }
-    return wanted;
+}
+
+// The grid emptied and sized for the rows.
+void SizeTreeGrid(GridModel &grid, const std::vector<LotTreeRow> &rows) {
+    grid.SetMaxRows(0);
+    grid.SetMaxRows(int(rows.size()));
+}
+
+// Every row's key columns; `keys` gets each row's key as GridRowKey reads it back, the numbers taken as the tree
+// holds them rather than parsed again.
+void FillTreeRows(GridModel &grid, const std::vector<LotTreeRow> &rows, bool allLots, std::vector<LotKey> &keys) {
+    keys.clear();
+    keys.reserve(rows.size());
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const LotTreeRow &r = rows[size_t(i)];
+        FillTreeRow(grid, i + 1, r, allLots);
+        keys.push_back(TitleKey(grid.GetText(kColLotNo, i + 1), r.key.lotNo1, r.key.lotNo2));
+    }
 }
 
 // A file's 主テーブル read in one pass for the lot grid: the wanted fields of every row by its exact key, so that
@@ -344,26 +359,50 @@ void SetLotListCaptions(GridModel &grid) {
         grid.SetText(c, 0, QString::fromUtf8(captions[c - 1]));
 }
 
-void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
-                  double lotNo1, double lotNo2) {
+namespace {
+
+// The grid handed over by the screen that was left, listed whole; false when there is none to take.
+bool ListHandedOverGrid(const QString &screen, GridModel &grid, int rowCount, int activeRow) {
     // A grid handed over serves the next list only, so no later list takes a stale one.
     const QString text = std::exchange(HandedOverGrid(), QString());
-    if (activeRow != 0 && IsMenuCacheOff() && !text.isEmpty()) {
-        grid.SetMaxRows(rowCount);
-        const bool protect = grid.Protect();
-        grid.SetProtect(false);
-        grid.PasteText(GridBlock(1, 1), text);
-        grid.SetProtect(protect);
-        grid.SetOperationMode(kOpRowMode);
-        grid.SetActiveCell(1, activeRow);
-        MarkEnteredLots(screen, grid, true);
-        grid.WidenColToText(kColLocation); // the location is read whole
+    if (activeRow == 0 || !IsMenuCacheOff() || text.isEmpty())
+        return false;
+    grid.SetMaxRows(rowCount);
+    const bool protect = grid.Protect();
+    grid.SetProtect(false);
+    grid.PasteText(GridBlock(1, 1), text);
+    grid.SetProtect(protect);
+    grid.SetOperationMode(kOpRowMode);
+    grid.SetActiveCell(1, activeRow);
+    MarkEnteredLots(screen, grid, true);
+    grid.WidenColToText(kColLocation); // the location is read whole
+    return true;
+}
+
+// What follows the key columns: the register's columns and the marks.
+void FillTheRest(const QString &screen, GridModel &grid, const std::vector<LotKey> &keys) {
+    // The bulk display's marks are the register's: read with its columns, the register opened once.
+    const bool marksInRegister = EnteredMarksDb(screen, false) == RegisterDbPath(titleInfo().gdShikuNo);
+    FillRegisterColumns(grid, marksInRegister, keys);
+    if (!marksInRegister)
+        MarkEnteredLots(screen, grid, false);
+    grid.WidenColToText(kColLocation);
+}
+
+} // namespace
+
+void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
+                  double lotNo1, double lotNo2) {
+    if (ListHandedOverGrid(screen, grid, rowCount, activeRow))
         return;
-    }
+    std::vector<LotTreeRow> rows;
+    bool allLots = false;
+    if (!ReadTreeRows(rows, allLots))
+        return;
+    const int wanted = WantedRow(rows, lotNo, lotNo1, lotNo2);
+    SizeTreeGrid(grid, rows);
     std::vector<LotKey> keys;
-    const int wanted = FillTreeRows(grid, lotNo, lotNo1, lotNo2, keys);
-    if (wanted < 0)
-        return;
+    FillTreeRows(grid, rows, allLots, keys);
     // The bulk display's marks are the register's: read with its columns, the register opened once.
     const bool marksInRegister = EnteredMarksDb(screen, false) == RegisterDbPath(titleInfo().gdShikuNo);
     FillRegisterColumns(grid, marksInRegister, keys);
@@ -371,6 +410,41 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
     if (!marksInRegister)
         MarkEnteredLots(screen, grid, false);
     grid.WidenColToText(kColLocation);
+}
+
+void TreeLotListing::Start(const QString &screen, GridModel &grid, int rowCount, int activeRow,
+                           const QString &lotNo, double lotNo1, double lotNo2) {
+    m_rows.clear();
+    m_grid = nullptr;
+    if (ListHandedOverGrid(screen, grid, rowCount, activeRow))
+        return;
+    bool allLots = false;
+    if (!ReadTreeRows(m_rows, allLots))
+        return;
+    const int wanted = WantedRow(m_rows, lotNo, lotNo1, lotNo2);
+    SizeTreeGrid(grid, m_rows);
+    const int active = wanted > 0 ? wanted : 1;
+    if (active <= int(m_rows.size()))
+        FillTreeRow(grid, active, m_rows[size_t(active - 1)], allLots);
+    grid.SetActiveCell(1, active);
+    m_screen = screen;
+    m_grid = &grid;
+    m_allLots = allLots;
+}
+
+void TreeLotListing::Finish() {
+    GridModel *grid = std::exchange(m_grid, nullptr);
+    if (!grid)
+        return;
+    const std::vector<LotTreeRow> rows = std::exchange(m_rows, {});
+    std::vector<LotKey> keys;
+    FillTreeRows(*grid, rows, m_allLots, keys);
+    FillTheRest(m_screen, *grid, keys);
+}
+
+void TreeLotListing::Drop() {
+    m_grid = nullptr;
+    m_rows.clear();
 }
 
 ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2) {

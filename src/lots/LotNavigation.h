@@ -4,6 +4,9 @@
 // entered on the screen marked, the parent/child tab, and the lot grid handed from the screen that is left
 // to the screen that opens when the screens are not kept loaded.
 #include <QString>
+#include <vector>
+
+#include "lots/LotOrder.h"
 
 namespace doza {
 
@@ -36,6 +39,26 @@ void SetLotListCaptions(GridModel &grid);
 // switching); the lot of the key is made active.
 void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
                   double lotNo1, double lotNo2);
+
+// ListTreeLots in two steps, for a screen that shows its lot before its list is whole: Start reads the tree,
+// sizes the grid, fills the key of the row it makes active (as ListTreeLots would) and keeps the rows; Finish
+// lists the rest, after which the grid is as ListTreeLots leaves it. A grid handed over is listed whole by Start.
+class TreeLotListing {
+public:
+    void Start(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
+               double lotNo1, double lotNo2);
+    // Rows are still to be listed.
+    bool Pending() const { return m_grid != nullptr; }
+    void Finish();
+    // Forgets the rows still to be listed (the grid is emptied or goes).
+    void Drop();
+
+private:
+    QString m_screen;
+    GridModel *m_grid = nullptr;
+    std::vector<LotTreeRow> m_rows;
+    bool m_allLots = false;
+};
 
 // The sixth menu tab of a lot screen (MenuTab(5)), shown only when the lot has child lots.
 struct ParentChildTab {

@@ -1,11 +1,15 @@
 #include "lots/LotOrder.h"
 
+#include <QHash>
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 
@@ -23,14 +27,56 @@ LotTreeRow RowOf(const Recordset &rs) {
     return row;
 }
 
+// The tree's columns by ordinal, found once for every row of a read; null when one is missing (the read by name
+// then reports it).
+struct TreeColumns {
+    int parent = -1, position = -1;
+    std::array<int, 5> key{}, parentKey{};
+
+    static std::optional<TreeColumns> Of(const Recordset &rs) {
+        QHash<QString, int> ordinals;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            ordinals.insert(FoldName(rs.Field(i).name), i);
+        const auto find = [&](const QString &name, int &into) {
+            into = ordinals.value(FoldName(name), -1);
+            return into >= 0;
+        };
+        TreeColumns c;
+        bool all = find(QStringLiteral("親"), c.parent) && find(QStringLiteral("位置"), c.position);
+        const QStringList &f = LotKeyFields();
+        for (int i = 0; i < 5 && all; ++i)
+            all = find(f[i], c.key[size_t(i)]) && find(QStringLiteral("親") + f[i], c.parentKey[size_t(i)]);
+        return all ? std::optional<TreeColumns>(c) : std::nullopt;
+    }
+
+    LotKey keyAt(const Recordset &rs, const std::array<int, 5> &at) const {
+        return LotKey{Nz_Num(rs.Value(at[0])), Nz_Str(rs.Value(at[1])), Nz_Str(rs.Value(at[2])),
+                      Nz_Num(rs.Value(at[3])), Nz_Num(rs.Value(at[4]))};
+    }
+    // RowOf by ordinal.
+    LotTreeRow row(const Recordset &rs) const {
+        LotTreeRow row;
+        row.parent = Nz_Num(rs.Value(parent)) == 1;
+        row.position = Nz_Num(rs.Value(position));
+        row.key = keyAt(rs, key);
+        if (!row.parent)
+            row.parentKey = keyAt(rs, parentKey);
+        return row;
+    }
+};
+
 using KeyTuple = std::tuple<double, QString, QString, double, double>;
 KeyTuple TupleOf(const LotKey &k) {
     return {k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2};
 }
 
-// A key whose numeric value is 0 is not written.
+// A key whose numeric value is 0 is not written. The keys are formatted "000" parts, whose value is 0 exactly
+// when no digit but 0 is in them.
 QString NonZero(const QString &key) {
-    return Val(key) == 0 ? QString() : key;
+    for (const QChar c : key)
+        if (c >= u'1' && c <= u'9')
+            return key;
+    return QString();
 }
 
 } // namespace
@@ -53,8 +99,9 @@ std::vector<LotTreeRow> ReadLotTree(Database &db) {
     rs.SetIndex(QStringLiteral("IDX1"));
     if (!rs.IsEOF())
         rs.MoveFirst();
+    const std::optional<TreeColumns> columns = TreeColumns::Of(rs);
     for (; !rs.IsEOF(); rs.MoveNext())
-        rows.push_back(RowOf(rs));
+        rows.push_back(columns ? columns->row(rs) : RowOf(rs));
     rs.Close();
     return rows;
 }

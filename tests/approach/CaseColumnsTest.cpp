@@ -287,6 +287,14 @@ TEST_F(StandardLotColumnTest, StraightFlagsOfTheLotInsideAnOpenSave) {
     EXPECT_EQ(Get_ChokusenFlags(lot), (StraightFlags{1, 1, 0, 0, 2}));
     EXPECT_EQ(Get_ChokusenFlags(LotKey{7, U("東町"), U("Z"), 1, 0}), StraightFlags{});
     EXPECT_EQ(Get_ChokusenFlags(LotKey{7, U("東町"), QString(), 0, 0}), StraightFlags{});
+    // Asked again in the same save, after the row was written there: the flags as written.
+    EXPECT_EQ(Get_ChokusenFlags(lot), (StraightFlags{1, 1, 0, 0, 2}));
+    Recordset &reg = save.Table(save.Open(RegisterDbPath(7)), U("主テーブル"));
+    ASSERT_TRUE(SeekLot(reg, lot));
+    reg.Edit();
+    reg.SetValue(U("幹線道路直線印刷"), 1);
+    reg.Update();
+    EXPECT_EQ(Get_ChokusenFlags(lot), (StraightFlags{1, 1, 0, 0, 1}));
     EXPECT_TRUE(save.Commit());
 }
 

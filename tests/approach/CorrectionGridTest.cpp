@@ -46,6 +46,35 @@ TEST_F(CorrectionGridTest, ClearEmptiesEveryValueButTheFactorNames) {
     EXPECT_FALSE(hosei.youinPanelVisible);
 }
 
+// A clear that keeps the layout leaves the condition cells' kinds and lists, and takes back what a lot's load
+// set on them (locked, blue); the group rows keep their colour.
+TEST_F(CorrectionGridTest, AClearKeepingTheLayoutUnlocksTheConditionCells) {
+    CorrectionScreen &hosei = CurrentCorrection();
+    GridModel &grid = hosei.factor;
+    for (const int c : {3, 8}) {
+        grid.SetCellType(GridBlock(c, 20), kCellTypeComboBox);
+        grid.SetTypeComboBoxList(GridBlock(c, 20), QStringLiteral("a\tb"));
+        grid.SetLock(GridBlock(c, 21), true);
+        grid.SetForeColor(GridBlock(c, 21), 0xFF0000L);
+        grid.SetText(c, 21, QStringLiteral("広い"));
+    }
+    const long groupColour = grid.ForeColor(8, 19);
+
+    Clear_SI_HOSEI_Grid(hosei, 0, true);
+    for (const int c : {3, 8}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(grid.CellType(c, 20), kCellTypeComboBox);
+        EXPECT_EQ(grid.TypeComboBoxList(c, 20), QStringLiteral("a\tb"));
+        EXPECT_FALSE(grid.Lock(c, 21));
+        EXPECT_EQ(grid.ForeColor(c, 21), 0);
+        EXPECT_TRUE(grid.GetText(c, 21).isEmpty());
+    }
+    EXPECT_EQ(grid.ForeColor(8, 19), groupColour);
+
+    Clear_SI_HOSEI_Grid(hosei, 0);
+    EXPECT_EQ(grid.CellType(8, 20), kCellTypeEdit);
+}
+
 TEST_F(CorrectionGridTest, RowFortyTwoFollowsTheReportFormat) {
     struct Case {
         int style;

@@ -160,3 +160,64 @@ TEST_F(LotRecalcTest, ChainInsideAnOuterRunOpensEachFileOnceAndCommitsWithIt) {
 
 } // namespace
 } // namespace doza
+
+namespace doza {
+namespace {
+
+// A lot recomputed once is not recomputed again while nothing it reads has changed; whatever changes it, by
+// whatever road, makes the next run recompute it.
+TEST_F(LotRecalcTest, ALotRunsAgainOnlyOnceSomethingItReadsChanged) {
+    const LotKey a = lot("A", 1);
+    put(RegisterDbFileName(7), CreateRegister, a, {{"地積", 100}, {"対象規模", 50}});
+    put("SI_09.MDB", CreateDb_SI_09, a, {{"鑑定価格", 50000}});
+    gtSettings().ValuationAreaChoice = 0;
+    // A copy of the decision file with another price, made beforehand, to be put in place by a file copy.
+    const QString copy = LotWorkFolder() + "/../SI_09.copy";
+    put("SI_09.MDB", CreateDb_SI_09, a, {{"鑑定価格", 70000}});
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(LotFilePath("SI_09.MDB"), copy));
+    put("SI_09.MDB", CreateDb_SI_09, a, {{"鑑定価格", 50000}});
+
+    const auto total = [&] { return get("SI_09.MDB", a, "総額").toDouble(); };
+    const auto runOpens = [&] {
+        const long before = Database::OpensForTests();
+        LotRecalcAll(nullptr, a, 1);
+        return Database::OpensForTests() - before;
+    };
+    EXPECT_GT(runOpens(), 0);
+    EXPECT_DOUBLE_EQ(total(), 5000000);
+    EXPECT_EQ(runOpens(), 0) << "nothing changed: the lot is not read again";
+
+    const struct Road {
+        const char *name;
+        std::function<void()> change;
+        double total;
+    } roads[] = {
+        {"a save of another screen",
+         [&] { put("SI_09.MDB", CreateDb_SI_09, a, {{"鑑定価格", 60000}}); }, 6000000},
+        {"a file copied in its place",
+         [&] {
+             ReleaseKeptDatabase(LotFilePath("SI_09.MDB"));
+             ASSERT_TRUE(QFile::remove(LotFilePath("SI_09.MDB")));
+             ASSERT_TRUE(QFile::copy(copy, LotFilePath("SI_09.MDB")));
+         },
+         7000000},
+        {"the settings in memory", [&] { gtSettings().ValuationAreaChoice = 1; }, 3500000},
+    };
+    for (const Road &r : roads) {
+        SCOPED_TRACE(r.name);
+        r.change();
+        EXPECT_GT(runOpens(), 0);
+        EXPECT_DOUBLE_EQ(total(), r.total);
+        EXPECT_EQ(runOpens(), 0);
+    }
+
+    // A run with someone to tell always runs: its messages are wanted.
+    const long before = Database::OpensForTests();
+    LotRecalcAll(&sink, a, 1);
+    EXPECT_GT(Database::OpensForTests(), before);
+    QFile::remove(copy);
+}
+
+} // namespace
+} // namespace doza

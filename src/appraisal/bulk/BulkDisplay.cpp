@@ -7,8 +7,10 @@
 #include "approach/CorrectionGrid.h"
 #include "chain/CostRecalc.h"
 #include "approach/FactorRows.h"
+#include "factors/ComparisonTable.h"
 #include "approach/GridCellTables.h"
 #include "chain/IncomeRecalc.h"
+#include "chain/LotChainStamp.h"
 #include "chain/PointRecalc.h"
 #include "approach/SalesComparison.h"
 #include "chain/SalesRecalc.h"
@@ -316,6 +318,12 @@ void BulkDisplay::SetTitleKey(const QString &lotNo, double lotNo1, double lotNo2
 }
 
 void BulkDisplay::Clear() {
+    clearPanel(false);
+}
+
+void BulkDisplay::clearPanel(bool keepCorrectionLayout) {
+    if (!keepCorrectionLayout)
+        m_correctionLayout.reset();
     CardBuffer &c = m_screen.controls;
     c.setText(QStringLiteral("Label5"), 1, QString());
     const auto readOnly = [&c](const QString &name, int index) { c.setEnabled({name, index}, false); };
@@ -353,16 +361,26 @@ void BulkDisplay::Clear() {
     for (int b : {2, 7, 12})
         clear(kStandardization, GridBlock(b, 1, b + 3, grid(kStandardization).MaxRows()));
 
-    ignoringErrors([] { Clear_SI_HOSEI_Grid(CurrentCorrection(), 0); });
+    ignoringErrors([keepCorrectionLayout] { Clear_SI_HOSEI_Grid(CurrentCorrection(), 0, keepCorrectionLayout); });
+}
+
+void BulkDisplay::dropCorrectionLayout() {
+    if (!m_correctionLayout)
+        return;
+    m_correctionLayout.reset();
+    ignoringErrors([] { ResetConditionCells(CurrentCorrection().factor); });
 }
 
 bool BulkDisplay::Load(const GridModel &lotList, int row) {
     if (row == m_loadedRow)
         return false;
     m_loadedRow = row;
-    Clear();
-    if (row < 1 || row > lotList.MaxRows())
+    // The correction grid's layout stays for the next lot; a load that shows no lot leaves it as a clear would.
+    clearPanel(m_correctionLayout.has_value());
+    if (row < 1 || row > lotList.MaxRows()) {
+        dropCorrectionLayout();
         return false;
+    }
     // The chain, the refresh, the loaders and the correction loads open the same few files one after another:
     // their connections are kept (schemas read once) until the load ends, when all are closed.
     const DbKeepOpenScope keepFilesOpen;
@@ -372,8 +390,10 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
     key.lotNo = RTrimBlanks(lotList.GetText(2, row));
     key.lotNo1 = Val(lotList.GetText(3, row));
     key.lotNo2 = Val(lotList.GetText(4, row));
-    if (RTrimBlanks(key.lotNo).isEmpty() && key.lotNo1 == 0 && key.lotNo2 == 0)
+    if (RTrimBlanks(key.lotNo).isEmpty() && key.lotNo1 == 0 && key.lotNo2 == 0) {
+        dropCorrectionLayout();
         return false;
+    }
 
     ignoringErrors([&] { LoadStyleName(key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2); });
     // The chain brings the lot's records up to date before they are read; its messages have no place here.
@@ -382,32 +402,45 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
         const ChainLotRun run(key);
         RunLotChainSteps(nullptr, label, key);
     };
+    // A lot whose chain inputs are unchanged since its last run would be recomputed to what it holds: only the
+    // summary panel is read.
+    const bool upToDate = LotChainUpToDate(key);
     const auto refreshSummary = [&] {
         CorrectionScreen &hosei = CurrentCorrection();
         LotSummaryPanel panel = hosei.Panel();
         LotKey summaryKey = key;
-        RefreshLotSummary(panel, summaryKey, true);
+        RefreshLotSummary(panel, summaryKey, !upToDate);
         hosei.TakePanel(panel);
     };
-    // The chain and the summary refresh (which recomputes the lot again) in one save, so each file is opened and
-    // committed once. Should either fail, that save is rolled back and the two run in saves of their own, so
-    // that a failing refresh never takes the chain's writes with it.
-    bool together = false;
-    try {
-        LotTransaction save;
-        chain();
-        refreshSummary();
-        save.Commit();
-        together = true;
-    } catch (...) {
-    }
-    if (!together) {
-        ignoringErrors([&] {
+    if (upToDate) {
+        ignoringErrors(refreshSummary);
+    } else {
+        // The chain and the summary refresh (which recomputes the lot again) in one save, so each file is opened
+        // and committed once. Should either fail, that save is rolled back and the two run in saves of their
+        // own, so that a failing refresh never takes the chain's writes with it.
+        bool together = false, committed = false;
+        try {
             LotTransaction save;
             chain();
-            save.Commit();
-        });
-        ignoringErrors(refreshSummary);
+            refreshSummary();
+            committed = save.Commit();
+            together = true;
+        } catch (...) {
+        }
+        if (together) {
+            if (committed)
+                NoteLotChainRun(key);
+        } else {
+            bool ran = false;
+            ignoringErrors([&] {
+                LotTransaction save;
+                chain();
+                ran = save.Commit();
+            });
+            ignoringErrors(refreshSummary);
+            if (ran)
+                NoteLotChainRun(key);
+        }
     }
 
     // The loaders and the correction loads only read, and read the same files: in one scope each file is opened
@@ -818,11 +851,21 @@ void BulkDisplay::prepareCorrection() {
     CorrectionScreen &hosei = CurrentCorrection();
     hosei.caller = m_screen.name;
     const LotKey &key = m_screen.screenKey;
-    ignoringErrors([&] {
-        Set_Hosei_Komoku(m_screen.controls.text(QStringLiteral("ImTxt02"), 4), gtSettings().AdoptedTableName,
-                         hosei.factor);
-    });
-    ignoringErrors([&] { Set_Hosei_KakutiComboList(m_screen, hosei); });
+    // The condition cells' kinds and heading lists follow the factor set and the comparison table: laid out
+    // again only when another set is wanted or anything was written since (a table edited, a lot recomputed).
+    // Without the comparison table beside the factor set the layout is tried (and its message given) at every
+    // load, as it always was.
+    const CorrectionLayout layout{m_screen.controls.text(QStringLiteral("ImTxt02"), 4), gtSettings().AdoptedTableName,
+                                  Database::WriteSerial()};
+    const bool keep = m_correctionLayout == layout;
+    if (!keep)
+        dropCorrectionLayout(); // the clear kept it
+    ignoringErrors([&] { Set_Hosei_Komoku(layout.district, layout.table, hosei.factor); });
+    if (!keep) {
+        ignoringErrors([&] { Set_Hosei_KakutiComboList(m_screen, hosei); });
+        if (!FileExists(LotFilePath(QStringLiteral("SI_YOU_4.MDB"))) || FileExists(ComparisonTablePath()))
+            m_correctionLayout = layout;
+    }
     // The loads only read; in one scope the register, the approach records and the case files they share are
     // each opened once.
     ignoringErrors([&] {

@@ -6,6 +6,7 @@
 // correction grids of the open lot prepared for the same lot.
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "appraisal/bulk/BulkDisplayView.h"
 #include "approach/ApproachScreen.h"
@@ -45,12 +46,27 @@ public:
     // Returns true when a lot was loaded.
     bool Load(const GridModel &lotList, int row);
     int loadedRow() const { return m_loadedRow; }
-    // Disp starts over: the next load always runs.
-    void ForgetLoadedRow() { m_loadedRow = 0; }
+    // Disp starts over: the next load always runs and lays the correction grid out anew.
+    void ForgetLoadedRow() {
+        m_loadedRow = 0;
+        ForgetCorrectionLayout();
+    }
+    // The next load lays the correction grid out anew (another screen may have laid it out its own way).
+    void ForgetCorrectionLayout() { m_correctionLayout.reset(); }
     // zpfKeisan: the ratio cells from what the panel shows.
     void ComputeRatios();
 
 private:
+    // What the correction grid's condition cells were laid out for.
+    struct CorrectionLayout {
+        QString district, table;
+        quint64 writes = 0;
+        bool operator==(const CorrectionLayout &) const = default;
+    };
+
+    void clearPanel(bool keepCorrectionLayout);
+    // The correction grid's condition cells back to plain cells when a clear kept their layout.
+    void dropCorrectionLayout();
     void loadRegister();
     void loadMemoPrices();
     void loadSales();
@@ -66,6 +82,7 @@ private:
     std::array<GridModel, kGrids> m_grids;
     ApproachScreen m_screen{QStringLiteral("SI_ALL")};
     int m_loadedRow = 0;
+    std::optional<CorrectionLayout> m_correctionLayout;
 };
 
 // The control name "name(index)" split; false for any other shape.

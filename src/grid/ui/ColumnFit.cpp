@@ -1,5 +1,6 @@
 #include "grid/ui/ColumnFit.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +16,35 @@ namespace {
 
 constexpr char16_t kFullWidthSample = u'漢';
 
+// Text widths in one font on one kind of screen, remembered: the grids measured at every load show mostly the
+// same texts (headings, empty cells, the same figures), and shaping a text again costs more than the rest of
+// the fit.
+class TextWidths {
+public:
+    TextWidths(const QFontMetrics &metrics, const QWidget *on, const QFont &font)
+        : m_metrics(metrics), m_widths(known()[font.key() + QLatin1Char('@') + QString::number(on->logicalDpiX())]) {}
+    int operator()(const QString &text) {
+        if (text.isEmpty())
+            return 0;
+        const auto it = m_widths.constFind(text);
+        if (it != m_widths.constEnd())
+            return *it;
+        if (m_widths.size() > 20000)
+            m_widths.clear();
+        const int width = m_metrics.horizontalAdvance(text);
+        m_widths.insert(text, width);
+        return width;
+    }
+
+private:
+    static QHash<QString, QHash<QString, int>> &known() {
+        static QHash<QString, QHash<QString, int>> widths; // by font
+        return widths;
+    }
+    const QFontMetrics &m_metrics;
+    QHash<QString, int> &m_widths;
+};
+
 } // namespace
 
 void WidenColumnsToContent(SpreadWidget *view) {
@@ -26,15 +56,17 @@ void WidenColumnsToContent(SpreadWidget *view) {
     const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
     const double byteWidth = std::max(double(cellFont.horizontalAdvance(QLatin1Char('0'))),
                                       cellFont.horizontalAdvance(QChar(kFullWidthSample)) / 2.0);
+    TextWidths headerWidth(headerFont, header, header->font());
+    TextWidths cellWidth(cellFont, view, view->font());
     for (int c = 1; c <= g->MaxCols(); ++c) {
-        int need = headerFont.horizontalAdvance(g->DisplayText(c, 0));
+        int need = headerWidth(g->DisplayText(c, 0));
         const int type = g->CellType(c, 1);
         if (type != kCellTypeCheckBox) {
             const bool typed = type == kCellTypeEdit || IsNumericCellType(type);
             if (typed && !g->Lock(c, 1))
                 need = std::max(need, int(std::ceil(g->TypeMaxEditLen(c, 1) * byteWidth)));
             for (int r = 1; r <= g->MaxRows(); ++r)
-                need = std::max(need, cellFont.horizontalAdvance(g->DisplayText(c, r)));
+                need = std::max(need, cellWidth(g->DisplayText(c, r)));
         }
         need += margin;
         if (SpreadWidget::WidthToPixels(g->ColWidth(c)) < need)

@@ -403,6 +403,10 @@ long Database::OpensForTests() {
     return g_opens.load();
 }
 
+quint64 Database::WriteSerial() {
+    return g_writeSerial.load();
+}
+
 bool Database::IsOpen() const {
     return d && d->db;
 }
@@ -622,7 +626,7 @@ void Database::CommitTrans() {
     if (!d || d->transDepth == 0)
         throw DbError::make(dberr::NoTransaction);
     const int level = d->transDepth - 1;
-    d->beforeWrite();
+    d->detachCursors();
     d->exec(level == 0 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(level));
     d->transDepth = level;
 }
@@ -631,7 +635,7 @@ void Database::Rollback() {
     if (!d || d->transDepth == 0)
         throw DbError::make(dberr::NoTransaction);
     const int level = d->transDepth - 1;
-    d->beforeWrite();
+    d->detachCursors();
     if (level == 0)
         d->exec(QStringLiteral("ROLLBACK"));
     else {

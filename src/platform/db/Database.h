@@ -37,6 +37,8 @@ public:
     static bool IsPlainSqliteFile(const QString &path);
     // Tests: how many existing files this process has opened (each attempt counts).
     static long OpensForTests();
+    // Counts every write made through this layer, to any file: what was read before is stale once it moves.
+    static quint64 WriteSerial();
 
     bool IsOpen() const;
     void Close();         // closes its record sets too; a closed handle may be closed again

@@ -1,6 +1,7 @@
 #include "platform/db/DbCore.h"
 
 #include <QFile>
+#include <atomic>
 #include <cmath>
 
 #include "platform/db/DbError.h"
@@ -8,6 +9,8 @@
 #include "platform/db/RecordsetImpl.h"
 
 namespace doza {
+
+std::atomic<quint64> g_writeSerial{0};
 
 bool IsMetaTable(const QString &name) {
     return name.startsWith(QLatin1String("_doza_")) || name.startsWith(QLatin1String("sqlite_"));
@@ -88,6 +91,11 @@ const TranslatedSql &DbCore::translate(const QString &jetSql) {
 }
 
 void DbCore::beforeWrite() {
+    ++g_writeSerial;
+    detachCursors();
+}
+
+void DbCore::detachCursors() {
     for (RecordsetImpl *r : recordsets)
         r->detachCursor();
 }

@@ -4,6 +4,7 @@
 #include <QMultiHash>
 #include <QString>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
@@ -15,6 +16,9 @@
 namespace doza {
 
 struct RecordsetImpl;
+
+// Database::WriteSerial's count.
+extern std::atomic<quint64> g_writeSerial;
 
 struct DbCore {
     sqlite3 *db = nullptr;
@@ -47,8 +51,10 @@ struct DbCore {
     long exec(const QString &sql, const QVariantList &params = {});
     const TranslatedSql &translate(const QString &jetSql);
 
-    // Open record sets give up their cursors before the file changes.
+    // Open record sets give up their cursors before the file changes, and the write is counted.
     void beforeWrite();
+    // The same without counting a write: before a commit or a rollback.
+    void detachCursors();
     std::shared_ptr<TableMeta> table(const QString &name); // nullptr when missing
     std::shared_ptr<TableMeta> tableOrThrow(const QString &name);
     void schemaChanged();

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "shell/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
@@ -283,6 +284,45 @@ TEST_F(SI_ALLTest, AKeptFormLeavesItsWindowFrameAndOpensInANewOne) {
     delete main;
     flushDeletes();
     EXPECT_FALSE(f);
+}
+
+// The first lot shows before the rest of the list is listed; whatever needs the list lists it first, and the
+// event loop lists it otherwise.
+TEST_F(SI_ALLTest, TheFirstLotShowsAtOnceAndTheListFollows) {
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"担当鑑定士", "山田"}, {"所在地番", "東町1"}});
+    put(RegisterDbFileName(7), CreateRegister, lot("C"), {{"担当鑑定士", "佐藤"}, {"所在地番", "東町3"}});
+    const struct Road {
+        const char *name;
+        std::function<void(SI_ALL *)> act;
+        QString shown;
+    } roads[] = {
+        {"the last lot", [](SI_ALL *f) { f->SSCommand1[3]->click(); }, "C/0"},
+        {"the next lot", [](SI_ALL *f) { f->tool("ID_次の宅地")->trigger(); }, "B/0"},
+        {"a click on a row",
+         [](SI_ALL *f) { qobject_cast<GridModel *>(f->ssHyotaku->model())->SetActiveCellFromView(2, 3); }, "C/0"},
+        {"every tick on", [](SI_ALL *f) { f->tool("ID_全ON")->trigger(); }, "A/0"},
+        {"the event loop", [](SI_ALL *) {}, "A/0"},
+    };
+    for (const Road &r : roads) {
+        SCOPED_TRACE(r.name);
+        SI_ALL *f = open();
+        EXPECT_EQ(shown(f), "A/0");
+        EXPECT_EQ(f->fieldBoxes.at("ImTxt02(0)")->text(), "山田");
+        EXPECT_TRUE(f->listingLots());
+        r.act(f);
+        QApplication::processEvents();
+        EXPECT_FALSE(f->listingLots());
+        EXPECT_EQ(shown(f), r.shown);
+        const GridModel &list = f->lotList();
+        ASSERT_EQ(list.MaxRows(), 3);
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(list.GetText(2, row), QStringList({"A", "B", "C"})[row - 1]);
+        EXPECT_EQ(list.GetText(9, 3), "東町3");
+        if (QString(r.name) == "every tick on")
+            for (int row = 1; row <= 3; ++row)
+                EXPECT_EQ(list.GetText(1, row), "1") << row;
+        f->close();
+    }
 }
 
 } // namespace

@@ -137,6 +137,8 @@ void SI_ALL::startOver() {
     CSMeter1->setRange(0, 100);
     CSMeter1->setValue(0);
     // The lot list empty as a new one, its ticks with it; every grid at its first cell, unselected, unscrolled.
+    m_listing.Drop();
+    ++m_opens;
     m_lotList.SetMaxRows(0);
     m_lotList.SetActiveCell(1, 1);
     for (int g = 0; g < BulkDisplay::kGrids; ++g)
@@ -431,9 +433,16 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
     m_panel->Clear();
     syncPanel();
     standardHeight();
+    // The tree is read and the row of the lot to show is listed; the rest of the list follows from the event
+    // loop, once the lot is shown, or at once when anything needs the list.
     ++m_ownMove;
-    ignoringErrors([&] { ListTreeLots(kFormName, m_lotList, rowCount, activeRow, lotNo, lotNo1, lotNo2); });
+    ignoringErrors([&] { m_listing.Start(kFormName, m_lotList, rowCount, activeRow, lotNo, lotNo1, lotNo2); });
     --m_ownMove;
+    if (m_listing.Pending())
+        QTimer::singleShot(0, this, [this, open = ++m_opens] {
+            if (open == m_opens)
+                listTheRest();
+        });
     ignoringErrors([] { LoadSettings(); });
     applySettings();
     SSCommand1[2]->setFocus();
@@ -444,7 +453,7 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
 
     if (!RTrimBlanks(lotNo).isEmpty() || lotNo1 != 0 || lotNo2 != 0) {
         m_panel->SetTitleKey(lotNo, lotNo1, lotNo2);
-        LoadLotRow(m_lotList.ActiveRow());
+        loadRow(m_lotList.ActiveRow());
     } else {
         QString no;
         double no1 = 0, no2 = 0;
@@ -452,12 +461,31 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
         ignoringErrors([&] { moved = MoveLotInTree(QStringLiteral("next"), kFormName, no, no1, no2); });
         if (moved == 1) {
             m_panel->SetTitleKey(no, no1, no2);
-            LoadLotRow(m_lotList.ActiveRow());
+            loadRow(m_lotList.ActiveRow());
         }
     }
 }
 
+void SI_ALL::listTheRest() {
+    if (!m_listing.Pending())
+        return;
+    ++m_ownMove;
+    ignoringErrors([&] { m_listing.Finish(); });
+    m_listing.Drop();
+    --m_ownMove;
+}
+
+GridModel &SI_ALL::lotList() {
+    listTheRest();
+    return m_lotList;
+}
+
 bool SI_ALL::LoadLotRow(int row) {
+    listTheRest();
+    return loadRow(row);
+}
+
+bool SI_ALL::loadRow(int row) {
     const bool loaded = m_panel->Load(m_lotList, row);
     syncPanel();
     return loaded;
@@ -511,6 +539,7 @@ void SI_ALL::moveListCursor(int row) {
 }
 
 void SI_ALL::ShowLotOfRow(int row) {
+    listTheRest();
     if (row >= 1 && row <= m_lotList.MaxRows())
         takeRowKeyIntoTitle(row);
     LoadLotRow(row);
@@ -519,12 +548,14 @@ void SI_ALL::ShowLotOfRow(int row) {
 }
 
 void SI_ALL::ToggleLotTick(int col, int row) {
+    listTheRest();
     if (col != kColTick || row < 1 || row > m_lotList.MaxRows())
         return;
     m_lotList.SetText(kColTick, row, m_lotList.GetText(kColTick, row) == u"1" ? U("0") : U("1"));
 }
 
 void SI_ALL::SSCommand1Click(int index) {
+    listTheRest();
     const int row = m_lotList.ActiveRow();
     const int last = m_lotList.MaxRows();
     switch (index) {
@@ -575,6 +606,7 @@ void SI_ALL::SSCommand1Click(int index) {
 }
 
 void SI_ALL::RunBulkToolCommand(const QString &id) {
+    listTheRest();
     const int row = m_lotList.ActiveRow();
     if (id == u"ID_戻る") {
         close();
@@ -638,10 +670,13 @@ void SI_ALL::openCorrection() {
     const bool isParent =
         row < 1 || row > m_lotList.MaxRows() || RTrimBlanks(m_lotList.GetText(kColParentNo, row)).isEmpty();
     ScreenOpenRequest request{QStringLiteral("SI_HOSEI"), {QVariant::fromValue<QObject *>(this), 0, isParent}};
+    // The correction screen lays out the shared grid its own way.
+    m_panel->ForgetCorrectionLayout();
     OpenScreen(request);
 }
 
 void SI_ALL::MenuTabClick(int index) {
+    listTheRest();
     if (index < 0 || index > 7)
         return;
     const LotKey key = m_panel->screen().KeyFromBoxes();
@@ -696,6 +731,8 @@ void SI_ALL::closeEvent(QCloseEvent *event) {
         return;
     }
     m_closing = true;
+    m_listing.Drop();
+    ++m_opens;
     ignoringErrors([&] { SaveSplitterWidth(this, SSSplitter1, 2, 0, kFormName); });
     approachContext().giApproachClosed = 1;
     if (QWidget *hosei = FindLoadedForm(QStringLiteral("SI_HOSEI")))

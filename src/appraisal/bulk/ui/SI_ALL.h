@@ -10,6 +10,7 @@
 
 #include "appraisal/bulk/BulkDisplay.h"
 #include "grid/GridModel.h"
+#include "lots/LotNavigation.h"
 
 class QAction;
 class QLabel;
@@ -54,7 +55,10 @@ public:
     BulkDisplay &panel() { return *m_panel; }
     BulkDisplayView &view() { return *m_panel; }
     const BulkDisplayView &view() const { return *m_panel; }
-    GridModel &lotList() { return m_lotList; }
+    // The lot list, whole (the rows still to be listed are listed first).
+    GridModel &lotList();
+    // Rows of the lot list are still to be listed from the event loop.
+    bool listingLots() const { return m_listing.Pending(); }
     QAction *tool(const QString &id) const;
     bool returnToMenu() const { return m_returnToMenu; }
     // The correction screen reads the lot and the use district from here.
@@ -89,6 +93,10 @@ protected:
 private:
     // Disp's reading part: the lot list and the first lot.
     void openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow);
+    // Lists the rows of the lot list still to be listed.
+    void listTheRest();
+    // LoadLotRow of a row already listed.
+    bool loadRow(int row);
     // A kept form back to the state of a new one before its next Disp.
     void startOver();
     void buildControls();
@@ -104,6 +112,8 @@ private:
     void print();
 
     GridModel m_lotList;
+    TreeLotListing m_listing;
+    int m_opens = 0; // tells a listing step of an earlier open from this one's
     std::unique_ptr<BulkDisplay> m_panel;
     std::map<QString, QAction *> m_tools;
     bool m_returnToMenu = true;
