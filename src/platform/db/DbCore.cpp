@@ -23,19 +23,25 @@ void DbCore::fail(int rc, const QString &context) const {
     throw SqliteError(rc, db, context);
 }
 
+SqlText::SqlText(const QString &sql) : utf8(sql.toUtf8()), hash(qHashBits(utf8.constData(), size_t(utf8.size()))) {}
+
 sqlite3_stmt *DbCore::acquire(const QString &sql) {
+    return acquire(SqlText(sql));
+}
+
+sqlite3_stmt *DbCore::acquire(const SqlText &sql) {
     ensureOpen();
-    const QByteArray key = sql.toUtf8();
-    auto it = pool.find(key);
-    if (it != pool.end()) {
+    for (auto it = pool.find(sql.hash); it != pool.end() && it.key() == sql.hash; ++it) {
         sqlite3_stmt *s = it.value();
-        pool.erase(it);
-        return s;
+        if (qstrcmp(sqlite3_sql(s), sql.utf8.constData()) == 0) {
+            pool.erase(it);
+            return s;
+        }
     }
     sqlite3_stmt *s = nullptr;
-    const int rc = sqlite3_prepare_v2(db, key.constData(), int(key.size()), &s, nullptr);
+    const int rc = sqlite3_prepare_v2(db, sql.utf8.constData(), int(sql.utf8.size()), &s, nullptr);
     if (rc != SQLITE_OK)
-        fail(rc, sql);
+        fail(rc, QString::fromUtf8(sql.utf8));
     return s;
 }
 
@@ -53,7 +59,8 @@ void DbCore::release(sqlite3_stmt *stmt) {
             sqlite3_finalize(s);
         pool.clear();
     }
-    pool.insert(QByteArray(sqlite3_sql(stmt)), stmt);
+    const char *text = sqlite3_sql(stmt);
+    pool.insert(qHashBits(text, qstrlen(text)), stmt);
 }
 
 long DbCore::exec(const QString &sql, const QVariantList &params) {
@@ -94,13 +101,19 @@ void DbCore::beforeWrite() {
 
 void DbCore::schemaChanged() {
     tables.clear();
+    tablesAsked.clear();
+    queryLayouts.clear();
 }
 
 std::shared_ptr<TableMeta> DbCore::table(const QString &name) {
     ensureOpen();
-    QString folded = FoldName(name.trimmed());
-    if (auto it = tables.find(folded); it != tables.end())
+    if (auto it = tablesAsked.constFind(name); it != tablesAsked.cend())
         return it.value();
+    QString folded = FoldName(name.trimmed());
+    if (auto it = tables.find(folded); it != tables.end()) {
+        tablesAsked.insert(name, it.value());
+        return it.value();
+    }
 
     QString schema; // "alias." for an attached file
     QString bare = folded;
@@ -207,6 +220,7 @@ std::shared_ptr<TableMeta> DbCore::table(const QString &name) {
               t->indexes.push_back(ix);
           });
     tables.insert(folded, t);
+    tablesAsked.insert(name, t);
     return t;
 }
 
