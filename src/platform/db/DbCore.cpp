@@ -103,6 +103,10 @@ void DbCore::schemaChanged() {
     tables.clear();
     tablesAsked.clear();
     queryLayouts.clear();
+    // A statement compiled before the change keeps its old columns until it next runs ("SELECT *").
+    for (sqlite3_stmt *s : std::as_const(pool))
+        sqlite3_finalize(s);
+    pool.clear();
 }
 
 std::shared_ptr<TableMeta> DbCore::table(const QString &name) {

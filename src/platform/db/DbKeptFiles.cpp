@@ -256,11 +256,14 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
     core->password = k.password;
     core->salt = k.salt;
     core->locale = k.locale;
-    core->pool = std::move(k.pool);
     // Another shared handle may have changed the layout meanwhile.
     if (schemaVersionOf(core->db) == k.schemaVersion) {
         core->tables = std::move(k.tables);
         core->translations = std::move(k.translations);
+        core->pool = std::move(k.pool);
+    } else {
+        for (sqlite3_stmt *s : std::as_const(k.pool))
+            sqlite3_finalize(s);
     }
     return core;
 }

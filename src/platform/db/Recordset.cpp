@@ -286,6 +286,8 @@ void RecordsetImpl::resetCursor() {
 
 const QVariant &RecordsetImpl::current(int i) {
     if (!loaded[size_t(i)]) {
+        if (reloadDue && !reloadRow())
+            throw DbError::make(dberr::RecordDeleted);
         values[size_t(i)] = ReadColumn(cursor, i + 1, layout->readAs[size_t(i)]);
         loaded[size_t(i)] = 1;
     }
@@ -300,6 +302,8 @@ void RecordsetImpl::loadAll() {
 }
 
 void RecordsetImpl::detachCursor() {
+    if (reloadDue)
+        reloadRow();
     if (cursorLive) {
         loadAll();
         resetCursor();
@@ -307,6 +311,7 @@ void RecordsetImpl::detachCursor() {
 }
 
 void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir) {
+    reloadDue = false;
     cursor = s;
     cursorDir = dir;
     cursorLive = true;
@@ -318,6 +323,7 @@ void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir) {
 }
 
 void RecordsetImpl::setNone(bool atBof, bool atEof) {
+    reloadDue = false;
     resetCursor();
     onRow = false;
     currentDeleted = false;
@@ -326,8 +332,9 @@ void RecordsetImpl::setNone(bool atBof, bool atEof) {
 }
 
 // The current row read again by its row id (after it was written). A row that is gone counts as deleted; its
-// keys stay, to walk on from.
+// index keys, loaded before the write, stay to walk on from.
 bool RecordsetImpl::reloadRow() {
+    reloadDue = false;
     if (!rowStmt)
         rowStmt = own(layout->rowById);
     resetCursor(); // the cursor may be rowStmt itself
@@ -339,6 +346,9 @@ bool RecordsetImpl::reloadRow() {
     }
     sqlite3_reset(rowStmt);
     currentDeleted = true;
+    if (index >= 0) // the keys read before the write
+        for (int c : table->indexes[size_t(index)].columns)
+            loaded[size_t(c)] = 1;
     return false;
 }
 
@@ -409,6 +419,8 @@ void RecordsetImpl::stream(bool backward, bool fromCurrent) {
     // The keys to continue from: the current row's index fields and row id.
     QVarLengthArray<QVariant, 12> binds;
     quint64 nulls = 0;
+    if (fromCurrent && reloadDue)
+        reloadRow(); // the keys as written
     if (fromCurrent) {
         if (index >= 0) {
             const std::vector<int> &keys = table->indexes[size_t(index)].columns;
@@ -878,10 +890,17 @@ void Recordset::Update() {
     std::optional<DbError> failure;
     if (rc != SQLITE_DONE)
         failure = SqliteError(rc, c.db, QString()); // before another statement runs
-    if (tableType) // the edited row stays current, at its new place in the order
-        r.reloadRow();
-    if (failure)
+    if (failure) {
+        if (tableType)
+            r.reloadRow();
         throw *failure;
+    }
+    // The edited row stays current, at its new place in the order; it is read again when next asked for (a
+    // seek that follows reads none of it).
+    if (tableType) {
+        std::fill(r.loaded.begin(), r.loaded.end(), 0);
+        r.reloadDue = true;
+    }
     r.editMode = 0;
     if (!tableType) {
         for (size_t i = 0; i < n; ++i) {

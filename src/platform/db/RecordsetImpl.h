@@ -70,6 +70,7 @@ struct RecordsetImpl {
     sqlite3_stmt *cursor = nullptr;
     int cursorDir = 0; // +1/-1: stepping cursor gives the next row that way; 0: it gave this row only
     bool cursorLive = false;
+    bool reloadDue = false; // the current row was written: read again by its row id before it is next read
 
     // position
     bool bof = true, eof = true;
