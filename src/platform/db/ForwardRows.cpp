@@ -43,4 +43,24 @@ QVariant ForwardRows::Value(int ordinal) const {
     return ReadColumn(m_stmt, ordinal, m_layout->readAs[size_t(ordinal)]);
 }
 
+std::optional<double> ForwardRows::Number(int ordinal) const {
+    if (ordinal < 0 || size_t(ordinal) >= m_layout->fields.size())
+        throw DbError::make(dberr::ItemNotFound);
+    if (!m_onRow)
+        throw DbError::make(dberr::NoCurrentRecord);
+    const int storage = sqlite3_column_type(m_stmt, ordinal);
+    if (storage == SQLITE_NULL)
+        return 0.0;
+    switch (DbType(m_layout->readAs[size_t(ordinal)])) {
+    case DbType::Double:
+    case DbType::Single:
+    case DbType::Currency:
+        if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
+            return sqlite3_column_double(m_stmt, ordinal); // as ReadColumn reads it
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace doza

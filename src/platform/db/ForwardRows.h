@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 #include "platform/db/Database.h"
 
@@ -27,6 +28,9 @@ public:
     bool Next();
     int FieldCount() const;
     QVariant Value(int ordinal) const; // of the current row; 3265 for an ordinal out of range
+    // A number field's value without a variant: 0 for Null; none when the field holds something else (a text),
+    // for the caller to read through Value.
+    std::optional<double> Number(int ordinal) const;
 
 private:
     Database m_db;

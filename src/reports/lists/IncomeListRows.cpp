@@ -108,13 +108,17 @@ std::vector<Row> readCases(Database &db) {
         columnOf[{v.page, v.no}] = v.col;
     ForwardRows values(db,
                        QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 直接法２ WHERE ") + valueCondition());
+    const auto number = [&](int i) {
+        const std::optional<double> n = values.Number(i);
+        return n ? *n : Nz_Num(values.Value(i));
+    };
     while (values.Next()) {
-        const auto at = byKey.constFind(CaseKey(Nz_Str(values.Value(0)), Nz_Num(values.Value(1))));
+        const auto at = byKey.constFind(CaseKey(Nz_Str(values.Value(0)), number(1)));
         if (at == byKey.constEnd())
             continue;
-        const auto col = columnOf.find({int(Nz_Num(values.Value(2))), int(Nz_Num(values.Value(3)))});
+        const auto col = columnOf.find({int(number(2)), int(number(3))});
         if (col != columnOf.end())
-            rows[*at][col->second] = CStr(Nz_Num(values.Value(4)));
+            rows[*at][col->second] = CStr(number(4));
     }
     return rows;
 }

@@ -201,3 +201,17 @@ TEST_F(RecordLayoutTest, AnUpdatedRowIsReadAsItsWriteLeftItWhereverItMoved) {
     rs.MoveNext();
     EXPECT_EQ(rs.Value(QStringLiteral("標準宅地番号")).toString(), QStringLiteral("3"));
 }
+
+TEST_F(RecordLayoutTest, ForwardRowsGiveNumbersAsTheirValuesRead) {
+    db.Execute(QStringLiteral("UPDATE 主テーブル SET 地積 = NULL WHERE 標準宅地番号 = '2'"));
+    db.Execute(QStringLiteral("UPDATE 主テーブル SET 地積 = 'x' WHERE 標準宅地番号 = '3'")); // text in a number field
+    ForwardRows rows(db, QStringLiteral("SELECT 地積, 標準宅地番号 FROM 主テーブル ORDER BY 標準宅地番号"));
+    const std::optional<double> expected[] = {10.0, 0.0, std::nullopt};
+    for (const std::optional<double> &e : expected) {
+        ASSERT_TRUE(rows.Next());
+        EXPECT_EQ(rows.Number(0), e);
+        EXPECT_EQ(rows.Number(1), std::nullopt); // a text field
+    }
+    EXPECT_EQ(rows.Value(0).toString(), QStringLiteral("x"));
+    EXPECT_FALSE(rows.Next());
+}
