@@ -94,9 +94,11 @@ const TranslatedSql &DbCore::translate(const QString &jetSql) {
     return it.value();
 }
 
-void DbCore::beforeWrite() {
-    for (RecordsetImpl *r : recordsets)
-        r->detachCursor();
+void DbCore::beforeWrite(const RecordsetImpl *writer) {
+    for (RecordsetImpl *r : recordsets) {
+        if (!writer || (r->table && r->table->folded == writer->table->folded))
+            r->detachCursor();
+    }
 }
 
 void DbCore::schemaChanged() {

@@ -64,8 +64,9 @@ struct DbCore {
     long exec(const QString &sql, const QVariantList &params = {});
     const TranslatedSql &translate(const QString &jetSql);
 
-    // Open record sets give up their cursors before the file changes.
-    void beforeWrite();
+    // Open record sets give up their cursors before the file changes. A record set's own write of a row of its
+    // table (`writer`) touches no other table's pages: the record sets of other tables keep theirs.
+    void beforeWrite(const RecordsetImpl *writer = nullptr);
     std::shared_ptr<TableMeta> table(const QString &name); // nullptr when missing
     std::shared_ptr<TableMeta> tableOrThrow(const QString &name);
     void schemaChanged();

@@ -825,7 +825,7 @@ void Recordset::Update() {
             r.insertStmt = r.own(l.insert);
         }
         sqlite3_stmt *s = r.insertStmt;
-        c.beforeWrite();
+        c.beforeWrite(&r);
         sqlite3_reset(s);
         int b = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -879,7 +879,7 @@ void Recordset::Update() {
                 r.current(k);
         r.resetCursor();
     }
-    c.beforeWrite();
+    c.beforeWrite(&r);
     sqlite3_reset(s);
     int b = 0;
     for (int i : writes)
@@ -924,7 +924,7 @@ void Recordset::Delete() {
     RequireUpdatable(r);
     r.editMode = 0;
     r.requireCurrent();
-    r.core->beforeWrite();
+    r.core->beforeWrite(&r);
     const qint64 id = r.type == RecordsetType::Table ? r.rowid : r.rowids[size_t(r.pos)];
     if (!r.deleteStmt)
         r.deleteStmt = r.own(r.layout->remove);

@@ -215,3 +215,37 @@ TEST_F(RecordLayoutTest, ForwardRowsGiveNumbersAsTheirValuesRead) {
     EXPECT_EQ(rows.Value(0).toString(), QStringLiteral("x"));
     EXPECT_FALSE(rows.Next());
 }
+
+TEST_F(RecordLayoutTest, WritesOfOneTableLeaveTheRowsOfAnotherAsTheyWereRead) {
+    db.CreateTableDef(LotTable(QStringLiteral("副テーブル"), true));
+    Recordset other = db.OpenRecordset(QStringLiteral("副テーブル"));
+    for (int i = 1; i <= 3; ++i) {
+        other.AddNew();
+        other.SetValue(QStringLiteral("市区町村"), QStringLiteral("港区"));
+        other.SetValue(QStringLiteral("標準宅地番号"), QStringLiteral("副%1").arg(i));
+        other.SetValue(QStringLiteral("地積"), i);
+        other.Update();
+    }
+    other.SetIndex(QStringLiteral("IDX1"));
+    other.Seek(QStringLiteral(">="), 0);
+    Recordset rs = lot(QStringLiteral("1"));
+    rs.Edit();
+    rs.SetValue(QStringLiteral("地積"), 11);
+    rs.Update(); // read again lazily
+
+    // Rows enough to split pages of the first table while the other stands on its first row, nothing read yet.
+    Recordset add = db.OpenRecordset(QStringLiteral("主テーブル"));
+    for (int i = 0; i < 400; ++i) {
+        add.AddNew();
+        add.SetValue(QStringLiteral("市区町村№"), 2);
+        add.SetValue(QStringLiteral("市区町村"), QString(200, QChar(u'町')));
+        add.SetValue(QStringLiteral("標準宅地番号"), QStringLiteral("新%1").arg(i));
+        add.Update();
+    }
+    EXPECT_EQ(other.Value(QStringLiteral("標準宅地番号")).toString(), QStringLiteral("副1"));
+    other.MoveNext();
+    EXPECT_EQ(other.Value(QStringLiteral("地積")).toDouble(), 2.0);
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 11.0);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value(QStringLiteral("標準宅地番号")).toString(), QStringLiteral("2"));
+}
