@@ -219,7 +219,6 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore>
         r->setNone(true, true);
     } else {
         r->pos = 0;
-        r->values = r->rows[0];
         r->onRow = true;
         r->bof = r->eof = false;
     }
@@ -285,6 +284,8 @@ void RecordsetImpl::resetCursor() {
 }
 
 const QVariant &RecordsetImpl::current(int i) {
+    if (type != RecordsetType::Table) // the row read at the open, not copied per move
+        return rows[size_t(pos)][size_t(i)];
     if (!loaded[size_t(i)]) {
         if (reloadDue && !reloadRow())
             throw DbError::make(dberr::RecordDeleted);
@@ -649,7 +650,6 @@ void Recordset::MoveNext() {
             return;
         }
         r.pos = p;
-        r.values = r.rows[size_t(p)];
         r.onRow = true;
         r.currentDeleted = false;
         r.bof = r.eof = false;
@@ -683,7 +683,6 @@ void Recordset::MovePrevious() {
             return;
         }
         r.pos = p;
-        r.values = r.rows[size_t(p)];
         r.onRow = true;
         r.currentDeleted = false;
         r.bof = r.eof = false;
@@ -906,7 +905,6 @@ void Recordset::Update() {
         for (size_t i = 0; i < n; ++i) {
             if (r.dirty[i]) {
                 r.rows[size_t(r.pos)][i] = r.buffer[i];
-                r.values[i] = r.buffer[i];
             }
         }
     }
