@@ -339,9 +339,10 @@ QVariant ReadColumn(sqlite3_stmt *stmt, int col, int jetType) {
     const int storage = sqlite3_column_type(stmt, col);
     if (storage == SQLITE_NULL)
         return QVariant();
+    // The file's own UTF-8, converted once here: the engine's UTF-16 form would be converted and copied twice.
     auto text = [&] {
-        const void *p = sqlite3_column_text16(stmt, col);
-        return QString(reinterpret_cast<const QChar *>(p), sqlite3_column_bytes16(stmt, col) / 2);
+        const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+        return QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
     };
     switch (DbType(jetType)) {
     case DbType::Text:
